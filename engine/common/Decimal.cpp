@@ -1,0 +1,232 @@
+#include "common/Decimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace audesp {
+
+namespace {
+
+constexpr __int128 limite()
+{
+    // 10^32: comfortably inside the 128-bit range, so one addition never wraps.
+    __int128 v = 1;
+    for (int i = 0; i < 32; ++i) v *= 10;
+    return v;
+}
+
+void verificaFaixa(__int128 v)
+{
+    if (v > limite() || v < -limite()) throw std::overflow_error("Valor decimal fora da faixa");
+}
+
+std::string digitos(__int128 v)
+{
+    if (v == 0) return "0";
+    std::string s;
+    while (v > 0) {
+        s.push_back(static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    }
+    std::reverse(s.begin(), s.end());
+    return s;
+}
+
+} // namespace
+
+__int128 potenciaDeDez(int k)
+{
+    if (k < 0 || k > 38) throw std::out_of_range("Potência de dez fora da faixa");
+    __int128 v = 1;
+    for (int i = 0; i < k; ++i) v *= 10;
+    return v;
+}
+
+__int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra)
+{
+    if (k == 0) return n;
+    const __int128 d = potenciaDeDez(k);
+    __int128 q = n / d;
+    const __int128 r = n % d;
+    if (r == 0 || regra == Arredondamento::Truncar) return q;
+    const __int128 absR = r < 0 ? -r : r;
+    const __int128 dobro = absR * 2;
+    const int sinal = n < 0 ? -1 : 1;
+    bool sobe = false;
+    if (dobro > d) sobe = true;
+    else if (dobro == d) sobe = (regra == Arredondamento::MeioParaCima) || (q % 2 != 0);
+    if (sobe) q += sinal;
+    return q;
+}
+
+Decimal Decimal::fromScaled(__int128 mantissa, int escala, Arredondamento regra)
+{
+    if (escala < 0) {
+        // A negative scale multiplies (Firebird never uses it, but stay exact).
+        __int128 v = mantissa * potenciaDeDez(-escala);
+        verificaFaixa(v);
+        return fromUnits(v * fator());
+    }
+    __int128 v;
+    if (escala <= Casas) v = mantissa * potenciaDeDez(Casas - escala);
+    else v = dividePorPotenciaDeDez(mantissa, escala - Casas, regra);
+    verificaFaixa(v);
+    return fromUnits(v);
+}
+
+bool Decimal::tryParse(std::string_view t, Decimal& saida)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    if (t.empty()) return false;
+    bool negativo = false;
+    if (t.front() == '-' || t.front() == '+') {
+        negativo = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    __int128 mantissa = 0;
+    int escala = 0;
+    bool viuSeparador = false;
+    bool viuDigito = false;
+    int digitosSignificativos = 0;
+    for (char c : t) {
+        if (c >= '0' && c <= '9') {
+            viuDigito = true;
+            if (mantissa != 0 || c != '0') ++digitosSignificativos;
+            if (digitosSignificativos > 36) return false;
+            mantissa = mantissa * 10 + (c - '0');
+            if (viuSeparador) ++escala;
+        } else if ((c == '.' || c == ',') && !viuSeparador) {
+            viuSeparador = true;
+        } else {
+            return false;
+        }
+    }
+    if (!viuDigito) return false;
+    try {
+        saida = fromScaled(negativo ? -mantissa : mantissa, escala);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+Decimal Decimal::parse(std::string_view texto)
+{
+    Decimal d;
+    if (!tryParse(texto, d))
+        throw std::invalid_argument("'" + std::string(texto) + "' não é um valor numérico válido");
+    return d;
+}
+
+Decimal Decimal::fromDouble(double valor, int casas)
+{
+    if (!std::isfinite(valor)) throw std::invalid_argument("Valor não numérico");
+    casas = std::clamp(casas, 0, Casas);
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.*f", casas, valor);
+    return parse(buf);
+}
+
+__int128 Decimal::toScaled(int escala, Arredondamento regra) const
+{
+    if (escala >= Casas) return unidades_ * potenciaDeDez(escala - Casas);
+    return dividePorPotenciaDeDez(unidades_, Casas - escala, regra);
+}
+
+double Decimal::toDouble() const
+{
+    return std::strtod(toString().c_str(), nullptr);
+}
+
+std::int64_t Decimal::toInt64(Arredondamento regra) const
+{
+    const __int128 v = dividePorPotenciaDeDez(unidades_, Casas, regra);
+    if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("Valor decimal fora da faixa de um inteiro");
+    return static_cast<std::int64_t>(v);
+}
+
+Decimal Decimal::round(int casas, Arredondamento regra) const
+{
+    if (casas >= Casas) return *this;
+    casas = std::max(casas, 0);
+    const __int128 v = dividePorPotenciaDeDez(unidades_, Casas - casas, regra);
+    return fromUnits(v * potenciaDeDez(Casas - casas));
+}
+
+Decimal Decimal::multiply(const Decimal& outro, Arredondamento regra) const
+{
+    // Split one factor to keep the intermediate product inside 128 bits.
+    const __int128 a = unidades_;
+    const __int128 b = outro.unidades_;
+    const __int128 alto = b / fator();
+    const __int128 baixo = b % fator();
+    __int128 v = a * alto;
+    verificaFaixa(v);
+    v += dividePorPotenciaDeDez(a * baixo, Casas, regra);
+    verificaFaixa(v);
+    return fromUnits(v);
+}
+
+Decimal Decimal::divide(const Decimal& outro, Arredondamento regra) const
+{
+    if (outro.unidades_ == 0) throw std::domain_error("Divisão por zero");
+    const __int128 num = unidades_ * fator();
+    const __int128 den = outro.unidades_;
+    __int128 q = num / den;
+    const __int128 r = num % den;
+    if (r != 0 && regra != Arredondamento::Truncar) {
+        const __int128 absR = r < 0 ? -r : r;
+        const __int128 absD = den < 0 ? -den : den;
+        const int sinal = ((num < 0) != (den < 0)) ? -1 : 1;
+        const __int128 dobro = absR * 2;
+        bool sobe = dobro > absD;
+        if (dobro == absD) sobe = regra == Arredondamento::MeioParaCima || q % 2 != 0;
+        if (sobe) q += sinal;
+    }
+    verificaFaixa(q);
+    return fromUnits(q);
+}
+
+std::string Decimal::toString(int casas) const
+{
+    casas = std::clamp(casas, 0, 18);
+    const __int128 v = toScaled(casas, Arredondamento::MeioPar);
+    const bool negativo = v < 0;
+    std::string s = digitos(negativo ? -v : v);
+    if (casas > 0) {
+        if (static_cast<int>(s.size()) <= casas) s.insert(0, static_cast<size_t>(casas) + 1 - s.size(), '0');
+        s.insert(s.size() - static_cast<size_t>(casas), 1, '.');
+    }
+    if (negativo) s.insert(0, 1, '-');
+    return s;
+}
+
+std::string Decimal::toString() const
+{
+    std::string s = toString(Casas);
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+Decimal& Decimal::operator+=(const Decimal& o)
+{
+    unidades_ += o.unidades_;
+    verificaFaixa(unidades_);
+    return *this;
+}
+
+Decimal& Decimal::operator-=(const Decimal& o)
+{
+    unidades_ -= o.unidades_;
+    verificaFaixa(unidades_);
+    return *this;
+}
+
+} // namespace audesp

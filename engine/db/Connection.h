@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "db/DbError.h"
+#include "db/Value.h"
+
+namespace audesp::db {
+
+// Where and how to attach. A plain file path opens through the embedded engine; "host:path" or
+// "host/port:path" reaches a Firebird server.
+struct ConnectionParams {
+    std::string database;
+    std::string user = "SYSDBA";
+    std::string password;       // never logged
+    std::string role;
+    std::string charset = "WIN1252";
+};
+
+enum class Isolation { ReadCommitted, Snapshot };
+
+// Named parameters of a statement (":NAME" in the text, case-insensitive, a name may repeat).
+class Params {
+public:
+    Params() = default;
+    Params(std::initializer_list<std::pair<std::string, Value>> valores);
+    Params& set(std::string_view nome, Value valor);
+    // nullptr when the name was never set.
+    const Value* find(std::string_view nome) const;
+    const std::vector<std::pair<std::string, Value>>& items() const { return itens_; }
+
+private:
+    std::vector<std::pair<std::string, Value>> itens_;
+};
+
+// The whole result of a query, fetched into memory.
+struct QueryResult {
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<Value>> rows;
+};
+
+class Statement;
+
+// One attachment to a Firebird database.
+//
+// Behaves as the suite's connections do: a statement run while no explicit transaction is active
+// commits by itself; `startTransaction` begins the one explicit transaction that every later
+// statement joins until `commit` or `rollback`. A closed connection with known parameters is
+// reopened by the next statement. Texts cross this boundary as UTF-8; the attachment itself speaks
+// the configured character set (WIN1252), also for columns declared NONE.
+//
+// Every failure throws DbError with the server's text, the GDS code and SQLCODE, and the SQL as
+// context; no call crashes on a closed attachment or a wrong path.
+class Connection {
+public:
+    Connection();
+    explicit Connection(ConnectionParams params);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+
+    void setParams(ConnectionParams params);
+    const ConnectionParams& params() const;
+    void open();
+    void close();
+    bool isOpen() const;
+
+    // Creates a new database file (page size 8192, default character set of the params).
+    static Connection createDatabase(ConnectionParams params);
+    static void dropDatabase(ConnectionParams params);
+
+    // The explicit transaction, as the suite's data modules drive it.
+    void startTransaction(Isolation isolacao = Isolation::ReadCommitted);
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Runs a statement that returns no rows; the count of rows changed.
+    std::int64_t execute(std::string_view sql, const Params& params = {});
+    // Runs a query and fetches every row.
+    QueryResult query(std::string_view sql, const Params& params = {});
+    // The first column of the first row, or NULL when there is none.
+    Value scalar(std::string_view sql, const Params& params = {});
+    // EXECUTE PROCEDURE with its output row (empty when the procedure returns nothing).
+    std::vector<Value> executeProcedure(std::string_view nome, const std::vector<Value>& argumentos);
+    // GEN_ID(nome, passo).
+    std::int64_t genId(std::string_view gerador, std::int64_t passo = 1);
+    // A prepared statement for repeated execution (bulk inserts).
+    Statement prepare(std::string_view sql);
+
+    // The primary-key columns of a table (from the system tables), in their order.
+    std::vector<std::string> primaryKey(std::string_view tabela);
+    // Whether a table or view exists.
+    bool relationExists(std::string_view nome);
+
+    // Runs a script of DDL and DML statements separated by ";" (SET TERM is understood), each
+    // committed by itself.
+    void executeScript(std::string_view script);
+
+    struct Impl;
+    Impl& impl();
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// A prepared statement; it runs inside the connection's explicit transaction when one is active.
+class Statement {
+public:
+    ~Statement();
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+
+    std::int64_t execute(const Params& params = {});
+    QueryResult query(const Params& params = {});
+    const std::vector<ColumnInfo>& columns() const;
+
+    struct Impl;
+
+private:
+    friend class Connection;
+    explicit Statement(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Scope guard over the connection's explicit transaction: starts one when none is active and rolls
+// back what it started unless `commit` was called. An active transaction is joined, not nested.
+class TransactionScope {
+public:
+    explicit TransactionScope(Connection& conexao, Isolation isolacao = Isolation::ReadCommitted);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope&) = delete;
+    TransactionScope& operator=(const TransactionScope&) = delete;
+    void commit();
+    bool owns() const { return dono_; }
+
+private:
+    Connection& conexao_;
+    bool dono_ = false;
+};
+
+} // namespace audesp::db
