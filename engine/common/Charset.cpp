@@ -1,0 +1,127 @@
+#include "common/Charset.h"
+
+#include <array>
+
+namespace audesp {
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F in Windows-1252 (0 where the byte is undefined).
+constexpr std::array<char32_t, 32> kCp1252Alto = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t win1252CodePoint(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F) {
+        const char32_t cp = kCp1252Alto[b - 0x80];
+        return cp ? cp : b;
+    }
+    return b;
+}
+
+int win1252Byte(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (size_t i = 0; i < kCp1252Alto.size(); ++i)
+        if (kCp1252Alto[i] == cp) return static_cast<int>(0x80 + i);
+    if (cp >= 0x80 && cp <= 0x9F) return static_cast<int>(cp);
+    return -1;
+}
+
+} // namespace
+
+char32_t nextCodePoint(std::string_view s, size_t& pos)
+{
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    if (b0 < 0x80) {
+        ++pos;
+        return b0;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
+    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
+    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
+    else { ++pos; return win1252CodePoint(b0); }
+    if (pos + static_cast<size_t>(extra) >= s.size()) {
+        ++pos;
+        return win1252CodePoint(b0);
+    }
+    for (int i = 1; i <= extra; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + static_cast<size_t>(i)]);
+        if ((b & 0xC0) != 0x80) {
+            ++pos;
+            return win1252CodePoint(b0);
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    const bool curta = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+    if (curta || cp > 0x10FFFF) {
+        ++pos;
+        return win1252CodePoint(b0);
+    }
+    pos += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string utf8ToWin1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const int b = win1252Byte(nextCodePoint(utf8, pos));
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+std::string win1252ToUtf8(std::string_view win1252)
+{
+    std::string out;
+    out.reserve(win1252.size() + win1252.size() / 8);
+    for (char c : win1252) appendUtf8(out, win1252CodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string utf8ToLatin1(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, pos);
+        out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+    }
+    return out;
+}
+
+std::string latin1ToUtf8(std::string_view latin1)
+{
+    std::string out;
+    out.reserve(latin1.size() + latin1.size() / 8);
+    for (char c : latin1) appendUtf8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+} // namespace audesp

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace audesp {
+
+// Conversions between the program's UTF-8 texts and the single-byte code pages of the suite.
+//
+// Windows-1252 is the suite's character set (databases, settings files, most documents);
+// ISO-8859-1 is the encoding of the bid documents. A character that the target code page lacks
+// becomes '?'; invalid UTF-8 input bytes are taken as Windows-1252 bytes, so old texts that were
+// never UTF-8 still read.
+std::string utf8ToWin1252(std::string_view utf8);
+std::string win1252ToUtf8(std::string_view win1252);
+std::string utf8ToLatin1(std::string_view utf8);
+std::string latin1ToUtf8(std::string_view latin1);
+
+// Decodes one code point at `pos` and advances it; invalid sequences give the byte itself.
+char32_t nextCodePoint(std::string_view utf8, size_t& pos);
+void appendUtf8(std::string& out, char32_t cp);
+
+} // namespace audesp
