@@ -1,0 +1,5 @@
+#include "controls/TEvCheckCNPJ.h"
+
+#include "common/Documentos.h"
+
+bool TEvCheckCNPJ::IsValid(const QString& texto) { return audesp::cnpjValido(texto.toStdString()); }

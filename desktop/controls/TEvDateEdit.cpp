@@ -1,0 +1,69 @@
+#include "controls/TEvDateEdit.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+const QString FormatoData = QStringLiteral("dd/MM/yyyy");
+}
+
+TEvDateEdit::TEvDateEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)), botao_(new QToolButton(this))
+{
+    edit_->setObjectName(QStringLiteral("edit"));
+    edit_->setInputMask(QStringLiteral("99/99/9999"));
+    botao_->setObjectName(QStringLiteral("botaoCalendario"));
+    botao_->setText(QStringLiteral("..."));
+    botao_->setToolTip(QStringLiteral("Calendário"));
+    botao_->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(edit_);
+    layout->addWidget(botao_);
+    setFocusProxy(edit_);
+    connect(botao_, &QToolButton::clicked, this, &TEvDateEdit::abreCalendario);
+    connect(edit_, &QLineEdit::textChanged, this, [this] { emit dateChanged(date()); });
+}
+
+QString TEvDateEdit::text() const { return edit_->text(); }
+
+void TEvDateEdit::setText(const QString& texto) { edit_->setText(texto); }
+
+QDate TEvDateEdit::date() const { return QDate::fromString(edit_->text(), FormatoData); }
+
+void TEvDateEdit::setDate(const QDate& data)
+{
+    if (data.isValid())
+        edit_->setText(data.toString(FormatoData));
+    else
+        edit_->clear();
+}
+
+void TEvDateEdit::clear() { edit_->clear(); }
+
+bool TEvDateEdit::isEmpty() const
+{
+    const QString t = edit_->text().trimmed();
+    return t.isEmpty() || t == QStringLiteral("//");
+}
+
+void TEvDateEdit::abreCalendario()
+{
+    if (calendario_)
+        return;
+    calendario_ = new QCalendarWidget(this);
+    calendario_->setObjectName(QStringLiteral("calendario"));
+    calendario_->setWindowFlags(Qt::Popup);
+    calendario_->setAttribute(Qt::WA_DeleteOnClose);
+    calendario_->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    calendario_->setSelectedDate(date().isValid() ? date() : QDate::currentDate());
+    connect(calendario_, &QCalendarWidget::activated, this, [this](const QDate& escolhida) {
+        setDate(escolhida);
+        calendario_->close();
+    });
+    connect(calendario_, &QObject::destroyed, this, [this] { calendario_ = nullptr; });
+    calendario_->move(mapToGlobal(QPoint(0, height())));
+    calendario_->show();
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "controls/TEvCheckCNPJ.h"
+#include "controls/TEvCheckCPF.h"
+#include "controls/TEvDateEdit.h"
+#include "controls/TEvGauge.h"
+#include "controls/TEvNumEdit.h"
+#include "controls/TEvTimeEdit.h"
+
+namespace {
+
+TEST(ControlesTest, TimeEditComecaZeradoSoLeituraEMostraAHoraDoValor)
+{
+    TEvTimeEdit edit;
+    EXPECT_TRUE(edit.isReadOnly());
+    EXPECT_EQ(edit.TimeText(), QStringLiteral("00:00:00"));
+    const QDateTime instante(QDate(2022, 3, 31), QTime(7, 5, 9));
+    edit.setTimeValue(instante);
+    EXPECT_EQ(edit.TimeValue(), instante);
+    EXPECT_EQ(edit.TimeText(), QStringLiteral("07:05:09"));
+    edit.setTimeValue(QDateTime());
+    EXPECT_EQ(edit.TimeText(), QStringLiteral("00:00:00"));
+}
+
+TEST(ControlesTest, GaugeLimitaOProgressoEIgnoraMaximoInvalido)
+{
+    TEvGauge gauge;
+    gauge.setMaxValue(50);
+    EXPECT_EQ(gauge.MaxValue(), 50);
+    gauge.setProgress(80);
+    EXPECT_EQ(gauge.Progress(), 50);
+    gauge.setProgress(-3);
+    EXPECT_EQ(gauge.Progress(), 0);
+    gauge.setProgress(gauge.Progress() + 1);
+    EXPECT_EQ(gauge.Progress(), 1);
+    gauge.setMaxValue(0);  // not above the minimum: ignored
+    EXPECT_EQ(gauge.MaxValue(), 50);
+    gauge.setProgress(25);
+    EXPECT_EQ(gauge.percentual(), 50);
+    gauge.setMaxValue(20);  // a lower maximum pulls the progress in
+    EXPECT_EQ(gauge.Progress(), 20);
+}
+
+TEST(ControlesTest, DateEditVazioEhSoAsBarrasEDataDigitadaEhLida)
+{
+    TEvDateEdit edit;
+    EXPECT_TRUE(edit.isEmpty());
+    const QString vazio = edit.text().trimmed();
+    EXPECT_TRUE(vazio.isEmpty() || vazio == QStringLiteral("//")) << vazio.toStdString();
+    EXPECT_FALSE(edit.date().isValid());
+
+    edit.lineEdit()->setFocus();
+    QTest::keyClicks(edit.lineEdit(), QStringLiteral("29022024"));
+    EXPECT_EQ(edit.text(), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(edit.date(), QDate(2024, 2, 29));
+    edit.setText(QStringLiteral("31/02/2023"));
+    EXPECT_FALSE(edit.date().isValid()) << "a day that does not exist is no date";
+}
+
+TEST(ControlesTest, CalendarioDoDateEditPreencheADataEscolhida)
+{
+    TEvDateEdit edit;
+    edit.setDate(QDate(2022, 5, 10));
+    edit.show();
+    QTest::mouseClick(edit.botaoCalendario(), Qt::LeftButton);
+    ASSERT_NE(edit.calendario(), nullptr);
+    EXPECT_EQ(edit.calendario()->selectedDate(), QDate(2022, 5, 10));
+    edit.calendario()->setSelectedDate(QDate(2022, 6, 1));
+    emit edit.calendario()->activated(QDate(2022, 6, 1));
+    EXPECT_EQ(edit.text(), QStringLiteral("01/06/2022"));
+}
+
+TEST(ControlesTest, NumEditLeTextoComVirgulaERespeitaAsCasas)
+{
+    TEvNumEdit edit;
+    edit.setDecimals(2);
+    edit.setText(QStringLiteral("1234,5"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1234,50"));
+    EXPECT_DOUBLE_EQ(edit.Value(), 1234.5);
+    edit.setDecimals(0);
+    edit.setValue(7.6);
+    EXPECT_EQ(edit.text(), QStringLiteral("8"));
+    EXPECT_DOUBLE_EQ(edit.Value(), 8.0);
+    edit.setText(QString());
+    EXPECT_DOUBLE_EQ(edit.Value(), 0.0);
+}
+
+TEST(ControlesTest, CalculadoraDoNumEditAvaliaContas)
+{
+    EXPECT_EQ(TEvNumEdit::avalia(QStringLiteral("10+2*3")), 16.0);
+    EXPECT_EQ(TEvNumEdit::avalia(QStringLiteral("(10+2)*3")), 36.0);
+    EXPECT_EQ(TEvNumEdit::avalia(QStringLiteral("1,5 * 4")), 6.0);
+    EXPECT_EQ(TEvNumEdit::avalia(QStringLiteral("-2+5")), 3.0);
+    EXPECT_FALSE(TEvNumEdit::avalia(QStringLiteral("1/0")).has_value());
+    EXPECT_FALSE(TEvNumEdit::avalia(QStringLiteral("2+")).has_value());
+    EXPECT_FALSE(TEvNumEdit::avalia(QStringLiteral("(1+2")).has_value());
+}
+
+TEST(ControlesTest, ChecagemDeCnpjECpfDosEdits)
+{
+    EXPECT_TRUE(TEvCheckCNPJ::IsValid(QStringLiteral("11.222.333/0001-81")));
+    EXPECT_FALSE(TEvCheckCNPJ::IsValid(QStringLiteral("11.222.333/0001-80")));
+    EXPECT_TRUE(TEvCheckCPF::IsValid(QStringLiteral("529.982.247-25")));
+    EXPECT_FALSE(TEvCheckCPF::IsValid(QStringLiteral("529.982.247-2X")));
+}
+
+} // namespace
