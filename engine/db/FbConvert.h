@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <firebird/Interface.h>
+
+#include "db/Value.h"
+
+namespace audesp::db {
+
+// Conversions between the program's values and Firebird's wire forms.
+class FbConvert {
+public:
+    // ISC_DATE counts days from 17/11/1858; our dates count from 30/12/1899.
+    static constexpr std::int32_t DiasAteDataZero = 15018;
+
+    static ISC_DATE iscDate(const Date& d) { return d.serial() + DiasAteDataZero; }
+    static Date date(ISC_DATE d) { return Date::fromSerial(d - DiasAteDataZero); }
+    // Both count 1/10000 second from midnight.
+    static ISC_TIME iscTime(const Time& t) { return static_cast<ISC_TIME>(t.units()); }
+    static Time time(ISC_TIME t) { return Time::fromUnits(t); }
+
+    // UTF-8 <-> WIN1252, with no work for plain ASCII.
+    static std::string toUtf8(std::string_view win1252);
+    static std::string toWin1252(std::string_view utf8);
+
+    // The text of a value for a text parameter or text blob, in UTF-8: numbers as plain digits,
+    // dates as "YYYY-MM-DD" (which Firebird reads in casts), booleans as TRUE/FALSE.
+    static std::string textOf(const Value& v);
+    // A short printable form of a value for error texts.
+    static std::string describe(const Value& v);
+
+    // Whole blob contents; throw DbError with the server's text.
+    static std::string readBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
+                                ISC_QUAD id);
+    static ISC_QUAD writeBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
+                              std::string_view dados);
+};
+
+} // namespace audesp::db

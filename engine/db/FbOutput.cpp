@@ -1,0 +1,192 @@
+#include "db/FbOutput.h"
+
+#include <cstring>
+#include <string>
+
+#include "db/FbConvert.h"
+
+namespace audesp::db {
+
+namespace {
+
+constexpr unsigned CharsetOctets = 1;
+
+unsigned bytesPorCaractere(unsigned charset)
+{
+    switch (charset) {
+    case 3: return 3;                                     // UNICODE_FSS
+    case 4: return 4;                                     // UTF8
+    case 69: return 4;                                    // GB18030
+    case 5: case 6: case 44: case 56: case 57: case 67: case 68: return 2;  // SJIS, EUCJ, KSC, BIG5, GB...
+    default: return 1;
+    }
+}
+
+std::string semBrancosFinais(const char* p, size_t n)
+{
+    while (n > 0 && p[n - 1] == ' ') --n;
+    return std::string(p, n);
+}
+
+template <class T>
+T le(const unsigned char* origem)
+{
+    T valor;
+    std::memcpy(&valor, origem, sizeof valor);
+    return valor;
+}
+
+std::string aparado(const char* s)
+{
+    std::string r = s ? s : "";
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
+int precisaoDoArmazenamento(unsigned type)
+{
+    return type == SQL_SHORT ? 4 : type == SQL_LONG ? 9 : 18;
+}
+
+} // namespace
+
+void FbOutput::reset()
+{
+    meta_ = {};
+    colunas_.clear();
+    info_.clear();
+    buffer_.clear();
+}
+
+void FbOutput::describe(Firebird::IStatement* statement)
+{
+    reset();
+    FbStatus st;
+    meta_ = FbRef<Firebird::IMessageMetadata>(statement->getOutputMetadata(st.get()));
+    st.check(DbError::Category::Statement);
+    const unsigned n = meta_->getCount(st.get());
+    colunas_.reserve(n);
+    info_.reserve(n);
+    for (unsigned i = 0; i < n; ++i) {
+        Coluna c{};
+        c.type = meta_->getType(st.get(), i) & ~1u;
+        c.offset = meta_->getOffset(st.get(), i);
+        c.nullOffset = meta_->getNullOffset(st.get(), i);
+        c.length = meta_->getLength(st.get(), i);
+        c.scale = meta_->getScale(st.get(), i);
+        const int subType = meta_->getSubType(st.get(), i);
+        const unsigned charset = meta_->getCharSet(st.get(), i);
+
+        ColumnInfo info;
+        info.name = aparado(meta_->getAlias(st.get(), i));
+        info.field = aparado(meta_->getField(st.get(), i));
+        info.relation = aparado(meta_->getRelation(st.get(), i));
+        info.nullable = meta_->isNullable(st.get(), i);
+        st.check(DbError::Category::Statement);
+
+        switch (c.type) {
+        case SQL_TEXT:
+            c.kind = charset == CharsetOctets ? Kind::OctetosFixos : Kind::TextoFixo;
+            info.type = FieldType::FixedText;
+            info.size = static_cast<int>(c.length / bytesPorCaractere(charset));
+            break;
+        case SQL_VARYING:
+            c.kind = charset == CharsetOctets ? Kind::Octetos : Kind::Texto;
+            info.type = FieldType::Text;
+            info.size = static_cast<int>(c.length / bytesPorCaractere(charset));
+            break;
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (c.scale != 0 || subType == 1 || subType == 2) {
+                c.kind = Kind::Escalado;
+                info.type = FieldType::Decimal;
+                info.precision = precisaoDoArmazenamento(c.type);
+                info.scale = -c.scale;
+            } else {
+                c.kind = Kind::Inteiro;
+                info.type = c.type == SQL_SHORT ? FieldType::Int16 : c.type == SQL_LONG ? FieldType::Int32
+                                                                                        : FieldType::Int64;
+            }
+            break;
+        case SQL_FLOAT: c.kind = Kind::Float; info.type = FieldType::Float; break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: c.kind = Kind::Double; info.type = FieldType::Float; break;
+        case SQL_TYPE_DATE: c.kind = Kind::Data; info.type = FieldType::Date; break;
+        case SQL_TYPE_TIME: c.kind = Kind::Hora; info.type = FieldType::Time; break;
+        case SQL_TIMESTAMP: c.kind = Kind::DataHora; info.type = FieldType::DateTime; break;
+        case SQL_BOOLEAN: c.kind = Kind::Logico; info.type = FieldType::Boolean; break;
+        case SQL_BLOB:
+            c.kind = subType == 1 ? Kind::BlobTexto : Kind::BlobBinario;
+            info.type = subType == 1 ? FieldType::Memo : FieldType::Blob;
+            break;
+        case SQL_NULL:
+            c.kind = Kind::Texto;
+            info.type = FieldType::Text;
+            break;
+        default:
+            throw DbError(DbError::Category::Conversion, "Tipo de coluna não suportado (" + std::to_string(c.type) +
+                                                             ") na coluna " + info.name);
+        }
+        colunas_.push_back(c);
+        info_.push_back(std::move(info));
+    }
+    buffer_.assign(meta_->getMessageLength(st.get()), 0);
+    st.check(DbError::Category::Statement);
+}
+
+void FbOutput::read(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
+                    std::vector<Value>& linha) const
+{
+    linha.clear();
+    linha.reserve(colunas_.size());
+    const unsigned char* base = buffer_.data();
+    for (const Coluna& c : colunas_) {
+        if (le<std::int16_t>(base + c.nullOffset) != 0 || c.type == SQL_NULL) {
+            linha.emplace_back();
+            continue;
+        }
+        const unsigned char* p = base + c.offset;
+        const char* texto = reinterpret_cast<const char*>(p);
+        switch (c.kind) {
+        case Kind::Texto: {
+            const auto n = le<std::uint16_t>(p);
+            linha.emplace_back(FbConvert::toUtf8(std::string_view(texto + 2, n)));
+            break;
+        }
+        case Kind::TextoFixo: linha.emplace_back(FbConvert::toUtf8(semBrancosFinais(texto, c.length))); break;
+        case Kind::Octetos: linha.emplace_back(std::string(texto + 2, le<std::uint16_t>(p))); break;
+        case Kind::OctetosFixos: linha.emplace_back(std::string(texto, c.length)); break;
+        case Kind::Inteiro:
+            if (c.type == SQL_SHORT) linha.emplace_back(static_cast<std::int64_t>(le<std::int16_t>(p)));
+            else if (c.type == SQL_LONG) linha.emplace_back(static_cast<std::int64_t>(le<std::int32_t>(p)));
+            else linha.emplace_back(le<std::int64_t>(p));
+            break;
+        case Kind::Escalado: {
+            const __int128 m = c.type == SQL_SHORT ? le<std::int16_t>(p)
+                             : c.type == SQL_LONG  ? le<std::int32_t>(p)
+                                                   : le<std::int64_t>(p);
+            linha.emplace_back(Decimal::fromScaled(m, -c.scale));
+            break;
+        }
+        case Kind::Float: linha.emplace_back(static_cast<double>(le<float>(p))); break;
+        case Kind::Double: linha.emplace_back(le<double>(p)); break;
+        case Kind::Data: linha.emplace_back(FbConvert::date(le<ISC_DATE>(p))); break;
+        case Kind::Hora: linha.emplace_back(FbConvert::time(le<ISC_TIME>(p))); break;
+        case Kind::DataHora: {
+            const auto ts = le<ISC_TIMESTAMP>(p);
+            linha.emplace_back(DateTime{FbConvert::date(ts.timestamp_date), FbConvert::time(ts.timestamp_time)});
+            break;
+        }
+        case Kind::Logico: linha.emplace_back(le<FB_BOOLEAN>(p) != FB_FALSE); break;
+        case Kind::BlobTexto:
+            linha.emplace_back(FbConvert::toUtf8(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))));
+            break;
+        case Kind::BlobBinario:
+            linha.emplace_back(Bytes{FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))});
+            break;
+        }
+    }
+}
+
+} // namespace audesp::db

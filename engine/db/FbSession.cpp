@@ -1,0 +1,165 @@
+#include "db/FbSession.h"
+
+#include <algorithm>
+
+#include "db/FbApi.h"
+
+namespace audesp::db {
+
+namespace {
+
+constexpr int DialetoSql = 3;
+constexpr int TamanhoPagina = 8192;
+
+class Dpb {
+public:
+    Dpb()
+    {
+        builder_ = FbApi::util()->getXpbBuilder(st_.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+        st_.check(DbError::Category::Connection);
+    }
+    ~Dpb() { builder_->dispose(); }
+    Dpb(const Dpb&) = delete;
+    Dpb& operator=(const Dpb&) = delete;
+
+    void text(unsigned char tag, const std::string& valor)
+    {
+        builder_->insertString(st_.get(), tag, valor.c_str());
+        st_.check(DbError::Category::Connection);
+    }
+    void number(unsigned char tag, int valor)
+    {
+        builder_->insertInt(st_.get(), tag, valor);
+        st_.check(DbError::Category::Connection);
+    }
+    unsigned length() { return builder_->getBufferLength(st_.get()); }
+    const unsigned char* data() { return builder_->getBuffer(st_.get()); }
+
+private:
+    FbStatus st_;
+    Firebird::IXpbBuilder* builder_ = nullptr;
+};
+
+} // namespace
+
+FbSession::FbSession(ConnectionParams p) : params(std::move(p)) {}
+
+FbSession::~FbSession()
+{
+    close();
+    for (Statement::Impl* s : preparados_) s->session = nullptr;
+}
+
+FbHandle<Firebird::IAttachment> FbSession::attach(const ConnectionParams& params, bool criar)
+{
+    if (params.database.empty())
+        throw DbError(DbError::Category::Usage, "Conexão com o banco de dados não configurada");
+    Dpb dpb;
+    if (!params.user.empty()) dpb.text(isc_dpb_user_name, params.user);
+    if (!params.password.empty()) dpb.text(isc_dpb_password, params.password);
+    if (!params.role.empty()) dpb.text(isc_dpb_sql_role_name, params.role);
+    const std::string charset = params.charset.empty() ? std::string("WIN1252") : params.charset;
+    dpb.text(isc_dpb_lc_ctype, charset);
+    dpb.number(isc_dpb_sql_dialect, DialetoSql);
+    if (criar) {
+        dpb.number(isc_dpb_page_size, TamanhoPagina);
+        dpb.text(isc_dpb_set_db_charset, charset);
+    }
+
+    FbStatus st;
+    FbRef<Firebird::IProvider> provider(FbApi::master()->getDispatcher());
+    Firebird::IAttachment* att = criar
+        ? provider->createDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data())
+        : provider->attachDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data());
+    if (st.failed()) {
+        DbError erro = st.error(DbError::Category::Connection);
+        erro.addContext((criar ? "ao criar o banco de dados: " : "ao conectar ao banco de dados: ") +
+                        params.database);
+        throw erro;
+    }
+    return FbHandle<Firebird::IAttachment>(att);
+}
+
+void FbSession::open()
+{
+    if (attachment_) return;
+    attachment_ = attach(params, false);
+    ++geracao_;
+}
+
+void FbSession::close() noexcept
+{
+    for (Statement::Impl* s : preparados_) s->statement.release();
+    transacao_.reset();
+    attachment_.reset();
+}
+
+Firebird::IAttachment* FbSession::attachment()
+{
+    if (!attachment_) open();
+    return attachment_.get();
+}
+
+void FbSession::delist(Statement::Impl* s) noexcept
+{
+    preparados_.erase(std::remove(preparados_.begin(), preparados_.end(), s), preparados_.end());
+}
+
+FbHandle<Firebird::ITransaction> FbSession::begin(Firebird::IAttachment* att, Isolation isolacao)
+{
+    static const unsigned char leituraConfirmada[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
+                                                      isc_tpb_read_committed, isc_tpb_rec_version};
+    static const unsigned char instantaneo[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
+                                                isc_tpb_concurrency};
+    const bool rc = isolacao == Isolation::ReadCommitted;
+    FbStatus st;
+    Firebird::ITransaction* t = att->startTransaction(
+        st.get(), rc ? sizeof leituraConfirmada : sizeof instantaneo, rc ? leituraConfirmada : instantaneo);
+    st.check(DbError::Category::Transaction);
+    return FbHandle<Firebird::ITransaction>(t);
+}
+
+void FbSession::end(FbHandle<Firebird::ITransaction>& transacao)
+{
+    FbStatus st;
+    transacao->commit(st.get());
+    st.check(DbError::Category::Transaction);
+    transacao.released();
+}
+
+void FbSession::startTransaction(Isolation isolacao)
+{
+    Firebird::IAttachment* att = attachment();
+    if (transacao_) throw DbError(DbError::Category::Usage, "Já existe uma transação ativa nesta conexão");
+    transacao_ = begin(att, isolacao);
+}
+
+void FbSession::commit()
+{
+    if (!transacao_) return;
+    end(transacao_);
+}
+
+void FbSession::rollback()
+{
+    if (!transacao_) return;
+    FbStatus st;
+    transacao_->rollback(st.get());
+    if (st.failed()) {
+        // The transaction is gone for the program either way; the handle is released.
+        DbError erro = st.error(DbError::Category::Transaction);
+        transacao_->release();
+        transacao_.released();
+        throw erro;
+    }
+    transacao_.released();
+}
+
+void Statement::Impl::ensurePrepared(Firebird::ITransaction* transaction)
+{
+    if (statement.prepared() && generation == session->generation()) return;
+    statement.prepare(session->attachment(), transaction, sql);
+    generation = session->generation();
+}
+
+} // namespace audesp::db

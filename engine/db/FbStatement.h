@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <firebird/Interface.h>
+
+#include "db/Connection.h"
+#include "db/FbHandle.h"
+#include "db/FbInput.h"
+#include "db/FbOutput.h"
+
+namespace audesp::db {
+
+// One prepared statement on an attachment, with its input and output messages.
+//
+// Errors carry the server's text and two context lines: "ao executar: <SQL>" and the parameters
+// with their values (a parameter whose name looks like a password shows no value).
+class FbStatement {
+public:
+    enum class Names { Translate, Literal };
+
+    // Prepares the UTF-8 text in the transaction; `Names::Translate` turns ":NAME" into "?".
+    void prepare(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::string_view sql,
+                 Names nomes = Names::Translate);
+    bool prepared() const { return static_cast<bool>(statement_); }
+    // Frees the server's statement (before its attachment goes away).
+    void release() noexcept;
+
+    const std::vector<ColumnInfo>& columns() const { return saida_.columns(); }
+    const std::vector<std::string>& names() const { return nomes_; }
+    bool isSelect() const;
+
+    // The value of each position, resolved from the named parameters; throws DbError (Usage)
+    // naming a parameter that was not given.
+    std::vector<const Value*> resolve(const Params& params) const;
+
+    // Runs in the transaction. Rows go to `linhas` when given (at most `limite` of them); the
+    // result is the count of rows changed, or of rows fetched for a query.
+    std::int64_t run(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
+                     QueryResult* linhas, std::size_t limite = std::numeric_limits<std::size_t>::max());
+
+private:
+    std::int64_t runUnchecked(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
+                              QueryResult* linhas, std::size_t limite);
+    void addContext(DbError& erro, const std::vector<const Value*>& valores) const;
+
+    Firebird::IAttachment* attachment_ = nullptr;  // owned by the session
+    FbHandle<Firebird::IStatement> statement_;
+    std::string sql_;
+    std::vector<std::string> nomes_;
+    unsigned tipo_ = 0;
+    FbInput entrada_;
+    FbOutput saida_;
+};
+
+} // namespace audesp::db

@@ -1,0 +1,130 @@
+#include "TestDatabase.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace audesp::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leArquivo(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The template of this process, built on first use and removed when the process ends.
+class Modelo {
+public:
+    Modelo()
+    {
+        pasta_ = TestDatabase::newTempFolder("audesp-template");
+        arquivo_ = pasta_ / "MODELO.FDB";
+        try {
+            db::Connection c = db::Connection::createDatabase(TestDatabase::paramsFor(arquivo_));
+            for (const fs::path& script : scripts()) {
+                try {
+                    c.executeScript(leArquivo(script));
+                } catch (db::DbError& e) {
+                    e.addContext("no arquivo " + script.string());
+                    throw;
+                }
+            }
+            c.close();
+        } catch (...) {
+            std::error_code ec;
+            fs::remove_all(pasta_, ec);
+            throw;
+        }
+    }
+    ~Modelo()
+    {
+        std::error_code ec;
+        fs::remove_all(pasta_, ec);
+    }
+    const fs::path& arquivo() const { return arquivo_; }
+
+private:
+    static std::vector<fs::path> scripts()
+    {
+        std::vector<fs::path> r;
+        const fs::path pasta = AUDESP_SCHEMA_DIR;
+        std::error_code ec;
+        if (!fs::is_directory(pasta, ec)) return r;
+        for (const auto& e : fs::directory_iterator(pasta))
+            if (e.is_regular_file() && e.path().extension() == ".sql") r.push_back(e.path());
+        std::sort(r.begin(), r.end(), [](const fs::path& a, const fs::path& b) {
+            return a.filename().string() < b.filename().string();
+        });
+        return r;
+    }
+
+    fs::path pasta_;
+    fs::path arquivo_;
+};
+
+const Modelo& modelo()
+{
+    static const Modelo m;
+    return m;
+}
+
+} // namespace
+
+fs::path TestDatabase::newTempFolder(const char* prefixo)
+{
+    static std::mt19937_64 aleatorio{std::random_device{}()};
+    for (;;) {
+        const fs::path p = fs::temp_directory_path() /
+                           (std::string(prefixo) + "-" + std::to_string(::getpid()) + "-" + std::to_string(aleatorio() % 1000000000));
+        if (fs::create_directory(p)) return p;
+    }
+}
+
+db::ConnectionParams TestDatabase::paramsFor(const fs::path& arquivo)
+{
+    db::ConnectionParams p;
+    p.database = arquivo.string();
+    return p;
+}
+
+TestDatabase::TestDatabase()
+{
+    const fs::path& origem = modelo().arquivo();
+    pasta_ = newTempFolder();
+    arquivo_ = pasta_ / "TESTE.FDB";
+    try {
+        fs::copy_file(origem, arquivo_);
+        conexao_ = std::make_unique<db::Connection>(params());
+        conexao_->open();
+    } catch (...) {
+        conexao_.reset();
+        std::error_code ec;
+        fs::remove_all(pasta_, ec);
+        throw;
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    conexao_.reset();
+    std::error_code ec;
+    fs::remove_all(pasta_, ec);
+}
+
+db::ConnectionParams TestDatabase::params() const
+{
+    return paramsFor(arquivo_);
+}
+
+} // namespace audesp::test
