@@ -1,0 +1,50 @@
+#include "common/Dialogos.h"
+
+#include <stdexcept>
+
+#include "common/Sessao.h"
+
+namespace audesp {
+
+namespace {
+
+Dialogos& dialogosDaSessao()
+{
+    if (!sessao().dialogos) throw std::logic_error("Nenhuma interface de diálogos foi instalada na sessão");
+    return *sessao().dialogos;
+}
+
+} // namespace
+
+ResultadoModal ResultadoDoBotao(Botao botao)
+{
+    switch (botao) {
+    case Botao::mbYes: return ResultadoModal::mrYes;
+    case Botao::mbNo: return ResultadoModal::mrNo;
+    case Botao::mbOK: return ResultadoModal::mrOk;
+    case Botao::mbCancel: return ResultadoModal::mrCancel;
+    case Botao::mbAbort: return ResultadoModal::mrAbort;
+    case Botao::mbRetry: return ResultadoModal::mrRetry;
+    case Botao::mbIgnore: return ResultadoModal::mrIgnore;
+    case Botao::mbAll: return ResultadoModal::mrAll;
+    case Botao::mbNoToAll: return ResultadoModal::mrNoToAll;
+    case Botao::mbYesToAll: return ResultadoModal::mrYesToAll;
+    case Botao::mbHelp: return ResultadoModal::mrHelp;
+    case Botao::mbClose: return ResultadoModal::mrClose;
+    }
+    return ResultadoModal::mrNone;
+}
+
+void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes)
+{
+    dialogosDaSessao().MostraMensagem(texto, tipo, botoes);
+}
+
+ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao)
+{
+    return dialogosDaSessao().Pergunta(texto, tipo, botoes, padrao);
+}
+
+void MostraAviso(const std::string& texto, TipoDialogo tipo) { dialogosDaSessao().MostraAviso(texto, tipo); }
+
+} // namespace audesp

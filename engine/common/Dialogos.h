@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace audesp {
+
+// The kinds of message dialog (the icon and the caption the desktop shows).
+enum class TipoDialogo { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+// The buttons a dialog can show.
+enum class Botao : std::uint16_t {
+    mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
+};
+
+// The answer of a modal dialog, with the suite's numbers (Yes is 6, No 7, OK 1, Cancel 2).
+enum class ResultadoModal : int {
+    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+    mrClose = 8, mrHelp = 9, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14
+};
+
+// What pressing a button answers.
+ResultadoModal ResultadoDoBotao(Botao botao);
+
+// A set of buttons, in the fixed order in which a dialog shows them.
+class Botoes {
+public:
+    constexpr Botoes() = default;
+    constexpr Botoes(std::initializer_list<Botao> lista)
+    {
+        for (Botao b : lista) bits_ = static_cast<std::uint16_t>(bits_ | bit(b));
+    }
+    constexpr bool contem(Botao b) const { return (bits_ & bit(b)) != 0; }
+    constexpr bool vazio() const { return bits_ == 0; }
+    friend constexpr bool operator==(Botoes, Botoes) = default;
+
+    static constexpr Botoes OK() { return {Botao::mbOK}; }
+    static constexpr Botoes SimNao() { return {Botao::mbYes, Botao::mbNo}; }
+    static constexpr Botoes SimNaoCancela() { return {Botao::mbYes, Botao::mbNo, Botao::mbCancel}; }
+    static constexpr Botoes OKCancela() { return {Botao::mbOK, Botao::mbCancel}; }
+
+private:
+    static constexpr std::uint16_t bit(Botao b) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(b)); }
+    std::uint16_t bits_ = 0;
+};
+
+// The message dialogs as the engine sees them. The desktop implements it with modal message boxes;
+// tests implement it with a recorder and scripted answers. The session holds the implementation in
+// use (Sessao::dialogos).
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+    // A modal message; returns when the user closes it.
+    virtual void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes) = 0;
+    // A modal question; returns the answer of the pressed button. `padrao` is the focused button.
+    virtual ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao) = 0;
+    // A modal message with the single button OK.
+    virtual void MostraAviso(const std::string& texto, TipoDialogo tipo) { MostraMensagem(texto, tipo, Botoes::OK()); }
+};
+
+// The dialogs of the session's implementation. Throw std::logic_error when the session has none
+// (a program start or a test that forgot to install it), so no message is lost in silence.
+void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes);
+ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao);
+void MostraAviso(const std::string& texto, TipoDialogo tipo);
+
+} // namespace audesp

@@ -1,0 +1,269 @@
+#include "common/SalvaXmlAudesp.h"
+
+#include <stdexcept>
+
+#include "common/Charset.h"
+#include "common/GravacaoAtomica.h"
+#include "common/Sessao.h"
+#include "common/Texto.h"
+
+namespace audesp {
+
+namespace {
+
+constexpr std::string_view kDeclaracao = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+constexpr std::string_view kMoldura = "<!--=============================================================-->";
+
+// The current-account names that take "_14" in the final closing month.
+constexpr std::string_view kNomes14[] = {
+    "DisponibilidadeFinanceira>", "DomicilioBancario>", "CredorFornecedor>", "IdentificadorReceitas>",
+    "ReceitaArrecadar>", "PrevisaoReceitaOrcamentaria>", "DotacaoOrcamentaria>", "AlteracaoDotacaoOrcamentaria>",
+    "EmissaoEmpenho>", "ReforcoEmpenho>", "AnulacaoEmpenho>", "CronogramaDesembolsoMensal>",
+    "VencimentoEmpenho>", "InscricaoRPNaoProcessado>", "PagamentoEmpenho>", "CancelamentoRP>",
+    "ArrecadacaoDiaria>", "ConcessaoAdiantamentos>", "UtilizadoAdiantamentos>", "DevolucaoAdiantamentos>",
+    "ConcessaoConvenios>", "RecebimentoConvenios>", "QuitacaoConvenios>", "Contratos>",
+    "PreEmpenho>", "DotacaoUtilizada>", "EmpenhoEmitido>", "LiquidacaoEmpenho>",
+    "OrgaoRecebedor>", "TransferenciaPrevidenciaria>", "OrgaoConcessor>", "CronogramaTransferenciasFinanceiras>",
+    "CronogramaTransferenciasPrevidenciarias>", "AntecipacaoReceitaOrcamentaria>",
+};
+
+// One prefix completion of the bid documents: the start and end tags of `de` become those of `para`.
+struct Troca {
+    std::string_view de;
+    std::string_view para;
+};
+
+// In this order: later rows rely on the earlier ones (the bare LocalizacaoObra is completed again
+// after its ns3 form has become ns1).
+constexpr Troca kTrocasLicitacao[] = {
+    {"LoteCompostoItensSim", "ns1:LoteCompostoItensSim"},
+    {"TipoObraServicoEng", "ns1:TipoObraServicoEng"},
+    {"LocalizacaoObra", "ns1:LocalizacaoObra"},
+    {"AssessoriasConsultoriasTecnicas", "ns1:AssessoriasConsultoriasTecnicas"},
+    {"AuditoriaObrasServicosEngenharia", "ns1:AuditoriaObrasServicosEngenharia"},
+    {"ConsertoInstalacaoManutencaoEm", "ns1:ConsertoInstalacaoManutencaoEm"},
+    {"ConservacaoReparacaoManutencaoDe", "ns1:ConservacaoReparacaoManutencaoDe"},
+    {"ConstrucaoReformaAmpliacaoDe", "ns1:ConstrucaoReformaAmpliacaoDe"},
+    {"ElaboracaoProjetoBasicoProjetoExecutivo", "ns1:ElaboracaoProjetoBasicoProjetoExecutivo"},
+    {"EnsaiosTecnologicos", "ns1:EnsaiosTecnologicos"},
+    {"EstudosImpactoAmbiental", "ns1:EstudosImpactoAmbiental"},
+    {"EstudosViabilidadeTecnicaEconomica", "ns1:EstudosViabilidadeTecnicaEconomica"},
+    {"LevantamentoAerofotogrametrico", "ns1:LevantamentoAerofotogrametrico"},
+    {"LevantamentosTopograficosBatimetricosGeodesicos", "ns1:LevantamentosTopograficosBatimetricosGeodesicos"},
+    {"Outros", "ns1:Outros"},
+    {"PericiasAvaliacoes", "ns1:PericiasAvaliacoes"},
+    {"SondagensOutrosProcedimentosInvestigacaoGeotecnica", "ns1:SondagensOutrosProcedimentosInvestigacaoGeotecnica"},
+    {"ns3:TipoObraServicoEng", "ns1:TipoObraServicoEng"},
+    {"ns3:LocalizacaoObra", "ns1:LocalizacaoObra"},
+    {"LocalizacaoObra", "ns1:LocalizacaoObra"},
+    {"OrcamentoLoteSim", "ns1:OrcamentoLoteSim"},
+    {"OrcamentoItemSim", "ns1:OrcamentoItemSim"},
+    {"ns3:ClassificacaoEconomica", "ns1:ClassificacaoEconomica"},
+    {"ClassificacaoEconomica", "ns1:ClassificacaoEconomica"},
+    {"TransferenciasConveniosEstaduais", "ns1:TransferenciasConveniosEstaduais"},
+    {"ConvenioFederal", "ns1:ConvenioFederal"},
+    {"OperacoesCredito", "ns1:OperacoesCredito"},
+    {"ConvenioEstadualNum", "ns1:ConvenioEstadualNum"},
+    {"ConvenioFederalNum", "ns1:ConvenioFederalNum"},
+    {"PublicacaoCredenciamento", "ns3:PublicacaoCredenciamento"},
+    {"ns3:LicitanteSocio", "ns1:LicitanteSocio"},
+    {"CPF", "ns1:CPF"},
+    {"CNPJ", "ns1:CNPJ"},
+    {"OutroDoc", "ns1:OutroDoc"},
+    {"LicitanteLoteItens", "ns1:LicitanteLoteItens"},
+    {"ClassificacaoEconomicaOutros", "ns1:ClassificacaoEconomicaOutros"},
+};
+
+constexpr Troca kTrocasLicitacaoNao[] = {
+    {"EditalPublicacao", "ns1:EditalPublicacao"},
+    {"CPFIntegrante", "ns1:CPFIntegrante"},
+    {"NomeIntegrante", "ns1:NomeIntegrante"},
+    {"AtribuicaoIntegrante", "ns1:AtribuicaoIntegrante"},
+    {"CargoOcupadoIntegrante", "ns1:CargoOcupadoIntegrante"},
+    {"NaturezaCargoOcupado", "ns1:NaturezaCargoOcupado"},
+    {"NumAtoDesignacao", "ns1:NumAtoDesignacao"},
+    {"AnoAtoDesignacao", "ns1:AnoAtoDesignacao"},
+    {"ns3:IndiceEconomicoOutro-Tipo", "ns1:IndiceEconomicoOutro-Tipo"},
+};
+
+// The root element that takes the prefix "fi:" for a pension kind tag.
+struct RaizPrevidencia {
+    std::string_view tipo;
+    std::string_view raiz;
+};
+constexpr RaizPrevidencia kRaizesPrevidencia[] = {
+    {"RECEITA_PREV", "DRPR"},
+    {"CADASTRO_PARCELAMENTOS_RPPS", "CadastrodeParcelamentoscomRPPS"},
+    {"MOV_PARCELAMENTOS_RPPS", "ParcelamentoscomRPPS"},
+};
+
+std::string trocaTags(std::string_view linha, std::string_view de, std::string_view para)
+{
+    std::string out = SubstituiTodos(linha, "<" + std::string(de) + ">", "<" + std::string(para) + ">");
+    return SubstituiTodos(out, "</" + std::string(de) + ">", "</" + std::string(para) + ">");
+}
+
+// The start tag (with or without attributes, or empty) and the end tag of `nome` get the prefix.
+std::string prefixaRaiz(std::string_view linha, std::string_view nome, std::string_view prefixo)
+{
+    std::string out;
+    const std::string abre = "<" + std::string(nome);
+    const std::string fecha = "</" + std::string(nome) + ">";
+    size_t i = 0;
+    while (i < linha.size()) {
+        if (linha.substr(i).starts_with(fecha)) {
+            out += "</" + std::string(prefixo) + std::string(nome) + ">";
+            i += fecha.size();
+            continue;
+        }
+        if (linha.substr(i).starts_with(abre) && i + abre.size() < linha.size()) {
+            const char depois = linha[i + abre.size()];
+            if (depois == ' ' || depois == '>' || depois == '/' || depois == '\t') {
+                out += "<" + std::string(prefixo) + std::string(nome);
+                i += abre.size();
+                continue;
+            }
+        }
+        out.push_back(linha[i++]);
+    }
+    return out;
+}
+
+std::string virgulaParaPonto(std::string linha)
+{
+    for (size_t i = 0; i + 1 < linha.size(); ++i)
+        if (linha[i] == ',' && linha[i + 1] >= '0' && linha[i + 1] <= '9') linha[i] = '.';
+    return linha;
+}
+
+std::string correcoesGerais(std::string linha)
+{
+    linha = SubstituiTodos(linha, " xmlns=\"\"", "");
+    linha = SubstituiTodos(linha, "/audesp/xml/conciliacoes \"", "/audesp/xml/conciliacoes\"");
+    linha = SubstituiTodos(linha, "/audesp/xml/balancos \"", "/audesp/xml/balancos\"");
+    return virgulaParaPonto(std::move(linha));
+}
+
+std::string correcoesDoTipo(std::string linha, std::string_view tipo)
+{
+    if (tipo.empty()) return linha;
+    linha = SubstituiTodos(linha, "BalanceteContabilGeral", "BalanceteContabilGeral" + std::string(tipo));
+    linha = SubstituiTodos(linha, "DetalheMovimentoMensal", "DetalheMovimentoMensal" + std::string(tipo));
+    if (tipo == "_14") {
+        linha = SubstituiTodos(linha, "ContasCorrentes>", "ContasCorrentes_14>");
+        linha = SubstituiTodos(linha, "ContasCorrentes/>", "ContasCorrentes_14/>");
+        for (std::string_view nome : kNomes14) {
+            const std::string semMaior(nome.substr(0, nome.size() - 1));
+            linha = SubstituiTodos(linha, nome, semMaior + "_14>");
+        }
+    }
+    if (tipo.find("CADASTRO_PLANEJAMENTO") != std::string_view::npos ||
+        tipo.find("PLANEJAMENTO_ODS") != std::string_view::npos)
+        linha = SubstituiTodos(linha, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>");
+    if (tipo.find("TERMOADITIVO") != std::string_view::npos)
+        linha = trocaTags(linha, "ns3:TAditivoOutros", "ns1:TAditivoOutros");
+    for (const RaizPrevidencia& r : kRaizesPrevidencia)
+        if (tipo == r.tipo) linha = prefixaRaiz(linha, r.raiz, "fi:");
+    if (TipoLicitacao(tipo)) {
+        for (const Troca& t : kTrocasLicitacao) linha = trocaTags(linha, t.de, t.para);
+        if (Trim(tipo) == "LIC_REG_NAO")
+            for (const Troca& t : kTrocasLicitacaoNao) linha = trocaTags(linha, t.de, t.para);
+    }
+    return linha;
+}
+
+// A comment cannot hold "--": a setting with it would break the document.
+std::string textoDeComentario(std::string_view texto)
+{
+    std::string out(texto);
+    for (size_t p; (p = out.find("--")) != std::string::npos;) out.replace(p, 2, "- -");
+    if (!out.empty() && out.back() == '-') out.push_back(' ');
+    return out;
+}
+
+std::vector<std::string> separaLinhas(const std::vector<std::string>& linhas)
+{
+    std::vector<std::string> out;
+    out.reserve(linhas.size());
+    for (const std::string& item : linhas) {
+        std::string_view texto = item;
+        if (texto.ends_with('\n')) texto.remove_suffix(1);
+        for (std::string parte : Divide(texto, '\n')) {
+            if (!parte.empty() && parte.back() == '\r') parte.pop_back();
+            out.push_back(std::move(parte));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool TipoLicitacao(std::string_view tipo) { return PrimeirosCaracteres(Trim(tipo), 4) == "LIC_"; }
+
+std::vector<std::string> BannerXmlAudesp(const Fabricante& fabricante, const std::string& versao)
+{
+    std::string maker = "<!-- Gerado por " + textoDeComentario(fabricante.nome);
+    if (!fabricante.site.empty()) maker += " - " + textoDeComentario(fabricante.site);
+    maker += " -->";
+    return {
+        "",
+        std::string(kMoldura),
+        maker,
+        "<!-- " + textoDeComentario(fabricante.familia) + " -->",
+        "<!-- Versão: " + textoDeComentario(versao) + " -->",
+        std::string(kMoldura),
+        "",
+    };
+}
+
+std::vector<std::string> PreparaXmlAudesp(const std::vector<std::string>& linhasOriginais, std::string_view tipo,
+                                          const Fabricante& fabricante, const std::string& versao)
+{
+    std::vector<std::string> linhas = separaLinhas(linhasOriginais);
+    if (linhasOriginais.empty() || (linhas.size() == 1 && Trim(linhas[0]).empty()))
+        throw std::invalid_argument("O documento XML está vazio: nada a gravar");
+
+    std::vector<std::string> corpo;
+    std::string primeira = linhas[0];
+    if (primeira.starts_with("\xEF\xBB\xBF")) primeira.erase(0, 3);
+    const std::string aparada = Trim(primeira);
+    size_t inicioCorpo = 1;
+    if (aparada.starts_with("<?xml")) {
+        const size_t fim = aparada.find("?>");
+        const std::string resto = fim == std::string::npos ? std::string() : Trim(std::string_view(aparada).substr(fim + 2));
+        if (!resto.empty()) corpo.push_back(resto);
+    } else {
+        inicioCorpo = 0;
+    }
+    for (size_t i = inicioCorpo; i < linhas.size(); ++i) corpo.push_back(std::move(linhas[i]));
+
+    std::vector<std::string> saida;
+    saida.reserve(corpo.size() + 8);
+    saida.emplace_back(kDeclaracao);
+    for (std::string& l : BannerXmlAudesp(fabricante, versao)) saida.push_back(correcoesGerais(std::move(l)));
+    for (std::string& l : corpo) saida.push_back(correcoesDoTipo(correcoesGerais(std::move(l)), tipo));
+    return saida;
+}
+
+void SalvaXmlAudesp(const std::vector<std::string>& linhas, const std::filesystem::path& arquivo, std::string_view tipo)
+{
+    Sessao& s = sessao();
+    const std::vector<std::string> saida = PreparaXmlAudesp(linhas, tipo, s.FabricanteAtual, RetornaVersao());
+    std::string texto;
+    size_t tamanho = 0;
+    for (const auto& l : saida) tamanho += l.size() + 2;
+    texto.reserve(tamanho);
+    for (const auto& l : saida) {
+        texto += l;
+        texto += "\r\n";
+    }
+    GravaArquivoAtomico(arquivo, TipoLicitacao(tipo) ? utf8ToLatin1(texto) : utf8ToWin1252(texto));
+    if (s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
+}
+
+void SalvaXmlAudesp(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo)
+{
+    SalvaXmlAudesp(std::vector<std::string>{std::string(texto)}, arquivo, tipo);
+}
+
+} // namespace audesp

@@ -1,0 +1,66 @@
+#include "common/Sessao.h"
+
+#include <system_error>
+
+#include "common/Texto.h"
+
+namespace audesp {
+
+namespace {
+
+std::filesystem::path comSeparador(std::filesystem::path pasta)
+{
+    std::string texto = pasta.string();
+    if (!texto.empty() && texto.back() != '/') texto.push_back('/');
+    return texto;
+}
+
+} // namespace
+
+LinhaComando LeLinhaComando(int argc, const char* const* argv)
+{
+    LinhaComando linha;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i] ? argv[i] : "";
+        if (arg == "--ini" && i + 1 < argc) {
+            linha.arquivoIni = argv[++i];
+        } else if (arg.starts_with("--ini=")) {
+            linha.arquivoIni = arg.substr(6);
+        } else {
+            linha.parametros.push_back(arg);
+        }
+    }
+    return linha;
+}
+
+void Sessao::DefineExercicio(int anoExercicio)
+{
+    AnoLayout = CalculaAnoLayout(anoExercicio);
+    AnoLayoutLicitacao = AnoLayoutLicitacaoFixo;
+    NomeSchema = CalculaNomeSchema(anoExercicio);
+}
+
+void Sessao::AplicaLinhaComando(const LinhaComando& linha)
+{
+    if (PastaPrograma.empty()) PastaPrograma = PastaDoExecutavel();
+    ArquivoKovaIni = linha.arquivoIni ? *linha.arquivoIni : PastaPrograma / "KOVA.INI";
+    const auto& p = linha.parametros;
+    ModoDesign = p.size() >= 2 && Maiusculas(p[1]) == "DESIGN";
+    ModoCompras = p.size() >= 3 && p[2] == "COMPRAS";
+}
+
+Sessao& sessao()
+{
+    static Sessao instancia;
+    return instancia;
+}
+
+std::filesystem::path PastaDoExecutavel()
+{
+    std::error_code erro;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", erro);
+    if (erro) return comSeparador(std::filesystem::current_path(erro));
+    return comSeparador(exe.parent_path());
+}
+
+} // namespace audesp

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Dialogos.h"
+#include "common/Fabricante.h"
+#include "common/NomeSchema.h"
+
+namespace audesp {
+
+// What the program was started with: `--ini <path>` (or `--ini=<path>`) names KOVA.INI; the other
+// arguments are the suite's positional parameters (the first is the caller's "ok", the second
+// "design" switches on the developer aids, the third "COMPRAS" the purchasing mode).
+struct LinhaComando {
+    std::optional<std::filesystem::path> arquivoIni;
+    std::vector<std::string> parametros;
+};
+LinhaComando LeLinhaComando(int argc, const char* const* argv);
+
+// The one session of the program: the globals of the suite, held together. Nothing here touches a
+// database or a file; the data module fills the client's values when the main connection opens.
+struct Sessao {
+    // The exercise year of the suite settings (KOVA.INI [KOVA] ANO), as text.
+    std::string AnoExercicioIni;
+    // The layout years (CalculaAnoLayout) and the schema base names, set by DefineExercicio.
+    std::string AnoLayout;
+    std::string AnoLayoutLicitacao = AnoLayoutLicitacaoFixo;
+    NomeSchemaAudesp NomeSchema;
+    // The client's CNPJ as stored (CADCLI.CGC): the client's section of AUDESP.INI.
+    std::string CNPJCliente;
+    // The user of the session, set once at start-up.
+    std::string KOVA_Login;
+    std::string KOVA_Usuario;
+    std::string KOVA_CPF;
+    // Command-line modes.
+    bool ModoCompras = false; // third parameter "COMPRAS": only the bid documents
+    bool ModoDesign = false;  // second parameter "design" (any case): developer aids
+    // The suite settings file and the program's folder (ending with a separator).
+    std::filesystem::path ArquivoKovaIni;
+    std::filesystem::path PastaPrograma;
+    // The maker as the document banner names it (FabricantePadrao unless AUDESP.INI overrides it).
+    Fabricante FabricanteAtual = FabricantePadrao();
+    // The dialogs in use: the desktop installs its message boxes, tests a recorder.
+    std::shared_ptr<Dialogos> dialogos;
+    // Records a saved document among the recent files; installed by the data module. Empty: nothing
+    // is recorded.
+    std::function<void(const std::string& arquivo)> RegistraArquivoRecente;
+
+    // Sets AnoLayout and every NomeSchema member for the exercise year.
+    void DefineExercicio(int anoExercicio);
+    // Applies the command line: the KOVA.INI path (default: KOVA.INI in PastaPrograma) and the modes.
+    void AplicaLinhaComando(const LinhaComando& linha);
+};
+
+// The session of the program.
+Sessao& sessao();
+
+// The folder of the running executable, ending with a separator.
+std::filesystem::path PastaDoExecutavel();
+
+} // namespace audesp

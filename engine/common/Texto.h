@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Decimal.h"
+
+namespace audesp {
+
+// Text helpers shared by every generator. Texts are UTF-8; lengths and positions count characters
+// (code points), not bytes. None of them touches the process locale. Unless said otherwise they
+// throw nothing.
+
+// The characters 0 to 9 of the text, in their order; empty when there is none.
+std::string SoNumeros(std::string_view texto);
+
+// The text preceded by as many "0" as needed to reach `tamanho` characters; a longer text is
+// returned unchanged.
+std::string PreencheZeros(int tamanho, std::string_view texto);
+
+// The digits of the text, left-padded with "0" to `n` and cut to its rightmost `n` characters.
+std::string NumeroComZeros(std::string_view texto, int n);
+
+// The last character of the text, upper-cased; empty for an empty text.
+std::string UltimoCaractere(std::string_view texto);
+
+// Every accented letter replaced by its plain letter (ç -> c, º and ° -> o, ª -> a, & -> E) and every
+// special character of the fixed list (* ? ! # < > " ' , ´ ` ^ ~ ¨, the form feed and character 31)
+// by a blank; other characters stay. The length in characters is unchanged.
+std::string RemoveAcentos(std::string_view texto);
+
+// Keeps only blanks, digits, A to Z, a to z, the accented letters àâêôûãõáéíóúçü and their
+// capitals, º ° ª # $ %, the accents ´ ` ¨ ^ ~, the quotes " and ', the punctuation , . ; : / ? ] } [ { ! & * ( ) + - \ |
+// and @; every other character is dropped.
+std::string RemoveCaracteresEspeciais(std::string_view texto);
+
+// Returns its argument unchanged.
+std::string AtribuiTexto(std::string_view texto);
+
+// The line break of the message dialogs: a single carriage return.
+std::string QuebraLinha();
+
+// Upper and lower case of ASCII and of the Latin-1 letters (á -> Á ...).
+std::string Maiusculas(std::string_view texto);
+std::string Minusculas(std::string_view texto);
+// The text without the characters up to the blank (control characters and blanks) at both ends.
+std::string Trim(std::string_view texto);
+// Case-insensitive equality with the folding of `Maiusculas`.
+bool MesmoTextoSemCaixa(std::string_view a, std::string_view b);
+// The count of characters (code points).
+std::size_t ContaCaracteres(std::string_view texto);
+// At most the first `n` characters.
+std::string PrimeirosCaracteres(std::string_view texto, std::size_t n);
+// Every occurrence of `de` replaced by `para` (case-sensitive); an empty `de` changes nothing.
+std::string SubstituiTodos(std::string_view texto, std::string_view de, std::string_view para);
+// The pieces between the separators; an empty text gives one empty piece.
+std::vector<std::string> Divide(std::string_view texto, char separador);
+
+// The account mask of the court's chart and the two counts derived from it.
+struct MascaraContaTce {
+    std::string texto;
+    int tamanho = 0; // code length: the count of the mask's digits less one
+    int niveis = 0;  // level count: one more than the count of its points
+};
+// The mask "!9.9.9.99.99.99;0;_" with code length 9 and level count 6.
+const MascaraContaTce& MascaraConta();
+MascaraContaTce CalculaMascaraConta(std::string_view mascara);
+
+// The account code with "0" appended until it reaches the code length of the mask; a longer code
+// is returned unchanged.
+std::string CompletaConta(std::string_view conta);
+
+// "(" + "UPPER(<campo>) LIKE '<WORD>%'" for each word of the ";"-separated list joined by " OR " + ")".
+// Each word is trimmed and upper-cased and its single quotes are doubled, so a word can never end the
+// literal; empty words are skipped; a list without words gives an empty text. `campo` is the
+// program's own column name, never outside input.
+std::string MontaFiltroOu(std::string_view campo, std::string_view lista);
+
+// The number of the last day of the month: the day before the first day of the next month; a month
+// above 12 counts as December (13 and 14 give 31). Throws std::invalid_argument for a month below 1.
+int UltimoDiaMes(int mes, int ano);
+
+// The value brought to `casas` decimals the way the suite did it: written with 18 significant digits
+// and `casas` decimals (half away from zero on those digits) and read back. Never uses the locale.
+double Arredonda(int casas, double valor);
+// The exact form for money: half away from zero.
+Decimal Arredonda(int casas, const Decimal& valor);
+
+// The court's agreement-type code of a suite agreement type. For a client of the state "SP" with an
+// exercise of 2020 or later, the trimmed code read as an integer 0 to 14 maps to "00", "01", "02",
+// "03", "04", "05", "06", "09", "09", "08", "07", "11", "10", "13", "12"; an empty code or a number
+// outside 0 to 14 gives an empty text. For other clients the code comes back unchanged.
+// Throws ErroConversao (Formatacao.h) when the code is not an integer.
+std::string ConverteTipoConvenio(std::string_view codigo, std::string_view estado, int anoExercicio);
+
+// True when the folder exists. With `cria`, a missing folder is created with its parents; the result
+// is then whether the folder exists afterwards (false when it could not be created). Never throws.
+bool VerificaDiretorio(const std::string& pasta, bool cria);
+
+// The program's version text: major.minor.release.build.
+std::string RetornaVersao();
+
+} // namespace audesp

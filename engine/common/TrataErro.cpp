@@ -1,0 +1,120 @@
+#include "common/TrataErro.h"
+
+#include <array>
+#include <vector>
+
+#include "common/Dialogos.h"
+#include "common/Texto.h"
+
+namespace audesp {
+
+namespace {
+
+// How a message is completed from the error text.
+enum class Complemento { Nenhum, Coluna, MensagemDaExcecao };
+
+struct Traducao {
+    // Every text must occur (without case) for the row to apply; the first row that applies wins.
+    std::array<std::string_view, 2> contem;
+    std::string_view mensagem; // "{campo}" takes the column named by the error
+    Complemento complemento = Complemento::Nenhum;
+};
+
+// More specific texts first: Firebird chains several lines (a lock conflict also says "deadlock"
+// and "update conflicts", a truncation also says "arithmetic exception").
+constexpr Traducao kTraducoes[] = {
+    {{"FOREIGN KEY", "references are present"},
+     "Este registro não pode ser excluído ou alterado, pois está sendo utilizado em outro cadastro!"},
+    {{"FOREIGN KEY", "reference target does not exist"},
+     "O registro relacionado informado não existe no cadastro de origem!"},
+    {{"violation of FOREIGN KEY", ""}, "Operação não permitida: o registro está relacionado a outro cadastro!"},
+    {{"violation of PRIMARY or UNIQUE KEY", ""}, "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
+    {{"attempt to store duplicate value", ""}, "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
+    {{"lock conflict", ""}, "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!"},
+    {{"update conflicts with concurrent update", ""}, "O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente!"},
+    {{"deadlock", ""}, "O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente!"},
+    {{"validation error for column", "*** null ***"}, "O campo {campo} é de preenchimento obrigatório!", Complemento::Coluna},
+    {{"validation error for column", ""}, "O valor informado para o campo {campo} não é válido!", Complemento::Coluna},
+    {{"violates CHECK constraint", ""}, "O valor informado não é aceito pelas regras de validação do banco de dados!"},
+    {{"string right truncation", ""}, "O texto informado é maior que o tamanho permitido para o campo!"},
+    {{"numeric value is out of range", ""}, "O valor informado é maior que o permitido para o campo!"},
+    {{"divide by zero", ""}, "Divisão por zero em um cálculo do banco de dados!"},
+    {{"arithmetic exception", ""}, "Erro de cálculo ou de tamanho de campo no banco de dados!"},
+    {{"connection lost", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"connection shutdown", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"Error writing data to the connection", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"Error reading data from the connection", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"Unable to complete network request", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"object ", " in use"}, "O objeto está em uso por outro usuário ou processo. Tente novamente mais tarde!"},
+    {{"exception ", ""}, "", Complemento::MensagemDaExcecao},
+};
+
+bool contemSemCaixa(const std::string& textoMaiusculo, std::string_view parte)
+{
+    return parte.empty() || textoMaiusculo.find(Maiusculas(parte)) != std::string::npos;
+}
+
+std::vector<std::string> linhas(std::string_view texto)
+{
+    std::vector<std::string> out;
+    for (std::string linha : Divide(texto, '\n')) {
+        linha = Trim(linha);
+        if (!linha.empty() && linha.front() == '-') linha = Trim(std::string_view(linha).substr(1));
+        if (!linha.empty()) out.push_back(linha);
+    }
+    return out;
+}
+
+// The column of 'validation error for column "T"."C", value ...' (or an unquoted C), as T.C.
+std::string colunaDoErro(std::string_view texto)
+{
+    const std::string maiusculo = Maiusculas(texto);
+    const std::string marca = "FOR COLUMN ";
+    const size_t inicio = maiusculo.find(marca);
+    if (inicio == std::string::npos) return {};
+    std::string_view resto = texto.substr(inicio + marca.size());
+    const size_t fim = resto.find_first_of(",\r\n");
+    return SubstituiTodos(Trim(resto.substr(0, fim == std::string_view::npos ? resto.size() : fim)), "\"", "");
+}
+
+// A user exception reads "exception <number>", then its name, then its message.
+std::optional<std::string> mensagemDaExcecao(std::string_view texto)
+{
+    const auto ls = linhas(texto);
+    for (size_t i = 0; i < ls.size(); ++i) {
+        const std::string& l = ls[i];
+        if (!Maiusculas(l).starts_with("EXCEPTION ") || SoNumeros(l.substr(10)) != Trim(l.substr(10))) continue;
+        if (Trim(l.substr(10)).empty()) continue;
+        if (i + 2 < ls.size()) return ls.back();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::string> TraduzErro(std::string_view textoErro)
+{
+    const std::string maiusculo = Maiusculas(textoErro);
+    for (const Traducao& t : kTraducoes) {
+        if (!contemSemCaixa(maiusculo, t.contem[0]) || !contemSemCaixa(maiusculo, t.contem[1])) continue;
+        switch (t.complemento) {
+        case Complemento::Nenhum: return std::string(t.mensagem);
+        case Complemento::Coluna: return SubstituiTodos(t.mensagem, "{campo}", colunaDoErro(textoErro));
+        case Complemento::MensagemDaExcecao:
+            if (auto m = mensagemDaExcecao(textoErro)) return m;
+            continue;
+        }
+    }
+    return std::nullopt;
+}
+
+bool TrataErro(std::string_view textoErro)
+{
+    const auto mensagem = TraduzErro(textoErro);
+    if (!mensagem) return false;
+    MostraMensagem(*mensagem, TipoDialogo::mtWarning, Botoes::OK());
+    return true;
+}
+
+} // namespace audesp
