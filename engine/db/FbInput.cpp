@@ -61,22 +61,23 @@ bool ehTexto(unsigned type)
     return type == SQL_TEXT || type == SQL_VARYING;
 }
 
-// The scaled integer for a NUMERIC/DECIMAL (or plain integer) parameter.
+// The scaled integer for a NUMERIC/DECIMAL (or plain integer) parameter; extra decimals round half away
+// from zero, as the server rounds a literal.
 __int128 mantissa(const Value& v, int escala, const std::string& nome, unsigned i)
 {
     const int casas = -escala;
     try {
         if (const auto* n = std::get_if<std::int64_t>(&v)) return static_cast<__int128>(*n) * potenciaDeDez(casas);
         if (const auto* b = std::get_if<bool>(&v)) return (*b ? 1 : 0) * potenciaDeDez(casas);
-        if (const auto* d = std::get_if<Decimal>(&v)) return d->toScaled(casas);
+        if (const auto* d = std::get_if<Decimal>(&v)) return d->toScaled(casas, Arredondamento::MeioParaCima);
         if (const auto* f = std::get_if<double>(&v)) {
             if (!std::isfinite(*f)) valorInvalido(nome, i, "um número");
-            return Decimal::fromDouble(*f).toScaled(casas);
+            return Decimal::fromDouble(*f).toScaled(casas, Arredondamento::MeioParaCima);
         }
         if (const auto* s = std::get_if<std::string>(&v)) {
             Decimal d;
             if (!Decimal::tryParse(semBrancos(*s), d)) valorInvalido(nome, i, "um número");
-            return d.toScaled(casas);
+            return d.toScaled(casas, Arredondamento::MeioParaCima);
         }
     } catch (const std::overflow_error&) {
         foraDoLimite(nome, i);

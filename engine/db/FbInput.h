@@ -14,7 +14,7 @@ namespace audesp::db {
 //
 // Each value is converted to the type the server described for its parameter: integers to scaled
 // NUMERIC, Decimal to the scaled integer exactly, texts to numbers or dates when the parameter is
-// numeric or a date, UTF-8 texts to the attachment's WIN1252, texts and bytes to new blobs. A text
+// numeric or a date (extra decimals round half away from zero), UTF-8 texts to the attachment's WIN1252, texts and bytes to new blobs. A text
 // longer than the described length widens the layout, so the server itself decides (compares, or
 // reports the truncation). Throws DbError (Conversion) naming the parameter when a value does not
 // fit its type, and DbError with the server's text when a blob cannot be written.

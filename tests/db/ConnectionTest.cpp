@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include <ibase.h>
+
 #include "db/Connection.h"
 #include "support/TestDatabase.h"
 
@@ -7,15 +12,289 @@ using namespace audesp;
 using namespace audesp::db;
 using audesp::test::TestDatabase;
 
-TEST(ConnectionBasics, RoundTrip)
+namespace {
+
+DbError erroDe(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "nenhum DbError";
+    return DbError(DbError::Category::Usage, "");
+}
+
+bool contem(const std::vector<std::string>& linhas, const std::string& trecho)
+{
+    for (const auto& l : linhas)
+        if (l.find(trecho) != std::string::npos) return true;
+    return false;
+}
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        c().execute("CREATE TABLE ITEM (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))");
+    }
+    Connection& c() { return banco.connection(); }
+    std::int64_t contaEmOutraConexao()
+    {
+        Connection outra(banco.params());
+        return std::get<std::int64_t>(outra.scalar("SELECT COUNT(*) FROM ITEM"));
+    }
+    TestDatabase banco;
+};
+
+} // namespace
+
+TEST(ConnectionOpen, WrongPathCarriesTheServerTextAndHidesThePassword)
+{
+    const auto pasta = TestDatabase::newTempFolder();
+    ConnectionParams p = TestDatabase::paramsFor(pasta / "nao-existe" / "BANCO.FDB");
+    p.password = "segredo-123";
+    Connection c(p);
+    const DbError e = erroDe([&] { c.open(); });
+    EXPECT_EQ(e.category(), DbError::Category::Connection);
+    EXPECT_NE(e.gdsCode(), 0);
+    EXPECT_NE(e.serverText().find("BANCO.FDB"), std::string::npos) << e.serverText();
+    EXPECT_EQ(std::string(e.what()).find("segredo-123"), std::string::npos);
+    EXPECT_FALSE(c.isOpen());
+    // The next statement tries again and fails the same way, without crashing.
+    EXPECT_EQ(erroDe([&] { c.scalar("SELECT 1 FROM RDB$DATABASE"); }).category(), DbError::Category::Connection);
+    std::filesystem::remove_all(pasta);
+}
+
+TEST(ConnectionOpen, WithoutADatabasePathEveryCallIsAUsageError)
+{
+    Connection c;
+    for (const auto& chamada : std::vector<std::function<void()>>{
+             [&] { c.open(); },
+             [&] { c.execute("SELECT 1 FROM RDB$DATABASE"); },
+             [&] { c.startTransaction(); },
+             [&] { c.prepare("SELECT 1 FROM RDB$DATABASE"); },
+         }) {
+        const DbError e = erroDe(chamada);
+        EXPECT_EQ(e.category(), DbError::Category::Usage);
+        EXPECT_EQ(e.serverText(), "Conexão com o banco de dados não configurada");
+    }
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_FALSE(c.inTransaction());
+}
+
+TEST(ConnectionOpen, CreateAndDropADatabase)
+{
+    const auto pasta = TestDatabase::newTempFolder();
+    const ConnectionParams p = TestDatabase::paramsFor(pasta / "NOVO.FDB");
+    {
+        Connection c = Connection::createDatabase(p);
+        EXPECT_TRUE(c.isOpen());
+        EXPECT_EQ(std::get<std::string>(c.scalar("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE")), "WIN1252");
+        EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT MON$PAGE_SIZE FROM MON$DATABASE")), 8192);
+        EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT MON$SQL_DIALECT FROM MON$DATABASE")), 3);
+    }
+    EXPECT_EQ(erroDe([&] { Connection::createDatabase(p); }).category(), DbError::Category::Connection);
+    Connection::dropDatabase(p);
+    EXPECT_FALSE(std::filesystem::exists(pasta / "NOVO.FDB"));
+    std::filesystem::remove_all(pasta);
+}
+
+TEST_F(ConnectionTest, AFailingStatementCarriesServerTextCodesAndSql)
+{
+    const DbError e = erroDe([&] { c().execute("INSERT INTO NAO_EXISTE (ID) VALUES (1)"); });
+    EXPECT_EQ(e.category(), DbError::Category::Statement);
+    EXPECT_NE(e.serverText().find("NAO_EXISTE"), std::string::npos) << e.serverText();
+    EXPECT_EQ(e.sqlCode(), -204);
+    EXPECT_EQ(e.gdsCode(), isc_dsql_error);
+    EXPECT_TRUE(contem(e.context(), "ao executar: INSERT INTO NAO_EXISTE (ID) VALUES (1)"));
+    EXPECT_NE(std::string(e.what()).find("ao executar: INSERT INTO NAO_EXISTE"), std::string::npos);
+}
+
+TEST_F(ConnectionTest, ErrorContextNamesTheParametersButNeverShowsAPassword)
+{
+    c().execute("CREATE TABLE USUARIO (LOGIN VARCHAR(10) NOT NULL PRIMARY KEY, SENHA VARCHAR(20))");
+    const Params p{{"LOGIN", std::string("ana")}, {"SENHA", std::string("s3gr3d0")}};
+    c().execute("INSERT INTO USUARIO VALUES (:LOGIN, :SENHA)", p);
+    const DbError e = erroDe([&] { c().execute("INSERT INTO USUARIO VALUES (:LOGIN, :SENHA)", p); });
+    EXPECT_EQ(e.category(), DbError::Category::Statement);
+    EXPECT_EQ(e.sqlCode(), -803);  // duplicate key
+    EXPECT_TRUE(contem(e.context(), ":LOGIN = 'ana'"));
+    EXPECT_TRUE(contem(e.context(), ":SENHA = ***"));
+    EXPECT_EQ(std::string(e.what()).find("s3gr3d0"), std::string::npos);
+}
+
+TEST_F(ConnectionTest, AMissingParameterIsAUsageErrorNamingIt)
+{
+    const DbError e = erroDe([&] { c().execute("INSERT INTO ITEM VALUES (:ID, :NOME)", {{"id", std::int64_t{1}}}); });
+    EXPECT_EQ(e.category(), DbError::Category::Usage);
+    EXPECT_NE(e.serverText().find(":NOME"), std::string::npos) << e.serverText();
+    EXPECT_EQ(contaEmOutraConexao(), 0);
+}
+
+TEST_F(ConnectionTest, AClosedConnectionIsReopenedByTheNextStatement)
+{
+    c().execute("INSERT INTO ITEM VALUES (1, 'um')");
+    c().close();
+    EXPECT_FALSE(c().isOpen());
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 1);
+    EXPECT_TRUE(c().isOpen());
+}
+
+TEST_F(ConnectionTest, APreparedStatementSurvivesCloseAndReopen)
+{
+    Statement insere = c().prepare("INSERT INTO ITEM VALUES (:ID, :NOME)");
+    insere.execute({{"ID", std::int64_t{1}}, {"NOME", std::string("um")}});
+    c().close();
+    insere.execute({{"ID", std::int64_t{2}}, {"NOME", std::string("dois")}});
+    EXPECT_EQ(contaEmOutraConexao(), 2);
+}
+
+TEST(ConnectionLifetime, AStatementOutlivingItsConnectionIsAUsageError)
 {
     TestDatabase banco;
-    Connection& c = banco.connection();
-    c.execute("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), VALOR NUMERIC(18,2))");
-    c.execute("INSERT INTO T VALUES (:ID, :NOME, :VALOR)", {{"ID", std::int64_t{1}}, {"NOME", std::string("Ação")}, {"VALOR", Decimal::parse("12.34")}});
-    const QueryResult r = c.query("SELECT * FROM T");
-    ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(std::get<std::int64_t>(r.rows[0][0]), 1);
-    EXPECT_EQ(std::get<std::string>(r.rows[0][1]), "Ação");
-    EXPECT_EQ(std::get<Decimal>(r.rows[0][2]), Decimal::parse("12.34"));
+    auto conexao = std::make_unique<Connection>(banco.params());
+    Statement consulta = conexao->prepare("SELECT 1 FROM RDB$DATABASE");
+    EXPECT_EQ(consulta.query().rows.size(), 1u);
+    conexao.reset();
+    EXPECT_EQ(erroDe([&] { consulta.query(); }).category(), DbError::Category::Usage);
+}
+
+TEST_F(ConnectionTest, OutsideATransactionEachStatementCommitsByItself)
+{
+    EXPECT_FALSE(c().inTransaction());
+    EXPECT_EQ(c().execute("INSERT INTO ITEM VALUES (1, 'um')"), 1);
+    EXPECT_EQ(contaEmOutraConexao(), 1);
+    EXPECT_FALSE(c().inTransaction());
+}
+
+TEST_F(ConnectionTest, ARolledBackTransactionLeavesNoRowAndACommittedOneDoes)
+{
+    c().startTransaction();
+    EXPECT_TRUE(c().inTransaction());
+    c().execute("INSERT INTO ITEM VALUES (1, 'um')");
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 1);  // seen inside
+    EXPECT_EQ(contaEmOutraConexao(), 0);                                            // not outside
+    c().rollback();
+    EXPECT_FALSE(c().inTransaction());
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 0);
+
+    c().startTransaction();
+    c().execute("INSERT INTO ITEM VALUES (2, 'dois')");
+    c().commit();
+    EXPECT_FALSE(c().inTransaction());
+    EXPECT_EQ(contaEmOutraConexao(), 1);
+}
+
+TEST_F(ConnectionTest, StartingASecondTransactionIsAUsageErrorAndKeepsTheFirst)
+{
+    c().startTransaction();
+    c().execute("INSERT INTO ITEM VALUES (1, 'um')");
+    EXPECT_EQ(erroDe([&] { c().startTransaction(); }).category(), DbError::Category::Usage);
+    EXPECT_TRUE(c().inTransaction());
+    c().commit();
+    EXPECT_EQ(contaEmOutraConexao(), 1);
+}
+
+TEST_F(ConnectionTest, ClosingOrDestroyingRollsBackTheOpenTransaction)
+{
+    c().startTransaction();
+    c().execute("INSERT INTO ITEM VALUES (1, 'um')");
+    c().close();
+    EXPECT_FALSE(c().inTransaction());
+    EXPECT_EQ(contaEmOutraConexao(), 0);
+    {
+        Connection outra(banco.params());
+        outra.startTransaction();
+        outra.execute("INSERT INTO ITEM VALUES (2, 'dois')");
+    }
+    EXPECT_EQ(contaEmOutraConexao(), 0);
+}
+
+TEST_F(ConnectionTest, SnapshotDoesNotSeeRowsCommittedAfterItStarted)
+{
+    Connection outra(banco.params());
+    c().startTransaction(Isolation::Snapshot);
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 0);
+    outra.execute("INSERT INTO ITEM VALUES (1, 'um')");
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 0);
+    c().commit();
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 1);
+
+    // Read committed sees it at once.
+    c().startTransaction(Isolation::ReadCommitted);
+    outra.execute("INSERT INTO ITEM VALUES (2, 'dois')");
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 2);
+    c().rollback();
+}
+
+TEST_F(ConnectionTest, TransactionScopeRollsBackWhatItStartedUnlessCommitted)
+{
+    {
+        TransactionScope escopo(c());
+        EXPECT_TRUE(escopo.owns());
+        c().execute("INSERT INTO ITEM VALUES (1, 'um')");
+    }
+    EXPECT_FALSE(c().inTransaction());
+    EXPECT_EQ(contaEmOutraConexao(), 0);
+    {
+        TransactionScope escopo(c());
+        c().execute("INSERT INTO ITEM VALUES (2, 'dois')");
+        escopo.commit();
+        EXPECT_FALSE(c().inTransaction());
+    }
+    EXPECT_EQ(contaEmOutraConexao(), 1);
+}
+
+TEST_F(ConnectionTest, TransactionScopeJoinsAnActiveTransactionWithoutEndingIt)
+{
+    c().startTransaction();
+    {
+        TransactionScope interno(c());
+        EXPECT_FALSE(interno.owns());
+        c().execute("INSERT INTO ITEM VALUES (1, 'um')");
+        interno.commit();  // not its transaction: nothing happens
+        EXPECT_TRUE(c().inTransaction());
+    }
+    EXPECT_TRUE(c().inTransaction());
+    EXPECT_EQ(contaEmOutraConexao(), 0);
+    c().commit();
+    EXPECT_EQ(contaEmOutraConexao(), 1);
+}
+
+TEST_F(ConnectionTest, APreparedStatementJoinsTheExplicitTransaction)
+{
+    Statement insere = c().prepare("INSERT INTO ITEM VALUES (:ID, :NOME)");
+    {
+        TransactionScope escopo(c());
+        for (std::int64_t i = 1; i <= 500; ++i)
+            insere.execute({{"ID", i}, {"NOME", "item " + std::to_string(i)}});
+        EXPECT_EQ(contaEmOutraConexao(), 0);
+    }
+    EXPECT_EQ(contaEmOutraConexao(), 0);
+    {
+        TransactionScope escopo(c());
+        for (std::int64_t i = 1; i <= 500; ++i)
+            insere.execute({{"ID", i}, {"NOME", "item " + std::to_string(i)}});
+        escopo.commit();
+    }
+    EXPECT_EQ(contaEmOutraConexao(), 500);
+}
+
+TEST(ConnectionFixture, EachTestGetsItsOwnCopyRemovedAtTheEnd)
+{
+    std::filesystem::path pasta;
+    {
+        TestDatabase a;
+        TestDatabase b;
+        pasta = a.folder();
+        EXPECT_NE(a.path(), b.path());
+        EXPECT_TRUE(std::filesystem::exists(a.path()));
+        a.connection().execute("CREATE TABLE SO_EM_A (ID INTEGER)");
+        EXPECT_TRUE(a.connection().relationExists("SO_EM_A"));
+        EXPECT_FALSE(b.connection().relationExists("SO_EM_A"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta));
+    TestDatabase c;
+    EXPECT_FALSE(c.connection().relationExists("SO_EM_A"));
 }
