@@ -2,6 +2,7 @@
 -- Character set: the database default (WIN1252).
 
 CREATE TABLE CADCLI (
+    CODIGO                  INTEGER DEFAULT 1 NOT NULL,
     CLNT1                   VARCHAR(150),
     CGC                     VARCHAR(20),
     ENDERE                  VARCHAR(150),
@@ -25,7 +26,8 @@ CREATE TABLE CADCLI (
     CONVERSAO_DIARIO        CHAR(1),
     CICLO_PPA               INTEGER,
     TRAVA                   DATE,
-    TRAVADIARIO             DATE
+    TRAVADIARIO             DATE,
+    CONSTRAINT PK_CADCLI PRIMARY KEY (CODIGO)
 );
 
 CREATE TABLE TABEMPRESA (

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "support/TestDatabase.h"
+#include "db/Connection.h"
+
+namespace audesp::testes {
+
+// A copy of the test database of the main schema for one test.
+class BancoDeTesteAvulso {
+public:
+    BancoDeTesteAvulso() : banco_(std::make_unique<test::TestDatabase>()) {}
+    db::Connection& conexao() { return banco_->connection(); }
+    db::ConnectionParams parametros() const { return banco_->params(); }
+    std::filesystem::path pasta() const { return banco_->folder(); }
+    const std::filesystem::path& arquivo() const { return banco_->path(); }
+
+private:
+    std::unique_ptr<test::TestDatabase> banco_;
+};
+
+// The same as a GoogleTest fixture.
+class BancoDeTeste : public ::testing::Test {
+protected:
+    void SetUp() override { banco_ = std::make_unique<BancoDeTesteAvulso>(); }
+    void TearDown() override { banco_.reset(); }
+    db::Connection& conexao() { return banco_->conexao(); }
+    db::ConnectionParams parametros() const { return banco_->parametros(); }
+    std::filesystem::path pasta() const { return banco_->pasta(); }
+    const std::filesystem::path& arquivo() const { return banco_->arquivo(); }
+
+private:
+    std::unique_ptr<BancoDeTesteAvulso> banco_;
+};
+
+// A new chart-of-accounts database (scripts of db/schema/pcasp) in a folder of its own, removed at
+// the end.
+class BancoPlano {
+public:
+    BancoPlano();
+    ~BancoPlano();
+    BancoPlano(const BancoPlano&) = delete;
+    BancoPlano& operator=(const BancoPlano&) = delete;
+    db::Connection& conexao() { return *conexao_; }
+    db::ConnectionParams parametros() const { return test::TestDatabase::paramsFor(arquivo_); }
+
+private:
+    std::filesystem::path pasta_;
+    std::filesystem::path arquivo_;
+    std::unique_ptr<db::Connection> conexao_;
+};
+
+} // namespace audesp::testes

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "BancoDeTeste.h"
+#include "data/GravaLogPcasp.h"
+#include "data/ILogDB.h"
+#include "data/TdmLog.h"
+#include "data/Valores.h"
+
+namespace audesp {
+namespace {
+
+using data::inteiroDe;
+using data::textoDe;
+
+class LogTest : public testes::BancoDeTeste {
+protected:
+    std::string contexto(db::Connection& c, const char* nome) {
+        return textoDe(c.scalar("SELECT RDB$GET_CONTEXT('USER_SESSION', :NOME) FROM RDB$DATABASE",
+                                db::Params{{"NOME", std::string(nome)}}));
+    }
+};
+
+TEST_F(LogTest, GravaLogEscreveUmaEntradaQueSobreviveAoRollbackDaExecucao) {
+    auto& principal = conexao();
+    principal.startTransaction();
+    principal.execute("UPDATE CADCLI SET CLNT1 = 'NAO FICA'");
+    {
+        TdmLog log(parametros());
+        log.GravaLog("MARIA", "UPDATE CADLIC SET ENVIOTCE = 'S' WHERE NUMLIC = 12", TAcao::acSQL);
+    }
+    principal.rollback();
+
+    const db::QueryResult r = principal.query("SELECT USUARIO, TEXTO, TIPO_ACAO, PK_LOG_DB FROM LOG_DB");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(textoDe(r.rows[0][0]), "MARIA");
+    EXPECT_EQ(textoDe(r.rows[0][1]), "UPDATE CADLIC SET ENVIOTCE = 'S' WHERE NUMLIC = 12");
+    EXPECT_EQ(inteiroDe(r.rows[0][2]), 6);
+    EXPECT_GT(inteiroDe(r.rows[0][3]), 0) << "the database gives the key";
+}
+
+TEST_F(LogTest, GravaLogPcaspGravaALinhaComAVersaoDoPlano) {
+    testes::BancoPlano plano;
+    plano.conexao().execute("UPDATE VERSAO SET NROVERSAOEVENTO = 2598");
+    GravaLogPcasp(conexao(), plano.conexao(), "03", "XML_CORRENTE", "1.0.0.7", "JOAO");
+    GravaLogPcasp(conexao(), plano.conexao(), "03", "XML_CONTABIL", "1.0.0.7", "JOAO");
+
+    const db::QueryResult r = conexao().query(
+        "SELECT PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE, USUARIO FROM PCASP_LOG ORDER BY SEQ");
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_GT(inteiroDe(r.rows[0][0]), 0);
+    EXPECT_GT(inteiroDe(r.rows[1][1]), inteiroDe(r.rows[0][1])) << "the last row has the highest SEQ";
+    EXPECT_EQ(textoDe(r.rows[0][2]), "03");
+    EXPECT_EQ(textoDe(r.rows[0][3]), "XML_CORRENTE");
+    EXPECT_EQ(textoDe(r.rows[1][3]), "XML_CONTABIL");
+    EXPECT_EQ(inteiroDe(r.rows[0][4]), 2598);
+    EXPECT_EQ(textoDe(r.rows[0][5]), "1.0.0.7");
+    EXPECT_EQ(textoDe(r.rows[0][6]), "JOAO");
+}
+
+TEST_F(LogTest, GravaLogPcaspEngoleAsFalhas) {
+    db::ConnectionParams ausente = parametros();
+    ausente.database = (pasta() / "NAO_EXISTE.FDB").string();
+    db::Connection semPlano(ausente);
+    EXPECT_NO_THROW(GravaLogPcasp(conexao(), semPlano, "01", "XML_CORRENTE", "1.0", "JOAO"));
+    EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM PCASP_LOG")), 0);
+}
+
+TEST_F(LogTest, CriaLogDBSemConexaoFalhaComAMensagemDoSistema) {
+    try {
+        CriaLogDB(nullptr);
+        FAIL() << "no connection must be refused";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Obrigado informar a conexão!!!");
+    }
+}
+
+TEST_F(LogTest, AddTabelaIgnoraLogMontaAListaNaSessao) {
+    auto log = CriaLogDB(&conexao());
+    ILogDB& mesmo = log->addTabelaIgnoraLog(" TABEMPRESA ").addTabelaIgnoraLog("CADCLI");
+    EXPECT_EQ(&mesmo, log.get());
+    EXPECT_EQ(log->TabelasIgnoradas(), "TABEMPRESA;CADCLI");
+    EXPECT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "TABEMPRESA;CADCLI");
+
+    log->addLog("ANA", "cadcli", "ALTEROU", "1", "MEXER");
+    log->addLog("ANA", "DESFOR", "INCLUIU", "12", "NOME");
+    const db::QueryResult r = conexao().query("SELECT TABELA, ACAO, CHAVE FROM LOG_DB");
+    ASSERT_EQ(r.rows.size(), 1u) << "a table of the exclusion list is not logged";
+    EXPECT_EQ(textoDe(r.rows[0][0]), "DESFOR");
+}
+
+TEST_F(LogTest, NomeVazioNumObjetoNovoEsvaziaALista) {
+    CriaLogDB(&conexao())->addTabelaIgnoraLog("CADCLI");
+    ASSERT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "CADCLI");
+    auto novo = CriaLogDB(&conexao());
+    novo->addTabelaIgnoraLog("");
+    EXPECT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "");
+}
+
+TEST_F(LogTest, ListaComAspasVaiComoValorENaoComoSql) {
+    auto log = CriaLogDB(&conexao());
+    log->addTabelaIgnoraLog("A'); DELETE FROM CADCLI; --");
+    EXPECT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "A'); DELETE FROM CADCLI; --");
+    EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM CADCLI")), 1);
+}
+
+} // namespace
+} // namespace audesp

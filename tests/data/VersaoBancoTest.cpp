@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BancoDeTeste.h"
+#include "data/VersaoBanco.h"
+
+namespace audesp {
+namespace {
+
+struct CasoVersao {
+    const char* nome;
+    int versaoBanco;  // -1: table VERSAO left empty
+    int versaoPlano;  // -1: table VERSAO of the chart left empty
+    const char* trecho;  // expected part of the failure text; "" when the check passes
+};
+
+class VersaoBancoTest : public testes::BancoDeTeste, public ::testing::WithParamInterface<CasoVersao> {};
+
+TEST_P(VersaoBancoTest, Verifica) {
+    const CasoVersao& caso = GetParam();
+    testes::BancoPlano plano;
+    conexao().execute("DELETE FROM VERSAO");
+    if (caso.versaoBanco >= 0)
+        conexao().execute("INSERT INTO VERSAO (VERSAO) VALUES (:V)", db::Params{{"V", std::int64_t{caso.versaoBanco}}});
+    // An older script row must not count once a newer one exists.
+    if (caso.versaoBanco > 100) conexao().execute("INSERT INTO VERSAO (VERSAO) VALUES (100)");
+    plano.conexao().execute("DELETE FROM VERSAO");
+    if (caso.versaoPlano >= 0)
+        plano.conexao().execute("INSERT INTO VERSAO (NROVERSAOEVENTO) VALUES (:V)",
+                                db::Params{{"V", std::int64_t{caso.versaoPlano}}});
+
+    const std::string falha = VerificaVersaoBanco(conexao(), plano.conexao());
+    if (std::string(caso.trecho).empty())
+        EXPECT_EQ(falha, "");
+    else
+        EXPECT_NE(falha.find(caso.trecho), std::string::npos) << falha;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VersaoBancoTest,
+    ::testing::Values(
+        CasoVersao{"AmbasNoMinimo", 15663, 2469, ""}, CasoVersao{"AmbasAcima", 16000, 2700, ""},
+        CasoVersao{"BancoAntigo", 15662, 2469, "A versão do banco de dados (15662) é anterior à exigida por este módulo (15663)"},
+        CasoVersao{"BancoSemVersao", -1, 2469, "A versão do banco de dados (0)"},
+        CasoVersao{"PlanoAntigo", 15663, 2468,
+                   "A versão do banco do plano de contas TCE_PCASP (2468) é anterior à exigida por este módulo (2469)"},
+        CasoVersao{"PlanoSemVersao", 15663, -1, "TCE_PCASP (0)"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(VersaoBancoSemPlano, PlanoInacessivelDaUmaMensagemClara) {
+    testes::BancoDeTesteAvulso principal;
+    db::ConnectionParams ausente = principal.parametros();
+    ausente.database = (principal.pasta() / "NAO_EXISTE.FDB").string();
+    db::Connection semPlano(ausente);
+    const std::string falha = VerificaVersaoBanco(principal.conexao(), semPlano);
+    EXPECT_EQ(falha.rfind("Não foi possível ler a versão do banco do plano de contas (TCE_PCASP): ", 0), 0u) << falha;
+}
+
+} // namespace
+} // namespace audesp
