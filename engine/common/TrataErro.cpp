@@ -85,7 +85,8 @@ std::optional<std::string> mensagemDaExcecao(std::string_view texto)
         const std::string& l = ls[i];
         if (!Maiusculas(l).starts_with("EXCEPTION ") || SoNumeros(l.substr(10)) != Trim(l.substr(10))) continue;
         if (Trim(l.substr(10)).empty()) continue;
-        if (i + 2 < ls.size()) return ls.back();
+        // Then the exception's name and its message; lines after it say where it was raised.
+        if (i + 2 < ls.size()) return ls[i + 2];
         return std::nullopt;
     }
     return std::nullopt;

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "PastaTemporaria.h"
+#include "common/ErroConversao.h"
+#include "common/EstadoCliente.h"
+#include "common/Texto.h"
+
+using namespace audesp;
+
+namespace {
+
+struct CasoTexto {
+    const char* nome;
+    std::string (*funcao)(std::string_view);
+    const char* entrada;
+    const char* esperado;
+};
+
+std::string preencheCinco(std::string_view t) { return PreencheZeros(5, t); }
+std::string numeroComQuatro(std::string_view t) { return NumeroComZeros(t, 4); }
+
+class TextoSimples : public testing::TestWithParam<CasoTexto> {};
+
+TEST_P(TextoSimples, DaOResultadoEsperado)
+{
+    EXPECT_EQ(GetParam().funcao(GetParam().entrada), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoSimples,
+    testing::Values(
+        CasoTexto{"SoNumerosDeCnpj", SoNumeros, "12.345.678/0001-90", "12345678000190"},
+        CasoTexto{"SoNumerosSemDigitos", SoNumeros, "abc-ç", ""},
+        CasoTexto{"SoNumerosVazio", SoNumeros, "", ""},
+        CasoTexto{"PreencheZerosCurto", preencheCinco, "42", "00042"},
+        CasoTexto{"PreencheZerosContaCaracteresNaoBytes", preencheCinco, "ção", "00ção"},
+        CasoTexto{"PreencheZerosLongoFicaIgual", preencheCinco, "1234567", "1234567"},
+        CasoTexto{"NumeroComZerosCompleta", numeroComQuatro, "a1-2", "0012"},
+        CasoTexto{"NumeroComZerosCortaAEsquerda", numeroComQuatro, "123456", "3456"},
+        CasoTexto{"UltimoCaractereMaiusculo", UltimoCaractere, "1234x", "X"},
+        CasoTexto{"UltimoCaractereAcentuado", UltimoCaractere, "maçã", "Ã"},
+        CasoTexto{"UltimoCaractereVazio", UltimoCaractere, "", ""},
+        CasoTexto{"RemoveAcentosLetras", RemoveAcentos, "Ação Índio Öre Ñandu çÇ", "Acao Indio Ore Nandu cC"},
+        CasoTexto{"RemoveAcentosSimbolosViramLetras", RemoveAcentos, "Nº 1ª Av. 3° A&B", "No 1a Av. 3o AEB"},
+        CasoTexto{"RemoveAcentosEspeciaisViramBrancos", RemoveAcentos, "a*b?c!d#e\"f<g>h'i,j`k´l^m~n¨o", "a b c d e f g h i j k l m n o"},
+        CasoTexto{"RemoveAcentosControles", RemoveAcentos, "a\fb\x1F" "c", "a b c"},
+        CasoTexto{"RemoveAcentosMantemOResto", RemoveAcentos, "R$ 10.5;(x)-/y", "R$ 10.5;(x)-/y"},
+        CasoTexto{"RemoveEspeciaisMantemLista", RemoveCaracteresEspeciais, "Ação à ü º°ª #$% ´`¨^~\"' ,.;:/?]}[{!&*()+-\\|@",
+                  "Ação à ü º°ª #$% ´`¨^~\"' ,.;:/?]}[{!&*()+-\\|@"},
+        CasoTexto{"RemoveEspeciaisDescarta", RemoveCaracteresEspeciais, "a<b>c=d_e\tf\ng€hèiñ", "abcdefghi"},
+        CasoTexto{"AtribuiTextoDevolveIgual", AtribuiTexto, " 110 ", " 110 "},
+        CasoTexto{"CompletaContaCurta", CompletaConta, "1111", "111100000"},
+        CasoTexto{"CompletaContaLongaFica", CompletaConta, "1234567890", "1234567890"},
+        CasoTexto{"MaiusculasLatin1", Maiusculas, "ação é ÿ", "AÇÃO É Ÿ"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(RemoveAcentos, KeepsTheLengthInCharacters)
+{
+    const std::string texto = "Razão Social: José & Cia.*? Ltda – nº 5";
+    EXPECT_EQ(ContaCaracteres(RemoveAcentos(texto)), ContaCaracteres(texto));
+}
+
+TEST(MascaraConta, CountsFollowTheMaskText)
+{
+    EXPECT_EQ(MascaraConta().texto, "!9.9.9.99.99.99;0;_");
+    EXPECT_EQ(MascaraConta().tamanho, 9);
+    EXPECT_EQ(MascaraConta().niveis, 6);
+    const auto outra = CalculaMascaraConta("9.9.99;0;_");
+    EXPECT_EQ(outra.tamanho, 4);
+    EXPECT_EQ(outra.niveis, 3);
+}
+
+TEST(MontaFiltroOu, OrsEveryWordUpperCased)
+{
+    EXPECT_EQ(MontaFiltroOu("BALCO", "111;2a"), "(UPPER(BALCO) LIKE '111%' OR UPPER(BALCO) LIKE '2A%')");
+    EXPECT_EQ(MontaFiltroOu("NOME", "josé"), "(UPPER(NOME) LIKE 'JOSÉ%')");
+}
+
+TEST(MontaFiltroOu, AQuoteInTheListCannotEndTheLiteral)
+{
+    EXPECT_EQ(MontaFiltroOu("BALCO", "1' OR 1=1 --"), "(UPPER(BALCO) LIKE '1'' OR 1=1 --%')");
+}
+
+TEST(MontaFiltroOu, EmptyWordsAreSkippedSoTheFilterNeverMatchesEverything)
+{
+    EXPECT_EQ(MontaFiltroOu("BALCO", "1;; 2 ;"), "(UPPER(BALCO) LIKE '1%' OR UPPER(BALCO) LIKE '2%')");
+    EXPECT_EQ(MontaFiltroOu("BALCO", ""), "");
+    EXPECT_EQ(MontaFiltroOu("BALCO", " ; "), "");
+}
+
+struct CasoMes {
+    const char* nome;
+    int mes;
+    int ano;
+    int esperado;
+};
+
+class UltimoDia : public testing::TestWithParam<CasoMes> {};
+
+TEST_P(UltimoDia, OfTheMonth)
+{
+    EXPECT_EQ(UltimoDiaMes(GetParam().mes, GetParam().ano), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, UltimoDia,
+                         testing::Values(CasoMes{"Janeiro", 1, 2023, 31}, CasoMes{"FevereiroComum", 2, 2023, 28},
+                                         CasoMes{"FevereiroBissexto", 2, 2024, 29}, CasoMes{"Fevereiro1900", 2, 1900, 28},
+                                         CasoMes{"Abril", 4, 2024, 30}, CasoMes{"Dezembro", 12, 2024, 31},
+                                         CasoMes{"Mes13", 13, 2024, 31}, CasoMes{"Mes14", 14, 2024, 31}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(UltimoDiaMes, MonthBelowOneIsRefused) { EXPECT_THROW(UltimoDiaMes(0, 2024), std::invalid_argument); }
+
+struct CasoArredonda {
+    const char* nome;
+    int casas;
+    double valor;
+    double esperado;
+};
+
+class ArredondaDouble : public testing::TestWithParam<CasoArredonda> {};
+
+TEST_P(ArredondaDouble, RoundsLikeTheSuite)
+{
+    EXPECT_EQ(Arredonda(GetParam().casas, GetParam().valor), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArredondaDouble,
+    testing::Values(CasoArredonda{"MeioExatoSobe", 2, 0.125, 0.13}, CasoArredonda{"MeioExatoNegativo", 2, -0.125, -0.13},
+                    // 2.675 is stored as 2.67499999999999982...: the suite gives 2.67 as well.
+                    CasoArredonda{"BinarioAbaixoDoMeio", 2, 2.675, 2.67},
+                    CasoArredonda{"BinarioAcimaDoMeio", 2, 1234567.885, 1234567.89},
+                    CasoArredonda{"SomaDeCentavos", 2, 0.1 + 0.2, 0.3}, CasoArredonda{"VaiUm", 2, 9.999, 10.0},
+                    CasoArredonda{"ZeroCasas", 0, 2.5, 3.0}, CasoArredonda{"AbaixoDeTodasAsCasas", 2, 0.004, 0.0},
+                    CasoArredonda{"Zero", 2, 0.0, 0.0}, CasoArredonda{"JaArredondado", 2, 1.5, 1.5}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Arredonda, DecimalFormIsExactHalfAwayFromZero)
+{
+    EXPECT_EQ(Arredonda(2, Decimal::parse("2.675")), Decimal::parse("2.68"));
+    EXPECT_EQ(Arredonda(2, Decimal::parse("-2.675")), Decimal::parse("-2.68"));
+    EXPECT_EQ(Arredonda(0, Decimal::parse("2.5")), Decimal(3));
+}
+
+struct CasoConvenio {
+    const char* nome;
+    const char* codigo;
+    const char* estado;
+    int ano;
+    const char* esperado;
+};
+
+class Convenio : public testing::TestWithParam<CasoConvenio> {};
+
+TEST_P(Convenio, MapsTheCode)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ConverteTipoConvenio(c.codigo, c.estado, c.ano), c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Convenio,
+    testing::Values(CasoConvenio{"Zero", "0", "SP", 2020, "00"}, CasoConvenio{"Seis", "6", "SP", 2020, "06"},
+                    CasoConvenio{"SeteVaiParaNove", "7", "SP", 2021, "09"}, CasoConvenio{"OitoVaiParaNove", "8", "SP", 2021, "09"},
+                    CasoConvenio{"Nove", "9", "SP", 2021, "08"}, CasoConvenio{"Dez", "10", "SP", 2021, "07"},
+                    CasoConvenio{"Onze", "11", "SP", 2021, "11"}, CasoConvenio{"Doze", "12", "SP", 2021, "10"},
+                    CasoConvenio{"Treze", "13", "SP", 2021, "13"}, CasoConvenio{"QuatorzeComBrancos", " 14 ", "SP", 2024, "12"},
+                    CasoConvenio{"ForaDaFaixa", "15", "SP", 2024, ""}, CasoConvenio{"Negativo", "-1", "SP", 2024, ""},
+                    CasoConvenio{"Vazio", "  ", "SP", 2024, ""}, CasoConvenio{"Antes2020", "7", "SP", 2019, "7"},
+                    CasoConvenio{"OutroEstado", "7", "MG", 2024, "7"}, CasoConvenio{"OutroEstadoTextoLivre", "abc", "MG", 2024, "abc"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(ConverteTipoConvenio, ACodeThatIsNotANumberRaisesTheConversionError)
+{
+    try {
+        ConverteTipoConvenio("7a", "SP", 2022);
+        FAIL() << "no exception";
+    } catch (const ErroConversao& e) {
+        EXPECT_STREQ(e.what(), "'7a' is not a valid integer value");
+    }
+}
+
+TEST(VerificaDiretorio, ExistsCreatesAndReportsFailure)
+{
+    PastaTemporaria pasta;
+    const std::string nova = (pasta / "a/b/c").string();
+    EXPECT_FALSE(VerificaDiretorio(nova, false));
+    EXPECT_FALSE(std::filesystem::exists(nova));
+    EXPECT_TRUE(VerificaDiretorio(nova, true));
+    EXPECT_TRUE(std::filesystem::is_directory(nova));
+    EXPECT_TRUE(VerificaDiretorio(nova, false));
+
+    // A folder below a regular file can never be created: no success is reported.
+    PastaTemporaria::grava(pasta / "arquivo", "x");
+    EXPECT_FALSE(VerificaDiretorio((pasta / "arquivo/sub").string(), true));
+    EXPECT_FALSE(VerificaDiretorio((pasta / "arquivo").string(), false));
+}
+
+TEST(RetornaVersao, IsFourNumbersJoinedByPoints)
+{
+    EXPECT_TRUE(std::regex_match(RetornaVersao(), std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << RetornaVersao();
+}
+
+struct CasoEstado {
+    const char* nome;
+    bool (*funcao)(std::string_view, int);
+    const char* estado;
+    int ano;
+    bool esperado;
+};
+
+class TesteDeEstado : public testing::TestWithParam<CasoEstado> {};
+
+TEST_P(TesteDeEstado, ComparesTheState)
+{
+    EXPECT_EQ(GetParam().funcao(GetParam().estado, GetParam().ano), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TesteDeEstado,
+    testing::Values(CasoEstado{"AudespSP2006", Verifica_AUDESP, "SP", 2006, true},
+                    CasoEstado{"AudespSP2005", Verifica_AUDESP, "SP", 2005, false},
+                    CasoEstado{"AudespColunaComBranco", Verifica_AUDESP, "SP ", 2024, true},
+                    CasoEstado{"AudespMinusculo", Verifica_AUDESP, "sp", 2024, false},
+                    CasoEstado{"AudespOutroEstado", Verifica_AUDESP, "MG", 2024, false},
+                    CasoEstado{"SigaBA", Verifica_SIGA, "BA", 2000, true}, CasoEstado{"SigaSP", Verifica_SIGA, "SP", 2024, false},
+                    CasoEstado{"SicomMG", Verifica_SICOM_MG, "MG", 2024, true},
+                    CasoEstado{"SicomMSNaoEMG", Verifica_SICOM_MG, "MS", 2024, false},
+                    CasoEstado{"SiapcRS", Verifica_SIAPC, "RS", 2024, true}, CasoEstado{"SaepcGO", Verifica_SAEPC, "GO", 2024, true},
+                    CasoEstado{"SigfisRJ", Verifica_SIGFIS, "RJ", 2024, true}, CasoEstado{"EstadoRO", EstadoRO, "RO", 2024, true},
+                    CasoEstado{"SicapTO", Verifica_SICAP, "TO", 2024, true}, CasoEstado{"AplicMT", Verifica_APLIC, "MT", 2024, true}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "DialogosGravados.h"
+
+#include <gtest/gtest.h>
+
+#include "common/Sessao.h"
+
+namespace audesp::teste {
+
+void DialogosGravados::MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes)
+{
+    chamadas.push_back({Chamada::Mensagem, texto, tipo, botoes});
+}
+
+ResultadoModal DialogosGravados::Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao)
+{
+    chamadas.push_back({Chamada::Pergunta, texto, tipo, botoes, padrao});
+    if (respostas_.empty()) {
+        ADD_FAILURE() << "Pergunta sem resposta programada: " << texto;
+        return ResultadoDoBotao(padrao);
+    }
+    const ResultadoModal r = respostas_.front();
+    respostas_.pop_front();
+    return r;
+}
+
+void DialogosGravados::MostraAviso(const std::string& texto, TipoDialogo tipo)
+{
+    chamadas.push_back({Chamada::Aviso, texto, tipo, Botoes::OK()});
+}
+
+std::vector<std::string> DialogosGravados::textos() const
+{
+    std::vector<std::string> t;
+    for (const auto& c : chamadas) t.push_back(c.texto);
+    return t;
+}
+
+InstalaDialogosGravados::InstalaDialogosGravados()
+    : gravador_(std::make_shared<DialogosGravados>()), anterior_(sessao().dialogos)
+{
+    sessao().dialogos = gravador_;
+}
+
+InstalaDialogosGravados::~InstalaDialogosGravados() { sessao().dialogos = anterior_; }
+
+} // namespace audesp::teste

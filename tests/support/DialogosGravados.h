@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Dialogos.h"
+
+namespace audesp::teste {
+
+// A recorder of the engine's dialogs with scripted answers. Every call is kept in `chamadas`; each
+// Pergunta takes the next scripted answer (a question without one fails the test and answers with
+// the default button).
+class DialogosGravados : public Dialogos {
+public:
+    enum class Chamada { Mensagem, Pergunta, Aviso };
+    struct Registro {
+        Chamada chamada;
+        std::string texto;
+        TipoDialogo tipo;
+        Botoes botoes;
+        Botao padrao = Botao::mbOK;
+    };
+
+    void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes) override;
+    ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao) override;
+    void MostraAviso(const std::string& texto, TipoDialogo tipo) override;
+
+    // Queues the answer of the next question.
+    void responde(ResultadoModal resposta) { respostas_.push_back(resposta); }
+    std::vector<Registro> chamadas;
+    // The texts of every call, in order.
+    std::vector<std::string> textos() const;
+    // Answers queued and not yet used.
+    size_t respostasPendentes() const { return respostas_.size(); }
+
+private:
+    std::deque<ResultadoModal> respostas_;
+};
+
+// Installs a recorder as the session's dialogs for the lifetime of the object and restores the
+// previous implementation afterwards.
+class InstalaDialogosGravados {
+public:
+    InstalaDialogosGravados();
+    ~InstalaDialogosGravados();
+    InstalaDialogosGravados(const InstalaDialogosGravados&) = delete;
+    InstalaDialogosGravados& operator=(const InstalaDialogosGravados&) = delete;
+
+    DialogosGravados& operator*() { return *gravador_; }
+    DialogosGravados* operator->() { return gravador_.get(); }
+
+private:
+    std::shared_ptr<DialogosGravados> gravador_;
+    std::shared_ptr<Dialogos> anterior_;
+};
+
+} // namespace audesp::teste
