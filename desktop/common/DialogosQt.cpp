@@ -1,0 +1,137 @@
+#include "common/DialogosQt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QPushButton>
+
+namespace {
+
+using audesp::Botao;
+using audesp::TipoDialogo;
+
+constexpr Botao TodosOsBotoes[] = {Botao::mbYes,   Botao::mbNo,     Botao::mbOK,      Botao::mbCancel,
+                                   Botao::mbAbort, Botao::mbRetry,  Botao::mbIgnore,  Botao::mbAll,
+                                   Botao::mbNoToAll, Botao::mbYesToAll, Botao::mbHelp, Botao::mbClose};
+
+QMessageBox::ButtonRole papel(Botao b)
+{
+    switch (b) {
+    case Botao::mbYes:
+    case Botao::mbYesToAll:
+    case Botao::mbAll:
+        return QMessageBox::YesRole;
+    case Botao::mbNo:
+    case Botao::mbNoToAll:
+        return QMessageBox::NoRole;
+    case Botao::mbOK:
+        return QMessageBox::AcceptRole;
+    case Botao::mbCancel:
+    case Botao::mbClose:
+    case Botao::mbAbort:
+        return QMessageBox::RejectRole;
+    case Botao::mbHelp:
+        return QMessageBox::HelpRole;
+    default:
+        return QMessageBox::ActionRole;
+    }
+}
+
+QMessageBox::Icon icone(TipoDialogo t)
+{
+    switch (t) {
+    case TipoDialogo::mtWarning: return QMessageBox::Warning;
+    case TipoDialogo::mtError: return QMessageBox::Critical;
+    case TipoDialogo::mtInformation: return QMessageBox::Information;
+    case TipoDialogo::mtConfirmation: return QMessageBox::Question;
+    case TipoDialogo::mtCustom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The line break of the suite's messages is a single carriage return.
+QString textoDaMensagem(const std::string& texto)
+{
+    QString t = QString::fromStdString(texto);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QWidget* paiDoDialogo()
+{
+    if (QWidget* ativa = QApplication::activeModalWidget())
+        return ativa;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+QString DialogosQt::Titulo(TipoDialogo tipo)
+{
+    switch (tipo) {
+    case TipoDialogo::mtWarning: return QStringLiteral("Atenção");
+    case TipoDialogo::mtError: return QStringLiteral("Erro");
+    case TipoDialogo::mtInformation: return QStringLiteral("Informação");
+    case TipoDialogo::mtConfirmation: return QStringLiteral("Confirmação");
+    case TipoDialogo::mtCustom: break;
+    }
+    return QApplication::applicationName();
+}
+
+QString DialogosQt::TextoBotao(Botao botao)
+{
+    switch (botao) {
+    case Botao::mbYes: return QStringLiteral("&Sim");
+    case Botao::mbNo: return QStringLiteral("&Não");
+    case Botao::mbOK: return QStringLiteral("OK");
+    case Botao::mbCancel: return QStringLiteral("Cancelar");
+    case Botao::mbAbort: return QStringLiteral("&Abortar");
+    case Botao::mbRetry: return QStringLiteral("&Repetir");
+    case Botao::mbIgnore: return QStringLiteral("&Ignorar");
+    case Botao::mbAll: return QStringLiteral("&Todos");
+    case Botao::mbNoToAll: return QStringLiteral("N&ão para Todos");
+    case Botao::mbYesToAll: return QStringLiteral("Sim para &Todos");
+    case Botao::mbHelp: return QStringLiteral("Aj&uda");
+    case Botao::mbClose: return QStringLiteral("&Fechar");
+    }
+    return {};
+}
+
+QMessageBox* DialogosQt::CriaCaixa(const std::string& texto, TipoDialogo tipo, audesp::Botoes botoes, Botao padrao,
+                                   QWidget* pai)
+{
+    auto* caixa = new QMessageBox(icone(tipo), Titulo(tipo), textoDaMensagem(texto), QMessageBox::NoButton, pai);
+    caixa->setObjectName(QStringLiteral("MensagemAudesp"));
+    if (botoes.vazio())
+        botoes = audesp::Botoes::OK();
+    for (Botao b : TodosOsBotoes) {
+        if (!botoes.contem(b))
+            continue;
+        QPushButton* botao = caixa->addButton(TextoBotao(b), papel(b));
+        botao->setProperty("resultadoModal", static_cast<int>(audesp::ResultadoDoBotao(b)));
+        botao->setObjectName(QStringLiteral("btn%1").arg(static_cast<int>(audesp::ResultadoDoBotao(b))));
+        if (b == padrao)
+            caixa->setDefaultButton(botao);
+        if (papel(b) == QMessageBox::RejectRole || (botoes == audesp::Botoes::OK()))
+            caixa->setEscapeButton(botao);
+    }
+    return caixa;
+}
+
+void DialogosQt::MostraMensagem(const std::string& texto, TipoDialogo tipo, audesp::Botoes botoes)
+{
+    std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, botoes, Botao::mbOK, paiDoDialogo()));
+    caixa->exec();
+}
+
+audesp::ResultadoModal DialogosQt::Pergunta(const std::string& texto, TipoDialogo tipo, audesp::Botoes botoes,
+                                            Botao padrao)
+{
+    std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, botoes, padrao, paiDoDialogo()));
+    caixa->exec();
+    const QAbstractButton* clicado = caixa->clickedButton();
+    if (!clicado)
+        return audesp::ResultadoModal::mrCancel;
+    return static_cast<audesp::ResultadoModal>(clicado->property("resultadoModal").toInt());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include "common/Dialogos.h"
+
+class QWidget;
+
+// The session's dialogs as modal message boxes with Portuguese buttons; warnings carry the caption
+// "Atenção".
+class DialogosQt : public audesp::Dialogos
+{
+public:
+    void MostraMensagem(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes) override;
+    audesp::ResultadoModal Pergunta(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes,
+                                    audesp::Botao padrao) override;
+
+    // The caption of a kind of dialog.
+    static QString Titulo(audesp::TipoDialogo tipo);
+    // The Portuguese text of a button.
+    static QString TextoBotao(audesp::Botao botao);
+    // The message box of a dialog, not yet shown (object name "MensagemAudesp").
+    static QMessageBox* CriaCaixa(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes,
+                                  audesp::Botao padrao, QWidget* pai);
+};

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "common/DialogosQt.h"
+
+namespace {
+
+using audesp::Botao;
+using audesp::Botoes;
+using audesp::ResultadoModal;
+using audesp::TipoDialogo;
+
+struct Visto {
+    QString titulo;
+    QString texto;
+    QStringList botoes;
+    QString padrao;
+};
+
+// Waits for the modal message box, notes what it shows and presses the button with the text.
+void pressionaQuandoAbrir(const QString& textoBotao, Visto& visto)
+{
+    QTimer::singleShot(0, [textoBotao, &visto] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa) {
+            pressionaQuandoAbrir(textoBotao, visto);
+            return;
+        }
+        visto.titulo = caixa->windowTitle();
+        visto.texto = caixa->text();
+        for (auto* b : caixa->buttons())
+            visto.botoes << b->text();
+        visto.padrao = caixa->defaultButton() ? caixa->defaultButton()->text() : QString();
+        for (auto* b : caixa->buttons())
+            if (b->text() == textoBotao)
+                b->click();
+    });
+}
+
+TEST(DialogosQtTest, PerguntaMostraSimENaoEmPortuguesEDevolveOBotaoPressionado)
+{
+    DialogosQt dialogos;
+    struct Caso { QString botao; ResultadoModal esperado; };
+    for (const Caso& caso : {Caso{QStringLiteral("&Sim"), ResultadoModal::mrYes},
+                             Caso{QStringLiteral("&Não"), ResultadoModal::mrNo}}) {
+        Visto visto;
+        pressionaQuandoAbrir(caso.botao, visto);
+        const auto resposta = dialogos.Pergunta("Deseja gerar os arquivos?\rEntidade 1", TipoDialogo::mtConfirmation,
+                                                Botoes::SimNao(), Botao::mbNo);
+        EXPECT_EQ(resposta, caso.esperado);
+        EXPECT_EQ(visto.titulo, QStringLiteral("Confirmação"));
+        EXPECT_EQ(visto.texto, QStringLiteral("Deseja gerar os arquivos?\nEntidade 1"));
+        EXPECT_TRUE(visto.botoes.contains(QStringLiteral("&Sim")));
+        EXPECT_TRUE(visto.botoes.contains(QStringLiteral("&Não")));
+        EXPECT_EQ(visto.padrao, QStringLiteral("&Não"));
+        EXPECT_EQ(static_cast<int>(ResultadoModal::mrYes), 6);
+    }
+}
+
+TEST(DialogosQtTest, AvisoTemTituloAtencaoEOBotaoOK)
+{
+    DialogosQt dialogos;
+    Visto visto;
+    pressionaQuandoAbrir(QStringLiteral("OK"), visto);
+    dialogos.MostraAviso("Informe o diretório de geração!!!", TipoDialogo::mtWarning);
+    EXPECT_EQ(visto.titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(visto.texto, QStringLiteral("Informe o diretório de geração!!!"));
+    EXPECT_EQ(visto.botoes, QStringList{QStringLiteral("OK")});
+}
+
+TEST(DialogosQtTest, BotoesTemTextosEmPortugues)
+{
+    EXPECT_EQ(DialogosQt::TextoBotao(Botao::mbCancel), QStringLiteral("Cancelar"));
+    EXPECT_EQ(DialogosQt::TextoBotao(Botao::mbYesToAll), QStringLiteral("Sim para &Todos"));
+    EXPECT_EQ(DialogosQt::Titulo(TipoDialogo::mtError), QStringLiteral("Erro"));
+    EXPECT_EQ(DialogosQt::Titulo(TipoDialogo::mtInformation), QStringLiteral("Informação"));
+}
+
+} // namespace
