@@ -36,7 +36,7 @@ bool EstadoRJ(const TCadCli& cliente);
 // later, the trimmed code read as an integer 0 to 14 maps to "00", "01", "02", "03", "04", "05", "06",
 // "09", "09", "08", "07", "11", "10", "13", "12"; an empty code or a number outside 0 to 14 gives an
 // empty text; a code that is not a number throws std::invalid_argument
-// ("'<code>' is not a valid integer value"). For every other client the code comes back unchanged.
+// (ErroConversao, a std::invalid_argument: "'<code>' is not a valid integer value"). For every other client the code comes back unchanged.
 std::string ConverteTipoConvenio(const TCadCli& cliente, std::string_view tipo);
 
 } // namespace audesp
