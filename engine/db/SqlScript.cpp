@@ -124,8 +124,9 @@ std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
             linha += static_cast<int>(std::count(s.begin() + static_cast<long>(i), s.begin() + static_cast<long>(ate), '\n'));
             i = ate;
         } else if (s.compare(i, terminador.size(), terminador) == 0) {
+            const size_t tamanho = terminador.size();  // SET TERM changes it inside fecha
             fecha(i);
-            i += terminador.size();
+            i += tamanho;
             inicio = i;
         } else {
             if (!std::isspace(static_cast<unsigned char>(c))) marcaInicio();
