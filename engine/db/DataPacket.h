@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/FieldDef.h"
+#include "db/Value.h"
+
+namespace audesp::db {
+
+// The fields and rows of a dataset, as the platform's client-dataset XML packet holds them:
+//
+//   <DATAPACKET Version="2.0"><METADATA><FIELDS>
+//     <FIELD attrname="NOME" fieldtype="string" WIDTH="50"/> ...
+//   </FIELDS><PARAMS/></METADATA><ROWDATA><ROW NOME="..."/></ROWDATA></DATAPACKET>
+//
+// Field types: string / string.uni (WIDTH), i1 i2 i4 ui1 ui2 ui4 i8, r8, fixed / fixedFMT (WIDTH,
+// DECIMALS), date (YYYYMMDD), time (HH:MM:SSmmm), dateTime (YYYYMMDDTHH:MM:SSmmm), boolean
+// (TRUE/FALSE), bin.hex (SUBTYPE="Text" for memos; the content in base64). A missing row attribute
+// is NULL.
+class DataPacket {
+public:
+    std::vector<FieldDef> fields;
+    std::vector<std::vector<Value>> rows;
+
+    // UTF-8 declared; values of the fields' stored types.
+    std::string toXml() const;
+    // Reads a packet written by this program or by another module of the suite: the encoding the file
+    // declares (a file without a declaration that is not valid UTF-8 is read as windows-1252), unknown
+    // attributes and elements ignored. Throws DbError (Usage) "Arquivo de dados inválido: ..." with the
+    // line of the fault for a broken file or value.
+    static DataPacket fromXml(std::string_view xml);
+};
+
+} // namespace audesp::db

@@ -1,0 +1,30 @@
+#include "db/Field.h"
+
+#include "db/Dataset.h"
+#include "db/FieldConvert.h"
+
+namespace audesp::db {
+
+const FieldDef& Field::def() const { return conjunto_->fieldDef(indice_); }
+bool Field::isNull() const { return db::isNull(value()); }
+const Value& Field::value() const { return conjunto_->activeValue(indice_); }
+const Value& Field::oldValue() const { return conjunto_->activeOldValue(indice_); }
+std::string Field::asText() const { return FieldConvert::toText(value()); }
+int Field::asInteger() const { return static_cast<int>(FieldConvert::toInt64(value())); }
+std::int64_t Field::asInt64() const { return FieldConvert::toInt64(value()); }
+double Field::asFloat() const { return FieldConvert::toDouble(value()); }
+Decimal Field::asDecimal() const { return FieldConvert::toDecimal(value()); }
+Date Field::asDate() const { return FieldConvert::toDateTime(value()).date; }
+DateTime Field::asDateTime() const { return FieldConvert::toDateTime(value()); }
+bool Field::asBoolean() const { return FieldConvert::toBool(value()); }
+
+Time Field::asTime() const
+{
+    const Value& v = value();
+    if (auto t = std::get_if<Time>(&v)) return *t;
+    return FieldConvert::toDateTime(v).time;
+}
+
+void Field::setValue(const Value& valor) { conjunto_->setActiveValue(indice_, valor); }
+
+} // namespace audesp::db
