@@ -623,6 +623,11 @@ void Dataset::doOnNewRecord()
     if (onNewRecord) onNewRecord(*this);
 }
 
+void Dataset::doBeforePost()
+{
+    if (beforePost) beforePost(*this);
+}
+
 void Dataset::append()
 {
     checkBrowseMode();
@@ -842,7 +847,7 @@ void Dataset::post()
     checkActive();
     if (estado_ != DatasetState::Edit && estado_ != DatasetState::Insert) return;
     try {
-        if (beforePost) beforePost(*this);
+        doBeforePost();
     } catch (const DatasetAbort&) {
         return;
     }

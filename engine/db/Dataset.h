@@ -256,6 +256,7 @@ protected:
     // Hooks of specialisations; the defaults call the events.
     virtual void doBeforeOpen();
     virtual void doOnNewRecord();
+    virtual void doBeforePost();
     [[noreturn]] void throwFieldNotFound(std::string_view nome) const;
 
 private:
