@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "PastaTemporaria.h"
+#include "SessaoFixture.h"
+#include "common/ConfiguracaoAudesp.h"
+#include "common/ConfiguracaoSuite.h"
+#include "common/ErroArquivo.h"
+#include "common/Sessao.h"
+
+using namespace audesp;
+
+namespace {
+
+// Sets an environment variable for the test and restores it.
+class VariavelDeAmbiente {
+public:
+    VariavelDeAmbiente(const char* nome, const std::string& valor) : nome_(nome)
+    {
+        if (const char* v = std::getenv(nome)) anterior_ = v;
+        ::setenv(nome, valor.c_str(), 1);
+    }
+    ~VariavelDeAmbiente()
+    {
+        if (anterior_) ::setenv(nome_, anterior_->c_str(), 1);
+        else ::unsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    std::optional<std::string> anterior_;
+};
+
+class ConfiguracaoTest : public SessaoPreservada {
+protected:
+    void SetUp() override
+    {
+        SessaoPreservada::SetUp();
+        std::filesystem::create_directories(dados);
+        PastaTemporaria::grava(kovaIni, "[KOVA]\r\nANO=2022\r\nSERVIDOR=srv/3051\r\nTERMINAL_SERVICE=N\r\n"
+                                        "[CAMINHOS]\r\nD=" + dados.string() + "\r\nAP=" + (pasta / "programas").string() +
+                                            "/\r\nBANCO2022=/bancos/KOVA2022.FDB\r\nPCASP=/bancos/TCE_PCASP.fdb\r\n"
+                                            "[ESTATISTICA]\r\nCIDADE=Itu\r\nESTADO=SP\r\n");
+        sessao().ArquivoKovaIni = kovaIni;
+    }
+    void ligaTerminalService() { ConfiguracaoSuite(kovaIni).ini().WriteString("KOVA", "TERMINAL_SERVICE", "s"); }
+
+    PastaTemporaria pasta;
+    std::filesystem::path kovaIni = pasta / "KOVA.INI";
+    std::filesystem::path dados = pasta / "dados";
+};
+
+TEST_F(ConfiguracaoTest, SuiteSettingsAndTheirDefaults)
+{
+    const ConfiguracaoSuite suite(kovaIni);
+    EXPECT_EQ(suite.Ano(), "2022");
+    EXPECT_EQ(suite.Usuario(), "SYSDBA");
+    EXPECT_EQ(suite.ClientLib(), "libfbclient.so.2");
+    EXPECT_FALSE(suite.TerminalService());
+    EXPECT_EQ(suite.BancoDoAno(2022), "/bancos/KOVA2022.FDB");
+    EXPECT_EQ(suite.BancoDoAno(2021), "");
+    EXPECT_EQ(suite.LocalDoBanco(suite.BancoDoAno(2022)), "srv/3051:/bancos/KOVA2022.FDB");
+    EXPECT_EQ(suite.Cidade(), "Itu");
+    EXPECT_EQ(suite.pasta(), pasta.caminho().string() + "/");
+}
+
+TEST_F(ConfiguracaoTest, RetornaCaminhoEndsFoldersWithASeparatorAndKeepsDatabaseFiles)
+{
+    EXPECT_EQ(RetornaCaminho("D"), dados.string() + "/");
+    EXPECT_EQ(RetornaCaminho("ap"), (pasta / "programas").string() + "/");
+    EXPECT_EQ(RetornaCaminho("BANCO2022"), "/bancos/KOVA2022.FDB");
+    EXPECT_EQ(RetornaCaminho("PCASP"), "/bancos/TCE_PCASP.fdb");
+    EXPECT_EQ(RetornaCaminho("XX"), "");
+}
+
+TEST_F(ConfiguracaoTest, TdIsThePeltruFolderCreatedWhenMissing)
+{
+    EXPECT_EQ(RetornaCaminho("TD"), dados.string() + "/PELTRU/");
+    EXPECT_TRUE(std::filesystem::is_directory(dados / "PELTRU"));
+}
+
+TEST_F(ConfiguracaoTest, TdThatCannotBeCreatedRaisesTheSuiteMessage)
+{
+    PastaTemporaria::grava(pasta / "arquivo", "x");
+    const std::string td = (pasta / "arquivo" / "PELTRU").string();
+    ConfiguracaoSuite(kovaIni).ini().WriteString("CAMINHOS", "TD", td);
+    try {
+        RetornaCaminho("TD");
+        FAIL() << "no exception";
+    } catch (const ErroArquivo& e) {
+        EXPECT_EQ(std::string(e.what()), "Não é possível criar o diretório: " + td + "/");
+    }
+}
+
+TEST_F(ConfiguracaoTest, LocalizaIniIsTheFolderOfTheSuiteSettings)
+{
+    EXPECT_EQ(LocalizaIni("AUDESP.INI", false), pasta.caminho().string() + "/");
+}
+
+TEST_F(ConfiguracaoTest, TerminalServiceUsesAPerUserCopy)
+{
+    PastaTemporaria usuario;
+    VariavelDeAmbiente xdg("XDG_CONFIG_HOME", usuario.caminho().string());
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+    ligaTerminalService();
+
+    const std::string local = LocalizaIni("AUDESP.INI", false);
+    EXPECT_EQ(local, (usuario.caminho() / "kova").string() + "/");
+    EXPECT_EQ(PastaTemporaria::le(local + "AUDESP.INI"), "[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+
+    // The user's copy is his: a later change to the shared file does not overwrite it.
+    ConfiguracaoAudesp(local + "AUDESP.INI").GravaPastaXsd("/minha/");
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[PATH]\r\nXSDOFICIAL=/outra/\r\n");
+    EXPECT_EQ(ConfiguracaoAudesp::DaSessao().PastaXsd(), "/minha/");
+}
+
+TEST_F(ConfiguracaoTest, ModuleSettingsOfTheClient)
+{
+    const std::string siafi = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012" "6291" "XYZ";
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[12345678000190]\r\nDIR2024=/saida/2024/\r\nSIAFI_CODIGO=" + siafi +
+                                                    "\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+    auto audesp = ConfiguracaoAudesp::DaSessao();
+    EXPECT_TRUE(audesp.Existe());
+    EXPECT_EQ(audesp.DiretorioXml("12345678000190", "2024"), "/saida/2024/");
+    EXPECT_EQ(audesp.DiretorioXml("12345678000190", "2023"), "");
+    EXPECT_EQ(audesp.CodigoMunicipio("12345678000190"), "6291");
+    EXPECT_EQ(audesp.PastaXsd(), "/xsd/");
+    audesp.GravaDiretorioXml("12345678000190", "2025", "/saida/2025/");
+    EXPECT_EQ(audesp.Caminho("12345678000190", "dir2025"), "/saida/2025/");
+    EXPECT_EQ(audesp.SiafiCodigo("12345678000190"), siafi);
+}
+
+TEST(CodigoMunicipioDoSiafi, TakesCharacters30To33)
+{
+    EXPECT_EQ(CodigoMunicipioDoSiafi(std::string(29, 'x') + "1234" + "99"), "1234");
+    EXPECT_EQ(CodigoMunicipioDoSiafi(std::string(29, 'x') + "12"), "12");
+    EXPECT_EQ(CodigoMunicipioDoSiafi("curto"), "");
+}
+
+TEST_F(ConfiguracaoTest, AMissingModuleFileReadsEmptyAndTheMakerKeepsItsDefaults)
+{
+    const auto audesp = ConfiguracaoAudesp::DaSessao();
+    EXPECT_FALSE(audesp.Existe());
+    EXPECT_EQ(audesp.DiretorioXml("12345678000190", "2024"), "");
+    EXPECT_EQ(audesp.CodigoMunicipio("12345678000190"), "");
+    const Fabricante f = audesp.LeFabricante();
+    const Fabricante padrao = FabricantePadrao();
+    EXPECT_EQ(f.nome, padrao.nome);
+    EXPECT_NE(f.nome.find("VANTOREL"), std::string::npos);
+    EXPECT_EQ(f.siteDownload, padrao.siteDownload);
+}
+
+TEST_F(ConfiguracaoTest, TheMakerCanBeSetInTheModuleSettings)
+{
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[FABRICANTE]\r\nNOME=VANTOREL Outra\r\nSITE=www.outra.com\r\nFAMILIA=\r\n");
+    const Fabricante f = ConfiguracaoAudesp::DaSessao().LeFabricante();
+    EXPECT_EQ(f.nome, "VANTOREL Outra");
+    EXPECT_EQ(f.site, "www.outra.com");
+    EXPECT_EQ(f.familia, FabricantePadrao().familia);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "SessaoFixture.h"
+#include "common/NomeSchema.h"
+#include "common/Sessao.h"
+
+using namespace audesp;
+
+namespace {
+
+using SessaoTest = SessaoPreservada;
+
+LinhaComando linha(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "audesp");
+    return LeLinhaComando(static_cast<int>(args.size()), args.data());
+}
+
+TEST_F(SessaoTest, CommandLineGivesTheSettingsFileAndTheModes)
+{
+    sessao().PastaPrograma = "/opt/kova/";
+    sessao().AplicaLinhaComando(linha({"ok", "DeSiGn", "COMPRAS", "--ini", "/etc/kova/KOVA.INI"}));
+    EXPECT_EQ(sessao().ArquivoKovaIni, "/etc/kova/KOVA.INI");
+    EXPECT_TRUE(sessao().ModoDesign);
+    EXPECT_TRUE(sessao().ModoCompras);
+
+    sessao().AplicaLinhaComando(linha({"--ini=/x/K.INI", "ok", "", "compras"}));
+    EXPECT_EQ(sessao().ArquivoKovaIni, "/x/K.INI");
+    EXPECT_FALSE(sessao().ModoDesign);
+    EXPECT_FALSE(sessao().ModoCompras);
+
+    sessao().AplicaLinhaComando(linha({}));
+    EXPECT_EQ(sessao().ArquivoKovaIni, "/opt/kova/KOVA.INI");
+}
+
+struct CasoAno {
+    const char* nome;
+    int exercicio;
+    const char* layout;
+};
+
+class AnoLayout : public testing::TestWithParam<CasoAno> {};
+
+TEST_P(AnoLayout, IsTheExerciseButNeverBefore2014)
+{
+    EXPECT_EQ(CalculaAnoLayout(GetParam().exercicio), GetParam().layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AnoLayout,
+                         testing::Values(CasoAno{"Antigo", 2010, "2014"}, CasoAno{"Limite", 2014, "2014"},
+                                         CasoAno{"Seguinte", 2015, "2015"}, CasoAno{"Atual", 2024, "2024"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(SessaoTest, SchemaNamesFollowTheirLayoutYears)
+{
+    sessao().DefineExercicio(2024);
+    const auto& n = sessao().NomeSchema;
+    EXPECT_EQ(sessao().AnoLayout, "2024");
+    EXPECT_EQ(sessao().AnoLayoutLicitacao, "2023");
+    EXPECT_EQ(n.CONTASCORRENTES, "AUDESP_CONTASCORRENTES_2024_A");
+    EXPECT_EQ(n.CONTASCONTABEIS_14, "AUDESP_CONTASCONTABEIS_14_2024_A");
+    EXPECT_EQ(n.CONCILIACOESBANCARIASMENSAIS, "AUDESP_CONCILIACOESBANCARIASMENSAIS_2024_A");
+    EXPECT_EQ(n.PARCELAMENTOS_RPPS, "AUDESP_PARCELAMENTOS_RPPS_2024_A");
+    EXPECT_EQ(n.PPA_INICIAL, "AUDESP_PPA_INICIAL_2024_A");
+    EXPECT_EQ(n.BALANCOS, "AUDESP_BALANCOS_2025_A");
+    EXPECT_EQ(n.RELATORIO_ATIVIDADES, "AUDESP_RELATORIO_ATIVIDADES_2025_A");
+    EXPECT_EQ(n.LIC_REG_SIM, "AUDESP4_LIC_REG_SIM_2023_A");
+    EXPECT_EQ(n.PAGAMENTO, "AUDESP4_PAGAMENTO_2023_A");
+    EXPECT_EQ(n.CADASTRO_PLANEJAMENTO_INCLUIR_ODS, "AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A");
+}
+
+TEST(NomeSchema, OldExercisesUseThe2014LayoutAndHaveNoInitialPlanningNames)
+{
+    const auto n2013 = CalculaNomeSchema(2013);
+    EXPECT_EQ(n2013.CADASTROSCONTABEIS, "AUDESP_CADASTROSCONTABEIS_2014_A");
+    EXPECT_EQ(n2013.PRECATORIOS, "AUDESP_PRECATORIOS_2015_A");
+    const auto n2006 = CalculaNomeSchema(2006);
+    EXPECT_EQ(n2006.PPA_INICIAL, "");
+    EXPECT_EQ(n2006.LDO_INICIAL, "");
+    EXPECT_EQ(n2006.LOA_INICIAL, "");
+    EXPECT_EQ(n2006.PPA_ATUALIZADO, "AUDESP_PPA_ATUALIZADO_2014_A");
+    EXPECT_EQ(CalculaNomeSchema(2007).LOA_INICIAL, "AUDESP_LOA_INICIAL_2014_A");
+}
+
+} // namespace
