@@ -1,0 +1,310 @@
+#include "data/TDM.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "common/Charset.h"
+#include "common/ConfiguracaoSuite.h"
+#include "common/Dialogos.h"
+#include "common/Formatacao.h"
+#include "common/Sessao.h"
+#include "common/Texto.h"
+#include "data/CicloPpa.h"
+#include "data/GravaLogPcasp.h"
+#include "data/Valores.h"
+#include "data/VersaoBanco.h"
+#include "db/Filter.h"
+
+namespace audesp {
+
+namespace {
+
+TDM* instancia = nullptr;
+
+constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
+constexpr const char* ArquivoRecentes = "ARQAUDESPRECENTE.XML";
+
+db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std::string& arquivo) {
+    db::ConnectionParams p;
+    p.database = arquivo.empty() ? std::string() : suite.LocalDoBanco(arquivo);
+    p.user = suite.Usuario();
+    if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
+    return p;
+}
+
+std::string leArquivo(const std::filesystem::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    if (!entrada) throw std::runtime_error("Não foi possível ler o arquivo " + caminho.string());
+    std::ostringstream conteudo;
+    conteudo << entrada.rdbuf();
+    if (entrada.bad()) throw std::runtime_error("Não foi possível ler o arquivo " + caminho.string());
+    return conteudo.str();
+}
+
+// Closes a dataset when the scope ends, whatever happened in it.
+class FechaAoSair {
+public:
+    explicit FechaAoSair(db::Dataset& conjunto) : conjunto_(conjunto) {}
+    ~FechaAoSair() {
+        try {
+            conjunto_.close();
+        } catch (...) {
+        }
+    }
+    FechaAoSair(const FechaAoSair&) = delete;
+    FechaAoSair& operator=(const FechaAoSair&) = delete;
+
+private:
+    db::Dataset& conjunto_;
+};
+
+} // namespace
+
+BancosTDM BancosTDM::DaConfiguracao(const ConfiguracaoSuite& suite, int ano) {
+    const std::string atual = suite.BancoDoAno(ano);
+    if (atual.empty())
+        throw std::runtime_error("O banco de dados do exercício " + std::to_string(ano) +
+                                 " não está configurado (chave BANCO" + std::to_string(ano) +
+                                 " da seção [CAMINHOS] do arquivo " + suite.arquivo().string() + ")!");
+    BancosTDM b;
+    b.atual = parametrosDoBanco(suite, atual);
+    b.anterior = parametrosDoBanco(suite, suite.BancoDoAno(ano - 1));
+    b.pcasp = parametrosDoBanco(suite, suite.BancoPcasp());
+    b.tce = parametrosDoBanco(suite, suite.BancoTce());
+    b.pastaDados = RetornaCaminho(suite, "D");
+    return b;
+}
+
+TDM::TDM(BancosTDM bancos)
+    : QrCliente("QrCliente"), CdsCliente("CdsCliente"), QrGeral("QrGeral"), CdsAux("CdsAux"), CdsAux2("CdsAux2"),
+      CdsAux3("CdsAux3"), QrAux("QrAux"), QRAUX2("QRAUX2"), Qraux3("Qraux3"), QrAtualiza("QrAtualiza"), SQL("SQL"),
+      CdsArqAudesp("CdsArqAudesp"), CdsAssinatura("CdsAssinatura"), CdsRecente("CdsRecente"),
+      bancos_(std::move(bancos)) {
+    if (instancia != nullptr) throw std::logic_error("O módulo de dados principal (TDM) já foi criado.");
+    Conexao.setParams(bancos_.atual);
+    ConexaoAnt.setParams(bancos_.anterior);
+    ConexaoPCASP.setParams(bancos_.pcasp);
+    Plano.setParams(bancos_.pcasp);
+    ConexaoTCEFDB.setParams(bancos_.tce);
+    preparaDatasets();
+
+    Conexao.open();
+    AbreCliente();
+    cadcli_ = std::make_unique<TCadCli>(Conexao);
+
+    Sessao& s = sessao();
+    int ano = 0;
+    if (!TryStrToInt(s.AnoExercicioIni, ano)) TryStrToInt(cadcli_->Exercicio(), ano);
+    s.DefineExercicio(ano);
+    s.RegistraArquivoRecente = [this](const std::string& arquivo) {
+        try {
+            XML_RECENTES(arquivo);
+        } catch (...) {
+            // The list of recent files is a convenience: the document itself is already saved.
+        }
+    };
+    instancia = this;
+}
+
+TDM::~TDM() {
+    if (instancia == this) {
+        instancia = nullptr;
+        sessao().RegistraArquivoRecente = nullptr;
+    }
+}
+
+TDM& TDM::DM() {
+    if (instancia == nullptr) throw std::logic_error("O módulo de dados principal (TDM) não foi criado.");
+    return *instancia;
+}
+
+bool TDM::Existe() { return instancia != nullptr; }
+
+void TDM::preparaDatasets() {
+    for (db::Dataset* d : {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3,
+                           static_cast<db::Dataset*>(&QrAtualiza), static_cast<db::Dataset*>(&SQL), &CdsArqAudesp})
+        d->setConnection(&Conexao);
+    QrCliente.setCommandText("SELECT * FROM CADCLI");
+    CdsCliente.setCommandText("SELECT * FROM CADCLI");
+    CdsCliente.setUpdateTableName("CADCLI");
+    CdsArqAudesp.setCommandText("SELECT * FROM AUDESP4_ARQUIVOS WHERE CODIGO = -1");
+    CdsArqAudesp.setUpdateTableName("AUDESP4_ARQUIVOS");
+    CdsArqAudesp.onNewRecord = [](db::Dataset& d) { d.field("CODIGO").setInteger(-1); };
+}
+
+void TDM::AbreCliente() {
+    if (!QrCliente.active()) QrCliente.open();
+}
+
+std::string TDM::RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro) {
+    return cadcli_->Parametro(modulo, parametro);
+}
+
+bool TDM::XML_DB_EXISTE(std::string_view nome) {
+    const db::Value n = Conexao.scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOME = :NOME" +
+                                           cadcli_->FiltraDB("", "AND"),
+                                       db::Params{{"NOME", std::string(nome)}});
+    return data::inteiroDe(n) > 0;
+}
+
+void TDM::SAVE_XML_DB(const db::Dataset& conjunto, std::string_view nome) {
+    const db::Bytes pacote = conjunto.saveToBytes();
+    db::Params p{{"NOME", std::string(nome)}, {"DADOS", pacote}};
+    if (XML_DB_EXISTE(nome)) {
+        Conexao.execute("UPDATE XMLFORFILES SET DADOS = :DADOS, DATAHORA = CURRENT_TIMESTAMP WHERE NOME = :NOME" +
+                            cadcli_->FiltraDB("", "AND"),
+                        p);
+        return;
+    }
+    p.set("DB", cadcli_->DB() < 0 ? db::Value{} : db::Value{std::int64_t{cadcli_->DB()}});
+    Conexao.execute("INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOME, DADOS, DB) VALUES (-1, :NOME, :DADOS, :DB)", p);
+}
+
+void TDM::LOAD_XML_DB(db::Dataset& conjunto, std::string_view nome) {
+    const db::QueryResult r = Conexao.query("SELECT FIRST 1 DADOS FROM XMLFORFILES WHERE NOME = :NOME" +
+                                                cadcli_->FiltraDB("", "AND") + " ORDER BY PK_XMLFORFILES DESC",
+                                            db::Params{{"NOME", std::string(nome)}});
+    if (r.rows.empty())
+        throw std::runtime_error("O arquivo " + std::string(nome) + " não está gravado no banco de dados!");
+    const db::Value& dados = r.rows.front().front();
+    if (const auto* bytes = std::get_if<db::Bytes>(&dados))
+        conjunto.loadFromBytes(*bytes);
+    else
+        conjunto.loadFromBytes(db::Bytes{data::textoDe(dados)});
+}
+
+void TDM::AbreArqAudesp() {
+    if (!CdsArqAudesp.active()) CdsArqAudesp.open();
+}
+
+void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora) {
+    if (!CdsArqAudesp.active()) return;
+    FechaAoSair fecha(CdsArqAudesp);
+    try {
+        // The documents are written in a single-byte code page; the program's texts are UTF-8.
+        const std::string conteudo = win1252ToUtf8(leArquivo(arquivo));
+        CdsArqAudesp.setIndexFieldNames("TABELA;CHAVE");
+        CdsArqAudesp.first();
+        while (!CdsArqAudesp.eof()) {
+            CdsArqAudesp.edit();
+            CdsArqAudesp.field("HORA").setValue(hora);
+            CdsArqAudesp.field("DATA").setDate(data);
+            CdsArqAudesp.field("ARQUIVO").setText(conteudo);
+            CdsArqAudesp.post();
+            CdsArqAudesp.next();
+        }
+        TransacaoGlobal.Inicia(Conexao);
+        const int recusadas = CdsArqAudesp.applyUpdates(-1);
+        if (recusadas > 0) {
+            TransacaoGlobal.Rollback();
+            MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() + "O banco de dados recusou " +
+                               std::to_string(recusadas) + " registro(s); nenhum foi gravado.",
+                           TipoDialogo::mtError, Botoes::OK());
+            return;
+        }
+        TransacaoGlobal.Commit();
+    } catch (const std::exception& e) {
+        try {
+            if (TransacaoGlobal.Ativa()) TransacaoGlobal.Rollback();
+        } catch (...) {
+        }
+        MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() + e.what(), TipoDialogo::mtError,
+                       Botoes::OK());
+    }
+}
+
+void TDM::abreAssinaturas() {
+    CdsAssinatura.close();
+    CdsAssinatura.setFilter(nullptr);
+    CdsAssinatura.setFiltered(false);
+    if (XML_DB_EXISTE(ArquivoAssinaturas)) {
+        LOAD_XML_DB(CdsAssinatura, ArquivoAssinaturas);
+        return;
+    }
+    DefineCamposAssinatura(CdsAssinatura);
+    CdsAssinatura.createDataSet();
+    SAVE_XML_DB(CdsAssinatura, ArquivoAssinaturas);
+}
+
+bool TDM::VerificaAssinatura(int entidade) {
+    abreAssinaturas();
+    CdsAssinatura.setFilter(db::Filter::equals("ENTIDADE", db::Value{std::int64_t{entidade}}));
+    CdsAssinatura.setFiltered(true);
+    CdsAssinatura.first();
+    if (!CdsAssinatura.isEmpty()) return true;
+    const ResultadoModal resposta =
+        Pergunta("Não há assinaturas definidas para os relatórios da entidade " + std::to_string(entidade) + "." +
+                     QuebraLinha() + "Deseja defini-las agora?",
+                 TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes);
+    return resposta != ResultadoModal::mrYes;
+}
+
+std::string TDM::VerificaVersao() { return VerificaVersaoBanco(Conexao, ConexaoPCASP); }
+
+bool TDM::AtualizaCicloPpa() { return ::audesp::AtualizaCicloPpa(Conexao); }
+
+void TDM::GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcept {
+    try {
+        ::audesp::GravaLogPcasp(Conexao, ConexaoPCASP, ref, tipoLanc, RetornaVersao(), sessao().KOVA_Login);
+    } catch (...) {
+    }
+}
+
+void TDM::XML_RECENTES(const std::string& arquivo) {
+    if (bancos_.pastaDados.empty()) return;
+    RegistraRecente(CdsRecente, bancos_.pastaDados / ArquivoRecentes, arquivo);
+}
+
+bool TDM::Diretorio(const std::string& pasta, bool cria) { return VerificaDiretorio(pasta, cria); }
+
+void DefineCamposRecentes(db::Dataset& conjunto) {
+    conjunto.close();
+    conjunto.setFieldDefs({db::FieldDef::text("ARQUIVO", 255), db::FieldDef::of("DATAHORA", db::FieldType::DateTime)});
+}
+
+void DefineCamposAssinatura(db::Dataset& conjunto) {
+    conjunto.close();
+    conjunto.setFieldDefs({
+        db::FieldDef::of("ENTIDADE", db::FieldType::Int32, true),
+        db::FieldDef::of("FAZ_ESQUERDA", db::FieldType::Boolean),
+        db::FieldDef::text("NOME_ESQUERDA", 100),
+        db::FieldDef::text("CARGO_ESQUERDA", 100),
+        db::FieldDef::of("FAZ_CENTRO", db::FieldType::Boolean),
+        db::FieldDef::text("NOME_CENTRO", 100),
+        db::FieldDef::text("CARGO_CENTRO", 100),
+        db::FieldDef::of("FAZ_DIREITA", db::FieldType::Boolean),
+        db::FieldDef::text("NOME_DIREITA", 100),
+        db::FieldDef::text("CARGO_DIREITA", 100),
+    });
+}
+
+void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo) {
+    conjunto.close();
+    conjunto.setFilter(nullptr);
+    conjunto.setFiltered(false);
+    conjunto.setIndexFieldNames("");
+    if (std::filesystem::exists(recentes)) {
+        conjunto.loadFromFile(recentes);
+    } else {
+        DefineCamposRecentes(conjunto);
+        conjunto.createDataSet();
+    }
+    conjunto.first();
+    while (!conjunto.eof()) {
+        if (conjunto.field("ARQUIVO").asText() == arquivo)
+            conjunto.remove();
+        else
+            conjunto.next();
+    }
+    conjunto.append();
+    conjunto.field("ARQUIVO").setText(arquivo);
+    conjunto.field("DATAHORA").setDateTime(DateTime::now());
+    conjunto.post();
+    conjunto.mergeChangeLog();
+    conjunto.saveToFile(recentes);
+    conjunto.close();
+}
+
+} // namespace audesp

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/DataHora.h"
+#include "data/TCadCli.h"
+#include "data/TSQLQuery.h"
+#include "data/TTransacao.h"
+#include "db/Connection.h"
+#include "db/Dataset.h"
+
+namespace audesp {
+
+class ConfiguracaoSuite;
+
+// Where the main data module's databases are and where the suite keeps its data files.
+struct BancosTDM {
+    db::ConnectionParams atual;     // the current exercise (BANCO<year>)
+    db::ConnectionParams anterior;  // the previous exercise (BANCO<year - 1>)
+    db::ConnectionParams pcasp;     // the chart-of-accounts database TCE_PCASP
+    db::ConnectionParams tce;       // the TCE database
+    std::filesystem::path pastaDados;  // path code "D": the folder of ARQAUDESPRECENTE.XML
+
+    // From the suite settings for the exercise year: user from USUARIO, the password from the
+    // environment variable ISC_PASSWORD (held in memory only), locations through SERVIDOR.
+    static BancosTDM DaConfiguracao(const ConfiguracaoSuite& suite, int ano);
+};
+
+// The main data module: one instance for the whole run of the program (`TDM::DM()`).
+//
+// It owns the connections the task modules share, the client record and the entity context, the
+// datasets lent to the runs, and the stores of the suite's tables of files (AUDESP4_ARQUIVOS,
+// XMLFORFILES) and of the recent files. Only the main connection opens with the module; the others
+// open when first used (a closed connection reopens by itself at its next statement).
+class TDM {
+public:
+    // Opens the main connection, reads the client record (QrCliente, CADCLI), sets the layout year
+    // and schema names of the session for the exercise, and installs the recorder of recent files
+    // into the session. Throws db::DbError when the main database cannot be opened or read, and
+    // std::logic_error when another TDM is alive.
+    explicit TDM(BancosTDM bancos);
+    ~TDM();
+    TDM(const TDM&) = delete;
+    TDM& operator=(const TDM&) = delete;
+
+    // The instance of the run. Throws std::logic_error when there is none.
+    static TDM& DM();
+    static bool Existe();
+
+    const BancosTDM& Bancos() const { return bancos_; }
+
+    // --- connections ---
+    db::Connection Conexao;        // the current exercise
+    db::Connection ConexaoAnt;     // the previous exercise
+    db::Connection ConexaoPCASP;   // chart of accounts (code look-ups)
+    db::Connection Plano;          // chart of accounts (account correlation)
+    db::Connection ConexaoTCEFDB;  // the TCE database
+    // The one transaction of the main connection shared by the writers that bracket their updates.
+    TTransacao TransacaoGlobal;
+
+    // --- the client record ---
+    db::Dataset QrCliente;   // "SELECT * FROM CADCLI"; close and reopen to read the row afresh
+    db::Dataset CdsCliente;  // the same row, editable (TRAVA, TRAVADIARIO, MEXER), applied to CADCLI
+    // The entity context; `Carrega` on it rereads the row.
+    TCadCli& CADCLI() { return *cadcli_; }
+    // Opens QrCliente when it is closed.
+    void AbreCliente();
+
+    // --- datasets lent to the runs: the caller closes one, sets its command text, opens it ---
+    db::Dataset QrGeral, CdsAux, CdsAux2, CdsAux3, QrAux, QRAUX2, Qraux3;
+    TSQLQuery QrAtualiza;  // queries and statements on the main connection
+    TSQLQuery SQL;         // single statements on the main connection
+    db::Dataset CdsArqAudesp;   // the queue of files to archive in AUDESP4_ARQUIVOS
+    db::Dataset CdsAssinatura;  // the report signature definitions of an entity
+    db::Dataset CdsRecente;     // the recent files (ARQAUDESPRECENTE.XML)
+
+    // The trimmed value of the suite parameter (CONFIG_KOVA) of the module; empty when absent.
+    std::string RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro);
+
+    // --- dataset packets stored by name in XMLFORFILES ---
+    bool XML_DB_EXISTE(std::string_view nome);
+    // Stores the dataset's fields and rows under the name, replacing what was stored there.
+    void SAVE_XML_DB(const db::Dataset& conjunto, std::string_view nome);
+    // Loads the packet stored under the name into the dataset (which ends open). Throws
+    // std::runtime_error "O arquivo <nome> não está gravado no banco de dados!" when there is none.
+    void LOAD_XML_DB(db::Dataset& conjunto, std::string_view nome);
+
+    // --- archive of the sent files ---
+    // Opens CdsArqAudesp empty ("... WHERE CODIGO = -1") when it is closed; a new row gets CODIGO -1.
+    void AbreArqAudesp();
+    // Stores the file at `arquivo` in every queued row of CdsArqAudesp (in TABELA;CHAVE order, with
+    // DATA and HORA) and applies the rows in TransacaoGlobal: committed when every row was written,
+    // rolled back otherwise. Nothing when the queue is closed. A failure is shown as
+    // "Erro ao Gravar Log dos Arquivos !!!" + line break + its text and is not passed on. The queue
+    // is closed at the end in every case.
+    void AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora);
+
+    // --- report signatures ---
+    // Loads the stored definitions ("ASSINATURA_RELATORIO.XML", created empty when missing) into
+    // CdsAssinatura filtered to the entity. With a definition: true. With none it asks whether to
+    // define them now: false for Yes, true for No.
+    bool VerificaAssinatura(int entidade);
+
+    // --- start-up checks and logs ---
+    // Empty when the main and chart-of-accounts databases are recent enough; else the failure text.
+    std::string VerificaVersao();
+    // Brings CADCLI.CICLO_PPA in line with the exercise year; true when it changed.
+    bool AtualizaCicloPpa();
+    // One PCASP_LOG row for the month and kind, with the session's login; never throws.
+    void GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcept;
+
+    // --- recent files ---
+    // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):
+    // rows of the same path removed, one row with the path and the present date and time appended.
+    void XML_RECENTES(const std::string& arquivo);
+
+    // Whether the folder exists; with `cria` a missing folder is created with its parents.
+    static bool Diretorio(const std::string& pasta, bool cria);
+
+private:
+    void preparaDatasets();
+    void abreAssinaturas();
+
+    BancosTDM bancos_;
+    std::unique_ptr<TCadCli> cadcli_;
+};
+
+// The field list of ARQAUDESPRECENTE.XML and of the signature definitions, for the windows that
+// create them.
+void DefineCamposRecentes(db::Dataset& conjunto);
+void DefineCamposAssinatura(db::Dataset& conjunto);
+
+// Records `arquivo` in the recent-files file `recentes` through `conjunto` (see TDM::XML_RECENTES).
+// Throws db::DbError when the file cannot be read or written.
+void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo);
+
+} // namespace audesp

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "data/TDM.h"
+#include "data/TSQLQuery.h"
+#include "data/TTransacao.h"
+#include "data/TdmLog.h"
+#include "db/Dataset.h"
+
+namespace audesp {
+
+// The base of the task data modules (TdmMensais, TdmInicial, TdmAuxiliar, TdmSelecaoLicit): its
+// queries run on the main connection of TDM, it keeps the transaction handle TD of its runs and
+// owns a log module of its own (freed with the module).
+class TdmBase {
+public:
+    // Attaches the module's own queries to the main connection and creates its log module.
+    // Throws nothing.
+    explicit TdmBase(TDM& dm);
+    virtual ~TdmBase();
+    TdmBase(const TdmBase&) = delete;
+    TdmBase& operator=(const TdmBase&) = delete;
+
+    TDM& DM() { return dm_; }
+    db::Connection& Conexao() { return dm_.Conexao; }
+    TdmLog& Log() { return *log_; }
+
+    // The queries of the module on the main connection: a statement runs inside the transaction
+    // active there (TD) or is committed by itself.
+    TSQLQuery sqlAtualiza;
+    TSQLQuery sqlBusca;
+    TSQLQuery sqlAux;
+    TSQLQuery sqlValida;
+    // The transaction the module's run begins and ends itself; rolled back if still open when the
+    // module is destroyed.
+    TTransacao TD;
+
+    // Texts a workspace shows after an operation.
+    std::string MsgErro;
+    std::string MsgSucesso;
+    std::string MsgPergunta;
+    std::string ComponenteFocus;
+    std::string ComponenteClick;
+    std::string TabFocus;
+    std::string TabFocus2;
+    void LimparMsgs();
+
+    // The session's user name.
+    const std::string& Kova_Usuario() const;
+
+protected:
+    // Attaches datasets of the derived module to the main connection.
+    void AnexaConexao(std::initializer_list<db::Dataset*> conjuntos);
+
+private:
+    TDM& dm_;
+    std::unique_ptr<TdmLog> log_;
+};
+
+} // namespace audesp
