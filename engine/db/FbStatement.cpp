@@ -45,6 +45,7 @@ void FbStatement::prepare(Firebird::IAttachment* attachment, Firebird::ITransact
         st.check(DbError::Category::Statement);
         entrada_.describe(statement_.get());
         saida_.describe(statement_.get());
+        colunas_ = saida_.columns();
     } catch (DbError& erro) {
         release();
         erro.addContext("ao executar: " + sql_);
@@ -104,7 +105,7 @@ std::int64_t FbStatement::runUnchecked(Firebird::ITransaction* transaction, cons
         throw DbError(DbError::Category::Usage, "O comando espera " + std::to_string(entrada_.count()) +
                                                     " parâmetro(s) e recebeu " + std::to_string(valores.size()));
     entrada_.bind(attachment_, transaction, valores, nomes_);
-    if (linhas) linhas->columns = saida_.columns();
+    if (linhas) linhas->columns = colunas_;
     FbStatus st;
     if (isSelect()) {
         FbHandle<Firebird::IResultSet> cursor(statement_->openCursor(

@@ -30,7 +30,8 @@ public:
     // Frees the server's statement (before its attachment goes away).
     void release() noexcept;
 
-    const std::vector<ColumnInfo>& columns() const { return saida_.columns(); }
+    // The columns of the last preparation (kept after `release`).
+    const std::vector<ColumnInfo>& columns() const { return colunas_; }
     const std::vector<std::string>& names() const { return nomes_; }
     bool isSelect() const;
 
@@ -55,6 +56,7 @@ private:
     unsigned tipo_ = 0;
     FbInput entrada_;
     FbOutput saida_;
+    std::vector<ColumnInfo> colunas_;
 };
 
 } // namespace audesp::db

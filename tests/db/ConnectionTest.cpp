@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 
 #include <ibase.h>
 
@@ -297,4 +299,23 @@ TEST(ConnectionFixture, EachTestGetsItsOwnCopyRemovedAtTheEnd)
     EXPECT_FALSE(std::filesystem::exists(pasta));
     TestDatabase c;
     EXPECT_FALSE(c.connection().relationExists("SO_EM_A"));
+}
+
+TEST(ConnectionFixture, TheTemplatesHoldEveryTableAndViewOfTheirScripts)
+{
+    namespace fs = std::filesystem;
+    const std::regex criacao(R"(\bCREATE\s+(?:OR\s+ALTER\s+)?(?:TABLE|VIEW)\s+(\w+))", std::regex::icase);
+    for (const std::string subpasta : {"", "pcasp", "tce"}) {
+        const fs::path pasta = fs::path(AUDESP_SCHEMA_DIR) / subpasta;
+        if (!fs::is_directory(pasta)) continue;
+        TestDatabase banco = subpasta.empty() ? TestDatabase() : TestDatabase(subpasta);
+        for (const auto& e : fs::directory_iterator(pasta)) {
+            if (e.path().extension() != ".sql") continue;
+            std::ifstream in(e.path());
+            const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator it(texto.begin(), texto.end(), criacao), fim; it != fim; ++it)
+                EXPECT_TRUE(banco.connection().relationExists((*it)[1].str())) << e.path() << ": " << (*it)[1];
+        }
+    }
+    EXPECT_THROW(TestDatabase("nao-existe"), std::invalid_argument);
 }

@@ -164,6 +164,8 @@ TEST_F(RoundTrip, FloatsBooleansAndNulls)
     EXPECT_FALSE(std::get<bool>(ida("BOOLEAN", false)));
     for (const char* tipo : {"INTEGER", "NUMERIC(18,2)", "VARCHAR(5)", "DATE", "BLOB SUB_TYPE TEXT", "BOOLEAN"})
         EXPECT_TRUE(isNull(ida(tipo, Value()))) << tipo;
+    EXPECT_TRUE(isNull(c().scalar("SELECT NULL FROM RDB$DATABASE")));
+    EXPECT_TRUE(isNull(c().scalar("SELECT X FROM V WHERE 1 = 0")));  // no row
 }
 
 TEST_F(RoundTrip, TextsCrossAsUtf8AndAreStoredAsWin1252)

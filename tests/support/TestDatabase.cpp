@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -26,13 +29,13 @@ std::string leArquivo(const fs::path& p)
 // The template of this process, built on first use and removed when the process ends.
 class Modelo {
 public:
-    Modelo()
+    explicit Modelo(const fs::path& pastaScripts)
     {
         pasta_ = TestDatabase::newTempFolder("audesp-template");
         arquivo_ = pasta_ / "MODELO.FDB";
         try {
             db::Connection c = db::Connection::createDatabase(TestDatabase::paramsFor(arquivo_));
-            for (const fs::path& script : scripts()) {
+            for (const fs::path& script : scripts(pastaScripts)) {
                 try {
                     c.executeScript(leArquivo(script));
                 } catch (db::DbError& e) {
@@ -55,10 +58,9 @@ public:
     const fs::path& arquivo() const { return arquivo_; }
 
 private:
-    static std::vector<fs::path> scripts()
+    static std::vector<fs::path> scripts(const fs::path& pasta)
     {
         std::vector<fs::path> r;
-        const fs::path pasta = AUDESP_SCHEMA_DIR;
         std::error_code ec;
         if (!fs::is_directory(pasta, ec)) return r;
         for (const auto& e : fs::directory_iterator(pasta))
@@ -73,10 +75,18 @@ private:
     fs::path arquivo_;
 };
 
-const Modelo& modelo()
+const Modelo& modelo(const std::string& subpasta)
 {
-    static const Modelo m;
-    return m;
+    // One template per schema folder, kept for the whole process.
+    static std::map<std::string, std::unique_ptr<Modelo>> modelos;
+    auto& m = modelos[subpasta];
+    if (!m) {
+        const fs::path pasta = subpasta.empty() ? fs::path(AUDESP_SCHEMA_DIR) : fs::path(AUDESP_SCHEMA_DIR) / subpasta;
+        if (!subpasta.empty() && !fs::is_directory(pasta))
+            throw std::invalid_argument("Pasta de scripts inexistente: " + pasta.string());
+        m = std::make_unique<Modelo>(pasta);
+    }
+    return *m;
 }
 
 } // namespace
@@ -98,9 +108,11 @@ db::ConnectionParams TestDatabase::paramsFor(const fs::path& arquivo)
     return p;
 }
 
-TestDatabase::TestDatabase()
+TestDatabase::TestDatabase() : TestDatabase(std::string()) {}
+
+TestDatabase::TestDatabase(const std::string& subpasta)
 {
-    const fs::path& origem = modelo().arquivo();
+    const fs::path& origem = modelo(subpasta).arquivo();
     pasta_ = newTempFolder();
     arquivo_ = pasta_ / "TESTE.FDB";
     try {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "db/Connection.h"
 
@@ -10,12 +11,16 @@ namespace audesp::test {
 // A fresh embedded database for one test.
 //
 // The first use in a test process builds a template database from every db/schema/*.sql script, in
-// file-name order; each TestDatabase then copies that file into a temporary folder of its own and
-// opens a Connection on the copy. The destructor closes the connection and removes the folder.
-// Throws audesp::db::DbError when the template cannot be built (the failing script is named).
+// file-name order (an empty folder gives an empty database); each TestDatabase then copies that file
+// into a temporary folder of its own and opens a Connection on the copy. The destructor closes the
+// connection and removes the folder. Throws audesp::db::DbError when the template cannot be built
+// (the failing script is named).
 class TestDatabase {
 public:
+    // The suite's main database (db/schema/*.sql).
     TestDatabase();
+    // Another database of db/schema, from the scripts of its subfolder ("pcasp", "tce").
+    explicit TestDatabase(const std::string& subpasta);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
