@@ -1,0 +1,13 @@
+#pragma once
+
+// Binding classes of the registrations document (root "CadastrosContabeis"); the table of its types and
+// elements is AUDESP_CADASTROSCONTABEIS_2014_A.def, the notation in XmlBinding.h.
+
+#include "xml/XmlBinding.h"
+#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.def"
+
+namespace audesp::AUDESP_CADASTROSCONTABEIS_2014_A {
+
+XML_DECLARA_UNIDADE(CAD_TIPOS)
+
+} // namespace audesp::AUDESP_CADASTROSCONTABEIS_2014_A

@@ -1,0 +1,331 @@
+#include "xml/TXMLNode.h"
+
+#include "common/ErroConversao.h"
+#include "xml/TXMLDocument.h"
+
+#include <charconv>
+#include <strings.h>
+
+namespace audesp {
+
+namespace {
+
+std::string_view Sv(const xmlChar* s)
+{
+    return s == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(s));
+}
+
+std::string Nulo(std::string_view s) { return std::string(s); }
+
+bool MesmoNamespace(const xmlChar* a, const xmlChar* b)
+{
+    const auto x = Sv(a);
+    const auto y = Sv(b);
+    return x.size() == y.size() && strncasecmp(x.data(), y.data(), x.size()) == 0;
+}
+
+// The prefix of an element: that of its namespace, or the part before the colon of a name created
+// with an undeclared prefix.
+std::string_view PrefixoDe(const xmlNode* no)
+{
+    if (no->ns != nullptr && no->ns->prefix != nullptr) return Sv(no->ns->prefix);
+    const auto nome = Sv(no->name);
+    const auto doisPontos = nome.find(':');
+    return doisPontos == std::string_view::npos ? std::string_view() : nome.substr(0, doisPontos);
+}
+
+std::string NomeQualificado(const xmlNode* no)
+{
+    if (no->ns != nullptr && no->ns->prefix != nullptr)
+        return std::string(Sv(no->ns->prefix)) + ":" + std::string(Sv(no->name));
+    return std::string(Sv(no->name));
+}
+
+bool NomeConfere(const xmlNode* no, std::string_view nome)
+{
+    const auto proprio = Sv(no->name);
+    if (no->ns != nullptr && no->ns->prefix != nullptr) {
+        if (proprio == nome) return true;  // local name
+        const auto prefixo = Sv(no->ns->prefix);
+        return nome.size() == prefixo.size() + 1 + proprio.size() && nome.starts_with(prefixo) &&
+               nome[prefixo.size()] == ':' && nome.ends_with(proprio);
+    }
+    return proprio == nome || NomeLocal(proprio) == nome;
+}
+
+bool SoTexto(const xmlNode* filho)
+{
+    return filho->type == XML_TEXT_NODE || filho->type == XML_CDATA_SECTION_NODE;
+}
+
+std::int32_t ComoInteiro(const std::string& texto)
+{
+    std::int32_t valor = 0;
+    const char* inicio = texto.data();
+    const char* fim = texto.data() + texto.size();
+    if (inicio != fim && *inicio == '+') ++inicio;
+    const auto [onde, erro] = std::from_chars(inicio, fim, valor);
+    if (texto.empty() || erro != std::errc() || onde != fim || inicio == fim)
+        throw ErroConversao("'" + texto + "' is not a valid integer value");
+    return valor;
+}
+
+} // namespace
+
+constinit const XmlTipo TXMLNode::tipo = {
+    "TXMLNode", nullptr, {}, {},
+    [](TXMLDocument& documento, xmlNode* no) -> std::unique_ptr<TXMLNode> {
+        return std::make_unique<TXMLNode>(documento, no);
+    },
+    false};
+
+TXMLNode::TXMLNode(TXMLDocument& documento, xmlNode* no, const XmlTipo& tipoDoObjeto)
+    : documento_(&documento), no_(no), tipo_(&tipoDoObjeto),
+      slots_(tipoDoObjeto.elementos.empty() ? nullptr
+                                            : std::make_unique<xmlNode*[]>(tipoDoObjeto.elementos.size())),
+      indexado_(no->children == nullptr)
+{
+}
+
+std::string TXMLNode::NodeName() const { return NomeQualificado(no_); }
+
+std::string TXMLNode::LocalName() const { return Nulo(NomeLocal(Sv(no_->name))); }
+
+std::string TXMLNode::Prefix() const { return Nulo(PrefixoDe(no_)); }
+
+std::string TXMLNode::NamespaceURI() const
+{
+    return no_->ns == nullptr ? std::string() : Nulo(Sv(no_->ns->href));
+}
+
+std::string TXMLNode::Text()
+{
+    if (no_->children == nullptr) {
+        xmlAddChild(no_, documento_->NovoTexto({}));
+        ++versaoFilhos_;
+        return {};
+    }
+    if (no_->children != no_->last || !SoTexto(no_->children))
+        throw ErroXml(ErroXml::Categoria::ConteudoNaoTexto,
+                      "O elemento \"" + NodeName() + "\" não contém apenas texto");
+    return Nulo(Sv(no_->children->content));
+}
+
+void TXMLNode::SetText(std::string_view texto) { documento_->DefineTexto(no_, texto); }
+
+std::string TXMLNode::GetAttribute(std::string_view nome) const
+{
+    const XmlCharPtr valor(xmlGetNoNsProp(no_, reinterpret_cast<const xmlChar*>(Nulo(nome).c_str())));
+    return Nulo(Sv(valor.get()));
+}
+
+void TXMLNode::SetAttribute(std::string_view nome, std::string_view valor)
+{
+    xmlSetNsProp(no_, nullptr, reinterpret_cast<const xmlChar*>(Nulo(nome).c_str()),
+                 reinterpret_cast<const xmlChar*>(Nulo(valor).c_str()));
+}
+
+void TXMLNode::SetAttributeNS(std::string_view nomeQualificado, std::string_view namespaceURI,
+                              std::string_view valor)
+{
+    const auto doisPontos = nomeQualificado.find(':');
+    const std::string prefixo =
+        doisPontos == std::string_view::npos ? std::string() : Nulo(nomeQualificado.substr(0, doisPontos));
+    const std::string local = Nulo(NomeLocal(nomeQualificado));
+    const std::string uri = Nulo(namespaceURI);
+    xmlNs* ns = nullptr;
+    if (!prefixo.empty()) {
+        ns = xmlSearchNs(no_->doc, no_, reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+        if (ns == nullptr || Sv(ns->href) != uri) {
+            DeclareNamespace(prefixo, uri);
+            ns = xmlSearchNs(no_->doc, no_, reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+        }
+    }
+    xmlSetNsProp(no_, ns, reinterpret_cast<const xmlChar*>(local.c_str()),
+                 reinterpret_cast<const xmlChar*>(Nulo(valor).c_str()));
+}
+
+void TXMLNode::DeclareNamespace(std::string_view prefixo, std::string_view uri)
+{
+    const std::string p = Nulo(prefixo);
+    const std::string u = Nulo(uri);
+    const xmlChar* prefixoXml = p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str());
+    for (xmlNs* ns = no_->nsDef; ns != nullptr; ns = ns->next) {
+        if (Sv(ns->prefix) == p) {
+            xmlFree(const_cast<xmlChar*>(ns->href));
+            ns->href = xmlStrdup(reinterpret_cast<const xmlChar*>(u.c_str()));
+            return;
+        }
+    }
+    xmlNewNs(no_, reinterpret_cast<const xmlChar*>(u.c_str()), prefixoXml);
+}
+
+XmlRef<TXMLNode> TXMLNode::ChildNode(std::string_view nome)
+{
+    for (std::size_t slot = 0; slot < tipo_->elementos.size(); ++slot)
+        if (tipo_->elementos[slot] == nome) return XmlRef<TXMLNode>(&FilhoLigado(static_cast<int>(slot)));
+    for (xmlNode* filho = no_->children; filho != nullptr; filho = filho->next)
+        if (Combina(filho, nome)) return XmlRef<TXMLNode>(&documento_->NoDe(filho));
+    if (!documento_->opcoes().criacaoAutomatica)
+        throw ErroXml(ErroXml::Categoria::ElementoAusente, "Elemento \"" + Nulo(nome) + "\" não encontrado");
+    xmlNode* novo = CriaElemento(nome);
+    Anexa(novo, -1);
+    return XmlRef<TXMLNode>(&documento_->NoDe(novo));
+}
+
+XmlRef<TXMLNode> TXMLNode::AddChild(std::string_view nome)
+{
+    xmlNode* novo = CriaElemento(nome);
+    Anexa(novo, -1);
+    return XmlRef<TXMLNode>(&documento_->NoDe(novo));
+}
+
+std::string TXMLNode::LerTexto(int slot)
+{
+    xmlNode* elemento = Elemento(slot);
+    if (elemento->children == nullptr) {
+        xmlAddChild(elemento, documento_->NovoTexto({}));
+        return {};
+    }
+    if (elemento->children != elemento->last || !SoTexto(elemento->children))
+        throw ErroXml(ErroXml::Categoria::ConteudoNaoTexto,
+                      "O elemento \"" + NomeQualificado(elemento) + "\" não contém apenas texto");
+    return Nulo(Sv(elemento->children->content));
+}
+
+void TXMLNode::GravarTexto(int slot, std::string_view valor) { documento_->DefineTexto(Elemento(slot), valor); }
+
+std::int32_t TXMLNode::LerInteiro(int slot) { return ComoInteiro(LerTexto(slot)); }
+
+void TXMLNode::GravarInteiro(int slot, std::int32_t valor)
+{
+    char texto[16];
+    const auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, valor);
+    GravarTexto(slot, std::string_view(texto, static_cast<std::size_t>(fim - texto)));
+}
+
+void TXMLNode::GravarValor(int slot, const Decimal& valor, Arredondamento regra)
+{
+    GravarTexto(slot, valor.round(2, regra).toString(2));
+}
+
+void TXMLNode::GravarData(int slot, const Date& data) { GravarTexto(slot, data.toISO()); }
+
+std::int32_t TXMLNode::LerAtributoInteiro(std::string_view nome) const { return ComoInteiro(GetAttribute(nome)); }
+
+void TXMLNode::GravarAtributoInteiro(std::string_view nome, std::int32_t valor)
+{
+    SetAttribute(nome, std::to_string(valor));
+}
+
+TXMLNode& TXMLNode::FilhoLigado(int slot) { return documento_->NoDe(Elemento(slot)); }
+
+void TXMLNode::VerificaTipo(const XmlTipo& esperado) const
+{
+    if (!tipo_->derivaDe(esperado))
+        throw ErroXml(ErroXml::Categoria::InterfaceIncompativel,
+                      "O elemento \"" + NodeName() + "\" (" + Nulo(tipo_->nome) + ") não é " + Nulo(esperado.nome));
+}
+
+xmlNode* TXMLNode::Elemento(int slot)
+{
+    if (!indexado_) Indexa();
+    if (slots_[slot] != nullptr) return slots_[slot];
+    const auto nome = tipo_->elementos[static_cast<std::size_t>(slot)];
+    if (!documento_->opcoes().criacaoAutomatica)
+        throw ErroXml(ErroXml::Categoria::ElementoAusente, "Elemento \"" + Nulo(nome) + "\" não encontrado");
+    xmlNode* novo = CriaElemento(nome);
+    Anexa(novo, slot);
+    return novo;
+}
+
+xmlNode* TXMLNode::CriaElemento(std::string_view nome) const
+{
+    const auto doisPontos = nome.find(':');
+    if (doisPontos != std::string_view::npos) {
+        const std::string prefixo = Nulo(nome.substr(0, doisPontos));
+        xmlNs* ns = xmlSearchNs(no_->doc, no_, reinterpret_cast<const xmlChar*>(prefixo.c_str()));
+        return ns != nullptr ? documento_->NovoElemento(ns, nome.substr(doisPontos + 1))
+                             : documento_->NovoElemento(nullptr, nome);
+    }
+    if (no_->ns != nullptr) return documento_->NovoElemento(no_->ns, nome);
+    const auto prefixo = PrefixoDe(no_);
+    if (!prefixo.empty()) return documento_->NovoElemento(nullptr, Nulo(prefixo) + ":" + Nulo(nome));
+    return documento_->NovoElemento(nullptr, nome);
+}
+
+xmlNode* TXMLNode::CriaItem(std::string_view tag) const
+{
+    if (tag.find(':') != std::string_view::npos || no_->ns == nullptr) {
+        if (no_->ns == nullptr && tag.find(':') == std::string_view::npos)
+            return documento_->NovoElemento(nullptr, tag);
+        return CriaElemento(tag);
+    }
+    if (no_->ns->prefix == nullptr) return documento_->NovoElemento(no_->ns, tag);
+    // The item is unprefixed but in the owner's namespace: it declares that namespace as its default.
+    xmlNode* item = documento_->NovoElemento(nullptr, tag);
+    item->ns = xmlNewNs(item, no_->ns->href, nullptr);
+    return item;
+}
+
+void TXMLNode::Anexa(xmlNode* filho, int slotConhecido)
+{
+    xmlAddChild(no_, filho);
+    ++versaoFilhos_;
+    if (!indexado_) return;
+    if (slotConhecido >= 0) {
+        slots_[slotConhecido] = filho;
+        if (!tipo_->nomesLocaisRepetidos) return;
+    }
+    for (std::size_t j = 0; j < tipo_->elementos.size(); ++j)
+        if (slots_[j] == nullptr && Combina(filho, tipo_->elementos[j])) slots_[j] = filho;
+}
+
+void TXMLNode::InsereAntes(xmlNode* filho, xmlNode* referencia)
+{
+    xmlAddPrevSibling(referencia, filho);
+    ++versaoFilhos_;
+    if (!indexado_) return;
+    for (std::size_t j = 0; j < tipo_->elementos.size(); ++j) {
+        if (!Combina(filho, tipo_->elementos[j])) continue;
+        if (slots_[j] == nullptr)
+            slots_[j] = filho;
+        else
+            indexado_ = false;  // which of the two comes first is found by the next lookup
+    }
+}
+
+void TXMLNode::Remove(xmlNode* filho)
+{
+    xmlUnlinkNode(filho);
+    documento_->Descarta(filho);
+    ++versaoFilhos_;
+    for (std::size_t j = 0; j < tipo_->elementos.size(); ++j)
+        if (slots_[j] == filho) indexado_ = false;
+}
+
+void TXMLNode::Indexa()
+{
+    const auto total = tipo_->elementos.size();
+    for (std::size_t j = 0; j < total; ++j) slots_[j] = nullptr;
+    for (xmlNode* filho = no_->children; filho != nullptr; filho = filho->next)
+        for (std::size_t j = 0; j < total; ++j)
+            if (slots_[j] == nullptr && Combina(filho, tipo_->elementos[j])) slots_[j] = filho;
+    indexado_ = true;
+}
+
+void TXMLNode::ConteudoSubstituido()
+{
+    for (std::size_t j = 0; j < tipo_->elementos.size(); ++j) slots_[j] = nullptr;
+    indexado_ = true;
+    ++versaoFilhos_;
+}
+
+bool TXMLNode::Combina(const xmlNode* filho, std::string_view nome) const
+{
+    if (filho->type != XML_ELEMENT_NODE || !NomeConfere(filho, nome)) return false;
+    if (no_->ns == nullptr || filho->ns == nullptr) return true;
+    return MesmoNamespace(filho->ns->href, no_->ns->href);
+}
+
+} // namespace audesp

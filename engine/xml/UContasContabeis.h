@@ -1,0 +1,13 @@
+#pragma once
+
+// Binding classes of the trial-balance document (root "BalanceteContabilGeral"); the table of its types and
+// elements is UContasContabeis.def, the notation in XmlBinding.h.
+
+#include "xml/XmlBinding.h"
+#include "xml/UContasContabeis.def"
+
+namespace audesp::UContasContabeis {
+
+XML_DECLARA_UNIDADE(CB_TIPOS)
+
+} // namespace audesp::UContasContabeis
