@@ -261,7 +261,7 @@ void SalvaXmlAudesp(const std::vector<std::string>& linhas, const std::filesyste
     if (s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
 }
 
-void SalvaXmlAudesp(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo)
+void SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo)
 {
     SalvaXmlAudesp(std::vector<std::string>{std::string(texto)}, arquivo, tipo);
 }

@@ -42,8 +42,8 @@ namespace audesp {
 // there are no lines, and whatever RegistraArquivoRecente throws (the file is then already written).
 void SalvaXmlAudesp(const std::vector<std::string>& linhas, const std::filesystem::path& arquivo,
                     std::string_view tipo);
-// The same for a whole text.
-void SalvaXmlAudesp(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo);
+// The same for a whole text (split at its line breaks).
+void SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo);
 
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
 // `fabricante` and the version `versao`. Throws std::invalid_argument when there are no lines.

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "PastaTemporaria.h"
+#include "SessaoFixture.h"
+#include "common/ErroArquivo.h"
+#include "common/SalvaXmlAudesp.h"
+#include "common/Texto.h"
+
+using namespace audesp;
+
+namespace {
+
+const Fabricante kFabricanteTeste{"VANTOREL Teste", "www.exemplo.com.br", "", "Família Teste"};
+
+// The banner of kFabricanteTeste in the bytes of both encodings (its characters are the same in
+// ISO-8859-1 and Windows-1252).
+std::string bannerEsperado()
+{
+    const std::string moldura = "<!--=============================================================-->\r\n";
+    return "\r\n" + moldura + "<!-- Gerado por VANTOREL Teste - www.exemplo.com.br -->\r\n" +
+           "<!-- Fam\xEDlia Teste -->\r\n" + "<!-- Vers\xE3o: " + RetornaVersao() + " -->\r\n" + moldura + "\r\n";
+}
+
+const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
+
+class SalvaXmlAudespTest : public SessaoPreservada {
+protected:
+    void SetUp() override
+    {
+        SessaoPreservada::SetUp();
+        sessao().FabricanteAtual = kFabricanteTeste;
+        sessao().RegistraArquivoRecente = [this](const std::string& a) { recentes.push_back(a); };
+    }
+
+    PastaTemporaria pasta;
+    std::filesystem::path arquivo = pasta / "CONCILIACOES_2024_03.XML";
+    std::vector<std::string> recentes;
+};
+
+TEST_F(SalvaXmlAudespTest, MonthlyDocumentBytesInWindows1252)
+{
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>",
+                    "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
+                    "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">",
+                    "  <gen:Nome xmlns=\"\">São João – “ação” €</gen:Nome>",
+                    "  <Valor>1234,56</Valor>",
+                    "  <Texto>a, 1 e 2,5</Texto>",
+                    "</ConciliacoesBancarias>"},
+                   arquivo, "");
+    const std::string esperado =
+        kDeclaracao + bannerEsperado() +
+        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
+        "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
+        "  <gen:Nome>S\xE3o Jo\xE3o \x96 \x93" "a\xE7\xE3o\x94 \x80</gen:Nome>\r\n"
+        "  <Valor>1234.56</Valor>\r\n"
+        "  <Texto>a, 1 e 2.5</Texto>\r\n"
+        "</ConciliacoesBancarias>\r\n";
+    EXPECT_EQ(PastaTemporaria::le(arquivo), esperado);
+    EXPECT_EQ(recentes, std::vector<std::string>{arquivo.string()});
+}
+
+TEST_F(SalvaXmlAudespTest, BidDocumentBytesInIso88591)
+{
+    SalvaXmlAudesp({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<ns1:Licitacao xmlns:ns1=\"a\">",
+                    "<CPF>123</CPF><Objeto>Aquisição – “itens”</Objeto>", "</ns1:Licitacao>"},
+                   arquivo, "LIC_REG_SIM");
+    const std::string esperado = kDeclaracao + bannerEsperado() +
+                                 "<ns1:Licitacao xmlns:ns1=\"a\">\r\n"
+                                 "<ns1:CPF>123</ns1:CPF><Objeto>Aquisi\xE7\xE3o ? ?itens?</Objeto>\r\n"
+                                 "</ns1:Licitacao>\r\n";
+    EXPECT_EQ(PastaTemporaria::le(arquivo), esperado);
+}
+
+TEST_F(SalvaXmlAudespTest, TheFourthLineIsTheMakerLineTheLoaderLooksFor)
+{
+    sessao().FabricanteAtual = FabricantePadrao();
+    SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<Raiz/>\n", arquivo, "");
+    const auto linhas = Divide(PastaTemporaria::le(arquivo), '\n');
+    ASSERT_EQ(linhas.size(), 10u); // 9 lines, each ended by CR LF
+    EXPECT_NE(linhas[3].find("VANTOREL"), std::string::npos) << linhas[3];
+    EXPECT_EQ(linhas[8], "<Raiz/>\r");
+    EXPECT_EQ(linhas[9], "");
+}
+
+TEST_F(SalvaXmlAudespTest, ReplacesAnExistingFile)
+{
+    PastaTemporaria::grava(arquivo, std::string(5000, 'x'));
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, arquivo, "");
+    EXPECT_EQ(PastaTemporaria::le(arquivo), kDeclaracao + bannerEsperado() + "<Raiz/>\r\n");
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
+}
+
+TEST_F(SalvaXmlAudespTest, AFileThatCannotBeWrittenRaisesNamingThePathAndRecordsNothing)
+{
+    const auto semPasta = pasta / "nao_existe" / "A.XML";
+    try {
+        SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, semPasta, "");
+        FAIL() << "no exception";
+    } catch (const ErroArquivo& e) {
+        EXPECT_NE(std::string(e.what()).find(semPasta.string()), std::string::npos) << e.what();
+        EXPECT_TRUE(std::string(e.what()).starts_with("Não foi possível gravar o arquivo")) << e.what();
+    }
+    EXPECT_TRUE(recentes.empty());
+}
+
+// Lowers the largest file size the process may write, as a full disk would.
+class LimiteDeTamanho {
+public:
+    explicit LimiteDeTamanho(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &anterior_);
+        sinalAnterior_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit novo = anterior_;
+        novo.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &novo);
+    }
+    ~LimiteDeTamanho()
+    {
+        setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, sinalAnterior_);
+    }
+
+private:
+    rlimit anterior_{};
+    void (*sinalAnterior_)(int) = nullptr;
+};
+
+TEST_F(SalvaXmlAudespTest, AWriteThatFailsHalfWayKeepsThePreviousDocument)
+{
+    PastaTemporaria::grava(arquivo, "documento anterior");
+    std::vector<std::string> grande{"<?xml version=\"1.0\"?>", "<Raiz>"};
+    for (int i = 0; i < 500; ++i) grande.push_back("  <Item>" + std::to_string(i) + "</Item>");
+    grande.push_back("</Raiz>");
+    {
+        LimiteDeTamanho limite(2048);
+        EXPECT_THROW(SalvaXmlAudesp(grande, arquivo, ""), ErroArquivo);
+    }
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
+    EXPECT_TRUE(recentes.empty());
+}
+
+TEST_F(SalvaXmlAudespTest, WithoutARecentFilesHookTheFileIsStillWritten)
+{
+    sessao().RegistraArquivoRecente = nullptr;
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, arquivo, "");
+    EXPECT_TRUE(std::filesystem::exists(arquivo));
+}
+
+TEST_F(SalvaXmlAudespTest, AnEmptyDocumentIsRefusedAndWritesNothing)
+{
+    EXPECT_THROW(SalvaXmlAudesp(std::vector<std::string>{}, arquivo, ""), std::invalid_argument);
+    EXPECT_THROW(SalvaXmlAudespTexto("", arquivo, ""), std::invalid_argument);
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    EXPECT_TRUE(recentes.empty());
+}
+
+TEST(PreparaXmlAudesp, TheDeclarationIsAlwaysTheSuitesOne)
+{
+    const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    const auto semDeclaracao = PreparaXmlAudesp({"<Raiz>", "</Raiz>"}, "", kFabricanteTeste, "1.2.3.4");
+    ASSERT_EQ(semDeclaracao.size(), 10u);
+    EXPECT_EQ(semDeclaracao[0], decl);
+    EXPECT_EQ(semDeclaracao[8], "<Raiz>");
+
+    const auto naMesmaLinha = PreparaXmlAudesp({"<?xml version=\"1.0\"?><Raiz/>"}, "", kFabricanteTeste, "1.2.3.4");
+    ASSERT_EQ(naMesmaLinha.size(), 9u);
+    EXPECT_EQ(naMesmaLinha[0], decl);
+    EXPECT_EQ(naMesmaLinha[5], "<!-- Versão: 1.2.3.4 -->");
+    EXPECT_EQ(naMesmaLinha[8], "<Raiz/>");
+
+    const auto jaCerta = PreparaXmlAudesp({decl, "<Raiz/>"}, "", kFabricanteTeste, "1");
+    EXPECT_EQ(jaCerta[0], decl);
+    EXPECT_EQ(jaCerta.size(), 9u);
+}
+
+TEST(PreparaXmlAudesp, AMakerSettingCannotBreakTheBannerComment)
+{
+    const Fabricante f{"VANTOREL -- X", "", "", "Fim-"};
+    const auto banner = BannerXmlAudesp(f, "1");
+    EXPECT_EQ(banner[2], "<!-- Gerado por VANTOREL - - X -->");
+    EXPECT_EQ(banner[3], "<!-- Fim-  -->");
+}
+
+struct CasoTipo {
+    const char* nome;
+    const char* tipo;
+    const char* linha;
+    const char* esperado;
+};
+
+class CorrecaoPorTipo : public testing::TestWithParam<CasoTipo> {};
+
+TEST_P(CorrecaoPorTipo, OfOneLine)
+{
+    const auto saida = PreparaXmlAudesp({"<?xml version=\"1.0\"?>", GetParam().linha}, GetParam().tipo, kFabricanteTeste, "1");
+    ASSERT_EQ(saida.size(), 9u);
+    EXPECT_EQ(saida[8], GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CorrecaoPorTipo,
+    testing::Values(
+        CasoTipo{"Mes13Raiz", "_13", "<BalanceteContabilGeral xmlns=\"x\">", "<BalanceteContabilGeral_13 xmlns=\"x\">"},
+        CasoTipo{"Mes13Detalhe", "_13", "</DetalheMovimentoMensal>", "</DetalheMovimentoMensal_13>"},
+        CasoTipo{"Mes13NaoMudaListas", "_13", "<EmissaoEmpenho>", "<EmissaoEmpenho>"},
+        CasoTipo{"Mes14Raiz", "_14", "<BalanceteContabilGeral>", "<BalanceteContabilGeral_14>"},
+        CasoTipo{"Mes14ContasCorrentes", "_14", "<ContasCorrentes></ContasCorrentes>", "<ContasCorrentes_14></ContasCorrentes_14>"},
+        CasoTipo{"Mes14ContasCorrentesVazio", "_14", "<ContasCorrentes/>", "<ContasCorrentes_14/>"},
+        CasoTipo{"Mes14Lista", "_14", "<EmissaoEmpenho><a/></EmissaoEmpenho>", "<EmissaoEmpenho_14><a/></EmissaoEmpenho_14>"},
+        CasoTipo{"Mes14ElementoInterno", "_14", "<IdentificacaoCredorFornecedor>", "<IdentificacaoCredorFornecedor_14>"},
+        CasoTipo{"Mes14SemSufixoDuplo", "_14", "<AlteracaoDotacaoOrcamentaria>", "<AlteracaoDotacaoOrcamentaria_14>"},
+        CasoTipo{"Mes14UltimoNome", "_14", "</AntecipacaoReceitaOrcamentaria>", "</AntecipacaoReceitaOrcamentaria_14>"},
+        CasoTipo{"Mes14ForaDaLista", "_14", "<ContrapartidaVariacoesPatrimoniais>", "<ContrapartidaVariacoesPatrimoniais>"},
+        CasoTipo{"SemTipoNadaMuda", "", "<BalanceteContabilGeral><ContasCorrentes>", "<BalanceteContabilGeral><ContasCorrentes>"},
+        CasoTipo{"Planejamento", "CADASTRO_PLANEJAMENTO", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>"},
+        CasoTipo{"PlanejamentoOds", "PLANEJAMENTO_ODS", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>"},
+        CasoTipo{"OdsSoNoPlanejamento", "", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS></NaoAtreladoODS>"},
+        CasoTipo{"TermoAditivo", "TERMOADITIVO", "<ns3:TAditivoOutros><ns1:X>14</ns1:X></ns3:TAditivoOutros>",
+                 "<ns1:TAditivoOutros><ns1:X>14</ns1:X></ns1:TAditivoOutros>"},
+        CasoTipo{"ReceitaPrevRaiz", "RECEITA_PREV", "<DRPR xmlns=\"a\" xmlns:fi=\"a\">", "<fi:DRPR xmlns=\"a\" xmlns:fi=\"a\">"},
+        CasoTipo{"ReceitaPrevFim", "RECEITA_PREV", "</DRPR>", "</fi:DRPR>"},
+        CasoTipo{"ReceitaPrevOutroNome", "RECEITA_PREV", "<DRPRX>", "<DRPRX>"},
+        CasoTipo{"ReceitaPrevOutraRaiz", "RECEITA_PREV", "<ParcelamentoscomRPPS>", "<ParcelamentoscomRPPS>"},
+        CasoTipo{"CadastroParcelamentos", "CADASTRO_PARCELAMENTOS_RPPS", "<CadastrodeParcelamentoscomRPPS xmlns=\"a\">",
+                 "<fi:CadastrodeParcelamentoscomRPPS xmlns=\"a\">"},
+        CasoTipo{"MovParcelamentos", "MOV_PARCELAMENTOS_RPPS", "</ParcelamentoscomRPPS>", "</fi:ParcelamentoscomRPPS>"},
+        CasoTipo{"RentPrevNadaMuda", "RENT_PREV", "<DREI xmlns=\"a\">", "<DREI xmlns=\"a\">"},
+        CasoTipo{"LicCpf", "LIC_REG_SIM", "<CPF>1</CPF>", "<ns1:CPF>1</ns1:CPF>"},
+        CasoTipo{"LicVazioNaoMuda", "LIC_REG_SIM", "<CPF/>", "<CPF/>"},
+        CasoTipo{"LicOutroPrefixoNaoMuda", "LIC_REG_SIM", "<ns2:CPF>1</ns2:CPF>", "<ns2:CPF>1</ns2:CPF>"},
+        CasoTipo{"LicNs3ParaNs1", "LIC_REG_SIM", "<ns3:LocalizacaoObra>x</ns3:LocalizacaoObra>", "<ns1:LocalizacaoObra>x</ns1:LocalizacaoObra>"},
+        CasoTipo{"LicClassificacao", "LIC_REG_SIM", "<ns3:ClassificacaoEconomica>", "<ns1:ClassificacaoEconomica>"},
+        CasoTipo{"LicClassificacaoOutros", "LIC_REG_SIM", "<ClassificacaoEconomicaOutros>", "<ns1:ClassificacaoEconomicaOutros>"},
+        CasoTipo{"LicCredenciamentoVaiParaNs3", "LIC_REG_SIM", "<PublicacaoCredenciamento>", "<ns3:PublicacaoCredenciamento>"},
+        CasoTipo{"LicSocio", "LIC_REG_SIM", "</ns3:LicitanteSocio>", "</ns1:LicitanteSocio>"},
+        CasoTipo{"LicObras", "LIC_REG_SIM", "<Outros>S</Outros>", "<ns1:Outros>S</ns1:Outros>"},
+        CasoTipo{"LicSimNaoTocaIntegrantes", "LIC_REG_SIM", "<EditalPublicacao>", "<EditalPublicacao>"},
+        CasoTipo{"LicNaoIntegrantes", "LIC_REG_NAO", "<EditalPublicacao><CPFIntegrante>", "<ns1:EditalPublicacao><ns1:CPFIntegrante>"},
+        CasoTipo{"LicNaoTipoAparado", " LIC_REG_NAO ", "<AnoAtoDesignacao>", "<ns1:AnoAtoDesignacao>"},
+        CasoTipo{"LicNaoIndice", "LIC_REG_NAO", "<ns3:IndiceEconomicoOutro-Tipo>", "<ns1:IndiceEconomicoOutro-Tipo>"},
+        CasoTipo{"ContratoNaoELicitacao", "AJUSTE", "<CPF>1</CPF>", "<CPF>1</CPF>"},
+        CasoTipo{"BalancosSemBrancoNoNamespace", "", "<B xmlns=\"http://h/audesp/xml/balancos \">", "<B xmlns=\"http://h/audesp/xml/balancos\">"},
+        CasoTipo{"OutrosNamespacesMantemOBranco", "", "<E xmlns=\"http://h/audesp/xml/empenho \">", "<E xmlns=\"http://h/audesp/xml/empenho \">"},
+        CasoTipo{"VirgulaAntesDeDigito", "", "<V>1,5;2,a;3, 4</V>", "<V>1.5;2,a;3, 4</V>"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TipoLicitacao, IsTheTrimmedPrefix)
+{
+    EXPECT_TRUE(TipoLicitacao("LIC_REG_SIM"));
+    EXPECT_TRUE(TipoLicitacao("  LIC_REG_NAO3"));
+    EXPECT_FALSE(TipoLicitacao("lic_reg_sim"));
+    EXPECT_FALSE(TipoLicitacao("TERMOADITIVO"));
+    EXPECT_FALSE(TipoLicitacao(""));
+}
+
+} // namespace
