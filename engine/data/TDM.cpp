@@ -123,15 +123,27 @@ TDM& TDM::DM() {
 bool TDM::Existe() { return instancia != nullptr; }
 
 void TDM::preparaDatasets() {
-    for (db::Dataset* d : {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3,
-                           static_cast<db::Dataset*>(&QrAtualiza), static_cast<db::Dataset*>(&SQL), &CdsArqAudesp})
+    for (db::Dataset* d : std::initializer_list<db::Dataset*>{&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2,
+                                                             &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &QrAtualiza, &SQL,
+                                                             &CdsArqAudesp})
         d->setConnection(&Conexao);
+    for (db::TClientDataSet* d : {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2,
+                                  &Qraux3, &CdsArqAudesp, &CdsAssinatura, &CdsRecente})
+        d->setContext(ContextoDataSet());
     QrCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setUpdateTableName("CADCLI");
     CdsArqAudesp.setCommandText("SELECT * FROM AUDESP4_ARQUIVOS WHERE CODIGO = -1");
     CdsArqAudesp.setUpdateTableName("AUDESP4_ARQUIVOS");
     CdsArqAudesp.onNewRecord = [](db::Dataset& d) { d.field("CODIGO").setInteger(-1); };
+}
+
+db::TClientDataSet::Context TDM::ContextoDataSet() {
+    db::TClientDataSet::Context c;
+    c.databaseNumber = [this] { return cadcli_ ? cadcli_->DB() : -1; };
+    c.designMode = [] { return sessao().ModoDesign; };
+    c.showRequiredFields = [](const std::string& texto) { MostraAviso(texto, TipoDialogo::mtWarning); };
+    return c;
 }
 
 void TDM::AbreCliente() {

@@ -11,6 +11,7 @@
 #include "data/TTransacao.h"
 #include "db/Connection.h"
 #include "db/Dataset.h"
+#include "db/TClientDataSet.h"
 
 namespace audesp {
 
@@ -62,20 +63,25 @@ public:
     TTransacao TransacaoGlobal;
 
     // --- the client record ---
-    db::Dataset QrCliente;   // "SELECT * FROM CADCLI"; close and reopen to read the row afresh
-    db::Dataset CdsCliente;  // the same row, editable (TRAVA, TRAVADIARIO, MEXER), applied to CADCLI
+    db::TClientDataSet QrCliente;   // "SELECT * FROM CADCLI"; close and reopen to read the row afresh
+    db::TClientDataSet CdsCliente;  // the same row, editable (TRAVA, TRAVADIARIO, MEXER), applied to CADCLI
     // The entity context; `Carrega` on it rereads the row.
     TCadCli& CADCLI() { return *cadcli_; }
     // Opens QrCliente when it is closed.
     void AbreCliente();
 
     // --- datasets lent to the runs: the caller closes one, sets its command text, opens it ---
-    db::Dataset QrGeral, CdsAux, CdsAux2, CdsAux3, QrAux, QRAUX2, Qraux3;
+    db::TClientDataSet QrGeral, CdsAux, CdsAux2, CdsAux3, QrAux, QRAUX2, Qraux3;
     TSQLQuery QrAtualiza;  // queries and statements on the main connection
     TSQLQuery SQL;         // single statements on the main connection
-    db::Dataset CdsArqAudesp;   // the queue of files to archive in AUDESP4_ARQUIVOS
-    db::Dataset CdsAssinatura;  // the report signature definitions of an entity
-    db::Dataset CdsRecente;     // the recent files (ARQAUDESPRECENTE.XML)
+    db::TClientDataSet CdsArqAudesp;   // the queue of files to archive in AUDESP4_ARQUIVOS
+    db::TClientDataSet CdsAssinatura;  // the report signature definitions of an entity
+    db::TClientDataSet CdsRecente;     // the recent files (ARQAUDESPRECENTE.XML)
+
+    // The entity context of the program's client datasets: the database number of CADCLI, the
+    // session's "design" switch and the list of empty required fields shown as a warning. Task
+    // modules give it to their own client datasets.
+    db::TClientDataSet::Context ContextoDataSet();
 
     // The trimmed value of the suite parameter (CONFIG_KOVA) of the module; empty when absent.
     std::string RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro);
