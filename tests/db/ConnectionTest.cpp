@@ -295,6 +295,8 @@ TEST(ConnectionFixture, EachTestGetsItsOwnCopyRemovedAtTheEnd)
         a.connection().execute("CREATE TABLE SO_EM_A (ID INTEGER)");
         EXPECT_TRUE(a.connection().relationExists("SO_EM_A"));
         EXPECT_FALSE(b.connection().relationExists("SO_EM_A"));
+        // Copies write asynchronously, which keeps DDL-heavy tests fast.
+        EXPECT_EQ(std::get<std::int64_t>(a.connection().scalar("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), 0);
     }
     EXPECT_FALSE(std::filesystem::exists(pasta));
     TestDatabase c;

@@ -12,6 +12,9 @@
 
 #include <unistd.h>
 
+#include "db/FbApi.h"
+#include "db/FbHandle.h"
+
 namespace audesp::test {
 
 namespace fs = std::filesystem;
@@ -26,6 +29,23 @@ std::string leArquivo(const fs::path& p)
     return s.str();
 }
 
+// Test databases need no flush to disk after every commit (the suite's scripts commit each DDL
+// statement): the template, and so every copy, writes asynchronously.
+void escritaAssincrona(const fs::path& arquivo)
+{
+    using namespace Firebird;
+    db::FbStatus st;
+    IXpbBuilder* dpb = db::FbApi::util()->getXpbBuilder(st.get(), IXpbBuilder::DPB, nullptr, 0);
+    st.check(db::DbError::Category::Connection);
+    dpb->insertString(st.get(), isc_dpb_user_name, "SYSDBA");
+    dpb->insertInt(st.get(), isc_dpb_force_write, 0);
+    db::FbRef<IProvider> provider(db::FbApi::master()->getDispatcher());
+    db::FbHandle<IAttachment> att(provider->attachDatabase(st.get(), arquivo.string().c_str(),
+                                                           dpb->getBufferLength(st.get()), dpb->getBuffer(st.get())));
+    dpb->dispose();
+    st.check(db::DbError::Category::Connection);
+}
+
 // The template of this process, built on first use and removed when the process ends.
 class Modelo {
 public:
@@ -34,7 +54,9 @@ public:
         pasta_ = TestDatabase::newTempFolder("audesp-template");
         arquivo_ = pasta_ / "MODELO.FDB";
         try {
-            db::Connection c = db::Connection::createDatabase(TestDatabase::paramsFor(arquivo_));
+            db::Connection::createDatabase(TestDatabase::paramsFor(arquivo_)).close();
+            escritaAssincrona(arquivo_);
+            db::Connection c(TestDatabase::paramsFor(arquivo_));
             for (const fs::path& script : scripts(pastaScripts)) {
                 try {
                     c.executeScript(leArquivo(script));
