@@ -401,7 +401,11 @@ const Value& Dataset::calculated(RowId fonte, int campo) const
     const std::size_t i = static_cast<std::size_t>(campo);
     if (fonte == SemLinha) return nulo();
     if (calculando_ || (calcFonte_ == fonte && calcVersao_ == versaoDados_)) {
-        if (calcFonte_ == fonte && i < calcValores_.size()) return calcValores_[i];
+        if (calcFonte_ == fonte && i < calcValores_.size()) {
+            // The lookup dataset may have changed since: resolve again.
+            if (!calculando_ && estrutura_[i].kind == FieldKind::Lookup) calcValores_[i] = resolveLookup(fonte, campo);
+            return calcValores_[i];
+        }
         if (calculando_) return nulo();
     }
     calcFonte_ = fonte;
