@@ -67,9 +67,12 @@ public:
     Connection(Connection&&) noexcept;
     Connection& operator=(Connection&&) noexcept;
 
+    // Closes the attachment; the next statement opens the new database.
     void setParams(ConnectionParams params);
     const ConnectionParams& params() const;
     void open();
+    // Rolls back the explicit transaction, frees the prepared statements' server handles (they
+    // prepare again on their next run) and detaches. Never throws.
     void close();
     bool isOpen() const;
 
@@ -77,7 +80,8 @@ public:
     static Connection createDatabase(ConnectionParams params);
     static void dropDatabase(ConnectionParams params);
 
-    // The explicit transaction, as the suite's data modules drive it.
+    // The explicit transaction, as the suite's data modules drive it. Starting one while one is
+    // active is a Usage error; commit and rollback without one do nothing.
     void startTransaction(Isolation isolacao = Isolation::ReadCommitted);
     void commit();
     void rollback();
@@ -102,7 +106,8 @@ public:
     bool relationExists(std::string_view nome);
 
     // Runs a script of DDL and DML statements separated by ";" (SET TERM is understood), each
-    // committed by itself.
+    // committed by itself (inside an active explicit transaction they join it instead). The text
+    // is sent as written: ":NAME" there is PSQL, not a parameter.
     void executeScript(std::string_view script);
 
     struct Impl;

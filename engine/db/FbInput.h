@@ -13,11 +13,12 @@ namespace audesp::db {
 // The input message of a prepared statement: its layout and the buffer the values are written to.
 //
 // Each value is converted to the type the server described for its parameter: integers to scaled
-// NUMERIC, Decimal to the scaled integer exactly, texts to numbers or dates when the parameter is
-// numeric or a date (extra decimals round half away from zero), UTF-8 texts to the attachment's WIN1252, texts and bytes to new blobs. A text
-// longer than the described length widens the layout, so the server itself decides (compares, or
-// reports the truncation). Throws DbError (Conversion) naming the parameter when a value does not
-// fit its type, and DbError with the server's text when a blob cannot be written.
+// NUMERIC, Decimal to the scaled integer exactly (extra decimals round half away from zero), texts
+// to numbers or dates when the parameter is numeric or a date, UTF-8 texts to the attachment's
+// WIN1252, texts and bytes to new blobs. A text longer than the described length widens the
+// layout, so the server itself decides (it reports the truncation; nothing is cut here). Throws
+// DbError (Conversion) naming the parameter when a value does not fit its type, and DbError with
+// the server's text when a blob cannot be written.
 class FbInput {
 public:
     void describe(Firebird::IStatement* statement);
