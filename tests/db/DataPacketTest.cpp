@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "DatasetTestSupport.h"
+#include "common/Charset.h"
+#include "db/DataPacket.h"
+#include "db/Dataset.h"
+#include "support/TestDatabase.h"
+
+using namespace audesp;
+using namespace audesp::db;
+using namespace audesp::db::testing_ds;
+
+namespace {
+
+void grava(const std::filesystem::path& p, const std::string& bytes)
+{
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string le(const std::filesystem::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+} // namespace
+
+TEST(DataPacket, WritesThePlatformPacketByteForByte)
+{
+    Dataset ds("CdsRecente");
+    ds.setFieldDefs({FieldDef::text("ARQUIVO", 255), FieldDef::of("DATAHORA", FieldType::DateTime),
+                     FieldDef::decimal("VALOR", 18, 2), FieldDef::of("QTD", FieldType::Int32, true),
+                     FieldDef::of("DIA", FieldType::Date), FieldDef::of("OK", FieldType::Boolean),
+                     FieldDef::of("OBS", FieldType::Memo)});
+    ds.createDataSet();
+    ds.append();
+    ds.field("ARQUIVO").setText("Balancete \"Março\" & <cia>");
+    ds.field("DATAHORA").setDateTime(DateTime{Date(2022, 3, 31), Time(14, 5, 9, 1230)});
+    ds.field("VALOR").setText("-1234.5");
+    ds.field("QTD").setInteger(3);
+    ds.field("DIA").setDate(Date(2022, 1, 2));
+    ds.field("OK").setBoolean(true);
+    ds.field("OBS").setText("ção");
+    ds.post();
+    ds.append();
+    ds.field("QTD").setInteger(0);
+    ds.post();
+    EXPECT_EQ(ds.saveToBytes().data,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+              "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+              "<FIELD attrname=\"ARQUIVO\" fieldtype=\"string\" WIDTH=\"255\"/>"
+              "<FIELD attrname=\"DATAHORA\" fieldtype=\"dateTime\"/>"
+              "<FIELD attrname=\"VALOR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"18\"/>"
+              "<FIELD attrname=\"QTD\" fieldtype=\"i4\" required=\"true\"/>"
+              "<FIELD attrname=\"DIA\" fieldtype=\"date\"/>"
+              "<FIELD attrname=\"OK\" fieldtype=\"boolean\"/>"
+              "<FIELD attrname=\"OBS\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>"
+              "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+              "<ROW ARQUIVO=\"Balancete &quot;Março&quot; &amp; &lt;cia&gt;\" DATAHORA=\"20220331T14:05:09123\" "
+              "VALOR=\"-1234.5\" QTD=\"3\" DIA=\"20220102\" OK=\"TRUE\" OBS=\"w6fDo28=\"/>"
+              "<ROW QTD=\"0\"/>"
+              "</ROWDATA></DATAPACKET>\n");
+}
+
+TEST(DataPacket, FileRoundTripKeepsTypesNullsAndBinaryContent)
+{
+    const auto pasta = test::TestDatabase::newTempFolder("ds-packet");
+    Dataset origem("CdsOrigem");
+    origem.setFieldDefs({FieldDef::text("NOME", 20), FieldDef::of("PK_X", FieldType::Int64),
+                         FieldDef::of("V", FieldType::Float), FieldDef::of("B", FieldType::Blob),
+                         FieldDef::of("H", FieldType::Time), FieldDef::decimal("D", 20, 2)});
+    origem.createDataSet();
+    origem.append();
+    origem.field("NOME").setText("linha\nnova\tção");
+    origem.field("PK_X").setInteger(-9000000000LL);
+    origem.field("V").setFloat(0.1);
+    origem.field("B").setValue(Bytes{std::string("\0\xff\x01<", 4)});
+    origem.field("H").setValue(Time(23, 59, 58));
+    origem.field("D").setText("123456789012345678.99");
+    origem.post();
+    origem.append();
+    origem.post();
+    origem.saveToFile(pasta / "a.xml");
+
+    Dataset copia("CdsCopia");
+    copia.loadFromFile(pasta / "a.xml");
+    ASSERT_EQ(copia.recordCount(), 2);
+    copia.first();
+    EXPECT_EQ(copia.field("NOME").asText(), "linha\nnova\tção");
+    EXPECT_EQ(copia.field("PK_X").asInt64(), -9000000000LL);
+    EXPECT_EQ(copia.field("V").asFloat(), 0.1);
+    EXPECT_EQ(std::get<Bytes>(copia.field("B").value()).data, std::string("\0\xff\x01<", 4));
+    EXPECT_EQ(copia.field("H").asTime(), Time(23, 59, 58));
+    EXPECT_EQ(copia.field("D").asDecimal(), Decimal::parse("123456789012345678.99"));
+    EXPECT_EQ(copia.fieldDef(copia.fieldIndex("NOME")).size, 20);
+    copia.next();
+    for (int i = 0; i < copia.fieldCount(); ++i) EXPECT_TRUE(copia.fieldAt(i).isNull());
+    EXPECT_EQ(copia.changeCount(), 0);
+    std::filesystem::remove_all(pasta);
+}
+
+TEST(DataPacket, ReadsFilesOfOtherModulesInTheirEncoding)
+{
+    // Written by another module: Windows-1252 bytes, no encoding declaration, unknown attributes and
+    // a change-log packet (RowState) with a changed and a deleted row.
+    const std::string semDeclaracao = utf8ToWin1252(
+        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"CODMETA\" fieldtype=\"i4\" extra=\"x\"/>"
+        "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string.uni\" WIDTH=\"200\"/>"
+        "<FIELD attrname=\"VALOR\" fieldtype=\"fixedFMT\" DECIMALS=\"2\" WIDTH=\"20\"/>"
+        "</FIELDS><PARAMS LCID=\"1046\" CHANGE_LOG=\"1 0 4\"/></METADATA><ROWDATA>"
+        "<ROW RowState=\"4\" CODMETA=\"1\" DESCRICAO=\"Educação\" VALOR=\"10.50\" desconhecido=\"1\"/>"
+        "<ROW RowState=\"8\" DESCRICAO=\"Educação básica\"/>"
+        "<ROW RowState=\"2\" CODMETA=\"2\" DESCRICAO=\"apagada\"/>"
+        "<ROW CODMETA=\"3\"/>"
+        "</ROWDATA></DATAPACKET>");
+    auto p = DataPacket::fromXml(semDeclaracao);
+    ASSERT_EQ(p.rows.size(), 2u);
+    EXPECT_EQ(p.fields[1].size, 100);
+    EXPECT_EQ(std::get<std::string>(p.rows[0][1]), "Educação básica");
+    EXPECT_EQ(std::get<std::int64_t>(p.rows[0][0]), 1);
+    EXPECT_EQ(std::get<Decimal>(p.rows[0][2]), Decimal::parse("10.5"));
+    EXPECT_TRUE(isNull(p.rows[1][1]));
+
+    const std::string declarado = utf8ToWin1252(
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"30\"/></FIELDS><PARAMS/></METADATA>"
+        "<ROWDATA><ROW NOME=\"Ação\"/></ROWDATA></DATAPACKET>");
+    EXPECT_EQ(std::get<std::string>(DataPacket::fromXml(declarado).rows[0][0]), "Ação");
+}
+
+struct CasoQuebrado {
+    const char* nome;
+    const char* xml;
+    const char* mensagem;
+};
+
+class DataPacketBroken : public testing::TestWithParam<CasoQuebrado> {};
+
+TEST_P(DataPacketBroken, IsRefusedAndTheDatasetStaysAsItWas)
+{
+    const auto pasta = test::TestDatabase::newTempFolder("ds-packet");
+    grava(pasta / "ruim.xml", GetParam().xml);
+    Dataset ds("CdsConta");
+    defineContas(ds);
+    addConta(ds, 1, "fica");
+    auto e = erroDe([&] { ds.loadFromFile(pasta / "ruim.xml"); });
+    EXPECT_EQ(std::string(e.what()).rfind(GetParam().mensagem, 0), 0u) << e.what();
+    EXPECT_TRUE(ds.active());
+    EXPECT_EQ(walk(ds, "NOME"), "fica");
+    std::filesystem::remove_all(pasta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DataPacketBroken,
+    testing::Values(
+        CasoQuebrado{"Vazio", "", "Arquivo de dados inválido: arquivo vazio"},
+        CasoQuebrado{"Truncado", "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>", "Arquivo de dados inválido: "},
+        CasoQuebrado{"OutroDocumento", "<html/>", "Arquivo de dados inválido: o elemento DATAPACKET não foi encontrado"},
+        CasoQuebrado{"SemCampos", "<DATAPACKET/>", "Arquivo de dados inválido: a lista de campos"},
+        CasoQuebrado{"TipoDesconhecido",
+                     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"nested\"/></FIELDS></METADATA></DATAPACKET>",
+                     "Arquivo de dados inválido: tipo de campo desconhecido 'nested' no campo X (linha 1)"},
+        CasoQuebrado{"ValorRuim",
+                     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA>\n"
+                     "<ROWDATA><ROW D=\"2022-02-30\"/></ROWDATA></DATAPACKET>",
+                     "Arquivo de dados inválido: valor '2022-02-30' do campo D (linha 2)"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(DataPacket, MissingFileGivesAPortugueseMessage)
+{
+    Dataset ds("Cds");
+    EXPECT_EQ(std::string(erroDe([&] { ds.loadFromFile("/nao/existe.xml"); }).what()),
+              "Não foi possível abrir o arquivo /nao/existe.xml");
+    EXPECT_FALSE(ds.active());
+}
+
+TEST(DataPacket, DataCopiesIntoAnotherDatasetKeepingItsCalculatedFields)
+{
+    Dataset origem("A");
+    defineContas(origem);
+    addConta(origem, 1, "um", "1.5");
+    addConta(origem, 2, "dois", "2");
+    Dataset destino("B");
+    FieldDef dobro = FieldDef::decimal("DOBRO", 18, 2);
+    dobro.kind = FieldKind::Calculated;
+    destino.addFieldDef(dobro);
+    destino.onCalcFields = [](Dataset& d) { d.field("DOBRO").setDecimal(d.field("SALDO").asDecimal() + d.field("SALDO").asDecimal()); };
+    destino.setData(origem.data());
+    EXPECT_EQ(walk(destino, "DOBRO"), "3,4");
+    EXPECT_EQ(destino.changeCount(), 0);
+}
