@@ -2,6 +2,9 @@
 
 #include <system_error>
 
+#include "common/ConfiguracaoAudesp.h"
+#include "common/ConfiguracaoSuite.h"
+#include "common/Formatacao.h"
 #include "common/Texto.h"
 
 namespace audesp {
@@ -47,6 +50,14 @@ void Sessao::AplicaLinhaComando(const LinhaComando& linha)
     const auto& p = linha.parametros;
     ModoDesign = p.size() >= 2 && Maiusculas(p[1]) == "DESIGN";
     ModoCompras = p.size() >= 3 && p[2] == "COMPRAS";
+}
+
+void Sessao::CarregaConfiguracoes()
+{
+    AnoExercicioIni = ConfiguracaoSuite(ArquivoKovaIni).Ano();
+    int ano = 0;
+    if (TryStrToInt(AnoExercicioIni, ano) && ano > 0) DefineExercicio(ano);
+    FabricanteAtual = ConfiguracaoAudesp::DaSessao().LeFabricante();
 }
 
 Sessao& sessao()

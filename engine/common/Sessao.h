@@ -55,6 +55,10 @@ struct Sessao {
     void DefineExercicio(int anoExercicio);
     // Applies the command line: the KOVA.INI path (default: KOVA.INI in PastaPrograma) and the modes.
     void AplicaLinhaComando(const LinhaComando& linha);
+    // Reads the settings files: AnoExercicioIni from KOVA.INI [KOVA] ANO (and, when it is a year,
+    // DefineExercicio with it) and FabricanteAtual from AUDESP.INI. Missing files leave the defaults.
+    // Throws what IniFile throws.
+    void CarregaConfiguracoes();
 };
 
 // The session of the program.

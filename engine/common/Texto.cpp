@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -290,6 +291,70 @@ double Arredonda(int casas, double valor)
 Decimal Arredonda(int casas, const Decimal& valor)
 {
     return valor.round(casas, Arredondamento::MeioParaCima);
+}
+
+double Arredonda(double valor, int casas) { return Arredonda(casas, valor); }
+
+Decimal Arredonda(const Decimal& valor, int casas) { return Arredonda(casas, valor); }
+
+std::string FormataMoeda(const Decimal& valor)
+{
+    std::string texto = FormatDecimal("#,0.00;-#,0.00", valor);
+    for (char& c : texto) c = c == '.' ? ',' : (c == ',' ? '.' : c);
+    return texto;
+}
+
+std::string FormataMoeda(double valor)
+{
+    std::string texto = FormatFloat("#,0.00;-#,0.00", valor);
+    for (char& c : texto) c = c == '.' ? ',' : (c == ',' ? '.' : c);
+    return texto;
+}
+
+bool DataVazia(std::string_view data)
+{
+    const std::string t = Trim(data);
+    static constexpr std::string_view vazias[] = {"",         "30.12.1899", "12.30.1899", "30/12/1899",
+                                                  "12/30/1899", "30121899", "12301899",   "  /  /    ",
+                                                  "/  /",     "00/00/0000", "00.00.0000", "00000000"};
+    for (std::string_view v : vazias)
+        if (t == v || data == v) return true;
+    return false;
+}
+
+std::string DescricaoTipoRecurso(int tipo)
+{
+    static constexpr const char* descricoes[] = {
+        "Ensino Infantil - Creche (R.Próprios-25%)",
+        "Ensino Infantil - Pré-Escola (R.Próprios-25%)",
+        "Ensino Fundamental (R.Próprios-25%)",
+        "Ensino Vinculado (100%)",
+        "Fundeb Prof. Educação Básica - Infantil - Creche",
+        "Fundeb Prof. Educação Básica - Infantil - Pré-Escola",
+        "Fundeb Prof .Educação Básica - Fundamental",
+        "Fundeb Outros - Infantil - Creche",
+        "Fundeb Outros - Infantil - Pré-Escola",
+        "Fundeb Outros - Fundamental",
+        "COVID-19",
+        "Saúde (R.Próprios-15%)",
+        "Saúde Vínculado(100%)",
+        "Recurso não Vinculado",
+        "Transf.União Emenda Parlam. individual",
+        "Transf.União Emenda Parlam. bancada",
+    };
+    if (tipo < 0 || tipo >= static_cast<int>(std::size(descricoes))) return {};
+    return descricoes[tipo];
+}
+
+std::string MontaFiltroCheckList(std::string_view coluna, const std::vector<std::string>& itensMarcados)
+{
+    std::string condicao;
+    for (const std::string& item : itensMarcados) {
+        if (!condicao.empty()) condicao += " or ";
+        condicao += std::string(coluna);
+        condicao += item.empty() ? " IS NULL" : " = '" + aspasDobradas(item) + "'";
+    }
+    return condicao.empty() ? std::string() : "(" + condicao + ")";
 }
 
 std::string ConverteTipoConvenio(std::string_view codigo, std::string_view estado, int anoExercicio)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Decimal.h"
@@ -84,8 +85,36 @@ int UltimoDiaMes(int mes, int ano);
 // The value brought to `casas` decimals the way the suite did it: written with 18 significant digits
 // and `casas` decimals (half away from zero on those digits) and read back. Never uses the locale.
 double Arredonda(int casas, double valor);
+// The same with the arguments in the other order (both orders occur in the suite's code; a call
+// with two integers does not compile rather than guess).
+double Arredonda(double valor, int casas);
 // The exact form for money: half away from zero.
 Decimal Arredonda(int casas, const Decimal& valor);
+Decimal Arredonda(const Decimal& valor, int casas);
+
+// The amount for display only: "#,0.00;-#,0.00" with the points and commas exchanged ("1.234,50").
+std::string FormataMoeda(const Decimal& valor);
+std::string FormataMoeda(double valor);
+
+// True when the date text, trimmed, is empty or one of the suite's null-date forms: 30.12.1899,
+// 12.30.1899, 30/12/1899, 12/30/1899, 30121899, 12301899, the empty mask "  /  /    ", 00/00/0000,
+// 00.00.0000, 00000000.
+bool DataVazia(std::string_view data);
+
+// The first value when the flag is true, else the second.
+template <typename T>
+T EscolheValor(bool condicao, T primeiro, T segundo)
+{
+    return condicao ? std::move(primeiro) : std::move(segundo);
+}
+
+// The caption of a funding kind 0 to 15; empty for 16, 17 and any other number.
+std::string DescricaoTipoRecurso(int tipo);
+
+// "(" + one condition per item joined by " or " + ")": `coluna` = the quoted item (single quotes
+// doubled), or `coluna` IS NULL for an empty item; empty text for no item. `coluna` is the
+// program's own column name, never outside input.
+std::string MontaFiltroCheckList(std::string_view coluna, const std::vector<std::string>& itensMarcados);
 
 // The court's agreement-type code of a suite agreement type. For a client of the state "SP" with an
 // exercise of 2020 or later, the trimmed code read as an integer 0 to 14 maps to "00", "01", "02",

@@ -83,3 +83,23 @@ TEST(NomeSchema, OldExercisesUseThe2014LayoutAndHaveNoInitialPlanningNames)
 }
 
 } // namespace
+
+#include "PastaTemporaria.h"
+
+namespace {
+
+TEST_F(SessaoTest, LoadsTheExerciseYearAndTheMakerFromTheSettingsFiles)
+{
+    PastaTemporaria pasta;
+    PastaTemporaria::grava(pasta / "KOVA.INI", "[KOVA]\r\nANO=2016\r\n");
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[FABRICANTE]\r\nNOME=VANTOREL Filial\r\n");
+    sessao().ArquivoKovaIni = pasta / "KOVA.INI";
+    sessao().CarregaConfiguracoes();
+    EXPECT_EQ(sessao().AnoExercicioIni, "2016");
+    EXPECT_EQ(sessao().AnoLayout, "2016");
+    EXPECT_EQ(sessao().NomeSchema.BALANCOS, "AUDESP_BALANCOS_2017_A");
+    EXPECT_EQ(sessao().FabricanteAtual.nome, "VANTOREL Filial");
+    EXPECT_EQ(sessao().FabricanteAtual.site, FabricantePadrao().site);
+}
+
+} // namespace

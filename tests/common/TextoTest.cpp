@@ -235,3 +235,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
+
+namespace {
+
+TEST(Arredonda, BothArgumentOrdersGiveTheSameValue)
+{
+    EXPECT_EQ(Arredonda(0.125, 2), 0.13);
+    EXPECT_EQ(Arredonda(Decimal::parse("0.125"), 2), Decimal::parse("0.13"));
+}
+
+TEST(FormataMoeda, UsesTheBrazilianSeparators)
+{
+    EXPECT_EQ(FormataMoeda(Decimal::parse("1234567.891")), "1.234.567,89");
+    EXPECT_EQ(FormataMoeda(Decimal::parse("-1234.5")), "-1.234,50");
+    EXPECT_EQ(FormataMoeda(0.0), "0,00");
+    EXPECT_EQ(FormataMoeda(-0.5), "-0,50");
+}
+
+TEST(DataVazia, RecognisesTheNullDateForms)
+{
+    for (const char* vazia : {"", "   ", "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899", "12301899",
+                              "  /  /    ", "/  /", "00/00/0000", "00.00.0000", "00000000", " 30/12/1899 "})
+        EXPECT_TRUE(DataVazia(vazia)) << "'" << vazia << "'";
+    for (const char* data : {"31/12/1899", "01/01/2024", "2024-01-01", "0", "  /  /2024"})
+        EXPECT_FALSE(DataVazia(data)) << data;
+}
+
+TEST(DescricaoTipoRecurso, CaptionsOfTheFundingKinds)
+{
+    EXPECT_EQ(DescricaoTipoRecurso(0), "Ensino Infantil - Creche (R.Próprios-25%)");
+    EXPECT_EQ(DescricaoTipoRecurso(6), "Fundeb Prof .Educação Básica - Fundamental");
+    EXPECT_EQ(DescricaoTipoRecurso(12), "Saúde Vínculado(100%)");
+    EXPECT_EQ(DescricaoTipoRecurso(15), "Transf.União Emenda Parlam. bancada");
+    EXPECT_EQ(DescricaoTipoRecurso(16), "");
+    EXPECT_EQ(DescricaoTipoRecurso(17), "");
+    EXPECT_EQ(DescricaoTipoRecurso(-1), "");
+}
+
+TEST(MontaFiltroCheckList, OrsTheCheckedItemsWithQuotedValues)
+{
+    EXPECT_EQ(MontaFiltroCheckList("SITUACAO", {"A", "", "D'Ávila"}),
+              "(SITUACAO = 'A' or SITUACAO IS NULL or SITUACAO = 'D''Ávila')");
+    EXPECT_EQ(MontaFiltroCheckList("SITUACAO", {}), "");
+}
+
+TEST(EscolheValor, PicksByTheFlag)
+{
+    EXPECT_EQ(EscolheValor(true, std::string("a"), std::string("b")), "a");
+    EXPECT_EQ(EscolheValor(false, 1, 2), 2);
+}
+
+} // namespace
