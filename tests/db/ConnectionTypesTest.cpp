@@ -145,6 +145,9 @@ TEST_F(RoundTrip, DatesTimesAndTimestamps)
     EXPECT_EQ(std::get<DateTime>(ida("TIMESTAMP", dt)), dt);
     EXPECT_EQ(coluna.type, FieldType::DateTime);
     EXPECT_EQ(std::get<DateTime>(ida("TIMESTAMP", Date(2023, 7, 15))), (DateTime{Date(2023, 7, 15), Time()}));
+    EXPECT_EQ(std::get<DateTime>(ida("TIMESTAMP", std::string("31/12/2022 10:30"))),
+              (DateTime{Date(2022, 12, 31), Time(10, 30, 0)}));
+    EXPECT_EQ(std::get<Time>(ida("TIME", std::string("07:05:03"))), Time(7, 5, 3));
 
     // The server's own reading of a date agrees with ours.
     EXPECT_EQ(std::get<Date>(c().scalar("SELECT CAST('2022-03-01' AS DATE) FROM RDB$DATABASE")), Date(2022, 3, 1));
@@ -240,6 +243,36 @@ TEST_F(RoundTrip, TextAndBinaryBlobs)
     while (textoLongo.size() < 100 * 1024) textoLongo += "Ação é ótima; ";
     EXPECT_EQ(std::get<std::string>(ida("BLOB SUB_TYPE TEXT", textoLongo)), textoLongo);
     EXPECT_EQ(std::get<Bytes>(ida("BLOB SUB_TYPE BINARY", Bytes{})).data, "");
+}
+
+TEST(ConnectionPrepared, RebindsLongerTextsNullsAndOtherKindsBetweenRuns)
+{
+    TestDatabase banco;
+    Connection& c = banco.connection();
+    c.execute("CREATE TABLE T (ID INTEGER, NOME VARCHAR(60), VALOR NUMERIC(18,2))");
+    Statement insere = c.prepare("INSERT INTO T VALUES (:ID, :NOME, :VALOR)");
+    const std::string longo = "Descrição bem mais longa que a primeira, com acentos";
+    const std::vector<std::pair<Value, Value>> linhas = {
+        {std::string("a"), std::int64_t{1}}, {longo, Decimal::parse("2.50")}, {Value(), Value()},
+        {std::string("é"), std::string("4,25")}, {std::string(60, 'x'), 7.0}};
+    for (size_t i = 0; i < linhas.size(); ++i)
+        insere.execute({{"ID", static_cast<std::int64_t>(i)}, {"NOME", linhas[i].first}, {"VALOR", linhas[i].second}});
+    const QueryResult r = c.query("SELECT NOME, VALOR FROM T ORDER BY ID");
+    ASSERT_EQ(r.rows.size(), linhas.size());
+    EXPECT_EQ(std::get<std::string>(r.rows[0][0]), "a");
+    EXPECT_EQ(std::get<std::string>(r.rows[1][0]), longo);
+    EXPECT_TRUE(isNull(r.rows[2][0]));
+    EXPECT_TRUE(isNull(r.rows[2][1]));
+    EXPECT_EQ(std::get<std::string>(r.rows[3][0]), "é");
+    EXPECT_EQ(std::get<std::string>(r.rows[4][0]), std::string(60, 'x'));
+    const std::vector<std::string> valores = {"1.00", "2.50", "", "4.25", "7.00"};
+    for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_EQ(std::get<Decimal>(r.rows[i][1]).toString(2), valores[i]);
+    EXPECT_EQ(insere.columns().size(), 0u);
+    Statement consulta = c.prepare("SELECT NOME FROM T WHERE ID = :ID");
+    ASSERT_EQ(consulta.columns().size(), 1u);
+    EXPECT_EQ(consulta.columns()[0].name, "NOME");
+    EXPECT_EQ(std::get<std::string>(consulta.query({{"ID", std::int64_t{1}}}).rows.at(0).at(0)), longo);
+    EXPECT_EQ(std::get<std::string>(consulta.query({{"ID", std::string("3")}}).rows.at(0).at(0)), "é");
 }
 
 TEST(ConnectionColumns, DescribeAliasFieldRelationSizeAndNullability)
