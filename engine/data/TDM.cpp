@@ -80,7 +80,9 @@ BancosTDM BancosTDM::DaConfiguracao(const ConfiguracaoSuite& suite, int ano) {
 TDM::TDM(BancosTDM bancos)
     : QrCliente("QrCliente"), CdsCliente("CdsCliente"), QrGeral("QrGeral"), CdsAux("CdsAux"), CdsAux2("CdsAux2"),
       CdsAux3("CdsAux3"), QrAux("QrAux"), QRAUX2("QRAUX2"), Qraux3("Qraux3"), QrAtualiza("QrAtualiza"), SQL("SQL"),
-      CdsArqAudesp("CdsArqAudesp"), CdsAssinatura("CdsAssinatura"), CdsRecente("CdsRecente"),
+      CdsConjunto("CdsConjunto"), CdsVincDetalhe("CdsVincDetalhe"), CdsPCasp("CdsPCasp"),
+      CdsPCASPAux("CdsPCASPAux"), QrPcasp("QrPcasp"), qrPcaspAux("qrPcaspAux"), CdsCorrelacao("CdsCorrelacao"),
+      CdsTCEFDB("CdsTCEFDB"), CdsArqAudesp("CdsArqAudesp"), CdsAssinatura("CdsAssinatura"), CdsRecente("CdsRecente"),
       bancos_(std::move(bancos)) {
     if (instancia != nullptr) throw std::logic_error("O módulo de dados principal (TDM) já foi criado.");
     Conexao.setParams(bancos_.atual);
@@ -125,10 +127,15 @@ bool TDM::Existe() { return instancia != nullptr; }
 void TDM::preparaDatasets() {
     for (db::Dataset* d : std::initializer_list<db::Dataset*>{&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2,
                                                              &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &QrAtualiza, &SQL,
-                                                             &CdsArqAudesp})
+                                                             &CdsConjunto, &CdsVincDetalhe, &CdsArqAudesp})
         d->setConnection(&Conexao);
-    for (db::TClientDataSet* d : {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2,
-                                  &Qraux3, &CdsArqAudesp, &CdsAssinatura, &CdsRecente})
+    for (db::Dataset* d : {&CdsPCasp, &CdsPCASPAux, &QrPcasp, &qrPcaspAux}) d->setConnection(&ConexaoPCASP);
+    CdsCorrelacao.setConnection(&Plano);
+    CdsTCEFDB.setConnection(&ConexaoTCEFDB);
+    for (db::TClientDataSet* d :
+         {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &CdsConjunto,
+          &CdsVincDetalhe, &CdsPCasp, &CdsPCASPAux, &QrPcasp, &qrPcaspAux, &CdsCorrelacao, &CdsTCEFDB, &CdsArqAudesp,
+          &CdsAssinatura, &CdsRecente})
         d->setContext(ContextoDataSet());
     QrCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setCommandText("SELECT * FROM CADCLI");
@@ -270,6 +277,21 @@ void TDM::XML_RECENTES(const std::string& arquivo) {
 }
 
 bool TDM::Diretorio(const std::string& pasta, bool cria) { return VerificaDiretorio(pasta, cria); }
+
+std::string TDM::CaptionForm() { return "Audesp (" + RetornaVersao() + ")"; }
+
+bool TestaConexao(const ConfiguracaoSuite& suite, std::string_view arquivo, std::string_view codigo) {
+    try {
+        const std::string pasta = RetornaCaminho(suite, codigo);
+        if (pasta.empty() || arquivo.empty()) return false;
+        db::Connection teste(parametrosDoBanco(suite, pasta + std::string(arquivo)));
+        teste.open();
+        teste.close();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
 void DefineCamposRecentes(db::Dataset& conjunto) {
     conjunto.close();

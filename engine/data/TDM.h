@@ -74,6 +74,11 @@ public:
     db::TClientDataSet QrGeral, CdsAux, CdsAux2, CdsAux3, QrAux, QRAUX2, Qraux3;
     TSQLQuery QrAtualiza;  // queries and statements on the main connection
     TSQLQuery SQL;         // single statements on the main connection
+    db::TClientDataSet CdsConjunto;    // a general reader on the main connection
+    db::TClientDataSet CdsVincDetalhe; // resource-link details; closed by the loader so its next user rereads it
+    // Readers of the chart-of-accounts database (CdsCorrelacao on Plano, the others on ConexaoPCASP)
+    // and of the TCE database.
+    db::TClientDataSet CdsPCasp, CdsPCASPAux, QrPcasp, qrPcaspAux, CdsCorrelacao, CdsTCEFDB;
     db::TClientDataSet CdsArqAudesp;   // the queue of files to archive in AUDESP4_ARQUIVOS
     db::TClientDataSet CdsAssinatura;  // the report signature definitions of an entity
     db::TClientDataSet CdsRecente;     // the recent files (ARQAUDESPRECENTE.XML)
@@ -125,6 +130,8 @@ public:
 
     // Whether the folder exists; with `cria` a missing folder is created with its parents.
     static bool Diretorio(const std::string& pasta, bool cria);
+    // The caption of the program's windows: "Audesp (" + the program's version + ")".
+    static std::string CaptionForm();
 
 private:
     void preparaDatasets();
@@ -133,6 +140,11 @@ private:
     BancosTDM bancos_;
     std::unique_ptr<TCadCli> cadcli_;
 };
+
+// Whether the database file `arquivo` in the folder of the path code `codigo` of the suite settings
+// opens with the suite's connection settings (a throwaway connection, closed at once). Shows
+// nothing and throws nothing.
+bool TestaConexao(const ConfiguracaoSuite& suite, std::string_view arquivo, std::string_view codigo);
 
 // The field list of ARQAUDESPRECENTE.XML and of the signature definitions, for the windows that
 // create them.

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/TAcao.h"
 #include "db/Connection.h"
+#include "db/Dataset.h"
 
 namespace audesp {
 
@@ -21,8 +25,21 @@ public:
     // db::DbError when the entry cannot be written.
     void GravaLog(std::string_view usuario, std::string_view texto, TAcao acao);
 
+    // Writes the audit entry of one row applied by a dataset (call it from afterUpdateRecord, while
+    // the dataset stands on the row): the login and its CPF (table SENHA), the table name in upper
+    // case, the action "INCLUIU", "ALTEROU" or "EXCLUIU", the row's primary key ("CAMPO=valor",
+    // joined by "; ") and its values: every non-NULL field of an insert or a delete, and
+    // "CAMPO: antigo -> novo" for each changed field of a modification. Throws db::DbError.
+    void GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
+                         db::UpdateKind tipo);
+
 private:
+    std::string cpfDoLogin(const std::string& login);
+    const std::vector<std::string>& chaveDaTabela(const std::string& tabela);
+
     db::Connection conexao_;
+    std::map<std::string, std::string> cpfs_;
+    std::map<std::string, std::vector<std::string>> chaves_;
 };
 
 } // namespace audesp

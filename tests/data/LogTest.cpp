@@ -8,6 +8,7 @@
 #include "data/ILogDB.h"
 #include "data/TdmLog.h"
 #include "data/Valores.h"
+#include "db/Dataset.h"
 
 namespace audesp {
 namespace {
@@ -104,6 +105,73 @@ TEST_F(LogTest, ListaComAspasVaiComoValorENaoComoSql) {
     log->addTabelaIgnoraLog("A'); DELETE FROM CADCLI; --");
     EXPECT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "A'); DELETE FROM CADCLI; --");
     EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM CADCLI")), 1);
+}
+
+} // namespace
+} // namespace audesp
+
+namespace audesp {
+namespace {
+
+class GravaLogDataSetTest : public testes::BancoDeTeste {
+protected:
+    void SetUp() override {
+        testes::BancoDeTeste::SetUp();
+        conexao().execute("INSERT INTO SENHA (LOGIN, NOME, CPF) VALUES ('ANA', 'ANA', '529.982.247-25')");
+        conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'CAMARA', 10)");
+        log_ = std::make_unique<TdmLog>(parametros());
+        tabela_.setConnection(&conexao());
+        tabela_.setCommandText("SELECT EMPRESA, NOME, CODAUDESP FROM TABEMPRESA");
+        tabela_.afterUpdateRecord = [this](db::Dataset& d, db::UpdateKind tipo) {
+            log_->GravaLogDataSet("ANA", "tabempresa", d, tipo);
+        };
+        tabela_.open();
+    }
+    void TearDown() override {
+        tabela_.close();
+        log_.reset();
+        testes::BancoDeTeste::TearDown();
+    }
+    db::QueryResult entradas() {
+        return conexao().query("SELECT USUARIO, CPF, TABELA, ACAO, CHAVE, TEXTO FROM LOG_DB ORDER BY PK_LOG_DB");
+    }
+
+    std::unique_ptr<TdmLog> log_;
+    db::Dataset tabela_{"TABEMPRESA"};
+};
+
+TEST_F(GravaLogDataSetTest, AlteracaoRegistraChaveEValoresAntigoENovo) {
+    tabela_.edit();
+    tabela_.field("NOME").setText("CÂMARA MUNICIPAL");
+    tabela_.post();
+    ASSERT_EQ(tabela_.applyUpdates(0), 0);
+    const db::QueryResult r = entradas();
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(textoDe(r.rows[0][0]), "ANA");
+    EXPECT_EQ(textoDe(r.rows[0][1]), "529.982.247-25");
+    EXPECT_EQ(textoDe(r.rows[0][2]), "TABEMPRESA");
+    EXPECT_EQ(textoDe(r.rows[0][3]), "ALTEROU");
+    EXPECT_EQ(textoDe(r.rows[0][4]), "EMPRESA=3");
+    EXPECT_EQ(textoDe(r.rows[0][5]), "NOME: CAMARA -> CÂMARA MUNICIPAL") << "only the changed field";
+}
+
+TEST_F(GravaLogDataSetTest, InclusaoEExclusaoRegistramOsValoresDaLinha) {
+    tabela_.append();
+    tabela_.field("EMPRESA").setInteger(9);
+    tabela_.field("NOME").setText("FUNDO");
+    tabela_.post();
+    tabela_.first();
+    ASSERT_TRUE(tabela_.locate("EMPRESA", db::Value{std::int64_t{3}}));
+    tabela_.remove();
+    ASSERT_EQ(tabela_.applyUpdates(0), 0);
+    const db::QueryResult r = entradas();
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(textoDe(r.rows[0][3]), "INCLUIU");
+    EXPECT_EQ(textoDe(r.rows[0][4]), "EMPRESA=9");
+    EXPECT_EQ(textoDe(r.rows[0][5]), "EMPRESA=9; NOME=FUNDO");
+    EXPECT_EQ(textoDe(r.rows[1][3]), "EXCLUIU");
+    EXPECT_EQ(textoDe(r.rows[1][4]), "EMPRESA=3");
+    EXPECT_EQ(textoDe(r.rows[1][5]), "EMPRESA=3; NOME=CAMARA; CODAUDESP=10");
 }
 
 } // namespace

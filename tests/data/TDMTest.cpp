@@ -393,3 +393,22 @@ TEST(BancosDaConfiguracao, LeOsBancosDoKovaIni) {
 
 } // namespace
 } // namespace audesp
+
+namespace audesp {
+namespace {
+
+TEST(TestaConexao, AbreOBancoDaPastaDoCodigo) {
+    testes::BancoDeTesteAvulso banco;
+    const std::filesystem::path pasta = banco.pasta();
+    const std::string nome = banco.arquivo().filename().string();
+    escreveBytes(pasta / "KOVA.INI", "[KOVA]\r\nUSUARIO=SYSDBA\r\n[CAMINHOS]\r\nDA=" + banco.arquivo().parent_path().string() +
+                                         "/\r\nBA=" + (pasta / "vazia").string() + "/\r\n");
+    const ConfiguracaoSuite suite(pasta / "KOVA.INI");
+    EXPECT_TRUE(TestaConexao(suite, nome, "DA"));
+    EXPECT_FALSE(TestaConexao(suite, "NAO_EXISTE.FDB", "DA"));
+    EXPECT_FALSE(TestaConexao(suite, nome, "BA")) << "another folder";
+    EXPECT_FALSE(TestaConexao(suite, nome, "XX")) << "a path code that is not configured";
+}
+
+} // namespace
+} // namespace audesp
