@@ -188,3 +188,19 @@ TEST(IniFile, AFailedWriteThrowsNamingThePathAndLeavesNoTemporaryFile)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IniFile, ReplacingTheFileKeepsItsPermissions)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "A.INI";
+    PastaTemporaria::grava(arquivo, "[A]\r\nB=1\r\n");
+    namespace fs = std::filesystem;
+    fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    IniFile(arquivo).WriteString("A", "B", "2");
+    EXPECT_EQ(fs::status(arquivo).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(IniFile(arquivo).ReadString("A", "B"), "2");
+}
+
+} // namespace
