@@ -202,6 +202,7 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
     if (!CdsArqAudesp.active()) return;
     FechaAoSair fecha(CdsArqAudesp);
     try {
+        if (CdsArqAudesp.isEmpty()) return;
         // The documents are written in a single-byte code page; the program's texts are UTF-8.
         const std::string conteudo = win1252ToUtf8(leArquivo(arquivo));
         CdsArqAudesp.setIndexFieldNames("TABELA;CHAVE");
@@ -233,6 +234,8 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
                        Botoes::OK());
     }
 }
+
+void TDM::DescartaArqAudesp() { CdsArqAudesp.close(); }
 
 void TDM::abreAssinaturas() {
     CdsAssinatura.close();

@@ -108,6 +108,9 @@ public:
     // "Erro ao Gravar Log dos Arquivos !!!" + line break + its text and is not passed on. The queue
     // is closed at the end in every case.
     void AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora);
+    // Drops the queued rows without storing them: a generator whose run ends without a file calls it,
+    // so that no row is ever stored with the file of another document.
+    void DescartaArqAudesp();
 
     // --- report signatures ---
     // Loads the stored definitions ("ASSINATURA_RELATORIO.XML", created empty when missing) into

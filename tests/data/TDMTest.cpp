@@ -210,6 +210,25 @@ TEST_F(TDMTest, CarregaArqComAFilaFechadaNaoFazNada) {
     EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS")), 0);
 }
 
+TEST_F(TDMTest, FilaDescartadaNaoRecebeOArquivoSeguinte) {
+    enfileira("CADLIC", "1");
+    dm().DescartaArqAudesp();
+    const fs::path arquivo = pasta() / "OUTRO.xml";
+    escreveBytes(arquivo, "<Outro/>");
+    enfileira("AJUSTE_AUDESP", "7");
+    dm().AUDESP4_CARREGA_ARQ(arquivo, Date(2023, 5, 4), Time(10, 0, 0));
+    const db::QueryResult r = conexao().query("SELECT TABELA, CHAVE FROM AUDESP4_ARQUIVOS");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(textoDe(r.rows[0][0]), "AJUSTE_AUDESP");
+}
+
+TEST_F(TDMTest, CarregaArqComAFilaVaziaNaoLeOArquivo) {
+    dm().AbreArqAudesp();
+    dm().AUDESP4_CARREGA_ARQ(pasta() / "NAO_EXISTE.xml", Date(2023, 5, 4), Time(10, 0, 0));
+    EXPECT_TRUE(dialogos_->chamadas.empty());
+    EXPECT_FALSE(dm().CdsArqAudesp.active());
+}
+
 TEST_F(TDMTest, CarregaArqDesfazTudoQuandoUmaLinhaERecusada) {
     conexao().executeScript(
         "CREATE EXCEPTION E_RECUSA 'linha recusada';\n"
