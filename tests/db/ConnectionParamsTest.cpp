@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "db/Connection.h"
 #include "db/ParamsSql.h"
 #include "support/TestDatabase.h"
@@ -16,6 +18,8 @@ struct CasoSql {
     const char* saida;
     std::vector<std::string> nomes;
 };
+
+void PrintTo(const CasoSql& caso, std::ostream* os) { *os << caso.nome; }
 
 class NamedParameters : public ::testing::TestWithParam<CasoSql> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "db/Connection.h"
@@ -44,6 +46,8 @@ struct CasoDecimal {
     const char* valor;
     int escala;
 };
+
+void PrintTo(const CasoDecimal& caso, std::ostream* os) { *os << caso.nome; }
 
 class DecimalRoundTrip : public RoundTrip, public ::testing::WithParamInterface<CasoDecimal> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "db/Connection.h"
@@ -25,6 +27,8 @@ struct CasoScript {
     const char* script;
     std::vector<Esperado> comandos;
 };
+
+void PrintTo(const CasoScript& caso, std::ostream* os) { *os << caso.nome; }
 
 class ScriptSplit : public ::testing::TestWithParam<CasoScript> {};
 
