@@ -244,14 +244,20 @@ void Dataset::open()
         d.size = FieldConvert::isTextType(c.type) ? c.size : 0;
         d.precision = c.precision;
         d.scale = c.scale;
-        d.required = !c.nullable && !c.field.empty();
-        d.origin = c.field;
-        d.relation = c.relation;
-        d.flags.update = !c.field.empty();
+        // A NOT NULL column is left to the database (it may have a default or a trigger).
+        d.nullable = c.nullable;
+        const bool coluna = !c.field.empty() && !c.relation.empty();
+        if (coluna) {
+            d.origin = c.field;
+            d.relation = c.relation;
+        }
+        d.flags.update = coluna;
         for (const auto& u : defs_)
             if (u.kind == FieldKind::Data && FieldConvert::sameName(u.name, c.name)) {
                 d.flags = u.flags;
+                if (!coluna) d.flags.update = false;
                 d.readOnly = u.readOnly;
+                d.required = u.required;
             }
         dados.push_back(std::move(d));
     }

@@ -86,7 +86,9 @@ public:
     const std::string& commandText() const { return comando_; }
     Params& params() { return params_; }
     // Runs the command on the connection and holds its whole result (DB layer types become the field
-    // types; NOT NULL columns are required; expression columns are never sent back).
+    // types; NOT NULL columns are left for the database to check; expression columns and columns of
+    // other tables are never sent back; flags, readOnly and required of a data definition of the same
+    // name given in setFieldDefs apply).
     // Keeps the filter, the index field names and the
     // index name. Throws DbError from the database, or (Usage) with no connection; stays closed then.
     void open();

@@ -27,7 +27,8 @@ struct FieldDef {
     int size = 0;         // characters for texts; 0 = no limit
     int precision = 0;    // digits for decimals
     int scale = 0;        // decimals for decimals
-    bool required = false;
+    bool required = false;   // post refuses a NULL value
+    bool nullable = true;    // false for a NOT NULL column (the database enforces it)
     bool readOnly = false;
     FieldKind kind = FieldKind::Data;
     ProviderFlags flags;

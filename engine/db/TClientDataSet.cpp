@@ -34,7 +34,7 @@ std::vector<std::string> TClientDataSet::emptyRequiredFields() const
     std::vector<std::string> nomes;
     for (int i = 0; i < fieldCount(); ++i) {
         const FieldDef& d = fieldDef(i);
-        if (d.required && d.kind == FieldKind::Data && isNull(activeValue(i))) nomes.push_back(d.name);
+        if ((d.required || !d.nullable) && d.kind == FieldKind::Data && isNull(activeValue(i))) nomes.push_back(d.name);
     }
     return nomes;
 }

@@ -18,7 +18,7 @@ namespace audesp::db {
 // - Before opening: a command parameter named DB (set in params() or written ":DB" in the command
 //   text) gets the entity's database number.
 // - With the developer "design" switch on: before a post, the required fields left empty are listed
-//   through `showRequiredFields`.
+//   through `showRequiredFields` (the post goes on).
 //
 // The entity context (the entity's database number, the switch) comes in as functions, so this class
 // knows nothing of where they are kept. Without a database number function no DB default is set.
@@ -33,7 +33,7 @@ public:
     explicit TClientDataSet(std::string nome = {}, Context contexto = {});
 
     void setContext(Context contexto) { contexto_ = std::move(contexto); }
-    // The required fields of the active record that are still NULL.
+    // The required fields (also NOT NULL columns) of the active record that are still NULL.
     std::vector<std::string> emptyRequiredFields() const;
 
 protected:

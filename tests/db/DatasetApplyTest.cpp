@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "DatasetTestSupport.h"
+#include "db/Dataset.h"
+#include "db/FieldConvert.h"
+#include "db/TClientDataSet.h"
+#include "support/TestDatabase.h"
+
+using namespace audesp;
+using namespace audesp::db;
+using namespace audesp::db::testing_ds;
+using audesp::test::TestDatabase;
+
+namespace {
+
+class DatasetApply : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        c().executeScript(R"(
+CREATE TABLE DS_UG (UG INTEGER NOT NULL PRIMARY KEY, NOMEUG VARCHAR(20));
+CREATE TABLE DS_CONTA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20), SALDO NUMERIC(18,2) CHECK (SALDO > -1000),
+                       UG INTEGER DEFAULT 1 NOT NULL, OBS VARCHAR(30), DB INTEGER);
+CREATE TABLE DS_LIVRE (CODIGO INTEGER, NOME VARCHAR(10));
+INSERT INTO DS_UG VALUES (1, 'Prefeitura');
+INSERT INTO DS_UG VALUES (2, 'Camara');
+INSERT INTO DS_CONTA (ID, NOME, SALDO, UG, OBS) VALUES (1, 'Caixa', 10.50, 1, 'o1');
+INSERT INTO DS_CONTA (ID, NOME, SALDO, UG, OBS) VALUES (2, 'Bancos', -3.25, 1, 'o2');
+INSERT INTO DS_CONTA (ID, NOME, SALDO, UG, OBS) VALUES (3, 'Aplicacao', 0, 2, NULL);
+INSERT INTO DS_LIVRE VALUES (1, 'um');
+)");
+        ds.setConnection(&c());
+    }
+    Connection& c() { return banco.connection(); }
+    void abre(const char* sql = "SELECT * FROM DS_CONTA ORDER BY ID")
+    {
+        ds.close();
+        ds.setCommandText(sql);
+        ds.open();
+    }
+    void addLinha(int id, const char* nome)
+    {
+        ds.append();
+        ds.field("ID").setInteger(id);
+        ds.field("NOME").setText(nome);
+        ds.post();
+    }
+    std::string noBanco(const char* sql = "SELECT ID, NOME, SALDO, OBS FROM DS_CONTA ORDER BY ID")
+    {
+        std::string r;
+        for (const auto& linha : c().query(sql).rows) {
+            std::string l;
+            for (const auto& v : linha) l += (l.empty() ? "" : "|") + FieldConvert::toText(v);
+            r += (r.empty() ? "" : ";") + l;
+        }
+        return r;
+    }
+
+    TestDatabase banco;
+    Dataset ds{"CdsConta"};
+};
+
+} // namespace
+
+TEST_F(DatasetApply, OpenFetchesTheWholeResultWithTypedFields)
+{
+    ds.setCommandText("SELECT ID, NOME, SALDO FROM DS_CONTA WHERE UG = :UG ORDER BY ID");
+    ds.params().set("UG", std::int64_t(1));
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.fieldDef(ds.fieldIndex("ID")).type, FieldType::Int32);
+    EXPECT_FALSE(ds.fieldDef(ds.fieldIndex("ID")).nullable);
+    EXPECT_FALSE(ds.fieldDef(ds.fieldIndex("ID")).required);  // the database checks NOT NULL
+    EXPECT_EQ(ds.fieldDef(ds.fieldIndex("NOME")).size, 20);
+    EXPECT_EQ(ds.fieldDef(ds.fieldIndex("SALDO")).scale, 2);
+    ds.last();
+    EXPECT_EQ(ds.field("SALDO").asDecimal(), Decimal::parse("-3.25"));
+    ds.close();
+    EXPECT_NO_THROW(ds.close());
+}
+
+TEST_F(DatasetApply, ReopenKeepsFilterAndIndexFieldNames)
+{
+    abre();
+    ds.setIndexFieldNames("NOME");
+    ds.setFilterText("SALDO >= 0");
+    ds.setFiltered(true);
+    c().execute("INSERT INTO DS_CONTA (ID, NOME, SALDO) VALUES (4, 'Adiantamento', 1)");
+    ds.refresh();
+    EXPECT_EQ(ds.indexFieldNames(), "NOME");
+    EXPECT_EQ(walk(ds, "ID"), "4,3,1");
+}
+
+TEST_F(DatasetApply, OpenFailureLeavesTheDatasetClosed)
+{
+    ds.setCommandText("SELECT NADA FROM DS_CONTA");
+    EXPECT_THROW(ds.open(), DbError);
+    EXPECT_FALSE(ds.active());
+    Dataset semConexao("X");
+    semConexao.setCommandText("SELECT 1 FROM RDB$DATABASE");
+    EXPECT_THROW(semConexao.open(), DbError);
+}
+
+TEST_F(DatasetApply, InsertsUpdatesAndDeletesReachTheTableAndMerge)
+{
+    abre();
+    ds.append();
+    ds.field("ID").setInteger(10);
+    ds.field("NOME").setText("Nova");
+    ds.field("SALDO").setText("5");
+    ds.post();
+    ds.locate("ID", std::int64_t(1));
+    ds.edit();
+    ds.field("SALDO").setText("11.75");
+    ds.post();
+    ds.locate("ID", std::int64_t(3));
+    ds.remove();
+    ASSERT_EQ(ds.changeCount(), 3);
+    EXPECT_EQ(ds.applyUpdates(-1), 0);
+    EXPECT_EQ(ds.changeCount(), 0);
+    EXPECT_EQ(noBanco(), "1|Caixa|11.75|o1;2|Bancos|-3.25|o2;10|Nova|5|");
+    // The new row stays in the data, so a second upsert of the same key finds it.
+    EXPECT_TRUE(ds.locate("ID", std::string("10")));
+    EXPECT_EQ(c().scalar("SELECT UG FROM DS_CONTA WHERE ID = 10"), Value(std::int64_t(1)));  // default kept
+}
+
+TEST_F(DatasetApply, UpdateFindsTheRowByKeyAndSendsOnlyChangedColumns)
+{
+    abre();
+    // Someone else changes another column meanwhile: neither the WHERE nor the SET may touch it.
+    c().execute("UPDATE DS_CONTA SET OBS = 'de fora', SALDO = 99 WHERE ID = 2");
+    ds.locate("ID", std::int64_t(2));
+    ds.edit();
+    ds.field("NOME").setText("Bancos 2");
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_EQ(noBanco("SELECT NOME, SALDO, OBS FROM DS_CONTA WHERE ID = 2"), "Bancos 2|99|de fora");
+}
+
+TEST_F(DatasetApply, JoinedExpressionAndFlaggedColumnsAreNeverSent)
+{
+    abre("SELECT C.ID, C.NOME, C.OBS, U.NOMEUG, C.SALDO * 2 AS DOBRO FROM DS_CONTA C "
+         "JOIN DS_UG U ON U.UG = C.UG ORDER BY C.ID");
+    ds.field("OBS");  // exists
+    ds.close();
+    FieldDef obs = FieldDef::of("OBS", FieldType::Text);
+    obs.flags.update = false;
+    ds.setFieldDefs({obs});
+    ds.open();
+    ds.first();
+    ds.edit();
+    ds.field("NOME").setText("Caixa Geral");
+    ds.field("NOMEUG").setText("mudou");
+    ds.field("DOBRO").setText("1");
+    ds.field("OBS").setText("nao vai");
+    ds.post();
+    ds.onUpdateError = [](Dataset&, const DbError& e, UpdateKind) { ADD_FAILURE() << e.what(); };
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_EQ(noBanco("SELECT NOME, OBS FROM DS_CONTA WHERE ID = 1"), "Caixa Geral|o1");
+    EXPECT_EQ(noBanco("SELECT NOMEUG FROM DS_UG WHERE UG = 1"), "Prefeitura");
+}
+
+TEST_F(DatasetApply, RefusedRowsStayPendingAndCountWhileTheOthersGoThrough)
+{
+    abre();
+    addLinha(1, "duplicada");
+    ds.append();
+    ds.field("ID").setInteger(20);
+    ds.field("NOME").setText("boa");
+    ds.post();
+    std::vector<std::string> erros;
+    ds.onUpdateError = [&](Dataset& d, const DbError& e, UpdateKind k) {
+        EXPECT_EQ(k, UpdateKind::Insert);
+        EXPECT_EQ(d.field("NOME").asText(), "duplicada");  // the refused row is the active record
+        erros.push_back(e.serverText());
+    };
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_NE(erros[0].find("PRIMARY"), std::string::npos) << erros[0];
+    EXPECT_EQ(ds.changeCount(), 1);
+    EXPECT_EQ(noBanco("SELECT NOME FROM DS_CONTA WHERE ID = 20"), "boa");
+    // Pending as typed: the next apply tries it again.
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    ds.cancelUpdates();
+    EXPECT_EQ(ds.changeCount(), 0);
+    EXPECT_FALSE(ds.locate("NOME", std::string("duplicada")));
+}
+
+TEST_F(DatasetApply, ReconcileCancelBringsBackTheRow)
+{
+    abre();
+    ds.onReconcileError = [](Dataset&, const DbError&, UpdateKind) { return ReconcileAction::Cancel; };
+    ds.locate("ID", std::int64_t(2));
+    ds.edit();
+    ds.field("SALDO").setText("-5000");  // breaks the CHECK
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    EXPECT_EQ(ds.changeCount(), 0);
+    ds.locate("ID", std::int64_t(2));
+    EXPECT_EQ(ds.field("SALDO").asDecimal(), Decimal::parse("-3.25"));
+}
+
+TEST_F(DatasetApply, TooManyErrorsUndoEverythingTheApplySent)
+{
+    abre();
+    addLinha(30, "primeira");
+    addLinha(2, "repetida");
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    EXPECT_EQ(ds.changeCount(), 2);
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_CONTA WHERE ID = 30"), "0");
+    // The same inside the caller's transaction, which stays usable.
+    c().startTransaction();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    EXPECT_TRUE(c().inTransaction());
+    c().execute("INSERT INTO DS_UG VALUES (3, 'Autarquia')");
+    c().commit();
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_CONTA WHERE ID = 30"), "0");
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_UG"), "3");
+}
+
+TEST_F(DatasetApply, ApplyJoinsTheCallersTransaction)
+{
+    abre();
+    addLinha(40, "na transacao");
+    c().startTransaction();
+    EXPECT_EQ(ds.applyUpdates(-1), 0);
+    c().rollback();
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_CONTA WHERE ID = 40"), "0");
+}
+
+TEST_F(DatasetApply, BeforeUpdateRecordMayWriteADrawnKeyThatIsSentAndKept)
+{
+    abre();
+    addLinha(-7, "chave provisoria");
+    std::vector<std::string> vistos;
+    ds.beforeUpdateRecord = [&](Dataset& d, UpdateKind k, bool&) {
+        if (k == UpdateKind::Insert)
+            d.field("ID").setInteger(std::get<std::int64_t>(c().scalar("SELECT MAX(ID) + 1 FROM DS_CONTA")));
+    };
+    ds.afterUpdateRecord = [&](Dataset& d, UpdateKind) { vistos.push_back(d.field("ID").asText()); };
+    EXPECT_EQ(ds.applyUpdates(-1), 0);
+    EXPECT_EQ(vistos, std::vector<std::string>{"4"});
+    EXPECT_EQ(noBanco("SELECT NOME FROM DS_CONTA WHERE ID = 4"), "chave provisoria");
+    EXPECT_TRUE(ds.locate("ID", std::int64_t(4)));  // the lookup index follows the written key
+}
+
+TEST_F(DatasetApply, KeyComesFromTheFieldFlagsWhenTheTableHasNone)
+{
+    abre("SELECT CODIGO, NOME FROM DS_LIVRE");
+    ds.first();
+    ds.edit();
+    ds.field("NOME").setText("mudou");
+    ds.post();
+    std::string erro;
+    ds.onUpdateError = [&](Dataset&, const DbError& e, UpdateKind) { erro = e.what(); };
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    EXPECT_EQ(erro, "CdsConta: a tabela DS_LIVRE não tem chave para localizar o registro");
+    ds.cancelUpdates();
+    ds.close();
+    FieldDef codigo = FieldDef::of("CODIGO", FieldType::Int32);
+    codigo.flags.key = true;
+    ds.setFieldDefs({codigo});
+    ds.open();
+    ds.edit();
+    ds.field("NOME").setText("mudou");
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(-1), 0);
+    EXPECT_EQ(noBanco("SELECT NOME FROM DS_LIVRE"), "mudou");
+}
+
+TEST_F(DatasetApply, ClientDataSetFillsTheDbParameterAndNewRowDefaults)
+{
+    c().execute("CREATE TABLE DS_MOV (PK_AD_REQ INTEGER, PK_MOV INTEGER NOT NULL PRIMARY KEY, DB INTEGER, NOME VARCHAR(10))");
+    c().execute("INSERT INTO DS_MOV VALUES (NULL, 1, 7, 'do 7')");
+    c().execute("INSERT INTO DS_MOV VALUES (NULL, 2, 8, 'do 8')");
+    std::string listado;
+    TClientDataSet cds("CdsMov", {[] { return 7; }, [] { return true; },
+                                  [&](const std::string& t) { listado = t; }});
+    cds.setConnection(&c());
+    cds.setCommandText("SELECT * FROM DS_MOV WHERE DB = :db");
+    cds.open();
+    EXPECT_EQ(walk(cds, "NOME"), "do 7");
+    cds.append();
+    EXPECT_EQ(cds.field("DB").asInteger(), 7);
+    EXPECT_TRUE(cds.field("PK_AD_REQ").isNull());
+    const int chave = cds.field("PK_MOV").asInteger();
+    EXPECT_GE(chave, -10000);
+    EXPECT_LE(chave, -1);
+    cds.field("PK_MOV").setNull();
+    cds.post();
+    EXPECT_EQ(listado, "CdsMov: campos obrigatórios não preenchidos:\nPK_MOV");
+    EXPECT_EQ(cds.applyUpdates(-1), 1);  // the database refuses the NULL key
+    cds.cancelUpdates();
+    // A value given by onNewRecord wins over the default.
+    cds.onNewRecord = [](Dataset& d) { d.field("DB").setInteger(9); };
+    cds.append();
+    EXPECT_EQ(cds.field("DB").asInteger(), 9);
+    cds.cancel();
+}
