@@ -68,6 +68,20 @@ TEST(ConnectionOpen, WrongPathCarriesTheServerTextAndHidesThePassword)
     std::filesystem::remove_all(pasta);
 }
 
+TEST(ConnectionOpen, AnUnreachableServerIsAConnectionErrorWithTheServerText)
+{
+    ConnectionParams p;
+    p.database = "127.0.0.1/1:/dados/BANCO.FDB";  // nothing listens on port 1
+    p.password = "segredo-123";
+    Connection c(p);
+    const DbError e = erroDe([&] { c.open(); });
+    EXPECT_EQ(e.category(), DbError::Category::Connection);
+    EXPECT_EQ(e.sqlCode(), -902);
+    EXPECT_NE(e.serverText().find("127.0.0.1"), std::string::npos) << e.serverText();
+    EXPECT_TRUE(contem(e.context(), "127.0.0.1/1:/dados/BANCO.FDB"));
+    EXPECT_EQ(std::string(e.what()).find("segredo-123"), std::string::npos);
+}
+
 TEST(ConnectionOpen, WithoutADatabasePathEveryCallIsAUsageError)
 {
     Connection c;
