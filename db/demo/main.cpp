@@ -51,9 +51,6 @@ ConnectionParams parametros(const fs::path& banco) {
 }
 
 Connection criaBanco(const fs::path& banco, const fs::path& pastaScripts) {
-    if (fs::exists(banco))
-        throw std::runtime_error("O banco de demonstração já existe: " + banco.string() +
-                                 ". Apague-o ou escolha outra pasta.");
     Connection conexao = Connection::createDatabase(parametros(banco));
     for (const auto& script : scriptsDaPasta(pastaScripts)) conexao.executeScript(leArquivo(script));
     return conexao;
@@ -160,6 +157,8 @@ int main(int argc, char** argv) {
         std::cerr << "Uso: audesp_demo <pasta>\n";
         return 2;
     }
+    // What this run created, removed again when it fails half-way, so a new run can start afresh.
+    std::vector<fs::path> criados;
     try {
         const fs::path pasta = fs::absolute(argv[1]);
         fs::create_directories(pasta);
@@ -168,6 +167,11 @@ int main(int argc, char** argv) {
         const fs::path pcasp = pasta / "TCE_PCASP.FDB";
         const fs::path tce = pasta / "TCE.FDB";
 
+        for (const fs::path& p : {banco, pcasp, tce, pasta / "KOVA.INI", pasta / "AUDESP.INI"})
+            if (fs::exists(p))
+                throw std::runtime_error("A pasta já tem uma cidade de demonstração (" + p.string() +
+                                         "). Apague-a ou escolha outra pasta.");
+        criados = {banco, pcasp, tce, pasta / "KOVA.INI", pasta / "AUDESP.INI"};
         {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
@@ -181,6 +185,8 @@ int main(int argc, char** argv) {
         std::cout << "Cidade de demonstração criada em " << pasta.string() << "\n";
         return 0;
     } catch (const std::exception& e) {
+        std::error_code erro;
+        for (const fs::path& p : criados) fs::remove(p, erro);
         std::cerr << "Erro ao criar a cidade de demonstração: " << e.what() << "\n";
         return 1;
     }
