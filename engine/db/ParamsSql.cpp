@@ -38,7 +38,8 @@ std::string palavra(std::string_view s, size_t& i)
 {
     i = pulaEspacosEComentarios(s, i);
     std::string p;
-    while (i < s.size() && parteDeNome(s[i])) p.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++]))));
+    while (i < s.size() && parteDeNome(s[i]))
+        p.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++]))));
     return p;
 }
 

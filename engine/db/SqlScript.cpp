@@ -66,6 +66,11 @@ std::string_view semComentariosIniciais(std::string_view s)
     }
 }
 
+int quebras(std::string_view trecho)
+{
+    return static_cast<int>(std::count(trecho.begin(), trecho.end(), '\n'));
+}
+
 } // namespace
 
 std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
@@ -91,7 +96,8 @@ std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
             } else if ((p.size() == 1 && p[0] == "COMMIT") || (p.size() == 2 && p[0] == "COMMIT" && p[1] == "WORK")) {
                 c.kind = Kind::Commit;
             } else if (p.size() >= 2 && p[0] == "SET" &&
-                       (p[1] == "NAMES" || p[1] == "AUTODDL" || (p[1] == "SQL" && p.size() >= 3 && p[2] == "DIALECT"))) {
+                       (p[1] == "NAMES" || p[1] == "AUTODDL" ||
+                        (p[1] == "SQL" && p.size() >= 3 && p[2] == "DIALECT"))) {
                 c.kind = Kind::Setting;
             }
             comandos.push_back(std::move(c));
@@ -113,7 +119,7 @@ std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
             marcaInicio();
             const size_t fim = s.find(c, i + 1);
             const size_t ate = fim == std::string_view::npos ? s.size() : fim + 1;
-            linha += static_cast<int>(std::count(s.begin() + static_cast<long>(i), s.begin() + static_cast<long>(ate), '\n'));
+            linha += quebras(s.substr(i, ate - i));
             i = ate;
         } else if (s.compare(i, 2, "--") == 0) {
             const size_t fim = s.find('\n', i);
@@ -121,7 +127,7 @@ std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
         } else if (s.compare(i, 2, "/*") == 0) {
             const size_t fim = s.find("*/", i + 2);
             const size_t ate = fim == std::string_view::npos ? s.size() : fim + 2;
-            linha += static_cast<int>(std::count(s.begin() + static_cast<long>(i), s.begin() + static_cast<long>(ate), '\n'));
+            linha += quebras(s.substr(i, ate - i));
             i = ate;
         } else if (s.compare(i, terminador.size(), terminador) == 0) {
             const size_t tamanho = terminador.size();  // SET TERM changes it inside fecha

@@ -117,8 +117,9 @@ fs::path TestDatabase::newTempFolder(const char* prefixo)
 {
     static std::mt19937_64 aleatorio{std::random_device{}()};
     for (;;) {
-        const fs::path p = fs::temp_directory_path() /
-                           (std::string(prefixo) + "-" + std::to_string(::getpid()) + "-" + std::to_string(aleatorio() % 1000000000));
+        const std::string nome = std::string(prefixo) + "-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(aleatorio() % 1000000000);
+        const fs::path p = fs::temp_directory_path() / nome;
         if (fs::create_directory(p)) return p;
     }
 }
