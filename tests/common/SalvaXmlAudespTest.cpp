@@ -259,3 +259,31 @@ TEST(TipoLicitacao, IsTheTrimmedPrefix)
 }
 
 } // namespace
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace {
+
+// The written file is a well-formed document whose text reads back as it was given.
+std::string textoDaRaizRelido(const std::filesystem::path& arquivo)
+{
+    xmlDocPtr doc = xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) return "<não foi possível ler>";
+    xmlChar* conteudo = xmlNodeGetContent(xmlDocGetRootElement(doc));
+    std::string texto = conteudo ? reinterpret_cast<const char*>(conteudo) : "";
+    xmlFree(conteudo);
+    xmlFreeDoc(doc);
+    return texto;
+}
+
+TEST_F(SalvaXmlAudespTest, TheWrittenDocumentParsesBackWithItsAccents)
+{
+    sessao().FabricanteAtual = Fabricante{"VANTOREL -- Sistemas", "www.x.com", "", "Família"};
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz xmlns=\"\"><Nome>São João, 1,5 Ação</Nome></Raiz>"}, arquivo, "");
+    EXPECT_EQ(textoDaRaizRelido(arquivo), "São João, 1.5 Ação");
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz><CPF>Licitação ª º</CPF></Raiz>"}, arquivo, "LIC_REG_SIM");
+    EXPECT_EQ(textoDaRaizRelido(arquivo), "Licitação ª º");
+}
+
+} // namespace
