@@ -274,6 +274,39 @@ void TDM::GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcep
     }
 }
 
+void TDM::abreCorrelacao(std::string_view uf, std::string_view ano) {
+    if (CdsCorrelacao.active() && correlacaoUf_ == uf && correlacaoAno_ == ano) return;
+    CdsCorrelacao.close();
+    CdsCorrelacao.setCommandText("select * from correlacao where uf = :UF and ano = :ANO");
+    CdsCorrelacao.params().set("UF", std::string(uf));
+    CdsCorrelacao.params().set("ANO", std::string(ano));
+    CdsCorrelacao.open();
+    correlacaoUf_ = uf;
+    correlacaoAno_ = ano;
+}
+
+std::string TDM::RetornaInverteOrigem(std::string_view conta, std::string_view uf, std::string_view ano,
+                                      std::string_view chave) {
+    if (Trim(conta).empty() || chave == "S") return "N";
+    abreCorrelacao(uf, ano);
+    CdsCorrelacao.setFilter(nullptr);
+    CdsCorrelacao.setFiltered(false);
+    if (CdsCorrelacao.isEmpty()) return "N";
+    CdsCorrelacao.setIndexFieldNames("CONTAANTERIOR");
+    if (!CdsCorrelacao.locate("CONTAANTERIOR", db::Value{std::string(conta)})) return {};
+    return CdsCorrelacao.field("INVERTE_ORIGEM").asText() == "S" ? "S" : "N";
+}
+
+std::string TDM::RetornaContaCorrelacao(std::string_view conta, std::string_view uf, std::string_view ano,
+                                        std::string_view chave) {
+    if (chave == "S") return std::string(conta);
+    abreCorrelacao(uf, ano);
+    CdsCorrelacao.setIndexFieldNames("CONTAANTERIOR");
+    if (CdsCorrelacao.locate("CONTAANTERIOR", db::Value{std::string(conta)}))
+        return CdsCorrelacao.field("CONTAATUAL").asText();
+    return StrToInt(ano) < 2014 ? "NAO_ECONTRADO" : std::string(conta);
+}
+
 void TDM::XML_RECENTES(const std::string& arquivo) {
     if (bancos_.pastaDados.empty()) return;
     RegistraRecente(CdsRecente, bancos_.pastaDados / ArquivoRecentes, arquivo);

@@ -126,6 +126,19 @@ public:
     // One PCASP_LOG row for the month and kind, with the session's login; never throws.
     void GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcept;
 
+    // --- account correlation of the charts (CdsCorrelacao on Plano) ---
+    // "N" at once for an empty (trimmed) account or the switch "S". Otherwise the correlation of the
+    // state and year is opened (reused while it stays open for the same state and year), and the
+    // account is looked up on CONTAANTERIOR: "S" when its INVERTE_ORIGEM is "S", else "N"; "N" when
+    // the correlation holds no row; empty when the account is not in it. Throws db::DbError.
+    std::string RetornaInverteOrigem(std::string_view conta, std::string_view uf, std::string_view ano,
+                                     std::string_view chave);
+    // The switch "S" gives the account unchanged. Otherwise the CONTAATUAL of the account in the
+    // correlation of the state and year; not found: "NAO_ECONTRADO" for years before 2014, the account
+    // unchanged from 2014 on. A year that is not a number throws ErroConversao; db::DbError passes.
+    std::string RetornaContaCorrelacao(std::string_view conta, std::string_view uf, std::string_view ano,
+                                       std::string_view chave);
+
     // --- recent files ---
     // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):
     // rows of the same path removed, one row with the path and the present date and time appended.
@@ -138,10 +151,13 @@ public:
 
 private:
     void preparaDatasets();
+    void abreCorrelacao(std::string_view uf, std::string_view ano);
     void abreAssinaturas();
 
     BancosTDM bancos_;
     std::unique_ptr<TCadCli> cadcli_;
+    std::string correlacaoUf_;
+    std::string correlacaoAno_;
 };
 
 // Whether the database file `arquivo` in the folder of the path code `codigo` of the suite settings

@@ -341,6 +341,32 @@ TEST_F(TDMTest, VersaoELogDoPlanoPelaSessao) {
     EXPECT_EQ(textoDe(r.rows[0][4]), "ANA");
 }
 
+TEST_F(TDMTest, CorrelacaoDeContasDoEstadoEAno) {
+    auto& p = plano_->conexao();
+    p.execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL, INVERTE_ORIGEM) "
+              "VALUES ('SP', '2013', '111110100', '111111100', 'S')");
+    p.execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL, INVERTE_ORIGEM) "
+              "VALUES ('SP', '2013', '211110100', '211111100', NULL)");
+    p.execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL, INVERTE_ORIGEM) "
+              "VALUES ('SP', '2014', '111110100', '999999999', 'N')");
+    TDM& d = dm();
+    EXPECT_EQ(d.RetornaInverteOrigem("111110100", "SP", "2013", "N"), "S");
+    EXPECT_EQ(d.RetornaInverteOrigem("211110100", "SP", "2013", "N"), "N");
+    EXPECT_EQ(d.RetornaInverteOrigem("311110100", "SP", "2013", "N"), "") << "not in the correlation";
+    EXPECT_EQ(d.RetornaInverteOrigem("  ", "SP", "2013", "N"), "N");
+    EXPECT_EQ(d.RetornaInverteOrigem("111110100", "SP", "2013", "S"), "N");
+    EXPECT_EQ(d.RetornaInverteOrigem("111110100", "MG", "2013", "N"), "N") << "a correlation without rows";
+
+    EXPECT_EQ(d.RetornaContaCorrelacao("111110100", "SP", "2013", "N"), "111111100");
+    EXPECT_EQ(d.RetornaContaCorrelacao("111110100", "SP", "2014", "N"), "999999999")
+        << "another year opens its own correlation";
+    EXPECT_EQ(d.RetornaContaCorrelacao("311110100", "SP", "2013", "N"), "NAO_ECONTRADO");
+    EXPECT_EQ(d.RetornaContaCorrelacao("311110100", "SP", "2014", "N"), "311110100");
+    EXPECT_EQ(d.RetornaContaCorrelacao("111110100", "SP", "2013", "S"), "111110100");
+    EXPECT_EQ(d.RetornaContaCorrelacao("1' OR '1'='1", "S'", "2014", "N"), "1' OR '1'='1")
+        << "state and year are bound values";
+}
+
 class TdmTeste : public TdmBase {
 public:
     using TdmBase::TdmBase;

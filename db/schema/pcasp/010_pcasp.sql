@@ -16,3 +16,22 @@ CREATE TABLE ESTADOS_PCASP (
 );
 
 INSERT INTO VERSAO (NROVERSAOEVENTO) VALUES (2469);
+
+-- Account correlation of the charts: the current account of an old account code, by state and year.
+CREATE TABLE CORRELACAO (
+    UF                      VARCHAR(2) NOT NULL,
+    ANO                     VARCHAR(4) NOT NULL,
+    CONTAANTERIOR           VARCHAR(30) NOT NULL,
+    CONTAATUAL              VARCHAR(30),
+    INVERTE_ORIGEM          CHAR(1),
+    CONSTRAINT PK_CORRELACAO PRIMARY KEY (UF, ANO, CONTAANTERIOR)
+);
+
+-- Revenue-code correlation: the current revenue code of an old one, by state and year.
+CREATE TABLE CORRELACAO_RECEITA (
+    UF                      VARCHAR(2) NOT NULL,
+    ANO                     VARCHAR(4) NOT NULL,
+    CODRE_ANT               VARCHAR(30) NOT NULL,
+    CODRE_ATUAL             VARCHAR(30),
+    CONSTRAINT PK_CORRELACAO_RECEITA PRIMARY KEY (UF, ANO, CODRE_ANT)
+);
