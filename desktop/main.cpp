@@ -1,12 +1,21 @@
-#include <QApplication>
+#include <QTimer>
 
+#include "app/AplicacaoAudesp.h"
+#include "app/InicioAudesp.h"
 #include "app/TFrmPrincipalAudesp.h"
+#include "common/DialogosQt.h"
+#include "common/Sessao.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Audesp (Layout 2022)"));
-    TFrmPrincipalAudesp janela;
-    janela.show();
+    AplicacaoAudesp app(argc, argv);
+    app.instalaTraducoes();
+    audesp::sessao().dialogos = std::make_shared<DialogosQt>();
+
+    InicioAudesp inicio(audesp::LeLinhaComando(argc, argv));
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    if (!janela)
+        return 1;
+    janela->showMaximized();
     return app.exec();
 }

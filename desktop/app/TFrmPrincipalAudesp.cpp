@@ -1,11 +1,214 @@
 #include "app/TFrmPrincipalAudesp.h"
 
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
 
-TFrmPrincipalAudesp::TFrmPrincipalAudesp(QWidget* parent)
-    : QMainWindow(parent), area_(new QMdiArea(this))
+namespace {
+
+struct DefinicaoBotao {
+    const char* nome;
+    const char* texto;
+};
+
+// The task buttons in the order of the window; the texts are the suite's, blanks included.
+const DefinicaoBotao Botoes[] = {
+    {"BTNCONFIG", "Config. Iniciais  "},
+    {"BTNPLANEJAMENTO", "Planejamento   "},
+    {"BTNMOVIMENTOS", "Mov. Contabeis   "},
+    {"BTNANUAL", "Contas Anuais"},
+    {"btnlicit", "Licitações"},
+    {"BTNABRIRXML", "Abrir Arq. XML"},
+    {"BTNCOLETOR", "Coletor Audesp"},
+    {"BTNSITETCE", "Site do TCE"},
+};
+
+const QStringList NomesCompras = {QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
+                                  QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
+
+const QStringList NomesMensal = {QStringLiteral("BTNCONFIG"), QStringLiteral("BTNPLANEJAMENTO"),
+                                 QStringLiteral("BTNMOVIMENTOS")};
+
+} // namespace
+
+const QStringList& TFrmPrincipalAudesp::NomesBotoesTarefa()
+{
+    static const QStringList nomes = [] {
+        QStringList n;
+        for (const auto& b : Botoes)
+            n << QString::fromLatin1(b.nome);
+        return n;
+    }();
+    return nomes;
+}
+
+QString TFrmPrincipalAudesp::MontaCaption(const Opcoes& o)
+{
+    QString caption = o.familia;
+    if (!o.anoExercicio.isEmpty())
+        caption += QStringLiteral(" ") + o.anoExercicio;
+    caption += QStringLiteral(" - Layout 2022");
+    if (o.dataPrograma.isValid())
+        caption += QStringLiteral(" - ") + o.dataPrograma.toString(QStringLiteral("dd/MM/yyyy"));
+    caption += QStringLiteral(" - Versão ") + o.versao;
+    return caption;
+}
+
+TFrmPrincipalAudesp::TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent)
+    : QMainWindow(parent), opcoes_(std::move(opcoes)), area_(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("FrmPrincipalAudesp"));
-    setWindowTitle(QStringLiteral("Programa de geração dos arquivos XML para o tribunal e incorporação na prefeitura"));
+    setWindowTitle(MontaCaption(opcoes_));
+    area_->setObjectName(QStringLiteral("AreaMdi"));
+    area_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(area_);
+
+    auto* barra = new QToolBar(QStringLiteral("Tarefas"), this);
+    barra->setObjectName(QStringLiteral("BarraTarefas"));
+    barra->setMovable(false);
+    barra->setOrientation(Qt::Vertical);
+    auto* painel = new QWidget(barra);
+    painel->setObjectName(QStringLiteral("PainelBotoes"));
+    auto* layout = new QVBoxLayout(painel);
+    for (const auto& b : Botoes)
+        layout->addWidget(criaBotao(b.nome, QString::fromUtf8(b.texto)));
+    layout->addStretch();
+    auto* sair = criaBotao("BTNSAIR", QStringLiteral("Sair"));
+    layout->addWidget(sair);
+    barra->addWidget(painel);
+    addToolBar(Qt::LeftToolBarArea, barra);
+    connect(sair, &QPushButton::clicked, this, &TFrmPrincipalAudesp::BTNSAIRClick);
+
+    exercicio_ = new QLabel(QStringLiteral("Exercício: ") + opcoes_.anoExercicio, this);
+    exercicio_->setObjectName(QStringLiteral("lblExercicio"));
+    statusBar()->setObjectName(QStringLiteral("BarraStatus"));
+    statusBar()->addWidget(exercicio_);
+    connect(area_, &QMdiArea::subWindowActivated, this, [this] { atualizaSair(); });
+    atualizaBotoes();
+}
+
+TFrmPrincipalAudesp::~TFrmPrincipalAudesp()
+{
+    // The task window dies with the MDI area after this object's members: it must not call back.
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        disconnect(sub, nullptr, this, nullptr);
+    disconnect(area_, nullptr, this, nullptr);
+}
+
+QPushButton* TFrmPrincipalAudesp::criaBotao(const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setMinimumHeight(40);
+    b->setMinimumWidth(150);
+    botoes_.insert(b->objectName(), b);
+    const QString chave = b->objectName();
+    if (chave != QLatin1String("BTNSAIR"))
+        connect(b, &QPushButton::clicked, this, [this, chave] {
+            if (const auto f = fabricas_.value(chave))
+                abreTarefa(f());
+            else if (const auto a = acoes_.value(chave))
+                a();
+        });
+    return b;
+}
+
+QPushButton* TFrmPrincipalAudesp::botao(const QString& nome) const { return botoes_.value(nome); }
+
+bool TFrmPrincipalAudesp::desligadoNoModoCompras(const QString& nome) const
+{
+    return opcoes_.modoCompras && NomesCompras.contains(nome);
+}
+
+void TFrmPrincipalAudesp::defineTarefa(const QString& nome, FabricaTarefa fabrica)
+{
+    fabricas_.insert(nome, std::move(fabrica));
+    atualizaBotoes();
+}
+
+void TFrmPrincipalAudesp::defineAcao(const QString& nome, std::function<void()> acao)
+{
+    acoes_.insert(nome, std::move(acao));
+    atualizaBotoes();
+}
+
+void TFrmPrincipalAudesp::atualizaBotoes()
+{
+    for (auto it = botoes_.cbegin(); it != botoes_.cend(); ++it) {
+        const QString& nome = it.key();
+        if (nome == QLatin1String("BTNSAIR"))
+            continue;
+        const bool temAlgo = fabricas_.contains(nome) || acoes_.contains(nome);
+        const bool duranteMensal = executandoMensal_ && NomesMensal.contains(nome);
+        it.value()->setEnabled(temAlgo && !desligadoNoModoCompras(nome) && !duranteMensal);
+    }
+}
+
+void TFrmPrincipalAudesp::setExecutandoMensal(bool executando)
+{
+    executandoMensal_ = executando;
+    atualizaBotoes();
+}
+
+QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widget() : nullptr; }
+
+bool TFrmPrincipalAudesp::fechaTarefa()
+{
+    if (!atual_)
+        return true;
+    QPointer<QMdiSubWindow> fechando = atual_;
+    if (!fechando->close())
+        return false;
+    delete fechando.data();  // freed now, not later: the next task window may need its resources
+    atual_ = nullptr;
+    atualizaSair();
+    return true;
+}
+
+bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
+{
+    if (!janela)
+        return false;
+    if (!fechaTarefa()) {
+        delete janela;
+        return false;
+    }
+    auto* sub = area_->addSubWindow(janela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(QStringLiteral("Tarefa_") + janela->objectName());
+    atual_ = sub;
+    connect(sub, &QObject::destroyed, this, [this] { atualizaSair(); });
+    sub->showMaximized();
+    atualizaSair();
+    return true;
+}
+
+void TFrmPrincipalAudesp::atualizaSair()
+{
+    if (auto* sair = botoes_.value(QStringLiteral("BTNSAIR")))
+        sair->setText(atual_ ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
+}
+
+void TFrmPrincipalAudesp::BTNSAIRClick()
+{
+    if (atual_) {
+        fechaTarefa();
+        return;
+    }
+    close();
+}
+
+void TFrmPrincipalAudesp::closeEvent(QCloseEvent* evento)
+{
+    if (!fechaTarefa()) {
+        evento->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(evento);
 }

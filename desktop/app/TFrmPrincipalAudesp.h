@@ -1,16 +1,81 @@
 #pragma once
 
+#include <QDate>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <functional>
 
 class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QLabel;
 
-// The program's main window: one task window at a time inside its MDI area.
+// The program's main window: the task buttons and one task window at a time, maximized inside its
+// MDI area.
 class TFrmPrincipalAudesp : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TFrmPrincipalAudesp(QWidget* parent = nullptr);
+    // Builds a task window as a child of the MDI area's viewport (the main window takes it over).
+    using FabricaTarefa = std::function<QWidget*()>;
+
+    struct Opcoes {
+        QString familia;         // the suite and module, as the document banner names them
+        QString anoExercicio;    // the exercise year of the suite settings
+        QDate dataPrograma;      // the date of the program's file
+        QString versao;          // the program's version
+        bool modoCompras = false;
+    };
+
+    explicit TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent = nullptr);
+    ~TFrmPrincipalAudesp() override;
+
+    // The run-time caption: suite and version, module, layout year 2022, date of the program's file
+    // and the program's version.
+    static QString MontaCaption(const Opcoes& opcoes);
+
+    // Makes the button open the task window that the factory builds. A button without a factory
+    // stays disabled, and so do the buttons the purchasing mode turns off.
+    void defineTarefa(const QString& botao, FabricaTarefa fabrica);
+    // What a button does when it is not a task window ("Coletor Audesp", the court's site).
+    void defineAcao(const QString& botao, std::function<void()> acao);
+
+    // Closes and frees the task window open now (false when it refused to close), then opens the
+    // new one maximized.
+    bool abreTarefa(QWidget* janela);
+    QWidget* tarefaAtual() const;
+    // Closes the task window; true when none is left open.
+    bool fechaTarefa();
+
+    // The buttons that a monthly run disables while it runs.
+    void setExecutandoMensal(bool executando);
+
+    QPushButton* botao(const QString& nome) const;
+    QMdiArea* areaMdi() const { return area_; }
+    const Opcoes& opcoes() const { return opcoes_; }
+
+    // Buttons of the window, by object name.
+    static const QStringList& NomesBotoesTarefa();
+
+public slots:
+    void BTNSAIRClick();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
+    QPushButton* criaBotao(const char* nome, const QString& texto);
+    void atualizaBotoes();
+    void atualizaSair();
+    bool desligadoNoModoCompras(const QString& nome) const;
+
+    Opcoes opcoes_;
     QMdiArea* area_;
+    QPointer<QMdiSubWindow> atual_;
+    QHash<QString, QPushButton*> botoes_;
+    QHash<QString, FabricaTarefa> fabricas_;
+    QHash<QString, std::function<void()>> acoes_;
+    bool executandoMensal_ = false;
+    QLabel* exercicio_ = nullptr;
 };

@@ -1,7 +1,8 @@
-// The one QApplication of the window tests (offscreen platform), created before any test runs.
+// The one application object of the window tests, the program's own with its error handler, on the
+// offscreen platform; created before any test runs.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "app/AplicacaoAudesp.h"
 #include <memory>
 
 namespace {
@@ -16,12 +17,12 @@ public:
         static int argc = 1;
         static char nome[] = "test_desktop";
         static char* argv[] = {nome, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+        app_ = std::make_unique<AplicacaoAudesp>(argc, argv);
     }
     void TearDown() override { app_.reset(); }
 
 private:
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<AplicacaoAudesp> app_;
 };
 
 [[maybe_unused]] testing::Environment* const ambiente = testing::AddGlobalTestEnvironment(new AmbienteQt);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "common/Sessao.h"
+
+namespace audesp {
+class Analytics;
+class ConfiguracaoSuite;
+class TDM;
+class TdmLog;
+}
+class TDMImg;
+class TdmFuncDBGrid;
+class TFrmPrincipalAudesp;
+
+// The program's start-up, in the suite's order: the session from the command line and KOVA.INI,
+// the data modules (TDMImg, TDM, TdmFuncDBGrid, TdmLog), the database version check, the session
+// user, the application title, the main window and the planning cycle. The modules live as long as
+// this object and are freed in the reverse order.
+class InicioAudesp
+{
+public:
+    explicit InicioAudesp(audesp::LinhaComando linha);
+    ~InicioAudesp();
+    InicioAudesp(const InicioAudesp&) = delete;
+    InicioAudesp& operator=(const InicioAudesp&) = delete;
+
+    // The main window, not yet shown; nullptr after the message that tells why the program ends
+    // (no settings, no database, a database out of date, an unknown user). Throws nothing.
+    TFrmPrincipalAudesp* inicia();
+
+    // The modules in the order they were created.
+    const QStringList& modulosCriados() const { return criados_; }
+    audesp::TDM* dm() const { return dm_.get(); }
+    TdmFuncDBGrid* funcDBGrid() const { return grid_.get(); }
+    audesp::Analytics* analytics() const { return analytics_.get(); }
+    TFrmPrincipalAudesp* janela() const { return janela_.get(); }
+
+    // The screen resolution the usage hits carry ("1920x1080"); tests may replace it.
+    std::function<QSize()> resolucaoTela;
+
+    // Sends the window-open usage event of a task window.
+    void registraTela(const QString& nomeJanela);
+
+private:
+    bool carregaSessaoDoUsuario();
+    void criaAnalytics(audesp::ConfiguracaoSuite& suite);
+    void defineTarefas();
+    void abreColetor();
+    void abreSiteTce();
+
+    audesp::LinhaComando linha_;
+    QStringList criados_;
+    std::unique_ptr<TDMImg> img_;
+    std::unique_ptr<audesp::TDM> dm_;
+    std::unique_ptr<TdmFuncDBGrid> grid_;
+    std::unique_ptr<audesp::TdmLog> log_;
+    std::unique_ptr<audesp::Analytics> analytics_;
+    std::unique_ptr<TFrmPrincipalAudesp> janela_;
+};
+
+// The login of the session: the environment variable KOVA_LOGIN (set by the suite's launcher), else
+// the only active user of table SENHA, else the user's choice among them; the suite's user MASTER
+// when SENHA has none. Empty when the user cancelled the choice.
+QString EscolheLogin(const QStringList& ativos, const std::function<QString(const QStringList&)>& escolhe);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/Sessao.h"
+#include "support/TestDatabase.h"
+
+// A small town for the window tests: the exercise database 2022 with its client record, two
+// entities and the users given, the chart-of-accounts and TCE databases, and KOVA.INI and
+// AUDESP.INI beside them in the test's folder.
+class CidadeTeste
+{
+public:
+    static constexpr const char* Cnpj = "46.351.026/0001-85";
+
+    explicit CidadeTeste(const std::vector<std::string>& logins = {"DEMO"}, const std::string& enderecoEstatistica = {});
+
+    audesp::test::TestDatabase banco;
+    audesp::test::TestDatabase pcasp{"pcasp"};
+    audesp::test::TestDatabase tce{"tce"};
+
+    std::filesystem::path pasta() const { return banco.folder(); }
+    std::filesystem::path kovaIni() const { return pasta() / "KOVA.INI"; }
+    std::filesystem::path audespIni() const { return pasta() / "AUDESP.INI"; }
+    void escreveAudespIni(const std::string& conteudo) const;
+    // The command line of the program: `--ini <KOVA.INI>` and the suite's positional parameters.
+    audesp::LinhaComando linha(const std::vector<std::string>& parametros = {"ok"}) const;
+};
+
+// The text of a file (empty when missing).
+std::string leArquivo(const std::filesystem::path& arquivo);

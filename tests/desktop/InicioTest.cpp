@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QCloseEvent>
+#include <chrono>
+#include <fstream>
+
+#include "CidadeTeste.h"
+#include "OuvinteHttp.h"
+#include "app/InicioAudesp.h"
+#include "app/TFrmPrincipalAudesp.h"
+#include "app/Tfrmpath.h"
+#include "common/Analytics.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using audesp::db::Params;
+
+int inteiro(const audesp::db::Value& v) { return static_cast<int>(std::get<std::int64_t>(v)); }
+
+bool haJanelaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TFrmPrincipalAudesp*>(w))
+            return true;
+    return false;
+}
+
+class InicioTest : public testing::Test
+{
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+};
+
+TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
+{
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr) << (dialogos->textos().empty() ? "" : dialogos->textos().front());
+    EXPECT_TRUE(dialogos->chamadas.empty());
+
+    EXPECT_EQ(inicio.modulosCriados(),
+              (QStringList{QStringLiteral("TDMImg"), QStringLiteral("TDM"), QStringLiteral("TdmFuncDBGrid"), QStringLiteral("TdmLog")}));
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Audesp (Layout 2022)"));
+    const QString caption = janela->windowTitle();
+    EXPECT_TRUE(caption.startsWith(QString::fromStdString(audesp::sessao().FabricanteAtual.familia) + QStringLiteral(" 2022")))
+        << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QStringLiteral(" - Layout 2022 - "))) << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão ") + QString::fromStdString(audesp::RetornaVersao())));
+    const QString dataArquivo = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(caption.contains(dataArquivo)) << caption.toStdString();
+
+    auto* exercicio = janela->statusBar()->findChild<QLabel*>(QStringLiteral("lblExercicio"));
+    ASSERT_NE(exercicio, nullptr);
+    EXPECT_EQ(exercicio->text(), QStringLiteral("Exercício: 2022"));
+
+    struct Botao { const char* nome; QString texto; bool habilitado; };
+    for (const Botao& b : {Botao{"BTNCONFIG", QStringLiteral("Config. Iniciais  "), true},
+                           Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), false},
+                           Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), false},
+                           Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), false},
+                           Botao{"btnlicit", QStringLiteral("Licitações"), false},
+                           Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), false},
+                           Botao{"BTNCOLETOR", QStringLiteral("Coletor Audesp"), true},
+                           Botao{"BTNSAIR", QStringLiteral("Sair"), true}}) {
+        auto* botao = janela->findChild<QPushButton*>(QString::fromLatin1(b.nome));
+        ASSERT_NE(botao, nullptr) << b.nome;
+        EXPECT_EQ(botao->text(), b.texto) << b.nome;
+        EXPECT_EQ(botao->isEnabled(), b.habilitado) << b.nome << ": a task window not built yet stays disabled";
+    }
+
+    const auto& s = audesp::sessao();
+    EXPECT_EQ(s.KOVA_Login, "DEMO");
+    EXPECT_EQ(s.KOVA_Usuario, "USUÁRIO DEMO");
+    EXPECT_EQ(s.KOVA_CPF, "529.982.247-25");
+    EXPECT_EQ(s.CNPJCliente, CidadeTeste::Cnpj);
+    EXPECT_EQ(inteiro(cidade.banco.connection().scalar("SELECT CICLO_PPA FROM CADCLI")), 5);
+}
+
+struct CasoVersao {
+    const char* nome;
+    const char* banco;  // "principal" or "pcasp"
+    const char* sql;
+};
+
+class VersaoTest : public InicioTest, public testing::WithParamInterface<CasoVersao> {};
+
+TEST_P(VersaoTest, BancoDesatualizadoTerminaComMensagemESemJanelaPrincipal)
+{
+    CidadeTeste cidade;
+    auto& conexao = std::string(GetParam().banco) == "pcasp" ? cidade.pcasp.connection() : cidade.banco.connection();
+    conexao.execute(GetParam().sql);
+    {
+        InicioAudesp inicio(cidade.linha());
+        EXPECT_EQ(inicio.inicia(), nullptr);
+        EXPECT_EQ(inicio.janela(), nullptr);
+        EXPECT_FALSE(haJanelaPrincipal());
+        ASSERT_NE(inicio.dm(), nullptr);
+        EXPECT_FALSE(inicio.dm()->Conexao.isOpen()) << "the connection is closed before the program ends";
+        ASSERT_EQ(dialogos->chamadas.size(), 1u);
+        EXPECT_EQ(dialogos->chamadas[0].tipo, audesp::TipoDialogo::mtError);
+        EXPECT_NE(dialogos->chamadas[0].texto.find("anterior à exigida"), std::string::npos) << dialogos->chamadas[0].texto;
+    }
+    EXPECT_EQ(inteiro(cidade.banco.connection().scalar("SELECT CICLO_PPA FROM CADCLI")), 1) << "nothing changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VersaoTest, testing::Values(
+    CasoVersao{"ScriptAbaixoDe15663", "principal", "UPDATE VERSAO SET VERSAO = 15662"},
+    CasoVersao{"PlanoAbaixoDe2469", "pcasp", "UPDATE VERSAO SET NROVERSAOEVENTO = 2468"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(InicioTest, SemBancoConfiguradoTerminaComMensagem)
+{
+    CidadeTeste cidade;
+    std::string kova = leArquivo(cidade.kovaIni());
+    kova.replace(kova.find("BANCO2022="), 10, "BANCO2021=");
+    std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
+    InicioAudesp inicio(cidade.linha());
+    EXPECT_EQ(inicio.inicia(), nullptr);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("BANCO2022"), std::string::npos) << dialogos->chamadas[0].texto;
+    EXPECT_EQ(inicio.modulosCriados(), QStringList{QStringLiteral("TDMImg")});
+}
+
+TEST_F(InicioTest, ModoComprasDesligaPlanejamentoMensalAnualESiteDoTribunal)
+{
+    CidadeTeste cidade;
+    const QStringList desligados = {QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
+                                    QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
+    {
+        InicioAudesp normal(cidade.linha({"ok"}));
+        ASSERT_NE(normal.inicia(), nullptr);
+        EXPECT_FALSE(audesp::sessao().ModoCompras);
+        EXPECT_TRUE(normal.janela()->botao(QStringLiteral("BTNSITETCE"))->isEnabled());
+    }
+    InicioAudesp compras(cidade.linha({"ok", "", "COMPRAS"}));
+    TFrmPrincipalAudesp* janela = compras.inicia();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(audesp::sessao().ModoCompras);
+    for (const QString& nome : desligados) {
+        // Even a task window that exists stays off in the purchasing mode.
+        janela->defineTarefa(nome, [] { return new QWidget; });
+        EXPECT_FALSE(janela->botao(nome)->isEnabled()) << nome.toStdString();
+    }
+    EXPECT_TRUE(janela->botao(QStringLiteral("BTNCONFIG"))->isEnabled());
+    EXPECT_TRUE(janela->botao(QStringLiteral("BTNCOLETOR"))->isEnabled());
+}
+
+TEST_F(InicioTest, UmaJanelaDeTarefaPorVezEOBotaoSairFechaATarefaEDepoisOPrograma)
+{
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    janela->show();
+    QPushButton* config = janela->botao(QStringLiteral("BTNCONFIG"));
+    QPushButton* sair = janela->botao(QStringLiteral("BTNSAIR"));
+
+    QTest::mouseClick(config, Qt::LeftButton);
+    QPointer<QWidget> primeira = janela->tarefaAtual();
+    ASSERT_TRUE(qobject_cast<Tfrmpath*>(primeira.data()));
+    EXPECT_EQ(primeira->windowTitle(), QStringLiteral("Configurações Iniciais"));
+    ASSERT_EQ(janela->areaMdi()->subWindowList().size(), 1);
+    EXPECT_TRUE(janela->areaMdi()->subWindowList().first()->isMaximized());
+    EXPECT_EQ(sair->text(), QStringLiteral("Fechar"));
+
+    QTest::mouseClick(config, Qt::LeftButton);
+    EXPECT_TRUE(primeira.isNull()) << "the former task window is freed";
+    EXPECT_EQ(janela->areaMdi()->subWindowList().size(), 1);
+
+    QTest::mouseClick(sair, Qt::LeftButton);
+    EXPECT_EQ(janela->tarefaAtual(), nullptr);
+    EXPECT_TRUE(janela->areaMdi()->subWindowList().isEmpty());
+    EXPECT_EQ(sair->text(), QStringLiteral("Sair"));
+    EXPECT_TRUE(janela->isVisible());
+    QTest::mouseClick(sair, Qt::LeftButton);
+    EXPECT_FALSE(janela->isVisible());
+}
+
+TEST_F(InicioTest, JanelaDeTarefaQueRecusaFecharNaoEhTrocada)
+{
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+
+    struct Teimosa : QWidget {
+        void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    };
+    ASSERT_TRUE(janela->abreTarefa(new Teimosa));
+    QWidget* teimosa = janela->tarefaAtual();
+    EXPECT_FALSE(janela->abreTarefa(new QWidget));
+    EXPECT_EQ(janela->tarefaAtual(), teimosa);
+    EXPECT_EQ(janela->areaMdi()->subWindowList().size(), 1);
+}
+
+TEST_F(InicioTest, BotoesDoMensalFicamDesligadosDuranteAExecucao)
+{
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    for (const char* nome : {"BTNPLANEJAMENTO", "BTNMOVIMENTOS"})
+        janela->defineTarefa(QString::fromLatin1(nome), [] { return new QWidget; });
+    janela->setExecutandoMensal(true);
+    for (const char* nome : {"BTNCONFIG", "BTNPLANEJAMENTO", "BTNMOVIMENTOS"})
+        EXPECT_FALSE(janela->botao(QString::fromLatin1(nome))->isEnabled()) << nome;
+    janela->setExecutandoMensal(false);
+    for (const char* nome : {"BTNCONFIG", "BTNPLANEJAMENTO", "BTNMOVIMENTOS"})
+        EXPECT_TRUE(janela->botao(QString::fromLatin1(nome))->isEnabled()) << nome;
+}
+
+TEST_F(InicioTest, UsuarioDesconhecidoTerminaEMasterQuandoNaoHaUsuarios)
+{
+    {
+        CidadeTeste cidade;
+        qputenv("KOVA_LOGIN", "FULANO");
+        InicioAudesp inicio(cidade.linha());
+        EXPECT_EQ(inicio.inicia(), nullptr);
+        qunsetenv("KOVA_LOGIN");
+        ASSERT_EQ(dialogos->chamadas.size(), 1u);
+        EXPECT_NE(dialogos->chamadas[0].texto.find("FULANO"), std::string::npos);
+    }
+    CidadeTeste semUsuarios(std::vector<std::string>{});
+    InicioAudesp inicio(semUsuarios.linha());
+    ASSERT_NE(inicio.inicia(), nullptr);
+    EXPECT_EQ(audesp::sessao().KOVA_Login, "MASTER");
+}
+
+TEST(EscolheLoginTest, UnicoUsuarioAtivoDispensaEscolha)
+{
+    int perguntas = 0;
+    auto escolhe = [&](const QStringList& l) { ++perguntas; return l.last(); };
+    EXPECT_EQ(EscolheLogin({QStringLiteral("ANA")}, escolhe), QStringLiteral("ANA"));
+    EXPECT_EQ(EscolheLogin({}, escolhe), QStringLiteral("MASTER"));
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(EscolheLogin({QStringLiteral("ANA"), QStringLiteral("BIA")}, escolhe), QStringLiteral("BIA"));
+    EXPECT_EQ(EscolheLogin({QStringLiteral("ANA"), QStringLiteral("BIA")}, [](const QStringList&) { return QString(); }),
+              QString()) << "a cancelled choice ends the start-up";
+}
+
+TEST_F(InicioTest, AberturaEnviaHitComOUsuarioENuncaParaMaster)
+{
+    OuvinteHttp ouvinte;
+    {
+        CidadeTeste cidade({"DEMO"}, ouvinte.url());
+        InicioAudesp inicio(cidade.linha());
+        inicio.resolucaoTela = [] { return QSize(1366, 768); };
+        ASSERT_NE(inicio.inicia(), nullptr);
+        inicio.analytics()->aguardaEnvios();
+    }
+    auto pedidos = ouvinte.pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_NE(pedidos[0].find("login=DEMO&"), std::string::npos) << pedidos[0];
+    EXPECT_NE(pedidos[0].find("resolucao=1366x768&evento=abertura"), std::string::npos) << pedidos[0];
+    EXPECT_NE(pedidos[0].find("cidade=TESTE&estado=SP&pais=Brasil"), std::string::npos) << pedidos[0];
+
+    {
+        CidadeTeste cidade({"MASTER"}, ouvinte.url());
+        InicioAudesp inicio(cidade.linha());
+        TFrmPrincipalAudesp* janela = inicio.inicia();
+        ASSERT_NE(janela, nullptr);
+        QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+        inicio.analytics()->aguardaEnvios();
+    }
+    EXPECT_EQ(ouvinte.pedidos().size(), 1u) << "no hit for MASTER, neither at start nor for a window";
+}
+
+TEST_F(InicioTest, EnderecoDeEstatisticaQueNaoRespondeNaoAtrasaOPrograma)
+{
+    OuvinteHttp mudo(false);
+    CidadeTeste cidade({"DEMO"}, mudo.url());
+    const auto inicio = std::chrono::steady_clock::now();
+    {
+        InicioAudesp programa(cidade.linha());
+        TFrmPrincipalAudesp* janela = programa.inicia();
+        ASSERT_NE(janela, nullptr);
+        QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+        EXPECT_NE(janela->tarefaAtual(), nullptr);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, 5s);
+}
+
+TEST_F(InicioTest, ColetorAusenteDaMensagemClara)
+{
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCOLETOR")), Qt::LeftButton);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("Coletor Audesp não foi informado"), std::string::npos);
+
+    const std::string faltando = (cidade.pasta() / "coletor" / "Coletor.jar").string();
+    cidade.escreveAudespIni(std::string("[PATH]\r\nCOLETOR=") + faltando + "\r\n");
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCOLETOR")), Qt::LeftButton);
+    ASSERT_EQ(dialogos->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos->chamadas[1].texto, "O arquivo " + faltando + " não foi encontrado!");
+}
+
+TEST_F(InicioTest, ColetorConfiguradoEhExecutado)
+{
+    CidadeTeste cidade;
+    const auto script = cidade.pasta() / "coletor.sh";
+    const auto marca = cidade.pasta() / "executou";
+    std::ofstream(script) << "#!/bin/sh\ntouch '" << marca.string() << "'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    cidade.escreveAudespIni(std::string("[PATH]\r\nCOLETOR=") + script.string() + "\r\n");
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCOLETOR")), Qt::LeftButton);
+    EXPECT_TRUE(dialogos->chamadas.empty());
+    for (int i = 0; i < 100 && !std::filesystem::exists(marca); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(std::filesystem::exists(marca));
+}
+
+} // namespace
