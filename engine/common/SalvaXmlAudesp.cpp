@@ -97,10 +97,46 @@ constexpr RaizPrevidencia kRaizesPrevidencia[] = {
     {"MOV_PARCELAMENTOS_RPPS", "ParcelamentoscomRPPS"},
 };
 
-std::string trocaTags(std::string_view linha, std::string_view de, std::string_view para)
+// The plain start tags "<de>" become "<para>" and their end tags "</de>" become "</para>", in every
+// line. A start tag with attributes and an empty-element tag stay as they are, and so does the end
+// tag that closes such a start tag, so the document stays well-formed; an end tag without a start
+// tag in the text is rewritten.
+void trocaTags(std::vector<std::string>& linhas, std::string_view de, std::string_view para)
 {
-    std::string out = SubstituiTodos(linha, "<" + std::string(de) + ">", "<" + std::string(para) + ">");
-    return SubstituiTodos(out, "</" + std::string(de) + ">", "</" + std::string(para) + ">");
+    const std::string abre = "<" + std::string(de) + ">";
+    const std::string comeco = "<" + std::string(de);
+    const std::string fecha = "</" + std::string(de) + ">";
+    const std::string abreNovo = "<" + std::string(para) + ">";
+    const std::string fechaNovo = "</" + std::string(para) + ">";
+    std::vector<bool> abertosTrocados;
+    for (std::string& linha : linhas) {
+        if (linha.find(comeco) == std::string::npos && linha.find(fecha) == std::string::npos) continue;
+        std::string out;
+        out.reserve(linha.size() + 8);
+        for (size_t i = 0; i < linha.size();) {
+            const std::string_view resto = std::string_view(linha).substr(i);
+            if (resto.starts_with(fecha)) {
+                const bool trocar = abertosTrocados.empty() || abertosTrocados.back();
+                if (!abertosTrocados.empty()) abertosTrocados.pop_back();
+                out += trocar ? fechaNovo : fecha;
+                i += fecha.size();
+            } else if (resto.starts_with(abre)) {
+                abertosTrocados.push_back(true);
+                out += abreNovo;
+                i += abre.size();
+            } else if (resto.starts_with(comeco) && resto.size() > comeco.size() &&
+                       (resto[comeco.size()] == ' ' || resto[comeco.size()] == '\t')) {
+                const size_t fim = resto.find('>');
+                const bool vazio = fim != std::string_view::npos && fim > 0 && resto[fim - 1] == '/';
+                if (!vazio) abertosTrocados.push_back(false);
+                out += comeco;
+                i += comeco.size();
+            } else {
+                out.push_back(linha[i++]);
+            }
+        }
+        linha = std::move(out);
+    }
 }
 
 // The start tag (with or without attributes, or empty) and the end tag of `nome` get the prefix.
@@ -160,16 +196,20 @@ std::string correcoesDoTipo(std::string linha, std::string_view tipo)
     if (tipo.find("CADASTRO_PLANEJAMENTO") != std::string_view::npos ||
         tipo.find("PLANEJAMENTO_ODS") != std::string_view::npos)
         linha = SubstituiTodos(linha, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>");
-    if (tipo.find("TERMOADITIVO") != std::string_view::npos)
-        linha = trocaTags(linha, "ns3:TAditivoOutros", "ns1:TAditivoOutros");
     for (const RaizPrevidencia& r : kRaizesPrevidencia)
         if (tipo == r.tipo) linha = prefixaRaiz(linha, r.raiz, "fi:");
-    if (TipoLicitacao(tipo)) {
-        for (const Troca& t : kTrocasLicitacao) linha = trocaTags(linha, t.de, t.para);
-        if (Trim(tipo) == "LIC_REG_NAO")
-            for (const Troca& t : kTrocasLicitacaoNao) linha = trocaTags(linha, t.de, t.para);
-    }
     return linha;
+}
+
+// The prefix fixes, each over the whole text: a start tag and its end tag may lie on different lines.
+void trocasDePrefixo(std::vector<std::string>& linhas, std::string_view tipo)
+{
+    if (tipo.find("TERMOADITIVO") != std::string_view::npos)
+        trocaTags(linhas, "ns3:TAditivoOutros", "ns1:TAditivoOutros");
+    if (!TipoLicitacao(tipo)) return;
+    for (const Troca& t : kTrocasLicitacao) trocaTags(linhas, t.de, t.para);
+    if (Trim(tipo) == "LIC_REG_NAO")
+        for (const Troca& t : kTrocasLicitacaoNao) trocaTags(linhas, t.de, t.para);
 }
 
 // A comment cannot hold "--": a setting with it would break the document.
@@ -241,7 +281,9 @@ std::vector<std::string> PreparaXmlAudesp(const std::vector<std::string>& linhas
     saida.reserve(corpo.size() + 8);
     saida.emplace_back(kDeclaracao);
     for (std::string& l : BannerXmlAudesp(fabricante, versao)) saida.push_back(correcoesGerais(std::move(l)));
-    for (std::string& l : corpo) saida.push_back(correcoesDoTipo(correcoesGerais(std::move(l)), tipo));
+    for (std::string& l : corpo) l = correcoesDoTipo(correcoesGerais(std::move(l)), tipo);
+    trocasDePrefixo(corpo, tipo);
+    for (std::string& l : corpo) saida.push_back(std::move(l));
     return saida;
 }
 

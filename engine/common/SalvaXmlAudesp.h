@@ -33,6 +33,8 @@ namespace audesp {
 //   - T whose trimmed text begins "LIC_": the namespace-prefix completions of the bid documents (and
 //     for "LIC_REG_NAO" a few more), and the file is written in ISO-8859-1; every other document is
 //     written in Windows-1252. A character the encoding lacks becomes "?".
+// The prefix completions rewrite plain start tags and their end tags; a start tag with attributes
+// or an empty-element tag stays, and so does the end tag that closes such a start tag.
 // Lines end with CR LF. The file goes to a temporary file in the same folder that replaces the
 // target only when complete, so a failed write neither leaves a half-written document nor destroys
 // the previous one. Afterwards the path is passed to the session's RegistraArquivoRecente (nothing

@@ -287,3 +287,23 @@ TEST_F(SalvaXmlAudespTest, TheWrittenDocumentParsesBackWithItsAccents)
 }
 
 } // namespace
+
+namespace {
+
+// Regression: the end tag of a start tag with attributes was rewritten alone, which broke the
+// document ("<CPF a="1">1</ns1:CPF>").
+TEST(PreparaXmlAudesp, AnEndTagFollowsItsStartTagSoTheDocumentStaysWellFormed)
+{
+    const auto saida = PreparaXmlAudesp({"<?xml version=\"1.0\"?>", "<R>", "<CPF>", "<CPF a=\"1\">1</CPF>", "</CPF>",
+                                         "<CPF/>", "<CPF>2</CPF>", "</R>"},
+                                        "LIC_REG_SIM", kFabricanteTeste, "1");
+    ASSERT_EQ(saida.size(), 15u);
+    EXPECT_EQ(saida[8], "<R>");
+    EXPECT_EQ(saida[9], "<ns1:CPF>");
+    EXPECT_EQ(saida[10], "<CPF a=\"1\">1</CPF>");
+    EXPECT_EQ(saida[11], "</ns1:CPF>");
+    EXPECT_EQ(saida[12], "<CPF/>");
+    EXPECT_EQ(saida[13], "<ns1:CPF>2</ns1:CPF>");
+}
+
+} // namespace
