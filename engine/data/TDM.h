@@ -89,9 +89,11 @@ public:
     db::TClientDataSet::Context ContextoDataSet();
 
     // The trimmed value of the suite parameter (CONFIG_KOVA) of the module; empty when absent.
+    // Throws db::DbError.
     std::string RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro);
 
-    // --- dataset packets stored by name in XMLFORFILES ---
+    // --- dataset packets stored by name in XMLFORFILES (exact names; limited to the database number
+    // of the entity context). Each throws db::DbError when the table cannot be read or written. ---
     bool XML_DB_EXISTE(std::string_view nome);
     // Stores the dataset's fields and rows under the name, replacing what was stored there.
     void SAVE_XML_DB(const db::Dataset& conjunto, std::string_view nome);
@@ -100,13 +102,15 @@ public:
     void LOAD_XML_DB(db::Dataset& conjunto, std::string_view nome);
 
     // --- archive of the sent files ---
-    // Opens CdsArqAudesp empty ("... WHERE CODIGO = -1") when it is closed; a new row gets CODIGO -1.
+    // Opens CdsArqAudesp empty ("... WHERE CODIGO = -1") when it is closed; a new row gets CODIGO -1
+    // (the database gives the real one). Throws db::DbError.
     void AbreArqAudesp();
     // Stores the file at `arquivo` in every queued row of CdsArqAudesp (in TABELA;CHAVE order, with
     // DATA and HORA) and applies the rows in TransacaoGlobal: committed when every row was written,
     // rolled back otherwise. Nothing when the queue is closed. A failure is shown as
-    // "Erro ao Gravar Log dos Arquivos !!!" + line break + its text and is not passed on. The queue
-    // is closed at the end in every case.
+    // "Erro ao Gravar Log dos Arquivos !!!" + line break + its text and is not passed on; so are rows
+    // the database refused (nothing is stored then). An empty queue reads no file. The queue is
+    // closed at the end in every case.
     void AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora);
     // Drops the queued rows without storing them: a generator whose run ends without a file calls it,
     // so that no row is ever stored with the file of another document.
@@ -115,7 +119,8 @@ public:
     // --- report signatures ---
     // Loads the stored definitions ("ASSINATURA_RELATORIO.XML", created empty when missing) into
     // CdsAssinatura filtered to the entity. With a definition: true. With none it asks whether to
-    // define them now: false for Yes, true for No.
+    // define them now: false for Yes, true for No. Throws db::DbError, and std::logic_error when the
+    // session has no dialogs.
     bool VerificaAssinatura(int entidade);
 
     // --- start-up checks and logs ---
@@ -142,6 +147,9 @@ public:
     // --- recent files ---
     // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):
     // rows of the same path removed, one row with the path and the present date and time appended.
+    // Nothing without a "D" folder. Throws db::DbError for a file that cannot be read or written (a
+    // damaged file is left as it is). The session hook installed by the constructor swallows these
+    // failures: the document itself is already saved by then.
     void XML_RECENTES(const std::string& arquivo);
 
     // Whether the folder exists; with `cria` a missing folder is created with its parents.
