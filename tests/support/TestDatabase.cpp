@@ -10,6 +10,12 @@
 #include <system_error>
 #include <vector>
 
+#include <csignal>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "db/FbApi.h"
@@ -46,11 +52,32 @@ void escritaAssincrona(const fs::path& arquivo)
     st.check(db::DbError::Category::Connection);
 }
 
+// Folders left behind by test processes that were killed (their destructors never ran): those of
+// a process that no longer exists, untouched for a while.
+void removePastasAbandonadas()
+{
+    std::error_code ec;
+    const auto agora = fs::file_time_type::clock::now();
+    for (const auto& e : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+        const std::string nome = e.path().filename().string();
+        for (const std::string prefixo : {"audesp-test-", "audesp-template-"}) {
+            if (nome.rfind(prefixo, 0) != 0) continue;
+            const long pid = std::strtol(nome.c_str() + prefixo.size(), nullptr, 10);
+            std::error_code ec2;
+            const auto idade = agora - fs::last_write_time(e.path(), ec2);
+            if (pid <= 0 || ec2 || idade < std::chrono::minutes(10)) continue;
+            if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+            fs::remove_all(e.path(), ec2);
+        }
+    }
+}
+
 // The template of this process, built on first use and removed when the process ends.
 class Modelo {
 public:
     explicit Modelo(const fs::path& pastaScripts)
     {
+        removePastasAbandonadas();
         pasta_ = TestDatabase::newTempFolder("audesp-template");
         arquivo_ = pasta_ / "MODELO.FDB";
         try {
