@@ -802,7 +802,7 @@ void Dataset::doPost()
         DatasetRow linha;
         linha.values = std::move(buffer_);
         linha.status = RowStatus::Inserted;
-        syncCursor();
+        if (!inserindoNoFim_) syncCursor();
         if (inserindoNoFim_ || atual_ == SemLinha)
             linha.ordinal = (proximoOrdinal_ += PassoOrdinal);
         else
@@ -846,7 +846,7 @@ void Dataset::doPost()
     estado_ = DatasetState::Browse;
     modificado_ = false;
     ++versaoDados_;
-    if (!controlsDisabled()) {
+    if (!controlsDisabled() && !observadores_.empty()) {
         syncCursor();
         for (auto* o : observadores_) o->rowChanged(atual_ == SemLinha ? -1 : static_cast<int>(pos_));
     }
@@ -948,6 +948,16 @@ std::vector<int> Dataset::resolveFields(std::string_view lista) const
         campos.push_back(i);
     }
     return campos;
+}
+
+const std::vector<int>& Dataset::resolveFieldsCached(std::string_view lista) const
+{
+    if (buscaVersao_ != versaoEstrutura_ || buscaLista_ != lista) {
+        buscaCampos_ = resolveFields(lista);
+        buscaLista_ = std::string(lista);
+        buscaVersao_ = versaoEstrutura_;
+    }
+    return buscaCampos_;
 }
 
 void Dataset::rebuildActiveIndex()
@@ -1100,7 +1110,7 @@ std::optional<RowId> Dataset::findRow(const std::vector<int>& campos, std::span<
 bool Dataset::locate(std::string_view campos, std::span<const Value> valores)
 {
     checkBrowseMode();
-    const auto lista = resolveFields(campos);
+    const std::vector<int>& lista = resolveFieldsCached(campos);
     if (lista.empty() || lista.size() != valores.size())
         throw DbError(DbError::Category::Usage, nome_ + ": a busca precisa de um valor para cada campo");
     bool ok = false;
@@ -1115,7 +1125,7 @@ bool Dataset::locate(std::string_view campos, std::span<const Value> valores)
 Value Dataset::lookup(std::string_view campos, std::span<const Value> valores, std::string_view resultado) const
 {
     if (!active()) return {};
-    const auto lista = resolveFields(campos);
+    const std::vector<int> lista = resolveFieldsCached(campos);
     const int res = fieldIndex(resultado);
     if (res < 0) throwFieldNotFound(resultado);
     if (lista.size() != valores.size()) return {};

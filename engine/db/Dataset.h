@@ -287,6 +287,7 @@ private:
 
     std::vector<Value> convertKey(const std::vector<int>& campos, std::span<const Value> valores, bool& ok) const;
     std::vector<int> resolveFields(std::string_view lista) const;
+    const std::vector<int>& resolveFieldsCached(std::string_view lista) const;
     IndexHash& hashFor(const std::vector<int>& campos) const;
     std::optional<RowId> findRow(const std::vector<int>& campos, std::span<const Value> chave) const;
     void rebuildActiveIndex();
@@ -368,6 +369,11 @@ private:
     mutable std::vector<Value> calcValores_;
     std::uint64_t versaoDados_ = 1;
     mutable bool calculando_ = false;
+
+    // The last field list searched, resolved (searches repeat the same list many times).
+    mutable std::string buscaLista_;
+    mutable std::uint64_t buscaVersao_ = 0;
+    mutable std::vector<int> buscaCampos_;
 
     int controlesDesligados_ = 0;
     std::vector<DatasetObserver*> observadores_;

@@ -22,18 +22,21 @@ void Index::rebuild(const std::vector<RowId>& linhas)
 
 void Index::add(RowId linha)
 {
-    pendentes_.push_back(linha);
+    auto it = std::lower_bound(pendentes_.begin(), pendentes_.end(), linha,
+                               [this](RowId a, RowId b) { return compareRows(a, b) < 0; });
+    pendentes_.insert(it, linha);
     mergeIfLarge();
 }
 
 void Index::remove(RowId linha)
 {
-    if (auto it = std::find(pendentes_.begin(), pendentes_.end(), linha); it != pendentes_.end()) {
-        pendentes_.erase(it);
+    auto menor = [this](RowId a, RowId b) { return compareRows(a, b) < 0; };
+    auto p = std::lower_bound(pendentes_.begin(), pendentes_.end(), linha, menor);
+    if (p != pendentes_.end() && *p == linha) {
+        pendentes_.erase(p);
         return;
     }
-    auto it = std::lower_bound(ordenadas_.begin(), ordenadas_.end(), linha,
-                               [this](RowId a, RowId b) { return compareRows(a, b) < 0; });
+    auto it = std::lower_bound(ordenadas_.begin(), ordenadas_.end(), linha, menor);
     if (it != ordenadas_.end() && *it == linha) ordenadas_.erase(it);
 }
 
@@ -69,20 +72,17 @@ int Index::compareKey(RowId linha, std::span<const Value> chave) const
 
 std::optional<RowId> Index::findFirst(std::span<const Value> chave, const std::function<bool(RowId)>& aceita) const
 {
-    std::optional<RowId> melhor;
-    auto it = std::lower_bound(ordenadas_.begin(), ordenadas_.end(), chave,
-                               [this](RowId r, std::span<const Value> k) { return compareKey(r, k) < 0; });
-    for (; it != ordenadas_.end() && compareKey(*it, chave) == 0; ++it) {
-        if (!aceita || aceita(*it)) {
-            melhor = *it;
-            break;
-        }
-    }
-    for (RowId p : pendentes_) {
-        if (compareKey(p, chave) != 0 || (aceita && !aceita(p))) continue;
-        if (!melhor || compareRows(p, *melhor) < 0) melhor = p;
-    }
-    return melhor;
+    auto primeiro = [&](const std::vector<RowId>& v) -> std::optional<RowId> {
+        auto it = std::lower_bound(v.begin(), v.end(), chave,
+                                   [this](RowId r, std::span<const Value> k) { return compareKey(r, k) < 0; });
+        for (; it != v.end() && compareKey(*it, chave) == 0; ++it)
+            if (!aceita || aceita(*it)) return *it;
+        return std::nullopt;
+    };
+    const auto a = primeiro(ordenadas_);
+    const auto b = primeiro(pendentes_);
+    if (a && b) return compareRows(*a, *b) < 0 ? a : b;
+    return a ? a : b;
 }
 
 bool Index::usesField(int campo) const
@@ -93,18 +93,32 @@ bool Index::usesField(int campo) const
 void Index::settle() const
 {
     if (pendentes_.empty()) return;
+    // The waiting rows are sorted: find each one's place by binary search, then move the blocks once,
+    // so a merge costs k log n comparisons and one pass of copies.
     auto menor = [this](RowId a, RowId b) { return compareRows(a, b) < 0; };
-    std::sort(pendentes_.begin(), pendentes_.end(), menor);
-    const std::size_t meio = ordenadas_.size();
-    ordenadas_.insert(ordenadas_.end(), pendentes_.begin(), pendentes_.end());
-    std::inplace_merge(ordenadas_.begin(), ordenadas_.begin() + static_cast<std::ptrdiff_t>(meio),
-                       ordenadas_.end(), menor);
+    if (pendentes_.size() <= 8) {
+        for (RowId p : pendentes_)
+            ordenadas_.insert(std::lower_bound(ordenadas_.begin(), ordenadas_.end(), p, menor), p);
+        pendentes_.clear();
+        return;
+    }
+    std::vector<RowId> junto;
+    junto.reserve(ordenadas_.size() + pendentes_.size());
+    auto de = ordenadas_.begin();
+    for (RowId p : pendentes_) {
+        auto ate = std::lower_bound(de, ordenadas_.end(), p, menor);
+        junto.insert(junto.end(), de, ate);
+        junto.push_back(p);
+        de = ate;
+    }
+    junto.insert(junto.end(), de, ordenadas_.end());
+    ordenadas_ = std::move(junto);
     pendentes_.clear();
 }
 
 void Index::mergeIfLarge() const
 {
-    const std::size_t limite = 64 + static_cast<std::size_t>(std::sqrt(static_cast<double>(ordenadas_.size())));
+    const std::size_t limite = 64 + 2 * static_cast<std::size_t>(std::sqrt(static_cast<double>(ordenadas_.size())));
     if (pendentes_.size() > limite) settle();
 }
 

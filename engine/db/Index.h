@@ -14,9 +14,9 @@ namespace audesp::db {
 // the natural order, so equal keys keep their order of arrival (a stable sort) and every row has one
 // place.
 //
-// Rows added after the last sort wait in a small unsorted list that is merged in when it grows or
-// when the whole order is asked for, so alternating appends and key searches never re-sort
-// everything. Removal uses the row's current values: remove a row before its key values change.
+// Rows added after the last merge wait in a small sorted list (searched too) that is merged in when
+// it grows past about 2 sqrt(n) or when the whole order is asked for, so alternating appends and key
+// searches never re-sort everything. Removal uses the row's current values: remove a row before its key values change.
 class Index {
 public:
     Index(std::vector<int> campos, std::vector<bool> descendentes, const std::vector<DatasetRow>& linhas);
