@@ -80,7 +80,7 @@ BancosTDM BancosTDM::DaConfiguracao(const ConfiguracaoSuite& suite, int ano) {
 TDM::TDM(BancosTDM bancos)
     : QrCliente("QrCliente"), CdsCliente("CdsCliente"), QrGeral("QrGeral"), CdsAux("CdsAux"), CdsAux2("CdsAux2"),
       CdsAux3("CdsAux3"), QrAux("QrAux"), QRAUX2("QRAUX2"), Qraux3("Qraux3"), QrAtualiza("QrAtualiza"), SQL("SQL"),
-      CdsConjunto("CdsConjunto"), CdsVincDetalhe("CdsVincDetalhe"), CdsPCasp("CdsPCasp"),
+      CdsEntidade("CdsEntidade"), CdsConjunto("CdsConjunto"), CdsVincDetalhe("CdsVincDetalhe"), CdsPCasp("CdsPCasp"),
       CdsPCASPAux("CdsPCASPAux"), QrPcasp("QrPcasp"), qrPcaspAux("qrPcaspAux"), CdsCorrelacao("CdsCorrelacao"),
       CdsTCEFDB("CdsTCEFDB"), CdsArqAudesp("CdsArqAudesp"), CdsAssinatura("CdsAssinatura"), CdsRecente("CdsRecente"),
       bancos_(std::move(bancos)) {
@@ -127,19 +127,27 @@ bool TDM::Existe() { return instancia != nullptr; }
 void TDM::preparaDatasets() {
     for (db::Dataset* d : std::initializer_list<db::Dataset*>{&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2,
                                                              &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &QrAtualiza, &SQL,
-                                                             &CdsConjunto, &CdsVincDetalhe, &CdsArqAudesp})
+                                                             &CdsEntidade, &CdsConjunto, &CdsVincDetalhe, &CdsArqAudesp})
         d->setConnection(&Conexao);
     for (db::Dataset* d : {&CdsPCasp, &CdsPCASPAux, &QrPcasp, &qrPcaspAux}) d->setConnection(&ConexaoPCASP);
     CdsCorrelacao.setConnection(&Plano);
     CdsTCEFDB.setConnection(&ConexaoTCEFDB);
     for (db::TClientDataSet* d :
-         {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &CdsConjunto,
+         {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &CdsEntidade, &CdsConjunto,
           &CdsVincDetalhe, &CdsPCasp, &CdsPCASPAux, &QrPcasp, &qrPcaspAux, &CdsCorrelacao, &CdsTCEFDB, &CdsArqAudesp,
           &CdsAssinatura, &CdsRecente})
         d->setContext(ContextoDataSet());
     QrCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setUpdateTableName("CADCLI");
+    CdsEntidade.setCommandText(
+        "SELECT TABEMPRESA.* FROM TABEMPRESA "
+        "WHERE EXISTS (SELECT 1 FROM DESORC WHERE DESORC.EMPRESA = TABEMPRESA.EMPRESA) "
+        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EMPRESA = TABEMPRESA.EMPRESA) "
+        "OR EXISTS (SELECT 1 FROM DESCON WHERE DESCON.EMPRESA = TABEMPRESA.EMPRESA) "
+        "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.EMPRESA = TABEMPRESA.EMPRESA) "
+        "ORDER BY TABEMPRESA.EMPRESA");
+    CdsEntidade.setUpdateTableName("TABEMPRESA");
     CdsArqAudesp.setCommandText("SELECT * FROM AUDESP4_ARQUIVOS WHERE CODIGO = -1");
     CdsArqAudesp.setUpdateTableName("AUDESP4_ARQUIVOS");
     CdsArqAudesp.onNewRecord = [](db::Dataset& d) { d.field("CODIGO").setInteger(-1); };

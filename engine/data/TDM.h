@@ -74,6 +74,9 @@ public:
     db::TClientDataSet QrGeral, CdsAux, CdsAux2, CdsAux3, QrAux, QRAUX2, Qraux3;
     TSQLQuery QrAtualiza;  // queries and statements on the main connection
     TSQLQuery SQL;         // single statements on the main connection
+    // The entities with activity (rows in DESORC, DESDIS, DESCON or PPA_ACOES), every column of
+    // TABEMPRESA, ordered by EMPRESA; applied to TABEMPRESA by its key EMPRESA.
+    db::TClientDataSet CdsEntidade;
     db::TClientDataSet CdsConjunto;    // a general reader on the main connection
     db::TClientDataSet CdsVincDetalhe; // resource-link details; closed by the loader so its next user rereads it
     // Readers of the chart-of-accounts database (CdsCorrelacao on Plano, the others on ConexaoPCASP)

@@ -367,6 +367,33 @@ TEST_F(TDMTest, CorrelacaoDeContasDoEstadoEAno) {
         << "state and year are bound values";
 }
 
+TEST_F(TDMTest, CdsEntidadeTrazAsEntidadesComMovimentoEmOrdem) {
+    auto& c = conexao();
+    // The activity tables belong to other areas of the schema; a bare form of them is enough here.
+    for (const char* tabela : {"DESORC", "DESDIS", "DESCON", "PPA_ACOES"})
+        if (!c.relationExists(tabela)) c.execute(std::string("CREATE TABLE ") + tabela + " (EMPRESA INTEGER)");
+    for (int e : {4, 1, 2, 3})
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (:E, 'X', :C)",
+                  db::Params{{"E", std::int64_t{e}}, {"C", std::int64_t{100 + e}}});
+    c.execute("INSERT INTO DESCON (EMPRESA) VALUES (4)");
+    c.execute("INSERT INTO PPA_ACOES (EMPRESA) VALUES (1)");
+    c.execute("INSERT INTO DESORC (EMPRESA) VALUES (1)");
+
+    TDM& d = dm();
+    d.CdsEntidade.open();
+    ASSERT_EQ(d.CdsEntidade.recordCount(), 2) << "entities 2 and 3 have no activity";
+    d.CdsEntidade.first();
+    EXPECT_EQ(d.CdsEntidade.field("EMPRESA").asInteger(), 1);
+    ASSERT_TRUE(d.CdsEntidade.locate("EMPRESA", db::Value{std::int64_t{4}}));
+    EXPECT_EQ(d.CdsEntidade.field("CODAUDESP").asInteger(), 104);
+
+    d.CdsEntidade.edit();
+    d.CdsEntidade.field("CODAUDESP").setInteger(6294);
+    d.CdsEntidade.post();
+    EXPECT_EQ(d.CdsEntidade.applyUpdates(0), 0);
+    EXPECT_EQ(inteiroDe(c.scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 4")), 6294);
+}
+
 class TdmTeste : public TdmBase {
 public:
     using TdmBase::TdmBase;
