@@ -1502,9 +1502,11 @@ int Dataset::applyUpdates(int maxErrors)
     const std::string tabela = targetTable();
     const std::vector<int> chave = keyFields(tabela);
 
-    static int contadorSavepoint = 0;
+    // A savepoint name of this dataset and this apply, so an apply run from another's event does not
+    // take over the outer one's savepoint.
     const bool proprio = !conexao_->inTransaction();
-    const std::string savepoint = "SP_APLICA_" + std::to_string(++contadorSavepoint);
+    const std::string savepoint = "SP_APLICA_" + std::to_string(reinterpret_cast<std::uintptr_t>(this) % 1000000007u) +
+                                  "_" + std::to_string(++aplicacoes_);
     if (proprio) conexao_->startTransaction();
     else conexao_->execute("SAVEPOINT " + savepoint);
 

@@ -325,6 +325,7 @@ private:
     std::string comando_;
     Params params_;
     std::string tabelaUpdate_;
+    std::uint64_t aplicacoes_ = 0;
 
     DatasetState estado_ = DatasetState::Inactive;
     std::vector<DatasetRow> linhas_;

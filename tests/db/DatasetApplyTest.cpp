@@ -218,6 +218,42 @@ TEST_F(DatasetApply, TooManyErrorsUndoEverythingTheApplySent)
     EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_UG"), "3");
 }
 
+TEST_F(DatasetApply, ARowGoneFromTheTableIsRefusedNotLost)
+{
+    abre();
+    c().execute("DELETE FROM DS_CONTA WHERE ID = 2");
+    ds.locate("ID", std::int64_t(2));
+    ds.edit();
+    ds.field("NOME").setText("sumiu");
+    ds.post();
+    std::string erro;
+    ds.onUpdateError = [&](Dataset&, const DbError& e, UpdateKind k) {
+        EXPECT_EQ(k, UpdateKind::Modify);
+        erro = e.what();
+    };
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    EXPECT_EQ(erro, "Registro não encontrado ou alterado por outro usuário");
+    EXPECT_EQ(ds.changeCount(), 1);
+}
+
+TEST_F(DatasetApply, InternalCalcFieldsAreKeptInTheRowButNeverSent)
+{
+    FieldDef marca = FieldDef::text("MARCA", 1);
+    marca.kind = FieldKind::InternalCalc;
+    ds.setFieldDefs({marca});
+    abre();
+    ds.first();
+    ds.edit();
+    ds.field("MARCA").setText("X");
+    ds.field("NOME").setText("Caixa marcada");
+    ds.post();
+    ds.setFilter(Filter::equals("MARCA", std::string("X")));
+    ds.setFiltered(true);
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.applyUpdates(0), 0);  // a MARCA column would not exist in the table
+    EXPECT_EQ(noBanco("SELECT NOME FROM DS_CONTA WHERE ID = 1"), "Caixa marcada");
+}
+
 TEST_F(DatasetApply, ApplyJoinsTheCallersTransaction)
 {
     abre();
