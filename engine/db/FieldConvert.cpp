@@ -25,9 +25,22 @@ std::string_view trim(std::string_view t)
     throw DbError(DbError::Category::Conversion, std::move(mensagem));
 }
 
+// "'<text>'<rest>", built by appending (GCC 12 warns falsely on chained concatenations here).
+[[noreturn]] void valorInvalido(std::string_view texto, std::string_view resto, std::string_view campo = {})
+{
+    std::string m;
+    m.reserve(texto.size() + resto.size() + campo.size() + 2);
+    m += '\'';
+    m += texto;
+    m += '\'';
+    m += resto;
+    m += campo;
+    falhaConversao(std::move(m));
+}
+
 [[noreturn]] void inteiroInvalido(std::string_view texto)
 {
-    falhaConversao("'" + std::string(texto) + "' is not a valid integer value");
+    valorInvalido(texto, " is not a valid integer value");
 }
 
 bool parseInt64(std::string_view texto, std::int64_t& saida)
@@ -104,7 +117,7 @@ Value toFloat(const Value& v, const FieldDef& def)
         double d = 0;
         if (parseDouble(*p, d)) return d;
     }
-    falhaConversao("'" + textOf(v) + "' não é um valor numérico válido para o campo " + def.name);
+    valorInvalido(textOf(v), " não é um valor numérico válido para o campo ", def.name);
 }
 
 Value toDecimalValue(const Value& v, const FieldDef& def)
@@ -116,9 +129,9 @@ Value toDecimalValue(const Value& v, const FieldDef& def)
     else if (auto p = std::get_if<bool>(&v)) d = Decimal(*p ? 1 : 0);
     else if (auto p = std::get_if<std::string>(&v)) {
         if (!Decimal::tryParse(trim(*p), d))
-            falhaConversao("'" + *p + "' não é um valor numérico válido para o campo " + def.name);
+            valorInvalido(*p, " não é um valor numérico válido para o campo ", def.name);
     } else
-        falhaConversao("'" + textOf(v) + "' não é um valor numérico válido para o campo " + def.name);
+        valorInvalido(textOf(v), " não é um valor numérico válido para o campo ", def.name);
     if (def.scale > 0 && def.scale < Decimal::Casas) d = d.round(def.scale);
     return d;
 }
@@ -135,7 +148,7 @@ Value toDateValue(const Value& v, const FieldDef& def)
         } catch (const std::exception&) {
         }
     }
-    falhaConversao("'" + textOf(v) + "' não é uma data válida para o campo " + def.name);
+    valorInvalido(textOf(v), " não é uma data válida para o campo ", def.name);
 }
 
 Value toDateTimeValue(const Value& v, const FieldDef& def)
@@ -148,7 +161,7 @@ Value toDateTimeValue(const Value& v, const FieldDef& def)
         } catch (const std::exception&) {
         }
     }
-    falhaConversao("'" + textOf(v) + "' não é uma data e hora válida para o campo " + def.name);
+    valorInvalido(textOf(v), " não é uma data e hora válida para o campo ", def.name);
 }
 
 Value toTimeValue(const Value& v, const FieldDef& def)
@@ -161,7 +174,7 @@ Value toTimeValue(const Value& v, const FieldDef& def)
         } catch (const std::exception&) {
         }
     }
-    falhaConversao("'" + textOf(v) + "' não é uma hora válida para o campo " + def.name);
+    valorInvalido(textOf(v), " não é uma hora válida para o campo ", def.name);
 }
 
 Value toBoolValue(const Value& v, const FieldDef& def)
@@ -173,7 +186,7 @@ Value toBoolValue(const Value& v, const FieldDef& def)
         if (u == "TRUE" || u == "T" || u == "S" || u == "1" || u == "Y") return true;
         if (u == "FALSE" || u == "F" || u == "N" || u == "0") return false;
     }
-    falhaConversao("'" + textOf(v) + "' não é um valor lógico válido para o campo " + def.name);
+    valorInvalido(textOf(v), " não é um valor lógico válido para o campo ", def.name);
 }
 
 template <class T>
