@@ -267,6 +267,16 @@ bool Tfrmpath::grava()
         edtDiretorio->setFocus();
         return false;
     }
+    const QString municipio = edtMunicipio->text().trimmed();
+    if (!municipio.isEmpty() && municipio.size() != 4) {
+        avisa(QStringLiteral("O código do município deve ter 4 dígitos!!!"));
+        edtMunicipio->setFocus();
+        return false;
+    }
+    for (const auto& t : tabelas_)
+        if (!validaCodigos(t))
+            return false;
+
     if (!audesp::VerificaDiretorio(diretorio.toStdString(), false)) {
         const auto resposta = audesp::Pergunta(
             "O diretório " + diretorio.toStdString() + " não existe. Deseja criá-lo?", audesp::TipoDialogo::mtConfirmation,
@@ -278,16 +288,6 @@ bool Tfrmpath::grava()
             return false;
         }
     }
-    const QString municipio = edtMunicipio->text().trimmed();
-    if (!municipio.isEmpty() && municipio.size() != 4) {
-        avisa(QStringLiteral("O código do município deve ter 4 dígitos!!!"));
-        edtMunicipio->setFocus();
-        return false;
-    }
-    for (const auto& t : tabelas_)
-        if (!validaCodigos(t))
-            return false;
-
     {
         audesp::db::TransactionScope transacao(dm_.Conexao);
         for (const auto& t : tabelas_)
