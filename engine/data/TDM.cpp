@@ -15,6 +15,7 @@
 #include "data/GravaLogPcasp.h"
 #include "data/Valores.h"
 #include "data/VersaoBanco.h"
+#include "db/DataPacket.h"
 #include "db/Filter.h"
 
 namespace audesp {
@@ -313,6 +314,26 @@ std::string TDM::RetornaContaCorrelacao(std::string_view conta, std::string_view
     if (CdsCorrelacao.locate("CONTAANTERIOR", db::Value{std::string(conta)}))
         return CdsCorrelacao.field("CONTAATUAL").asText();
     return StrToInt(ano) < 2014 ? "NAO_ECONTRADO" : std::string(conta);
+}
+
+std::string TDM::Retorna_codre_correlacao(std::string_view codigo, bool carregaDataSet, bool retornaAnterior) {
+    AbreCliente();
+    const std::string digitos = SoNumeros(codigo);
+    if (carregaDataSet) correlacaoReceita_.close();
+    if (!correlacaoReceita_.active()) {
+        const std::string uf = UFReceita ? UFReceita() : cadcli_->Estado();
+        CdsPCasp.close();
+        CdsPCasp.setCommandText("select codre_atual, codre_ant from correlacao_receita where uf = :UF and ano = :ANO");
+        CdsPCasp.params().set("UF", uf);
+        CdsPCasp.params().set("ANO", cadcli_->Exercicio());
+        CdsPCasp.open();
+        correlacaoReceita_.setData(CdsPCasp.data());
+        CdsPCasp.close();
+        ConexaoPCASP.close();
+        correlacaoReceita_.setIndexFieldNames("CODRE_ANT");
+    }
+    if (correlacaoReceita_.findKey({db::Value{digitos}})) return correlacaoReceita_.field("CODRE_ATUAL").asText();
+    return retornaAnterior ? digitos : std::string();
 }
 
 void TDM::XML_RECENTES(const std::string& arquivo) {

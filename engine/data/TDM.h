@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -147,6 +148,15 @@ public:
     std::string RetornaContaCorrelacao(std::string_view conta, std::string_view uf, std::string_view ano,
                                        std::string_view chave);
 
+    // The current revenue code of an old one (the digits of `codigo`): CODRE_ATUAL of the revenue
+    // correlation (CORRELACAO_RECEITA of the chart-of-accounts database) of the revenue state and the
+    // exercise of the entity context. The correlation is cached on first use and read again when
+    // `carregaDataSet` is true; the chart connection is closed after each load. Without a row: the
+    // digits when `retornaAnterior`, else empty. Throws db::DbError.
+    std::string Retorna_codre_correlacao(std::string_view codigo, bool carregaDataSet, bool retornaAnterior);
+    // The revenue state of the chart rules; until the rules object is installed, the client's state.
+    std::function<std::string()> UFReceita;
+
     // --- recent files ---
     // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):
     // rows of the same path removed, one row with the path and the present date and time appended.
@@ -167,6 +177,7 @@ private:
 
     BancosTDM bancos_;
     std::unique_ptr<TCadCli> cadcli_;
+    db::TClientDataSet correlacaoReceita_{"CdsCorrelacaoReceita"};
     std::string correlacaoUf_;
     std::string correlacaoAno_;
 };

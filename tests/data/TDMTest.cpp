@@ -394,6 +394,26 @@ TEST_F(TDMTest, CdsEntidadeTrazAsEntidadesComMovimentoEmOrdem) {
     EXPECT_EQ(inteiroDe(c.scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 4")), 6294);
 }
 
+TEST_F(TDMTest, CorrelacaoDeReceitaDoExercicioComCacheRecarregavel) {
+    conexao().execute("UPDATE CADCLI SET EST = 'SP', MEXER = '2022'");
+    auto& p = plano_->conexao();
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2022', '11125001', '1112500100')");
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2021', '17180101', 'ANO ERRADO')");
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('MG', '2022', '17180101', 'UF ERRADA')");
+    TDM& d = dm();
+    EXPECT_EQ(d.Retorna_codre_correlacao("1.1.1.2.50.01", true, false), "1112500100") << "the digits are looked up";
+    EXPECT_FALSE(d.ConexaoPCASP.isOpen()) << "the chart connection is closed after the load";
+    EXPECT_EQ(d.Retorna_codre_correlacao("1718.01.01", false, false), "");
+    EXPECT_EQ(d.Retorna_codre_correlacao("1718.01.01", false, true), "17180101");
+
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2022', '17180101', '1718010100')");
+    EXPECT_EQ(d.Retorna_codre_correlacao("17180101", false, true), "17180101") << "the cache is kept";
+    EXPECT_EQ(d.Retorna_codre_correlacao("17180101", true, true), "1718010100") << "reloaded on request";
+
+    d.UFReceita = [] { return std::string("MG"); };
+    EXPECT_EQ(d.Retorna_codre_correlacao("17180101", true, false), "UF ERRADA") << "the revenue state of the rules";
+}
+
 class TdmTeste : public TdmBase {
 public:
     using TdmBase::TdmBase;
