@@ -9,7 +9,7 @@ packages=(
   libfmt-dev libcurl4-openssl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6opengl6-dev
-  libgl1-mesa-dev xvfb xauth poppler-utils
+  libgl1-mesa-dev xvfb xauth poppler-utils imagemagick openbox
 )
 
 missing=()
