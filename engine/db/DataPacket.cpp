@@ -1,5 +1,6 @@
 #include "db/DataPacket.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -122,7 +123,7 @@ std::string valueText(const Value& v, const FieldDef& d)
     return FieldConvert::toText(v);
 }
 
-void fieldTypeAttributes(std::string& out, const FieldDef& d)
+void fieldTypeAttributes(std::string& out, const FieldDef& d, int largura)
 {
     auto attr = [&](const char* nome, const std::string& valor) {
         out += ' ';
@@ -135,7 +136,7 @@ void fieldTypeAttributes(std::string& out, const FieldDef& d)
     case FieldType::Text:
     case FieldType::FixedText:
         attr("fieldtype", "string");
-        attr("WIDTH", std::to_string(d.size > 0 ? d.size : 255));
+        attr("WIDTH", std::to_string(d.size > 0 ? d.size : largura));
         if (d.type == FieldType::FixedText) attr("SUBTYPE", "FixedChar");
         break;
     case FieldType::Boolean: attr("fieldtype", "boolean"); break;
@@ -341,11 +342,21 @@ std::string DataPacket::toXml() const
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     out += "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
-    for (const auto& d : fields) {
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+        const FieldDef& d = fields[c];
+        // A text field without a size gets the width of its longest value.
+        int largura = 1;
+        if (FieldConvert::isTextType(d.type) && d.size <= 0)
+            for (const auto& linha : rows)
+                if (c < linha.size())
+                    if (auto s = std::get_if<std::string>(&linha[c]))
+                        largura = std::max(largura, static_cast<int>(std::count_if(s->begin(), s->end(), [](char b) {
+                            return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+                        })));
         out += "<FIELD attrname=\"";
         escapeInto(out, d.name);
         out += '"';
-        fieldTypeAttributes(out, d);
+        fieldTypeAttributes(out, d, largura);
         out += "/>";
     }
     out += "</FIELDS><PARAMS/></METADATA><ROWDATA>";

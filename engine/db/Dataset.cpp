@@ -604,6 +604,14 @@ bool Dataset::moveBy(int n)
     return true;
 }
 
+const Value& Dataset::valueAt(int posicao, int campo) const
+{
+    if (!active() || posicao < 0 || campo < 0 || campo >= fieldCount()) return nulo();
+    const auto& v = view();
+    if (static_cast<std::size_t>(posicao) >= v.size()) return nulo();
+    return rowValue(v[static_cast<std::size_t>(posicao)], campo);
+}
+
 int Dataset::recordCount() const
 {
     if (!active()) return 0;
@@ -842,11 +850,13 @@ void Dataset::doPost()
             }
         }
     }
+    const bool inserida = estado_ == DatasetState::Insert;
     buffer_.clear();
     estado_ = DatasetState::Browse;
     modificado_ = false;
     ++versaoDados_;
-    if (!controlsDisabled() && !observadores_.empty()) {
+    if (inserida) notifyReset();
+    else if (!controlsDisabled() && !observadores_.empty()) {
         syncCursor();
         for (auto* o : observadores_) o->rowChanged(atual_ == SemLinha ? -1 : static_cast<int>(pos_));
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "db/Connection.h"
+#include "db/DataPacket.h"
 #include "db/DatasetAbort.h"
 #include "db/DatasetControlsGuard.h"
 #include "db/DatasetObserver.h"
@@ -27,7 +28,6 @@
 
 namespace audesp::db {
 
-class DataPacket;
 class Index;
 class IndexHash;
 
@@ -127,6 +127,9 @@ public:
     int recNo() const;
     // Moves to the 1-based position.
     void setRecNo(int n);
+    // The value of a field in the visible row at a 0-based position, without moving (for views of the
+    // data); NULL outside the rows.
+    const Value& valueAt(int posicao, int campo) const;
 
     // --- editing ---
     void append();

@@ -20,12 +20,6 @@ void grava(const std::filesystem::path& p, const std::string& bytes)
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-std::string le(const std::filesystem::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 } // namespace
 
 TEST(DataPacket, WritesThePlatformPacketByteForByte)

@@ -50,8 +50,12 @@ INSERT INTO DS_LIVRE VALUES (1, 'um');
         std::string r;
         for (const auto& linha : c().query(sql).rows) {
             std::string l;
-            for (const auto& v : linha) l += (l.empty() ? "" : "|") + FieldConvert::toText(v);
-            r += (r.empty() ? "" : ";") + l;
+            for (const auto& v : linha) {
+                if (!l.empty()) l += '|';
+                l += FieldConvert::toText(v);
+            }
+            if (!r.empty()) r += ';';
+            r += l;
         }
         return r;
     }

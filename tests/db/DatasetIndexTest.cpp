@@ -239,14 +239,19 @@ TEST(DatasetIdxModel, SearchesAgreeWithABruteForceModelUnderRandomChanges)
             const bool achou = op == 8 ? ds.locate("C;G", {c, std::int64_t(g)})
                                        : ds.findKey({std::int64_t(g), c});
             ASSERT_EQ(achou, esperado >= 0) << "passo " << passo;
-            if (achou) ASSERT_EQ(ds.field("ID").asInteger(), esperado) << "passo " << passo;
+            if (achou) {
+                ASSERT_EQ(ds.field("ID").asInteger(), esperado) << "passo " << passo;
+            }
         }
     }
     std::vector<std::tuple<int, std::string, int>> ordenado;
     for (const auto& [id, v] : modelo) ordenado.emplace_back(v.second, v.first, id);
     std::sort(ordenado.begin(), ordenado.end());
     std::string esperado;
-    for (const auto& [g, c, id] : ordenado) esperado += (esperado.empty() ? "" : ",") + std::to_string(id);
+    for (const auto& [g, c, id] : ordenado) {
+        if (!esperado.empty()) esperado += ',';
+        esperado += std::to_string(id);
+    }
     EXPECT_EQ(walk(ds, "ID"), esperado);
     EXPECT_EQ(ds.recordCount(), static_cast<int>(modelo.size()));
 }

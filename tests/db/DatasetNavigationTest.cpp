@@ -16,7 +16,11 @@ protected:
     void SetUp() override
     {
         defineContas(ds);
-        for (int i = 1; i <= 5; ++i) addConta(ds, i, "N" + std::to_string(i), i % 2 ? "10" : "-5");
+        for (int i = 1; i <= 5; ++i) {
+            std::string nome = "N";
+            nome += std::to_string(i);
+            addConta(ds, i, nome, i % 2 ? "10" : "-5");
+        }
     }
     Dataset ds{"CdsConta"};
 };
@@ -113,7 +117,10 @@ TEST_F(DatasetNav, ManyInsertsAtOnePlaceKeepTheirOrder)
         ds.post();
     }
     std::string esperado = "1";
-    for (int i = 39; i >= 0; --i) esperado += "," + std::to_string(100 + i);
+    for (int i = 39; i >= 0; --i) {
+        esperado += ',';
+        esperado += std::to_string(100 + i);
+    }
     EXPECT_EQ(walk(ds, "CODIGO"), esperado + ",2,3,4,5");
 }
 

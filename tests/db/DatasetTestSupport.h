@@ -42,7 +42,10 @@ inline void addConta(Dataset& ds, int codigo, const std::string& nome, const cha
 inline std::string walk(Dataset& ds, const char* campo)
 {
     std::string r;
-    for (ds.first(); !ds.eof(); ds.next()) r += (r.empty() ? "" : ",") + ds.field(campo).asText();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        if (!r.empty()) r += ',';
+        r += ds.field(campo).asText();
+    }
     return r;
 }
 
