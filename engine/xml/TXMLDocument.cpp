@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlsave.h>
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <strings.h>
@@ -63,7 +64,7 @@ TXMLDocument::TXMLDocument(Opcoes opcoes) : opcoes_(opcoes)
 
 TXMLDocument::~TXMLDocument()
 {
-    for (xmlNode* no = doc_->children; no != nullptr; no = no->next) no->_private = nullptr;
+    for (TXMLNode* objeto : nos_) objeto->~TXMLNode();
     descartados_.clear();  // before the tree: removed elements use the document's dictionary
 }
 
@@ -89,11 +90,9 @@ TXMLNode& TXMLDocument::LigaRaiz(std::string_view tag, std::string_view namespac
 TXMLNode& TXMLDocument::NoDe(xmlNode* no)
 {
     if (no->_private != nullptr) return *static_cast<TXMLNode*>(no->_private);
-    auto objeto = TipoDoFilho(no).criar(*this, no);
-    TXMLNode& resultado = *objeto;
-    nos_.push_back(std::move(objeto));
-    no->_private = &resultado;
-    return resultado;
+    TXMLNode* objeto = TipoDoFilho(no).criar(*this, no);
+    no->_private = objeto;
+    return *objeto;
 }
 
 const XmlTipo& TXMLDocument::TipoDoFilho(const xmlNode* filho)
@@ -133,9 +132,9 @@ xmlNode* TXMLDocument::NovoElemento(xmlNs* ns, std::string_view nome)
 
 xmlNode* TXMLDocument::NovoTexto(std::string_view texto)
 {
-    xmlNode* no = xmlNewDocText(doc_.get(), nullptr);
+    xmlNode* no = xmlNewDocTextLen(doc_.get(), reinterpret_cast<const xmlChar*>(texto.empty() ? "" : texto.data()),
+                                   static_cast<int>(texto.size()));
     if (no == nullptr) throw std::bad_alloc();
-    no->content = const_cast<xmlChar*>(Interna(texto));
     return no;
 }
 
@@ -143,8 +142,8 @@ void TXMLDocument::DefineTexto(xmlNode* elemento, std::string_view texto)
 {
     xmlNode* unico = elemento->children;
     if (unico != nullptr && unico == elemento->last && unico->type == XML_TEXT_NODE) {
-        if (unico->content != nullptr && !xmlDictOwns(doc_->dict, unico->content)) xmlFree(unico->content);
-        unico->content = const_cast<xmlChar*>(Interna(texto));
+        xmlNodeSetContentLen(unico, reinterpret_cast<const xmlChar*>(texto.empty() ? "" : texto.data()),
+                             static_cast<int>(texto.size()));
         return;
     }
     while (elemento->children != nullptr) {
@@ -160,6 +159,15 @@ void TXMLDocument::DefineTexto(xmlNode* elemento, std::string_view texto)
 }
 
 void TXMLDocument::Descarta(xmlNode* no) { descartados_.emplace_back(no); }
+
+xmlNode** TXMLDocument::NovosSlots(std::size_t quantos)
+{
+    if (quantos == 0) return nullptr;
+    void* memoria = memoria_.allocate(quantos * sizeof(xmlNode*), alignof(xmlNode*));
+    auto* slots = static_cast<xmlNode**>(memoria);
+    std::fill_n(slots, quantos, nullptr);
+    return slots;
+}
 
 std::string TXMLDocument::Texto() const
 {

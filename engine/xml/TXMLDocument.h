@@ -5,7 +5,8 @@
 #include "xml/XmlRef.h"
 #include "xml/XmlTipo.h"
 
-#include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,17 @@ public:
 
     xmlDoc* DocLibXml() const { return doc_.get(); }
 
+    // For the binding classes' factories: a node object of class T for the element, made in the
+    // document's memory and destroyed with the document.
+    template <class T>
+    T* Constroi(xmlNode* no)
+    {
+        void* memoria = memoria_.allocate(sizeof(T), alignof(T));
+        T* objeto = ::new (memoria) T(*this, no);
+        nos_.push_back(objeto);
+        return objeto;
+    }
+
 private:
     friend class TXMLNode;
     friend class TXMLNodeCollection;
@@ -65,19 +77,23 @@ private:
     // The node object of an element, binding it on first use by its parent's registrations.
     TXMLNode& NoDe(xmlNode* no);
     const XmlTipo& TipoDoFilho(const xmlNode* filho);
-    // A string kept by the document's dictionary (names and texts are interned).
+    // A name kept by the document's dictionary (element names are interned; texts are not: the
+    // dictionary of libxml2 2.9 stops growing and would make many distinct texts slow).
     const xmlChar* Interna(std::string_view texto);
     xmlNode* NovoElemento(xmlNs* ns, std::string_view nome);
     xmlNode* NovoTexto(std::string_view texto);
     void DefineTexto(xmlNode* elemento, std::string_view texto);
     // Takes an unlinked element out of the tree for good, keeping its memory until the document goes.
     void Descarta(xmlNode* no);
+    xmlNode** NovosSlots(std::size_t quantos);
 
     Opcoes opcoes_;
     std::string versao_ = "1.0";
     std::string codificacao_;
     XmlDocPtr doc_;
-    std::vector<std::unique_ptr<TXMLNode>> nos_;
+    // Node objects and their slots live in one arena, released at once with the document.
+    std::pmr::monotonic_buffer_resource memoria_{std::size_t{64} * 1024};
+    std::vector<TXMLNode*> nos_;
     std::vector<XmlNodePtr> descartados_;
     std::string tagRaiz_;
     std::string namespaceRaiz_;

@@ -74,15 +74,12 @@ std::int32_t ComoInteiro(const std::string& texto)
 
 constinit const XmlTipo TXMLNode::tipo = {
     "TXMLNode", nullptr, {}, {},
-    [](TXMLDocument& documento, xmlNode* no) -> std::unique_ptr<TXMLNode> {
-        return std::make_unique<TXMLNode>(documento, no);
-    },
+    [](TXMLDocument& documento, xmlNode* no) -> TXMLNode* { return documento.Constroi<TXMLNode>(no); },
     false};
 
 TXMLNode::TXMLNode(TXMLDocument& documento, xmlNode* no, const XmlTipo& tipoDoObjeto)
     : documento_(&documento), no_(no), tipo_(&tipoDoObjeto),
-      slots_(tipoDoObjeto.elementos.empty() ? nullptr
-                                            : std::make_unique<xmlNode*[]>(tipoDoObjeto.elementos.size())),
+      slots_(documento.NovosSlots(tipoDoObjeto.elementos.size())),
       indexado_(no->children == nullptr)
 {
 }

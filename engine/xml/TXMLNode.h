@@ -130,7 +130,7 @@ private:
     TXMLDocument* documento_;
     xmlNode* no_;
     const XmlTipo* tipo_;
-    std::unique_ptr<xmlNode*[]> slots_;
+    xmlNode** slots_;  // one per element of the type, in the document's memory
     bool indexado_;
     std::uint64_t versaoFilhos_ = 0;
 };

@@ -180,8 +180,8 @@
         BASETIPO,                                                                                 \
         std::span<const std::string_view>(elementos_##S).subspan(1),                              \
         std::span<const ::audesp::XmlRegistro>(registros_##S).subspan(1),                         \
-        [](::audesp::TXMLDocument& documento, xmlNode* no) -> std::unique_ptr<::audesp::TXMLNode> { \
-            return std::make_unique<TXML##S>(documento, no);                                      \
+        [](::audesp::TXMLDocument& documento, xmlNode* no) -> ::audesp::TXMLNode* {               \
+            return documento.Constroi<TXML##S>(no);                                               \
         },                                                                                        \
         ::audesp::TemNomesLocaisRepetidos(std::span<const std::string_view>(elementos_##S).subspan(1))};
 #define XML_T_DESCRICAO(P, S)                                                                     \

@@ -2,7 +2,6 @@
 
 #include <libxml/tree.h>
 
-#include <memory>
 #include <span>
 #include <string_view>
 
@@ -21,13 +20,13 @@ struct XmlRegistro {
 // The static description of one binding class, written once per court schema type: the class name,
 // its base class, the element names its accessors address (those of the base first, each with a
 // cached child slot in the node object), the child registrations it makes (its own, then the base's)
-// and the factory that makes the node object of an element.
+// and the factory that makes the node object of an element (in the document's memory).
 struct XmlTipo {
     std::string_view nome;
     const XmlTipo* base;
     std::span<const std::string_view> elementos;
     std::span<const XmlRegistro> registros;
-    std::unique_ptr<TXMLNode> (*criar)(TXMLDocument& documento, xmlNode* no);
+    TXMLNode* (*criar)(TXMLDocument& documento, xmlNode* no);
     // Two element names share a local name, so one child may fill more than one slot.
     bool nomesLocaisRepetidos;
 
