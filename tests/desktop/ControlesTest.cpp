@@ -111,3 +111,20 @@ TEST(ControlesTest, ChecagemDeCnpjECpfDosEdits)
 }
 
 } // namespace
+
+#include <QWidget>
+
+#include "common/CaptionForm.h"
+#include "common/Texto.h"
+
+namespace {
+
+TEST(CaptionFormTest, TituloDoModuloComAVersao)
+{
+    QWidget janela;
+    CaptionForm(&janela);
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Audesp (") + QString::fromStdString(audesp::RetornaVersao()) + QStringLiteral(")"));
+    CaptionForm(nullptr);
+}
+
+} // namespace
