@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/DatasetModel.h"
+#include "common/Dialogos.h"
 #include "common/Sessao.h"
 #include "data/TDM.h"
 
@@ -20,7 +21,11 @@ TFrmPesquisa::TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid,
       titulos_(titulos)
 {
     conjunto_->setConnection(&audesp::TDM::DM().Conexao);
-    conjunto_->setContext({[] { return audesp::TDM::DM().CADCLI().DB(); }, {}, {}});
+    conjunto_->setContext({[] { return audesp::TDM::DM().CADCLI().DB(); },
+                           [] { return audesp::sessao().ModoDesign; },
+                           [](const std::string& campos) {
+                               audesp::MostraMensagem(campos, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+                           }});
     grid_->setObjectName(nomeGrid);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
