@@ -51,6 +51,14 @@ bool validIdentifier(std::string_view s)
     });
 }
 
+// ":P0", ":K1"... (built by appending: GCC 12 warns falsely on "P" + to_string here).
+std::string parameterName(char prefixo, std::size_t n)
+{
+    std::string r(1, prefixo);
+    r += std::to_string(n);
+    return r;
+}
+
 std::string keyOf(const std::vector<int>& campos)
 {
     std::string k;
@@ -1089,9 +1097,12 @@ std::optional<RowId> Dataset::findRow(const std::vector<int>& campos, std::span<
 {
     const bool filtra = hasViewFilter();
     auto aceita = [&](RowId r) { return !filtra || visible(r); };
-    if (indiceAtivo_ && indiceAtivo_->fields().size() >= campos.size() &&
-        std::equal(campos.begin(), campos.end(), indiceAtivo_->fields().begin()))
-        return indiceAtivo_->findFirst(chave, aceita);
+    // Rows with equal values in all the fields of the current index follow their natural order, as
+    // the hashed buckets do; only a shorter prefix of the index needs its ordered search.
+    const bool prefixoDoIndice = indiceAtivo_ && indiceAtivo_->fields().size() > campos.size() &&
+                                 std::equal(campos.begin(), campos.end(), indiceAtivo_->fields().begin());
+    const bool todoOIndice = indiceAtivo_ && indiceAtivo_->fields() == campos;
+    if (prefixoDoIndice) return indiceAtivo_->findFirst(chave, aceita);
     const bool armazenados = std::all_of(campos.begin(), campos.end(),
                                          [this](int c) { return estrutura_[static_cast<std::size_t>(c)].stored(); });
     std::optional<RowId> melhor;
@@ -1107,7 +1118,7 @@ std::optional<RowId> Dataset::findRow(const std::vector<int>& campos, std::span<
     }
     hashFor(campos).forEachMatch(chave, [&](RowId r) {
         if (!aceita(r)) return true;
-        if (!indiceAtivo_) {
+        if (!indiceAtivo_ || todoOIndice) {
             melhor = r;
             return false;
         }
@@ -1157,8 +1168,7 @@ bool Dataset::findKey(std::span<const Value> valores)
     bool ok = false;
     const auto chave = convertKey(campos, valores, ok);
     if (!ok) return false;
-    const bool filtra = hasViewFilter();
-    const auto r = indiceAtivo_->findFirst(chave, [&](RowId x) { return !filtra || visible(x); });
+    const auto r = findRow(campos, chave);
     if (!r) return false;
     moveTo(*r);
     return true;
@@ -1457,7 +1467,7 @@ void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, cons
                 if (isNull(antigo))
                     w += columnOf(chave[i]) + " IS NULL";
                 else {
-                    const std::string nomeP = "K" + std::to_string(i);
+                    const std::string nomeP = parameterName('K', i);
                     w += columnOf(chave[i]) + " = :" + nomeP;
                     p.set(nomeP, antigo);
                 }
@@ -1469,7 +1479,7 @@ void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, cons
             int n = 0;
             for (std::size_t i = 0; i < estrutura_.size(); ++i) {
                 if (!sendable(static_cast<int>(i), tabela) || isNull(l.values[i])) continue;
-                const std::string nomeP = "P" + std::to_string(n);
+                const std::string nomeP = parameterName('P', static_cast<std::size_t>(n));
                 colunas += (n ? ", " : "") + columnOf(static_cast<int>(i));
                 valores += (n ? ", :" : ":") + nomeP;
                 p.set(nomeP, l.values[i]);
@@ -1485,7 +1495,7 @@ void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, cons
                 if (!sendable(static_cast<int>(i), tabela) ||
                     FieldConvert::compare(l.values[i], l.original[i]) == 0)
                     continue;
-                const std::string nomeP = "P" + std::to_string(n);
+                const std::string nomeP = parameterName('P', static_cast<std::size_t>(n));
                 sets += (n ? ", " : "") + columnOf(static_cast<int>(i)) + " = :" + nomeP;
                 p.set(nomeP, l.values[i]);
                 ++n;
