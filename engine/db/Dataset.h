@@ -207,7 +207,8 @@ public:
     // table's primary key); an update sets only the changed fields whose update flag is on; an insert
     // sends the non-NULL ones. All values are bound parameters. A refused row goes to onUpdateError and
     // onReconcileError (none: it stays pending). Once more than maxErrors rows were refused
-    // (maxErrors >= 0) the apply stops and everything it sent is undone, and all changes stay pending.
+    // (maxErrors >= 0) the apply stops and everything it sent is undone, and all changes stay pending
+    // (but for rows a reconcile handler cancelled).
     // Applied changes merge into the data. Returns the number of refused rows.
     int applyUpdates(int maxErrors = -1);
     // Drops every pending change: rows get back their values, inserted rows go, deleted rows return.
