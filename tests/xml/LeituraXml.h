@@ -90,9 +90,10 @@ public:
         }
         return texto(no);
     }
+    // The attribute of that local name, in whatever namespace.
     static std::string atributo(const xmlNode* no, const std::string& nome)
     {
-        const XmlCharPtr valor(xmlGetNoNsProp(no, reinterpret_cast<const xmlChar*>(nome.c_str())));
+        const XmlCharPtr valor(xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome.c_str())));
         return valor ? reinterpret_cast<const char*>(valor.get()) : "";
     }
 
