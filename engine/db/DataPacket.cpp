@@ -1,6 +1,7 @@
 #include "db/DataPacket.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -163,6 +164,17 @@ void fieldTypeAttributes(std::string& out, const FieldDef& d, int largura)
     }
     if (d.required) attr("required", "true");
     if (d.readOnly) attr("readonly", "true");
+}
+
+// Row values are attributes named after the fields, so a field name must be an XML name.
+bool xmlName(std::string_view nome)
+{
+    auto letra = [](unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; };
+    if (nome.empty() || !letra(static_cast<unsigned char>(nome[0]))) return false;
+    return std::all_of(nome.begin(), nome.end(), [&](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return letra(u) || std::isdigit(u) || c == '-' || c == '.';
+    });
 }
 
 // --- reading ---
@@ -344,6 +356,9 @@ std::string DataPacket::toXml() const
     out += "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const FieldDef& d = fields[c];
+        if (!xmlName(d.name))
+            throw DbError(DbError::Category::Usage,
+                          "O campo '" + d.name + "' tem um nome que não pode ser gravado no arquivo de dados");
         // A text field without a size gets the width of its longest value.
         int largura = 1;
         if (FieldConvert::isTextType(d.type) && d.size <= 0)

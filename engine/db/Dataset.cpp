@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/GravacaoAtomica.h"
 #include "db/DataPacket.h"
 #include "db/FieldConvert.h"
 #include "db/Index.h"
@@ -1627,9 +1628,13 @@ void Dataset::setData(const DataPacket& pacote)
 void Dataset::saveToFile(const std::filesystem::path& caminho) const
 {
     const std::string xml = data().toXml();
-    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
-    if (f) f.write(xml.data(), static_cast<std::streamsize>(xml.size()));
-    if (!f) throw DbError(DbError::Category::Usage, "Não foi possível gravar o arquivo " + caminho.string());
+    try {
+        GravaArquivoAtomico(caminho, xml);
+    } catch (const DbError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw DbError(DbError::Category::Usage, e.what());
+    }
 }
 
 void Dataset::loadFromFile(const std::filesystem::path& caminho)

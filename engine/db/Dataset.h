@@ -223,7 +223,8 @@ public:
     // Replaces fields and rows with the packet's (the dataset ends open, without pending changes).
     void setData(const DataPacket& pacote);
     // The client-dataset XML packet format of the platform. Throw DbError (Usage) with a Portuguese
-    // text for a file that cannot be written or read; a failed load leaves the dataset unchanged.
+    // text for a file that cannot be written or read; a failed save leaves the previous file whole
+    // (written aside, then renamed), a failed load leaves the dataset unchanged.
     void saveToFile(const std::filesystem::path& caminho) const;
     void loadFromFile(const std::filesystem::path& caminho);
     Bytes saveToBytes() const;

@@ -164,8 +164,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "Arquivo de dados inválido: valor '2022-02-30' do campo D (linha 2)"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST(DataPacket, AFieldNameThatCannotBeAnAttributeIsRefusedBeforeWriting)
+{
+    const auto pasta = test::TestDatabase::newTempFolder("ds-packet");
+    Dataset ds("Cds");
+    ds.setFieldDefs({FieldDef::text("SALDO ANT", 10)});
+    ds.createDataSet();
+    EXPECT_EQ(std::string(erroDe([&] { ds.saveToFile(pasta / "x.xml"); }).what()),
+              "O campo 'SALDO ANT' tem um nome que não pode ser gravado no arquivo de dados");
+    EXPECT_FALSE(std::filesystem::exists(pasta / "x.xml"));
+    std::filesystem::remove_all(pasta);
+}
+
 TEST(DataPacket, MissingFileGivesAPortugueseMessage)
 {
+    Dataset vazio("CdsVazio");
+    vazio.setFieldDefs({FieldDef::text("A", 1)});
+    vazio.createDataSet();
+    EXPECT_EQ(std::string(erroDe([&] { vazio.saveToFile("/nao/existe/x.xml"); }).what()).rfind(
+                  "Não foi possível gravar o arquivo /nao/existe/x.xml", 0),
+              0u);
+
     Dataset ds("Cds");
     EXPECT_EQ(std::string(erroDe([&] { ds.loadFromFile("/nao/existe.xml"); }).what()),
               "Não foi possível abrir o arquivo /nao/existe.xml");
@@ -186,4 +205,25 @@ TEST(DataPacket, DataCopiesIntoAnotherDatasetKeepingItsCalculatedFields)
     destino.setData(origem.data());
     EXPECT_EQ(walk(destino, "DOBRO"), "3,4");
     EXPECT_EQ(destino.changeCount(), 0);
+}
+
+TEST(DataPacket, StoredInABlobOfXmlForFilesAndReadBack)
+{
+    test::TestDatabase banco;
+    Dataset bg("cdsBG");
+    bg.setFieldDefs({FieldDef::text("LINHA_NUMERO", 10), FieldDef::text("DESCRICAO", 100), FieldDef::decimal("VALOR", 20, 2)});
+    bg.createDataSet();
+    bg.append();
+    bg.field("LINHA_NUMERO").setText("1");
+    bg.field("DESCRICAO").setText("Receitas Orçamentárias");
+    bg.field("VALOR").setText("1234567.89");
+    bg.post();
+    banco.connection().execute("INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOME, DADOS) VALUES (1, 'BG_XML_35.XML', :DADOS)",
+                               {{"DADOS", bg.saveToBytes()}});
+    const Value lido = banco.connection().scalar("SELECT DADOS FROM XMLFORFILES WHERE NOME = 'BG_XML_35.XML'");
+    Dataset copia("cdsBG2");
+    copia.loadFromBytes(std::get<Bytes>(lido));
+    copia.first();
+    EXPECT_EQ(copia.field("DESCRICAO").asText(), "Receitas Orçamentárias");
+    EXPECT_EQ(copia.field("VALOR").asDecimal(), Decimal::parse("1234567.89"));
 }
