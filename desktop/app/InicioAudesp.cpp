@@ -221,7 +221,7 @@ void InicioAudesp::registraTela(const QString& nomeJanela)
 void InicioAudesp::defineTarefas()
 {
     janela_->defineTarefa(QStringLiteral("BTNCONFIG"), [this] {
-        auto* config = new Tfrmpath(*dm_);
+        auto* config = new Tfrmpath(*dm_, grid_.get());
         registraTela(config->objectName());
         return config;
     });

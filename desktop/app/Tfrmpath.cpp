@@ -22,6 +22,7 @@
 #include "data/TDM.h"
 #include "db/Connection.h"
 #include "reports/ExportaExcel.h"
+#include "reports/TdmFuncDBGrid.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ QString SiafiComMunicipio(const QString& siafiAtual, const QString& codigoMunici
     return siafi;
 }
 
-Tfrmpath::Tfrmpath(audesp::TDM& dm, QWidget* parent) : QWidget(parent), dm_(dm)
+Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidget(parent), dm_(dm)
 {
     setObjectName(QStringLiteral("frmpath"));
     setWindowTitle(QStringLiteral("Configurações Iniciais"));
@@ -171,6 +172,10 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, QWidget* parent) : QWidget(parent), dm_(dm)
             ini.DiretorioXml(audesp::sessao().CNPJCliente, std::to_string(spAno->value()))));
     });
     carrega();
+    if (kit)
+        for (int i = 0; i < pgCodigos->count(); ++i)
+            if (auto* grid = qobject_cast<QTableView*>(pgCodigos->widget(i)))
+                kit->addFuncDBGrid(this, grid);
 }
 
 void Tfrmpath::criaAbaCodigos(const QString& titulo, TabelaCodigos tabela, QTableView* grid)

@@ -11,6 +11,7 @@ class QTableView;
 class QTabWidget;
 class QStandardItemModel;
 class QPushButton;
+class TdmFuncDBGrid;
 
 // The settings window ("Configurações Iniciais"): what AUDESP.INI holds for the client and the
 // exercise year (output folder, municipality code, XSD folder, the collector program) and the
@@ -19,7 +20,8 @@ class Tfrmpath : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Tfrmpath(audesp::TDM& dm, QWidget* parent = nullptr);
+    // With the grid kit, the code grids get its menu and keep their column layout.
+    explicit Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit = nullptr, QWidget* parent = nullptr);
 
     // Reads the settings of the year shown and the codes of the database.
     void carrega();

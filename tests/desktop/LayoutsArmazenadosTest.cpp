@@ -97,3 +97,55 @@ TEST_F(LayoutsArmazenadosTest, NomeComApostrofoEhParametroENaoTexto)
 }
 
 } // namespace
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+void quandoGerenciadorAbrir(std::function<void(QDialog&)> acao)
+{
+    QTimer::singleShot(0, [acao] {
+        auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!janela || janela->objectName() != QLatin1String("FrmGerenciadorLayout")) {
+            quandoGerenciadorAbrir(acao);
+            return;
+        }
+        acao(*janela);
+    });
+}
+
+TEST_F(LayoutsArmazenadosTest, GerenciadorGravaOLayoutDesenhadoEOAplicaAoRelatorio)
+{
+    quandoGerenciadorAbrir([](QDialog& janela) {
+        janela.findChild<QLineEdit*>(QStringLiteral("edtDescricao"))->setText(QStringLiteral("Grande"));
+        janela.findChild<QCheckBox*>(QStringLiteral("ckPadrao"))->setChecked(true);
+        janela.findChild<QSpinBox*>(QStringLiteral("spFonte"))->setValue(14);
+        janela.findChild<QPushButton*>(QStringLiteral("btnSalvar"))->click();
+        EXPECT_EQ(janela.findChild<QListWidget*>(QStringLiteral("lstLayouts"))->count(), 1);
+        janela.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), QStringLiteral("balancete.rtm"), balancete, balancete);
+    EXPECT_EQ(balancete.layout.tamanhoFonte, 14);
+    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath(QStringLiteral("RELTMP_balancete.rtm"))));
+    const auto linha = banco.connection().query("SELECT FORM, NOMELAYOUT, RELATORIO, DESCRICAO, PADRAO FROM RB_RELATORIOS");
+    ASSERT_EQ(linha.rows.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(linha.rows[0][0]), "FRMBALANCETE");
+    EXPECT_EQ(std::get<std::string>(linha.rows[0][2]), "PPBALANCETE");
+    EXPECT_EQ(std::get<std::string>(linha.rows[0][3]), "Grande");
+
+    Relatorio outro;
+    outro.nome = QStringLiteral("ppBalancete");
+    ASSERT_TRUE(relatorios.CarregarLayoutPadrao({}, QStringLiteral("FrmBalancete"), outro));
+    EXPECT_EQ(outro.layout.tamanhoFonte, 14);
+}
+
+} // namespace

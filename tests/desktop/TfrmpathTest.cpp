@@ -99,3 +99,34 @@ TEST(SiafiTest, MunicipioVaiNosCaracteres30a33)
 }
 
 } // namespace
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "app/TFrmPrincipalAudesp.h"
+#include "reports/TdmFuncDBGrid.h"
+
+namespace {
+
+TEST_F(TfrmpathTest, GridDasEntidadesTemOKitEGuardaAsColunasAoFechar)
+{
+    TFrmPrincipalAudesp* janela = inicio.janela();
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+    auto* config = qobject_cast<Tfrmpath*>(janela->tarefaAtual());
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(config->gridEntidades->findChild<QAction*>(QStringLiteral("miSomar")), nullptr);
+    config->gridEntidades->setColumnHidden(1, true);
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNSAIR")), Qt::LeftButton);  // closes the task window
+    ASSERT_EQ(janela->tarefaAtual(), nullptr);
+    const auto arquivo = cidade.pasta() / "GRID_FRMPATH.INI";
+    EXPECT_TRUE(std::filesystem::exists(arquivo)) << "layouts lie beside KOVA.INI";
+
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+    config = qobject_cast<Tfrmpath*>(janela->tarefaAtual());
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->gridEntidades->isColumnHidden(1));
+}
+
+} // namespace
