@@ -285,19 +285,19 @@ void TdmFuncDBGrid::escolheColunas(QTableView* grid)
         grid->setColumnHidden(c, lista->item(c)->checkState() == Qt::Unchecked);
 }
 
-void TdmFuncDBGrid::ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QString& chaveLayout, int tamanhoFonte,
-                                       const QString& subtitulo, bool direto, bool semLayout)
+Relatorio TdmFuncDBGrid::RelatorioDoGrid(const QTableView* grid, const QString& titulo, int tamanhoFonte,
+                                         const QString& subtitulo)
 {
-    if (!grid || !grid->model())
-        return;
-    const auto* modelo = grid->model();
-    const auto* cabecalho = grid->horizontalHeader();
     Relatorio relatorio;
     relatorio.nome = QStringLiteral("ppListaGrid");
-    relatorio.titulo = dono ? dono->windowTitle() : QString();
+    relatorio.titulo = titulo;
     if (!subtitulo.isEmpty())
         relatorio.cabecalho << subtitulo;
     relatorio.layout.tamanhoFonte = tamanhoFonte > 0 ? tamanhoFonte : 8;
+    if (!grid || !grid->model())
+        return relatorio;
+    const auto* modelo = grid->model();
+    const auto* cabecalho = grid->horizontalHeader();
     QList<int> colunas;
     for (int visual = 0; visual < cabecalho->count(); ++visual) {
         const int logica = cabecalho->logicalIndex(visual);
@@ -315,6 +315,15 @@ void TdmFuncDBGrid::ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QS
             valores << modelo->index(linha, c).data().toString();
         relatorio.linhas << valores;
     }
+    return relatorio;
+}
+
+void TdmFuncDBGrid::ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QString& chaveLayout, int tamanhoFonte,
+                                       const QString& subtitulo, bool direto, bool semLayout)
+{
+    if (!grid || !grid->model())
+        return;
+    Relatorio relatorio = RelatorioDoGrid(grid, dono ? dono->windowTitle() : QString(), tamanhoFonte, subtitulo);
     if (!semLayout)
         TdmRelatorios::instancia()->CarregarLayoutPadrao(dono ? dono->objectName() : QString(), chaveLayout, relatorio);
     if (direto) {

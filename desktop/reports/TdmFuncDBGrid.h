@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/Decimal.h"
+#include "reports/Relatorio.h"
 
 class QTableView;
 class QWidget;
@@ -43,6 +44,9 @@ public:
     void restauraPadrao(QTableView* grid);
     bool sempreUtilizaPadrao(const QTableView* grid) const;
 
+    // The list report of the grid: its visible columns in the order shown, every row of its model.
+    static Relatorio RelatorioDoGrid(const QTableView* grid, const QString& titulo, int tamanhoFonte,
+                                     const QString& subtitulo);
     // The list report of the grid's visible columns, printed to the screen preview (or the printer
     // when `direto` is false), with the stored default layout of `chaveLayout` unless `semLayout`.
     static void ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QString& chaveLayout,

@@ -162,3 +162,22 @@ TEST(GridTest, LocalizarEncontraAPartirDaLinhaESomarEhExato)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GridTest, ListaDoGridTemAsColunasVisiveisNaOrdemMostrada)
+{
+    JanelaComGrid j;
+    j.grid->horizontalHeader()->moveSection(2, 0);  // Valor first
+    j.grid->setColumnHidden(0, true);               // no Entidade
+    const Relatorio r = TdmFuncDBGrid::RelatorioDoGrid(j.grid, QStringLiteral("Entidades"), 0, QStringLiteral("Exercício 2022"));
+    ASSERT_EQ(r.colunas.size(), 2);
+    EXPECT_EQ(r.colunas[0].titulo, QStringLiteral("Valor"));
+    EXPECT_EQ(r.colunas[1].titulo, QStringLiteral("Descrição"));
+    ASSERT_EQ(r.linhas.size(), 4);
+    EXPECT_EQ(r.linhas[0], (QStringList{QStringLiteral("1.234,56"), QStringLiteral("Prefeitura Municipal")}));
+    EXPECT_EQ(r.cabecalho, QStringList{QStringLiteral("Exercício 2022")});
+    EXPECT_EQ(r.layout.tamanhoFonte, 8) << "no font size given: the kit's own";
+}
+
+} // namespace
