@@ -1446,8 +1446,15 @@ std::vector<int> Dataset::keyFields(const std::string& tabela)
     return chave;
 }
 
-void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, const std::vector<int>& chave)
+void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, const std::vector<int>& chave,
+                       std::unordered_map<std::string, Statement>& preparados)
 {
+    // Rows of one apply mostly share their statement text: prepare each text once.
+    auto executa = [&](const std::string& sql, const Params& p) {
+        auto it = preparados.find(sql);
+        if (it == preparados.end()) it = preparados.emplace(sql, conexao_->prepare(sql)).first;
+        return it->second.execute(p);
+    };
     Restore<DatasetState> estado(estado_, DatasetState::Apply);
     Restore<RowId> linhaAplicada(linhaAplicada_, r);
     bool aplicado = false;
@@ -1488,7 +1495,7 @@ void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, cons
             }
             sql = n ? "INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")"
                     : "INSERT INTO " + tabela + " DEFAULT VALUES";
-            conexao_->execute(sql, p);
+            executa(sql, p);
         } else if (tipo == UpdateKind::Modify) {
             std::string sets;
             int n = 0;
@@ -1503,12 +1510,12 @@ void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, cons
             }
             if (n) {
                 sql = "UPDATE " + tabela + " SET " + sets + where();
-                if (conexao_->execute(sql, p) == 0)
+                if (executa(sql, p) == 0)
                     throw DbError(DbError::Category::Statement, "Registro não encontrado ou alterado por outro usuário");
             }
         } else {
             sql = "DELETE FROM " + tabela + where();
-            if (conexao_->execute(sql, p) == 0)
+            if (executa(sql, p) == 0)
                 throw DbError(DbError::Category::Statement, "Registro não encontrado ou alterado por outro usuário");
         }
     }
@@ -1531,6 +1538,7 @@ int Dataset::applyUpdates(int maxErrors)
     if (proprio) conexao_->startTransaction();
     else conexao_->execute("SAVEPOINT " + savepoint);
 
+    std::unordered_map<std::string, Statement> preparados;
     std::vector<RowId> aplicadas;
     std::vector<std::pair<RowId, ReconcileAction>> recusadas;
     bool excedeu = false;
@@ -1542,7 +1550,7 @@ int Dataset::applyUpdates(int maxErrors)
                                     : st == RowStatus::Deleted ? UpdateKind::Delete
                                                                : UpdateKind::Modify;
             try {
-                applyRow(r, tipo, tabela, chave);
+                applyRow(r, tipo, tabela, chave, preparados);
                 aplicadas.push_back(r);
             } catch (const DbError& e) {
                 ReconcileAction acao = ReconcileAction::Skip;

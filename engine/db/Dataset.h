@@ -314,7 +314,8 @@ private:
     // Write-back.
     std::string targetTable() const;
     std::vector<int> keyFields(const std::string& tabela);
-    void applyRow(RowId r, UpdateKind tipo, const std::string& tabela, const std::vector<int>& chave);
+    void applyRow(RowId r, UpdateKind tipo, const std::string& tabela, const std::vector<int>& chave,
+                  std::unordered_map<std::string, Statement>& preparados);
     bool sendable(int campo, const std::string& tabela) const;
     std::string columnOf(int campo) const;
 
