@@ -128,3 +128,48 @@ TEST(CaptionFormTest, TituloDoModuloComAVersao)
 }
 
 } // namespace
+
+#include "controls/TEvDBDateEdit.h"
+#include "db/Dataset.h"
+#include "db/Field.h"
+#include "db/FieldDef.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+TEST(TEvDBDateEditTest, MostraOCampoDaLinhaCorrenteEGravaADataDigitada)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    audesp::db::Dataset fundos("CdsFundos");
+    fundos.setFieldDefs({audesp::db::FieldDef::of("CODIGO", audesp::db::FieldType::Int32),
+                         audesp::db::FieldDef::of("DATA", audesp::db::FieldType::Date)});
+    fundos.createDataSet();
+    fundos.append();
+    fundos.field("CODIGO").setInteger(1);
+    fundos.field("DATA").setDate(audesp::Date(2022, 3, 31));
+    fundos.post();
+    fundos.append();
+    fundos.field("CODIGO").setInteger(2);
+    fundos.post();
+    fundos.first();
+
+    TEvDBDateEdit edit;
+    edit.setDataField(&fundos, "DATA");
+    EXPECT_EQ(edit.text(), QStringLiteral("31/03/2022"));
+    fundos.next();
+    EXPECT_TRUE(edit.isEmpty()) << "a NULL date shows an empty edit";
+
+    edit.setText(QStringLiteral("15/01/2022"));
+    ASSERT_TRUE(edit.gravaCampo());
+    EXPECT_EQ(fundos.state(), audesp::db::DatasetState::Edit);
+    fundos.post();
+    EXPECT_EQ(fundos.field("DATA").asDate(), audesp::Date(2022, 1, 15));
+
+    edit.setText(QStringLiteral("30/02/2022"));
+    EXPECT_FALSE(edit.gravaCampo());
+    EXPECT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_EQ(fundos.field("DATA").asDate(), audesp::Date(2022, 1, 15)) << "the field keeps its value";
+    EXPECT_EQ(edit.text(), QStringLiteral("15/01/2022"));
+}
+
+} // namespace
