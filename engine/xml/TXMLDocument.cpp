@@ -2,11 +2,9 @@
 
 #include <libxml/dict.h>
 #include <libxml/parser.h>
-#include <libxml/xmlsave.h>
 
 #include <algorithm>
 #include <mutex>
-#include <stdexcept>
 #include <strings.h>
 
 namespace audesp {
@@ -37,11 +35,122 @@ bool TagConfere(const xmlNode* no, std::string_view tag)
     return nome == tag || NomeLocal(nome) == tag;
 }
 
-int AcrescentaAoTexto(void* contexto, const char* dados, int tamanho)
-{
-    static_cast<std::string*>(contexto)->append(dados, static_cast<std::size_t>(tamanho));
-    return tamanho;
-}
+// The text of the tree, formatted as libxml2 formats it (two blanks per level; an element holding any
+// text keeps its content on one line), written straight into one string: much faster than
+// libxml2's own output buffers for documents of hundreds of megabytes. Texts stay UTF-8.
+class EscritaXml {
+public:
+    EscritaXml(std::string& saida, bool indentar) : saida_(saida), indentar_(indentar) {}
+
+    void elemento(const xmlNode* no, int nivel, bool formatar)
+    {
+        saida_ += '<';
+        nome(no);
+        for (const xmlNs* ns = no->nsDef; ns != nullptr; ns = ns->next) {
+            saida_ += " xmlns";
+            if (ns->prefix != nullptr) {
+                saida_ += ':';
+                saida_ += Sv(ns->prefix);
+            }
+            saida_ += "=\"";
+            atributo(Sv(ns->href));
+            saida_ += '"';
+        }
+        for (const xmlAttr* a = no->properties; a != nullptr; a = a->next) {
+            saida_ += ' ';
+            if (a->ns != nullptr && a->ns->prefix != nullptr) {
+                saida_ += Sv(a->ns->prefix);
+                saida_ += ':';
+            }
+            saida_ += Sv(a->name);
+            saida_ += "=\"";
+            for (const xmlNode* t = a->children; t != nullptr; t = t->next) atributo(Sv(t->content));
+            saida_ += '"';
+        }
+        if (no->children == nullptr) {
+            saida_ += "/>";
+            return;
+        }
+        saida_ += '>';
+        bool soElementos = formatar;
+        for (const xmlNode* f = no->children; f != nullptr && soElementos; f = f->next)
+            if (f->type != XML_ELEMENT_NODE) soElementos = false;
+        if (soElementos) saida_ += '\n';
+        for (const xmlNode* f = no->children; f != nullptr; f = f->next) {
+            if (f->type == XML_ELEMENT_NODE) {
+                if (soElementos) recuo(nivel + 1);
+                elemento(f, nivel + 1, soElementos);
+                if (soElementos) saida_ += '\n';
+            } else if (f->type == XML_TEXT_NODE) {
+                texto(Sv(f->content));
+            } else if (f->type == XML_CDATA_SECTION_NODE) {
+                saida_ += "<![CDATA[";
+                saida_ += Sv(f->content);
+                saida_ += "]]>";
+            }
+        }
+        if (soElementos) recuo(nivel);
+        saida_ += "</";
+        nome(no);
+        saida_ += '>';
+    }
+
+private:
+    void nome(const xmlNode* no)
+    {
+        if (no->ns != nullptr && no->ns->prefix != nullptr) {
+            saida_ += Sv(no->ns->prefix);
+            saida_ += ':';
+        }
+        saida_ += Sv(no->name);
+    }
+    void recuo(int nivel)
+    {
+        if (indentar_) saida_.append(static_cast<std::size_t>(2 * nivel), ' ');
+    }
+    void texto(std::string_view t)
+    {
+        std::size_t inicio = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char* troca = nullptr;
+            switch (t[i]) {
+            case '<': troca = "&lt;"; break;
+            case '>': troca = "&gt;"; break;
+            case '&': troca = "&amp;"; break;
+            case '\r': troca = "&#13;"; break;
+            default: continue;
+            }
+            saida_.append(t, inicio, i - inicio);
+            saida_ += troca;
+            inicio = i + 1;
+        }
+        saida_.append(t, inicio, std::string_view::npos);
+    }
+    void atributo(std::string_view t)
+    {
+        std::size_t inicio = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char* troca = nullptr;
+            switch (t[i]) {
+            case '<': troca = "&lt;"; break;
+            case '>': troca = "&gt;"; break;
+            case '&': troca = "&amp;"; break;
+            case '"': troca = "&quot;"; break;
+            case '\n': troca = "&#10;"; break;
+            case '\r': troca = "&#13;"; break;
+            case '\t': troca = "&#9;"; break;
+            default: continue;
+            }
+            saida_.append(t, inicio, i - inicio);
+            saida_ += troca;
+            inicio = i + 1;
+        }
+        saida_.append(t, inicio, std::string_view::npos);
+    }
+
+    std::string& saida_;
+    bool indentar_;
+};
 
 void IniciaLibXml()
 {
@@ -174,14 +283,13 @@ std::string TXMLDocument::Texto() const
     std::string texto = "<?xml version=\"" + versao_ + "\"";
     if (!codificacao_.empty()) texto += " encoding=\"" + codificacao_ + "\"";
     texto += "?>\n";
-    int opcoes = XML_SAVE_NO_DECL;
-    if (opcoes_.indentacao) opcoes |= XML_SAVE_FORMAT;
-    xmlSaveCtxt* contexto = xmlSaveToIO(AcrescentaAoTexto, nullptr, &texto, "UTF-8", opcoes);
-    if (contexto == nullptr) throw std::runtime_error("Não foi possível gerar o texto do documento XML");
-    const long gravado = xmlSaveDoc(contexto, doc_.get());
-    const int fechado = xmlSaveClose(contexto);
-    if (gravado < 0 || fechado < 0) throw std::runtime_error("Não foi possível gerar o texto do documento XML");
-    if (!texto.empty() && texto.back() == '\n') texto.pop_back();
+    const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
+    if (raiz == nullptr) {
+        texto.pop_back();
+        return texto;
+    }
+    EscritaXml escrita(texto, opcoes_.indentacao);
+    escrita.elemento(raiz, 0, opcoes_.indentacao);
     return texto;
 }
 

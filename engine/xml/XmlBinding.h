@@ -6,7 +6,7 @@
 //
 //   #define P_TIPOS(T, D)  T(P, Stem) ... D(P, Stem, BaseStem) ...
 //       one entry per complex type, children before the types that use them; D derives from the
-//       type BaseStem (itself a T entry, listed earlier);
+//       type BaseStem (itself a T entry, listed earlier: one level of derivation);
 //   #define P_Stem(X)      X(KIND, Name, "tag", ...) ...
 //       the elements and attributes of type Stem, in the order of its accessors.
 //
@@ -44,6 +44,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // ---- forward declarations and interface names -------------------------------------------------
 #define XML_T_ANTECIPA(P, S)                                                                      \
@@ -123,6 +124,7 @@
 #define XML_CLASSE_(S, BASE, ELEMENTOS)                                                           \
     class TXML##S : public BASE {                                                                 \
     public:                                                                                       \
+        using ClasseBase = BASE;                                                                  \
         static const ::audesp::XmlTipo tipo;                                                      \
         TXML##S(::audesp::TXMLDocument& documento, xmlNode* no,                                   \
                 const ::audesp::XmlTipo& tipoDoObjeto = tipo)                                     \
@@ -138,7 +140,10 @@
         ELEMENTOS(XML_X_CAMPO)                                                                    \
     };
 #define XML_T_CLASSE(P, S) XML_CLASSE_(S, ::audesp::TXMLNode, P##_##S)
-#define XML_D_CLASSE(P, S, B) XML_CLASSE_(S, TXML##B, P##_##S)
+#define XML_D_CLASSE(P, S, B)                                                                     \
+    static_assert(std::is_same_v<TXML##B::ClasseBase, ::audesp::TXMLNode>,                        \
+                  "TXML" #S ": a derived type must derive from a type without base");             \
+    XML_CLASSE_(S, TXML##B, P##_##S)
 
 // The header part of a unit: inside the unit's namespace, XML_DECLARA_UNIDADE(P_TIPOS).
 #define XML_DECLARA_UNIDADE(TIPOS)                                                                \

@@ -131,7 +131,9 @@ TEST_P(Descritor, OpensTheDocumentWithItsElementsInTheGenericNamespace)
     EXPECT_EQ(leitura.texto("Descritor/gen:AnoExercicio"), "2024");
     EXPECT_EQ(leitura.texto("Descritor/gen:Entidade"), "12345");
     EXPECT_EQ(leitura.texto("Descritor/gen:DataCriacaoXML"), "2024-04-10");
-    if (GetParam().mes != nullptr) EXPECT_EQ(leitura.texto("Descritor/gen:MesExercicio"), GetParam().mes);
+    if (GetParam().mes != nullptr) {
+        EXPECT_EQ(leitura.texto("Descritor/gen:MesExercicio"), GetParam().mes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
