@@ -122,9 +122,11 @@ TEST_F(Listas, ObtainingAListCreatesNoElement)
 
 TEST_F(Listas, ChildrenAddedByNameAreItemsOfTheirList)
 {
+    auto lista = conciliacao->GetValoresDebContabNaoBanco();
+    EXPECT_EQ(lista->Count(), 0);
     auto viaNo = conciliacao->AddChild("ValoresDebContabNaoBanco");
     EXPECT_EQ(viaNo->Tipo().nome, "TXMLEventoAjuste_t");
-    auto lista = conciliacao->GetValoresDebContabNaoBanco();
+    EXPECT_EQ(lista->Count(), 1);
     lista->Add()->SetHistorico("segundo");
     ASSERT_EQ(lista->Count(), 2);
     EXPECT_EQ(lista->Item(0), viaNo.get()->As<con::TXMLEventoAjuste_t>());
