@@ -89,7 +89,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             return nullptr;
         }
         audesp::ConfiguracaoSuite suite(s.ArquivoKovaIni);
-        s.AnoExercicioIni = suite.Ano();
+        s.CarregaConfiguracoes();  // the exercise year and the maker of the banner and caption
         int ano = 0;
         if (!audesp::TryStrToInt(s.AnoExercicioIni, ano)) {
             avisa("O ano do exercício (chave ANO da seção [KOVA] do arquivo " + suite.arquivo().string() +

@@ -329,3 +329,17 @@ TEST_F(InicioTest, ColetorConfiguradoEhExecutado)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
+{
+    CidadeTeste cidade;
+    cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=/tmp/\r\n[FABRICANTE]\r\nFAMILIA=Gestão Municipal X\r\n");
+    InicioAudesp inicio(cidade.linha());
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->windowTitle().startsWith(QStringLiteral("Gestão Municipal X 2022 - Layout 2022"))) << janela->windowTitle().toStdString();
+}
+
+} // namespace
