@@ -1021,20 +1021,7 @@ void Dataset::setIndexFieldNames(std::string_view lista)
     const auto nomes = FieldConvert::splitFieldList(lista);
     if (nomes.size() > MaxCamposIndice)
         throw DbError(DbError::Category::Usage, nome_ + ": um índice aceita no máximo 16 campos");
-    const std::string antigoCampos = indiceCampos_, antigoNome = indiceNome_;
-    indiceCampos_ = std::string(lista);
-    indiceNome_.clear();
-    faixaAtiva_ = false;
-    faixa_.reset();
-    try {
-        rebuildActiveIndex();
-    } catch (...) {
-        indiceCampos_ = antigoCampos;
-        indiceNome_ = antigoNome;
-        rebuildActiveIndex();
-        throw;
-    }
-    notifyReset();
+    trocaIndice(std::string(lista), {});
 }
 
 void Dataset::addIndex(std::string nome, std::string campos, std::string camposDesc)
@@ -1051,9 +1038,14 @@ void Dataset::deleteIndex(std::string_view nome)
 void Dataset::setIndexName(std::string_view nome)
 {
     if (active()) checkBrowseMode();
+    trocaIndice({}, std::string(nome));
+}
+
+void Dataset::trocaIndice(std::string campos, std::string nome)
+{
     const std::string antigoCampos = indiceCampos_, antigoNome = indiceNome_;
-    indiceNome_ = std::string(nome);
-    indiceCampos_.clear();
+    indiceCampos_ = std::move(campos);
+    indiceNome_ = std::move(nome);
     faixaAtiva_ = false;
     faixa_.reset();
     try {

@@ -296,6 +296,8 @@ private:
     IndexHash& hashFor(const std::vector<int>& campos) const;
     std::optional<RowId> findRow(const std::vector<int>& campos, std::span<const Value> chave) const;
     void rebuildActiveIndex();
+    // Makes the field list or the named index the active order; on failure the old one stays.
+    void trocaIndice(std::string campos, std::string nome);
     void indexAdd(RowId r);
     void indexRemove(RowId r);
     void rebuildAllIndexes();

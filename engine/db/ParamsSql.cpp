@@ -16,23 +16,6 @@ bool parteDeNome(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
 }
 
-// Skips blanks and comments from `i`.
-size_t pulaEspacosEComentarios(std::string_view s, size_t i)
-{
-    while (i < s.size()) {
-        if (std::isspace(static_cast<unsigned char>(s[i]))) {
-            ++i;
-        } else if (s.compare(i, 2, "--") == 0) {
-            while (i < s.size() && s[i] != '\n') ++i;
-        } else if (s.compare(i, 2, "/*") == 0) {
-            const size_t fim = s.find("*/", i + 2);
-            i = fim == std::string_view::npos ? s.size() : fim + 2;
-        } else {
-            break;
-        }
-    }
-    return i;
-}
 
 std::string palavra(std::string_view s, size_t& i)
 {
@@ -97,6 +80,23 @@ ParamsSql ParamsSql::parse(std::string_view s)
         }
     }
     return r;
+}
+
+size_t pulaEspacosEComentarios(std::string_view s, size_t i)
+{
+    while (i < s.size()) {
+        if (std::isspace(static_cast<unsigned char>(s[i]))) {
+            ++i;
+        } else if (s.compare(i, 2, "--") == 0) {
+            while (i < s.size() && s[i] != '\n') ++i;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const size_t fim = s.find("*/", i + 2);
+            i = fim == std::string_view::npos ? s.size() : fim + 2;
+        } else {
+            break;
+        }
+    }
+    return i;
 }
 
 } // namespace audesp::db

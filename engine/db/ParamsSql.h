@@ -21,4 +21,8 @@ struct ParamsSql {
     static ParamsSql parse(std::string_view sql);
 };
 
+// The position of the first character from `i` on that is neither a blank nor inside a -- or
+// /* */ comment (the text's size when only those remain).
+size_t pulaEspacosEComentarios(std::string_view sql, size_t i);
+
 } // namespace audesp::db

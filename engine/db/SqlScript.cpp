@@ -1,5 +1,7 @@
 #include "db/SqlScript.h"
 
+#include "db/ParamsSql.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -33,20 +35,7 @@ std::string_view limpo(std::string_view s)
 
 bool soComentarios(std::string_view s)
 {
-    size_t i = 0;
-    while (i < s.size()) {
-        if (std::isspace(static_cast<unsigned char>(s[i]))) {
-            ++i;
-        } else if (s.compare(i, 2, "--") == 0) {
-            while (i < s.size() && s[i] != '\n') ++i;
-        } else if (s.compare(i, 2, "/*") == 0) {
-            const size_t fim = s.find("*/", i + 2);
-            i = fim == std::string_view::npos ? s.size() : fim + 2;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    return pulaEspacosEComentarios(s, 0) == s.size();
 }
 
 // Leading comments are kept in the text sent to the server, but words are looked at without them.

@@ -3,24 +3,16 @@
 #include <functional>
 
 #include "db/Connection.h"
+#include "support/ErroEsperado.h"
 #include "support/TestDatabase.h"
 
 using namespace audesp;
 using namespace audesp::db;
+using audesp::test::erroDe;
 using audesp::test::TestDatabase;
 
 namespace {
 
-DbError erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum DbError";
-    return DbError(DbError::Category::Usage, "");
-}
 
 class ConnectionCatalog : public ::testing::Test {
 protected:

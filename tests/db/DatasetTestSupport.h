@@ -6,19 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "db/Dataset.h"
+#include "support/ErroEsperado.h"
 
 namespace audesp::db::testing_ds {
 
-inline DbError erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum DbError";
-    return DbError(DbError::Category::Usage, "");
-}
+using audesp::test::erroDe;
+
 
 // CODIGO int, NOME text(10), SALDO decimal(18,2), DATA date, ATIVO boolean, TOTAL float.
 inline void defineContas(Dataset& ds)
