@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <strings.h>
 
@@ -152,6 +153,25 @@ private:
     bool indentar_;
 };
 
+// A short text is kept inside its text node, in the two pointer fields a text node does not use, as
+// libxml2's own parser does for compact trees (its free and set-content routines know this form): one
+// allocation less for most values of a document.
+void GuardaTexto(xmlNode* no, std::string_view texto)
+{
+    auto* interno = reinterpret_cast<xmlChar*>(&no->properties);
+    if (no->content != nullptr && no->content != interno &&
+        !(no->doc != nullptr && no->doc->dict != nullptr && xmlDictOwns(no->doc->dict, no->content)))
+        xmlFree(no->content);
+    if (texto.size() < 2 * sizeof(void*)) {
+        std::memcpy(interno, texto.data(), texto.size());
+        interno[texto.size()] = 0;
+        no->content = interno;
+        return;
+    }
+    no->content = xmlStrndup(reinterpret_cast<const xmlChar*>(texto.data()), static_cast<int>(texto.size()));
+    if (no->content == nullptr) throw std::bad_alloc();
+}
+
 void IniciaLibXml()
 {
     static std::once_flag feito;
@@ -236,23 +256,24 @@ xmlNode* TXMLDocument::NovoElemento(xmlNs* ns, std::string_view nome)
 {
     xmlNode* no = xmlNewDocNodeEatName(doc_.get(), ns, const_cast<xmlChar*>(Interna(nome)), nullptr);
     if (no == nullptr) throw std::bad_alloc();
+    tamanhoEstimado_ += 2 * nome.size() + 24;
     return no;
 }
 
 xmlNode* TXMLDocument::NovoTexto(std::string_view texto)
 {
-    xmlNode* no = xmlNewDocTextLen(doc_.get(), reinterpret_cast<const xmlChar*>(texto.empty() ? "" : texto.data()),
-                                   static_cast<int>(texto.size()));
-    if (no == nullptr) throw std::bad_alloc();
-    return no;
+    XmlNodePtr no(xmlNewDocText(doc_.get(), nullptr));
+    if (!no) throw std::bad_alloc();
+    GuardaTexto(no.get(), texto);
+    tamanhoEstimado_ += texto.size();
+    return no.release();
 }
 
 void TXMLDocument::DefineTexto(xmlNode* elemento, std::string_view texto)
 {
     xmlNode* unico = elemento->children;
     if (unico != nullptr && unico == elemento->last && unico->type == XML_TEXT_NODE) {
-        xmlNodeSetContentLen(unico, reinterpret_cast<const xmlChar*>(texto.empty() ? "" : texto.data()),
-                             static_cast<int>(texto.size()));
+        GuardaTexto(unico, texto);
         return;
     }
     while (elemento->children != nullptr) {
@@ -283,6 +304,7 @@ std::string TXMLDocument::Texto() const
     std::string texto = "<?xml version=\"" + versao_ + "\"";
     if (!codificacao_.empty()) texto += " encoding=\"" + codificacao_ + "\"";
     texto += "?>\n";
+    texto.reserve(tamanhoEstimado_ + tamanhoEstimado_ / 8);  // one allocation instead of repeated doubling
     const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
     if (raiz == nullptr) {
         texto.pop_back();

@@ -95,6 +95,7 @@ private:
     std::pmr::monotonic_buffer_resource memoria_{std::size_t{64} * 1024};
     std::vector<TXMLNode*> nos_;
     std::vector<XmlNodePtr> descartados_;
+    std::size_t tamanhoEstimado_ = 0;  // about the length of the text, to size it at once
     std::string tagRaiz_;
     std::string namespaceRaiz_;
     const XmlTipo* tipoRaiz_ = nullptr;

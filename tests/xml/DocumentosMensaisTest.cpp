@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -102,6 +103,7 @@ struct CasoDocumento {
     const char* classeDoDescritor;
     std::vector<std::string> elementosDoDescritor;
     const char* mes;  // text of gen:MesExercicio, null when the document has none
+    friend void PrintTo(const CasoDocumento& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 const std::vector<std::string> CincoElementos = {"gen:AnoExercicio", "gen:TipoDocumento", "gen:Entidade",
@@ -411,6 +413,7 @@ struct CasoGravacao {
     std::function<void(TXMLDocument&)> monta;
     const char* tipo;
     const char* raizGravada;
+    friend void PrintTo(const CasoGravacao& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class Gravacao : public PastaTemporaria, public ::testing::WithParamInterface<CasoGravacao> {};

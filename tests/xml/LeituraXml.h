@@ -25,7 +25,7 @@ class LeituraXml {
 public:
     explicit LeituraXml(const std::string& texto)
         : doc_(xmlReadMemory(texto.data(), static_cast<int>(texto.size()), "documento.xml", "UTF-8",
-                             XML_PARSE_NONET | XML_PARSE_NOBLANKS))
+                             XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR | XML_PARSE_NOWARNING))
     {
         if (!doc_) ADD_FAILURE() << "texto XML inválido:\n" << texto;
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ struct CasoIndice {
     const char* nome;
     int itens;
     int indice;
+    friend void PrintTo(const CasoIndice& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class IndiceForaDosLimites : public Listas, public ::testing::WithParamInterface<CasoIndice> {};

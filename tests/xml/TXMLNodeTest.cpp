@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ struct CasoInteiro {
     const char* nome;
     std::int32_t valor;
     const char* texto;
+    friend void PrintTo(const CasoInteiro& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class InteiroEscrito : public ContaCorrente, public ::testing::WithParamInterface<CasoInteiro> {};
@@ -115,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Valores, InteiroEscrito,
 struct CasoTextoNaoInteiro {
     const char* nome;
     const char* texto;
+    friend void PrintTo(const CasoTextoNaoInteiro& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class InteiroLido : public ContaCorrente, public ::testing::WithParamInterface<CasoTextoNaoInteiro> {};
@@ -153,6 +156,7 @@ struct CasoValor {
     const char* nome;
     const char* valor;
     const char* texto;
+    friend void PrintTo(const CasoValor& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class ValorEscrito : public ContaCorrente, public ::testing::WithParamInterface<CasoValor> {};
