@@ -163,7 +163,7 @@ bool TFrmPrincipalAudesp::fechaTarefa()
     if (!atual_)
         return true;
     QPointer<QMdiSubWindow> fechando = atual_;
-    if (!fechando->close())
+    if (fechando->widget() && !fechando->close())
         return false;
     delete fechando.data();  // freed now, not later: the next task window may need its resources
     atual_ = nullptr;
@@ -179,8 +179,11 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
         delete janela;
         return false;
     }
+    janela->setAttribute(Qt::WA_DeleteOnClose);
     auto* sub = area_->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A task window that closes itself takes its MDI frame with it.
+    connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
     sub->setObjectName(QStringLiteral("Tarefa_") + janela->objectName());
     atual_ = sub;
     connect(sub, &QObject::destroyed, this, [this] { atualizaSair(); });
@@ -192,12 +195,12 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
 void TFrmPrincipalAudesp::atualizaSair()
 {
     if (auto* sair = botoes_.value(QStringLiteral("BTNSAIR")))
-        sair->setText(atual_ ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
+        sair->setText(tarefaAtual() ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
 }
 
 void TFrmPrincipalAudesp::BTNSAIRClick()
 {
-    if (atual_) {
+    if (tarefaAtual()) {
         fechaTarefa();
         return;
     }

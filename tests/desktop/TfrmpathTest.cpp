@@ -102,6 +102,7 @@ TEST(SiafiTest, MunicipioVaiNosCaracteres30a33)
 
 #include <QAction>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -127,6 +128,25 @@ TEST_F(TfrmpathTest, GridDasEntidadesTemOKitEGuardaAsColunasAoFechar)
     config = qobject_cast<Tfrmpath*>(janela->tarefaAtual());
     ASSERT_NE(config, nullptr);
     EXPECT_TRUE(config->gridEntidades->isColumnHidden(1));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TfrmpathTest, BotaoFecharDaJanelaEncerraATarefa)
+{
+    TFrmPrincipalAudesp* janela = inicio.janela();
+    janela->show();
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+    auto* config = qobject_cast<Tfrmpath*>(janela->tarefaAtual());
+    ASSERT_NE(config, nullptr);
+    QTest::mouseClick(config->BtnFechar, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)  // the window, then its MDI frame
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(janela->tarefaAtual(), nullptr);
+    EXPECT_TRUE(janela->areaMdi()->subWindowList().isEmpty());
+    EXPECT_EQ(janela->botao(QStringLiteral("BTNSAIR"))->text(), QStringLiteral("Sair"));
 }
 
 } // namespace
