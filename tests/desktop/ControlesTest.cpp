@@ -173,3 +173,27 @@ TEST(TEvDBDateEditTest, MostraOCampoDaLinhaCorrenteEGravaADataDigitada)
 }
 
 } // namespace
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "common/TFrmAguarde.h"
+
+namespace {
+
+TEST(TFrmAguardeTest, JanelaDeEsperaNaoModalComRotulosEProgressoDoChamador)
+{
+    TFrmAguarde aguarde;
+    for (const char* nome : {"Label1", "Label2", "LARQ", "label_detalhe"})
+        EXPECT_NE(aguarde.findChild<QLabel*>(QString::fromLatin1(nome)), nullptr) << nome;
+    ASSERT_EQ(aguarde.findChild<QProgressBar*>(QStringLiteral("progresso")), aguarde.progresso);
+    aguarde.Label1->setText(QStringLiteral("Salvando Arquivo..."));
+    aguarde.progresso->setMaximum(10);
+    aguarde.progresso->setValue(3);
+    aguarde.mostra();
+    EXPECT_TRUE(aguarde.isVisible());
+    EXPECT_FALSE(aguarde.isModal());
+    EXPECT_EQ(aguarde.Label1->text(), QStringLiteral("Salvando Arquivo..."));
+}
+
+} // namespace
