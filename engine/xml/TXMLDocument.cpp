@@ -193,7 +193,7 @@ TXMLDocument::TXMLDocument(Opcoes opcoes) : opcoes_(opcoes)
 
 TXMLDocument::~TXMLDocument()
 {
-    for (TXMLNode* objeto : nos_) objeto->~TXMLNode();
+    nos_.clear();
     descartados_.clear();  // before the tree: removed elements use the document's dictionary
 }
 

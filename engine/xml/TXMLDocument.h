@@ -63,10 +63,15 @@ public:
     template <class T>
     T* Constroi(xmlNode* no)
     {
-        void* memoria = memoria_.allocate(sizeof(T), alignof(T));
-        T* objeto = ::new (memoria) T(*this, no);
-        nos_.push_back(objeto);
-        return objeto;
+        nos_.emplace_back();
+        try {
+            T* objeto = ::new (memoria_.allocate(sizeof(T), alignof(T))) T(*this, no);
+            nos_.back().reset(objeto);
+            return objeto;
+        } catch (...) {
+            nos_.pop_back();
+            throw;
+        }
     }
 
 private:
@@ -93,7 +98,10 @@ private:
     XmlDocPtr doc_;
     // Node objects and their slots live in one arena, released at once with the document.
     std::pmr::monotonic_buffer_resource memoria_{std::size_t{64} * 1024};
-    std::vector<TXMLNode*> nos_;
+    struct DestroiNo {
+        void operator()(TXMLNode* objeto) const { objeto->~TXMLNode(); }  // the memory is the arena's
+    };
+    std::vector<std::unique_ptr<TXMLNode, DestroiNo>> nos_;
     std::vector<XmlNodePtr> descartados_;
     std::size_t tamanhoEstimado_ = 0;  // about the length of the text, to size it at once
     std::string tagRaiz_;

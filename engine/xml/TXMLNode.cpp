@@ -15,7 +15,7 @@ std::string_view Sv(const xmlChar* s)
     return s == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(s));
 }
 
-std::string Nulo(std::string_view s) { return std::string(s); }
+std::string Copia(std::string_view s) { return std::string(s); }
 
 bool MesmoNamespace(const xmlChar* a, const xmlChar* b)
 {
@@ -86,13 +86,13 @@ TXMLNode::TXMLNode(TXMLDocument& documento, xmlNode* no, const XmlTipo& tipoDoOb
 
 std::string TXMLNode::NodeName() const { return NomeQualificado(no_); }
 
-std::string TXMLNode::LocalName() const { return Nulo(NomeLocal(Sv(no_->name))); }
+std::string TXMLNode::LocalName() const { return Copia(NomeLocal(Sv(no_->name))); }
 
-std::string TXMLNode::Prefix() const { return Nulo(PrefixoDe(no_)); }
+std::string TXMLNode::Prefix() const { return Copia(PrefixoDe(no_)); }
 
 std::string TXMLNode::NamespaceURI() const
 {
-    return no_->ns == nullptr ? std::string() : Nulo(Sv(no_->ns->href));
+    return no_->ns == nullptr ? std::string() : Copia(Sv(no_->ns->href));
 }
 
 std::string TXMLNode::Text()
@@ -105,21 +105,21 @@ std::string TXMLNode::Text()
     if (no_->children != no_->last || !SoTexto(no_->children))
         throw ErroXml(ErroXml::Categoria::ConteudoNaoTexto,
                       "O elemento \"" + NodeName() + "\" não contém apenas texto");
-    return Nulo(Sv(no_->children->content));
+    return Copia(Sv(no_->children->content));
 }
 
 void TXMLNode::SetText(std::string_view texto) { documento_->DefineTexto(no_, texto); }
 
 std::string TXMLNode::GetAttribute(std::string_view nome) const
 {
-    const XmlCharPtr valor(xmlGetNoNsProp(no_, reinterpret_cast<const xmlChar*>(Nulo(nome).c_str())));
-    return Nulo(Sv(valor.get()));
+    const XmlCharPtr valor(xmlGetNoNsProp(no_, reinterpret_cast<const xmlChar*>(Copia(nome).c_str())));
+    return Copia(Sv(valor.get()));
 }
 
 void TXMLNode::SetAttribute(std::string_view nome, std::string_view valor)
 {
-    xmlSetNsProp(no_, nullptr, reinterpret_cast<const xmlChar*>(Nulo(nome).c_str()),
-                 reinterpret_cast<const xmlChar*>(Nulo(valor).c_str()));
+    xmlSetNsProp(no_, nullptr, reinterpret_cast<const xmlChar*>(Copia(nome).c_str()),
+                 reinterpret_cast<const xmlChar*>(Copia(valor).c_str()));
 }
 
 void TXMLNode::SetAttributeNS(std::string_view nomeQualificado, std::string_view namespaceURI,
@@ -127,9 +127,9 @@ void TXMLNode::SetAttributeNS(std::string_view nomeQualificado, std::string_view
 {
     const auto doisPontos = nomeQualificado.find(':');
     const std::string prefixo =
-        doisPontos == std::string_view::npos ? std::string() : Nulo(nomeQualificado.substr(0, doisPontos));
-    const std::string local = Nulo(NomeLocal(nomeQualificado));
-    const std::string uri = Nulo(namespaceURI);
+        doisPontos == std::string_view::npos ? std::string() : Copia(nomeQualificado.substr(0, doisPontos));
+    const std::string local = Copia(NomeLocal(nomeQualificado));
+    const std::string uri = Copia(namespaceURI);
     xmlNs* ns = nullptr;
     if (!prefixo.empty()) {
         ns = xmlSearchNs(no_->doc, no_, reinterpret_cast<const xmlChar*>(prefixo.c_str()));
@@ -139,13 +139,13 @@ void TXMLNode::SetAttributeNS(std::string_view nomeQualificado, std::string_view
         }
     }
     xmlSetNsProp(no_, ns, reinterpret_cast<const xmlChar*>(local.c_str()),
-                 reinterpret_cast<const xmlChar*>(Nulo(valor).c_str()));
+                 reinterpret_cast<const xmlChar*>(Copia(valor).c_str()));
 }
 
 void TXMLNode::DeclareNamespace(std::string_view prefixo, std::string_view uri)
 {
-    const std::string p = Nulo(prefixo);
-    const std::string u = Nulo(uri);
+    const std::string p = Copia(prefixo);
+    const std::string u = Copia(uri);
     const xmlChar* prefixoXml = p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str());
     for (xmlNs* ns = no_->nsDef; ns != nullptr; ns = ns->next) {
         if (Sv(ns->prefix) == p) {
@@ -164,7 +164,7 @@ XmlRef<TXMLNode> TXMLNode::ChildNode(std::string_view nome)
     for (xmlNode* filho = no_->children; filho != nullptr; filho = filho->next)
         if (Combina(filho, nome)) return XmlRef<TXMLNode>(&documento_->NoDe(filho));
     if (!documento_->opcoes().criacaoAutomatica)
-        throw ErroXml(ErroXml::Categoria::ElementoAusente, "Elemento \"" + Nulo(nome) + "\" não encontrado");
+        throw ErroXml(ErroXml::Categoria::ElementoAusente, "Elemento \"" + Copia(nome) + "\" não encontrado");
     xmlNode* novo = CriaElemento(nome);
     Anexa(novo, -1);
     return XmlRef<TXMLNode>(&documento_->NoDe(novo));
@@ -187,7 +187,7 @@ std::string TXMLNode::LerTexto(int slot)
     if (elemento->children != elemento->last || !SoTexto(elemento->children))
         throw ErroXml(ErroXml::Categoria::ConteudoNaoTexto,
                       "O elemento \"" + NomeQualificado(elemento) + "\" não contém apenas texto");
-    return Nulo(Sv(elemento->children->content));
+    return Copia(Sv(elemento->children->content));
 }
 
 void TXMLNode::GravarTexto(int slot, std::string_view valor) { documento_->DefineTexto(Elemento(slot), valor); }
@@ -221,7 +221,7 @@ void TXMLNode::VerificaTipo(const XmlTipo& esperado) const
 {
     if (!tipo_->derivaDe(esperado))
         throw ErroXml(ErroXml::Categoria::InterfaceIncompativel,
-                      "O elemento \"" + NodeName() + "\" (" + Nulo(tipo_->nome) + ") não é " + Nulo(esperado.nome));
+                      "O elemento \"" + NodeName() + "\" (" + Copia(tipo_->nome) + ") não é " + Copia(esperado.nome));
 }
 
 xmlNode* TXMLNode::Elemento(int slot)
@@ -230,7 +230,7 @@ xmlNode* TXMLNode::Elemento(int slot)
     if (slots_[slot] != nullptr) return slots_[slot];
     const auto nome = tipo_->elementos[static_cast<std::size_t>(slot)];
     if (!documento_->opcoes().criacaoAutomatica)
-        throw ErroXml(ErroXml::Categoria::ElementoAusente, "Elemento \"" + Nulo(nome) + "\" não encontrado");
+        throw ErroXml(ErroXml::Categoria::ElementoAusente, "Elemento \"" + Copia(nome) + "\" não encontrado");
     xmlNode* novo = CriaElemento(nome);
     Anexa(novo, slot);
     return novo;
@@ -240,14 +240,14 @@ xmlNode* TXMLNode::CriaElemento(std::string_view nome) const
 {
     const auto doisPontos = nome.find(':');
     if (doisPontos != std::string_view::npos) {
-        const std::string prefixo = Nulo(nome.substr(0, doisPontos));
+        const std::string prefixo = Copia(nome.substr(0, doisPontos));
         xmlNs* ns = xmlSearchNs(no_->doc, no_, reinterpret_cast<const xmlChar*>(prefixo.c_str()));
         return ns != nullptr ? documento_->NovoElemento(ns, nome.substr(doisPontos + 1))
                              : documento_->NovoElemento(nullptr, nome);
     }
     if (no_->ns != nullptr) return documento_->NovoElemento(no_->ns, nome);
     const auto prefixo = PrefixoDe(no_);
-    if (!prefixo.empty()) return documento_->NovoElemento(nullptr, Nulo(prefixo) + ":" + Nulo(nome));
+    if (!prefixo.empty()) return documento_->NovoElemento(nullptr, Copia(prefixo) + ":" + Copia(nome));
     return documento_->NovoElemento(nullptr, nome);
 }
 
