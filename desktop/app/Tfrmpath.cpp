@@ -101,6 +101,7 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     spAno->setObjectName(QStringLiteral("spAno"));
     spAno->setRange(2000, 2100);
     spAno->setValue(QString::fromStdString(s.AnoExercicioIni).toInt());
+    spAno->setMaximumWidth(100);
     form->addRow(QStringLiteral("Exercício:"), spAno);
     auto pasta = [this](QLineEdit* e) {
         const QString escolhida = escolhePasta(e->text());
@@ -229,6 +230,11 @@ void Tfrmpath::carregaCodigos(TabelaCodigos& t)
         }
         t.modelo->appendRow(itens);
     }
+    for (int i = 0; i < pgCodigos->count(); ++i)
+        if (auto* grid = qobject_cast<QTableView*>(pgCodigos->widget(i)); grid && grid->model() == t.modelo) {
+            grid->resizeColumnsToContents();
+            grid->horizontalHeader()->setSectionResizeMode(t.chaves.size(), QHeaderView::Stretch);
+        }
 }
 
 bool Tfrmpath::validaCodigos(const TabelaCodigos& t)
