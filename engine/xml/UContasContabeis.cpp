@@ -2,6 +2,6 @@
 
 namespace audesp::UContasContabeis {
 
-XML_DEFINE_UNIDADE(CB_TIPOS)
+XML_DEFINE_UNIDADE(XMLCB_TIPOS)
 
 } // namespace audesp::UContasContabeis

@@ -8,6 +8,6 @@
 
 namespace audesp::UContasContabeis {
 
-XML_DECLARA_UNIDADE(CB_TIPOS)
+XML_DECLARA_UNIDADE(XMLCB_TIPOS)
 
 } // namespace audesp::UContasContabeis
