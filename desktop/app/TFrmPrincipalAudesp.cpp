@@ -89,7 +89,6 @@ TFrmPrincipalAudesp::TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent)
     exercicio_->setObjectName(QStringLiteral("lblExercicio"));
     statusBar()->setObjectName(QStringLiteral("BarraStatus"));
     statusBar()->addWidget(exercicio_);
-    connect(area_, &QMdiArea::subWindowActivated, this, [this] { atualizaSair(); });
     atualizaBotoes();
 }
 
@@ -167,7 +166,6 @@ bool TFrmPrincipalAudesp::fechaTarefa()
         return false;
     delete fechando.data();  // freed now, not later: the next task window may need its resources
     atual_ = nullptr;
-    atualizaSair();
     return true;
 }
 
@@ -186,26 +184,12 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
     connect(janela, &QObject::destroyed, sub, &QObject::deleteLater);
     sub->setObjectName(QStringLiteral("Tarefa_") + janela->objectName());
     atual_ = sub;
-    connect(sub, &QObject::destroyed, this, [this] { atualizaSair(); });
     sub->showMaximized();
-    atualizaSair();
     return true;
 }
 
-void TFrmPrincipalAudesp::atualizaSair()
-{
-    if (auto* sair = botoes_.value(QStringLiteral("BTNSAIR")))
-        sair->setText(tarefaAtual() ? QStringLiteral("Fechar") : QStringLiteral("Sair"));
-}
-
-void TFrmPrincipalAudesp::BTNSAIRClick()
-{
-    if (tarefaAtual()) {
-        fechaTarefa();
-        return;
-    }
-    close();
-}
+// Closes the task window first (it may refuse, and then the program goes on), then the program.
+void TFrmPrincipalAudesp::BTNSAIRClick() { close(); }
 
 void TFrmPrincipalAudesp::closeEvent(QCloseEvent* evento)
 {

@@ -67,7 +67,6 @@ protected:
 private:
     QPushButton* criaBotao(const char* nome, const QString& texto);
     void atualizaBotoes();
-    void atualizaSair();
     bool desligadoNoModoCompras(const QString& nome) const;
 
     Opcoes opcoes_;

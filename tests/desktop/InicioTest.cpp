@@ -174,19 +174,16 @@ TEST_F(InicioTest, UmaJanelaDeTarefaPorVezEOBotaoSairFechaATarefaEDepoisOProgram
     EXPECT_EQ(primeira->windowTitle(), QStringLiteral("Configurações Iniciais"));
     ASSERT_EQ(janela->areaMdi()->subWindowList().size(), 1);
     EXPECT_TRUE(janela->areaMdi()->subWindowList().first()->isMaximized());
-    EXPECT_EQ(sair->text(), QStringLiteral("Fechar"));
 
     QTest::mouseClick(config, Qt::LeftButton);
     EXPECT_TRUE(primeira.isNull()) << "the former task window is freed";
     EXPECT_EQ(janela->areaMdi()->subWindowList().size(), 1);
 
+    QPointer<QWidget> segunda = janela->tarefaAtual();
     QTest::mouseClick(sair, Qt::LeftButton);
-    EXPECT_EQ(janela->tarefaAtual(), nullptr);
+    EXPECT_TRUE(segunda.isNull()) << "the task window is closed and freed first";
     EXPECT_TRUE(janela->areaMdi()->subWindowList().isEmpty());
-    EXPECT_EQ(sair->text(), QStringLiteral("Sair"));
-    EXPECT_TRUE(janela->isVisible());
-    QTest::mouseClick(sair, Qt::LeftButton);
-    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(janela->isVisible()) << "then the program ends";
 }
 
 TEST_F(InicioTest, JanelaDeTarefaQueRecusaFecharNaoEhTrocada)
@@ -204,6 +201,11 @@ TEST_F(InicioTest, JanelaDeTarefaQueRecusaFecharNaoEhTrocada)
     EXPECT_FALSE(janela->abreTarefa(new QWidget));
     EXPECT_EQ(janela->tarefaAtual(), teimosa);
     EXPECT_EQ(janela->areaMdi()->subWindowList().size(), 1);
+
+    janela->show();
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNSAIR")), Qt::LeftButton);
+    EXPECT_TRUE(janela->isVisible()) << "a task window that refuses to close keeps the program open";
+    EXPECT_EQ(janela->tarefaAtual(), teimosa);
 }
 
 TEST_F(InicioTest, BotoesDoMensalFicamDesligadosDuranteAExecucao)
