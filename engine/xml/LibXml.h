@@ -16,9 +16,6 @@ struct LiberaXmlNode {
 struct LiberaXmlChar {
     void operator()(xmlChar* texto) const { xmlFree(texto); }
 };
-struct LiberaXmlOutputBuffer {
-    void operator()(xmlOutputBuffer* saida) const { xmlOutputBufferClose(saida); }
-};
 
 using XmlDocPtr = std::unique_ptr<xmlDoc, LiberaXmlDoc>;
 using XmlNodePtr = std::unique_ptr<xmlNode, LiberaXmlNode>;
