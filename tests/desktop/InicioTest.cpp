@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "CidadeTeste.h"
-#include "OuvinteHttp.h"
+#include "support/OuvinteHttp.h"
 #include "app/InicioAudesp.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
@@ -26,6 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using audesp::db::Params;
+using audesp::test::OuvinteHttp;
 
 int inteiro(const audesp::db::Value& v) { return static_cast<int>(std::get<std::int64_t>(v)); }
 

@@ -13,23 +13,28 @@
 #include <thread>
 #include <vector>
 
-// An HTTP listener on 127.0.0.1 that records the request lines it gets; a silent one accepts
-// connections and never answers.
-class OuvinteHttp
-{
+namespace audesp::test {
+
+// An HTTP listener on 127.0.0.1 that records the request lines it gets. A silent listener accepts
+// connections but never answers, like a service that hangs.
+class OuvinteHttp {
 public:
-    explicit OuvinteHttp(bool responde = true)
+    explicit OuvinteHttp(bool responde = true) : responde_(responde)
     {
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in endereco{};
         endereco.sin_family = AF_INET;
         endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 || ::listen(socket_, 8) != 0)
+        endereco.sin_port = 0;
+        int um = 1;
+        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 ||
+            ::listen(socket_, 8) != 0)
             throw std::runtime_error("listener");
         socklen_t tamanho = sizeof endereco;
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
         porta_ = ntohs(endereco.sin_port);
-        if (responde)
+        if (responde_)
             servidor_ = std::thread([this] { atende(); });
     }
     ~OuvinteHttp()
@@ -39,7 +44,11 @@ public:
             servidor_.join();
         ::close(socket_);
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(porta_) + "/hit"; }
+
+    std::string url(const std::string& caminho = "/hit") const
+    {
+        return "http://127.0.0.1:" + std::to_string(porta_) + caminho;
+    }
     std::vector<std::string> pedidos()
     {
         std::lock_guard trava(mutex_);
@@ -74,6 +83,7 @@ private:
         }
     }
 
+    bool responde_;
     int socket_ = -1;
     int porta_ = 0;
     std::atomic<bool> parar_{false};
@@ -81,3 +91,5 @@ private:
     std::mutex mutex_;
     std::vector<std::string> pedidos_;
 };
+
+} // namespace audesp::test
