@@ -109,7 +109,11 @@ private:
     {
         if (indentar_) saida_.append(static_cast<std::size_t>(2 * nivel), ' ');
     }
-    void texto(std::string_view t)
+    void texto(std::string_view t) { escapa(t, false); }
+    void atributo(std::string_view t) { escapa(t, true); }
+    // Element text escapes only what would break the markup; attribute values also keep their
+    // quotes and white space characters through a reparse.
+    void escapa(std::string_view t, bool emAtributo)
     {
         std::size_t inicio = 0;
         for (std::size_t i = 0; i < t.size(); ++i) {
@@ -119,29 +123,12 @@ private:
             case '>': troca = "&gt;"; break;
             case '&': troca = "&amp;"; break;
             case '\r': troca = "&#13;"; break;
-            default: continue;
+            case '"': troca = emAtributo ? "&quot;" : nullptr; break;
+            case '\n': troca = emAtributo ? "&#10;" : nullptr; break;
+            case '\t': troca = emAtributo ? "&#9;" : nullptr; break;
+            default: break;
             }
-            saida_.append(t, inicio, i - inicio);
-            saida_ += troca;
-            inicio = i + 1;
-        }
-        saida_.append(t, inicio, std::string_view::npos);
-    }
-    void atributo(std::string_view t)
-    {
-        std::size_t inicio = 0;
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const char* troca = nullptr;
-            switch (t[i]) {
-            case '<': troca = "&lt;"; break;
-            case '>': troca = "&gt;"; break;
-            case '&': troca = "&amp;"; break;
-            case '"': troca = "&quot;"; break;
-            case '\n': troca = "&#10;"; break;
-            case '\r': troca = "&#13;"; break;
-            case '\t': troca = "&#9;"; break;
-            default: continue;
-            }
+            if (!troca) continue;
             saida_.append(t, inicio, i - inicio);
             saida_ += troca;
             inicio = i + 1;
