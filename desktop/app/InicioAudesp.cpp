@@ -232,7 +232,7 @@ void InicioAudesp::defineTarefas()
 void InicioAudesp::abreColetor()
 {
     const auto audespIni = audesp::ConfiguracaoAudesp::DaSessao();
-    const QString programa = QString::fromStdString(audespIni.Caminho("PATH", "COLETOR")).trimmed();
+    const QString programa = QString::fromStdString(audespIni.Coletor());
     if (programa.isEmpty()) {
         avisa("O caminho do Coletor Audesp não foi informado nas Configurações Iniciais!!!", TipoDialogo::mtWarning);
         return;
@@ -249,7 +249,7 @@ void InicioAudesp::abreColetor()
 void InicioAudesp::abreSiteTce()
 {
     const auto audespIni = audesp::ConfiguracaoAudesp::DaSessao();
-    QString site = QString::fromStdString(audespIni.Caminho("PATH", "SITE_TCE")).trimmed();
+    QString site = QString::fromStdString(audespIni.SiteTce());
     if (site.isEmpty())
         site = QString::fromLatin1(SiteTcePadrao);
     QDesktopServices::openUrl(QUrl(site));

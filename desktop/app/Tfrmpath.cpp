@@ -201,7 +201,7 @@ void Tfrmpath::carrega()
     edtDiretorio->setText(QString::fromStdString(ini.DiretorioXml(cnpj, std::to_string(spAno->value()))));
     edtMunicipio->setText(QString::fromStdString(ini.CodigoMunicipio(cnpj)).trimmed());
     edtXsd->setText(QString::fromStdString(ini.PastaXsd()));
-    edtColetor->setText(QString::fromStdString(ini.Caminho("PATH", "COLETOR")));
+    edtColetor->setText(QString::fromStdString(ini.Coletor()));
     for (auto& t : tabelas_)
         carregaCodigos(t);
 }
@@ -314,7 +314,7 @@ bool Tfrmpath::grava()
         ini.ini().WriteString(cnpj, "SIAFI_CODIGO",
                               SiafiComMunicipio(QString::fromStdString(ini.SiafiCodigo(cnpj)), municipio).toStdString());
     ini.GravaPastaXsd(comSeparador(edtXsd->text()).toStdString());
-    ini.ini().WriteString("PATH", "COLETOR", edtColetor->text().trimmed().toStdString());
+    ini.GravaColetor(edtColetor->text().trimmed().toStdString());
     return true;
 }
 

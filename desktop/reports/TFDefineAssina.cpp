@@ -15,8 +15,6 @@
 
 namespace {
 
-const char* const ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
-
 struct Campos {
     const char* faz;
     const char* nome;
@@ -108,8 +106,8 @@ TFDefineAssina::~TFDefineAssina() = default;
 
 void TFDefineAssina::carrega()
 {
-    if (dm_.XML_DB_EXISTE(ArquivoAssinaturas)) {
-        dm_.LOAD_XML_DB(*assinaturas_, ArquivoAssinaturas);
+    if (dm_.XML_DB_EXISTE(audesp::ArquivoAssinaturas)) {
+        dm_.LOAD_XML_DB(*assinaturas_, audesp::ArquivoAssinaturas);
         return;
     }
     audesp::DefineCamposAssinatura(*assinaturas_);
@@ -156,6 +154,6 @@ bool TFDefineAssina::grava()
     guarda(*assinaturas_, CamposCentro, centro);
     guarda(*assinaturas_, CamposDireita, direita);
     assinaturas_->post();
-    dm_.SAVE_XML_DB(*assinaturas_, ArquivoAssinaturas);
+    dm_.SAVE_XML_DB(*assinaturas_, audesp::ArquivoAssinaturas);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "common/ConfiguracaoSuite.h"
+#include "common/Texto.h"
 
 namespace audesp {
 
@@ -43,6 +44,9 @@ std::string ConfiguracaoAudesp::CodigoMunicipio(std::string_view cnpj) const
 
 std::string ConfiguracaoAudesp::PastaXsd() const { return ini_.ReadString("PATH", "XSDOFICIAL"); }
 void ConfiguracaoAudesp::GravaPastaXsd(const std::string& pasta) { ini_.WriteString("PATH", "XSDOFICIAL", pasta); }
+std::string ConfiguracaoAudesp::Coletor() const { return Trim(ini_.ReadString("PATH", "COLETOR")); }
+void ConfiguracaoAudesp::GravaColetor(const std::string& programa) { ini_.WriteString("PATH", "COLETOR", programa); }
+std::string ConfiguracaoAudesp::SiteTce() const { return Trim(ini_.ReadString("PATH", "SITE_TCE")); }
 Fabricante ConfiguracaoAudesp::LeFabricante() const { return audesp::LeFabricante(ini_); }
 
 std::string CodigoMunicipioDoSiafi(std::string_view siafiCodigo)

@@ -12,7 +12,8 @@ namespace audesp {
 // The module settings file AUDESP.INI, in the folder that LocalizaIni gives:
 //   [<client's CNPJ>] DIR<year> (the output folder of that exercise, stored with its trailing
 //                     separator), SIAFI_CODIGO (characters 30 to 33: the municipality code)
-//   [PATH]            XSDOFICIAL (the folder of the court's XSD files)
+//   [PATH]            XSDOFICIAL (the folder of the court's XSD files), COLETOR (the court's
+//                     collector program), SITE_TCE (the court's site)
 //   [FABRICANTE]      NOME, SITE, SITE_DOWNLOAD, FAMILIA (Fabricante.h)
 // A missing file reads as empty. Throws what IniFile throws.
 class ConfiguracaoAudesp {
@@ -34,6 +35,9 @@ public:
     std::string CodigoMunicipio(std::string_view cnpj) const;
     std::string PastaXsd() const;
     void GravaPastaXsd(const std::string& pasta);
+    std::string Coletor() const;
+    void GravaColetor(const std::string& programa);
+    std::string SiteTce() const;
     Fabricante LeFabricante() const;
 
     IniFile& ini() { return ini_; }

@@ -24,7 +24,6 @@ namespace {
 
 TDM* instancia = nullptr;
 
-constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
 constexpr const char* ArquivoRecentes = "ARQAUDESPRECENTE.XML";
 
 db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std::string& arquivo) {

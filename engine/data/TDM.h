@@ -37,6 +37,9 @@ struct BancosTDM {
 // datasets lent to the runs, and the stores of the suite's tables of files (AUDESP4_ARQUIVOS,
 // XMLFORFILES) and of the recent files. Only the main connection opens with the module; the others
 // open when first used (a closed connection reopens by itself at its next statement).
+// The name under which the report signature definitions are stored in XMLFORFILES.
+inline constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
+
 class TDM {
 public:
     // Opens the main connection, reads the client record (QrCliente, CADCLI), sets the layout year
