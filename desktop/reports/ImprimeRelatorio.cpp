@@ -1,5 +1,7 @@
 #include "reports/ImprimeRelatorio.h"
 
+#include "data/TDM.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPageLayout>
@@ -71,4 +73,12 @@ void ImprimeRelatorio(const Relatorio& relatorio, const QString& arquivo, const 
     }
     previa.setWindowState(Qt::WindowMaximized);
     previa.exec();
+}
+
+bool SALVA_WEB(audesp::TDM& dm, std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
+               std::string_view titulo, std::string_view periodo, const Relatorio& relatorio)
+{
+    return dm.SALVA_WEB(entidade, sigla, subgrupo, titulo, periodo, [&](const std::filesystem::path& pdf) {
+        ImprimeParaArquivo(relatorio, QStringLiteral("PDF"), QString::fromStdString(pdf.string()));
+    });
 }

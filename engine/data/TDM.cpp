@@ -1,6 +1,7 @@
 #include "data/TDM.h"
 
 #include <cstdlib>
+#include <stdlib.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +43,28 @@ std::string leArquivo(const std::filesystem::path& caminho) {
     if (entrada.bad()) throw std::runtime_error("Não foi possível ler o arquivo " + caminho.string());
     return conteudo.str();
 }
+
+// A folder of this process alone under the system's temporary folder (mkdtemp), removed with its
+// contents when the scope ends.
+class PastaPrivada {
+public:
+    PastaPrivada() {
+        std::string modelo = (std::filesystem::temp_directory_path() / "audesp-XXXXXX").string();
+        if (!::mkdtemp(modelo.data()))
+            throw std::runtime_error("Não foi possível criar uma pasta temporária em " + modelo);
+        caminho_ = modelo;
+    }
+    ~PastaPrivada() {
+        std::error_code ignorado;
+        std::filesystem::remove_all(caminho_, ignorado);
+    }
+    PastaPrivada(const PastaPrivada&) = delete;
+    PastaPrivada& operator=(const PastaPrivada&) = delete;
+    const std::filesystem::path& caminho() const { return caminho_; }
+
+private:
+    std::filesystem::path caminho_;
+};
 
 // Closes a dataset when the scope ends, whatever happened in it.
 class FechaAoSair {
@@ -269,6 +292,64 @@ bool TDM::VerificaAssinatura(int entidade) {
                      QuebraLinha() + "Deseja defini-las agora?",
                  TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes);
     return resposta != ResultadoModal::mrYes;
+}
+
+bool TDM::perguntaPublicar() {
+    return Pergunta("Deseja publicar este relatório no Portal da Transparência?", TipoDialogo::mtConfirmation,
+                    Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
+}
+
+void TDM::gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std::string_view sigla,
+                        std::string_view subgrupo, std::string_view titulo, std::string_view periodo,
+                        const std::filesystem::path& arquivo) {
+    db::Params p;
+    p.set("ENTIDADE", entidade ? db::Value{std::int64_t{*entidade}} : db::Value{});
+    p.set("GRUPO", grupo.empty() ? db::Value{} : db::Value{std::string(grupo)});
+    p.set("SIGLA", std::string(sigla));
+    p.set("SUBGRUPO", subgrupo.empty() ? db::Value{} : db::Value{std::string(subgrupo)});
+    p.set("TITULO", std::string(titulo));
+    p.set("PERIODO", std::string(periodo));
+    p.set("NOMEARQUIVO", arquivo.filename().string());
+    p.set("ARQUIVO", db::Bytes{leArquivo(arquivo)});
+    p.set("USUARIO", sessao().KOVA_Usuario);
+    const int db = cadcli_ ? cadcli_->DB() : -1;
+    p.set("DB", db < 0 ? db::Value{} : db::Value{std::int64_t{db}});
+    db::TransactionScope transacao(Conexao);
+    Conexao.execute("INSERT INTO PORTAL_ARQUIVOS (ENTIDADE, GRUPO, SIGLA, SUBGRUPO, TITULO, PERIODO, NOMEARQUIVO, "
+                    "ARQUIVO, USUARIO, DB) VALUES (:ENTIDADE, :GRUPO, :SIGLA, :SUBGRUPO, :TITULO, :PERIODO, "
+                    ":NOMEARQUIVO, :ARQUIVO, :USUARIO, :DB)",
+                    p);
+    transacao.commit();
+}
+
+bool TDM::SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
+                    std::string_view titulo, std::string_view periodo,
+                    const std::function<void(const std::filesystem::path&)>& geraPdf) {
+    try {
+        if (!perguntaPublicar()) return false;
+        const PastaPrivada pasta;
+        const std::filesystem::path pdf = pasta.caminho() / "relatorio.pdf";
+        geraPdf(pdf);
+        gravaNoPortal(entidade, {}, sigla, subgrupo, titulo, periodo, pdf);
+        return true;
+    } catch (const std::exception& e) {
+        MostraMensagem("Erro ao publicar o relatório no Portal da Transparência !!!" + QuebraLinha() + e.what(),
+                       TipoDialogo::mtError, Botoes::OK());
+        return false;
+    }
+}
+
+bool TDM::SALVA_WEB_TCE(std::string_view rreoRgf, std::string_view sigla, std::string_view titulo,
+                        std::string_view periodo, const std::filesystem::path& arquivo) {
+    try {
+        if (!perguntaPublicar()) return false;
+        gravaNoPortal(std::nullopt, rreoRgf, sigla, {}, titulo, periodo, arquivo);
+        return true;
+    } catch (const std::exception& e) {
+        MostraMensagem("Erro ao publicar o relatório no Portal da Transparência !!!" + QuebraLinha() + e.what(),
+                       TipoDialogo::mtError, Botoes::OK());
+        return false;
+    }
 }
 
 std::string TDM::VerificaVersao() { return VerificaVersaoBanco(Conexao, ConexaoPCASP); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,18 @@ public:
     // session has no dialogs.
     bool VerificaAssinatura(int entidade);
 
+    // --- the transparency portal ---
+    // Asks whether to publish the printed report on the transparency portal; on Yes `geraPdf`
+    // writes the report as PDF into the file it is given, and that file is stored in PORTAL_ARQUIVOS
+    // (subgroup, code, title, period, entity - none for reports of several entities - and the
+    // session's user). Shows its own messages and throws nothing; true when the report was stored.
+    bool SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
+                   std::string_view titulo, std::string_view periodo,
+                   const std::function<void(const std::filesystem::path&)>& geraPdf);
+    // The same for a report already exported to `arquivo`, filed under the group `rreoRgf`.
+    bool SALVA_WEB_TCE(std::string_view rreoRgf, std::string_view sigla, std::string_view titulo,
+                       std::string_view periodo, const std::filesystem::path& arquivo);
+
     // --- start-up checks and logs ---
     // Empty when the main and chart-of-accounts databases are recent enough; else the failure text.
     std::string VerificaVersao();
@@ -177,6 +190,10 @@ private:
     void preparaDatasets();
     void abreCorrelacao(std::string_view uf, std::string_view ano);
     void abreAssinaturas();
+    bool perguntaPublicar();
+    void gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std::string_view sigla,
+                       std::string_view subgrupo, std::string_view titulo, std::string_view periodo,
+                       const std::filesystem::path& arquivo);
 
     BancosTDM bancos_;
     std::unique_ptr<TCadCli> cadcli_;

@@ -504,3 +504,83 @@ TEST(TestaConexao, AbreOBancoDaPastaDoCodigo) {
 
 } // namespace
 } // namespace audesp
+
+namespace audesp {
+namespace {
+
+class PortalTest : public TDMTest {
+protected:
+    void TearDown() override {
+        sessao().KOVA_Usuario = usuarioAntes_;
+        TDMTest::TearDown();
+    }
+    std::string usuarioAntes_ = sessao().KOVA_Usuario;
+    std::vector<std::vector<db::Value>> publicados() {
+        return conexao()
+            .query("SELECT ENTIDADE, GRUPO, SIGLA, SUBGRUPO, TITULO, PERIODO, NOMEARQUIVO, ARQUIVO, USUARIO "
+                   "FROM PORTAL_ARQUIVOS ORDER BY CODIGO")
+            .rows;
+    }
+};
+
+TEST_F(PortalTest, RelatorioPublicadoGuardaOPdfComSuaIdentificacao) {
+    sessao().KOVA_Usuario = "MARIA";
+    dialogos_->responde(ResultadoModal::mrYes);
+    const std::string pdf = std::string("%PDF-1.4\n\x00\xFF fim", 15);
+    fs::path gerado;
+    EXPECT_TRUE(dm().SALVA_WEB(7, "BAL_VERIFIC", "RELPRESTACAO", "AUDESP-BALANCETE CONTA CONTABIL ISOLADO",
+                               "03-MARÇO", [&](const fs::path& arquivo) {
+                                   gerado = arquivo;
+                                   escreveBytes(arquivo, pdf);
+                               }));
+    const auto linhas = publicados();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_EQ(inteiroDe(linhas[0][0]), 7);
+    EXPECT_TRUE(db::isNull(linhas[0][1]));
+    EXPECT_EQ(textoDe(linhas[0][2]), "BAL_VERIFIC");
+    EXPECT_EQ(textoDe(linhas[0][3]), "RELPRESTACAO");
+    EXPECT_EQ(textoDe(linhas[0][5]), "03-MARÇO");
+    EXPECT_EQ(std::get<db::Bytes>(linhas[0][7]).data, pdf) << "the PDF is stored byte for byte";
+    EXPECT_EQ(textoDe(linhas[0][8]), "MARIA");
+    EXPECT_FALSE(fs::exists(gerado)) << "the temporary PDF is removed";
+}
+
+TEST_F(PortalTest, SemConfirmacaoNadaEhImpressoNemGravado) {
+    dialogos_->responde(ResultadoModal::mrNo);
+    bool imprimiu = false;
+    EXPECT_FALSE(dm().SALVA_WEB(std::nullopt, "BAL_VERIFIC_CONJ", "RELPRESTACAO", "T", "01-JANEIRO",
+                                [&](const fs::path&) { imprimiu = true; }));
+    EXPECT_FALSE(imprimiu);
+    EXPECT_TRUE(publicados().empty());
+}
+
+TEST_F(PortalTest, FalhaDaImpressaoViraMensagemENaoGravaNada) {
+    dialogos_->responde(ResultadoModal::mrYes);
+    EXPECT_FALSE(dm().SALVA_WEB(1, "BAL_VERIFIC", "RELPRESTACAO", "T", "01-JANEIRO",
+                                [](const fs::path&) { throw std::runtime_error("impressora indisponível"); }));
+    ASSERT_EQ(dialogos_->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos_->chamadas[1].texto,
+              "Erro ao publicar o relatório no Portal da Transparência !!!\rimpressora indisponível");
+    EXPECT_TRUE(publicados().empty());
+}
+
+TEST_F(PortalTest, AnexoExportadoEhArquivadoNoGrupoDoTribunal) {
+    dialogos_->responde(ResultadoModal::mrYes);
+    const fs::path anexo = pasta() / "TCEPI_ANX16_03.PDF";
+    escreveBytes(anexo, "%PDF anexo");
+    EXPECT_TRUE(dm().SALVA_WEB_TCE("RELPRESTACAO", "ANX16", "TCE - Anexo 16 - Demonstrativo Analítico", "03 - MARÇO",
+                                   anexo));
+    const auto linhas = publicados();
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_TRUE(db::isNull(linhas[0][0]));
+    EXPECT_EQ(textoDe(linhas[0][1]), "RELPRESTACAO");
+    EXPECT_EQ(textoDe(linhas[0][6]), "TCEPI_ANX16_03.PDF");
+    EXPECT_TRUE(fs::exists(anexo)) << "the exported file stays where it was";
+
+    dialogos_->responde(ResultadoModal::mrYes);
+    EXPECT_FALSE(dm().SALVA_WEB_TCE("RELPRESTACAO", "ANX16", "T", "P", pasta() / "nao_existe.pdf"));
+    EXPECT_EQ(publicados().size(), 1u);
+}
+
+} // namespace
+} // namespace audesp

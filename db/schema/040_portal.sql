@@ -1,0 +1,31 @@
+-- Reports published on the town's transparency portal: the printed PDF with what identifies it.
+
+CREATE TABLE PORTAL_ARQUIVOS (
+    CODIGO                  INTEGER NOT NULL,
+    ENTIDADE                INTEGER,
+    GRUPO                   VARCHAR(30),
+    SIGLA                   VARCHAR(30),
+    SUBGRUPO                VARCHAR(30),
+    TITULO                  VARCHAR(250),
+    PERIODO                 VARCHAR(100),
+    NOMEARQUIVO             VARCHAR(255),
+    ARQUIVO                 BLOB SUB_TYPE 0,
+    USUARIO                 VARCHAR(30),
+    DATAHORA                TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+    DB                      INTEGER,
+    CONSTRAINT PK_PORTAL_ARQUIVOS PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IDX_PORTAL_ARQUIVOS_SIGLA ON PORTAL_ARQUIVOS (SIGLA, PERIODO);
+
+CREATE GENERATOR GEN_PORTAL_ARQUIVOS;
+
+SET TERM ^ ;
+
+CREATE TRIGGER TBI_PORTAL_ARQUIVOS FOR PORTAL_ARQUIVOS ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.CODIGO IS NULL OR NEW.CODIGO <= 0) THEN
+        NEW.CODIGO = GEN_ID(GEN_PORTAL_ARQUIVOS, 1);
+END^
+
+SET TERM ; ^
