@@ -63,7 +63,6 @@ void TEvDateEdit::abreCalendario()
         setDate(escolhida);
         calendario_->close();
     });
-    connect(calendario_, &QObject::destroyed, this, [this] { calendario_ = nullptr; });
     calendario_->move(mapToGlobal(QPoint(0, height())));
     calendario_->show();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QCalendarWidget>
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
 class QToolButton;
-class QCalendarWidget;
 
 // The in-house date edit: a masked "DD/MM/AAAA" field with a calendar button. An empty edit gives a
 // text that, trimmed, is empty or only the two slashes.
@@ -37,5 +38,5 @@ signals:
 private:
     QLineEdit* edit_;
     QToolButton* botao_;
-    QCalendarWidget* calendario_ = nullptr;
+    QPointer<QCalendarWidget> calendario_;  // cleared by Qt when the pop-up closes and goes
 };

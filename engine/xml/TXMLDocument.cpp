@@ -150,7 +150,7 @@ void GuardaTexto(xmlNode* no, std::string_view texto)
         !(no->doc != nullptr && no->doc->dict != nullptr && xmlDictOwns(no->doc->dict, no->content)))
         xmlFree(no->content);
     if (texto.size() < 2 * sizeof(void*)) {
-        std::memcpy(interno, texto.data(), texto.size());
+        if (!texto.empty()) std::memcpy(interno, texto.data(), texto.size());
         interno[texto.size()] = 0;
         no->content = interno;
         return;
