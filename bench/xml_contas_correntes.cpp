@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/SalvaXmlAudesp.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,6 +83,23 @@ void BM_ConstruirEGravar(benchmark::State& estado)
     estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+// The program's own road: the document's lines through the AUDESP writer, with the renaming of the
+// final closing month (the costliest kind).
+void BM_ConstruirESalvarXmlAudesp(benchmark::State& estado)
+{
+    const auto arquivo = std::filesystem::temp_directory_path() /
+                         ("bench_contas_correntes_14_" + std::to_string(getpid()) + ".xml");
+    for (auto _ : estado) {
+        TXMLDocument documento;
+        documento.SetEncoding("ISO-8859-1");
+        Constroi(documento);
+        audesp::SalvaXmlAudesp(documento.Linhas(), arquivo.string(), "_14");
+    }
+    std::filesystem::remove(arquivo);
+    estado.counters["elementos/s"] = benchmark::Counter(static_cast<double>(Itens) * ElementosPorItem,
+                                                        benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void BM_ConstruirELinhas(benchmark::State& estado)
 {
     for (auto _ : estado) {
@@ -97,6 +116,7 @@ void BM_ConstruirELinhas(benchmark::State& estado)
 
 BENCHMARK(BM_Construir)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ConstruirEGravar)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ConstruirESalvarXmlAudesp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ConstruirELinhas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

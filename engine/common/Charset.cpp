@@ -86,14 +86,23 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+void appendAsWin1252(std::string& out, std::string_view utf8)
+{
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t ascii = pos;
+        while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+        out.append(utf8, ascii, pos - ascii);
+        if (pos == utf8.size()) break;
+        const int b = win1252Byte(nextCodePoint(utf8, pos));
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+}
+
 std::string utf8ToWin1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
-        const int b = win1252Byte(nextCodePoint(utf8, pos));
-        out.push_back(b < 0 ? '?' : static_cast<char>(b));
-    }
+    appendAsWin1252(out, utf8);
     return out;
 }
 
@@ -105,14 +114,23 @@ std::string win1252ToUtf8(std::string_view win1252)
     return out;
 }
 
+void appendAsLatin1(std::string& out, std::string_view utf8)
+{
+    for (size_t pos = 0; pos < utf8.size();) {
+        const size_t ascii = pos;
+        while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+        out.append(utf8, ascii, pos - ascii);
+        if (pos == utf8.size()) break;
+        const char32_t cp = nextCodePoint(utf8, pos);
+        out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+    }
+}
+
 std::string utf8ToLatin1(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
-        const char32_t cp = nextCodePoint(utf8, pos);
-        out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
-    }
+    appendAsLatin1(out, utf8);
     return out;
 }
 

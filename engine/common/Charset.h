@@ -15,6 +15,9 @@ std::string utf8ToWin1252(std::string_view utf8);
 std::string win1252ToUtf8(std::string_view win1252);
 std::string utf8ToLatin1(std::string_view utf8);
 std::string latin1ToUtf8(std::string_view latin1);
+// The same conversions appended to `out`, for texts written piece by piece.
+void appendAsWin1252(std::string& out, std::string_view utf8);
+void appendAsLatin1(std::string& out, std::string_view utf8);
 
 // Decodes one code point at `pos` and advances it; invalid sequences give the byte itself.
 char32_t nextCodePoint(std::string_view utf8, size_t& pos);

@@ -1,5 +1,6 @@
 #include "common/SalvaXmlAudesp.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/Charset.h"
@@ -172,32 +173,71 @@ std::string virgulaParaPonto(std::string linha)
     return linha;
 }
 
+// Replaces every occurrence in place; a line without `de` (nearly every line) costs one search.
+void troca(std::string& linha, std::string_view de, std::string_view para)
+{
+    if (linha.find(de) != std::string::npos) linha = SubstituiTodos(linha, de, para);
+}
+
 std::string correcoesGerais(std::string linha)
 {
-    linha = SubstituiTodos(linha, " xmlns=\"\"", "");
-    linha = SubstituiTodos(linha, "/audesp/xml/conciliacoes \"", "/audesp/xml/conciliacoes\"");
-    linha = SubstituiTodos(linha, "/audesp/xml/balancos \"", "/audesp/xml/balancos\"");
+    troca(linha, " xmlns=\"\"", "");
+    troca(linha, "/audesp/xml/conciliacoes \"", "/audesp/xml/conciliacoes\"");
+    troca(linha, "/audesp/xml/balancos \"", "/audesp/xml/balancos\"");
     return virgulaParaPonto(std::move(linha));
+}
+
+bool caractereDeNome(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether the text just before a '>' ends with one of the names of the final closing month: the same
+// as replacing each "<name>>" of the list in turn (none of the replaced texts can match again).
+bool terminaComNome14(std::string_view antes)
+{
+    constexpr size_t menorNome = sizeof("Contratos") - 1;
+    if (antes.size() < menorNome) return false;
+    const char ultimo = antes.back();
+    for (std::string_view nome : kNomes14) {
+        const std::string_view semMaior = nome.substr(0, nome.size() - 1);
+        if (semMaior.back() == ultimo && antes.ends_with(semMaior)) return true;
+    }
+    return antes.ends_with("ContasCorrentes");
+}
+
+// "_14" before the '>' of every current-account name, and before the "/>" of "ContasCorrentes/>".
+void sufixoDoMes14(std::string& linha)
+{
+    std::string out;
+    size_t copiado = 0;
+    for (size_t p = linha.find('>'); p != std::string::npos; p = linha.find('>', p + 1)) {
+        const bool vazio = p > 0 && linha[p - 1] == '/';
+        const size_t fim = vazio ? p - 1 : p;
+        size_t inicio = fim;
+        while (inicio > 0 && caractereDeNome(linha[inicio - 1])) --inicio;
+        const std::string_view nome(linha.data() + inicio, fim - inicio);
+        if (nome.empty() || !(vazio ? nome.ends_with("ContasCorrentes") : terminaComNome14(nome))) continue;
+        out.append(linha, copiado, fim - copiado);
+        out += "_14";
+        copiado = fim;
+    }
+    if (copiado == 0) return;
+    out.append(linha, copiado, std::string::npos);
+    linha = std::move(out);
 }
 
 std::string correcoesDoTipo(std::string linha, std::string_view tipo)
 {
     if (tipo.empty()) return linha;
-    linha = SubstituiTodos(linha, "BalanceteContabilGeral", "BalanceteContabilGeral" + std::string(tipo));
-    linha = SubstituiTodos(linha, "DetalheMovimentoMensal", "DetalheMovimentoMensal" + std::string(tipo));
-    if (tipo == "_14") {
-        linha = SubstituiTodos(linha, "ContasCorrentes>", "ContasCorrentes_14>");
-        linha = SubstituiTodos(linha, "ContasCorrentes/>", "ContasCorrentes_14/>");
-        for (std::string_view nome : kNomes14) {
-            const std::string semMaior(nome.substr(0, nome.size() - 1));
-            linha = SubstituiTodos(linha, nome, semMaior + "_14>");
-        }
-    }
+    troca(linha, "BalanceteContabilGeral", "BalanceteContabilGeral" + std::string(tipo));
+    troca(linha, "DetalheMovimentoMensal", "DetalheMovimentoMensal" + std::string(tipo));
+    if (tipo == "_14") sufixoDoMes14(linha);
     if (tipo.find("CADASTRO_PLANEJAMENTO") != std::string_view::npos ||
         tipo.find("PLANEJAMENTO_ODS") != std::string_view::npos)
-        linha = SubstituiTodos(linha, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>");
+        troca(linha, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>");
     for (const RaizPrevidencia& r : kRaizesPrevidencia)
-        if (tipo == r.tipo) linha = prefixaRaiz(linha, r.raiz, "fi:");
+        if (tipo == r.tipo && linha.find(r.raiz) != std::string::npos) linha = prefixaRaiz(linha, r.raiz, "fi:");
     return linha;
 }
 
@@ -221,8 +261,21 @@ std::string textoDeComentario(std::string_view texto)
     return out;
 }
 
-std::vector<std::string> separaLinhas(const std::vector<std::string>& linhas)
+// One line per element of the result: an item that holds several lines is split, and the line
+// ends are dropped. Items that are single lines already (the usual case) are moved, not copied.
+std::vector<std::string> separaLinhas(std::vector<std::string> linhas)
 {
+    const bool jaSeparadas = std::all_of(linhas.begin(), linhas.end(), [](const std::string& item) {
+        const size_t n = item.find('\n');
+        return n == std::string::npos || n + 1 == item.size();
+    });
+    if (jaSeparadas) {
+        for (std::string& item : linhas) {
+            if (item.ends_with('\n')) item.pop_back();
+            if (item.ends_with('\r')) item.pop_back();
+        }
+        return linhas;
+    }
     std::vector<std::string> out;
     out.reserve(linhas.size());
     for (const std::string& item : linhas) {
@@ -256,11 +309,12 @@ std::vector<std::string> BannerXmlAudesp(const Fabricante& fabricante, const std
     };
 }
 
-std::vector<std::string> PreparaXmlAudesp(const std::vector<std::string>& linhasOriginais, std::string_view tipo,
+std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhasOriginais, std::string_view tipo,
                                           const Fabricante& fabricante, const std::string& versao)
 {
-    std::vector<std::string> linhas = separaLinhas(linhasOriginais);
-    if (linhasOriginais.empty() || (linhas.size() == 1 && Trim(linhas[0]).empty()))
+    const bool semLinhas = linhasOriginais.empty();
+    std::vector<std::string> linhas = separaLinhas(std::move(linhasOriginais));
+    if (semLinhas || (linhas.size() == 1 && Trim(linhas[0]).empty()))
         throw std::invalid_argument("O documento XML está vazio: nada a gravar");
 
     std::vector<std::string> corpo;
@@ -287,19 +341,21 @@ std::vector<std::string> PreparaXmlAudesp(const std::vector<std::string>& linhas
     return saida;
 }
 
-void SalvaXmlAudesp(const std::vector<std::string>& linhas, const std::filesystem::path& arquivo, std::string_view tipo)
+void SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo, std::string_view tipo)
 {
     Sessao& s = sessao();
-    const std::vector<std::string> saida = PreparaXmlAudesp(linhas, tipo, s.FabricanteAtual, RetornaVersao());
-    std::string texto;
+    const std::vector<std::string> saida = PreparaXmlAudesp(std::move(linhas), tipo, s.FabricanteAtual, RetornaVersao());
+    const bool latin1 = TipoLicitacao(tipo);
+    std::string bytes;
     size_t tamanho = 0;
     for (const auto& l : saida) tamanho += l.size() + 2;
-    texto.reserve(tamanho);
+    bytes.reserve(tamanho);
     for (const auto& l : saida) {
-        texto += l;
-        texto += "\r\n";
+        if (latin1) appendAsLatin1(bytes, l);
+        else appendAsWin1252(bytes, l);
+        bytes += "\r\n";
     }
-    GravaArquivoAtomico(arquivo, TipoLicitacao(tipo) ? utf8ToLatin1(texto) : utf8ToWin1252(texto));
+    GravaArquivoAtomico(arquivo, bytes);
     if (s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
 }
 

@@ -42,14 +42,14 @@ namespace audesp {
 //
 // Throws ErroArquivo (naming the path) when the file cannot be written, std::invalid_argument when
 // there are no lines, and whatever RegistraArquivoRecente throws (the file is then already written).
-void SalvaXmlAudesp(const std::vector<std::string>& linhas, const std::filesystem::path& arquivo,
+void SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo,
                     std::string_view tipo);
 // The same for a whole text (split at its line breaks).
 void SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo);
 
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
 // `fabricante` and the version `versao`. Throws std::invalid_argument when there are no lines.
-std::vector<std::string> PreparaXmlAudesp(const std::vector<std::string>& linhas, std::string_view tipo,
+std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhas, std::string_view tipo,
                                           const Fabricante& fabricante, const std::string& versao);
 
 // The seven banner lines.

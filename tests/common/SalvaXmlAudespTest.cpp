@@ -216,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipo{"Mes14SemSufixoDuplo", "_14", "<AlteracaoDotacaoOrcamentaria>", "<AlteracaoDotacaoOrcamentaria_14>"},
         CasoTipo{"Mes14UltimoNome", "_14", "</AntecipacaoReceitaOrcamentaria>", "</AntecipacaoReceitaOrcamentaria_14>"},
         CasoTipo{"Mes14ForaDaLista", "_14", "<ContrapartidaVariacoesPatrimoniais>", "<ContrapartidaVariacoesPatrimoniais>"},
+        CasoTipo{"Mes14ComPrefixo", "_14", "<cc:EmissaoEmpenho>1</cc:EmissaoEmpenho>", "<cc:EmissaoEmpenho_14>1</cc:EmissaoEmpenho_14>"},
+        CasoTipo{"Mes14VazioSoContasCorrentes", "_14", "<EmissaoEmpenho/><Contratos>", "<EmissaoEmpenho/><Contratos_14>"},
         CasoTipo{"SemTipoNadaMuda", "", "<BalanceteContabilGeral><ContasCorrentes>", "<BalanceteContabilGeral><ContasCorrentes>"},
         CasoTipo{"Planejamento", "CADASTRO_PLANEJAMENTO", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>"},
         CasoTipo{"PlanejamentoOds", "PLANEJAMENTO_ODS", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>"},
