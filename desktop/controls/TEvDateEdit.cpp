@@ -1,7 +1,8 @@
 #include "controls/TEvDateEdit.h"
 
+#include "controls/EditComBotao.h"
+
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -11,18 +12,9 @@ const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 
 TEvDateEdit::TEvDateEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)), botao_(new QToolButton(this))
 {
-    edit_->setObjectName(QStringLiteral("edit"));
+    MontaEditComBotao(this, edit_, botao_, QStringLiteral("botaoCalendario"), QStringLiteral("..."),
+                      QStringLiteral("Calendário"));
     edit_->setInputMask(QStringLiteral("99/99/9999"));
-    botao_->setObjectName(QStringLiteral("botaoCalendario"));
-    botao_->setText(QStringLiteral("..."));
-    botao_->setToolTip(QStringLiteral("Calendário"));
-    botao_->setFocusPolicy(Qt::NoFocus);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    layout->addWidget(edit_);
-    layout->addWidget(botao_);
-    setFocusProxy(edit_);
     connect(botao_, &QToolButton::clicked, this, &TEvDateEdit::abreCalendario);
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit dateChanged(date()); });
 }

@@ -1,9 +1,10 @@
 #include "controls/TEvNumEdit.h"
 
+#include "controls/EditComBotao.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -90,18 +91,9 @@ private:
 
 TEvNumEdit::TEvNumEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)), botao_(new QToolButton(this))
 {
-    edit_->setObjectName(QStringLiteral("edit"));
+    MontaEditComBotao(this, edit_, botao_, QStringLiteral("botaoCalculadora"), QStringLiteral("="),
+                      QStringLiteral("Calculadora"));
     edit_->setAlignment(Qt::AlignRight);
-    botao_->setObjectName(QStringLiteral("botaoCalculadora"));
-    botao_->setText(QStringLiteral("="));
-    botao_->setToolTip(QStringLiteral("Calculadora"));
-    botao_->setFocusPolicy(Qt::NoFocus);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
-    layout->addWidget(edit_);
-    layout->addWidget(botao_);
-    setFocusProxy(edit_);
     setDecimals(2);
     connect(botao_, &QToolButton::clicked, this, &TEvNumEdit::abreCalculadora);
     connect(edit_, &QLineEdit::editingFinished, this, [this] { formata(); emit valueChanged(Value()); });
