@@ -401,9 +401,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(pasta); }
 
     // The written file read back by libxml2 with the encoding its declaration names.
-    static std::unique_ptr<xmlDoc, teste::LiberaDoc> Le(const std::filesystem::path& arquivo)
+    static XmlDocPtr Le(const std::filesystem::path& arquivo)
     {
-        return std::unique_ptr<xmlDoc, teste::LiberaDoc>(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET));
+        return XmlDocPtr(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET));
     }
     std::filesystem::path pasta;
 };

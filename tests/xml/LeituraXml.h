@@ -16,10 +16,6 @@
 
 namespace audesp::teste {
 
-struct LiberaDoc {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-
 // The text is UTF-8 whatever its declaration says (the file writer applies the encoding).
 class LeituraXml {
 public:
@@ -98,7 +94,7 @@ public:
     }
 
 private:
-    std::unique_ptr<xmlDoc, LiberaDoc> doc_;
+    XmlDocPtr doc_;
 };
 
 } // namespace audesp::teste
