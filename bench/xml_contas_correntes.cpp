@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/SalvaXmlAudesp.h"
+#include "xml/SalvaXmlAudesp.h"
 
 #include <cstdio>
 #include <filesystem>

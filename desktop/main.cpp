@@ -4,7 +4,7 @@
 #include "app/InicioAudesp.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "common/DialogosQt.h"
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 int main(int argc, char* argv[])
 {

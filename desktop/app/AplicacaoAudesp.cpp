@@ -5,8 +5,8 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "common/Dialogos.h"
-#include "common/TrataErro.h"
+#include "settings/Dialogos.h"
+#include "services/TrataErro.h"
 #include "db/DatasetAbort.h"
 #include "db/DbError.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 class Analytics;

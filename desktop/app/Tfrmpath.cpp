@@ -15,9 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/ConfiguracaoAudesp.h"
-#include "common/Dialogos.h"
-#include "common/Sessao.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/Connection.h"

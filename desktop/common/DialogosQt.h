@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 
 class QWidget;
 

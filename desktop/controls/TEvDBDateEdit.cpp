@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 #include "db/Dataset.h"
 #include "db/Field.h"
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "common/DatasetModel.h"
-#include "common/Dialogos.h"
-#include "common/Sessao.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
 #include "data/TDM.h"
 
 TFrmPesquisa::TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid, const QHash<QString, QString>& titulos,

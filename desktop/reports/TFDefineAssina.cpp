@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 #include "data/TDM.h"
 #include "db/Field.h"
 

@@ -16,7 +16,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 #include "reports/ImprimeRelatorio.h"
 #include "reports/TdmRelatorios.h"
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "common/Charset.h"
-#include "common/ConfiguracaoSuite.h"
-#include "common/Dialogos.h"
+#include "settings/ConfiguracaoSuite.h"
+#include "settings/Dialogos.h"
 #include "common/Formatacao.h"
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/CicloPpa.h"
 #include "data/GravaLogPcasp.h"

@@ -1,6 +1,6 @@
 #include "data/TdmBase.h"
 
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 

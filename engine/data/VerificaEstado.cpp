@@ -1,6 +1,6 @@
 #include "data/VerificaEstado.h"
 
-#include "common/EstadoCliente.h"
+#include "settings/EstadoCliente.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 

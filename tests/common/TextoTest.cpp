@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "PastaTemporaria.h"
+#include "support/PastaTemporaria.h"
 #include "common/ErroConversao.h"
-#include "common/EstadoCliente.h"
+#include "settings/EstadoCliente.h"
 #include "common/Texto.h"
 
 using namespace audesp;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 #include "data/GravaLogPcasp.h"
 #include "data/ILogDB.h"
 #include "data/TdmLog.h"
@@ -16,7 +16,7 @@ namespace {
 using data::inteiroDe;
 using data::textoDe;
 
-class LogTest : public testes::BancoDeTeste {
+class LogTest : public teste::BancoDeTeste {
 protected:
     std::string contexto(db::Connection& c, const char* nome) {
         return textoDe(c.scalar("SELECT RDB$GET_CONTEXT('USER_SESSION', :NOME) FROM RDB$DATABASE",
@@ -43,7 +43,7 @@ TEST_F(LogTest, GravaLogEscreveUmaEntradaQueSobreviveAoRollbackDaExecucao) {
 }
 
 TEST_F(LogTest, GravaLogPcaspGravaALinhaComAVersaoDoPlano) {
-    testes::BancoPlano plano;
+    teste::BancoPlano plano;
     plano.conexao().execute("UPDATE VERSAO SET NROVERSAOEVENTO = 2598");
     GravaLogPcasp(conexao(), plano.conexao(), "03", "XML_CORRENTE", "1.0.0.7", "JOAO");
     GravaLogPcasp(conexao(), plano.conexao(), "03", "XML_CONTABIL", "1.0.0.7", "JOAO");
@@ -113,10 +113,10 @@ TEST_F(LogTest, ListaComAspasVaiComoValorENaoComoSql) {
 namespace audesp {
 namespace {
 
-class GravaLogDataSetTest : public testes::BancoDeTeste {
+class GravaLogDataSetTest : public teste::BancoDeTeste {
 protected:
     void SetUp() override {
-        testes::BancoDeTeste::SetUp();
+        teste::BancoDeTeste::SetUp();
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, CPF) VALUES ('ANA', 'ANA', '529.982.247-25')");
         conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'CAMARA', 10)");
         log_ = std::make_unique<TdmLog>(parametros());
@@ -130,7 +130,7 @@ protected:
     void TearDown() override {
         tabela_.close();
         log_.reset();
-        testes::BancoDeTeste::TearDown();
+        teste::BancoDeTeste::TearDown();
     }
     db::QueryResult entradas() {
         return conexao().query("SELECT USUARIO, CPF, TABELA, ACAO, CHAVE, TEXTO FROM LOG_DB ORDER BY PK_LOG_DB");

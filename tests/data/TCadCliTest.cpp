@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 #include "data/CicloPpa.h"
 #include "data/FiltroGrupoEmpresas.h"
 #include "data/TCadCli.h"
@@ -13,7 +13,7 @@
 namespace audesp {
 namespace {
 
-class TCadCliTest : public testes::BancoDeTeste {
+class TCadCliTest : public teste::BancoDeTeste {
 protected:
     void cliente(const char* est, const char* mexer, db::Value numeroDb = {}) {
         conexao().execute("UPDATE CADCLI SET EST = :EST, MEXER = :MEXER, DB = :DB",

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 #include "common/Charset.h"
-#include "common/ConfiguracaoSuite.h"
-#include "common/Sessao.h"
+#include "settings/ConfiguracaoSuite.h"
+#include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/TdmBase.h"
@@ -29,14 +29,14 @@ void escreveBytes(const fs::path& caminho, const std::string& bytes) {
 
 // A main data module on a copy of the test database and a chart-of-accounts database of its own,
 // with the session's dialogs recorded.
-class TDMTest : public testes::BancoDeTeste {
+class TDMTest : public teste::BancoDeTeste {
 protected:
     void SetUp() override {
-        testes::BancoDeTeste::SetUp();
+        teste::BancoDeTeste::SetUp();
         sessaoAntes_ = sessao().AnoExercicioIni;
         loginAntes_ = sessao().KOVA_Login;
         sessao().AnoExercicioIni = "";
-        plano_ = std::make_unique<testes::BancoPlano>();
+        plano_ = std::make_unique<teste::BancoPlano>();
         fs::create_directories(pastaDados());
     }
     void TearDown() override {
@@ -44,7 +44,7 @@ protected:
         plano_.reset();
         sessao().AnoExercicioIni = sessaoAntes_;
         sessao().KOVA_Login = loginAntes_;
-        testes::BancoDeTeste::TearDown();
+        teste::BancoDeTeste::TearDown();
     }
 
     fs::path pastaDados() const { return pasta() / "dados"; }
@@ -74,7 +74,7 @@ protected:
     }
 
     teste::InstalaDialogosGravados dialogos_;
-    std::unique_ptr<testes::BancoPlano> plano_;
+    std::unique_ptr<teste::BancoPlano> plano_;
     std::unique_ptr<TDM> dm_;
     std::string sessaoAntes_;
     std::string loginAntes_;
@@ -461,7 +461,7 @@ TEST(TSQLQuerySemConexao, ExecutarSemConexaoEhErroDeUso) {
 }
 
 TEST(BancosDaConfiguracao, LeOsBancosDoKovaIni) {
-    const fs::path pasta = test::TestDatabase::newTempFolder("audesp-kova");
+    const fs::path pasta = teste::TestDatabase::newTempFolder("audesp-kova");
     escreveBytes(pasta / "KOVA.INI",
                  "[KOVA]\r\nANO=2022\r\nUSUARIO=SYSDBA\r\nSERVIDOR=\r\n[CAMINHOS]\r\nD=" + (pasta / "dados/").string() +
                      "\r\nBANCO2022=/b/KOVA2022.FDB\r\nBANCO2021=/b/KOVA2021.FDB\r\nPCASP=/b/TCE_PCASP.FDB\r\nTCE=/b/TCE.FDB\r\n");
@@ -490,7 +490,7 @@ namespace audesp {
 namespace {
 
 TEST(TestaConexao, AbreOBancoDaPastaDoCodigo) {
-    testes::BancoDeTesteAvulso banco;
+    teste::BancoDeTesteAvulso banco;
     const std::filesystem::path pasta = banco.pasta();
     const std::string nome = banco.arquivo().filename().string();
     escreveBytes(pasta / "KOVA.INI", "[KOVA]\r\nUSUARIO=SYSDBA\r\n[CAMINHOS]\r\nDA=" + banco.arquivo().parent_path().string() +

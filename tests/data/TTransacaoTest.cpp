@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 #include "data/TTransacao.h"
 #include "data/Valores.h"
 
 namespace audesp {
 namespace {
 
-class TTransacaoTest : public testes::BancoDeTeste {
+class TTransacaoTest : public teste::BancoDeTeste {
 protected:
     std::string nomeDoCliente() { return data::textoDe(conexao().scalar("SELECT CLNT1 FROM CADCLI")); }
 };

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
 
@@ -12,10 +12,10 @@ namespace {
 
 // Entities 1 and 2 generate AUDESP files, 3 does not, 4 does not either but is the client's own
 // entity (CADCLI.EMPRESA). Each has its own TRAVADIARIO and a TRAVA one month earlier.
-class TravaDiarioTest : public testes::BancoDeTeste {
+class TravaDiarioTest : public teste::BancoDeTeste {
 protected:
     void SetUp() override {
-        testes::BancoDeTeste::SetUp();
+        teste::BancoDeTeste::SetUp();
         auto& c = conexao();
         c.execute("UPDATE CADCLI SET EMPRESA = 4");
         insere(1, "S", "31.03.2022", "28.02.2022");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 #include "data/VersaoBanco.h"
 
 namespace audesp {
@@ -15,11 +15,11 @@ struct CasoVersao {
     const char* trecho;  // expected part of the failure text; "" when the check passes
 };
 
-class VersaoBancoTest : public testes::BancoDeTeste, public ::testing::WithParamInterface<CasoVersao> {};
+class VersaoBancoTest : public teste::BancoDeTeste, public ::testing::WithParamInterface<CasoVersao> {};
 
 TEST_P(VersaoBancoTest, Verifica) {
     const CasoVersao& caso = GetParam();
-    testes::BancoPlano plano;
+    teste::BancoPlano plano;
     conexao().execute("DELETE FROM VERSAO");
     if (caso.versaoBanco >= 0)
         conexao().execute("INSERT INTO VERSAO (VERSAO) VALUES (:V)", db::Params{{"V", std::int64_t{caso.versaoBanco}}});
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(VersaoBancoSemPlano, PlanoInacessivelDaUmaMensagemClara) {
-    testes::BancoDeTesteAvulso principal;
+    teste::BancoDeTesteAvulso principal;
     db::ConnectionParams ausente = principal.parametros();
     ausente.database = (principal.pasta() / "NAO_EXISTE.FDB").string();
     db::Connection semPlano(ausente);

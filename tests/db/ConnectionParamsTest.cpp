@@ -8,7 +8,7 @@
 
 using namespace audesp;
 using namespace audesp::db;
-using audesp::test::TestDatabase;
+using audesp::teste::TestDatabase;
 
 namespace {
 

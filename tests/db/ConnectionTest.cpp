@@ -13,8 +13,8 @@
 
 using namespace audesp;
 using namespace audesp::db;
-using audesp::test::erroDe;
-using audesp::test::TestDatabase;
+using audesp::teste::erroDe;
+using audesp::teste::TestDatabase;
 
 namespace {
 

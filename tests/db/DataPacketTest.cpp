@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "DatasetTestSupport.h"
+#include "support/DatasetTestSupport.h"
 #include "common/Charset.h"
 #include "db/DataPacket.h"
 #include "db/Dataset.h"
@@ -11,7 +11,7 @@
 
 using namespace audesp;
 using namespace audesp::db;
-using namespace audesp::db::testing_ds;
+using namespace audesp::teste;
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(DataPacket, WritesThePlatformPacketByteForByte)
 
 TEST(DataPacket, FileRoundTripKeepsTypesNullsAndBinaryContent)
 {
-    const auto pasta = test::TestDatabase::newTempFolder("ds-packet");
+    const auto pasta = teste::TestDatabase::newTempFolder("ds-packet");
     Dataset origem("CdsOrigem");
     origem.setFieldDefs({FieldDef::text("NOME", 20), FieldDef::of("PK_X", FieldType::Int64),
                          FieldDef::of("V", FieldType::Float), FieldDef::of("B", FieldType::Blob),
@@ -136,7 +136,7 @@ class DataPacketBroken : public testing::TestWithParam<CasoQuebrado> {};
 
 TEST_P(DataPacketBroken, IsRefusedAndTheDatasetStaysAsItWas)
 {
-    const auto pasta = test::TestDatabase::newTempFolder("ds-packet");
+    const auto pasta = teste::TestDatabase::newTempFolder("ds-packet");
     grava(pasta / "ruim.xml", GetParam().xml);
     Dataset ds("CdsConta");
     defineContas(ds);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DataPacket, AFieldNameThatCannotBeAnAttributeIsRefusedBeforeWriting)
 {
-    const auto pasta = test::TestDatabase::newTempFolder("ds-packet");
+    const auto pasta = teste::TestDatabase::newTempFolder("ds-packet");
     Dataset ds("Cds");
     ds.setFieldDefs({FieldDef::text("SALDO ANT", 10)});
     ds.createDataSet();
@@ -209,7 +209,7 @@ TEST(DataPacket, DataCopiesIntoAnotherDatasetKeepingItsCalculatedFields)
 
 TEST(DataPacket, StoredInABlobOfXmlForFilesAndReadBack)
 {
-    test::TestDatabase banco;
+    teste::TestDatabase banco;
     Dataset bg("cdsBG");
     bg.setFieldDefs({FieldDef::text("LINHA_NUMERO", 10), FieldDef::text("DESCRICAO", 100), FieldDef::decimal("VALOR", 20, 2)});
     bg.createDataSet();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DatasetTestSupport.h"
+#include "support/DatasetTestSupport.h"
 #include "db/Dataset.h"
 #include "db/FieldConvert.h"
 #include "db/TClientDataSet.h"
@@ -8,8 +8,8 @@
 
 using namespace audesp;
 using namespace audesp::db;
-using namespace audesp::db::testing_ds;
-using audesp::test::TestDatabase;
+using namespace audesp::teste;
+using audesp::teste::TestDatabase;
 
 namespace {
 

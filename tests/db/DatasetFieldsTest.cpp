@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "DatasetTestSupport.h"
+#include "support/DatasetTestSupport.h"
 #include "db/Dataset.h"
 
 using namespace audesp;
 using namespace audesp::db;
-using namespace audesp::db::testing_ds;
+using namespace audesp::teste;
 
 TEST(DatasetFields, MissingFieldThrowsTheTextTheErrorParserReads)
 {

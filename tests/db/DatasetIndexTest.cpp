@@ -4,12 +4,12 @@
 #include <map>
 #include <random>
 
-#include "DatasetTestSupport.h"
+#include "support/DatasetTestSupport.h"
 #include "db/Dataset.h"
 
 using namespace audesp;
 using namespace audesp::db;
-using namespace audesp::db::testing_ds;
+using namespace audesp::teste;
 
 namespace {
 

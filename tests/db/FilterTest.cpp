@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "DatasetTestSupport.h"
+#include "support/DatasetTestSupport.h"
 #include "db/Dataset.h"
 #include "db/DataPacket.h"
 #include "db/Filter.h"
 
 using namespace audesp;
 using namespace audesp::db;
-using namespace audesp::db::testing_ds;
+using namespace audesp::teste;
 
 namespace {
 

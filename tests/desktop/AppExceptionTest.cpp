@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/AplicacaoAudesp.h"
-#include "common/TrataErro.h"
+#include "services/TrataErro.h"
 #include "db/DatasetAbort.h"
 #include "db/DbError.h"
 #include "support/DialogosGravados.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 #include "support/TestDatabase.h"
 
 // A small town for the window tests: the exercise database 2022 with its client record, two
@@ -19,9 +19,9 @@ public:
 
     explicit CidadeTeste(const std::vector<std::string>& logins = {"DEMO"}, const std::string& enderecoEstatistica = {});
 
-    audesp::test::TestDatabase banco;
-    audesp::test::TestDatabase pcasp{"pcasp"};
-    audesp::test::TestDatabase tce{"tce"};
+    audesp::teste::TestDatabase banco;
+    audesp::teste::TestDatabase pcasp{"pcasp"};
+    audesp::teste::TestDatabase tce{"tce"};
 
     std::filesystem::path pasta() const { return banco.folder(); }
     std::filesystem::path kovaIni() const { return pasta() / "KOVA.INI"; }

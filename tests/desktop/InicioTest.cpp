@@ -17,7 +17,7 @@
 #include "app/InicioAudesp.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
-#include "common/Analytics.h"
+#include "services/Analytics.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "support/DialogosGravados.h"
@@ -26,7 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using audesp::db::Params;
-using audesp::test::OuvinteHttp;
+using audesp::teste::OuvinteHttp;
 
 int inteiro(const audesp::db::Value& v) { return static_cast<int>(std::get<std::int64_t>(v)); }
 

@@ -11,7 +11,7 @@ using audesp::db::Params;
 class LayoutsArmazenadosTest : public testing::Test
 {
 protected:
-    audesp::test::TestDatabase banco;
+    audesp::teste::TestDatabase banco;
     TdmRelatorios relatorios;
     Relatorio balancete;
 

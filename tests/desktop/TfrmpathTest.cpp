@@ -10,7 +10,7 @@
 #include "CidadeTeste.h"
 #include "app/InicioAudesp.h"
 #include "app/Tfrmpath.h"
-#include "common/ConfiguracaoAudesp.h"
+#include "settings/ConfiguracaoAudesp.h"
 #include "data/TDM.h"
 #include "support/DialogosGravados.h"
 

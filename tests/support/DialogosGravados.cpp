@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 namespace audesp::teste {
 

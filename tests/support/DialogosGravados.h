@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 
 namespace audesp::teste {
 

@@ -6,7 +6,7 @@
 
 #include "db/DbError.h"
 
-namespace audesp::test {
+namespace audesp::teste {
 
 // The DbError that `f` throws; a test failure (and an empty error) when it throws none.
 inline db::DbError erroDe(const std::function<void()>& f)
@@ -20,4 +20,4 @@ inline db::DbError erroDe(const std::function<void()>& f)
     return db::DbError(db::DbError::Category::Usage, "");
 }
 
-} // namespace audesp::test
+} // namespace audesp::teste

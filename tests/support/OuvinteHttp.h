@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace audesp::test {
+namespace audesp::teste {
 
 // An HTTP listener on 127.0.0.1 that records the request lines it gets. A silent listener accepts
 // connections but never answers, like a service that hangs.
@@ -92,4 +92,4 @@ private:
     std::vector<std::string> pedidos_;
 };
 
-} // namespace audesp::test
+} // namespace audesp::teste

@@ -21,7 +21,7 @@
 #include "db/FbApi.h"
 #include "db/FbHandle.h"
 
-namespace audesp::test {
+namespace audesp::teste {
 
 namespace fs = std::filesystem;
 
@@ -189,4 +189,4 @@ db::ConnectionParams TestDatabase::params() const
     return paramsFor(arquivo_);
 }
 
-} // namespace audesp::test
+} // namespace audesp::teste

@@ -6,7 +6,7 @@
 
 #include "db/Connection.h"
 
-namespace audesp::test {
+namespace audesp::teste {
 
 // A fresh embedded database for one test.
 //
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<db::Connection> conexao_;
 };
 
-} // namespace audesp::test
+} // namespace audesp::teste

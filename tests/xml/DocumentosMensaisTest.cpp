@@ -6,8 +6,8 @@
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/UContasContabeis.h"
 #include "common/ErroConversao.h"
-#include "common/SalvaXmlAudesp.h"
-#include "xml/LeituraXml.h"
+#include "xml/SalvaXmlAudesp.h"
+#include "support/LeituraXml.h"
 
 #include <gtest/gtest.h>
 

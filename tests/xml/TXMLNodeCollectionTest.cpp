@@ -3,7 +3,7 @@
 
 #include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/LeituraXml.h"
+#include "support/LeituraXml.h"
 
 #include <gtest/gtest.h>
 

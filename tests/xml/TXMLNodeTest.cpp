@@ -4,7 +4,7 @@
 #include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "common/ErroConversao.h"
-#include "xml/LeituraXml.h"
+#include "support/LeituraXml.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/Analytics.h"
+#include "services/Analytics.h"
 #include "support/OuvinteHttp.h"
 
 namespace audesp {
@@ -14,7 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Relogio = std::chrono::steady_clock;
-using test::OuvinteHttp;
+using teste::OuvinteHttp;
 
 
 DadosAnalytics dados(const std::string& endereco, const std::string& login)

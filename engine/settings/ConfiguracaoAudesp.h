@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/Fabricante.h"
-#include "common/IniFile.h"
+#include "settings/Fabricante.h"
+#include "settings/IniFile.h"
 
 namespace audesp {
 

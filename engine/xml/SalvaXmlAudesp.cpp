@@ -1,11 +1,11 @@
-#include "common/SalvaXmlAudesp.h"
+#include "xml/SalvaXmlAudesp.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "common/Charset.h"
 #include "common/GravacaoAtomica.h"
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 #include "common/Texto.h"
 
 namespace audesp {

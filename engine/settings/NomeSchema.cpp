@@ -1,4 +1,4 @@
-#include "common/NomeSchema.h"
+#include "settings/NomeSchema.h"
 
 namespace audesp {
 

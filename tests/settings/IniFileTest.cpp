@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "PastaTemporaria.h"
+#include "support/PastaTemporaria.h"
 #include "common/ErroArquivo.h"
-#include "common/IniFile.h"
+#include "settings/IniFile.h"
 
 using namespace audesp;
 

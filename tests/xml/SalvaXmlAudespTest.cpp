@@ -4,10 +4,10 @@
 
 #include <sys/resource.h>
 
-#include "PastaTemporaria.h"
-#include "SessaoFixture.h"
+#include "support/PastaTemporaria.h"
+#include "support/SessaoFixture.h"
 #include "common/ErroArquivo.h"
-#include "common/SalvaXmlAudesp.h"
+#include "xml/SalvaXmlAudesp.h"
 #include "common/Texto.h"
 
 using namespace audesp;

@@ -8,19 +8,19 @@
 #include "support/TestDatabase.h"
 #include "db/Connection.h"
 
-namespace audesp::testes {
+namespace audesp::teste {
 
 // A copy of the test database of the main schema for one test.
 class BancoDeTesteAvulso {
 public:
-    BancoDeTesteAvulso() : banco_(std::make_unique<test::TestDatabase>()) {}
+    BancoDeTesteAvulso() : banco_(std::make_unique<teste::TestDatabase>()) {}
     db::Connection& conexao() { return banco_->connection(); }
     db::ConnectionParams parametros() const { return banco_->params(); }
     std::filesystem::path pasta() const { return banco_->folder(); }
     const std::filesystem::path& arquivo() const { return banco_->path(); }
 
 private:
-    std::unique_ptr<test::TestDatabase> banco_;
+    std::unique_ptr<teste::TestDatabase> banco_;
 };
 
 // The same as a GoogleTest fixture.
@@ -46,7 +46,7 @@ public:
     BancoPlano(const BancoPlano&) = delete;
     BancoPlano& operator=(const BancoPlano&) = delete;
     db::Connection& conexao() { return *conexao_; }
-    db::ConnectionParams parametros() const { return test::TestDatabase::paramsFor(arquivo_); }
+    db::ConnectionParams parametros() const { return teste::TestDatabase::paramsFor(arquivo_); }
 
 private:
     std::filesystem::path pasta_;
@@ -54,4 +54,4 @@ private:
     std::unique_ptr<db::Connection> conexao_;
 };
 
-} // namespace audesp::testes
+} // namespace audesp::teste

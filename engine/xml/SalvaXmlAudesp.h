@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Fabricante.h"
+#include "settings/Fabricante.h"
 
 namespace audesp {
 

@@ -1,8 +1,8 @@
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 
 #include <stdexcept>
 
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 

@@ -1,4 +1,4 @@
-#include "common/Analytics.h"
+#include "services/Analytics.h"
 
 #include <curl/curl.h>
 

@@ -8,21 +8,19 @@
 #include "db/Dataset.h"
 #include "support/ErroEsperado.h"
 
-namespace audesp::db::testing_ds {
-
-using audesp::test::erroDe;
+namespace audesp::teste {
 
 
 // CODIGO int, NOME text(10), SALDO decimal(18,2), DATA date, ATIVO boolean, TOTAL float.
-inline void defineContas(Dataset& ds)
+inline void defineContas(db::Dataset& ds)
 {
-    ds.setFieldDefs({FieldDef::of("CODIGO", FieldType::Int32, true), FieldDef::text("NOME", 10),
-                     FieldDef::decimal("SALDO", 18, 2), FieldDef::of("DATA", FieldType::Date),
-                     FieldDef::of("ATIVO", FieldType::Boolean), FieldDef::of("TOTAL", FieldType::Float)});
+    ds.setFieldDefs({db::FieldDef::of("CODIGO", db::FieldType::Int32, true), db::FieldDef::text("NOME", 10),
+                     db::FieldDef::decimal("SALDO", 18, 2), db::FieldDef::of("DATA", db::FieldType::Date),
+                     db::FieldDef::of("ATIVO", db::FieldType::Boolean), db::FieldDef::of("TOTAL", db::FieldType::Float)});
     ds.createDataSet();
 }
 
-inline void addConta(Dataset& ds, int codigo, const std::string& nome, const char* saldo = nullptr)
+inline void addConta(db::Dataset& ds, int codigo, const std::string& nome, const char* saldo = nullptr)
 {
     ds.append();
     ds.field("CODIGO").setInteger(codigo);
@@ -32,7 +30,7 @@ inline void addConta(Dataset& ds, int codigo, const std::string& nome, const cha
 }
 
 // The values of one field along the visible rows, joined by ','.
-inline std::string walk(Dataset& ds, const char* campo)
+inline std::string walk(db::Dataset& ds, const char* campo)
 {
     std::string r;
     for (ds.first(); !ds.eof(); ds.next()) {
@@ -42,4 +40,4 @@ inline std::string walk(Dataset& ds, const char* campo)
     return r;
 }
 
-} // namespace audesp::db::testing_ds
+} // namespace audesp::teste

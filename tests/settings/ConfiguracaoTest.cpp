@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "PastaTemporaria.h"
-#include "SessaoFixture.h"
-#include "common/ConfiguracaoAudesp.h"
-#include "common/ConfiguracaoSuite.h"
+#include "support/PastaTemporaria.h"
+#include "support/SessaoFixture.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/ConfiguracaoSuite.h"
 #include "common/ErroArquivo.h"
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 using namespace audesp;
 

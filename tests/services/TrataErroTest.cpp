@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SessaoFixture.h"
-#include "common/TrataErro.h"
+#include "support/SessaoFixture.h"
+#include "services/TrataErro.h"
 #include "support/DialogosGravados.h"
 
 using namespace audesp;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SessaoFixture.h"
-#include "common/Dialogos.h"
+#include "support/SessaoFixture.h"
+#include "settings/Dialogos.h"
 #include "support/DialogosGravados.h"
 
 using namespace audesp;

@@ -1,4 +1,4 @@
-#include "common/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <fstream>
 #include <optional>

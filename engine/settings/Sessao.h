@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Dialogos.h"
-#include "common/Fabricante.h"
-#include "common/NomeSchema.h"
+#include "settings/Dialogos.h"
+#include "settings/Fabricante.h"
+#include "settings/NomeSchema.h"
 
 namespace audesp {
 

@@ -1,11 +1,11 @@
-#include "BancoDeTeste.h"
+#include "support/BancoDeTeste.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-namespace audesp::testes {
+namespace audesp::teste {
 
 namespace {
 
@@ -19,8 +19,8 @@ std::string leArquivo(const std::filesystem::path& caminho) {
 } // namespace
 
 BancoPlano::BancoPlano()
-    : pasta_(test::TestDatabase::newTempFolder("audesp-pcasp")), arquivo_(pasta_ / "TCE_PCASP.FDB") {
-    conexao_ = std::make_unique<db::Connection>(db::Connection::createDatabase(test::TestDatabase::paramsFor(arquivo_)));
+    : pasta_(teste::TestDatabase::newTempFolder("audesp-pcasp")), arquivo_(pasta_ / "TCE_PCASP.FDB") {
+    conexao_ = std::make_unique<db::Connection>(db::Connection::createDatabase(teste::TestDatabase::paramsFor(arquivo_)));
     std::vector<std::filesystem::path> scripts;
     for (const auto& item : std::filesystem::directory_iterator(std::filesystem::path(AUDESP_SCHEMA_DIR) / "pcasp"))
         if (item.path().extension() == ".sql") scripts.push_back(item.path());
@@ -34,4 +34,4 @@ BancoPlano::~BancoPlano() {
     std::filesystem::remove_all(pasta_, erro);
 }
 
-} // namespace audesp::testes
+} // namespace audesp::teste

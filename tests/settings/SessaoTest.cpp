@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "SessaoFixture.h"
-#include "common/NomeSchema.h"
-#include "common/Sessao.h"
+#include "support/SessaoFixture.h"
+#include "settings/NomeSchema.h"
+#include "settings/Sessao.h"
 
 using namespace audesp;
 
@@ -84,7 +84,7 @@ TEST(NomeSchema, OldExercisesUseThe2014LayoutAndHaveNoInitialPlanningNames)
 
 } // namespace
 
-#include "PastaTemporaria.h"
+#include "support/PastaTemporaria.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace audesp {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 // Keeps the session as it was before the test and puts it back afterwards.
 class SessaoPreservada : public testing::Test {

@@ -1,10 +1,10 @@
-#include "common/ConfiguracaoSuite.h"
+#include "settings/ConfiguracaoSuite.h"
 
 #include <cstdlib>
 #include <system_error>
 
 #include "common/ErroArquivo.h"
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 #include "common/Texto.h"
 
 namespace audesp {

@@ -1,9 +1,9 @@
-#include "common/Sessao.h"
+#include "settings/Sessao.h"
 
 #include <system_error>
 
-#include "common/ConfiguracaoAudesp.h"
-#include "common/ConfiguracaoSuite.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/ConfiguracaoSuite.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 

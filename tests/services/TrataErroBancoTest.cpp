@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestDatabase.h"
-#include "common/TrataErro.h"
+#include "services/TrataErro.h"
 #include "db/DbError.h"
 
 using namespace audesp;
@@ -25,7 +25,7 @@ protected:
         return {};
     }
 
-    test::TestDatabase banco;
+    teste::TestDatabase banco;
 };
 
 TEST_F(TrataErroBanco, KeyViolations)

@@ -1,9 +1,9 @@
-#include "common/TrataErro.h"
+#include "services/TrataErro.h"
 
 #include <array>
 #include <vector>
 
-#include "common/Dialogos.h"
+#include "settings/Dialogos.h"
 #include "common/Texto.h"
 
 namespace audesp {

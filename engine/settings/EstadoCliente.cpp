@@ -1,4 +1,4 @@
-#include "common/EstadoCliente.h"
+#include "settings/EstadoCliente.h"
 
 #include "common/Texto.h"
 

@@ -1,8 +1,8 @@
-#include "common/ConfiguracaoAudesp.h"
+#include "settings/ConfiguracaoAudesp.h"
 
 #include <system_error>
 
-#include "common/ConfiguracaoSuite.h"
+#include "settings/ConfiguracaoSuite.h"
 #include "common/Texto.h"
 
 namespace audesp {

@@ -1,6 +1,6 @@
-#include "common/Fabricante.h"
+#include "settings/Fabricante.h"
 
-#include "common/IniFile.h"
+#include "settings/IniFile.h"
 
 namespace audesp {
 
