@@ -129,14 +129,14 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     if (dm_.Conexao.relationExists("TABORGAO")) {
         auto* grid = new QTableView(this);
         grid->setObjectName(QStringLiteral("gridOrgaos"));
-        criaAbaCodigos(QStringLiteral("Órgãos"), {QStringLiteral("TABORGAO"), {QStringLiteral("EMPRESA"), QStringLiteral("ORGAO")},
+        criaAbaCodigos(QStringLiteral("Órgãos"), {QStringLiteral("TABORGAO"), {QStringLiteral("PODER"), QStringLiteral("ORGAO")},
                                                   QStringLiteral("NOME")}, grid);
     }
     if (dm_.Conexao.relationExists("TABUNIDADE")) {
         auto* grid = new QTableView(this);
         grid->setObjectName(QStringLiteral("gridUnidades"));
         criaAbaCodigos(QStringLiteral("Unidades Executoras"),
-                       {QStringLiteral("TABUNIDADE"), {QStringLiteral("EMPRESA"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")},
+                       {QStringLiteral("TABUNIDADE"), {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")},
                         QStringLiteral("NOME")}, grid);
     }
     layout->addWidget(new QLabel(QStringLiteral("Códigos AUDESP:"), this));

@@ -369,15 +369,12 @@ TEST_F(TDMTest, CorrelacaoDeContasDoEstadoEAno) {
 
 TEST_F(TDMTest, CdsEntidadeTrazAsEntidadesComMovimentoEmOrdem) {
     auto& c = conexao();
-    // The activity tables belong to other areas of the schema; a bare form of them is enough here.
-    for (const char* tabela : {"DESORC", "DESDIS", "DESCON", "PPA_ACOES"})
-        if (!c.relationExists(tabela)) c.execute(std::string("CREATE TABLE ") + tabela + " (EMPRESA INTEGER)");
     for (int e : {4, 1, 2, 3})
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (:E, 'X', :C)",
                   db::Params{{"E", std::int64_t{e}}, {"C", std::int64_t{100 + e}}});
-    c.execute("INSERT INTO DESCON (EMPRESA) VALUES (4)");
-    c.execute("INSERT INTO PPA_ACOES (EMPRESA) VALUES (1)");
-    c.execute("INSERT INTO DESORC (EMPRESA) VALUES (1)");
+    c.execute("INSERT INTO DESCON (CONTA, EMPRESA) VALUES ('1', 4)");
+    c.execute("INSERT INTO PPA_ACOES (CODACAO, EMPRESA) VALUES (1, 1)");
+    c.execute("INSERT INTO DESORC (FICHA, EMPRESA) VALUES (1, 1)");
 
     TDM& d = dm();
     d.CdsEntidade.open();
