@@ -306,8 +306,9 @@ TEST_F(InicioTest, ColetorAusenteDaMensagemClara)
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
     EXPECT_NE(dialogos->chamadas[0].texto.find("Coletor Audesp não foi informado"), std::string::npos);
 
+    // Set as the settings window does: through the session, which read AUDESP.INI at start-up.
     const std::string faltando = (cidade.pasta() / "coletor" / "Coletor.jar").string();
-    cidade.escreveAudespIni(std::string("[PATH]\r\nCOLETOR=") + faltando + "\r\n");
+    audesp::sessao().Audesp().GravaColetor(faltando);
     QTest::mouseClick(janela->botao(QStringLiteral("BTNCOLETOR")), Qt::LeftButton);
     ASSERT_EQ(dialogos->chamadas.size(), 2u);
     EXPECT_EQ(dialogos->chamadas[1].texto, "O arquivo " + faltando + " não foi encontrado!");
