@@ -48,7 +48,7 @@ TEST_F(TrataErroBanco, RequiredColumnTooLongTextAndOverflow)
 TEST_F(TrataErroBanco, TheSuitesOwnExceptionShowsItsMessage)
 {
     EXPECT_EQ(traducaoDe("INSERT INTO CADCLI (CODIGO, MEXER) VALUES (2, '2023')"),
-              "A tabela CADCLI aceita apenas uma linha (o registro do cliente).");
+              "A tabela CADCLI aceita apenas uma linha por banco (coluna DB).");
 }
 
 } // namespace
