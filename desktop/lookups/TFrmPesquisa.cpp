@@ -9,23 +9,15 @@
 #include <QVBoxLayout>
 
 #include "common/DatasetModel.h"
-#include "settings/Dialogos.h"
-#include "settings/Sessao.h"
-#include "data/TDM.h"
 
-TFrmPesquisa::TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid, const QHash<QString, QString>& titulos,
+TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
                            QWidget* parent)
     : QDialog(parent),
-      conjunto_(std::make_unique<audesp::db::TClientDataSet>(nomeConjunto.toStdString())),
+      pesquisa_(pesquisa),
+      conjunto_(audesp::CriaConjuntoDePesquisa(pesquisa)),
       grid_(new QTableView(this)),
       titulos_(titulos)
 {
-    conjunto_->setConnection(&audesp::TDM::DM().Conexao);
-    conjunto_->setContext({[] { return audesp::TDM::DM().CADCLI().DB(); },
-                           [] { return audesp::sessao().ModoDesign; },
-                           [](const std::string& campos) {
-                               audesp::MostraMensagem(campos, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-                           }});
     grid_->setObjectName(nomeGrid);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,11 +56,7 @@ TFrmPesquisa::~TFrmPesquisa() = default;
 
 void TFrmPesquisa::showEvent(QShowEvent* evento)
 {
-    if (!conjunto_->active()) {
-        if (conjunto_->commandText().empty())
-            conjunto_->setCommandText(comandoPadrao_);
-        conjunto_->open();
-    }
+    audesp::AbreConjuntoDePesquisa(*conjunto_, pesquisa_);
     if (!modelo_) {
         modelo_ = new DatasetModel(*conjunto_, this);
         modelo_->setTitulos(titulos_);

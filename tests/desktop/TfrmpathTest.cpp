@@ -276,3 +276,26 @@ TEST_F(TfrmpathNovaInstalacao, ClosingAsksBeforeDiscardingUnsavedEdits)
 }
 
 } // namespace
+
+#include "EstruturaOrcamentaria.h"
+
+namespace {
+
+TEST_F(TfrmpathTest, ShowsTheDemoTownsOrgansAndUnitsWithTheirCodes)
+{
+    audesp::demo::PreencheEstruturaOrcamentaria(cidade.banco.connection());
+    Tfrmpath janela(*inicio.dm());
+    ASSERT_EQ(janela.pgCodigos->count(), 3);
+    EXPECT_EQ(janela.pgCodigos->tabText(1), QStringLiteral("Órgãos"));
+    auto* orgaos = qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridOrgaos"))->model());
+    auto* unidades = qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridUnidades"))->model());
+    ASSERT_EQ(orgaos->rowCount(), 5);
+    ASSERT_EQ(unidades->rowCount(), 6);
+    EXPECT_EQ(orgaos->item(2, 2)->text(), QStringLiteral("SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS"));
+    EXPECT_EQ(orgaos->item(2, 3)->text(), QStringLiteral("3"));
+    EXPECT_EQ(unidades->item(3, 3)->text(), QStringLiteral("DEPARTAMENTO DE RECURSOS HUMANOS"));
+    EXPECT_EQ(unidades->item(3, 4)->text(), QStringLiteral("4"));
+    EXPECT_FALSE(janela.alterado());
+}
+
+} // namespace
