@@ -63,6 +63,7 @@ bool AplicacaoAudesp::notify(QObject* receptor, QEvent* evento)
     try {
         return QApplication::notify(receptor, evento);
     } catch (...) {
+        ++excecoesNoDespacho_;
         AppException(std::current_exception());
     }
     return false;

@@ -61,6 +61,7 @@ InicioAudesp::InicioAudesp(audesp::LinhaComando linha) : linha_(std::move(linha)
         const QScreen* tela = QGuiApplication::primaryScreen();
         return tela ? tela->size() : QSize();
     };
+    abreEndereco = [](const QUrl& endereco) { return QDesktopServices::openUrl(endereco); };
 }
 
 InicioAudesp::~InicioAudesp()
@@ -231,5 +232,8 @@ void InicioAudesp::abreSiteTce()
     QString site = QString::fromStdString(audespIni.SiteTce());
     if (site.isEmpty())
         site = QString::fromLatin1(SiteTcePadrao);
-    QDesktopServices::openUrl(QUrl(site));
+    if (!abreEndereco(QUrl(site)))
+        avisa("Não foi possível abrir o site do TCE (" + site.toStdString() +
+                  "). Verifique se há um navegador instalado e configurado como padrão.",
+              TipoDialogo::mtWarning);
 }

@@ -51,7 +51,7 @@ QLineEdit* campoComBotao(QWidget* pai, QFormLayout* form, const QString& rotulo,
         auto* botao = new QToolButton(pai);
         botao->setObjectName(QStringLiteral("btn") + QString::fromLatin1(nome));
         botao->setText(QStringLiteral("..."));
-        QObject::connect(botao, &QToolButton::clicked, pai, [edit, escolher] { escolher(edit); });
+        QObject::connect(botao, &QToolButton::clicked, pai, guardSlot([edit, escolher] { escolher(edit); }));
         linha->addWidget(botao);
     }
     form->addRow(rotulo, linha);
@@ -128,19 +128,19 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     botoes->addWidget(BtnFechar);
     layout->addLayout(botoes);
 
-    connect(BtnGravar, &QPushButton::clicked, this, [this] {
+    connect(BtnGravar, &QPushButton::clicked, this, guardSlot([this] {
         if (grava())
             audesp::MostraMensagem("Configurações gravadas!!!", audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-    });
-    connect(BtnExcel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(BtnExcel, &QPushButton::clicked, this, guardSlot([this] {
         const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar Entidades"),
                                                              QStringLiteral("Entidades.xlsx"),
                                                              QStringLiteral("Planilha do Excel (*.xlsx)"));
         if (!arquivo.isEmpty())
             exportaEntidades(arquivo);
-    });
-    connect(BtnFechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(spAno, &QSpinBox::valueChanged, this, &Tfrmpath::mostraDiretorioDoAno);
+    }));
+    connect(BtnFechar, &QPushButton::clicked, this, guardSlot([this] { close(); }));
+    connect(spAno, &QSpinBox::valueChanged, this, guardSlot([this] { mostraDiretorioDoAno(); }));
     carrega();
     if (kit)
         for (int i = 0; i < pgCodigos->count(); ++i)

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/AplicacaoAudesp.h"
 #include "common/DatasetModel.h"
 
 TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
@@ -46,17 +47,25 @@ TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nome
     layout->addLayout(botoes);
     resize(560, 420);
 
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmPesquisa::confirma);
+    connect(BtnOk, &QPushButton::clicked, this, guardSlot([this] { confirma(); }));
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grid_, &QTableView::doubleClicked, this, &TFrmPesquisa::confirma);
-    connect(edtLocalizar, &QLineEdit::textChanged, this, &TFrmPesquisa::localiza);
+    connect(grid_, &QTableView::doubleClicked, this, guardSlot([this] { confirma(); }));
+    connect(edtLocalizar, &QLineEdit::textChanged, this, guardSlot([this](const QString& texto) { localiza(texto); }));
 }
 
 TFrmPesquisa::~TFrmPesquisa() = default;
 
 void TFrmPesquisa::showEvent(QShowEvent* evento)
 {
-    audesp::AbreConjuntoDePesquisa(*conjunto_, pesquisa_);
+    try {
+        audesp::AbreConjuntoDePesquisa(*conjunto_, pesquisa_);
+    } catch (...) {
+        // Shown from here, and the lookup closes without a choice.
+        AplicacaoAudesp::AppException(std::current_exception());
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        QDialog::showEvent(evento);
+        return;
+    }
     if (!modelo_) {
         modelo_ = new DatasetModel(*conjunto_, this);
         modelo_->setTitulos(titulos_);
