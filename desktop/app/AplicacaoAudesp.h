@@ -18,10 +18,11 @@ public:
     // How many exceptions reached notify, unwinding through Qt's event dispatch (none should).
     int excecoesNoDespacho() const { return excecoesNoDespacho_; }
 
-    // Shows the exception through the session's dialogs: a database error the translator knows in
-    // its Portuguese text, any other error with its message; the silent abort shows nothing.
-    // Never throws.
-    static void AppException(std::exception_ptr erro);
+    // Shows the exception through the session's dialogs, after the context line when one is given:
+    // an error the translator knows (database, files, the Excel library) in its Portuguese text
+    // with the technical text as the dialog's detail, any other error with its message; the silent
+    // abort shows nothing. Never throws.
+    static void AppException(std::exception_ptr erro, const std::string& contexto = {});
 
     // Loads Qt's own Portuguese texts of the standard dialogs and ours where they differ.
     void instalaTraducoes();

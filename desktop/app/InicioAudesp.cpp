@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/AplicacaoAudesp.h"
 #include "app/TDMImg.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
@@ -96,8 +97,8 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         criados_ << QStringLiteral("TDMImg");
         try {
             dm_ = std::make_unique<audesp::TDM>(audesp::BancosTDM::DaConfiguracao(suite, ano));
-        } catch (const std::exception& e) {
-            avisa(std::string("Não foi possível abrir o banco de dados do exercício.") + audesp::QuebraLinha() + e.what());
+        } catch (...) {
+            AplicacaoAudesp::AppException(std::current_exception(), "Não foi possível abrir o banco de dados do exercício.");
             return nullptr;
         }
         criados_ << QStringLiteral("TDM");

@@ -472,3 +472,25 @@ TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
+{
+    CidadeTeste cidade;
+    std::string kova = leArquivo(cidade.kovaIni());
+    const std::string chave = "BANCO2022=";
+    const auto inicio = kova.find(chave) + chave.size();
+    kova.replace(inicio, kova.find("\r\n", inicio) - inicio, (cidade.pasta() / "SUMIU.FDB").string());
+    std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
+    InicioAudesp programa(cidade.linha());
+    EXPECT_EQ(programa.inicia(), nullptr);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    const auto& chamada = dialogos->chamadas[0];
+    EXPECT_EQ(chamada.texto, "Não foi possível abrir o banco de dados do exercício." + audesp::QuebraLinha() +
+                                 "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas "
+                                 "configurações do sistema (KOVA.INI).");
+    EXPECT_NE(chamada.detalhe.find("No such file or directory"), std::string::npos) << chamada.detalhe;
+}
+
+} // namespace
