@@ -291,10 +291,17 @@ bool Tfrmpath::grava()
 
 void Tfrmpath::closeEvent(QCloseEvent* evento)
 {
-    if (alterado() &&
-        audesp::Pergunta("Existem alterações que não foram gravadas nas Configurações Iniciais. Deseja sair sem gravá-las?",
-                         audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
-                         audesp::Botao::mbNo) != audesp::ResultadoModal::mrYes) {
+    bool fica = false;
+    try {
+        fica = alterado() &&
+               audesp::Pergunta("Existem alterações que não foram gravadas nas Configurações Iniciais. Deseja sair sem "
+                                "gravá-las?",
+                                audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
+                                audesp::Botao::mbNo) != audesp::ResultadoModal::mrYes;
+    } catch (...) {
+        AplicacaoAudesp::AppException(std::current_exception());  // the question failed: the window closes
+    }
+    if (fica) {
         evento->ignore();
         return;
     }
