@@ -2,6 +2,7 @@
 
 #include "app/AplicacaoAudesp.h"
 #include "app/InicioAudesp.h"
+#include "app/SinaisDeEncerramento.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "common/DialogosQt.h"
 #include "settings/Sessao.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     TFrmPrincipalAudesp* janela = inicio.inicia();
     if (!janela)
         return 1;
+    const SinaisDeEncerramento sinais([janela] { janela->BTNSAIRClick(); });
     janela->showMaximized();
     return app.exec();
 }

@@ -97,7 +97,7 @@ CREATE TABLE SENHA (
 
 CREATE GENERATOR GEN_CONFIG_KOVA;
 
-CREATE EXCEPTION E_CADCLI_UNICO 'A tabela CADCLI aceita apenas uma linha (o registro do cliente).';
+CREATE EXCEPTION E_CADCLI_UNICO 'A tabela CADCLI aceita apenas uma linha por banco (coluna DB).';
 
 SET TERM ^ ;
 
@@ -108,11 +108,13 @@ BEGIN
         NEW.PK_CONFIG_KOVA = GEN_ID(GEN_CONFIG_KOVA, 1);
 END^
 
--- The client record holds exactly one row: selects "FROM CADCLI" rely on it.
-CREATE TRIGGER TBI_CADCLI_UNICO FOR CADCLI ACTIVE BEFORE INSERT POSITION 0
+-- One client row per database number: a database with several entity groups keeps one row for
+-- each value of DB (the row selector), a database without groups keeps its single row with DB empty.
+CREATE TRIGGER TBI_CADCLI_UNICO FOR CADCLI ACTIVE BEFORE INSERT OR UPDATE POSITION 0
 AS
 BEGIN
-    IF (EXISTS (SELECT 1 FROM CADCLI)) THEN
+    IF (EXISTS (SELECT 1 FROM CADCLI C WHERE C.DB IS NOT DISTINCT FROM NEW.DB
+                AND (INSERTING OR C.CODIGO <> OLD.CODIGO))) THEN
         EXCEPTION E_CADCLI_UNICO;
 END^
 

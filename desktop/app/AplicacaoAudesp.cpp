@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "settings/Dialogos.h"
+#include "common/Texto.h"
 #include "services/TrataErro.h"
 #include "db/DatasetAbort.h"
 #include "db/DbError.h"
@@ -35,12 +36,21 @@ public:
     }
 };
 
-void mostraErro(const std::string& texto)
+std::string comContexto(const std::string& contexto, const std::string& texto)
+{
+    return contexto.empty() ? texto : contexto + audesp::QuebraLinha() + texto;
+}
+
+// A known error in its Portuguese sentence with the technical text as detail, any other as it is.
+void mostraErro(const std::string& contexto, const std::string& textoTecnico)
 {
     try {
-        audesp::MostraMensagem(texto, audesp::TipoDialogo::mtError, audesp::Botoes::OK());
+        if (const auto traducao = audesp::TraduzErro(textoTecnico))
+            audesp::MostraMensagemComDetalhe(comContexto(contexto, *traducao), textoTecnico, audesp::TipoDialogo::mtError);
+        else
+            audesp::MostraMensagem(comContexto(contexto, textoTecnico), audesp::TipoDialogo::mtError, audesp::Botoes::OK());
     } catch (...) {
-        std::fprintf(stderr, "%s\n", texto.c_str());  // no dialogs installed: the text is not lost
+        std::fprintf(stderr, "%s\n", comContexto(contexto, textoTecnico).c_str());  // no dialogs: the text is not lost
     }
 }
 
@@ -63,28 +73,23 @@ bool AplicacaoAudesp::notify(QObject* receptor, QEvent* evento)
     try {
         return QApplication::notify(receptor, evento);
     } catch (...) {
+        ++excecoesNoDespacho_;
         AppException(std::current_exception());
     }
     return false;
 }
 
-void AplicacaoAudesp::AppException(std::exception_ptr erro)
+void AplicacaoAudesp::AppException(std::exception_ptr erro, const std::string& contexto)
 {
     try {
         std::rethrow_exception(erro);
     } catch (const audesp::db::DatasetAbort&) {
         // the silent abort
     } catch (const audesp::db::DbError& e) {
-        bool traduzido = false;
-        try {
-            traduzido = audesp::TrataErro(e.serverText());
-        } catch (...) {
-        }
-        if (!traduzido)
-            mostraErro(e.serverText().empty() ? std::string(e.what()) : e.serverText());
+        mostraErro(contexto, e.serverText().empty() ? std::string(e.what()) : e.serverText());
     } catch (const std::exception& e) {
-        mostraErro(e.what());
+        mostraErro(contexto, e.what());
     } catch (...) {
-        mostraErro("Ocorreu um erro inesperado.");
+        mostraErro(contexto, "Ocorreu um erro inesperado.");
     }
 }

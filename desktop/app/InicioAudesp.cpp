@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "app/AplicacaoAudesp.h"
 #include "app/TDMImg.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
@@ -21,6 +22,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/TdmLog.h"
+#include "data/UsuarioSessao.h"
 #include "reports/TdmFuncDBGrid.h"
 #include "reports/TdmRelatorios.h"
 
@@ -38,13 +40,6 @@ void avisa(const std::string& texto, TipoDialogo tipo = TipoDialogo::mtError)
     } catch (...) {
         std::fprintf(stderr, "%s\n", texto.c_str());
     }
-}
-
-QString texto(const audesp::db::Value& v)
-{
-    if (const auto* s = std::get_if<std::string>(&v))
-        return QString::fromStdString(*s).trimmed();
-    return {};
 }
 
 } // namespace
@@ -67,6 +62,7 @@ InicioAudesp::InicioAudesp(audesp::LinhaComando linha) : linha_(std::move(linha)
         const QScreen* tela = QGuiApplication::primaryScreen();
         return tela ? tela->size() : QSize();
     };
+    abreEndereco = [](const QUrl& endereco) { return QDesktopServices::openUrl(endereco); };
 }
 
 InicioAudesp::~InicioAudesp()
@@ -88,10 +84,10 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             avisa("O arquivo de configurações " + s.ArquivoKovaIni.string() + " não foi encontrado!!!");
             return nullptr;
         }
-        audesp::ConfiguracaoSuite suite(s.ArquivoKovaIni);
-        s.CarregaConfiguracoes();  // the exercise year and the maker of the banner and caption
-        int ano = 0;
-        if (!audesp::TryStrToInt(s.AnoExercicioIni, ano)) {
+        s.CarregaConfiguracoes();  // KOVA.INI and AUDESP.INI, read once for the whole run
+        audesp::ConfiguracaoSuite& suite = s.Suite();
+        const int ano = s.AnoExercicio;
+        if (ano <= 0) {
             avisa("O ano do exercício (chave ANO da seção [KOVA] do arquivo " + suite.arquivo().string() +
                   ") não foi informado!!!");
             return nullptr;
@@ -101,8 +97,8 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         criados_ << QStringLiteral("TDMImg");
         try {
             dm_ = std::make_unique<audesp::TDM>(audesp::BancosTDM::DaConfiguracao(suite, ano));
-        } catch (const std::exception& e) {
-            avisa(std::string("Não foi possível abrir o banco de dados do exercício.") + audesp::QuebraLinha() + e.what());
+        } catch (...) {
+            AplicacaoAudesp::AppException(std::current_exception(), "Não foi possível abrir o banco de dados do exercício.");
             return nullptr;
         }
         criados_ << QStringLiteral("TDM");
@@ -120,7 +116,6 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             return nullptr;
         }
 
-        s.CNPJCliente = dm_->CADCLI().CGC();
         if (!carregaSessaoDoUsuario())
             return nullptr;
         auto* relatorios = TdmRelatorios::instancia();
@@ -156,10 +151,9 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
 
 bool InicioAudesp::carregaSessaoDoUsuario()
 {
-    audesp::Sessao& s = audesp::sessao();
     QStringList ativos;
-    for (const auto& linha : dm_->Conexao.query("SELECT LOGIN FROM SENHA WHERE COALESCE(ATIVO, 'S') = 'S' ORDER BY LOGIN").rows)
-        ativos << texto(linha[0]);
+    for (const std::string& login : audesp::LoginsAtivos(dm_->Conexao))
+        ativos << QString::fromStdString(login);
     const QString login = EscolheLogin(ativos, [](const QStringList& lista) {
         bool ok = false;
         const QString escolhido = QInputDialog::getItem(nullptr, QStringLiteral("Usuário"),
@@ -168,29 +162,16 @@ bool InicioAudesp::carregaSessaoDoUsuario()
     });
     if (login.isEmpty())
         return false;
-    const auto usuario = dm_->Conexao.query("SELECT LOGIN, NOME, CPF FROM SENHA WHERE UPPER(LOGIN) = :LOGIN",
-                                            audesp::db::Params{{"LOGIN", login.toUpper().toStdString()}});
-    if (usuario.rows.empty()) {
-        if (login.compare(QLatin1String("MASTER"), Qt::CaseInsensitive) != 0) {
-            avisa("O usuário " + login.toStdString() + " não está cadastrado (tabela SENHA)!!!");
-            return false;
-        }
-        s.KOVA_Login = "MASTER";
-        s.KOVA_Usuario = "MASTER";
-        s.KOVA_CPF.clear();
-        return true;
+    if (!audesp::DefineUsuarioDaSessao(dm_->Conexao, login.toStdString())) {
+        avisa("O usuário " + login.toStdString() + " não está cadastrado (tabela SENHA)!!!");
+        return false;
     }
-    s.KOVA_Login = texto(usuario.rows[0][0]).toStdString();
-    s.KOVA_Usuario = texto(usuario.rows[0][1]).toStdString();
-    s.KOVA_CPF = texto(usuario.rows[0][2]).toStdString();
-    if (s.KOVA_Usuario.empty())
-        s.KOVA_Usuario = s.KOVA_Login;
     return true;
 }
 
 void InicioAudesp::criaAnalytics(audesp::ConfiguracaoSuite& suite)
 {
-    const audesp::Sessao& s = audesp::sessao();
+    audesp::Sessao& s = audesp::sessao();
     const QSize tela = resolucaoTela ? resolucaoTela() : QSize();
     audesp::DadosAnalytics dados;
     dados.endereco = suite.EnderecoEstatistica();
@@ -204,7 +185,7 @@ void InicioAudesp::criaAnalytics(audesp::ConfiguracaoSuite& suite)
     analytics_ = std::make_unique<audesp::Analytics>(std::move(dados));
     if (analytics_->ativo() && suite.PrimeiraAbertura().empty()) {
         try {
-            suite.GravaPrimeiraAbertura(audesp::Date::today().toDDMMYYYY());
+            suite.GravaPrimeiraAbertura(s.Hoje().toDDMMYYYY());
             analytics_->enviaEvento("primeira_abertura");
         } catch (...) {
             // the marker is a convenience of the analytics: never a reason to stop
@@ -252,5 +233,8 @@ void InicioAudesp::abreSiteTce()
     QString site = QString::fromStdString(audespIni.SiteTce());
     if (site.isEmpty())
         site = QString::fromLatin1(SiteTcePadrao);
-    QDesktopServices::openUrl(QUrl(site));
+    if (!abreEndereco(QUrl(site)))
+        avisa("Não foi possível abrir o site do TCE (" + site.toStdString() +
+                  "). Verifique se há um navegador instalado e configurado como padrão.",
+              TipoDialogo::mtWarning);
 }

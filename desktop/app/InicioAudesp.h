@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QSize>
+#include <QUrl>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
 
     // The screen resolution the usage hits carry ("1920x1080"); tests may replace it.
     std::function<QSize()> resolucaoTela;
+    // Opens a page in the user's browser; false when none started. Tests may replace it.
+    std::function<bool(const QUrl&)> abreEndereco;
 
     // Sends the window-open usage event of a task window.
     void registraTela(const QString& nomeJanela);

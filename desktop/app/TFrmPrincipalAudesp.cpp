@@ -10,6 +10,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/AplicacaoAudesp.h"
+
 namespace {
 
 struct DefinicaoBotao {
@@ -83,7 +85,7 @@ TFrmPrincipalAudesp::TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent)
     layout->addWidget(sair);
     barra->addWidget(painel);
     addToolBar(Qt::LeftToolBarArea, barra);
-    connect(sair, &QPushButton::clicked, this, &TFrmPrincipalAudesp::BTNSAIRClick);
+    connect(sair, &QPushButton::clicked, this, guardSlot([this] { BTNSAIRClick(); }));
 
     exercicio_ = new QLabel(QStringLiteral("Exercício: ") + opcoes_.anoExercicio, this);
     exercicio_->setObjectName(QStringLiteral("lblExercicio"));
@@ -109,12 +111,12 @@ QPushButton* TFrmPrincipalAudesp::criaBotao(const char* nome, const QString& tex
     botoes_.insert(b->objectName(), b);
     const QString chave = b->objectName();
     if (chave != QLatin1String("BTNSAIR"))
-        connect(b, &QPushButton::clicked, this, [this, chave] {
+        connect(b, &QPushButton::clicked, this, guardSlot([this, chave] {
             if (const auto f = fabricas_.value(chave))
-                abreTarefa(f());
+                abreTarefa(f);
             else if (const auto a = acoes_.value(chave))
                 a();
-        });
+        }));
     return b;
 }
 
@@ -167,6 +169,14 @@ bool TFrmPrincipalAudesp::fechaTarefa()
     delete fechando.data();  // freed now, not later: the next task window may need its resources
     atual_ = nullptr;
     return true;
+}
+
+bool TFrmPrincipalAudesp::abreTarefa(const FabricaTarefa& fabrica)
+{
+    // The new window is built only once the current one agreed to close and is gone.
+    if (!fabrica || !fechaTarefa())
+        return false;
+    return abreTarefa(fabrica());
 }
 
 bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)

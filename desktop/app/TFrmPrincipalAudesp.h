@@ -44,6 +44,9 @@ public:
     // Closes and frees the task window open now (false when it refused to close), then opens the
     // new one maximized.
     bool abreTarefa(QWidget* janela);
+    // The same, building the new window only after the current one closed (nothing is built when it
+    // refused). The task buttons open their windows this way.
+    bool abreTarefa(const FabricaTarefa& fabrica);
     QWidget* tarefaAtual() const;
     // Closes the task window; true when none is left open.
     bool fechaTarefa();

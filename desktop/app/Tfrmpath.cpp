@@ -1,6 +1,8 @@
 #include "app/Tfrmpath.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QHash>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,39 +17,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "settings/ConfiguracaoAudesp.h"
+#include "app/AplicacaoAudesp.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "db/Connection.h"
 #include "reports/ExportaExcel.h"
 #include "reports/TdmFuncDBGrid.h"
 
 namespace {
 
-using audesp::db::Params;
-using audesp::db::Value;
-
-QString textoDe(const Value& v)
+void avisa(const std::string& texto)
 {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return QString::fromStdString(*s).trimmed();
-    if (const auto* i = std::get_if<std::int64_t>(&v))
-        return QString::number(*i);
-    return {};
+    audesp::MostraMensagem(texto, audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
 }
 
-void avisa(const QString& texto)
+std::string comSeparador(std::string pasta)
 {
-    audesp::MostraMensagem(texto.toStdString(), audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
-}
-
-QString comSeparador(QString pasta)
-{
-    pasta = pasta.trimmed();
-    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
-        pasta += QLatin1Char('/');
+    pasta = audesp::Trim(pasta);
+    if (!pasta.empty() && pasta.back() != '/' && pasta.back() != '\\')
+        pasta += '/';
     return pasta;
 }
 
@@ -62,23 +51,16 @@ QLineEdit* campoComBotao(QWidget* pai, QFormLayout* form, const QString& rotulo,
         auto* botao = new QToolButton(pai);
         botao->setObjectName(QStringLiteral("btn") + QString::fromLatin1(nome));
         botao->setText(QStringLiteral("..."));
-        QObject::connect(botao, &QToolButton::clicked, pai, [edit, escolher] { escolher(edit); });
+        QObject::connect(botao, &QToolButton::clicked, pai, guardSlot([edit, escolher] { escolher(edit); }));
         linha->addWidget(botao);
     }
     form->addRow(rotulo, linha);
     return edit;
 }
 
-} // namespace
+std::string texto(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
 
-QString SiafiComMunicipio(const QString& siafiAtual, const QString& codigoMunicipio)
-{
-    QString siafi = siafiAtual;
-    if (siafi.size() < 33)
-        siafi = siafi.leftJustified(33, QLatin1Char(' '));
-    siafi.replace(29, 4, codigoMunicipio.left(4).rightJustified(4, QLatin1Char('0')));
-    return siafi;
-}
+} // namespace
 
 Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidget(parent), dm_(dm)
 {
@@ -100,13 +82,13 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     spAno = new QSpinBox(this);
     spAno->setObjectName(QStringLiteral("spAno"));
     spAno->setRange(2000, 2100);
-    spAno->setValue(QString::fromStdString(s.AnoExercicioIni).toInt());
+    spAno->setValue(s.AnoExercicio);
     spAno->setMaximumWidth(100);
     form->addRow(QStringLiteral("Exercício:"), spAno);
     auto pasta = [this](QLineEdit* e) {
         const QString escolhida = escolhePasta(e->text());
         if (!escolhida.isEmpty())
-            e->setText(comSeparador(escolhida));
+            e->setText(QString::fromStdString(comSeparador(escolhida.toStdString())));
     };
     edtDiretorio = campoComBotao(this, form, QStringLiteral("Diretório de geração dos arquivos XML:"), "edtDiretorio", pasta);
     edtMunicipio = campoComBotao(this, form, QStringLiteral("Código do município (AUDESP):"), "edtMunicipio", nullptr);
@@ -122,22 +104,13 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
 
     pgCodigos = new QTabWidget(this);
     pgCodigos->setObjectName(QStringLiteral("pgCodigos"));
-    gridEntidades = new QTableView(this);
-    gridEntidades->setObjectName(QStringLiteral("gridEntidades"));
-    criaAbaCodigos(QStringLiteral("Entidades"), {QStringLiteral("TABEMPRESA"), {QStringLiteral("EMPRESA")}, QStringLiteral("NOME")},
-                   gridEntidades);
-    if (dm_.Conexao.relationExists("TABORGAO")) {
-        auto* grid = new QTableView(this);
-        grid->setObjectName(QStringLiteral("gridOrgaos"));
-        criaAbaCodigos(QStringLiteral("Órgãos"), {QStringLiteral("TABORGAO"), {QStringLiteral("PODER"), QStringLiteral("ORGAO")},
-                                                  QStringLiteral("NOME")}, grid);
-    }
-    if (dm_.Conexao.relationExists("TABUNIDADE")) {
-        auto* grid = new QTableView(this);
-        grid->setObjectName(QStringLiteral("gridUnidades"));
-        criaAbaCodigos(QStringLiteral("Unidades Executoras"),
-                       {QStringLiteral("TABUNIDADE"), {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE")},
-                        QStringLiteral("NOME")}, grid);
+    static const QHash<QString, const char*> nomesDosGrids{{QStringLiteral("TABEMPRESA"), "gridEntidades"},
+                                                           {QStringLiteral("TABORGAO"), "gridOrgaos"},
+                                                           {QStringLiteral("TABUNIDADE"), "gridUnidades"}};
+    for (const auto& tabela : audesp::TabelasDeCodigosAudesp(dm_.Conexao)) {
+        QTableView* grid = criaAbaCodigos(tabela, nomesDosGrids.value(QString::fromStdString(tabela.tabela)));
+        if (tabela.tabela == "TABEMPRESA")
+            gridEntidades = grid;
     }
     layout->addWidget(new QLabel(QStringLiteral("Códigos AUDESP:"), this));
     layout->addWidget(pgCodigos, 1);
@@ -155,23 +128,19 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     botoes->addWidget(BtnFechar);
     layout->addLayout(botoes);
 
-    connect(BtnGravar, &QPushButton::clicked, this, [this] {
+    connect(BtnGravar, &QPushButton::clicked, this, guardSlot([this] {
         if (grava())
             audesp::MostraMensagem("Configurações gravadas!!!", audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-    });
-    connect(BtnExcel, &QPushButton::clicked, this, [this] {
+    }));
+    connect(BtnExcel, &QPushButton::clicked, this, guardSlot([this] {
         const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar Entidades"),
                                                              QStringLiteral("Entidades.xlsx"),
                                                              QStringLiteral("Planilha do Excel (*.xlsx)"));
         if (!arquivo.isEmpty())
             exportaEntidades(arquivo);
-    });
-    connect(BtnFechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(spAno, &QSpinBox::valueChanged, this, [this] {
-        const auto ini = audesp::ConfiguracaoAudesp::DaSessao();
-        edtDiretorio->setText(QString::fromStdString(
-            ini.DiretorioXml(audesp::sessao().CNPJCliente, std::to_string(spAno->value()))));
-    });
+    }));
+    connect(BtnFechar, &QPushButton::clicked, this, guardSlot([this] { close(); }));
+    connect(spAno, &QSpinBox::valueChanged, this, guardSlot([this] { mostraDiretorioDoAno(); }));
     carrega();
     if (kit)
         for (int i = 0; i < pgCodigos->count(); ++i)
@@ -179,14 +148,17 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
                 kit->addFuncDBGrid(this, grid);
 }
 
-void Tfrmpath::criaAbaCodigos(const QString& titulo, TabelaCodigos tabela, QTableView* grid)
+QTableView* Tfrmpath::criaAbaCodigos(const audesp::TabelaCodigosAudesp& tabela, const char* nomeGrid)
 {
-    tabela.modelo = new QStandardItemModel(this);
-    grid->setModel(tabela.modelo);
+    auto* grid = new QTableView(this);
+    grid->setObjectName(QString::fromLatin1(nomeGrid));
+    auto* modelo = new QStandardItemModel(this);
+    grid->setModel(modelo);
     grid->horizontalHeader()->setStretchLastSection(false);
     grid->verticalHeader()->hide();
-    pgCodigos->addTab(grid, titulo);
-    tabelas_ << tabela;
+    pgCodigos->addTab(grid, QString::fromStdString(tabela.titulo));
+    modelos_ << modelo;
+    return grid;
 }
 
 QString Tfrmpath::escolhePasta(const QString& atual)
@@ -196,129 +168,147 @@ QString Tfrmpath::escolhePasta(const QString& atual)
 
 void Tfrmpath::carrega()
 {
-    const auto ini = audesp::ConfiguracaoAudesp::DaSessao();
-    const std::string& cnpj = audesp::sessao().CNPJCliente;
-    edtDiretorio->setText(QString::fromStdString(ini.DiretorioXml(cnpj, std::to_string(spAno->value()))));
-    edtMunicipio->setText(QString::fromStdString(ini.CodigoMunicipio(cnpj)).trimmed());
-    edtXsd->setText(QString::fromStdString(ini.PastaXsd()));
-    edtColetor->setText(QString::fromStdString(ini.Coletor()));
-    for (auto& t : tabelas_)
-        carregaCodigos(t);
+    std::string aviso;
+    carregado_ = audesp::LeConfiguracoesIniciais(dm_.Conexao, audesp::sessao().Audesp(), audesp::sessao().CNPJCliente,
+                                                 spAno->value(), &aviso);
+    edtDiretorio->setText(QString::fromStdString(carregado_.diretorio));
+    edtMunicipio->setText(QString::fromStdString(carregado_.municipio));
+    edtXsd->setText(QString::fromStdString(carregado_.pastaXsd));
+    edtColetor->setText(QString::fromStdString(carregado_.coletor));
+    for (std::size_t i = 0; i < carregado_.codigos.size() && i < static_cast<std::size_t>(modelos_.size()); ++i)
+        mostraCodigos(carregado_.codigos[i], modelos_[static_cast<int>(i)],
+                      qobject_cast<QTableView*>(pgCodigos->widget(static_cast<int>(i))));
+    if (!aviso.empty())
+        avisa(aviso);
 }
 
-void Tfrmpath::carregaCodigos(TabelaCodigos& t)
+void Tfrmpath::mostraDiretorioDoAno()
 {
-    // Table and column names are fixed by the program, never typed by the user.
-    const QString chaves = t.chaves.join(QStringLiteral(", "));
-    const auto resultado = dm_.Conexao.query(
-        QStringLiteral("SELECT %1, %2, CODAUDESP FROM %3 ORDER BY %1").arg(chaves, t.nome, t.tabela).toStdString());
-    t.modelo->clear();
-    QStringList titulos = t.chaves;
-    titulos << QStringLiteral("Descrição") << QStringLiteral("Código AUDESP");
-    if (t.tabela == QLatin1String("TABEMPRESA"))
+    const std::string diretorio =
+        audesp::sessao().Audesp().DiretorioXml(carregado_.cnpj, std::to_string(spAno->value()));
+    carregado_.ano = spAno->value();
+    carregado_.diretorio = diretorio;
+    edtDiretorio->setText(QString::fromStdString(diretorio));
+}
+
+void Tfrmpath::mostraCodigos(const audesp::CodigosAudesp& codigos, QStandardItemModel* modelo, QTableView* grid)
+{
+    modelo->clear();
+    QStringList titulos;
+    for (const auto& chave : codigos.tabela.chaves)
+        titulos << QString::fromStdString(chave);
+    if (codigos.tabela.tabela == "TABEMPRESA")
         titulos[0] = QStringLiteral("Entidade");
-    t.modelo->setHorizontalHeaderLabels(titulos);
-    for (const auto& linha : resultado.rows) {
+    titulos << QStringLiteral("Descrição") << QStringLiteral("Código AUDESP");
+    modelo->setHorizontalHeaderLabels(titulos);
+    for (const auto& linha : codigos.linhas) {
         QList<QStandardItem*> itens;
-        for (std::size_t c = 0; c < linha.size(); ++c) {
-            auto* item = new QStandardItem(textoDe(linha[c]));
-            if (c + 1 < linha.size())
-                item->setEditable(false);
-            if (c < static_cast<std::size_t>(t.chaves.size()))
-                item->setData(textoDe(linha[c]).toLongLong(), Qt::EditRole);
+        for (const auto& chave : linha.textosChave) {
+            auto* item = new QStandardItem(QString::fromStdString(chave));
+            item->setEditable(false);
             itens << item;
         }
-        t.modelo->appendRow(itens);
+        auto* nome = new QStandardItem(QString::fromStdString(linha.nome));
+        nome->setEditable(false);
+        itens << nome << new QStandardItem(QString::fromStdString(linha.codigo));
+        modelo->appendRow(itens);
     }
-    for (int i = 0; i < pgCodigos->count(); ++i)
-        if (auto* grid = qobject_cast<QTableView*>(pgCodigos->widget(i)); grid && grid->model() == t.modelo) {
-            grid->resizeColumnsToContents();
-            grid->horizontalHeader()->setSectionResizeMode(t.chaves.size(), QHeaderView::Stretch);
-        }
+    if (grid) {
+        grid->resizeColumnsToContents();
+        grid->horizontalHeader()->setSectionResizeMode(static_cast<int>(codigos.tabela.chaves.size()), QHeaderView::Stretch);
+    }
 }
 
-bool Tfrmpath::validaCodigos(const TabelaCodigos& t)
+audesp::ConfiguracoesIniciais Tfrmpath::daTela() const
 {
-    const int colunaCodigo = t.modelo->columnCount() - 1;
-    for (int l = 0; l < t.modelo->rowCount(); ++l) {
-        const QString codigo = t.modelo->item(l, colunaCodigo)->text().trimmed();
-        bool ok = codigo.isEmpty();
-        if (!ok)
-            codigo.toInt(&ok);
-        if (!ok) {
-            avisa(QStringLiteral("Código AUDESP inválido (%1) na linha %2 de %3!!!").arg(codigo).arg(l + 1).arg(t.tabela));
-            return false;
-        }
+    audesp::ConfiguracoesIniciais c = carregado_;
+    c.ano = spAno->value();
+    c.diretorio = comSeparador(texto(edtDiretorio));
+    c.municipio = texto(edtMunicipio);
+    c.pastaXsd = comSeparador(texto(edtXsd));
+    c.coletor = texto(edtColetor);
+    for (std::size_t t = 0; t < c.codigos.size() && t < static_cast<std::size_t>(modelos_.size()); ++t) {
+        const QStandardItemModel* modelo = modelos_[static_cast<int>(t)];
+        const int colunaCodigo = modelo->columnCount() - 1;
+        auto& linhas = c.codigos[t].linhas;
+        for (std::size_t l = 0; l < linhas.size() && static_cast<int>(l) < modelo->rowCount(); ++l)
+            linhas[l].codigo = modelo->item(static_cast<int>(l), colunaCodigo)->text().trimmed().toStdString();
     }
-    return true;
+    return c;
 }
 
-void Tfrmpath::gravaCodigos(const TabelaCodigos& t)
+bool Tfrmpath::alterado() const
 {
-    QString condicao;
-    for (const QString& chave : t.chaves)
-        condicao += (condicao.isEmpty() ? QString() : QStringLiteral(" AND ")) + chave + QStringLiteral(" = :") + chave;
-    const std::string sql = QStringLiteral("UPDATE %1 SET CODAUDESP = :CODAUDESP WHERE %2").arg(t.tabela, condicao).toStdString();
-    const int colunaCodigo = t.modelo->columnCount() - 1;
-    for (int l = 0; l < t.modelo->rowCount(); ++l) {
-        Params p;
-        const QString codigo = t.modelo->item(l, colunaCodigo)->text().trimmed();
-        p.set("CODAUDESP", codigo.isEmpty() ? Value{} : Value{static_cast<std::int64_t>(codigo.toLongLong())});
-        for (int c = 0; c < t.chaves.size(); ++c)
-            p.set(t.chaves[c].toStdString(), Value{static_cast<std::int64_t>(t.modelo->item(l, c)->text().toLongLong())});
-        dm_.Conexao.execute(sql, p);
-    }
+    const audesp::ConfiguracoesIniciais tela = daTela();
+    if (tela.diretorio != comSeparador(carregado_.diretorio) || tela.municipio != carregado_.municipio ||
+        tela.pastaXsd != comSeparador(carregado_.pastaXsd) || tela.coletor != carregado_.coletor)
+        return true;
+    for (std::size_t t = 0; t < tela.codigos.size(); ++t)
+        if (tela.codigos[t].linhas != carregado_.codigos[t].linhas)
+            return true;
+    return false;
+}
+
+bool Tfrmpath::confirmaDiretorio(const std::string& diretorio)
+{
+    if (audesp::VerificaDiretorio(diretorio, false))
+        return true;
+    const auto resposta = audesp::Pergunta("O diretório " + diretorio + " não existe. Deseja criá-lo?",
+                                           audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
+                                           audesp::Botao::mbYes);
+    if (resposta != audesp::ResultadoModal::mrYes)
+        return false;
+    if (audesp::VerificaDiretorio(diretorio, true))
+        return true;
+    avisa("Não foi possível criar o diretório " + diretorio + "!!!");
+    return false;
 }
 
 bool Tfrmpath::grava()
 {
-    const QString diretorio = comSeparador(edtDiretorio->text());
-    if (diretorio.isEmpty()) {
-        avisa(QStringLiteral("Informe o diretório de geração dos arquivos XML!!!"));
-        edtDiretorio->setFocus();
+    const audesp::ConfiguracoesIniciais c = daTela();
+    if (const std::string erro = audesp::ValidaConfiguracoesIniciais(c); !erro.empty()) {
+        avisa(erro);
+        if (c.diretorio.empty())
+            edtDiretorio->setFocus();
+        else if (!c.municipio.empty() && !audesp::CodigoMunicipioValido(c.municipio))
+            edtMunicipio->setFocus();
         return false;
     }
-    const QString municipio = edtMunicipio->text().trimmed();
-    if (!municipio.isEmpty() && municipio.size() != 4) {
-        avisa(QStringLiteral("O código do município deve ter 4 dígitos!!!"));
-        edtMunicipio->setFocus();
+    if (!confirmaDiretorio(c.diretorio))
+        return false;
+    try {
+        audesp::GravaConfiguracoesIniciais(dm_.Conexao, audesp::sessao().Audesp(), c);
+    } catch (...) {
+        AplicacaoAudesp::AppException(std::current_exception());
         return false;
     }
-    for (const auto& t : tabelas_)
-        if (!validaCodigos(t))
-            return false;
-
-    if (!audesp::VerificaDiretorio(diretorio.toStdString(), false)) {
-        const auto resposta = audesp::Pergunta(
-            "O diretório " + diretorio.toStdString() + " não existe. Deseja criá-lo?", audesp::TipoDialogo::mtConfirmation,
-            audesp::Botoes::SimNao(), audesp::Botao::mbYes);
-        if (resposta != audesp::ResultadoModal::mrYes)
-            return false;
-        if (!audesp::VerificaDiretorio(diretorio.toStdString(), true)) {
-            avisa(QStringLiteral("Não foi possível criar o diretório ") + diretorio + QStringLiteral("!!!"));
-            return false;
-        }
-    }
-    {
-        audesp::db::TransactionScope transacao(dm_.Conexao);
-        for (const auto& t : tabelas_)
-            gravaCodigos(t);
-        transacao.commit();
-    }
-
-    auto ini = audesp::ConfiguracaoAudesp::DaSessao();
-    const std::string& cnpj = audesp::sessao().CNPJCliente;
-    ini.GravaDiretorioXml(cnpj, std::to_string(spAno->value()), diretorio.toStdString());
-    edtDiretorio->setText(diretorio);
-    if (!municipio.isEmpty())
-        ini.ini().WriteString(cnpj, "SIAFI_CODIGO",
-                              SiafiComMunicipio(QString::fromStdString(ini.SiafiCodigo(cnpj)), municipio).toStdString());
-    ini.GravaPastaXsd(comSeparador(edtXsd->text()).toStdString());
-    ini.GravaColetor(edtColetor->text().trimmed().toStdString());
+    carregado_ = c;
+    edtDiretorio->setText(QString::fromStdString(c.diretorio));
+    edtXsd->setText(QString::fromStdString(c.pastaXsd));
     return true;
+}
+
+void Tfrmpath::closeEvent(QCloseEvent* evento)
+{
+    bool fica = false;
+    try {
+        fica = alterado() &&
+               audesp::Pergunta("Existem alterações que não foram gravadas nas Configurações Iniciais. Deseja sair sem "
+                                "gravá-las?",
+                                audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
+                                audesp::Botao::mbNo) != audesp::ResultadoModal::mrYes;
+    } catch (...) {
+        AplicacaoAudesp::AppException(std::current_exception());  // the question failed: the window closes
+    }
+    if (fica) {
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
 }
 
 void Tfrmpath::exportaEntidades(const QString& arquivo)
 {
-    ExportaExcel(*tabelas_.first().modelo, arquivo, QStringLiteral("Entidades"));
+    ExportaExcel(*modelos_.first(), arquivo, QStringLiteral("Entidades"));
 }

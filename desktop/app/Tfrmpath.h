@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "data/ConfiguracoesIniciais.h"
+
 namespace audesp {
 class TDM;
 }
@@ -25,10 +27,12 @@ public:
 
     // Reads the settings of the year shown and the codes of the database.
     void carrega();
-    // Checks and writes everything; false after a message when something is wrong (nothing is
-    // written then).
+    // Checks and writes everything, or nothing; false after a message when something is wrong or
+    // could not be written.
     bool grava();
     void exportaEntidades(const QString& arquivo);
+    // Whether the screen holds edits that were not saved.
+    bool alterado() const;
 
     QLineEdit* edtDiretorio;
     QLineEdit* edtMunicipio;
@@ -41,23 +45,19 @@ public:
     QPushButton* BtnExcel;
     QPushButton* BtnFechar;
 
+protected:
+    // Asks before unsaved edits are discarded; "No" keeps the window open.
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
-    struct TabelaCodigos {
-        QString tabela;
-        QStringList chaves;       // key columns
-        QString nome;             // name column
-        QStandardItemModel* modelo = nullptr;
-    };
-    void criaAbaCodigos(const QString& titulo, TabelaCodigos tabela, QTableView* grid);
-    void carregaCodigos(TabelaCodigos& t);
-    bool validaCodigos(const TabelaCodigos& t);
-    void gravaCodigos(const TabelaCodigos& t);
+    QTableView* criaAbaCodigos(const audesp::TabelaCodigosAudesp& tabela, const char* nomeGrid);
+    void mostraCodigos(const audesp::CodigosAudesp& codigos, QStandardItemModel* modelo, QTableView* grid);
+    audesp::ConfiguracoesIniciais daTela() const;
+    void mostraDiretorioDoAno();
+    bool confirmaDiretorio(const std::string& diretorio);
     QString escolhePasta(const QString& atual);
 
     audesp::TDM& dm_;
-    QList<TabelaCodigos> tabelas_;
+    audesp::ConfiguracoesIniciais carregado_;  // as read or last saved: what "alterado" compares with
+    QList<QStandardItemModel*> modelos_;       // one per code table, in the order of carregado_.codigos
 };
-
-// Text of SIAFI_CODIGO with the municipality code in its characters 30 to 33, the rest kept (blank
-// filled when the text was shorter).
-QString SiafiComMunicipio(const QString& siafiAtual, const QString& codigoMunicipio);

@@ -125,6 +125,13 @@ void DialogosQt::MostraMensagem(const std::string& texto, TipoDialogo tipo, aude
     caixa->exec();
 }
 
+void DialogosQt::MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)
+{
+    std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, audesp::Botoes::OK(), Botao::mbOK, paiDoDialogo()));
+    caixa->setDetailedText(QString::fromStdString(detalhe));
+    caixa->exec();
+}
+
 audesp::ResultadoModal DialogosQt::Pergunta(const std::string& texto, TipoDialogo tipo, audesp::Botoes botoes,
                                             Botao padrao)
 {

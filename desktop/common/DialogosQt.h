@@ -15,6 +15,9 @@ public:
     void MostraMensagem(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes) override;
     audesp::ResultadoModal Pergunta(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes,
                                     audesp::Botao padrao) override;
+    // The technical text goes to the box's details, shown by its "Mostrar detalhes..." button.
+    void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe,
+                                  audesp::TipoDialogo tipo) override;
 
     // The caption of a kind of dialog.
     static QString Titulo(audesp::TipoDialogo tipo);

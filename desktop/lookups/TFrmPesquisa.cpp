@@ -8,24 +8,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/AplicacaoAudesp.h"
 #include "common/DatasetModel.h"
-#include "settings/Dialogos.h"
-#include "settings/Sessao.h"
-#include "data/TDM.h"
 
-TFrmPesquisa::TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid, const QHash<QString, QString>& titulos,
+TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
                            QWidget* parent)
     : QDialog(parent),
-      conjunto_(std::make_unique<audesp::db::TClientDataSet>(nomeConjunto.toStdString())),
+      pesquisa_(pesquisa),
+      conjunto_(audesp::CriaConjuntoDePesquisa(pesquisa)),
       grid_(new QTableView(this)),
       titulos_(titulos)
 {
-    conjunto_->setConnection(&audesp::TDM::DM().Conexao);
-    conjunto_->setContext({[] { return audesp::TDM::DM().CADCLI().DB(); },
-                           [] { return audesp::sessao().ModoDesign; },
-                           [](const std::string& campos) {
-                               audesp::MostraMensagem(campos, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-                           }});
     grid_->setObjectName(nomeGrid);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,20 +47,24 @@ TFrmPesquisa::TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid,
     layout->addLayout(botoes);
     resize(560, 420);
 
-    connect(BtnOk, &QPushButton::clicked, this, &TFrmPesquisa::confirma);
+    connect(BtnOk, &QPushButton::clicked, this, guardSlot([this] { confirma(); }));
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grid_, &QTableView::doubleClicked, this, &TFrmPesquisa::confirma);
-    connect(edtLocalizar, &QLineEdit::textChanged, this, &TFrmPesquisa::localiza);
+    connect(grid_, &QTableView::doubleClicked, this, guardSlot([this] { confirma(); }));
+    connect(edtLocalizar, &QLineEdit::textChanged, this, guardSlot([this](const QString& texto) { localiza(texto); }));
 }
 
 TFrmPesquisa::~TFrmPesquisa() = default;
 
 void TFrmPesquisa::showEvent(QShowEvent* evento)
 {
-    if (!conjunto_->active()) {
-        if (conjunto_->commandText().empty())
-            conjunto_->setCommandText(comandoPadrao_);
-        conjunto_->open();
+    try {
+        audesp::AbreConjuntoDePesquisa(*conjunto_, pesquisa_);
+    } catch (...) {
+        // Shown from here, and the lookup closes without a choice.
+        AplicacaoAudesp::AppException(std::current_exception());
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        QDialog::showEvent(evento);
+        return;
     }
     if (!modelo_) {
         modelo_ = new DatasetModel(*conjunto_, this);

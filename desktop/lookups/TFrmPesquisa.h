@@ -4,6 +4,7 @@
 #include <QHash>
 #include <memory>
 
+#include "data/Pesquisas.h"
 #include "db/TClientDataSet.h"
 
 class QTableView;
@@ -18,15 +19,14 @@ class TFrmPesquisa : public QDialog
 {
     Q_OBJECT
 public:
-    // The dataset, the grid and the column titles by field name.
-    TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid, const QHash<QString, QString>& titulos,
+    // The lookup (its dataset and default query), the grid and the column titles by field name.
+    TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
                  QWidget* parent);
     ~TFrmPesquisa() override;
 
     // The lookup's dataset. A caller may close it, set its command text and open it before
     // `exec`; a closed dataset is opened with the window's default command text when shown.
     audesp::db::TClientDataSet& conjunto() { return *conjunto_; }
-    void setComandoPadrao(const std::string& sql) { comandoPadrao_ = sql; }
 
     QTableView* grid() const { return grid_; }
     QPushButton* BtnOk;
@@ -41,8 +41,8 @@ protected:
     void confirma();
 
 private:
+    const audesp::Pesquisa& pesquisa_;
     std::unique_ptr<audesp::db::TClientDataSet> conjunto_;
-    std::string comandoPadrao_;
     QTableView* grid_;
     DatasetModel* modelo_ = nullptr;
     QHash<QString, QString> titulos_;

@@ -1,11 +1,10 @@
 #include "lookups/TFrmpesqconta.h"
 
 TFrmpesqconta::TFrmpesqconta(QWidget* parent)
-    : TFrmPesquisa(QStringLiteral("cdsLocDescon"), QStringLiteral("DBGrid1"),
-                   {{QStringLiteral("CONTA"), QStringLiteral("Conta")}, {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")}},
+    : TFrmPesquisa(audesp::PesquisaConta, QStringLiteral("DBGrid1"),
+                   {{QStringLiteral("CONTA"), QStringLiteral("Conta")}, {QStringLiteral("NOME_COMPLETO"), QStringLiteral("Descrição")}},
                    parent)
 {
     setObjectName(QStringLiteral("Frmpesqconta"));
     setWindowTitle(QStringLiteral("Pesquisa de Contas"));
-    setComandoPadrao("SELECT CONTA, DESCRICAO FROM DESCON ORDER BY CONTA");
 }

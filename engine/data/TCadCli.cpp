@@ -13,7 +13,7 @@ using data::textoDe;
 TCadCli::TCadCli(db::Connection& conexao) : conexao_(conexao) { Carrega(); }
 
 void TCadCli::Carrega() {
-    const db::QueryResult r = conexao_.query("SELECT * FROM CADCLI");
+    const db::QueryResult r = conexao_.query("SELECT * FROM CADCLI ORDER BY CODIGO");
     if (r.rows.empty()) throw std::runtime_error("O registro do cliente (CADCLI) não foi encontrado!");
     const auto& linha = r.rows.front();
     const auto coluna = [&](std::string_view nome) -> db::Value {

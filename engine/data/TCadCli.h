@@ -11,7 +11,8 @@ namespace audesp {
 // number of the entity group and the suite parameters of table CONFIG_KOVA.
 //
 // The values are read when the context is created and again by `Carrega`; they do not follow later
-// changes of the row by themselves.
+// changes of the row by themselves. CADCLI holds one row per database number (DB); the context reads
+// the row of the lowest CODIGO, the single row of a database without entity groups.
 class TCadCli {
 public:
     // Reads the client record on the connection. Throws db::DbError when it cannot be read and

@@ -120,9 +120,10 @@ TDM::TDM(BancosTDM bancos)
     cadcli_ = std::make_unique<TCadCli>(Conexao);
 
     Sessao& s = sessao();
-    int ano = 0;
-    if (!TryStrToInt(s.AnoExercicioIni, ano)) TryStrToInt(cadcli_->Exercicio(), ano);
+    int ano = s.AnoExercicio;
+    if (ano <= 0) TryStrToInt(cadcli_->Exercicio(), ano);
     s.DefineExercicio(ano);
+    s.CNPJCliente = cadcli_->CGC();
     s.RegistraArquivoRecente = [this](const std::string& arquivo) {
         try {
             XML_RECENTES(arquivo);
@@ -479,7 +480,7 @@ void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recente
     }
     conjunto.append();
     conjunto.field("ARQUIVO").setText(arquivo);
-    conjunto.field("DATAHORA").setDateTime(DateTime::now());
+    conjunto.field("DATAHORA").setDateTime(sessao().Agora());
     conjunto.post();
     conjunto.mergeChangeLog();
     conjunto.saveToFile(recentes);

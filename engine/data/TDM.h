@@ -44,8 +44,8 @@ inline constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
 class TDM {
 public:
     // Opens the main connection, reads the client record (QrCliente, CADCLI), sets the layout year
-    // and schema names of the session for the exercise, and installs the recorder of recent files
-    // into the session. Throws db::DbError when the main database cannot be opened or read, and
+    // and schema names of the session for the exercise (AnoExercicio, else CADCLI.MEXER) and the
+    // client's CNPJ (CNPJCliente), and installs the recorder of recent files into the session. Throws db::DbError when the main database cannot be opened or read, and
     // std::logic_error when another TDM is alive.
     explicit TDM(BancosTDM bancos);
     ~TDM();

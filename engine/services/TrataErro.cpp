@@ -20,6 +20,9 @@ struct Traducao {
     Complemento complemento = Complemento::Nenhum;
 };
 
+constexpr std::string_view kSomenteLeituraBanco =
+    "O arquivo do banco de dados é somente leitura ou o usuário do sistema não tem permissão para alterá-lo!";
+
 // More specific texts first: Firebird chains several lines (a lock conflict also says "deadlock"
 // and "update conflicts", a truncation also says "arithmetic exception").
 constexpr Traducao kTraducoes[] = {
@@ -46,6 +49,25 @@ constexpr Traducao kTraducoes[] = {
     {{"Error reading data from the connection", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
     {{"Unable to complete network request", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
     {{"object ", " in use"}, "O objeto está em uso por outro usuário ou processo. Tente novamente mais tarde!"},
+    // Opening the database file.
+    {{"Error while trying to open file", "No such file or directory"},
+     "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas configurações do sistema (KOVA.INI)."},
+    {{"Database already opened with engine instance", ""},
+     "O banco de dados já está aberto por outro programa neste computador! Feche o outro programa (ou use o servidor "
+     "Firebird) e tente novamente."},
+    {{"no permission for read-write access", ""}, kSomenteLeituraBanco},
+    {{"attempt to write a readonly database", ""}, kSomenteLeituraBanco},
+    {{"I/O error", "Permission denied"}, kSomenteLeituraBanco},
+    // Files of the system: the Excel library and the operating system.
+    {{"Error creating output xlsx file", ""},
+     "Não foi possível criar a planilha do Excel! Verifique se a pasta existe, se há permissão para gravar nela e se o "
+     "arquivo não está aberto em outro programa."},
+    {{"while creating the xlsx file", ""}, "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
+    {{"a tmpfile", ""}, "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
+    {{"exceeds Excel's limit", ""}, "Um valor passa do limite que o Excel aceita numa célula ou num nome!"},
+    {{"No space left on device", ""}, "Não há espaço livre no disco para gravar o arquivo!"},
+    {{"Read-only file system", ""}, "O disco ou a pasta de destino é somente leitura!"},
+    {{"Permission denied", ""}, "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!"},
     {{"exception ", ""}, "", Complemento::MensagemDaExcecao},
 };
 
@@ -114,7 +136,7 @@ bool TrataErro(std::string_view textoErro)
 {
     const auto mensagem = TraduzErro(textoErro);
     if (!mensagem) return false;
-    MostraMensagem(*mensagem, TipoDialogo::mtWarning, Botoes::OK());
+    MostraMensagemComDetalhe(*mensagem, std::string(textoErro), TipoDialogo::mtWarning);
     return true;
 }
 

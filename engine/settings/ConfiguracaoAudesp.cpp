@@ -3,16 +3,16 @@
 #include <system_error>
 
 #include "settings/ConfiguracaoSuite.h"
+#include "settings/Sessao.h"
 #include "common/Texto.h"
 
 namespace audesp {
 
 ConfiguracaoAudesp::ConfiguracaoAudesp(std::filesystem::path arquivoAudespIni) : ini_(std::move(arquivoAudespIni)) {}
 
-ConfiguracaoAudesp ConfiguracaoAudesp::DaSessao()
-{
-    return ConfiguracaoAudesp(LocalizaIni("AUDESP.INI", false) + "AUDESP.INI");
-}
+ConfiguracaoAudesp::ConfiguracaoAudesp(IniFile ini) : ini_(std::move(ini)) {}
+
+ConfiguracaoAudesp ConfiguracaoAudesp::DaSessao() { return sessao().Audesp(); }
 
 bool ConfiguracaoAudesp::Existe() const
 {
@@ -42,6 +42,11 @@ std::string ConfiguracaoAudesp::CodigoMunicipio(std::string_view cnpj) const
     return CodigoMunicipioDoSiafi(SiafiCodigo(cnpj));
 }
 
+void ConfiguracaoAudesp::GravaCodigoMunicipio(std::string_view cnpj, std::string_view codigo)
+{
+    ini_.WriteString(cnpj, "SIAFI_CODIGO", SiafiComMunicipio(SiafiCodigo(cnpj), codigo));
+}
+
 std::string ConfiguracaoAudesp::PastaXsd() const { return ini_.ReadString("PATH", "XSDOFICIAL"); }
 void ConfiguracaoAudesp::GravaPastaXsd(const std::string& pasta) { ini_.WriteString("PATH", "XSDOFICIAL", pasta); }
 std::string ConfiguracaoAudesp::Coletor() const { return Trim(ini_.ReadString("PATH", "COLETOR")); }
@@ -49,11 +54,36 @@ void ConfiguracaoAudesp::GravaColetor(const std::string& programa) { ini_.WriteS
 std::string ConfiguracaoAudesp::SiteTce() const { return Trim(ini_.ReadString("PATH", "SITE_TCE")); }
 Fabricante ConfiguracaoAudesp::LeFabricante() const { return audesp::LeFabricante(ini_); }
 
+namespace {
+
+constexpr std::size_t kInicioMunicipio = 29;  // character 30, counting from 1
+constexpr std::size_t kTamanhoMunicipio = 4;
+
+} // namespace
+
+bool CodigoMunicipioValido(std::string_view codigo)
+{
+    return codigo.size() == kTamanhoMunicipio && SoNumeros(codigo) == codigo;
+}
+
 std::string CodigoMunicipioDoSiafi(std::string_view siafiCodigo)
 {
-    // The code is an ASCII digit text; positions count bytes like the suite's Copy.
-    if (siafiCodigo.size() < 30) return {};
-    return std::string(siafiCodigo.substr(29, 4));
+    if (Trim(siafiCodigo).empty()) return {};
+    // Positions count bytes like the suite's Copy: the code is ASCII.
+    const std::string codigo(siafiCodigo.substr(std::min(kInicioMunicipio, siafiCodigo.size()), kTamanhoMunicipio));
+    if (!CodigoMunicipioValido(codigo))
+        throw ErroConfiguracao("O código do município (caracteres 30 a 33 da chave SIAFI_CODIGO do arquivo AUDESP.INI) "
+                               "deve ter 4 dígitos: \"" + std::string(siafiCodigo) + "\"");
+    return codigo;
+}
+
+std::string SiafiComMunicipio(std::string_view siafiAtual, std::string_view codigo)
+{
+    if (!CodigoMunicipioValido(codigo)) throw ErroConfiguracao("O código do município deve ter 4 dígitos!!!");
+    std::string siafi(siafiAtual);
+    if (siafi.size() < kInicioMunicipio + kTamanhoMunicipio) siafi.resize(kInicioMunicipio + kTamanhoMunicipio, ' ');
+    siafi.replace(kInicioMunicipio, kTamanhoMunicipio, codigo);
+    return siafi;
 }
 
 } // namespace audesp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,9 @@ namespace audesp {
 
 // The module settings file AUDESP.INI, in the folder that LocalizaIni gives:
 //   [<client's CNPJ>] DIR<year> (the output folder of that exercise, stored with its trailing
-//                     separator), SIAFI_CODIGO (characters 30 to 33: the municipality code)
+//                     separator), SIAFI_CODIGO (characters 30 to 33: the municipality code, four
+//                     digits; a value that begins with blanks is stored in quotes so that the
+//                     blanks survive reading)
 //   [PATH]            XSDOFICIAL (the folder of the court's XSD files), COLETOR (the court's
 //                     collector program), SITE_TCE (the court's site)
 //   [FABRICANTE]      NOME, SITE, SITE_DOWNLOAD, FAMILIA (Fabricante.h)
@@ -19,7 +22,9 @@ namespace audesp {
 class ConfiguracaoAudesp {
 public:
     explicit ConfiguracaoAudesp(std::filesystem::path arquivoAudespIni);
-    // AUDESP.INI of the session: LocalizaIni("AUDESP.INI", false) + "AUDESP.INI".
+    // Over a settings file already opened (IniFile::LidoUmaVez for the session's).
+    explicit ConfiguracaoAudesp(IniFile ini);
+    // AUDESP.INI of the session (Sessao::Audesp): copies share what the session read.
     static ConfiguracaoAudesp DaSessao();
 
     const std::filesystem::path& arquivo() const { return ini_.arquivo(); }
@@ -31,8 +36,11 @@ public:
     std::string DiretorioXml(std::string_view cnpj, std::string_view ano) const;
     void GravaDiretorioXml(std::string_view cnpj, std::string_view ano, const std::string& pasta);
     std::string SiafiCodigo(std::string_view cnpj) const;
-    // Characters 30 to 33 of SIAFI_CODIGO (fewer, or empty, when the text is shorter).
+    // Characters 30 to 33 of SIAFI_CODIGO; empty when the key is missing or blank. Throws
+    // ErroConfiguracao when the stored text holds no four digits there.
     std::string CodigoMunicipio(std::string_view cnpj) const;
+    // Puts the code in characters 30 to 33 of SIAFI_CODIGO (see SiafiComMunicipio).
+    void GravaCodigoMunicipio(std::string_view cnpj, std::string_view codigo);
     std::string PastaXsd() const;
     void GravaPastaXsd(const std::string& pasta);
     std::string Coletor() const;
@@ -47,7 +55,23 @@ private:
     IniFile ini_;
 };
 
-// Characters 30 to 33 (counting from 1) of a SIAFI_CODIGO text.
+// A value of the settings that the program cannot use; the message is Portuguese, ready to be shown.
+class ErroConfiguracao : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Whether the text is a municipality code: exactly four ASCII digits.
+bool CodigoMunicipioValido(std::string_view codigo);
+
+// Characters 30 to 33 (counting from 1) of a SIAFI_CODIGO text; empty for a blank text. Throws
+// ErroConfiguracao "O código do município (caracteres 30 a 33 da chave SIAFI_CODIGO) deve ter 4
+// dígitos: ..." when they are not four digits (a shorter text included).
 std::string CodigoMunicipioDoSiafi(std::string_view siafiCodigo);
+
+// The SIAFI_CODIGO text with the code in characters 30 to 33 and the rest of the present text kept
+// (filled with blanks up to 33 characters when shorter). Throws ErroConfiguracao "O código do
+// município deve ter 4 dígitos!!!" for a code that is not four digits.
+std::string SiafiComMunicipio(std::string_view siafiAtual, std::string_view codigo);
 
 } // namespace audesp

@@ -26,6 +26,7 @@ bool ehArquivoDeBanco(const std::string& caminho)
 } // namespace
 
 ConfiguracaoSuite::ConfiguracaoSuite(std::filesystem::path arquivoKovaIni) : ini_(std::move(arquivoKovaIni)) {}
+ConfiguracaoSuite::ConfiguracaoSuite(IniFile ini) : ini_(std::move(ini)) {}
 
 std::filesystem::path ConfiguracaoSuite::pasta() const
 {
@@ -91,7 +92,7 @@ std::string LocalizaIni(const ConfiguracaoSuite& suite, std::string_view arquivo
 
 std::string LocalizaIni(std::string_view arquivo, bool flag)
 {
-    return LocalizaIni(ConfiguracaoSuite(sessao().ArquivoKovaIni), arquivo, flag);
+    return LocalizaIni(sessao().Suite(), arquivo, flag);
 }
 
 std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codigo)
@@ -116,7 +117,7 @@ std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codi
 
 std::string RetornaCaminho(std::string_view codigo)
 {
-    return RetornaCaminho(ConfiguracaoSuite(sessao().ArquivoKovaIni), codigo);
+    return RetornaCaminho(sessao().Suite(), codigo);
 }
 
 } // namespace audesp

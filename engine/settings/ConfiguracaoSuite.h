@@ -15,11 +15,14 @@ namespace audesp {
 //                 PCASP, TCE
 //   [ESTATISTICA] CIDADE, ESTADO, PAIS, PRIMEIRA_ABERTURA, ENDERECO (usage analytics)
 // The database password is never kept here: the Firebird client takes it from ISC_PASSWORD.
-// Reads of a missing file give the defaults; every read goes to the file as it is now.
+// Reads of a missing file give the defaults; every read goes to the file as it is now, except for
+// an object over a file read once (the session's).
 // Throws what IniFile throws.
 class ConfiguracaoSuite {
 public:
     explicit ConfiguracaoSuite(std::filesystem::path arquivoKovaIni);
+    // Over a settings file already opened (IniFile::LidoUmaVez for the session's).
+    explicit ConfiguracaoSuite(IniFile ini);
 
     const std::filesystem::path& arquivo() const { return ini_.arquivo(); }
     // The folder of KOVA.INI, ending with a separator.

@@ -47,4 +47,14 @@ ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoe
 
 void MostraAviso(const std::string& texto, TipoDialogo tipo) { dialogosDaSessao().MostraAviso(texto, tipo); }
 
+void Dialogos::MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)
+{
+    MostraMensagem(detalhe.empty() ? texto : texto + "\r\rDetalhes: " + detalhe, tipo, Botoes::OK());
+}
+
+void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)
+{
+    dialogosDaSessao().MostraMensagemComDetalhe(texto, detalhe, tipo);
+}
+
 } // namespace audesp

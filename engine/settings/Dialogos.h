@@ -57,6 +57,9 @@ public:
     virtual ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao) = 0;
     // A modal message with the single button OK.
     virtual void MostraAviso(const std::string& texto, TipoDialogo tipo) { MostraMensagem(texto, tipo, Botoes::OK()); }
+    // A modal message with the button OK whose technical text (an error as the library or the
+    // server gave it) is kept apart, to be read on demand. By default it follows the message.
+    virtual void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo);
 };
 
 // The dialogs of the session's implementation. Throw std::logic_error when the session has none
@@ -64,5 +67,6 @@ public:
 void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes);
 ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao);
 void MostraAviso(const std::string& texto, TipoDialogo tipo);
+void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo);
 
 } // namespace audesp

@@ -4,9 +4,13 @@
 
 namespace audesp {
 
-// The state tests of the suite as pure functions of the client's state (CADCLI.EST, trimmed and
-// compared exactly) and exercise year (CADCLI.MEXER). The data module's wrappers read the client
-// record and call these.
+// The state tests of the suite as functions of the client's state (CADCLI.EST, trimmed and compared
+// exactly) and exercise year (CADCLI.MEXER), answered by the compiled table sistemas_estaduais
+// (engine/rules/dados). The data module's wrappers read the client record and call these.
+
+// Whether the table gives the state the system (its SISTEMA column) in that year.
+bool EstadoTemSistema(std::string_view sistema, std::string_view estado, int ano);
+
 bool Verifica_AUDESP(std::string_view estado, int ano); // SP with an exercise of 2006 or later
 bool Verifica_SAGRES_PI(std::string_view estado, int ano);
 bool Verifica_SAGRES_PE(std::string_view estado, int ano);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_set>
 
 #include "common/Charset.h"
 #include "common/ErroArquivo.h"
@@ -117,11 +118,69 @@ void validaNomes(std::string_view secao, std::string_view chave)
         throw std::invalid_argument("Nome de chave inválido no arquivo de configuração: \"" + std::string(chave) + "\"");
 }
 
+// A value a Windows-1252 file cannot hold would come back different ("?" in place of the
+// character): refused before anything is written.
+void validaValorNaCodificacao(const IniFile::Conteudo& c, const std::filesystem::path& arquivo,
+                              std::string_view chave, std::string_view valor)
+{
+    if (c.utf8 || win1252ToUtf8(utf8ToWin1252(valor)) == valor) return;
+    throw std::invalid_argument("O valor \"" + std::string(valor) + "\" da chave " + Trim(chave) +
+                                " tem caracteres que o arquivo " + arquivo.string() +
+                                " (Windows-1252) não pode guardar; nada foi gravado.");
+}
+
+// The text to put after "=" so that a read gives the value back: a value the reader would change
+// (blanks at either end are trimmed, matching quotes around it removed) is written in quotes.
+std::string valorGravavel(std::string_view valor)
+{
+    if (valor.empty()) return {};
+    const bool brancoNaPonta = Trim(valor).size() != valor.size();
+    const bool entreAspas = valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
+                            valor.back() == valor.front();
+    if (!brancoNaPonta && !entreAspas) return std::string(valor);
+    return "\"" + std::string(valor) + "\"";
+}
+
+// Sets one key in the content: the line of an existing key is changed in place, a new key goes after
+// the last non-blank line of its section, a new section at the end of the file.
+void aplicaValor(IniFile::Conteudo& c, std::string_view secao, std::string_view chave, std::string_view valor)
+{
+    const std::string linhaNova = Trim(chave) + "=" + valorGravavel(valor);
+    const auto faixa = localizaSecao(c.linhas, secao);
+    if (!faixa) {
+        c.linhas.push_back("[" + Trim(secao) + "]");
+        c.linhas.push_back(linhaNova);
+        c.quebraNoFim = true;
+        return;
+    }
+    if (const auto linha = localizaChave(c.linhas, *faixa, chave)) {
+        c.linhas[*linha] = parDaLinha(c.linhas[*linha])->chave + "=" + valorGravavel(valor);
+        return;
+    }
+    size_t depoisDaUltima = faixa->fim;
+    while (depoisDaUltima > faixa->inicio + 1 && Trim(c.linhas[depoisDaUltima - 1]).empty()) --depoisDaUltima;
+    c.linhas.insert(c.linhas.begin() + static_cast<std::ptrdiff_t>(depoisDaUltima), linhaNova);
+    if (depoisDaUltima == c.linhas.size() - 1) c.quebraNoFim = true;
+}
+
 } // namespace
 
 IniFile::IniFile(std::filesystem::path arquivo) : arquivo_(std::move(arquivo)) {}
 
+IniFile IniFile::LidoUmaVez(std::filesystem::path arquivo)
+{
+    IniFile ini(std::move(arquivo));
+    ini.retido_ = std::make_shared<Conteudo>(ini.leDoDisco());
+    return ini;
+}
+
 IniFile::Conteudo IniFile::carrega() const
+{
+    if (retido_) return *retido_;
+    return leDoDisco();
+}
+
+IniFile::Conteudo IniFile::leDoDisco() const
 {
     Conteudo c;
     std::error_code erro;
@@ -165,6 +224,7 @@ void IniFile::grava(const Conteudo& c) const
     std::string bytes = c.utf8 ? texto : utf8ToWin1252(texto);
     if (c.bom) bytes.insert(0, kBom);
     GravaArquivoAtomico(arquivo_, bytes);
+    if (retido_) *retido_ = c;
 }
 
 std::string IniFile::ReadString(std::string_view secao, std::string_view chave, std::string_view padrao) const
@@ -199,27 +259,20 @@ bool IniFile::ReadBool(std::string_view secao, std::string_view chave, bool padr
 
 void IniFile::WriteString(std::string_view secao, std::string_view chave, std::string_view valor)
 {
-    validaNomes(secao, chave);
-    if (temQuebra(valor))
-        throw std::invalid_argument("Valor com quebra de linha não pode ser gravado na chave " + std::string(chave));
-    Conteudo c = carrega();
-    const std::string linhaNova = Trim(chave) + "=" + std::string(valor);
-    const auto faixa = localizaSecao(c.linhas, secao);
-    if (!faixa) {
-        c.linhas.push_back("[" + Trim(secao) + "]");
-        c.linhas.push_back(linhaNova);
-        c.quebraNoFim = true;
-        grava(c);
-        return;
+    WriteStrings({{std::string(secao), std::string(chave), std::string(valor)}});
+}
+
+void IniFile::WriteStrings(const std::vector<Entrada>& entradas)
+{
+    for (const Entrada& e : entradas) {
+        validaNomes(e.secao, e.chave);
+        if (temQuebra(e.valor))
+            throw std::invalid_argument("Valor com quebra de linha não pode ser gravado na chave " + e.chave);
     }
-    if (const auto linha = localizaChave(c.linhas, *faixa, chave)) {
-        c.linhas[*linha] = parDaLinha(c.linhas[*linha])->chave + "=" + std::string(valor);
-    } else {
-        size_t depoisDaUltima = faixa->fim;
-        while (depoisDaUltima > faixa->inicio + 1 && Trim(c.linhas[depoisDaUltima - 1]).empty()) --depoisDaUltima;
-        c.linhas.insert(c.linhas.begin() + static_cast<std::ptrdiff_t>(depoisDaUltima), linhaNova);
-        if (depoisDaUltima == c.linhas.size() - 1) c.quebraNoFim = true;
-    }
+    // A write starts from the file as it is on disk, so keys that another program changed stay.
+    Conteudo c = leDoDisco();
+    for (const Entrada& e : entradas) validaValorNaCodificacao(c, arquivo_, e.chave, e.valor);
+    for (const Entrada& e : entradas) aplicaValor(c, e.secao, e.chave, e.valor);
     grava(c);
 }
 
@@ -235,7 +288,7 @@ void IniFile::WriteBool(std::string_view secao, std::string_view chave, bool val
 
 void IniFile::DeleteKey(std::string_view secao, std::string_view chave)
 {
-    Conteudo c = carrega();
+    Conteudo c = leDoDisco();
     const auto faixa = localizaSecao(c.linhas, secao);
     if (!faixa) return;
     const auto linha = localizaChave(c.linhas, *faixa, chave);
@@ -246,7 +299,7 @@ void IniFile::DeleteKey(std::string_view secao, std::string_view chave)
 
 void IniFile::EraseSection(std::string_view secao)
 {
-    Conteudo c = carrega();
+    Conteudo c = leDoDisco();
     const auto faixa = localizaSecao(c.linhas, secao);
     if (!faixa) return;
     c.linhas.erase(c.linhas.begin() + static_cast<std::ptrdiff_t>(faixa->inicio),
@@ -264,12 +317,10 @@ std::vector<std::string> IniFile::ReadSection(std::string_view secao) const
 std::vector<std::string> IniFile::ReadSections() const
 {
     std::vector<std::string> nomes;
+    std::unordered_set<std::string> vistas;  // upper case: names compare without case
     for (const std::string& linha : carrega().linhas) {
         const auto nome = nomeDaSecao(linha);
-        if (!nome) continue;
-        bool repetida = false;
-        for (const auto& n : nomes) repetida = repetida || MesmoTextoSemCaixa(n, *nome);
-        if (!repetida) nomes.push_back(*nome);
+        if (nome && vistas.insert(Maiusculas(*nome)).second) nomes.push_back(*nome);
     }
     return nomes;
 }
@@ -280,12 +331,10 @@ std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(std:
     const Conteudo c = carrega();
     const auto faixa = localizaSecao(c.linhas, secao);
     if (!faixa) return pares;
+    std::unordered_set<std::string> vistas;
     for (size_t i = faixa->inicio + 1; i < faixa->fim; ++i) {
         const auto par = parDaLinha(c.linhas[i]);
-        if (!par) continue;
-        bool repetida = false;
-        for (const auto& p : pares) repetida = repetida || MesmoTextoSemCaixa(p.first, par->chave);
-        if (!repetida) pares.emplace_back(par->chave, par->valor);
+        if (par && vistas.insert(Maiusculas(par->chave)).second) pares.emplace_back(par->chave, par->valor);
     }
     return pares;
 }

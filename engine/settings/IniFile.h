@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,7 +11,8 @@ namespace audesp {
 
 // A settings file with the semantics of Windows profile files (TIniFile): sections "[name]", lines
 // "key=value", section and key names compared without case, names and values trimmed, a value
-// enclosed in matching quotes loses them, no escapes and no inline comments (a line whose first
+// enclosed in matching quotes loses them (and a value written with blanks at either end, or in
+// quotes, is written enclosed in quotes, so that it reads back as it was), no escapes and no inline comments (a line whose first
 // character is ";" is a comment). When a section or key occurs twice the first one counts.
 //
 // Every call works on the file as it is on disk at that moment, like the Windows calls: a missing
@@ -22,12 +24,27 @@ namespace audesp {
 // is read as UTF-8 and written back in UTF-8. In memory every text is UTF-8. A new file is written
 // in Windows-1252 with CR LF line breaks.
 //
+// A file opened with `LidoUmaVez` is read from disk once, when it is opened: its reads answer from
+// that content, and each write still starts from the file on disk, changes it and keeps the new
+// content as what the reads see. Copies of such an object share the content.
+//
 // Throws ErroArquivo when the file exists but cannot be read, or cannot be written; writes throw
 // std::invalid_argument for a section or key that is empty or holds a line break, "]" in a section
-// or "=" in a key, or a value with a line break (they could not be read back).
+// or "=" in a key, a value with a line break (they could not be read back), or a value with a
+// character that a Windows-1252 file cannot hold (it would come back as "?"). A refused write
+// writes nothing.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path arquivo);
+    // Reads the file now and keeps its content (see above). Throws ErroArquivo.
+    static IniFile LidoUmaVez(std::filesystem::path arquivo);
+
+    // One key to write.
+    struct Entrada {
+        std::string secao;
+        std::string chave;
+        std::string valor;
+    };
 
     const std::filesystem::path& arquivo() const { return arquivo_; }
 
@@ -39,6 +56,8 @@ public:
     bool ReadBool(std::string_view secao, std::string_view chave, bool padrao) const;
 
     void WriteString(std::string_view secao, std::string_view chave, std::string_view valor);
+    // Writes every key in one replacement of the file: all of them, or (after any error) none.
+    void WriteStrings(const std::vector<Entrada>& entradas);
     void WriteInteger(std::string_view secao, std::string_view chave, int valor);
     // Writes "1" or "0".
     void WriteBool(std::string_view secao, std::string_view chave, bool valor);
@@ -60,9 +79,11 @@ public:
 
 private:
     Conteudo carrega() const;
+    Conteudo leDoDisco() const;
     void grava(const Conteudo& conteudo) const;
 
     std::filesystem::path arquivo_;
+    std::shared_ptr<Conteudo> retido_;  // set for a file read once
 };
 
 } // namespace audesp

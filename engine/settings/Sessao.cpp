@@ -47,6 +47,8 @@ void Sessao::AplicaLinhaComando(const LinhaComando& linha)
 {
     if (PastaPrograma.empty()) PastaPrograma = PastaDoExecutavel();
     ArquivoKovaIni = linha.arquivoIni ? *linha.arquivoIni : PastaPrograma / "KOVA.INI";
+    suite_.reset();
+    audesp_.reset();
     const auto& p = linha.parametros;
     ModoDesign = p.size() >= 2 && Maiusculas(p[1]) == "DESIGN";
     ModoCompras = p.size() >= 3 && p[2] == "COMPRAS";
@@ -54,11 +56,34 @@ void Sessao::AplicaLinhaComando(const LinhaComando& linha)
 
 void Sessao::CarregaConfiguracoes()
 {
-    AnoExercicioIni = ConfiguracaoSuite(ArquivoKovaIni).Ano();
+    suite_.reset();
+    audesp_.reset();
+    AnoExercicioIni = Suite().Ano();
     int ano = 0;
-    if (TryStrToInt(AnoExercicioIni, ano) && ano > 0) DefineExercicio(ano);
-    FabricanteAtual = ConfiguracaoAudesp::DaSessao().LeFabricante();
+    AnoExercicio = TryStrToInt(AnoExercicioIni, ano) && ano > 0 ? ano : 0;
+    if (AnoExercicio > 0) DefineExercicio(AnoExercicio);
+    FabricanteAtual = Audesp().LeFabricante();
 }
+
+ConfiguracaoSuite& Sessao::Suite()
+{
+    if (!suite_ || suite_->arquivo() != ArquivoKovaIni) {
+        audesp_.reset();
+        suite_.emplace(IniFile::LidoUmaVez(ArquivoKovaIni));
+    }
+    return *suite_;
+}
+
+ConfiguracaoAudesp& Sessao::Audesp()
+{
+    const std::filesystem::path arquivo = LocalizaIni(Suite(), "AUDESP.INI", false) + "AUDESP.INI";
+    if (!audesp_ || audesp_->arquivo() != arquivo) audesp_.emplace(IniFile::LidoUmaVez(arquivo));
+    return *audesp_;
+}
+
+DateTime Sessao::Agora() const { return Relogio ? Relogio() : DateTime::now(); }
+
+Date Sessao::Hoje() const { return Agora().date; }
 
 Sessao& sessao()
 {

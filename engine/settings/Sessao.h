@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/DataHora.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/ConfiguracaoSuite.h"
 #include "settings/Dialogos.h"
 #include "settings/Fabricante.h"
 #include "settings/NomeSchema.h"
@@ -22,11 +25,15 @@ struct LinhaComando {
 };
 LinhaComando LeLinhaComando(int argc, const char* const* argv);
 
-// The one session of the program: the globals of the suite, held together. Nothing here touches a
-// database or a file; the data module fills the client's values when the main connection opens.
+// The one session of the program: the globals of the suite, held together, and the two settings
+// files, read once at start-up (CarregaConfiguracoes) and written through Suite() and Audesp().
+// Nothing here touches a database; the data module fills the client's values when the main
+// connection opens.
 struct Sessao {
-    // The exercise year of the suite settings (KOVA.INI [KOVA] ANO), as text.
+    // The exercise year of the suite settings (KOVA.INI [KOVA] ANO), as text, and as a number
+    // (0 when the text is not a year).
     std::string AnoExercicioIni;
+    int AnoExercicio = 0;
     // The layout years (CalculaAnoLayout) and the schema base names, set by DefineExercicio.
     std::string AnoLayout;
     std::string AnoLayoutLicitacao = AnoLayoutLicitacaoFixo;
@@ -50,15 +57,31 @@ struct Sessao {
     // Records a saved document among the recent files; installed by the data module. Empty: nothing
     // is recorded.
     std::function<void(const std::string& arquivo)> RegistraArquivoRecente;
+    // The clock of the services that stamp "today" or "now"; empty: the system's. Tests set it.
+    std::function<DateTime()> Relogio;
+
+    DateTime Agora() const;
+    Date Hoje() const;
+
+    // KOVA.INI of the session (ArquivoKovaIni) and AUDESP.INI beside it (LocalizaIni), as read by
+    // CarregaConfiguracoes; opened on first use when that did not run, and again when the path
+    // changed. Writes go through these objects. Throw what IniFile throws.
+    ConfiguracaoSuite& Suite();
+    ConfiguracaoAudesp& Audesp();
 
     // Sets AnoLayout and every NomeSchema member for the exercise year.
     void DefineExercicio(int anoExercicio);
     // Applies the command line: the KOVA.INI path (default: KOVA.INI in PastaPrograma) and the modes.
     void AplicaLinhaComando(const LinhaComando& linha);
-    // Reads the settings files: AnoExercicioIni from KOVA.INI [KOVA] ANO (and, when it is a year,
+    // Reads the settings files once: KOVA.INI and AUDESP.INI into Suite() and Audesp(),
+    // AnoExercicioIni and AnoExercicio from KOVA.INI [KOVA] ANO (and, when it is a year,
     // DefineExercicio with it) and FabricanteAtual from AUDESP.INI. Missing files leave the defaults.
     // Throws what IniFile throws.
     void CarregaConfiguracoes();
+
+private:
+    std::optional<ConfiguracaoSuite> suite_;
+    std::optional<ConfiguracaoAudesp> audesp_;
 };
 
 // The session of the program.

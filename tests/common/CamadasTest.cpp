@@ -59,5 +59,26 @@ TEST(CamadasTest, InclusaoProibidaEhApontadaComArquivoELinha)
     EXPECT_EQ(violacoes[3].arquivo, "engine/xml/No.cpp");
 }
 
+TEST(CamadasTest, AWindowThatIncludesTheConnectionOrTheSqlQueryIsPointedOut)
+{
+    PastaTemporaria pasta;
+    const auto raiz = pasta.caminho();
+    escreve(raiz / "engine/data/TDM.h", "#pragma once\n");
+    escreve(raiz / "desktop/app/Janela.cpp", "#include \"data/TDM.h\"\n#include \"db/Dataset.h\"\n");
+    EXPECT_TRUE(violacoesDeCamada(raiz, regrasDoProjeto()).empty()) << "engine modules and datasets are allowed";
+
+    escreve(raiz / "desktop/lookups/Pesquisa.cpp", "#include \"db/Connection.h\"\n");
+    escreve(raiz / "desktop/app/Tarefa.cpp", "#include \"data/TSQLQuery.h\"\n#include \"data/TTransacao.h\"\n");
+    escreve(raiz / "desktop/reports/Relatorio.cpp", "#include \"db/Connection.h\"\n");  // exempt for now
+    auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
+    std::sort(violacoes.begin(), violacoes.end(),
+              [](const auto& a, const auto& b) { return a.arquivo + a.include < b.arquivo + b.include; });
+    ASSERT_EQ(violacoes.size(), 3u) << descreve(violacoes);
+    EXPECT_EQ(violacoes[0].arquivo, "desktop/app/Tarefa.cpp");
+    EXPECT_EQ(violacoes[0].include, "data/TSQLQuery.h");
+    EXPECT_EQ(violacoes[1].include, "data/TTransacao.h");
+    EXPECT_EQ(violacoes[2].arquivo, "desktop/lookups/Pesquisa.cpp");
+}
+
 } // namespace
 } // namespace audesp::teste

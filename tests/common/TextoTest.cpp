@@ -4,7 +4,6 @@
 
 #include "support/PastaTemporaria.h"
 #include "common/ErroConversao.h"
-#include "settings/EstadoCliente.h"
 #include "common/Texto.h"
 
 using namespace audesp;
@@ -203,36 +202,6 @@ TEST(RetornaVersao, IsFourNumbersJoinedByPoints)
 {
     EXPECT_TRUE(std::regex_match(RetornaVersao(), std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << RetornaVersao();
 }
-
-struct CasoEstado {
-    const char* nome;
-    bool (*funcao)(std::string_view, int);
-    const char* estado;
-    int ano;
-    bool esperado;
-};
-
-class TesteDeEstado : public testing::TestWithParam<CasoEstado> {};
-
-TEST_P(TesteDeEstado, ComparesTheState)
-{
-    EXPECT_EQ(GetParam().funcao(GetParam().estado, GetParam().ano), GetParam().esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, TesteDeEstado,
-    testing::Values(CasoEstado{"AudespSP2006", Verifica_AUDESP, "SP", 2006, true},
-                    CasoEstado{"AudespSP2005", Verifica_AUDESP, "SP", 2005, false},
-                    CasoEstado{"AudespColunaComBranco", Verifica_AUDESP, "SP ", 2024, true},
-                    CasoEstado{"AudespMinusculo", Verifica_AUDESP, "sp", 2024, false},
-                    CasoEstado{"AudespOutroEstado", Verifica_AUDESP, "MG", 2024, false},
-                    CasoEstado{"SigaBA", Verifica_SIGA, "BA", 2000, true}, CasoEstado{"SigaSP", Verifica_SIGA, "SP", 2024, false},
-                    CasoEstado{"SicomMG", Verifica_SICOM_MG, "MG", 2024, true},
-                    CasoEstado{"SicomMSNaoEMG", Verifica_SICOM_MG, "MS", 2024, false},
-                    CasoEstado{"SiapcRS", Verifica_SIAPC, "RS", 2024, true}, CasoEstado{"SaepcGO", Verifica_SAEPC, "GO", 2024, true},
-                    CasoEstado{"SigfisRJ", Verifica_SIGFIS, "RJ", 2024, true}, CasoEstado{"EstadoRO", EstadoRO, "RO", 2024, true},
-                    CasoEstado{"SicapTO", Verifica_SICAP, "TO", 2024, true}, CasoEstado{"AplicMT", Verifica_APLIC, "MT", 2024, true}),
-    [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 

@@ -207,3 +207,36 @@ TEST_F(TCadCliTest, FiltroDeGrupoDeEmpresas) {
 
 } // namespace
 } // namespace audesp
+
+namespace audesp {
+namespace {
+
+// A database with entity groups keeps one client row per database number; the rules of the chart
+// and of the registration checks pick theirs with CADCLI.DB.
+TEST_F(TCadCliTest, CadcliRefusedASecondRowAlthoughEachDatabaseNumberHasItsOwn) {
+    conexao().execute("UPDATE CADCLI SET DB = 1, MEXER = '2022', EST = 'SP'");
+    conexao().execute("INSERT INTO CADCLI (CODIGO, MEXER, EST, DB) VALUES (2, '2022', 'MG', 2)");
+    EXPECT_EQ(data::textoDe(conexao().scalar("SELECT EST FROM CADCLI WHERE DB = 2")), "MG");
+
+    for (const char* repetida : {"INSERT INTO CADCLI (CODIGO, MEXER, DB) VALUES (3, '2022', 2)",
+                                 "UPDATE CADCLI SET DB = 1 WHERE CODIGO = 2"}) {
+        try {
+            conexao().execute(repetida);
+            ADD_FAILURE() << "accepted: " << repetida;
+        } catch (const db::DbError& e) {
+            EXPECT_NE(e.serverText().find("uma linha por banco"), std::string::npos) << e.serverText();
+        }
+    }
+    conexao().execute("UPDATE CADCLI SET EST = 'RJ' WHERE CODIGO = 2");  // its own row stays editable
+    TCadCli c(conexao());
+    EXPECT_EQ(c.Estado(), "SP") << "the context reads the row of the lowest code";
+    EXPECT_EQ(c.DB(), 1);
+}
+
+TEST_F(TCadCliTest, CadcliWithoutDatabaseNumberKeepsItsSingleRow) {
+    EXPECT_THROW(conexao().execute("INSERT INTO CADCLI (CODIGO, MEXER) VALUES (2, '2023')"), db::DbError);
+    EXPECT_EQ(data::inteiroDe(conexao().scalar("SELECT COUNT(*) FROM CADCLI")), 1);
+}
+
+} // namespace
+} // namespace audesp

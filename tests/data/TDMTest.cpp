@@ -34,8 +34,10 @@ protected:
     void SetUp() override {
         teste::BancoDeTeste::SetUp();
         sessaoAntes_ = sessao().AnoExercicioIni;
+        anoAntes_ = sessao().AnoExercicio;
         loginAntes_ = sessao().KOVA_Login;
         sessao().AnoExercicioIni = "";
+        sessao().AnoExercicio = 0;
         plano_ = std::make_unique<teste::BancoPlano>();
         fs::create_directories(pastaDados());
     }
@@ -43,6 +45,7 @@ protected:
         dm_.reset();
         plano_.reset();
         sessao().AnoExercicioIni = sessaoAntes_;
+        sessao().AnoExercicio = anoAntes_;
         sessao().KOVA_Login = loginAntes_;
         teste::BancoDeTeste::TearDown();
     }
@@ -77,6 +80,7 @@ protected:
     std::unique_ptr<teste::BancoPlano> plano_;
     std::unique_ptr<TDM> dm_;
     std::string sessaoAntes_;
+    int anoAntes_ = 0;
     std::string loginAntes_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -306,8 +307,9 @@ TEST_F(InicioTest, ColetorAusenteDaMensagemClara)
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
     EXPECT_NE(dialogos->chamadas[0].texto.find("Coletor Audesp não foi informado"), std::string::npos);
 
+    // Set as the settings window does: through the session, which read AUDESP.INI at start-up.
     const std::string faltando = (cidade.pasta() / "coletor" / "Coletor.jar").string();
-    cidade.escreveAudespIni(std::string("[PATH]\r\nCOLETOR=") + faltando + "\r\n");
+    audesp::sessao().Audesp().GravaColetor(faltando);
     QTest::mouseClick(janela->botao(QStringLiteral("BTNCOLETOR")), Qt::LeftButton);
     ASSERT_EQ(dialogos->chamadas.size(), 2u);
     EXPECT_EQ(dialogos->chamadas[1].texto, "O arquivo " + faltando + " não foi encontrado!");
@@ -343,6 +345,152 @@ TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
     TFrmPrincipalAudesp* janela = inicio.inicia();
     ASSERT_NE(janela, nullptr);
     EXPECT_TRUE(janela->windowTitle().startsWith(QStringLiteral("Gestão Municipal X 2022 - Layout 2022"))) << janela->windowTitle().toStdString();
+}
+
+} // namespace
+
+#include <csignal>
+
+#include "app/AplicacaoAudesp.h"
+#include "app/SinaisDeEncerramento.h"
+
+namespace {
+
+// The program started on a test town, its main window shown with "Config. Iniciais" open.
+struct ProgramaComConfiguracoes {
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    Tfrmpath* config = abre(janela);
+
+    static Tfrmpath* abre(TFrmPrincipalAudesp* janela)
+    {
+        if (!janela)
+            return nullptr;
+        janela->show();
+        QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
+        return qobject_cast<Tfrmpath*>(janela->tarefaAtual());
+    }
+};
+
+TEST_F(InicioTest, SiteDoTceDidNothingVisibleWhenNoBrowserStarted)
+{
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    QUrl pedido;
+    inicio.abreEndereco = [&](const QUrl& url) {
+        pedido = url;
+        return false;
+    };
+    TFrmPrincipalAudesp* janela = inicio.inicia();
+    ASSERT_NE(janela, nullptr);
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNSITETCE")), Qt::LeftButton);
+    EXPECT_EQ(pedido, QUrl(QStringLiteral("https://www.tce.sp.gov.br/audesp")));
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("Não foi possível abrir o site do TCE"), std::string::npos);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("navegador"), std::string::npos);
+
+    inicio.abreEndereco = [](const QUrl&) { return true; };
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNSITETCE")), Qt::LeftButton);
+    EXPECT_EQ(dialogos->chamadas.size(), 1u) << "a browser that starts needs no message";
+}
+
+TEST_F(InicioTest, SecondTaskWindowWasBuiltBeforeTheCurrentOneAgreedToClose)
+{
+    ProgramaComConfiguracoes programa;
+    TFrmPrincipalAudesp* janela = programa.janela;
+    Tfrmpath* config = programa.config;
+    ASSERT_NE(config, nullptr);
+    config->edtColetor->setText(QStringLiteral("/editado/sem/gravar"));
+
+    int construidas = 0;
+    janela->defineTarefa(QStringLiteral("BTNPLANEJAMENTO"), [&] {
+        ++construidas;
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("Planejamento"));
+        return w;
+    });
+    dialogos->responde(audesp::ResultadoModal::mrNo);  // keep the unsaved edits
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNPLANEJAMENTO")), Qt::LeftButton);
+    EXPECT_EQ(construidas, 0) << "nothing is built while the current window stays";
+    EXPECT_EQ(janela->tarefaAtual(), config);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+
+    dialogos->responde(audesp::ResultadoModal::mrYes);  // discard them
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNPLANEJAMENTO")), Qt::LeftButton);
+    EXPECT_EQ(construidas, 1);
+    ASSERT_NE(janela->tarefaAtual(), nullptr);
+    EXPECT_EQ(janela->tarefaAtual()->objectName(), QStringLiteral("Planejamento"));
+}
+
+TEST_F(InicioTest, SigtermAndSigintEndTheProgramAsSairDoes)
+{
+    for (const int sinal : {SIGTERM, SIGINT}) {
+        ProgramaComConfiguracoes programa;
+        TFrmPrincipalAudesp* janela = programa.janela;
+        Tfrmpath* config = programa.config;
+        ASSERT_NE(config, nullptr);
+        config->edtXsd->setText(QStringLiteral("/xsd/novo/"));
+        SinaisDeEncerramento sinais([janela] { janela->BTNSAIRClick(); });
+
+        dialogos->responde(audesp::ResultadoModal::mrNo);  // the task window may refuse, as for "Sair"
+        std::raise(sinal);
+        QTest::qWait(50);
+        EXPECT_TRUE(janela->isVisible());
+        dialogos->responde(audesp::ResultadoModal::mrYes);
+        std::raise(sinal);
+        QTest::qWait(50);
+        EXPECT_FALSE(janela->isVisible()) << sinal;
+        EXPECT_EQ(janela->tarefaAtual(), nullptr);
+        dialogos->chamadas.clear();
+    }
+}
+
+TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
+{
+    ProgramaComConfiguracoes programa;
+    TFrmPrincipalAudesp* janela = programa.janela;
+    ASSERT_NE(janela, nullptr);
+    auto* app = qobject_cast<AplicacaoAudesp*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    const int antes = app->excecoesNoDespacho();
+
+    janela->defineAcao(QStringLiteral("BTNABRIRXML"), [] { throw std::runtime_error("Falha na ação"); });
+    janela->defineTarefa(QStringLiteral("BTNANUAL"), []() -> QWidget* { throw std::runtime_error("Falha ao criar"); });
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNABRIRXML")), Qt::LeftButton);
+    QTest::mouseClick(janela->botao(QStringLiteral("BTNANUAL")), Qt::LeftButton);
+    ASSERT_EQ(dialogos->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos->chamadas[0].texto, "Falha na ação");
+    EXPECT_EQ(dialogos->chamadas[1].texto, "Falha ao criar");
+
+    // A failure of the settings window's save is shown from its button as well.
+    auto* config = ProgramaComConfiguracoes::abre(janela);
+    ASSERT_NE(config, nullptr);
+    audesp::sessao().dialogos.reset();  // the dialog itself fails: std::logic_error
+    QTest::mouseClick(config->BtnGravar, Qt::LeftButton);
+    EXPECT_EQ(app->excecoesNoDespacho(), antes) << "every exception was caught where Qt called the window";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
+{
+    CidadeTeste cidade;
+    std::string kova = leArquivo(cidade.kovaIni());
+    const std::string chave = "BANCO2022=";
+    const auto inicio = kova.find(chave) + chave.size();
+    kova.replace(inicio, kova.find("\r\n", inicio) - inicio, (cidade.pasta() / "SUMIU.FDB").string());
+    std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
+    InicioAudesp programa(cidade.linha());
+    EXPECT_EQ(programa.inicia(), nullptr);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    const auto& chamada = dialogos->chamadas[0];
+    EXPECT_EQ(chamada.texto, "Não foi possível abrir o banco de dados do exercício." + audesp::QuebraLinha() +
+                                 "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas "
+                                 "configurações do sistema (KOVA.INI).");
+    EXPECT_NE(chamada.detalhe.find("No such file or directory"), std::string::npos) << chamada.detalhe;
 }
 
 } // namespace

@@ -10,13 +10,16 @@
 #include "CidadeTeste.h"
 #include "app/InicioAudesp.h"
 #include "db/Field.h"
+#include "EstruturaOrcamentaria.h"
 #include "lookups/TFrmPesquisaEmpresa.h"
+#include "lookups/TFrmPesquisaVinculo.h"
+#include "lookups/TFrmpesqconta.h"
 #include "support/DialogosGravados.h"
 
 namespace {
 
 // Runs `acao` on the lookup once it is shown modally.
-void quandoAbrir(TFrmPesquisaEmpresa& janela, std::function<void()> acao)
+void quandoAbrir(TFrmPesquisa& janela, std::function<void()> acao)
 {
     QTimer::singleShot(0, &janela, [&janela, acao] {
         if (!janela.isVisible()) {
@@ -74,6 +77,68 @@ TEST_F(PesquisaTest, LocalizarEConfirmarOuCancelar)
     TFrmPesquisaEmpresa outra;
     quandoAbrir(outra, [&] { QTest::mouseClick(outra.BtnCancel, Qt::LeftButton); });
     EXPECT_NE(outra.exec(), QDialog::Accepted) << "any other result means no choice";
+}
+
+} // namespace
+
+namespace {
+
+QStringList titulosDe(QTableView* grid)
+{
+    QStringList titulos;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        titulos << grid->model()->headerData(c, Qt::Horizontal).toString();
+    return titulos;
+}
+
+// On the demo town's budget structure: the links and accounts have no DESCRICAO column.
+class PesquisaNaCidadeDemo : public PesquisaTest
+{
+protected:
+    void SetUp() override
+    {
+        audesp::demo::PreencheEstruturaOrcamentaria(cidade.banco.connection());
+        PesquisaTest::SetUp();
+    }
+};
+
+TEST_F(PesquisaNaCidadeDemo, ResourceLinkLookupSelectedAColumnThatVincodigoDoesNotHave)
+{
+    TFrmPesquisaVinculo janela;
+    QStringList titulos;
+    QString nome;
+    quandoAbrir(janela, [&] {
+        auto* grid = janela.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        titulos = titulosDe(grid);
+        janela.localiza(QStringLiteral("fundeb"));
+        nome = grid->model()->index(grid->currentIndex().row(), 2).data().toString();
+        QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(janela.exec(), QDialog::Accepted) << (dialogos->chamadas.empty() ? "" : dialogos->chamadas[0].texto);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Grupo"), QStringLiteral("Código"), QStringLiteral("Descrição")}));
+    EXPECT_EQ(nome, QStringLiteral("FUNDEB - MAGISTÉRIO"));
+    EXPECT_EQ(janela.cdsLocVinculo().field("VINGRUPO").asText(), "220");
+    EXPECT_EQ(janela.cdsLocVinculo().field("VINCODIGO").asText(), "001");
+}
+
+TEST_F(PesquisaNaCidadeDemo, AccountLookupSelectedAColumnThatDesconDoesNotHave)
+{
+    TFrmpesqconta janela;
+    QStringList titulos, descricoes;
+    quandoAbrir(janela, [&] {
+        auto* grid = janela.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        titulos = titulosDe(grid);
+        for (int l = 0; l < grid->model()->rowCount(); ++l)
+            descricoes << grid->model()->index(l, 1).data().toString();
+        janela.localiza(QStringLiteral("CAMARA"));  // known by its short name only
+        QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    });
+    ASSERT_EQ(janela.exec(), QDialog::Accepted) << (dialogos->chamadas.empty() ? "" : dialogos->chamadas[0].texto);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Conta"), QStringLiteral("Descrição")}));
+    ASSERT_EQ(descricoes.size(), 4);
+    EXPECT_EQ(descricoes[0], QStringLiteral("BANCO DO BRASIL - MOVIMENTO GERAL"));
+    EXPECT_EQ(descricoes[2], QStringLiteral("CAMARA"));
+    EXPECT_EQ(janela.cdsLocDescon().field("CONTA").asText(), "1003");
 }
 
 } // namespace

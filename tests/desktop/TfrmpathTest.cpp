@@ -6,6 +6,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QPointer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
 
 #include "CidadeTeste.h"
 #include "app/InicioAudesp.h"
@@ -92,12 +96,6 @@ TEST_F(TfrmpathTest, ExportaAsEntidadesParaExcel)
     EXPECT_TRUE(textos.contains(QStringLiteral("Código AUDESP")));
 }
 
-TEST(SiafiTest, MunicipioVaiNosCaracteres30a33)
-{
-    EXPECT_EQ(SiafiComMunicipio(QString(), QStringLiteral("6291")), QString(29, QLatin1Char(' ')) + QStringLiteral("6291"));
-    EXPECT_EQ(SiafiComMunicipio(QStringLiteral("X"), QStringLiteral("12")).mid(29), QStringLiteral("0012"));
-}
-
 } // namespace
 
 #include <QAction>
@@ -147,6 +145,157 @@ TEST_F(TfrmpathTest, BotaoFecharDaJanelaEncerraATarefa)
     EXPECT_EQ(janela->tarefaAtual(), nullptr);
     EXPECT_TRUE(janela->areaMdi()->subWindowList().isEmpty());
     EXPECT_EQ(janela->botao(QStringLiteral("BTNSAIR"))->text(), QStringLiteral("Sair"));
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A town whose AUDESP.INI is what the test gives, with organs and units keyed as the suite keys
+// them (PODER, ORGAO, UNIDADE: two-character texts).
+class TfrmpathNovaInstalacao : public testing::Test
+{
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    std::unique_ptr<InicioAudesp> inicio;
+
+    void inicia(const std::string& audespIni)
+    {
+        auto& c = cidade.banco.connection();
+        c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'CÂMARA MUNICIPAL')");
+        c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '01', 'GABINETE DO PREFEITO', 11)");
+        c.execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('02', '01', '01', 'GABINETE')");
+        cidade.escreveAudespIni(audespIni);
+        inicio = std::make_unique<InicioAudesp>(cidade.linha());
+        ASSERT_NE(inicio->inicia(), nullptr);
+    }
+    std::string dir() const { return (cidade.pasta() / "xml").string() + "/"; }
+    QStandardItemModel* modelo(Tfrmpath& j, const char* grid)
+    {
+        return qobject_cast<QStandardItemModel*>(j.findChild<QTableView*>(QString::fromLatin1(grid))->model());
+    }
+};
+
+TEST_F(TfrmpathNovaInstalacao, MunicipalityCodeOfAFirstInstallWasLostOnReopening)
+{
+    for (const std::string inicial : {std::string("[PATH]\r\nXSDOFICIAL=/xsd/\r\n"),
+                                      std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n"}) {
+        dialogos->chamadas.clear();
+        inicia(inicial);
+        Tfrmpath janela(*inicio->dm());
+        EXPECT_EQ(janela.edtMunicipio->text(), QString());
+        janela.edtDiretorio->setText(QString::fromStdString(dir()));
+        fs::create_directories(cidade.pasta() / "xml");
+        janela.edtMunicipio->setText(QStringLiteral("6291"));
+        ASSERT_TRUE(janela.grava()) << (dialogos->chamadas.empty() ? "" : dialogos->chamadas[0].texto);
+        EXPECT_EQ(audesp::ConfiguracaoAudesp(cidade.audespIni()).CodigoMunicipio(CidadeTeste::Cnpj), "6291")
+            << leArquivo(cidade.audespIni());
+        inicio.reset();
+        cidade.banco.connection().execute("DELETE FROM TABUNIDADE");
+        cidade.banco.connection().execute("DELETE FROM TABORGAO");
+    }
+}
+
+TEST_F(TfrmpathNovaInstalacao, DamagedMunicipalityCodeInTheFileIsShownAsAMessage)
+{
+    inicia(std::string("[") + CidadeTeste::Cnpj + "]\r\nSIAFI_CODIGO=" + std::string(29, 'x') + "12\r\n");
+    Tfrmpath janela(*inicio->dm());
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("deve ter 4 dígitos"), std::string::npos) << dialogos->chamadas[0].texto;
+    EXPECT_EQ(janela.edtMunicipio->text(), QString());
+    EXPECT_FALSE(janela.alterado());
+}
+
+TEST_F(TfrmpathNovaInstalacao, GravarCommittedTheCodesAndThenFailedOnAReadOnlyAudespIni)
+{
+    inicia(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n");
+    fs::create_directories(cidade.pasta() / "xml");
+    Tfrmpath janela(*inicio->dm());
+    modelo(janela, "gridEntidades")->item(1, 2)->setText(QStringLiteral("6292"));
+    janela.edtMunicipio->setText(QStringLiteral("6291"));
+    const std::string antes = leArquivo(cidade.audespIni());
+    fs::permissions(cidade.audespIni(), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+
+    EXPECT_FALSE(janela.grava());
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("somente leitura"), std::string::npos) << dialogos->chamadas[0].texto;
+    EXPECT_TRUE(audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")))
+        << "the codes were rolled back";
+    EXPECT_EQ(leArquivo(cidade.audespIni()), antes);
+    EXPECT_TRUE(janela.alterado()) << "the edits stay on the screen to be saved again";
+}
+
+TEST_F(TfrmpathNovaInstalacao, OrgansAndUnitsKeyedByTextCodesAreShownAndSaved)
+{
+    inicia(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n");
+    fs::create_directories(cidade.pasta() / "xml");
+    Tfrmpath janela(*inicio->dm());
+    auto* orgaos = modelo(janela, "gridOrgaos");
+    auto* unidades = modelo(janela, "gridUnidades");
+    ASSERT_EQ(orgaos->rowCount(), 2);
+    EXPECT_EQ(orgaos->item(0, 0)->text(), QStringLiteral("01"));
+    EXPECT_EQ(orgaos->item(0, 2)->text(), QStringLiteral("CÂMARA MUNICIPAL"));
+    EXPECT_EQ(orgaos->item(1, 3)->text(), QStringLiteral("11"));
+    ASSERT_EQ(unidades->rowCount(), 1);
+    EXPECT_EQ(unidades->item(0, 3)->text(), QStringLiteral("GABINETE"));
+
+    orgaos->item(0, 3)->setText(QStringLiteral("12"));
+    unidades->item(0, 4)->setText(QStringLiteral("21"));
+    ASSERT_TRUE(janela.grava());
+    auto& c = cidade.banco.connection();
+    EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABORGAO WHERE PODER = '01' AND ORGAO = '02'")), 12);
+    EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE UNIDADE = '01'")), 21);
+    EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABORGAO WHERE ORGAO = '01'")), 11);
+}
+
+TEST_F(TfrmpathNovaInstalacao, ClosingAsksBeforeDiscardingUnsavedEdits)
+{
+    inicia(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n");
+    auto* janela = new Tfrmpath(*inicio->dm());
+    QPointer<Tfrmpath> viva(janela);
+    EXPECT_TRUE(janela->close()) << "nothing edited: it closes without asking";
+    EXPECT_TRUE(dialogos->chamadas.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    janela = new Tfrmpath(*inicio->dm());
+    viva = janela;
+    modelo(*janela, "gridOrgaos")->item(0, 3)->setText(QStringLiteral("99"));
+    ASSERT_TRUE(janela->alterado());
+    dialogos->responde(audesp::ResultadoModal::mrNo);
+    EXPECT_FALSE(janela->close());
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("não foram gravadas"), std::string::npos);
+    dialogos->responde(audesp::ResultadoModal::mrYes);
+    EXPECT_TRUE(janela->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viva.isNull());
+    EXPECT_TRUE(audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABORGAO WHERE ORGAO = '02'")));
+}
+
+} // namespace
+
+#include "EstruturaOrcamentaria.h"
+
+namespace {
+
+TEST_F(TfrmpathTest, ShowsTheDemoTownsOrgansAndUnitsWithTheirCodes)
+{
+    audesp::demo::PreencheEstruturaOrcamentaria(cidade.banco.connection());
+    Tfrmpath janela(*inicio.dm());
+    ASSERT_EQ(janela.pgCodigos->count(), 3);
+    EXPECT_EQ(janela.pgCodigos->tabText(1), QStringLiteral("Órgãos"));
+    auto* orgaos = qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridOrgaos"))->model());
+    auto* unidades = qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridUnidades"))->model());
+    ASSERT_EQ(orgaos->rowCount(), 5);
+    ASSERT_EQ(unidades->rowCount(), 6);
+    EXPECT_EQ(orgaos->item(2, 2)->text(), QStringLiteral("SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS"));
+    EXPECT_EQ(orgaos->item(2, 3)->text(), QStringLiteral("3"));
+    EXPECT_EQ(unidades->item(3, 3)->text(), QStringLiteral("DEPARTAMENTO DE RECURSOS HUMANOS"));
+    EXPECT_EQ(unidades->item(3, 4)->text(), QStringLiteral("4"));
+    EXPECT_FALSE(janela.alterado());
 }
 
 } // namespace

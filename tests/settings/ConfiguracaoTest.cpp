@@ -131,11 +131,75 @@ TEST_F(ConfiguracaoTest, ModuleSettingsOfTheClient)
     EXPECT_EQ(audesp.SiafiCodigo("12345678000190"), siafi);
 }
 
-TEST(CodigoMunicipioDoSiafi, TakesCharacters30To33)
+struct CasoSiafi {
+    const char* nome;
+    std::string siafi;
+    std::optional<std::string> codigo;  // none: refused with a message
+};
+
+class LeituraDoSiafi : public testing::TestWithParam<CasoSiafi> {};
+
+TEST_P(LeituraDoSiafi, TakesCharacters30To33OrRefusesWhatIsNotFourDigits)
 {
-    EXPECT_EQ(CodigoMunicipioDoSiafi(std::string(29, 'x') + "1234" + "99"), "1234");
-    EXPECT_EQ(CodigoMunicipioDoSiafi(std::string(29, 'x') + "12"), "12");
-    EXPECT_EQ(CodigoMunicipioDoSiafi("curto"), "");
+    const CasoSiafi& caso = GetParam();
+    if (caso.codigo) {
+        EXPECT_EQ(CodigoMunicipioDoSiafi(caso.siafi), *caso.codigo);
+        return;
+    }
+    try {
+        CodigoMunicipioDoSiafi(caso.siafi);
+        FAIL() << "accepted " << caso.siafi;
+    } catch (const ErroConfiguracao& e) {
+        EXPECT_NE(std::string(e.what()).find("deve ter 4 dígitos"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeituraDoSiafi,
+    testing::Values(CasoSiafi{"CodigoNoMeio", std::string(29, 'x') + "1234" + "99", "1234"},
+                    CasoSiafi{"BrancosAntes", std::string(29, ' ') + "6291", "6291"},
+                    CasoSiafi{"Vazio", "", ""}, CasoSiafi{"SoBrancos", "   ", ""},
+                    CasoSiafi{"CodigoIncompleto", std::string(29, 'x') + "12", std::nullopt},
+                    CasoSiafi{"TextoCurto", "curto", std::nullopt},
+                    CasoSiafi{"LetraNoCodigo", std::string(29, 'x') + "12A4", std::nullopt},
+                    CasoSiafi{"CodigoSemAsPosicoes", "6291", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(SiafiComMunicipio, PutsTheCodeInCharacters30To33KeepingTheRest)
+{
+    EXPECT_EQ(SiafiComMunicipio("", "6291"), std::string(29, ' ') + "6291");
+    EXPECT_EQ(SiafiComMunicipio(std::string(29, 'a') + "0000XYZ", "6291"), std::string(29, 'a') + "6291XYZ");
+    for (const char* invalido : {"12", "12345", "12a4", ""})
+        EXPECT_THROW(SiafiComMunicipio("", invalido), ErroConfiguracao) << invalido;
+}
+
+// A first install: no key, no client section, or a key that another program left blank. The code
+// went after 29 blanks that the reader trimmed away, so it was lost on reopening.
+TEST(ConfiguracaoAudespSiafi, MunicipalityCodeWrittenOnAFirstInstallReadsBackAfterReopening)
+{
+    for (const std::string inicial : {std::string(), std::string("[OUTRO]\r\nX=1\r\n"),
+                                      std::string("[12345678000190]\r\nSIAFI_CODIGO=\r\n")}) {
+        PastaTemporaria pasta;
+        const auto arquivo = pasta / "AUDESP.INI";
+        if (!inicial.empty()) PastaTemporaria::grava(arquivo, inicial);
+        ConfiguracaoAudesp(arquivo).GravaCodigoMunicipio("12345678000190", "6291");
+        const ConfiguracaoAudesp reaberto(arquivo);
+        EXPECT_EQ(reaberto.CodigoMunicipio("12345678000190"), "6291") << PastaTemporaria::le(arquivo);
+        EXPECT_EQ(reaberto.SiafiCodigo("12345678000190").size(), 33u);
+    }
+}
+
+TEST(ConfiguracaoAudespSiafi, AnInvalidCodeIsRefusedAndTheFileKept)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "AUDESP.INI";
+    const std::string original = "[C]\r\nSIAFI_CODIGO=" + std::string(29, 'x') + "1234\r\n";
+    PastaTemporaria::grava(arquivo, original);
+    ConfiguracaoAudesp ini(arquivo);
+    EXPECT_THROW(ini.GravaCodigoMunicipio("C", "123"), ErroConfiguracao);
+    EXPECT_EQ(PastaTemporaria::le(arquivo), original);
+    PastaTemporaria::grava(arquivo, "[C]\r\nSIAFI_CODIGO=" + std::string(29, 'x') + "12B4\r\n");
+    EXPECT_THROW(ConfiguracaoAudesp(arquivo).CodigoMunicipio("C"), ErroConfiguracao);
 }
 
 TEST_F(ConfiguracaoTest, AMissingModuleFileReadsEmptyAndTheMakerKeepsItsDefaults)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "support/PastaTemporaria.h"
 #include "common/ErroArquivo.h"
 #include "settings/IniFile.h"
@@ -201,6 +203,97 @@ TEST(IniFile, ReplacingTheFileKeepsItsPermissions)
     IniFile(arquivo).WriteString("A", "B", "2");
     EXPECT_EQ(fs::status(arquivo).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(IniFile(arquivo).ReadString("A", "B"), "2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(IniFile, ReadingTheSectionListOf3000SectionsIsLinear)
+{
+    PastaTemporaria pasta;
+    std::string texto;
+    for (int i = 0; i < 3000; ++i) texto += "[SECAO" + std::to_string(i) + "]\r\nA=1\r\nB=2\r\n";
+    texto += "[secao0]\r\nA=repetida\r\n";
+    PastaTemporaria::grava(pasta / "GRANDE.INI", texto);
+    const IniFile ini(pasta / "GRANDE.INI");
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto secoes = ini.ReadSections();
+    const auto tempo = std::chrono::steady_clock::now() - inicio;
+    ASSERT_EQ(secoes.size(), 3000u) << "a name that differs only in case is the same section";
+    EXPECT_EQ(secoes.front(), "SECAO0");
+    EXPECT_EQ(secoes.back(), "SECAO2999");
+    EXPECT_LT(tempo, std::chrono::milliseconds(200)) << "the quadratic reading took about 600 ms";
+}
+
+TEST(IniFile, ValueOutsideWindows1252IsRefusedInAWindows1252FileAndNothingIsWritten)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "AUDESP.INI";
+    PastaTemporaria::grava(arquivo, "[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+    IniFile ini(arquivo);
+    for (const char* valor : {"/dados/\xE2\x80\x9C" "aspas\xE2\x80\x9D/", "/pasta/\xE4\xB8\xAD/", "/emoji/\xF0\x9F\x98\x80"}) {
+        // U+201C/U+201D exist in Windows-1252; the other two do not.
+        const std::string v(valor);
+        const bool cabe = v.find("aspas") != std::string::npos;
+        if (cabe) {
+            ini.WriteString("PATH", "XSDOFICIAL", v);
+            EXPECT_EQ(IniFile(arquivo).ReadString("PATH", "XSDOFICIAL"), v);
+            continue;
+        }
+        const std::string antes = PastaTemporaria::le(arquivo);
+        try {
+            ini.WriteString("PATH", "XSDOFICIAL", v);
+            FAIL() << "written: " << v;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("Windows-1252"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("XSDOFICIAL"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(PastaTemporaria::le(arquivo), antes);
+    }
+    // A UTF-8 file holds any character.
+    PastaTemporaria::grava(pasta / "UTF8.INI", "\xEF\xBB\xBF[A]\r\nB=\xC3\xA9\r\n");
+    IniFile(pasta / "UTF8.INI").WriteString("A", "B", "/pasta/\xE4\xB8\xAD/");
+    EXPECT_EQ(IniFile(pasta / "UTF8.INI").ReadString("A", "B"), "/pasta/\xE4\xB8\xAD/");
+}
+
+TEST(IniFile, ValuesWithBlanksAtTheEndsOrInQuotesReadBackAsWritten)
+{
+    PastaTemporaria pasta;
+    IniFile ini(pasta / "A.INI");
+    for (const std::string valor : {std::string(29, ' ') + "6291", std::string("fim  "), std::string("\"entre\""),
+                                    std::string("'x'"), std::string("meio  meio"), std::string("\"so no inicio")}) {
+        ini.WriteString("A", "B", valor);
+        EXPECT_EQ(IniFile(pasta / "A.INI").ReadString("A", "B"), valor) << PastaTemporaria::le(pasta / "A.INI");
+    }
+}
+
+TEST(IniFile, WriteStringsWritesAllOrNothing)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "A.INI";
+    PastaTemporaria::grava(arquivo, "[A]\r\nX=1\r\n");
+    IniFile ini(arquivo);
+    ini.WriteStrings({{"A", "X", "2"}, {"B", "Y", "3"}});
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "[A]\r\nX=2\r\n[B]\r\nY=3\r\n");
+    EXPECT_THROW(ini.WriteStrings({{"A", "X", "4"}, {"B", "Y", "\xE4\xB8\xAD"}}), std::invalid_argument);
+    EXPECT_THROW(ini.WriteStrings({{"A", "X", "4"}, {"B", "Y=", "5"}}), std::invalid_argument);
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "[A]\r\nX=2\r\n[B]\r\nY=3\r\n");
+}
+
+TEST(IniFile, AFileReadOnceAnswersFromWhatItReadAndItsWritesKeepOtherProgramsChanges)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "KOVA.INI";
+    PastaTemporaria::grava(arquivo, "[KOVA]\r\nANO=2022\r\n");
+    IniFile lido = IniFile::LidoUmaVez(arquivo);
+    const IniFile copia = lido;
+    PastaTemporaria::grava(arquivo, "[KOVA]\r\nANO=2023\r\n[OUTRO]\r\nX=1\r\n");  // another program
+    EXPECT_EQ(lido.ReadString("KOVA", "ANO"), "2022");
+    lido.WriteString("KOVA", "NOVA", "S");
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "[KOVA]\r\nANO=2023\r\nNOVA=S\r\n[OUTRO]\r\nX=1\r\n");
+    EXPECT_EQ(copia.ReadString("KOVA", "ANO"), "2023") << "copies share what the session holds";
+    EXPECT_EQ(copia.ReadString("KOVA", "NOVA"), "S");
 }
 
 } // namespace

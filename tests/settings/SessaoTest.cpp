@@ -103,3 +103,56 @@ TEST_F(SessaoTest, LoadsTheExerciseYearAndTheMakerFromTheSettingsFiles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessaoTest, SettingsFilesAreReadOnceAndWrittenThroughTheSession)
+{
+    PastaTemporaria pasta;
+    PastaTemporaria::grava(pasta / "KOVA.INI", "[KOVA]\r\nANO=2023\r\n");
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[PATH]\r\nCOLETOR=/opt/coletor\r\n");
+    sessao().ArquivoKovaIni = pasta / "KOVA.INI";
+    sessao().CarregaConfiguracoes();
+    EXPECT_EQ(sessao().AnoExercicio, 2023);
+
+    // Another program changes the files: the run keeps what it read at start-up.
+    PastaTemporaria::grava(pasta / "KOVA.INI", "[KOVA]\r\nANO=2030\r\n");
+    PastaTemporaria::grava(pasta / "AUDESP.INI", "[PATH]\r\nCOLETOR=/outro\r\nXSDOFICIAL=/xsd/\r\n");
+    EXPECT_EQ(sessao().Suite().Ano(), "2023");
+    EXPECT_EQ(ConfiguracaoAudesp::DaSessao().Coletor(), "/opt/coletor");
+
+    // A write through the session reaches the file (keeping the other program's key) and every copy.
+    ConfiguracaoAudesp copia = ConfiguracaoAudesp::DaSessao();
+    sessao().Audesp().GravaColetor("/novo");
+    EXPECT_EQ(copia.Coletor(), "/novo");
+    EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").Coletor(), "/novo");
+    EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), "/xsd/");
+
+    // Another KOVA.INI is another session's: it is read afresh.
+    PastaTemporaria outra;
+    PastaTemporaria::grava(outra / "KOVA.INI", "[KOVA]\r\nANO=2021\r\n");
+    sessao().ArquivoKovaIni = outra / "KOVA.INI";
+    EXPECT_EQ(sessao().Suite().Ano(), "2021");
+    EXPECT_EQ(sessao().Audesp().arquivo(), outra / "AUDESP.INI");
+}
+
+TEST_F(SessaoTest, ExerciseYearThatIsNotAYearIsZero)
+{
+    PastaTemporaria pasta;
+    PastaTemporaria::grava(pasta / "KOVA.INI", "[KOVA]\r\nANO=dois mil\r\n");
+    sessao().ArquivoKovaIni = pasta / "KOVA.INI";
+    sessao().AnoExercicio = 2022;
+    sessao().CarregaConfiguracoes();
+    EXPECT_EQ(sessao().AnoExercicioIni, "dois mil");
+    EXPECT_EQ(sessao().AnoExercicio, 0);
+}
+
+TEST_F(SessaoTest, TodayComesFromTheSessionsClock)
+{
+    sessao().Relogio = [] { return DateTime{Date(2022, 3, 31), Time(23, 59, 0)}; };
+    EXPECT_EQ(sessao().Hoje(), Date(2022, 3, 31));
+    sessao().Relogio = nullptr;
+    EXPECT_EQ(sessao().Hoje(), Date::today());
+}
+
+} // namespace

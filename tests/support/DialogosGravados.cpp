@@ -28,6 +28,11 @@ void DialogosGravados::MostraAviso(const std::string& texto, TipoDialogo tipo)
     chamadas.push_back({Chamada::Aviso, texto, tipo, Botoes::OK()});
 }
 
+void DialogosGravados::MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)
+{
+    chamadas.push_back({Chamada::Mensagem, texto, tipo, Botoes::OK(), Botao::mbOK, detalhe});
+}
+
 std::vector<std::string> DialogosGravados::textos() const
 {
     std::vector<std::string> t;

@@ -21,11 +21,13 @@ public:
         TipoDialogo tipo;
         Botoes botoes;
         Botao padrao = Botao::mbOK;
+        std::string detalhe;  // the technical text of MostraMensagemComDetalhe
     };
 
     void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes) override;
     ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao) override;
     void MostraAviso(const std::string& texto, TipoDialogo tipo) override;
+    void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo) override;
 
     // Queues the answer of the next question.
     void responde(ResultadoModal resposta) { respostas_.push_back(resposta); }

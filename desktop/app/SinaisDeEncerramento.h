@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+// SIGTERM and SIGINT end the program the way its "Sair" button does: the handler only writes a
+// byte to a pipe, and the event loop then calls `encerra` on the user-interface thread (where the
+// task window may still refuse, as it does for "Sair"). While an object lives, it owns these two
+// signals; its destructor gives back the handlers that were there before.
+class SinaisDeEncerramento : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SinaisDeEncerramento(std::function<void()> encerra, QObject* parent = nullptr);
+    ~SinaisDeEncerramento() override;
+    SinaisDeEncerramento(const SinaisDeEncerramento&) = delete;
+    SinaisDeEncerramento& operator=(const SinaisDeEncerramento&) = delete;
+
+private:
+    void recebido();
+
+    std::function<void()> encerra_;
+    int par_[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> aviso_;
+    struct Anteriores;
+    std::unique_ptr<Anteriores> anteriores_;
+};

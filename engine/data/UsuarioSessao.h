@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/Connection.h"
+
+namespace audesp {
+
+// The users of table SENHA whose ATIVO is 'S' or empty, by login. Throws db::DbError.
+std::vector<std::string> LoginsAtivos(db::Connection& conexao);
+
+// Makes the user of the login (compared in upper case) the session's: KOVA_Login, KOVA_Usuario (the
+// name, or the login when SENHA has none) and KOVA_CPF. The suite's user MASTER is accepted without
+// a row in SENHA. False, with the session unchanged, for any other login that SENHA does not have.
+// Throws db::DbError.
+bool DefineUsuarioDaSessao(db::Connection& conexao, const std::string& login);
+
+} // namespace audesp
