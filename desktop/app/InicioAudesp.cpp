@@ -22,7 +22,6 @@
 #include "data/TDM.h"
 #include "data/TdmLog.h"
 #include "reports/TdmFuncDBGrid.h"
-#include "reports/TdmRelatorios.h"
 
 namespace {
 
@@ -123,9 +122,6 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         s.CNPJCliente = dm_->CADCLI().CGC();
         if (!carregaSessaoDoUsuario())
             return nullptr;
-        auto* relatorios = TdmRelatorios::instancia();
-        relatorios->setConexao(&dm_->Conexao);
-        relatorios->setUsuario(QString::fromStdString(s.KOVA_Usuario));
         criaAnalytics(suite);
 
         QApplication::setApplicationName(QStringLiteral("Audesp (Layout 2022)"));
