@@ -22,6 +22,22 @@ Alinhamento alinhamentoDe(Qt::Alignment a)
     return Alinhamento::Esquerda;
 }
 
+// The names under which the rows hold each column: its heading, numbered from the second time a
+// heading repeats ("Valor", "Valor (2)").
+std::vector<std::string> nomesDasColunas(const Relatorio& r)
+{
+    std::vector<std::string> nomes;
+    for (const auto& c : r.colunas) {
+        std::string nome = utf8(c.titulo);
+        const auto repeticoes = std::count_if(r.colunas.begin(), r.colunas.begin() + static_cast<qsizetype>(nomes.size()),
+                                              [&](const ColunaRelatorio& o) { return o.titulo == c.titulo; });
+        if (repeticoes > 0)
+            nome += " (" + std::to_string(repeticoes + 1) + ")";
+        nomes.push_back(std::move(nome));
+    }
+    return nomes;
+}
+
 QList<int> colunasVisiveis(const Relatorio& r)
 {
     QList<int> visiveis;
@@ -80,12 +96,14 @@ Definicao Relatorio::definicao() const
         double x = 0;
         d.fonteDados = FonteDaLista;
         d.detalhe.nome = "ppDetailBand1";
+        const std::vector<std::string> nomes = nomesDasColunas(*this);
         for (int i = 0; i < visiveis.size(); ++i) {
             const auto& coluna = colunas[visiveis[i]];
-            const std::string titulo = utf8(coluna.titulo);
+            const std::string& nomeColuna = nomes[static_cast<std::size_t>(visiveis[i])];
             const Alinhamento a = alinhamentoDe(coluna.alinhamento);
-            cab.adiciona(Rotulo("ppTitulo_" + titulo, x, y, larguras[i] - 1, titulo, Negrito(layout.tamanhoFonte), a));
-            Elemento campo = CampoDe("ppCampo_" + titulo, x, 0, larguras[i] - 1, titulo, {}, a, corpo);
+            cab.adiciona(Rotulo("ppTitulo_" + nomeColuna, x, y, larguras[i] - 1, utf8(coluna.titulo),
+                                Negrito(layout.tamanhoFonte), a));
+            Elemento campo = CampoDe("ppCampo_" + nomeColuna, x, 0, larguras[i] - 1, nomeColuna, {}, a, corpo);
             campo.estica = true;
             d.detalhe.adiciona(std::move(campo));
             x += larguras[i];
@@ -120,10 +138,7 @@ Definicao Relatorio::definicao() const
 
 Dados Relatorio::dados() const
 {
-    std::vector<std::string> nomes;
-    for (const auto& c : colunas)
-        nomes.push_back(utf8(c.titulo));
-    auto tabela = std::make_shared<FonteTabela>(nomes);
+    auto tabela = std::make_shared<FonteTabela>(nomesDasColunas(*this));
     for (const auto& linha : linhas) {
         std::vector<audesp::db::Value> valores;
         for (int c = 0; c < colunas.size(); ++c)

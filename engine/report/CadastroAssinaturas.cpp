@@ -3,21 +3,27 @@
 #include <stdexcept>
 
 #include "data/TDM.h"
+#include "db/Dataset.h"
 #include "data/Valores.h"
 #include "report/Pipelines.h"
 
 namespace audesp::relatorio {
 
-CadastroAssinaturas::CadastroAssinaturas(TDM& dm) : dm_(dm) { carrega(); }
+CadastroAssinaturas::CadastroAssinaturas(TDM& dm) : dm_(dm), definicoes_(std::make_unique<db::Dataset>("CdsDefineAssina"))
+{
+    carrega();
+}
+
+CadastroAssinaturas::~CadastroAssinaturas() = default;
 
 void CadastroAssinaturas::carrega()
 {
     if (dm_.XML_DB_EXISTE(ArquivoAssinaturas)) {
-        dm_.LOAD_XML_DB(definicoes_, ArquivoAssinaturas);
+        dm_.LOAD_XML_DB(*definicoes_, ArquivoAssinaturas);
         return;
     }
-    DefineCamposAssinatura(definicoes_);
-    definicoes_.createDataSet();
+    DefineCamposAssinatura(*definicoes_);
+    definicoes_->createDataSet();
 }
 
 std::vector<EntidadeAssinatura> CadastroAssinaturas::Entidades()
@@ -31,14 +37,14 @@ std::vector<EntidadeAssinatura> CadastroAssinaturas::Entidades()
 AssinaturasEntidade CadastroAssinaturas::Da(std::int64_t entidade)
 {
     AssinaturasEntidade a{};
-    if (!definicoes_.locate("ENTIDADE", db::Value{entidade}))
+    if (!definicoes_->locate("ENTIDADE", db::Value{entidade}))
         return a;
     for (std::size_t i = 0; i < PosicoesAssinatura.size(); ++i) {
         const auto& p = PosicoesAssinatura[i];
-        const auto& faz = definicoes_.field(p.faz);
+        const auto& faz = definicoes_->field(p.faz);
         a[i].faz = !faz.isNull() && faz.asBoolean();
-        a[i].nome = definicoes_.field(p.nome).asText();
-        a[i].cargo = definicoes_.field(p.cargo).asText();
+        a[i].nome = definicoes_->field(p.nome).asText();
+        a[i].cargo = definicoes_->field(p.cargo).asText();
     }
     return a;
 }
@@ -55,21 +61,21 @@ void CadastroAssinaturas::Grava(std::int64_t entidade, const AssinaturasEntidade
 {
     if (SemNome(assinaturas))
         throw std::invalid_argument(MensagemAssinaturaSemNome);
-    if (definicoes_.locate("ENTIDADE", db::Value{entidade}))
-        definicoes_.edit();
+    if (definicoes_->locate("ENTIDADE", db::Value{entidade}))
+        definicoes_->edit();
     else {
-        definicoes_.append();
-        definicoes_.field("ENTIDADE").setInteger(entidade);
+        definicoes_->append();
+        definicoes_->field("ENTIDADE").setInteger(entidade);
     }
     for (std::size_t i = 0; i < PosicoesAssinatura.size(); ++i) {
         const auto& p = PosicoesAssinatura[i];
-        definicoes_.field(p.faz).setBoolean(assinaturas[i].faz);
-        definicoes_.field(p.nome).setText(data::apara(assinaturas[i].nome));
-        definicoes_.field(p.cargo).setText(data::apara(assinaturas[i].cargo));
+        definicoes_->field(p.faz).setBoolean(assinaturas[i].faz);
+        definicoes_->field(p.nome).setText(data::apara(assinaturas[i].nome));
+        definicoes_->field(p.cargo).setText(data::apara(assinaturas[i].cargo));
     }
-    definicoes_.post();
+    definicoes_->post();
     try {
-        dm_.SAVE_XML_DB(definicoes_, ArquivoAssinaturas);
+        dm_.SAVE_XML_DB(*definicoes_, ArquivoAssinaturas);
     } catch (...) {
         carrega();
         throw;

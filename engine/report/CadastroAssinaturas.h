@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "db/Dataset.h"
-
 namespace audesp {
 class TDM;
+}
+namespace audesp::db {
+class Dataset;
 }
 
 namespace audesp::relatorio {
@@ -37,6 +39,9 @@ class CadastroAssinaturas {
 public:
     // Reads the stored definitions (none stored: empty). Throws db::DbError.
     explicit CadastroAssinaturas(TDM& dm);
+    ~CadastroAssinaturas();
+    CadastroAssinaturas(const CadastroAssinaturas&) = delete;
+    CadastroAssinaturas& operator=(const CadastroAssinaturas&) = delete;
 
     // The entities of TABEMPRESA, by code. Throws db::DbError.
     std::vector<EntidadeAssinatura> Entidades();
@@ -53,7 +58,7 @@ private:
     void carrega();
 
     TDM& dm_;
-    db::Dataset definicoes_{"CdsDefineAssina"};
+    std::unique_ptr<db::Dataset> definicoes_;
 };
 
 } // namespace audesp::relatorio

@@ -316,7 +316,8 @@ private:
         if (!dados_.antesDeImprimir)
             return &banda;
         copia = banda;
-        dados_.antesDeImprimir(copia, LinhaImpressa{copia.nome, ctx.linha, ctx.fonte});
+        const std::string nome = banda.nome;  // the hook may rename its copy
+        dados_.antesDeImprimir(copia, LinhaImpressa{nome, ctx.linha, ctx.fonte});
         return copia.visivel ? &copia : nullptr;
     }
 

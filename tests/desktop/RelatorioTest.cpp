@@ -127,6 +127,16 @@ TEST(RelatorioTest, ListaImprimeSoAsColunasVisiveisEOTituloDoLayout)
     EXPECT_FALSE(texto.contains(QStringLiteral("SEGREDO")));
 }
 
+TEST(RelatorioTest, ColunasDeMesmoTituloMostramCadaUmaOSeuValor)
+{
+    Relatorio r;
+    r.colunas = {{QStringLiteral("Valor")}, {QStringLiteral("Valor")}};
+    r.linhas = {{QStringLiteral("10,00"), QStringLiteral("20,00")}};
+    const auto texto = audesp::teste::juntaTextos(
+        MontaPaginas(r.definicao(), r.dados(), audesp::teste::MedidorFixo(), audesp::DateTime{}));
+    EXPECT_NE(texto.find("Valor|Valor|10,00|20,00"), std::string::npos) << texto;
+}
+
 TEST(RelatorioTest, ListaSemDadosSaiEmBranco)
 {
     QTemporaryDir pasta;
