@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -135,6 +136,21 @@ TEST(RelatorioTest, ColunasDeMesmoTituloMostramCadaUmaOSeuValor)
     const auto texto = audesp::teste::juntaTextos(
         MontaPaginas(r.definicao(), r.dados(), audesp::teste::MedidorFixo(), audesp::DateTime{}));
     EXPECT_NE(texto.find("Valor|Valor|10,00|20,00"), std::string::npos) << texto;
+}
+
+TEST(RelatorioTest, ListaNaImpressoraSaiComoNaPrevia)
+{
+    QTemporaryDir pasta;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pasta.filePath(QStringLiteral("impressora.pdf")));
+    Relatorio r;
+    r.titulo = QStringLiteral("Entidades");
+    r.colunas = {{QStringLiteral("Entidade"), Qt::AlignRight}, {QStringLiteral("Descrição")}};
+    r.linhas = {{QStringLiteral("2"), QStringLiteral("Câmara Municipal")}};
+    ImprimeNaImpressora(r, impressora);
+    esperaContem(textoDoPdf(impressora.outputFileName()),
+                 {QStringLiteral("Entidades"), QStringLiteral("Câmara Municipal"), QStringLiteral("Página 1 de 1")});
 }
 
 TEST(RelatorioTest, ListaSemDadosSaiEmBranco)
