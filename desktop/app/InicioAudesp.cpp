@@ -24,7 +24,6 @@
 #include "data/TdmLog.h"
 #include "data/UsuarioSessao.h"
 #include "reports/TdmFuncDBGrid.h"
-#include "reports/TdmRelatorios.h"
 
 namespace {
 
@@ -118,9 +117,6 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
 
         if (!carregaSessaoDoUsuario())
             return nullptr;
-        auto* relatorios = TdmRelatorios::instancia();
-        relatorios->setConexao(&dm_->Conexao);
-        relatorios->setUsuario(QString::fromStdString(s.KOVA_Usuario));
         criaAnalytics(suite);
 
         QApplication::setApplicationName(QStringLiteral("Audesp (Layout 2022)"));

@@ -1,72 +1,42 @@
 #include "reports/ImprimeRelatorio.h"
 
-#include "data/TDM.h"
-
 #include <QApplication>
-#include <QFile>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTextDocument>
+#include <QSaveFile>
 #include <stdexcept>
+
+#include "common/DataHora.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "reports/PintorRelatorio.h"
 
 namespace {
 
-void aplicaPagina(QPagedPaintDevice& dispositivo, const LayoutRelatorio& layout)
+using audesp::relatorio::Dados;
+using audesp::relatorio::Definicao;
+using audesp::relatorio::DocumentoImpresso;
+
+QString tituloDe(const Definicao& relatorio, const QString& titulo)
 {
-    dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                          layout.paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                          QMarginsF(layout.margemMm, layout.margemMm, layout.margemMm, layout.margemMm),
-                                          QPageLayout::Millimeter));
+    return titulo.isEmpty() ? QString::fromStdString(relatorio.titulo) : titulo;
 }
 
-void imprime(const Relatorio& relatorio, QPagedPaintDevice& dispositivo)
+[[noreturn]] void falhaNaGravacao(const QString& arquivo, const QString& motivo)
 {
-    aplicaPagina(dispositivo, relatorio.layout);
-    QTextDocument documento;
-    relatorio.montaDocumento(documento);
-    documento.print(&dispositivo);
+    throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.toStdString() + " !!!" +
+                             audesp::QuebraLinha() + motivo.toStdString());
 }
 
-} // namespace
-
-void ImprimeParaArquivo(const Relatorio& relatorio, const QString& dispositivo, const QString& arquivo)
+void mostraPrevia(const DocumentoImpresso& documento, QPrinter& impressora, const QString& titulo)
 {
-    if (dispositivo.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0)
-        throw std::runtime_error("Dispositivo de impressão desconhecido: " + dispositivo.toStdString());
-    {
-        QFile teste(arquivo);
-        if (!teste.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.toStdString() + " !!!");
-    }
-    QPdfWriter pdf(arquivo);
-    pdf.setTitle(relatorio.layout.titulo.isEmpty() ? relatorio.titulo : relatorio.layout.titulo);
-    pdf.setCreator(QStringLiteral("Audesp"));
-    pdf.setResolution(300);
-    imprime(relatorio, pdf);
-}
-
-void ImprimeRelatorio(const Relatorio& relatorio, const QString& arquivo, const QString& titulo)
-{
-    Relatorio r = relatorio;
-    if (!titulo.isEmpty())
-        r.titulo = titulo;
-    if (!arquivo.isEmpty()) {
-        ImprimeParaArquivo(r, QStringLiteral("PDF"), arquivo);
-        return;
-    }
-    QPrinter impressora(QPrinter::HighResolution);
-    aplicaPagina(impressora, r.layout);
     QPrintPreviewDialog previa(&impressora, QApplication::activeWindow());
     previa.setObjectName(QStringLiteral("PreviaRelatorio"));
-    previa.setWindowTitle(QStringLiteral("Visualização - ") + r.titulo);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter* p) {
-        QTextDocument documento;
-        r.montaDocumento(documento);
-        documento.print(p);
-    });
+    previa.setWindowTitle(QStringLiteral("Visualização - ") + titulo);
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
+                     [&documento](QPrinter* p) { PintaDocumento(documento, *p); });
     if (auto* widget = previa.findChild<QPrintPreviewWidget*>()) {
         widget->setViewMode(QPrintPreviewWidget::SinglePageView);
         widget->setZoomFactor(1.0);
@@ -75,10 +45,72 @@ void ImprimeRelatorio(const Relatorio& relatorio, const QString& arquivo, const 
     previa.exec();
 }
 
+} // namespace
+
+void ImprimeParaArquivo(const Definicao& relatorio, const Dados& dados, const QString& dispositivo,
+                        const QString& arquivo, const QString& titulo)
+{
+    if (dispositivo.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0)
+        throw std::runtime_error("Dispositivo de impressão desconhecido: " + dispositivo.toStdString());
+    QSaveFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly))
+        falhaNaGravacao(arquivo, saida.errorString());
+    {
+        QPdfWriter pdf(&saida);
+        pdf.setTitle(tituloDe(relatorio, titulo));
+        pdf.setCreator(QStringLiteral("Audesp"));
+        pdf.setResolution(300);
+        const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, pdf, audesp::DateTime::now());
+        if (!PintaDocumento(documento, pdf))
+            falhaNaGravacao(arquivo, saida.errorString());
+    }
+    if (!saida.commit())
+        falhaNaGravacao(arquivo, saida.errorString());
+}
+
+void ImprimeParaArquivo(const Relatorio& relatorio, const QString& dispositivo, const QString& arquivo)
+{
+    ImprimeParaArquivo(relatorio.definicao(), relatorio.dados(), dispositivo, arquivo);
+}
+
+void ImprimeRelatorio(const Definicao& relatorio, const Dados& dados, const QString& arquivo, const QString& titulo)
+{
+    if (!arquivo.isEmpty()) {
+        ImprimeParaArquivo(relatorio, dados, QStringLiteral("PDF"), arquivo, titulo);
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setFullPage(true);
+    impressora.setDocName(tituloDe(relatorio, titulo));
+    const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, impressora, audesp::DateTime::now());
+    mostraPrevia(documento, impressora, tituloDe(relatorio, titulo));
+}
+
+void ImprimeRelatorio(const Relatorio& relatorio, const QString& arquivo, const QString& titulo)
+{
+    ImprimeRelatorio(relatorio.definicao(), relatorio.dados(), arquivo, titulo);
+}
+
+void ImprimeNaImpressora(const Relatorio& relatorio, QPrinter& impressora)
+{
+    impressora.setFullPage(true);
+    const DocumentoImpresso documento =
+        MontaNoDispositivo(relatorio.definicao(), relatorio.dados(), impressora, audesp::DateTime::now());
+    if (!PintaDocumento(documento, impressora))
+        throw std::runtime_error("Não foi possível imprimir o relatório na impressora " +
+                                 impressora.printerName().toStdString() + " !!!");
+}
+
+bool SALVA_WEB(audesp::TDM& dm, std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
+               std::string_view titulo, std::string_view periodo, const Definicao& relatorio, const Dados& dados)
+{
+    return dm.SALVA_WEB(entidade, sigla, subgrupo, titulo, periodo, [&](const std::filesystem::path& pdf) {
+        ImprimeParaArquivo(relatorio, dados, QStringLiteral("PDF"), QString::fromStdString(pdf.string()));
+    });
+}
+
 bool SALVA_WEB(audesp::TDM& dm, std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
                std::string_view titulo, std::string_view periodo, const Relatorio& relatorio)
 {
-    return dm.SALVA_WEB(entidade, sigla, subgrupo, titulo, periodo, [&](const std::filesystem::path& pdf) {
-        ImprimeParaArquivo(relatorio, QStringLiteral("PDF"), QString::fromStdString(pdf.string()));
-    });
+    return SALVA_WEB(dm, entidade, sigla, subgrupo, titulo, periodo, relatorio.definicao(), relatorio.dados());
 }

@@ -1,111 +1,151 @@
 #include "reports/Relatorio.h"
 
-#include <QDateTime>
-#include <QTextDocument>
+#include <algorithm>
+#include <memory>
+
+#include "report/Componentes.h"
 
 namespace {
 
-QString escapa(const QString& texto) { return texto.toHtmlEscaped(); }
+using namespace audesp::relatorio;
 
-QString alinhamentoHtml(Qt::Alignment a)
+constexpr const char* FonteDaLista = "ppLista";
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+Alinhamento alinhamentoDe(Qt::Alignment a)
 {
     if (a & Qt::AlignRight)
-        return QStringLiteral("right");
+        return Alinhamento::Direita;
     if (a & Qt::AlignHCenter)
-        return QStringLiteral("center");
-    return QStringLiteral("left");
+        return Alinhamento::Centro;
+    return Alinhamento::Esquerda;
 }
 
-QString simNao(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+// The names under which the rows hold each column: its heading, numbered from the second time a
+// heading repeats ("Valor", "Valor (2)").
+std::vector<std::string> nomesDasColunas(const Relatorio& r)
+{
+    std::vector<std::string> nomes;
+    for (const auto& c : r.colunas) {
+        std::string nome = utf8(c.titulo);
+        const auto repeticoes = std::count_if(r.colunas.begin(), r.colunas.begin() + static_cast<qsizetype>(nomes.size()),
+                                              [&](const ColunaRelatorio& o) { return o.titulo == c.titulo; });
+        if (repeticoes > 0)
+            nome += " (" + std::to_string(repeticoes + 1) + ")";
+        nomes.push_back(std::move(nome));
+    }
+    return nomes;
+}
+
+QList<int> colunasVisiveis(const Relatorio& r)
+{
+    QList<int> visiveis;
+    for (int i = 0; i < r.colunas.size(); ++i)
+        if (!r.layout.colunasOcultas.contains(r.colunas[i].titulo))
+            visiveis << i;
+    return visiveis;
+}
+
+// Each column as wide as its longest text (at least 4 characters, at most 60, about 0.2 mm a
+// character a point), narrowed in proportion when they do not fit together on the page.
+QList<double> largurasDasColunas(const Relatorio& r, const QList<int>& visiveis, double largura)
+{
+    QList<double> larguras;
+    double total = 0;
+    for (int c : visiveis) {
+        qsizetype maior = r.colunas[c].titulo.size();
+        for (const auto& linha : r.linhas)
+            maior = std::max(maior, linha.value(c).size());
+        const double w = static_cast<double>(std::clamp<qsizetype>(maior, 4, 60)) * r.layout.tamanhoFonte * 0.2 + 2;
+        larguras << w;
+        total += w;
+    }
+    if (total > largura)
+        for (double& w : larguras)
+            w = largura * w / total;
+    return larguras;
+}
 
 } // namespace
 
-QByteArray LayoutRelatorio::serializa() const
+Definicao Relatorio::definicao() const
 {
-    QStringList linhas;
-    linhas << QStringLiteral("layout=1")
-           << QStringLiteral("paisagem=") + simNao(paisagem)
-           << QStringLiteral("fonte=") + QString::number(tamanhoFonte)
-           << QStringLiteral("margem=") + QString::number(margemMm)
-           << QStringLiteral("titulo=") + QString(titulo).replace(QLatin1Char('\n'), QLatin1Char(' '))
-           << QStringLiteral("data_impressao=") + simNao(dataImpressao)
-           << QStringLiteral("colunas_ocultas=") + colunasOcultas.join(QLatin1Char(';'));
-    return linhas.join(QLatin1Char('\n')).toUtf8() + '\n';
-}
+    Definicao d;
+    d.nome = utf8(nome);
+    d.titulo = utf8(layout.titulo.isEmpty() ? titulo : layout.titulo);
+    d.pagina.paisagem = layout.paisagem;
+    d.pagina.margemSuperior = d.pagina.margemInferior = d.pagina.margemEsquerda = d.pagina.margemDireita = layout.margemMm;
+    const double largura = d.pagina.larguraUtil();
+    const Fonte corpo = Tamanho(layout.tamanhoFonte);
+    const double linha = AlturaDaFonte(corpo);
 
-LayoutRelatorio LayoutRelatorio::le(const QByteArray& dados)
-{
-    LayoutRelatorio layout;
-    for (const QString& linha : QString::fromUtf8(dados).split(QLatin1Char('\n'))) {
-        const int igual = linha.indexOf(QLatin1Char('='));
-        if (igual <= 0)
-            continue;
-        const QString chave = linha.left(igual).trimmed().toLower();
-        const QString valor = linha.mid(igual + 1);
-        bool ok = false;
-        if (chave == QLatin1String("paisagem"))
-            layout.paisagem = valor.trimmed() == QLatin1String("S");
-        else if (chave == QLatin1String("fonte")) {
-            const int v = valor.toInt(&ok);
-            if (ok && v >= 4 && v <= 48)
-                layout.tamanhoFonte = v;
-        } else if (chave == QLatin1String("margem")) {
-            const int v = valor.toInt(&ok);
-            if (ok && v >= 0 && v <= 60)
-                layout.margemMm = v;
-        } else if (chave == QLatin1String("titulo"))
-            layout.titulo = valor;
-        else if (chave == QLatin1String("data_impressao"))
-            layout.dataImpressao = valor.trimmed() == QLatin1String("S");
-        else if (chave == QLatin1String("colunas_ocultas"))
-            layout.colunasOcultas = valor.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    auto& cab = d.cabecalhoPagina;
+    cab.nome = "ppHeaderBand1";
+    cab.adiciona(Rotulo("ppTitulo", 0, 0, largura, d.titulo, Negrito(layout.tamanhoFonte + 3), Alinhamento::Centro));
+    double y = AlturaDaFonte(Negrito(layout.tamanhoFonte + 3)) + 1;
+    for (int i = 0; i < cabecalho.size(); ++i) {
+        cab.adiciona(Rotulo("ppCabecalho" + std::to_string(i + 1), 0, y, largura, utf8(cabecalho[i]), corpo,
+                            Alinhamento::Centro));
+        y += linha;
     }
-    return layout;
-}
-
-Relatorio Relatorio::deMemo(const QString& titulo, const QStringList& linhas)
-{
-    Relatorio r;
-    r.nome = QStringLiteral("ppLogErros");
-    r.titulo = titulo;
-    r.memo = linhas;
-    return r;
-}
-
-void Relatorio::montaDocumento(QTextDocument& documento) const
-{
-    QString html;
-    html += QStringLiteral("<html><body style=\"font-size:%1pt\">").arg(layout.tamanhoFonte);
-    const QString tituloImpresso = layout.titulo.isEmpty() ? titulo : layout.titulo;
-    html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(escapa(tituloImpresso));
-    for (const QString& linha : cabecalho)
-        html += QStringLiteral("<p align=\"center\">%1</p>").arg(escapa(linha));
-
-    QList<int> visiveis;
-    for (int i = 0; i < colunas.size(); ++i)
-        if (!layout.colunasOcultas.contains(colunas[i].titulo))
-            visiveis << i;
-    if (!colunas.isEmpty() && !linhas.isEmpty()) {
-        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"1\"><thead><tr>");
-        for (int i : visiveis)
-            html += QStringLiteral("<th align=\"%1\">%2</th>").arg(alinhamentoHtml(colunas[i].alinhamento), escapa(colunas[i].titulo));
-        html += QStringLiteral("</tr></thead>");
-        for (const QStringList& linha : linhas) {
-            html += QStringLiteral("<tr>");
-            for (int i : visiveis)
-                html += QStringLiteral("<td align=\"%1\">%2</td>")
-                            .arg(alinhamentoHtml(colunas[i].alinhamento), escapa(linha.value(i)));
-            html += QStringLiteral("</tr>");
+    const QList<int> visiveis = colunasVisiveis(*this);
+    if (!visiveis.isEmpty() && !linhas.isEmpty()) {
+        const QList<double> larguras = largurasDasColunas(*this, visiveis, largura);
+        y += 1;
+        double x = 0;
+        d.fonteDados = FonteDaLista;
+        d.detalhe.nome = "ppDetailBand1";
+        const std::vector<std::string> nomes = nomesDasColunas(*this);
+        for (int i = 0; i < visiveis.size(); ++i) {
+            const auto& coluna = colunas[visiveis[i]];
+            const std::string& nomeColuna = nomes[static_cast<std::size_t>(visiveis[i])];
+            const Alinhamento a = alinhamentoDe(coluna.alinhamento);
+            cab.adiciona(Rotulo("ppTitulo_" + nomeColuna, x, y, larguras[i] - 1, utf8(coluna.titulo),
+                                Negrito(layout.tamanhoFonte), a));
+            Elemento campo = CampoDe("ppCampo_" + nomeColuna, x, 0, larguras[i] - 1, nomeColuna, {}, a, corpo);
+            campo.estica = true;
+            d.detalhe.adiciona(std::move(campo));
+            x += larguras[i];
         }
-        html += QStringLiteral("</table>");
+        y += linha;
+        cab.adiciona(Regua("ppLinhaColunas", y, largura));
+        y += 1;
     }
-    for (const QString& linha : memo)
-        html += QStringLiteral("<p style=\"margin:0\">%1</p>").arg(linha.isEmpty() ? QStringLiteral("&nbsp;") : escapa(linha));
+    cab.altura = y + 1;
+
+    d.sumario.nome = "ppSummaryBand1";
+    if (!memo.isEmpty()) {
+        Elemento m = Rotulo("ppMemo", 0, 1, largura, utf8(memo.join(QLatin1Char('\n'))), corpo);
+        m.tipo = TipoElemento::Memo;
+        m.estica = true;
+        d.sumario.adiciona(std::move(m));
+    }
     if (vazio())
-        html += QStringLiteral("<p>Nenhum registro</p>");
-    if (layout.dataImpressao)
-        html += QStringLiteral("<p align=\"right\"><i>Impresso em %1</i></p>")
-                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    html += QStringLiteral("</body></html>");
-    documento.setHtml(html);
+        d.sumario.adiciona(Rotulo("ppNenhumRegistro", 0, 1, largura, "Nenhum registro", corpo));
+
+    d.rodapePagina = RodapeDePaginas(largura);
+    Elemento data = VariavelDe("ppDataImpressao", 0, 1.5, 80, Variavel::DataHoraImpressao, "Impresso em ",
+                               Alinhamento::Esquerda);
+    data.fonte.italico = true;
+    data.visivel = layout.dataImpressao;
+    d.rodapePagina.adiciona(std::move(data));
+
+    if (layoutArmazenado)
+        AplicaLayout(d, *layoutArmazenado);
+    return d;
+}
+
+Dados Relatorio::dados() const
+{
+    auto tabela = std::make_shared<FonteTabela>(nomesDasColunas(*this));
+    for (const auto& linha : linhas) {
+        std::vector<audesp::db::Value> valores;
+        for (int c = 0; c < colunas.size(); ++c)
+            valores.emplace_back(utf8(linha.value(c)));
+        tabela->adiciona(std::move(valores));
+    }
+    Dados d;
+    d.define(FonteDaLista, std::move(tabela));
+    return d;
 }

@@ -3,11 +3,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-class QTextDocument;
+#include "report/Definicao.h"
+#include "report/FonteDados.h"
 
-// The layout of a report that a user may change and store (table RB_RELATORIOS): page
-// orientation, body font size, margins, title and whether the footer carries the print date.
+// The options of a list report that its program sets: page orientation, body font size, margins,
+// a title that replaces the report's own, the print date in the footer and the columns left out.
 struct LayoutRelatorio {
     bool paisagem = false;
     int tamanhoFonte = 9;
@@ -15,29 +17,21 @@ struct LayoutRelatorio {
     QString titulo;                // empty: the report's own title
     bool dataImpressao = false;    // print date and time in the footer
     QStringList colunasOcultas;    // headings of the columns left out
-
-    // Our stored form: "chave=valor" lines, UTF-8. Unknown keys are ignored, so older programs
-    // read newer layouts.
-    QByteArray serializa() const;
-    static LayoutRelatorio le(const QByteArray& dados);
     friend bool operator==(const LayoutRelatorio&, const LayoutRelatorio&) = default;
 };
 
-// One column of a tabular report.
+// One column of a list report.
 struct ColunaRelatorio {
     QString titulo;
     Qt::Alignment alinhamento = Qt::AlignLeft;
 };
 
-// A report as the program prints it: a heading, an optional table and an optional memo text (the
-// error log of a run prints as a memo report).
+// A list report as a program builds it from what it shows (a grid's rows, a memo): a title, heading
+// lines, columns and their rows as texts, and free lines. It prints through the report facility:
+// `definicao` is its design and `dados` its rows.
 class Relatorio
 {
 public:
-    Relatorio() = default;
-    // The printable memo report: the title and the memo's lines, one paragraph each.
-    static Relatorio deMemo(const QString& titulo, const QStringList& linhas);
-
     QString nome;            // the report's component name, half of the key of its stored layouts
     QString titulo;
     QStringList cabecalho;   // heading lines under the title (client, entity, period...)
@@ -45,8 +39,16 @@ public:
     QList<QStringList> linhas;
     QStringList memo;
     LayoutRelatorio layout;
+    // A stored layout chosen for it (TdmRelatorios), applied over the design built from the above.
+    std::optional<audesp::relatorio::Definicao> layoutArmazenado;
 
     bool vazio() const { return linhas.isEmpty() && memo.isEmpty(); }
-    // The printable document; a report without data prints its heading and "Nenhum registro".
-    void montaDocumento(QTextDocument& documento) const;
+
+    // The design: the title and heading lines in the page header with the column headings, one
+    // detail line per row (each column as wide as its longest text allows, long texts wrapping),
+    // the memo lines after the rows, "Nenhum registro" when there is nothing, the page number (and
+    // the print date when asked) in the footer; the columns of `colunasOcultas` are left out.
+    audesp::relatorio::Definicao definicao() const;
+    // The rows, under the name the design reads them.
+    audesp::relatorio::Dados dados() const;
 };

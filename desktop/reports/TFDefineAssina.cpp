@@ -9,20 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Texto.h"
 #include "settings/Dialogos.h"
-#include "data/TDM.h"
-#include "db/Field.h"
 
 namespace {
-
-struct Campos {
-    const char* faz;
-    const char* nome;
-    const char* cargo;
-};
-constexpr Campos CamposEsquerda{"FAZ_ESQUERDA", "NOME_ESQUERDA", "CARGO_ESQUERDA"};
-constexpr Campos CamposCentro{"FAZ_CENTRO", "NOME_CENTRO", "CARGO_CENTRO"};
-constexpr Campos CamposDireita{"FAZ_DIREITA", "NOME_DIREITA", "CARGO_DIREITA"};
 
 TFDefineAssina::Posicao criaPosicao(const QString& titulo, const char* sufixo, QWidget* pai, QBoxLayout* layout)
 {
@@ -44,24 +34,14 @@ TFDefineAssina::Posicao criaPosicao(const QString& titulo, const char* sufixo, Q
     return p;
 }
 
-void mostra(const audesp::db::Dataset* ds, const Campos& c, TFDefineAssina::Posicao& p)
+void mensagem(const std::string& texto, audesp::TipoDialogo tipo)
 {
-    p.faz->setChecked(ds && !ds->field(c.faz).isNull() && ds->field(c.faz).asBoolean());
-    p.nome->setText(ds ? QString::fromStdString(ds->field(c.nome).asText()) : QString());
-    p.cargo->setText(ds ? QString::fromStdString(ds->field(c.cargo).asText()) : QString());
-}
-
-void guarda(audesp::db::Dataset& ds, const Campos& c, const TFDefineAssina::Posicao& p)
-{
-    ds.field(c.faz).setBoolean(p.faz->isChecked());
-    ds.field(c.nome).setText(p.nome->text().trimmed().toStdString());
-    ds.field(c.cargo).setText(p.cargo->text().trimmed().toStdString());
+    audesp::MostraMensagem(texto, tipo, audesp::Botoes::OK());
 }
 
 } // namespace
 
-TFDefineAssina::TFDefineAssina(audesp::TDM& dm, QWidget* parent)
-    : QDialog(parent), dm_(dm), assinaturas_(std::make_unique<audesp::db::Dataset>("CdsDefineAssina"))
+TFDefineAssina::TFDefineAssina(audesp::TDM& dm, QWidget* parent) : QDialog(parent), cadastro_(dm)
 {
     setObjectName(QStringLiteral("FDefineAssina"));
     setWindowTitle(QStringLiteral("Assinaturas dos Relatórios"));
@@ -71,11 +51,11 @@ TFDefineAssina::TFDefineAssina(audesp::TDM& dm, QWidget* parent)
     cbEntidade->setObjectName(QStringLiteral("cbEntidade"));
     topo->addRow(QStringLiteral("Entidade:"), cbEntidade);
     layout->addLayout(topo);
-    auto* posicoes = new QHBoxLayout;
-    esquerda = criaPosicao(QStringLiteral("Esquerda"), "Esquerda", this, posicoes);
-    centro = criaPosicao(QStringLiteral("Centro"), "Centro", this, posicoes);
-    direita = criaPosicao(QStringLiteral("Direita"), "Direita", this, posicoes);
-    layout->addLayout(posicoes);
+    auto* lugares = new QHBoxLayout;
+    esquerda = criaPosicao(QStringLiteral("Esquerda"), "Esquerda", this, lugares);
+    centro = criaPosicao(QStringLiteral("Centro"), "Centro", this, lugares);
+    direita = criaPosicao(QStringLiteral("Direita"), "Direita", this, lugares);
+    layout->addLayout(lugares);
     auto* botoes = new QHBoxLayout;
     BtnGravar = new QPushButton(QStringLiteral("&Gravar"), this);
     BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
@@ -86,33 +66,19 @@ TFDefineAssina::TFDefineAssina(audesp::TDM& dm, QWidget* parent)
     botoes->addWidget(BtnFechar);
     layout->addLayout(botoes);
 
-    for (const auto& linha : dm_.Conexao.query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA").rows) {
-        const auto codigo = std::get<std::int64_t>(linha[0]);
-        const auto* nome = std::get_if<std::string>(&linha[1]);
-        cbEntidade->addItem(QStringLiteral("%1 - %2").arg(codigo).arg(nome ? QString::fromStdString(*nome) : QString()),
-                            QVariant::fromValue<qlonglong>(codigo));
-    }
-    carrega();
+    for (const auto& e : cadastro_.Entidades())
+        cbEntidade->addItem(QStringLiteral("%1 - %2").arg(e.codigo).arg(QString::fromStdString(e.nome)),
+                            QVariant::fromValue<qlonglong>(e.codigo));
     connect(cbEntidade, &QComboBox::currentIndexChanged, this, [this] { mostraEntidade(entidadeAtual()); });
     connect(BtnGravar, &QPushButton::clicked, this, [this] {
         if (grava())
-            audesp::MostraMensagem("Assinaturas gravadas!!!", audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+            mensagem("Assinaturas gravadas!!!", audesp::TipoDialogo::mtInformation);
     });
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
     mostraEntidade(entidadeAtual());
 }
 
 TFDefineAssina::~TFDefineAssina() = default;
-
-void TFDefineAssina::carrega()
-{
-    if (dm_.XML_DB_EXISTE(audesp::ArquivoAssinaturas)) {
-        dm_.LOAD_XML_DB(*assinaturas_, audesp::ArquivoAssinaturas);
-        return;
-    }
-    audesp::DefineCamposAssinatura(*assinaturas_);
-    assinaturas_->createDataSet();
-}
 
 int TFDefineAssina::entidadeAtual() const { return cbEntidade->currentData().toInt(); }
 
@@ -123,37 +89,36 @@ void TFDefineAssina::mostraEntidade(int entidade)
         cbEntidade->setCurrentIndex(indice);  // shows it through the index signal
         return;
     }
-    const bool existe = assinaturas_->locate("ENTIDADE", audesp::db::Value{std::int64_t{entidade}});
-    const audesp::db::Dataset* ds = existe ? assinaturas_.get() : nullptr;
-    mostra(ds, CamposEsquerda, esquerda);
-    mostra(ds, CamposCentro, centro);
-    mostra(ds, CamposDireita, direita);
+    const auto assinaturas = cadastro_.Da(entidade);
+    const auto lugares = posicoes();
+    for (std::size_t i = 0; i < lugares.size(); ++i) {
+        lugares[i]->faz->setChecked(assinaturas[i].faz);
+        lugares[i]->nome->setText(QString::fromStdString(assinaturas[i].nome));
+        lugares[i]->cargo->setText(QString::fromStdString(assinaturas[i].cargo));
+    }
 }
 
 bool TFDefineAssina::grava()
 {
     if (cbEntidade->currentIndex() < 0) {
-        audesp::MostraMensagem("Escolha a entidade!!!", audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
+        mensagem("Escolha a entidade!!!", audesp::TipoDialogo::mtWarning);
         return false;
     }
-    for (const Posicao* p : {&esquerda, &centro, &direita})
-        if (p->faz->isChecked() && p->nome->text().trimmed().isEmpty()) {
-            audesp::MostraMensagem("Informe o nome de cada assinatura que será impressa!!!", audesp::TipoDialogo::mtWarning,
-                                   audesp::Botoes::OK());
-            p->nome->setFocus();
-            return false;
-        }
-    const std::int64_t entidade = entidadeAtual();
-    if (assinaturas_->locate("ENTIDADE", audesp::db::Value{entidade}))
-        assinaturas_->edit();
-    else {
-        assinaturas_->append();
-        assinaturas_->field("ENTIDADE").setInteger(entidade);
+    audesp::relatorio::AssinaturasEntidade assinaturas;
+    const auto lugares = posicoes();
+    for (std::size_t i = 0; i < lugares.size(); ++i)
+        assinaturas[i] = {lugares[i]->faz->isChecked(), lugares[i]->nome->text().toStdString(),
+                          lugares[i]->cargo->text().toStdString()};
+    if (const auto semNome = audesp::relatorio::CadastroAssinaturas::SemNome(assinaturas)) {
+        mensagem(audesp::relatorio::MensagemAssinaturaSemNome, audesp::TipoDialogo::mtWarning);
+        lugares[*semNome]->nome->setFocus();
+        return false;
     }
-    guarda(*assinaturas_, CamposEsquerda, esquerda);
-    guarda(*assinaturas_, CamposCentro, centro);
-    guarda(*assinaturas_, CamposDireita, direita);
-    assinaturas_->post();
-    dm_.SAVE_XML_DB(*assinaturas_, audesp::ArquivoAssinaturas);
+    try {
+        cadastro_.Grava(entidadeAtual(), assinaturas);
+    } catch (const std::exception& e) {
+        mensagem("Não foi possível gravar as assinaturas!!!" + audesp::QuebraLinha() + e.what(), audesp::TipoDialogo::mtError);
+        return false;
+    }
     return true;
 }

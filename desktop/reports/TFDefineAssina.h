@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <memory>
+#include <array>
 
-#include "db/Dataset.h"
+#include "report/CadastroAssinaturas.h"
 
 namespace audesp {
 class TDM;
@@ -14,18 +14,19 @@ class QLineEdit;
 class QPushButton;
 
 // The signature setup of the reports: per entity, up to three signatures (left, centre, right),
-// each with its name and office, stored in the database as "ASSINATURA_RELATORIO.XML" (the
-// definitions that TDM::VerificaAssinatura reads). Shown modally and freed by the caller.
+// each with its name and office (the engine's CadastroAssinaturas keeps them). Shown modally and
+// freed by the caller.
 class TFDefineAssina : public QDialog
 {
     Q_OBJECT
 public:
+    // Throws db::DbError when the entities or the stored definitions cannot be read.
     explicit TFDefineAssina(audesp::TDM& dm, QWidget* parent = nullptr);
     ~TFDefineAssina() override;
 
     // Shows the stored definition of the entity (empty fields when it has none).
     void mostraEntidade(int entidade);
-    // Stores the definition shown; false after a message when it is incomplete.
+    // Stores the definition shown; false after a message when it is incomplete or cannot be stored.
     bool grava();
 
     QComboBox* cbEntidade;
@@ -39,9 +40,8 @@ public:
     QPushButton* BtnFechar;
 
 private:
-    void carrega();
+    std::array<Posicao*, 3> posicoes() { return {&esquerda, &centro, &direita}; }
     int entidadeAtual() const;
 
-    audesp::TDM& dm_;
-    std::unique_ptr<audesp::db::Dataset> assinaturas_;
+    audesp::relatorio::CadastroAssinaturas cadastro_;
 };

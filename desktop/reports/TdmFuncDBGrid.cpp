@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "settings/Dialogos.h"
@@ -334,7 +333,5 @@ void TdmFuncDBGrid::ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QS
     QPrintDialog dialogo(&impressora, dono);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    QTextDocument documento;
-    relatorio.montaDocumento(documento);
-    documento.print(&impressora);
+    ImprimeNaImpressora(relatorio, impressora);
 }

@@ -1,146 +1,158 @@
 #include "reports/TdmRelatorios.h"
 
-#include "reports/ImprimeRelatorio.h"
-
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPageLayout>
-#include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTextDocument>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "db/Connection.h"
+#include "common/Texto.h"
+#include "report/FormatoLayout.h"
+#include "reports/EditorLayout.h"
+#include "reports/ImprimeRelatorio.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
 
 namespace {
 
-using audesp::db::Bytes;
-using audesp::db::Params;
-using audesp::db::Value;
+using audesp::relatorio::Dados;
+using audesp::relatorio::Definicao;
+using audesp::relatorio::LayoutArmazenado;
 
-std::string utf8(const QString& s) { return s.toStdString(); }
+QString qt(const std::string& s) { return QString::fromStdString(s); }
 
-QString textoDe(const Value& v)
+void avisa(const std::string& texto, audesp::TipoDialogo tipo = audesp::TipoDialogo::mtWarning)
 {
-    if (const auto* s = std::get_if<std::string>(&v))
-        return QString::fromStdString(*s);
-    return {};
+    audesp::MostraMensagem(texto, tipo, audesp::Botoes::OK());
 }
 
-QByteArray bytesDe(const Value& v)
+// The stored layout over the report's design; none, after a warning, when it cannot be read.
+std::optional<Definicao> aplicado(const Definicao& relatorio, const LayoutArmazenado& armazenado)
 {
-    if (const auto* b = std::get_if<Bytes>(&v))
-        return QByteArray::fromStdString(b->data);
-    if (const auto* s = std::get_if<std::string>(&v))
-        return QByteArray::fromStdString(*s);
-    return {};
+    try {
+        Definicao d = relatorio;
+        audesp::relatorio::AplicaLayout(d, audesp::relatorio::LeLayout(armazenado.layout));
+        return d;
+    } catch (const audesp::relatorio::ErroLayout& e) {
+        avisa("O layout \"" + armazenado.descricao + "\" do relatório " + relatorio.nome + " não pôde ser lido." +
+              audesp::QuebraLinha() + e.what() + audesp::QuebraLinha() + "Será usado o layout do próprio programa.");
+        return std::nullopt;
+    }
 }
 
-qint64 inteiroDe(const Value& v)
-{
-    if (const auto* i = std::get_if<std::int64_t>(&v))
-        return *i;
-    return 0;
-}
-
-// The layout editor of the manager: the fields of one layout.
-class EditorLayout : public QWidget
+// The file through which a layout is handed over while it is edited: "RELTMP_" + the report file's
+// name, in a folder of this process that nobody else can enter.
+class TrocaTemporaria
 {
 public:
-    explicit EditorLayout(const Relatorio& relatorio, QWidget* pai) : QWidget(pai)
+    explicit TrocaTemporaria(const QString& arquivo)
+        : pasta_(QDir(QDir::tempPath()).filePath(QStringLiteral("audesp-layout-XXXXXX"))),
+          caminho_(pasta_.filePath(QStringLiteral("RELTMP_") + QFileInfo(arquivo).fileName()))
     {
-        auto* form = new QFormLayout(this);
-        titulo_ = new QLineEdit(this);
-        titulo_->setObjectName(QStringLiteral("edtTitulo"));
-        orientacao_ = new QComboBox(this);
-        orientacao_->setObjectName(QStringLiteral("cbOrientacao"));
-        orientacao_->addItems({QStringLiteral("Retrato"), QStringLiteral("Paisagem")});
-        fonte_ = new QSpinBox(this);
-        fonte_->setObjectName(QStringLiteral("spFonte"));
-        fonte_->setRange(4, 48);
-        margem_ = new QSpinBox(this);
-        margem_->setObjectName(QStringLiteral("spMargem"));
-        margem_->setRange(0, 60);
-        margem_->setSuffix(QStringLiteral(" mm"));
-        data_ = new QCheckBox(QStringLiteral("Data e hora da impressão no rodapé"), this);
-        data_->setObjectName(QStringLiteral("ckDataImpressao"));
-        colunas_ = new QListWidget(this);
-        colunas_->setObjectName(QStringLiteral("lstColunas"));
-        for (const auto& c : relatorio.colunas) {
-            auto* item = new QListWidgetItem(c.titulo, colunas_);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    }
+
+    // Empty when the text was written whole; else why not.
+    QString grava(const std::string& texto) const
+    {
+        if (!pasta_.isValid())
+            return pasta_.errorString();
+        QFile f(caminho_);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return f.errorString();
+        const auto tamanho = static_cast<qint64>(texto.size());
+        if (f.write(texto.data(), tamanho) != tamanho || !f.flush())
+            return f.errorString();
+        f.close();
+        return f.error() == QFileDevice::NoError ? QString() : f.errorString();
+    }
+
+    std::optional<std::string> le(QString& erro) const
+    {
+        QFile f(caminho_);
+        if (!f.open(QIODevice::ReadOnly)) {
+            erro = f.errorString();
+            return std::nullopt;
         }
-        form->addRow(QStringLiteral("Título:"), titulo_);
-        form->addRow(QStringLiteral("Orientação:"), orientacao_);
-        form->addRow(QStringLiteral("Tamanho da fonte:"), fonte_);
-        form->addRow(QStringLiteral("Margens:"), margem_);
-        form->addRow(QString(), data_);
-        if (!relatorio.colunas.isEmpty())
-            form->addRow(QStringLiteral("Colunas impressas:"), colunas_);
-        else
-            colunas_->hide();
+        const QByteArray dados = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            erro = f.errorString();
+            return std::nullopt;
+        }
+        return dados.toStdString();
     }
 
-    void mostra(const LayoutRelatorio& l)
-    {
-        titulo_->setText(l.titulo);
-        orientacao_->setCurrentIndex(l.paisagem ? 1 : 0);
-        fonte_->setValue(l.tamanhoFonte);
-        margem_->setValue(l.margemMm);
-        data_->setChecked(l.dataImpressao);
-        for (int i = 0; i < colunas_->count(); ++i)
-            colunas_->item(i)->setCheckState(l.colunasOcultas.contains(colunas_->item(i)->text()) ? Qt::Unchecked : Qt::Checked);
-    }
-
-    LayoutRelatorio layout() const
-    {
-        LayoutRelatorio l;
-        l.titulo = titulo_->text();
-        l.paisagem = orientacao_->currentIndex() == 1;
-        l.tamanhoFonte = fonte_->value();
-        l.margemMm = margem_->value();
-        l.dataImpressao = data_->isChecked();
-        for (int i = 0; i < colunas_->count(); ++i)
-            if (colunas_->item(i)->checkState() == Qt::Unchecked)
-                l.colunasOcultas << colunas_->item(i)->text();
-        return l;
-    }
+    const QString& caminho() const { return caminho_; }
 
 private:
-    QLineEdit* titulo_;
-    QComboBox* orientacao_;
-    QSpinBox* fonte_;
-    QSpinBox* margem_;
-    QCheckBox* data_;
-    QListWidget* colunas_;
+    QTemporaryDir pasta_;
+    QString caminho_;
 };
+
+void falhaNaTroca(const TrocaTemporaria& troca, const QString& motivo)
+{
+    avisa("Não foi possível gravar o arquivo temporário do layout " + troca.caminho().toStdString() + " !!!" +
+              audesp::QuebraLinha() + motivo.toStdString() + audesp::QuebraLinha() +
+              "O relatório continua com o layout que tinha.",
+          audesp::TipoDialogo::mtError);
+}
+
+// The design after its round trip through the exchange file; none after a message when it failed.
+std::optional<Definicao> trocaPeloArquivo(const TrocaTemporaria& troca, const Definicao& desenho)
+{
+    const QString falha = troca.grava(audesp::relatorio::GravaLayout(desenho));
+    if (!falha.isEmpty()) {
+        falhaNaTroca(troca, falha);
+        return std::nullopt;
+    }
+    QString erro;
+    const auto texto = troca.le(erro);
+    if (!texto) {
+        falhaNaTroca(troca, erro);
+        return std::nullopt;
+    }
+    try {
+        return audesp::relatorio::LeLayout(*texto);
+    } catch (const audesp::relatorio::ErroLayout& e) {
+        falhaNaTroca(troca, QString::fromStdString(e.what()));
+        return std::nullopt;
+    }
+}
+
+// Runs a button's action; a failure is shown here, at the slot, and goes no further.
+template <typename F>
+void protegido(F&& acao)
+{
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        avisa(e.what(), audesp::TipoDialogo::mtError);
+    }
+}
 
 } // namespace
 
 TdmRelatorios* TdmRelatorios::instancia()
 {
     QObject* dono = QCoreApplication::instance();
-    if (auto* existente = dono ? dono->findChild<TdmRelatorios*>(QStringLiteral("dmRelatorios"), Qt::FindDirectChildrenOnly) : nullptr)
+    if (!dono)
+        throw std::logic_error("O módulo de relatórios precisa do objeto da aplicação.");
+    if (auto* existente = dono->findChild<TdmRelatorios*>(QStringLiteral("dmRelatorios"), Qt::FindDirectChildrenOnly))
         return existente;
     return new TdmRelatorios(dono);
 }
 
-TdmRelatorios::TdmRelatorios(QObject* parent) : QObject(parent)
+TdmRelatorios::TdmRelatorios(QObject* parent, Armazem armazem) : QObject(parent), armazem_(std::move(armazem))
 {
     setObjectName(QStringLiteral("dmRelatorios"));
     escolheLayout = [](const QStringList& descricoes) {
@@ -152,104 +164,64 @@ TdmRelatorios::TdmRelatorios(QObject* parent) : QObject(parent)
     };
 }
 
-QList<LayoutArmazenado> TdmRelatorios::layoutsArmazenados(const QString& nomeLayout, const QString& nomeRelatorio)
+bool TdmRelatorios::CarregarLayoutPadrao(const QString&, const QString& nomeLayout, Definicao& relatorio)
 {
-    QList<LayoutArmazenado> lista;
-    if (!conexao_)
-        return lista;
-    const auto resultado = conexao_->query(
-        "SELECT PK_RB_RELATORIOS, DESCRICAO, PADRAO, LAYOUT FROM RB_RELATORIOS "
-        "WHERE UPPER(NOMELAYOUT) = :NOMELAYOUT AND UPPER(RELATORIO) = :RELATORIO "
-        "ORDER BY PK_RB_RELATORIOS",
-        Params{{"NOMELAYOUT", utf8(nomeLayout.toUpper())}, {"RELATORIO", utf8(nomeRelatorio.toUpper())}});
-    for (const auto& linha : resultado.rows) {
-        LayoutArmazenado l;
-        l.chave = inteiroDe(linha[0]);
-        l.descricao = textoDe(linha[1]);
-        l.padrao = textoDe(linha[2]).trimmed() == QLatin1String("S");
-        l.layout = LayoutRelatorio::le(bytesDe(linha[3]));
-        lista << l;
-    }
-    return lista;
-}
-
-bool TdmRelatorios::CarregarLayoutPadrao(const QString&, const QString& nomeLayout, Relatorio& relatorio)
-{
-    QList<LayoutArmazenado> padroes;
-    for (const auto& l : layoutsArmazenados(nomeLayout, relatorio.nome))
-        if (l.padrao)
-            padroes << l;
-    if (padroes.isEmpty())
+    const auto armazem = armazem_ ? armazem_() : std::nullopt;
+    if (!armazem)
         return false;
-    int escolhido = 0;
+    std::vector<LayoutArmazenado> padroes;
+    for (auto& l : armazem->Lista(nomeLayout.toStdString(), relatorio.nome))
+        if (l.padrao)
+            padroes.push_back(std::move(l));
+    if (padroes.empty())
+        return false;
+    std::size_t escolhido = 0;
     if (padroes.size() > 1) {
         QStringList descricoes;
         for (const auto& l : padroes)
-            descricoes << l.descricao;
-        escolhido = escolheLayout ? escolheLayout(descricoes) : 0;
-        if (escolhido < 0 || escolhido >= padroes.size())
+            descricoes << qt(l.descricao);
+        const int indice = escolheLayout ? escolheLayout(descricoes) : 0;
+        if (indice < 0 || static_cast<std::size_t>(indice) >= padroes.size())
             return false;
+        escolhido = static_cast<std::size_t>(indice);
     }
-    relatorio.layout = padroes[escolhido].layout;
+    auto desenho = aplicado(relatorio, padroes[escolhido]);
+    if (!desenho)
+        return false;
+    relatorio = std::move(*desenho);
     return true;
 }
 
-qint64 TdmRelatorios::salvaLayout(const QString& nomeForm, const QString& nomeRelatorio, const QString& descricao,
-                                  bool padrao, const LayoutRelatorio& layout, qint64 chave)
+bool TdmRelatorios::CarregarLayoutPadrao(const QString& dono, const QString& nomeLayout, Relatorio& relatorio)
 {
-    if (!conexao_)
-        throw std::runtime_error("Sem conexão com o banco de dados para gravar o layout!!!");
-    audesp::db::TransactionScope transacao(*conexao_);
-    const std::string form = utf8(nomeForm.toUpper());
-    const std::string relatorio = utf8(nomeRelatorio.toUpper());
-    if (padrao)
-        conexao_->execute("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE UPPER(NOMELAYOUT) = :NOMELAYOUT "
-                          "AND UPPER(RELATORIO) = :RELATORIO",
-                          Params{{"NOMELAYOUT", form}, {"RELATORIO", relatorio}});
-    if (chave > 0) {
-        conexao_->execute("UPDATE RB_RELATORIOS SET DESCRICAO = :DESCRICAO, PADRAO = :PADRAO, LAYOUT = :LAYOUT, "
-                          "USUARIO = :USUARIO, DATAHORA = CURRENT_TIMESTAMP WHERE PK_RB_RELATORIOS = :CHAVE",
-                          Params{{"DESCRICAO", utf8(descricao)}, {"PADRAO", std::string(padrao ? "S" : "N")},
-                                 {"LAYOUT", Bytes{layout.serializa().toStdString()}}, {"USUARIO", utf8(usuario_)},
-                                 {"CHAVE", static_cast<std::int64_t>(chave)}});
-    } else {
-        chave = conexao_->genId("GEN_RB_RELATORIOS");
-        conexao_->execute("INSERT INTO RB_RELATORIOS (PK_RB_RELATORIOS, FORM, NOMELAYOUT, RELATORIO, DESCRICAO, "
-                          "PADRAO, LAYOUT, USUARIO) VALUES (:CHAVE, :FORM, :FORM, :RELATORIO, :DESCRICAO, :PADRAO, "
-                          ":LAYOUT, :USUARIO)",
-                          Params{{"CHAVE", static_cast<std::int64_t>(chave)}, {"FORM", form}, {"RELATORIO", relatorio},
-                                 {"DESCRICAO", utf8(descricao)}, {"PADRAO", std::string(padrao ? "S" : "N")},
-                                 {"LAYOUT", Bytes{layout.serializa().toStdString()}}, {"USUARIO", utf8(usuario_)}});
-    }
-    transacao.commit();
-    return chave;
+    Relatorio semLayout = relatorio;
+    semLayout.layoutArmazenado.reset();
+    Definicao desenho = semLayout.definicao();
+    if (!CarregarLayoutPadrao(dono, nomeLayout, desenho))
+        return false;
+    relatorio.layoutArmazenado = std::move(desenho);
+    return true;
 }
 
-void TdmRelatorios::excluiLayout(qint64 chave)
+bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QString& arquivo, Definicao& relatorio,
+                                           const Definicao& referencia, const Dados& dados)
 {
-    if (!conexao_)
-        return;
-    conexao_->execute("DELETE FROM RB_RELATORIOS WHERE PK_RB_RELATORIOS = :CHAVE",
-                      Params{{"CHAVE", static_cast<std::int64_t>(chave)}});
-}
-
-void TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QString& arquivo, Relatorio& relatorio,
-                                           Relatorio& referencia)
-{
-    QString temporario;
+    std::optional<TrocaTemporaria> troca;
+    Definicao inicial = relatorio;
     if (!arquivo.isEmpty()) {
-        temporario = QDir(QDir::tempPath()).filePath(QStringLiteral("RELTMP_") + QFileInfo(arquivo).fileName());
-        QFile f(temporario);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(relatorio.layout.serializa());
+        troca.emplace(arquivo);
+        auto trocado = trocaPeloArquivo(*troca, relatorio);
+        if (!trocado)
+            return false;
+        inicial = std::move(*trocado);
     }
 
     QDialog janela(qobject_cast<QWidget*>(parent()));
     janela.setObjectName(QStringLiteral("FrmGerenciadorLayout"));
-    janela.setWindowTitle(QStringLiteral("Gerenciador de Layouts - ") + relatorio.titulo);
+    janela.setWindowTitle(QStringLiteral("Gerenciador de Layouts - ") + qt(relatorio.titulo));
     auto* lista = new QListWidget(&janela);
     lista->setObjectName(QStringLiteral("lstLayouts"));
-    auto* editor = new EditorLayout(relatorio, &janela);
+    auto* editor = new EditorLayout(&janela);
     auto* descricao = new QLineEdit(&janela);
     descricao->setObjectName(QStringLiteral("edtDescricao"));
     auto* padrao = new QCheckBox(QStringLiteral("Layout padrão"), &janela);
@@ -264,44 +236,57 @@ void TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
     visualizar->setObjectName(QStringLiteral("btnVisualizar"));
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &janela);
 
-    QList<LayoutArmazenado> armazenados;
+    std::vector<LayoutArmazenado> armazenados;
+    const std::string nomeDoForm = nomeForm.toStdString();
     auto recarrega = [&] {
         lista->clear();
-        armazenados = layoutsArmazenados(nomeForm, relatorio.nome);
+        armazenados.clear();
+        if (auto armazem = armazem_ ? armazem_() : std::nullopt)
+            armazenados = armazem->Lista(nomeDoForm, relatorio.nome);
         for (const auto& l : armazenados)
-            lista->addItem(l.descricao + (l.padrao ? QStringLiteral(" (padrão)") : QString()));
+            lista->addItem(qt(l.descricao) + (l.padrao ? QStringLiteral(" (padrão)") : QString()));
     };
-    editor->mostra(relatorio.layout);
+    editor->mostra(inicial);
     connect(lista, &QListWidget::currentRowChanged, &janela, [&](int linha) {
-        if (linha < 0 || linha >= armazenados.size())
+        if (linha < 0 || static_cast<std::size_t>(linha) >= armazenados.size())
             return;
-        editor->mostra(armazenados[linha].layout);
-        descricao->setText(armazenados[linha].descricao);
-        padrao->setChecked(armazenados[linha].padrao);
+        const auto& l = armazenados[static_cast<std::size_t>(linha)];
+        if (auto desenho = aplicado(inicial, l))
+            editor->mostra(*desenho);
+        descricao->setText(qt(l.descricao));
+        padrao->setChecked(l.padrao);
     });
     auto grava = [&](bool comoNovo) {
-        if (descricao->text().trimmed().isEmpty()) {
-            descricao->setFocus();
-            return;
-        }
-        const int linha = lista->currentRow();
-        const qint64 chave = (!comoNovo && linha >= 0 && linha < armazenados.size()) ? armazenados[linha].chave : 0;
-        salvaLayout(nomeForm, relatorio.nome, descricao->text().trimmed(), padrao->isChecked(), editor->layout(), chave);
-        recarrega();
+        protegido([&] {
+            auto armazem = armazem_ ? armazem_() : std::nullopt;
+            if (!armazem)
+                throw std::runtime_error("Sem conexão com o banco de dados para gravar o layout!!!");
+            const int linha = lista->currentRow();
+            const bool existente = !comoNovo && linha >= 0 && static_cast<std::size_t>(linha) < armazenados.size();
+            armazem->Grava(nomeDoForm, relatorio.nome, descricao->text().toStdString(), padrao->isChecked(),
+                           audesp::relatorio::GravaLayout(editor->definicao()), audesp::sessao().KOVA_Usuario,
+                           existente ? armazenados[static_cast<std::size_t>(linha)].chave : 0);
+            recarrega();
+        });
     };
     connect(salvar, &QPushButton::clicked, &janela, [&] { grava(false); });
     connect(novo, &QPushButton::clicked, &janela, [&] { grava(true); });
     connect(excluir, &QPushButton::clicked, &janela, [&] {
-        const int linha = lista->currentRow();
-        if (linha >= 0 && linha < armazenados.size()) {
-            excluiLayout(armazenados[linha].chave);
-            recarrega();
-        }
+        protegido([&] {
+            const int linha = lista->currentRow();
+            auto armazem = armazem_ ? armazem_() : std::nullopt;
+            if (armazem && linha >= 0 && static_cast<std::size_t>(linha) < armazenados.size()) {
+                armazem->Exclui(armazenados[static_cast<std::size_t>(linha)].chave);
+                recarrega();
+            }
+        });
     });
     connect(visualizar, &QPushButton::clicked, &janela, [&] {
-        Relatorio amostra = referencia;
-        amostra.layout = editor->layout();
-        ImprimeRelatorio(amostra);
+        protegido([&] {
+            Definicao amostra = referencia;
+            audesp::relatorio::AplicaLayout(amostra, editor->definicao());
+            ImprimeRelatorio(amostra, dados);
+        });
     });
     connect(botoes, &QDialogButtonBox::accepted, &janela, &QDialog::accept);
     connect(botoes, &QDialogButtonBox::rejected, &janela, &QDialog::reject);
@@ -311,26 +296,34 @@ void TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
         acoes->addWidget(b);
     auto* layout = new QVBoxLayout(&janela);
     layout->addWidget(lista);
-    auto* dados = new QFormLayout;
-    dados->addRow(QStringLiteral("Descrição:"), descricao);
-    dados->addRow(QString(), padrao);
-    layout->addLayout(dados);
+    auto* identificacao = new QFormLayout;
+    identificacao->addRow(QStringLiteral("Descrição:"), descricao);
+    identificacao->addRow(QString(), padrao);
+    layout->addLayout(identificacao);
     layout->addWidget(editor);
     layout->addLayout(acoes);
     layout->addWidget(botoes);
-    recarrega();
+    protegido(recarrega);
 
-    if (janela.exec() == QDialog::Accepted)
-        relatorio.layout = editor->layout();
-    if (!temporario.isEmpty()) {
-        QFile f(temporario);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(relatorio.layout.serializa());
-        f.close();
-        QFile ler(temporario);
-        if (ler.open(QIODevice::ReadOnly))
-            relatorio.layout = LayoutRelatorio::le(ler.readAll());
-        ler.close();
-        QFile::remove(temporario);
+    if (janela.exec() != QDialog::Accepted)
+        return false;
+    Definicao desenhado = editor->definicao();
+    if (troca) {
+        auto trocado = trocaPeloArquivo(*troca, desenhado);
+        if (!trocado)
+            return false;
+        desenhado = std::move(*trocado);
     }
+    relatorio = std::move(desenhado);
+    return true;
+}
+
+bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QString& arquivo, Relatorio& relatorio,
+                                           const Relatorio& referencia)
+{
+    Definicao desenho = relatorio.definicao();
+    if (!AbrirGerenciadorLayout(nomeForm, arquivo, desenho, referencia.definicao(), referencia.dados()))
+        return false;
+    relatorio.layoutArmazenado = std::move(desenho);
+    return true;
 }

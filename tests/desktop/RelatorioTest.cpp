@@ -1,12 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "CidadeTeste.h"
+#include "app/InicioAudesp.h"
+#include "data/TDM.h"
+#include "report/CadastroAssinaturas.h"
+#include "report/Pipelines.h"
+#include "report/RelatorioErros.h"
 #include "reports/ImprimeRelatorio.h"
+#include "support/DialogosGravados.h"
+#include "support/DiscoCheio.h"
+#include "support/PastaTemporaria.h"
+#include "support/RelatorioTeste.h"
 
 namespace {
+
+using namespace audesp::relatorio;
+using audesp::teste::BalanceteDeTeste;
 
 // The text of a PDF file, as pdftotext reads it.
 QString textoDoPdf(const QString& arquivo)
@@ -18,22 +37,76 @@ QString textoDoPdf(const QString& arquivo)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-TEST(RelatorioTest, LogDeErrosImpressoEmPdfPodeSerLidoDeVolta)
+void esperaContem(const QString& texto, const QStringList& trechos)
 {
-    QTemporaryDir pasta;
-    const QString arquivo = pasta.filePath(QStringLiteral("log.pdf"));
-    const Relatorio log = Relatorio::deMemo(QStringLiteral("Log Erros"),
-                                            {QStringLiteral("Entidade 1 sem código AUDESP!!!"),
-                                             QStringLiteral(""),
-                                             QStringLiteral("Empenho 12/2022: credor sem CNPJ (ação nº 3)")});
-    ImprimeRelatorio(log, arquivo);
-    const QString texto = textoDoPdf(arquivo);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Log Erros"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Entidade 1 sem código AUDESP!!!"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("credor sem CNPJ (ação nº 3)"))) << texto.toStdString();
+    for (const auto& t : trechos)
+        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << " missing from:\n" << texto.toStdString();
 }
 
-TEST(RelatorioTest, TabelaImprimeSoAsColunasVisiveisEOTituloDoLayout)
+// A trial balance of the test town: the client record in the page header and the entity's
+// signatures under the total, as the program prints them.
+TEST(RelatorioTest, BalanceteComGrupoSubtotalSubRelatorioEAssinaturasSaiEmPdfQueSeLeDeVolta)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+    ASSERT_NE(inicio.inicia(), nullptr);
+    auto& dm = *inicio.dm();
+    CadastroAssinaturas(dm).Grava(1, {Assinatura{true, "Ana Souza", "Prefeita Municipal"},
+                                      Assinatura{false, "Bruno Dias", "Tesoureiro"},
+                                      Assinatura{true, "Carlos Lima", "Contador CRC 1SP123"}});
+    ASSERT_TRUE(dm.VerificaAssinatura(1));
+
+    BalanceteDeTeste b;
+    auto& cabecalho = b.relatorio.cabecalhoPagina;
+    for (auto& e : cabecalho.elementos)
+        e.y += 17;
+    cabecalho.altura += 17;
+    const double largura = b.relatorio.pagina.larguraUtil();
+    AdicionaCabecalhoCliente(cabecalho, largura);
+    AdicionaAssinaturas(b.relatorio.sumario, 8, largura);
+    b.relatorio.sumario.altura = 30;
+    DefinePipelineCliente(b.dados, dm);
+    DefinePipelineAssinatura(b.dados, dm);
+    MostraAssinaturas(b.relatorio, b.dados.fonte(PipelineAssinatura));
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("balancete.pdf"));
+    ImprimeParaArquivo(b.relatorio, b.dados, QStringLiteral("PDF"), arquivo);
+    const QString texto = textoDoPdf(arquivo);
+    esperaContem(texto, {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("46.351.026/0001-85"),
+                         QStringLiteral("BALANCETE"), QStringLiteral("1 ATIVO"), QStringLiteral("Fornecedores"),
+                         QStringLiteral("BANCO 104"), QStringLiteral("400,00"), QStringLiteral("Subtotal"),
+                         QStringLiteral("1.100,50"), QStringLiteral("Total Geral"), QStringLiteral("1.350,75"),
+                         QStringLiteral("Ana Souza"), QStringLiteral("Prefeita Municipal"), QStringLiteral("Carlos Lima"),
+                         QStringLiteral("Contador CRC 1SP123"), QStringLiteral("Página 1 de 1")});
+    EXPECT_FALSE(texto.contains(QStringLiteral("Bruno Dias"))) << "the centre signature is not to print";
+    EXPECT_LT(texto.indexOf(QStringLiteral("BANCO 104")), texto.indexOf(QStringLiteral("2 PASSIVO")))
+        << "the subreport prints under its account";
+}
+
+TEST(RelatorioTest, LogDeErrosSaiComOCabecalhoDoClienteEAsLinhasDoMemo)
+{
+    FonteTabela cliente({"CLNT1", "CGC", "ENDERE"});
+    cliente.adiciona({std::string("Câmara Municipal de São José"), std::string("12.345.678/0001-95"),
+                      std::string("Praça da Matriz, 1")});
+    Dados dados;
+    dados.define(PipelineCliente, cliente);
+    const Definicao log = RelatorioErros({"Entidade 1 sem código AUDESP!!!", "",
+                                          "Empenho 12/2022: credor sem CNPJ (ação nº 3)"},
+                                         "Janeiro/2022");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("log.pdf"));
+    ImprimeRelatorio(log, dados, arquivo);
+    esperaContem(textoDoPdf(arquivo),
+                 {QStringLiteral("Câmara Municipal de São José"), QStringLiteral("Praça da Matriz, 1"),
+                  QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS AUDESP"),
+                  QStringLiteral("MÊS DE REFERÊNCIA:"), QStringLiteral("Janeiro/2022"),
+                  QStringLiteral("Entidade 1 sem código AUDESP!!!"), QStringLiteral("credor sem CNPJ (ação nº 3)"),
+                  QStringLiteral("Página 1 de 1")});
+}
+
+TEST(RelatorioTest, ListaImprimeSoAsColunasVisiveisEOTituloDoLayout)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("tabela.pdf"));
@@ -47,54 +120,101 @@ TEST(RelatorioTest, TabelaImprimeSoAsColunasVisiveisEOTituloDoLayout)
     r.layout.titulo = QStringLiteral("Relação das Entidades");
     r.layout.colunasOcultas = {QStringLiteral("Interno")};
     r.layout.paisagem = true;
+    r.layout.dataImpressao = true;
     ImprimeParaArquivo(r, QStringLiteral("PDF"), arquivo);
     const QString texto = textoDoPdf(arquivo);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Relação das Entidades")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Prefeitura Municipal de São José")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Câmara")));
+    esperaContem(texto, {QStringLiteral("Relação das Entidades"), QStringLiteral("Prefeitura Municipal de São José"),
+                         QStringLiteral("Descrição"), QStringLiteral("Câmara"), QStringLiteral("Impresso em ")});
     EXPECT_FALSE(texto.contains(QStringLiteral("SEGREDO")));
 }
 
-TEST(RelatorioTest, RelatorioSemDadosSaiEmBranco)
+TEST(RelatorioTest, ColunasDeMesmoTituloMostramCadaUmaOSeuValor)
+{
+    Relatorio r;
+    r.colunas = {{QStringLiteral("Valor")}, {QStringLiteral("Valor")}};
+    r.linhas = {{QStringLiteral("10,00"), QStringLiteral("20,00")}};
+    const auto texto = audesp::teste::juntaTextos(
+        MontaPaginas(r.definicao(), r.dados(), audesp::teste::MedidorFixo(), audesp::DateTime{}));
+    EXPECT_NE(texto.find("Valor|Valor|10,00|20,00"), std::string::npos) << texto;
+}
+
+TEST(RelatorioTest, ListaNaImpressoraSaiComoNaPrevia)
+{
+    QTemporaryDir pasta;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pasta.filePath(QStringLiteral("impressora.pdf")));
+    Relatorio r;
+    r.titulo = QStringLiteral("Entidades");
+    r.colunas = {{QStringLiteral("Entidade"), Qt::AlignRight}, {QStringLiteral("Descrição")}};
+    r.linhas = {{QStringLiteral("2"), QStringLiteral("Câmara Municipal")}};
+    ImprimeNaImpressora(r, impressora);
+    esperaContem(textoDoPdf(impressora.outputFileName()),
+                 {QStringLiteral("Entidades"), QStringLiteral("Câmara Municipal"), QStringLiteral("Página 1 de 1")});
+}
+
+TEST(RelatorioTest, ListaSemDadosSaiEmBranco)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("vazio.pdf"));
     Relatorio r;
     r.titulo = QStringLiteral("Sem Movimento");
     ImprimeParaArquivo(r, QStringLiteral("pdf"), arquivo);
-    const QString texto = textoDoPdf(arquivo);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Sem Movimento")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Nenhum registro")));
+    esperaContem(textoDoPdf(arquivo), {QStringLiteral("Sem Movimento"), QStringLiteral("Nenhum registro")});
 }
 
 TEST(RelatorioTest, ArquivoQueNaoPodeSerGravadoFalhaComMensagem)
 {
-    Relatorio r = Relatorio::deMemo(QStringLiteral("Log"), {QStringLiteral("x")});
+    Relatorio r;
+    r.memo = {QStringLiteral("x")};
     try {
         ImprimeParaArquivo(r, QStringLiteral("PDF"), QStringLiteral("/pasta/que/nao/existe/log.pdf"));
         FAIL() << "no error for a path that cannot be written";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Não foi possível gravar o arquivo"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Não foi possível gravar o arquivo /pasta/que/nao/existe/log.pdf"),
+                  std::string::npos)
+            << e.what();
     }
     EXPECT_THROW(ImprimeParaArquivo(r, QStringLiteral("XLS"), QDir::temp().filePath(QStringLiteral("x.xls"))),
                  std::runtime_error);
 }
 
-TEST(RelatorioTest, LayoutArmazenadoVoltaIgual)
+TEST(RelatorioTest, PdfNumDiscoCheioFalhaEMantemOArquivoAnterior)
 {
-    LayoutRelatorio l;
-    l.paisagem = true;
-    l.tamanhoFonte = 11;
-    l.margemMm = 15;
-    l.titulo = QStringLiteral("Balancete = Mensal; ação");
-    l.dataImpressao = true;
-    l.colunasOcultas = {QStringLiteral("Saldo Anterior"), QStringLiteral("Débito")};
-    EXPECT_EQ(LayoutRelatorio::le(l.serializa()), l);
-    // A damaged layout keeps the built-in values where it cannot be read.
-    const LayoutRelatorio danificado = LayoutRelatorio::le("fonte=abc\nmargem=999\nlixo\npaisagem=S\n");
-    EXPECT_EQ(danificado.tamanhoFonte, LayoutRelatorio().tamanhoFonte);
-    EXPECT_EQ(danificado.margemMm, LayoutRelatorio().margemMm);
-    EXPECT_TRUE(danificado.paisagem);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("balancete.pdf"));
+    PastaTemporaria::grava(arquivo.toStdString(), "%PDF-1.4 o balancete do mês passado");
+    BalanceteDeTeste b;
+    {
+        const audesp::teste::DiscoCheio disco(4096);
+        EXPECT_THROW(ImprimeParaArquivo(b.relatorio, b.dados, QStringLiteral("PDF"), arquivo), std::runtime_error);
+    }
+    EXPECT_EQ(PastaTemporaria::le(arquivo.toStdString()), "%PDF-1.4 o balancete do mês passado");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("balancete.pdf")})
+        << "no partial file left behind";
+
+    ImprimeParaArquivo(b.relatorio, b.dados, QStringLiteral("PDF"), arquivo);
+    EXPECT_TRUE(textoDoPdf(arquivo).contains(QStringLiteral("1.350,75"))) << "with room the new file replaces it";
+}
+
+TEST(RelatorioTest, PreviaMostraTodasAsPaginasDoRelatorio)
+{
+    BalanceteDeTeste b;
+    for (int i = 1; i <= 130; ++i)
+        b.conta("3 RECEITA", std::to_string(3000 + i), "Receita", "1");
+    int paginas = -1;
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(previa, nullptr);
+        titulo = previa->windowTitle();
+        if (auto* widget = previa->findChild<QPrintPreviewWidget*>())
+            paginas = widget->pageCount();
+        previa->reject();
+    });
+    ImprimeRelatorio(b.relatorio, b.dados, QString(), QStringLiteral("DEMONSTRATIVO ANALITICO (BALANCETE MENSAL)"));
+    EXPECT_EQ(paginas, 3);
+    EXPECT_EQ(titulo, QStringLiteral("Visualização - DEMONSTRATIVO ANALITICO (BALANCETE MENSAL)"));
 }
 
 } // namespace
