@@ -10,6 +10,7 @@
 
 #include "common/DataHora.h"
 #include "common/Texto.h"
+#include "settings/Sessao.h"
 #include "data/TDM.h"
 #include "reports/PintorRelatorio.h"
 
@@ -60,7 +61,7 @@ void ImprimeParaArquivo(const Definicao& relatorio, const Dados& dados, const QS
         pdf.setTitle(tituloDe(relatorio, titulo));
         pdf.setCreator(QStringLiteral("Audesp"));
         pdf.setResolution(300);
-        const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, pdf, audesp::DateTime::now());
+        const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, pdf, audesp::sessao().Agora());
         if (!PintaDocumento(documento, pdf))
             falhaNaGravacao(arquivo, saida.errorString());
     }
@@ -82,7 +83,7 @@ void ImprimeRelatorio(const Definicao& relatorio, const Dados& dados, const QStr
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setFullPage(true);
     impressora.setDocName(tituloDe(relatorio, titulo));
-    const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, impressora, audesp::DateTime::now());
+    const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, impressora, audesp::sessao().Agora());
     mostraPrevia(documento, impressora, tituloDe(relatorio, titulo));
 }
 
@@ -95,7 +96,7 @@ void ImprimeNaImpressora(const Relatorio& relatorio, QPrinter& impressora)
 {
     impressora.setFullPage(true);
     const DocumentoImpresso documento =
-        MontaNoDispositivo(relatorio.definicao(), relatorio.dados(), impressora, audesp::DateTime::now());
+        MontaNoDispositivo(relatorio.definicao(), relatorio.dados(), impressora, audesp::sessao().Agora());
     if (!PintaDocumento(documento, impressora))
         throw std::runtime_error("Não foi possível imprimir o relatório na impressora " +
                                  impressora.printerName().toStdString() + " !!!");

@@ -69,15 +69,16 @@ TEST(CamadasTest, AWindowThatIncludesTheConnectionOrTheSqlQueryIsPointedOut)
 
     escreve(raiz / "desktop/lookups/Pesquisa.cpp", "#include \"db/Connection.h\"\n");
     escreve(raiz / "desktop/app/Tarefa.cpp", "#include \"data/TSQLQuery.h\"\n#include \"data/TTransacao.h\"\n");
-    escreve(raiz / "desktop/reports/Relatorio.cpp", "#include \"db/Connection.h\"\n");  // exempt for now
+    escreve(raiz / "desktop/reports/Relatorio.cpp", "#include \"db/Connection.h\"\n");
     auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
     std::sort(violacoes.begin(), violacoes.end(),
               [](const auto& a, const auto& b) { return a.arquivo + a.include < b.arquivo + b.include; });
-    ASSERT_EQ(violacoes.size(), 3u) << descreve(violacoes);
+    ASSERT_EQ(violacoes.size(), 4u) << descreve(violacoes);
     EXPECT_EQ(violacoes[0].arquivo, "desktop/app/Tarefa.cpp");
     EXPECT_EQ(violacoes[0].include, "data/TSQLQuery.h");
     EXPECT_EQ(violacoes[1].include, "data/TTransacao.h");
     EXPECT_EQ(violacoes[2].arquivo, "desktop/lookups/Pesquisa.cpp");
+    EXPECT_EQ(violacoes[3].arquivo, "desktop/reports/Relatorio.cpp");
 }
 
 } // namespace

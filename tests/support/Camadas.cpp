@@ -21,9 +21,6 @@ RegrasCamadas regrasDoProjeto()
     r.proibidosNoDesktop = {"db/Connection.h", "db/FbApi.h",        "db/FbSession.h",    "db/FbStatement.h",
                             "db/ParamsSql.h",  "db/SqlScript.h",    "data/TSQLQuery.h",  "data/TTransacao.h",
                             "data/TdmBase.h"};
-    // The report windows still run their SQL while they are being moved onto engine modules;
-    // remove this exemption when that work lands.
-    r.pastasIsentasNoDesktop = {"reports"};
     return r;
 }
 
@@ -76,7 +73,7 @@ void verificaArquivo(const fs::path& raiz, const fs::path& arquivo, const std::s
                 proibido = regra != regras.permitidas.end() && !regra->second.count(pasta);
             }
         } else {
-            proibido = !regras.pastasIsentasNoDesktop.count(camada) && regras.proibidosNoDesktop.count(include) > 0;
+            proibido = regras.proibidosNoDesktop.count(include) > 0;
         }
         if (proibido) violacoes.push_back({relativo, numero, include});
     }

@@ -13,10 +13,8 @@ namespace audesp::teste {
 // every engine folder. No engine source includes Qt.
 struct RegrasCamadas {
     std::map<std::string, std::set<std::string>> permitidas;
-    // Headers that no desktop source may include (the windows never run SQL themselves), and the
-    // folders of desktop/ that the rule does not check yet.
+    // Headers that no desktop source may include (the windows never run SQL themselves).
     std::set<std::string> proibidosNoDesktop;
-    std::set<std::string> pastasIsentasNoDesktop;
 };
 
 RegrasCamadas regrasDoProjeto();
