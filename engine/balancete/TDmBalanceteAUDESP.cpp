@@ -123,8 +123,10 @@ std::optional<std::int64_t> inteiroOpcional(const db::Value& valor)
     return data::inteiroDe(valor);
 }
 
-// The ";"-list as "(UPPER(<campo>) LIKE :<prefixo>_1 OR ...)", each parameter the trimmed,
-// upper-cased word followed by "%"; empty for a list without words.
+// The ";"-list as "(UPPER(<campo>) LIKE CAST(:<prefixo>_1 AS VARCHAR(255)) OR ...)", each parameter
+// the trimmed, upper-cased word followed by "%" (the cast keeps the pattern from taking the
+// column's length, so a longer word finds nothing instead of failing); empty for a list without
+// words.
 std::string filtroOu(std::string_view campo, std::string_view lista, const std::string& prefixo, Params& parametros)
 {
     std::string condicao;
@@ -133,7 +135,7 @@ std::string filtroOu(std::string_view campo, std::string_view lista, const std::
         const std::string valor = Maiusculas(Trim(palavra));
         if (valor.empty()) continue;
         const std::string nome = prefixo + "_" + std::to_string(++n);
-        condicao += (condicao.empty() ? "(" : " OR ") + ("UPPER(" + std::string(campo) + ") LIKE :" + nome);
+        condicao += (condicao.empty() ? "(" : " OR ") + ("UPPER(" + std::string(campo) + ") LIKE CAST(:" + nome + " AS VARCHAR(255))");
         parametros.set(nome, valor + "%");
     }
     return condicao.empty() ? condicao : condicao + ")";
