@@ -326,6 +326,9 @@ void TDmBalanceteAUDESP::substituiBalancete(int MES, const EscopoBalancete& esco
     CondicaoSql condicao = escopo.noBalancete("CTM");
     condicao.parametros.set("MES", std::int64_t{MES});
 
+    // The view's rows are about to be replaced.
+    qryBalancete.close();
+    fd_->qryAux.close();
     BalanceteForaDoLog foraDoLog(c);
     db::TransactionScope transacao(c);
     c.execute("DELETE FROM CONPLA_TCE_MES CTM WHERE CTM.MES = :MES" + condicao.texto + cliente.FiltraDB("CTM", "AND"),

@@ -280,6 +280,23 @@ TEST_F(BalanceteTeste, RecalculoSubstituiSoAsLinhasDoMesEDoEscopo)
     EXPECT_EQ(balancete(2, EscopoBalancete::DaEntidade(1)), FevereiroUg1);
 }
 
+TEST_F(BalanceteTeste, ValorNuloDoOutroLadoNaoApagaOLancamento)
+{
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
+                      "VALUES (-1, 4, 1, 4, '2022-01-10', '211000000', NULL, 12.34)");
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
+                      "VALUES (-1, 4, 1, 4, '2022-01-10', '112000000', 12.34, NULL)");
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "4"));
+    EXPECT_EQ(balancete(2, EscopoBalancete::DaEntidade(4)), (Linhas{
+                                                                "4|100000000|-|12.34|0.00|0.00|12.34",
+                                                                "4|110000000|-|12.34|0.00|0.00|12.34",
+                                                                "4|112000000|P|12.34|0.00|0.00|12.34",
+                                                                "4|200000000|-|-12.34|0.00|0.00|-12.34",
+                                                                "4|210000000|-|-12.34|0.00|0.00|-12.34",
+                                                                "4|211000000|-|-12.34|0.00|0.00|-12.34",
+                                                            }));
+}
+
 TEST_F(BalanceteTeste, PeriodoSemLancamentosApagaAsLinhasDoEscopoERetornaVerdadeiro)
 {
     conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF, DB) "

@@ -81,6 +81,14 @@ TEST_F(BalanceteTeste, EntidadesSemCalculoSaoListadasAntesDoConsolidado)
     EXPECT_EQ(dialogos->chamadas[0].padrao, Botao::mbYes);
 }
 
+TEST_F(BalanceteTeste, LinhaSemUnidadeNoBalanceteNaoEscondeAsEntidadesSemCalculo)
+{
+    conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF) VALUES (-1, 2, NULL, '1', '-')");
+    dialogos->responde(ResultadoModal::mrNo);
+    EXPECT_FALSE(modulo().entidades_balancete_sem_calcular(2, Date(2022, 2, 28)));
+    EXPECT_EQ(dialogos->chamadas.size(), 1u);
+}
+
 TEST_F(BalanceteTeste, EntidadesTodasCalculadasNaoPerguntamNada)
 {
     for (const char* entidade : {"1", "2", "3"}) ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, entidade));
