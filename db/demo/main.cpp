@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EstruturaOrcamentaria.h"
+#include "DemoBalancete.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
+            audesp::demo::preencheBalancete(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

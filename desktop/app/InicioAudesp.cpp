@@ -20,6 +20,7 @@
 #include "common/Formatacao.h"
 #include "settings/Dialogos.h"
 #include "common/Texto.h"
+#include "balancete/TDmBalanceteAUDESP.h"
 #include "data/TDM.h"
 #include "data/TdmLog.h"
 #include "data/UsuarioSessao.h"
@@ -69,6 +70,7 @@ InicioAudesp::~InicioAudesp()
     janela_.reset();
     analytics_.reset();
     log_.reset();
+    balancete_.reset();
     grid_.reset();
     dm_.reset();
     img_.reset();
@@ -104,6 +106,8 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         grid_ = std::make_unique<TdmFuncDBGrid>();
         grid_->setPastaLayouts(QString::fromStdString(suite.pasta().string()));
         criados_ << QStringLiteral("TdmFuncDBGrid");
+        balancete_ = std::make_unique<audesp::TDmBalanceteAUDESP>(*dm_);
+        criados_ << QStringLiteral("TDmBalanceteAUDESP");
         log_ = std::make_unique<audesp::TdmLog>(dm_->Bancos().atual);
         criados_ << QStringLiteral("TdmLog");
 

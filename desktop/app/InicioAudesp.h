@@ -13,6 +13,7 @@ namespace audesp {
 class Analytics;
 class ConfiguracaoSuite;
 class TDM;
+class TDmBalanceteAUDESP;
 class TdmLog;
 }
 class TDMImg;
@@ -20,7 +21,7 @@ class TdmFuncDBGrid;
 class TFrmPrincipalAudesp;
 
 // The program's start-up, in the suite's order: the session from the command line and KOVA.INI,
-// the data modules (TDMImg, TDM, TdmFuncDBGrid, TdmLog), the database version check, the session
+// the data modules (TDMImg, TDM, TdmFuncDBGrid, TDmBalanceteAUDESP, TdmLog), the database version check, the session
 // user, the application title, the main window and the planning cycle. The modules live as long as
 // this object and are freed in the reverse order.
 class InicioAudesp
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<TDMImg> img_;
     std::unique_ptr<audesp::TDM> dm_;
     std::unique_ptr<TdmFuncDBGrid> grid_;
+    std::unique_ptr<audesp::TDmBalanceteAUDESP> balancete_;
     std::unique_ptr<audesp::TdmLog> log_;
     std::unique_ptr<audesp::Analytics> analytics_;
     std::unique_ptr<TFrmPrincipalAudesp> janela_;

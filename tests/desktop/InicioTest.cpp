@@ -54,7 +54,8 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
     EXPECT_TRUE(dialogos->chamadas.empty());
 
     EXPECT_EQ(inicio.modulosCriados(),
-              (QStringList{QStringLiteral("TDMImg"), QStringLiteral("TDM"), QStringLiteral("TdmFuncDBGrid"), QStringLiteral("TdmLog")}));
+              (QStringList{QStringLiteral("TDMImg"), QStringLiteral("TDM"), QStringLiteral("TdmFuncDBGrid"),
+                           QStringLiteral("TDmBalanceteAUDESP"), QStringLiteral("TdmLog")}));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Audesp (Layout 2022)"));
     const QString caption = janela->windowTitle();
     EXPECT_TRUE(caption.startsWith(QString::fromStdString(audesp::sessao().FabricanteAtual.familia) + QStringLiteral(" 2022")))
