@@ -297,19 +297,9 @@ double Arredonda(double valor, int casas) { return Arredonda(casas, valor); }
 
 Decimal Arredonda(const Decimal& valor, int casas) { return Arredonda(casas, valor); }
 
-std::string FormataMoeda(const Decimal& valor)
-{
-    std::string texto = FormatDecimal("#,0.00;-#,0.00", valor);
-    for (char& c : texto) c = c == '.' ? ',' : (c == ',' ? '.' : c);
-    return texto;
-}
+std::string FormataMoeda(const Decimal& valor) { return FormatDecimal("#,0.00;-#,0.00", valor, FormatoBrasileiro()); }
 
-std::string FormataMoeda(double valor)
-{
-    std::string texto = FormatFloat("#,0.00;-#,0.00", valor);
-    for (char& c : texto) c = c == '.' ? ',' : (c == ',' ? '.' : c);
-    return texto;
-}
+std::string FormataMoeda(double valor) { return FormatFloat("#,0.00;-#,0.00", valor, FormatoBrasileiro()); }
 
 bool DataVazia(std::string_view data)
 {

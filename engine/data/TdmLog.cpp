@@ -38,7 +38,7 @@ void junta(std::string& texto, const std::string& parte) {
 std::string TdmLog::cpfDoLogin(const std::string& login) {
     auto it = cpfs_.find(login);
     if (it == cpfs_.end())
-        it = cpfs_.emplace(login, data::apara(data::textoDe(conexao_.scalar(
+        it = cpfs_.emplace(login, Trim(data::textoDe(conexao_.scalar(
                                       "SELECT CPF FROM SENHA WHERE LOGIN = :LOGIN", db::Params{{"LOGIN", login}}))))
                  .first;
     return it->second;
@@ -53,7 +53,7 @@ const std::vector<std::string>& TdmLog::chaveDaTabela(const std::string& tabela)
 void TdmLog::GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
                              db::UpdateKind tipo) {
     const std::string usuario(login);
-    const std::string nomeTabela = data::maiusculas(data::apara(tabela));
+    const std::string nomeTabela = Maiusculas(Trim(tabela));
 
     std::string chave;
     for (const std::string& coluna : chaveDaTabela(nomeTabela))
