@@ -301,14 +301,27 @@ std::string FormataMoeda(const Decimal& valor) { return FormatDecimal("#,0.00;-#
 
 std::string FormataMoeda(double valor) { return FormatFloat("#,0.00;-#,0.00", valor, FormatoBrasileiro()); }
 
+namespace {
+
+// What is left of a date edit's mask when nothing was typed: blanks and the separators only ("//",
+// "/  /", "  /  /    ", "..").
+bool soSeparadores(std::string_view texto)
+{
+    for (char c : texto)
+        if (c != '/' && c != '.' && c != '-' && static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
+} // namespace
+
 bool DataVazia(std::string_view data)
 {
     const std::string t = Trim(data);
-    static constexpr std::string_view vazias[] = {"",         "30.12.1899", "12.30.1899", "30/12/1899",
-                                                  "12/30/1899", "30121899", "12301899",   "  /  /    ",
-                                                  "/  /",     "00/00/0000", "00.00.0000", "00000000"};
-    for (std::string_view v : vazias)
-        if (t == v || data == v) return true;
+    if (soSeparadores(t)) return true;
+    static constexpr std::string_view nulas[] = {"30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899",
+                                                 "12301899",   "00/00/0000", "00.00.0000", "00000000"};
+    for (std::string_view v : nulas)
+        if (t == v) return true;
     return false;
 }
 

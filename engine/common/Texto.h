@@ -96,9 +96,11 @@ Decimal Arredonda(const Decimal& valor, int casas);
 std::string FormataMoeda(const Decimal& valor);
 std::string FormataMoeda(double valor);
 
-// True when the date text, trimmed, is empty or one of the suite's null-date forms: 30.12.1899,
-// 12.30.1899, 30/12/1899, 12/30/1899, 30121899, 12301899, the empty mask "  /  /    ", 00/00/0000,
-// 00.00.0000, 00000000.
+// The program's one rule for an empty date, for every caller (date edits, filters, records): true
+// when the date text, trimmed, is empty, holds only what an empty date mask leaves (blanks and the
+// separators / . -: "//", "/  /", "  /  /    "), or is one of the suite's null-date forms
+// 30.12.1899, 12.30.1899, 30/12/1899, 12/30/1899, 30121899, 12301899, 00/00/0000, 00.00.0000,
+// 00000000.
 bool DataVazia(std::string_view data);
 
 // The first value when the flag is true, else the second.

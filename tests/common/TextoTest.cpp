@@ -261,6 +261,16 @@ TEST(DataVazia, RecognisesTheNullDateForms)
         EXPECT_FALSE(DataVazia(data)) << data;
 }
 
+// An empty masked date edit gives "//": it was not seen as empty, so a filter on an empty edit
+// searched for the date "//".
+TEST(DataVazia, WhatAnEmptyDateMaskLeavesIsEmpty)
+{
+    for (const char* vazia : {"//", " / / ", "..", "\t/  /\r\n", "  .  .    "})
+        EXPECT_TRUE(DataVazia(vazia)) << "'" << vazia << "'";
+    for (const char* data : {"1//", "//2024", "/0/", "12/  /"})
+        EXPECT_FALSE(DataVazia(data)) << data;
+}
+
 TEST(DescricaoTipoRecurso, CaptionsOfTheFundingKinds)
 {
     EXPECT_EQ(DescricaoTipoRecurso(0), "Ensino Infantil - Creche (R.Próprios-25%)");
