@@ -237,6 +237,24 @@ std::string CompletaConta(std::string_view conta)
     return out;
 }
 
+namespace {
+
+// The escape character of the LIKE patterns built here; what a user typed is matched literally.
+constexpr char EscapeLike = '\\';
+
+std::string literalDeLike(std::string_view valor)
+{
+    std::string padrao;
+    padrao.reserve(valor.size());
+    for (char c : valor) {
+        if (c == '%' || c == '_' || c == EscapeLike) padrao.push_back(EscapeLike);
+        padrao.push_back(c);
+    }
+    return aspasDobradas(padrao);
+}
+
+} // namespace
+
 std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
 {
     std::string condicao;
@@ -244,7 +262,7 @@ std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
         const std::string valor = Maiusculas(Trim(palavra));
         if (valor.empty()) continue;
         if (!condicao.empty()) condicao += " OR ";
-        condicao += "UPPER(" + std::string(campo) + ") LIKE '" + aspasDobradas(valor) + "%'";
+        condicao += "UPPER(" + std::string(campo) + ") LIKE '" + literalDeLike(valor) + "%' ESCAPE '" + EscapeLike + "'";
     }
     return condicao.empty() ? std::string() : "(" + condicao + ")";
 }
@@ -351,6 +369,9 @@ std::string DescricaoTipoRecurso(int tipo)
 
 std::string MontaFiltroCheckList(std::string_view coluna, const std::vector<std::string>& itensMarcados)
 {
+    if (itensMarcados.size() > MaximoItensFiltroCheckList)
+        throw std::invalid_argument("Marque no máximo " + std::to_string(MaximoItensFiltroCheckList) +
+                                    " itens da lista!!!");
     std::string condicao;
     for (const std::string& item : itensMarcados) {
         if (!condicao.empty()) condicao += " or ";

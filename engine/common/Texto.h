@@ -72,10 +72,11 @@ MascaraContaTce CalculaMascaraConta(std::string_view mascara);
 // is returned unchanged.
 std::string CompletaConta(std::string_view conta);
 
-// "(" + "UPPER(<campo>) LIKE '<WORD>%'" for each word of the ";"-separated list joined by " OR " + ")".
-// Each word is trimmed and upper-cased and its single quotes are doubled, so a word can never end the
-// literal; empty words are skipped; a list without words gives an empty text. `campo` is the
-// program's own column name, never outside input.
+// "(" + "UPPER(<campo>) LIKE '<WORD>%' ESCAPE '\'" for each word of the ";"-separated list joined
+// by " OR " + ")". Each word is trimmed and upper-cased and matched literally as the start of the
+// column: its "%", "_" and "\" are escaped and its single quotes doubled, so a word can never end the
+// literal nor widen the match; empty words are skipped; a list without words gives an empty text.
+// `campo` is the program's own column name, never outside input.
 std::string MontaFiltroOu(std::string_view campo, std::string_view lista);
 
 // The number of the last day of the month: the day before the first day of the next month; a month
@@ -113,9 +114,12 @@ T EscolheValor(bool condicao, T primeiro, T segundo)
 // The caption of a funding kind 0 to 15; empty for 16, 17 and any other number.
 std::string DescricaoTipoRecurso(int tipo);
 
+// The most items a check-list filter takes.
+inline constexpr std::size_t MaximoItensFiltroCheckList = 15;
 // "(" + one condition per item joined by " or " + ")": `coluna` = the quoted item (single quotes
 // doubled), or `coluna` IS NULL for an empty item; empty text for no item. `coluna` is the
-// program's own column name, never outside input.
+// program's own column name, never outside input. More than 15 items throw std::invalid_argument
+// "Marque no máximo 15 itens da lista!!!" (nothing is left out of the filter in silence).
 std::string MontaFiltroCheckList(std::string_view coluna, const std::vector<std::string>& itensMarcados);
 
 // The court's agreement-type code of a suite agreement type. For a client of the state "SP" with an
