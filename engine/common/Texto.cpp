@@ -267,6 +267,18 @@ std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
     return condicao.empty() ? std::string() : "(" + condicao + ")";
 }
 
+std::string FiltroDB(int db, std::string_view alias, std::string_view conector)
+{
+    if (db < 0) return {};
+    std::string filtro = " ";
+    const std::string con = Trim(conector);
+    if (!con.empty()) filtro += " " + con + " ";
+    const std::string ali = Trim(alias);
+    if (!ali.empty()) filtro += ali + ".";
+    filtro += "DB = " + std::to_string(db) + " ";
+    return filtro;
+}
+
 int UltimoDiaMes(int mes, int ano)
 {
     if (mes < 1) throw std::invalid_argument("Mês inválido: " + std::to_string(mes));

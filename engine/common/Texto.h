@@ -79,6 +79,12 @@ std::string CompletaConta(std::string_view conta);
 // `campo` is the program's own column name, never outside input.
 std::string MontaFiltroOu(std::string_view campo, std::string_view lista);
 
+// The database-number condition appended to the suite's SQL texts: empty when `db` is below 0;
+// otherwise a blank, the trimmed connector between blanks when it is not blank, the trimmed alias and
+// "." when the alias is not blank, then "DB = " with the number and a trailing blank.
+// FiltroDB(3, "D", "AND") gives "  AND D.DB = 3 ". `alias` and `conector` are the program's own.
+std::string FiltroDB(int db, std::string_view alias, std::string_view conector);
+
 // The number of the last day of the month: the day before the first day of the next month; a month
 // above 12 counts as December (13 and 14 give 31). Throws std::invalid_argument for a month below 1.
 int UltimoDiaMes(int mes, int ano);
