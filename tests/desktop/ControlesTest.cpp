@@ -100,6 +100,20 @@ TEST(ControlesTest, NumEditLeTextoComVirgulaERespeitaAsCasas)
     EXPECT_DOUBLE_EQ(edit.Value(), 0.0);
 }
 
+// The value was rounded through binary floating point: 1,005 with two decimals was shown as 1,00.
+TEST(ControlesTest, NumEditLeMilharesEArredondaOValorComoOsDemaisValores)
+{
+    TEvNumEdit edit;
+    edit.setDecimals(2);
+    edit.setText(QStringLiteral("1.234.567,891"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1234567,89"));
+    EXPECT_DOUBLE_EQ(edit.Value(), 1234567.89);
+    edit.setValue(1.005);
+    EXPECT_EQ(edit.text(), QStringLiteral("1,01"));
+    edit.setValue(-2.675);
+    EXPECT_EQ(edit.text(), QStringLiteral("-2,68"));
+}
+
 TEST(ControlesTest, CalculadoraDoNumEditAvaliaContas)
 {
     EXPECT_EQ(TEvNumEdit::avalia(QStringLiteral("10+2*3")), 16.0);
