@@ -50,10 +50,24 @@ const std::vector<std::string>& TdmLog::chaveDaTabela(const std::string& tabela)
     return it->second;
 }
 
+bool TdmLog::LogPorGatilhos(const std::string& tabela) {
+    auto it = gatilhos_.find(tabela);
+    if (it == gatilhos_.end()) {
+        const db::Value n = conexao_.scalar(
+            "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = :TABELA "
+            "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+            "AND (RDB$TRIGGER_SOURCE CONTAINING 'ADDLOG' OR RDB$TRIGGER_SOURCE CONTAINING 'LOG_DB')",
+            db::Params{{"TABELA", tabela}});
+        it = gatilhos_.emplace(tabela, data::inteiroDe(n) > 0).first;
+    }
+    return it->second;
+}
+
 void TdmLog::GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
                              db::UpdateKind tipo) {
     const std::string usuario(login);
     const std::string nomeTabela = Maiusculas(Trim(tabela));
+    if (LogPorGatilhos(nomeTabela)) return;
 
     std::string chave;
     for (const std::string& coluna : chaveDaTabela(nomeTabela))
