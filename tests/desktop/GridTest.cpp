@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/DatasetModel.h"
+#include "common/OrdenaGrid.h"
 #include "db/Dataset.h"
 #include "reports/TdmFuncDBGrid.h"
 #include "support/DialogosGravados.h"
@@ -299,6 +300,26 @@ TEST(GridTest, ModeloDoConjuntoSegueAsMudancasSemCopiarNemMoverOCursor)
     c.dados.close();
     EXPECT_EQ(modelo.rowCount(), 0);
     EXPECT_EQ(modelo.columnCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridTest, CliqueNoTituloOrdenaOConjuntoEMarcaAColuna)
+{
+    ConjuntoDeValores c;
+    DatasetModel modelo(c.dados);
+    QTableView grid;
+    grid.setModel(&modelo);
+    OrdenaGrid(c.dados, &grid, 1);
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), QStringLiteral("Câmara"));
+    EXPECT_TRUE(grid.horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    OrdenaGrid(c.dados, &grid, 1);
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), QStringLiteral("Prefeitura"));
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 } // namespace
