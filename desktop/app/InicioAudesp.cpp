@@ -23,6 +23,7 @@
 #include "data/TdmLog.h"
 #include "reports/TdmFuncDBGrid.h"
 #include "reports/TdmRelatorios.h"
+#include "rules/RegrasTDM.h"
 
 namespace {
 
@@ -117,6 +118,13 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             dm_->ConexaoPCASP.close();
             dm_->Conexao.close();
             avisa(falhaVersao);
+            return nullptr;
+        }
+        try {
+            audesp::CriaPCASP_OBJ(*dm_);
+        } catch (const std::exception& e) {
+            avisa(std::string("Não foi possível criar as regras do plano de contas (PCASP).") + audesp::QuebraLinha() +
+                  e.what());
             return nullptr;
         }
 
