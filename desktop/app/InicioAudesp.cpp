@@ -73,6 +73,7 @@ InicioAudesp::InicioAudesp(audesp::LinhaComando linha) : linha_(std::move(linha)
 InicioAudesp::~InicioAudesp()
 {
     janela_.reset();
+    audesp::sessao().RegistraAberturaTela = nullptr;
     analytics_.reset();
     log_.reset();
     grid_.reset();
@@ -210,6 +211,7 @@ void InicioAudesp::criaAnalytics(audesp::ConfiguracaoSuite& suite)
     dados.pais = suite.Pais();
     dados.resolucao = std::to_string(tela.width()) + "x" + std::to_string(tela.height());
     analytics_ = std::make_unique<audesp::Analytics>(std::move(dados));
+    audesp::sessao().RegistraAberturaTela = [this](const std::string& tela) { registraTela(QString::fromStdString(tela)); };
     if (analytics_->ativo() && suite.PrimeiraAbertura().empty()) {
         try {
             suite.GravaPrimeiraAbertura(audesp::Date::today().toDDMMYYYY());

@@ -50,6 +50,9 @@ struct Sessao {
     // Records a saved document among the recent files; installed by the data module. Empty: nothing
     // is recorded.
     std::function<void(const std::string& arquivo)> RegistraArquivoRecente;
+    // Sends the window-open usage event of a window (its name); installed by the start-up with the
+    // usage analytics. Empty: nothing is sent.
+    std::function<void(const std::string& tela)> RegistraAberturaTela;
 
     // Sets AnoLayout and every NomeSchema member for the exercise year.
     void DefineExercicio(int anoExercicio);
