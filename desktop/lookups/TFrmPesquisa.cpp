@@ -60,7 +60,8 @@ TFrmPesquisa::TFrmPesquisa(const QString& nomeConjunto, const QString& nomeGrid,
     connect(edtLocalizar, &QLineEdit::textChanged, this, &TFrmPesquisa::localiza);
 }
 
-TFrmPesquisa::~TFrmPesquisa() = default;
+// The grid model watches the dataset: it goes first, while the dataset is still there.
+TFrmPesquisa::~TFrmPesquisa() { delete modelo_; }
 
 void TFrmPesquisa::showEvent(QShowEvent* evento)
 {
