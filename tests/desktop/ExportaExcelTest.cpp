@@ -74,7 +74,7 @@ TEST(ExportaExcelTest, FalhaNaGravacaoMantemOArquivoAnteriorInteiro)
 
     modelo.appendRow(new QStandardItem(QStringLiteral("mais uma")));
     {
-        audesp::teste::DiscoCheio cheio;
+        audesp::teste::DiscoCheio cheio(0);
         EXPECT_THROW(ExportaExcel(modelo, arquivo, QStringLiteral("Entidades")), std::runtime_error);
     }
     EXPECT_EQ(conteudo(arquivo), anterior);

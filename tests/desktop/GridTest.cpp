@@ -214,7 +214,7 @@ TEST(GridTest, LayoutQueNaoPodeSerGravadoAvisaEMantemOArquivoAnterior)
     j.grid->setColumnHidden(2, false);
     j.grid->setColumnWidth(0, 77);
     {
-        audesp::teste::DiscoCheio cheio;
+        audesp::teste::DiscoCheio cheio(0);
         EXPECT_FALSE(kit.salvaFuncDBGrid(j.janela.get(), j.grid));
     }
     EXPECT_EQ(conteudo(arquivo), anterior) << "the previous layout stays whole";
