@@ -25,6 +25,8 @@
 #include "data/TdmLog.h"
 #include "data/UsuarioSessao.h"
 #include "reports/TdmFuncDBGrid.h"
+#include "reports/TdmRelatorios.h"
+#include "rules/RegrasTDM.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ InicioAudesp::InicioAudesp(audesp::LinhaComando linha) : linha_(std::move(linha)
 InicioAudesp::~InicioAudesp()
 {
     janela_.reset();
+    audesp::sessao().RegistraAberturaTela = nullptr;
     analytics_.reset();
     log_.reset();
     balancete_.reset();
@@ -116,6 +119,13 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             dm_->ConexaoPCASP.close();
             dm_->Conexao.close();
             avisa(falhaVersao);
+            return nullptr;
+        }
+        try {
+            audesp::CriaPCASP_OBJ(*dm_);
+        } catch (const std::exception& e) {
+            avisa(std::string("Não foi possível criar as regras do plano de contas (PCASP).") + audesp::QuebraLinha() +
+                  e.what());
             return nullptr;
         }
 
@@ -183,6 +193,7 @@ void InicioAudesp::criaAnalytics(audesp::ConfiguracaoSuite& suite)
     dados.pais = suite.Pais();
     dados.resolucao = std::to_string(tela.width()) + "x" + std::to_string(tela.height());
     analytics_ = std::make_unique<audesp::Analytics>(std::move(dados));
+    audesp::sessao().RegistraAberturaTela = [this](const std::string& tela) { registraTela(QString::fromStdString(tela)); };
     if (analytics_->ativo() && suite.PrimeiraAbertura().empty()) {
         try {
             suite.GravaPrimeiraAbertura(s.Hoje().toDDMMYYYY());

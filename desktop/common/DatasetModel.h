@@ -2,22 +2,36 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QStringList>
+#include <QMetaType>
+
+#include "common/Decimal.h"
+#include "db/DatasetObserver.h"
 
 namespace audesp::db {
 class Dataset;
 }
 
-// A read-only grid model over one of the program's datasets: one row per record, one column per
-// field (titles given by field name, the field name otherwise). `recarrega` after the dataset was
-// reopened.
-class DatasetModel : public QAbstractTableModel
+// Exact amounts travel in QVariants as themselves (the edit role of the grid models).
+Q_DECLARE_METATYPE(audesp::Decimal)
+
+// A read-only grid model over one of the program's datasets: one row per visible record, in the
+// dataset's order, one column per field (titles given by field name, the field name otherwise).
+//
+// It holds no copy of the data: every cell is read from the dataset by position (Dataset::valueAt,
+// without moving its cursor), and the dataset's observer notices keep the views current (a posted
+// row repaints, a reopen, filter or new order resets). The display role is the field's text
+// (integers and booleans as such); the edit role is the typed value: integers as qlonglong, amounts
+// as audesp::Decimal (exact), floats as double, booleans as bool, the rest as text; NULL gives an
+// invalid QVariant. The dataset must outlive the model.
+class DatasetModel : public QAbstractTableModel, private audesp::db::DatasetObserver
 {
     Q_OBJECT
 public:
     explicit DatasetModel(audesp::db::Dataset& conjunto, QObject* parent = nullptr);
+    ~DatasetModel() override;
 
-    void setTitulos(const QHash<QString, QString>& titulos) { titulos_ = titulos; }
+    void setTitulos(const QHash<QString, QString>& titulos);
+    // Reads everything again (the dataset sends this itself when it reopens).
     void recarrega();
     // Moves the dataset to the record of the row.
     void posiciona(int linha);
@@ -28,8 +42,12 @@ public:
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
 
 private:
+    void rowChanged(int posicao) override;
+    void dataReset() override { recarrega(); }
+    void currentRowMoved(int) override {}
+
     audesp::db::Dataset& conjunto_;
-    QStringList campos_;
-    QList<QList<QVariant>> linhas_;
     QHash<QString, QString> titulos_;
+    int linhas_ = 0;   // the counts the views were last told
+    int colunas_ = 0;
 };

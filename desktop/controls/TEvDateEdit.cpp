@@ -1,6 +1,7 @@
 #include "controls/TEvDateEdit.h"
 
 #include "controls/EditComBotao.h"
+#include "common/Texto.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ TEvDateEdit::TEvDateEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit dateChanged(date()); });
 }
 
-QString TEvDateEdit::text() const { return edit_->text(); }
+QString TEvDateEdit::text() const { return isEmpty() ? QStringLiteral("00/00/0000") : edit_->text(); }
 
 void TEvDateEdit::setText(const QString& texto) { edit_->setText(texto); }
 
@@ -35,11 +36,7 @@ void TEvDateEdit::setDate(const QDate& data)
 
 void TEvDateEdit::clear() { edit_->clear(); }
 
-bool TEvDateEdit::isEmpty() const
-{
-    const QString t = edit_->text().trimmed();
-    return t.isEmpty() || t == QStringLiteral("//");
-}
+bool TEvDateEdit::isEmpty() const { return audesp::DataVazia(edit_->text().toStdString()); }
 
 void TEvDateEdit::abreCalendario()
 {

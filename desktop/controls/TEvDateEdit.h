@@ -8,20 +8,23 @@
 class QLineEdit;
 class QToolButton;
 
-// The in-house date edit: a masked "DD/MM/AAAA" field with a calendar button. An empty edit gives a
-// text that, trimmed, is empty or only the two slashes.
+// The in-house date edit: a masked "DD/MM/AAAA" field with a calendar button. Its text is the date
+// as typed, "00/00/0000" when nothing was typed; whether it is empty is the program's one empty-date
+// rule (DataVazia), which callers apply to the text as well.
 class TEvDateEdit : public QWidget
 {
     Q_OBJECT
 public:
     explicit TEvDateEdit(QWidget* parent = nullptr);
 
+    // The date as typed; "00/00/0000" when the edit is empty.
     QString text() const;
     void setText(const QString& texto);
     // The date typed; an invalid QDate when the edit is empty or the date does not exist.
     QDate date() const;
     void setDate(const QDate& data);
     void clear();
+    // DataVazia of the text.
     bool isEmpty() const;
 
     QLineEdit* lineEdit() const { return edit_; }

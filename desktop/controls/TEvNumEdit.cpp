@@ -1,6 +1,7 @@
 #include "controls/TEvNumEdit.h"
 
 #include "controls/EditComBotao.h"
+#include "common/Formatacao.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -111,19 +112,20 @@ void TEvNumEdit::setDecimals(int decimais)
 
 double TEvNumEdit::Value() const
 {
-    QString t = edit_->text().trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0.0;
+    audesp::Decimal valor;
+    return audesp::TryTextoParaValor(edit_->text().toStdString(), valor) ? valor.toDouble() : 0.0;
 }
 
 void TEvNumEdit::setValue(double valor)
 {
-    const double fator = std::pow(10.0, decimais_);
-    edit_->setText(localeBrasil().toString(std::round(valor * fator) / fator, 'f', decimais_).remove(localeBrasil().groupSeparator()));
+    edit_->setText(textoDoValor(audesp::Decimal::fromDouble(valor)));
     emit valueChanged(Value());
+}
+
+QString TEvNumEdit::textoDoValor(const audesp::Decimal& valor) const
+{
+    const std::string formato = decimais_ > 0 ? "0." + std::string(static_cast<std::size_t>(decimais_), '0') : "0";
+    return QString::fromStdString(audesp::FormatDecimal(formato, valor, audesp::FormatoBrasileiro()));
 }
 
 QString TEvNumEdit::text() const { return edit_->text(); }
@@ -136,8 +138,11 @@ void TEvNumEdit::setText(const QString& texto)
 
 void TEvNumEdit::formata()
 {
-    if (!edit_->text().trimmed().isEmpty())
-        edit_->setText(localeBrasil().toString(Value(), 'f', decimais_).remove(localeBrasil().groupSeparator()));
+    if (edit_->text().trimmed().isEmpty())
+        return;
+    audesp::Decimal valor;
+    audesp::TryTextoParaValor(edit_->text().toStdString(), valor);
+    edit_->setText(textoDoValor(valor));
 }
 
 std::optional<double> TEvNumEdit::avalia(const QString& expressao) { return Expressao(expressao).resultado(); }
@@ -158,7 +163,7 @@ void TEvNumEdit::abreCalculadora()
     layout->addWidget(botoes);
     auto mostra = [&] {
         const auto v = avalia(conta->text());
-        resultado->setText(v ? QStringLiteral("= ") + localeBrasil().toString(*v, 'f', decimais_)
+        resultado->setText(v ? QStringLiteral("= ") + textoDoValor(audesp::Decimal::fromDouble(*v))
                              : QStringLiteral("Conta inválida"));
         botoes->button(QDialogButtonBox::Ok)->setEnabled(v.has_value());
     };

@@ -3,11 +3,14 @@
 #include <QWidget>
 #include <optional>
 
+#include "common/Decimal.h"
+
 class QLineEdit;
 class QToolButton;
 
-// The numeric edit with a calculator button. The text uses the decimal comma; `Decimals` 0 holds
-// whole numbers.
+// The numeric edit with a calculator button. The text uses the decimal comma (thousands points are
+// read too: "1.234,56"), through the program's conversions of the Brazilian form; `Decimals` 0 holds
+// whole numbers, rounded half away from zero.
 class TEvNumEdit : public QWidget
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ signals:
 
 private:
     void formata();
+    // The amount with the edit's decimals and the decimal comma, without thousands groups.
+    QString textoDoValor(const audesp::Decimal& valor) const;
     QLineEdit* edit_;
     QToolButton* botao_;
     int decimais_ = 2;

@@ -53,7 +53,8 @@ TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nome
     connect(edtLocalizar, &QLineEdit::textChanged, this, guardSlot([this](const QString& texto) { localiza(texto); }));
 }
 
-TFrmPesquisa::~TFrmPesquisa() = default;
+// The grid model watches the dataset: it goes first, while the dataset is still there.
+TFrmPesquisa::~TFrmPesquisa() { delete modelo_; }
 
 void TFrmPesquisa::showEvent(QShowEvent* evento)
 {

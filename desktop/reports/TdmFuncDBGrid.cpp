@@ -15,6 +15,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/DatasetModel.h"
+#include "common/Formatacao.h"
+#include "common/Texto.h"
 #include "settings/Dialogos.h"
 #include "reports/ImprimeRelatorio.h"
 #include "reports/TdmRelatorios.h"
@@ -36,8 +39,14 @@ QByteArray estadoColunas(const QTableView* grid)
     return grid->horizontalHeader()->saveState();
 }
 
+// A cell's number: exact amounts as they are, other numbers through Decimal, texts in the form
+// shown to the user ("1.234,56") or in the plain point form ("1234.56").
 bool numeroDaCelula(const QVariant& valor, audesp::Decimal& saida)
 {
+    if (valor.typeId() == qMetaTypeId<audesp::Decimal>()) {
+        saida = valor.value<audesp::Decimal>();
+        return true;
+    }
     switch (valor.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -52,10 +61,10 @@ bool numeroDaCelula(const QVariant& valor, audesp::Decimal& saida)
     default:
         break;
     }
-    QString texto = valor.toString().trimmed();
-    if (texto.contains(QLatin1Char(',')))
-        texto.remove(QLatin1Char('.'));
-    return audesp::Decimal::tryParse(texto.toStdString(), saida);
+    const std::string texto = valor.toString().toStdString();
+    if (texto.find(',') != std::string::npos)
+        return audesp::TryTextoParaValor(texto, saida, audesp::FormatoBrasileiro());
+    return audesp::TryTextoParaValor(texto, saida, audesp::FormatSettings{'.', '\0'});
 }
 
 void mensagem(QWidget*, const QString& texto)
@@ -100,11 +109,13 @@ void TdmFuncDBGrid::addFuncDBGrid(QWidget* form, QTableView* grid)
         form->installEventFilter(this);
 }
 
-void TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
+bool TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
 {
     if (!grid || !estados_.contains(grid))
-        return;
-    QSettings arquivo(arquivoLayout(form), QSettings::IniFormat);
+        return true;
+    const QString caminho = arquivoLayout(form);
+    QSettings arquivo(caminho, QSettings::IniFormat);
+    arquivo.setAtomicSyncRequired(true);
     arquivo.beginGroup(chaveGrid(grid));
     const bool sempre = sempreUtilizaPadrao(grid);
     arquivo.setValue(QStringLiteral("SempreUtilizarPadrao"), sempre);
@@ -117,6 +128,14 @@ void TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
     }
     arquivo.endGroup();
     arquivo.sync();
+    if (arquivo.status() == QSettings::NoError)
+        return true;
+    audesp::MostraMensagem("Não foi possível gravar as colunas do grid no arquivo " + caminho.toStdString() + " !!!" +
+                               audesp::QuebraLinha() +
+                               "Verifique se a pasta permite gravação e se há espaço em disco; o arquivo anterior "
+                               "foi mantido.",
+                           audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
+    return false;
 }
 
 bool TdmFuncDBGrid::eventFilter(QObject* objeto, QEvent* evento)
@@ -198,7 +217,8 @@ std::optional<audesp::Decimal> TdmFuncDBGrid::soma(const QTableView* grid, int c
     audesp::Decimal total;
     for (int linha = 0; linha < modelo->rowCount(); ++linha) {
         const QVariant valor = modelo->index(linha, coluna).data(Qt::EditRole);
-        if (valor.isNull() || valor.toString().trimmed().isEmpty())
+        if (!valor.isValid() || valor.isNull() ||
+            (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()))
             continue;
         audesp::Decimal v;
         if (!numeroDaCelula(valor, v))
@@ -208,19 +228,7 @@ std::optional<audesp::Decimal> TdmFuncDBGrid::soma(const QTableView* grid, int c
     return total;
 }
 
-QString TdmFuncDBGrid::formataValor(const audesp::Decimal& valor)
-{
-    QString texto = QString::fromStdString(valor.round(2, audesp::Arredondamento::MeioParaCima).toString(2));
-    const bool negativo = texto.startsWith(QLatin1Char('-'));
-    if (negativo)
-        texto.remove(0, 1);
-    const int ponto = texto.indexOf(QLatin1Char('.'));
-    QString inteiro = texto.left(ponto);
-    const QString decimais = texto.mid(ponto + 1);
-    for (int i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, QLatin1Char('.'));
-    return (negativo ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',') + decimais;
-}
+QString TdmFuncDBGrid::formataValor(const audesp::Decimal& valor) { return QString::fromStdString(audesp::FormataMoeda(valor)); }
 
 void TdmFuncDBGrid::localizaComDialogo(QTableView* grid, bool proximo)
 {

@@ -30,16 +30,19 @@ public:
     // Appends the shared items to the grid's context menu (after a separator when it already holds
     // more than one item) and restores the grid's saved columns.
     void addFuncDBGrid(QWidget* form, QTableView* grid);
-    // Saves the grid's columns, or its choice of always using the standard layout.
-    void salvaFuncDBGrid(QWidget* form, QTableView* grid);
+    // Saves the grid's columns, or its choice of always using the standard layout. The layout file is
+    // replaced whole or not at all: when it cannot be written (a read-only or full folder) the
+    // previous file stays, a warning says so, and the result is false.
+    bool salvaFuncDBGrid(QWidget* form, QTableView* grid);
 
     // What the menu items do, without their dialogs.
     // The row at or after `aPartirDe` whose cell in `coluna` contains the text (case and accents as
     // typed are ignored for case only); -1 when none.
     static int localiza(const QTableView* grid, int coluna, const QString& texto, int aPartirDe);
-    // The sum of the column; nothing when a non-empty cell is not a number.
+    // The exact sum of the column (amounts are read from the edit role); nothing when a non-empty cell
+    // is not a number.
     static std::optional<audesp::Decimal> soma(const QTableView* grid, int coluna);
-    // "1.234.567,89".
+    // "1.234.567,89" (FormataMoeda).
     static QString formataValor(const audesp::Decimal& valor);
     void restauraPadrao(QTableView* grid);
     bool sempreUtilizaPadrao(const QTableView* grid) const;

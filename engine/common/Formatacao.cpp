@@ -191,15 +191,44 @@ std::string expoenteTexto(int e)
     return "E" + std::string(e < 0 ? "-" : "") + std::to_string(e < 0 ? -e : e);
 }
 
+// Blanks and control characters around a value do not count.
 std::string_view semBrancos(std::string_view t)
 {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') t.remove_prefix(1);
+    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.remove_suffix(1);
     return t;
 }
 
-// The text in the canonical form "-123.45e6" when it follows the grammar; empty otherwise.
-std::string numeroCanonico(std::string_view texto, char separador, bool aceitaExpoente)
+bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the digits of the integer part starting at `i` to `out`. With a thousands separator the
+// part may be written in groups ("1.234.567"): the first of one to three digits, each further one of
+// exactly three. False when the groups are malformed.
+bool parteInteira(std::string_view texto, size_t& i, char milhar, std::string& out, size_t& digitos)
+{
+    size_t grupo = 0;
+    bool agrupado = false;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (ehDigito(c)) {
+            out.push_back(c);
+            ++grupo;
+            ++digitos;
+        } else if (milhar && c == milhar) {
+            if (grupo == 0 || (agrupado ? grupo != 3 : grupo > 3)) return false;
+            agrupado = true;
+            grupo = 0;
+        } else {
+            break;
+        }
+    }
+    return !agrupado || grupo == 3;
+}
+
+// The text in the canonical form "-123.45e6" when it follows the grammar: optional sign, digits
+// (in thousands groups when `milhar` is not 0), an optional decimal separator with digits, an
+// optional exponent; empty otherwise.
+std::string numeroCanonico(std::string_view texto, char separador, char milhar, bool aceitaExpoente)
 {
     texto = semBrancos(texto);
     std::string out;
@@ -209,10 +238,10 @@ std::string numeroCanonico(std::string_view texto, char separador, bool aceitaEx
         ++i;
     }
     size_t digitos = 0;
-    for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i, ++digitos) out.push_back(texto[i]);
+    if (!parteInteira(texto, i, milhar == separador ? 0 : milhar, out, digitos)) return {};
     if (i < texto.size() && texto[i] == separador) {
         out.push_back('.');
-        for (++i; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i, ++digitos) out.push_back(texto[i]);
+        for (++i; i < texto.size() && ehDigito(texto[i]); ++i, ++digitos) out.push_back(texto[i]);
     }
     if (digitos == 0) return {};
     if (aceitaExpoente && i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
@@ -220,7 +249,7 @@ std::string numeroCanonico(std::string_view texto, char separador, bool aceitaEx
         ++i;
         if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) out.push_back(texto[i++]);
         size_t digitosExpoente = 0;
-        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i, ++digitosExpoente) out.push_back(texto[i]);
+        for (; i < texto.size() && ehDigito(texto[i]); ++i, ++digitosExpoente) out.push_back(texto[i]);
         if (digitosExpoente == 0) return {};
     }
     return i == texto.size() ? out : std::string();
@@ -330,7 +359,7 @@ std::string FormatDateTime(std::string_view formato, const Date& valor, FormatSe
 
 bool TryStrToFloat(std::string_view texto, double& saida, FormatSettings definicoes)
 {
-    const std::string canonico = numeroCanonico(texto, definicoes.DecimalSeparator, true);
+    const std::string canonico = numeroCanonico(texto, definicoes.DecimalSeparator, 0, true);
     if (canonico.empty()) return false;
     double v = 0.0;
     const auto res = std::from_chars(canonico.data(), canonico.data() + canonico.size(), v);
@@ -342,32 +371,59 @@ bool TryStrToFloat(std::string_view texto, double& saida, FormatSettings definic
 double StrToFloat(std::string_view texto, FormatSettings definicoes)
 {
     double v = 0.0;
-    if (!TryStrToFloat(texto, v, definicoes))
-        throw ErroConversao("'" + std::string(texto) + "' is not a valid floating point value");
+    if (!TryStrToFloat(texto, v, definicoes)) throw ErroConversao::Flutuante(texto);
     return v;
 }
 
 Decimal StrToDecimal(std::string_view texto, FormatSettings definicoes)
 {
-    const std::string canonico = numeroCanonico(texto, definicoes.DecimalSeparator, false);
+    const std::string canonico = numeroCanonico(texto, definicoes.DecimalSeparator, 0, false);
     Decimal d;
-    if (canonico.empty() || !Decimal::tryParse(canonico, d))
-        throw ErroConversao("'" + std::string(texto) + "' is not a valid floating point value");
+    if (canonico.empty() || !Decimal::tryParse(canonico, d)) throw ErroConversao::Flutuante(texto);
     return d;
+}
+
+bool TryTextoParaValor(std::string_view texto, Decimal& saida, FormatSettings definicoes)
+{
+    const std::string canonico =
+        numeroCanonico(texto, definicoes.DecimalSeparator, definicoes.ThousandSeparator, false);
+    return !canonico.empty() && Decimal::tryParse(canonico, saida);
+}
+
+Decimal TextoParaValor(std::string_view texto, FormatSettings definicoes)
+{
+    Decimal d;
+    if (!TryTextoParaValor(texto, d, definicoes)) throw ErroConversao::Flutuante(texto);
+    return d;
+}
+
+bool TryStrToInt64(std::string_view texto, std::int64_t& saida)
+{
+    std::string_view t = semBrancos(texto);
+    if (!t.empty() && t.front() == '+') {
+        t.remove_prefix(1);
+        if (!t.empty() && t.front() == '-') return false;
+    }
+    if (t.empty()) return false;
+    std::int64_t v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
+    saida = v;
+    return true;
+}
+
+std::int64_t StrToInt64(std::string_view texto)
+{
+    std::int64_t v = 0;
+    if (!TryStrToInt64(texto, v)) throw ErroConversao::Inteiro(texto);
+    return v;
 }
 
 bool TryStrToInt(std::string_view texto, int& saida)
 {
-    const std::string_view t = semBrancos(texto);
-    size_t i = 0;
-    if (i < t.size() && t[i] == '+') ++i;
-    if (i == t.size()) return false;
-    const char* inicio = t.data() + i;
-    if (*inicio == '-' && i > 0) return false;
-    long long v = 0;
-    const auto res = std::from_chars(inicio, t.data() + t.size(), v);
-    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    std::int64_t v = 0;
+    if (!TryStrToInt64(texto, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return false;
     saida = static_cast<int>(v);
     return true;
 }
@@ -375,7 +431,7 @@ bool TryStrToInt(std::string_view texto, int& saida)
 int StrToInt(std::string_view texto)
 {
     int v = 0;
-    if (!TryStrToInt(texto, v)) throw ErroConversao("'" + std::string(texto) + "' is not a valid integer value");
+    if (!TryStrToInt(texto, v)) throw ErroConversao::Inteiro(texto);
     return v;
 }
 

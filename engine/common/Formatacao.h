@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
+#include "common/ErroConversao.h"
 
 namespace audesp {
 
@@ -45,18 +47,30 @@ std::string FloatToStr(double valor, FormatSettings definicoes = {});
 std::string FormatDateTime(std::string_view formato, const DateTime& valor, FormatSettings definicoes = {});
 std::string FormatDateTime(std::string_view formato, const Date& valor, FormatSettings definicoes = {});
 
-// Parsing with explicit separators: optional blanks around, optional sign, digits, an optional
-// decimal separator with digits, an optional exponent. No thousands separators.
-// Throws ErroConversao ("'<text>' is not a valid floating point value").
+// Parsing. Every reader of this file takes blanks and control characters around the value as
+// nothing and fails with the one error type ErroConversao, whose messages are the ones the users
+// see: "'<text>' is not a valid floating point value", "'<text>' is not a valid integer value".
+
+// Optional sign, digits, an optional decimal separator with digits, an optional exponent; no
+// thousands separators.
 double StrToFloat(std::string_view texto, FormatSettings definicoes = {});
 bool TryStrToFloat(std::string_view texto, double& saida, FormatSettings definicoes = {});
-// Exact: throws ErroConversao with the same message.
+// Exact, the same grammar without the exponent.
 Decimal StrToDecimal(std::string_view texto, FormatSettings definicoes = {});
 
-// Optional blanks around, optional sign, decimal digits, within the 32-bit range.
-// Throws ErroConversao ("'<text>' is not a valid integer value").
+// An amount as it is shown to the user, back to its value: the Brazilian "1.234,56" by default.
+// The thousands separator of `definicoes` may group the integer digits (one to three digits first,
+// then groups of exactly three); the decimal separator is the one given. "1.234,56", "1234,5" and
+// "-0,50" read; "1.23,4" and "1,234.5" do not.
+Decimal TextoParaValor(std::string_view texto, FormatSettings definicoes = FormatoBrasileiro());
+bool TryTextoParaValor(std::string_view texto, Decimal& saida, FormatSettings definicoes = FormatoBrasileiro());
+
+// The one integer reader of the program: optional sign, decimal digits. StrToInt and its relatives
+// keep to the 32-bit range, the Int64 forms to the 64-bit one.
 int StrToInt(std::string_view texto);
 bool TryStrToInt(std::string_view texto, int& saida);
 int StrToIntDef(std::string_view texto, int padrao);
+std::int64_t StrToInt64(std::string_view texto);
+bool TryStrToInt64(std::string_view texto, std::int64_t& saida);
 
 } // namespace audesp

@@ -237,6 +237,24 @@ std::string CompletaConta(std::string_view conta)
     return out;
 }
 
+namespace {
+
+// The escape character of the LIKE patterns built here; what a user typed is matched literally.
+constexpr char EscapeLike = '\\';
+
+std::string literalDeLike(std::string_view valor)
+{
+    std::string padrao;
+    padrao.reserve(valor.size());
+    for (char c : valor) {
+        if (c == '%' || c == '_' || c == EscapeLike) padrao.push_back(EscapeLike);
+        padrao.push_back(c);
+    }
+    return aspasDobradas(padrao);
+}
+
+} // namespace
+
 std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
 {
     std::string condicao;
@@ -244,9 +262,21 @@ std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
         const std::string valor = Maiusculas(Trim(palavra));
         if (valor.empty()) continue;
         if (!condicao.empty()) condicao += " OR ";
-        condicao += "UPPER(" + std::string(campo) + ") LIKE '" + aspasDobradas(valor) + "%'";
+        condicao += "UPPER(" + std::string(campo) + ") LIKE '" + literalDeLike(valor) + "%' ESCAPE '" + EscapeLike + "'";
     }
     return condicao.empty() ? std::string() : "(" + condicao + ")";
+}
+
+std::string FiltroDB(int db, std::string_view alias, std::string_view conector)
+{
+    if (db < 0) return {};
+    std::string filtro = " ";
+    const std::string con = Trim(conector);
+    if (!con.empty()) filtro += " " + con + " ";
+    const std::string ali = Trim(alias);
+    if (!ali.empty()) filtro += ali + ".";
+    filtro += "DB = " + std::to_string(db) + " ";
+    return filtro;
 }
 
 int UltimoDiaMes(int mes, int ano)
@@ -297,28 +327,31 @@ double Arredonda(double valor, int casas) { return Arredonda(casas, valor); }
 
 Decimal Arredonda(const Decimal& valor, int casas) { return Arredonda(casas, valor); }
 
-std::string FormataMoeda(const Decimal& valor)
+std::string FormataMoeda(const Decimal& valor) { return FormatDecimal("#,0.00;-#,0.00", valor, FormatoBrasileiro()); }
+
+std::string FormataMoeda(double valor) { return FormatFloat("#,0.00;-#,0.00", valor, FormatoBrasileiro()); }
+
+namespace {
+
+// What is left of a date edit's mask when nothing was typed: blanks and the separators only ("//",
+// "/  /", "  /  /    ", "..").
+bool soSeparadores(std::string_view texto)
 {
-    std::string texto = FormatDecimal("#,0.00;-#,0.00", valor);
-    for (char& c : texto) c = c == '.' ? ',' : (c == ',' ? '.' : c);
-    return texto;
+    for (char c : texto)
+        if (c != '/' && c != '.' && c != '-' && static_cast<unsigned char>(c) > ' ') return false;
+    return true;
 }
 
-std::string FormataMoeda(double valor)
-{
-    std::string texto = FormatFloat("#,0.00;-#,0.00", valor);
-    for (char& c : texto) c = c == '.' ? ',' : (c == ',' ? '.' : c);
-    return texto;
-}
+} // namespace
 
 bool DataVazia(std::string_view data)
 {
     const std::string t = Trim(data);
-    static constexpr std::string_view vazias[] = {"",         "30.12.1899", "12.30.1899", "30/12/1899",
-                                                  "12/30/1899", "30121899", "12301899",   "  /  /    ",
-                                                  "/  /",     "00/00/0000", "00.00.0000", "00000000"};
-    for (std::string_view v : vazias)
-        if (t == v || data == v) return true;
+    if (soSeparadores(t)) return true;
+    static constexpr std::string_view nulas[] = {"30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899",
+                                                 "12301899",   "00/00/0000", "00.00.0000", "00000000"};
+    for (std::string_view v : nulas)
+        if (t == v) return true;
     return false;
 }
 
@@ -348,6 +381,9 @@ std::string DescricaoTipoRecurso(int tipo)
 
 std::string MontaFiltroCheckList(std::string_view coluna, const std::vector<std::string>& itensMarcados)
 {
+    if (itensMarcados.size() > MaximoItensFiltroCheckList)
+        throw std::invalid_argument("Marque no máximo " + std::to_string(MaximoItensFiltroCheckList) +
+                                    " itens da lista!!!");
     std::string condicao;
     for (const std::string& item : itensMarcados) {
         if (!condicao.empty()) condicao += " or ";

@@ -72,11 +72,18 @@ MascaraContaTce CalculaMascaraConta(std::string_view mascara);
 // is returned unchanged.
 std::string CompletaConta(std::string_view conta);
 
-// "(" + "UPPER(<campo>) LIKE '<WORD>%'" for each word of the ";"-separated list joined by " OR " + ")".
-// Each word is trimmed and upper-cased and its single quotes are doubled, so a word can never end the
-// literal; empty words are skipped; a list without words gives an empty text. `campo` is the
-// program's own column name, never outside input.
+// "(" + "UPPER(<campo>) LIKE '<WORD>%' ESCAPE '\'" for each word of the ";"-separated list joined
+// by " OR " + ")". Each word is trimmed and upper-cased and matched literally as the start of the
+// column: its "%", "_" and "\" are escaped and its single quotes doubled, so a word can never end the
+// literal nor widen the match; empty words are skipped; a list without words gives an empty text.
+// `campo` is the program's own column name, never outside input.
 std::string MontaFiltroOu(std::string_view campo, std::string_view lista);
+
+// The database-number condition appended to the suite's SQL texts: empty when `db` is below 0;
+// otherwise a blank, the trimmed connector between blanks when it is not blank, the trimmed alias and
+// "." when the alias is not blank, then "DB = " with the number and a trailing blank.
+// FiltroDB(3, "D", "AND") gives "  AND D.DB = 3 ". `alias` and `conector` are the program's own.
+std::string FiltroDB(int db, std::string_view alias, std::string_view conector);
 
 // The number of the last day of the month: the day before the first day of the next month; a month
 // above 12 counts as December (13 and 14 give 31). Throws std::invalid_argument for a month below 1.
@@ -96,9 +103,11 @@ Decimal Arredonda(const Decimal& valor, int casas);
 std::string FormataMoeda(const Decimal& valor);
 std::string FormataMoeda(double valor);
 
-// True when the date text, trimmed, is empty or one of the suite's null-date forms: 30.12.1899,
-// 12.30.1899, 30/12/1899, 12/30/1899, 30121899, 12301899, the empty mask "  /  /    ", 00/00/0000,
-// 00.00.0000, 00000000.
+// The program's one rule for an empty date, for every caller (date edits, filters, records): true
+// when the date text, trimmed, is empty, holds only what an empty date mask leaves (blanks and the
+// separators / . -: "//", "/  /", "  /  /    "), or is one of the suite's null-date forms
+// 30.12.1899, 12.30.1899, 30/12/1899, 12/30/1899, 30121899, 12301899, 00/00/0000, 00.00.0000,
+// 00000000.
 bool DataVazia(std::string_view data);
 
 // The first value when the flag is true, else the second.
@@ -111,9 +120,12 @@ T EscolheValor(bool condicao, T primeiro, T segundo)
 // The caption of a funding kind 0 to 15; empty for 16, 17 and any other number.
 std::string DescricaoTipoRecurso(int tipo);
 
+// The most items a check-list filter takes.
+inline constexpr std::size_t MaximoItensFiltroCheckList = 15;
 // "(" + one condition per item joined by " or " + ")": `coluna` = the quoted item (single quotes
 // doubled), or `coluna` IS NULL for an empty item; empty text for no item. `coluna` is the
-// program's own column name, never outside input.
+// program's own column name, never outside input. More than 15 items throw std::invalid_argument
+// "Marque no máximo 15 itens da lista!!!" (nothing is left out of the filter in silence).
 std::string MontaFiltroCheckList(std::string_view coluna, const std::vector<std::string>& itensMarcados);
 
 // The court's agreement-type code of a suite agreement type. For a client of the state "SP" with an

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/Formatacao.h"
 #include "data/Valores.h"
 
 namespace audesp {
@@ -10,7 +11,7 @@ FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::strin
                                              std::string_view grupo) {
     std::int64_t codigo = 0;
     try {
-        codigo = data::inteiroDe(db::Value{std::string(grupo)});
+        codigo = StrToInt64(grupo);
     } catch (const std::invalid_argument&) {
         throw std::invalid_argument("Código de grupo de entidades inválido: \"" + std::string(grupo) + "\".");
     }

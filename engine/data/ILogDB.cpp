@@ -13,7 +13,7 @@ public:
     explicit LogDB(db::Connection& conexao) : conexao_(conexao) {}
 
     ILogDB& addTabelaIgnoraLog(std::string_view tabela) override {
-        const std::string nome = data::apara(tabela);
+        const std::string nome = Trim(tabela);
         if (!nome.empty()) {
             if (!lista_.empty()) lista_ += ";";
             lista_ += nome;

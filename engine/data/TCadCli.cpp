@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/ParametroKova.h"
 #include "data/Valores.h"
 
 namespace audesp {
@@ -29,22 +30,11 @@ void TCadCli::Carrega() {
 }
 
 std::string TCadCli::FiltraDB(std::string_view alias, std::string_view conector) const {
-    if (db_ < 0) return {};
-    std::string filtro = " ";
-    const std::string con = apara(conector);
-    if (!con.empty()) filtro += " " + con + " ";
-    const std::string ali = apara(alias);
-    if (!ali.empty()) filtro += ali + ".";
-    filtro += "DB = " + std::to_string(db_) + " ";
-    return filtro;
+    return FiltroDB(db_, alias, conector);
 }
 
 std::string TCadCli::Parametro(std::string_view modulo, std::string_view parametro) const {
-    const std::string sql = "SELECT FIRST 1 VALOR FROM CONFIG_KOVA WHERE MODULO = :MODULO AND PARAMETRO = :PARAMETRO" +
-                            FiltraDB("", "AND");
-    const db::Value valor = conexao_.scalar(
-        sql, db::Params{{"MODULO", std::string(modulo)}, {"PARAMETRO", std::string(parametro)}});
-    return apara(textoDe(valor));
+    return ParametroKova(conexao_, db_, modulo, parametro);
 }
 
 } // namespace audesp

@@ -18,6 +18,8 @@
 namespace audesp {
 
 class ConfiguracaoSuite;
+class IPCASP;                 // rules/IPCASP.h
+class TVerificacoesCadastro;  // rules/TVerificacoesCadastro.h
 
 // Where the main data module's databases are and where the suite keeps its data files.
 struct BancosTDM {
@@ -173,6 +175,15 @@ public:
     // The revenue state of the chart rules; until the rules object is installed, the client's state.
     std::function<std::string()> UFReceita;
 
+    // --- the rules keepers (engine/rules, which this folder cannot include) ---
+    // The chart-of-accounts rules of the client's state and exercise, created at start-up by
+    // CriaPCASP_OBJ (rules/RegrasTDM.h), which also points UFReceita at it.
+    std::shared_ptr<IPCASP> PCASP_OBJ;
+    // The registration rules, created on first use with the entity code, the exercise and chart
+    // databases, the rules object's standard-chart flag and the database number; later reads return
+    // the same object. Defined with the rules (rules/RegrasTDM.cpp). Throws what their creation throws.
+    TVerificacoesCadastro& clVerificacoesCadastro();
+
     // --- recent files ---
     // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):
     // rows of the same path removed, one row with the path and the present date and time appended.
@@ -200,6 +211,7 @@ private:
     db::TClientDataSet correlacaoReceita_{"CdsCorrelacaoReceita"};
     std::string correlacaoUf_;
     std::string correlacaoAno_;
+    std::shared_ptr<TVerificacoesCadastro> verificacoesCadastro_;
 };
 
 // Whether the database file `arquivo` in the folder of the path code `codigo` of the suite settings

@@ -38,7 +38,7 @@ void junta(std::string& texto, const std::string& parte) {
 std::string TdmLog::cpfDoLogin(const std::string& login) {
     auto it = cpfs_.find(login);
     if (it == cpfs_.end())
-        it = cpfs_.emplace(login, data::apara(data::textoDe(conexao_.scalar(
+        it = cpfs_.emplace(login, Trim(data::textoDe(conexao_.scalar(
                                       "SELECT CPF FROM SENHA WHERE LOGIN = :LOGIN", db::Params{{"LOGIN", login}}))))
                  .first;
     return it->second;
@@ -50,10 +50,24 @@ const std::vector<std::string>& TdmLog::chaveDaTabela(const std::string& tabela)
     return it->second;
 }
 
+bool TdmLog::LogPorGatilhos(const std::string& tabela) {
+    auto it = gatilhos_.find(tabela);
+    if (it == gatilhos_.end()) {
+        const db::Value n = conexao_.scalar(
+            "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = :TABELA "
+            "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+            "AND (RDB$TRIGGER_SOURCE CONTAINING 'ADDLOG' OR RDB$TRIGGER_SOURCE CONTAINING 'LOG_DB')",
+            db::Params{{"TABELA", tabela}});
+        it = gatilhos_.emplace(tabela, data::inteiroDe(n) > 0).first;
+    }
+    return it->second;
+}
+
 void TdmLog::GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
                              db::UpdateKind tipo) {
     const std::string usuario(login);
-    const std::string nomeTabela = data::maiusculas(data::apara(tabela));
+    const std::string nomeTabela = Maiusculas(Trim(tabela));
+    if (LogPorGatilhos(nomeTabela)) return;
 
     std::string chave;
     for (const std::string& coluna : chaveDaTabela(nomeTabela))

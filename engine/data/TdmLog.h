@@ -29,9 +29,16 @@ public:
     // the dataset stands on the row): the login and its CPF (table SENHA), the table name in upper
     // case, the action "INCLUIU", "ALTEROU" or "EXCLUIU", the row's primary key ("CAMPO=valor",
     // joined by "; ") and its values: every non-NULL field of an insert or a delete, and
-    // "CAMPO: antigo -> novo" for each changed field of a modification. Throws db::DbError.
+    // "CAMPO: antigo -> novo" for each changed field of a modification. Nothing when the database
+    // writes the table's audit log itself (LogPorGatilhos), so no change is logged twice. Throws
+    // db::DbError.
     void GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
                          db::UpdateKind tipo);
+
+    // Whether the audit log of the table (upper-case name) is written by its own database triggers:
+    // it has an active, non-system trigger whose source calls ADDLOG or names LOG_DB. Read once per
+    // table and module. Throws db::DbError.
+    bool LogPorGatilhos(const std::string& tabela);
 
 private:
     std::string cpfDoLogin(const std::string& login);
@@ -40,6 +47,7 @@ private:
     db::Connection conexao_;
     std::map<std::string, std::string> cpfs_;
     std::map<std::string, std::vector<std::string>> chaves_;
+    std::map<std::string, bool> gatilhos_;
 };
 
 } // namespace audesp

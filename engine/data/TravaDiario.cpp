@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/Formatacao.h"
 #include "data/Valores.h"
 
 namespace audesp {
@@ -10,7 +11,7 @@ namespace audesp {
 namespace {
 
 std::string colunaDaTrava(std::string_view tipo) {
-    const std::string t = data::maiusculas(data::apara(tipo));
+    const std::string t = Maiusculas(Trim(tipo));
     if (t == "TDO") return "TRAVADIARIO";
     if (t == "TRA") return "TRAVA";
     throw std::invalid_argument("Tipo de trava desconhecido: \"" + std::string(tipo) + "\" (use TDO ou TRA).");
@@ -24,10 +25,10 @@ std::string condicaoDasEntidades(bool conjunto) {
 
 db::Params parametrosDasEntidades(std::string_view empresa, bool conjunto) {
     if (conjunto) return {};
-    const std::string codigo = data::apara(empresa);
+    const std::string codigo = Trim(empresa);
     std::int64_t numero = 0;
     try {
-        numero = data::inteiroDe(db::Value{codigo});
+        numero = StrToInt64(codigo);
     } catch (const std::invalid_argument&) {
         throw std::invalid_argument("Código de entidade inválido: \"" + std::string(empresa) + "\".");
     }
@@ -56,7 +57,7 @@ void DestravaDiario(db::Connection& conexao, std::string_view tipo, std::string_
 void TravaDiario(db::Connection& conexao, std::string_view tipo, std::string_view empresa, std::string_view trava,
                  bool conjunto) {
     const std::string coluna = colunaDaTrava(tipo);
-    const std::string texto = data::apara(trava);
+    const std::string texto = Trim(trava);
     if (texto.empty()) return;
     Date salva;
     if (!Date::tryParse(texto, salva))

@@ -5,26 +5,28 @@
 #include <string>
 #include <string_view>
 
+#include "common/Texto.h"
 #include "db/Connection.h"
 #include "db/Value.h"
 
 namespace audesp::data {
 
 // Reading database values the way the suite's fields read them: a NULL reads as an empty text or 0.
-// None of them throws except where said.
+// The conversions themselves have one home each: the value's text is the dataset's
+// (db::FieldConvert::toText), texts are read by the program's readers (common/Formatacao.h).
 
 // The value as text: numbers in plain notation, dates "DD/MM/YYYY", times "HH:MM:SS".
 std::string textoDe(const db::Value& valor);
-// The value as an integer; a text is read as a number (blanks around it allowed). Throws
-// std::invalid_argument "'<texto>' is not a valid integer value" for a text that is not one.
+// The value as an integer; a text is read by StrToInt64 (blanks around it allowed). Throws
+// ErroConversao (a std::invalid_argument) "'<texto>' is not a valid integer value" for a text that
+// is not one.
 std::int64_t inteiroDe(const db::Value& valor);
 // The value as a date; NULL gives no value.
 std::optional<Date> dataDe(const db::Value& valor);
 
-// The text without blanks and control characters at both ends.
-std::string apara(std::string_view texto);
-// ASCII upper case.
-std::string maiusculas(std::string_view texto);
+// The names the data modules use for the program's trim and upper case (Texto.h).
+inline std::string apara(std::string_view texto) { return Trim(texto); }
+inline std::string maiusculas(std::string_view texto) { return Maiusculas(texto); }
 
 // The index of a column of a query result by name (case-insensitive), or -1.
 int indiceColuna(const db::QueryResult& resultado, std::string_view nome);

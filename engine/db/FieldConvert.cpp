@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/Charset.h"
+#include "common/Formatacao.h"
 #include "db/DbError.h"
 
 namespace audesp::db {
@@ -40,17 +41,10 @@ std::string_view trim(std::string_view t)
 
 [[noreturn]] void inteiroInvalido(std::string_view texto)
 {
-    valorInvalido(texto, " is not a valid integer value");
+    falhaConversao(ErroConversao::MensagemInteiro(texto));
 }
 
-bool parseInt64(std::string_view texto, std::int64_t& saida)
-{
-    texto = trim(texto);
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-    if (texto.empty()) return false;
-    auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), saida);
-    return ec == std::errc() && p == texto.data() + texto.size();
-}
+bool parseInt64(std::string_view texto, std::int64_t& saida) { return TryStrToInt64(texto, saida); }
 
 std::int64_t rangeChecked(std::int64_t v, FieldType tipo, std::string_view original)
 {

@@ -68,6 +68,9 @@ struct Sessao {
     // changed. Writes go through these objects. Throw what IniFile throws.
     ConfiguracaoSuite& Suite();
     ConfiguracaoAudesp& Audesp();
+    // Sends the window-open usage event of a window (its name); installed by the start-up with the
+    // usage analytics. Empty: nothing is sent.
+    std::function<void(const std::string& tela)> RegistraAberturaTela;
 
     // Sets AnoLayout and every NomeSchema member for the exercise year.
     void DefineExercicio(int anoExercicio);

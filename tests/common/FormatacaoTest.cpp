@@ -159,3 +159,74 @@ TEST(StrToInt, ReadsIntegersAndRefusesTheRest)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoValorBrasileiro {
+    const char* nome;
+    const char* texto;
+    const char* esperado;  // nullptr: refused
+};
+
+class ValorBrasileiro : public testing::TestWithParam<CasoValorBrasileiro> {};
+
+TEST_P(ValorBrasileiro, ReadsTheFormShownToTheUser)
+{
+    const auto& c = GetParam();
+    Decimal lido;
+    const bool ok = TryTextoParaValor(c.texto, lido);
+    if (!c.esperado) {
+        EXPECT_FALSE(ok) << lido.toString();
+        return;
+    }
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(lido, Decimal::parse(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorBrasileiro,
+    testing::Values(CasoValorBrasileiro{"ComMilhar", "1.234,56", "1234.56"},
+                    CasoValorBrasileiro{"MilharesEmCadeia", "-12.345.678,9", "-12345678.9"},
+                    CasoValorBrasileiro{"SemMilhar", "1234,5", "1234.5"},
+                    CasoValorBrasileiro{"SoInteiro", "1.000", "1000"},
+                    CasoValorBrasileiro{"BrancosEControleAoRedor", "\t 0,50\r\n", "0.5"},
+                    CasoValorBrasileiro{"ExatoAlemDoDouble", "12.345.678.901.234,56", "12345678901234.56"},
+                    CasoValorBrasileiro{"GrupoCurto", "1.23,4", nullptr},
+                    CasoValorBrasileiro{"GrupoLongo", "1.2345", nullptr},
+                    CasoValorBrasileiro{"PrimeiroGrupoLongo", "1234.567", nullptr},
+                    CasoValorBrasileiro{"FormaAmericana", "1,234.5", nullptr},
+                    CasoValorBrasileiro{"MilharNoFim", "1.", nullptr},
+                    CasoValorBrasileiro{"Vazio", "", nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TextoParaValor, IsTheInverseOfTheDisplayFormAndFailsWithTheConversionMessage)
+{
+    const Decimal valor = Decimal::parse("-9876543.21");
+    EXPECT_EQ(TextoParaValor(FormatDecimal("#,0.00;-#,0.00", valor, FormatoBrasileiro())), valor);
+    try {
+        TextoParaValor("1,234.5");
+        FAIL() << "no exception";
+    } catch (const ErroConversao& e) {
+        EXPECT_STREQ(e.what(), "'1,234.5' is not a valid floating point value");
+    }
+}
+
+TEST(StrToInt64, ReadsThe64BitRangeWithTheSameGrammarAndMessage)
+{
+    EXPECT_EQ(StrToInt64(" 9223372036854775807\t"), INT64_C(9223372036854775807));
+    EXPECT_EQ(StrToInt64("-2500000000"), INT64_C(-2500000000));
+    int v = 0;
+    EXPECT_FALSE(TryStrToInt("2500000000", v)) << "beyond 32 bits";
+    for (const char* texto : {"9223372036854775808", "+-1", "-", "1 2", "0x10"}) {
+        std::int64_t n = 0;
+        EXPECT_FALSE(TryStrToInt64(texto, n)) << texto;
+    }
+    try {
+        StrToInt64("12a");
+        FAIL() << "no exception";
+    } catch (const ErroConversao& e) {
+        EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");
+    }
+}
+
+} // namespace

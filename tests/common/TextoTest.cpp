@@ -73,18 +73,20 @@ TEST(MascaraConta, CountsFollowTheMaskText)
 
 TEST(MontaFiltroOu, OrsEveryWordUpperCased)
 {
-    EXPECT_EQ(MontaFiltroOu("BALCO", "111;2a"), "(UPPER(BALCO) LIKE '111%' OR UPPER(BALCO) LIKE '2A%')");
-    EXPECT_EQ(MontaFiltroOu("NOME", "josé"), "(UPPER(NOME) LIKE 'JOSÉ%')");
+    EXPECT_EQ(MontaFiltroOu("BALCO", "111;2a"),
+              "(UPPER(BALCO) LIKE '111%' ESCAPE '\\' OR UPPER(BALCO) LIKE '2A%' ESCAPE '\\')");
+    EXPECT_EQ(MontaFiltroOu("NOME", "josé"), "(UPPER(NOME) LIKE 'JOSÉ%' ESCAPE '\\')");
 }
 
 TEST(MontaFiltroOu, AQuoteInTheListCannotEndTheLiteral)
 {
-    EXPECT_EQ(MontaFiltroOu("BALCO", "1' OR 1=1 --"), "(UPPER(BALCO) LIKE '1'' OR 1=1 --%')");
+    EXPECT_EQ(MontaFiltroOu("BALCO", "1' OR 1=1 --"), "(UPPER(BALCO) LIKE '1'' OR 1=1 --%' ESCAPE '\\')");
 }
 
 TEST(MontaFiltroOu, EmptyWordsAreSkippedSoTheFilterNeverMatchesEverything)
 {
-    EXPECT_EQ(MontaFiltroOu("BALCO", "1;; 2 ;"), "(UPPER(BALCO) LIKE '1%' OR UPPER(BALCO) LIKE '2%')");
+    EXPECT_EQ(MontaFiltroOu("BALCO", "1;; 2 ;"),
+              "(UPPER(BALCO) LIKE '1%' ESCAPE '\\' OR UPPER(BALCO) LIKE '2%' ESCAPE '\\')");
     EXPECT_EQ(MontaFiltroOu("BALCO", ""), "");
     EXPECT_EQ(MontaFiltroOu("BALCO", " ; "), "");
 }
@@ -230,6 +232,16 @@ TEST(DataVazia, RecognisesTheNullDateForms)
         EXPECT_FALSE(DataVazia(data)) << data;
 }
 
+// An empty masked date edit gives "//": it was not seen as empty, so a filter on an empty edit
+// searched for the date "//".
+TEST(DataVazia, WhatAnEmptyDateMaskLeavesIsEmpty)
+{
+    for (const char* vazia : {"//", " / / ", "..", "\t/  /\r\n", "  .  .    "})
+        EXPECT_TRUE(DataVazia(vazia)) << "'" << vazia << "'";
+    for (const char* data : {"1//", "//2024", "/0/", "12/  /"})
+        EXPECT_FALSE(DataVazia(data)) << data;
+}
+
 TEST(DescricaoTipoRecurso, CaptionsOfTheFundingKinds)
 {
     EXPECT_EQ(DescricaoTipoRecurso(0), "Ensino Infantil - Creche (R.Próprios-25%)");
@@ -246,6 +258,22 @@ TEST(MontaFiltroCheckList, OrsTheCheckedItemsWithQuotedValues)
     EXPECT_EQ(MontaFiltroCheckList("SITUACAO", {"A", "", "D'Ávila"}),
               "(SITUACAO = 'A' or SITUACAO IS NULL or SITUACAO = 'D''Ávila')");
     EXPECT_EQ(MontaFiltroCheckList("SITUACAO", {}), "");
+}
+
+TEST(MontaFiltroCheckList, TakesFifteenItemsAndRefusesMoreWithAMessage)
+{
+    std::vector<std::string> itens;
+    for (int i = 1; i <= 15; ++i) itens.push_back(std::to_string(i));
+    const std::string filtro = MontaFiltroCheckList("TIPO", itens);
+    EXPECT_TRUE(filtro.starts_with("(TIPO = '1' or ")) << filtro;
+    EXPECT_TRUE(filtro.ends_with(" or TIPO = '15')")) << filtro;
+    itens.push_back("16");
+    try {
+        MontaFiltroCheckList("TIPO", itens);
+        FAIL() << "a sixteenth item must be refused";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Marque no máximo 15 itens da lista!!!");
+    }
 }
 
 TEST(EscolheValor, PicksByTheFlag)

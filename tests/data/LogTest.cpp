@@ -176,3 +176,55 @@ TEST_F(GravaLogDataSetTest, InclusaoEExclusaoRegistramOsValoresDaLinha) {
 
 } // namespace
 } // namespace audesp
+
+namespace audesp {
+namespace {
+
+// A table whose own trigger writes the audit log (through ADDLOG, as the suite's log triggers do).
+class GravaLogPorGatilhoTest : public teste::BancoDeTeste {
+protected:
+    void SetUp() override {
+        teste::BancoDeTeste::SetUp();
+        conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'CAMARA')");
+        conexao().executeScript(
+            "SET TERM ^ ;\n"
+            "CREATE TRIGGER TLOG_TABEMPRESA FOR TABEMPRESA ACTIVE AFTER UPDATE POSITION 10 AS\n"
+            "BEGIN\n"
+            "  EXECUTE PROCEDURE ADDLOG('GATILHO', 'TABEMPRESA', 'ALTEROU', NEW.EMPRESA, NEW.NOME);\n"
+            "END^\n"
+            "SET TERM ; ^\n");
+    }
+    // Changes the entity's name through a dataset that logs each applied row with its own log module.
+    void altera(const char* nome) {
+        TdmLog log(parametros());
+        db::Dataset tabela("TABEMPRESA");
+        tabela.setConnection(&conexao());
+        tabela.setCommandText("SELECT EMPRESA, NOME FROM TABEMPRESA");
+        tabela.afterUpdateRecord = [&](db::Dataset& d, db::UpdateKind tipo) {
+            log.GravaLogDataSet("ANA", "TabEmpresa", d, tipo);
+        };
+        tabela.open();
+        tabela.edit();
+        tabela.field("NOME").setText(nome);
+        tabela.post();
+        ASSERT_EQ(tabela.applyUpdates(0), 0);
+    }
+    std::vector<std::string> usuarios() {
+        std::vector<std::string> r;
+        for (const auto& l : conexao().query("SELECT USUARIO FROM LOG_DB ORDER BY PK_LOG_DB").rows)
+            r.push_back(textoDe(l[0]));
+        return r;
+    }
+};
+
+TEST_F(GravaLogPorGatilhoTest, TabelaComGatilhoDeLogNaoGanhaUmaSegundaEntrada) {
+    altera("CÂMARA MUNICIPAL");
+    EXPECT_EQ(usuarios(), (std::vector<std::string>{"GATILHO"}));
+
+    conexao().execute("ALTER TRIGGER TLOG_TABEMPRESA INACTIVE");
+    altera("CÂMARA");
+    EXPECT_EQ(usuarios(), (std::vector<std::string>{"GATILHO", "ANA"})) << "an inactive trigger writes nothing";
+}
+
+} // namespace
+} // namespace audesp

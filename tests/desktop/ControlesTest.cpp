@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/Texto.h"
 #include "controls/TEvCheckCNPJ.h"
 #include "controls/TEvCheckCPF.h"
 #include "controls/TEvDateEdit.h"
@@ -47,20 +48,28 @@ TEST(ControlesTest, GaugeLimitaOProgressoEIgnoraMaximoInvalido)
     EXPECT_EQ(gauge.Progress(), 20);
 }
 
-TEST(ControlesTest, DateEditVazioEhSoAsBarrasEDataDigitadaEhLida)
+TEST(ControlesTest, DateEditVazioDaZerosQueARegraDeDataVaziaReconheceEDataDigitadaEhLida)
 {
     TEvDateEdit edit;
     EXPECT_TRUE(edit.isEmpty());
-    const QString vazio = edit.text().trimmed();
-    EXPECT_TRUE(vazio.isEmpty() || vazio == QStringLiteral("//")) << vazio.toStdString();
+    EXPECT_EQ(edit.text(), QStringLiteral("00/00/0000"));
+    EXPECT_TRUE(audesp::DataVazia(edit.text().toStdString()));
     EXPECT_FALSE(edit.date().isValid());
 
     edit.lineEdit()->setFocus();
     QTest::keyClicks(edit.lineEdit(), QStringLiteral("29022024"));
+    EXPECT_FALSE(edit.isEmpty());
     EXPECT_EQ(edit.text(), QStringLiteral("29/02/2024"));
     EXPECT_EQ(edit.date(), QDate(2024, 2, 29));
     edit.setText(QStringLiteral("31/02/2023"));
     EXPECT_FALSE(edit.date().isValid()) << "a day that does not exist is no date";
+    EXPECT_FALSE(edit.isEmpty());
+
+    edit.clear();
+    QTest::keyClicks(edit.lineEdit(), QStringLiteral("12"));
+    EXPECT_FALSE(edit.isEmpty()) << "a date begun is not an empty date";
+    edit.setText(QStringLiteral("00/00/0000"));
+    EXPECT_TRUE(edit.isEmpty());
 }
 
 TEST(ControlesTest, CalendarioDoDateEditPreencheADataEscolhida)
@@ -89,6 +98,20 @@ TEST(ControlesTest, NumEditLeTextoComVirgulaERespeitaAsCasas)
     EXPECT_DOUBLE_EQ(edit.Value(), 8.0);
     edit.setText(QString());
     EXPECT_DOUBLE_EQ(edit.Value(), 0.0);
+}
+
+// The value was rounded through binary floating point: 1,005 with two decimals was shown as 1,00.
+TEST(ControlesTest, NumEditLeMilharesEArredondaOValorComoOsDemaisValores)
+{
+    TEvNumEdit edit;
+    edit.setDecimals(2);
+    edit.setText(QStringLiteral("1.234.567,891"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1234567,89"));
+    EXPECT_DOUBLE_EQ(edit.Value(), 1234567.89);
+    edit.setValue(1.005);
+    EXPECT_EQ(edit.text(), QStringLiteral("1,01"));
+    edit.setValue(-2.675);
+    EXPECT_EQ(edit.text(), QStringLiteral("-2,68"));
 }
 
 TEST(ControlesTest, CalculadoraDoNumEditAvaliaContas)

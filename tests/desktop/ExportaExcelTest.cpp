@@ -2,9 +2,15 @@
 
 #include <QProcess>
 #include <QStandardItemModel>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "common/DatasetModel.h"
+#include "db/Dataset.h"
 #include "reports/ExportaExcel.h"
+#include "support/DialogosGravados.h"
+#include "support/DiscoCheio.h"
 
 namespace {
 
@@ -46,6 +52,71 @@ TEST(ExportaExcelTest, PastaInexistenteFalhaComMensagem)
 {
     QStandardItemModel modelo(1, 1);
     EXPECT_THROW(ExportaExcel(modelo, QStringLiteral("/nao/existe/x.xlsx"), QStringLiteral("E")), std::runtime_error);
+}
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A failed export (here a full disk) truncated the previous file and left the partial one in its place.
+TEST(ExportaExcelTest, FalhaNaGravacaoMantemOArquivoAnteriorInteiro)
+{
+    QStandardItemModel modelo(0, 1);
+    for (int i = 0; i < 200; ++i)
+        modelo.appendRow(new QStandardItem(QStringLiteral("Entidade %1 com um nome comprido").arg(i)));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("entidades.xlsx"));
+    ExportaExcel(modelo, arquivo, QStringLiteral("Entidades"));
+    const QByteArray anterior = conteudo(arquivo);
+    ASSERT_GT(anterior.size(), 1000);
+
+    modelo.appendRow(new QStandardItem(QStringLiteral("mais uma")));
+    {
+        audesp::teste::DiscoCheio cheio(0);
+        EXPECT_THROW(ExportaExcel(modelo, arquivo, QStringLiteral("Entidades")), std::runtime_error);
+    }
+    EXPECT_EQ(conteudo(arquivo), anterior);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("entidades.xlsx")});
+}
+
+// A text over 32,767 characters was dropped from its cell without a word.
+TEST(ExportaExcelTest, TextoAcimaDoLimiteDoExcelEhCortadoEAvisado)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    QStandardItemModel modelo(0, 2);
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Entidade"), QStringLiteral("Descrição")});
+    const QString longo = QString(MaximoCaracteresCelulaExcel, QChar(u'é')) + QStringLiteral("FIM");
+    modelo.appendRow({new QStandardItem(QStringLiteral("1")), new QStandardItem(QStringLiteral("curto"))});
+    modelo.appendRow({new QStandardItem(QStringLiteral("2")), new QStandardItem(longo)});
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("e.xlsx"));
+
+    const QStringList cortadas = ExportaExcel(modelo, arquivo, QStringLiteral("E"));
+    EXPECT_EQ(cortadas, QStringList{QStringLiteral("linha 3, coluna \"Descrição\"")});
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("32.767"), std::string::npos);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("linha 3, coluna \"Descrição\""), std::string::npos);
+    const QString textos = parteDoXlsx(arquivo, QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(textos.contains(QString(MaximoCaracteresCelulaExcel, QChar(u'é')))) << "the cell keeps what fits";
+    EXPECT_FALSE(textos.contains(QStringLiteral("FIM")));
+}
+
+TEST(ExportaExcelTest, ValoresExatosDoConjuntoVaoComoNumeros)
+{
+    audesp::db::Dataset dados("Cds");
+    dados.setFieldDefs({audesp::db::FieldDef::decimal("VALOR", 18, 2)});
+    dados.createDataSet();
+    dados.append();
+    dados.field("VALOR").setValue(audesp::Decimal::parse("1234.56"));
+    dados.post();
+    DatasetModel modelo(dados);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("v.xlsx"));
+    EXPECT_TRUE(ExportaExcel(modelo, arquivo, QStringLiteral("V")).isEmpty());
+    const QString folha = parteDoXlsx(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>1234.56</v></c>"))) << folha.toStdString();
 }
 
 } // namespace

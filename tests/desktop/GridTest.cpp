@@ -8,7 +8,12 @@
 #include <QWidget>
 #include <memory>
 
+#include "common/DatasetModel.h"
+#include "common/OrdenaGrid.h"
+#include "db/Dataset.h"
 #include "reports/TdmFuncDBGrid.h"
+#include "support/DialogosGravados.h"
+#include "support/DiscoCheio.h"
 
 namespace {
 
@@ -178,6 +183,143 @@ TEST(GridTest, ListaDoGridTemAsColunasVisiveisNaOrdemMostrada)
     EXPECT_EQ(r.linhas[0], (QStringList{QStringLiteral("1.234,56"), QStringLiteral("Prefeitura Municipal")}));
     EXPECT_EQ(r.cabecalho, QStringList{QStringLiteral("Exercício 2022")});
     EXPECT_EQ(r.layout.tamanhoFonte, 8) << "no font size given: the kit's own";
+}
+
+} // namespace
+
+namespace {
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The columns of a grid could not be kept on a read-only or full folder and nobody was told.
+TEST(GridTest, LayoutQueNaoPodeSerGravadoAvisaEMantemOArquivoAnterior)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    JanelaComGrid j;
+    kit.addFuncDBGrid(j.janela.get(), j.grid);
+    j.grid->setColumnHidden(2, true);
+    ASSERT_TRUE(kit.salvaFuncDBGrid(j.janela.get(), j.grid));
+    EXPECT_TRUE(dialogos->chamadas.empty());
+    const QString arquivo = kit.arquivoLayout(j.janela.get());
+    const QByteArray anterior = conteudo(arquivo);
+    ASSERT_FALSE(anterior.isEmpty());
+
+    j.grid->setColumnHidden(2, false);
+    j.grid->setColumnWidth(0, 77);
+    {
+        audesp::teste::DiscoCheio cheio(0);
+        EXPECT_FALSE(kit.salvaFuncDBGrid(j.janela.get(), j.grid));
+    }
+    EXPECT_EQ(conteudo(arquivo), anterior) << "the previous layout stays whole";
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_EQ(dialogos->chamadas[0].tipo, audesp::TipoDialogo::mtWarning);
+    EXPECT_NE(dialogos->chamadas[0].texto.find("Não foi possível gravar as colunas do grid no arquivo " +
+                                               arquivo.toStdString()),
+              std::string::npos)
+        << dialogos->chamadas[0].texto;
+
+    QFile naoEhPasta(pasta.filePath(QStringLiteral("arquivo")));
+    ASSERT_TRUE(naoEhPasta.open(QIODevice::WriteOnly));
+    naoEhPasta.close();
+    kit.setPastaLayouts(naoEhPasta.fileName());  // a folder that cannot be written
+    EXPECT_FALSE(kit.salvaFuncDBGrid(j.janela.get(), j.grid));
+    EXPECT_EQ(dialogos->chamadas.size(), 2u);
+}
+
+// A dataset of amounts beyond what a double holds exactly.
+struct ConjuntoDeValores {
+    audesp::db::Dataset dados{"CdsValores"};
+    ConjuntoDeValores()
+    {
+        dados.setFieldDefs({audesp::db::FieldDef::of("EMPRESA", audesp::db::FieldType::Int32),
+                            audesp::db::FieldDef::text("NOME", 40), audesp::db::FieldDef::decimal("VALOR", 18, 6)});
+        dados.createDataSet();
+        linha(1, "Prefeitura", "33333333333333.333333");
+        linha(2, "Câmara", "33333333333333.333333");
+        linha(3, "Fundo", "33333333333333.333333");
+        dados.first();
+    }
+    void linha(int empresa, const char* nome, const char* valor)
+    {
+        dados.append();
+        dados.field("EMPRESA").setInteger(empresa);
+        dados.field("NOME").setText(nome);
+        dados.field("VALOR").setValue(audesp::Decimal::parse(valor));
+        dados.post();
+    }
+};
+
+TEST(GridTest, SomaDeValoresDoConjuntoEhExataEFormatadaComoMoeda)
+{
+    ConjuntoDeValores c;
+    DatasetModel modelo(c.dados);
+    QTableView grid;
+    grid.setModel(&modelo);
+    const QVariant valor = modelo.index(0, 2).data(Qt::EditRole);
+    ASSERT_EQ(valor.typeId(), qMetaTypeId<audesp::Decimal>()) << "an amount stays exact in the edit role";
+    EXPECT_EQ(valor.value<audesp::Decimal>(), audesp::Decimal::parse("33333333333333.333333"));
+    const auto total = TdmFuncDBGrid::soma(&grid, 2);
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(*total, audesp::Decimal::parse("99999999999999.999999"));
+    EXPECT_EQ(TdmFuncDBGrid::formataValor(*total), QStringLiteral("100.000.000.000.000,00"));
+    EXPECT_EQ(*TdmFuncDBGrid::soma(&grid, 0), audesp::Decimal(6));
+}
+
+// The model kept a copy of the rows taken when it was built: a posted change, a new row or a filter
+// did not show until someone called recarrega.
+TEST(GridTest, ModeloDoConjuntoSegueAsMudancasSemCopiarNemMoverOCursor)
+{
+    ConjuntoDeValores c;
+    DatasetModel modelo(c.dados);
+    c.dados.setRecNo(2);
+    EXPECT_EQ(modelo.rowCount(), 3);
+    EXPECT_EQ(modelo.index(1, 1).data().toString(), QStringLiteral("Câmara"));
+    EXPECT_EQ(c.dados.recNo(), 2) << "reading cells does not move the dataset";
+
+    c.dados.edit();
+    c.dados.field("NOME").setText("Câmara Municipal");
+    c.dados.post();
+    EXPECT_EQ(modelo.index(1, 1).data().toString(), QStringLiteral("Câmara Municipal"));
+
+    c.linha(4, "Instituto", "10.5");
+    EXPECT_EQ(modelo.rowCount(), 4);
+    c.dados.setFilterText("EMPRESA > 2");
+    c.dados.setFiltered(true);
+    EXPECT_EQ(modelo.rowCount(), 2);
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), QStringLiteral("Fundo"));
+    EXPECT_EQ(modelo.index(1, 2).data().toString(), QStringLiteral("10.5"));
+    EXPECT_EQ(modelo.index(0, 0).data().toLongLong(), 3);
+    c.dados.close();
+    EXPECT_EQ(modelo.rowCount(), 0);
+    EXPECT_EQ(modelo.columnCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridTest, CliqueNoTituloOrdenaOConjuntoEMarcaAColuna)
+{
+    ConjuntoDeValores c;
+    DatasetModel modelo(c.dados);
+    QTableView grid;
+    grid.setModel(&modelo);
+    OrdenaGrid(c.dados, &grid, 1);
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), QStringLiteral("Câmara"));
+    EXPECT_TRUE(grid.horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorSection(), 1);
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    OrdenaGrid(c.dados, &grid, 1);
+    EXPECT_EQ(modelo.index(0, 1).data().toString(), QStringLiteral("Prefeitura"));
+    EXPECT_EQ(grid.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class QShowEvent;
+
+// The program's window class, from which the task and registration windows derive (the suite's
+// specialisation of the platform's window under its own name). Each time the window is shown it
+// sends the window-open usage event with its object name (through the session's
+// RegistraAberturaTela, installed by the start-up with the usage analytics), and, when it has the
+// resource-link code edit (a QLineEdit named `NomeEditVinculo`, case ignored), limits that edit to
+// 4 characters.
+class TForm : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr const char* NomeEditVinculo = "edtVinculo";
+    static constexpr int TamanhoCodigoVinculo = 4;
+
+    explicit TForm(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <libxml/tree.h>
+
+#include "db/Dataset.h"
+
+namespace audesp {
+
+// The flattening of an AUDESP document into the report dataset of the XML viewer (TDM's Qrb): one row
+// per record of the document, in document order, with the fields
+//   TAG         the record's element name (local name): the registration kind, the current-account
+//               type, "MovimentoMensal"...;
+//   CAMPOS      the record's values, "Nome: valor" joined by "; ", in document order: every attribute
+//               and every element holding text below the record (empty ones left out), named by
+//               their local names, except the two that have columns of their own (a text of up to
+//               TamanhoCampos characters, so the viewer can order by it);
+//   CORRENTE    the record's position in the document (1, 2, ...), so an index on "TAG;CORRENTE" or
+//               "TAG;CAMPOS;CORRENTE" keeps the document's order within a group;
+//   CONTA       the first ContaContabil of the record (empty when it has none);
+//   SALDOATUAL  the first SaldoFinal of the record (NULL when it has none or it is not a number).
+// The records are the elements below the document element, except the descriptor (Descritor); the
+// children of a list container (ContasCorrentes, ListaCadastros) are records themselves.
+//
+// `documento` is the document element; the dataset is given the fields above and created anew (the
+// caller closes it before each call); it ends on its first row. Throws std::invalid_argument
+// "O documento XML não tem elemento raiz!" without a document element; db::DbError from the dataset.
+void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb);
+
+inline constexpr int TamanhoCampos = 4000;
+
+} // namespace audesp

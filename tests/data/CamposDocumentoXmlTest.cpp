@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/CamposDocumentoXml.h"
+#include "support/LeituraXml.h"
+
+namespace audesp::teste {
+namespace {
+
+const char* const ContasCorrentes = R"(<?xml version="1.0" encoding="UTF-8"?>
+<DetalheMovimentoMensal xmlns="http://www.tce.sp.gov.br/audesp/xml/contascorrentes" xmlns:gen="http://www.tce.sp.gov.br/audesp/xml/generico">
+  <Descritor><gen:AnoExercicio>2022</gen:AnoExercicio><gen:Entidade>6294</gen:Entidade></Descritor>
+  <ContasCorrentes>
+    <DotacaoOrcamentaria>
+      <EntidadeOrcamentaria><gen:Orgao>1</gen:Orgao><gen:UO>2</gen:UO><gen:UE>3</gen:UE></EntidadeOrcamentaria>
+      <Funcao>04</Funcao>
+      <FonteRecursos>01</FonteRecursos>
+      <ContaContabil>522110101</ContaContabil>
+      <MovimentoContabil><SaldoInicial>100.00</SaldoInicial><NatInicial>C</NatInicial><SaldoFinal>1234.56</SaldoFinal><NatFinal>C</NatFinal></MovimentoContabil>
+    </DotacaoOrcamentaria>
+    <EmissaoEmpenho>
+      <Credor><gen:CNPJ Tipo="1"><gen:Numero>46523015000135</gen:Numero></gen:CNPJ></Credor>
+      <TipoEmpenho></TipoEmpenho>
+      <ContaContabil>622130100</ContaContabil>
+      <MovimentoContabil><SaldoFinal>0.00</SaldoFinal></MovimentoContabil>
+    </EmissaoEmpenho>
+    <DotacaoOrcamentaria>
+      <Funcao>12</Funcao>
+      <ContaContabil>522110101</ContaContabil>
+    </DotacaoOrcamentaria>
+  </ContasCorrentes>
+</DetalheMovimentoMensal>)";
+
+struct Linha {
+    std::string tag, campos, conta, saldo;
+    int corrente;
+    friend bool operator==(const Linha&, const Linha&) = default;
+    friend void PrintTo(const Linha& l, std::ostream* s)
+    {
+        *s << l.corrente << " " << l.tag << " [" << l.campos << "] " << l.conta << " " << l.saldo;
+    }
+};
+
+std::vector<Linha> linhas(db::Dataset& qrb)
+{
+    std::vector<Linha> r;
+    for (qrb.first(); !qrb.eof(); qrb.next())
+        r.push_back({qrb.field("TAG").asText(), qrb.field("CAMPOS").asText(), qrb.field("CONTA").asText(),
+                     qrb.field("SALDOATUAL").isNull() ? "NULL" : qrb.field("SALDOATUAL").asDecimal().toString(2),
+                     qrb.field("CORRENTE").asInteger()});
+    return r;
+}
+
+TEST(CamposDocumentoXml, CadaRegistroDoDocumentoViraUmaLinhaComConteESaldo)
+{
+    const LeituraXml documento(ContasCorrentes);
+    db::Dataset qrb("Qrb");
+    CamposDocumentoXml(documento.raiz(), qrb);
+    EXPECT_EQ(qrb.recNo(), 1);
+    EXPECT_EQ(linhas(qrb),
+              (std::vector<Linha>{
+                  {"DotacaoOrcamentaria", "Orgao: 1; UO: 2; UE: 3; Funcao: 04; FonteRecursos: 01; SaldoInicial: 100.00; NatInicial: C; NatFinal: C",
+                   "522110101", "1234.56", 1},
+                  {"EmissaoEmpenho", "Tipo: 1; Numero: 46523015000135", "622130100", "0.00", 2},
+                  {"DotacaoOrcamentaria", "Funcao: 12", "522110101", "NULL", 3}}));
+
+    qrb.setIndexFieldNames("TAG;CAMPOS;CORRENTE");
+    std::vector<int> ordem;
+    for (qrb.first(); !qrb.eof(); qrb.next()) ordem.push_back(qrb.field("CORRENTE").asInteger());
+    EXPECT_EQ(ordem, (std::vector<int>{3, 1, 2})) << "the viewer's index on the dataset";
+    qrb.setIndexFieldNames("CONTA");
+    qrb.setFilterText("SALDOATUAL <>0 AND SALDOATUAL<>NULL");
+    qrb.setFiltered(true);
+    EXPECT_EQ(qrb.recordCount(), 1) << "the account-balance report's filter";
+}
+
+TEST(CamposDocumentoXml, RegistrosNaRaizLidosDeNovoSubstituemOsAnteriores)
+{
+    const LeituraXml balancete(R"(<BalanceteContabilGeral>
+      <Descritor><AnoExercicio>2022</AnoExercicio></Descritor>
+      <MovimentoMensal><CodigoContabil><ContaContabil>111110100</ContaContabil><EntidadeCtb>1</EntidadeCtb></CodigoContabil>
+        <MovimentoContabil><SaldoFinal>-10.50</SaldoFinal><NatFinal>D</NatFinal></MovimentoContabil></MovimentoMensal>
+      <DeclaracaoNegativa>N</DeclaracaoNegativa>
+    </BalanceteContabilGeral>)");
+    db::Dataset qrb("Qrb");
+    CamposDocumentoXml(LeituraXml(ContasCorrentes).raiz(), qrb);
+    qrb.close();
+    CamposDocumentoXml(balancete.raiz(), qrb);
+    EXPECT_EQ(linhas(qrb), (std::vector<Linha>{{"MovimentoMensal", "EntidadeCtb: 1; NatFinal: D", "111110100", "-10.50", 1},
+                                               {"DeclaracaoNegativa", "DeclaracaoNegativa: N", "", "NULL", 2}}));
+    EXPECT_THROW(CamposDocumentoXml(nullptr, qrb), std::invalid_argument);
+}
+
+} // namespace
+} // namespace audesp::teste
