@@ -1,7 +1,6 @@
 #include "db/DataPacket.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -269,6 +268,13 @@ bool precisaDeBase64(const FieldDef& d, std::size_t c, const std::vector<std::ve
     });
 }
 
+// A free attribute name for a field whose own name is reserved: "RowState_1", "RowState_2"...
+std::string atributoLivre(const std::string& nome, std::set<std::string>& usados)
+{
+    for (int n = 1;; ++n)
+        if (std::string livre = nome + "_" + std::to_string(n); usados.insert(livre).second) return livre;
+}
+
 std::vector<Coluna> colunas(const std::vector<FieldDef>& campos, const std::vector<std::vector<Value>>& linhas)
 {
     std::set<std::string> usados;
@@ -282,10 +288,8 @@ std::vector<Coluna> colunas(const std::vector<FieldDef>& campos, const std::vect
     }
     std::vector<Coluna> r(campos.size());
     for (std::size_t c = 0; c < campos.size(); ++c) {
-        r[c].atributo = campos[c].name;
-        for (int n = 1; nomeReservado(r[c].atributo); ++n)
-            if (const std::string livre = campos[c].name + "_" + std::to_string(n); usados.insert(livre).second)
-                r[c].atributo = livre;
+        const std::string& nome = campos[c].name;
+        r[c].atributo = nomeReservado(nome) ? atributoLivre(nome, usados) : nome;
         r[c].base64 = precisaDeBase64(campos[c], c, linhas);
     }
     return r;
