@@ -14,7 +14,8 @@ function(audesp_engine_library name folder)
   endif()
 endfunction()
 
-# One GoogleTest executable per test folder; each test is registered with CTest.
+# One GoogleTest executable per test folder; each test is registered with CTest with the caller's
+# AUDESP_TEST_ENVIRONMENT (a list of NAME=value) and requires the caller's AUDESP_TEST_FIXTURE.
 function(audesp_test_suite name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
@@ -22,6 +23,16 @@ function(audesp_test_suite name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;AUDESP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests flattens a list-valued property such as ENVIRONMENT into separate arguments
+  # (each item after the first taken for a property name), so the discovered tests get their
+  # properties from a script that CTest includes after the list of tests.
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES\n"
+    "    ENVIRONMENT [==[${AUDESP_TEST_ENVIRONMENT}]==]\n"
+    "    FIXTURES_REQUIRED [==[${AUDESP_TEST_FIXTURE}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()

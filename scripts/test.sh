@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (engine, desktop, tests, benchmarks) and runs every test.
+# Installs what is missing, builds everything (engine, desktop, tests, benchmarks) and runs every test;
+# then builds the engine and its tests once more where Qt cannot be found, and runs those, so that the
+# engine stays free of Qt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build=${AUDESP_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)"
+jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --parallel "$jobs"
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+
+engine="$build-engine"
+cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DAUDESP_DESKTOP=OFF -DAUDESP_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
+cmake --build "$engine" --parallel "$jobs"
+ctest --test-dir "$engine" --output-on-failure --parallel "$jobs" --timeout 600

@@ -18,9 +18,29 @@ constexpr __int128 limite()
     return v;
 }
 
+[[noreturn]] void foraDaFaixa()
+{
+    throw std::overflow_error("Valor decimal fora da faixa");
+}
+
 void verificaFaixa(__int128 v)
 {
-    if (v > limite() || v < -limite()) throw std::overflow_error("Valor decimal fora da faixa");
+    if (v > limite() || v < -limite()) foraDaFaixa();
+}
+
+// Products and sums that would wrap the 128-bit integer are range errors, never a wrapped value.
+__int128 vezes(__int128 a, __int128 b)
+{
+    __int128 r;
+    if (__builtin_mul_overflow(a, b, &r)) foraDaFaixa();
+    return r;
+}
+
+__int128 mais(__int128 a, __int128 b)
+{
+    __int128 r;
+    if (__builtin_add_overflow(a, b, &r)) foraDaFaixa();
+    return r;
 }
 
 std::string digitos(__int128 v)
@@ -47,32 +67,38 @@ __int128 potenciaDeDez(int k)
 
 __int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra)
 {
+    if (k < 0) throw std::out_of_range("Potência de dez fora da faixa");
     if (k == 0) return n;
+    // Every 128-bit value is below half of 10^39: a larger divisor rounds it to zero by any rule.
+    if (k > 38) return 0;
     const __int128 d = potenciaDeDez(k);
     __int128 q = n / d;
     const __int128 r = n % d;
     if (r == 0 || regra == Arredondamento::Truncar) return q;
     const __int128 absR = r < 0 ? -r : r;
-    const __int128 dobro = absR * 2;
+    // absR against what is left of d, not 2 * absR against d: the double may not fit for k = 38.
+    const __int128 resto = d - absR;
     const int sinal = n < 0 ? -1 : 1;
     bool sobe = false;
-    if (dobro > d) sobe = true;
-    else if (dobro == d) sobe = (regra == Arredondamento::MeioParaCima) || (q % 2 != 0);
+    if (absR > resto) sobe = true;
+    else if (absR == resto) sobe = (regra == Arredondamento::MeioParaCima) || (q % 2 != 0);
     if (sobe) q += sinal;
     return q;
 }
 
 Decimal Decimal::fromScaled(__int128 mantissa, int escala, Arredondamento regra)
 {
+    __int128 v;
     if (escala < 0) {
         // A negative scale multiplies (Firebird never uses it, but stay exact).
-        __int128 v = mantissa * potenciaDeDez(-escala);
-        verificaFaixa(v);
-        return fromUnits(v * fator());
+        if (mantissa == 0) return Decimal();
+        if (-escala > 38) foraDaFaixa();
+        v = vezes(vezes(mantissa, potenciaDeDez(-escala)), fator());
+    } else if (escala <= Casas) {
+        v = vezes(mantissa, potenciaDeDez(Casas - escala));
+    } else {
+        v = dividePorPotenciaDeDez(mantissa, escala - Casas, regra);
     }
-    __int128 v;
-    if (escala <= Casas) v = mantissa * potenciaDeDez(Casas - escala);
-    else v = dividePorPotenciaDeDez(mantissa, escala - Casas, regra);
     verificaFaixa(v);
     return fromUnits(v);
 }
@@ -133,7 +159,11 @@ Decimal Decimal::fromDouble(double valor, int casas)
 
 __int128 Decimal::toScaled(int escala, Arredondamento regra) const
 {
-    if (escala >= Casas) return unidades_ * potenciaDeDez(escala - Casas);
+    if (escala >= Casas) {
+        if (unidades_ == 0) return 0;
+        if (escala - Casas > 38) foraDaFaixa();
+        return vezes(unidades_, potenciaDeDez(escala - Casas));
+    }
     return dividePorPotenciaDeDez(unidades_, Casas - escala, regra);
 }
 
@@ -165,9 +195,9 @@ Decimal Decimal::multiply(const Decimal& outro, Arredondamento regra) const
     const __int128 b = outro.unidades_;
     const __int128 alto = b / fator();
     const __int128 baixo = b % fator();
-    __int128 v = a * alto;
+    __int128 v = vezes(a, alto);
     verificaFaixa(v);
-    v += dividePorPotenciaDeDez(a * baixo, Casas, regra);
+    v = mais(v, dividePorPotenciaDeDez(vezes(a, baixo), Casas, regra));
     verificaFaixa(v);
     return fromUnits(v);
 }
@@ -175,7 +205,7 @@ Decimal Decimal::multiply(const Decimal& outro, Arredondamento regra) const
 Decimal Decimal::divide(const Decimal& outro, Arredondamento regra) const
 {
     if (outro.unidades_ == 0) throw std::domain_error("Divisão por zero");
-    const __int128 num = unidades_ * fator();
+    const __int128 num = vezes(unidades_, fator());
     const __int128 den = outro.unidades_;
     __int128 q = num / den;
     const __int128 r = num % den;
@@ -195,6 +225,8 @@ Decimal Decimal::divide(const Decimal& outro, Arredondamento regra) const
 std::string Decimal::toString(int casas) const
 {
     casas = std::clamp(casas, 0, 18);
+    // Past the six held decimals only zeros follow: no need to scale (and risk the 128-bit range).
+    if (casas > Casas) return toString(Casas) + std::string(static_cast<std::size_t>(casas - Casas), '0');
     const __int128 v = toScaled(casas, Arredondamento::MeioPar);
     const bool negativo = v < 0;
     std::string s = digitos(negativo ? -v : v);
@@ -217,15 +249,18 @@ std::string Decimal::toString() const
 
 Decimal& Decimal::operator+=(const Decimal& o)
 {
-    unidades_ += o.unidades_;
-    verificaFaixa(unidades_);
+    const __int128 r = mais(unidades_, o.unidades_);
+    verificaFaixa(r);
+    unidades_ = r;
     return *this;
 }
 
 Decimal& Decimal::operator-=(const Decimal& o)
 {
-    unidades_ -= o.unidades_;
-    verificaFaixa(unidades_);
+    __int128 r;
+    if (__builtin_sub_overflow(unidades_, o.unidades_, &r)) foraDaFaixa();
+    verificaFaixa(r);
+    unidades_ = r;
     return *this;
 }
 

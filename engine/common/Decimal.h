@@ -22,8 +22,9 @@ enum class Arredondamento {
 // with the rule the caller names.
 //
 // Throws std::invalid_argument for a text that is not a number and std::overflow_error when a result
-// leaves the range of about +-1.7e32. There is no constructor from double and no implicit conversion
-// to it; `fromDouble` and `toDouble` say so at the call.
+// leaves the range of +-10^26 (no step ever wraps the 128-bit integer into a wrong value); a failed
+// operation leaves its operands unchanged. There is no constructor from double and no implicit
+// conversion to it; `fromDouble` and `toDouble` say so at the call.
 class Decimal {
 public:
     static constexpr int Casas = 6;
@@ -32,16 +33,18 @@ public:
     constexpr Decimal(int inteiro) : unidades_(static_cast<__int128>(inteiro) * fator()) {}
     constexpr Decimal(std::int64_t inteiro) : unidades_(static_cast<__int128>(inteiro) * fator()) {}
 
-    // The value mantissa * 10^-escala, as Firebird stores a scaled integer.
+    // The value mantissa * 10^-escala, as Firebird stores a scaled integer. Throws std::overflow_error
+    // when the value is out of range.
     static Decimal fromScaled(__int128 mantissa, int escala,
                               Arredondamento regra = Arredondamento::MeioPar);
     // Plain decimal text: optional sign, digits, optional point or comma and decimals.
     static Decimal parse(std::string_view texto);
-    // True and the value in `saida` when the text is a number; false otherwise.
+    // True and the value in `saida` when the text is a number in range; false otherwise (`saida` unchanged).
     static bool tryParse(std::string_view texto, Decimal& saida);
     static Decimal fromDouble(double valor, int casas = Casas);
 
-    // The mantissa at the given scale (0..18), rounded with the rule.
+    // The mantissa at the given scale (0..18), rounded with the rule. Throws std::overflow_error when
+    // it does not fit in 128 bits.
     __int128 toScaled(int escala, Arredondamento regra = Arredondamento::MeioPar) const;
     double toDouble() const;
     std::int64_t toInt64(Arredondamento regra = Arredondamento::Truncar) const;
@@ -85,7 +88,7 @@ private:
     __int128 unidades_ = 0;
 };
 
-// Divides n by 10^k with the rounding rule; k from 0 to 36.
+// Divides n by 10^k with the rounding rule; any k from 0 (a k past 38 gives 0).
 __int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra);
 __int128 potenciaDeDez(int k);
 

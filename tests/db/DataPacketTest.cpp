@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 #include "support/DatasetTestSupport.h"
 #include "common/Charset.h"
 #include "db/DataPacket.h"
 #include "db/Dataset.h"
+#include "support/PastaTemporaria.h"
 #include "support/TestDatabase.h"
 
 using namespace audesp;
@@ -130,6 +134,7 @@ struct CasoQuebrado {
     const char* nome;
     const char* xml;
     const char* mensagem;
+    friend void PrintTo(const CasoQuebrado& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class DataPacketBroken : public testing::TestWithParam<CasoQuebrado> {};
@@ -158,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoQuebrado{"TipoDesconhecido",
                      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"nested\"/></FIELDS></METADATA></DATAPACKET>",
                      "Arquivo de dados inválido: tipo de campo desconhecido 'nested' no campo X (linha 1)"},
+        CasoQuebrado{"DoctypeComEntidadeNosAtributos",
+                     "<?xml version=\"1.0\"?>\n<!DOCTYPE DATAPACKET [<!ENTITY a \"aaaaaaaaaa\">"
+                     "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                     "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>"
+                     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/>"
+                     "</FIELDS></METADATA><ROWDATA><ROW NOME=\"&e;\"/></ROWDATA></DATAPACKET>",
+                     "Arquivo de dados inválido: declaração DOCTYPE não é aceita (linha 2)"},
+        CasoQuebrado{"DoctypeExterno",
+                     "<!DOCTYPE DATAPACKET SYSTEM \"file:///etc/passwd\"><DATAPACKET><METADATA><FIELDS/></METADATA></DATAPACKET>",
+                     "Arquivo de dados inválido: declaração DOCTYPE não é aceita (linha 1)"},
         CasoQuebrado{"ValorRuim",
                      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA>\n"
                      "<ROWDATA><ROW D=\"2022-02-30\"/></ROWDATA></DATAPACKET>",
@@ -226,4 +241,161 @@ TEST(DataPacket, StoredInABlobOfXmlForFilesAndReadBack)
     copia.first();
     EXPECT_EQ(copia.field("DESCRICAO").asText(), "Receitas Orçamentárias");
     EXPECT_EQ(copia.field("VALOR").asDecimal(), Decimal::parse("1234567.89"));
+}
+
+TEST(DataPacket, ADoctypeIsRefusedWithoutExpandingItsEntities)
+{
+    // Nine levels of ten: a billion characters in one attribute if anything expanded them.
+    std::string entidades = "<!ENTITY e0 \"aaaaaaaaaa\">";
+    for (int nivel = 1; nivel <= 9; ++nivel) {
+        std::string corpo;
+        for (int i = 0; i < 10; ++i) corpo += "&e" + std::to_string(nivel - 1) + ";";
+        entidades += "<!ENTITY e" + std::to_string(nivel) + " \"" + corpo + "\">";
+    }
+    const std::string xml = "<!DOCTYPE DATAPACKET [" + entidades + "]><DATAPACKET><METADATA><FIELDS>"
+                            "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/></FIELDS></METADATA>"
+                            "<ROWDATA><ROW NOME=\"&e9;&e9;\"/></ROWDATA></DATAPACKET>";
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(std::string(erroDe([&] { DataPacket::fromXml(xml); }).what()),
+              "Arquivo de dados inválido: declaração DOCTYPE não é aceita (linha 1)");
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+}
+
+// Values and field names that were written but did not read back: each must come back equal, in
+// a row between two others that must stay as they were.
+struct CasoIdaEVolta {
+    const char* nome;
+    std::function<FieldDef()> campo;
+    std::function<Value()> valor;
+    friend void PrintTo(const CasoIdaEVolta& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class DataPacketIdaEVolta : public testing::TestWithParam<CasoIdaEVolta> {};
+
+TEST_P(DataPacketIdaEVolta, EveryPacketWrittenLoadsBackEqual)
+{
+    const FieldDef campo = GetParam().campo();
+    const Value valor = GetParam().valor();
+    PastaTemporaria pasta;
+    Dataset origem("CdsOrigem");
+    origem.setFieldDefs({FieldDef::of("ID", FieldType::Int32), campo, FieldDef::text("DEPOIS", 10)});
+    origem.createDataSet();
+    for (int id = 1; id <= 3; ++id) {
+        origem.append();
+        origem.field("ID").setInteger(id);
+        if (id == 2) origem.field(campo.name).setValue(valor);
+        origem.field("DEPOIS").setText("fim " + std::to_string(id));
+        origem.post();
+    }
+    ASSERT_EQ(origem.recordCount(), 3);
+    origem.saveToFile(pasta / "ida.xml");
+
+    Dataset copia("CdsCopia");
+    copia.loadFromFile(pasta / "ida.xml");
+    ASSERT_EQ(copia.fieldCount(), 3);
+    EXPECT_EQ(copia.fieldAt(1).name(), campo.name);
+    EXPECT_EQ(copia.fieldDef(1).type, campo.type);
+    ASSERT_EQ(copia.recordCount(), 3);
+    copia.first();
+    for (int id = 1; id <= 3; ++id, copia.next()) {
+        EXPECT_EQ(copia.field("ID").asInteger(), id);
+        EXPECT_EQ(copia.field("DEPOIS").asText(), "fim " + std::to_string(id));
+        if (id == 2) EXPECT_TRUE(copia.fieldAt(1).value() == valor) << "o valor voltou diferente";
+        else EXPECT_TRUE(copia.fieldAt(1).isNull());
+    }
+    EXPECT_EQ(copia.saveToBytes().data, origem.saveToBytes().data);
+}
+
+namespace {
+
+std::function<FieldDef()> texto(const char* nome = "TEXTO", int tamanho = 0)
+{
+    return [=] { return FieldDef::text(nome, tamanho); };
+}
+
+std::function<FieldDef()> campoDe(FieldType tipo, const char* nome = "CAMPO")
+{
+    return [=] { return FieldDef::of(nome, tipo); };
+}
+
+std::function<Value()> valor(Value v)
+{
+    return [v] { return v; };
+}
+
+// More than the 10 MB that an XML parser takes in one value by default, with accents.
+std::string textoGrande()
+{
+    std::string s;
+    while (s.size() < 11'000'000) s += "Relação de empenhos número " + std::to_string(s.size()) + "\n";
+    return s;
+}
+
+std::string todosOsBytes(std::size_t tamanho)
+{
+    std::string s(tamanho, '\0');
+    for (std::size_t i = 0; i < tamanho; ++i) s[i] = static_cast<char>(i * 7 % 256);
+    return s;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DataPacketIdaEVolta,
+    testing::Values(
+        CasoIdaEVolta{"CaracteresDeControle", texto(), valor(std::string("a\x01" "b\x1f" "c\x7f" "d\x0b"))},
+        CasoIdaEVolta{"ByteNulo", texto("NOME", 10), valor(std::string("ab\0cd", 5))},
+        CasoIdaEVolta{"Utf8Invalido", texto(), valor(std::string("Jo\xe3o \xc3\x28 \xff"))},
+        CasoIdaEVolta{"Utf8SobrelongoESurrogate", texto(), valor(std::string("\xc0\xaf \xed\xa0\x80"))},
+        CasoIdaEVolta{"NaoCaractereFFFE", texto(), valor(std::string("a\xef\xbf\xbe" "b"))},
+        CasoIdaEVolta{"ControleEmCampoDeTamanhoFixo",
+                      [] { FieldDef d = FieldDef::text("SIGLA", 4); d.type = FieldType::FixedText; return d; },
+                      valor(std::string("S\x02P"))},
+        CasoIdaEVolta{"BrancosQuebrasETabulacao", texto(), valor(std::string("  a\r\nb\tc\rd  "))},
+        CasoIdaEVolta{"TextoVazio", texto(), valor(std::string())},
+        CasoIdaEVolta{"TextoDeMaisDe10MB", texto(), textoGrande},
+        CasoIdaEVolta{"MemoDeMaisDe10MB", campoDe(FieldType::Memo), textoGrande},
+        CasoIdaEVolta{"MemoComControleEUtf8Invalido", campoDe(FieldType::Memo), valor(std::string("x\x01\xff\0y", 5))},
+        CasoIdaEVolta{"BlobDeMaisDe10MB", campoDe(FieldType::Blob), [] { return Value(Bytes{todosOsBytes(8'000'000)}); }},
+        CasoIdaEVolta{"CampoRowState", texto("RowState"), valor(std::string("2"))},
+        CasoIdaEVolta{"CampoRowStateInteiro", campoDe(FieldType::Int32, "RowState"), valor(std::int64_t{8})},
+        CasoIdaEVolta{"CampoXmlns", texto("xmlns"), valor(std::string("http://www.tce.sp.gov.br/audesp"))},
+        CasoIdaEVolta{"HoraComDecimosDeMilesimo", campoDe(FieldType::Time), valor(Time(23, 59, 59, 9999))},
+        CasoIdaEVolta{"DataEHoraComDecimosDeMilesimo", campoDe(FieldType::DateTime),
+                      valor(DateTime{Date(2024, 2, 29), Time(0, 0, 0, 1)})},
+        CasoIdaEVolta{"RealExtremo", campoDe(FieldType::Float), valor(std::numeric_limits<double>::denorm_min())},
+        CasoIdaEVolta{"RealInfinito", campoDe(FieldType::Float), valor(-std::numeric_limits<double>::infinity())},
+        CasoIdaEVolta{"DecimalNoLimite", [] { return FieldDef::decimal("VALOR", 32, 6); },
+                      valor(Decimal::parse("-99999999999999999999999999.999999"))}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(DataPacket, ReservedNamesKeepTheirFieldBesideAnotherOfTheFreeName)
+{
+    DataPacket p;
+    p.fields = {FieldDef::text("RowState", 5), FieldDef::text("RowState_1", 5), FieldDef::text("xmlns", 5)};
+    p.rows = {{std::string("a"), std::string("b"), std::string("c")}};
+    const DataPacket lido = DataPacket::fromXml(p.toXml());
+    ASSERT_EQ(lido.fields.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(lido.fields[i].name, p.fields[i].name);
+        EXPECT_EQ(lido.rows.at(0).at(i), p.rows[0][i]);
+    }
+}
+
+TEST(DataPacket, FieldNamesThatCannotBeWrittenAreRefusedBeforeWriting)
+{
+    for (const std::string& nome : {std::string("SALDO ANT"), std::string("A:B"), std::string("1ANO"), std::string("Nº"),
+                                   std::string("C\xff"), std::string()}) {
+        DataPacket p;
+        p.fields = {FieldDef::text(nome, 5)};
+        EXPECT_EQ(std::string(erroDe([&] { p.toXml(); }).what()),
+                  "O campo '" + nome + "' tem um nome que não pode ser gravado no arquivo de dados");
+    }
+    DataPacket dobrado;
+    dobrado.fields = {FieldDef::text("ID", 5), FieldDef::of("ID", FieldType::Int32)};
+    EXPECT_EQ(std::string(erroDe([&] { dobrado.toXml(); }).what()),
+              "O campo 'ID' aparece mais de uma vez e não pode ser gravado no arquivo de dados");
+    DataPacket acentuado;
+    acentuado.fields = {FieldDef::text("DESCRIÇÃO", 5), FieldDef::text("id", 5), FieldDef::text("ID", 5)};
+    EXPECT_EQ(DataPacket::fromXml(acentuado.toXml()).fields[0].name, "DESCRIÇÃO");
 }

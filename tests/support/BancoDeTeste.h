@@ -37,21 +37,15 @@ private:
     std::unique_ptr<BancoDeTesteAvulso> banco_;
 };
 
-// A new chart-of-accounts database (scripts of db/schema/pcasp) in a folder of its own, removed at
-// the end.
+// A copy of the chart-of-accounts database (scripts of db/schema/pcasp) for one test.
 class BancoPlano {
 public:
-    BancoPlano();
-    ~BancoPlano();
-    BancoPlano(const BancoPlano&) = delete;
-    BancoPlano& operator=(const BancoPlano&) = delete;
-    db::Connection& conexao() { return *conexao_; }
-    db::ConnectionParams parametros() const { return teste::TestDatabase::paramsFor(arquivo_); }
+    BancoPlano() : banco_("pcasp") {}
+    db::Connection& conexao() { return banco_.connection(); }
+    db::ConnectionParams parametros() const { return banco_.params(); }
 
 private:
-    std::filesystem::path pasta_;
-    std::filesystem::path arquivo_;
-    std::unique_ptr<db::Connection> conexao_;
+    teste::TestDatabase banco_;
 };
 
 } // namespace audesp::teste

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <sstream>
 #include <system_error>
@@ -72,70 +72,73 @@ void removePastasAbandonadas()
     }
 }
 
-// The template of this process, built on first use and removed when the process ends.
-class Modelo {
+fs::path pastaDoSchema(const std::string& subpasta)
+{
+    return subpasta.empty() ? fs::path(AUDESP_SCHEMA_DIR) : fs::path(AUDESP_SCHEMA_DIR) / subpasta;
+}
+
+std::vector<fs::path> scripts(const fs::path& pasta)
+{
+    std::vector<fs::path> r;
+    std::error_code ec;
+    if (!fs::is_directory(pasta, ec)) return r;
+    for (const auto& e : fs::directory_iterator(pasta))
+        if (e.is_regular_file() && e.path().extension() == ".sql") r.push_back(e.path());
+    std::sort(r.begin(), r.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return r;
+}
+
+// The templates of a test program started without the fixture: each built on first use into a
+// folder of the process, removed when the process ends.
+class ModelosDoProcesso {
 public:
-    explicit Modelo(const fs::path& pastaScripts)
+    ModelosDoProcesso()
     {
         removePastasAbandonadas();
         pasta_ = TestDatabase::newTempFolder("audesp-template");
-        arquivo_ = pasta_ / "MODELO.FDB";
-        try {
-            db::Connection::createDatabase(TestDatabase::paramsFor(arquivo_)).close();
-            escritaAssincrona(arquivo_);
-            db::Connection c(TestDatabase::paramsFor(arquivo_));
-            for (const fs::path& script : scripts(pastaScripts)) {
-                try {
-                    c.executeScript(leArquivo(script));
-                } catch (db::DbError& e) {
-                    e.addContext("no arquivo " + script.string());
-                    throw;
-                }
-            }
-            c.close();
-        } catch (...) {
-            std::error_code ec;
-            fs::remove_all(pasta_, ec);
-            throw;
-        }
     }
-    ~Modelo()
+    ~ModelosDoProcesso()
     {
         std::error_code ec;
         fs::remove_all(pasta_, ec);
     }
-    const fs::path& arquivo() const { return arquivo_; }
+    ModelosDoProcesso(const ModelosDoProcesso&) = delete;
+    ModelosDoProcesso& operator=(const ModelosDoProcesso&) = delete;
+
+    fs::path arquivo(const std::string& subpasta)
+    {
+        const fs::path arquivo = TestDatabase::templateFile(pasta_, subpasta);
+        if (prontos_.insert(subpasta).second) {
+            try {
+                TestDatabase::buildTemplate(subpasta, arquivo);
+            } catch (...) {
+                prontos_.erase(subpasta);
+                throw;
+            }
+        }
+        return arquivo;
+    }
 
 private:
-    static std::vector<fs::path> scripts(const fs::path& pasta)
-    {
-        std::vector<fs::path> r;
-        std::error_code ec;
-        if (!fs::is_directory(pasta, ec)) return r;
-        for (const auto& e : fs::directory_iterator(pasta))
-            if (e.is_regular_file() && e.path().extension() == ".sql") r.push_back(e.path());
-        std::sort(r.begin(), r.end(), [](const fs::path& a, const fs::path& b) {
-            return a.filename().string() < b.filename().string();
-        });
-        return r;
-    }
-
     fs::path pasta_;
-    fs::path arquivo_;
+    std::set<std::string> prontos_;
 };
 
-const Modelo& modelo(const std::string& subpasta)
+fs::path modelo(const std::string& subpasta)
 {
-    // One template per schema folder, kept for the whole process.
-    static std::map<std::string, std::unique_ptr<Modelo>> modelos;
-    auto& m = modelos[subpasta];
-    if (!m) {
-        const fs::path pasta = subpasta.empty() ? fs::path(AUDESP_SCHEMA_DIR) : fs::path(AUDESP_SCHEMA_DIR) / subpasta;
-        if (!subpasta.empty() && !fs::is_directory(pasta))
-            throw std::invalid_argument("Pasta de scripts inexistente: " + pasta.string());
-        m = std::make_unique<Modelo>(pasta);
+    if (!subpasta.empty() && !fs::is_directory(pastaDoSchema(subpasta)))
+        throw std::invalid_argument("Pasta de scripts inexistente: " + pastaDoSchema(subpasta).string());
+    if (const char* pasta = std::getenv("AUDESP_TEST_TEMPLATES"); pasta && *pasta) {
+        const fs::path arquivo = TestDatabase::templateFile(pasta, subpasta);
+        if (!fs::is_regular_file(arquivo))
+            throw std::runtime_error("O banco modelo " + arquivo.string() +
+                                     " não existe: o teste TestDatabase.BuildTemplates não rodou ou falhou");
+        return arquivo;
     }
-    return *m;
+    static ModelosDoProcesso modelos;
+    return modelos.arquivo(subpasta);
 }
 
 } // namespace
@@ -158,11 +161,47 @@ db::ConnectionParams TestDatabase::paramsFor(const fs::path& arquivo)
     return p;
 }
 
+std::vector<std::string> TestDatabase::schemaFolders()
+{
+    std::vector<std::string> r{""};
+    for (const auto& e : fs::directory_iterator(AUDESP_SCHEMA_DIR))
+        if (e.is_directory()) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+fs::path TestDatabase::templateFile(const fs::path& pasta, const std::string& subpasta)
+{
+    return pasta / (subpasta.empty() ? std::string("MODELO.FDB") : "MODELO-" + subpasta + ".FDB");
+}
+
+void TestDatabase::buildTemplate(const std::string& subpasta, const fs::path& arquivo)
+{
+    try {
+        db::Connection::createDatabase(paramsFor(arquivo)).close();
+        escritaAssincrona(arquivo);
+        db::Connection c(paramsFor(arquivo));
+        for (const fs::path& script : scripts(pastaDoSchema(subpasta))) {
+            try {
+                c.executeScript(leArquivo(script));
+            } catch (db::DbError& e) {
+                e.addContext("no arquivo " + script.string());
+                throw;
+            }
+        }
+        c.close();
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(arquivo, ec);
+        throw;
+    }
+}
+
 TestDatabase::TestDatabase() : TestDatabase(std::string()) {}
 
 TestDatabase::TestDatabase(const std::string& subpasta)
 {
-    const fs::path& origem = modelo(subpasta).arquivo();
+    const fs::path origem = modelo(subpasta);
     pasta_ = newTempFolder();
     arquivo_ = pasta_ / "TESTE.FDB";
     try {

@@ -13,6 +13,7 @@
 
 #include <libxml/parser.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -393,9 +394,10 @@ class PastaTemporaria : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pasta = std::filesystem::temp_directory_path() /
-                ("test_xml_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterized test's name holds a slash: one folder, not a folder in a folder left behind.
+        std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(nome.begin(), nome.end(), '/', '_');
+        pasta = std::filesystem::temp_directory_path() / ("test_xml_" + std::to_string(getpid()) + "_" + nome);
         std::filesystem::create_directories(pasta);
     }
     void TearDown() override { std::filesystem::remove_all(pasta); }
