@@ -33,6 +33,7 @@ public:
     void TearDown() override;
 
     TDM& dm();
+    db::Connection& plano() { return plano_->conexao(); }
     TdmMensais& mensais();
     // A new engine with only the named steps (the one in use is dropped).
     TdmMensais& mensaisCom(const std::vector<std::string>& etapas);
