@@ -27,13 +27,14 @@ public:
     // A click on a cell: the columns 1 "Sim" and 2 "Não" toggle their mark.
     void DBGrid3CellClick(int linha, int coluna);
     void BtnOkClick();
+    // Escape or closing: refused while some month is listed.
+    void reject() override;
 
     QTableWidget* DBGrid3;
     QPushButton* BtnOk;
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void reject() override;
 
 private:
     void preenche();
