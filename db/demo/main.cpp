@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
         {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
+            PreencheMovimentoMensal(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
