@@ -101,7 +101,12 @@ void ExecucaoMensal::executa()
     conclui();
 }
 
-bool ExecucaoMensal::pendente(DocumentoMensal documento) { return dm_.Marcado(documento) && !dm_.CANCELA(); }
+bool ExecucaoMensal::pendente(DocumentoMensal documento)
+{
+    if (!dm_.Marcado(documento)) return false;
+    dm_.ProcessaMensagens();  // a press of "Cancelar" between two documents counts before the next one
+    return !dm_.CANCELA();
+}
 
 bool ExecucaoMensal::memoComErros()
 {

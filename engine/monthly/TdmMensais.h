@@ -180,7 +180,8 @@ public:
     static FormatSettings Formato() { return FormatSettings{}; }
     static std::string FormataValor(std::string_view formato, const Decimal& valor);
 
-    // --- code lookups and checks (a failing check sets the current row to state 0) ---
+    // --- code lookups and checks (a failing check sets the current row to state 0; the resource-link
+    // checks throw std::logic_error when no Verificacoes are installed) ---
     int RETORNA_ENTIDADE(const std::string& E);
     int RETORNA_ENTIDADE_KOVA(const std::string& E);
     // An empty code becomes "001"; true when it is one of the court's bank codes (whole codes only).

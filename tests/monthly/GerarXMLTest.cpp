@@ -158,6 +158,18 @@ TEST_F(GerarXMLTest, CancelamentoConfirmadoNumaEtapaNaoComecaOutroDocumento)
     EXPECT_TRUE(tela.botaoGerarVisivel);
 }
 
+TEST_F(GerarXMLTest, CancelamentoEntreDocumentosNaoComecaOProximo)
+{
+    etapas.aoChamar("ContasContabeis", [this](TdmMensais&) {
+        tela.aoProcessarEventos = [this] { tela.pedeCancelamento(); };  // pressed after the step returned
+    });
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"}) << "no question between documents";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
 TEST_F(GerarXMLTest, CancelamentoRecusadoLimpaOPedidoEAExecucaoSegue)
 {
     etapas.aoChamar("ContasContabeis", [this](TdmMensais& dm) {
