@@ -234,6 +234,22 @@ TEST_F(VerificacaoMensalTest, EncerramentosForaDe31DeDezembroSaoApagadosMesmoQua
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022") << "lock put back";
 }
 
+TEST_F(VerificacaoMensalTest, TravaDoDiarioVoltaQuandoAExclusaoDosEncerramentosFalha)
+{
+    lanca(33, Date(2022, 6, 30), "111110100");
+    conexao().executeScript("CREATE EXCEPTION E_TESTE_DIARIO 'Diário protegido';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TBD_TESTE_DIARIO FOR CONDIA_TCE ACTIVE BEFORE DELETE POSITION 0 AS\n"
+                            "BEGIN EXCEPTION E_TESTE_DIARIO; END^\n"
+                            "SET TERM ; ^\n");
+    marca({DocumentoMensal::Cadastros});
+    EXPECT_THROW(mensais().GerarXML(), db::DbError);
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022") << "the lock is not lost";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE IE = 33"), 1);
+    EXPECT_TRUE(etapas.chamadas().empty());
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+}
+
 TEST_F(VerificacaoMensalTest, PastaInexistenteCriadaQuandoOUsuarioAceita)
 {
     const auto nova = pasta() / "saida" / "2022";
