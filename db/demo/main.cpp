@@ -14,6 +14,7 @@
 
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
+#include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
+            PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
         }
         {

@@ -13,6 +13,7 @@
 #include "app/TDMImg.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
+#include "monthly/Tfrmmensais.h"
 #include "services/Analytics.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
@@ -216,6 +217,11 @@ void InicioAudesp::defineTarefas()
         auto* config = new Tfrmpath(*dm_, grid_.get());
         registraTela(config->objectName());
         return config;
+    });
+    janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] {
+        auto* mensais = new Tfrmmensais(*dm_);
+        registraTela(mensais->objectName());
+        return mensais;
     });
     janela_->defineAcao(QStringLiteral("BTNCOLETOR"), [this] { abreColetor(); });
     janela_->defineAcao(QStringLiteral("BTNSITETCE"), [this] { abreSiteTce(); });

@@ -72,7 +72,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
     struct Botao { const char* nome; QString texto; bool habilitado; };
     for (const Botao& b : {Botao{"BTNCONFIG", QStringLiteral("Config. Iniciais  "), true},
                            Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), false},
-                           Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), false},
+                           Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
                            Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), false},
                            Botao{"btnlicit", QStringLiteral("Licitações"), false},
                            Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), false},

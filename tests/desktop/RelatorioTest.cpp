@@ -21,27 +21,12 @@
 #include "support/DiscoCheio.h"
 #include "support/PastaTemporaria.h"
 #include "support/RelatorioTeste.h"
+#include "TextoPdf.h"
 
 namespace {
 
 using namespace audesp::relatorio;
 using audesp::teste::BalanceteDeTeste;
-
-// The text of a PDF file, as pdftotext reads it.
-QString textoDoPdf(const QString& arquivo)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-void esperaContem(const QString& texto, const QStringList& trechos)
-{
-    for (const auto& t : trechos)
-        EXPECT_TRUE(texto.contains(t)) << t.toStdString() << " missing from:\n" << texto.toStdString();
-}
 
 // A trial balance of the test town: the client record in the page header and the entity's
 // signatures under the total, as the program prints them.

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "services/TTela.h"
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class TEvTimeEdit;
+
+// The screen of a long run over a task window's widgets: the step label, the file list (a tree of
+// one level: caption, "Regs.", "Descrição" and the state icon), the step and overall progress bars,
+// the error memo, the log pages, the seven part selectors, the elapsed-time timer with its start-time
+// edit, and the generate and cancel buttons that share one place (hiding the generate button shows
+// the cancel button). Events are processed in processaEventos, so the window stays responsive and the
+// cancel button can be pressed in the middle of a step.
+class TelaQt : public QObject, public audesp::TTela
+{
+    Q_OBJECT
+public:
+    struct Controles {
+        QLabel* lblarqatu = nullptr;
+        QTreeWidget* lstArqs = nullptr;
+        QProgressBar* Progresso = nullptr;
+        QProgressBar* Progtotal = nullptr;
+        QPlainTextEdit* Memo1 = nullptr;
+        QTabWidget* page = nullptr;
+        QPushButton* btnGerar = nullptr;
+        QPushButton* btnCancelar = nullptr;
+        TEvTimeEdit* EditTempo = nullptr;
+        std::array<QCheckBox*, 7> partes{};
+        QTimer* Timer1 = nullptr;
+    };
+
+    explicit TelaQt(Controles controles, QObject* parent = nullptr);
+
+    // The icon of a state of the file list (also the legend's pictures).
+    static QIcon IconeStatus(audesp::StatusArquivo status);
+
+    void alteraLabel(const std::string& texto) override;
+    std::string label() const override;
+    int adicionaLinha(const audesp::LinhaArquivo& linha) override;
+    void alteraStatus(int indice, audesp::StatusArquivo status) override;
+    int quantidadeLinhas() const override;
+    audesp::LinhaArquivo linha(int indice) const override;
+    void limpaLista() override;
+    audesp::Progresso progresso(audesp::BarraProgresso barra) const override;
+    void defineProgresso(audesp::BarraProgresso barra, audesp::Progresso valor) override;
+    void adicionaLinhaMemo(const std::string& texto) override;
+    std::string textoMemo() const override;
+    void limpaMemo() override;
+    void mostraPagina(int indice) override;
+    bool parteMarcada(int numero) const override;
+    void ativaCronometro(bool ativo) override;
+    void mostraBotaoGerar(bool mostrar) override;
+    bool cancelamentoPedido() const override { return cancelar_; }
+    void limpaCancelamento() override { cancelar_ = false; }
+    void processaEventos() override;
+    void mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo) override;
+    audesp::ResultadoModal pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
+                                    audesp::Botao padrao) override;
+
+    // The cancel button: the run sees the request at its next cancel point.
+    void pedeCancelamento() { cancelar_ = true; }
+    bool executando() const { return executando_; }
+    QDateTime inicio() const { return inicio_; }
+
+    // How messages and questions are shown: message boxes with the run's captions; tests replace them.
+    std::function<void(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)> mostraMensagem;
+    std::function<audesp::ResultadoModal(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
+                                         audesp::Botao padrao)>
+        fazPergunta;
+
+signals:
+    // A run started (the generate button was hidden) or ended.
+    void execucaoMudou(bool executando);
+
+private:
+    QProgressBar* barra(audesp::BarraProgresso barra) const;
+
+    Controles c_;
+    std::vector<std::string> memo_;
+    audesp::Progresso etapa_;
+    audesp::Progresso total_;
+    QDateTime inicio_;
+    bool cancelar_ = false;
+    bool executando_ = false;
+};

@@ -1,0 +1,738 @@
+#include "monthly/Tfrmmensais.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/TFrmPrincipalAudesp.h"
+#include "common/Formatacao.h"
+#include "common/TelaQt.h"
+#include "common/Texto.h"
+#include "controls/TEvTimeEdit.h"
+#include "data/TDM.h"
+#include "lookups/TFrmPesquisaEmpresa.h"
+#include "monthly/TFrmArmazenado.h"
+#include "report/Pipelines.h"
+#include "report/RelatorioErros.h"
+#include "reports/ImprimeRelatorio.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
+
+using audesp::DocumentoMensal;
+using audesp::DocumentoPrevidencia;
+
+namespace {
+
+QString q(const std::string& texto) { return QString::fromStdString(texto); }
+
+const char* const Meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                             "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro",
+                             "13º Encerramento Parcial", "14º Encerramento Final"};
+
+const char* const Documentos[] = {"CADASTROS-CONTABEIS", "CONTA-CONTABIL", "CONTA-CORRENTE", "CONCILIAÇÃO BANCÁRIA",
+                                  "INSTIT. PREVIDÊNCIA"};
+
+struct CaixaPrevidencia {
+    const char* nome;
+    const char* texto;
+};
+const CaixaPrevidencia CaixasPrevidencia[] = {
+    {"ckcadfundo", "Cadastro dos Fundos de Invest."},     {"ckmovfundo", "Movimento dos Fundos de Invest."},
+    {"ckRecFundo", "Receita Previdênciaria (DRPA)"},      {"CKRENT", "Rentabilidade Investimentos (DREI)"},
+    {"CkCadParc", "Cadastro Parcelamento com RPPS"},      {"CkMovParc", "Movimento Parcelamento com RPPS"},
+};
+
+std::size_t indice(DocumentoMensal d) { return static_cast<std::size_t>(d); }
+std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
+
+QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget* parent)
+    : QWidget(parent), dm_(dm), etapas_(std::move(etapas))
+{
+    setObjectName(QStringLiteral("frmmensais"));
+    setWindowTitle(QStringLiteral("Movimentos Contábeis"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
+    montaEscolhas(this);
+    montaDocumentos(this);
+    montaLogs(this);
+    montaRodape(this);
+
+    TelaQt::Controles c;
+    c.lblarqatu = lblarqatu;
+    c.lstArqs = lstArqs;
+    c.Progresso = Progresso;
+    c.Progtotal = Progtotal;
+    c.Memo1 = Memo1;
+    c.page = RzPageControl1;
+    c.btnGerar = btngerar;
+    c.btnCancelar = BtnCancelar;
+    c.EditTempo = evinicio;
+    c.partes = partes;
+    c.Timer1 = Timer1;
+    tela_ = new TelaQt(c, this);
+    connect(tela_, &TelaQt::execucaoMudou, this, [this](bool executando) {
+        if (auto* principal = qobject_cast<TFrmPrincipalAudesp*>(window()))
+            principal->setExecutandoMensal(executando);
+    });
+
+    pesquisaEntidade = [this]() -> std::optional<audesp::EntidadeMensal> {
+        TFrmPesquisaEmpresa pesquisa(this);
+        pesquisa.cdsLocEmpresa().setCommandText(audesp::TdmMensais::SqlPesquisaEntidades());
+        if (pesquisa.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return audesp::EntidadeMensal{pesquisa.cdsLocEmpresa().field("EMPRESA").asText(),
+                                      pesquisa.cdsLocEmpresa().field("NOME").asText()};
+    };
+}
+
+Tfrmmensais::~Tfrmmensais() = default;
+
+void Tfrmmensais::montaEscolhas(QWidget* pai)
+{
+    auto* grade = new QGridLayout;
+    RzMes = new QComboBox(pai);
+    RzMes->setObjectName(QStringLiteral("RzMes"));
+    for (const char* m : Meses)
+        RzMes->addItem(QString::fromUtf8(m));
+    RzMes->setMaxVisibleItems(14);
+    RzMes->setCurrentIndex(-1);
+    COMBOTIPO = new QComboBox(pai);
+    COMBOTIPO->setObjectName(QStringLiteral("COMBOTIPO"));
+    COMBOTIPO->addItems({QStringLiteral("BALANCETE-ISOLADO"), QStringLiteral("BALANCETE-CONJUNTO")});
+    COMBOTIPO->setCurrentIndex(-1);
+    grade->addWidget(new QLabel(QStringLiteral("Mês de Referência"), pai), 0, 0);
+    grade->addWidget(RzMes, 1, 0);
+    grade->addWidget(new QLabel(QStringLiteral("Tipo de Pacote a ser gerado"), pai), 0, 1);
+    grade->addWidget(COMBOTIPO, 1, 1);
+
+    PnEntidade = new QFrame(pai);
+    PnEntidade->setObjectName(QStringLiteral("PnEntidade"));
+    auto* entidade = new QHBoxLayout(PnEntidade);
+    entidade->addWidget(new QLabel(QStringLiteral("Entidade"), PnEntidade));
+    editempresa = new QLineEdit(PnEntidade);
+    editempresa->setObjectName(QStringLiteral("editempresa"));
+    editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editempresa));
+    editempresa->setMaximumWidth(80);
+    editempresa->installEventFilter(this);
+    btnconsultaPre = new QToolButton(PnEntidade);
+    btnconsultaPre->setObjectName(QStringLiteral("btnconsultaPre"));
+    btnconsultaPre->setText(QStringLiteral("..."));
+    btnconsultaPre->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
+    labelempresa = new QLabel(PnEntidade);
+    labelempresa->setObjectName(QStringLiteral("labelempresa"));
+    entidade->addWidget(editempresa);
+    entidade->addWidget(btnconsultaPre);
+    entidade->addWidget(labelempresa, 1);
+    PnEntidade->hide();
+    grade->addWidget(PnEntidade, 1, 2);
+
+    pnlNENTIDADE = new QFrame(pai);
+    pnlNENTIDADE->setObjectName(QStringLiteral("pnlNENTIDADE"));
+    auto* nome = new QHBoxLayout(pnlNENTIDADE);
+    NENTIDADE = new QLabel(pnlNENTIDADE);
+    NENTIDADE->setObjectName(QStringLiteral("NENTIDADE"));
+    nome->addWidget(NENTIDADE);
+    pnlNENTIDADE->hide();
+    grade->addWidget(pnlNENTIDADE, 1, 3);
+    grade->setColumnStretch(3, 1);
+    static_cast<QVBoxLayout*>(layout())->addLayout(grade);
+
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
+    connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
+    connect(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
+}
+
+void Tfrmmensais::montaDocumentos(QWidget* pai)
+{
+    auto* caixa = static_cast<QVBoxLayout*>(layout());
+    caixa->addWidget(faixa(QStringLiteral("Balancetes Mensais"), "lblBalancetes", pai));
+    auto* linha = new QHBoxLayout;
+    RzCheckList1 = new QListWidget(pai);
+    RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
+    RzCheckList1->setMaximumHeight(110);
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
+        if (!etapas_.disponivel(static_cast<DocumentoMensal>(d)))
+            continue;
+        auto* item = new QListWidgetItem(QString::fromUtf8(Documentos[d]), RzCheckList1);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Unchecked);
+        itens_[static_cast<std::size_t>(d)] = item;
+    }
+    linha->addWidget(RzCheckList1, 1);
+    auto* previdencia = new QGridLayout;
+    for (int p = 0; p < audesp::QuantidadeDocumentosPrevidencia; ++p) {
+        const auto documento = static_cast<DocumentoPrevidencia>(p);
+        if (!etapas_.disponivel(documento))
+            continue;
+        auto* c = new QCheckBox(QString::fromUtf8(CaixasPrevidencia[p].texto), pai);
+        c->setObjectName(QLatin1String(CaixasPrevidencia[p].nome));
+        c->hide();
+        previdencia->addWidget(c, p % 3, p / 3);
+        caixas_[static_cast<std::size_t>(p)] = c;
+        connect(c, &QCheckBox::clicked, this, [this, documento] { caixaPrevidenciaClicada(documento); });
+    }
+    linha->addLayout(previdencia);
+    caixa->addLayout(linha);
+    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { RzCheckList1Change(i); });
+}
+
+void Tfrmmensais::montaLogs(QWidget* pai)
+{
+    RzPageControl1 = new QTabWidget(pai);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    lstArqs = new QTreeWidget(RzPageControl1);
+    lstArqs->setObjectName(QStringLiteral("lstArqs"));
+    lstArqs->setRootIsDecorated(false);
+    lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
+    lstArqs->setColumnWidth(0, 320);
+    lstArqs->setColumnWidth(2, 210);
+    RzPageControl1->addTab(lstArqs, QStringLiteral("Log Arquivos"));
+
+    auto* erros = new QWidget(RzPageControl1);
+    auto* colunas = new QVBoxLayout(erros);
+    colunas->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
+    Memo1 = new QPlainTextEdit(erros);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setStyleSheet(QStringLiteral("color: red;"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    colunas->addWidget(Memo1);
+    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    colunas->addWidget(BitBtn1, 0, Qt::AlignRight);
+    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
+    RzPageControl1->setCurrentIndex(1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void Tfrmmensais::montaRodape(QWidget* pai)
+{
+    auto* rodape = new QGridLayout;
+    auto* legenda = new QHBoxLayout;
+    const std::pair<audesp::StatusArquivo, const char*> itens[] = {
+        {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+        {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
+        {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
+        {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
+    for (const auto& [status, texto] : itens) {
+        auto* icone = new QLabel(pai);
+        icone->setPixmap(TelaQt::IconeStatus(status).pixmap(16, 16));
+        legenda->addWidget(icone);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), pai));
+    }
+    legenda->addStretch();
+    rodape->addLayout(legenda, 0, 0, 1, 3);
+
+    lblarqatu = new QLabel(QStringLiteral("Status"), pai);
+    lblarqatu->setObjectName(QStringLiteral("lblarqatu"));
+    Progresso = new QProgressBar(pai);
+    Progresso->setObjectName(QStringLiteral("Progresso"));
+    Progtotal = new QProgressBar(pai);
+    Progtotal->setObjectName(QStringLiteral("Progtotal"));
+    for (QProgressBar* b : {Progresso, Progtotal}) {
+        b->setRange(0, 1);
+        b->setValue(0);
+        b->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                        "stop:0 #008080, stop:1 #40c0c0); }"));
+    }
+    rodape->addWidget(lblarqatu, 1, 0, 1, 3);
+    rodape->addWidget(Progresso, 2, 0, 1, 3);
+    rodape->addWidget(Progtotal, 3, 0, 1, 3);
+
+    evfim = new TEvTimeEdit(pai);
+    evfim->setObjectName(QStringLiteral("evfim"));
+    evfim->setStyleSheet(QStringLiteral("color: red;"));
+    evfim->setMaximumWidth(90);
+    evfim->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Criarxmlparcialmente1 = new QAction(QStringLiteral("Criar xml parcialmente"), evfim);
+    Criarxmlparcialmente1->setObjectName(QStringLiteral("Criarxmlparcialmente1"));
+    evfim->addAction(Criarxmlparcialmente1);
+    evinicio = new TEvTimeEdit(pai);
+    evinicio->setObjectName(QStringLiteral("evinicio"));
+    evinicio->hide();
+    evtime = new TEvTimeEdit(pai);
+    evtime->setObjectName(QStringLiteral("evtime"));
+    evtime->hide();
+
+    panelParte = new QFrame(pai);
+    panelParte->setObjectName(QStringLiteral("panelParte"));
+    auto* linhaPartes = new QHBoxLayout(panelParte);
+    for (int p = 0; p < 7; ++p) {
+        auto* parte = new QCheckBox(QStringLiteral("Parte %1").arg(p + 1), panelParte);
+        parte->setObjectName(p == 6 ? QStringLiteral("Check7") : QStringLiteral("check%1").arg(p + 1));
+        parte->setChecked(true);
+        linhaPartes->addWidget(parte);
+        partes[static_cast<std::size_t>(p)] = parte;
+    }
+    panelParte->hide();
+
+    btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), pai);
+    btngerar->setObjectName(QStringLiteral("btngerar"));
+    BtnCancelar = new QPushButton(QStringLiteral("Cancela&r"), pai);
+    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(evfim);
+    botoes->addWidget(evinicio);
+    botoes->addWidget(evtime);
+    botoes->addWidget(panelParte);
+    botoes->addStretch();
+    botoes->addWidget(btngerar);
+    botoes->addWidget(BtnCancelar);
+    rodape->addLayout(botoes, 4, 0, 1, 3);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    auto* caixa = static_cast<QVBoxLayout*>(layout());
+    caixa->addLayout(rodape);
+    DIR = new QStatusBar(pai);
+    DIR->setObjectName(QStringLiteral("DIR"));
+    DIR->setSizeGripEnabled(false);
+    caixa->addWidget(DIR);
+
+    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
+    connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Criarxmlparcialmente1, &QAction::triggered, this, [this] { Criarxmlparcialmente1Click(); });
+}
+
+audesp::TdmMensais& Tfrmmensais::dmMensais()
+{
+    if (!dmMensais_) {
+        dmMensais_ = std::make_unique<audesp::TdmMensais>(dm_, etapas_);
+        dmMensais_->GERA_CODIGO_AUDESP = false;
+        dmMensais_->tela = tela_;
+        dmMensais_->Armazenado = std::make_shared<DialogoArmazenadoQt>(dm_, this);
+    }
+    return *dmMensais_;
+}
+
+QListWidgetItem* Tfrmmensais::item(DocumentoMensal documento) const { return itens_[indice(documento)]; }
+
+QCheckBox* Tfrmmensais::caixa(DocumentoPrevidencia documento) const { return caixas_[indice(documento)]; }
+
+void Tfrmmensais::showEvent(QShowEvent* evento)
+{
+    dmMensais();
+    FormActivate();
+    QWidget::showEvent(evento);
+}
+
+void Tfrmmensais::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && dmMensais_)
+        FormActivate();
+    QWidget::changeEvent(evento);
+}
+
+void Tfrmmensais::closeEvent(QCloseEvent* evento)
+{
+    // A run in progress is asked to cancel first: the window goes only once it has ended.
+    if (tela_->executando()) {
+        tela_->pedeCancelamento();
+        evento->ignore();
+        return;
+    }
+    dmMensais_.reset();
+    QWidget::closeEvent(evento);
+}
+
+bool Tfrmmensais::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == editempresa) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
+                focusNextChild();
+                return true;
+            }
+            if (tecla == Qt::Key_Up) {
+                focusPreviousChild();
+                return true;
+            }
+        } else if (evento->type() == QEvent::FocusOut) {
+            editempresaExit();
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void Tfrmmensais::FormActivate()
+{
+    audesp::TdmMensais& m = dmMensais();
+    const std::string exercicio = m.AtivaExercicio();
+    exercicio_ = audesp::StrToIntDef(exercicio, 0);
+    DIR->showMessage(QStringLiteral(" Salvar XML em \"") + q(m.PastaSaida(exercicio)) + QStringLiteral("\""));
+}
+
+int Tfrmmensais::mes() const { return RzMes->currentIndex() + 1; }
+bool Tfrmmensais::consolidado() const { return COMBOTIPO->currentIndex() == 1; }
+bool Tfrmmensais::apos2023() const { return exercicio_ >= 2023; }
+
+void Tfrmmensais::habilita(DocumentoMensal documento, bool sim)
+{
+    if (QListWidgetItem* i = item(documento))
+        i->setFlags(sim ? (i->flags() | Qt::ItemIsEnabled) : (i->flags() & ~Qt::ItemIsEnabled));
+}
+
+void Tfrmmensais::marca(DocumentoMensal documento, bool sim)
+{
+    if (QListWidgetItem* i = item(documento))
+        i->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
+}
+
+bool Tfrmmensais::marcado(DocumentoMensal documento) const
+{
+    const QListWidgetItem* i = item(documento);
+    return i && i->checkState() == Qt::Checked;
+}
+
+void Tfrmmensais::desmarcaPrevidencia()
+{
+    for (QCheckBox* c : caixas_)
+        if (c)
+            c->setChecked(false);
+}
+
+void Tfrmmensais::mostraPrevidencia(bool mostrar)
+{
+    for (QCheckBox* c : caixas_)
+        if (c)
+            c->setVisible(mostrar);
+}
+
+void Tfrmmensais::limpaEntidade()
+{
+    pnlNENTIDADE->hide();
+    NENTIDADE->clear();
+    dmMensais().ENTIDADE.clear();
+}
+
+void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel)
+{
+    if (!entidade) {
+        limpaEntidade();
+        return;
+    }
+    pnlNENTIDADE->setVisible(mostraPainel);
+    NENTIDADE->setText(q(entidade->texto()));
+    dmMensais().ENTIDADE = entidade->codigo;
+}
+
+void Tfrmmensais::COMBOTIPOChange()
+{
+    QSignalBlocker bloqueio(RzCheckList1);
+    audesp::TdmMensais& m = dmMensais();
+    m.CONJUNTO = false;
+    m.GERA_ISOLADO = false;
+    m.CONSOLIDADO = false;
+    m.gravatabela = true;
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+        marca(static_cast<DocumentoMensal>(d), false);
+    limpaEntidade();
+
+    if (COMBOTIPO->currentIndex() == 0) {
+        m.GERA_ISOLADO = true;
+        habilita(DocumentoMensal::Cadastros, true);
+        const bool mesComum = mes() >= 1 && mes() <= 12;
+        for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
+            habilita(d, mesComum);
+            if (!mesComum)
+                marca(d, false);
+        }
+        RzCheckList1->repaint();
+        QCoreApplication::processEvents();
+        const bool varias = m.QuantidadeEntidadesAudesp() > 1;
+        const auto cliente = m.EntidadeDoCliente();
+        if (varias) {
+            PnEntidade->show();
+            defineEntidade(cliente, false);
+            editempresa->setText(cliente ? q(cliente->codigo) : QString());
+            labelempresa->setText(cliente ? q(cliente->nome) : QString());
+        } else {
+            defineEntidade(cliente, true);
+        }
+    } else if (COMBOTIPO->currentIndex() == 1) {
+        editempresa->clear();
+        labelempresa->clear();
+        PnEntidade->hide();
+        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
+            habilita(d, false);
+            marca(d, false);
+        }
+        RzCheckList1->repaint();
+        QCoreApplication::processEvents();
+        defineEntidade(m.EntidadeDoCliente(), true);
+        m.CONJUNTO = true;
+        m.GERA_ISOLADO = true;
+        m.gravatabela = true;
+    }
+
+    if (mes() == 13 || mes() == 14)
+        habilita(DocumentoMensal::Cadastros, false);
+    if (apos2023())
+        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao}) {
+            habilita(d, false);
+            marca(d, false);
+        }
+    mostraPrevidencia(marcado(DocumentoMensal::Previdencia));
+    marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
+}
+
+void Tfrmmensais::RzMesChange()
+{
+    QSignalBlocker bloqueio(RzCheckList1);
+    const int m = mes();
+    if (m != 3 && m != 6 && m != 9 && m != 12)
+        if (QCheckBox* rent = caixa(DocumentoPrevidencia::Rentabilidade))
+            rent->setChecked(false);
+
+    if (m < 1 || m > 12 || consolidado()) {
+        for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
+            habilita(d, false);
+            marca(d, false);
+        }
+        mostraPrevidencia(false);
+        desmarcaPrevidencia();
+    } else {
+        habilita(DocumentoMensal::Conciliacao, true);
+        habilita(DocumentoMensal::Previdencia, true);
+    }
+
+    if (m == 14) {
+        habilita(DocumentoMensal::Cadastros, false);
+        marca(DocumentoMensal::Cadastros, false);
+        marca(DocumentoMensal::ContaContabil, false);
+        marca(DocumentoMensal::ContaCorrente, false);
+    } else {
+        habilita(DocumentoMensal::Cadastros, true);
+    }
+    if (m == 13 || m == 14)
+        habilita(DocumentoMensal::Cadastros, false);
+
+    if (apos2023()) {
+        habilita(DocumentoMensal::Cadastros, true);
+        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
+            habilita(d, false);
+        habilita(DocumentoMensal::Previdencia, true);
+        for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+            marca(static_cast<DocumentoMensal>(d), false);
+        mostraPrevidencia(false);
+    }
+    marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
+}
+
+void Tfrmmensais::RzCheckList1Change(QListWidgetItem*)
+{
+    if (aplicandoRegras_)
+        return;
+    QScopedValueRollback<bool> guarda(aplicandoRegras_, true);
+    QSignalBlocker bloqueio(RzCheckList1);
+
+    if (COMBOTIPO->currentText().isEmpty()) {
+        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
+                                  DocumentoMensal::Conciliacao})
+            marca(d, false);
+        audesp::MostraMensagem("Informe primeiramente o Tipo de Pacote a ser gerado!!!", audesp::TipoDialogo::mtCustom,
+                               audesp::Botoes::OK());
+        return;
+    }
+
+    // In the final closing the trial balance and the current accounts go together.
+    if (mes() == 14) {
+        const bool contabil = marcado(DocumentoMensal::ContaContabil);
+        const bool corrente = marcado(DocumentoMensal::ContaCorrente);
+        if (!marcado_ && (contabil || corrente)) {
+            marca(DocumentoMensal::ContaContabil, true);
+            marca(DocumentoMensal::ContaCorrente, true);
+            marcado_ = true;
+        } else if (marcado_ && (!contabil || !corrente)) {
+            marca(DocumentoMensal::ContaContabil, false);
+            marca(DocumentoMensal::ContaCorrente, false);
+        }
+    }
+
+    const bool previdencia = marcado(DocumentoMensal::Previdencia);
+    mostraPrevidencia(previdencia);
+    desmarcaPrevidencia();
+
+    const bool contabil = marcado(DocumentoMensal::ContaContabil);
+    const bool corrente = marcado(DocumentoMensal::ContaCorrente);
+    if (!contabil && !corrente)
+        marcado_ = false;
+    else if (contabil && corrente)
+        marcado_ = true;
+}
+
+void Tfrmmensais::caixaPrevidenciaClicada(DocumentoPrevidencia documento)
+{
+    QCheckBox* c = caixa(documento);
+    if (!c || !c->isChecked())
+        return;
+    const std::string cr = audesp::QuebraLinha();
+    const int m = mes();
+    if (documento == DocumentoPrevidencia::Rentabilidade && m != 3 && m != 6 && m != 9 && m != 12) {
+        audesp::MostraMensagem("Arquivo deve ser gerado trimestralmente!!!" + cr + "Mês de Março = 1º Trimestre " + cr +
+                                   "Mês de Junho = 2º Trimestre " + cr + "Mês de Setembro = 3º Trimestre " + cr +
+                                   "Mês de Dezembro = 4º Trimestre ",
+                               audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+        c->setChecked(false);
+    } else if ((documento == DocumentoPrevidencia::CadParcRPPS || documento == DocumentoPrevidencia::MovParcRPPS) &&
+               m != 4 && m != 8 && m != 12) {
+        audesp::MostraMensagem("Arquivo deve ser gerado quadrimestralmente!!!" + cr + "Mês de Abril = 1º Quadrimestre " +
+                                   cr + "Mês de Agosto = 2º Quadrimestre " + cr + "Mês de Dezembro = 3º Quadrimestre ",
+                               audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+        c->setChecked(false);
+    }
+}
+
+void Tfrmmensais::editempresaExit()
+{
+    if (aplicandoRegras_)
+        return;
+    QScopedValueRollback<bool> guarda(aplicandoRegras_, true);
+    const QString codigo = editempresa->text().trimmed();
+    if (codigo.isEmpty()) {
+        labelempresa->clear();
+        limpaEntidade();
+        return;
+    }
+    const auto entidade = dmMensais().EntidadeAudesp(codigo.toStdString());
+    if (entidade) {
+        defineEntidade(entidade, true);
+        labelempresa->setText(q(entidade->texto()));
+        return;
+    }
+    labelempresa->clear();
+    limpaEntidade();
+    btnconsultaPreClick();
+    editempresa->setFocus();
+}
+
+void Tfrmmensais::btnconsultaPreClick()
+{
+    const auto escolhida = pesquisaEntidade ? pesquisaEntidade() : std::nullopt;
+    if (escolhida) {
+        editempresa->setText(q(escolhida->codigo));
+        labelempresa->setText(q(escolhida->texto()));
+        NENTIDADE->setText(q(escolhida->texto()));
+        dmMensais().ENTIDADE = escolhida->codigo;
+    }
+    if (editempresa->isEnabled() && editempresa->isVisible())
+        editempresa->setFocus();
+}
+
+void Tfrmmensais::copiaEscolhas()
+{
+    audesp::TdmMensais& m = dmMensais();
+    const audesp::ClienteMensal cliente = m.Cliente();
+    m.CNPJ_CLI = cliente.cgc;
+    referencia_ = RzMes->currentText() + QStringLiteral("/") + q(cliente.exercicio);
+
+    const audesp::Sessao& s = audesp::sessao();
+    m.ANOSCHEMA = s.AnoLayout;
+    m.SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
+    m.SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
+    m.SCHEMA_FUNDO_CAD = s.NomeSchema.CADASTRO_FUNDOS_INVESTIMENTO;
+    m.SCHEMA_FUNDO_MOV = s.NomeSchema.FUNDOS_INVESTIMENTO;
+    m.SCHEMA_FUNDO_REC_PREV = s.NomeSchema.DRPR;
+    m.SCHEMA_RENTABILIDADE_PREV = s.NomeSchema.DREI;
+    m.SCHEMA_CADASTRO_PARC_RPPS = s.NomeSchema.CADASTRO_PARCELAMENTOS_RPPS;
+    m.SCHEMA_MOVIMENTO_PARC_RPPS = s.NomeSchema.PARCELAMENTOS_RPPS;
+    m.SCHEMA_CONCILIA_MENSAL = s.NomeSchema.CONCILIACOESBANCARIASMENSAIS;
+
+    m.ComboMesText = RzMes->currentText().toStdString();
+    m.ComboMesIndex = RzMes->currentIndex();
+    m.ComboTipoText = COMBOTIPO->currentText().toStdString();
+    m.ComboTipoIndex = COMBOTIPO->currentIndex();
+    m.BtnGerarTag = tela_->cancelamentoPedido() ? 1 : 0;
+    m.ckCadContabeisChecked = marcado(DocumentoMensal::Cadastros);
+    m.ckContaContabilChecked = marcado(DocumentoMensal::ContaContabil);
+    m.ckContaCorrenteChecked = marcado(DocumentoMensal::ContaCorrente);
+    m.ckConciBancariaChecked = marcado(DocumentoMensal::Conciliacao);
+    m.ckFundoInvestChecked = marcado(DocumentoMensal::Previdencia);
+    const auto ticado = [this](DocumentoPrevidencia d) { return caixa(d) && caixa(d)->isChecked(); };
+    m.ckcadfundoChecked = ticado(DocumentoPrevidencia::FundoInvestCad);
+    m.ckmovfundoChecked = ticado(DocumentoPrevidencia::FundoInvestMov);
+    m.ckrecfundoChecked = ticado(DocumentoPrevidencia::RecFundoInvest);
+    m.ckrentChecked = ticado(DocumentoPrevidencia::Rentabilidade);
+    m.ckCadParcChecked = ticado(DocumentoPrevidencia::CadParcRPPS);
+    m.ckMovParcChecked = ticado(DocumentoPrevidencia::MovParcRPPS);
+    m.tela = tela_;
+}
+
+void Tfrmmensais::btngerarClick()
+{
+    copiaEscolhas();
+    dmMensais().GerarXML();
+}
+
+void Tfrmmensais::BtnCancelarClick() { tela_->pedeCancelamento(); }
+
+void Tfrmmensais::Timer1Timer()
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    const qint64 segundos = tela_->inicio().isValid() ? std::max<qint64>(0, tela_->inicio().secsTo(agora)) : 0;
+    evfim->setTimeValue(QDateTime(agora.date(), QTime(0, 0).addSecs(static_cast<int>(segundos % 86400))));
+    evtime->setTimeValue(agora);
+}
+
+void Tfrmmensais::Criarxmlparcialmente1Click() { panelParte->setVisible(!panelParte->isVisible()); }
+
+void Tfrmmensais::imprimeErros(const QString& arquivo)
+{
+    std::vector<std::string> linhas;
+    const std::string memo = tela_->textoMemo();
+    for (size_t inicio = 0; !memo.empty() && inicio <= memo.size();) {
+        const size_t fim = std::min(memo.find('\n', inicio), memo.size());
+        linhas.push_back(memo.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    const audesp::ClienteMensal cliente = dmMensais().Cliente();
+    const QString referencia =
+        referencia_.isEmpty() ? RzMes->currentText() + QStringLiteral("/") + q(cliente.exercicio) : referencia_;
+    audesp::relatorio::Dados dados;
+    audesp::relatorio::DefinePipelineCliente(dados, dm_);
+    ImprimeRelatorio(audesp::relatorio::RelatorioErros(linhas, referencia.toStdString()), dados, arquivo);
+}
+
+void Tfrmmensais::BitBtn1Click() { imprimeErros(); }

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "monthly/EtapasMensais.h"
+#include "monthly/TdmMensais.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class TEvTimeEdit;
+class TelaQt;
+
+namespace audesp {
+class TDM;
+}
+
+// The task window "Movimentos Contábeis": the month, the package and the entity of a monthly run,
+// the documents to build (only the kinds whose document step the program has), the pension boxes,
+// the run with its file list, error log and elapsed time, and the printing of the error log. The
+// engine (TdmMensais) lives while the window is shown; the window copies its choices into it and
+// starts GerarXML, which keeps the window responsive and asks "Cancelar?" after "Cancelar".
+class Tfrmmensais : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas = audesp::EtapasDoPrograma(),
+                         QWidget* parent = nullptr);
+    ~Tfrmmensais() override;
+
+    // The engine of the window (created when first shown).
+    audesp::TdmMensais& dmMensais();
+    TelaQt& tela() { return *tela_; }
+
+    // The check-list item of a document kind, or of a pension box; nullptr when the program has no
+    // step for it.
+    QListWidgetItem* item(audesp::DocumentoMensal documento) const;
+    QCheckBox* caixa(audesp::DocumentoPrevidencia documento) const;
+    bool Marcado() const { return marcado_; }
+
+    // --- the handlers of the window ---
+    void FormActivate();
+    void COMBOTIPOChange();
+    void RzMesChange();
+    void RzCheckList1Change(QListWidgetItem* mudou);
+    void editempresaExit();
+    void btnconsultaPreClick();
+    void btngerarClick();
+    void BtnCancelarClick();
+    void Timer1Timer();
+    void Criarxmlparcialmente1Click();
+    void BitBtn1Click();
+
+    // Prints the error log (the client's heading, the month of reference and the memo's lines) to
+    // the preview, or into the PDF file `arquivo` when one is given.
+    void imprimeErros(const QString& arquivo = QString());
+    // The entity lookup; returns the chosen entity (tests replace it).
+    std::function<std::optional<audesp::EntidadeMensal>()> pesquisaEntidade;
+
+    QComboBox* RzMes;
+    QComboBox* COMBOTIPO;
+    QFrame* PnEntidade;
+    QLineEdit* editempresa;
+    QToolButton* btnconsultaPre;
+    QLabel* labelempresa;
+    QFrame* pnlNENTIDADE;
+    QLabel* NENTIDADE;
+    QListWidget* RzCheckList1;
+    QTabWidget* RzPageControl1;
+    QTreeWidget* lstArqs;
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+    QStatusBar* DIR;
+    QLabel* lblarqatu;
+    QProgressBar* Progresso;
+    QProgressBar* Progtotal;
+    TEvTimeEdit* evfim;
+    TEvTimeEdit* evinicio;
+    TEvTimeEdit* evtime;
+    QFrame* panelParte;
+    std::array<QCheckBox*, 7> partes;
+    QPushButton* btngerar;
+    QPushButton* BtnCancelar;
+    QTimer* Timer1;
+    QAction* Criarxmlparcialmente1;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void montaEscolhas(QWidget* pai);
+    void montaDocumentos(QWidget* pai);
+    void montaLogs(QWidget* pai);
+    void montaRodape(QWidget* pai);
+
+    int mes() const;
+    bool consolidado() const;
+    bool apos2023() const;
+    void habilita(audesp::DocumentoMensal documento, bool sim);
+    void marca(audesp::DocumentoMensal documento, bool sim);
+    bool marcado(audesp::DocumentoMensal documento) const;
+    void desmarcaPrevidencia();
+    void mostraPrevidencia(bool mostrar);
+    void defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel);
+    void limpaEntidade();
+    void caixaPrevidenciaClicada(audesp::DocumentoPrevidencia documento);
+    void copiaEscolhas();
+
+    audesp::TDM& dm_;
+    audesp::EtapasMensais etapas_;
+    std::unique_ptr<audesp::TdmMensais> dmMensais_;
+    TelaQt* tela_ = nullptr;
+    std::array<QListWidgetItem*, audesp::QuantidadeDocumentosMensais> itens_{};
+    std::array<QCheckBox*, audesp::QuantidadeDocumentosPrevidencia> caixas_{};
+    bool marcado_ = false;
+    bool aplicandoRegras_ = false;
+    int exercicio_ = 0;
+    QString referencia_;  // month text + "/" + exercise, for the printed log
+};

@@ -1,0 +1,33 @@
+#include "monthly/EtapasMensais.h"
+
+namespace audesp {
+
+bool EtapasMensais::disponivel(DocumentoMensal documento) const
+{
+    switch (documento) {
+    case DocumentoMensal::Cadastros: return cadastros != nullptr;
+    case DocumentoMensal::ContaContabil: return contasContabeis != nullptr;
+    case DocumentoMensal::ContaCorrente: return contasCorrentes != nullptr;
+    case DocumentoMensal::Conciliacao: return conciliacao != nullptr;
+    case DocumentoMensal::Previdencia:
+        for (const auto& e : previdencia)
+            if (e) return true;
+        return false;
+    }
+    return false;
+}
+
+bool EtapasMensais::disponivel(DocumentoPrevidencia documento) const { return etapa(documento) != nullptr; }
+
+EtapaPrevidencia* EtapasMensais::etapa(DocumentoPrevidencia documento) const
+{
+    return previdencia[static_cast<std::size_t>(documento)].get();
+}
+
+EtapasMensais EtapasDoPrograma()
+{
+    // No monthly document is built yet: each one adds its step here when it lands.
+    return {};
+}
+
+} // namespace audesp

@@ -1,0 +1,803 @@
+#include "monthly/TdmMensais.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <stdexcept>
+
+#include "common/ErroConversao.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "monthly/ExecucaoMensal.h"
+#include "monthly/VerificacaoMensal.h"
+#include "services/TrataErro.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/Sessao.h"
+
+namespace audesp {
+
+namespace {
+
+const char* const SqlAudesp = "SELECT TABEMPRESA.* FROM TABEMPRESA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))";
+
+// The court's bank codes.
+const std::set<std::string>& CodigosBancos()
+{
+    static const std::set<std::string> codigos = [] {
+        const std::string lista =
+            "001 - 002 - 003 - 004 - 008 - 017 - 021 - 024 - 025 - 027 - 029 - 031 - 033 - 035 - 036 - 037 - 038 - "
+            "039 - 040 - 041 - 044 - 045 - 047 - 048 - 062 - 063 - 064 - 065 - 066 - 069 - 070 - 072 - 073 - 074 - "
+            "075 - 076 - 077 - 078 - 085 - 089 - 090 - 092 - 094 - 096 - 100 - 102 - 104 - 107 - 116 - 135 - 136 - "
+            "148 - 151 - 175 - 180 - 204 - 208 - 210 - 212 - 213 - 214 - 215 - 217 - 218 - 222 - 224 - 225 - 229 - "
+            "230 - 233 - 237 - 241 - 243 - 246 - 247 - 248 - 249 - 250 - 252 - 254 - 263 - 265 - 266 - 278 - 300 - "
+            "307 - 318 - 320 - 341 - 347 - 351 - 353 - 356 - 366 - 370 - 376 - 389 - 392 - 394 - 399 - 409 - 412 - "
+            "422 - 453 - 456 - 464 - 473 - 477 - 479 - 487 - 488 - 492 - 494 - 495 - 505 - 600 - 604 - 610 - 611 - "
+            "612 - 613 - 623 - 626 - 630 - 633 - 634 - 637 - 638 - 641 - 643 - 650 - 652 - 653 - 654 - 655 - 707 - "
+            "712 - 719 - 721 - 724 - 734 - 735 - 738 - 739 - 740 - 741 - 743 - 744 - 745 - 746 - 747 - 748 - 749 - "
+            "751 - 752 - 753 - 755 - 756 - 757";
+        std::set<std::string> s;
+        for (const auto& codigo : Divide(lista, '-')) s.insert(Trim(codigo));
+        return s;
+    }();
+    return codigos;
+}
+
+std::optional<std::int64_t> inteiro(std::string_view texto)
+{
+    const std::string t = Trim(texto);
+    std::int64_t n = 0;
+    const auto fim = t.data() + t.size();
+    const auto [p, erro] = std::from_chars(t.data(), fim, n);
+    if (t.empty() || erro != std::errc() || p != fim) return std::nullopt;
+    return n;
+}
+
+std::string semPontos(std::string_view texto) { return SubstituiTodos(texto, ".", ""); }
+
+// Removes the dataset's filter when the scope ends, whatever happened in it.
+class FiltroTemporario {
+public:
+    FiltroTemporario(db::Dataset& conjunto, std::string_view expressao) : conjunto_(conjunto)
+    {
+        conjunto_.setFilterText(expressao);
+        conjunto_.setFiltered(true);
+    }
+    ~FiltroTemporario()
+    {
+        try {
+            conjunto_.setFiltered(false);
+            conjunto_.setFilterText("");
+        } catch (...) {
+        }
+    }
+    FiltroTemporario(const FiltroTemporario&) = delete;
+    FiltroTemporario& operator=(const FiltroTemporario&) = delete;
+
+private:
+    db::Dataset& conjunto_;
+};
+
+std::string mensagemDe(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
+    return e.what();
+}
+
+std::string avisoDeReconciliacao(const db::DbError& erro)
+{
+    const std::string cr = QuebraLinha();
+    return "Atenção: O seguinte erro ocorreu: " + cr + cr + erro.serverText() + cr + cr + "Operação Cancelada !!!";
+}
+
+} // namespace
+
+TdmMensais::TdmMensais(TDM& dm, EtapasMensais etapas)
+    : TdmBase(dm), cds{dm.QrGeral, dm.CdsAux, dm.CdsAux2, dm.CdsAux3, dm.QrAux, dm.QRAUX2, dm.Qraux3},
+      CdsConcilia("CdsConcilia"), CdsConciliaMov("CdsConciliaMov"), CdsDescon("CdsDescon"),
+      CdsLocaliza("CdsLocaliza"), CdsBalco("CdsBalco"), CdsFiltro("CdsFiltro"), CdsDescritor("CdsDescritor"),
+      CdsTabela("CdsTabela"), CdsTabAnt("CdsTabAnt"), CdsLocReceita("CdsLocReceita"), CdsLocDespesa("CdsLocDespesa"),
+      CdsConjunto("CdsConjunto"), CdsEnt("CdsEnt"), CdsEntidade("CdsEntidade"), CDS_UO("CDS_UO"), CDS_UE("CDS_UE"),
+      cdsbalancete("cdsbalancete"), Etapas(std::move(etapas))
+{
+    preparaDatasets();
+}
+
+TdmMensais::~TdmMensais() = default;
+
+void TdmMensais::preparaDatasets()
+{
+    AnexaConexao({&query.qrAtualiza, &query.qrAtualiza2, &CdsConcilia, &CdsConciliaMov, &CdsDescon, &CdsLocaliza,
+                  &CdsBalco, &CdsDescritor, &CdsTabela, &CdsTabAnt, &CdsConjunto, &CdsEnt, &CdsEntidade, &CDS_UO,
+                  &CDS_UE, &cdsbalancete});
+    CdsLocReceita.setConnection(&DM().ConexaoPCASP);
+    CdsLocDespesa.setConnection(&DM().ConexaoPCASP);
+    for (db::TClientDataSet* d : {&CdsConcilia, &CdsConciliaMov, &CdsDescon, &CdsLocaliza, &CdsBalco, &CdsFiltro,
+                                  &CdsDescritor, &CdsTabela, &CdsTabAnt, &CdsLocReceita, &CdsLocDespesa, &CdsConjunto,
+                                  &CdsEnt, &CdsEntidade, &CDS_UO, &CDS_UE, &cdsbalancete})
+        d->setContext(DM().ContextoDataSet());
+
+    CdsConcilia.setCommandText("SELECT * FROM ADP_CONCILIA ");
+    CdsConcilia.setUpdateTableName("ADP_CONCILIA");
+    CdsConciliaMov.setCommandText("SELECT * FROM ADP_CONCILIAMOV");
+    CdsConciliaMov.setUpdateTableName("ADP_CONCILIAMOV");
+    CdsDescon.setCommandText("SELECT * FROM DESCON");
+    CdsDescon.setUpdateTableName("DESCON");
+    CdsBalco.setCommandText(
+        "select a.balco, a.d_c, a.especific, a.inverte_saldo from conpla_tce a where inverte_saldo = 'N'");
+    CdsFiltro.setFieldDefs({db::FieldDef::text("BALCO", 20)});
+    CdsDescritor.setUpdateTableName("DESCRITOR");
+
+    CdsTabela.onUpdateError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) { TrataErro(erro.serverText()); };
+    CdsTabAnt.beforeClose = [](db::Dataset& d) { d.setIndexFieldNames(""); };
+
+    const auto cancelaOuCorrige = [](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
+        TrataErro(erro.serverText());
+        return tipo == db::UpdateKind::Delete ? db::ReconcileAction::Cancel : db::ReconcileAction::Correct;
+    };
+    const auto avisaEPula = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
+        mostraErroDeReconciliacao(erro);
+        return db::ReconcileAction::Skip;
+    };
+    const auto recusaInsercao = [](db::Dataset& d) { d.cancel(); };
+    const auto aplicaNaHora = [](db::Dataset& d) {
+        if (d.tag == 0) d.applyUpdates(0);
+    };
+
+    CdsEnt.setCommandText("select * from tabempresa\n where\n empresa = :cod");
+    CdsEnt.setUpdateTableName("TABEMPRESA");
+    CdsEnt.onReconcileError = cancelaOuCorrige;
+
+    CdsEntidade.setCommandText("SELECT TABEMPRESA.*\n"
+                               "FROM TABEMPRESA\n"
+                               "WHERE (EXISTS (SELECT 1 FROM DESORC WHERE DESORC.EMPRESA = TABEMPRESA.EMPRESA)\n"
+                               "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EMPRESA = TABEMPRESA.EMPRESA)\n"
+                               "OR EXISTS (SELECT 1 FROM DESCON WHERE DESCON.EMPRESA = TABEMPRESA.EMPRESA)\n"
+                               "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.EMPRESA = TABEMPRESA.EMPRESA))\n"
+                               "ORDER BY TABEMPRESA.EMPRESA");
+    CdsEntidade.setUpdateTableName("TABEMPRESA");
+    CdsEntidade.afterInsert = recusaInsercao;
+    CdsEntidade.afterPost = aplicaNaHora;
+    CdsEntidade.onReconcileError = avisaEPula;
+
+    CDS_UO.setCommandText(
+        "SELECT TABORGAO.PODER||TABORGAO.ORGAO UO,TABORGAO.NOME,TABORGAO.CODAUDESP,TABORGAO.PODER,TABORGAO.ORGAO FROM TABORGAO\n"
+        "WHERE (EXISTS (SELECT 1 FROM DESORC WHERE DESORC.PODER = TABORGAO.PODER AND DESORC.ORGAO = TABORGAO.ORGAO)\n"
+        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA='N' AND DESDIS.PODER = TABORGAO.PODER AND DESDIS.ORGAO = TABORGAO.ORGAO) \n"
+        "OR EXISTS (select 1 from PPA_ACOES WHERE PPA_ACOES.PODER = TABORGAO.PODER AND PPA_ACOES.ORGAO = TABORGAO.ORGAO) \n"
+        "OR EXISTS (select 1 from CONDIA_TCE WHERE CONDIA_TCE.CDPODER = TABORGAO.PODER AND CONDIA_TCE.CDORGAO = TABORGAO.ORGAO AND CONDIA_TCE.CDPODER <> '99')) \n"
+        "ORDER BY TABORGAO.PODER,TABORGAO.ORGAO");
+    CDS_UO.setUpdateTableName("TABORGAO");
+    CDS_UO.afterInsert = recusaInsercao;
+    CDS_UO.beforePost = [](db::Dataset& d) {
+        d.field("UO").setText(d.field("PODER").asText() + d.field("ORGAO").asText());
+    };
+    CDS_UO.afterPost = [this, aplicaNaHora](db::Dataset& d) {
+        aplicaNaHora(d);
+        // The budget unit's court code also reaches its unit "00": 0 when it has one, none otherwise.
+        TSQLQuery& q = query.qrAtualiza;
+        q.close();
+        q.setCommandText(d.field("CODAUDESP").isNull()
+                             ? "UPDATE TABUNIDADE SET CODAUDESP= NULL  WHERE PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE='00' "
+                             : "UPDATE TABUNIDADE SET CODAUDESP=0  WHERE PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE='00' ");
+        q.params() = db::Params{{"PODER", d.field("PODER").asText()}, {"ORGAO", d.field("ORGAO").asText()}};
+        q.ExecSQL();
+    };
+    CDS_UO.onReconcileError = avisaEPula;
+
+    CDS_UE.setCommandText(
+        "SELECT TABUNIDADE.* FROM TABUNIDADE\n"
+        "WHERE (EXISTS (SELECT 1 FROM DESORC WHERE DESORC.PODER = TABUNIDADE.PODER AND DESORC.ORGAO = TABUNIDADE.ORGAO AND DESORC.UNIDADE = TABUNIDADE.UNIDADE)\n"
+        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA='N' AND DESDIS.PODER = TABUNIDADE.PODER AND DESDIS.ORGAO = TABUNIDADE.ORGAO AND DESDIS.UNIDADE = TABUNIDADE.UNIDADE)\n"
+        "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.PODER = TABUNIDADE.PODER AND PPA_ACOES.ORGAO = TABUNIDADE.ORGAO AND PPA_ACOES.UNIDADE = TABUNIDADE.UNIDADE)\n"
+        "OR EXISTS (select 1 FROM CONDIA_TCE WHERE CONDIA_TCE.CODLO = TABUNIDADE.CODLO AND CONDIA_TCE.CODLO NOT LIKE '99%'))\n"
+        "ORDER BY TABUNIDADE.PODER,TABUNIDADE.ORGAO,TABUNIDADE.UNIDADE");
+    CDS_UE.setUpdateTableName("TABUNIDADE");
+    CDS_UE.afterInsert = recusaInsercao;
+    CDS_UE.afterPost = aplicaNaHora;
+    CDS_UE.onReconcileError = avisaEPula;
+
+    cdsbalancete.setCommandText("SELECT A.*,B.GRUPO,B.TIPO,B.D_C,B.TITCO,B.ESPECIFIC FROM CONPLA_TCE_MES A \n"
+                                "INNER JOIN CONPLA_TCE B ON A.BALCO=B.BALCO");
+    cdsbalancete.setUpdateTableName("CONPLA_TCE_MES");
+    {
+        auto chave = [](const char* nome, db::FieldType tipo) {
+            db::FieldDef d = db::FieldDef::of(nome, tipo);
+            d.flags = db::ProviderFlags{true, true, true};
+            return d;
+        };
+        db::FieldDef cc = db::FieldDef::text("CC", 4);
+        cc.kind = db::FieldKind::Calculated;
+        cdsbalancete.setFieldDefs({chave("MES", db::FieldType::Int32), chave("UG", db::FieldType::Int32),
+                                   chave("BALCO", db::FieldType::Text), cc});
+    }
+    cdsbalancete.onCalcFields = [](db::Dataset& d) {
+        const std::string especific = d.field("ESPECIFIC").asText();
+        if (!Trim(especific).empty()) d.field("CC").setText("(" + SoNumeros(especific) + ")");
+    };
+    cdsbalancete.onPostError = [this](db::Dataset&, const std::exception& e) {
+        if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) mostraErroDeReconciliacao(*erro);
+        return db::PostErrorAction::Fail;
+    };
+    cdsbalancete.onReconcileError = cancelaOuCorrige;
+}
+
+void TdmMensais::mostraErroDeReconciliacao(const db::DbError& erro)
+{
+    MostraMensagem(avisoDeReconciliacao(erro), TipoDialogo::mtWarning, Botoes::OK());
+}
+
+void TdmMensais::exigeTela() const
+{
+    if (!tela) throw std::logic_error("A execução mensal não tem tela definida.");
+}
+
+std::string TdmMensais::MM() const { return PreencheZeros(2, std::to_string(Mes())); }
+
+bool TdmMensais::Marcado(DocumentoMensal documento) const
+{
+    bool marcado = false;
+    switch (documento) {
+    case DocumentoMensal::Cadastros: marcado = ckCadContabeisChecked; break;
+    case DocumentoMensal::ContaContabil: marcado = ckContaContabilChecked; break;
+    case DocumentoMensal::ContaCorrente: marcado = ckContaCorrenteChecked; break;
+    case DocumentoMensal::Conciliacao: marcado = ckConciBancariaChecked; break;
+    case DocumentoMensal::Previdencia: marcado = ckFundoInvestChecked; break;
+    }
+    return marcado && Etapas.disponivel(documento);
+}
+
+bool TdmMensais::Marcado(DocumentoPrevidencia documento) const
+{
+    bool marcado = false;
+    switch (documento) {
+    case DocumentoPrevidencia::FundoInvestCad: marcado = ckcadfundoChecked; break;
+    case DocumentoPrevidencia::FundoInvestMov: marcado = ckmovfundoChecked; break;
+    case DocumentoPrevidencia::RecFundoInvest: marcado = ckrecfundoChecked; break;
+    case DocumentoPrevidencia::Rentabilidade: marcado = ckrentChecked; break;
+    case DocumentoPrevidencia::CadParcRPPS: marcado = ckCadParcChecked; break;
+    case DocumentoPrevidencia::MovParcRPPS: marcado = ckMovParcChecked; break;
+    }
+    return marcado && Etapas.disponivel(documento);
+}
+
+std::optional<std::int64_t> TdmMensais::codigoEntidade() const { return inteiro(ENTIDADE); }
+
+std::string TdmMensais::condicaoEntidades(std::string_view coluna, db::Params& params, bool todasDoCodigo) const
+{
+    if (todasDoCodigo && GERA_CODIGO_AUDESP) {
+        params.set("CODAUDESP", valorCodAudesp());
+        return std::string(coluna) + " IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP)";
+    }
+    const auto codigo = codigoEntidade();
+    params.set("ENTIDADE", codigo ? db::Value{*codigo} : db::Value{});
+    return std::string(coluna) + " = :ENTIDADE";
+}
+
+db::Value TdmMensais::valorCodAudesp() const
+{
+    const auto codigo = inteiro(CODAUDESP);
+    return codigo ? db::Value{*codigo} : db::Value{};
+}
+
+Date TdmMensais::fimDoMes() const
+{
+    const int ano = StrToInt(Ano);
+    const int mes = Mes();
+    if (mes > 12) return Date(ano, 12, 31);
+    return Date(ano, mes, UltimoDiaMes(mes, ano));
+}
+
+void TdmMensais::GerarXML()
+{
+    exigeTela();
+    if (!VerificacaoMensal(*this).executa()) return;
+    ExecucaoMensal(*this).executa();
+}
+
+// --- the bridge ---
+
+void TdmMensais::alteraLabel(const std::string& Texto)
+{
+    exigeTela();
+    tela->alteraLabel(Texto);
+}
+
+void TdmMensais::alteraStatusXML(int Status)
+{
+    exigeTela();
+    tela->alteraStatus(i, static_cast<StatusArquivo>(Status));
+}
+
+void TdmMensais::atualizaProgressBar(BarraProgresso Bar, int Posicao, int Total, bool Incrementa, bool Completa)
+{
+    exigeTela();
+    Progresso p = tela->progresso(Bar);
+    if (Incrementa) {
+        ++p.posicao;
+    } else if (Completa) {
+        p.posicao = p.total;
+    } else {
+        if (Total != -1) p.total = Total;
+        if (Posicao != -1) p.posicao = Posicao;
+    }
+    tela->defineProgresso(Bar, p);
+}
+
+void TdmMensais::incrementaProgressBar(BarraProgresso Bar, int Qtd)
+{
+    exigeTela();
+    Progresso p = tela->progresso(Bar);
+    p.total += Qtd;
+    tela->defineProgresso(Bar, p);
+}
+
+void TdmMensais::decrementaProgressBar(BarraProgresso Bar, int Qtd) { incrementaProgressBar(Bar, -Qtd); }
+
+void TdmMensais::adicionaLinhaMemo(const std::string& Texto)
+{
+    exigeTela();
+    tela->adicionaLinhaMemo(Texto);
+}
+
+void TdmMensais::MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo)
+{
+    exigeTela();
+    tela->mensagem(Msg, Titulo, Tipo);
+}
+
+ResultadoModal TdmMensais::PerguntaDialog(const std::string& Msg, const std::string& Titulo)
+{
+    exigeTela();
+    return tela->pergunta(Msg, Titulo, Botoes::SimNao(), Botao::mbNo);
+}
+
+void TdmMensais::ControlaAba(int TabIndex)
+{
+    exigeTela();
+    tela->mostraPagina(TabIndex);
+}
+
+bool TdmMensais::verificaCheckBox(int numero) const
+{
+    exigeTela();
+    return tela->parteMarcada(numero);
+}
+
+bool TdmMensais::MemoVazio() const
+{
+    exigeTela();
+    return tela->textoMemo().empty();
+}
+
+void TdmMensais::TimerAtivo(bool Ativa)
+{
+    exigeTela();
+    if (Ativa) TempoInicial = DateTime::now();
+    tela->ativaCronometro(Ativa);
+}
+
+void TdmMensais::mostraBotaoGerar(bool Mostrar)
+{
+    exigeTela();
+    tela->mostraBotaoGerar(Mostrar);
+}
+
+void TdmMensais::limpaTela()
+{
+    exigeTela();
+    tela->limpaMemo();
+    tela->limpaLista();
+}
+
+void TdmMensais::Insere(const std::string& Descricao)
+{
+    exigeTela();
+    Progresso etapa = tela->progresso(BarraProgresso::Etapa);
+    const int nova = tela->adicionaLinha(
+        LinhaArquivo{tela->label(), std::to_string(etapa.total), Descricao, StatusArquivo::EmAndamento});
+    etapa.posicao = 0;
+    tela->defineProgresso(BarraProgresso::Etapa, etapa);
+    i = nova;
+    ProcessaMensagens();
+    Progresso total = tela->progresso(BarraProgresso::Total);
+    ++total.posicao;
+    tela->defineProgresso(BarraProgresso::Total, total);
+}
+
+void TdmMensais::sql(const std::string& NODE, const std::string& S, const db::Params& parametros)
+{
+    exigeTela();
+    try {
+        cds.QRGERAL.close();
+        cds.QRGERAL.setCommandText(S);
+        cds.QRGERAL.params() = parametros;
+        ProcessaMensagens();
+        cds.QRGERAL.open();
+        atualizaProgressBar(BarraProgresso::Etapa, -1, cds.QRGERAL.recordCount(), false, false);
+        Insere(NODE);
+        alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
+    } catch (const std::exception& e) {
+        const std::string mensagem = mensagemDe(e);
+        alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        adicionaLinhaMemo("ERRO: " + mensagem);
+        MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+    }
+}
+
+std::string TdmMensais::CAMINHO(std::string_view A, std::string_view B) const
+{
+    return ConfiguracaoAudesp::DaSessao().Caminho(A, B);
+}
+
+void TdmMensais::absorveCancelamento()
+{
+    // A press of "Cancelar" becomes the engine's cancel flag once; answering No to "Cancelar?"
+    // clears the flag, so the next cancel point asks again only after another press.
+    if (tela && tela->cancelamentoPedido()) {
+        BtnGerarTag = 1;
+        tela->limpaCancelamento();
+    }
+}
+
+bool TdmMensais::CONTINUA()
+{
+    absorveCancelamento();
+    if (BtnGerarTag != 1) return true;
+    if (PerguntaDialog("Cancelar?", "Atenção") == ResultadoModal::mrYes) return false;
+    BtnGerarTag = 0;
+    return true;
+}
+
+bool TdmMensais::CANCELA()
+{
+    absorveCancelamento();
+    return BtnGerarTag == 1;
+}
+
+void TdmMensais::SALVA(const std::string&, double, double, double, double) {}
+
+void TdmMensais::ProcessaMensagens()
+{
+    exigeTela();
+    tela->processaEventos();
+    absorveCancelamento();
+}
+
+std::string TdmMensais::FormataValor(std::string_view formato, const Decimal& valor)
+{
+    return FormatDecimal(formato, valor, Formato());
+}
+
+// --- code lookups and checks ---
+
+int TdmMensais::RETORNA_ENTIDADE(const std::string& E)
+{
+    if (!CdsEntidade.active()) CdsEntidade.open();
+    if (Trim(E).empty() || Trim(E) == "0") return 0;
+    const auto codigo = inteiro(E);
+    if (!codigo) return 0;
+    if (CdsEntidade.locate("EMPRESA", db::Value{*codigo}))
+        return static_cast<int>(data::inteiroDe(CdsEntidade.field("CODAUDESP").value()));
+    TSQLQuery& q = query.qrAtualiza;
+    q.close();
+    q.setCommandText("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA");
+    q.params() = db::Params{{"EMPRESA", *codigo}};
+    q.open();
+    const int resultado = q.isEmpty() ? 0 : static_cast<int>(data::inteiroDe(q.field("CODAUDESP").value()));
+    q.close();
+    return resultado;
+}
+
+int TdmMensais::RETORNA_ENTIDADE_KOVA(const std::string& E)
+{
+    if (!CdsEntidade.active()) CdsEntidade.open();
+    if (Trim(E).empty() || Trim(E) == "0") return 0;
+    const auto codigo = inteiro(E);
+    if (!codigo) return 0;
+    {
+        FiltroTemporario tipo1(CdsEntidade, "TIPO = 1 ");
+        if (CdsEntidade.locate("CODAUDESP", db::Value{*codigo}))
+            return static_cast<int>(data::inteiroDe(CdsEntidade.field("EMPRESA").value()));
+    }
+    if (CdsEntidade.locate("CODAUDESP", db::Value{*codigo}))
+        return static_cast<int>(data::inteiroDe(CdsEntidade.field("EMPRESA").value()));
+    return 0;
+}
+
+bool TdmMensais::VALIDA_BANCO(std::string& E)
+{
+    if (E.empty()) E = "001";
+    return CodigosBancos().count(Trim(E)) > 0;
+}
+
+bool TdmMensais::VERIFICA_CODIGO_APLICACAO(std::string X, const std::string& ONDE)
+{
+    if (X.empty()) X = "-1";
+    if (!Verificacoes) throw std::logic_error("As regras de cadastro do AUDESP não foram instaladas.");
+    if (Verificacoes->VERIFICA_GRUPO_VINCULO(X)) return true;
+    alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+    adicionaLinhaMemo(ONDE + "GRUPO DO VINCULO " + X + "INVÁLIDO PARA O AUDESP");
+    return false;
+}
+
+bool TdmMensais::VERIFICA_DESDOBRO_CODIGO_APLICACAO(const std::string& X, std::string Y, const std::string& ONDE)
+{
+    int grupo = StrToInt(X);
+    if (grupo == 1) {
+        grupo = 110;
+        if (Y == "001") Y = "000";
+    }
+    if (!Verificacoes) throw std::logic_error("As regras de cadastro do AUDESP não foram instaladas.");
+    if (Verificacoes->VALIDA_APLICACAO(FormatFloat("000", grupo), Y)) return true;
+    alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+    adicionaLinhaMemo(ONDE + "VINCULO " + X + " " + Y +
+                      " NÃO PODE POSSUIR DESDOBRO DIFERENTE DE 000. Só é permitido desdobro p/ os códigos(100, 112, "
+                      "130, 200, 201, 202, 203, 204, 205, 206, 207, 210, 212, 213, 220, 230, 232, 233," +
+                      "240, 242, 243, 260, 264, 265, 266, 267, 268, 269, 280, 281, 282, 283, 284, 285, 287," +
+                      "288, 291, 292, 293, 294, 295, 296, 297, 298, 299, 300, 301, 302, 303, 304, 305, 307," +
+                      "308, 309, 400, 500, 600.");
+    return false;
+}
+
+void TdmMensais::carregaCache(db::TClientDataSet& cache, const std::string& sqlCache, const std::string& indice)
+{
+    if (cache.active()) return;
+    const std::string& estado = DM().QrCliente.field("EST").asText();
+    const std::string exercicio = DM().QrCliente.field("MEXER").asText();
+    cache.setCommandText(sqlCache);
+    cache.params() = db::Params{{"UF", estado}, {"ANO", exercicio}};
+    try {
+        cache.open();
+    } catch (...) {
+        DM().ConexaoPCASP.close();
+        throw;
+    }
+    DM().ConexaoPCASP.close();
+    cache.setIndexFieldNames(indice);
+}
+
+bool TdmMensais::DEVOLVE_CODRE(std::string& X)
+{
+    DM().AbreCliente();
+    const std::string chave = PrimeirosCaracteres(semPontos(X), 8) + "00";
+    carregaCache(CdsLocReceita,
+                 "select codre, tipo from tabreceita WHERE uf = :UF AND ANO = :ANO AND UTILIZA = 'S' ", "CODRE");
+    if (!CdsLocReceita.findKey({db::Value{chave}}) || CdsLocReceita.field("TIPO").asText() == "S") {
+        alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        return false;
+    }
+    return true;
+}
+
+bool TdmMensais::DEVOLVE_CATEC(std::string& X, bool APENAS_ANALITICO, const std::string& BALCO)
+{
+    DM().AbreCliente();
+    const std::string chave = Trim(PrimeirosCaracteres(semPontos(X), 8));
+    const auto recusa = [this] {
+        alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        return false;
+    };
+    if (chave.empty()) return recusa();
+    carregaCache(CdsLocDespesa,
+                 "select substring(CATEC from 1 for 8) as catec, tipo, permite_restos from tabcatec WHERE uf = :UF "
+                 "AND ANO = :ANO ",
+                 "CATEC");
+    if (!CdsLocDespesa.findKey({db::Value{chave}})) return recusa();
+    if (!APENAS_ANALITICO || CdsLocDespesa.field("TIPO").asText() != "S") return true;
+    const bool restos = BALCO.rfind("53", 0) == 0 || BALCO.rfind("896", 0) == 0 || BALCO.rfind("895", 0) == 0;
+    if (restos && CdsLocDespesa.field("PERMITE_RESTOS").asText() == "S") return true;
+    return recusa();
+}
+
+void TdmMensais::VER_ERRO(const std::string& E)
+{
+    // E reads "<table>: Field '<column>' not found".
+    const std::size_t campo = E.find("Field");
+    std::string tabela, nome;
+    if (campo != std::string::npos) {
+        tabela = campo >= 2 ? E.substr(0, campo - 2) : std::string();
+        const std::size_t aspa = E.find('\'', campo);
+        if (aspa != std::string::npos) {
+            const std::size_t fim = E.find('\'', aspa + 1);
+            nome = E.substr(aspa + 1, fim == std::string::npos ? std::string::npos : fim - aspa - 1);
+        }
+    }
+    const std::string cr = QuebraLinha();
+    MsgDialog("O Campo \"" + nome + "\" não foi encontrado na tabela " + tabela + "!! " + cr +
+                  "Atualize a estrutura dos arquivos!!!" + cr +
+                  "Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!" + cr + cr +
+                  "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"PELTRU\" pelo "
+                  "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site \"" +
+                  sessao().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
+              "ERRO DE ESTRUTURA", TipoDialogo::mtInformation);
+    adicionaLinhaMemo("ERRO: " + E);
+}
+
+std::string TdmMensais::FORMATA(const std::string& E) const
+{
+    const std::string texto = Trim(E);
+    if (SoNumeros(texto).empty()) return "0/0000";
+    std::string numero;
+    for (char c : texto) {
+        if (c < '0' || c > '9') break;
+        numero += c;
+    }
+    // A text of one character holds no year of its own: "7" is the number 7 of the run's year.
+    const std::string ultimos = texto.size() >= 2 ? texto.substr(texto.size() - 2) : std::string();
+    const std::string digitos = SoNumeros(ultimos);
+    if (!digitos.empty()) return numero + (StrToInt(digitos) <= 30 ? "/20" : "/19") + ultimos;
+    return numero.empty() ? "0/0000" : numero + "/" + Ano;
+}
+
+// --- diary locks ---
+
+void TdmMensais::reabreCliente()
+{
+    DM().QrCliente.close();
+    DM().QrCliente.open();
+}
+
+void TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTravaGrava)
+{
+    if (CdsEnt.isEmpty()) return;
+    const db::Field& trava = CdsEnt.field("TRAVADIARIO");
+    // The lock only moves forward: a lock after the month's end stays. Full dates are compared, so a
+    // lock left in December of an earlier year does not hold the new exercise back.
+    const bool vazia = trava.isNull();
+    if (vazia && !semTravaGrava) return;
+    if (!vazia && trava.asDate() > fim) return;
+    if (CONJUNTO) {
+        TSQLQuery& q = query.qrAtualiza;
+        q.close();
+        q.setCommandText("UPDATE TABEMPRESA SET TRAVADIARIO = :TRAVA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT "
+                         "CADCLI.EMPRESA FROM CADCLI)) ");
+        q.params() = db::Params{{"TRAVA", fim}};
+        q.ExecSQL();
+    } else {
+        CdsEnt.edit();
+        CdsEnt.field("TRAVADIARIO").setDate(fim);
+        CdsEnt.post();
+        CdsEnt.applyUpdates(-1);
+    }
+    if (!vazia)
+        MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() + "\"!",
+                  "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
+}
+
+void TdmMensais::TRAVA_DIARIO_ENTIDADE(const std::string& ENT)
+{
+    const int mes = Mes();
+    if (mes >= 1 && mes <= 13) {
+        reabreCliente();
+        Ano = DM().QrCliente.field("MEXER").asText();
+        CdsEnt.close();
+        const auto codigo = inteiro(ENT);
+        CdsEnt.params() = db::Params{{"COD", codigo ? db::Value{*codigo} : db::Value{}}};
+        CdsEnt.open();
+        moveTravaDaEntidade(fimDoMes(), mes <= 12);
+    }
+    TSQLQuery& q = query.qrAtualiza;
+    q.close();
+    q.setCommandText("UPDATE CADCLI SET TRAVA = NULL, TRAVADIARIO = NULL");
+    q.params() = {};
+    q.ExecSQL();
+    CdsEnt.close();
+    DM().QrCliente.close();
+    q.close();
+}
+
+void TdmMensais::tiraTravaCliente(const char* campo, std::string& X)
+{
+    db::TClientDataSet& cliente = DM().CdsCliente;
+    cliente.close();
+    cliente.open();
+    X = cliente.field(campo).isNull() ? std::string() : cliente.field(campo).asDate().toDDMMYYYY();
+    if (X.empty()) return;
+    cliente.edit();
+    cliente.field(campo).setNull();
+    cliente.post();
+    cliente.applyUpdates(-1);
+}
+
+void TdmMensais::poeTravaCliente(const char* campo, std::string& X)
+{
+    if (X.empty()) return;
+    db::TClientDataSet& cliente = DM().CdsCliente;
+    if (!cliente.active()) cliente.open();
+    cliente.edit();
+    cliente.field(campo).setDate(Date::parse(X));
+    cliente.post();
+    cliente.applyUpdates(-1);
+}
+
+void TdmMensais::TIRA_TRAVA(std::string& X) { tiraTravaCliente("TRAVA", X); }
+void TdmMensais::POE_TRAVA(std::string& X) { poeTravaCliente("TRAVA", X); }
+void TdmMensais::TIRA_TRAVADIARIO(std::string& X) { tiraTravaCliente("TRAVADIARIO", X); }
+void TdmMensais::POE_TRAVADIARIO(std::string& X) { poeTravaCliente("TRAVADIARIO", X); }
+
+void TdmMensais::LIBERA_TRAVA() {}
+
+void TdmMensais::TRAVA_DIARIO()
+{
+    const int mes = Mes();
+    if (mes < 1 || mes > 13) return;
+    db::TClientDataSet& cliente = DM().CdsCliente;
+    cliente.close();
+    cliente.open();
+    Ano = cliente.field("MEXER").asText();
+    const Date fim = fimDoMes();
+    const db::Field& trava = cliente.field("TRAVADIARIO");
+    const bool vazia = trava.isNull();
+    if ((vazia && mes == 13) || (!vazia && trava.asDate() > fim)) return;
+    cliente.edit();
+    cliente.field("TRAVADIARIO").setDate(fim);
+    cliente.post();
+    cliente.applyUpdates(-1);
+    if (!vazia)
+        MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() + "\"!",
+                  "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
+}
+
+// --- what the window reads ---
+
+int TdmMensais::QuantidadeEntidadesAudesp()
+{
+    db::TClientDataSet& aux = cds.cdsAux;
+    aux.close();
+    aux.setCommandText(SqlAudesp);
+    aux.params() = {};
+    aux.open();
+    const int quantidade = aux.recordCount();
+    aux.close();
+    return quantidade;
+}
+
+std::optional<EntidadeMensal> TdmMensais::EntidadeDoCliente()
+{
+    const auto r = Conexao().query(
+        "SELECT TABEMPRESA.EMPRESA, TABEMPRESA.NOME FROM TABEMPRESA INNER JOIN CADCLI ON CADCLI.EMPRESA=TABEMPRESA.EMPRESA");
+    if (r.rows.empty()) return std::nullopt;
+    return EntidadeMensal{data::textoDe(r.rows[0][0]), data::textoDe(r.rows[0][1])};
+}
+
+std::optional<EntidadeMensal> TdmMensais::EntidadeAudesp(std::string_view codigo)
+{
+    const auto numero = inteiro(codigo);
+    if (!numero) return std::nullopt;
+    const auto r = Conexao().query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (GERA_AUDESP = 'S' "
+                                   "OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))",
+                                   db::Params{{"EMPRESA", *numero}});
+    if (r.rows.empty()) return std::nullopt;
+    return EntidadeMensal{data::textoDe(r.rows[0][0]), data::textoDe(r.rows[0][1])};
+}
+
+const std::string& TdmMensais::SqlPesquisaEntidades()
+{
+    static const std::string texto =
+        "SELECT * FROM TABEMPRESA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))";
+    return texto;
+}
+
+std::string TdmMensais::AtivaExercicio()
+{
+    reabreCliente();
+    const std::string exercicio = DM().QrCliente.field("MEXER").asText();
+    sessao().AnoExercicioIni = exercicio;
+    return exercicio;
+}
+
+ClienteMensal TdmMensais::Cliente()
+{
+    reabreCliente();
+    const db::TClientDataSet& c = DM().QrCliente;
+    return ClienteMensal{c.field("CLNT1").asText(), c.field("CGC").asText(), c.field("ENDERE").asText(),
+                         c.field("MEXER").asText()};
+}
+
+std::string TdmMensais::PastaSaida(const std::string& exercicio) const
+{
+    return CAMINHO(sessao().CNPJCliente, "DIR" + exercicio);
+}
+
+} // namespace audesp

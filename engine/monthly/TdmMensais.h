@@ -1,0 +1,249 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/DataHora.h"
+#include "common/Decimal.h"
+#include "common/Formatacao.h"
+#include "data/TdmBase.h"
+#include "db/TClientDataSet.h"
+#include "monthly/EtapasMensais.h"
+#include "monthly/VerificacoesCadastro.h"
+#include "services/TTela.h"
+
+namespace audesp {
+
+class DialogoArmazenado;
+
+// The client datasets of the main data module lent to a run.
+struct TCds {
+    db::TClientDataSet& QRGERAL;  // the step query of `sql`
+    db::TClientDataSet& cdsAux;
+    db::TClientDataSet& cdsAux2;
+    db::TClientDataSet& cdsAux3;
+    db::TClientDataSet& qrAux;
+    db::TClientDataSet& qrAux2;
+    db::TClientDataSet& qrAux3;
+};
+
+// The two update queries of a run, on the main connection.
+struct TQuery {
+    TSQLQuery qrAtualiza{"qrAtualiza"};
+    TSQLQuery qrAtualiza2{"qrAtualiza2"};
+};
+
+// An entity as the monthly window shows it.
+struct EntidadeMensal {
+    std::string codigo;  // TABEMPRESA.EMPRESA as text
+    std::string nome;
+    std::string texto() const { return codigo + " " + nome; }
+};
+
+// The client record as the printed error log heads it.
+struct ClienteMensal {
+    std::string nome;      // CLNT1
+    std::string cgc;       // CGC
+    std::string endereco;  // ENDERE
+    std::string exercicio; // MEXER
+};
+
+// The monthly engine: the run state the monthly window copies in, the run's datasets, the bridge
+// through which every document step reports (file list, progress, error memo, questions, cancel),
+// the code lookups and checks of the steps, the diary-lock moves and the run itself (GerarXML).
+//
+// One run at a time, on the caller's thread; the screen (`tela`) must be set before a run. Amounts
+// are formatted with the run's own separators (point for decimals, comma for thousands: Formato),
+// never with a process-wide locale, so nothing outside the engine changes during a run.
+class TdmMensais : public TdmBase {
+public:
+    // Prepares the datasets on the main data module's connections. Throws nothing.
+    explicit TdmMensais(TDM& dm, EtapasMensais etapas = {});
+    ~TdmMensais() override;
+
+    // --- what the window copies in before a run ---
+    std::string ENTIDADE;   // entity code of the run (TABEMPRESA.EMPRESA)
+    std::string CNPJ_CLI;   // CADCLI.CGC: the section of AUDESP.INI
+    std::string ComboMesText;
+    int ComboMesIndex = -1;   // 0..13; the month is the index + 1
+    std::string ComboTipoText;
+    int ComboTipoIndex = -1;  // -1 none, 0 isolated (BALANCETE-ISOLADO), 1 consolidated (BALANCETE-CONJUNTO)
+    int BtnGerarTag = 0;      // 1: the user asked to cancel
+    bool ckCadContabeisChecked = false, ckContaContabilChecked = false, ckContaCorrenteChecked = false,
+         ckConciBancariaChecked = false, ckFundoInvestChecked = false;
+    bool ckcadfundoChecked = false, ckmovfundoChecked = false, ckrecfundoChecked = false, ckrentChecked = false,
+         ckCadParcChecked = false, ckMovParcChecked = false;
+    std::string ANOSCHEMA;
+    std::string SCHEMA_CONTACORR, SCHEMA_CONTACONT, SCHEMA_FUNDO_CAD, SCHEMA_FUNDO_MOV, SCHEMA_FUNDO_REC_PREV,
+        SCHEMA_CONCILIA_MENSAL, SCHEMA_RENTABILIDADE_PREV, SCHEMA_CADASTRO_PARC_RPPS, SCHEMA_MOVIMENTO_PARC_RPPS;
+    // Package flags, set by the package choice (Tfrmmensais).
+    bool CONJUNTO = false;      // consolidated package
+    bool GERA_ISOLADO = false;  // set by both package choices
+    bool CONSOLIDADO = false;   // the read-back-only mode; no choice of the window sets it
+    bool gravatabela = false;   // the steps store their grouped rows
+    TTela* tela = nullptr;
+
+    // --- what the run works out (read by the document steps) ---
+    std::string CAM;         // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
+    std::string SIAFI;       // municipality code: characters 30 to 33 of SIAFI_CODIGO
+    std::string TCE;         // AUDESP code of the entity (RETORNA_ENTIDADE)
+    std::string CODAUDESP;   // TABEMPRESA.CODAUDESP of the entity in the by-code mode
+    std::string CAMPO_ENTIDADE_AUDESP;  // " CONDIA_TCE.UG ", or " TABEMPRESA.CODAUDESP " in the by-code mode
+    std::string BANCO, UF;   // working fields of the steps
+    std::string Ano;         // exercise year (CADCLI.MEXER) read at the start of a run
+    bool ANULAREPNUM = false;
+    bool CARREGA_XML = false;
+    bool GERA_CODIGO_AUDESP = false;  // CADCLI.ADP_TIPOBALANC "G": every entity of the chosen AUDESP code
+    bool VERIFICA_DETALHAMENTO = false;  // month above 12
+    bool CALCULA_MESMO_CODAUDESP = false;
+    bool verificasaldo = false;
+    bool CONVERSAO_DIARIO = false;
+    std::string FILTRO_CONTA, FILTRO_VERIFIC, FILTRO_DETALHAMENTO;
+    int i = -1;       // index of the current file-list row (changed only by Insere)
+    int ERROR = 0;    // refused rows of the last apply
+    DateTime TempoInicial;
+    TCds cds;
+    TQuery query;
+
+    // --- the run's datasets ---
+    db::TClientDataSet CdsConcilia, CdsConciliaMov, CdsDescon, CdsLocaliza, CdsBalco, CdsFiltro, CdsDescritor,
+        CdsTabela, CdsTabAnt, CdsLocReceita, CdsLocDespesa, CdsConjunto;
+    // The entity row of the lock move (parameter COD); applied to TABEMPRESA by EMPRESA.
+    db::TClientDataSet CdsEnt;
+    // Entities, budget units and executing units with activity; they take no new rows, and a posted
+    // change is applied at once (tag 0). A unit's AUDESP code also sets the code of its unit "00".
+    db::TClientDataSet CdsEntidade, CDS_UO, CDS_UE;
+    // Trial-balance rows (CONPLA_TCE_MES with the account's chart columns); CC is "(" + the digits of
+    // ESPECIFIC + ")".
+    db::TClientDataSet cdsbalancete;
+
+    // --- the steps and the services a run calls ---
+    EtapasMensais Etapas;
+    std::shared_ptr<VerificacoesCadastro> Verificacoes;
+    std::shared_ptr<DialogoArmazenado> Armazenado;
+
+    // --- the run ---
+    // One monthly run for the choices copied in: the pre-run checks (each stops with its message
+    // before anything is built), the ticked documents in their order, the DESCRITOR rows of the
+    // built kinds in one transaction when the error memo stayed empty, and the diary lock moved to
+    // the month's end after the trial balance or the current accounts. Throws std::logic_error when
+    // no screen is set; an exception of a step passes on after the controls were restored (timer
+    // stopped, generate button shown) and nothing was booked.
+    void GerarXML();
+
+    // The month of the run (1..14) and its two-digit text.
+    int Mes() const { return ComboMesIndex + 1; }
+    std::string MM() const;
+    // Whether a document kind is ticked and has a step.
+    bool Marcado(DocumentoMensal documento) const;
+    bool Marcado(DocumentoPrevidencia documento) const;
+
+    // --- the bridge of the document steps (texts and order of effects are fixed) ---
+    void alteraLabel(const std::string& Texto);
+    // The state image of the current row (`i`): 0 error, 1 done, 2 in progress.
+    void alteraStatusXML(int Status);
+    // Incrementa: one more part complete; else Completa: parts complete := total; else the total
+    // becomes Total unless -1, then the parts complete become Posicao unless -1.
+    void atualizaProgressBar(BarraProgresso Bar, int Posicao, int Total, bool Incrementa, bool Completa);
+    void incrementaProgressBar(BarraProgresso Bar, int Qtd);
+    void decrementaProgressBar(BarraProgresso Bar, int Qtd);
+    void adicionaLinhaMemo(const std::string& Texto);
+    // A message box with its caption; an empty caption shows a plain dialog with OK.
+    void MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo);
+    // A Yes/No question, No the default button.
+    ResultadoModal PerguntaDialog(const std::string& Msg, const std::string& Titulo);
+    void ControlaAba(int TabIndex);
+    bool verificaCheckBox(int numero) const;
+    bool MemoVazio() const;
+    void TimerAtivo(bool Ativa);
+    void mostraBotaoGerar(bool Mostrar);
+    void limpaTela();
+    // Adds a file-list row: the label's text, the step bar's total parts as "Regs.", Descricao,
+    // state 2; resets the step bar, makes the row current, processes events, advances the overall bar.
+    void Insere(const std::string& Descricao);
+    // Opens the step query S on QRGERAL (its parameters bound), sets the step bar's total to its
+    // record count and adds the row NODE. A failure never passes on: the current row gets state 0,
+    // the memo "ERRO: " + the message and a warning box shows it; QRGERAL stays as the error left it.
+    void sql(const std::string& NODE, const std::string& S, const db::Params& parametros = {});
+    // The value of a key of AUDESP.INI; empty when the file or the key is missing.
+    std::string CAMINHO(std::string_view A, std::string_view B) const;
+    // A cancel point with the question "Cancelar?": false when the user confirms.
+    bool CONTINUA();
+    // True when the user asked to cancel; asks nothing.
+    bool CANCELA();
+    void SALVA(const std::string& BALCO, double SI, double C, double D, double SA);
+    void ProcessaMensagens();
+
+    // The run's number formatting: point for decimals, comma for thousands.
+    static FormatSettings Formato() { return FormatSettings{}; }
+    static std::string FormataValor(std::string_view formato, const Decimal& valor);
+
+    // --- code lookups and checks (a failing check sets the current row to state 0; the resource-link
+    // checks throw std::logic_error when no Verificacoes are installed) ---
+    int RETORNA_ENTIDADE(const std::string& E);
+    int RETORNA_ENTIDADE_KOVA(const std::string& E);
+    // An empty code becomes "001"; true when it is one of the court's bank codes (whole codes only).
+    bool VALIDA_BANCO(std::string& E);
+    bool VERIFICA_CODIGO_APLICACAO(std::string X, const std::string& ONDE);
+    // Throws ErroConversao when the group is not a number.
+    bool VERIFICA_DESDOBRO_CODIGO_APLICACAO(const std::string& X, std::string Y, const std::string& ONDE);
+    // The revenue and economic-category caches of the chart-of-accounts database are loaded on
+    // first use; db::DbError passes on when that database cannot be read.
+    bool DEVOLVE_CODRE(std::string& X);
+    bool DEVOLVE_CATEC(std::string& X, bool APENAS_ANALITICO, const std::string& BALCO);
+    void VER_ERRO(const std::string& E);
+    std::string FORMATA(const std::string& E) const;
+
+    // --- diary locks ---
+    // Moves the lock date of ENT (all AUDESP entities for the consolidated package) to the month's
+    // end, forward only, with the "SEGURANÇA AUDESP" message; then clears the client-level locks.
+    void TRAVA_DIARIO_ENTIDADE(const std::string& ENT);
+    void TIRA_TRAVA(std::string& X);
+    void POE_TRAVA(std::string& X);
+    void TIRA_TRAVADIARIO(std::string& X);
+    void POE_TRAVADIARIO(std::string& X);
+    void LIBERA_TRAVA();
+    void TRAVA_DIARIO();
+
+    // --- what the window reads ---
+    // The entities that generate AUDESP files plus the client's own entity.
+    int QuantidadeEntidadesAudesp();
+    // The client's own entity (CADCLI.EMPRESA).
+    std::optional<EntidadeMensal> EntidadeDoCliente();
+    // The entity of the typed code when it generates AUDESP files or is the client's own.
+    std::optional<EntidadeMensal> EntidadeAudesp(std::string_view codigo);
+    // The command text of the entity lookup.
+    static const std::string& SqlPesquisaEntidades();
+    // Reopens the client record, writes its exercise year into the session and returns it.
+    std::string AtivaExercicio();
+    ClienteMensal Cliente();
+    // The output folder of the exercise for the session's client.
+    std::string PastaSaida(const std::string& exercicio) const;
+
+private:
+    friend class VerificacaoMensal;
+    friend class ExecucaoMensal;
+
+    void preparaDatasets();
+    void exigeTela() const;
+    // The entity of the run as a number; none when ENTIDADE is not an entity code.
+    std::optional<std::int64_t> codigoEntidade() const;
+    // The condition on `coluna` that selects the entity of the run, or with `todasDoCodigo` in the
+    // by-code mode every entity of its AUDESP code; its parameters go into `params`.
+    std::string condicaoEntidades(std::string_view coluna, db::Params& params, bool todasDoCodigo) const;
+    // CODAUDESP as a parameter value (NULL when it is not a number).
+    db::Value valorCodAudesp() const;
+    // The last day of the run's month in the exercise (31 December for months 13 and 14).
+    Date fimDoMes() const;
+    void absorveCancelamento();
+    void reabreCliente();
+    void carregaCache(db::TClientDataSet& cache, const std::string& sql, const std::string& indice);
+    void mostraErroDeReconciliacao(const db::DbError& erro);
+    void moveTravaDaEntidade(const Date& fim, bool semTravaGrava);
+    void tiraTravaCliente(const char* campo, std::string& X);
+    void poeTravaCliente(const char* campo, std::string& X);
+};
+
+} // namespace audesp

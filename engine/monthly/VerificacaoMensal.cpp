@@ -1,0 +1,363 @@
+#include "monthly/VerificacaoMensal.h"
+
+#include <limits>
+#include <optional>
+
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "data/TravaDiario.h"
+#include "data/Valores.h"
+#include "monthly/MesesArmazenados.h"
+#include "monthly/TdmMensais.h"
+#include "settings/ConfiguracaoAudesp.h"
+
+namespace audesp {
+
+namespace {
+
+const std::string CR = QuebraLinha();
+
+std::string texto(const db::QueryResult& r, std::size_t linha, std::size_t coluna)
+{
+    return data::textoDe(r.rows[linha][coluna]);
+}
+
+// The integer of a text of digits; none for an empty text, anything else or too many digits.
+std::optional<std::int64_t> numero(const std::string& t)
+{
+    const std::string s = Trim(t);
+    if (s.empty() || s.size() > 18 || SoNumeros(s) != s) return std::nullopt;
+    return std::stoll(s);
+}
+
+bool mesmoNumero(const std::string& a, const std::string& b)
+{
+    const auto x = numero(a);
+    const auto y = numero(b);
+    return x && y && *x == *y;
+}
+
+// Whether a detail code of the diary disagrees with its resource link (groups 264 to 269 carry the
+// code with a leading "2" or "0", group 260 codes 701 and 702 the details 7001 and 7002, the other
+// groups the link's AUDESP detail or the code itself).
+bool detalhamentoErrado(const std::string& grupoTexto, const std::string& codigo, const std::string& detalhe,
+                        const std::string& detalhaAudesp)
+{
+    const auto grupo = numero(grupoTexto);
+    const auto cod = numero(codigo);
+    const bool fundeb = grupo && *grupo >= 264 && *grupo <= 269;
+    const bool grupo260 = grupo && *grupo == 260 && cod && (*cod == 701 || *cod == 702);
+    if (grupo260) return Trim(detalhe) != (*cod == 701 ? "7001" : "7002");
+    const std::string detalha = Trim(detalhaAudesp);
+    if (!fundeb) return !mesmoNumero(detalha.empty() ? codigo : detalha, detalhe);
+    const std::string c = Trim(codigo);
+    if (c.empty() || (c[0] != '0' && c[0] != '1' && c[0] != '2')) return true;
+    if (cod && *cod == 0 && numero(detalhe) && *numero(detalhe) == 0) return false;
+    const std::string d = Trim(detalhe);
+    return d != (detalha.empty() ? "2" + c : detalha) && d != (detalha.empty() ? "0" + c : detalha);
+}
+
+} // namespace
+
+bool VerificacaoMensal::executa()
+{
+    dm_.reabreCliente();
+    if (!entidade()) return false;
+    identificaEntidade();
+    if (!versoesDosLancamentos()) return false;
+    removeEncerramentosForaDeData();
+    const db::Field* carrega = dm_.DM().QrCliente.findField("CARREGA_XML");
+    dm_.CARREGA_XML = carrega && carrega->asText() == "S";
+    preparaBarraTotal();
+    if (!leAno() || !codigosAudesp() || !configuracoes()) return false;
+    dm_.limpaTela();
+    if (!pacote() || !encerramentoDeDezembro()) return false;
+    dm_.FILTRO_DETALHAMENTO.clear();
+    dm_.VERIFICA_DETALHAMENTO = dm_.Mes() > 12;
+    if (!contasContabeisOuCorrentes()) return true;
+    return lancamentosDoMes() && codigosDeDetalhamento() && armazenamento();
+}
+
+bool VerificacaoMensal::contasContabeisOuCorrentes() const
+{
+    return dm_.Marcado(DocumentoMensal::ContaContabil) || dm_.Marcado(DocumentoMensal::ContaCorrente);
+}
+
+bool VerificacaoMensal::para(const std::string& mensagem)
+{
+    dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+    return false;
+}
+
+bool VerificacaoMensal::paraInformando(const std::string& mensagem)
+{
+    dm_.MsgDialog(mensagem, "Informação", TipoDialogo::mtInformation);
+    return false;
+}
+
+bool VerificacaoMensal::confirma(const std::string& pergunta)
+{
+    return dm_.PerguntaDialog(pergunta, "Atenção") == ResultadoModal::mrYes;
+}
+
+std::int64_t VerificacaoMensal::conta(const std::string& sql, const db::Params& params)
+{
+    return data::inteiroDe(dm_.Conexao().scalar(sql, params));
+}
+
+std::string VerificacaoMensal::doEntidade(db::Params& params, bool todasDoCodigo)
+{
+    return " AND " + dm_.condicaoEntidades("CONDIA_TCE.UG", params, todasDoCodigo) +
+           " AND CONDIA_TCE.VINCODIGO IS NOT NULL";
+}
+
+bool VerificacaoMensal::entidade()
+{
+    if (!dm_.codigoEntidade()) return para("Selecione a Entidade para Gerar o Movimento Isolado!!!");
+    return true;
+}
+
+void VerificacaoMensal::identificaEntidade()
+{
+    dm_.CAMPO_ENTIDADE_AUDESP = " CONDIA_TCE.UG ";
+    dm_.GERA_CODIGO_AUDESP = dm_.DM().QrCliente.field("ADP_TIPOBALANC").asText() == "G";
+    if (!dm_.GERA_CODIGO_AUDESP) return;
+    dm_.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+    dm_.CODAUDESP = data::textoDe(dm_.Conexao().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE",
+                                                       db::Params{{"ENTIDADE", *dm_.codigoEntidade()}}));
+}
+
+bool VerificacaoMensal::versoesDosLancamentos()
+{
+    if (dm_.ComboTipoIndex != 0 || !contasContabeisOuCorrentes()) return true;
+    const int mes = dm_.Mes();
+    db::Params p{{"ENTIDADE", *dm_.codigoEntidade()}};
+    if (mes == 13 && conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO = '919' AND IE IN (32, 33) AND UG = :ENTIDADE",
+                           p) > 0)
+        return paraInformando("Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis!!!" +
+                              CR + CR + "Atualização dos Eventos Contábeis necessária é a vrs 2638 ou superior.");
+
+    const auto r = dm_.Conexao().query(
+        "SELECT FIRST 1 COALESCE(VRS_EVENTO, 0) EVENTO, COALESCE(VRS_EXE, '0') VRS_EXE FROM PCASP_LOG "
+        "WHERE REF = :REF AND TIPO_LANC = :TIPO ORDER BY SEQ DESC",
+        db::Params{{"REF", dm_.MM()}, {"TIPO", std::string(mes <= 12 ? "ROTINA" : "FINAL")}});
+    const std::int64_t evento = r.rows.empty() ? 0 : data::inteiroDe(r.rows[0][0]);
+    const std::string versao = r.rows.empty() ? "0" : Trim(texto(r, 0, 1));
+    if (mes <= 12 && evento < 2444)
+        return paraInformando("Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos Contábeis "
+                              "(vrs. lançada " + std::to_string(evento) + ")!!!" + CR + CR +
+                              "Atualização dos Eventos Contábeis necessária é a vrs 2444 ou superior.");
+    if (mes > 12 && evento < 2598)
+        return paraInformando("Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis "
+                              "(vrs. lançada " + std::to_string(evento) + ")!!!" + CR + CR +
+                              "Atualização dos Eventos Contábeis necessária é a vrs 2598 ou superior.");
+
+    const std::string digitos = SoNumeros(versao);
+    const auto comoNumero = [](const std::string& d) {
+        return d.empty() ? 0LL : (d.size() > 18 ? std::numeric_limits<long long>::max() : std::stoll(d));
+    };
+    std::string minima;
+    if (!versao.empty() && versao[0] == '8' && comoNumero(digitos) < 821251944)
+        minima = "8.21.25.1944";
+    else if (!versao.empty() && versao[0] == '9' && comoNumero(digitos.substr(std::min<std::size_t>(3, digitos.size()), 4)) <= 1526 &&
+             comoNumero(digitos) < 925152652)
+        minima = "9.25.1526.52";
+    if (minima.empty()) return true;
+    return confirma("Lançamento de Rotina do Mês efetuada com uma versão desatualizada do Zuvedo Daduz Oze (vrs. lançada " +
+                    versao + ")!!!" + CR + CR + "Atualização do Zuvedo Daduz Oze necessária é a vrs " + minima +
+                    " ou superior." + CR + CR + "Deseja continuar mesmo assim?");
+}
+
+void VerificacaoMensal::removeEncerramentosForaDeData()
+{
+    const int ano = StrToInt(dm_.DM().QrCliente.field("MEXER").asText());
+    db::Params p{{"DEZEMBRO", Date(ano, 12, 31)}};
+    const std::string sql = "DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :DEZEMBRO AND " +
+                            dm_.condicaoEntidades("UG", p, true);
+    // Lifting the lock, deleting and putting the lock back form one transaction: a failure leaves
+    // the diary and its lock as they were.
+    db::TransactionScope transacao(dm_.Conexao());
+    std::string trava;
+    DestravaDiario(dm_.Conexao(), "TDO", dm_.ENTIDADE, dm_.CONJUNTO, trava);
+    dm_.Conexao().execute(sql, p);
+    TravaDiario(dm_.Conexao(), "TDO", dm_.ENTIDADE, trava, dm_.CONJUNTO);
+    transacao.commit();
+}
+
+void VerificacaoMensal::preparaBarraTotal()
+{
+    dm_.atualizaProgressBar(BarraProgresso::Total, 0, 1, false, false);
+    const std::pair<DocumentoMensal, int> partes[] = {{DocumentoMensal::Cadastros, 9},
+                                                      {DocumentoMensal::ContaContabil, 2},
+                                                      {DocumentoMensal::ContaCorrente, 34},
+                                                      {DocumentoMensal::Conciliacao, 1},
+                                                      {DocumentoMensal::Previdencia, 1}};
+    for (const auto& [documento, quantidade] : partes)
+        if (dm_.Marcado(documento)) dm_.incrementaProgressBar(BarraProgresso::Total, quantidade);
+    dm_.decrementaProgressBar(BarraProgresso::Total, 1);
+    dm_.ControlaAba(0);
+}
+
+bool VerificacaoMensal::leAno()
+{
+    try {
+        db::TClientDataSet& q = dm_.cds.QRGERAL;
+        q.close();
+        q.setCommandText("SELECT MEXER FROM CADCLI");
+        q.params() = {};
+        q.open();
+        dm_.Ano = Trim(q.field("MEXER").asText());
+        return true;
+    } catch (const std::exception& e) {
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        const std::string mensagem = erro ? erro->serverText() : e.what();
+        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        dm_.adicionaLinhaMemo("ERRO: " + mensagem);
+        return para(mensagem);
+    }
+}
+
+bool VerificacaoMensal::codigosAudesp()
+{
+    if (conta("SELECT COUNT(*) FROM TABEMPRESA WHERE CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC WHERE "
+              "DESORC.EMPRESA = TABEMPRESA.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EMPRESA = "
+              "TABEMPRESA.EMPRESA) OR EXISTS (SELECT 1 FROM DESCON WHERE DESCON.EMPRESA = TABEMPRESA.EMPRESA))",
+              {}) > 0)
+        return para("Existem empresas sem especificação do codigo audesp fornecido pelo TCE. Entre na opção "
+                    "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
+    if (conta("SELECT COUNT(*) FROM TABORGAO WHERE CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC WHERE "
+              "DESORC.PODER = TABORGAO.PODER AND DESORC.ORGAO = TABORGAO.ORGAO) OR EXISTS (SELECT 1 FROM DESDIS "
+              "WHERE DESDIS.EXTRA = 'N' AND DESDIS.PODER = TABORGAO.PODER AND DESDIS.ORGAO = TABORGAO.ORGAO))",
+              {}) > 0)
+        return para("Existem Unidades Orçamentárias sem especificação do codigo audesp fornecido pelo TCE. Entre na "
+                    "opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das Unidades "
+                    "Orçamentárias existentes!");
+    if (conta("SELECT COUNT(*) FROM TABUNIDADE WHERE CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC WHERE "
+              "DESORC.CODLO = TABUNIDADE.CODLO) OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA = 'N' AND "
+              "DESDIS.CODLO = TABUNIDADE.CODLO))",
+              {}) > 0)
+        return para("Existem Unidades Executoras sem especificação do codigo audesp fornecido pelo TCE. Entre na opção "
+                    "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das Unidades Executoras "
+                    "existentes!");
+    return true;
+}
+
+bool VerificacaoMensal::configuracoes()
+{
+    dm_.CAM = dm_.CAMINHO(dm_.CNPJ_CLI, "DIR" + dm_.Ano);
+    dm_.SIAFI = CodigoMunicipioDoSiafi(dm_.CAMINHO(dm_.CNPJ_CLI, "SIAFI_CODIGO"));
+    if (Trim(dm_.SIAFI).empty())
+        return para("O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do "
+                    "município!");
+    dm_.ANULAREPNUM = dm_.DM().QrCliente.field("ANULAREPNUM").asText() == "S";
+    if (Trim(dm_.DM().QrCliente.field("EMPRESA").asText()).empty())
+        return para("A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" "
+                    "\"Informações da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!");
+    dm_.TCE = std::to_string(dm_.RETORNA_ENTIDADE(dm_.ENTIDADE));
+    if (Trim(dm_.CAM).empty())
+        return para("O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
+                    "\"Configurações Iniciais\" e  especifique!");
+    if (VerificaDiretorio(dm_.CAM, false)) return true;
+    if (!confirma("O diretório " + dm_.CAM + " onde serão salvos os arquivos XML não existe! Deseja criar?"))
+        return para("Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!");
+    if (!VerificaDiretorio(dm_.CAM, true))
+        return para("Não foi possível criar o diretório " + dm_.CAM + " onde serão salvos os arquivos XML!");
+    return true;
+}
+
+bool VerificacaoMensal::pacote()
+{
+    if (dm_.ComboTipoIndex == -1) return para("Informe o tipo de pacote a ser gerado!");
+    return true;
+}
+
+bool VerificacaoMensal::encerramentoDeDezembro()
+{
+    if (dm_.Mes() != 12) return true;
+    const db::Params p{{"DEZEMBRO", Date(StrToInt(dm_.Ano), 12, 31)}};
+    if (conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE = :DEZEMBRO", p) == 0)
+        return para("Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!");
+    return true;
+}
+
+bool VerificacaoMensal::lancamentosDoMes()
+{
+    const int mes = dm_.Mes();
+    const std::string semDetalhe = " AND (CONDIA_TCE.VINCODIGO_DET IS NULL OR CONDIA_TCE.VINCODIGO_DET STARTING WITH ' ')";
+    const auto existe = [&](const std::string& condicao, db::Params p) {
+        return conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE " + condicao + semDetalhe + doEntidade(p), p) > 0;
+    };
+    if (mes == 1) {
+        if (existe("CONDIA_TCE.IE = 1", {}))
+            return paraInformando("Carrega o XML e efetue novamente o lançamento de abertura patrimonial!!!");
+        if (existe("CONDIA_TCE.IE = 2", {}))
+            return paraInformando("Efetue novamente o lançamento de abertura orçamentário!!!");
+    }
+    if (mes <= 12) {
+        if (existe("CONDIA_TCE.IE > 2 AND CONDIA_TCE.IE < 30 AND EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES",
+                   db::Params{{"MES", std::int64_t{mes}}}))
+            return paraInformando("Efetue novamente o lançamento de rotina para o Mês!!!");
+        return true;
+    }
+    if (existe(mes == 13 ? "CONDIA_TCE.IE IN (32, 33)" : "CONDIA_TCE.IE = 34", {}))
+        return paraInformando("Efetue novamente o lançamento de finalização!!!");
+    return true;
+}
+
+bool VerificacaoMensal::codigosDeDetalhamento()
+{
+    const int mes = dm_.Mes();
+    db::Params p;
+    std::string periodo = "CONDIA_TCE.IE >= 32";
+    if (mes <= 12) {
+        periodo = "EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES";
+        p.set("MES", std::int64_t{mes});
+    }
+    const auto r = dm_.Conexao().query(
+        "SELECT CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.VINCODIGO_DET, "
+        "(SELECT FIRST 1 V.DETALHA_AUDESP FROM VINCODIGO V WHERE V.VINGRUPO = CONDIA_TCE.VINGRUPO AND "
+        "V.VINCODIGO = CONDIA_TCE.VINCODIGO) FROM CONDIA_TCE WHERE " +
+            periodo + " AND CONDIA_TCE.VINCODIGO_DET IS NOT NULL" + doEntidade(p),
+        p);
+    for (std::size_t l = 0; l < r.rows.size(); ++l)
+        if (detalhamentoErrado(texto(r, l, 0), texto(r, l, 1), texto(r, l, 2), texto(r, l, 3)))
+            return paraInformando("Efetue novamente o lançamento de rotina para o Mês!!!");
+    return true;
+}
+
+bool VerificacaoMensal::armazenamento()
+{
+    db::Params p{{"MES", dm_.MM()}, {"ANO", dm_.Ano}};
+    const std::string tipos = "D.TIPO IN ('CONTABIL', 'CORRENTE') AND D.EXERC = :ANO";
+    const std::string entidades = dm_.condicaoEntidades("D.ENTIDADE_KOVA", p, true);
+    if (conta("SELECT COUNT(*) FROM DESCRITOR D WHERE " + tipos + " AND D.MES = :MES AND D.ARMAZENADO = 'S' AND " +
+                  entidades,
+              p) > 0 &&
+        !confirma("O Mês selecionado esta com o audesp armazenado, deseja continuar?"))
+        return false;
+
+    // In the by-code mode the earlier months looked for are the stored ones.
+    const std::string armazenado = dm_.GERA_CODIGO_AUDESP ? "D.ARMAZENADO = 'S'" : "COALESCE(D.ARMAZENADO, 'N') = 'N'";
+    const auto anteriores = dm_.Conexao().query(
+        "SELECT FIRST 1 T.CODAUDESP FROM DESCRITOR D INNER JOIN TABEMPRESA T ON T.EMPRESA = D.ENTIDADE_KOVA WHERE " +
+            tipos + " AND D.MES < :MES AND " + armazenado + " AND " + entidades + " ORDER BY D.MES",
+        p);
+    if (!anteriores.rows.empty() && dm_.Armazenado)
+        dm_.Armazenado->mostra(dm_.MM(), texto(anteriores, 0, 0), dm_.CONJUNTO);
+
+    db::Params q{{"MES", std::int64_t{dm_.Mes()}}};
+    const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
+    if (conta("SELECT COUNT(*) FROM CONDIA_TCE C WHERE EXTRACT(MONTH FROM C.DATAE) < :MES AND C.IE < 30 AND "
+              "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
+              "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
+              "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
+                  ugs,
+              q) > 0) {
+        dm_.adicionaLinhaMemo("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ");
+        dm_.ControlaAba(1);
+        return false;
+    }
+    return true;
+}
+
+} // namespace audesp

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "db/Connection.h"
+
+namespace audesp {
+
+class TdmMensais;
+
+// The preparation and the pre-run checks of a monthly run, in their order: the entity and its AUDESP
+// identification, the event versions of the month's diary entries, the removal of closing entries
+// not dated 31 December (always, inside the diary-lock bracket), the AUDESP codes of entities and
+// units, the settings (municipality code, output folder), the package, the December closing, the
+// month's entries and detail codes, the storage state of the months and the counterpart natures.
+// A failing check shows its message through the run's screen and stops the run before anything is
+// built. Database errors pass on.
+class VerificacaoMensal {
+public:
+    explicit VerificacaoMensal(TdmMensais& dm) : dm_(dm) {}
+
+    // True when the run may build its documents.
+    bool executa();
+
+private:
+    bool entidade();
+    void identificaEntidade();
+    bool versoesDosLancamentos();
+    void removeEncerramentosForaDeData();
+    void preparaBarraTotal();
+    bool leAno();
+    bool codigosAudesp();
+    bool configuracoes();
+    bool pacote();
+    bool encerramentoDeDezembro();
+    bool lancamentosDoMes();
+    bool codigosDeDetalhamento();
+    bool armazenamento();
+
+    bool contasContabeisOuCorrentes() const;
+    bool para(const std::string& mensagem);
+    bool paraInformando(const std::string& mensagem);
+    bool confirma(const std::string& pergunta);
+    std::int64_t conta(const std::string& sql, const db::Params& params);
+    // The diary condition of the entity's UG (with `todasDoCodigo` in the by-code mode every UG of
+    // its AUDESP code) plus the rows that carry a resource-link code.
+    std::string doEntidade(db::Params& params, bool todasDoCodigo = false);
+
+    TdmMensais& dm_;
+};
+
+} // namespace audesp

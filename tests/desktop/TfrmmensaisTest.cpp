@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "CidadeTeste.h"
+#include "TextoPdf.h"
+#include "app/InicioAudesp.h"
+#include "app/TFrmPrincipalAudesp.h"
+#include "common/TelaQt.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "monthly/Tfrmmensais.h"
+#include "support/DialogosGravados.h"
+#include "support/EtapasGravadas.h"
+
+namespace {
+
+using audesp::DocumentoMensal;
+using audesp::DocumentoPrevidencia;
+using audesp::ResultadoModal;
+
+// The monthly window on the test town (entities 1 and 2 generate AUDESP files), with every
+// test-double step, the session's dialogs and the run's messages recorded.
+class TfrmmensaisTest : public testing::Test
+{
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+    audesp::teste::EtapasGravadas etapas;
+    std::unique_ptr<Tfrmmensais> janela;
+    std::vector<std::string> mensagensDaExecucao;
+    std::deque<ResultadoModal> respostas;
+
+    void SetUp() override
+    {
+        auto& c = cidade.banco.connection();
+        c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'N', ENDERE = 'RUA UM, 1'");
+        c.execute("UPDATE TABEMPRESA SET CODAUDESP = 6292 WHERE EMPRESA = 2");
+        c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
+                  "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
+        std::filesystem::create_directories(cidade.pasta() / "xml");
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+                                "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+        ASSERT_NE(inicio.inicia(), nullptr);
+    }
+
+    Tfrmmensais& abre(audesp::EtapasMensais e)
+    {
+        janela = std::make_unique<Tfrmmensais>(*inicio.dm(), std::move(e));
+        gravaMensagens(*janela);
+        janela->show();
+        return *janela;
+    }
+    Tfrmmensais& abre() { return abre(etapas.etapas()); }
+
+    void gravaMensagens(Tfrmmensais& j)
+    {
+        j.tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+            mensagensDaExecucao.push_back(texto);
+        };
+        j.tela().fazPergunta = [this](const std::string& texto, const std::string&, audesp::Botoes, audesp::Botao) {
+            mensagensDaExecucao.push_back(texto);
+            if (respostas.empty()) {
+                ADD_FAILURE() << "pergunta sem resposta: " << texto;
+                return ResultadoModal::mrNo;
+            }
+            const auto r = respostas.front();
+            respostas.pop_front();
+            return r;
+        };
+    }
+
+    static void marca(Tfrmmensais& j, DocumentoMensal d, bool sim = true)
+    {
+        j.item(d)->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
+    }
+    static bool marcado(Tfrmmensais& j, DocumentoMensal d) { return j.item(d)->checkState() == Qt::Checked; }
+    static bool habilitado(Tfrmmensais& j, DocumentoMensal d) { return j.item(d)->flags() & Qt::ItemIsEnabled; }
+    static std::vector<bool> habilitados(Tfrmmensais& j)
+    {
+        std::vector<bool> h;
+        for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) h.push_back(habilitado(j, static_cast<DocumentoMensal>(d)));
+        return h;
+    }
+    std::int64_t conta(const std::string& sql)
+    {
+        return audesp::data::inteiroDe(cidade.banco.connection().scalar(sql));
+    }
+};
+
+TEST_F(TfrmmensaisTest, ControlesComSeusNomesELegendas)
+{
+    Tfrmmensais& j = abre();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("Movimentos Contábeis"));
+    ASSERT_EQ(j.RzMes->count(), 14);
+    EXPECT_EQ(j.RzMes->itemText(0), QStringLiteral("Janeiro"));
+    EXPECT_EQ(j.RzMes->itemText(2), QStringLiteral("Março"));
+    EXPECT_EQ(j.RzMes->itemText(12), QStringLiteral("13º Encerramento Parcial"));
+    EXPECT_EQ(j.RzMes->itemText(13), QStringLiteral("14º Encerramento Final"));
+    EXPECT_EQ(j.COMBOTIPO->currentIndex(), -1);
+    EXPECT_EQ(j.COMBOTIPO->itemText(1), QStringLiteral("BALANCETE-CONJUNTO"));
+    ASSERT_EQ(j.RzCheckList1->count(), 5);
+    const QStringList itens = {QStringLiteral("CADASTROS-CONTABEIS"), QStringLiteral("CONTA-CONTABIL"),
+                               QStringLiteral("CONTA-CORRENTE"), QStringLiteral("CONCILIAÇÃO BANCÁRIA"),
+                               QStringLiteral("INSTIT. PREVIDÊNCIA")};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(j.RzCheckList1->item(i)->text(), itens[i]);
+        EXPECT_EQ(j.RzCheckList1->item(i)->checkState(), Qt::Unchecked);
+    }
+    EXPECT_EQ(j.findChild<QCheckBox*>(QStringLiteral("CKRENT"))->text(), QStringLiteral("Rentabilidade Investimentos (DREI)"));
+    EXPECT_FALSE(j.findChild<QCheckBox*>(QStringLiteral("ckcadfundo"))->isVisible());
+    EXPECT_EQ(j.RzPageControl1->tabText(0), QStringLiteral("Log Arquivos"));
+    EXPECT_EQ(j.RzPageControl1->currentIndex(), 1) << "Log Erros shows first";
+    EXPECT_EQ(j.lstArqs->headerItem()->text(2), QStringLiteral("Descrição"));
+    EXPECT_EQ(j.BitBtn1->text(), QStringLiteral("Imprimir Erros"));
+    EXPECT_EQ(j.btngerar->text(), QStringLiteral("&Gerar Arquivos"));
+    EXPECT_FALSE(j.BtnCancelar->isVisible());
+    EXPECT_EQ(j.lblarqatu->text(), QStringLiteral("Status"));
+    EXPECT_FALSE(j.panelParte->isVisible());
+    EXPECT_TRUE(j.findChild<QCheckBox*>(QStringLiteral("Check7"))->isChecked());
+    j.Criarxmlparcialmente1->trigger();
+    EXPECT_TRUE(j.panelParte->isVisible());
+    EXPECT_FALSE(j.PnEntidade->isVisible());
+    EXPECT_FALSE(j.pnlNENTIDADE->isVisible());
+}
+
+TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
+{
+    Tfrmmensais& j = abre(etapas.somente({"cadastros", "Rentabilidade"}));
+    ASSERT_EQ(j.RzCheckList1->count(), 2);
+    EXPECT_EQ(j.RzCheckList1->item(1)->text(), QStringLiteral("INSTIT. PREVIDÊNCIA"));
+    EXPECT_EQ(j.item(DocumentoMensal::ContaContabil), nullptr);
+    EXPECT_EQ(j.findChild<QCheckBox*>(QStringLiteral("ckcadfundo")), nullptr);
+    EXPECT_NE(j.caixa(DocumentoPrevidencia::Rentabilidade), nullptr);
+
+    Tfrmmensais programa(*inicio.dm());
+    EXPECT_EQ(programa.RzCheckList1->count(), 0) << "no document step is built yet";
+}
+
+TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)
+{
+    Tfrmmensais& j = abre();
+    EXPECT_EQ(j.DIR->currentMessage(),
+              QStringLiteral(" Salvar XML em \"") + QString::fromStdString((cidade.pasta() / "xml").string()) +
+                  QStringLiteral("/\""));
+    EXPECT_EQ(audesp::sessao().AnoExercicioIni, "2022");
+}
+
+TEST_F(TfrmmensaisTest, MarcarSemPacotePedeOPacoteEDesmarca)
+{
+    Tfrmmensais& j = abre();
+    marca(j, DocumentoMensal::ContaContabil);
+    EXPECT_FALSE(marcado(j, DocumentoMensal::ContaContabil));
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_EQ(dialogos->chamadas[0].texto, "Informe primeiramente o Tipo de Pacote a ser gerado!!!");
+}
+
+TEST_F(TfrmmensaisTest, PacoteIsoladoComVariasEntidadesMostraAEscolhaDaEntidade)
+{
+    Tfrmmensais& j = abre();
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_TRUE(j.PnEntidade->isVisible());
+    EXPECT_EQ(j.editempresa->text(), QStringLiteral("1"));
+    EXPECT_EQ(j.labelempresa->text(), QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
+    EXPECT_EQ(j.dmMensais().ENTIDADE, "1");
+    EXPECT_TRUE(j.dmMensais().GERA_ISOLADO);
+    EXPECT_FALSE(j.dmMensais().CONJUNTO);
+    EXPECT_EQ(habilitados(j), (std::vector<bool>{true, true, true, true, true}));
+}
+
+TEST_F(TfrmmensaisTest, PacoteConjuntoDesligaCadastrosConciliacaoEPrevidencia)
+{
+    Tfrmmensais& j = abre();
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::Cadastros);
+    marca(j, DocumentoMensal::Conciliacao);
+    j.COMBOTIPO->setCurrentIndex(1);
+    EXPECT_EQ(habilitados(j), (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_FALSE(marcado(j, DocumentoMensal::Cadastros));
+    EXPECT_FALSE(marcado(j, DocumentoMensal::Conciliacao));
+    EXPECT_FALSE(j.PnEntidade->isVisible());
+    EXPECT_TRUE(j.pnlNENTIDADE->isVisible());
+    EXPECT_EQ(j.NENTIDADE->text(), QStringLiteral("1 PREFEITURA MUNICIPAL DE TESTE"));
+    EXPECT_TRUE(j.dmMensais().CONJUNTO);
+    EXPECT_TRUE(j.dmMensais().GERA_ISOLADO);
+}
+
+TEST_F(TfrmmensaisTest, EncerramentoFinalMarcaContaContabilEContaCorrenteJuntas)
+{
+    Tfrmmensais& j = abre();
+    j.COMBOTIPO->setCurrentIndex(0);
+    j.RzMes->setCurrentIndex(13);
+    EXPECT_FALSE(habilitado(j, DocumentoMensal::Cadastros));
+    EXPECT_FALSE(habilitado(j, DocumentoMensal::Conciliacao));
+    marca(j, DocumentoMensal::ContaCorrente);
+    EXPECT_TRUE(marcado(j, DocumentoMensal::ContaContabil));
+    EXPECT_TRUE(j.Marcado());
+    marca(j, DocumentoMensal::ContaContabil, false);
+    EXPECT_FALSE(marcado(j, DocumentoMensal::ContaCorrente));
+    EXPECT_FALSE(j.Marcado());
+    marca(j, DocumentoMensal::ContaContabil);
+    EXPECT_TRUE(marcado(j, DocumentoMensal::ContaCorrente)) << "the pair goes together again";
+
+    j.RzMes->setCurrentIndex(4);
+    EXPECT_TRUE(habilitado(j, DocumentoMensal::Cadastros));
+    marca(j, DocumentoMensal::ContaCorrente, false);
+    EXPECT_TRUE(marcado(j, DocumentoMensal::ContaContabil)) << "outside month 14 each goes alone";
+}
+
+TEST_F(TfrmmensaisTest, ExercicioDe2023EmDianteSoOfereceCadastrosEPrevidencia)
+{
+    cidade.banco.connection().execute("UPDATE CADCLI SET MEXER = '2023'");
+    Tfrmmensais& j = abre();
+    j.COMBOTIPO->setCurrentIndex(0);
+    for (int m : {4, 12, 13}) {
+        j.RzMes->setCurrentIndex(m);
+        EXPECT_EQ(habilitados(j), (std::vector<bool>{true, false, false, false, true})) << "month index " << m;
+    }
+}
+
+TEST_F(TfrmmensaisTest, CaixasDaPrevidenciaEAsMensagensDosPeriodos)
+{
+    Tfrmmensais& j = abre();
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::Previdencia);
+    QCheckBox* rent = j.caixa(DocumentoPrevidencia::Rentabilidade);
+    QCheckBox* parc = j.caixa(DocumentoPrevidencia::CadParcRPPS);
+    ASSERT_TRUE(rent->isVisible());
+
+    QTest::mouseClick(rent, Qt::LeftButton);
+    EXPECT_FALSE(rent->isChecked());
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_EQ(dialogos->chamadas[0].texto,
+              "Arquivo deve ser gerado trimestralmente!!!\rMês de Março = 1º Trimestre \rMês de Junho = 2º Trimestre \r"
+              "Mês de Setembro = 3º Trimestre \rMês de Dezembro = 4º Trimestre ");
+    EXPECT_EQ(dialogos->chamadas[0].tipo, audesp::TipoDialogo::mtInformation);
+    QTest::mouseClick(parc, Qt::LeftButton);
+    EXPECT_FALSE(parc->isChecked());
+    EXPECT_EQ(dialogos->chamadas.back().texto,
+              "Arquivo deve ser gerado quadrimestralmente!!!\rMês de Abril = 1º Quadrimestre \rMês de Agosto = 2º "
+              "Quadrimestre \rMês de Dezembro = 3º Quadrimestre ");
+
+    j.RzMes->setCurrentIndex(5);
+    QTest::mouseClick(rent, Qt::LeftButton);
+    EXPECT_TRUE(rent->isChecked()) << "June closes a quarter";
+    j.RzMes->setCurrentIndex(3);
+    EXPECT_FALSE(rent->isChecked()) << "a month outside the quarters unticks it";
+    QTest::mouseClick(parc, Qt::LeftButton);
+    EXPECT_TRUE(parc->isChecked());
+    marca(j, DocumentoMensal::ContaContabil);
+    EXPECT_FALSE(parc->isChecked()) << "any change of the list unticks the six boxes";
+    marca(j, DocumentoMensal::Previdencia, false);
+    EXPECT_FALSE(rent->isVisible());
+}
+
+TEST_F(TfrmmensaisTest, CodigoDaEntidadeSoDigitosEForaDasEntidadesAbreAPesquisa)
+{
+    Tfrmmensais& j = abre();
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    int pesquisas = 0;
+    j.pesquisaEntidade = [&]() -> std::optional<audesp::EntidadeMensal> {
+        ++pesquisas;
+        return audesp::EntidadeMensal{"2", "CÂMARA MUNICIPAL DE TESTE"};
+    };
+    j.editempresa->clear();
+    QTest::keyClicks(j.editempresa, QStringLiteral("a2b"));
+    EXPECT_EQ(j.editempresa->text(), QStringLiteral("2"));
+    j.editempresaExit();
+    EXPECT_EQ(j.NENTIDADE->text(), QStringLiteral("2 CÂMARA MUNICIPAL DE TESTE"));
+    EXPECT_EQ(j.dmMensais().ENTIDADE, "2");
+    EXPECT_EQ(pesquisas, 0);
+
+    cidade.banco.connection().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, GERA_AUDESP) VALUES (9, 'NÃO GERA', 'N')");
+    j.editempresa->setText(QStringLiteral("9"));
+    j.editempresaExit();
+    EXPECT_EQ(pesquisas, 1) << "an entity that generates no AUDESP file opens the lookup";
+    EXPECT_EQ(j.dmMensais().ENTIDADE, "2") << "the entity chosen in the lookup";
+    EXPECT_EQ(j.editempresa->text(), QStringLiteral("2"));
+
+    j.editempresa->clear();
+    j.editempresaExit();
+    EXPECT_EQ(j.dmMensais().ENTIDADE, "");
+    EXPECT_FALSE(j.pnlNENTIDADE->isVisible());
+}
+
+TEST_F(TfrmmensaisTest, GerarPelaJanelaPrincipalBloqueiaSeusBotoesDuranteAExecucao)
+{
+    TFrmPrincipalAudesp* principal = inicio.janela();
+    principal->show();
+    QTest::mouseClick(principal->botao(QStringLiteral("BTNMOVIMENTOS")), Qt::LeftButton);
+    ASSERT_NE(qobject_cast<Tfrmmensais*>(principal->tarefaAtual()), nullptr) << "Mov. Contabeis opens the window";
+
+    auto* j = new Tfrmmensais(*inicio.dm(), etapas.etapas());
+    gravaMensagens(*j);
+    ASSERT_TRUE(principal->abreTarefa(j));
+    std::vector<bool> botoesDuranteAExecucao;
+    bool cronometro = false;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        for (const char* b : {"BTNCONFIG", "BTNPLANEJAMENTO", "BTNMOVIMENTOS", "BTNCOLETOR"})
+            botoesDuranteAExecucao.push_back(principal->botao(QString::fromLatin1(b))->isEnabled());
+        cronometro = j->Timer1->isActive();
+        EXPECT_FALSE(j->btngerar->isVisible());
+        EXPECT_TRUE(j->BtnCancelar->isVisible());
+        dm.alteraLabel("CONTAS_CONTABEIS.XML");
+        dm.Insere("Contas");
+        dm.alteraStatusXML(1);
+    });
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    marca(*j, DocumentoMensal::ContaContabil);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_EQ(botoesDuranteAExecucao, (std::vector<bool>{false, false, false, true}));
+    EXPECT_TRUE(cronometro);
+    EXPECT_FALSE(j->Timer1->isActive());
+    EXPECT_TRUE(principal->botao(QStringLiteral("BTNMOVIMENTOS"))->isEnabled());
+    EXPECT_TRUE(principal->botao(QStringLiteral("BTNCONFIG"))->isEnabled());
+    EXPECT_TRUE(j->btngerar->isVisible());
+    ASSERT_EQ(j->lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(j->lstArqs->topLevelItem(0)->text(0), QStringLiteral("CONTAS_CONTABEIS.XML"));
+    EXPECT_EQ(mensagensDaExecucao.front(), "Arquivos gerados com sucesso!");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONTABIL' AND MES = '05'"), 1);
+    EXPECT_EQ(j->dmMensais().SCHEMA_CONTACONT, "AUDESP_CONTASCONTABEIS_2022_A");
+}
+
+TEST_F(TfrmmensaisTest, CancelarDuranteAExecucaoPerguntaENaoFechaAJanela)
+{
+    Tfrmmensais& j = abre();
+    bool fechou = true;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        QTimer::singleShot(0, &j, [&] { QTest::mouseClick(j.BtnCancelar, Qt::LeftButton); });
+        dm.ProcessaMensagens();  // the window answers the click in the middle of the step
+        fechou = j.close();
+        EXPECT_FALSE(dm.CONTINUA());
+    });
+    respostas.push_back(ResultadoModal::mrYes);
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::ContaContabil);
+    marca(j, DocumentoMensal::ContaCorrente);
+    j.btngerarClick();
+
+    EXPECT_FALSE(fechou) << "a running window does not close";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_EQ(mensagensDaExecucao, (std::vector<std::string>{"Cancelar?", "Operação cancelada pelo usuário!"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    EXPECT_TRUE(j.close()) << "after the run it closes";
+}
+
+TEST_F(TfrmmensaisTest, SeparadorDaExecucaoEhOPontoEOLocaleDoProgramaFicaComoEstava)
+{
+    const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Tfrmmensais& j = abre();
+    std::string formatado;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        formatado = dm.FormataValor("#,##0.00", audesp::Decimal::parse("98765.4"));
+        throw std::runtime_error("falha da etapa");
+    });
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::ContaContabil);
+    EXPECT_THROW(j.btngerarClick(), std::runtime_error);
+    EXPECT_EQ(formatado, "98,765.40");
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    EXPECT_TRUE(j.btngerar->isVisible());
+    QLocale::setDefault(antes);
+}
+
+TEST_F(TfrmmensaisTest, ImprimirErrosLevaOLogComOCabecalhoDoCliente)
+{
+    Tfrmmensais& j = abre();
+    etapas.aoChamar("cadastros", [](audesp::TdmMensais& dm) {
+        dm.adicionaLinhaMemo("FORNECEDOR 12 SEM CNPJ");
+        dm.adicionaLinhaMemo("Solução: informe o CNPJ");
+    });
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::Cadastros);
+    j.btngerarClick();
+    EXPECT_EQ(j.Memo1->toPlainText(), QStringLiteral("FORNECEDOR 12 SEM CNPJ\nSolução: informe o CNPJ"));
+    EXPECT_EQ(j.RzPageControl1->currentIndex(), 1);
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("erros.pdf"));
+    j.imprimeErros(arquivo);
+    esperaContem(textoDoPdf(arquivo),
+                 {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QString::fromLatin1(CidadeTeste::Cnpj),
+                  QStringLiteral("RUA UM, 1"),
+                  QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS AUDESP"),
+                  QStringLiteral("MÊS DE REFERÊNCIA:"), QStringLiteral("Maio/2022"), QStringLiteral("FORNECEDOR 12 SEM CNPJ"),
+                  QStringLiteral("Solução: informe o CNPJ")});
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+#include "MensalTeste.h"
+
+#include <clocale>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+namespace audesp::teste {
+namespace {
+
+using GerarXMLTest = MensalTeste;
+
+const std::vector<std::string> TodasAsEtapas = {
+    "cadastros N",           "ContasContabeis",        "contasCorrentes",        "Conciliacao 31.05.2022",
+    "FundoInvestCad 05 2022", "FundoInvestMov 05 2022", "RecFundoInvest 05 2022", "Rentabilidade 05 2022",
+    "CadParcRPPS 05 2022",   "MovParcRPPS 05 2022"};
+
+const char* const Sucesso = "Arquivos gerados com sucesso!";
+const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+
+std::vector<std::string> tiposDoDescritor(MensalTeste& t)
+{
+    std::vector<std::string> tipos;
+    for (const auto& linha :
+         t.conexao().query("SELECT TIPO, COALESCE(ARMAZENADO, '-'), ENTIDADE_KOVA, MES, EXERC FROM DESCRITOR ORDER BY PK_DESCRITOR").rows)
+        tipos.push_back(data::textoDe(linha[0]) + " " + data::textoDe(linha[1]) + " " + data::textoDe(linha[2]) + " " +
+                        data::textoDe(linha[3]) + " " + data::textoDe(linha[4]));
+    return tipos;
+}
+
+TEST_F(GerarXMLTest, LogVazioGravaUmDescritorPorTipoConstruidoEMoveATravaAoFimDoMes)
+{
+    conexao().execute("UPDATE CADCLI SET TRAVA = '2022-03-31', TRAVADIARIO = '2022-03-31'");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '05', '2022', 'CADASTRO')");
+    marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
+           DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia});
+    mensais().GerarXML();
+
+    EXPECT_EQ(etapas.chamadas(), TodasAsEtapas);
+    EXPECT_EQ(tiposDoDescritor(*this), (std::vector<std::string>{"CADASTRO - 1 05 2022", "CONTABIL N 1 05 2022",
+                                                                 "CORRENTE N 1 05 2022", "CONCILIA - 1 05 2022",
+                                                                 "FUNDOINV - 1 05 2022"}));
+    ASSERT_GE(tela.dialogos.size(), 2u);
+    EXPECT_EQ(tela.dialogos[tela.dialogos.size() - 2].texto, Sucesso);
+    EXPECT_EQ(tela.dialogos.back().texto,
+              "Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"31/05/2022\"!");
+    EXPECT_EQ(tela.dialogos.back().titulo, "SEGURANÇA AUDESP");
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "31/05/2022");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CADCLI WHERE TRAVA IS NULL AND TRAVADIARIO IS NULL"), 1);
+    EXPECT_FALSE(tela.cronometroAtivo);
+    EXPECT_TRUE(tela.botaoGerarVisivel);
+    EXPECT_EQ(tela.progresso(BarraProgresso::Total).total, 1 + 9 + 2 + 34 + 1 + 1 - 1);
+}
+
+TEST_F(GerarXMLTest, LinhaNoLogPulaOsDocumentosSeguintesNaoGravaDescritorENemMoveATrava)
+{
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '05', '2022', 'CADASTRO')");
+    etapas.aoChamar("cadastros", [](TdmMensais& dm) { dm.adicionaLinhaMemo("FORNECEDOR 12 SEM CNPJ"); });
+    marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
+           DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia});
+    mensais().GerarXML();
+
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
+    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(tela.pagina, 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the rebuilt kind was deleted and is not booked";
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+}
+
+TEST_F(GerarXMLTest, DescritorGravadoNumaSoTransacao)
+{
+    conexao().executeScript("CREATE EXCEPTION E_TESTE_DESCRITOR 'recusado';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TBI_TESTE_DESCRITOR FOR DESCRITOR ACTIVE BEFORE INSERT POSITION 5 AS\n"
+                            "BEGIN IF (NEW.TIPO = 'CONCILIA') THEN EXCEPTION E_TESTE_DESCRITOR; END^\n"
+                            "SET TERM ; ^\n");
+    marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::Conciliacao});
+    mensais().GerarXML();
+
+    EXPECT_EQ(ultimoDialogo(), "Erro ao Gravar a Tabela Descritor!");
+    EXPECT_EQ(tela.dialogos.back().titulo, "Erro");
+    EXPECT_EQ(tela.dialogos.back().tipo, TipoDialogo::mtError);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the rows written before the refused one are rolled back";
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+    EXPECT_TRUE(tela.botaoGerarVisivel);
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+}
+
+TEST_F(GerarXMLTest, ConsultaQueFalhaNaEtapaViraLinhaDeErroENaoInterrompeAExecucao)
+{
+    bool voltou = false;
+    etapas.aoChamar("ContasContabeis", [&](TdmMensais& dm) {
+        dm.alteraLabel("BALANCETE_2022_05.XML");
+        dm.sql("MovimentoMensal", "SELECT BALCO FROM CONPLA_TCE WHERE BALCO = :B", db::Params{{"B", std::string("1")}});
+        dm.alteraLabel("OUTRA");
+        dm.sql("Outro", "SELECT * FROM TABELA_QUE_NAO_EXISTE");
+        voltou = true;
+    });
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+
+    EXPECT_TRUE(voltou);
+    ASSERT_EQ(tela.linhas().size(), 1u) << "the failing query adds no row";
+    EXPECT_EQ(tela.linhas()[0].arquivo, "BALANCETE_2022_05.XML");
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro) << "the row of the step before turns to error";
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u);
+    EXPECT_NE(tela.memo()[0].find("TABELA_QUE_NAO_EXISTE"), std::string::npos);
+    ASSERT_GE(tela.dialogos.size(), 2u);
+    EXPECT_EQ(tela.dialogos[0].texto, tela.memo()[0].substr(6));
+    EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
+    EXPECT_EQ(tela.dialogos[0].tipo, TipoDialogo::mtWarning);
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "the memo line skips the next document";
+    EXPECT_EQ(ultimoDialogo(), ComErros);
+}
+
+TEST_F(GerarXMLTest, Mes14ConstroiAContaCorrenteAntesDoBalanceteEOErroDelaPulaOBalancete)
+{
+    mes(14);
+    registraRotina("14", "FINAL", 2600);
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"contasCorrentes", "ContasContabeis"}));
+    EXPECT_EQ(ultimoDialogo(), Sucesso) << "month 14 leaves the lock alone: no lock message";
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE MES = '14'"), 2);
+
+    etapas.aoChamar("contasCorrentes", [](TdmMensais& dm) { dm.adicionaLinhaMemo("SALDO INVERTIDO"); });
+    tela.limpaMemo();
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(),
+              (std::vector<std::string>{"contasCorrentes", "ContasContabeis", "contasCorrentes"}));
+    EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 14 2022"})
+        << "the rebuilt kind lost its row, the skipped one kept it";
+}
+
+TEST_F(GerarXMLTest, CancelamentoConfirmadoNumaEtapaNaoComecaOutroDocumento)
+{
+    etapas.aoChamar("ContasContabeis", [this](TdmMensais& dm) {
+        tela.aoProcessarEventos = [this] { tela.pedeCancelamento(); };  // the user presses "Cancelar" mid-step
+        dm.alteraLabel("BALANCETE");
+        dm.Insere("Contas");
+        tela.aoProcessarEventos = nullptr;
+        EXPECT_FALSE(dm.CONTINUA());
+    });
+    tela.responde(ResultadoModal::mrYes);
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao});
+    mensais().GerarXML();
+
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    const auto textos = dialogos();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_EQ(textos[0], "Cancelar?");
+    EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
+    EXPECT_EQ(textos[1], "Operação cancelada pelo usuário!");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+    EXPECT_TRUE(tela.botaoGerarVisivel);
+}
+
+TEST_F(GerarXMLTest, CancelamentoEntreDocumentosNaoComecaOProximo)
+{
+    etapas.aoChamar("ContasContabeis", [this](TdmMensais&) {
+        tela.aoProcessarEventos = [this] { tela.pedeCancelamento(); };  // pressed after the step returned
+    });
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"}) << "no question between documents";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
+TEST_F(GerarXMLTest, CancelamentoRecusadoLimpaOPedidoEAExecucaoSegue)
+{
+    etapas.aoChamar("ContasContabeis", [this](TdmMensais& dm) {
+        tela.pedeCancelamento();
+        EXPECT_TRUE(dm.CONTINUA());
+        EXPECT_TRUE(dm.CONTINUA()) << "no second question without a second press";
+        EXPECT_FALSE(dm.CANCELA());
+    });
+    tela.responde(ResultadoModal::mrNo);
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "contasCorrentes"}));
+    EXPECT_EQ(dialogos().front(), "Cancelar?");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 2);
+}
+
+// A locale whose decimal separator is the comma, as the suite's users have.
+struct VirgulaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+std::string comLocaleGlobal(double valor)
+{
+    std::ostringstream s;
+    s << valor;
+    return s.str();
+}
+
+class LocalePreservado {
+public:
+    LocalePreservado() : anterior_(std::locale::global(std::locale(std::locale::classic(), new VirgulaDecimal))) {}
+    ~LocalePreservado() { std::locale::global(anterior_); }
+
+private:
+    std::locale anterior_;
+};
+
+TEST_F(GerarXMLTest, SeparadorEhOPontoDuranteAExecucaoENadaMudaDepoisTambemNaFalha)
+{
+    LocalePreservado locale;
+    const std::string cAntes = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_EQ(comLocaleGlobal(1.5), "1,5");
+    std::string formatado;
+    etapas.aoChamar("ContasContabeis", [&](TdmMensais& dm) {
+        formatado = dm.FormataValor("#,##0.00", Decimal::parse("1234.5")) + " " + dm.FormataValor("0.00", Decimal(-7));
+    });
+    marca({DocumentoMensal::ContaContabil});
+    mensais().GerarXML();
+    EXPECT_EQ(formatado, "1,234.50 -7.00");
+    EXPECT_EQ(comLocaleGlobal(1.5), "1,5");
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), cAntes);
+
+    etapas.aoChamar("contasCorrentes", [](TdmMensais&) { throw std::runtime_error("falha do construtor"); });
+    marca({DocumentoMensal::ContaCorrente});
+    EXPECT_THROW(mensais().GerarXML(), std::runtime_error);
+    EXPECT_EQ(comLocaleGlobal(1.5), "1,5");
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), cAntes);
+    EXPECT_FALSE(tela.cronometroAtivo) << "the controls are restored after the failure";
+    EXPECT_TRUE(tela.botaoGerarVisivel);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CORRENTE'"), 0);
+}
+
+TEST_F(GerarXMLTest, DescritorSemLinhaDaContaCorrenteQuandoOAnoAnteriorNaoFoiCarregado)
+{
+    conexao().execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S'");
+    marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "CargaAnoAnterior"}));
+    EXPECT_EQ(dialogos().front(),
+              "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!");
+    EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 05 2022"});
+
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '14', '2021', 'CONTABIL')");
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas().back(), "contasCorrentes");
+}
+
+TEST_F(GerarXMLTest, ModoPorCodigoAudespApagaEGravaDescritorDasEntidadesDoCodigo)
+{
+    conexao().execute("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (3, 'AUTARQUIA', 3, 6291)");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 3, '05', '2022', 'CADASTRO')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, 3, '05', '2022', 'CORRENTE', 'N')");
+    std::int64_t correnteDa3 = 0;
+    etapas.aoChamar("contasCorrentes", [&](TdmMensais& dm) {
+        EXPECT_EQ(dm.CAMPO_ENTIDADE_AUDESP, " TABEMPRESA.CODAUDESP ");
+        correnteDa3 = data::inteiroDe(dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = 3 AND TIPO = 'CORRENTE'"));
+        EXPECT_EQ(data::inteiroDe(dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO'")), 0);
+    });
+    marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+
+    EXPECT_TRUE(mensais().GERA_CODIGO_AUDESP);
+    EXPECT_EQ(correnteDa3, 1) << "CORRENTE is deleted for the chosen entity only";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CORRENTE'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = 2"), 0);
+}
+
+TEST_F(GerarXMLTest, ReenvioPerguntadoSoQuandoUmCadastroTemAMarcaDoMes)
+{
+    conexao().execute("INSERT INTO VINGRUPO (VINGRUPO) VALUES ('110')");
+    conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, REENVIO) VALUES ('110', '000', '4')");
+    marca({DocumentoMensal::Cadastros});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
+
+    conexao().execute("INSERT INTO DESFOR (CODIF, NOME, REENVIO, TIPOREENVIO) VALUES (12, 'FORNECEDOR', '5', 'ALTERACAO')");
+    tela.responde(ResultadoModal::mrYes);
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "cadastros N", "cadastros S"}));
+    EXPECT_NE(std::find(dialogos().begin(), dialogos().end(),
+                        "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de Maio?"),
+              dialogos().end());
+    EXPECT_EQ(texto("SELECT REENVIO FROM DESFOR"), "5") << "the run never clears the marks";
+}
+
+TEST_F(GerarXMLTest, PacoteConjuntoListaAsEntidadesSemOBalanceteIsoladoDoMes)
+{
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, DATA_EXT) VALUES (4, 'EXTINTA', 2, 6294, '2022-03-01')");
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (5, 'FUNDAÇÃO', 4, 6295)");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 5, '05', '2022', 'CONTABIL')");
+    mensais().ComboTipoIndex = 1;
+    mensais().CONJUNTO = true;
+    marca({DocumentoMensal::ContaContabil});
+    mensais().GerarXML();
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
+                                                    "TESTE não foi gerado para o Mês de Referencia"});
+    EXPECT_TRUE(etapas.chamadas().empty());
+    EXPECT_EQ(ultimoDialogo(), ComErros);
+}
+
+TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
+{
+    mes(13);
+    registraRotina("13", "FINAL", 2600);
+    conexao().executeScript("CREATE TABLE ADP_CCR_DISPONIBILIDADE (CODIGO INTEGER, ENTIDADE_KOVA INTEGER, MES VARCHAR(2), "
+                            "EXERC VARCHAR(4), CONTACONTABIL VARCHAR(21), SALDOFINAL VARCHAR(20));");
+    lanca(5, Date(2022, 3, 1), "111110100");
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (-1, 1, 10, '2022-06-01', '111110100', 0, 100)");
+    lanca(5, Date(2022, 3, 1), "111110200");  // balance 100: not reported
+    for (const char* linha : {"'111110100', '50.00'", "'111110200', '10.00'"})
+        conexao().execute(std::string("INSERT INTO ADP_CCR_DISPONIBILIDADE (ENTIDADE_KOVA, MES, EXERC, CONTACONTABIL, "
+                                      "SALDOFINAL) VALUES (1, '13', '2022', ") + linha + ")");
+    marca({DocumentoMensal::ContaContabil});
+    mensais().GerarXML();
+    const std::string regua(126, '=');
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{regua,
+                                                     "CONTA CONTÁBIL 111110100 COM SALDO 0.00 POSSUI DETALHAMENTO COM "
+                                                     "SALDO QUE DEVE SER ZERADA ANTES DE ENVIAR O ENCERRAMENTO 13. ",
+                                                     regua}));
+    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
+} // namespace
+} // namespace audesp::teste
