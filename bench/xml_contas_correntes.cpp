@@ -218,6 +218,19 @@ void BM_ArvoreELinhasPeloSalvaXmlAudesp(benchmark::State& estado)
     std::filesystem::remove(arquivo);
 }
 
+// The tree written straight into the file by the AUDESP writer, with the same renaming.
+void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
+{
+    const auto arquivo = arquivoTemporario("bench_contas_correntes_arvore");
+    for (auto _ : estado) {
+        const Medida m = medeEmProcessoFilho(DocumentoConstruido, [&](auto& documento) {
+            SalvaXmlAudesp(*documento, arquivo, "_14");
+        });
+        relata(estado, m, arquivo);
+    }
+    std::filesystem::remove(arquivo);
+}
+
 void BM_EscritorDaLibxml2(benchmark::State& estado)
 {
     const auto arquivo = arquivoTemporario("bench_contas_correntes_libxml2");
@@ -231,6 +244,7 @@ void BM_EscritorDaLibxml2(benchmark::State& estado)
 } // namespace
 
 BENCHMARK(BM_ArvoreELinhasPeloSalvaXmlAudesp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_ArvorePeloSalvaXmlAudesp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_EscritorDaLibxml2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 BENCHMARK_MAIN();

@@ -59,6 +59,11 @@ private:
 
 void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo)
 {
+    GravaArquivoAtomico(arquivo, [conteudo](const EscreveBytes& escreve) { escreve(conteudo); });
+}
+
+void GravaArquivoAtomico(const std::filesystem::path& arquivo, const std::function<void(const EscreveBytes&)>& produz)
+{
     const std::filesystem::path pasta = arquivo.has_parent_path() ? arquivo.parent_path() : ".";
     ArquivoTemporario temporario((pasta / ("." + arquivo.filename().string() + ".XXXXXX")).string());
     if (temporario.abre() < 0) falha(arquivo, errno);
@@ -67,17 +72,19 @@ void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view 
     const mode_t modo = ::stat(arquivo.c_str(), &atual) == 0 ? (atual.st_mode & 07777) : 0644;
     if (::fchmod(temporario.descritor(), modo) != 0) falha(arquivo, errno);
 
-    const char* dados = conteudo.data();
-    size_t restante = conteudo.size();
-    while (restante > 0) {
-        const ssize_t escritos = ::write(temporario.descritor(), dados, restante);
-        if (escritos < 0) {
-            if (errno == EINTR) continue;
-            falha(arquivo, errno);
+    produz([&](std::string_view conteudo) {
+        const char* dados = conteudo.data();
+        size_t restante = conteudo.size();
+        while (restante > 0) {
+            const ssize_t escritos = ::write(temporario.descritor(), dados, restante);
+            if (escritos < 0) {
+                if (errno == EINTR) continue;
+                falha(arquivo, errno);
+            }
+            dados += escritos;
+            restante -= static_cast<size_t>(escritos);
         }
-        dados += escritos;
-        restante -= static_cast<size_t>(escritos);
-    }
+    });
     if (::fsync(temporario.descritor()) != 0) falha(arquivo, errno);
     if (temporario.fecha() != 0) falha(arquivo, errno);
     if (std::rename(temporario.caminho().c_str(), arquivo.c_str()) != 0) falha(arquivo, errno);

@@ -8,6 +8,7 @@
 #include "common/ErroConversao.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace audesp {
@@ -389,23 +389,16 @@ TEST(Conciliacoes, AnAccountHoldsOnlyTheElementsItsBuilderReached)
 
 // ---- through the document writer -------------------------------------------------------------------
 
-class PastaTemporaria : public ::testing::Test {
+// Each test writes into a folder of its own, removed with everything in it.
+class ArquivoGravado : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        pasta = std::filesystem::temp_directory_path() /
-                ("test_xml_" + std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(pasta);
-    }
-    void TearDown() override { std::filesystem::remove_all(pasta); }
-
     // The written file read back by libxml2 with the encoding its declaration names.
     static XmlDocPtr Le(const std::filesystem::path& arquivo)
     {
         return XmlDocPtr(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET));
     }
-    std::filesystem::path pasta;
+    ::PastaTemporaria temporaria;
+    const std::filesystem::path& pasta = temporaria.caminho();
 };
 
 struct CasoGravacao {
@@ -416,7 +409,7 @@ struct CasoGravacao {
     friend void PrintTo(const CasoGravacao& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
-class Gravacao : public PastaTemporaria, public ::testing::WithParamInterface<CasoGravacao> {};
+class Gravacao : public ArquivoGravado, public ::testing::WithParamInterface<CasoGravacao> {};
 
 TEST_P(Gravacao, TheWrittenFileParsesBackWithItsTreeAndTexts)
 {
@@ -445,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGravacao{"Conciliacoes", MontaConciliacoes, "", "ConciliacoesBancarias"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(PastaTemporaria, AccentsOfTheConciliationTypeSurviveTheWriter)
+TEST_F(ArquivoGravado, AccentsOfTheConciliationTypeSurviveTheWriter)
 {
     TXMLDocument documento;
     documento.SetEncoding("ISO-8859-1");
@@ -460,7 +453,7 @@ TEST_F(PastaTemporaria, AccentsOfTheConciliationTypeSurviveTheWriter)
               "Conciliações Bancárias Mensais");
 }
 
-TEST_F(PastaTemporaria, TheClosingMonthWriterRenamesTheEmptyContainerAndTheItems)
+TEST_F(ArquivoGravado, TheClosingMonthWriterRenamesTheEmptyContainerAndTheItems)
 {
     TXMLDocument documento;
     documento.SetEncoding("ISO-8859-1");

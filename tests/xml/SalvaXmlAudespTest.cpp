@@ -70,7 +70,7 @@ TEST_F(SalvaXmlAudespTest, BidDocumentBytesInIso88591)
                    arquivo, "LIC_REG_SIM");
     const std::string esperado = kDeclaracao + bannerEsperado() +
                                  "<ns1:Licitacao xmlns:ns1=\"a\">\r\n"
-                                 "<ns1:CPF>123</ns1:CPF><Objeto>Aquisi\xE7\xE3o ? ?itens?</Objeto>\r\n"
+                                 "<ns1:CPF>123</ns1:CPF><Objeto>Aquisi\xE7\xE3o - \"itens\"</Objeto>\r\n"
                                  "</ns1:Licitacao>\r\n";
     EXPECT_EQ(PastaTemporaria::le(arquivo), esperado);
 }
