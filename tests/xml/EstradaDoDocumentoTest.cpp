@@ -6,9 +6,11 @@
 #include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/UContasContabeis.h"
+#include "common/ErroArquivo.h"
 #include "common/Texto.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LeituraXml.h"
+#include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
 #include "support/SessaoFixture.h"
 
@@ -334,6 +336,21 @@ TEST(TextoEmPedacos, OfADocumentWithoutRootIsItsDeclaration)
     Pedacos destino;
     documento.EscreveTexto(destino);
     EXPECT_EQ(destino.pedacos, std::vector<std::string>{"<?xml version=\"1.0\"?>"});
+}
+
+TEST_F(Estrada, ATreeWhoseWritingFailsHalfWayLeavesThePreviousFileAndNoTemporary)
+{
+    TXMLDocument documento;
+    auto lista = documento.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral")->GetMovimentoMensal();
+    for (int i = 0; i < 20000; ++i) lista->Add()->GetCodigoContabil()->SetContaContabil(std::to_string(111110000 + i));
+    const auto arquivo = pasta / "BALANCETE.XML";
+    PastaTemporaria::grava(arquivo, "documento anterior");
+    {
+        teste::LimiteDeTamanho limite(600 * 1024);  // past the first pieces, short of the whole
+        EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, ""), ErroArquivo);
+    }
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
 }
 
 // ---- control characters -----------------------------------------------------------------------------
