@@ -280,9 +280,10 @@ void TXMLDocument::LoadFromFile(const std::filesystem::path& arquivo)
     PrimeiroErro primeiro;
     leitor->_private = &primeiro;
     leitor->sax->serror = AnotaErroDeLeitura;
-    XmlDocPtr lido(xmlCtxtReadFile(leitor.get(), arquivo.c_str(), EhLatin1(declarada) ? "WINDOWS-1252" : nullptr,
+    const bool comoWindows1252 = EhLatin1(declarada);
+    XmlDocPtr lido(xmlCtxtReadFile(leitor.get(), arquivo.c_str(), comoWindows1252 ? "WINDOWS-1252" : nullptr,
                                    XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT | XML_PARSE_NOERROR |
-                                       XML_PARSE_NOWARNING));
+                                       XML_PARSE_NOWARNING | (comoWindows1252 ? XML_PARSE_IGNORE_ENC : 0)));
     if (!lido || !leitor->wellFormed || !leitor->nsWellFormed || primeiro.houve) {
         std::string mensagem = "O arquivo " + arquivo.string() + " não é um documento XML válido";
         if (primeiro.houve)

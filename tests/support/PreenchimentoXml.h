@@ -14,14 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace audesp::teste::preenchimento {
 
 // One value per row, made from the row's name, so that each element holds its own: accents and the
 // typographic characters of Windows-1252 in the texts, to see them through the file writer.
-inline std::string TextoDe(std::string_view nome) { return "Ação “" + std::string(nome) + "” – nº 1,5"; }
+inline std::string TextoDe(std::string_view nome) { return "Ação “" + std::string(nome) + "” – nº 15"; }
 inline std::int32_t InteiroDe(std::string_view nome)
 {
     return static_cast<std::int32_t>(nome.size() * 1000 + static_cast<unsigned char>(nome.front()));
@@ -147,6 +149,24 @@ inline void ConfereConciliacoes(TXMLDocument& documento)
 {
     conciliacoes::Confere(
         documento.GetDocBinding<AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias"));
+}
+
+// The four monthly units, each with the check of its whole document, for the table tests.
+struct CasoUnidade {
+    const char* nome;
+    const XmlUnidade* unidade;
+    void (*confere)(TXMLDocument&);
+    friend void PrintTo(const CasoUnidade& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+inline std::vector<CasoUnidade> UnidadesMensais()
+{
+    return {
+        {"ContasCorrentes", &AUDESP_CONTASCORRENTES_2021_A::unidade, ConfereContasCorrentes},
+        {"Balancete", &UContasContabeis::unidade, ConfereBalancete},
+        {"Cadastros", &AUDESP_CADASTROSCONTABEIS_2014_A::unidade, ConfereCadastros},
+        {"Conciliacoes", &AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A::unidade, ConfereConciliacoes},
+    };
 }
 
 } // namespace audesp::teste::preenchimento

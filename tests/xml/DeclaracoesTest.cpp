@@ -30,24 +30,7 @@ using namespace teste::preenchimento;
 
 // ---- every element of each model, by its row, read back by the typed accessors -------------------
 
-struct CasoModelo {
-    const char* nome;
-    const XmlUnidade* unidade;
-    std::function<void(TXMLDocument&)> confere;
-    friend void PrintTo(const CasoModelo& caso, std::ostream* saida) { *saida << caso.nome; }
-};
-
-std::vector<CasoModelo> Modelos()
-{
-    return {
-        {"ContasCorrentes", &cc::unidade, ConfereContasCorrentes},
-        {"Balancete", &cb::unidade, ConfereBalancete},
-        {"Cadastros", &cad::unidade, ConfereCadastros},
-        {"Conciliacoes", &con::unidade, ConfereConciliacoes},
-    };
-}
-
-class Modelo : public ::testing::TestWithParam<CasoModelo> {};
+class Modelo : public ::testing::TestWithParam<CasoUnidade> {};
 
 TEST_P(Modelo, EveryElementFilledByItsRowReadsBackThroughTheTypedAccessors)
 {
@@ -60,7 +43,7 @@ TEST_P(Modelo, EveryElementFilledByItsRowReadsBackThroughTheTypedAccessors)
     EXPECT_EQ(ContaElementos(LeituraXml(documento.Texto()).raiz()), ElementosPreenchidos(*GetParam().unidade->tipoDaRaiz));
 }
 
-INSTANTIATE_TEST_SUITE_P(Documentos, Modelo, ::testing::ValuesIn(Modelos()),
+INSTANTIATE_TEST_SUITE_P(Documentos, Modelo, ::testing::ValuesIn(UnidadesMensais()),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Modelo, ElementsFilledByRowStandInTheOrderOfFirstAccess)
