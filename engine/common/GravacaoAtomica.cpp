@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,16 +15,38 @@
 
 namespace audesp {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-[[noreturn]] void falha(const std::filesystem::path& arquivo, int erro)
+// The random part that mkstemp puts after the prefix.
+constexpr std::size_t kTamanhoSufixo = 6;
+
+[[noreturn]] void falha(const fs::path& arquivo, int erro)
 {
     throw ErroArquivo("Não foi possível gravar o arquivo " + arquivo.string() + ": " +
                           std::generic_category().message(erro),
                       arquivo);
 }
 
-// Removes the temporary file unless the rename consumed it.
+// Closes a descriptor at the end of the scope.
+class Descritor {
+public:
+    explicit Descritor(int fd) : fd_(fd) {}
+    ~Descritor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descritor(const Descritor&) = delete;
+    Descritor& operator=(const Descritor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Removes the temporary file unless the rename consumed it. While it is being written it holds an
+// exclusive lock, so that another save of the same target can tell it from a stale one.
 class ArquivoTemporario {
 public:
     explicit ArquivoTemporario(std::string caminho) : caminho_(std::move(caminho)) {}
@@ -38,6 +61,7 @@ public:
     int abre()
     {
         descritor_ = ::mkstemp(caminho_.data());
+        if (descritor_ >= 0) ::flock(descritor_, LOCK_EX | LOCK_NB);
         return descritor_;
     }
     int descritor() const { return descritor_; }
@@ -55,40 +79,104 @@ private:
     int descritor_ = -1;
 };
 
+// The file a save replaces: the final target of a symbolic link (so the shared file is updated and
+// the link stays), the path itself otherwise.
+fs::path destinoReal(const fs::path& arquivo)
+{
+    std::error_code erro;
+    fs::path atual = arquivo;
+    for (int saltos = 0; saltos < 40 && fs::is_symlink(atual, erro); ++saltos) {
+        const fs::path alvo = fs::read_symlink(atual, erro);
+        if (erro) falha(arquivo, erro.value());
+        atual = alvo.is_absolute() ? alvo : atual.parent_path() / alvo;
+    }
+    if (fs::is_symlink(atual, erro)) falha(arquivo, ELOOP);
+    return atual.lexically_normal();
+}
+
+std::string prefixoTemporario(const fs::path& destino) { return "." + destino.filename().string() + "."; }
+
+// Hidden temporaries of this target left by a save that never finished (a killed process): their
+// name follows the pattern and nobody holds their lock.
+void removeTemporariosAbandonados(const fs::path& pasta, const fs::path& destino)
+{
+    const std::string prefixo = prefixoTemporario(destino);
+    std::error_code erro;
+    for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
+        const std::string nome = it->path().filename().string();
+        if (nome.size() != prefixo.size() + kTamanhoSufixo || !nome.starts_with(prefixo)) continue;
+        std::error_code tipo;
+        if (!it->is_regular_file(tipo) || it->is_symlink(tipo)) continue;
+        Descritor fd(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+mode_t mascaraDoProcesso()
+{
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return mascara;
+}
+
+// The permission bits of the new file: those of the file it replaces, or the default of a new file
+// under the process's umask.
+mode_t modoDoArquivo(const struct stat* atual)
+{
+    if (atual) return atual->st_mode & 07777;
+    return static_cast<mode_t>(0666 & ~mascaraDoProcesso());
+}
+
+void recusaSomenteLeitura(const fs::path& arquivo, const struct stat& atual)
+{
+    if ((atual.st_mode & 0222) != 0) return;
+    throw ErroArquivo("O arquivo " + arquivo.string() +
+                          " está marcado como somente leitura; as alterações não foram gravadas.",
+                      arquivo);
+}
+
+void gravaTudo(const fs::path& arquivo, int fd, std::string_view conteudo)
+{
+    const char* dados = conteudo.data();
+    size_t restante = conteudo.size();
+    while (restante > 0) {
+        const ssize_t escritos = ::write(fd, dados, restante);
+        if (escritos < 0) {
+            if (errno == EINTR) continue;
+            falha(arquivo, errno);
+        }
+        dados += escritos;
+        restante -= static_cast<size_t>(escritos);
+    }
+}
+
 } // namespace
 
-void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo)
+void GravaArquivoAtomico(const fs::path& arquivo, std::string_view conteudo)
 {
     GravaArquivoAtomico(arquivo, [conteudo](const EscreveBytes& escreve) { escreve(conteudo); });
 }
 
-void GravaArquivoAtomico(const std::filesystem::path& arquivo, const std::function<void(const EscreveBytes&)>& produz)
+void GravaArquivoAtomico(const fs::path& arquivo, const std::function<void(const EscreveBytes&)>& produz)
 {
-    const std::filesystem::path pasta = arquivo.has_parent_path() ? arquivo.parent_path() : ".";
-    ArquivoTemporario temporario((pasta / ("." + arquivo.filename().string() + ".XXXXXX")).string());
-    if (temporario.abre() < 0) falha(arquivo, errno);
+    const fs::path destino = destinoReal(arquivo);
+    const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : ".";
 
     struct stat atual {};
-    const mode_t modo = ::stat(arquivo.c_str(), &atual) == 0 ? (atual.st_mode & 07777) : 0644;
-    if (::fchmod(temporario.descritor(), modo) != 0) falha(arquivo, errno);
+    const bool existe = ::stat(destino.c_str(), &atual) == 0;
+    if (existe) recusaSomenteLeitura(arquivo, atual);
 
-    produz([&](std::string_view conteudo) {
-        const char* dados = conteudo.data();
-        size_t restante = conteudo.size();
-        while (restante > 0) {
-            const ssize_t escritos = ::write(temporario.descritor(), dados, restante);
-            if (escritos < 0) {
-                if (errno == EINTR) continue;
-                falha(arquivo, errno);
-            }
-            dados += escritos;
-            restante -= static_cast<size_t>(escritos);
-        }
-    });
+    removeTemporariosAbandonados(pasta, destino);
+    ArquivoTemporario temporario((pasta / (prefixoTemporario(destino) + std::string(kTamanhoSufixo, 'X'))).string());
+    if (temporario.abre() < 0) falha(arquivo, errno);
+    if (::fchmod(temporario.descritor(), modoDoArquivo(existe ? &atual : nullptr)) != 0) falha(arquivo, errno);
+
+    produz([&](std::string_view pedaco) { gravaTudo(arquivo, temporario.descritor(), pedaco); });
     if (::fsync(temporario.descritor()) != 0) falha(arquivo, errno);
-    if (temporario.fecha() != 0) falha(arquivo, errno);
-    if (std::rename(temporario.caminho().c_str(), arquivo.c_str()) != 0) falha(arquivo, errno);
+    if (std::rename(temporario.caminho().c_str(), destino.c_str()) != 0) falha(arquivo, errno);
     temporario.entregue();
+    temporario.fecha();
 }
 
 } // namespace audesp

@@ -9,10 +9,17 @@ namespace audesp {
 // Writes `conteudo` as the whole new content of `arquivo`: the bytes go to a temporary file in the
 // same folder, which is flushed to disk and then renamed over the target. A reader sees either the
 // previous file or the complete new one, never a part; when anything fails the previous file stays
-// as it was and no temporary file is left behind. An existing file keeps its permissions.
+// as it was and no temporary file is left behind.
+//
+// A symbolic link is followed: the file it points to (through any chain of links) is replaced and
+// the link stays. A replaced file keeps its permission bits; a new file gets 0666 less the umask.
+// Hidden temporaries of the same target (".<name>.XXXXXX") that a killed save left behind are
+// removed; one that another save is writing right now (it holds a lock on it) is left alone.
 //
 // Throws ErroArquivo ("Não foi possível gravar o arquivo <path>: <reason>") when the folder is
-// missing or not writable, the disk is full or the target cannot be replaced.
+// missing or not writable, the disk is full or the target cannot be replaced, and ("O arquivo
+// <path> está marcado como somente leitura; ...") when the file has no write permission bit at all:
+// a read-only file is never replaced, not even by a user who could.
 void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo);
 
 // The same for a content made piece by piece, so that it need not be held whole: `produz` is called
