@@ -1,7 +1,7 @@
 // The document road on a current-account document of 500,000 items: building the tree through the
 // bindings and writing it through the AUDESP writer, next to libxml2's own streaming writer of the
 // same content. Each run happens in a child process of its own, so that memory freed by one run
-// cannot hide the peak of the next. Counters: "construir_s" and "gravar_s" (the time is their sum),
+// cannot hide the peak of the next; the AUDESP writer's time includes flushing the file to disk. Counters: "construir_s" and "gravar_s" (the time is their sum),
 // "arvore_MB" (the resident memory the tree took), "pico_MB" (the peak of resident memory above
 // that while the file was written) and "MB" (the file).
 
@@ -243,8 +243,10 @@ void BM_EscritorDaLibxml2(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(BM_ArvoreELinhasPeloSalvaXmlAudesp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_ArvorePeloSalvaXmlAudesp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-BENCHMARK(BM_EscritorDaLibxml2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+// Five runs each, reported by their median: the machine's other work makes single runs vary.
+#define MEDIDO(BM) BENCHMARK(BM)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
+MEDIDO(BM_ArvoreELinhasPeloSalvaXmlAudesp);
+MEDIDO(BM_ArvorePeloSalvaXmlAudesp);
+MEDIDO(BM_EscritorDaLibxml2);
 
 BENCHMARK_MAIN();

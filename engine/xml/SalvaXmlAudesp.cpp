@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -287,11 +288,33 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
     return classes;
 }();
 
-std::uint8_t classesDe(std::string_view linha)
+std::uint8_t classesByteAByte(std::string_view texto)
 {
     std::uint8_t classes = 0;
-    for (const char c : linha) classes |= kClasses[static_cast<unsigned char>(c)];
+    for (const char c : texto) classes |= kClasses[static_cast<unsigned char>(c)];
     return classes;
+}
+
+// Eight bytes at a time: a line with none of the bytes that matter (nearly every line) is passed
+// over in one test per word; a word with a suspect byte (a tab among them) sends the line to the
+// byte-by-byte look.
+std::uint8_t classesDe(std::string_view linha)
+{
+    constexpr std::uint64_t uns = 0x0101010101010101ULL;
+    constexpr std::uint64_t altos = 0x8080808080808080ULL;
+    const auto temByte = [](std::uint64_t palavra, unsigned char byte) {
+        const std::uint64_t x = palavra ^ (uns * byte);
+        return (x - uns) & ~x & altos;
+    };
+    std::uint64_t suspeitos = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= linha.size(); i += 8) {
+        std::uint64_t palavra;
+        std::memcpy(&palavra, linha.data() + i, sizeof palavra);
+        suspeitos |= (palavra & altos) | ((palavra - uns * 0x20) & ~palavra & altos) | temByte(palavra, ',') |
+                     temByte(palavra, '"');
+    }
+    return suspeitos != 0 ? classesByteAByte(linha) : classesByteAByte(linha.substr(i));
 }
 
 bool removeControles(std::string_view linha, std::string& saida)
@@ -356,7 +379,8 @@ public:
     using Emite = std::function<void(std::string_view linha, bool ascii)>;
 
     LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite)
-        : tipo_(tipo), trocas_(trocasDoTipo(tipo)), banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite))
+        : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_), detalheDoTipo_("DetalheMovimentoMensal" + tipo_),
+          trocas_(trocasDoTipo(tipo)), banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite))
     {
     }
 
@@ -454,10 +478,12 @@ private:
 
     void correcoesDoTipo(std::string_view& atual)
     {
-        const std::string balancete = "BalanceteContabilGeral" + tipo_;
-        const std::string detalhe = "DetalheMovimentoMensal" + tipo_;
-        aplica(atual, [&](std::string_view l, std::string& s) { return substitui(l, "BalanceteContabilGeral", balancete, s); });
-        aplica(atual, [&](std::string_view l, std::string& s) { return substitui(l, "DetalheMovimentoMensal", detalhe, s); });
+        aplica(atual, [this](std::string_view l, std::string& s) {
+            return substitui(l, "BalanceteContabilGeral", balanceteDoTipo_, s);
+        });
+        aplica(atual, [this](std::string_view l, std::string& s) {
+            return substitui(l, "DetalheMovimentoMensal", detalheDoTipo_, s);
+        });
         if (tipo_ == "_14") aplica(atual, sufixoDoMes14);
         if (tipo_.find("CADASTRO_PLANEJAMENTO") != std::string::npos || tipo_.find("PLANEJAMENTO_ODS") != std::string::npos)
             aplica(atual, [](std::string_view l, std::string& s) {
@@ -484,6 +510,8 @@ private:
     }
 
     std::string tipo_;
+    std::string balanceteDoTipo_;
+    std::string detalheDoTipo_;
     std::vector<TrocaDeTags> trocas_;
     std::vector<std::string> banner_;
     Emite emite_;
