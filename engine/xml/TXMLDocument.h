@@ -22,9 +22,10 @@ public:
     virtual void Recebe(std::string_view pedaco) = 0;
 };
 
-// An XML document built through binding classes, or read from a file and walked through them: it owns the libxml2 tree and every node and list
-// object bound to it; handles onto them stay valid until the document goes. Elements removed from the
-// tree are kept until then, so a handle onto a removed element still works.
+// An XML document built through binding classes, or read from a file and walked through them: it
+// owns the libxml2 tree and every node and list object bound to it; handles onto them stay valid
+// until the document goes. Elements removed from the tree are kept until then, so a handle onto a
+// removed element still works.
 //
 // A document and its bindings belong to one thread.
 class TXMLDocument {

@@ -24,9 +24,9 @@ class TXMLNodeCollection;
 // the element is reached, and owns it; callers hold `IXMLNode` handles (XmlRef).
 //
 // Lookup by name (ChildNode and every generated accessor): the first child element whose qualified
-// name equals the name, or whose local name equals it and, when this element has a namespace, is in
-// that namespace (so "gen:Entidade" finds its element in a document read from a file, where the
-// parent is in the default namespace). A missing child is created at the end of this element's
+// name equals a prefixed name ("gen:Entidade", whatever the namespaces: so it is found in a document
+// read from a file too, where the parent is in the default namespace), or whose local name equals the
+// name and, when this element has a namespace, is in that namespace. A missing child is created at the end of this element's
 // children, so the order of the children is the order of first access:
 //   - "p:Nome" is created in the namespace declared for prefix "p" on this element or its nearest
 //     ancestor that declares it (with no declaration: named "p:Nome", without namespace);
