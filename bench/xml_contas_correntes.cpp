@@ -1,16 +1,26 @@
-// Builds a current-account document of 500,000 items through the bindings and writes its text to a
-// file: elements per second of building and of building plus writing.
+// The document road on a current-account document of 500,000 items: building the tree through the
+// bindings and writing it through the AUDESP writer, next to libxml2's own streaming writer of the
+// same content. Each run happens in a child process of its own, so that memory freed by one run
+// cannot hide the peak of the next; the AUDESP writer's time includes flushing the file to disk. Counters: "construir_s" and "gravar_s" (the time is their sum),
+// "arvore_MB" (the resident memory the tree took), "pico_MB" (the peak of resident memory above
+// that while the file was written) and "MB" (the file).
 
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 
 #include <benchmark/benchmark.h>
 
+#include <libxml/xmlwriter.h>
+
+#include "common/Texto.h"
 #include "xml/SalvaXmlAudesp.h"
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -20,14 +30,104 @@ using namespace audesp::AUDESP_CONTASCORRENTES_2021_A;
 
 constexpr int Itens = 500000;
 
-// Elements of one item below: the item, 3 keys, the account, the movement and its 6 values.
-constexpr int ElementosPorItem = 1 + 3 + 1 + 1 + 6;
+constexpr const char* NsDadosContabeis = "http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis";
+constexpr const char* NsGenerico = "http://www.tce.sp.gov.br/audesp/xml/generico";
 
-void Constroi(TXMLDocument& documento)
+// ---- measuring -----------------------------------------------------------------------------------
+
+// A kB field of /proc/self/status, in MB.
+double campoDeStatusMB(const char* campo)
 {
-    auto raiz = documento.GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
-    raiz->DeclareNamespace("", "http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis");
-    raiz->DeclareNamespace("gen", "http://www.tce.sp.gov.br/audesp/xml/generico");
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    const std::string chave = std::string(campo) + ":";
+    while (std::getline(status, linha))
+        if (linha.starts_with(chave)) return std::stod(linha.substr(chave.size())) / 1024.0;
+    return 0;
+}
+double residenteMB() { return campoDeStatusMB("VmRSS"); }
+double picoMB() { return campoDeStatusMB("VmHWM"); }
+// Starts a new peak at the present resident size.
+void zeraPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double segundosDesde(std::chrono::steady_clock::time_point inicio)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+struct Medida {
+    double construir = 0, gravar = 0, arvoreMB = 0, picoMB = 0;
+};
+
+// Runs `construir`, then `gravar` on what it returned, in a child process, and measures both.
+template <class Construir, class Gravar>
+Medida medeEmProcessoFilho(Construir construir, Gravar gravar)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0) throw std::runtime_error("pipe");
+    const pid_t filho = fork();
+    if (filho < 0) throw std::runtime_error("fork");
+    if (filho == 0) {
+        close(tubo[0]);
+        Medida m;
+        const double antes = residenteMB();
+        auto inicio = std::chrono::steady_clock::now();
+        auto construido = construir();
+        m.construir = segundosDesde(inicio);
+        const double comArvore = residenteMB();
+        m.arvoreMB = comArvore - antes;
+        zeraPico();
+        inicio = std::chrono::steady_clock::now();
+        gravar(construido);
+        m.gravar = segundosDesde(inicio);
+        m.picoMB = picoMB() - comArvore;
+        [[maybe_unused]] const auto escritos = write(tubo[1], &m, sizeof m);
+        _exit(0);
+    }
+    close(tubo[1]);
+    Medida m;
+    const auto lidos = read(tubo[0], &m, sizeof m);
+    close(tubo[0]);
+    int status = 0;
+    waitpid(filho, &status, 0);
+    if (lidos != sizeof m) throw std::runtime_error("the measured run failed");
+    return m;
+}
+
+void relata(benchmark::State& estado, const Medida& m, const std::filesystem::path& arquivo)
+{
+    estado.SetIterationTime(m.construir + m.gravar);
+    estado.counters["construir_s"] = m.construir;
+    estado.counters["gravar_s"] = m.gravar;
+    estado.counters["arvore_MB"] = m.arvoreMB;
+    estado.counters["pico_MB"] = m.picoMB;
+    estado.counters["MB"] = static_cast<double>(std::filesystem::file_size(arquivo)) / 1e6;
+}
+
+std::filesystem::path arquivoTemporario(const char* nome)
+{
+    return std::filesystem::temp_directory_path() / (std::string(nome) + "_" + std::to_string(getpid()) + ".xml");
+}
+
+// ---- the document --------------------------------------------------------------------------------
+
+// The values of item i, shared by the tree and the streaming writer so that both write the same text.
+struct ValoresDoItem {
+    std::string fonte, conta, saldoInicial, credito, saldoFinal;
+    explicit ValoresDoItem(int i)
+        : fonte(std::to_string(1 + i % 9)), conta(std::to_string(111110000 + i % 5000)),
+          saldoInicial(Decimal(i).toString(2)), credito(Decimal::fromScaled(i * 7, 2).toString(2)),
+          saldoFinal(Decimal::fromScaled(static_cast<__int128>(i) * 93, 2).toString(2))
+    {
+    }
+};
+
+std::unique_ptr<TXMLDocument> DocumentoConstruido()
+{
+    auto documento = std::make_unique<TXMLDocument>();
+    auto raiz = documento->GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
+    raiz->DeclareNamespace("", NsDadosContabeis);
+    raiz->DeclareNamespace("gen", NsGenerico);
     auto descritor = raiz->GetDescritor();
     descritor->SetAnoExercicio("2024");
     descritor->SetTipoDocumento("BALANCETE-ISOLADO-CONTA-CORRENTE");
@@ -37,86 +137,116 @@ void Constroi(TXMLDocument& documento)
     descritor->SetMesExercicio(3);
     auto lista = raiz->GetContasCorrentes()->Add()->GetDisponibilidadeFinanceira();
     for (int i = 0; i < Itens; ++i) {
+        const ValoresDoItem v(i);
         auto item = lista->Add();
         item->SetEntidade(12345);
-        item->SetFonteRecursos(std::to_string(1 + i % 9));
+        item->SetFonteRecursos(v.fonte);
         item->SetCodigoAplicacao("110.000");
-        item->SetContaContabil(std::to_string(111110000 + i % 5000));
+        item->SetContaContabil(v.conta);
         auto movimento = item->GetMovimentoContabil();
-        movimento->SetSaldoInicial(Decimal(i));
+        movimento->SetSaldoInicial(v.saldoInicial);
         movimento->SetNatInicial("D");
-        movimento->SetMovimentoCredito(Decimal::fromScaled(i * 7, 2));
+        movimento->SetMovimentoCredito(v.credito);
         movimento->SetMovimentoDebito("0.00");
-        movimento->SetSaldoFinal(Decimal::fromScaled(i * 93, 2));
+        movimento->SetSaldoFinal(v.saldoFinal);
         movimento->SetNatFinal("C");
     }
+    return documento;
 }
 
-void BM_Construir(benchmark::State& estado)
+// libxml2's streaming writer of the same document as written for the final closing month
+// (declaration, comment banner, namespaces, "_14" names, indentation, ISO-8859-1), with no tree.
+void escreveElemento(xmlTextWriterPtr escritor, const char* nome, const std::string& texto)
 {
-    for (auto _ : estado) {
-        TXMLDocument documento;
-        Constroi(documento);
-        benchmark::DoNotOptimize(documento.DocLibXml());
+    xmlTextWriterWriteElement(escritor, BAD_CAST nome, BAD_CAST texto.c_str());
+}
+
+void EscreveComLibxml2(const std::filesystem::path& arquivo)
+{
+    xmlTextWriterPtr escritor = xmlNewTextWriterFilename(arquivo.c_str(), 0);
+    xmlTextWriterSetIndent(escritor, 1);
+    xmlTextWriterSetIndentString(escritor, BAD_CAST "  ");
+    xmlTextWriterStartDocument(escritor, "1.0", "ISO-8859-1", nullptr);
+    for (const std::string& linha : BannerXmlAudesp(FabricantePadrao(), RetornaVersao()))
+        if (linha.size() > 8) xmlTextWriterWriteComment(escritor, BAD_CAST linha.substr(4, linha.size() - 7).c_str());
+    xmlTextWriterStartElement(escritor, BAD_CAST "DetalheMovimentoMensal_14");
+    xmlTextWriterWriteAttribute(escritor, BAD_CAST "xmlns", BAD_CAST NsDadosContabeis);
+    xmlTextWriterWriteAttribute(escritor, BAD_CAST "xmlns:gen", BAD_CAST NsGenerico);
+    xmlTextWriterStartElement(escritor, BAD_CAST "Descritor");
+    escreveElemento(escritor, "gen:AnoExercicio", "2024");
+    escreveElemento(escritor, "gen:TipoDocumento", "BALANCETE-ISOLADO-CONTA-CORRENTE");
+    escreveElemento(escritor, "gen:Entidade", "12345");
+    escreveElemento(escritor, "gen:Municipio", "6291");
+    escreveElemento(escritor, "gen:DataCriacaoXML", "2024-04-10");
+    escreveElemento(escritor, "gen:MesExercicio", "3");
+    xmlTextWriterEndElement(escritor);
+    xmlTextWriterStartElement(escritor, BAD_CAST "ContasCorrentes_14");
+    for (int i = 0; i < Itens; ++i) {
+        const ValoresDoItem v(i);
+        xmlTextWriterStartElement(escritor, BAD_CAST "DisponibilidadeFinanceira_14");
+        escreveElemento(escritor, "Entidade", "12345");
+        escreveElemento(escritor, "FonteRecursos", v.fonte);
+        escreveElemento(escritor, "CodigoAplicacao", "110.000");
+        escreveElemento(escritor, "ContaContabil", v.conta);
+        xmlTextWriterStartElement(escritor, BAD_CAST "MovimentoContabil");
+        escreveElemento(escritor, "SaldoInicial", v.saldoInicial);
+        escreveElemento(escritor, "NatInicial", "D");
+        escreveElemento(escritor, "MovimentoCredito", v.credito);
+        escreveElemento(escritor, "MovimentoDebito", "0.00");
+        escreveElemento(escritor, "SaldoFinal", v.saldoFinal);
+        escreveElemento(escritor, "NatFinal", "C");
+        xmlTextWriterEndElement(escritor);
+        xmlTextWriterEndElement(escritor);
     }
-    estado.counters["elementos/s"] = benchmark::Counter(static_cast<double>(Itens) * ElementosPorItem,
-                                                        benchmark::Counter::kIsIterationInvariantRate);
+    xmlTextWriterEndDocument(escritor);
+    xmlFreeTextWriter(escritor);
 }
 
-void BM_ConstruirEGravar(benchmark::State& estado)
+// ---- the benchmarks ------------------------------------------------------------------------------
+
+// The tree's text as lines, handed to the AUDESP writer with the final closing month's renaming
+// (the costliest kind).
+void BM_ArvoreELinhasPeloSalvaXmlAudesp(benchmark::State& estado)
 {
-    const auto arquivo = std::filesystem::temp_directory_path() /
-                         ("bench_contas_correntes_" + std::to_string(getpid()) + ".xml");
-    std::size_t bytes = 0;
+    const auto arquivo = arquivoTemporario("bench_contas_correntes_linhas");
     for (auto _ : estado) {
-        TXMLDocument documento;
-        documento.SetEncoding("ISO-8859-1");
-        Constroi(documento);
-        const std::string texto = documento.Texto();
-        std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-        saida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-        bytes = texto.size();
+        const Medida m = medeEmProcessoFilho(DocumentoConstruido, [&](auto& documento) {
+            SalvaXmlAudesp(documento->Linhas(), arquivo, "_14");
+        });
+        relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);
-    estado.counters["elementos/s"] = benchmark::Counter(static_cast<double>(Itens) * ElementosPorItem,
-                                                        benchmark::Counter::kIsIterationInvariantRate);
-    estado.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 
-// The program's own road: the document's lines through the AUDESP writer, with the renaming of the
-// final closing month (the costliest kind).
-void BM_ConstruirESalvarXmlAudesp(benchmark::State& estado)
+// The tree written straight into the file by the AUDESP writer, with the same renaming.
+void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
 {
-    const auto arquivo = std::filesystem::temp_directory_path() /
-                         ("bench_contas_correntes_14_" + std::to_string(getpid()) + ".xml");
+    const auto arquivo = arquivoTemporario("bench_contas_correntes_arvore");
     for (auto _ : estado) {
-        TXMLDocument documento;
-        documento.SetEncoding("ISO-8859-1");
-        Constroi(documento);
-        audesp::SalvaXmlAudesp(documento.Linhas(), arquivo.string(), "_14");
+        const Medida m = medeEmProcessoFilho(DocumentoConstruido, [&](auto& documento) {
+            SalvaXmlAudesp(*documento, arquivo, "_14");
+        });
+        relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);
-    estado.counters["elementos/s"] = benchmark::Counter(static_cast<double>(Itens) * ElementosPorItem,
-                                                        benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_ConstruirELinhas(benchmark::State& estado)
+void BM_EscritorDaLibxml2(benchmark::State& estado)
 {
+    const auto arquivo = arquivoTemporario("bench_contas_correntes_libxml2");
     for (auto _ : estado) {
-        TXMLDocument documento;
-        Constroi(documento);
-        auto linhas = documento.Linhas();
-        benchmark::DoNotOptimize(linhas.data());
+        const Medida m = medeEmProcessoFilho([] { return 0; }, [&](int) { EscreveComLibxml2(arquivo); });
+        relata(estado, m, arquivo);
     }
-    estado.counters["elementos/s"] = benchmark::Counter(static_cast<double>(Itens) * ElementosPorItem,
-                                                        benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove(arquivo);
 }
 
 } // namespace
 
-BENCHMARK(BM_Construir)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ConstruirEGravar)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ConstruirESalvarXmlAudesp)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_ConstruirELinhas)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Five runs each, reported by their median: the machine's other work makes single runs vary.
+#define MEDIDO(BM) BENCHMARK(BM)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
+MEDIDO(BM_ArvoreELinhasPeloSalvaXmlAudesp);
+MEDIDO(BM_ArvorePeloSalvaXmlAudesp);
+MEDIDO(BM_EscritorDaLibxml2);
 
 BENCHMARK_MAIN();

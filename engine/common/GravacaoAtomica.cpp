@@ -155,6 +155,11 @@ void gravaTudo(const fs::path& arquivo, int fd, std::string_view conteudo)
 
 void GravaArquivoAtomico(const fs::path& arquivo, std::string_view conteudo)
 {
+    GravaArquivoAtomico(arquivo, [conteudo](const EscreveBytes& escreve) { escreve(conteudo); });
+}
+
+void GravaArquivoAtomico(const fs::path& arquivo, const std::function<void(const EscreveBytes&)>& produz)
+{
     const fs::path destino = destinoReal(arquivo);
     const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : ".";
 
@@ -167,7 +172,7 @@ void GravaArquivoAtomico(const fs::path& arquivo, std::string_view conteudo)
     if (temporario.abre() < 0) falha(arquivo, errno);
     if (::fchmod(temporario.descritor(), modoDoArquivo(existe ? &atual : nullptr)) != 0) falha(arquivo, errno);
 
-    gravaTudo(arquivo, temporario.descritor(), conteudo);
+    produz([&](std::string_view pedaco) { gravaTudo(arquivo, temporario.descritor(), pedaco); });
     if (::fsync(temporario.descritor()) != 0) falha(arquivo, errno);
     if (std::rename(temporario.caminho().c_str(), destino.c_str()) != 0) falha(arquivo, errno);
     temporario.entregue();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace audesp {
@@ -20,5 +21,11 @@ namespace audesp {
 // <path> está marcado como somente leitura; ...") when the file has no write permission bit at all:
 // a read-only file is never replaced, not even by a user who could.
 void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo);
+
+// The same for a content made piece by piece, so that it need not be held whole: `produz` is called
+// once and hands each piece, in order, to the function it receives. Whatever `produz` throws leaves
+// the previous file as it was and no temporary file behind, and reaches the caller.
+using EscreveBytes = std::function<void(std::string_view pedaco)>;
+void GravaArquivoAtomico(const std::filesystem::path& arquivo, const std::function<void(const EscreveBytes&)>& produz);
 
 } // namespace audesp

@@ -5,8 +5,9 @@
 
 namespace audesp {
 
-// A failure of the XML binding classes. The message is Portuguese and names the element or the
-// index concerned. A text that does not read as an integer raises ErroConversao instead.
+// A failure of the XML binding classes, of reading a document or of a schema. The message is
+// Portuguese and names the element, row, index or file concerned. A text that does not read as an
+// integer raises ErroConversao instead.
 class ErroXml : public std::runtime_error {
 public:
     enum class Categoria {
@@ -15,6 +16,10 @@ public:
         InterfaceIncompativel, // the element is not bound to the class the caller expects
         IndiceLista,           // list index (or insert position) out of range
         NomeInvalido,          // an element, attribute or prefix name that XML does not allow
+        CampoInexistente,      // a row name the class's table does not have
+        CampoDeOutraEspecie,   // generic access that does not suit the row (a value for a complex row...)
+        DocumentoInvalido,     // a file that is not a well-formed XML document
+        EsquemaInvalido,       // an XSD that does not compile, or a table no XSD can describe
     };
 
     ErroXml(Categoria categoria, const std::string& mensagem)

@@ -1,12 +1,17 @@
 #include "xml/SalvaXmlAudesp.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "common/Charset.h"
 #include "common/GravacaoAtomica.h"
-#include "settings/Sessao.h"
 #include "common/Texto.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 
@@ -98,93 +103,36 @@ constexpr RaizPrevidencia kRaizesPrevidencia[] = {
     {"MOV_PARCELAMENTOS_RPPS", "ParcelamentoscomRPPS"},
 };
 
-// The plain start tags "<de>" become "<para>" and their end tags "</de>" become "</para>", in every
-// line. A start tag with attributes and an empty-element tag stay as they are, and so does the end
-// tag that closes such a start tag, so the document stays well-formed; an end tag without a start
-// tag in the text is rewritten.
-void trocaTags(std::vector<std::string>& linhas, std::string_view de, std::string_view para)
+// ---- one line at a time --------------------------------------------------------------------------
+//
+// Each rule reads a line and, when it changes it, writes the new line into `saida` and answers true;
+// a line it leaves alone (nearly every line) costs one search and no copy.
+
+bool substitui(std::string_view linha, std::string_view de, std::string_view para, std::string& saida)
 {
-    const std::string abre = "<" + std::string(de) + ">";
-    const std::string comeco = "<" + std::string(de);
-    const std::string fecha = "</" + std::string(de) + ">";
-    const std::string abreNovo = "<" + std::string(para) + ">";
-    const std::string fechaNovo = "</" + std::string(para) + ">";
-    std::vector<bool> abertosTrocados;
-    for (std::string& linha : linhas) {
-        if (linha.find(comeco) == std::string::npos && linha.find(fecha) == std::string::npos) continue;
-        std::string out;
-        out.reserve(linha.size() + 8);
-        for (size_t i = 0; i < linha.size();) {
-            const std::string_view resto = std::string_view(linha).substr(i);
-            if (resto.starts_with(fecha)) {
-                const bool trocar = abertosTrocados.empty() || abertosTrocados.back();
-                if (!abertosTrocados.empty()) abertosTrocados.pop_back();
-                out += trocar ? fechaNovo : fecha;
-                i += fecha.size();
-            } else if (resto.starts_with(abre)) {
-                abertosTrocados.push_back(true);
-                out += abreNovo;
-                i += abre.size();
-            } else if (resto.starts_with(comeco) && resto.size() > comeco.size() &&
-                       (resto[comeco.size()] == ' ' || resto[comeco.size()] == '\t')) {
-                const size_t fim = resto.find('>');
-                const bool vazio = fim != std::string_view::npos && fim > 0 && resto[fim - 1] == '/';
-                if (!vazio) abertosTrocados.push_back(false);
-                out += comeco;
-                i += comeco.size();
-            } else {
-                out.push_back(linha[i++]);
-            }
-        }
-        linha = std::move(out);
+    std::size_t p = linha.find(de);
+    if (p == std::string_view::npos) return false;
+    saida.clear();
+    std::size_t copiado = 0;
+    for (; p != std::string_view::npos; p = linha.find(de, copiado)) {
+        saida.append(linha, copiado, p - copiado);
+        saida += para;
+        copiado = p + de.size();
     }
+    saida.append(linha, copiado);
+    return true;
 }
 
-// The start tag (with or without attributes, or empty) and the end tag of `nome` get the prefix.
-std::string prefixaRaiz(std::string_view linha, std::string_view nome, std::string_view prefixo)
+bool virgulaParaPonto(std::string_view linha, std::string& saida)
 {
-    std::string out;
-    const std::string abre = "<" + std::string(nome);
-    const std::string fecha = "</" + std::string(nome) + ">";
-    size_t i = 0;
-    while (i < linha.size()) {
-        if (linha.substr(i).starts_with(fecha)) {
-            out += "</" + std::string(prefixo) + std::string(nome) + ">";
-            i += fecha.size();
-            continue;
-        }
-        if (linha.substr(i).starts_with(abre) && i + abre.size() < linha.size()) {
-            const char depois = linha[i + abre.size()];
-            if (depois == ' ' || depois == '>' || depois == '/' || depois == '\t') {
-                out += "<" + std::string(prefixo) + std::string(nome);
-                i += abre.size();
-                continue;
-            }
-        }
-        out.push_back(linha[i++]);
+    bool mudou = false;
+    for (std::size_t i = 0; i + 1 < linha.size(); ++i) {
+        if (linha[i] != ',' || linha[i + 1] < '0' || linha[i + 1] > '9') continue;
+        if (!mudou) saida.assign(linha);
+        saida[i] = '.';
+        mudou = true;
     }
-    return out;
-}
-
-std::string virgulaParaPonto(std::string linha)
-{
-    for (size_t i = 0; i + 1 < linha.size(); ++i)
-        if (linha[i] == ',' && linha[i + 1] >= '0' && linha[i + 1] <= '9') linha[i] = '.';
-    return linha;
-}
-
-// Replaces every occurrence in place; a line without `de` (nearly every line) costs one search.
-void troca(std::string& linha, std::string_view de, std::string_view para)
-{
-    if (linha.find(de) != std::string::npos) linha = SubstituiTodos(linha, de, para);
-}
-
-std::string correcoesGerais(std::string linha)
-{
-    troca(linha, " xmlns=\"\"", "");
-    troca(linha, "/audesp/xml/conciliacoes \"", "/audesp/xml/conciliacoes\"");
-    troca(linha, "/audesp/xml/balancos \"", "/audesp/xml/balancos\"");
-    return virgulaParaPonto(std::move(linha));
+    return mudou;
 }
 
 bool caractereDeNome(char c)
@@ -196,7 +144,7 @@ bool caractereDeNome(char c)
 // as replacing each "<name>>" of the list in turn (none of the replaced texts can match again).
 bool terminaComNome14(std::string_view antes)
 {
-    constexpr size_t menorNome = sizeof("Contratos") - 1;
+    constexpr std::size_t menorNome = sizeof("Contratos") - 1;
     if (antes.size() < menorNome) return false;
     const char ultimo = antes.back();
     for (std::string_view nome : kNomes14) {
@@ -207,87 +155,548 @@ bool terminaComNome14(std::string_view antes)
 }
 
 // "_14" before the '>' of every current-account name, and before the "/>" of "ContasCorrentes/>".
-void sufixoDoMes14(std::string& linha)
+bool sufixoDoMes14(std::string_view linha, std::string& saida)
 {
-    std::string out;
-    size_t copiado = 0;
-    for (size_t p = linha.find('>'); p != std::string::npos; p = linha.find('>', p + 1)) {
+    std::size_t copiado = 0;
+    bool mudou = false;
+    for (std::size_t p = linha.find('>'); p != std::string_view::npos; p = linha.find('>', p + 1)) {
         const bool vazio = p > 0 && linha[p - 1] == '/';
-        const size_t fim = vazio ? p - 1 : p;
-        size_t inicio = fim;
+        const std::size_t fim = vazio ? p - 1 : p;
+        std::size_t inicio = fim;
         while (inicio > 0 && caractereDeNome(linha[inicio - 1])) --inicio;
-        const std::string_view nome(linha.data() + inicio, fim - inicio);
+        const std::string_view nome = linha.substr(inicio, fim - inicio);
         if (nome.empty() || !(vazio ? nome.ends_with("ContasCorrentes") : terminaComNome14(nome))) continue;
-        out.append(linha, copiado, fim - copiado);
-        out += "_14";
+        if (!mudou) saida.clear();
+        saida.append(linha, copiado, fim - copiado);
+        saida += "_14";
         copiado = fim;
+        mudou = true;
     }
-    if (copiado == 0) return;
-    out.append(linha, copiado, std::string::npos);
-    linha = std::move(out);
+    if (mudou) saida.append(linha, copiado);
+    return mudou;
 }
 
-std::string correcoesDoTipo(std::string linha, std::string_view tipo)
+// The start tag (with or without attributes, or empty) and the end tag of `nome` get the prefix.
+bool prefixaRaiz(std::string_view linha, std::string_view nome, std::string_view prefixo, std::string& saida)
 {
-    if (tipo.empty()) return linha;
-    troca(linha, "BalanceteContabilGeral", "BalanceteContabilGeral" + std::string(tipo));
-    troca(linha, "DetalheMovimentoMensal", "DetalheMovimentoMensal" + std::string(tipo));
-    if (tipo == "_14") sufixoDoMes14(linha);
-    if (tipo.find("CADASTRO_PLANEJAMENTO") != std::string_view::npos ||
-        tipo.find("PLANEJAMENTO_ODS") != std::string_view::npos)
-        troca(linha, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>");
-    for (const RaizPrevidencia& r : kRaizesPrevidencia)
-        if (tipo == r.tipo && linha.find(r.raiz) != std::string::npos) linha = prefixaRaiz(linha, r.raiz, "fi:");
-    return linha;
+    if (linha.find(nome) == std::string_view::npos) return false;
+    saida.clear();
+    const std::string abre = "<" + std::string(nome);
+    const std::string fecha = "</" + std::string(nome) + ">";
+    std::size_t i = 0;
+    while (i < linha.size()) {
+        if (linha.substr(i).starts_with(fecha)) {
+            saida += "</" + std::string(prefixo) + std::string(nome) + ">";
+            i += fecha.size();
+            continue;
+        }
+        if (linha.substr(i).starts_with(abre) && i + abre.size() < linha.size()) {
+            const char depois = linha[i + abre.size()];
+            if (depois == ' ' || depois == '>' || depois == '/' || depois == '\t') {
+                saida += "<" + std::string(prefixo) + std::string(nome);
+                i += abre.size();
+                continue;
+            }
+        }
+        saida.push_back(linha[i++]);
+    }
+    return true;
 }
 
-// The prefix fixes, each over the whole text: a start tag and its end tag may lie on different lines.
-void trocasDePrefixo(std::vector<std::string>& linhas, std::string_view tipo)
+// The plain start tags "<de>" become "<para>" and their end tags "</de>" become "</para>", line
+// after line. A start tag with attributes and an empty-element tag stay as they are, and so does the
+// end tag that closes such a start tag, so the document stays well-formed; an end tag without a
+// start tag in the text is rewritten. The open tags seen so far are the state carried between lines.
+class TrocaDeTags {
+public:
+    TrocaDeTags(std::string_view de, std::string_view para)
+        : abre_("<" + std::string(de) + ">"), comeco_("<" + std::string(de)), fecha_("</" + std::string(de) + ">"),
+          abreNovo_("<" + std::string(para) + ">"), fechaNovo_("</" + std::string(para) + ">")
+    {
+    }
+
+    bool aplica(std::string_view linha, std::string& saida)
+    {
+        if (linha.find(comeco_) == std::string_view::npos && linha.find(fecha_) == std::string_view::npos) return false;
+        saida.clear();
+        for (std::size_t i = 0; i < linha.size();) {
+            const std::string_view resto = linha.substr(i);
+            if (resto.starts_with(fecha_)) {
+                const bool trocar = abertosTrocados_.empty() || abertosTrocados_.back();
+                if (!abertosTrocados_.empty()) abertosTrocados_.pop_back();
+                saida += trocar ? fechaNovo_ : fecha_;
+                i += fecha_.size();
+            } else if (resto.starts_with(abre_)) {
+                abertosTrocados_.push_back(true);
+                saida += abreNovo_;
+                i += abre_.size();
+            } else if (resto.starts_with(comeco_) && resto.size() > comeco_.size() &&
+                       (resto[comeco_.size()] == ' ' || resto[comeco_.size()] == '\t')) {
+                const std::size_t fim = resto.find('>');
+                const bool vazio = fim != std::string_view::npos && fim > 0 && resto[fim - 1] == '/';
+                if (!vazio) abertosTrocados_.push_back(false);
+                saida += comeco_;
+                i += comeco_.size();
+            } else {
+                saida.push_back(linha[i++]);
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string abre_, comeco_, fecha_, abreNovo_, fechaNovo_;
+    std::vector<bool> abertosTrocados_;
+};
+
+// The prefix completions of a kind tag, in order: later rows rely on the earlier ones.
+std::vector<TrocaDeTags> trocasDoTipo(std::string_view tipo)
 {
-    if (tipo.find("TERMOADITIVO") != std::string_view::npos)
-        trocaTags(linhas, "ns3:TAditivoOutros", "ns1:TAditivoOutros");
-    if (!TipoLicitacao(tipo)) return;
-    for (const Troca& t : kTrocasLicitacao) trocaTags(linhas, t.de, t.para);
+    std::vector<TrocaDeTags> trocas;
+    if (tipo.find("TERMOADITIVO") != std::string_view::npos) trocas.emplace_back("ns3:TAditivoOutros", "ns1:TAditivoOutros");
+    if (!TipoLicitacao(tipo)) return trocas;
+    for (const Troca& t : kTrocasLicitacao) trocas.emplace_back(t.de, t.para);
     if (Trim(tipo) == "LIC_REG_NAO")
-        for (const Troca& t : kTrocasLicitacaoNao) trocaTags(linhas, t.de, t.para);
+        for (const Troca& t : kTrocasLicitacaoNao) trocas.emplace_back(t.de, t.para);
+    return trocas;
 }
 
 // A comment cannot hold "--": a setting with it would break the document.
 std::string textoDeComentario(std::string_view texto)
 {
     std::string out(texto);
-    for (size_t p; (p = out.find("--")) != std::string::npos;) out.replace(p, 2, "- -");
+    for (std::size_t p; (p = out.find("--")) != std::string::npos;) out.replace(p, 2, "- -");
     if (!out.empty() && out.back() == '-') out.push_back(' ');
     return out;
 }
 
-// One line per element of the result: an item that holds several lines is split, and the line
-// ends are dropped. Items that are single lines already (the usual case) are moved, not copied.
-std::vector<std::string> separaLinhas(std::vector<std::string> linhas)
+// ---- what a line holds, in one pass -------------------------------------------------------------
+
+enum Classe : std::uint8_t { kVirgula = 1, kAspas = 2, kControle = 4, kNaoAscii = 8 };
+
+// XML 1.0 cannot carry the C0 control characters other than tab, line feed and carriage return.
+constexpr bool controleProibido(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        if (c == ',') classes[c] = kVirgula;
+        if (c == '"') classes[c] = kAspas;
+        if (controleProibido(static_cast<unsigned char>(c))) classes[c] = kControle;
+        if (c >= 0x80) classes[c] = kNaoAscii;
+    }
+    return classes;
+}();
+
+std::uint8_t classesByteAByte(std::string_view texto)
 {
-    const bool jaSeparadas = std::all_of(linhas.begin(), linhas.end(), [](const std::string& item) {
-        const size_t n = item.find('\n');
-        return n == std::string::npos || n + 1 == item.size();
-    });
-    if (jaSeparadas) {
-        for (std::string& item : linhas) {
-            if (item.ends_with('\n')) item.pop_back();
-            if (item.ends_with('\r')) item.pop_back();
-        }
-        return linhas;
-    }
-    std::vector<std::string> out;
-    out.reserve(linhas.size());
-    for (const std::string& item : linhas) {
-        std::string_view texto = item;
-        if (texto.ends_with('\n')) texto.remove_suffix(1);
-        for (std::string parte : Divide(texto, '\n')) {
-            if (!parte.empty() && parte.back() == '\r') parte.pop_back();
-            out.push_back(std::move(parte));
-        }
-    }
-    return out;
+    std::uint8_t classes = 0;
+    for (const char c : texto) classes |= kClasses[static_cast<unsigned char>(c)];
+    return classes;
 }
+
+// Eight bytes at a time: a line with none of the bytes that matter (nearly every line) is passed
+// over in one test per word; a word with a suspect byte (a tab among them) sends the line to the
+// byte-by-byte look.
+std::uint8_t classesDe(std::string_view linha)
+{
+    constexpr std::uint64_t uns = 0x0101010101010101ULL;
+    constexpr std::uint64_t altos = 0x8080808080808080ULL;
+    const auto temByte = [](std::uint64_t palavra, unsigned char byte) {
+        const std::uint64_t x = palavra ^ (uns * byte);
+        return (x - uns) & ~x & altos;
+    };
+    std::uint64_t suspeitos = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= linha.size(); i += 8) {
+        std::uint64_t palavra;
+        std::memcpy(&palavra, linha.data() + i, sizeof palavra);
+        suspeitos |= (palavra & altos) | ((palavra - uns * 0x20) & ~palavra & altos) | temByte(palavra, ',') |
+                     temByte(palavra, '"');
+    }
+    return suspeitos != 0 ? classesByteAByte(linha) : classesByteAByte(linha.substr(i));
+}
+
+bool removeControles(std::string_view linha, std::string& saida)
+{
+    saida.clear();
+    for (const char c : linha)
+        if (!controleProibido(static_cast<unsigned char>(c))) saida.push_back(c);
+    return true;
+}
+
+// The element whose start tag is the last one before `posicao` in the line; empty when the line has
+// none there.
+std::string elementoAntes(std::string_view linha, std::size_t posicao)
+{
+    const auto daMarca = [&](std::size_t i) {
+        return i < linha.size() && (caractereDeNome(linha[i]) || linha[i] == ':' || linha[i] == '-' || linha[i] == '.');
+    };
+    for (std::size_t p = linha.rfind('<', posicao); p != std::string_view::npos;) {
+        if (daMarca(p + 1)) {
+            std::size_t fim = p + 1;
+            while (daMarca(fim)) ++fim;
+            return std::string(linha.substr(p + 1, fim - p - 1));
+        }
+        if (p == 0) break;
+        p = linha.rfind('<', p - 1);
+    }
+    return {};
+}
+
+// The notes of the dropped control characters, one per element (or line), in order of first sight.
+class AvisosDeControle {
+public:
+    void anota(std::string onde)
+    {
+        for (auto& [lugar, vezes] : lugares_)
+            if (lugar == onde) {
+                ++vezes;
+                return;
+            }
+        lugares_.emplace_back(std::move(onde), 1);
+    }
+    std::vector<std::string> textos() const
+    {
+        std::vector<std::string> avisos;
+        for (const auto& [lugar, vezes] : lugares_)
+            avisos.push_back(vezes == 1 ? "Caractere de controle removido " + lugar + " ao gravar o arquivo"
+                                        : std::to_string(vezes) + " caracteres de controle removidos " + lugar +
+                                              " ao gravar o arquivo");
+        return avisos;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::size_t>> lugares_;
+};
+
+// ---- the document, line by line ------------------------------------------------------------------
+
+// Turns the document's text, given in pieces of whole lines, into the lines of the file (UTF-8,
+// before the encoding), handing each to `emite` with whether it is plain ASCII.
+class LinhasDoArquivo {
+public:
+    using Emite = std::function<void(std::string_view linha, bool ascii)>;
+
+    LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite)
+        : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_), detalheDoTipo_("DetalheMovimentoMensal" + tipo_),
+          trocas_(trocasDoTipo(tipo)), banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite))
+    {
+    }
+
+    // A piece of the text: its last line break, when it ends with one, ends its last line.
+    void alimenta(std::string_view pedaco)
+    {
+        if (pedaco.ends_with('\n')) pedaco.remove_suffix(1);
+        for (;;) {
+            const std::size_t quebra = pedaco.find('\n');
+            std::string_view linha = pedaco.substr(0, quebra);
+            if (linha.ends_with('\r')) linha.remove_suffix(1);
+            entrada(linha);
+            if (quebra == std::string_view::npos) break;
+            pedaco.remove_prefix(quebra + 1);
+        }
+    }
+
+    std::vector<std::string> avisos() const { return avisos_.textos(); }
+
+private:
+    void entrada(std::string_view linha)
+    {
+        if (!cabecalhoEscrito_) {
+            cabecalhoEscrito_ = true;
+            cabecalho();
+            std::string_view primeira = linha;
+            if (primeira.starts_with("\xEF\xBB\xBF")) primeira.remove_prefix(3);
+            const std::string aparada = Trim(primeira);
+            if (!aparada.starts_with("<?xml")) {
+                corpo(linha);
+                return;
+            }
+            const std::size_t fim = aparada.find("?>");
+            const std::string resto = fim == std::string::npos ? std::string() : Trim(std::string_view(aparada).substr(fim + 2));
+            if (!resto.empty()) corpo(resto);
+            return;
+        }
+        corpo(linha);
+    }
+
+    void cabecalho()
+    {
+        emite(kDeclaracao, true);
+        for (const std::string& linha : banner_) {
+            std::string_view atual = linha;
+            const std::uint8_t classes = classesDe(atual);
+            if (classes & kControle) {
+                avisos_.anota("do cabeçalho");
+                aplica(atual, [](std::string_view l, std::string& s) { return removeControles(l, s); });
+            }
+            correcoesGerais(atual, classes);
+            emite(atual, !(classes & kNaoAscii));
+        }
+    }
+
+    void corpo(std::string_view linha)
+    {
+        std::string_view atual = linha;
+        const std::uint8_t classes = classesDe(atual);
+        if (classes & kControle) anotaControles(atual);
+        correcoesGerais(atual, classes);
+        if (!tipo_.empty()) correcoesDoTipo(atual);
+        for (TrocaDeTags& troca : trocas_)
+            aplica(atual, [&troca](std::string_view l, std::string& s) { return troca.aplica(l, s); });
+        emite(atual, !(classes & kNaoAscii));
+    }
+
+    void anotaControles(std::string_view& atual)
+    {
+        std::string onde;
+        for (std::size_t i = 0; i < atual.size(); ++i) {
+            if (!controleProibido(static_cast<unsigned char>(atual[i]))) continue;
+            const std::string elemento = elementoAntes(atual, i);
+            avisos_.anota(elemento.empty() ? "da linha " + std::to_string(linhasEmitidas_ + 1) + " do arquivo"
+                                           : "do elemento \"" + elemento + "\"");
+        }
+        aplica(atual, [](std::string_view l, std::string& s) { return removeControles(l, s); });
+    }
+
+    // Each empty default-namespace declaration removed, the blank before the closing quote of two
+    // court namespaces removed, a comma directly followed by a digit made a point.
+    void correcoesGerais(std::string_view& atual, std::uint8_t classes)
+    {
+        if (classes & kAspas) {
+            aplica(atual, [](std::string_view l, std::string& s) { return substitui(l, " xmlns=\"\"", "", s); });
+            aplica(atual, [](std::string_view l, std::string& s) {
+                return substitui(l, "/audesp/xml/conciliacoes \"", "/audesp/xml/conciliacoes\"", s);
+            });
+            aplica(atual, [](std::string_view l, std::string& s) {
+                return substitui(l, "/audesp/xml/balancos \"", "/audesp/xml/balancos\"", s);
+            });
+        }
+        if (classes & kVirgula) aplica(atual, virgulaParaPonto);
+    }
+
+    void correcoesDoTipo(std::string_view& atual)
+    {
+        aplica(atual, [this](std::string_view l, std::string& s) {
+            return substitui(l, "BalanceteContabilGeral", balanceteDoTipo_, s);
+        });
+        aplica(atual, [this](std::string_view l, std::string& s) {
+            return substitui(l, "DetalheMovimentoMensal", detalheDoTipo_, s);
+        });
+        if (tipo_ == "_14") aplica(atual, sufixoDoMes14);
+        if (tipo_.find("CADASTRO_PLANEJAMENTO") != std::string::npos || tipo_.find("PLANEJAMENTO_ODS") != std::string::npos)
+            aplica(atual, [](std::string_view l, std::string& s) {
+                return substitui(l, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>", s);
+            });
+        for (const RaizPrevidencia& r : kRaizesPrevidencia)
+            if (tipo_ == r.tipo)
+                aplica(atual, [&r](std::string_view l, std::string& s) { return prefixaRaiz(l, r.raiz, "fi:", s); });
+    }
+
+    // Runs one rule; when it changes the line, the new line becomes the current one.
+    template <class Regra>
+    void aplica(std::string_view& atual, Regra&& regra)
+    {
+        std::string& livre = atual.data() == trabalho_[0].data() ? trabalho_[1] : trabalho_[0];
+        if (!regra(atual, livre)) return;
+        atual = livre;
+    }
+
+    void emite(std::string_view linha, bool ascii)
+    {
+        ++linhasEmitidas_;
+        emite_(linha, ascii);
+    }
+
+    std::string tipo_;
+    std::string balanceteDoTipo_;
+    std::string detalheDoTipo_;
+    std::vector<TrocaDeTags> trocas_;
+    std::vector<std::string> banner_;
+    Emite emite_;
+    bool cabecalhoEscrito_ = false;
+    std::size_t linhasEmitidas_ = 0;
+    std::string trabalho_[2];
+    AvisosDeControle avisos_;
+};
+
+// ---- the encoding ----------------------------------------------------------------------------------
+
+// The plain forms of the typographic characters ISO-8859-1 lacks; empty: the character is dropped.
+struct FormaSimples {
+    char32_t caractere;
+    std::string_view forma;
+};
+constexpr FormaSimples kFormasSimples[] = {
+    {U'\u2018', "'"}, {U'\u2019', "'"}, {U'\u201A', "'"}, {U'\u201B', "'"}, {U'\u2032', "'"},
+    {U'\u2039', "'"}, {U'\u203A', "'"},
+    {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""}, {U'\u201F', "\""}, {U'\u2033', "\""},
+    {U'\u2010', "-"}, {U'\u2011', "-"}, {U'\u2012', "-"}, {U'\u2013', "-"}, {U'\u2014', "-"},
+    {U'\u2015', "-"}, {U'\u2212', "-"}, {U'\u2022', "-"},
+    {U'\u2026', "..."},
+    {U'\u2002', " "}, {U'\u2003', " "}, {U'\u2004', " "}, {U'\u2005', " "}, {U'\u2006', " "},
+    {U'\u2007', " "}, {U'\u2008', " "}, {U'\u2009', " "}, {U'\u200A', " "}, {U'\u202F', " "},
+    {U'\u205F', " "}, {U'\u3000', " "},
+    {U'\u200B', ""}, {U'\u2060', ""}, {U'\uFEFF', ""},
+};
+
+const FormaSimples* formaSimples(char32_t caractere)
+{
+    for (const FormaSimples& f : kFormasSimples)
+        if (f.caractere == caractere) return &f;
+    return nullptr;
+}
+
+// The bid documents' ISO-8859-1: typographic characters become their plain forms. A plain quote that
+// would close the attribute value it stands in is written as a character reference instead, so where
+// the line stands in the markup (text, tag, quoted value, comment...) is followed across lines.
+class CodificacaoLatin1 {
+public:
+    void acrescenta(std::string& saida, std::string_view linha)
+    {
+        for (std::size_t i = 0; i < linha.size();) {
+            const unsigned char c = static_cast<unsigned char>(linha[i]);
+            if (c < 0x80) {
+                i += avanca(linha.substr(i), saida);
+                continue;
+            }
+            const std::size_t inicio = i;
+            const char32_t caractere = nextCodePoint(linha, i);
+            const FormaSimples* simples = formaSimples(caractere);
+            if (simples == nullptr)
+                appendAsLatin1(saida, linha.substr(inicio, i - inicio));
+            else if (simples->forma == "\"" && estado_ == Estado::AspasDuplas)
+                saida += "&quot;";
+            else if (simples->forma == "'" && estado_ == Estado::AspasSimples)
+                saida += "&apos;";
+            else
+                saida += simples->forma;
+        }
+    }
+
+private:
+    enum class Estado { Texto, Marca, AspasDuplas, AspasSimples, Comentario, CData, Instrucao };
+
+    // Copies the markup at the start of `resto` (one character, or a whole opening or closing
+    // delimiter) and moves the state; answers how many characters it took.
+    std::size_t avanca(std::string_view resto, std::string& saida)
+    {
+        const auto toma = [&](std::string_view delimitador, Estado novo) {
+            saida += delimitador;
+            estado_ = novo;
+            return delimitador.size();
+        };
+        const char c = resto.front();
+        switch (estado_) {
+        case Estado::Texto:
+            if (resto.starts_with("<!--")) return toma("<!--", Estado::Comentario);
+            if (resto.starts_with("<![CDATA[")) return toma("<![CDATA[", Estado::CData);
+            if (resto.starts_with("<?")) return toma("<?", Estado::Instrucao);
+            if (c == '<') return toma("<", Estado::Marca);
+            break;
+        case Estado::Marca:
+            if (c == '"') return toma("\"", Estado::AspasDuplas);
+            if (c == '\'') return toma("'", Estado::AspasSimples);
+            if (c == '>') return toma(">", Estado::Texto);
+            break;
+        case Estado::AspasDuplas:
+            if (c == '"') return toma("\"", Estado::Marca);
+            break;
+        case Estado::AspasSimples:
+            if (c == '\'') return toma("'", Estado::Marca);
+            break;
+        case Estado::Comentario:
+            if (resto.starts_with("-->")) return toma("-->", Estado::Texto);
+            break;
+        case Estado::CData:
+            if (resto.starts_with("]]>")) return toma("]]>", Estado::Texto);
+            break;
+        case Estado::Instrucao:
+            if (resto.starts_with("?>")) return toma("?>", Estado::Texto);
+            break;
+        }
+        saida.push_back(c);
+        return 1;
+    }
+
+    Estado estado_ = Estado::Texto;
+};
+
+// The file's bytes: each line in the document's encoding followed by CR LF, handed on in pieces.
+class BytesDoArquivo {
+public:
+    BytesDoArquivo(bool latin1, const EscreveBytes& escreve) : latin1_(latin1), escreve_(escreve)
+    {
+        bytes_.reserve(kPedaco + kPedaco / 4);
+    }
+
+    void linha(std::string_view linha, bool ascii)
+    {
+        if (latin1_)
+            codificacaoLatin1_.acrescenta(bytes_, linha);
+        else if (ascii)
+            bytes_ += linha;
+        else
+            appendAsWin1252(bytes_, linha);
+        bytes_ += "\r\n";
+        if (bytes_.size() >= kPedaco) descarrega();
+    }
+    void descarrega()
+    {
+        if (!bytes_.empty()) escreve_(bytes_);
+        bytes_.clear();
+    }
+
+private:
+    static constexpr std::size_t kPedaco = std::size_t{256} * 1024;
+    bool latin1_;
+    const EscreveBytes& escreve_;
+    CodificacaoLatin1 codificacaoLatin1_;
+    std::string bytes_;
+};
+
+// Writes the file from the text that `alimenta` hands to a LinhasDoArquivo, and answers the notes.
+template <class Alimenta>
+std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, Alimenta alimenta)
+{
+    Sessao& s = sessao();
+    std::vector<std::string> avisos;
+    GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
+        BytesDoArquivo bytes(TipoLicitacao(tipo), escreve);
+        LinhasDoArquivo linhas(tipo, s.FabricanteAtual, RetornaVersao(),
+                               [&bytes](std::string_view linha, bool ascii) { bytes.linha(linha, ascii); });
+        alimenta(linhas);
+        bytes.descarrega();
+        avisos = linhas.avisos();
+    });
+    if (s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
+    return avisos;
+}
+
+// Refuses a document without lines, or whose only line is blank, before anything is written.
+template <class Itens>
+void recusaVazio(const Itens& itens)
+{
+    std::size_t linhas = 0;
+    std::string_view unica;
+    for (std::string_view texto : itens) {
+        if (texto.ends_with('\n')) texto.remove_suffix(1);
+        linhas += 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n'));
+        unica = texto;
+    }
+    if (linhas == 0 || (linhas == 1 && Trim(unica).empty()))
+        throw std::invalid_argument("O documento XML está vazio: nada a gravar");
+}
+
+class TextoParaLinhas : public DestinoDeTexto {
+public:
+    explicit TextoParaLinhas(LinhasDoArquivo& linhas) : linhas_(linhas) {}
+    void Recebe(std::string_view pedaco) override { linhas_.alimenta(pedaco); }
+
+private:
+    LinhasDoArquivo& linhas_;
+};
 
 } // namespace
 
@@ -309,59 +718,42 @@ std::vector<std::string> BannerXmlAudesp(const Fabricante& fabricante, const std
     };
 }
 
-std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhasOriginais, std::string_view tipo,
-                                          const Fabricante& fabricante, const std::string& versao)
+std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhas, std::string_view tipo,
+                                          const Fabricante& fabricante, const std::string& versao,
+                                          std::vector<std::string>* avisos)
 {
-    const bool semLinhas = linhasOriginais.empty();
-    std::vector<std::string> linhas = separaLinhas(std::move(linhasOriginais));
-    if (semLinhas || (linhas.size() == 1 && Trim(linhas[0]).empty()))
-        throw std::invalid_argument("O documento XML está vazio: nada a gravar");
-
-    std::vector<std::string> corpo;
-    std::string primeira = linhas[0];
-    if (primeira.starts_with("\xEF\xBB\xBF")) primeira.erase(0, 3);
-    const std::string aparada = Trim(primeira);
-    size_t inicioCorpo = 1;
-    if (aparada.starts_with("<?xml")) {
-        const size_t fim = aparada.find("?>");
-        const std::string resto = fim == std::string::npos ? std::string() : Trim(std::string_view(aparada).substr(fim + 2));
-        if (!resto.empty()) corpo.push_back(resto);
-    } else {
-        inicioCorpo = 0;
-    }
-    for (size_t i = inicioCorpo; i < linhas.size(); ++i) corpo.push_back(std::move(linhas[i]));
-
+    recusaVazio(linhas);
     std::vector<std::string> saida;
-    saida.reserve(corpo.size() + 8);
-    saida.emplace_back(kDeclaracao);
-    for (std::string& l : BannerXmlAudesp(fabricante, versao)) saida.push_back(correcoesGerais(std::move(l)));
-    for (std::string& l : corpo) l = correcoesDoTipo(correcoesGerais(std::move(l)), tipo);
-    trocasDePrefixo(corpo, tipo);
-    for (std::string& l : corpo) saida.push_back(std::move(l));
+    saida.reserve(linhas.size() + 8);
+    LinhasDoArquivo arquivo(tipo, fabricante, versao, [&saida](std::string_view linha, bool) { saida.emplace_back(linha); });
+    for (const std::string& item : linhas) arquivo.alimenta(item);
+    if (avisos != nullptr) *avisos = arquivo.avisos();
     return saida;
 }
 
-void SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo, std::string_view tipo)
+std::vector<std::string> SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo,
+                                        std::string_view tipo)
 {
-    Sessao& s = sessao();
-    const std::vector<std::string> saida = PreparaXmlAudesp(std::move(linhas), tipo, s.FabricanteAtual, RetornaVersao());
-    const bool latin1 = TipoLicitacao(tipo);
-    std::string bytes;
-    size_t tamanho = 0;
-    for (const auto& l : saida) tamanho += l.size() + 2;
-    bytes.reserve(tamanho);
-    for (const auto& l : saida) {
-        if (latin1) appendAsLatin1(bytes, l);
-        else appendAsWin1252(bytes, l);
-        bytes += "\r\n";
-    }
-    GravaArquivoAtomico(arquivo, bytes);
-    if (s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
+    recusaVazio(linhas);
+    return grava(arquivo, tipo, [&linhas](LinhasDoArquivo& arquivo) {
+        for (const std::string& item : linhas) arquivo.alimenta(item);
+    });
 }
 
-void SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo)
+std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo,
+                                             std::string_view tipo)
 {
-    SalvaXmlAudesp(std::vector<std::string>{std::string(texto)}, arquivo, tipo);
+    recusaVazio(std::array<std::string_view, 1>{texto});
+    return grava(arquivo, tipo, [texto](LinhasDoArquivo& arquivo) { arquivo.alimenta(texto); });
+}
+
+std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                        std::string_view tipo)
+{
+    return grava(arquivo, tipo, [&documento](LinhasDoArquivo& arquivo) {
+        TextoParaLinhas destino(arquivo);
+        documento.EscreveTexto(destino);
+    });
 }
 
 } // namespace audesp

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "settings/Fabricante.h"
+#include "xml/TXMLDocument.h"
 
 namespace audesp {
 
 // The one writer of the court's document files.
 //
-// `linhas` is the document's UTF-8 text, one line per item (an item holding line breaks is split).
-// The written file is:
+// The document is a tree (the usual road: its text goes straight from the tree into the file, so
+// nothing but the tree and a piece of about 256 KB is held), or its UTF-8 text, one line per item
+// (an item holding line breaks is split), or the whole text. The written file is:
 //   line 1   <?xml version="1.0" encoding="ISO-8859-1"?> (whatever declaration the text had; one is
 //            added when it had none; anything after the declaration on its line moves below the banner)
 //   2 to 8   the banner: an empty line, a frame line, the maker line (line 4: the loader recognises
@@ -32,25 +34,43 @@ namespace audesp {
 //     CadastrodeParcelamentoscomRPPS or ParcelamentoscomRPPS gets the prefix "fi:";
 //   - T whose trimmed text begins "LIC_": the namespace-prefix completions of the bid documents (and
 //     for "LIC_REG_NAO" a few more), and the file is written in ISO-8859-1; every other document is
-//     written in Windows-1252. A character the encoding lacks becomes "?".
+//     written in Windows-1252.
 // The prefix completions rewrite plain start tags and their end tags; a start tag with attributes
 // or an empty-element tag stays, and so does the end tag that closes such a start tag.
+//
+// Characters the file cannot hold:
+//   - The C0 control characters other than tab, line feed and carriage return, which no XML 1.0
+//     document may carry, are dropped wherever they stand (element text, attribute values, the banner
+//     from the maker's settings); the writer answers one note per element (or banner, or line) that
+//     lost some, for the run's error memo, e.g. `Caractere de controle removido do elemento "Nome" ao
+//     gravar o arquivo`. No note: nothing was dropped.
+//   - In the bid documents (ISO-8859-1), the typographic characters that encoding lacks become their
+//     plain forms: curly single and double quotes ' and ", dashes and the minus sign -, the ellipsis
+//     ..., the bullet -, the typographic blanks a blank, the zero-width ones nothing (a double or
+//     single quote inside an attribute value quoted with it becomes &quot; or &apos;). Any other
+//     character the encoding lacks becomes "?".
+//
 // Lines end with CR LF. The file goes to a temporary file in the same folder that replaces the
 // target only when complete, so a failed write neither leaves a half-written document nor destroys
 // the previous one. Afterwards the path is passed to the session's RegistraArquivoRecente (nothing
 // happens when none is installed).
 //
 // Throws ErroArquivo (naming the path) when the file cannot be written, std::invalid_argument when
-// there are no lines, and whatever RegistraArquivoRecente throws (the file is then already written).
-void SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo,
-                    std::string_view tipo);
-// The same for a whole text (split at its line breaks).
-void SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo, std::string_view tipo);
+// the text has no lines (or a single blank one), and whatever RegistraArquivoRecente throws (the
+// file is then already written).
+std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                        std::string_view tipo);
+std::vector<std::string> SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo,
+                                        std::string_view tipo);
+std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo,
+                                             std::string_view tipo);
 
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
-// `fabricante` and the version `versao`. Throws std::invalid_argument when there are no lines.
+// `fabricante` and the version `versao`, with the notes in `avisos` when given. Throws
+// std::invalid_argument when there are no lines.
 std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhas, std::string_view tipo,
-                                          const Fabricante& fabricante, const std::string& versao);
+                                          const Fabricante& fabricante, const std::string& versao,
+                                          std::vector<std::string>* avisos = nullptr);
 
 // The seven banner lines.
 std::vector<std::string> BannerXmlAudesp(const Fabricante& fabricante, const std::string& versao);

@@ -1,12 +1,19 @@
 #include "xml/TXMLDocument.h"
 
+#include "common/ErroArquivo.h"
+#include "xml/ErroXml.h"
+
 #include <libxml/dict.h>
 #include <libxml/parser.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <strings.h>
+#include <system_error>
 
 namespace audesp {
 
@@ -38,10 +45,14 @@ bool TagConfere(const xmlNode* no, std::string_view tag)
 
 // The text of the tree, formatted as libxml2 formats it (two blanks per level; an element holding any
 // text keeps its content on one line), written straight into one string: much faster than
-// libxml2's own output buffers for documents of hundreds of megabytes. Texts stay UTF-8.
+// libxml2's own output buffers for documents of hundreds of megabytes. Texts stay UTF-8. With a
+// destination, the whole lines written so far go to it whenever the string reaches the piece size.
 class EscritaXml {
 public:
-    EscritaXml(std::string& saida, bool indentar) : saida_(saida), indentar_(indentar) {}
+    EscritaXml(std::string& saida, bool indentar, DestinoDeTexto* destino = nullptr, std::size_t pedaco = 0)
+        : saida_(saida), indentar_(indentar), destino_(destino), pedaco_(pedaco)
+    {
+    }
 
     void elemento(const xmlNode* no, int nivel, bool formatar)
     {
@@ -76,12 +87,12 @@ public:
         bool soElementos = formatar;
         for (const xmlNode* f = no->children; f != nullptr && soElementos; f = f->next)
             if (f->type != XML_ELEMENT_NODE) soElementos = false;
-        if (soElementos) saida_ += '\n';
+        if (soElementos) fimDeLinha();
         for (const xmlNode* f = no->children; f != nullptr; f = f->next) {
             if (f->type == XML_ELEMENT_NODE) {
                 if (soElementos) recuo(nivel + 1);
                 elemento(f, nivel + 1, soElementos);
-                if (soElementos) saida_ += '\n';
+                if (soElementos) fimDeLinha();
             } else if (f->type == XML_TEXT_NODE) {
                 texto(Sv(f->content));
             } else if (f->type == XML_CDATA_SECTION_NODE) {
@@ -94,6 +105,15 @@ public:
         saida_ += "</";
         nome(no);
         saida_ += '>';
+    }
+
+    void fimDeLinha()
+    {
+        saida_ += '\n';
+        if (destino_ != nullptr && saida_.size() >= pedaco_) {
+            destino_->Recebe(saida_);
+            saida_.clear();
+        }
     }
 
 private:
@@ -138,6 +158,8 @@ private:
 
     std::string& saida_;
     bool indentar_;
+    DestinoDeTexto* destino_;
+    std::size_t pedaco_;
 };
 
 // A short text is kept inside its text node, in the two pointer fields a text node does not use, as
@@ -158,6 +180,63 @@ void GuardaTexto(xmlNode* no, std::string_view texto)
     no->content = xmlStrndup(reinterpret_cast<const xmlChar*>(texto.data()), static_cast<int>(texto.size()));
     if (no->content == nullptr) throw std::bad_alloc();
 }
+
+// The encoding named by the XML declaration at the start of the file; empty without one.
+std::string CodificacaoDeclarada(const std::filesystem::path& arquivo)
+{
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::string inicio(512, '\0');
+    entrada.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+    inicio.resize(static_cast<std::size_t>(entrada.gcount()));
+    if (inicio.starts_with("\xEF\xBB\xBF")) inicio.erase(0, 3);
+    if (!inicio.starts_with("<?xml")) return {};
+    const auto fim = inicio.find("?>");
+    const auto declaracao = std::string_view(inicio).substr(0, fim);
+    const auto chave = declaracao.find("encoding");
+    if (chave == std::string_view::npos) return {};
+    const auto abre = declaracao.find_first_of("\"'", chave);
+    if (abre == std::string_view::npos) return {};
+    const auto fecha = declaracao.find(declaracao[abre], abre + 1);
+    if (fecha == std::string_view::npos) return {};
+    return std::string(declaracao.substr(abre + 1, fecha - abre - 1));
+}
+
+bool EhLatin1(std::string_view codificacao)
+{
+    for (const char* nome : {"ISO-8859-1", "ISO8859-1", "ISO_8859-1", "LATIN1", "LATIN-1"})
+        if (codificacao.size() == std::strlen(nome) && strncasecmp(codificacao.data(), nome, codificacao.size()) == 0)
+            return true;
+    return false;
+}
+
+// The first error libxml2 reports while reading a document.
+struct PrimeiroErro {
+    bool houve = false;
+    int linha = 0;
+    int coluna = 0;
+    std::string causa;
+};
+
+void AnotaErroDeLeitura(void* contexto, xmlErrorPtr erro) noexcept
+{
+    auto* leitor = static_cast<xmlParserCtxtPtr>(contexto);
+    auto* primeiro = static_cast<PrimeiroErro*>(leitor->_private);
+    if (primeiro == nullptr || primeiro->houve || erro == nullptr || erro->level < XML_ERR_ERROR) return;
+    try {
+        primeiro->causa = erro->message != nullptr ? erro->message : "";
+        while (!primeiro->causa.empty() && (primeiro->causa.back() == '\n' || primeiro->causa.back() == ' '))
+            primeiro->causa.pop_back();
+        primeiro->linha = erro->line;
+        primeiro->coluna = erro->int2;
+        primeiro->houve = true;
+    } catch (...) {
+        primeiro->houve = true;  // the message is lost; the failure is still reported
+    }
+}
+
+struct LiberaLeitor {
+    void operator()(xmlParserCtxtPtr leitor) const { xmlFreeParserCtxt(leitor); }
+};
 
 void IniciaLibXml()
 {
@@ -182,6 +261,52 @@ TXMLDocument::~TXMLDocument()
 {
     nos_.clear();
     descartados_.clear();  // before the tree: removed elements use the document's dictionary
+}
+
+void TXMLDocument::LoadFromFile(const std::filesystem::path& arquivo)
+{
+    if (!nos_.empty() || xmlDocGetRootElement(doc_.get()) != nullptr)
+        throw std::logic_error("LoadFromFile: o documento já tem conteúdo");
+    std::error_code erroDeTamanho;
+    const auto tamanho = std::filesystem::file_size(arquivo, erroDeTamanho);
+    if (erroDeTamanho || !std::ifstream(arquivo, std::ios::binary))
+        throw ErroArquivo("Não foi possível ler o arquivo " + arquivo.string() + ": " +
+                              (erroDeTamanho ? erroDeTamanho : std::error_code(errno, std::generic_category())).message(),
+                          arquivo);
+    const std::string declarada = CodificacaoDeclarada(arquivo);
+
+    std::unique_ptr<xmlParserCtxt, LiberaLeitor> leitor(xmlNewParserCtxt());
+    if (!leitor) throw std::bad_alloc();
+    PrimeiroErro primeiro;
+    leitor->_private = &primeiro;
+    leitor->sax->serror = AnotaErroDeLeitura;
+    const bool comoWindows1252 = EhLatin1(declarada);
+    XmlDocPtr lido(xmlCtxtReadFile(leitor.get(), arquivo.c_str(), comoWindows1252 ? "WINDOWS-1252" : nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT | XML_PARSE_NOERROR |
+                                       XML_PARSE_NOWARNING | (comoWindows1252 ? XML_PARSE_IGNORE_ENC : 0)));
+    if (!lido || !leitor->wellFormed || !leitor->nsWellFormed || primeiro.houve) {
+        std::string mensagem = "O arquivo " + arquivo.string() + " não é um documento XML válido";
+        if (primeiro.houve)
+            mensagem += " (linha " + std::to_string(primeiro.linha) + ", coluna " + std::to_string(primeiro.coluna) +
+                        "): " + primeiro.causa;
+        throw ErroXml(ErroXml::Categoria::DocumentoInvalido, mensagem);
+    }
+    if (lido->dict == nullptr) lido->dict = xmlDictCreate();
+    if (lido->dict == nullptr) throw std::bad_alloc();
+    versao_ = lido->version != nullptr ? reinterpret_cast<const char*>(lido->version) : "1.0";
+    codificacao_ = declarada;
+    tamanhoEstimado_ = static_cast<std::size_t>(tamanho);
+    doc_ = std::move(lido);
+}
+
+XmlRef<TXMLNode> TXMLDocument::GetDocBinding(const XmlUnidade& unidade)
+{
+    TXMLNode& raiz = LigaRaiz(unidade.raiz, {}, *unidade.tipoDaRaiz);
+    if (!raiz.Tipo().derivaDe(*unidade.tipoDaRaiz))
+        throw ErroXml(ErroXml::Categoria::InterfaceIncompativel,
+                      "O elemento \"" + raiz.NodeName() + "\" (" + std::string(raiz.Tipo().nome) + ") não é " +
+                          std::string(unidade.tipoDaRaiz->nome));
+    return XmlRef<TXMLNode>(&raiz);
 }
 
 XmlRef<TXMLNode> TXMLDocument::DocumentElement()
@@ -220,13 +345,10 @@ const XmlTipo& TXMLDocument::TipoDoFilho(const xmlNode* filho)
         return registrado ? *tipoRaiz_ : TXMLNode::tipo;
     }
     const TXMLNode& dono = NoDe(pai);
-    // A registration carries the owner's own namespace: with one, the child must be in it too.
-    const bool donoSemNamespace = pai->ns == nullptr || Sv(pai->ns->href).empty();
+    // The classes register with an empty namespace: a registration applies whatever the child's.
     for (const XmlTipo* t = &dono.Tipo(); t != nullptr; t = t->base)
         for (const XmlRegistro& registro : t->registros)
-            if (TagConfere(filho, registro.tag) &&
-                (donoSemNamespace || MesmoNamespace(Sv(pai->ns->href), filho->ns)))
-                return *registro.tipo;
+            if (TagConfere(filho, registro.tag)) return *registro.tipo;
     return TXMLNode::tipo;
 }
 
@@ -286,20 +408,36 @@ xmlNode** TXMLDocument::NovosSlots(std::size_t quantos)
     return slots;
 }
 
-std::string TXMLDocument::Texto() const
+std::string TXMLDocument::Declaracao() const
 {
     std::string texto = "<?xml version=\"" + versao_ + "\"";
     if (!codificacao_.empty()) texto += " encoding=\"" + codificacao_ + "\"";
-    texto += "?>\n";
-    texto.reserve(tamanhoEstimado_ + tamanhoEstimado_ / 8);  // one allocation instead of repeated doubling
+    return texto + "?>";
+}
+
+std::string TXMLDocument::Texto() const
+{
+    std::string texto = Declaracao();
     const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
-    if (raiz == nullptr) {
-        texto.pop_back();
-        return texto;
-    }
+    if (raiz == nullptr) return texto;
+    texto.reserve(tamanhoEstimado_ + tamanhoEstimado_ / 8);  // one allocation instead of repeated doubling
+    texto += '\n';
     EscritaXml escrita(texto, opcoes_.indentacao);
     escrita.elemento(raiz, 0, opcoes_.indentacao);
     return texto;
+}
+
+void TXMLDocument::EscreveTexto(DestinoDeTexto& destino, std::size_t tamanho) const
+{
+    std::string pedaco = Declaracao();
+    const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
+    if (raiz != nullptr) {
+        pedaco.reserve(tamanho + tamanho / 4);
+        EscritaXml escrita(pedaco, opcoes_.indentacao, &destino, tamanho);
+        escrita.fimDeLinha();
+        escrita.elemento(raiz, 0, opcoes_.indentacao);
+    }
+    destino.Recebe(pedaco);
 }
 
 std::vector<std::string> TXMLDocument::Linhas() const

@@ -5,6 +5,7 @@
 #include "xml/XmlRef.h"
 #include "xml/XmlTipo.h"
 
+#include <filesystem>
 #include <memory_resource>
 #include <new>
 #include <string>
@@ -13,9 +14,18 @@
 
 namespace audesp {
 
-// An XML document built through binding classes: it owns the libxml2 tree and every node and list
-// object bound to it; handles onto them stay valid until the document goes. Elements removed from the
-// tree are kept until then, so a handle onto a removed element still works.
+// Receives a document's text piece by piece; each piece is made of whole lines, each ended by "\n",
+// except the last piece, which ends the text without one.
+class DestinoDeTexto {
+public:
+    virtual ~DestinoDeTexto() = default;
+    virtual void Recebe(std::string_view pedaco) = 0;
+};
+
+// An XML document built through binding classes, or read from a file and walked through them: it
+// owns the libxml2 tree and every node and list object bound to it; handles onto them stay valid
+// until the document goes. Elements removed from the tree are kept until then, so a handle onto a
+// removed element still works.
 //
 // A document and its bindings belong to one thread.
 class TXMLDocument {
@@ -38,6 +48,16 @@ public:
     const std::string& Version() const { return versao_; }
     const std::string& Encoding() const { return codificacao_; }
 
+    // Reads the file into this document, which must be new (no root, no node bound). The encoding is
+    // the one the XML declaration names (UTF-8 without one); a document declared ISO-8859-1 is read as
+    // Windows-1252, its superset, as the program writes its own documents in it. Blank text between
+    // elements is dropped. Version() and Encoding() become the file's. The root is then bound with
+    // GetDocBinding, and its children through the same registrations as when building.
+    // Throws ErroArquivo when the file cannot be read, ErroXml (DocumentoInvalido) naming the file, the
+    // line, the column and the cause when it is not a well-formed XML document (nothing is kept then),
+    // and std::logic_error when the document is not new.
+    void LoadFromFile(const std::filesystem::path& arquivo);
+
     // Registers class T for the root tag (registration namespace `namespaceURI`), creates the root
     // element with that tag (no prefix, no namespace) when the document has none, and returns the root
     // bound to T. Throws ErroXml (InterfaceIncompativel) when an existing root is not bound to T.
@@ -46,6 +66,9 @@ public:
     {
         return LigaRaiz(tag, namespaceURI, T::tipo).template As<T>();
     }
+    // The same for the root of a unit (its tag and class, an empty registration namespace), for code
+    // that works by the declaration.
+    XmlRef<TXMLNode> GetDocBinding(const XmlUnidade& unidade);
     // The root element; an empty handle when there is none.
     XmlRef<TXMLNode> DocumentElement();
 
@@ -55,6 +78,9 @@ public:
     std::string Texto() const;
     // The same text as lines, without line ends.
     std::vector<std::string> Linhas() const;
+    // The same text handed to `destino` in pieces of about `tamanho` bytes, so that nothing but the
+    // tree and one piece is held at a time.
+    void EscreveTexto(DestinoDeTexto& destino, std::size_t tamanho = std::size_t{256} * 1024) const;
 
     xmlDoc* DocLibXml() const { return doc_.get(); }
 
@@ -79,6 +105,7 @@ private:
     friend class TXMLNodeCollection;
 
     TXMLNode& LigaRaiz(std::string_view tag, std::string_view namespaceURI, const XmlTipo& tipo);
+    std::string Declaracao() const;
     // The node object of an element, binding it on first use by its parent's registrations.
     TXMLNode& NoDe(xmlNode* no);
     const XmlTipo& TipoDoFilho(const xmlNode* filho);

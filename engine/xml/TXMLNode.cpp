@@ -1,9 +1,8 @@
 #include "xml/TXMLNode.h"
 
-#include "common/ErroConversao.h"
 #include "xml/TXMLDocument.h"
+#include "xml/TXMLNodeCollection.h"
 
-#include <charconv>
 #include <strings.h>
 
 namespace audesp {
@@ -41,16 +40,20 @@ std::string NomeQualificado(const xmlNode* no)
     return std::string(Sv(no->name));
 }
 
-bool NomeConfere(const xmlNode* no, std::string_view nome)
+enum class Confere { Nao, PeloNomeQualificado, PeloNomeLocal };
+
+Confere ComoConfere(const xmlNode* no, std::string_view nome)
 {
     const auto proprio = Sv(no->name);
     if (no->ns != nullptr && no->ns->prefix != nullptr) {
-        if (proprio == nome) return true;  // local name
+        if (proprio == nome) return Confere::PeloNomeLocal;
         const auto prefixo = Sv(no->ns->prefix);
-        return nome.size() == prefixo.size() + 1 + proprio.size() && nome.starts_with(prefixo) &&
-               nome[prefixo.size()] == ':' && nome.ends_with(proprio);
+        const bool qualificado = nome.size() == prefixo.size() + 1 + proprio.size() && nome.starts_with(prefixo) &&
+                                 nome[prefixo.size()] == ':' && nome.ends_with(proprio);
+        return qualificado ? Confere::PeloNomeQualificado : Confere::Nao;
     }
-    return proprio == nome || NomeLocal(proprio) == nome;
+    if (proprio == nome) return nome.find(':') == std::string_view::npos ? Confere::PeloNomeLocal : Confere::PeloNomeQualificado;
+    return NomeLocal(proprio) == nome ? Confere::PeloNomeLocal : Confere::Nao;
 }
 
 bool SoTexto(const xmlNode* filho)
@@ -58,22 +61,10 @@ bool SoTexto(const xmlNode* filho)
     return filho->type == XML_TEXT_NODE || filho->type == XML_CDATA_SECTION_NODE;
 }
 
-std::int32_t ComoInteiro(const std::string& texto)
-{
-    std::int32_t valor = 0;
-    const char* inicio = texto.data();
-    const char* fim = texto.data() + texto.size();
-    if (inicio != fim && *inicio == '+') ++inicio;
-    const auto [onde, erro] = std::from_chars(inicio, fim, valor);
-    if (texto.empty() || erro != std::errc() || onde != fim || inicio == fim)
-        throw ErroConversao("'" + texto + "' is not a valid integer value");
-    return valor;
-}
-
 } // namespace
 
 constinit const XmlTipo TXMLNode::tipo = {
-    "TXMLNode", nullptr, {}, {},
+    "TXMLNode", nullptr, {}, {}, {}, nullptr,
     [](TXMLDocument& documento, xmlNode* no) -> TXMLNode* { return documento.Constroi<TXMLNode>(no); },
     false};
 
@@ -192,14 +183,9 @@ std::string TXMLNode::LerTexto(int slot)
 
 void TXMLNode::GravarTexto(int slot, std::string_view valor) { documento_->DefineTexto(Elemento(slot), valor); }
 
-std::int32_t TXMLNode::LerInteiro(int slot) { return ComoInteiro(LerTexto(slot)); }
+std::int32_t TXMLNode::LerInteiro(int slot) { return InteiroDoTexto(LerTexto(slot)); }
 
-void TXMLNode::GravarInteiro(int slot, std::int32_t valor)
-{
-    char texto[16];
-    const auto [fim, erro] = std::to_chars(texto, texto + sizeof texto, valor);
-    GravarTexto(slot, std::string_view(texto, static_cast<std::size_t>(fim - texto)));
-}
+void TXMLNode::GravarInteiro(int slot, std::int32_t valor) { GravarTexto(slot, TextoDoInteiro(valor)); }
 
 void TXMLNode::GravarValor(int slot, const Decimal& valor, Arredondamento regra)
 {
@@ -208,11 +194,69 @@ void TXMLNode::GravarValor(int slot, const Decimal& valor, Arredondamento regra)
 
 void TXMLNode::GravarData(int slot, const Date& data) { GravarTexto(slot, data.toISO()); }
 
-std::int32_t TXMLNode::LerAtributoInteiro(std::string_view nome) const { return ComoInteiro(GetAttribute(nome)); }
+std::int32_t TXMLNode::LerAtributoInteiro(std::string_view nome) const { return InteiroDoTexto(GetAttribute(nome)); }
 
 void TXMLNode::GravarAtributoInteiro(std::string_view nome, std::int32_t valor)
 {
-    SetAttribute(nome, std::to_string(valor));
+    SetAttribute(nome, TextoDoInteiro(valor));
+}
+
+const XmlCampo& TXMLNode::CampoDeIndice(int indice) const
+{
+    if (indice < 0 || static_cast<std::size_t>(indice) >= tipo_->campos.size())
+        throw ErroXml(ErroXml::Categoria::CampoInexistente,
+                      "A classe " + Copia(tipo_->nome) + " não tem o campo de índice " + std::to_string(indice));
+    return tipo_->campos[static_cast<std::size_t>(indice)];
+}
+
+void TXMLNode::EspecieErrada(const XmlCampo& campo, const char* oQueNaoE) const
+{
+    throw ErroXml(ErroXml::Categoria::CampoDeOutraEspecie,
+                  "O campo \"" + Copia(campo.nome) + "\" da classe " + Copia(tipo_->nome) + " não " + oQueNaoE);
+}
+
+std::string TXMLNode::LeCampo(int indice)
+{
+    const XmlCampo& campo = CampoDeIndice(indice);
+    if (!campo.guardaValor()) EspecieErrada(campo, "guarda um valor");
+    return campo.atributo() ? GetAttribute(campo.tag) : LerTexto(campo.slot);
+}
+
+void TXMLNode::GravaCampo(int indice, const XmlValor& valor)
+{
+    const XmlCampo& campo = CampoDeIndice(indice);
+    if (!campo.guardaValor()) EspecieErrada(campo, "guarda um valor");
+    const std::string texto = TextoDoValor(campo.especie, valor);
+    if (campo.atributo())
+        SetAttribute(campo.tag, texto);
+    else
+        GravarTexto(campo.slot, texto);
+}
+
+XmlRef<TXMLNode> TXMLNode::FilhoDoCampo(int indice)
+{
+    const XmlCampo& campo = CampoDeIndice(indice);
+    if (campo.especie != XmlEspecie::Complexo) EspecieErrada(campo, "é um elemento complexo");
+    return XmlRef<TXMLNode>(&FilhoLigado(campo.slot));
+}
+
+TXMLNodeCollection& TXMLNode::ListaDoCampo(int indice)
+{
+    const XmlCampo& campo = CampoDeIndice(indice);
+    if (!campo.repetido()) EspecieErrada(campo, "é uma lista");
+    return campo.lista(*this);
+}
+
+XmlRef<TXMLNode> TXMLNode::NovoItemDoCampo(int indice, const XmlValor& valor)
+{
+    const XmlCampo& campo = CampoDeIndice(indice);
+    if (!campo.repetido()) EspecieErrada(campo, "é uma lista");
+    const bool comValor = !std::holds_alternative<std::monostate>(valor);
+    if (campo.especie == XmlEspecie::Lista && comValor) EspecieErrada(campo, "é uma lista de valores");
+    const std::string texto = campo.especie == XmlEspecie::Lista ? std::string() : TextoDoValor(campo.especie, valor);
+    TXMLNode& item = campo.lista(*this).NovoItem();
+    if (campo.especie != XmlEspecie::Lista) item.SetText(texto);
+    return XmlRef<TXMLNode>(&item);
 }
 
 TXMLNode& TXMLNode::FilhoLigado(int slot) { return documento_->NoDe(Elemento(slot)); }
@@ -320,7 +364,9 @@ void TXMLNode::ConteudoSubstituido()
 
 bool TXMLNode::Combina(const xmlNode* filho, std::string_view nome) const
 {
-    if (filho->type != XML_ELEMENT_NODE || !NomeConfere(filho, nome)) return false;
+    if (filho->type != XML_ELEMENT_NODE) return false;
+    const Confere como = ComoConfere(filho, nome);
+    if (como != Confere::PeloNomeLocal) return como == Confere::PeloNomeQualificado;
     if (no_->ns == nullptr || filho->ns == nullptr) return true;
     return MesmoNamespace(filho->ns->href, no_->ns->href);
 }

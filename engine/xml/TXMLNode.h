@@ -5,6 +5,7 @@
 #include "xml/ErroXml.h"
 #include "xml/XmlRef.h"
 #include "xml/XmlTipo.h"
+#include "xml/XmlValor.h"
 
 #include <libxml/tree.h>
 
@@ -22,10 +23,11 @@ class TXMLNodeCollection;
 // every value lives in the element tree. The document makes one object per element, the first time
 // the element is reached, and owns it; callers hold `IXMLNode` handles (XmlRef).
 //
-// Lookup by name (ChildNode and every generated accessor): the first child element whose qualified or
-// local name equals the name (when this element has a namespace, a child in another namespace does
-// not match). A missing child is created at the end of this element's children, so the order of the
-// children is the order of first access:
+// Lookup by name (ChildNode and every generated accessor): the first child element whose qualified
+// name equals a prefixed name ("gen:Entidade", whatever the namespaces: so it is found in a document
+// read from a file too, where the parent is in the default namespace), or whose local name equals the
+// name and, when this element has a namespace, is in that namespace. A missing child is created at the end of this element's
+// children, so the order of the children is the order of first access:
 //   - "p:Nome" is created in the namespace declared for prefix "p" on this element or its nearest
 //     ancestor that declares it (with no declaration: named "p:Nome", without namespace);
 //   - "Nome" under a prefixed element takes that element's prefix and namespace ("Numero" under
@@ -35,8 +37,9 @@ class TXMLNodeCollection;
 // lookup costs the same however many children the element has.
 //
 // Binding: a child is bound to the first class registered on this element's class (its own
-// registrations, then its base's) whose tag equals the child's qualified or local name; with none it
-// is bound to TXMLNode itself.
+// registrations, then its base's) whose tag equals the child's qualified or local name, whatever the
+// child's namespace (the classes register with an empty namespace); with none it is bound to TXMLNode
+// itself.
 //
 // Errors: ErroXml (categories ElementoAusente, ConteudoNaoTexto, InterfaceIncompativel) and
 // ErroConversao for an integer read from a text that is not a 32-bit decimal integer. A failed call
@@ -79,6 +82,24 @@ public:
     // A new child of that name appended after the last child, named by the same rules.
     XmlRef<TXMLNode> AddChild(std::string_view nome);
 
+    // Generic access by the rows of the node's class (Tipo().campos, Tipo().IndiceDoCampo("name")), for
+    // builders, generators and load maps that name their elements by the declaration: the same
+    // element, the same order of first access and the same errors as the row's typed accessor.
+    //   LeCampo: the text of a value row (its element reached, so created when missing; or its attribute);
+    //   GravaCampo: writes the value in the row's kind formatting (TextoDoValor, XmlValor.h);
+    //   FilhoDoCampo: the child of a complex row, created when missing;
+    //   ListaDoCampo: the list object of a list row;
+    //   NovoItemDoCampo: a new item of a list row (Add); an item of a list of simple values holds the
+    //   value, an item of a list of a class takes none.
+    // Throw ErroXml: CampoInexistente for an index outside the rows, CampoDeOutraEspecie for a row of
+    // another kind (a value for a complex row...); ErroConversao for a value the row's kind cannot
+    // take (nothing is written then).
+    std::string LeCampo(int campo);
+    void GravaCampo(int campo, const XmlValor& valor);
+    XmlRef<TXMLNode> FilhoDoCampo(int campo);
+    TXMLNodeCollection& ListaDoCampo(int campo);
+    XmlRef<TXMLNode> NovoItemDoCampo(int campo, const XmlValor& valor = {});
+
     // This node as the interface of a binding class; throws ErroXml (InterfaceIncompativel) when the
     // element is not bound to that class or to a class derived from it.
     template <class T>
@@ -115,6 +136,8 @@ private:
     friend class TXMLNodeCollection;
 
     TXMLNode& FilhoLigado(int slot);
+    const XmlCampo& CampoDeIndice(int indice) const;
+    [[noreturn]] void EspecieErrada(const XmlCampo& campo, const char* oQueNaoE) const;
     void VerificaTipo(const XmlTipo& esperado) const;
     xmlNode* Elemento(int slot);
     xmlNode* CriaElemento(std::string_view nome) const;

@@ -48,6 +48,8 @@ protected:
     TXMLNode& ItemEm(int indice);
 
 private:
+    friend class TXMLNode;
+
     void Atualiza();
     bool EhItem(const xmlNode* no) const;
     [[noreturn]] void ForaDosLimites(int indice) const;

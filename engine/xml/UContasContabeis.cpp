@@ -2,6 +2,6 @@
 
 namespace audesp::UContasContabeis {
 
-XML_DEFINE_UNIDADE(XMLCB_TIPOS)
+XML_DEFINE_UNIDADE(XMLCB)
 
 } // namespace audesp::UContasContabeis

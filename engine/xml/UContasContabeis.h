@@ -8,6 +8,6 @@
 
 namespace audesp::UContasContabeis {
 
-XML_DECLARA_UNIDADE(XMLCB_TIPOS)
+XML_DECLARA_UNIDADE(XMLCB)
 
 } // namespace audesp::UContasContabeis

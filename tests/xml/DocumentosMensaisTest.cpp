@@ -8,18 +8,17 @@
 #include "common/ErroConversao.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
 #include <libxml/parser.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace audesp {
@@ -390,24 +389,16 @@ TEST(Conciliacoes, AnAccountHoldsOnlyTheElementsItsBuilderReached)
 
 // ---- through the document writer -------------------------------------------------------------------
 
-class PastaTemporaria : public ::testing::Test {
+// Each test writes into a folder of its own, removed with everything in it.
+class ArquivoGravado : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // A parameterized test's name holds a slash: one folder, not a folder in a folder left behind.
-        std::string nome = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(nome.begin(), nome.end(), '/', '_');
-        pasta = std::filesystem::temp_directory_path() / ("test_xml_" + std::to_string(getpid()) + "_" + nome);
-        std::filesystem::create_directories(pasta);
-    }
-    void TearDown() override { std::filesystem::remove_all(pasta); }
-
     // The written file read back by libxml2 with the encoding its declaration names.
     static XmlDocPtr Le(const std::filesystem::path& arquivo)
     {
         return XmlDocPtr(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET));
     }
-    std::filesystem::path pasta;
+    ::PastaTemporaria temporaria;
+    const std::filesystem::path& pasta = temporaria.caminho();
 };
 
 struct CasoGravacao {
@@ -418,7 +409,7 @@ struct CasoGravacao {
     friend void PrintTo(const CasoGravacao& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
-class Gravacao : public PastaTemporaria, public ::testing::WithParamInterface<CasoGravacao> {};
+class Gravacao : public ArquivoGravado, public ::testing::WithParamInterface<CasoGravacao> {};
 
 TEST_P(Gravacao, TheWrittenFileParsesBackWithItsTreeAndTexts)
 {
@@ -447,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoGravacao{"Conciliacoes", MontaConciliacoes, "", "ConciliacoesBancarias"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(PastaTemporaria, AccentsOfTheConciliationTypeSurviveTheWriter)
+TEST_F(ArquivoGravado, AccentsOfTheConciliationTypeSurviveTheWriter)
 {
     TXMLDocument documento;
     documento.SetEncoding("ISO-8859-1");
@@ -462,7 +453,7 @@ TEST_F(PastaTemporaria, AccentsOfTheConciliationTypeSurviveTheWriter)
               "Conciliações Bancárias Mensais");
 }
 
-TEST_F(PastaTemporaria, TheClosingMonthWriterRenamesTheEmptyContainerAndTheItems)
+TEST_F(ArquivoGravado, TheClosingMonthWriterRenamesTheEmptyContainerAndTheItems)
 {
     TXMLDocument documento;
     documento.SetEncoding("ISO-8859-1");

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
+#include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
 #include "support/SessaoFixture.h"
 #include "common/ErroArquivo.h"
@@ -70,7 +67,7 @@ TEST_F(SalvaXmlAudespTest, BidDocumentBytesInIso88591)
                    arquivo, "LIC_REG_SIM");
     const std::string esperado = kDeclaracao + bannerEsperado() +
                                  "<ns1:Licitacao xmlns:ns1=\"a\">\r\n"
-                                 "<ns1:CPF>123</ns1:CPF><Objeto>Aquisi\xE7\xE3o ? ?itens?</Objeto>\r\n"
+                                 "<ns1:CPF>123</ns1:CPF><Objeto>Aquisi\xE7\xE3o - \"itens\"</Objeto>\r\n"
                                  "</ns1:Licitacao>\r\n";
     EXPECT_EQ(PastaTemporaria::le(arquivo), esperado);
 }
@@ -107,28 +104,6 @@ TEST_F(SalvaXmlAudespTest, AFileThatCannotBeWrittenRaisesNamingThePathAndRecords
     EXPECT_TRUE(recentes.empty());
 }
 
-// Lowers the largest file size the process may write, as a full disk would.
-class LimiteDeTamanho {
-public:
-    explicit LimiteDeTamanho(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &anterior_);
-        sinalAnterior_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit novo = anterior_;
-        novo.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &novo);
-    }
-    ~LimiteDeTamanho()
-    {
-        setrlimit(RLIMIT_FSIZE, &anterior_);
-        std::signal(SIGXFSZ, sinalAnterior_);
-    }
-
-private:
-    rlimit anterior_{};
-    void (*sinalAnterior_)(int) = nullptr;
-};
-
 TEST_F(SalvaXmlAudespTest, AWriteThatFailsHalfWayKeepsThePreviousDocument)
 {
     PastaTemporaria::grava(arquivo, "documento anterior");
@@ -136,7 +111,7 @@ TEST_F(SalvaXmlAudespTest, AWriteThatFailsHalfWayKeepsThePreviousDocument)
     for (int i = 0; i < 500; ++i) grande.push_back("  <Item>" + std::to_string(i) + "</Item>");
     grande.push_back("</Raiz>");
     {
-        LimiteDeTamanho limite(2048);
+        audesp::teste::LimiteDeTamanho limite(2048);
         EXPECT_THROW(SalvaXmlAudesp(grande, arquivo, ""), ErroArquivo);
     }
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");

@@ -1,0 +1,180 @@
+#include "xml/ValidadorXsd.h"
+
+#include "common/ErroArquivo.h"
+#include "xml/ErroXml.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+
+#include <cerrno>
+#include <exception>
+#include <fstream>
+#include <system_error>
+
+namespace audesp {
+
+namespace {
+
+std::string semQuebraNoFim(const char* mensagem)
+{
+    std::string texto = mensagem != nullptr ? mensagem : "";
+    while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' ')) texto.pop_back();
+    return texto;
+}
+
+void exigeLeitura(const std::filesystem::path& arquivo)
+{
+    if (std::ifstream(arquivo, std::ios::binary)) return;
+    throw ErroArquivo("Não foi possível ler o arquivo " + arquivo.string() + ": " +
+                          std::error_code(errno, std::generic_category()).message(),
+                      arquivo);
+}
+
+// Gathers the errors libxml2 reports. Nothing thrown here may cross libxml2: a failure is kept and
+// thrown by the caller once libxml2 has returned.
+struct Coletor {
+    std::size_t limite = 0;
+    xmlTextReaderPtr leitor = nullptr;
+    ResultadoValidacao resultado;
+    std::exception_ptr falha;
+
+    void anota(const xmlError& erro)
+    {
+        if (erro.level < XML_ERR_ERROR) return;
+        if (resultado.erros.size() >= limite) {
+            ++resultado.errosNaoGuardados;
+            return;
+        }
+        ErroDeValidacao anotado{erro.line, erro.int2, semQuebraNoFim(erro.message)};
+        // Schema errors carry no column: the reader's, when it is still on that line.
+        if (anotado.coluna == 0 && leitor != nullptr && xmlTextReaderGetParserLineNumber(leitor) == anotado.linha)
+            anotado.coluna = xmlTextReaderGetParserColumnNumber(leitor);
+        resultado.erros.push_back(std::move(anotado));
+    }
+};
+
+void anotaErro(void* dados, xmlErrorPtr erro) noexcept
+{
+    auto* coletor = static_cast<Coletor*>(dados);
+    if (erro == nullptr || coletor->falha) return;
+    try {
+        coletor->anota(*erro);
+    } catch (...) {
+        coletor->falha = std::current_exception();
+    }
+}
+
+struct CompilacaoComErros {
+    std::string primeiro;
+    std::exception_ptr falha;
+};
+
+void anotaErroDeCompilacao(void* dados, xmlErrorPtr erro) noexcept
+{
+    auto* compilacao = static_cast<CompilacaoComErros*>(dados);
+    if (erro == nullptr || erro->level < XML_ERR_ERROR || !compilacao->primeiro.empty() || compilacao->falha) return;
+    try {
+        compilacao->primeiro = "linha " + std::to_string(erro->line) + ": " + semQuebraNoFim(erro->message);
+    } catch (...) {
+        compilacao->falha = std::current_exception();
+    }
+}
+
+// The parser's errors of this thread go to `coletor` while the guard lives. The reader's own error
+// handler cannot be used: once a schema is plugged into the reader, libxml2 2.9 hands the parser's
+// errors to that handler with the wrong context and they are lost.
+class ErrosDoParserNoColetor {
+public:
+    explicit ErrosDoParserNoColetor(Coletor& coletor)
+        : anterior_(xmlStructuredError), contextoAnterior_(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(&coletor, anotaErro);
+    }
+    ~ErrosDoParserNoColetor() { xmlSetStructuredErrorFunc(contextoAnterior_, anterior_); }
+    ErrosDoParserNoColetor(const ErrosDoParserNoColetor&) = delete;
+    ErrosDoParserNoColetor& operator=(const ErrosDoParserNoColetor&) = delete;
+
+private:
+    xmlStructuredErrorFunc anterior_;
+    void* contextoAnterior_;
+};
+
+struct LiberaContextoDeCompilacao {
+    void operator()(xmlSchemaParserCtxtPtr contexto) const { xmlSchemaFreeParserCtxt(contexto); }
+};
+struct LiberaContextoDeValidacao {
+    void operator()(xmlSchemaValidCtxtPtr contexto) const { xmlSchemaFreeValidCtxt(contexto); }
+};
+struct LiberaLeitor {
+    void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
+};
+
+} // namespace
+
+std::string ErroDeValidacao::Texto() const
+{
+    return "Linha " + std::to_string(linha) + ", coluna " + std::to_string(coluna) + ": " + causa;
+}
+
+EsquemaXsd::EsquemaXsd(const std::filesystem::path& arquivo) : arquivo_(arquivo)
+{
+    exigeLeitura(arquivo);
+    xmlInitParser();
+    std::unique_ptr<xmlSchemaParserCtxt, LiberaContextoDeCompilacao> contexto(xmlSchemaNewParserCtxt(arquivo.c_str()));
+    if (!contexto) throw std::bad_alloc();
+    CompilacaoComErros compilacao;
+    xmlSchemaSetParserStructuredErrors(contexto.get(), anotaErroDeCompilacao, &compilacao);
+    esquema_.reset(xmlSchemaParse(contexto.get()));
+    if (compilacao.falha) std::rethrow_exception(compilacao.falha);
+    if (!esquema_)
+        throw ErroXml(ErroXml::Categoria::EsquemaInvalido,
+                      "O esquema " + arquivo.string() + " não pôde ser lido" +
+                          (compilacao.primeiro.empty() ? std::string() : " (" + compilacao.primeiro + ")"));
+}
+
+ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, std::size_t limiteDeErros) const
+{
+    exigeLeitura(documento);
+    std::unique_ptr<xmlSchemaValidCtxt, LiberaContextoDeValidacao> validacao(xmlSchemaNewValidCtxt(esquema_.get()));
+    if (!validacao) throw std::bad_alloc();
+    std::unique_ptr<xmlTextReader, LiberaLeitor> leitor(xmlReaderForFile(documento.c_str(), nullptr, XML_PARSE_NONET));
+    if (!leitor) throw std::bad_alloc();
+
+    Coletor coletor;
+    coletor.limite = limiteDeErros;
+    coletor.leitor = leitor.get();
+    const ErrosDoParserNoColetor errosDoParser(coletor);
+    xmlSchemaSetValidStructuredErrors(validacao.get(), anotaErro, &coletor);
+    if (xmlTextReaderSchemaValidateCtxt(leitor.get(), validacao.get(), 0) != 0)
+        throw ErroXml(ErroXml::Categoria::EsquemaInvalido,
+                      "O esquema " + arquivo_.string() + " não pôde ser aplicado a " + documento.string());
+    int lido = 1;
+    while (lido == 1 && !coletor.falha) lido = xmlTextReaderRead(leitor.get());
+    if (coletor.falha) std::rethrow_exception(coletor.falha);
+    if (lido < 0 && coletor.resultado.erros.empty() && coletor.resultado.errosNaoGuardados == 0)
+        coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),
+                                           xmlTextReaderGetParserColumnNumber(leitor.get()),
+                                           "o documento não pôde ser lido até o fim"});
+    return std::move(coletor.resultado);
+}
+
+std::shared_ptr<const EsquemaXsd> CacheDeEsquemas::Esquema(const std::filesystem::path& arquivo)
+{
+    std::error_code erro;
+    auto chave = std::filesystem::weakly_canonical(arquivo, erro);
+    if (erro) chave = arquivo;
+    const std::lock_guard trava(mutex_);
+    auto& esquema = esquemas_[chave];
+    if (!esquema) {
+        try {
+            esquema = std::make_shared<const EsquemaXsd>(arquivo);
+        } catch (...) {
+            esquemas_.erase(chave);
+            throw;
+        }
+    }
+    return esquema;
+}
+
+} // namespace audesp

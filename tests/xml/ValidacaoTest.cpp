@@ -1,0 +1,324 @@
+// Reading documents back and validating them: the program's own schemas of the four monthly
+// documents, written from their tables and kept with the tests; every element of each model filled
+// by its row, written by the program, valid against its schema and read back through the bindings;
+// the errors of a document with their line, column and cause; the cache of compiled schemas.
+
+#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/UContasContabeis.h"
+#include "common/ErroArquivo.h"
+#include "xml/EscritorXsd.h"
+#include "xml/SalvaXmlAudesp.h"
+#include "xml/ValidadorXsd.h"
+#include "support/PastaTemporaria.h"
+#include "support/PreenchimentoXml.h"
+#include "support/SessaoFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace audesp {
+namespace {
+
+namespace cb = UContasContabeis;
+namespace con = AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A;
+using namespace teste::preenchimento;
+
+const std::filesystem::path PastaDosEsquemas = std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd";
+
+std::filesystem::path EsquemaDe(const XmlUnidade& unidade)
+{
+    return PastaDosEsquemas / (std::string(unidade.nome) + ".xsd");
+}
+
+// ---- the schemas kept with the tests ----------------------------------------------------------------
+
+class EsquemaDaUnidade : public ::testing::TestWithParam<CasoUnidade> {};
+
+// A schema that the writer now writes differently fails here; the new text is left beside the test
+// run for review, to replace the kept file by hand.
+TEST_P(EsquemaDaUnidade, IsTheFileKeptWithTheTests)
+{
+    for (const ArquivoXsd& arquivo : EscreveXsd(*GetParam().unidade)) {
+        const auto guardado = PastaDosEsquemas / arquivo.nome;
+        ASSERT_TRUE(std::filesystem::exists(guardado)) << "falta o esquema " << guardado;
+        if (PastaTemporaria::le(guardado) == arquivo.texto) continue;
+        const auto novo = std::filesystem::current_path() / "xsd-novos" / arquivo.nome;
+        std::filesystem::create_directories(novo.parent_path());
+        PastaTemporaria::grava(novo, arquivo.texto);
+        ADD_FAILURE() << guardado << " difere do que as tabelas dão; o texto novo está em " << novo;
+    }
+}
+
+class DocumentoDaUnidade : public SessaoPreservada, public ::testing::WithParamInterface<CasoUnidade> {
+protected:
+    void SetUp() override
+    {
+        SessaoPreservada::SetUp();
+        sessao().RegistraArquivoRecente = nullptr;
+    }
+    PastaTemporaria pasta;
+};
+
+TEST_P(DocumentoDaUnidade, FilledByItsRowsAndWrittenIsValidAndReadsBackThroughTheBindings)
+{
+    const XmlUnidade& unidade = *GetParam().unidade;
+    const auto arquivo = pasta / "DOCUMENTO.XML";
+    {
+        TXMLDocument documento;
+        auto raiz = documento.GetDocBinding(unidade);
+        unidade.DeclaraNamespaces(*raiz);
+        PreenchePelasLinhas(*raiz);
+        SalvaXmlAudesp(documento, arquivo, "");
+    }
+
+    const EsquemaXsd esquema(EsquemaDe(unidade));
+    const ResultadoValidacao resultado = esquema.Valida(arquivo);
+    for (const ErroDeValidacao& erro : resultado.erros) ADD_FAILURE() << erro.Texto();
+
+    TXMLDocument lido;
+    lido.LoadFromFile(arquivo);
+    EXPECT_EQ(lido.Encoding(), "ISO-8859-1");
+    GetParam().confere(lido);
+    EXPECT_EQ(ContaElementos(xmlDocGetRootElement(lido.DocLibXml())), ElementosPreenchidos(*unidade.tipoDaRaiz))
+        << "reading back found every element and added none";
+}
+
+INSTANTIATE_TEST_SUITE_P(Unidades, EsquemaDaUnidade, ::testing::ValuesIn(UnidadesMensais()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Unidades, DocumentoDaUnidade, ::testing::ValuesIn(UnidadesMensais()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- errors ---------------------------------------------------------------------------------------
+
+class Validacao : public SessaoPreservada {
+protected:
+    void SetUp() override
+    {
+        SessaoPreservada::SetUp();
+        sessao().RegistraArquivoRecente = nullptr;
+    }
+    // The line of the written file that holds `trecho` (from 1).
+    static int LinhaCom(const std::filesystem::path& arquivo, const std::string& trecho)
+    {
+        const std::string texto = PastaTemporaria::le(arquivo);
+        const auto onde = texto.find(trecho);
+        return onde == std::string::npos ? -1 : 1 + static_cast<int>(std::count(texto.begin(), texto.begin() + onde, '\n'));
+    }
+    PastaTemporaria pasta;
+    const EsquemaXsd esquema{EsquemaDe(con::unidade)};
+};
+
+TEST_F(Validacao, EachSchemaViolationIsReportedWithItsLineColumnAndCause)
+{
+    TXMLDocument documento;
+    auto raiz = documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias");
+    con::unidade.DeclaraNamespaces(*raiz);
+    raiz->GetDescritor()->ChildNode("gen:Entidade")->SetText("doze");
+    auto conciliacao = raiz->GetConciliacao()->Add();
+    conciliacao->SetSaldoBanco("10.5");
+    conciliacao->AddChild("Intruso");
+    raiz->SetDeclaracaoNegativa("depois das contas: fora de ordem");
+    const auto arquivo = pasta / "CONCILIACOES.XML";
+    SalvaXmlAudesp(documento, arquivo, "");
+
+    const ResultadoValidacao resultado = esquema.Valida(arquivo);
+    ASSERT_EQ(resultado.erros.size(), 4u) << (resultado.erros.empty() ? "" : resultado.erros[0].Texto());
+    const std::vector<std::pair<std::string, std::string>> esperados = {
+        {"<gen:Entidade>", "Entidade"}, {"<SaldoBanco>", "SaldoBanco"}, {"<Intruso", "Intruso"},
+        {"<DeclaracaoNegativa>", "DeclaracaoNegativa"}};
+    for (std::size_t i = 0; i < esperados.size(); ++i) {
+        const ErroDeValidacao& erro = resultado.erros[i];
+        EXPECT_EQ(erro.linha, LinhaCom(arquivo, esperados[i].first)) << erro.Texto();
+        EXPECT_GT(erro.coluna, 0) << erro.Texto();
+        EXPECT_NE(erro.causa.find(esperados[i].second), std::string::npos) << erro.Texto();
+        EXPECT_TRUE(erro.Texto().starts_with("Linha " + std::to_string(erro.linha) + ", coluna ")) << erro.Texto();
+    }
+    EXPECT_FALSE(resultado.Valido());
+}
+
+TEST_F(Validacao, AMalformedDocumentEndsAtItsFirstErrorWithItsPlace)
+{
+    const auto arquivo = pasta / "QUEBRADO.XML";
+    PastaTemporaria::grava(arquivo, "<?xml version=\"1.0\"?>\n"
+                                    "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">\n"
+                                    "  <Descritor>\n  </Outro>\n  <Intruso/>\n</ConciliacoesBancarias>\n");
+    const ResultadoValidacao resultado = esquema.Valida(arquivo);
+    ASSERT_EQ(resultado.erros.size(), 1u) << (resultado.erros.empty() ? "" : resultado.erros.back().Texto());
+    EXPECT_EQ(resultado.erros[0].linha, 4);
+    EXPECT_GT(resultado.erros[0].coluna, 0);
+    EXPECT_NE(resultado.erros[0].causa.find("Outro"), std::string::npos) << resultado.erros[0].Texto();
+}
+
+TEST_F(Validacao, ErrorsPastTheLimitAreCountedNotKept)
+{
+    TXMLDocument documento;
+    auto raiz = documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias");
+    con::unidade.DeclaraNamespaces(*raiz);
+    for (int i = 0; i < 50; ++i) raiz->GetConciliacao()->Add()->SetSaldoBanco("sem valor");
+    const auto arquivo = pasta / "MUITOS.XML";
+    SalvaXmlAudesp(documento, arquivo, "");
+    const ResultadoValidacao resultado = esquema.Valida(arquivo, 10);
+    EXPECT_EQ(resultado.erros.size(), 10u);
+    EXPECT_EQ(resultado.errosNaoGuardados, 40u);
+    EXPECT_LT(resultado.erros[0].linha, resultado.erros[9].linha);
+}
+
+TEST_F(Validacao, AMissingDocumentOrSchemaRaisesAFileErrorNamingIt)
+{
+    const auto ausente = pasta / "AUSENTE.XML";
+    try {
+        esquema.Valida(ausente);
+        FAIL() << "no error";
+    } catch (const ErroArquivo& erro) {
+        EXPECT_NE(std::string(erro.what()).find(ausente.string()), std::string::npos) << erro.what();
+    }
+    EXPECT_THROW(EsquemaXsd(pasta / "AUSENTE.XSD"), ErroArquivo);
+}
+
+TEST_F(Validacao, AnXsdThatDoesNotCompileIsRefusedWithItsLine)
+{
+    const auto arquivo = pasta / "RUIM.XSD";
+    PastaTemporaria::grava(arquivo, "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                                    "  <xs:element name=\"A\" type=\"xs:naoExiste\"/>\n</xs:schema>\n");
+    try {
+        EsquemaXsd ruim(arquivo);
+        FAIL() << "no error";
+    } catch (const ErroXml& erro) {
+        EXPECT_EQ(erro.categoria(), ErroXml::Categoria::EsquemaInvalido);
+        EXPECT_NE(std::string(erro.what()).find("linha 3"), std::string::npos) << erro.what();
+        EXPECT_NE(std::string(erro.what()).find(arquivo.string()), std::string::npos) << erro.what();
+    }
+}
+
+TEST(CacheDeEsquemas, CompilesASchemaOnceAndRetriesOneThatFailed)
+{
+    PastaTemporaria pasta;
+    CacheDeEsquemas cache;
+    const auto primeiro = cache.Esquema(EsquemaDe(cb::unidade));
+    EXPECT_EQ(cache.Esquema(EsquemaDe(cb::unidade)), primeiro);
+    EXPECT_EQ(cache.Esquema(PastaDosEsquemas / "." / (std::string(cb::unidade.nome) + ".xsd")), primeiro);
+    EXPECT_NE(cache.Esquema(EsquemaDe(con::unidade)), primeiro);
+
+    const auto depois = pasta / "DEPOIS.XSD";
+    EXPECT_THROW(cache.Esquema(depois), ErroArquivo);
+    PastaTemporaria::grava(depois, "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"/>");
+    EXPECT_TRUE(cache.Esquema(depois));
+}
+
+// ---- reading a file ----------------------------------------------------------------------------------
+
+TEST(LeituraDeArquivo, AMalformedFileIsRefusedNamingItsPlaceAndTheDocumentStaysNew)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "QUEBRADO.XML";
+    PastaTemporaria::grava(arquivo, "<?xml version=\"1.0\"?>\n<Raiz>\n  <A>1</B>\n</Raiz>\n");
+    TXMLDocument documento;
+    try {
+        documento.LoadFromFile(arquivo);
+        FAIL() << "no error";
+    } catch (const ErroXml& erro) {
+        EXPECT_EQ(erro.categoria(), ErroXml::Categoria::DocumentoInvalido);
+        const std::string mensagem = erro.what();
+        EXPECT_TRUE(mensagem.starts_with("O arquivo " + arquivo.string() + " não é um documento XML válido (linha 3, coluna "))
+            << mensagem;
+    }
+    EXPECT_FALSE(documento.DocumentElement());
+    PastaTemporaria::grava(arquivo, "<Raiz/>");
+    documento.LoadFromFile(arquivo);
+    EXPECT_EQ(documento.DocumentElement()->NodeName(), "Raiz");
+    EXPECT_THROW(documento.LoadFromFile(arquivo), std::logic_error);
+    EXPECT_THROW(TXMLDocument().LoadFromFile(pasta / "AUSENTE.XML"), ErroArquivo);
+}
+
+struct CasoCodificacao {
+    const char* nome;
+    std::string bytes;
+    const char* texto;     // the text of <T>, UTF-8
+    const char* declarada; // Encoding() after reading
+    friend void PrintTo(const CasoCodificacao& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+class CodificacaoDoArquivo : public ::testing::TestWithParam<CasoCodificacao> {};
+
+TEST_P(CodificacaoDoArquivo, IsTheOneItsDeclarationNames)
+{
+    PastaTemporaria pasta;
+    PastaTemporaria::grava(pasta / "A.XML", GetParam().bytes);
+    TXMLDocument documento;
+    documento.LoadFromFile(pasta / "A.XML");
+    EXPECT_EQ(documento.DocumentElement()->ChildNode("T")->Text(), GetParam().texto);
+    EXPECT_EQ(documento.Encoding(), GetParam().declarada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arquivos, CodificacaoDoArquivo,
+    ::testing::Values(
+        CasoCodificacao{"Utf8SemDeclaracao", "<R><T>a\xC3\xA7\xC3\xA3o</T></R>", "ação", ""},
+        CasoCodificacao{"Utf8ComMarca", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><T>\xC3\xA9</T></R>", "é",
+                        "UTF-8"},
+        CasoCodificacao{"Latin1LidoComoWindows1252", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<R><T>\x93" "a\x94 \x96 \xE7</T></R>",
+                        "“a” – ç", "ISO-8859-1"},
+        CasoCodificacao{"Windows1252", "<?xml version='1.0' encoding='windows-1252'?><R><T>\x80</T></R>", "€",
+                        "windows-1252"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(LeituraDeArquivo, ARootOfAnotherDocumentIsNotBoundToTheClass)
+{
+    PastaTemporaria pasta;
+    PastaTemporaria::grava(pasta / "A.XML", "<BalanceteContabilGeral_14/>");
+    TXMLDocument documento;
+    documento.LoadFromFile(pasta / "A.XML");
+    try {
+        documento.GetDocBinding(cb::unidade);
+        FAIL() << "no error";
+    } catch (const ErroXml& erro) {
+        EXPECT_EQ(erro.categoria(), ErroXml::Categoria::InterfaceIncompativel);
+    }
+}
+
+// ---- tables no schema can describe -------------------------------------------------------------------
+
+#define XMLRUIM_NOME "UnidadeSemPrefixo"
+#define XMLRUIM_RAIZ(R) R("Raiz", TXMLRaiz_t)
+#define XMLRUIM_NAMESPACES(N, U) N("", "teste") N("gen", "generico")
+#define XMLRUIM_TIPOS(T, D) T(XMLRUIM, TXMLA_t, IXMLA_t) T(XMLRUIM, TXMLRaiz_t, IXMLRaiz_t)
+#define XMLRUIM_TXMLA_t(X) X(TEXTO, Codigo, "zz:Codigo")
+#define XMLRUIM_TXMLRaiz_t(X) X(COMPLEXO, A, "A", TXMLA_t) X(INTEIRO, Codigo, "gen:Codigo") X(TEXTO, Outro, "gen:Outro")
+
+#define XMLCONFLITO_NOME "UnidadeEmConflito"
+#define XMLCONFLITO_RAIZ(R) R("Raiz", TXMLRaiz_t)
+#define XMLCONFLITO_NAMESPACES(N, U) N("", "teste") N("gen", "generico")
+#define XMLCONFLITO_TIPOS(T, D) T(XMLCONFLITO, TXMLA_t, IXMLA_t) T(XMLCONFLITO, TXMLRaiz_t, IXMLRaiz_t)
+#define XMLCONFLITO_TXMLA_t(X) X(TEXTO, Codigo, "gen:Codigo")
+#define XMLCONFLITO_TXMLRaiz_t(X) X(COMPLEXO, A, "A", TXMLA_t) X(INTEIRO, Codigo, "gen:Codigo")
+
+namespace sem_prefixo {
+XML_DECLARA_UNIDADE(XMLRUIM)
+XML_DEFINE_UNIDADE(XMLRUIM)
+} // namespace sem_prefixo
+namespace em_conflito {
+XML_DECLARA_UNIDADE(XMLCONFLITO)
+XML_DEFINE_UNIDADE(XMLCONFLITO)
+} // namespace em_conflito
+
+TEST(EscritorXsd, RefusesTablesNoSchemaCanDescribe)
+{
+    for (const auto& [unidade, trecho] : {std::pair{&sem_prefixo::unidade, "\"zz\""}, std::pair{&em_conflito::unidade, "gen:Codigo"}}) {
+        try {
+            EscreveXsd(*unidade);
+            ADD_FAILURE() << unidade->nome << ": no error";
+        } catch (const ErroXml& erro) {
+            EXPECT_EQ(erro.categoria(), ErroXml::Categoria::EsquemaInvalido);
+            EXPECT_NE(std::string(erro.what()).find(trecho), std::string::npos) << erro.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace audesp
