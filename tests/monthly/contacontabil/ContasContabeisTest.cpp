@@ -368,5 +368,64 @@ TEST_F(ContasContabeisTest, FalhaAoGravarPedeParaFecharOColetorEViraLinhaDeErro)
     EXPECT_EQ(ultimoDialogo(), ComErros);
 }
 
+TEST_F(ContasContabeisTest, ConsultaDoBalanceteQueFalhaEhRelatadaDuasVezesENaoGravaArquivo)
+{
+    linhaDoBalancete(5, 1, "111110101", "100.00", "0", "0", "100.00");
+    linhaDoBalancete(5, 1, "211110100", "-100.00", "0", "0", "-100.00");
+    // The balance query reads the account's title; nothing before it does.
+    conexao().executeScript("ALTER TABLE CONPLA_TCE DROP TITCO;");
+    tela.responde(ResultadoModal::mrNo);
+    gera();
+
+    ASSERT_EQ(tela.memo().size(), 2u);
+    EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u);
+    EXPECT_NE(tela.memo()[0].find("TITCO"), std::string::npos) << tela.memo()[0];
+    EXPECT_EQ(tela.memo()[1], "ERRO: QrGeral: Operação não permitida com o conjunto de dados fechado");
+    const auto avisos = dialogosComTitulo("Atenção");
+    ASSERT_EQ(avisos.size(), 3u);
+    EXPECT_EQ("ERRO: " + avisos[0].texto, tela.memo()[0]);
+    EXPECT_EQ("ERRO: " + avisos[1].texto, tela.memo()[1]);
+    EXPECT_EQ(avisos[2].texto, ComErros);
+    ASSERT_EQ(tela.linhas().size(), 1u) << "the failed query adds no row";
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
+    EXPECT_FALSE(gerado());
+    EXPECT_EQ(registrosDoLog(), 0);
+}
+
+TEST_F(ContasContabeisTest, SemMesDeReferenciaPedeOMesENaoComeca)
+{
+    mensais().ComboMesText = "";
+    gera();
+    ASSERT_FALSE(dialogosComTitulo("Atenção").empty());
+    EXPECT_EQ(dialogosComTitulo("Atenção").front().texto, "Informe o mês de referência!");
+    EXPECT_TRUE(tela.linhas().empty());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE_MES"), 0);
+}
+
+struct CasoExtincao {
+    const char* nome;
+    Date extincao;
+    bool cobrada;
+    friend void PrintTo(const CasoExtincao& c, std::ostream* saida) { *saida << c.nome; }
+};
+
+class ExtincaoTest : public ConjuntoTest, public ::testing::WithParamInterface<CasoExtincao> {};
+
+TEST_P(ExtincaoTest, EntidadeExtintaAntesDoMesNaoPrecisaDeBalancete)
+{
+    conexao().execute("UPDATE TABEMPRESA SET DATA_EXT = :D WHERE EMPRESA = 2", db::Params{{"D", GetParam().extincao}});
+    linhaDoBalancete(5, 1, "111110101", "0", "0", "0", "0");
+    tela.responde(ResultadoModal::mrNo);
+    tela.responde(ResultadoModal::mrYes);
+    gera();
+    EXPECT_EQ(tela.memo().empty(), !GetParam().cobrada);
+    EXPECT_TRUE(gerado());
+}
+
+INSTANTIATE_TEST_SUITE_P(Datas, ExtincaoTest,
+                         ::testing::Values(CasoExtincao{"NoUltimoDiaDoMesAnterior", Date(2022, 4, 30), false},
+                                           CasoExtincao{"NoPrimeiroDiaDoMes", Date(2022, 5, 1), true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace
 } // namespace audesp::teste

@@ -219,5 +219,21 @@ TEST_F(ContaContabilTeste, PorCodigoAudespSomaAsEntidadesDoCodigoNumaLinhaPorCon
     EXPECT_TRUE(dialogosComTitulo("BALANCETE COM ERROS!!!").empty()) << "the totals read the same entities";
 }
 
+TEST_F(EncerramentoTest, FalhaAoContarAsFinalizacoesARefazerEhMostradaEPassaAdiante)
+{
+    encerramento(14);
+    finalizacao(1, "4.0.0.1");
+    // Only the count of the finalisations to redo reads the event column.
+    conexao().executeScript("ALTER TABLE CONDIA_TCE DROP EVENTO;");
+    EXPECT_THROW(gera(), db::DbError);
+
+    ASSERT_FALSE(tela.dialogos.empty());
+    EXPECT_EQ(tela.dialogos.back().texto.rfind("O seguinte erro ocorreu:", 0), 0u) << tela.dialogos.back().texto;
+    EXPECT_NE(tela.dialogos.back().texto.find("EVENTO"), std::string::npos);
+    EXPECT_EQ(tela.dialogos.back().titulo, "") << "a plain message";
+    EXPECT_TRUE(tela.linhas().empty());
+    EXPECT_FALSE(gerado());
+}
+
 } // namespace
 } // namespace audesp::teste
