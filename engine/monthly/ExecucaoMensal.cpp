@@ -79,6 +79,8 @@ private:
 
 } // namespace
 
+std::span<const char* const> TabelasContaCorrenteDoEncerramento() { return TabelasContaCorrente; }
+
 void ExecucaoMensal::executa()
 {
     dm_.TimerAtivo(true);

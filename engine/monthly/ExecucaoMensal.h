@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "monthly/EtapasMensais.h"
@@ -8,6 +9,10 @@
 namespace audesp {
 
 class TdmMensais;
+
+// The current-account tables the final closing (month 14) stores, in the order the final-closing
+// check reads them (ADP_CCR_CONTRAPARTIDA is not among them).
+std::span<const char* const> TabelasContaCorrenteDoEncerramento();
 
 // The run proper of a monthly package, after its checks passed: the ticked documents in their
 // order (registrations and their resend; in month 14 the current accounts before the trial balance,

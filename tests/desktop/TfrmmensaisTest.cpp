@@ -149,7 +149,8 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     EXPECT_NE(j.caixa(DocumentoPrevidencia::Rentabilidade), nullptr);
 
     Tfrmmensais programa(*inicio.dm());
-    EXPECT_EQ(programa.RzCheckList1->count(), 0) << "no document step is built yet";
+    ASSERT_NE(programa.item(DocumentoMensal::ContaContabil), nullptr) << "the program builds the trial balance";
+    EXPECT_EQ(programa.item(DocumentoMensal::ContaContabil)->text(), QStringLiteral("CONTA-CONTABIL"));
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)

@@ -1,0 +1,19 @@
+#include "monthly/contacontabil/AbreFormBalancete.h"
+
+#include "balancete/TDmBalanceteAUDESP.h"
+#include "monthly/TdmMensais.h"
+#include "monthly/contacontabil/RotuloTemporario.h"
+
+namespace audesp {
+
+void abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE)
+{
+    RotuloTemporario rotulo(dm);
+    TDmBalanceteAUDESP modulo(dm.DM());
+    modulo.Tag = TDmBalanceteAUDESP::TagDoMensal;
+    modulo.Andamento.etapa = [&dm](const std::string& texto) { dm.alteraLabel(texto); };
+    modulo.Andamento.processaMensagens = [&dm] { dm.ProcessaMensagens(); };
+    modulo.CALCULA_BALANCETE(Mes, Tipo, ENTIDADE);
+}
+
+} // namespace audesp

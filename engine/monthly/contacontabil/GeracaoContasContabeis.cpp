@@ -1,0 +1,413 @@
+#include "monthly/contacontabil/GeracaoContasContabeis.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "db/FieldConvert.h"
+#include "monthly/TdmMensais.h"
+#include "monthly/contacontabil/AbreFormBalancete.h"
+#include "monthly/contacontabil/FiltroContasEncerramento.h"
+#include "monthly/contacontabil/MovimentoContabil.h"
+#include "monthly/contacontabil/PacoteContasContabeis.h"
+#include "monthly/contacontabil/RotuloTemporario.h"
+#include "settings/Sessao.h"
+#include "xml/SalvaXmlAudesp.h"
+#include "xml/UContasContabeis.h"
+
+namespace audesp {
+
+namespace {
+
+namespace cb = UContasContabeis;
+
+constexpr const char* NamespaceXsi = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* Atencao = "Atenção";
+constexpr const char* MensagemDoColetor =
+    "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
+const std::string CR = QuebraLinha();
+
+std::string mensagemDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const db::DbError*>(&e); erro && !erro->serverText().empty())
+        return erro->serverText();
+    return e.what();
+}
+
+db::Params juntos(db::Params destino, const db::Params& origem)
+{
+    for (const auto& [nome, valor] : origem.items()) destino.set(nome, valor);
+    return destino;
+}
+
+// The step's failure handling from the header on: an error becomes the memo line "ERRO: ...", the
+// state 0 of the current file-list row and a message; the step then ends without a file.
+class FalhaDaEtapa {
+public:
+    explicit FalhaDaEtapa(TdmMensais& dm) : dm_(dm) {}
+    void trata(const std::exception& e)
+    {
+        const std::string mensagem = mensagemDe(e);
+        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        dm_.adicionaLinhaMemo("ERRO: " + mensagem);
+        dm_.MsgDialog(mensagem, Atencao, TipoDialogo::mtWarning);
+    }
+
+private:
+    TdmMensais& dm_;
+};
+
+// One trial-balance document: the working values of one call.
+class DocumentoContasContabeis {
+public:
+    explicit DocumentoContasContabeis(TdmMensais& dm) : dm_(dm) {}
+
+    void gera()
+    {
+        if (!leExercicio()) return;
+        inicioDoPeriodo_ = inicioDoMes();
+        if (dm_.Mes() >= 13 && !encerramento()) return;
+        arquivos();
+        try {
+            geraDocumento();
+        } catch (const std::exception& e) {
+            FalhaDaEtapa(dm_).trata(e);
+        }
+    }
+
+private:
+    // --- before any file is touched ---
+
+    bool leExercicio()
+    {
+        db::TClientDataSet& cliente = dm_.DM().QrCliente;
+        cliente.close();
+        cliente.open();
+        exercicio_ = Trim(cliente.field("MEXER").asText());
+        cliente.close();
+        if (!Trim(dm_.ComboMesText).empty()) return true;
+        dm_.MsgDialog("Informe o mês de referência!", Atencao, TipoDialogo::mtWarning);
+        return false;
+    }
+
+    Date inicioDoMes() const
+    {
+        const int ano = StrToInt(exercicio_);
+        const int mes = dm_.Mes();
+        if (mes > 12) return Date(ano, 12, 31);
+        return Date(ano, mes, mes == 1 ? 2 : 1);
+    }
+
+    // The closing entries of the package's entities: the period starts the day after the latest
+    // finalisation, and finalisations made with the events the court has since changed must be redone.
+    bool encerramento()
+    {
+        const CondicaoSql escopo = pacote().escopo().noDiario("A");
+        const db::Value data = dm_.Conexao().scalar(
+            "SELECT FIRST 1 A.DATAE FROM CONDIA_TCE A WHERE A.IE = 34" + escopo.texto + " ORDER BY A.DATAE DESC",
+            escopo.parametros);
+        const std::optional<Date> finalizacao = data::dataDe(data);
+        if (!finalizacao) {
+            dm_.MsgDialog("Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
+                          "balancete!",
+                          Atencao, TipoDialogo::mtWarning);
+            return false;
+        }
+        inicioDoPeriodo_ = finalizacao->addDays(1);
+        if (finalizacaoARefazer(escopo) == 0) return true;
+        const std::string regua(74, '-');
+        for (const char* linha :
+             {regua.c_str(), "ATENÇÃO: DEVIDO ALGUNS AJUSTES FEITOS PELO TCE-SP NOS BALANCETES DE FINALIZAÇÃO ",
+              "         OS LANÇAMENTOS DE FINALIZAÇÃO DEVEM SER EFETUADOS NOVAMENTE",
+              "SOLUÇÃO: FINALIZE O DIÁRIO E RECALCULE O BALANCETE DE VERIFICAÇÃO NOVAMENTE",
+              "         CASO ESSA MENSAGEM NÃO DESAPARECER APÓS A FINALIZAÇÃO DO DIÁRIO E RECALCULO DO BALANCETE DE "
+              "VERIFICAÇÃO SERÁ NECESSÁRIO ATUALIZAR O PELTRU E FINALIZAR NOVAMENTE",
+              regua.c_str()})
+            dm_.adicionaLinhaMemo(linha);
+        dm_.ControlaAba(1);
+        return false;
+    }
+
+    std::int64_t finalizacaoARefazer(const CondicaoSql& escopo)
+    {
+        try {
+            return data::inteiroDe(dm_.Conexao().scalar("SELECT COUNT(A.SEQUENCIA) QUANTOS FROM CONDIA_TCE A WHERE "
+                                                        "A.IE = 34 AND A.EVENTO = '4.0.0.2'" +
+                                                            escopo.texto,
+                                                        escopo.parametros));
+        } catch (const std::exception& e) {
+            dm_.MsgDialog("O seguinte erro ocorreu:" + mensagemDe(e), "", TipoDialogo::mtError);
+            throw;
+        }
+    }
+
+    const PacoteContasContabeis& pacote()
+    {
+        if (!pacote_) pacote_ = PacoteContasContabeis::DaExecucao(dm_);
+        return *pacote_;
+    }
+
+    // --- the files ---
+
+    std::string nomeDoArquivo() const
+    {
+        return dm_.ComboTipoText + "_" + dm_.ANOSCHEMA + "_" + dm_.MM() + "_" + dm_.ComboMesText +
+               "_CONTA-CONTABIL_A.XML";
+    }
+
+    std::filesystem::path naPasta(const std::string& nome) const { return std::filesystem::path(dm_.CAM) / nome; }
+
+    void arquivos()
+    {
+        for (const std::string& antigo :
+             {dm_.ComboTipoText + "_CONTASCONTABEIS_" + dm_.ANOSCHEMA + "_A_" + dm_.ComboMesText + ".XML",
+              dm_.ComboTipoText + "_" + dm_.ANOSCHEMA + "_" + dm_.ComboMesText + "_CONTA-CONTABIL_A.XML"}) {
+            std::error_code erro;
+            std::filesystem::remove(naPasta(antigo), erro);
+        }
+        dm_.alteraLabel(nomeDoArquivo());
+        dm_.ProcessaMensagens();
+        dm_.atualizaProgressBar(BarraProgresso::Etapa, -1, 1, false, false);
+    }
+
+    // --- the document ---
+
+    void geraDocumento()
+    {
+        dm_.Insere("Descritor");
+        montaCabecalho();
+        dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
+        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+        if (!dm_.CONTINUA()) return;
+        if (!balanceteDoMes()) return;
+        confereTotais();
+        const CondicaoSql filtro = dm_.Mes() == 14 ? FiltroContasEncerramento(dm_, pacote()) : CondicaoSql{};
+        consultaBalancete(filtro);
+        if (!itens()) return;
+        dm_.alteraStatusXML(static_cast<int>(erro_ ? StatusArquivo::Erro : StatusArquivo::Concluido));
+        salva();
+        dm_.DM().GravaLogPcasp(dm_.MM(), "XML_CONTABIL");
+    }
+
+    std::string nomeDoEsquema()
+    {
+        const int mes = dm_.Mes();
+        if (mes == 13 || mes == 14) return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + dm_.ANOSCHEMA + "_A";
+        dm_.SCHEMA_CONTACONT = "AUDESP_CONTASCONTABEIS_" + dm_.ANOSCHEMA + "_A";
+        return dm_.SCHEMA_CONTACONT;
+    }
+
+    std::string tipoDoDocumento() const
+    {
+        switch (dm_.Mes()) {
+        case 13: return dm_.ComboTipoText + "-ENCERRAMENTO-13-CONTA-CONTABIL";
+        case 14: return dm_.ComboTipoText + "-ENCERRAMENTO-14-CONTA-CONTABIL";
+        default: return dm_.ComboTipoText + "-CONTA-CONTABIL";
+        }
+    }
+
+    void montaCabecalho()
+    {
+        documento_.SetVersion("1.0");
+        documento_.SetEncoding("ISO-8859-1");
+        raiz_ = documento_.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral");
+        cb::unidade.DeclaraNamespaces(*raiz_);
+        const std::string dadosContabeis = cb::unidade.NamespaceDoPrefixo("");
+        raiz_->SetAttributeNS("xsi:schemaLocation", NamespaceXsi,
+                              dadosContabeis + " ../dadoscontabeis/" + nomeDoEsquema() + ".XSD");
+        auto descritor = raiz_->GetDescritor();
+        descritor->SetAnoExercicio(exercicio_);
+        descritor->SetTipoDocumento(tipoDoDocumento());
+        descritor->SetEntidade(StrToInt(dm_.TCE));
+        descritor->SetMunicipio(dm_.SIAFI);
+        descritor->SetDataCriacaoXML(sessao().Hoje());
+        descritor->SetMesExercicio(dm_.Mes());
+    }
+
+    // --- the balance of the month ---
+
+    // The calculation a package asks for: the consolidated package recalculates its own entity and
+    // takes the other entities' rows from their loaded files.
+    int tipoDoCalculo() const { return dm_.CONJUNTO ? 0 : dm_.ComboTipoIndex; }
+
+    bool balanceteDoMes()
+    {
+        const int mes = dm_.Mes();
+        if (!ExisteBalancete(dm_.Conexao(), mes, pacote().escopo())) {
+            abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE);
+            if (!dm_.CONJUNTO) return true;
+            return faltaImportar("Não foi encontrado os Lançamentos das Entidades no Balancete, é necessário efetuar a "
+                                 "importação do arquivo XML das Contas Contábeis referente ao Mês de " +
+                                     dm_.ComboMesText,
+                                 false);
+        }
+        if (dm_.PerguntaDialog("Deseja recalcular o balancete?" + CR + "Já foi encontrado um arquivo contendo o calculo do " +
+                                   dm_.ComboTipoText + " do mês de " + dm_.ComboMesText + "!" + CR +
+                                   "Deseja recalcular antes de gerar o arquivo XML ?",
+                               "Recalcular Balancete?") == ResultadoModal::mrYes)
+            abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE);
+        return !dm_.CONJUNTO || entidadesComBalancete();
+    }
+
+    // The entities with budget or bank data, not of type 1 and not extinct before the period, must
+    // each have rows of the month (loaded from their own trial-balance files).
+    bool entidadesComBalancete()
+    {
+        const auto entidades = dm_.Conexao().query(
+            "SELECT TABEMPRESA.EMPRESA, TABEMPRESA.NOME FROM TABEMPRESA WHERE (TABEMPRESA.EMPRESA IN (SELECT DISTINCT "
+            "DESDIS.EMPRESA FROM DESDIS) OR TABEMPRESA.EMPRESA IN (SELECT DISTINCT RECDIS.EMPRESA FROM RECDIS) OR "
+            "TABEMPRESA.EMPRESA IN (SELECT DISTINCT DESORC.EMPRESA FROM DESORC) OR TABEMPRESA.EMPRESA IN (SELECT "
+            "DISTINCT RECORC.EMPRESA FROM RECORC) OR TABEMPRESA.EMPRESA IN (SELECT DISTINCT DESCON.EMPRESA FROM "
+            "DESCON)) AND TABEMPRESA.TIPO <> 1 AND (TABEMPRESA.DATA_EXT IS NULL OR TABEMPRESA.DATA_EXT >= :INICIO) "
+            "ORDER BY TABEMPRESA.EMPRESA ASCENDING",
+            db::Params{{"INICIO", inicioDoPeriodo_}});
+        for (const auto& entidade : entidades.rows) {
+            const std::int64_t empresa = data::inteiroDe(entidade[0]);
+            if (ExisteBalancete(dm_.Conexao(), dm_.Mes(), EscopoBalancete::DaEntidade(empresa))) continue;
+            if (!faltaImportar("Não foi encontrado os Lançamentos da Entidade " + std::to_string(empresa) + "-" +
+                                   data::textoDe(entidade[1]) +
+                                   " no Balancete, é necessário efetuar a importação do arquivo XML das Contas "
+                                   "Contábeis referente ao Mês de " +
+                                   dm_.ComboMesText,
+                               true))
+                return false;
+        }
+        return true;
+    }
+
+    // A memo line (and an empty one after it for an entity) and the question whether to go on.
+    bool faltaImportar(const std::string& frase, bool linhaEmBranco)
+    {
+        dm_.adicionaLinhaMemo(frase + ".");
+        if (linhaEmBranco) dm_.adicionaLinhaMemo("");
+        erro_ = true;
+        return dm_.PerguntaDialog(frase + "!!!" + CR + "Deseja continuar mesmo assim?", Atencao) ==
+               ResultadoModal::mrYes;
+    }
+
+    // The totals of the analytic accounts must be zero; the first that is not gives its message.
+    void confereTotais()
+    {
+        const CondicaoSql escopo = pacote().escopo().noBalancete("A");
+        const auto r = dm_.Conexao().query(
+            "SELECT CAST(SUM(A.SALDO_INICIAL) AS NUMERIC(14,2)) SALDO_INICIAL, CAST(SUM(A.CREDI) - SUM(A.DEBIT) AS "
+            "NUMERIC(14,2)) MOVIMENTO, CAST(SUM(A.SALDO_FINAL) AS NUMERIC(14,2)) SALDO_FINAL FROM CONPLA_TCE_MES A "
+            "INNER JOIN CONPLA_TCE B ON A.BALCO = B.BALCO WHERE A.MES = :MES AND B.TIPO = 'A'" +
+                escopo.texto,
+            juntos(db::Params{{"MES", std::int64_t{dm_.Mes()}}}, escopo.parametros));
+        if (r.rows.empty()) return;
+        static const char* const Mensagens[] = {
+            "O total do Saldo inicial do balancete está diferente de zero! Entre no diário audesp, anexos, e confira o "
+            "balancete!",
+            "O total do movimento de crédito não confere com o total de movimento de débito! Entre no diário audesp, "
+            "anexos, e confira o balancete!",
+            "O total do Saldo Final do balancete está diferente de zero! Entre no diário audesp, anexos, e confira o "
+            "balancete!"};
+        for (std::size_t total = 0; total < 3; ++total) {
+            if (db::FieldConvert::toDecimal(r.rows[0][total]).isZero()) continue;
+            dm_.MsgDialog(Mensagens[total], "BALANCETE COM ERROS!!!", TipoDialogo::mtError);
+            erro_ = true;
+            return;
+        }
+    }
+
+    // The rows of the document, by account and then AUDESP code, into the step query of the run.
+    void consultaBalancete(const CondicaoSql& filtro)
+    {
+        const std::string F = filtro.texto;
+        std::string sql;
+        db::Params p{{"MES", std::int64_t{dm_.Mes()}}};
+        const PacoteContasContabeis& pct = pacote();
+        const std::string somas = "SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS "
+                                  "DEBIT, SUM(A.SALDO_FINAL) AS SALDO_FINAL, B.D_C, B.TITCO ";
+        const std::string deUmaEntidade = "FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON A.BALCO = B.BALCO ";
+        if (pct.porCodigoAudesp()) {
+            sql = "SELECT A.MES, C.CODAUDESP, A.BALCO, " + somas + deUmaEntidade +
+                  "INNER JOIN TABEMPRESA C ON C.EMPRESA = A.UG WHERE A.MES = :MES AND EXISTS (SELECT Z.EMPRESA FROM "
+                  "TABEMPRESA Z WHERE Z.EMPRESA = A.UG AND Z.CODAUDESP = :CODAUDESP)" +
+                  F + " GROUP BY A.MES, C.CODAUDESP, A.BALCO, B.D_C, B.TITCO ORDER BY A.BALCO, C.CODAUDESP";
+            p.set("CODAUDESP", pct.codigo());
+        } else if (!pct.todasAsEntidades()) {
+            sql = "SELECT A.*, TABEMPRESA.CODAUDESP, B.D_C, B.TITCO " + deUmaEntidade +
+                  "LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = A.UG WHERE A.MES = :MES AND A.UG = :ENTIDADE" + F +
+                  " ORDER BY A.BALCO, TABEMPRESA.CODAUDESP";
+            p.set("ENTIDADE", pct.entidade);
+        } else {
+            const std::string comEntidades = "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG ";
+            const std::string dasEntidades = "WHERE A.MES = :MES AND A.UG <> 0" + F;
+            if (pct.geraCodigoAudesp)
+                sql = "SELECT A.MES, C.CODAUDESP, A.BALCO, " + somas + deUmaEntidade + comEntidades + dasEntidades +
+                      " GROUP BY A.MES, C.CODAUDESP, A.BALCO, B.D_C, B.TITCO ";
+            else
+                sql = "SELECT A.MES, C.CODAUDESP, A.BALCO, A.SALDO_INICIAL, A.CREDI, A.DEBIT, A.SALDO_FINAL, B.D_C, "
+                      "B.TITCO " +
+                      deUmaEntidade + comEntidades + dasEntidades + " ";
+            sql += "UNION ALL SELECT A.MES, CAST(0 AS INTEGER), A.BALCO, SUM(A.SALDO_INICIAL), SUM(A.CREDI), "
+                   "SUM(A.DEBIT), SUM(A.SALDO_FINAL), B.D_C, B.TITCO " +
+                   deUmaEntidade + (pct.geraCodigoAudesp ? std::string() : comEntidades) + dasEntidades +
+                   " GROUP BY A.MES, A.BALCO, B.D_C, B.TITCO ORDER BY 3, 2";
+        }
+        dm_.sql("ContaContabil", sql, juntos(std::move(p), filtro.parametros));
+    }
+
+    // One "MovimentoMensal" per row of the step query, in its order; false when the user cancelled.
+    bool itens()
+    {
+        db::TClientDataSet& q = dm_.cds.QRGERAL;
+        auto lista = raiz_->GetMovimentoMensal();
+        int linha = 0;
+        for (q.first(); !q.eof(); q.next()) {
+            dm_.ProcessaMensagens();
+            if (!dm_.CONTINUA()) return false;
+            const std::string balco = q.field("BALCO").asText();
+            const db::Field& codigo = q.field("CODAUDESP");
+            auto item = lista->Add();
+            auto conta = item->GetCodigoContabil();
+            conta->SetContaContabil(balco);
+            conta->SetEntidadeCtb(codigo.isNull() || Trim(codigo.asText()).empty() ? 0 : codigo.asInteger());
+            const ValoresMovimentoContabil v =
+                MovimentoDaConta(q.field("D_C").asText(), balco, q.field("SALDO_INICIAL").asDecimal(),
+                                 q.field("CREDI").asDecimal(), q.field("DEBIT").asDecimal());
+            auto movimento = item->GetMovimentoContabil();
+            movimento->SetSaldoInicial(v.SaldoInicial);
+            movimento->SetNatInicial(v.NatInicial);
+            movimento->SetMovimentoCredito(v.MovimentoCredito);
+            movimento->SetMovimentoDebito(v.MovimentoDebito);
+            movimento->SetSaldoFinal(v.SaldoFinal);
+            movimento->SetNatFinal(v.NatFinal);
+            dm_.atualizaProgressBar(BarraProgresso::Etapa, ++linha, -1, false, false);
+        }
+        return true;
+    }
+
+    void salva()
+    {
+        const int mes = dm_.Mes();
+        const std::string tipo = mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
+        RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
+        try {
+            for (const std::string& aviso : SalvaXmlAudesp(documento_, naPasta(nomeDoArquivo()), tipo))
+                dm_.adicionaLinhaMemo(aviso);
+        } catch (const std::exception&) {
+            dm_.MsgDialog(MensagemDoColetor, "", TipoDialogo::mtInformation);
+            throw;
+        }
+    }
+
+    TdmMensais& dm_;
+    std::string exercicio_;
+    Date inicioDoPeriodo_;
+    std::optional<PacoteContasContabeis> pacote_;
+    bool erro_ = false;
+    TXMLDocument documento_;
+    cb::IXMLBalanceteContabilGeral_t raiz_;
+};
+
+} // namespace
+
+void GeracaoContasContabeis::ContasContabeis(TdmMensais& dm) { DocumentoContasContabeis(dm).gera(); }
+
+} // namespace audesp

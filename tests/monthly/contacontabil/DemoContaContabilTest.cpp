@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "DemoBalancete.h"
+#include "DemoContaContabil.h"
+#include "DemoMensal.h"
+#include "balancete/TDmBalanceteAUDESP.h"
+#include "data/Valores.h"
+#include "db/FieldConvert.h"
+#include "monthly/contacontabil/ContaContabilTeste.h"
+
+namespace audesp::teste {
+namespace {
+
+// The demo town's rows as its builder writes them (the town hall and the chamber from January to
+// April, the health fund's year), on the town of the monthly tests.
+class DemoContaContabilTest : public ContaContabilTeste {
+protected:
+    void SetUp() override
+    {
+        ContaContabilTeste::SetUp();
+        conexao().execute("DELETE FROM CONPLA_TCE");
+        PreencheMovimentoMensal(conexao(), 2022);
+        demo::preencheBalancete(conexao(), 2022);
+        demo::completaPlanoDoBalancete(conexao());
+    }
+    // The totals of the analytic accounts of a calculated month: opening, movement, closing.
+    std::string totais(int mes, int ug)
+    {
+        const auto r = conexao().query(
+            "SELECT SUM(M.SALDO_INICIAL), SUM(M.CREDI) - SUM(M.DEBIT), SUM(M.SALDO_FINAL), COUNT(*) FROM "
+            "CONPLA_TCE_MES M JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' AND M.MES = :MES AND M.UG = :UG",
+            db::Params{{"MES", std::int64_t{mes}}, {"UG", std::int64_t{ug}}});
+        const auto& l = r.rows.at(0);
+        using db::FieldConvert;
+        return FieldConvert::toDecimal(l[0]).toString(2) + "|" + FieldConvert::toDecimal(l[1]).toString(2) + "|" +
+               FieldConvert::toDecimal(l[2]).toString(2) + "|" + (data::inteiroDe(l[3]) > 0 ? "com linhas" : "vazio");
+    }
+};
+
+TEST_F(DemoContaContabilTest, TodoMesDasEntidadesDaDemonstracaoFechaOBalancete)
+{
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE N1 IS NULL"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE A WHERE A.TIPO = 'A' AND EXISTS (SELECT 1 FROM CONPLA_TCE B "
+                    "WHERE B.BALCO <> A.BALCO AND A.BALCO IN (B.N1, B.N2, B.N3, B.N4, B.N5, B.N6))"),
+              0)
+        << "no analytic account stands above another";
+    TDmBalanceteAUDESP modulo(dm());
+    for (int ug : {1, 2, 4})
+        for (int mes = 1; mes <= 12; ++mes) {
+            ASSERT_TRUE(modulo.CALCULA_BALANCETE(mes, 0, std::to_string(ug))) << "entidade " << ug << " mês " << mes;
+            EXPECT_EQ(totais(mes, ug), "0.00|0.00|0.00|com linhas") << "entidade " << ug << " mês " << mes;
+        }
+    EXPECT_TRUE(sessaoDialogos->chamadas.empty()) << sessaoDialogos->chamadas.front().texto;
+}
+
+struct CasoDemo {
+    const char* entidade;
+    int mes;
+    const char* item;  // one item of the document
+    friend void PrintTo(const CasoDemo& c, std::ostream* saida) { *saida << "entidade" << c.entidade << "mes" << c.mes; }
+};
+
+class DocumentoDaDemoTest : public DemoContaContabilTest, public ::testing::WithParamInterface<CasoDemo> {};
+
+TEST_P(DocumentoDaDemoTest, MesDaDemonstracaoGeraOBalanceteSemErros)
+{
+    mensais().ENTIDADE = GetParam().entidade;
+    mes(GetParam().mes);
+    gera();
+
+    ASSERT_TRUE(gerado()) << arquivo();
+    EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
+    EXPECT_TRUE(dialogosComTitulo("BALANCETE COM ERROS!!!").empty());
+    ASSERT_NE(linha("ContaContabil"), nullptr);
+    EXPECT_EQ(linha("ContaContabil")->status, StatusArquivo::Concluido);
+    EXPECT_THAT(itens(), ::testing::Contains(GetParam().item));
+    EXPECT_THAT(dialogos(), ::testing::Contains("Arquivos gerados com sucesso!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entidades, DocumentoDaDemoTest,
+    ::testing::Values(CasoDemo{"1", 4, "111110200|6291|269608.47|D|0.00|18705.60|288314.07|D"},
+                      CasoDemo{"2", 1, "311110100|6292|0.00|D|0.00|9800.00|9800.00|D"},
+                      CasoDemo{"4", 3, "311990000|6294|50203.67|D|0.00|25203.67|75407.34|D"}),
+    [](const auto& info) { return "Entidade" + std::string(info.param.entidade) + "Mes" + std::to_string(info.param.mes); });
+
+} // namespace
+} // namespace audesp::teste
