@@ -14,6 +14,7 @@
 
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
+#include "DemoConciliacao.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
+            audesp::demo::PreencheConciliacao(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
