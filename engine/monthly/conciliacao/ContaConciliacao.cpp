@@ -17,7 +17,7 @@ const char* const NomesDosMeses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL
 const char* const SemRegistrosParaSelecionar = "Não há registros para selecionar!!!";
 const char* const SemRegistrosSelecionados = "Não há registros selecionados!!!";
 
-// The columns the windows show, then the rest they read.
+// The columns of DESCON the lists read.
 const char* const ColunasDaConta =
     "D.CONTA, D.CONTAC, D.NOME_COMPLETO, D.BALCO_TCE, D.BANCO, D.AGENCIA, D.AGENCIA_XML, D.DVAGENCIA_XML, "
     "D.CONTA_XML, D.DV_CONTA_XML, D.CREDI, D.DEBIT, D.DTLAN, D.EMPRESA, D.BALCO, D.DATA_ENCERRA, D.TRAVA_CONCILIA";
