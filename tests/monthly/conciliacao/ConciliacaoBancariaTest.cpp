@@ -328,6 +328,28 @@ TEST_F(ConciliacaoBancariaTest, ContasComOsMesmosIdentificadoresSaoUmaConciliaca
     EXPECT_EQ(situacao("101"), "E");
 }
 
+// An account of another entity (or one already sent) with the same bank identifiers and a staging
+// of the month once added its items to the group and was marked sent with it.
+TEST_F(ConciliacaoBancariaTest, ContaForaDasEscolhidasComOsMesmosIdentificadoresNaoEntraNoGrupoNemEMarcada)
+{
+    contaBancaria("100");
+    ConciliacaoTeste::Conta camara("500");
+    camara.empresa = 2;
+    contaBancaria(camara);
+    movimentoConciliado("100", maio(2), "100.00", "0");
+    escolhe("100");
+    escolhe("500");
+    stagingAntigo(*this, "500", "2022-05-10");
+    executa();
+
+    const auto xml = le(arquivoMensal());
+    EXPECT_EQ(filhos(xml->caminho("Conciliacao")),
+              (std::vector<std::string>{"DomicilioBancario", "SaldoBanco", "SaldoContabil"}));
+    EXPECT_EQ(xml->texto("Conciliacao/SaldoBanco"), "100.00");
+    EXPECT_EQ(situacao("100"), "E");
+    EXPECT_EQ(situacao("500"), "S");
+}
+
 TEST_F(ConciliacaoBancariaTest, GrupoComDiferencaNaoMarcaNenhumaDeSuasContas)
 {
     contaBancaria("100");
