@@ -15,6 +15,7 @@
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
 #include "DemoContaContabil.h"
+#include "DemoConciliacao.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
             audesp::demo::completaPlanoDoBalancete(principal);
+            audesp::demo::PreencheConciliacao(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

@@ -35,6 +35,7 @@
 #include "data/TDM.h"
 #include "lookups/TFrmPesquisaEmpresa.h"
 #include "monthly/TFrmArmazenado.h"
+#include "monthly/conciliacao/TFrmContaConciliacao.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
 #include "reports/ImprimeRelatorio.h"
@@ -170,6 +171,16 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     pnlNENTIDADE->hide();
     grade->addWidget(pnlNENTIDADE, 1, 3);
     grade->setColumnStretch(3, 1);
+
+    pbtnConcilia = new QFrame(pai);
+    pbtnConcilia->setObjectName(QStringLiteral("pbtnConcilia"));
+    auto* concilia = new QHBoxLayout(pbtnConcilia);
+    RzBitBtn1 = new QPushButton(QStringLiteral("Conciliação Bancária"), pbtnConcilia);
+    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
+    concilia->addWidget(RzBitBtn1);
+    pbtnConcilia->hide();
+    grade->addWidget(pbtnConcilia, 1, 4);
+    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     static_cast<QVBoxLayout*>(layout())->addLayout(grade);
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
@@ -516,6 +527,7 @@ void Tfrmmensais::COMBOTIPOChange()
         }
     mostraPrevidencia(marcado(DocumentoMensal::Previdencia));
     marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
+    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
 }
 
 void Tfrmmensais::RzMesChange()
@@ -559,6 +571,7 @@ void Tfrmmensais::RzMesChange()
         mostraPrevidencia(false);
     }
     marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
+    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
 }
 
 void Tfrmmensais::RzCheckList1Change(QListWidgetItem*)
@@ -572,10 +585,12 @@ void Tfrmmensais::RzCheckList1Change(QListWidgetItem*)
         for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
                                   DocumentoMensal::Conciliacao})
             marca(d, false);
+        pbtnConcilia->hide();
         audesp::MostraMensagem("Informe primeiramente o Tipo de Pacote a ser gerado!!!", audesp::TipoDialogo::mtCustom,
                                audesp::Botoes::OK());
         return;
     }
+    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
 
     // In the final closing the trial balance and the current accounts go together.
     if (mes() == 14) {
@@ -736,3 +751,11 @@ void Tfrmmensais::imprimeErros(const QString& arquivo)
 }
 
 void Tfrmmensais::BitBtn1Click() { imprimeErros(); }
+
+void Tfrmmensais::RzBitBtn1Click()
+{
+    TFrmContaConciliacao janela(dm_, this);
+    janela.ENTIDADE = dmMensais().ENTIDADE;
+    janela.MES = audesp::PreencheZeros(2, std::to_string(mes()));
+    janela.exec();
+}

@@ -67,6 +67,8 @@ public:
     void Timer1Timer();
     void Criarxmlparcialmente1Click();
     void BitBtn1Click();
+    // "Conciliação Bancária": the conciliation account window of the entity and month, modal.
+    void RzBitBtn1Click();
 
     // Prints the error log (the client's heading, the month of reference and the memo's lines) to
     // the preview, or into the PDF file `arquivo` when one is given.
@@ -82,6 +84,8 @@ public:
     QLabel* labelempresa;
     QFrame* pnlNENTIDADE;
     QLabel* NENTIDADE;
+    QFrame* pbtnConcilia;
+    QPushButton* RzBitBtn1;
     QListWidget* RzCheckList1;
     QTabWidget* RzPageControl1;
     QTreeWidget* lstArqs;

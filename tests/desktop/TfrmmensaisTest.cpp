@@ -151,6 +151,7 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     Tfrmmensais programa(*inicio.dm());
     ASSERT_NE(programa.item(DocumentoMensal::ContaContabil), nullptr) << "the program builds the trial balance";
     EXPECT_EQ(programa.item(DocumentoMensal::ContaContabil)->text(), QStringLiteral("CONTA-CONTABIL"));
+    EXPECT_NE(programa.item(DocumentoMensal::Conciliacao), nullptr) << "the conciliation step is built";
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)

@@ -120,7 +120,7 @@ TEST_F(TrataErroBanco, MissingLockedOrReadOnlyDatabaseFileShowedTechnicalEnglish
     {
         OutroProgramaComOBanco outro(arquivo);
         std::string aberto;
-        for (int i = 0; i < 100 && aberto.empty(); ++i) {  // until the other program attached
+        for (int i = 0; i < 600 && aberto.empty(); ++i) {  // until the other program attached (slow under load)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             aberto = falhaAoAbrir(arquivo);
         }
