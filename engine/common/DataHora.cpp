@@ -10,7 +10,7 @@ namespace audesp {
 namespace {
 
 // Days from 1970-01-01 to a civil date (proleptic Gregorian), after H. Hinnant's algorithm.
-std::int64_t diasDesdeEpoca(int y, unsigned m, unsigned d)
+constexpr std::int64_t diasDesdeEpoca(int y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -34,7 +34,8 @@ void civil(std::int64_t z, int& ano, int& mes, int& dia)
     ano = static_cast<int>(y + (mes <= 2));
 }
 
-const std::int64_t kEpocaSuite = diasDesdeEpoca(1899, 12, 30);
+// A compile-time constant: dates built by namespace-scope constants of other files must not see it unset.
+constexpr std::int64_t kEpocaSuite = diasDesdeEpoca(1899, 12, 30);
 
 bool leInteiro(std::string_view t, size_t& pos, size_t maxDigitos, int& saida)
 {
