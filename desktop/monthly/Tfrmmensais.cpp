@@ -35,6 +35,7 @@
 #include "data/TDM.h"
 #include "lookups/TFrmPesquisaEmpresa.h"
 #include "monthly/TFrmArmazenado.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
 #include "reports/ImprimeRelatorio.h"
@@ -342,6 +343,7 @@ audesp::TdmMensais& Tfrmmensais::dmMensais()
         dmMensais_->GERA_CODIGO_AUDESP = false;
         dmMensais_->tela = tela_;
         dmMensais_->Armazenado = std::make_shared<DialogoArmazenadoQt>(dm_, this);
+        dmMensais_->Verificacoes = std::make_shared<audesp::VerificacoesCadastroPadrao>();
     }
     return *dmMensais_;
 }

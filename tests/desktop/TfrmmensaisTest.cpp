@@ -149,7 +149,7 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     EXPECT_NE(j.caixa(DocumentoPrevidencia::Rentabilidade), nullptr);
 
     Tfrmmensais programa(*inicio.dm());
-    EXPECT_EQ(programa.RzCheckList1->count(), 0) << "no document step is built yet";
+    EXPECT_NE(programa.item(DocumentoMensal::Cadastros), nullptr) << "the program registers its built documents";
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)
