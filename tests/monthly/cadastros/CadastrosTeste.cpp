@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DemoCadastros.h"
 #include "common/Charset.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
 
@@ -77,12 +78,7 @@ std::string CadastrosTeste::em(const xmlNode* no, const std::string& caminho)
 
 void CadastrosTeste::insere(const std::string& tabela, const db::Params& valores)
 {
-    std::string colunas, parametros;
-    for (const auto& [nome, valor] : valores.items()) {
-        colunas += (colunas.empty() ? "" : ", ") + nome;
-        parametros += (parametros.empty() ? ":" : ", :") + nome;
-    }
-    conexao().execute("INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + parametros + ")", valores);
+    demo::Insere(conexao(), tabela, valores);
 }
 
 void CadastrosTeste::lancaNoDiario(const Date& data, const db::Params& detalhe, int ug)
