@@ -49,24 +49,26 @@ void descartaCarregado(db::Dataset& carregados, std::int64_t fixo, std::int64_t 
 
 std::string CodigosAplicacao::consulta(ContextoCadastros& ctx, db::Params& params)
 {
-    const std::string colunas = std::string("SELECT A.VINGRUPO, ") + Detalhe +
-                                " VINCODIGO, A.VINCODIGONOME, A.TIPOREENVIO FROM VINCODIGO A WHERE ";
+    const std::string colunas =
+        std::string("SELECT A.VINGRUPO, ") + Detalhe + " VINCODIGO, A.VINCODIGONOME, A.TIPOREENVIO FROM VINCODIGO A";
+    const std::string ordem = " ORDER BY A.VINGRUPO, A.VINCODIGO";
     if (ctx.reenvio) {
         ctx.parametroReenvio(params);
-        return colunas + "TRIM(A.REENVIO) = :REENVIO ORDER BY A.VINGRUPO, A.VINCODIGO";
+        return colunas + " WHERE TRIM(A.REENVIO) = :REENVIO" + ordem;
     }
     ctx.parametrosDoPeriodo(params);
-    const std::string entidade = ctx.filtroEntidade("CONDIA_TCE.UG", params);
-    const std::string doVinculo =
-        " FROM CONDIA_TCE WHERE CONDIA_TCE.VINGRUPO = A.VINGRUPO AND CONDIA_TCE.VINCODIGO = A.VINCODIGO AND ";
-    return colunas + "CAST(" + Detalhe +
-           " AS INTEGER) <> 0 "
-           "AND NOT ((A.VINGRUPO = '001' AND A.VINCODIGO = '001') OR (A.VINGRUPO = '260' AND A.VINCODIGO IN "
-           "('701', '702')) OR (A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND A.VINCODIGO IN "
-           "('001', '002'))) "
-           "AND EXISTS (SELECT 1" +
-           doVinculo + "CONDIA_TCE.DATAE BETWEEN :INICIO AND :FIM" + entidade + ") AND NOT EXISTS (SELECT 1" +
-           doVinculo + "CONDIA_TCE.DATAE < :INICIO" + entidade + ") ORDER BY A.VINGRUPO, A.VINCODIGO";
+    // The first use of each link by the entity, from one pass over the diary.
+    return colunas +
+           " INNER JOIN (SELECT CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, MIN(CONDIA_TCE.DATAE) PRIMEIRO FROM "
+           "CONDIA_TCE WHERE CONDIA_TCE.VINGRUPO IS NOT NULL" +
+           ctx.filtroEntidade("CONDIA_TCE.UG", params) +
+           " GROUP BY CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO) USO ON USO.VINGRUPO = A.VINGRUPO AND USO.VINCODIGO = "
+           "A.VINCODIGO WHERE USO.PRIMEIRO BETWEEN :INICIO AND :FIM AND CAST(" +
+           Detalhe +
+           " AS INTEGER) <> 0 AND NOT ((A.VINGRUPO = '001' AND A.VINCODIGO = '001') OR (A.VINGRUPO = '260' AND "
+           "A.VINCODIGO IN ('701', '702')) OR (A.VINGRUPO IN ('261', '262', '263', '271', '272', '273', '274') AND "
+           "A.VINCODIGO IN ('001', '002')))" +
+           ordem;
 }
 
 void CodigosAplicacao::escreve(ContextoCadastros& ctx, db::Dataset& registro)

@@ -80,11 +80,13 @@ std::string ContratosIniciais::consulta(ContextoCadastros& ctx, db::Params& para
     }
     ctx.parametrosDoPeriodo(params);
     params.set("ANO", std::to_string(ctx.ano));
-    const std::string doContrato = " FROM CONDIA_TCE WHERE CONDIA_TCE.CONTRATO = A.CODIGO AND CONDIA_TCE.UG = A.EMPRESA "
-                                   "AND CONDIA_TCE.BALCO STARTING WITH '81' AND CONDIA_TCE.DATAE ";
-    return std::string(Colunas) + "INNER JOIN DESFOR B ON B.CODIF = A.CODIF WHERE A.ANO = :ANO AND EXISTS (SELECT 1" +
-           doContrato + "BETWEEN :INICIO AND :FIM) AND NOT EXISTS (SELECT 1" + doContrato + "< :INICIO)" + entidade +
-           " ORDER BY A.CODIGO";
+    // The first entry of the contract accounts of each contract and UG, from one pass over the diary.
+    return std::string(Colunas) +
+           "INNER JOIN DESFOR B ON B.CODIF = A.CODIF INNER JOIN (SELECT CONDIA_TCE.CONTRATO, CONDIA_TCE.UG, "
+           "MIN(CONDIA_TCE.DATAE) PRIMEIRO FROM CONDIA_TCE WHERE CONDIA_TCE.CONTRATO IS NOT NULL AND CONDIA_TCE.BALCO "
+           "STARTING WITH '81' GROUP BY CONDIA_TCE.CONTRATO, CONDIA_TCE.UG) USO ON USO.CONTRATO = A.CODIGO AND USO.UG = "
+           "A.EMPRESA WHERE A.ANO = :ANO AND USO.PRIMEIRO BETWEEN :INICIO AND :FIM" +
+           entidade + " ORDER BY A.CODIGO";
 }
 
 void ContratosIniciais::escreve(ContextoCadastros& ctx, db::Dataset& registro)

@@ -18,8 +18,10 @@ namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 const char* const Colunas =
     "SELECT CADCONV.*, A.CODIF CODIF_FAVORECIDO, A.CODTIP, A.NOME NOME_FAVORECIDO, A.INSMF INSMF_FAVORECIDO, "
     "A.DOC_XML XML_FAVORECIDO, B.CODIF CODIF_CONCEDIDO, B.NOME NOME_CONCEDIDO, B.INSMF INSMF_CONCEDIDO, "
-    "CADCONV.ANO ANOCONVENIO FROM CADCONV LEFT JOIN DESFOR A ON A.CODIF = CADCONV.CODIF LEFT JOIN DESFOR B ON "
-    "B.CODIF = CADCONV.CODIF_CONC WHERE ";
+    "CADCONV.ANO ANOCONVENIO FROM CADCONV";
+
+const char* const Partes =
+    " LEFT JOIN DESFOR A ON A.CODIF = CADCONV.CODIF LEFT JOIN DESFOR B ON B.CODIF = CADCONV.CODIF_CONC WHERE ";
 
 // The gaps of an agreement that the memo points out, each with its way out.
 struct Lacuna {
@@ -87,16 +89,15 @@ std::string ConveniosIniciais::consulta(ContextoCadastros& ctx, db::Params& para
     const std::string entidade = ctx.filtroEntidade("CADCONV.EMPRESA", params);
     if (ctx.reenvio) {
         ctx.parametroReenvio(params);
-        return std::string(Colunas) + "TRIM(CADCONV.REENVIO) = :REENVIO" + entidade + " ORDER BY CADCONV.CONVENIO";
+        return std::string(Colunas) + Partes + "TRIM(CADCONV.REENVIO) = :REENVIO" + entidade + " ORDER BY CADCONV.CONVENIO";
     }
     ctx.parametrosDoPeriodo(params);
+    // The first commitment or revenue entry of each agreement, from one pass over both.
     return std::string(Colunas) +
-           "(EXISTS (SELECT 1 FROM DESPES WHERE DESPES.CONVENIO = CADCONV.CONVENIO AND DESPES.DATAE BETWEEN :INICIO "
-           "AND :FIM) OR EXISTS (SELECT 1 FROM RECEIT WHERE RECEIT.CONVENIO = CADCONV.CONVENIO AND RECEIT.DTLAN "
-           "BETWEEN :INICIO AND :FIM)) AND NOT EXISTS (SELECT 1 FROM DESPES WHERE DESPES.CONVENIO = "
-           "CADCONV.CONVENIO AND DESPES.DATAE < :INICIO) AND NOT EXISTS (SELECT 1 FROM RECEIT WHERE "
-           "RECEIT.CONVENIO = CADCONV.CONVENIO AND RECEIT.DTLAN < :INICIO)" +
-           entidade + " ORDER BY CADCONV.CONVENIO";
+           " INNER JOIN (SELECT M.CONVENIO, MIN(M.DATA) PRIMEIRO FROM (SELECT DESPES.CONVENIO, DESPES.DATAE DATA FROM "
+           "DESPES WHERE DESPES.CONVENIO IS NOT NULL UNION ALL SELECT RECEIT.CONVENIO, RECEIT.DTLAN FROM RECEIT WHERE "
+           "RECEIT.CONVENIO IS NOT NULL) M GROUP BY M.CONVENIO) USO ON USO.CONVENIO = CADCONV.CONVENIO" +
+           Partes + "USO.PRIMEIRO BETWEEN :INICIO AND :FIM" + entidade + " ORDER BY CADCONV.CONVENIO";
 }
 
 void ConveniosIniciais::escreve(ContextoCadastros& ctx, db::Dataset& registro)

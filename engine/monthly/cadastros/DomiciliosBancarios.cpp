@@ -14,8 +14,7 @@ namespace {
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 
 const char* const JuncoesDaConta =
-    " FROM DESCON LEFT JOIN AGENCIA ON AGENCIA.AGENCIA = DESCON.AGENCIA LEFT JOIN BANCOS ON BANCOS.BANCO = "
-    "DESCON.BANCO WHERE ";
+    " LEFT JOIN AGENCIA ON AGENCIA.AGENCIA = DESCON.AGENCIA LEFT JOIN BANCOS ON BANCOS.BANCO = DESCON.BANCO WHERE ";
 
 // The accounts as the court knows them, once each.
 const char* const ColunasDoTribunal =
@@ -59,17 +58,18 @@ void DomiciliosBancarios::inicia(ContextoCadastros& ctx)
 
 std::string DomiciliosBancarios::consulta(ContextoCadastros& ctx, db::Params& params)
 {
-    const std::string colunas = std::string(formaDoTribunal_ ? ColunasDoTribunal : ColunasProprias) + JuncoesDaConta;
+    const std::string colunas = formaDoTribunal_ ? ColunasDoTribunal : ColunasProprias;
     const std::string ordem = formaDoTribunal_ ? " ORDER BY 6, 3" : " ORDER BY DESCON.CONTA";
     if (ctx.reenvio) {
         ctx.parametroReenvio(params);
-        return colunas + "TRIM(DESCON.REENVIO) = :REENVIO" + ordem;
+        return colunas + " FROM DESCON" + JuncoesDaConta + "TRIM(DESCON.REENVIO) = :REENVIO" + ordem;
     }
     ctx.parametrosDoPeriodo(params);
+    // The first entry of each account in the diary, from one pass over it.
     return colunas +
-           "DESCON.BALCO NOT STARTING WITH '3111' AND EXISTS (SELECT 1 FROM CONDIA_TCE WHERE CONDIA_TCE.CONTA = "
-           "DESCON.CONTA AND CONDIA_TCE.DATAE BETWEEN :INICIO AND :FIM) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE "
-           "WHERE CONDIA_TCE.CONTA = DESCON.CONTA AND CONDIA_TCE.DATAE < :INICIO)" +
+           " FROM DESCON INNER JOIN (SELECT CONDIA_TCE.CONTA, MIN(CONDIA_TCE.DATAE) PRIMEIRO FROM CONDIA_TCE WHERE "
+           "CONDIA_TCE.CONTA IS NOT NULL GROUP BY CONDIA_TCE.CONTA) USO ON USO.CONTA = DESCON.CONTA" +
+           JuncoesDaConta + "DESCON.BALCO NOT STARTING WITH '3111' AND USO.PRIMEIRO BETWEEN :INICIO AND :FIM" +
            (formaDoTribunal_ ? " AND DESCON.EMPRESA = 1" : "") + ctx.filtroEntidade("DESCON.EMPRESA", params) + ordem;
 }
 

@@ -131,9 +131,10 @@ std::string Fornecedores::consulta(ContextoCadastros& ctx, db::Params& params)
         return "SELECT DESFOR.* FROM DESFOR WHERE TRIM(DESFOR.REENVIO) = :REENVIO ORDER BY DESFOR.CODIF";
     }
     ctx.parametrosDoPeriodo(params);
-    return "SELECT DESFOR.* FROM DESFOR WHERE EXISTS (SELECT 1 FROM CONDIA_TCE WHERE CONDIA_TCE.CODIF = DESFOR.CODIF "
-           "AND CONDIA_TCE.DATAE BETWEEN :INICIO AND :FIM) AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE WHERE "
-           "CONDIA_TCE.CODIF = DESFOR.CODIF AND CONDIA_TCE.DATAE < :INICIO) ORDER BY DESFOR.CODIF";
+    // The first entry naming each supplier in the diary, from one pass over it.
+    return "SELECT DESFOR.* FROM DESFOR INNER JOIN (SELECT CONDIA_TCE.CODIF, MIN(CONDIA_TCE.DATAE) PRIMEIRO FROM "
+           "CONDIA_TCE WHERE CONDIA_TCE.CODIF IS NOT NULL GROUP BY CONDIA_TCE.CODIF) USO ON USO.CODIF = DESFOR.CODIF "
+           "WHERE USO.PRIMEIRO BETWEEN :INICIO AND :FIM ORDER BY DESFOR.CODIF";
 }
 
 void Fornecedores::escreve(ContextoCadastros& ctx, db::Dataset& dados)
