@@ -187,6 +187,16 @@ TEST_F(DocumentoCadastrosTest, ArquivoQueNaoPodeSerGravadoLembraDoColetor)
     EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
 }
 
+// The file name was once appended to the output folder as it stood, so a folder written without
+// its final separator received a file beside it.
+TEST_F(DocumentoCadastrosTest, PastaDeSaidaSemSeparadorNoFimRecebeOArquivo)
+{
+    mensais().CAM = pastaXml().string();
+    gera();
+    EXPECT_TRUE(std::filesystem::exists(arquivo()));
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{});
+}
+
 TEST_F(DocumentoCadastrosTest, ConsultaQueFalhaEhInformadaEOsOutrosTiposSeguem)
 {
     cadastraUmDeCada();
