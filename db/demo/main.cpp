@@ -16,6 +16,7 @@
 #include "DemoBalancete.h"
 #include "DemoContaContabil.h"
 #include "DemoConciliacao.h"
+#include "DemoCadastros.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
             preencheCliente(principal);
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
             PreencheMovimentoMensal(principal, Exercicio);
+            audesp::demo::PreencheCadastros(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
             audesp::demo::completaPlanoDoBalancete(principal);
             audesp::demo::PreencheConciliacao(principal, Exercicio);

@@ -113,7 +113,7 @@ CREATE TABLE CONTRATOS (
     CODIF                   INTEGER,
     FK_CODIF                BIGINT,
     TIPOCO                  VARCHAR(2),
-    MODALI                  VARCHAR(2),
+    MODALI                  VARCHAR(60),
     FUNDLEGAL               VARCHAR(250),
     PROCLIC                 VARCHAR(20),
     NUMLIC                  INTEGER,
@@ -214,6 +214,24 @@ CREATE TABLE CADCONVADITAMENTO (
     DB                      INTEGER,
     CONSTRAINT PK_CADCONVADITAMENTO PRIMARY KEY (CONVENIO, TERMO)
 );
+
+-- What else names a supplier, as far as the clean-up of unnamed suppliers reads it: the price
+-- quotations of the purchasing module and the assets.
+CREATE TABLE FCADORC (
+    PK_FCADORC              BIGINT NOT NULL,
+    CODIF                   INTEGER,
+    DB                      INTEGER,
+    CONSTRAINT PK_FCADORC PRIMARY KEY (PK_FCADORC)
+);
+CREATE INDEX IDX_FCADORC_CODIF ON FCADORC (CODIF);
+
+CREATE TABLE CADPAT (
+    CODIGO                  INTEGER NOT NULL,
+    CODIF                   INTEGER,
+    DB                      INTEGER,
+    CONSTRAINT PK_CADPAT PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IDX_CADPAT_CODIF ON CADPAT (CODIF);
 
 -- Banks and bank agencies.
 CREATE TABLE BANCOS (

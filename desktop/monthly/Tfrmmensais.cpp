@@ -36,6 +36,7 @@
 #include "lookups/TFrmPesquisaEmpresa.h"
 #include "monthly/TFrmArmazenado.h"
 #include "monthly/conciliacao/TFrmContaConciliacao.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
 #include "reports/ImprimeRelatorio.h"
@@ -353,6 +354,7 @@ audesp::TdmMensais& Tfrmmensais::dmMensais()
         dmMensais_->GERA_CODIGO_AUDESP = false;
         dmMensais_->tela = tela_;
         dmMensais_->Armazenado = std::make_shared<DialogoArmazenadoQt>(dm_, this);
+        dmMensais_->Verificacoes = std::make_shared<audesp::VerificacoesCadastroPadrao>();
     }
     return *dmMensais_;
 }

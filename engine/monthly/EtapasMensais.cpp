@@ -2,6 +2,7 @@
 
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
+#include "monthly/cadastros/CadastrosContabeis.h"
 
 namespace audesp {
 
@@ -33,6 +34,7 @@ EtapasMensais EtapasDoPrograma()
     EtapasMensais etapas;
     etapas.contasContabeis = std::make_shared<GeracaoContasContabeis>();
     etapas.conciliacao = std::make_shared<ConciliacaoBancaria>();
+    etapas.cadastros = std::make_shared<CadastrosContabeis>();
     return etapas;
 }
 

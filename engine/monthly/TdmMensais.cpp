@@ -11,6 +11,7 @@
 #include "data/Valores.h"
 #include "monthly/ExecucaoMensal.h"
 #include "monthly/VerificacaoMensal.h"
+#include "monthly/cadastros/RegrasCadastros.h"
 #include "services/TrataErro.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
@@ -614,21 +615,7 @@ void TdmMensais::VER_ERRO(const std::string& E)
     adicionaLinhaMemo("ERRO: " + E);
 }
 
-std::string TdmMensais::FORMATA(const std::string& E) const
-{
-    const std::string texto = Trim(E);
-    if (SoNumeros(texto).empty()) return "0/0000";
-    std::string numero;
-    for (char c : texto) {
-        if (c < '0' || c > '9') break;
-        numero += c;
-    }
-    // A text of one character holds no year of its own: "7" is the number 7 of the run's year.
-    const std::string ultimos = texto.size() >= 2 ? texto.substr(texto.size() - 2) : std::string();
-    const std::string digitos = SoNumeros(ultimos);
-    if (!digitos.empty()) return numero + (StrToInt(digitos) <= 30 ? "/20" : "/19") + ultimos;
-    return numero.empty() ? "0/0000" : numero + "/" + Ano;
-}
+std::string TdmMensais::FORMATA(const std::string& E) const { return FormataNumeroAno(E, Ano); }
 
 // --- diary locks ---
 

@@ -152,6 +152,7 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     ASSERT_NE(programa.item(DocumentoMensal::ContaContabil), nullptr) << "the program builds the trial balance";
     EXPECT_EQ(programa.item(DocumentoMensal::ContaContabil)->text(), QStringLiteral("CONTA-CONTABIL"));
     EXPECT_NE(programa.item(DocumentoMensal::Conciliacao), nullptr) << "the conciliation step is built";
+    EXPECT_NE(programa.item(DocumentoMensal::Cadastros), nullptr) << "the program registers its built documents";
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)

@@ -1,0 +1,219 @@
+#include "monthly/cadastros/CadastrosContabeis.h"
+
+#include <filesystem>
+
+#include "common/ErroArquivo.h"
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "db/Dataset.h"
+#include "monthly/TdmMensais.h"
+#include "monthly/cadastros/CodigosAplicacao.h"
+#include "monthly/cadastros/ContextoCadastros.h"
+#include "monthly/cadastros/ContratosIniciais.h"
+#include "monthly/cadastros/ConveniosIniciais.h"
+#include "monthly/cadastros/DomiciliosBancarios.h"
+#include "monthly/cadastros/Fornecedores.h"
+#include "monthly/cadastros/HistoricosEmpenho.h"
+#include "monthly/cadastros/TermosAditivos.h"
+#include "settings/Sessao.h"
+#include "xml/SalvaXmlAudesp.h"
+#include "xml/TXMLDocument.h"
+
+namespace audesp {
+
+namespace {
+
+namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
+namespace fs = std::filesystem;
+
+const std::string NamespaceTribunal = "http://www.tce.sp.gov.br/audesp/xml/";
+
+std::string mensagemDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) return erro->serverText();
+    return e.what();
+}
+
+int exercicio(TdmMensais& dm)
+{
+    db::TClientDataSet& cliente = dm.DM().QrCliente;
+    cliente.close();
+    cliente.open();
+    const std::string ano = Trim(cliente.field("MEXER").asText());
+    cliente.close();
+    return StrToInt(ano);
+}
+
+// The names earlier versions gave the same document.
+void removeNomesAntigos(const TdmMensais& dm, bool reenvio)
+{
+    const std::string nomes[] = {
+        dm.ComboTipoText + (reenvio ? "_CadastrosContabeis_A_Reenvio_" : "_CadastrosContabeis_A_") + dm.ANOSCHEMA + "_" +
+            dm.ComboMesText + ".XML",
+        dm.ComboTipoText + (reenvio ? "_Reenvio_" : "_") + dm.ANOSCHEMA + "_" + dm.ComboMesText +
+            "_Cadastros-Contabeis_A.XML"};
+    for (const std::string& nome : nomes) {
+        const fs::path antigo = fs::path(dm.CAM) / nome;
+        if (fs::exists(antigo)) fs::remove(antigo);
+    }
+}
+
+cad::IXMLCadastrosContabeis_t criaDocumento(TXMLDocument& documento, const std::string& schema)
+{
+    documento.SetVersion("1.0");
+    documento.SetEncoding("ISO-8859-1");
+    cad::IXMLCadastrosContabeis_t raiz = documento.GetDocBinding<cad::TXMLCadastrosContabeis_t>("CadastrosContabeis");
+    const std::string cadastros = NamespaceTribunal + "cadastroscontabeis";
+    raiz->DeclareNamespace("", cadastros);
+    raiz->DeclareNamespace("aux", NamespaceTribunal + "auxiliar");
+    raiz->DeclareNamespace("gen", NamespaceTribunal + "generico");
+    raiz->SetAttributeNS("xsi:schemaLocation", "http://www.w3.org/2001/XMLSchema-instance",
+                         cadastros + " ../cadcontabeis/" + schema + ".XSD");
+    return raiz;
+}
+
+void preencheDescritor(cad::IXMLCadastrosContabeis_t raiz, const TdmMensais& dm, int ano)
+{
+    cad::IXMLDescritor_t_gen descritor = raiz->GetDescritor();
+    descritor->SetAnoExercicio(ano);
+    descritor->SetTipoDocumento("CADASTROS-CONTABEIS");
+    descritor->SetEntidade(StrToInt(Trim(dm.TCE)));
+    descritor->SetMunicipio(dm.SIAFI);
+    descritor->SetDataCriacaoXML(sessao().Hoje());
+}
+
+void abreCarregados(TdmMensais& dm, const std::string& tabela, const std::string& mm)
+{
+    db::TClientDataSet& carregados = dm.CdsConjunto;
+    carregados.close();
+    carregados.setFiltered(false);
+    carregados.setIndexFieldNames("");
+    carregados.setCommandText("SELECT * FROM " + tabela + " WHERE MES = :MES ORDER BY CODIGO ASCENDING");
+    carregados.params() = db::Params{{"MES", mm}};
+    carregados.open();
+}
+
+bool segue(TdmMensais& dm, TipoCadastro::Parada parada)
+{
+    dm.ProcessaMensagens();
+    switch (parada) {
+    case TipoCadastro::Parada::Pergunta: return dm.CONTINUA();
+    case TipoCadastro::Parada::SemPergunta: return !dm.CANCELA();
+    case TipoCadastro::Parada::Nenhuma: break;
+    }
+    return true;
+}
+
+// One kind, by the pattern every kind follows.
+void escreveTipo(ContextoCadastros& ctx, TipoCadastro& tipo)
+{
+    TdmMensais& dm = ctx.dm;
+    if (dm.CONJUNTO) abreCarregados(dm, tipo.tabelaCarregada(), ctx.mm);
+    tipo.inicia(ctx);
+    db::Params params;
+    const std::string consulta = tipo.consulta(ctx, params);
+    dm.sql(tipo.nome(), consulta, params);
+    db::Dataset& registros = dm.cds.QRGERAL;
+    // A query that failed was reported by sql; the kind then ends in error with no record of its own.
+    ctx.erro = !registros.active();
+    if (registros.active()) {
+        for (registros.first(); !registros.eof(); registros.next()) {
+            if (!segue(dm, tipo.parada())) break;
+            tipo.escreve(ctx, registros);
+            dm.atualizaProgressBar(BarraProgresso::Etapa, registros.recNo(), -1, false, false);
+        }
+    }
+    tipo.conclui(ctx);
+    if (dm.CONJUNTO) {
+        db::TClientDataSet& carregados = dm.CdsConjunto;
+        for (carregados.first(); !carregados.eof(); carregados.next()) {
+            tipo.escreveCarregado(ctx, carregados);
+            dm.incrementaProgressBar(BarraProgresso::Etapa, 1);
+        }
+        carregados.close();
+    }
+    dm.alteraStatusXML(static_cast<int>(ctx.erro ? StatusArquivo::Erro : StatusArquivo::Concluido));
+}
+
+// The kinds in their order, each behind a cancel point; false when the user stopped the document.
+bool escreveTipos(ContextoCadastros& ctx)
+{
+    CodigosAplicacao aplicacao;
+    DomiciliosBancarios domicilios;
+    Fornecedores fornecedores;
+    HistoricosEmpenho historicos;
+    ConveniosIniciais convenios;
+    ContratosIniciais contratos;
+    TermosAditivos aditivosConvenios(TermosAditivos::De::Convenios);
+    TermosAditivos aditivosContratos(TermosAditivos::De::Contratos);
+    struct Passo {
+        TipoCadastro& tipo;
+        void (*depois)(ContextoCadastros&);
+    };
+    const Passo passos[] = {{aplicacao, nullptr},  {domicilios, EliminaFornecedoresSemNome},
+                            {fornecedores, nullptr}, {historicos, nullptr},
+                            {convenios, nullptr},    {contratos, nullptr},
+                            {aditivosConvenios, nullptr}, {aditivosContratos, nullptr}};
+    for (const Passo& passo : passos) {
+        if (!ctx.dm.CONTINUA()) return false;
+        escreveTipo(ctx, passo.tipo);
+        if (passo.depois) passo.depois(ctx);
+    }
+    return true;
+}
+
+void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminho)
+{
+    try {
+        SalvaXmlAudesp(documento.Linhas(), caminho, "");
+    } catch (const ErroArquivo&) {
+        dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
+                     TipoDialogo::mtInformation);
+        throw;
+    }
+}
+
+} // namespace
+
+std::string NomeArquivoCadastros(const std::string& pacote, const std::string& anoLayout, int mes,
+                                 const std::string& mesTexto, bool reenvio)
+{
+    return pacote + (reenvio ? "_Reenvio_" : "_") + anoLayout + "_" + PreencheZeros(2, std::to_string(mes)) + "_" +
+           mesTexto + "_Cadastros-Contabeis_A.XML";
+}
+
+void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
+{
+    const int ano = exercicio(dm);
+    const std::string schema = "AUDESP_CADASTROSCONTABEIS_" + dm.ANOSCHEMA + "_A";
+    if (dm.ComboMesText.empty()) {
+        dm.MsgDialog("Informe o mês de referência!", "Atenção", TipoDialogo::mtWarning);
+        return;
+    }
+    removeNomesAntigos(dm, reenvio);
+    const std::string nome = NomeArquivoCadastros(dm.ComboTipoText, dm.ANOSCHEMA, dm.Mes(), dm.ComboMesText, reenvio);
+    dm.alteraLabel(nome);
+    dm.ProcessaMensagens();
+    dm.atualizaProgressBar(BarraProgresso::Etapa, -1, 1, false, false);
+    dm.Insere("Descritor");
+    dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
+    try {
+        TXMLDocument documento;
+        cad::IXMLCadastrosContabeis_t raiz = criaDocumento(documento, schema);
+        dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+        preencheDescritor(raiz, dm, ano);
+        dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);
+        ContextoCadastros ctx(dm, reenvio, ano, raiz);
+        if (ctx.mes == 1 && !dm.CARREGA_XML) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);
+        if (!escreveTipos(ctx)) return;
+        salva(dm, documento, fs::path(dm.CAM) / nome);
+    } catch (const std::exception& e) {
+        const std::string mensagem = mensagemDe(e);
+        dm.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        dm.adicionaLinhaMemo("ERRO: " + mensagem);
+        dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+    }
+}
+
+} // namespace audesp

@@ -1,0 +1,214 @@
+// The registrations document as a whole: its header, the order of its kinds, its modes and file
+// names, cancellation and failures.
+
+#include "CadastrosTeste.h"
+
+#include <fstream>
+
+#include "monthly/cadastros/CadastrosContabeis.h"
+
+namespace audesp::teste {
+namespace {
+
+using DocumentoCadastrosTest = CadastrosTeste;
+
+std::vector<std::string> linhasDaLista(const TelaGravada& tela)
+{
+    std::vector<std::string> linhas;
+    for (const auto& l : tela.linhas())
+        linhas.push_back(l.descricao + " " + l.registros + " " + std::to_string(static_cast<int>(l.status)));
+    return linhas;
+}
+
+void criaArquivo(const std::filesystem::path& caminho) { std::ofstream(caminho) << "antigo"; }
+
+TEST_F(DocumentoCadastrosTest, DescritorSemMesEOsNoveTiposNaOrdem)
+{
+    cadastraUmDeCada();
+    mensais().CARREGA_XML = true;  // supplier 502, of type 05, becomes a generic registration
+    gera();
+    const auto doc = le();
+
+    const xmlNode* raiz = doc->raiz();
+    ASSERT_NE(raiz, nullptr);
+    EXPECT_EQ(LeituraXml::nome(raiz), "CadastrosContabeis");
+    EXPECT_EQ(LeituraXml::namespaceDe(raiz), "http://www.tce.sp.gov.br/audesp/xml/cadastroscontabeis");
+    EXPECT_EQ(LeituraXml::atributo(raiz, "schemaLocation"),
+              "http://www.tce.sp.gov.br/audesp/xml/cadastroscontabeis ../cadcontabeis/"
+              "AUDESP_CADASTROSCONTABEIS_2022_A.XSD");
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(doc->caminho("Descritor")),
+              (std::vector<std::string>{"gen:AnoExercicio", "gen:TipoDocumento", "gen:Entidade", "gen:Municipio",
+                                        "gen:DataCriacaoXML"}));
+    EXPECT_EQ(doc->texto("Descritor/gen:AnoExercicio"), "2022");
+    EXPECT_EQ(doc->texto("Descritor/gen:TipoDocumento"), "CADASTROS-CONTABEIS");
+    EXPECT_EQ(doc->texto("Descritor/gen:Entidade"), "6291");
+    EXPECT_EQ(doc->texto("Descritor/gen:Municipio"), "6291");
+    EXPECT_EQ(doc->texto("Descritor/gen:DataCriacaoXML"), "2022-06-10");
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(doc->caminho("ListaCadastros")),
+              (std::vector<std::string>{"CodigoAplicacao", "DomicilioBancario", "CredorFornecedorDevedor",
+                                        "InscricaoGenerica", "HistoricoEmpenho", "ConvenioInicial", "ContratoInicial",
+                                        "TermosAditivosConvenio", "TermosAditivosContrato"}));
+    for (xmlNode* item : LeituraXml::filhos(doc->caminho("ListaCadastros")))
+        EXPECT_EQ(em(item, "OperacaoCadastro"), "INCLUSAO") << LeituraXml::nome(item);
+
+    EXPECT_EQ(linhasDaLista(tela),
+              (std::vector<std::string>{"Descritor 1 1", "CodigoAplicacao 1 1", "DomicilioBancario 1 1",
+                                        "CredorFornecedorDevedor 2 1", "HistoricoEmpenho 1 1", "ConvenioInicial 1 1",
+                                        "ContratoInicial 1 1", "TermosAditivosConvenio 1 1",
+                                        "TermosAditivosContrato 1 1"}));
+    for (const auto& l : tela.linhas()) EXPECT_EQ(l.arquivo, arquivo().filename().string());
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{});
+    EXPECT_EQ(arquivo().filename(), "BALANCETE-ISOLADO_2022_05_Maio_Cadastros-Contabeis_A.XML");
+}
+
+TEST_F(DocumentoCadastrosTest, DocumentoDeReenvioLeAsMarcasDoMesETemONomeProprio)
+{
+    insere("VINCODIGO", {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("002")},
+                         {"VINCODIGONOME", std::string("TRANSPORTE ESCOLAR")}, {"DETALHA_AUDESP", std::string("0002")},
+                         {"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("ALTERACAO")}});
+    insere("VINCODIGO", {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("003")},
+                         {"VINCODIGONOME", std::string("MERENDA ESCOLAR")}, {"DETALHA_AUDESP", std::string("0003")},
+                         {"REENVIO", std::string("4")}, {"TIPOREENVIO", std::string("INCLUSAO")}});
+    gera(false);
+    gera(true);
+
+    EXPECT_EQ(arquivo(true).filename(), "BALANCETE-ISOLADO_Reenvio_2022_05_Maio_Cadastros-Contabeis_A.XML");
+    ASSERT_TRUE(std::filesystem::exists(arquivo(false))) << "the normal and the resend documents coexist";
+    EXPECT_TRUE(itens(*le(false), "CodigoAplicacao").empty()) << "the marks do not enter the normal document";
+    const auto reenvio = le(true);
+    const xmlNode* item = unico(*reenvio, "CodigoAplicacao");
+    EXPECT_EQ(em(item, "CodigoAplicacaoVariavel"), "0002");
+    EXPECT_EQ(em(item, "OperacaoCadastro"), "ALTERACAO");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM VINCODIGO WHERE REENVIO IS NOT NULL"), 2) << "the marks stay";
+}
+
+TEST_F(DocumentoCadastrosTest, NomesAntigosDoMesEDoModoSaoApagadosAntes)
+{
+    const auto pasta = pastaXml();
+    criaArquivo(pasta / "BALANCETE-ISOLADO_CadastrosContabeis_A_2022_Maio.XML");
+    criaArquivo(pasta / "BALANCETE-ISOLADO_2022_Maio_Cadastros-Contabeis_A.XML");
+    criaArquivo(pasta / "BALANCETE-ISOLADO_Reenvio_2022_Maio_Cadastros-Contabeis_A.XML");
+    criaArquivo(arquivo());
+    gera();
+    EXPECT_FALSE(std::filesystem::exists(pasta / "BALANCETE-ISOLADO_CadastrosContabeis_A_2022_Maio.XML"));
+    EXPECT_FALSE(std::filesystem::exists(pasta / "BALANCETE-ISOLADO_2022_Maio_Cadastros-Contabeis_A.XML"));
+    EXPECT_TRUE(std::filesystem::exists(pasta / "BALANCETE-ISOLADO_Reenvio_2022_Maio_Cadastros-Contabeis_A.XML"))
+        << "the resend document's old name stays";
+    EXPECT_EQ(LeituraXml::nome(le()->raiz()), "CadastrosContabeis") << "the file of the same name is replaced";
+}
+
+TEST_F(DocumentoCadastrosTest, SemRegistrosGravaSoODescritor)
+{
+    gera();
+    const auto doc = le();
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(doc->raiz()), std::vector<std::string>{"Descritor"});
+    ASSERT_EQ(tela.linhas().size(), 9u);
+    for (std::size_t i = 1; i < tela.linhas().size(); ++i) {
+        EXPECT_EQ(tela.linhas()[i].registros, "0");
+        EXPECT_EQ(tela.linhas()[i].status, StatusArquivo::Concluido);
+    }
+}
+
+TEST_F(DocumentoCadastrosTest, SemMesDeReferenciaAvisaENaoGrava)
+{
+    mensais().ComboMesText.clear();
+    gera();
+    ASSERT_EQ(tela.dialogos.size(), 1u);
+    EXPECT_EQ(tela.dialogos[0].texto, "Informe o mês de referência!");
+    EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
+    EXPECT_TRUE(tela.linhas().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(pastaXml()));
+}
+
+// The closings have no month of their own: both read the last day of the exercise, and the
+// queries of month 14 no longer fail on a date that does not exist.
+TEST_F(DocumentoCadastrosTest, Mes14UsaOUltimoDiaDoExercicioComoOMes13)
+{
+    insere("VINCODIGO", {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("001")},
+                         {"VINCODIGONOME", std::string("ENSINO FUNDAMENTAL")}, {"DETALHA_AUDESP", std::string("0001")}});
+    lancaNoDiario(Date(2022, 12, 31), {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("001")}});
+    insere("CADCONV", {{"CONVENIO", std::string("CV9")}, {"NUMCONV", std::string("9")}, {"EMPRESA", std::int64_t{1}}});
+    insere("CADCONVADITAMENTO", {{"CONVENIO", std::string("CV9")}, {"TERMO", std::string("01")},
+                                 {"DTLAN", Date(2022, 12, 31)}, {"DESCRICAO", std::string("PRORROGAÇÃO")}});
+    for (int mes : {13, 14}) {
+        this->mes(mes);
+        tela.limpaLista();
+        gera();
+        EXPECT_EQ(tela.memo(), std::vector<std::string>{}) << "mês " << mes;
+        for (const auto& l : tela.linhas()) EXPECT_EQ(l.status, StatusArquivo::Concluido) << l.descricao;
+        const auto doc = le();
+        EXPECT_EQ(itens(*doc, "CodigoAplicacao").size(), 1u) << "mês " << mes;
+        EXPECT_TRUE(itens(*doc, "TermosAditivosConvenio").empty()) << "no date has the month " << mes;
+    }
+    EXPECT_EQ(arquivo().filename(), "BALANCETE-ISOLADO_2022_14_14º Encerramento Final_Cadastros-Contabeis_A.XML");
+}
+
+TEST_F(DocumentoCadastrosTest, CancelarEntreOsTiposSoParaComSim)
+{
+    cadastraUmDeCada();
+    tela.pedeCancelamento();
+    tela.responde(ResultadoModal::mrYes);
+    gera();
+    EXPECT_FALSE(std::filesystem::exists(arquivo())) << "a Yes ends the document without saving";
+    EXPECT_EQ(tela.textosDosDialogos(), std::vector<std::string>{"Cancelar?"});
+
+    tela.pedeCancelamento();
+    tela.responde(ResultadoModal::mrNo);
+    gera();
+    EXPECT_EQ(itens(*le(), "CodigoAplicacao").size(), 1u) << "a No goes on with every kind";
+}
+
+TEST_F(DocumentoCadastrosTest, FalhaDepoisDoDescritorMarcaALinhaAvisaENaoGrava)
+{
+    mensais().TCE = "TCE";
+    gera();
+    ASSERT_EQ(tela.linhas().size(), 1u);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.memo()[0], "ERRO: 'TCE' is not a valid integer value");
+    ASSERT_EQ(tela.dialogos.size(), 1u);
+    EXPECT_EQ(tela.dialogos[0].texto, "'TCE' is not a valid integer value");
+    EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
+}
+
+TEST_F(DocumentoCadastrosTest, ArquivoQueNaoPodeSerGravadoLembraDoColetor)
+{
+    const auto pastaQueEhArquivo = pasta() / "ocupado";
+    criaArquivo(pastaQueEhArquivo);
+    mensais().CAM = pastaQueEhArquivo.string();
+    gera();
+    ASSERT_EQ(tela.dialogos.size(), 2u);
+    EXPECT_EQ(tela.dialogos[0].texto, "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!");
+    EXPECT_EQ(tela.dialogos[0].titulo, "");
+    EXPECT_EQ(tela.dialogos[1].titulo, "Atenção");
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.memo()[0], "ERRO: " + tela.dialogos[1].texto);
+    EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+}
+
+// The file name was once appended to the output folder as it stood, so a folder written without
+// its final separator received a file beside it.
+TEST_F(DocumentoCadastrosTest, PastaDeSaidaSemSeparadorNoFimRecebeOArquivo)
+{
+    mensais().CAM = pastaXml().string();
+    gera();
+    EXPECT_TRUE(std::filesystem::exists(arquivo()));
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{});
+}
+
+TEST_F(DocumentoCadastrosTest, ConsultaQueFalhaEhInformadaEOsOutrosTiposSeguem)
+{
+    cadastraUmDeCada();
+    conexao().execute("UPDATE VINCODIGO SET DETALHA_AUDESP = 'X1'");  // the detail cast to a number fails
+    gera();
+    ASSERT_FALSE(tela.memo().empty());
+    EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u);
+    const auto doc = le();
+    EXPECT_TRUE(itens(*doc, "CodigoAplicacao").empty());
+    EXPECT_EQ(itens(*doc, "DomicilioBancario").size(), 1u);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro) << "the row before the failed step shows the failure";
+}
+
+} // namespace
+} // namespace audesp::teste
