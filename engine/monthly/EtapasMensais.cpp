@@ -1,5 +1,7 @@
 #include "monthly/EtapasMensais.h"
 
+#include "monthly/contascorrentes/ContasCorrentes.h"
+
 namespace audesp {
 
 bool EtapasMensais::disponivel(DocumentoMensal documento) const
@@ -26,8 +28,10 @@ EtapaPrevidencia* EtapasMensais::etapa(DocumentoPrevidencia documento) const
 
 EtapasMensais EtapasDoPrograma()
 {
-    // No monthly document is built yet: each one adds its step here when it lands.
-    return {};
+    // Each monthly document that is built adds its step here.
+    EtapasMensais etapas;
+    etapas.contasCorrentes = std::make_shared<contascorrentes::ContasCorrentes>();
+    return etapas;
 }
 
 } // namespace audesp

@@ -149,7 +149,8 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     EXPECT_NE(j.caixa(DocumentoPrevidencia::Rentabilidade), nullptr);
 
     Tfrmmensais programa(*inicio.dm());
-    EXPECT_EQ(programa.RzCheckList1->count(), 0) << "no document step is built yet";
+    ASSERT_EQ(programa.RzCheckList1->count(), 1) << "the program's document steps";
+    EXPECT_EQ(programa.RzCheckList1->item(0)->text(), QStringLiteral("CONTA-CORRENTE"));
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)
