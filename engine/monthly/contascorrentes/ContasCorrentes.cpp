@@ -78,6 +78,18 @@ void apagaFormasAntigas(const TdmMensais& dm)
     for (const std::string& nome : {antiga1, antiga2}) std::filesystem::remove(std::filesystem::path(dm.CAM + nome), erro);
 }
 
+// The funding source whose code is the number 1 ("1", "01", "001"); empty when there is none. A code
+// of the table that is not a number is simply not that source.
+std::string fonteNumeroUm(db::Connection& c)
+{
+    for (const auto& linha : c.query("SELECT FONGRUPO FROM FONGRUPO").rows) {
+        const std::string codigo = data::textoDe(linha[0]);
+        int numero = 0;
+        if (TryStrToInt(Trim(codigo), numero) && numero == 1) return codigo;
+    }
+    return {};
+}
+
 // VINGRUPO "001" with VINCODIGO "001" becomes "110" with "000"; an empty funding source, or one the
 // table FONGRUPO lacks, becomes the source numbered 1. Without a source numbered 1 the sources are
 // left as they are: there is nothing to put in their place.
@@ -89,8 +101,7 @@ void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
         c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND VINCODIGO='001' AND "
                   "CONDIA_TCE.UG = :ENTIDADE",
                   ctx.Parametros);
-        const db::QueryResult fonte = c.query("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 ");
-        const std::string grupo = fonte.rows.empty() ? std::string() : data::textoDe(fonte.rows[0][0]);
+        const std::string grupo = fonteNumeroUm(c);
         if (grupo.empty()) return;
         db::Params p = ctx.Parametros;
         p.set("FONGRUPO", grupo);

@@ -61,7 +61,12 @@ void ContaCorrenteTeste::lanca(const Lancamento& l)
                    {"ORGAO", l.orgao ? db::Value{*l.orgao} : db::Value{}}});
 }
 
-void ContaCorrenteTeste::executa() { contascorrentes::ContasCorrentes().contasCorrentes(mensais()); }
+void ContaCorrenteTeste::executa()
+{
+    // As the run's checks set it before the documents.
+    mensais().VERIFICA_DETALHAMENTO = mensais().Mes() > 12;
+    contascorrentes::ContasCorrentes().contasCorrentes(mensais());
+}
 
 std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, const std::string& mes)
 {
@@ -73,6 +78,7 @@ std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, c
         std::string texto;
         std::string entidade;
         bool detalhe = false;
+        bool primeira = true;
         for (std::size_t i = 0; i < r.columns.size(); ++i) {
             const std::string& nome = r.columns[i].name;
             if (nome == "ENTIDADE_KOVA" && db::FieldConvert::toText(linha[i]) != "1")
@@ -82,7 +88,8 @@ std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, c
                 continue;
             }
             if (!detalhe || nome == "CONTA_ANTERIOR" || nome == "DB") continue;
-            if (!texto.empty()) texto += "|";
+            if (!primeira) texto += "|";
+            primeira = false;
             const auto* d = std::get_if<Decimal>(&linha[i]);
             texto += d ? d->toString(2) : db::FieldConvert::toText(linha[i]);
         }

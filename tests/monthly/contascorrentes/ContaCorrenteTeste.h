@@ -50,7 +50,8 @@ public:
     void SetUp() override;
 
     void lanca(const Lancamento& l);
-    // Runs the current-account step of the program on the run as it is set.
+    // Runs the current-account step of the program on the run as it is set (VERIFICA_DETALHAMENTO as
+    // the run's checks set it).
     void executa();
     // The stored rows of a table for the month ("01".."14"): detail columns, then CONTACONTABIL,
     // SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL joined by "|",
