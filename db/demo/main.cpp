@@ -14,6 +14,7 @@
 
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
+#include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
             preencheCliente(principal);
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
             PreencheMovimentoMensal(principal, Exercicio);
+            PreencheContasCorrentes(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
         }
         {
