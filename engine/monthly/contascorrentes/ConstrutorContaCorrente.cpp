@@ -120,7 +120,8 @@ std::optional<db::Value> RegistroContaCorrente::valor(std::string_view coluna) c
 
 ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto,
                                                  const TipoContaCorrente& tipo, const DescritorContaCorrente& descritor)
-    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor), detalhes_(tipo.detalhes())
+    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor), detalhes_(tipo.detalhes()),
+      chaveSaldoAnterior_(Divide(descritor.chaveSaldoAnterior, ';')), chaveMesAnterior_(Divide(descritor.chaveMesAnterior, ';'))
 {
 }
 
@@ -282,12 +283,11 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo> ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
 {
-    const std::vector<std::string> chave = Divide(desc_.chaveSaldoAnterior, ';');
     std::map<ChaveContaCorrente, Saldo> saldos;
     LeituraSequencial linhas(conexao(), sql, parametros());
     while (linhas.proxima()) {
         ChaveContaCorrente k;
-        for (const std::string& coluna : chave) k.push_back(linhas.chave(coluna));
+        for (const std::string& coluna : chaveSaldoAnterior_) k.push_back(linhas.chave(coluna));
         saldos.emplace(std::move(k), Saldo{linhas.decimal("CREDI"), linhas.decimal("DEBIT")});
     }
     return saldos;
@@ -312,12 +312,11 @@ void ConstrutorContaCorrente::leMesesAnteriores()
 
     saldosArmazenados_.clear();
     if (mesesAnteriores_.empty()) return;
-    const std::vector<std::string> chave = Divide(desc_.chaveMesAnterior, ';');
     LeituraSequencial linhas(conexao(),
                              "SELECT * FROM " + tabela + " WHERE " + DataDoMes + " < :REFERENCIA ORDER BY CODIGO ASC", p);
     while (linhas.proxima()) {
         ChaveContaCorrente k;
-        for (const std::string& coluna : chave) k.push_back(chaveArmazenada(linhas.valor(coluna)));
+        for (const std::string& coluna : chaveMesAnterior_) k.push_back(chaveArmazenada(linhas.valor(coluna)));
         saldosArmazenados_.emplace(std::move(k), linhas.decimal("SALDOFINAL"));
     }
 }
@@ -371,7 +370,7 @@ void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
                                             RegistroContaCorrente& registro)
 {
     ChaveContaCorrente chave;
-    for (const std::string& coluna : Divide(desc_.chaveSaldoAnterior, ';')) chave.push_back(movimento.chave(coluna));
+    for (const std::string& coluna : chaveSaldoAnterior_) chave.push_back(movimento.chave(coluna));
     bool procura = true;
     if (desc_.chavePorLinha) {
         ctx_.ChaveAtual = chave;
@@ -412,10 +411,9 @@ std::string ConstrutorContaCorrente::expande(std::string_view modelo, const Regi
 
 void ConstrutorContaCorrente::confereSaldoAnterior(const RegistroContaCorrente& registro)
 {
-    const std::vector<std::string> chave = Divide(desc_.chaveMesAnterior, ';');
     for (const MesArmazenado& m : mesesAnteriores_) {
         ChaveContaCorrente k;
-        for (const std::string& coluna : chave) {
+        for (const std::string& coluna : chaveMesAnterior_) {
             if (coluna == "EXERC")
                 k.push_back(chaveArmazenada(m.exerc));
             else if (coluna == "MES")

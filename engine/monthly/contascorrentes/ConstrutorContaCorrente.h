@@ -138,6 +138,8 @@ private:
     const TipoContaCorrente& tipo_;
     const DescritorContaCorrente& desc_;
     std::vector<std::string> detalhes_;
+    std::vector<std::string> chaveSaldoAnterior_;
+    std::vector<std::string> chaveMesAnterior_;
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
     std::vector<MesArmazenado> mesesAnteriores_;

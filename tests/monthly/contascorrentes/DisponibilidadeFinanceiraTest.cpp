@@ -387,5 +387,47 @@ TEST_F(DisponibilidadeFinanceiraTest, CodigoDeAplicacaoInvalidoApontadoNasDuasCo
     EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
 }
 
+TEST_F(DisponibilidadeFinanceiraTest, PorCodigoAudespAsEntidadesDoCodigoFormamUmaLinha)
+{
+    auto& c = conexao();
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (3, 'FUNDO', 2, 6291, 'S')");
+    for (int empresa : {1, 3})
+        c.execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA) VALUES (-1, :F, :E)",
+                  db::Params{{"F", std::int64_t{empresa}}, {"E", std::int64_t{empresa}}});
+    lanca({.data = Date(2022, 5, 3), .debito = "10.00"});
+    lanca({.data = Date(2022, 5, 4), .debito = "5.00", .ug = 3});
+    lanca({.data = Date(2022, 5, 4), .debito = "7.00", .ug = 2});
+    TdmMensais& m = mensais();
+    m.GERA_CODIGO_AUDESP = true;
+    m.CODAUDESP = "6291";
+    m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|15.00|15.00|D"})
+        << "stored under the town hall of the code; the chamber's posting is another code";
+    const LeituraXml xml(documento(Parte1));
+    const auto itensDoTipo = itens(xml, "DisponibilidadeFinanceira");
+    ASSERT_EQ(itensDoTipo.size(), 1u);
+    EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itensDoTipo[0], "Entidade")), "6291");
+}
+
+TEST_F(DisponibilidadeFinanceiraTest, ModoSoDeLeituraEmiteAsLinhasGuardadasSemGravar)
+{
+    auto& c = conexao();
+    for (const char* linha : {"1, 6291, '01'", "2, 6292, '05'"})
+        c.execute(std::string("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, "
+                              "ENTIDADE_AUDESP, FONTERECURSOS, MES, EXERC, CONTACONTABIL, SALDOINICIAL, NATINICIAL, "
+                              "MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, ") +
+                  linha + ", '05', '2022', '111110100', 1, 'D', 0, 0, 1, 'D')");
+    lanca({.data = Date(2022, 5, 3), .debito = "40.00"});
+    TdmMensais& m = mensais();
+    m.GERA_ISOLADO = m.gravatabela = false;
+    m.CONJUNTO = m.CONSOLIDADO = true;
+    const auto antes = linhas(Tabela, "05");
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), antes) << "nothing is computed nor stored";
+    EXPECT_EQ(itens(LeituraXml(documento(Parte1)), "DisponibilidadeFinanceira").size(), 2u);
+    EXPECT_EQ(lista(), (std::vector<std::string>{"Descritor 1", "(1)DisponibilidadeFinanceira 1"}));
+}
+
 } // namespace
 } // namespace audesp::teste
