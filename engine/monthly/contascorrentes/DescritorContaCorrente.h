@@ -26,6 +26,9 @@ struct RegistroContaCorrente;
 //             [ORDER BY <ordemDetalhamento>], kept for the accounts whose balance is zero
 //   balances: SELECT <selecaoSaldos>, SUM(CREDI) CREDI, SUM(DEBIT) DEBIT FROM CONDIA_TCE <juncoes>
 //             WHERE <marker> <period> GROUP BY <agrupamentoSaldos> [ORDER BY <ordem...>]
+// The selections name their columns as the frame reads them: the check selects every column of
+// `obrigatorias`; the detail query selects BALCO and what its line names; the balance queries select
+// UG and BALCO, the columns of `chaveSaldoAnterior` and the origins of `conversoes`.
 // Message templates name values in braces: the table's columns of the row ({CONTACONTABIL},
 // {FONTERECURSOS}, {ENTIDADE_KOVA}..., amounts written "0.00"), {UG} (the movement row's UG) and
 // {SALDO_XML_ANTERIOR} (the final balance of the month stored before); the detail line names the
@@ -121,10 +124,10 @@ struct DescritorContaCorrente {
     int tipo = 0;  // the number of the type in TiposContaCorrente
 
     // Stage 2, the postings of the period whose required details are empty.
-    std::string_view selecaoVerificacao;
-    std::vector<ColunaObrigatoria> obrigatorias;  // in the order of the memo lines
-    std::string_view ordemVerificacao;
-    std::string_view tagVerificacao;  // the whole tag line ("ERRO TAG: ...", trailing blank included)
+    std::string_view selecaoVerificacao{};
+    std::vector<ColunaObrigatoria> obrigatorias{};  // in the order of the memo lines
+    std::string_view ordemVerificacao{};
+    std::string_view tagVerificacao{};  // the whole tag line ("ERRO TAG: ...", trailing blank included)
     LegendasIE legendas = LegendasIE::Completas;
 
     // The joins of the detail and balance queries.
@@ -132,45 +135,45 @@ struct DescritorContaCorrente {
                                "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ";
 
     // Stage 3 (months 13 and 14), the details left on accounts whose balance is zero.
-    std::string_view selecaoDetalhamento;
-    std::string_view agrupamentoDetalhamento;
-    std::string_view ordemDetalhamento;
-    std::string_view tagDetalhamento;
-    std::string_view linhaDetalhamento;
+    std::string_view selecaoDetalhamento{};
+    std::string_view agrupamentoDetalhamento{};
+    std::string_view ordemDetalhamento{};
+    std::string_view tagDetalhamento{};
+    std::string_view linhaDetalhamento{};
 
     // Stage 4, the opening balances and the movement of the period per detail key.
-    std::string_view selecaoSaldos;
-    std::string_view agrupamentoSaldos;
-    std::string_view ordemSaldoAnterior;
-    std::string_view ordemMovimento;
+    std::string_view selecaoSaldos{};
+    std::string_view agrupamentoSaldos{};
+    std::string_view ordemSaldoAnterior{};
+    std::string_view ordemMovimento{};
     // The columns of the grouped rows that find a row's opening balance (and make ChaveAtual).
-    std::string_view chaveSaldoAnterior;
+    std::string_view chaveSaldoAnterior{};
     // The columns that find a row in the month stored before; EXERC and MES are those of the stored
     // month looked at, the others the new row's.
-    std::string_view chaveMesAnterior;
+    std::string_view chaveMesAnterior{};
     // Consecutive rows with one key look their opening balance up once (ChaveAtual/ChaveAnterior).
     bool chavePorLinha = false;
     PerguntaCancelar pergunta = PerguntaCancelar::EntreAsConsultas;
     CancelamentoNoLaco cancelamento = CancelamentoNoLaco::NoPedido;
-    std::string_view prefixoErro;  // of the conversion lines ("(1)DISPONIBILIDADEFINANCEIRA - ERRO: ")
-    std::vector<Conversao> conversoes;
+    std::string_view prefixoErro{};  // of the conversion lines ("(1)DISPONIBILIDADEFINANCEIRA - ERRO: ")
+    std::vector<Conversao> conversoes{};
 
     // Stage 5, per stored row.
-    std::string_view mensagemNaturezaInvertida;
-    std::string_view mensagemDiferenca;
-    std::string_view mensagemNaoEncontrado;
+    std::string_view mensagemNaturezaInvertida{};
+    std::string_view mensagemDiferenca{};
+    std::string_view mensagemNaoEncontrado{};
     bool comparaSoSaldoInicialNaoZero = false;
-    std::string_view mensagemGravacao;  // the store was refused
+    std::string_view mensagemGravacao{};  // the store was refused
     bool apagaLinhasZeradas = true;
 
     // Stage 6, the items.
-    std::vector<ElementoItem> elementos;
+    std::vector<ElementoItem> elementos{};
     bool avancaBarraNaEmissao = true;
 
     // The closing block after an inverted nature: the solution line of months 1 to 12 and that of
     // the closing months (empty: none), then the frame's line of 101 "*" and two empty lines.
-    std::string_view solucaoNaturezaInvertida;
-    std::string_view solucaoNaturezaInvertidaEncerramento;
+    std::string_view solucaoNaturezaInvertida{};
+    std::string_view solucaoNaturezaInvertidaEncerramento{};
 
     const GanchosContaCorrente* ganchos = nullptr;
 };

@@ -12,7 +12,8 @@
 namespace audesp::contascorrentes {
 
 // The rows of one query, read once from the first to the last: the grouped sums of the diary, the
-// check lists and the stored rows of the current-account builders. Columns are found by name
+// check lists and the stored rows of the current-account builders. The rows are fetched when the
+// query opens (so their count is known before the first one is read). Columns are found by name
 // (case-insensitive, the alias as the query gives it). A NULL reads as an empty text, a zero amount
 // or no key value.
 //

@@ -28,14 +28,14 @@ public:
 // One posting of the diary, with the details of types 1 and 32.
 struct Lancamento {
     int ie = 4;
-    Date data;
+    Date data{};
     std::string balco = "111110100";
     std::string debito = "0";
     std::string credito = "0";
     std::optional<std::string> fongrupo = std::string("001");
     std::optional<std::string> vingrupo = std::string("110");
     std::optional<std::string> vincodigo = std::string("0000");
-    std::optional<std::int64_t> orgao;
+    std::optional<std::int64_t> orgao{};
     int ug = 1;
     std::string evento = "1.01.01";
 };

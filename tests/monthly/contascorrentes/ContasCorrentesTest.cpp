@@ -67,7 +67,9 @@ TEST_P(PartesTest, PartesMarcadasNoNomeDoArquivo)
     EXPECT_EQ(lista(), c.lista);
     for (const char* sufixo : {"", "_Parte1", "_Parte3", "_Parte7"})
         EXPECT_EQ(std::filesystem::exists(arquivo(sufixo)), c.sufixo && std::string(c.sufixo) == sufixo) << sufixo;
-    if (!c.sufixo) EXPECT_EQ(ultimoDialogo(), "Marcar apenas 1 parte por vez!");
+    if (!c.sufixo) {
+        EXPECT_EQ(ultimoDialogo(), "Marcar apenas 1 parte por vez!");
+    }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE VINGRUPO = '110' AND VINCODIGO = '000'"), 1)
         << "the diary's repairs run before the parts are looked at";
 }

@@ -87,7 +87,9 @@ TEST(TiposContaCorrenteTest, OsDescritoresSaoDosSeusTipos)
 {
     for (const TipoContaCorrente& t : TiposContaCorrente()) {
         const auto* d = contascorrentes::DescritorDoTipo(t.numero);
-        if (d) EXPECT_EQ(d->tipo, t.numero);
+        if (d) {
+            EXPECT_EQ(d->tipo, t.numero);
+        }
     }
     EXPECT_NE(contascorrentes::DescritorDoTipo(1), nullptr);
     EXPECT_NE(contascorrentes::DescritorDoTipo(32), nullptr);
