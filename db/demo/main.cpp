@@ -17,6 +17,7 @@
 #include "DemoContaContabil.h"
 #include "DemoConciliacao.h"
 #include "DemoCadastros.h"
+#include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::PreencheCadastros(principal, Exercicio);
+            PreencheContasCorrentes(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
             audesp::demo::completaPlanoDoBalancete(principal);
             audesp::demo::PreencheConciliacao(principal, Exercicio);

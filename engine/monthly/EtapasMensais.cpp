@@ -3,6 +3,7 @@
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
+#include "monthly/contascorrentes/ContasCorrentes.h"
 
 namespace audesp {
 
@@ -35,6 +36,7 @@ EtapasMensais EtapasDoPrograma()
     etapas.contasContabeis = std::make_shared<GeracaoContasContabeis>();
     etapas.conciliacao = std::make_shared<ConciliacaoBancaria>();
     etapas.cadastros = std::make_shared<CadastrosContabeis>();
+    etapas.contasCorrentes = std::make_shared<contascorrentes::ContasCorrentes>();
     return etapas;
 }
 

@@ -153,6 +153,8 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     EXPECT_EQ(programa.item(DocumentoMensal::ContaContabil)->text(), QStringLiteral("CONTA-CONTABIL"));
     EXPECT_NE(programa.item(DocumentoMensal::Conciliacao), nullptr) << "the conciliation step is built";
     EXPECT_NE(programa.item(DocumentoMensal::Cadastros), nullptr) << "the program registers its built documents";
+    ASSERT_NE(programa.item(DocumentoMensal::ContaCorrente), nullptr) << "the program builds the current accounts";
+    EXPECT_EQ(programa.item(DocumentoMensal::ContaCorrente)->text(), QStringLiteral("CONTA-CORRENTE"));
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)

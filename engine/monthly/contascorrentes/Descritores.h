@@ -1,0 +1,19 @@
+#pragma once
+
+#include "monthly/contascorrentes/DescritorContaCorrente.h"
+
+namespace audesp::contascorrentes {
+
+// The descriptor of the builder of a type; nullptr while the type has no builder (the driver
+// leaves it out of the document).
+//
+// Adding the builder of a type: its file CC<Name>.cpp defines Descritor<Name>() (the sheet, and its
+// GanchosContaCorrente when the type has steps of its own), declared below and listed in the
+// registry of Descritores.cpp. The type's line of TiposContaCorrente and its table already exist.
+const DescritorContaCorrente* DescritorDoTipo(int numero);
+
+// One per built type, each in the file named after its builder.
+const DescritorContaCorrente& DescritorDisponibilidadeFinanceira();  // type 1
+const DescritorContaCorrente& DescritorOrgaoConcessor();             // type 32
+
+} // namespace audesp::contascorrentes

@@ -1,0 +1,200 @@
+#include "ContaCorrenteTeste.h"
+
+#include <fstream>
+
+#include "monthly/contascorrentes/ContasCorrentes.h"
+
+namespace audesp::teste {
+namespace {
+
+using ContasCorrentesTest = ContaCorrenteTeste;
+
+// The period texts the builders see, by month.
+struct CasoPeriodo {
+    const char* nome;
+    int mes;
+    std::optional<Date> encerramento;
+    const char* inicial;
+    const char* final;
+};
+
+void PrintTo(const CasoPeriodo& c, std::ostream* saida) { *saida << c.nome; }
+
+class PeriodoTest : public ContaCorrenteTeste, public testing::WithParamInterface<CasoPeriodo> {};
+
+TEST_P(PeriodoTest, TextosEDatasDoPeriodo)
+{
+    const CasoPeriodo& c = GetParam();
+    mes(c.mes);
+    ContextoContaCorrente ctx;
+    ctx.Mensais = &mensais();
+    ctx.Exercicio = "2024";
+    contascorrentes::PreparaPeriodo(ctx, mensais(), c.encerramento);
+    EXPECT_EQ(ctx.DataInicial, c.inicial);
+    EXPECT_EQ(ctx.DataFinal, c.final);
+    EXPECT_EQ(mensais().FILTRO_CONTA.empty(), c.mes != 14);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PeriodoTest,
+    testing::Values(CasoPeriodo{"JaneiroComecaNoDia2", 1, std::nullopt, "02.01.2024", "31.01.2024"},
+                    CasoPeriodo{"FevereiroBissexto", 2, std::nullopt, "01.02.2024", "29.02.2024"},
+                    CasoPeriodo{"Dezembro", 12, std::nullopt, "01.12.2024", "31.12.2024"},
+                    CasoPeriodo{"EncerramentoParcial", 13, Date(2024, 12, 31), "01/01/2025", "12/31/2024"},
+                    CasoPeriodo{"EncerramentoFinal", 14, Date(2024, 12, 31), "01/01/2025", "12/31/2024"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The part boxes choose the builders and the file's suffix: all seven or exactly one.
+struct CasoPartes {
+    const char* nome;
+    std::vector<int> partes;
+    const char* sufixo;  // nullptr: no document
+    std::vector<std::string> lista;
+};
+
+void PrintTo(const CasoPartes& c, std::ostream* saida) { *saida << c.nome; }
+
+class PartesTest : public ContaCorrenteTeste, public testing::WithParamInterface<CasoPartes> {};
+
+TEST_P(PartesTest, PartesMarcadasNoNomeDoArquivo)
+{
+    const CasoPartes& c = GetParam();
+    for (int parte = 1; parte <= 7; ++parte)
+        tela.marcaParte(parte, std::find(c.partes.begin(), c.partes.end(), parte) != c.partes.end());
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, VINGRUPO, VINCODIGO, "
+                      "VINCODIGO_DET) VALUES (-1, 1, 4, '2022-05-02', '111110100', 1, 0, '001', '001', '0000')");
+    executa();
+    EXPECT_EQ(lista(), c.lista);
+    for (const char* sufixo : {"", "_Parte1", "_Parte3", "_Parte7"})
+        EXPECT_EQ(std::filesystem::exists(arquivo(sufixo)), c.sufixo && std::string(c.sufixo) == sufixo) << sufixo;
+    if (!c.sufixo) {
+        EXPECT_EQ(ultimoDialogo(), "Marcar apenas 1 parte por vez!");
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE VINGRUPO = '110' AND VINCODIGO = '000'"), 1)
+        << "the diary's repairs run before the parts are looked at";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PartesTest,
+    testing::Values(
+        CasoPartes{"TodasSemSufixo", {1, 2, 3, 4, 5, 6, 7}, "", {"Descritor 1", "(1)DisponibilidadeFinanceira 1", "(32)OrgaoConcessor 1"}},
+        CasoPartes{"SoAParte1", {1}, "_Parte1", {"Descritor 1", "(1)DisponibilidadeFinanceira 1"}},
+        CasoPartes{"SoAParte3SemConstrutorAinda", {3}, "_Parte3", {"Descritor 1"}},
+        CasoPartes{"SoAParte7", {7}, "_Parte7", {"Descritor 1", "(32)OrgaoConcessor 1"}},
+        CasoPartes{"DuasPartes", {1, 2}, nullptr, {}},
+        CasoPartes{"Nenhuma", {}, nullptr, {}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(ContasCorrentesTest, NomeAtualDoArquivoEFormasAntigasApagadas)
+{
+    mes(3);
+    const auto antiga1 = pastaXml() / "BALANCETE-ISOLADO_CONTASCORRENTES_2022_AMarço.XML";
+    const auto antiga2 = pastaXml() / "BALANCETE-ISOLADO_2022_Março_CONTAS-CORRENTES_A.XML";
+    for (const auto& a : {antiga1, antiga2}) std::ofstream(a) << "<x/>";
+    executa();
+    EXPECT_EQ(arquivo().filename().string(), "BALANCETE-ISOLADO_2022_03_Março_CONTAS-CORRENTES_A.XML");
+    EXPECT_TRUE(std::filesystem::exists(arquivo()));
+    EXPECT_FALSE(std::filesystem::exists(antiga1));
+    EXPECT_FALSE(std::filesystem::exists(antiga2));
+    EXPECT_EQ(tela.labels.front(), "BALANCETE-ISOLADO_2022_03_Março_CONTAS-CORRENTES_A.XML");
+    EXPECT_EQ(texto("SELECT REF FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CORRENTE'"), "03");
+    EXPECT_EQ(mensais().SCHEMA_CONTACORR, "AUDESP_CONTASCORRENTES_2022_A");
+}
+
+TEST_F(ContasCorrentesTest, SemMesOuSemEncerramentoNaoHaDocumento)
+{
+    mensais().ComboMesText.clear();
+    executa();
+    EXPECT_EQ(ultimoDialogo(), "Informe o mês de referência!");
+    mes(13);
+    executa();
+    EXPECT_EQ(ultimoDialogo(), "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
+                               "balancete!");
+    EXPECT_EQ(tela.quantidadeLinhas(), 0);
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
+}
+
+TEST_F(ContasCorrentesTest, DiarioDesatualizadoNaoGeraODocumento)
+{
+    conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-30' WHERE EMPRESA = 1");
+    executa();
+    EXPECT_EQ(ultimoDialogo(), "XML não pode ser Gerado! Efetue o lançamento de Rotina do diário pelo menos até o dia "
+                               "31/05/2022!");
+    EXPECT_EQ(tela.quantidadeLinhas(), 0) << "no Descritor row";
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
+}
+
+TEST_F(ContasCorrentesTest, ReparosDoDiarioSoNasLinhasDaEntidadeComATravaDeVolta)
+{
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::nullopt});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::string("777")});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::string("005")});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::nullopt, .ug = 2});
+    executa();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND FONGRUPO = '001'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND FONGRUPO = '005'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND FONGRUPO IS NULL"), 1);
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+}
+
+// With no funding source numbered 1 the repair used to write an empty source over every source
+// the table lacks, which is every source of the diary.
+TEST_F(ContasCorrentesTest, SemFonteNumeroUmAsFontesDoDiarioFicamComoEstao)
+{
+    conexao().execute("DELETE FROM FONGRUPO WHERE FONGRUPO = '001'");
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00"});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::nullopt});
+    executa();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO = '001'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO IS NULL"), 1);
+}
+
+// A failure inside the lock bracket used to leave the diary's lock cleared.
+TEST_F(ContasCorrentesTest, FalhaNoReparoDoDiarioDeixaATravaComoEstava)
+{
+    conexao().executeScript("CREATE EXCEPTION E_TESTE_DIARIO 'diário bloqueado';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TBU_TESTE_DIARIO FOR CONDIA_TCE ACTIVE BEFORE UPDATE POSITION 5 AS\n"
+                            "BEGIN EXCEPTION E_TESTE_DIARIO; END^\n"
+                            "SET TERM ; ^\n");
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::nullopt});
+    executa();
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: ")) << tela.memo()[0];
+    EXPECT_NE(tela.memo()[0].find("diário bloqueado"), std::string::npos);
+    EXPECT_EQ(tela.dialogos.back().titulo, "Atenção");
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
+}
+
+TEST_F(ContasCorrentesTest, FalhaAoGravarOArquivoAvisaDoColetorESemLogPcasp)
+{
+    mensais().CAM = (pasta() / "sem-pasta" / "").string();
+    executa();
+    ASSERT_GE(tela.dialogos.size(), 2u);
+    const auto& aviso = tela.dialogos[tela.dialogos.size() - 2];
+    EXPECT_EQ(aviso.texto, "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!");
+    EXPECT_EQ(aviso.titulo, "");
+    ASSERT_FALSE(tela.memo().empty());
+    EXPECT_TRUE(tela.memo().back().starts_with("ERRO: "));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CORRENTE'"), 0);
+}
+
+TEST_F(ContasCorrentesTest, CampoQueATabelaNaoTemVaiParaOErroDeEstrutura)
+{
+    auto& c = conexao();
+    c.execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, "
+              "MES, EXERC, CONTACONTABIL, SALDOINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL) VALUES "
+              "(-1, 0, 1, 6291, '05', '2022', '111110100', 1, 0, 0, 1)");
+    c.executeScript("ALTER TABLE ADP_CCR_DISPONIBILIDADE DROP FONTERECURSOS;");
+    mensais().gravatabela = false;
+    executa();
+    ASSERT_FALSE(tela.dialogos.empty());
+    EXPECT_EQ(tela.dialogos.back().titulo, "ERRO DE ESTRUTURA");
+    EXPECT_NE(tela.dialogos.back().texto.find("\"FONTERECURSOS\""), std::string::npos) << tela.dialogos.back().texto;
+    EXPECT_EQ(tela.memo().back(), "ERRO: Field 'FONTERECURSOS' not found");
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
+}
+
+} // namespace
+} // namespace audesp::teste
