@@ -1,56 +1,127 @@
 #include "db/IndexHash.h"
 
 #include <algorithm>
-
-#include "db/FieldConvert.h"
+#include <bit>
 
 namespace audesp::db {
 
-namespace {
-
-std::size_t mix(std::size_t h, std::size_t v)
-{
-    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
-}
-
-} // namespace
-
-IndexHash::IndexHash(std::vector<int> campos, const std::vector<DatasetRow>& linhas)
-    : campos_(std::move(campos)), linhas_(linhas)
-{
-}
+IndexHash::IndexHash(std::vector<int> campos, const RowStore& linhas) : campos_(std::move(campos)), linhas_(linhas) {}
 
 void IndexHash::rebuild(const std::vector<RowId>& linhas)
 {
-    baldes_.clear();
-    baldes_.reserve(linhas.size());
-    for (RowId r : linhas) baldes_[hashRow(r)].push_back(r);
-    for (auto& [h, balde] : baldes_)
-        if (balde.size() > 1)
-            std::sort(balde.begin(), balde.end(),
-                      [this](RowId a, RowId b) { return linhas_[a].ordinal < linhas_[b].ordinal; });
+    slots_.clear();
+    ocupados_ = 0;
+    proxima_.assign(linhas_.size(), Nenhuma);
+    anterior_.assign(linhas_.size(), Nenhuma);
+    resize(std::max<std::size_t>(16, std::bit_ceil(2 * linhas.size() + 1)));
+    for (RowId r : linhas) add(r);
+}
+
+void IndexHash::resize(std::size_t capacidade)
+{
+    std::vector<Slot> antigos = std::move(slots_);
+    slots_.assign(capacidade, Slot{});
+    mascara_ = capacidade - 1;
+    deslocamento_ = 32 - static_cast<unsigned>(std::countr_zero(capacidade));
+    for (const Slot& s : antigos) {
+        if (s.primeira == Nenhuma) continue;
+        std::size_t i = home(s.hash);
+        while (slots_[i].primeira != Nenhuma) i = (i + 1) & mascara_;
+        slots_[i] = s;
+    }
+}
+
+std::size_t IndexHash::slotOf(RowId linha, std::uint32_t h) const
+{
+    std::size_t i = home(h);
+    while (slots_[i].primeira != Nenhuma && !(slots_[i].hash == h && rowsEqual(slots_[i].primeira, linha)))
+        i = (i + 1) & mascara_;
+    return i;
 }
 
 void IndexHash::add(RowId linha)
 {
-    auto& balde = baldes_[hashRow(linha)];
-    const auto ord = linhas_[linha].ordinal;
-    if (balde.empty() || linhas_[balde.back()].ordinal < ord) {
-        balde.push_back(linha);
+    if (linha >= proxima_.size()) {
+        const std::size_t n = std::max<std::size_t>(linhas_.size(), linha + 1);
+        proxima_.resize(n, Nenhuma);
+        anterior_.resize(n, Nenhuma);
+    }
+    if (slots_.empty() || 2 * (ocupados_ + 1) > slots_.size()) resize(std::max<std::size_t>(16, 2 * slots_.size()));
+    const std::uint32_t h = fold(hashRow(linha));
+    Slot& s = slots_[slotOf(linha, h)];
+    if (s.primeira == Nenhuma) {
+        s = Slot{h, linha};
+        anterior_[linha] = linha;
+        proxima_[linha] = Nenhuma;
+        ++ocupados_;
         return;
     }
-    auto it = std::lower_bound(balde.begin(), balde.end(), ord,
-                               [this](RowId r, std::int64_t o) { return linhas_[r].ordinal < o; });
-    balde.insert(it, linha);
+    link(s, linha);
+}
+
+// Chains the row into its key's rows by natural order; rows mostly arrive last.
+void IndexHash::link(Slot& s, RowId linha)
+{
+    const auto ordinal = linhas_.meta(linha).ordinal;
+    const RowId ultima = anterior_[s.primeira];
+    if (linhas_.meta(ultima).ordinal < ordinal) {
+        proxima_[ultima] = linha;
+        anterior_[linha] = ultima;
+        proxima_[linha] = Nenhuma;
+        anterior_[s.primeira] = linha;
+        return;
+    }
+    RowId depois = s.primeira;  // the first row that comes after the new one
+    while (linhas_.meta(depois).ordinal < ordinal) depois = proxima_[depois];
+    if (depois == s.primeira) {
+        anterior_[linha] = ultima;
+        proxima_[linha] = depois;
+        anterior_[depois] = linha;
+        s.primeira = linha;
+        return;
+    }
+    const RowId antes = anterior_[depois];
+    proxima_[antes] = linha;
+    anterior_[linha] = antes;
+    proxima_[linha] = depois;
+    anterior_[depois] = linha;
 }
 
 void IndexHash::remove(RowId linha)
 {
-    auto it = baldes_.find(hashRow(linha));
-    if (it == baldes_.end()) return;
-    auto& balde = it->second;
-    balde.erase(std::remove(balde.begin(), balde.end(), linha), balde.end());
-    if (balde.empty()) baldes_.erase(it);
+    if (slots_.empty() || linha >= proxima_.size() || anterior_[linha] == Nenhuma) return;  // not indexed
+    const std::size_t i = slotOf(linha, fold(hashRow(linha)));
+    Slot& s = slots_[i];
+    if (s.primeira == Nenhuma) return;
+    const RowId antes = anterior_[linha], depois = proxima_[linha];
+    if (s.primeira == linha) {
+        if (depois == Nenhuma) {
+            anterior_[linha] = Nenhuma;
+            eraseSlot(i);
+            return;
+        }
+        s.primeira = depois;
+        anterior_[depois] = antes;  // the last row
+    } else {
+        proxima_[antes] = depois;
+        anterior_[depois == Nenhuma ? s.primeira : depois] = antes;
+    }
+    anterior_[linha] = proxima_[linha] = Nenhuma;
+}
+
+// Empties a slot and moves back the entries after it that would no longer be found (linear
+// probing has no tombstones).
+void IndexHash::eraseSlot(std::size_t i)
+{
+    --ocupados_;
+    for (std::size_t j = (i + 1) & mascara_; slots_[j].primeira != Nenhuma; j = (j + 1) & mascara_) {
+        const std::size_t k = home(slots_[j].hash);
+        const bool ficaOndeEsta = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (ficaOndeEsta) continue;
+        slots_[i] = slots_[j];
+        i = j;
+    }
+    slots_[i] = Slot{};
 }
 
 bool IndexHash::usesField(int campo) const
@@ -61,23 +132,28 @@ bool IndexHash::usesField(int campo) const
 std::size_t IndexHash::hashKey(std::span<const Value> chave) const
 {
     std::size_t h = 0;
-    for (const auto& v : chave) h = mix(h, FieldConvert::hash(v));
+    for (const auto& v : chave) h = mixHash(h, hashValue(v));
     return h;
 }
 
 std::size_t IndexHash::hashRow(RowId linha) const
 {
     std::size_t h = 0;
-    const auto& v = linhas_[linha].values;
-    for (int c : campos_) h = mix(h, FieldConvert::hash(v[c]));
+    for (int c : campos_) h = mixHash(h, hashCell(linhas_.cell(linha, c)));
     return h;
 }
 
-bool IndexHash::matches(RowId linha, std::span<const Value> chave) const
+bool IndexHash::keyEquals(RowId linha, std::span<const Value> chave) const
 {
-    const auto& v = linhas_[linha].values;
     for (std::size_t i = 0; i < campos_.size(); ++i)
-        if (FieldConvert::compare(v[campos_[i]], chave[i]) != 0) return false;
+        if (compareCellValue(linhas_.cell(linha, campos_[i]), chave[i]) != 0) return false;
+    return true;
+}
+
+bool IndexHash::rowsEqual(RowId a, RowId b) const
+{
+    for (int c : campos_)
+        if (compareCells(linhas_.cell(a, c), linhas_.cell(b, c)) != 0) return false;
     return true;
 }
 
