@@ -286,6 +286,9 @@ public:
             "DATEADD(MOD(:I, 365) DAY TO DATE '2023-01-01'), MOD(:I * 7919, 10000000) / 100.0, "
             "MOD(:I * 104729, 1000000) / 100.0, 'Empenho nº ' || :I || ' – serviços de manutenção e conservação', "
             "'NF-' || :I); I = I + 1; END END");
+        // The first read-write pass over new rows does the engine's clean-up of their versions: done
+        // here, so that every measured pass finds the table settled.
+        conexao_->scalar("SELECT COUNT(*) FROM DIARIO_BENCH");
     }
     ~BancoDoDiario()
     {
@@ -332,8 +335,10 @@ T le(const unsigned char* p)
 }
 
 // fetchNext on the client interface, every column read from the message: its NULL flag, and its
-// value (texts as their bytes, NUMERIC as the scaled integer). With Arg 1 each row goes into a plain
-// struct with its texts converted, the memory baseline.
+// value (texts as their bytes, NUMERIC as the scaled integer), in the kind of transaction the
+// database layer gives a statement of its own (read committed, read-write), so that the two differ
+// only by what the layer does. With Arg 1 each row goes into a plain struct with its texts converted,
+// the memory baseline.
 void BM_RawFetchEveryColumn(benchmark::State& st)
 {
     using namespace Firebird;
@@ -343,7 +348,9 @@ void BM_RawFetchEveryColumn(benchmark::State& st)
     std::size_t porLinha = 0;
     for (auto _ : st) {
         FbStatus s;
-        FbHandle<ITransaction> tr(att->startTransaction(s.get(), 0, nullptr));
+        static const unsigned char leituraConfirmada[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
+                                                          isc_tpb_read_committed, isc_tpb_rec_version};
+        FbHandle<ITransaction> tr(att->startTransaction(s.get(), sizeof leituraConfirmada, leituraConfirmada));
         s.check(DbError::Category::Transaction);
         FbHandle<IStatement> stmt(att->prepare(s.get(), tr.get(), 0, ConsultaDiario, 3,
                                                IStatement::PREPARE_PREFETCH_METADATA));

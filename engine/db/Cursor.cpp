@@ -41,6 +41,7 @@ struct Cursor::Impl : FbSessionUser {
     std::string motivo;  // why a closed cursor can no longer read
     std::int64_t linhas = 0;
     mutable std::vector<std::string> textos;  // converted texts of the current row, by column
+    FbStatus status;                            // one for every fetch
 
     ~Impl()
     {
@@ -132,7 +133,7 @@ bool Cursor::next()
     default: break;
     }
     try {
-        FbStatus st;
+        FbStatus& st = c.status;
         const int r = c.resultado->fetchNext(st.get(), c.statement.outputBuffer());
         if (r == Firebird::IStatus::RESULT_OK) {
             c.estado = Impl::Estado::NaLinha;

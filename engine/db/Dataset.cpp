@@ -33,7 +33,7 @@ int positionIn(const std::unordered_map<std::string, int>& porNome, std::string_
 }
 
 // Whether the value already is what the field stores (FieldConvert::toFieldType would give it back).
-bool storedForm(const Value& v, const FieldDef& d)
+inline bool storedForm(const Value& v, const FieldDef& d)
 {
     if (isNull(v)) return true;
     switch (d.type) {
@@ -258,6 +258,7 @@ void Dataset::resetRows()
 void Dataset::dropCaches()
 {
     hashes_.clear();
+    hashRecente_ = nullptr;
     visaoValida_ = false;
     ++versaoVisao_;
     ++versaoDados_;
@@ -454,8 +455,7 @@ Value Dataset::activeValue(int campo) const
     case DatasetState::Apply: return rowValue(linhaAplicada_, campo);
     case DatasetState::Browse: break;
     }
-    syncCursor();
-    return rowValue(atual_, campo);
+    return rowValue(currentRow(), campo);
 }
 
 Value Dataset::activeOldValue(int campo) const
@@ -464,7 +464,7 @@ Value Dataset::activeOldValue(int campo) const
     if (estado_ == DatasetState::Insert) return {};
     if (estado_ == DatasetState::Apply) r = linhaAplicada_;
     if (estado_ == DatasetState::Inactive || r == SemLinha || r == Buffer) return {};
-    if (estado_ == DatasetState::Browse) syncCursor(), r = atual_;
+    if (estado_ == DatasetState::Browse) r = currentRow();
     if (r == SemLinha) return {};
     if (linhas_.meta(r).status == RowStatus::Inserted) return {};
     if (linhas_.hasOriginal(r)) return linhas_.originalCell(r, campo).toValue();
@@ -592,6 +592,12 @@ std::size_t Dataset::positionOf(RowId r) const
         v.begin());
 }
 
+RowId Dataset::currentRow() const
+{
+    if (linhaVersao_ != versaoVisao_) syncCursor();
+    return atual_;
+}
+
 void Dataset::syncCursor() const
 {
     if (posVersao_ == versaoVisao_) return;
@@ -607,7 +613,7 @@ void Dataset::syncCursor() const
         if (pos_ >= v.size()) pos_ = v.size() - 1;
         atual_ = v[pos_];
     }
-    posVersao_ = versaoVisao_;
+    posVersao_ = linhaVersao_ = versaoVisao_;
 }
 
 void Dataset::placeCursor(std::size_t pos)
@@ -620,12 +626,14 @@ void Dataset::placeCursor(std::size_t pos)
         pos_ = std::min(pos, v.size() - 1);
         atual_ = v[pos_];
     }
-    posVersao_ = versaoVisao_;
+    posVersao_ = linhaVersao_ = versaoVisao_;
 }
 
 void Dataset::moveTo(RowId r)
 {
+    // A row a search found is visible: reading it needs no position, which is worked out when asked.
     atual_ = r;
+    linhaVersao_ = versaoVisao_;
     posVersao_ = 0;
     eof_ = bof_ = false;
     fireScroll();
@@ -771,18 +779,14 @@ void Dataset::append()
 void Dataset::insert()
 {
     append();
-    if (estado_ == DatasetState::Insert) {
-        syncCursor();
-        inserindoNoFim_ = atual_ == SemLinha;
-    }
+    if (estado_ == DatasetState::Insert) inserindoNoFim_ = currentRow() == SemLinha;
 }
 
 void Dataset::edit()
 {
     checkActive();
     if (estado_ == DatasetState::Edit || estado_ == DatasetState::Insert) return;
-    syncCursor();
-    if (atual_ == SemLinha) {
+    if (currentRow() == SemLinha) {
         append();
         return;
     }
@@ -925,8 +929,7 @@ void Dataset::doPost()
         for (std::size_t i = 0; i < buffer_.size(); ++i)
             if (estrutura_[i].stored()) linhas_.set(r, static_cast<int>(i), buffer_[i]);
         linhas_.meta(r).status = RowStatus::Inserted;
-        if (!inserindoNoFim_) syncCursor();
-        if (inserindoNoFim_ || atual_ == SemLinha)
+        if (inserindoNoFim_ || currentRow() == SemLinha)
             linhas_.meta(r).ordinal = (proximoOrdinal_ += PassoOrdinal);
         else
             linhas_.meta(r).ordinal = ordinalBefore(atual_);
@@ -1055,8 +1058,8 @@ void Dataset::remove()
 RowStatus Dataset::updateStatus() const
 {
     if (estado_ == DatasetState::Insert) return RowStatus::Inserted;
-    syncCursor();
-    return atual_ == SemLinha ? RowStatus::Unmodified : linhas_.meta(atual_).status;
+    const RowId r = currentRow();
+    return r == SemLinha ? RowStatus::Unmodified : linhas_.meta(r).status;
 }
 
 // --- order ---
@@ -1072,13 +1075,11 @@ std::vector<int> Dataset::resolveFields(std::string_view lista) const
     return campos;
 }
 
-const std::vector<int>& Dataset::resolveFieldsCached(std::string_view lista) const
+const std::vector<int>& Dataset::resolveFieldsAnew(std::string_view lista) const
 {
-    if (buscaVersao_ != versaoEstrutura_ || buscaLista_ != lista) {
-        buscaCampos_ = resolveFields(lista);
-        buscaLista_ = std::string(lista);
-        buscaVersao_ = versaoEstrutura_;
-    }
+    buscaCampos_ = resolveFields(lista);
+    buscaLista_ = std::string(lista);
+    buscaVersao_ = versaoEstrutura_;
     return buscaCampos_;
 }
 
@@ -1178,17 +1179,33 @@ bool Dataset::searchKey(std::span<const int> campos, std::span<const Value> valo
 
 IndexHash& Dataset::hashFor(std::span<const int> campos) const
 {
+    auto mesmos = [&](const std::vector<int>& f) {
+        if (f.size() != campos.size()) return false;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (f[i] != campos[i]) return false;
+        return true;
+    };
+    // Searches repeat one field list many times: the last index used is tried first.
+    if (hashRecente_ && mesmos(hashRecente_->fields())) return *hashRecente_;
     for (auto& h : hashes_)
-        if (std::equal(campos.begin(), campos.end(), h->fields().begin(), h->fields().end())) return *h;
-    auto h = std::make_unique<IndexHash>(std::vector<int>(campos.begin(), campos.end()), linhas_);
+        if (mesmos(h->fields())) return *(hashRecente_ = h.get());
+    auto h = std::make_unique<IndexHash>(std::vector<int>(campos.begin(), campos.end()),
+                                         estrutura_[static_cast<std::size_t>(campos[0])].type, linhas_);
     h->rebuild(ordem_);
     hashes_.push_back(std::move(h));
-    return *hashes_.back();
+    return *(hashRecente_ = hashes_.back().get());
 }
 
 std::optional<RowId> Dataset::findRow(std::span<const int> campos, std::span<const Value> chave) const
 {
+    const bool armazenados = std::all_of(campos.begin(), campos.end(),
+                                         [this](int c) { return estrutura_[static_cast<std::size_t>(c)].stored(); });
     const bool filtra = hasViewFilter();
+    // The common search: every row visible and no order but the natural one.
+    if (armazenados && !filtra && !indiceAtivo_) {
+        const RowId r = hashFor(campos).first(chave);
+        return r == IndexHash::Nenhuma ? std::nullopt : std::optional<RowId>(r);
+    }
     auto aceita = [&](RowId r) { return !filtra || visible(r); };
     // Rows with equal values in all the fields of the current index follow their natural order, as
     // the hashed chains do; only a shorter prefix of the index needs its ordered search.
@@ -1197,8 +1214,6 @@ std::optional<RowId> Dataset::findRow(std::span<const int> campos, std::span<con
     const bool todoOIndice = indiceAtivo_ && std::equal(campos.begin(), campos.end(), indiceAtivo_->fields().begin(),
                                                         indiceAtivo_->fields().end());
     if (prefixoDoIndice) return indiceAtivo_->findFirst(chave, aceita);
-    const bool armazenados = std::all_of(campos.begin(), campos.end(),
-                                         [this](int c) { return estrutura_[static_cast<std::size_t>(c)].stored(); });
     std::optional<RowId> melhor;
     if (!armazenados) {
         // Calculated or lookup fields: no index can hold them, walk the visible rows.
@@ -1210,15 +1225,12 @@ std::optional<RowId> Dataset::findRow(std::span<const int> campos, std::span<con
         }
         return melhor;
     }
-    hashFor(campos).forEachMatch(chave, [&](RowId r) {
-        if (!aceita(r)) return true;
-        if (!indiceAtivo_ || todoOIndice) {
-            melhor = r;
-            return false;
-        }
+    const IndexHash& h = hashFor(campos);
+    for (RowId r = h.first(chave); r != IndexHash::Nenhuma; r = h.nextOfKey(r)) {
+        if (!aceita(r)) continue;
+        if (!indiceAtivo_ || todoOIndice) return r;
         if (!melhor || indiceAtivo_->compareRows(r, *melhor) < 0) melhor = r;
-        return true;
-    });
+    }
     return melhor;
 }
 

@@ -319,6 +319,7 @@ private:
     std::size_t positionOf(RowId r) const;
     void placeCursor(std::size_t pos);
     void syncCursor() const;
+    RowId currentRow() const;
     void moveTo(RowId r);
 
     std::vector<Value> convertKey(std::span<const int> campos, std::span<const Value> valores, bool& ok) const;
@@ -327,7 +328,17 @@ private:
     bool searchKey(std::span<const int> campos, std::span<const Value> valores, std::vector<Value>& convertidos,
                    std::span<const Value>& chave) const;
     std::vector<int> resolveFields(std::string_view lista) const;
-    const std::vector<int>& resolveFieldsCached(std::string_view lista) const;
+    // The last field list searched, resolved (searches repeat one list many times).
+    const std::vector<int>& resolveFieldsCached(std::string_view lista) const
+    {
+        if (buscaVersao_ == versaoEstrutura_ && buscaLista_.size() == lista.size()) {
+            std::size_t i = 0;
+            while (i < lista.size() && buscaLista_[i] == lista[i]) ++i;
+            if (i == lista.size()) return buscaCampos_;
+        }
+        return resolveFieldsAnew(lista);
+    }
+    const std::vector<int>& resolveFieldsAnew(std::string_view lista) const;
     IndexHash& hashFor(std::span<const int> campos) const;
     std::optional<RowId> findRow(std::span<const int> campos, std::span<const Value> chave) const;
     void rebuildActiveIndex();
@@ -374,7 +385,8 @@ private:
     // Cursor.
     mutable RowId atual_ = SemLinha;
     mutable std::size_t pos_ = 0;
-    mutable std::uint64_t posVersao_ = 0;
+    mutable std::uint64_t posVersao_ = 0;     // view version at which pos_ is right
+    mutable std::uint64_t linhaVersao_ = 0;   // view version at which atual_ is a visible row
     bool eof_ = true;
     bool bof_ = true;
 
@@ -392,6 +404,7 @@ private:
     std::string indiceNome_;
     std::unique_ptr<Index> indiceAtivo_;
     mutable std::vector<std::unique_ptr<IndexHash>> hashes_;
+    mutable IndexHash* hashRecente_ = nullptr;
     std::optional<std::pair<std::vector<Value>, std::vector<Value>>> faixa_;
     bool faixaAtiva_ = false;
     Filter::Predicate filtro_;

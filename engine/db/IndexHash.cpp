@@ -3,13 +3,33 @@
 #include <algorithm>
 #include <bit>
 
+#include "db/FieldConvert.h"
+
 namespace audesp::db {
 
-IndexHash::IndexHash(std::vector<int> campos, const RowStore& linhas) : campos_(std::move(campos)), linhas_(linhas) {}
+IndexHash::IndexHash(std::vector<int> campos, FieldType tipo, const RowStore& linhas)
+    : campos_(std::move(campos)), linhas_(linhas)
+{
+    exata_ = campos_.size() == 1 &&
+             (FieldConvert::isIntegerType(tipo) || tipo == FieldType::Date || tipo == FieldType::Time ||
+              tipo == FieldType::Boolean);
+}
+
+bool IndexHash::exactBits(const Cell& c, std::uint64_t& bits)
+{
+    switch (c.tag()) {
+    case Cell::Tag::Int:
+    case Cell::Tag::Bool: bits = static_cast<std::uint64_t>(c.integer()); return true;
+    case Cell::Tag::Date: bits = static_cast<std::uint64_t>(c.dateSerial()); return true;
+    case Cell::Tag::Time: bits = static_cast<std::uint64_t>(c.timeUnits()); return true;
+    default: return false;
+    }
+}
 
 void IndexHash::rebuild(const std::vector<RowId>& linhas)
 {
     slots_.clear();
+    nulos_ = Slot{};
     ocupados_ = 0;
     proxima_.assign(linhas_.size(), Nenhuma);
     anterior_.assign(linhas_.size(), Nenhuma);
@@ -31,12 +51,22 @@ void IndexHash::resize(std::size_t capacidade)
     }
 }
 
-std::size_t IndexHash::slotOf(RowId linha, std::uint32_t h) const
+std::ptrdiff_t IndexHash::placeOf(RowId linha) const
 {
+    std::uint64_t bits = 0;
+    std::uint32_t h;
+    if (exata_) {
+        if (!exactBits(linhas_.cell(linha, campos_[0]), bits)) return -1;
+        h = fold(hashBits(bits));
+    } else
+        h = fold(hashRow(linha));
     std::size_t i = home(h);
-    while (slots_[i].primeira != Nenhuma && !(slots_[i].hash == h && rowsEqual(slots_[i].primeira, linha)))
-        i = (i + 1) & mascara_;
-    return i;
+    for (;; i = (i + 1) & mascara_) {
+        const Slot& s = slots_[i];
+        if (s.primeira == Nenhuma) break;
+        if (exata_ ? s.chave == bits : s.hash == h && rowsEqual(s.primeira, linha)) break;
+    }
+    return static_cast<std::ptrdiff_t>(i);
 }
 
 void IndexHash::add(RowId linha)
@@ -47,16 +77,21 @@ void IndexHash::add(RowId linha)
         anterior_.resize(n, Nenhuma);
     }
     if (slots_.empty() || 2 * (ocupados_ + 1) > slots_.size()) resize(std::max<std::size_t>(16, 2 * slots_.size()));
-    const std::uint32_t h = fold(hashRow(linha));
-    Slot& s = slots_[slotOf(linha, h)];
-    if (s.primeira == Nenhuma) {
-        s = Slot{h, linha};
-        anterior_[linha] = linha;
-        proxima_[linha] = Nenhuma;
-        ++ocupados_;
+    const std::ptrdiff_t lugar = placeOf(linha);
+    Slot& s = slotAt(lugar);
+    if (s.primeira != Nenhuma) {
+        link(s, linha);
         return;
     }
-    link(s, linha);
+    s.primeira = linha;
+    anterior_[linha] = linha;
+    proxima_[linha] = Nenhuma;
+    if (lugar < 0) return;
+    std::uint64_t bits = 0;
+    if (exata_) exactBits(linhas_.cell(linha, campos_[0]), bits);
+    s.chave = bits;
+    s.hash = fold(exata_ ? hashBits(bits) : hashRow(linha));
+    ++ocupados_;
 }
 
 // Chains the row into its key's rows by natural order; rows mostly arrive last.
@@ -90,23 +125,25 @@ void IndexHash::link(Slot& s, RowId linha)
 void IndexHash::remove(RowId linha)
 {
     if (slots_.empty() || linha >= proxima_.size() || anterior_[linha] == Nenhuma) return;  // not indexed
-    const std::size_t i = slotOf(linha, fold(hashRow(linha)));
-    Slot& s = slots_[i];
+    const std::ptrdiff_t lugar = placeOf(linha);
+    Slot& s = slotAt(lugar);
     if (s.primeira == Nenhuma) return;
+    if (unlink(s, linha) && lugar >= 0) eraseSlot(static_cast<std::size_t>(lugar));
+}
+
+bool IndexHash::unlink(Slot& s, RowId linha)
+{
     const RowId antes = anterior_[linha], depois = proxima_[linha];
-    if (s.primeira == linha) {
-        if (depois == Nenhuma) {
-            anterior_[linha] = Nenhuma;
-            eraseSlot(i);
-            return;
-        }
-        s.primeira = depois;
-        anterior_[depois] = antes;  // the last row
-    } else {
-        proxima_[antes] = depois;
-        anterior_[depois == Nenhuma ? s.primeira : depois] = antes;
-    }
     anterior_[linha] = proxima_[linha] = Nenhuma;
+    if (s.primeira == linha) {
+        s.primeira = depois;
+        if (depois == Nenhuma) return true;
+        anterior_[depois] = antes;  // the last row
+        return false;
+    }
+    proxima_[antes] = depois;
+    anterior_[depois == Nenhuma ? s.primeira : depois] = antes;
+    return false;
 }
 
 // Empties a slot and moves back the entries after it that would no longer be found (linear
@@ -129,25 +166,11 @@ bool IndexHash::usesField(int campo) const
     return std::find(campos_.begin(), campos_.end(), campo) != campos_.end();
 }
 
-std::size_t IndexHash::hashKey(std::span<const Value> chave) const
-{
-    std::size_t h = 0;
-    for (const auto& v : chave) h = mixHash(h, hashValue(v));
-    return h;
-}
-
 std::size_t IndexHash::hashRow(RowId linha) const
 {
     std::size_t h = 0;
     for (int c : campos_) h = mixHash(h, hashCell(linhas_.cell(linha, c)));
     return h;
-}
-
-bool IndexHash::keyEquals(RowId linha, std::span<const Value> chave) const
-{
-    for (std::size_t i = 0; i < campos_.size(); ++i)
-        if (compareCellValue(linhas_.cell(linha, campos_[i]), chave[i]) != 0) return false;
-    return true;
 }
 
 bool IndexHash::rowsEqual(RowId a, RowId b) const

@@ -217,8 +217,8 @@ void RowStore::reserve(std::size_t linhas)
 RowId RowStore::append()
 {
     const RowId r = static_cast<RowId>(meta_.size());
-    for (auto& c : porCampo_) c.emplace_back();
-    meta_.emplace_back();
+    for (auto& c : porCampo_) c.push_back(Cell());
+    meta_.push_back(RowMeta());
     return r;
 }
 

@@ -3,7 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -143,6 +147,56 @@ inline std::size_t hashValue(const Value& v)
     return hashValueSlow(v);
 }
 
+// A growing array of trivially copyable elements that moves by realloc, so that a large block grows
+// in place (the allocator remaps it) instead of being copied and touched anew.
+template <class T>
+class PlainArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    PlainArray() = default;
+    ~PlainArray() { std::free(p_); }
+    PlainArray(PlainArray&& o) noexcept : p_(std::exchange(o.p_, nullptr)), n_(std::exchange(o.n_, 0)), cap_(std::exchange(o.cap_, 0)) {}
+    PlainArray& operator=(PlainArray&& o) noexcept
+    {
+        if (this != &o) {
+            std::free(p_);
+            p_ = std::exchange(o.p_, nullptr);
+            n_ = std::exchange(o.n_, 0);
+            cap_ = std::exchange(o.cap_, 0);
+        }
+        return *this;
+    }
+    PlainArray(const PlainArray&) = delete;
+    PlainArray& operator=(const PlainArray&) = delete;
+
+    T& operator[](std::size_t i) { return p_[i]; }
+    const T& operator[](std::size_t i) const { return p_[i]; }
+    std::size_t size() const { return n_; }
+    T* begin() { return p_; }
+    T* end() { return p_ + n_; }
+    const T* begin() const { return p_; }
+    const T* end() const { return p_ + n_; }
+    void reserve(std::size_t n)
+    {
+        if (n <= cap_) return;
+        T* novo = static_cast<T*>(std::realloc(p_, n * sizeof(T)));
+        if (!novo) throw std::bad_alloc();
+        p_ = novo;
+        cap_ = n;
+    }
+    void push_back(const T& v)
+    {
+        if (n_ == cap_) reserve(cap_ < 64 ? 64 : 2 * cap_);
+        p_[n_++] = v;
+    }
+
+private:
+    T* p_ = nullptr;
+    std::size_t n_ = 0;
+    std::size_t cap_ = 0;
+};
+
 // Where a row stands: its natural order, its place in the change log and its values from before the
 // pending change.
 struct RowMeta {
@@ -210,8 +264,8 @@ private:
     void compact();
 
     std::size_t colunas_ = 0;
-    std::vector<std::vector<Cell>> porCampo_;  // by field, by row
-    std::vector<RowMeta> meta_;
+    std::vector<PlainArray<Cell>> porCampo_;  // by field, by row
+    PlainArray<RowMeta> meta_;
     std::vector<Cell> originais_;
     std::vector<std::uint32_t> originaisLivres_;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -86,43 +87,56 @@ TEST(DatasetStorage, LongValuesSurviveManyEditsAndCancelUpdatesBringsBackTheFirs
 }
 
 // Locate through the hashed index, with rows arriving in the middle of the natural order (insert),
-// keys changing, rows going and coming back, against a plain list of the rows in that order.
-TEST(DatasetStorage, LocateFindsTheFirstRowInNaturalOrderUnderInsertsEditsDeletesAndReverts)
+// keys changing, rows going and coming back, against a plain list of the rows in that order. Keys
+// of texts short and long, compared in the rows, and of integers (NULL among them), compared in the
+// index itself.
+struct CasoChave {
+    const char* nome;
+    const char* campo;
+    Value (*chave)(std::mt19937&);
+};
+
+void PrintTo(const CasoChave& c, std::ostream* os) { *os << c.nome; }
+
+class DatasetHashedLocate : public testing::TestWithParam<CasoChave> {};
+
+TEST_P(DatasetHashedLocate, FindsTheFirstRowInNaturalOrderUnderInsertsEditsDeletesAndReverts)
 {
+    const CasoChave& caso = GetParam();
     Dataset ds("CdsChaves");
-    ds.setFieldDefs({FieldDef::of("ID", FieldType::Int32), FieldDef::text("C", 20)});
+    ds.setFieldDefs({FieldDef::of("ID", FieldType::Int32), FieldDef::text("C", 30), FieldDef::of("G", FieldType::Int32)});
     ds.createDataSet();
     struct Linha {
         int id;
-        std::string c;
+        Value chave;
     };
     std::vector<Linha> ordem;  // natural order
     std::mt19937 rnd(77);
-    auto chave = [&] { return std::string(rnd() % 2 ? "chave longa numero " : "k") + std::to_string(rnd() % 6); };
-    auto poe = [&](int id, const std::string& c) {
+    auto poe = [&](int id, const Value& chave) {
         ds.field("ID").setInteger(id);
-        ds.field("C").setText(c);
+        ds.field(caso.campo).setValue(chave);
         ds.post();
+    };
+    auto confereBusca = [&](const std::vector<Linha>& linhas, const Value& chave, int passo) {
+        auto it = std::find_if(linhas.begin(), linhas.end(),
+                               [&](const Linha& l) { return FieldConvert::compare(l.chave, chave) == 0; });
+        ASSERT_EQ(ds.locate(caso.campo, chave), it != linhas.end()) << "passo " << passo;
+        if (it != linhas.end()) ASSERT_EQ(ds.field("ID").asInteger(), it->id) << "passo " << passo;
     };
     int proximo = 1;
     for (; proximo <= 200; ++proximo) {
         ds.append();
-        const std::string c = chave();
+        const Value c = caso.chave(rnd);
         poe(proximo, c);
         ordem.push_back({proximo, c});
     }
     ds.mergeChangeLog();
     const std::vector<Linha> inicial = ordem;
-    auto confereBusca = [&](const std::vector<Linha>& linhas, const std::string& c, int passo) {
-        auto it = std::find_if(linhas.begin(), linhas.end(), [&](const Linha& l) { return l.c == c; });
-        ASSERT_EQ(ds.locate("C", c), it != linhas.end()) << "passo " << passo;
-        if (it != linhas.end()) ASSERT_EQ(ds.field("ID").asInteger(), it->id) << "passo " << passo;
-    };
     for (int passo = 0; passo < 3000; ++passo) {
         const int op = static_cast<int>(rnd() % 10);
         if (op < 3 || ordem.empty()) {
             ds.append();
-            const std::string c = chave();
+            const Value c = caso.chave(rnd);
             poe(proximo, c);
             ordem.push_back({proximo++, c});
             continue;
@@ -131,19 +145,19 @@ TEST(DatasetStorage, LocateFindsTheFirstRowInNaturalOrderUnderInsertsEditsDelete
         ASSERT_TRUE(ds.locate("ID", std::int64_t(ordem[alvo].id)));
         if (op < 5) {
             ds.insert();
-            const std::string c = chave();
+            const Value c = caso.chave(rnd);
             poe(proximo, c);
             ordem.insert(ordem.begin() + static_cast<long>(alvo), {proximo++, c});
         } else if (op < 7) {
             ds.edit();
-            ordem[alvo].c = chave();
-            ds.field("C").setText(ordem[alvo].c);
+            ordem[alvo].chave = caso.chave(rnd);
+            ds.field(caso.campo).setValue(ordem[alvo].chave);
             ds.post();
         } else if (op < 8) {
             ds.remove();
             ordem.erase(ordem.begin() + static_cast<long>(alvo));
         } else {
-            confereBusca(ordem, chave(), passo);
+            confereBusca(ordem, caso.chave(rnd), passo);
         }
     }
     auto ids = [](const std::vector<Linha>& linhas) {
@@ -155,5 +169,15 @@ TEST(DatasetStorage, LocateFindsTheFirstRowInNaturalOrderUnderInsertsEditsDelete
     // Deleted rows come back to their places and edited ones get their keys back.
     ds.cancelUpdates();
     EXPECT_EQ(walk(ds, "ID"), ids(inicial));
-    for (int i = 0; i < 12; ++i) confereBusca(inicial, i % 2 ? "k" + std::to_string(i / 2) : "chave longa numero " + std::to_string(i / 2), -1);
+    for (int i = 0; i < 40; ++i) confereBusca(inicial, caso.chave(rnd), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Chaves, DatasetHashedLocate,
+    testing::Values(CasoChave{"TextosCurtosELongos", "C",
+                              [](std::mt19937& r) {
+                                  return Value(std::string(r() % 2 ? "chave longa numero " : "k") + std::to_string(r() % 6));
+                              }},
+                    CasoChave{"InteirosComNulos", "G",
+                              [](std::mt19937& r) { return r() % 5 == 0 ? Value() : Value(std::int64_t(r() % 6) - 2); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
