@@ -36,7 +36,8 @@ struct Cursor::Impl : FbSessionUser {
     FbStatement statement;
     FbHandle<Firebird::ITransaction> propria;  // when the connection had no explicit transaction
     Firebird::ITransaction* transacao = nullptr;
-    FbHandle<Firebird::IResultSet> resultado;
+    FbHandle<Firebird::IResultSet> resultado;  // none for a statement of one row
+    bool linhaUnica = false;                   // EXECUTE PROCEDURE: its output is the one row
     Estado estado = Estado::Antes;
     std::string motivo;  // why a closed cursor can no longer read
     std::int64_t linhas = 0;
@@ -75,9 +76,11 @@ struct Cursor::Impl : FbSessionUser {
     void termina()
     {
         FbStatus st;
-        resultado->close(st.get());
-        st.check(DbError::Category::Statement);
-        resultado.released();
+        if (resultado) {
+            resultado->close(st.get());
+            st.check(DbError::Category::Statement);
+            resultado.released();
+        }
         if (propria) FbSession::end(propria);
         estado = Estado::Fim;
         transacao = nullptr;
@@ -109,7 +112,12 @@ Cursor::Cursor(Connection& conexao, std::string_view sql, const Params& params) 
         impl_->transacao = impl_->propria.get();
     }
     impl_->statement.prepare(att, impl_->transacao, sql);
-    impl_->resultado = impl_->statement.openCursor(impl_->transacao, impl_->statement.resolve(params));
+    if (impl_->statement.isSelect()) {
+        impl_->resultado = impl_->statement.openCursor(impl_->transacao, impl_->statement.resolve(params));
+    } else {
+        impl_->statement.executeIntoOutput(impl_->transacao, impl_->statement.resolve(params));
+        impl_->linhaUnica = true;
+    }
     impl_->textos.resize(impl_->statement.columns().size());
     s.enlist(impl_.get());
 }
@@ -133,6 +141,15 @@ bool Cursor::next()
     default: break;
     }
     try {
+        if (c.linhaUnica) {
+            if (c.estado == Impl::Estado::Antes) {
+                c.estado = Impl::Estado::NaLinha;
+                c.linhas = 1;
+                return true;
+            }
+            c.termina();
+            return false;
+        }
         FbStatus& st = c.status;
         const int r = c.resultado->fetchNext(st.get(), c.statement.outputBuffer());
         if (r == Firebird::IStatus::RESULT_OK) {

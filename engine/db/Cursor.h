@@ -11,7 +11,8 @@
 namespace audesp::db {
 
 // A forward-only cursor over the result of one query, for runs that read hundreds of thousands of
-// rows once: only the current row is held, never the whole result.
+// rows once: only the current row is held, never the whole result. An EXECUTE PROCEDURE that returns
+// values gives its one row the same way (it runs when the cursor is built).
 //
 // The cursor runs inside the connection's explicit transaction when one is active, else inside a
 // read-committed transaction of its own, which ends when the last row has been read or the cursor
@@ -26,7 +27,8 @@ namespace audesp::db {
 // Throws DbError:
 // - Statement, with the server's text and the SQL as context, when the query or a fetch fails;
 // - Usage for a column that does not exist, a read with no current row, a statement that returns no
-//   rows, and a cursor whose connection was closed or whose transaction ended while it was reading;
+//   row (it is not run), and a cursor whose connection was closed or whose transaction ended while
+//   it was reading;
 // - Conversion for a value with no such reading (a text that is not a number read as one).
 // A cursor that failed is closed: its transaction of its own is rolled back.
 //

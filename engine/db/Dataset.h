@@ -95,9 +95,11 @@ public:
     // types; NOT NULL columns are left for the database to check; expression columns and columns of
     // other tables are never sent back; flags, readOnly and required of a data definition of the same
     // name given in setFieldDefs apply; repeated column names are renamed, see above).
-    // Keeps the filter, the index field names and the
-    // index name. Throws DbError from the database, or (Usage) with no connection, or when the filter
-    // or the index names a field the result lacks; stays closed then, with its fields as they were.
+    // The rows are built as they are fetched (see Cursor); an EXECUTE PROCEDURE that returns values
+    // gives one row, and a statement that returns none is refused unrun. Keeps the filter, the index
+    // field names and the index name. Throws DbError from the database, or (Usage) with no connection,
+    // for a statement without rows, or when the filter or the index names a field the result lacks;
+    // stays closed then, with its fields as they were.
     void open();
     // Closes (cancelling an edit); closing a closed dataset does nothing.
     void close();

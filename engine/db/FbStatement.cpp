@@ -121,6 +121,22 @@ void FbStatement::bindInput(Firebird::ITransaction* transaction, const std::vect
     entrada_.bind(attachment_, transaction, valores, nomes_);
 }
 
+void FbStatement::executeIntoOutput(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores)
+{
+    if (!statement_) throw DbError(DbError::Category::Usage, "Comando não preparado");
+    try {
+        if (saida_.empty()) throw DbError(DbError::Category::Usage, "O comando não devolve linhas para um cursor");
+        bindInput(transaction, valores);
+        FbStatus st;
+        statement_->execute(st.get(), transaction, entrada_.metadata(), entrada_.buffer(), saida_.metadata(),
+                            saida_.buffer());
+        st.check(DbError::Category::Statement);
+    } catch (DbError& erro) {
+        addContext(erro, valores);
+        throw;
+    }
+}
+
 FbHandle<Firebird::IResultSet> FbStatement::openUnchecked(Firebird::ITransaction* transaction,
                                                         const std::vector<const Value*>& valores)
 {

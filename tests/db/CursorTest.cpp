@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "db/Cursor.h"
+#include "db/Dataset.h"
 #include "support/ErroEsperado.h"
 #include "support/TestDatabase.h"
 
@@ -121,4 +122,24 @@ TEST_F(CursorTest, MisuseAndFailuresAreDbErrorsOfTheirCategory)
     }
     EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM DIARIO")), 2) << "the DELETE never ran";
     EXPECT_FALSE(c().inTransaction());
+}
+
+TEST_F(CursorTest, AProcedureThatReturnsValuesGivesItsOneRowToCursorAndDataset)
+{
+    c().executeScript(R"(
+SET TERM ^;
+CREATE PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER, TEXTO VARCHAR(10)) AS BEGIN Y = X * 2; TEXTO = 'ação'; END^
+SET TERM ;^
+)");
+    Cursor cur(c(), "EXECUTE PROCEDURE DOBRO(:X)", {{"X", std::int64_t(21)}});
+    ASSERT_TRUE(cur.next());
+    EXPECT_EQ(cur.asInteger("Y"), 42);
+    EXPECT_EQ(cur.asText("TEXTO"), "ação");
+    EXPECT_FALSE(cur.next());
+    Dataset ds("CdsDobro");
+    ds.setConnection(&c());
+    ds.setCommandText("EXECUTE PROCEDURE DOBRO(5)");
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.field("Y").asInteger(), 10);
 }
