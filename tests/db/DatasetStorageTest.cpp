@@ -121,7 +121,9 @@ TEST_P(DatasetHashedLocate, FindsTheFirstRowInNaturalOrderUnderInsertsEditsDelet
         auto it = std::find_if(linhas.begin(), linhas.end(),
                                [&](const Linha& l) { return FieldConvert::compare(l.chave, chave) == 0; });
         ASSERT_EQ(ds.locate(caso.campo, chave), it != linhas.end()) << "passo " << passo;
-        if (it != linhas.end()) ASSERT_EQ(ds.field("ID").asInteger(), it->id) << "passo " << passo;
+        if (it != linhas.end()) {
+            ASSERT_EQ(ds.field("ID").asInteger(), it->id) << "passo " << passo;
+        }
     };
     int proximo = 1;
     for (; proximo <= 200; ++proximo) {
