@@ -58,7 +58,13 @@ inline bool storedForm(const Value& v, const FieldDef& d)
     case FieldType::Decimal: {
         const auto* x = std::get_if<Decimal>(&v);
         if (!x) return false;
-        return d.scale <= 0 || d.scale >= Decimal::Casas || x->units() % potenciaDeDez(Decimal::Casas - d.scale) == 0;
+        if (d.scale <= 0 || d.scale >= Decimal::Casas) return true;
+        // No decimals past the field's scale; amounts mostly fit 64 bits, where the test is cheap.
+        static constexpr std::int64_t potencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        const int casas = Decimal::Casas - d.scale;
+        const __int128 u = x->units();
+        if (u >= INT64_MIN && u <= INT64_MAX) return static_cast<std::int64_t>(u) % potencias[casas] == 0;
+        return u % potenciaDeDez(casas) == 0;
     }
     case FieldType::Date: return std::holds_alternative<Date>(v);
     case FieldType::Time: return std::holds_alternative<Time>(v);
@@ -440,7 +446,7 @@ Value Dataset::rowValue(RowId linha, int campo) const
 {
     const FieldDef& d = estrutura_[static_cast<std::size_t>(campo)];
     if (!d.stored()) return calculated(linha, campo);
-    if (linha == Buffer) return buffer_[static_cast<std::size_t>(campo)];
+    if (linha == Buffer) return buffer_[static_cast<std::size_t>(campo)].toValue();
     if (linha == SemLinha) return {};
     return linhas_.value(linha, campo);
 }
@@ -471,21 +477,21 @@ Value Dataset::activeOldValue(int campo) const
     return linhas_.value(r, campo);
 }
 
-void Dataset::setActiveValue(int campo, Value valor)
+void Dataset::setActiveValue(int campo, const Value& valor)
 {
     const FieldDef& d = estrutura_[static_cast<std::size_t>(campo)];
     const std::size_t i = static_cast<std::size_t>(campo);
-    auto convertido = [&]() { return storedForm(valor, d) ? std::move(valor) : FieldConvert::toFieldType(valor, d); };
+    const bool pronto = storedForm(valor, d);
     if (estado_ == DatasetState::CalcFields) {
         if (d.kind != FieldKind::Calculated)
             throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado no cálculo");
-        calcValores_[i] = convertido();
+        calcValores_[i] = pronto ? valor : FieldConvert::toFieldType(valor, d);
         return;
     }
     if (!d.stored())
         throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado");
     if (estado_ == DatasetState::Apply) {
-        const Value novo = convertido();
+        const Value novo = pronto ? valor : FieldConvert::toFieldType(valor, d);
         indexRemove(linhaAplicada_);
         linhas_.set(linhaAplicada_, campo, novo);
         indexAdd(linhaAplicada_);
@@ -496,9 +502,49 @@ void Dataset::setActiveValue(int campo, Value valor)
         throw DbError(DbError::Category::Usage, nome_ + ": o conjunto de dados não está em modo de edição ou inserção");
     if (d.readOnly)
         throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado");
-    buffer_[i] = convertido();
+    writeBuffer(i, pronto ? bufferCell(i, valor) : bufferCell(i, FieldConvert::toFieldType(valor, d)));
+}
+
+void Dataset::setActiveText(int campo, std::string_view texto)
+{
+    const std::size_t i = static_cast<std::size_t>(campo);
+    const FieldDef& d = estrutura_[i];
+    // A text field in an edited record takes a text that fits as it comes.
+    const bool cabe = FieldConvert::isTextType(d.type) &&
+                      (d.type == FieldType::Memo || d.size <= 0 || texto.size() <= static_cast<std::size_t>(d.size));
+    if (cabe && d.kind == FieldKind::Data && !d.readOnly &&
+        (estado_ == DatasetState::Edit || estado_ == DatasetState::Insert)) {
+        writeBuffer(i, bufferBytesCell(i, Cell::Tag::Text, texto));
+        return;
+    }
+    setActiveValue(campo, std::string(texto));
+}
+
+void Dataset::writeBuffer(std::size_t campo, Cell celula)
+{
+    buffer_[campo] = celula;
     modificado_ = true;
     ++versaoDados_;
+}
+
+Cell Dataset::bufferBytesCell(std::size_t campo, Cell::Tag tipo, std::string_view bytes)
+{
+    if (tipo == Cell::Tag::Text && bytes.size() <= Cell::MaxInline) return Cell::shortText(bytes);
+    std::string& guarda = bufferBytes_[campo];
+    guarda.assign(bytes);
+    return Cell::external(tipo, guarda.data(), static_cast<std::uint32_t>(guarda.size()));
+}
+
+Cell Dataset::bufferCell(std::size_t campo, const Value& v)
+{
+    if (const auto* t = std::get_if<std::string>(&v)) return bufferBytesCell(campo, Cell::Tag::Text, *t);
+    if (const auto* b = std::get_if<Bytes>(&v)) return bufferBytesCell(campo, Cell::Tag::Bytes, b->data);
+    if (const auto* d = std::get_if<Decimal>(&v); d && !Cell::fitsDecimal(d->units())) {
+        const __int128 u = d->units();
+        return bufferBytesCell(campo, Cell::Tag::WideDecimal,
+                               std::string_view(reinterpret_cast<const char*>(&u), sizeof u));
+    }
+    return RowStore::scalarCell(v);
 }
 
 const Value& Dataset::calculated(RowId fonte, int campo) const
@@ -761,7 +807,8 @@ void Dataset::append()
     } catch (const DatasetAbort&) {
         return;
     }
-    buffer_.assign(estrutura_.size(), Value{});
+    buffer_.assign(estrutura_.size(), Cell::null());
+    bufferBytes_.resize(estrutura_.size());
     estado_ = DatasetState::Insert;
     inserindoNoFim_ = true;
     ++versaoDados_;
@@ -795,8 +842,10 @@ void Dataset::edit()
     } catch (const DatasetAbort&) {
         return;
     }
+    // The buffer starts as the row's own cells (their bytes stay put in the arena while editing).
     buffer_.resize(estrutura_.size());
-    for (std::size_t i = 0; i < buffer_.size(); ++i) buffer_[i] = linhas_.value(atual_, static_cast<int>(i));
+    bufferBytes_.resize(estrutura_.size());
+    for (std::size_t i = 0; i < buffer_.size(); ++i) buffer_[i] = linhas_.cell(atual_, static_cast<int>(i));
     estado_ = DatasetState::Edit;
     modificado_ = false;
     ++versaoDados_;
@@ -806,7 +855,7 @@ void Dataset::checkRequired() const
 {
     for (std::size_t i = 0; i < estrutura_.size(); ++i) {
         const FieldDef& d = estrutura_[i];
-        if (d.required && d.kind == FieldKind::Data && isNull(buffer_[i]))
+        if (d.required && d.kind == FieldKind::Data && buffer_[i].isNull())
             throw DbError(DbError::Category::Usage, "Campo '" + d.name + "' deve ter um valor");
     }
 }
@@ -927,7 +976,7 @@ void Dataset::doPost()
     if (estado_ == DatasetState::Insert) {
         const RowId r = linhas_.append();
         for (std::size_t i = 0; i < buffer_.size(); ++i)
-            if (estrutura_[i].stored()) linhas_.set(r, static_cast<int>(i), buffer_[i]);
+            if (estrutura_[i].stored()) linhas_.setCell(r, static_cast<int>(i), linhas_.persist(buffer_[i]));
         linhas_.meta(r).status = RowStatus::Inserted;
         if (inserindoNoFim_ || currentRow() == SemLinha)
             linhas_.meta(r).ordinal = (proximoOrdinal_ += PassoOrdinal);
@@ -942,7 +991,7 @@ void Dataset::doPost()
         const RowId r = atual_;
         std::vector<int> mudados;
         for (std::size_t i = 0; i < buffer_.size(); ++i)
-            if (estrutura_[i].stored() && compareCellValue(linhas_.cell(r, static_cast<int>(i)), buffer_[i]) != 0)
+            if (estrutura_[i].stored() && compareCells(linhas_.cell(r, static_cast<int>(i)), buffer_[i]) != 0)
                 mudados.push_back(static_cast<int>(i));
         if (!mudados.empty()) {
             const bool visivelAntes = !hasViewFilter() || visible(r);
@@ -955,7 +1004,7 @@ void Dataset::doPost()
                 linhas_.keepOriginal(r);
                 linhas_.meta(r).status = RowStatus::Modified;
             }
-            for (int c : mudados) linhas_.set(r, c, buffer_[static_cast<std::size_t>(c)]);
+            for (int c : mudados) linhas_.setCell(r, c, linhas_.persist(buffer_[static_cast<std::size_t>(c)]));
             markChanged(r);
             if (chaveMuda) indexAdd(r);
             else if (hasViewFilter() && visible(r) != visivelAntes) {

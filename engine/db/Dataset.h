@@ -264,7 +264,9 @@ public:
     // --- for Field, DatasetRecord and the controls guard ---
     Value activeValue(int campo) const;
     Value activeOldValue(int campo) const;
-    void setActiveValue(int campo, Value valor);
+    void setActiveValue(int campo, const Value& valor);
+    // The same for a text, without building a Value when the field takes it as it is.
+    void setActiveText(int campo, std::string_view texto);
     Value rowValue(RowId linha, int campo) const;
     void enableControls();
     void disableControlsCount() { ++controlesDesligados_; }
@@ -358,6 +360,10 @@ private:
     void revertRow(RowId r);
     void acceptRow(RowId r);
     void checkRequired() const;
+    // `v` in the stored form of the field's type, as a buffer cell.
+    Cell bufferCell(std::size_t campo, const Value& v);
+    Cell bufferBytesCell(std::size_t campo, Cell::Tag tipo, std::string_view bytes);
+    void writeBuffer(std::size_t campo, Cell celula);
     void doPost();
     const Value& calculated(RowId fonte, int campo) const;
     Value resolveLookup(RowId fonte, int campo) const;
@@ -393,7 +399,10 @@ private:
     bool bof_ = true;
 
     // Edit buffer.
-    std::vector<Value> buffer_;
+    // A cell per field; the bytes of its long texts, blobs and wide decimals wait in bufferBytes_ (a
+    // string per field, whose room serves row after row) until a post copies them into the rows.
+    std::vector<Cell> buffer_;
+    std::vector<std::string> bufferBytes_;
     bool modificado_ = false;
     bool inserindoNoFim_ = true;
     RowId linhaAplicada_ = SemLinha;

@@ -30,6 +30,7 @@ Time Field::asTime() const
     return FieldConvert::toDateTime(v).time;
 }
 
-void Field::setValue(Value valor) { conjunto_->setActiveValue(indice_, std::move(valor)); }
+void Field::setValue(const Value& valor) { conjunto_->setActiveValue(indice_, valor); }
+void Field::setText(std::string_view texto) { conjunto_->setActiveText(indice_, texto); }
 
 } // namespace audesp::db

@@ -46,8 +46,8 @@ public:
     Time asTime() const;
     bool asBoolean() const;
 
-    void setValue(Value valor);
-    void setText(std::string_view texto) { setValue(std::string(texto)); }
+    void setValue(const Value& valor);
+    void setText(std::string_view texto);
     void setInteger(std::int64_t n) { setValue(n); }
     void setFloat(double d) { setValue(d); }
     void setDecimal(const Decimal& d) { setValue(d); }

@@ -210,15 +210,20 @@ void RowStore::reset(std::size_t colunas)
 
 void RowStore::reserve(std::size_t linhas)
 {
-    for (auto& c : porCampo_) c.reserve(linhas);
-    meta_.reserve(linhas);
+    for (auto& c : porCampo_) c.growTo(linhas);
+    meta_.growTo(linhas);
 }
 
 RowId RowStore::append()
 {
-    const RowId r = static_cast<RowId>(meta_.size());
-    for (auto& c : porCampo_) c.push_back(Cell());
-    meta_.push_back(RowMeta());
+    const RowId r = static_cast<RowId>(linhas_);
+    if ((linhas_ & (BlockArray<Cell>::PorBloco - 1)) == 0) {
+        for (auto& c : porCampo_) c.growTo(linhas_ + 1);
+        meta_.growTo(linhas_ + 1);
+    }
+    ++linhas_;
+    for (auto& c : porCampo_) c[r] = Cell();
+    meta_[r] = RowMeta();
     return r;
 }
 
@@ -227,23 +232,25 @@ void RowStore::clear(RowId r)
     for (auto& c : porCampo_) c[r] = Cell::null();
 }
 
+Cell RowStore::scalarCell(const Value& v)
+{
+    if (const auto* n = std::get_if<std::int64_t>(&v)) return Cell::integer(*n);
+    if (const auto* d = std::get_if<Decimal>(&v))
+        return Cell::fitsDecimal(d->units()) ? Cell::smallDecimal(static_cast<std::int64_t>(d->units())) : Cell::null();
+    if (const auto* x = std::get_if<Date>(&v)) return Cell::date(x->serial());
+    if (const auto* b = std::get_if<bool>(&v)) return Cell::boolean(*b);
+    if (const auto* f = std::get_if<double>(&v)) return Cell::real(*f);
+    if (const auto* t = std::get_if<Time>(&v)) return Cell::time(t->units());
+    if (const auto* dt = std::get_if<DateTime>(&v)) return Cell::dateTime(dt->date.serial(), dt->time.units());
+    return Cell::null();
+}
+
 Cell RowStore::store(const Value& v)
 {
-    return std::visit(
-        [this](const auto& x) -> Cell {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return Cell::null();
-            else if constexpr (std::is_same_v<T, bool>) return Cell::boolean(x);
-            else if constexpr (std::is_same_v<T, std::int64_t>) return Cell::integer(x);
-            else if constexpr (std::is_same_v<T, double>) return Cell::real(x);
-            else if constexpr (std::is_same_v<T, Decimal>) return decimalCell(x.units());
-            else if constexpr (std::is_same_v<T, Date>) return Cell::date(x.serial());
-            else if constexpr (std::is_same_v<T, Time>) return Cell::time(x.units());
-            else if constexpr (std::is_same_v<T, DateTime>) return Cell::dateTime(x.date.serial(), x.time.units());
-            else if constexpr (std::is_same_v<T, std::string>) return textCell(x);
-            else return blobCell(x.data);
-        },
-        v);
+    if (const auto* t = std::get_if<std::string>(&v)) return textCell(*t);
+    if (const auto* b = std::get_if<Bytes>(&v)) return blobCell(b->data);
+    if (const auto* d = std::get_if<Decimal>(&v)) return decimalCell(d->units());
+    return scalarCell(v);
 }
 
 Cell RowStore::decimalCell(__int128 unidades)
@@ -251,6 +258,16 @@ Cell RowStore::decimalCell(__int128 unidades)
     if (Cell::fitsDecimal(unidades)) return Cell::smallDecimal(static_cast<std::int64_t>(unidades));
     const char* p = copyToArena(reinterpret_cast<const char*>(&unidades), sizeof unidades);
     return Cell::external(Cell::Tag::WideDecimal, p, sizeof unidades);
+}
+
+Cell RowStore::persist(const Cell& c)
+{
+    switch (c.tag()) {
+    case Cell::Tag::Text: return textCell(c.bytes());
+    case Cell::Tag::Bytes: return blobCell(c.bytes());
+    case Cell::Tag::WideDecimal: return decimalCell(c.decimalUnits());
+    default: return c;
+    }
 }
 
 Cell RowStore::bytesCell(Cell::Tag t, std::string_view bytes)
@@ -315,8 +332,8 @@ void RowStore::compactIfWasteful()
     if (bytesArena_ <= limiteArena_) return;
     std::size_t vivos = 0;
     for (const auto& coluna : porCampo_)
-        for (const Cell& c : coluna)
-            if (c.arenaBytes()) vivos += c.arenaSize();
+        for (std::size_t r = 0; r < linhas_; ++r)
+            if (coluna[r].arenaBytes()) vivos += coluna[r].arenaSize();
     for (const Cell& c : originais_)
         if (c.arenaBytes()) vivos += c.arenaSize();
     if (vivos * 2 < bytesArena_) compact();
@@ -340,7 +357,7 @@ void RowStore::compact()
         c.moveArenaBytes(it->second);
     };
     for (auto& coluna : porCampo_)
-        for (Cell& c : coluna) move(c);
+        for (std::size_t r = 0; r < linhas_; ++r) move(coluna[r]);
     for (Cell& c : originais_) move(c);
 }
 

@@ -147,54 +147,26 @@ inline std::size_t hashValue(const Value& v)
     return hashValueSlow(v);
 }
 
-// A growing array of trivially copyable elements that moves by realloc, so that a large block grows
-// in place (the allocator remaps it) instead of being copied and touched anew.
+// An array in blocks of a fixed size that never move: growing copies nothing and keeps every element
+// where it is. Its owner keeps the count of elements in use.
 template <class T>
-class PlainArray {
+class BlockArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    PlainArray() = default;
-    ~PlainArray() { std::free(p_); }
-    PlainArray(PlainArray&& o) noexcept : p_(std::exchange(o.p_, nullptr)), n_(std::exchange(o.n_, 0)), cap_(std::exchange(o.cap_, 0)) {}
-    PlainArray& operator=(PlainArray&& o) noexcept
-    {
-        if (this != &o) {
-            std::free(p_);
-            p_ = std::exchange(o.p_, nullptr);
-            n_ = std::exchange(o.n_, 0);
-            cap_ = std::exchange(o.cap_, 0);
-        }
-        return *this;
-    }
-    PlainArray(const PlainArray&) = delete;
-    PlainArray& operator=(const PlainArray&) = delete;
+    static constexpr unsigned Bits = 14;
+    static constexpr std::size_t PorBloco = std::size_t(1) << Bits;
 
-    T& operator[](std::size_t i) { return p_[i]; }
-    const T& operator[](std::size_t i) const { return p_[i]; }
-    std::size_t size() const { return n_; }
-    T* begin() { return p_; }
-    T* end() { return p_ + n_; }
-    const T* begin() const { return p_; }
-    const T* end() const { return p_ + n_; }
-    void reserve(std::size_t n)
+    T& operator[](std::size_t i) { return blocos_[i >> Bits][i & (PorBloco - 1)]; }
+    const T& operator[](std::size_t i) const { return blocos_[i >> Bits][i & (PorBloco - 1)]; }
+    // Room for `n` elements.
+    void growTo(std::size_t n)
     {
-        if (n <= cap_) return;
-        T* novo = static_cast<T*>(std::realloc(p_, n * sizeof(T)));
-        if (!novo) throw std::bad_alloc();
-        p_ = novo;
-        cap_ = n;
-    }
-    void push_back(const T& v)
-    {
-        if (n_ == cap_) reserve(cap_ < 64 ? 64 : 2 * cap_);
-        p_[n_++] = v;
+        while (blocos_.size() * PorBloco < n) blocos_.push_back(std::make_unique_for_overwrite<T[]>(PorBloco));
     }
 
 private:
-    T* p_ = nullptr;
-    std::size_t n_ = 0;
-    std::size_t cap_ = 0;
+    std::vector<std::unique_ptr<T[]>> blocos_;
 };
 
 // Where a row stands: its natural order, its place in the change log and its values from before the
@@ -222,7 +194,7 @@ public:
 
     void reset(std::size_t colunas);
     std::size_t columns() const { return colunas_; }
-    std::size_t size() const { return meta_.size(); }
+    std::size_t size() const { return linhas_; }
     void reserve(std::size_t linhas);
 
     // A new row of NULLs.
@@ -236,6 +208,11 @@ public:
     Cell textCell(std::string_view texto) { return bytesCell(Cell::Tag::Text, texto); }
     Cell blobCell(std::string_view bytes) { return bytesCell(Cell::Tag::Bytes, bytes); }
     Cell decimalCell(__int128 unidades);
+    // The cell with its bytes (if any) copied into this store's arena.
+    Cell persist(const Cell& c);
+    // The cell of a value that has no bytes of its own (NULL, boolean, number, date, time; a decimal
+    // within 64-bit units); a NULL cell for any other.
+    static Cell scalarCell(const Value& v);
     // Every cell of the row NULL (a row that is gone for good).
     void clear(RowId r);
 
@@ -264,8 +241,9 @@ private:
     void compact();
 
     std::size_t colunas_ = 0;
-    std::vector<PlainArray<Cell>> porCampo_;  // by field, by row
-    PlainArray<RowMeta> meta_;
+    std::vector<BlockArray<Cell>> porCampo_;  // by field, by row
+    BlockArray<RowMeta> meta_;
+    std::size_t linhas_ = 0;
     std::vector<Cell> originais_;
     std::vector<std::uint32_t> originaisLivres_;
 
