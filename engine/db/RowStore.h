@@ -3,11 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <type_traits>
-#include <utility>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -180,10 +177,10 @@ struct RowMeta {
     bool live = true;                        // false once deleted (pending delete or gone)
 };
 
-// The rows of a dataset: their values in 16-byte cells, one contiguous block per field (a search or
-// a sort on one field reads that field's block alone, so it stays in the caches), the rows'
-// metadata, the values rows had before their pending change, and the arena holding long texts and
-// bytes. No row has an allocation of its own. Rows are never moved or removed: a RowId stays valid
+// The rows of a dataset: their values in 16-byte cells stored field by field, each field's cells
+// contiguous in blocks of 16,384 rows (a search or a sort on one field reads that field's cells alone,
+// so they stay in the caches), the rows' metadata, the values rows had before their pending change,
+// and the arena holding long texts and bytes. No row has an allocation of its own. Rows are never moved or removed: a RowId stays valid
 // until `reset`. Overwritten long values leave their bytes behind; the arena is compacted when those
 // grow past the live ones.
 class RowStore {
