@@ -230,6 +230,9 @@ public:
     // --- packets and files ---
     DataPacket data() const;
     // Replaces fields and rows with the packet's (the dataset ends open, without pending changes).
+    // A packet that cannot be loaded (a repeated field name, a value its field cannot take, a filter
+    // or an index naming a field it lacks) throws DbError and leaves fields, rows and changes as they
+    // were.
     void setData(const DataPacket& pacote);
     // The client-dataset XML packet format of the platform. Throw DbError (Usage) with a Portuguese
     // text for a file that cannot be written or read; a failed save leaves the previous file whole
