@@ -161,20 +161,31 @@ bool tryUtf8ToWin1252(std::string_view utf8, std::string& saida, char32_t* semFo
     return ok;
 }
 
-void appendAsUtf8(std::string& out, std::string_view win1252)
+size_t utf8LengthOfWin1252(std::string_view win1252)
 {
     size_t tamanho = 0;
     for (const char c : win1252) tamanho += kUtf8DoByte[static_cast<unsigned char>(c)].tamanho;
-    const size_t inicio = out.size();
-    // Three bytes are copied per character whatever its length: room for the last one's spare.
-    out.resize(inicio + tamanho + 2);
-    char* p = out.data() + inicio;
+    return tamanho;
+}
+
+void writeWin1252AsUtf8(std::string_view win1252, char* destino)
+{
     for (const char c : win1252) {
         const FormaUtf8& f = kUtf8DoByte[static_cast<unsigned char>(c)];
-        std::memcpy(p, f.bytes, 3);
-        p += f.tamanho;
+        destino[0] = f.bytes[0];
+        if (f.tamanho > 1) {
+            destino[1] = f.bytes[1];
+            if (f.tamanho > 2) destino[2] = f.bytes[2];
+        }
+        destino += f.tamanho;
     }
-    out.resize(inicio + tamanho);
+}
+
+void appendAsUtf8(std::string& out, std::string_view win1252)
+{
+    const size_t inicio = out.size();
+    out.resize(inicio + utf8LengthOfWin1252(win1252));
+    writeWin1252AsUtf8(win1252, out.data() + inicio);
 }
 
 std::string win1252ToUtf8(std::string_view win1252)

@@ -24,6 +24,10 @@ void appendAsWin1252(std::string& out, std::string_view utf8);
 void appendAsLatin1(std::string& out, std::string_view utf8);
 // The UTF-8 form of a Windows-1252 text appended to `out`.
 void appendAsUtf8(std::string& out, std::string_view win1252);
+// The same in two steps, for a destination sized beforehand: the length of the UTF-8 form, then the
+// form written at `destino` (exactly that many bytes).
+size_t utf8LengthOfWin1252(std::string_view win1252);
+void writeWin1252AsUtf8(std::string_view win1252, char* destino);
 
 // Decodes one code point at `pos` and advances it; invalid sequences give the byte itself.
 char32_t nextCodePoint(std::string_view utf8, size_t& pos);

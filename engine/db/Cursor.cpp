@@ -86,12 +86,16 @@ struct Cursor::Impl : FbSessionUser {
         transacao = nullptr;
     }
 
+    void confereLinha() const
+    {
+        if (estado == Estado::NaLinha) return;
+        if (estado == Estado::Encerrado) throw DbError(DbError::Category::Usage, motivo);
+        throw DbError(DbError::Category::Usage, "Não há linha atual no cursor");
+    }
+
     void confereLinha(int coluna) const
     {
-        if (estado != Estado::NaLinha) {
-            if (estado == Estado::Encerrado) throw DbError(DbError::Category::Usage, motivo);
-            throw DbError(DbError::Category::Usage, "Não há linha atual no cursor");
-        }
+        confereLinha();
         if (coluna < 0 || static_cast<std::size_t>(coluna) >= statement.columns().size())
             throw DbError(DbError::Category::Usage, "Coluna " + std::to_string(coluna) + " inexistente no cursor");
     }
@@ -273,6 +277,15 @@ std::string_view Cursor::textView(int coluna) const
     case Kind::OctetosFixos: return c.saida().storedText(i);
     default: texto = FieldConvert::toText(c.valor(coluna)); return texto;
     }
+}
+
+void Cursor::copyInto(RowStore& linhas, RowId linha) const
+{
+    const Impl& c = impl();
+    c.confereLinha();
+    const FbOutput& saida = c.saida();
+    for (std::size_t i = 0; i < saida.count(); ++i)
+        linhas.setCell(linha, static_cast<int>(i), saida.cell(c.statement.attachment(), c.transacao, i, linhas));
 }
 
 Value Cursor::value(int coluna) const

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "db/Connection.h"
+#include "db/DatasetRow.h"
 
 namespace audesp::db {
+
+class RowStore;
 
 // A forward-only cursor over the result of one query, for runs that read hundreds of thousands of
 // rows once: only the current row is held, never the whole result. An EXECUTE PROCEDURE that returns
@@ -67,6 +70,9 @@ public:
     // same column.
     std::string_view textView(int coluna) const;
     Value value(int coluna) const;
+    // For the dataset, which keeps the rows itself: the current row, column by column, into row
+    // `linha` of the store (texts converted, blobs read).
+    void copyInto(RowStore& linhas, RowId linha) const;
 
     bool isNull(std::string_view nome) const { return isNull(indexOf(nome)); }
     std::int64_t asInt64(std::string_view nome) const { return asInt64(indexOf(nome)); }

@@ -93,31 +93,6 @@ void renameRepeated(std::vector<FieldDef>& campos)
     }
 }
 
-// The current cursor column as a cell of the field's stored type.
-Cell readCell(const Cursor& cursor, int c, FieldType tipo, RowStore& linhas)
-{
-    if (cursor.isNull(c)) return Cell::null();
-    switch (tipo) {
-    case FieldType::Text:
-    case FieldType::FixedText:
-    case FieldType::Memo: return linhas.textCell(cursor.textView(c));
-    case FieldType::Boolean: return Cell::boolean(cursor.asBoolean(c));
-    case FieldType::Int16:
-    case FieldType::Int32:
-    case FieldType::Int64: return Cell::integer(cursor.asInt64(c));
-    case FieldType::Float: return Cell::real(cursor.asFloat(c));
-    case FieldType::Decimal: return linhas.decimalCell(cursor.asDecimal(c).units());
-    case FieldType::Date: return Cell::date(cursor.asDate(c).serial());
-    case FieldType::Time: return Cell::time(cursor.asTime(c).units());
-    case FieldType::DateTime: {
-        const DateTime dt = cursor.asDateTime(c);
-        return Cell::dateTime(dt.date.serial(), dt.time.units());
-    }
-    case FieldType::Blob: return linhas.blobCell(cursor.textView(c));
-    }
-    return Cell::null();
-}
-
 } // namespace
 
 // --- DatasetRecord, DatasetControlsGuard ---
@@ -374,14 +349,7 @@ void Dataset::open()
     Estrutura e = planStructure(queryFields(cursor.columns()));
     checkFits(e);
     RowStore linhas(e.campos.size());
-    const int colunas = cursor.columnCount();
-    std::vector<FieldType> tipos;
-    for (int c = 0; c < colunas; ++c) tipos.push_back(e.campos[static_cast<std::size_t>(c)].type);
-    while (cursor.next()) {
-        const RowId r = linhas.append();
-        for (int c = 0; c < colunas; ++c)
-            linhas.setCell(r, c, readCell(cursor, c, tipos[static_cast<std::size_t>(c)], linhas));
-    }
+    while (cursor.next()) cursor.copyInto(linhas, linhas.append());
     installStructure(std::move(e));
     openWithRows(std::move(linhas));
     if (afterOpen) afterOpen(*this);

@@ -186,6 +186,34 @@ Value FbOutput::value(Firebird::IAttachment* attachment, Firebird::ITransaction*
     return {};
 }
 
+Cell FbOutput::cell(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i,
+                    RowStore& destino) const
+{
+    if (isNull(i)) return Cell::null();
+    const Coluna& c = colunas_[i];
+    const unsigned char* p = buffer_.data() + c.offset;
+    switch (c.kind) {
+    case Kind::Texto:
+    case Kind::TextoFixo: return destino.win1252TextCell(storedText(i));
+    case Kind::Octetos:
+    case Kind::OctetosFixos: return destino.textCell(storedText(i));
+    case Kind::Inteiro: return Cell::integer(static_cast<std::int64_t>(scaled(i)));
+    case Kind::Escalado: return destino.decimalCell(Decimal::fromScaled(scaled(i), -c.scale).units());
+    case Kind::Float: return Cell::real(static_cast<double>(le<float>(p)));
+    case Kind::Double: return Cell::real(le<double>(p));
+    case Kind::Data: return Cell::date(FbConvert::date(le<ISC_DATE>(p)).serial());
+    case Kind::Hora: return Cell::time(FbConvert::time(le<ISC_TIME>(p)).units());
+    case Kind::DataHora: {
+        const auto ts = le<ISC_TIMESTAMP>(p);
+        return Cell::dateTime(FbConvert::date(ts.timestamp_date).serial(), FbConvert::time(ts.timestamp_time).units());
+    }
+    case Kind::Logico: return Cell::boolean(le<FB_BOOLEAN>(p) != FB_FALSE);
+    case Kind::BlobTexto: return destino.win1252TextCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    case Kind::BlobBinario: return destino.blobCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    }
+    return Cell::null();
+}
+
 void FbOutput::read(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
                     std::vector<Value>& linha) const
 {

@@ -5,6 +5,7 @@
 #include <firebird/Interface.h>
 
 #include "db/FbHandle.h"
+#include "db/RowStore.h"
 #include "db/Value.h"
 
 namespace audesp::db {
@@ -51,6 +52,10 @@ public:
     // The scaled integer of an integer or NUMERIC column.
     __int128 scaled(std::size_t i) const;
     Value value(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i) const;
+    // The same as a cell of the row store (its bytes put there), in the stored form of the column's
+    // field type.
+    Cell cell(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i,
+              RowStore& destino) const;
 
 private:
     FbRef<Firebird::IMessageMetadata> meta_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "common/Charset.h"
 #include "db/FieldConvert.h"
 
 namespace audesp::db {
@@ -279,10 +280,16 @@ Cell RowStore::bytesCell(Cell::Tag t, std::string_view bytes)
 const char* RowStore::copyToArena(const char* p, std::size_t n)
 {
     if (n == 0) return nullptr;
+    char* destino = allocate(n);
+    std::memcpy(destino, p, n);
+    return destino;
+}
+
+char* RowStore::allocate(std::size_t n)
+{
     bytesArena_ += n;
     if (n > MaiorNoBloco) {
         blocos_.push_back(std::make_unique_for_overwrite<char[]>(n));
-        std::memcpy(blocos_.back().get(), p, n);
         return blocos_.back().get();
     }
     if (n > restante_) {
@@ -291,10 +298,23 @@ const char* RowStore::copyToArena(const char* p, std::size_t n)
         restante_ = TamanhoBloco;
     }
     char* destino = livre_;
-    std::memcpy(destino, p, n);
     livre_ += n;
     restante_ -= n;
     return destino;
+}
+
+Cell RowStore::win1252TextCell(std::string_view win1252)
+{
+    const std::size_t n = utf8LengthOfWin1252(win1252);
+    if (n == win1252.size()) return textCell(win1252);  // plain ASCII
+    if (n <= Cell::MaxInline) {
+        char curto[Cell::MaxInline];
+        writeWin1252AsUtf8(win1252, curto);
+        return Cell::shortText(std::string_view(curto, n));
+    }
+    char* destino = allocate(n);
+    writeWin1252AsUtf8(win1252, destino);
+    return Cell::external(Cell::Tag::Text, destino, static_cast<std::uint32_t>(n));
 }
 
 void RowStore::keepOriginal(RowId r)

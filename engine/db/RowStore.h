@@ -203,6 +203,8 @@ public:
     void setCell(RowId r, int c, Cell celula) { porCampo_[static_cast<std::size_t>(c)][r] = celula; }
     // Texts and bytes copied into the arena (or the cell).
     Cell textCell(std::string_view texto) { return bytesCell(Cell::Tag::Text, texto); }
+    // A text given in Windows-1252, converted to UTF-8 straight into the cell or the arena.
+    Cell win1252TextCell(std::string_view win1252);
     Cell blobCell(std::string_view bytes) { return bytesCell(Cell::Tag::Bytes, bytes); }
     Cell decimalCell(__int128 unidades);
     // The cell with its bytes (if any) copied into this store's arena.
@@ -235,6 +237,8 @@ private:
     Cell store(const Value& v);
     Cell bytesCell(Cell::Tag t, std::string_view bytes);
     const char* copyToArena(const char* p, std::size_t n);
+    // Room for `n` bytes in the arena, counted as handed out.
+    char* allocate(std::size_t n);
     void compact();
 
     std::size_t colunas_ = 0;
