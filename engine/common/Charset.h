@@ -13,11 +13,21 @@ namespace audesp {
 // never UTF-8 still read.
 std::string utf8ToWin1252(std::string_view utf8);
 std::string win1252ToUtf8(std::string_view win1252);
+// The strict form of utf8ToWin1252, for values that must not change on the way (database
+// parameters): false when a character has no Windows-1252 byte, with that character in `semForma`
+// (when given); `saida` then holds no meaningful text. Invalid UTF-8 bytes pass as in utf8ToWin1252.
+bool tryUtf8ToWin1252(std::string_view utf8, std::string& saida, char32_t* semForma = nullptr);
 std::string utf8ToLatin1(std::string_view utf8);
 std::string latin1ToUtf8(std::string_view latin1);
 // The same conversions appended to `out`, for texts written piece by piece.
 void appendAsWin1252(std::string& out, std::string_view utf8);
 void appendAsLatin1(std::string& out, std::string_view utf8);
+// The UTF-8 form of a Windows-1252 text appended to `out`.
+void appendAsUtf8(std::string& out, std::string_view win1252);
+// The same in two steps, for a destination sized beforehand: the length of the UTF-8 form, then the
+// form written at `destino` (exactly that many bytes).
+size_t utf8LengthOfWin1252(std::string_view win1252);
+void writeWin1252AsUtf8(std::string_view win1252, char* destino);
 
 // Decodes one code point at `pos` and advances it; invalid sequences give the byte itself.
 char32_t nextCodePoint(std::string_view utf8, size_t& pos);

@@ -11,22 +11,21 @@ TTransacao::~TTransacao() {
 }
 
 void TTransacao::Inicia(db::Connection& conexao, db::Isolation isolacao) {
-    if (!conexao.inTransaction()) conexao.startTransaction(isolacao);
-    conexao_ = &conexao;
+    if (Ativa()) return;
+    escopo_.reset();
+    escopo_ = std::make_unique<db::TransactionScope>(conexao, isolacao);
 }
 
-bool TTransacao::Ativa() const { return conexao_ != nullptr && conexao_->inTransaction(); }
+bool TTransacao::Ativa() const { return escopo_ && escopo_->active(); }
 
 void TTransacao::Commit() {
-    db::Connection* conexao = conexao_;
-    conexao_ = nullptr;
-    if (conexao != nullptr && conexao->inTransaction()) conexao->commit();
+    const std::unique_ptr<db::TransactionScope> escopo = std::move(escopo_);
+    if (escopo) escopo->commit();
 }
 
 void TTransacao::Rollback() {
-    db::Connection* conexao = conexao_;
-    conexao_ = nullptr;
-    if (conexao != nullptr && conexao->inTransaction()) conexao->rollback();
+    const std::unique_ptr<db::TransactionScope> escopo = std::move(escopo_);
+    if (escopo) escopo->rollback();
 }
 
 } // namespace audesp

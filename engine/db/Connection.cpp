@@ -96,6 +96,8 @@ void Connection::rollback()
 
 bool Connection::inTransaction() const { return impl_ && impl_->session.inTransaction(); }
 
+std::uint64_t Connection::transactionSerial() const { return impl_ ? impl_->session.transactionSerial() : 0; }
+
 std::int64_t Connection::execute(std::string_view sql, const Params& params)
 {
     FbSession& s = impl().session;
@@ -270,31 +272,102 @@ const std::vector<ColumnInfo>& Statement::columns() const
     return impl_ ? impl_->statement.columns() : nenhuma;
 }
 
-// ---- TransactionScope
+// ---- SavepointGuard, TransactionScope
+
+namespace {
+
+[[noreturn]] void transacaoEncerrada()
+{
+    throw DbError(DbError::Category::Transaction,
+                  "A transação foi encerrada antes da confirmação; o que foi feito nela não foi gravado como um todo");
+}
+
+} // namespace
+
+SavepointGuard::SavepointGuard(Connection& conexao) : conexao_(conexao)
+{
+    transacao_ = conexao_.transactionSerial();
+    if (transacao_ == 0) throw DbError(DbError::Category::Usage, "Não há transação ativa para marcar um ponto de retorno");
+    nome_ = conexao_.impl().session.nextSavepointName();
+    conexao_.execute("SAVEPOINT " + nome_);
+}
+
+SavepointGuard::~SavepointGuard()
+{
+    try {
+        rollback();
+    } catch (...) {
+        // A destructor must not throw; the transaction's own end discards the savepoint anyway.
+    }
+}
+
+void SavepointGuard::release()
+{
+    if (!aberto_) return;
+    if (conexao_.transactionSerial() != transacao_) {
+        aberto_ = false;
+        transacaoEncerrada();
+    }
+    conexao_.execute("RELEASE SAVEPOINT " + nome_ + " ONLY");
+    aberto_ = false;
+}
+
+void SavepointGuard::rollback()
+{
+    if (!aberto_) return;
+    aberto_ = false;
+    if (conexao_.transactionSerial() != transacao_) return;
+    conexao_.execute("ROLLBACK TO SAVEPOINT " + nome_);
+    conexao_.execute("RELEASE SAVEPOINT " + nome_ + " ONLY");
+}
 
 TransactionScope::TransactionScope(Connection& conexao, Isolation isolacao) : conexao_(conexao)
 {
-    if (!conexao_.inTransaction()) {
+    if (conexao_.inTransaction()) {
+        ponto_ = std::make_unique<SavepointGuard>(conexao_);
+    } else {
         conexao_.startTransaction(isolacao);
         dono_ = true;
     }
+    transacao_ = conexao_.transactionSerial();
 }
 
 TransactionScope::~TransactionScope()
 {
-    if (!dono_) return;
     try {
-        conexao_.rollback();
+        rollback();
     } catch (...) {
         // A destructor must not throw; the attachment drops the transaction anyway.
     }
 }
 
+bool TransactionScope::active() const { return aberto_ && conexao_.transactionSerial() == transacao_; }
+
 void TransactionScope::commit()
 {
-    if (!dono_) return;
-    conexao_.commit();
-    dono_ = false;
+    if (!aberto_) return;
+    if (ponto_) {
+        aberto_ = false;
+        ponto_->release();
+        return;
+    }
+    if (conexao_.transactionSerial() != transacao_) {
+        aberto_ = false;
+        transacaoEncerrada();
+    }
+    conexao_.commit();  // a failed commit leaves the scope open: its end rolls back
+    aberto_ = false;
+}
+
+void TransactionScope::rollback()
+{
+    if (!aberto_) return;
+    aberto_ = false;
+    if (ponto_) {
+        ponto_->rollback();
+        return;
+    }
+    if (conexao_.transactionSerial() == transacao_) conexao_.rollback();
 }
 
 } // namespace audesp::db

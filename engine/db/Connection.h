@@ -86,6 +86,8 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // Tells the explicit transactions apart: a new number at each start, 0 while none is active.
+    std::uint64_t transactionSerial() const;
 
     // Runs a statement that returns no rows; the count of rows changed.
     std::int64_t execute(std::string_view sql, const Params& params = {});
@@ -136,8 +138,36 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Scope guard over the connection's explicit transaction: starts one when none is active and rolls
-// back what it started unless `commit` was called. An active transaction is joined, not nested.
+// Scope guard over a savepoint of the connection's explicit transaction: marks one when built;
+// `release` keeps what was done since, `rollback` (or leaving the scope without either) undoes what
+// was done since and drops the savepoint. The transaction itself goes on either way. Once the
+// transaction has ended under it, `rollback` does nothing and `release` throws DbError (Transaction).
+// Throws DbError (Usage) when no explicit transaction is active, and the server's DbError.
+class SavepointGuard {
+public:
+    explicit SavepointGuard(Connection& conexao);
+    ~SavepointGuard();
+    SavepointGuard(const SavepointGuard&) = delete;
+    SavepointGuard& operator=(const SavepointGuard&) = delete;
+    void release();
+    void rollback();
+
+private:
+    Connection& conexao_;
+    std::string nome_;
+    std::uint64_t transacao_ = 0;
+    bool aberto_ = true;
+};
+
+// Scope guard over the connection's explicit transaction, and the one rule by which a piece of work
+// takes part in a transaction (TTransacao follows it too):
+// - when no transaction is active it starts one and owns it: `commit` commits it, `rollback` (or
+//   leaving the scope without either) rolls it back;
+// - when one is active it joins it, not nested: its work goes into that transaction, behind a
+//   savepoint; `commit` leaves the transaction to whoever began it, `rollback` (or leaving the scope
+//   without either) undoes this scope's own work only, and the transaction goes on.
+// A scope whose transaction was ended by someone else meanwhile ends nothing else: `commit` throws
+// DbError (Transaction), since its work was not saved as one, and `rollback` does nothing.
 class TransactionScope {
 public:
     explicit TransactionScope(Connection& conexao, Isolation isolacao = Isolation::ReadCommitted);
@@ -145,11 +175,17 @@ public:
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
     void commit();
+    void rollback();
     bool owns() const { return dono_; }
+    // Neither committed nor rolled back, and its transaction still the connection's active one.
+    bool active() const;
 
 private:
     Connection& conexao_;
+    std::uint64_t transacao_ = 0;
+    std::unique_ptr<SavepointGuard> ponto_;  // when joined
     bool dono_ = false;
+    bool aberto_ = true;
 };
 
 } // namespace audesp::db

@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "common/GravacaoAtomica.h"
+#include "db/Cursor.h"
 #include "db/DataPacket.h"
 #include "db/FieldConvert.h"
 #include "db/Index.h"
 #include "db/IndexHash.h"
+#include "db/Restore.h"
+#include "db/UpdateResolver.h"
 
 namespace audesp::db {
 
@@ -23,63 +26,72 @@ const Value& nulo()
     return v;
 }
 
-// The variant alternative a field type is held in.
-std::size_t storedAlternative(FieldType t)
+int positionIn(const std::unordered_map<std::string, int>& porNome, std::string_view nome)
 {
-    switch (t) {
+    auto it = porNome.find(FieldConvert::upper(nome));
+    return it == porNome.end() ? -1 : it->second;
+}
+
+// Whether the value already is what the field stores (FieldConvert::toFieldType would give it back).
+inline bool storedForm(const Value& v, const FieldDef& d)
+{
+    if (isNull(v)) return true;
+    switch (d.type) {
     case FieldType::Text:
     case FieldType::FixedText:
-    case FieldType::Memo: return Value(std::string()).index();
-    case FieldType::Boolean: return Value(false).index();
-    case FieldType::Int16:
-    case FieldType::Int32:
-    case FieldType::Int64: return Value(std::int64_t()).index();
-    case FieldType::Float: return Value(0.0).index();
-    case FieldType::Decimal: return Value(Decimal()).index();
-    case FieldType::Date: return Value(Date()).index();
-    case FieldType::Time: return Value(Time()).index();
-    case FieldType::DateTime: return Value(DateTime()).index();
-    case FieldType::Blob: return Value(Bytes()).index();
+    case FieldType::Memo: {
+        const auto* s = std::get_if<std::string>(&v);
+        // A text of no more bytes than the size has no more characters either.
+        return s && (d.type == FieldType::Memo || d.size <= 0 || s->size() <= static_cast<std::size_t>(d.size));
     }
-    return 0;
+    case FieldType::Boolean: return std::holds_alternative<bool>(v);
+    case FieldType::Int16: {
+        const auto* n = std::get_if<std::int64_t>(&v);
+        return n && *n >= -32768 && *n <= 32767;
+    }
+    case FieldType::Int32: {
+        const auto* n = std::get_if<std::int64_t>(&v);
+        return n && *n >= INT32_MIN && *n <= INT32_MAX;
+    }
+    case FieldType::Int64: return std::holds_alternative<std::int64_t>(v);
+    case FieldType::Float: return std::holds_alternative<double>(v);
+    case FieldType::Decimal: {
+        const auto* x = std::get_if<Decimal>(&v);
+        if (!x) return false;
+        if (d.scale <= 0 || d.scale >= Decimal::Casas) return true;
+        // No decimals past the field's scale; amounts mostly fit 64 bits, where the test is cheap.
+        static constexpr std::int64_t potencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        const int casas = Decimal::Casas - d.scale;
+        const __int128 u = x->units();
+        if (u >= INT64_MIN && u <= INT64_MAX) return static_cast<std::int64_t>(u) % potencias[casas] == 0;
+        return u % potenciaDeDez(casas) == 0;
+    }
+    case FieldType::Date: return std::holds_alternative<Date>(v);
+    case FieldType::Time: return std::holds_alternative<Time>(v);
+    case FieldType::DateTime: return std::holds_alternative<DateTime>(v);
+    case FieldType::Blob: return std::holds_alternative<Bytes>(v);
+    }
+    return false;
 }
 
-bool validIdentifier(std::string_view s)
+// Query columns of one name (SELECT A.ID, B.ID): the second becomes ID_1, the next ID_2, skipping the
+// names the result already has, as the suite's platform names them.
+void renameRepeated(std::vector<FieldDef>& campos)
 {
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-    });
+    std::unordered_map<std::string, int> usados;
+    for (const auto& c : campos) usados.try_emplace(FieldConvert::upper(c.name), 0);
+    std::unordered_map<std::string, int> vistos;
+    for (auto& c : campos) {
+        if (vistos[FieldConvert::upper(c.name)]++ == 0) continue;
+        for (int n = 1;; ++n) {
+            std::string nome = c.name + "_" + std::to_string(n);
+            if (usados.try_emplace(FieldConvert::upper(nome), 0).second) {
+                c.name = std::move(nome);
+                break;
+            }
+        }
+    }
 }
-
-// ":P0", ":K1"... (built by appending: GCC 12 warns falsely on "P" + to_string here).
-std::string parameterName(char prefixo, std::size_t n)
-{
-    std::string r(1, prefixo);
-    r += std::to_string(n);
-    return r;
-}
-
-std::string keyOf(const std::vector<int>& campos)
-{
-    std::string k;
-    for (int c : campos) k += std::to_string(c) + ';';
-    return k;
-}
-
-// Restores a value on scope exit.
-template <class T>
-class Restore {
-public:
-    Restore(T& alvo, T novo) : alvo_(alvo), antigo_(alvo) { alvo_ = std::move(novo); }
-    ~Restore() { alvo_ = std::move(antigo_); }
-    Restore(const Restore&) = delete;
-    Restore& operator=(const Restore&) = delete;
-
-private:
-    T& alvo_;
-    T antigo_;
-};
 
 } // namespace
 
@@ -92,7 +104,7 @@ int DatasetRecord::fieldIndex(std::string_view nome) const
     return i;
 }
 
-const Value& DatasetRecord::value(int campo) const { return conjunto_.rowValue(linha_, campo); }
+Value DatasetRecord::value(int campo) const { return conjunto_.rowValue(linha_, campo); }
 std::string DatasetRecord::text(std::string_view nome) const { return FieldConvert::toText(value(nome)); }
 bool DatasetRecord::isNull(std::string_view nome) const { return db::isNull(value(nome)); }
 
@@ -126,24 +138,79 @@ void Dataset::checkBrowseMode()
     if (estado_ == DatasetState::Edit || estado_ == DatasetState::Insert) post();
 }
 
-void Dataset::buildFields(std::vector<FieldDef> dados)
+Dataset::Estrutura Dataset::planStructure(std::vector<FieldDef> dados) const
 {
-    std::vector<FieldDef> estrutura = std::move(dados);
+    Estrutura e;
+    e.campos = std::move(dados);
     for (const auto& d : defs_) {
-        const bool existe = std::any_of(estrutura.begin(), estrutura.end(),
-                                        [&](const FieldDef& e) { return FieldConvert::sameName(e.name, d.name); });
-        if (!existe && d.kind != FieldKind::Data) estrutura.push_back(d);
+        const bool existe = std::any_of(e.campos.begin(), e.campos.end(),
+                                        [&](const FieldDef& c) { return FieldConvert::sameName(c.name, d.name); });
+        if (!existe && d.kind != FieldKind::Data) e.campos.push_back(d);
     }
+    for (std::size_t i = 0; i < e.campos.size(); ++i)
+        if (!e.porNome.try_emplace(FieldConvert::upper(e.campos[i].name), static_cast<int>(i)).second)
+            throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + e.campos[i].name + "' está repetido");
+    return e;
+}
+
+std::pair<std::string, std::string> Dataset::orderLists() const
+{
+    if (indiceNome_.empty()) return {indiceCampos_, {}};
+    auto it = std::find_if(indices_.begin(), indices_.end(),
+                           [&](const IndexDef& d) { return FieldConvert::sameName(d.name, indiceNome_); });
+    if (it == indices_.end())
+        throw DbError(DbError::Category::Usage, nome_ + ": índice '" + indiceNome_ + "' não encontrado");
+    return {it->fields, it->descFields};
+}
+
+Dataset::Ordem Dataset::orderIn(const std::vector<FieldDef>& estrutura,
+                                const std::unordered_map<std::string, int>& porNome) const
+{
+    const auto [campos, desc] = orderLists();
+    auto resolve = [&](std::string_view lista) {
+        std::vector<int> r;
+        for (const auto& n : FieldConvert::splitFieldList(lista)) {
+            const int i = positionIn(porNome, n);
+            if (i < 0) throwFieldNotFound(n);
+            r.push_back(i);
+        }
+        return r;
+    };
+    Ordem o;
+    o.campos = resolve(campos);
+    if (o.campos.size() > MaxCamposIndice)
+        throw DbError(DbError::Category::Usage, nome_ + ": um índice aceita no máximo 16 campos");
+    for (int c : o.campos) {
+        const FieldDef& d = estrutura[static_cast<std::size_t>(c)];
+        if (!d.stored() || d.type == FieldType::Memo || d.type == FieldType::Blob)
+            throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser usado em um índice");
+    }
+    const auto descendentes = resolve(desc);
+    for (int c : o.campos)
+        o.descendentes.push_back(std::find(descendentes.begin(), descendentes.end(), c) != descendentes.end());
+    return o;
+}
+
+void Dataset::checkFits(const Estrutura& e) const
+{
+    if (!filtroTexto_.empty()) {
+        std::vector<std::string> nomes;
+        Filter::parse(filtroTexto_, &nomes);
+        for (const auto& n : nomes)
+            if (positionIn(e.porNome, n) < 0) throwFieldNotFound(n);
+    }
+    orderIn(e.campos, e.porNome);
+}
+
+void Dataset::installStructure(Estrutura e)
+{
     std::unordered_map<std::string, std::unique_ptr<Field>> antigos;
     for (auto& f : campos_) antigos[FieldConvert::upper(f->name())] = std::move(f);
     campos_.clear();
-    porNome_.clear();
-    estrutura_ = std::move(estrutura);
+    estrutura_ = std::move(e.campos);
+    porNome_ = std::move(e.porNome);
     for (std::size_t i = 0; i < estrutura_.size(); ++i) {
-        const std::string chave = FieldConvert::upper(estrutura_[i].name);
-        if (porNome_.count(chave))
-            throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + estrutura_[i].name + "' está repetido");
-        auto it = antigos.find(chave);
+        auto it = antigos.find(FieldConvert::upper(estrutura_[i].name));
         std::unique_ptr<Field> f;
         if (it != antigos.end()) {
             f = std::move(it->second);
@@ -151,7 +218,6 @@ void Dataset::buildFields(std::vector<FieldDef> dados)
             f->indice_ = static_cast<int>(i);
         } else
             f = std::make_unique<Field>(*this, static_cast<int>(i));
-        porNome_[chave] = static_cast<int>(i);
         campos_.push_back(std::move(f));
     }
     for (auto& [n, f] : antigos) aposentados_.push_back(std::move(f));
@@ -160,9 +226,10 @@ void Dataset::buildFields(std::vector<FieldDef> dados)
 
 void Dataset::resetRows()
 {
-    linhas_.clear();
+    linhas_.reset(estrutura_.size());
     ordem_.clear();
     alteracoes_.clear();
+    pendentes_ = 0;
     proximoOrdinal_ = 0;
     atual_ = SemLinha;
     buffer_.clear();
@@ -172,30 +239,26 @@ void Dataset::resetRows()
 void Dataset::dropCaches()
 {
     hashes_.clear();
+    hashRecente_ = nullptr;
     visaoValida_ = false;
     ++versaoVisao_;
     ++versaoDados_;
     calcFonte_ = SemLinha;
 }
 
-void Dataset::openWithRows(std::vector<DatasetRow> linhas)
+void Dataset::openWithRows(RowStore linhas)
 {
     resetRows();
     linhas_ = std::move(linhas);
     ordem_.reserve(linhas_.size());
     for (std::size_t i = 0; i < linhas_.size(); ++i) {
         proximoOrdinal_ += PassoOrdinal;
-        linhas_[i].ordinal = proximoOrdinal_;
+        linhas_.meta(static_cast<RowId>(i)).ordinal = proximoOrdinal_;
         ordem_.push_back(static_cast<RowId>(i));
     }
     estado_ = DatasetState::Browse;
     try {
-        if (!filtroTexto_.empty()) {
-            std::vector<std::string> nomes;
-            filtro_ = Filter::parse(filtroTexto_, &nomes);
-            for (const auto& n : nomes)
-                if (fieldIndex(n) < 0) throwFieldNotFound(n);
-        }
+        if (!filtroTexto_.empty()) filtro_ = Filter::parse(filtroTexto_);
         rebuildActiveIndex();
     } catch (...) {
         estado_ = DatasetState::Inactive;
@@ -215,9 +278,12 @@ void Dataset::openWithRows(std::vector<DatasetRow> linhas)
 
 void Dataset::createDataSet()
 {
+    Estrutura e = planStructure(defs_);
+    checkFits(e);
     close();
-    buildFields(defs_);
-    openWithRows({});
+    const std::size_t colunas = e.campos.size();
+    installStructure(std::move(e));
+    openWithRows(RowStore(colunas));
     if (afterOpen) afterOpen(*this);
 }
 
@@ -236,17 +302,11 @@ void Dataset::doBeforeOpen()
     if (beforeOpen) beforeOpen(*this);
 }
 
-void Dataset::open()
+std::vector<FieldDef> Dataset::queryFields(const std::vector<ColumnInfo>& colunas) const
 {
-    if (active()) return;
-    doBeforeOpen();
-    if (comando_.empty())
-        throw DbError(DbError::Category::Usage, nome_ + ": não há comando nem dados para abrir o conjunto de dados");
-    if (!conexao_) throw DbError(DbError::Category::Usage, nome_ + ": conjunto de dados sem conexão");
-    QueryResult r = conexao_->query(comando_, params_);
     std::vector<FieldDef> dados;
-    dados.reserve(r.columns.size());
-    for (const auto& c : r.columns) {
+    dados.reserve(colunas.size());
+    for (const auto& c : colunas) {
         FieldDef d;
         d.name = c.name;
         d.type = c.type;
@@ -255,33 +315,42 @@ void Dataset::open()
         d.scale = c.scale;
         // A NOT NULL column is left to the database (it may have a default or a trigger).
         d.nullable = c.nullable;
-        const bool coluna = !c.field.empty() && !c.relation.empty();
-        if (coluna) {
+        if (!c.field.empty() && !c.relation.empty()) {
             d.origin = c.field;
             d.relation = c.relation;
         }
+        dados.push_back(std::move(d));
+    }
+    renameRepeated(dados);
+    for (auto& d : dados) {
+        // Expression columns and columns of other tables are never sent back.
+        const bool coluna = !d.relation.empty();
         d.flags.update = coluna;
         for (const auto& u : defs_)
-            if (u.kind == FieldKind::Data && FieldConvert::sameName(u.name, c.name)) {
+            if (u.kind == FieldKind::Data && FieldConvert::sameName(u.name, d.name)) {
                 d.flags = u.flags;
                 if (!coluna) d.flags.update = false;
                 d.readOnly = u.readOnly;
                 d.required = u.required;
             }
-        dados.push_back(std::move(d));
     }
-    buildFields(std::move(dados));
-    std::vector<DatasetRow> linhas(r.rows.size());
-    for (std::size_t i = 0; i < r.rows.size(); ++i) {
-        auto& origem = r.rows[i];
-        origem.resize(estrutura_.size());
-        for (std::size_t c = 0; c < r.columns.size(); ++c) {
-            Value& v = origem[c];
-            if (!isNull(v) && v.index() != storedAlternative(estrutura_[c].type))
-                v = FieldConvert::toFieldType(v, estrutura_[c]);
-        }
-        linhas[i].values = std::move(origem);
-    }
+    return dados;
+}
+
+void Dataset::open()
+{
+    if (active()) return;
+    doBeforeOpen();
+    if (comando_.empty())
+        throw DbError(DbError::Category::Usage, nome_ + ": não há comando nem dados para abrir o conjunto de dados");
+    if (!conexao_) throw DbError(DbError::Category::Usage, nome_ + ": conjunto de dados sem conexão");
+    // The rows are built inside the fetch, into a store of their own until the result is whole.
+    Cursor cursor(*conexao_, comando_, params_);
+    Estrutura e = planStructure(queryFields(cursor.columns()));
+    checkFits(e);
+    RowStore linhas(e.campos.size());
+    while (cursor.next()) cursor.copyInto(linhas, linhas.append());
+    installStructure(std::move(e));
     openWithRows(std::move(linhas));
     if (afterOpen) afterOpen(*this);
     fireScroll();
@@ -313,11 +382,7 @@ void Dataset::refresh()
 
 // --- fields ---
 
-int Dataset::fieldIndex(std::string_view nome) const
-{
-    auto it = porNome_.find(FieldConvert::upper(nome));
-    return it == porNome_.end() ? -1 : it->second;
-}
+int Dataset::fieldIndex(std::string_view nome) const { return positionIn(porNome_, nome); }
 
 Field* Dataset::findField(std::string_view nome)
 {
@@ -345,59 +410,58 @@ const Field& Dataset::field(std::string_view nome) const
     return *f;
 }
 
-const Value& Dataset::rowValue(RowId linha, int campo) const
+Value Dataset::rowValue(RowId linha, int campo) const
 {
     const FieldDef& d = estrutura_[static_cast<std::size_t>(campo)];
     if (!d.stored()) return calculated(linha, campo);
-    if (linha == Buffer) return buffer_[static_cast<std::size_t>(campo)];
-    if (linha == SemLinha) return nulo();
-    return linhas_[linha].values[static_cast<std::size_t>(campo)];
+    if (linha == Buffer) return buffer_[static_cast<std::size_t>(campo)].toValue();
+    if (linha == SemLinha) return {};
+    return linhas_.value(linha, campo);
 }
 
-const Value& Dataset::activeValue(int campo) const
+Value Dataset::activeValue(int campo) const
 {
     switch (estado_) {
-    case DatasetState::Inactive: return nulo();
+    case DatasetState::Inactive: return {};
     case DatasetState::Edit:
     case DatasetState::Insert: return rowValue(Buffer, campo);
     case DatasetState::CalcFields: return rowValue(linhaCalculo_, campo);
     case DatasetState::Apply: return rowValue(linhaAplicada_, campo);
     case DatasetState::Browse: break;
     }
-    syncCursor();
-    return rowValue(atual_, campo);
+    return rowValue(currentRow(), campo);
 }
 
-const Value& Dataset::activeOldValue(int campo) const
+Value Dataset::activeOldValue(int campo) const
 {
     RowId r = atual_;
-    if (estado_ == DatasetState::Insert) return nulo();
+    if (estado_ == DatasetState::Insert) return {};
     if (estado_ == DatasetState::Apply) r = linhaAplicada_;
-    if (estado_ == DatasetState::Inactive || r == SemLinha || r == Buffer) return nulo();
-    if (estado_ == DatasetState::Browse) syncCursor(), r = atual_;
-    if (r == SemLinha) return nulo();
-    const auto& linha = linhas_[r];
-    if (linha.status == RowStatus::Inserted) return nulo();
-    if (!linha.original.empty()) return linha.original[static_cast<std::size_t>(campo)];
-    return linha.values[static_cast<std::size_t>(campo)];
+    if (estado_ == DatasetState::Inactive || r == SemLinha || r == Buffer) return {};
+    if (estado_ == DatasetState::Browse) r = currentRow();
+    if (r == SemLinha) return {};
+    if (linhas_.meta(r).status == RowStatus::Inserted) return {};
+    if (linhas_.hasOriginal(r)) return linhas_.originalCell(r, campo).toValue();
+    return linhas_.value(r, campo);
 }
 
 void Dataset::setActiveValue(int campo, const Value& valor)
 {
     const FieldDef& d = estrutura_[static_cast<std::size_t>(campo)];
     const std::size_t i = static_cast<std::size_t>(campo);
+    const bool pronto = storedForm(valor, d);
     if (estado_ == DatasetState::CalcFields) {
         if (d.kind != FieldKind::Calculated)
             throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado no cálculo");
-        calcValores_[i] = FieldConvert::toFieldType(valor, d);
+        calcValores_[i] = pronto ? valor : FieldConvert::toFieldType(valor, d);
         return;
     }
     if (!d.stored())
         throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado");
     if (estado_ == DatasetState::Apply) {
-        Value novo = FieldConvert::toFieldType(valor, d);
+        const Value novo = pronto ? valor : FieldConvert::toFieldType(valor, d);
         indexRemove(linhaAplicada_);
-        linhas_[linhaAplicada_].values[i] = std::move(novo);
+        linhas_.set(linhaAplicada_, campo, novo);
         indexAdd(linhaAplicada_);
         ++versaoDados_;
         return;
@@ -406,9 +470,49 @@ void Dataset::setActiveValue(int campo, const Value& valor)
         throw DbError(DbError::Category::Usage, nome_ + ": o conjunto de dados não está em modo de edição ou inserção");
     if (d.readOnly)
         throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado");
-    buffer_[i] = FieldConvert::toFieldType(valor, d);
+    writeBuffer(i, pronto ? bufferCell(i, valor) : bufferCell(i, FieldConvert::toFieldType(valor, d)));
+}
+
+void Dataset::setActiveText(int campo, std::string_view texto)
+{
+    const std::size_t i = static_cast<std::size_t>(campo);
+    const FieldDef& d = estrutura_[i];
+    // A text field in an edited record takes a text that fits as it comes.
+    const bool cabe = FieldConvert::isTextType(d.type) &&
+                      (d.type == FieldType::Memo || d.size <= 0 || texto.size() <= static_cast<std::size_t>(d.size));
+    if (cabe && d.kind == FieldKind::Data && !d.readOnly &&
+        (estado_ == DatasetState::Edit || estado_ == DatasetState::Insert)) {
+        writeBuffer(i, bufferBytesCell(i, Cell::Tag::Text, texto));
+        return;
+    }
+    setActiveValue(campo, std::string(texto));
+}
+
+void Dataset::writeBuffer(std::size_t campo, Cell celula)
+{
+    buffer_[campo] = celula;
     modificado_ = true;
     ++versaoDados_;
+}
+
+Cell Dataset::bufferBytesCell(std::size_t campo, Cell::Tag tipo, std::string_view bytes)
+{
+    if (tipo == Cell::Tag::Text && bytes.size() <= Cell::MaxInline) return Cell::shortText(bytes);
+    std::string& guarda = bufferBytes_[campo];
+    guarda.assign(bytes);
+    return Cell::external(tipo, guarda.data(), static_cast<std::uint32_t>(guarda.size()));
+}
+
+Cell Dataset::bufferCell(std::size_t campo, const Value& v)
+{
+    if (const auto* t = std::get_if<std::string>(&v)) return bufferBytesCell(campo, Cell::Tag::Text, *t);
+    if (const auto* b = std::get_if<Bytes>(&v)) return bufferBytesCell(campo, Cell::Tag::Bytes, b->data);
+    if (const auto* d = std::get_if<Decimal>(&v); d && !Cell::fitsDecimal(d->units())) {
+        const __int128 u = d->units();
+        return bufferBytesCell(campo, Cell::Tag::WideDecimal,
+                               std::string_view(reinterpret_cast<const char*>(&u), sizeof u));
+    }
+    return RowStore::scalarCell(v);
 }
 
 const Value& Dataset::calculated(RowId fonte, int campo) const
@@ -490,7 +594,7 @@ const std::vector<RowId>& Dataset::view() const
 int Dataset::compareInView(RowId a, RowId b) const
 {
     if (indiceAtivo_) return indiceAtivo_->compareRows(a, b);
-    const auto oa = linhas_[a].ordinal, ob = linhas_[b].ordinal;
+    const auto oa = linhas_.meta(a).ordinal, ob = linhas_.meta(b).ordinal;
     return oa < ob ? -1 : (oa > ob ? 1 : 0);
 }
 
@@ -502,6 +606,12 @@ std::size_t Dataset::positionOf(RowId r) const
         v.begin());
 }
 
+RowId Dataset::currentRow() const
+{
+    if (linhaVersao_ != versaoVisao_) syncCursor();
+    return atual_;
+}
+
 void Dataset::syncCursor() const
 {
     if (posVersao_ == versaoVisao_) return;
@@ -509,7 +619,7 @@ void Dataset::syncCursor() const
     if (v.empty()) {
         atual_ = SemLinha;
         pos_ = 0;
-    } else if (atual_ == SemLinha || !linhas_[atual_].live) {
+    } else if (atual_ == SemLinha || !linhas_.meta(atual_).live) {
         pos_ = std::min(pos_, v.size() - 1);
         atual_ = v[pos_];
     } else {
@@ -517,7 +627,7 @@ void Dataset::syncCursor() const
         if (pos_ >= v.size()) pos_ = v.size() - 1;
         atual_ = v[pos_];
     }
-    posVersao_ = versaoVisao_;
+    posVersao_ = linhaVersao_ = versaoVisao_;
 }
 
 void Dataset::placeCursor(std::size_t pos)
@@ -530,12 +640,14 @@ void Dataset::placeCursor(std::size_t pos)
         pos_ = std::min(pos, v.size() - 1);
         atual_ = v[pos_];
     }
-    posVersao_ = versaoVisao_;
+    posVersao_ = linhaVersao_ = versaoVisao_;
 }
 
 void Dataset::moveTo(RowId r)
 {
+    // A row a search found is visible: reading it needs no position, which is worked out when asked.
     atual_ = r;
+    linhaVersao_ = versaoVisao_;
     posVersao_ = 0;
     eof_ = bof_ = false;
     fireScroll();
@@ -613,11 +725,11 @@ bool Dataset::moveBy(int n)
     return true;
 }
 
-const Value& Dataset::valueAt(int posicao, int campo) const
+Value Dataset::valueAt(int posicao, int campo) const
 {
-    if (!active() || posicao < 0 || campo < 0 || campo >= fieldCount()) return nulo();
+    if (!active() || posicao < 0 || campo < 0 || campo >= fieldCount()) return {};
     const auto& v = view();
-    if (static_cast<std::size_t>(posicao) >= v.size()) return nulo();
+    if (static_cast<std::size_t>(posicao) >= v.size()) return {};
     return rowValue(v[static_cast<std::size_t>(posicao)], campo);
 }
 
@@ -663,7 +775,8 @@ void Dataset::append()
     } catch (const DatasetAbort&) {
         return;
     }
-    buffer_.assign(estrutura_.size(), Value{});
+    buffer_.assign(estrutura_.size(), Cell::null());
+    bufferBytes_.resize(estrutura_.size());
     estado_ = DatasetState::Insert;
     inserindoNoFim_ = true;
     ++versaoDados_;
@@ -681,18 +794,14 @@ void Dataset::append()
 void Dataset::insert()
 {
     append();
-    if (estado_ == DatasetState::Insert) {
-        syncCursor();
-        inserindoNoFim_ = atual_ == SemLinha;
-    }
+    if (estado_ == DatasetState::Insert) inserindoNoFim_ = currentRow() == SemLinha;
 }
 
 void Dataset::edit()
 {
     checkActive();
     if (estado_ == DatasetState::Edit || estado_ == DatasetState::Insert) return;
-    syncCursor();
-    if (atual_ == SemLinha) {
+    if (currentRow() == SemLinha) {
         append();
         return;
     }
@@ -701,7 +810,10 @@ void Dataset::edit()
     } catch (const DatasetAbort&) {
         return;
     }
-    buffer_ = linhas_[atual_].values;
+    // The buffer starts as the row's own cells (their bytes stay put in the arena while editing).
+    buffer_.resize(estrutura_.size());
+    bufferBytes_.resize(estrutura_.size());
+    for (std::size_t i = 0; i < buffer_.size(); ++i) buffer_[i] = linhas_.cell(atual_, static_cast<int>(i));
     estado_ = DatasetState::Edit;
     modificado_ = false;
     ++versaoDados_;
@@ -711,61 +823,60 @@ void Dataset::checkRequired() const
 {
     for (std::size_t i = 0; i < estrutura_.size(); ++i) {
         const FieldDef& d = estrutura_[i];
-        if (d.required && d.kind == FieldKind::Data && isNull(buffer_[i]))
+        if (d.required && d.kind == FieldKind::Data && buffer_[i].isNull())
             throw DbError(DbError::Category::Usage, "Campo '" + d.name + "' deve ter um valor");
     }
 }
 
 std::int64_t Dataset::ordinalBefore(RowId antes)
 {
-    auto ordinalEm = [this](std::size_t p) { return linhas_[ordem_[p]].ordinal; };
-    auto achaPos = [this](std::int64_t ord) {
+    auto ordinalDe = [this](RowId r) { return linhas_.meta(r).ordinal; };
+    auto achaPos = [&](std::int64_t ord) {
         return static_cast<std::size_t>(std::lower_bound(ordem_.begin(), ordem_.end(), ord,
-                                                         [this](RowId r, std::int64_t o) { return linhas_[r].ordinal < o; }) -
+                                                         [&](RowId r, std::int64_t o) { return ordinalDe(r) < o; }) -
                                         ordem_.begin());
     };
-    std::size_t p = achaPos(linhas_[antes].ordinal);
-    std::int64_t depois = linhas_[antes].ordinal;
-    std::int64_t anterior = p > 0 ? ordinalEm(p - 1) : depois - 2 * PassoOrdinal;
+    std::size_t p = achaPos(ordinalDe(antes));
+    std::int64_t depois = ordinalDe(antes);
+    std::int64_t anterior = p > 0 ? ordinalDe(ordem_[p - 1]) : depois - 2 * PassoOrdinal;
     if (depois - anterior < 2) {
         // No room left between the two: number every row anew, keeping the order.
         std::vector<RowId> todas(linhas_.size());
         for (std::size_t i = 0; i < todas.size(); ++i) todas[i] = static_cast<RowId>(i);
-        std::stable_sort(todas.begin(), todas.end(),
-                         [this](RowId a, RowId b) { return linhas_[a].ordinal < linhas_[b].ordinal; });
+        std::stable_sort(todas.begin(), todas.end(), [&](RowId a, RowId b) { return ordinalDe(a) < ordinalDe(b); });
         std::int64_t n = 0;
-        for (RowId r : todas) linhas_[r].ordinal = (n += PassoOrdinal);
+        for (RowId r : todas) linhas_.meta(r).ordinal = (n += PassoOrdinal);
         proximoOrdinal_ = n;
-        p = achaPos(linhas_[antes].ordinal);
-        depois = linhas_[antes].ordinal;
-        anterior = p > 0 ? ordinalEm(p - 1) : depois - 2 * PassoOrdinal;
+        p = achaPos(ordinalDe(antes));
+        depois = ordinalDe(antes);
+        anterior = p > 0 ? ordinalDe(ordem_[p - 1]) : depois - 2 * PassoOrdinal;
     }
     return anterior + (depois - anterior) / 2;
 }
 
 void Dataset::insertIntoOrder(RowId r)
 {
-    const auto ord = linhas_[r].ordinal;
-    if (ordem_.empty() || linhas_[ordem_.back()].ordinal < ord) {
+    const auto ord = linhas_.meta(r).ordinal;
+    if (ordem_.empty() || linhas_.meta(ordem_.back()).ordinal < ord) {
         ordem_.push_back(r);
         return;
     }
     auto it = std::lower_bound(ordem_.begin(), ordem_.end(), ord,
-                               [this](RowId x, std::int64_t o) { return linhas_[x].ordinal < o; });
+                               [this](RowId x, std::int64_t o) { return linhas_.meta(x).ordinal < o; });
     ordem_.insert(it, r);
 }
 
 void Dataset::eraseFromOrder(RowId r)
 {
-    auto it = std::lower_bound(ordem_.begin(), ordem_.end(), linhas_[r].ordinal,
-                               [this](RowId x, std::int64_t o) { return linhas_[x].ordinal < o; });
+    auto it = std::lower_bound(ordem_.begin(), ordem_.end(), linhas_.meta(r).ordinal,
+                               [this](RowId x, std::int64_t o) { return linhas_.meta(x).ordinal < o; });
     if (it != ordem_.end() && *it == r) ordem_.erase(it);
 }
 
 void Dataset::indexAdd(RowId r)
 {
     if (indiceAtivo_) indiceAtivo_->add(r);
-    for (auto& [k, h] : hashes_) h->add(r);
+    for (auto& h : hashes_) h->add(r);
     ++versaoVisao_;
     if (visaoValida_ && hasViewFilter()) {
         if (visible(r)) {
@@ -784,47 +895,61 @@ void Dataset::indexRemove(RowId r)
         if (it != visao_.end() && *it == r) visao_.erase(it);
     }
     if (indiceAtivo_) indiceAtivo_->remove(r);
-    for (auto& [k, h] : hashes_) h->remove(r);
+    for (auto& h : hashes_) h->remove(r);
     ++versaoVisao_;
 }
 
 void Dataset::rebuildAllIndexes()
 {
     if (indiceAtivo_) indiceAtivo_->rebuild(ordem_);
-    for (auto& [k, h] : hashes_) h->rebuild(ordem_);
+    for (auto& h : hashes_) h->rebuild(ordem_);
     visaoValida_ = false;
     ++versaoVisao_;
 }
 
 void Dataset::markChanged(RowId r)
 {
-    auto& l = linhas_[r];
-    if (l.changeSeq != 0) return;
-    l.changeSeq = proximaAlteracao_++;
-    alteracoes_[l.changeSeq] = r;
+    if (linhas_.meta(r).changeSeq != 0) return;
+    if (alteracoes_.size() >= 64 && 2 * pendentes_ < alteracoes_.size()) {
+        // Mostly holes: squeeze them out, keeping the order.
+        std::erase(alteracoes_, SemLinha);
+        for (std::size_t i = 0; i < alteracoes_.size(); ++i)
+            linhas_.meta(alteracoes_[i]).changeSeq = static_cast<std::uint32_t>(i + 1);
+    }
+    alteracoes_.push_back(r);
+    linhas_.meta(r).changeSeq = static_cast<std::uint32_t>(alteracoes_.size());
+    ++pendentes_;
 }
 
 void Dataset::unmarkChanged(RowId r)
 {
-    auto& l = linhas_[r];
-    if (l.changeSeq == 0) return;
-    alteracoes_.erase(l.changeSeq);
-    l.changeSeq = 0;
+    RowMeta& m = linhas_.meta(r);
+    if (m.changeSeq == 0) return;
+    alteracoes_[m.changeSeq - 1] = SemLinha;
+    m.changeSeq = 0;
+    if (--pendentes_ == 0) alteracoes_.clear();
+}
+
+std::vector<RowId> Dataset::pendingRows() const
+{
+    std::vector<RowId> r;
+    r.reserve(pendentes_);
+    for (RowId x : alteracoes_)
+        if (x != SemLinha) r.push_back(x);
+    return r;
 }
 
 void Dataset::doPost()
 {
     if (estado_ == DatasetState::Insert) {
-        const RowId r = static_cast<RowId>(linhas_.size());
-        DatasetRow linha;
-        linha.values = std::move(buffer_);
-        linha.status = RowStatus::Inserted;
-        if (!inserindoNoFim_) syncCursor();
-        if (inserindoNoFim_ || atual_ == SemLinha)
-            linha.ordinal = (proximoOrdinal_ += PassoOrdinal);
+        const RowId r = linhas_.append();
+        for (std::size_t i = 0; i < buffer_.size(); ++i)
+            if (estrutura_[i].stored()) linhas_.setCell(r, static_cast<int>(i), linhas_.persist(buffer_[i]));
+        linhas_.meta(r).status = RowStatus::Inserted;
+        if (inserindoNoFim_ || currentRow() == SemLinha)
+            linhas_.meta(r).ordinal = (proximoOrdinal_ += PassoOrdinal);
         else
-            linha.ordinal = ordinalBefore(atual_);
-        linhas_.push_back(std::move(linha));
+            linhas_.meta(r).ordinal = ordinalBefore(atual_);
         insertIntoOrder(r);
         indexAdd(r);
         markChanged(r);
@@ -832,31 +957,29 @@ void Dataset::doPost()
         posVersao_ = 0;
     } else {
         const RowId r = atual_;
-        auto& linha = linhas_[r];
         std::vector<int> mudados;
         for (std::size_t i = 0; i < buffer_.size(); ++i)
-            if (estrutura_[i].stored() && FieldConvert::compare(linha.values[i], buffer_[i]) != 0)
+            if (estrutura_[i].stored() && compareCells(linhas_.cell(r, static_cast<int>(i)), buffer_[i]) != 0)
                 mudados.push_back(static_cast<int>(i));
         if (!mudados.empty()) {
             const bool visivelAntes = !hasViewFilter() || visible(r);
             const bool chaveMuda = std::any_of(mudados.begin(), mudados.end(), [this](int c) {
                 if (indiceAtivo_ && indiceAtivo_->usesField(c)) return true;
-                for (auto& [k, h] : hashes_)
-                    if (h->usesField(c)) return true;
-                return false;
+                return std::any_of(hashes_.begin(), hashes_.end(), [c](const auto& h) { return h->usesField(c); });
             });
             if (chaveMuda) indexRemove(r);
-            if (linha.status == RowStatus::Unmodified) {
-                linha.original = linha.values;
-                linha.status = RowStatus::Modified;
+            if (linhas_.meta(r).status == RowStatus::Unmodified) {
+                linhas_.keepOriginal(r);
+                linhas_.meta(r).status = RowStatus::Modified;
             }
-            linha.values = std::move(buffer_);
+            for (int c : mudados) linhas_.setCell(r, c, linhas_.persist(buffer_[static_cast<std::size_t>(c)]));
             markChanged(r);
             if (chaveMuda) indexAdd(r);
             else if (hasViewFilter() && visible(r) != visivelAntes) {
                 visaoValida_ = false;
                 ++versaoVisao_;
             }
+            linhas_.compactIfWasteful();
         }
     }
     const bool inserida = estado_ == DatasetState::Insert;
@@ -929,15 +1052,15 @@ void Dataset::remove()
     const std::size_t p = pos_;
     indexRemove(r);
     eraseFromOrder(r);
-    auto& linha = linhas_[r];
+    RowMeta& linha = linhas_.meta(r);
     linha.live = false;
     if (linha.status == RowStatus::Inserted) {
         unmarkChanged(r);
-        linha.status = RowStatus::Unmodified;
-        linha.values.clear();
+        linhas_.meta(r).status = RowStatus::Unmodified;
+        linhas_.clear(r);
     } else {
-        if (linha.status == RowStatus::Unmodified) linha.original = linha.values;
-        linha.status = RowStatus::Deleted;
+        if (linha.status == RowStatus::Unmodified) linhas_.keepOriginal(r);
+        linhas_.meta(r).status = RowStatus::Deleted;
         markChanged(r);
     }
     ++versaoDados_;
@@ -952,8 +1075,8 @@ void Dataset::remove()
 RowStatus Dataset::updateStatus() const
 {
     if (estado_ == DatasetState::Insert) return RowStatus::Inserted;
-    syncCursor();
-    return atual_ == SemLinha ? RowStatus::Unmodified : linhas_[atual_].status;
+    const RowId r = currentRow();
+    return r == SemLinha ? RowStatus::Unmodified : linhas_.meta(r).status;
 }
 
 // --- order ---
@@ -969,46 +1092,24 @@ std::vector<int> Dataset::resolveFields(std::string_view lista) const
     return campos;
 }
 
-const std::vector<int>& Dataset::resolveFieldsCached(std::string_view lista) const
+const std::vector<int>& Dataset::resolveFieldsAnew(std::string_view lista) const
 {
-    if (buscaVersao_ != versaoEstrutura_ || buscaLista_ != lista) {
-        buscaCampos_ = resolveFields(lista);
-        buscaLista_ = std::string(lista);
-        buscaVersao_ = versaoEstrutura_;
-    }
+    buscaCampos_ = resolveFields(lista);
+    buscaLista_ = std::string(lista);
+    buscaVersao_ = versaoEstrutura_;
     return buscaCampos_;
 }
 
 void Dataset::rebuildActiveIndex()
 {
     indiceAtivo_.reset();
-    std::string campos, desc;
-    if (!indiceNome_.empty()) {
-        auto it = std::find_if(indices_.begin(), indices_.end(),
-                               [&](const IndexDef& d) { return FieldConvert::sameName(d.name, indiceNome_); });
-        if (it == indices_.end())
-            throw DbError(DbError::Category::Usage, nome_ + ": índice '" + indiceNome_ + "' não encontrado");
-        campos = it->fields;
-        desc = it->descFields;
-    } else
-        campos = indiceCampos_;
-    if (campos.empty() || !active()) {
+    if (FieldConvert::splitFieldList(orderLists().first).empty() || !active()) {
         visaoValida_ = false;
         ++versaoVisao_;
         return;
     }
-    const auto lista = resolveFields(campos);
-    if (lista.size() > MaxCamposIndice)
-        throw DbError(DbError::Category::Usage, nome_ + ": um índice aceita no máximo 16 campos");
-    for (int c : lista) {
-        const FieldDef& d = estrutura_[static_cast<std::size_t>(c)];
-        if (!d.stored() || d.type == FieldType::Memo || d.type == FieldType::Blob)
-            throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser usado em um índice");
-    }
-    const auto descendentes = resolveFields(desc);
-    std::vector<bool> flags;
-    for (int c : lista) flags.push_back(std::find(descendentes.begin(), descendentes.end(), c) != descendentes.end());
-    auto indice = std::make_unique<Index>(lista, flags, linhas_);
+    Ordem o = orderIn(estrutura_, porNome_);
+    auto indice = std::make_unique<Index>(std::move(o.campos), std::move(o.descendentes), linhas_);
     indice->rebuild(ordem_);
     indiceAtivo_ = std::move(indice);
     visaoValida_ = false;
@@ -1061,7 +1162,7 @@ void Dataset::trocaIndice(std::string campos, std::string nome)
 
 // --- search ---
 
-std::vector<Value> Dataset::convertKey(const std::vector<int>& campos, std::span<const Value> valores, bool& ok) const
+std::vector<Value> Dataset::convertKey(std::span<const int> campos, std::span<const Value> valores, bool& ok) const
 {
     std::vector<Value> chave;
     ok = true;
@@ -1076,28 +1177,60 @@ std::vector<Value> Dataset::convertKey(const std::vector<int>& campos, std::span
     return chave;
 }
 
-IndexHash& Dataset::hashFor(const std::vector<int>& campos) const
+bool Dataset::searchKey(std::span<const int> campos, std::span<const Value> valores, std::vector<Value>& convertidos,
+                        std::span<const Value>& chave) const
 {
-    auto& h = hashes_[keyOf(campos)];
-    if (!h) {
-        h = std::make_unique<IndexHash>(campos, linhas_);
-        h->rebuild(ordem_);
+    const std::size_t n = std::min(campos.size(), valores.size());
+    bool prontos = true;
+    for (std::size_t i = 0; i < n && prontos; ++i)
+        prontos = storedForm(valores[i], estrutura_[static_cast<std::size_t>(campos[i])]);
+    if (prontos) {
+        chave = valores.first(n);
+        return true;
     }
-    return *h;
+    bool ok = false;
+    convertidos = convertKey(campos, valores, ok);
+    chave = convertidos;
+    return ok;
 }
 
-std::optional<RowId> Dataset::findRow(const std::vector<int>& campos, std::span<const Value> chave) const
+IndexHash& Dataset::hashFor(std::span<const int> campos) const
 {
-    const bool filtra = hasViewFilter();
-    auto aceita = [&](RowId r) { return !filtra || visible(r); };
-    // Rows with equal values in all the fields of the current index follow their natural order, as
-    // the hashed buckets do; only a shorter prefix of the index needs its ordered search.
-    const bool prefixoDoIndice = indiceAtivo_ && indiceAtivo_->fields().size() > campos.size() &&
-                                 std::equal(campos.begin(), campos.end(), indiceAtivo_->fields().begin());
-    const bool todoOIndice = indiceAtivo_ && indiceAtivo_->fields() == campos;
-    if (prefixoDoIndice) return indiceAtivo_->findFirst(chave, aceita);
+    auto mesmos = [&](const std::vector<int>& f) {
+        if (f.size() != campos.size()) return false;
+        for (std::size_t i = 0; i < f.size(); ++i)
+            if (f[i] != campos[i]) return false;
+        return true;
+    };
+    // Searches repeat one field list many times: the last index used is tried first.
+    if (hashRecente_ && mesmos(hashRecente_->fields())) return *hashRecente_;
+    for (auto& h : hashes_)
+        if (mesmos(h->fields())) return *(hashRecente_ = h.get());
+    auto h = std::make_unique<IndexHash>(std::vector<int>(campos.begin(), campos.end()),
+                                         estrutura_[static_cast<std::size_t>(campos[0])].type, linhas_);
+    h->rebuild(ordem_);
+    hashes_.push_back(std::move(h));
+    return *(hashRecente_ = hashes_.back().get());
+}
+
+std::optional<RowId> Dataset::findRow(std::span<const int> campos, std::span<const Value> chave) const
+{
     const bool armazenados = std::all_of(campos.begin(), campos.end(),
                                          [this](int c) { return estrutura_[static_cast<std::size_t>(c)].stored(); });
+    const bool filtra = hasViewFilter();
+    // The common search: every row visible and no order but the natural one.
+    if (armazenados && !filtra && !indiceAtivo_) {
+        const RowId r = hashFor(campos).first(chave);
+        return r == IndexHash::Nenhuma ? std::nullopt : std::optional<RowId>(r);
+    }
+    auto aceita = [&](RowId r) { return !filtra || visible(r); };
+    // Rows with equal values in all the fields of the current index follow their natural order, as
+    // the hashed chains do; only a shorter prefix of the index needs its ordered search.
+    const bool prefixoDoIndice = indiceAtivo_ && indiceAtivo_->fields().size() > campos.size() &&
+                                 std::equal(campos.begin(), campos.end(), indiceAtivo_->fields().begin());
+    const bool todoOIndice = indiceAtivo_ && std::equal(campos.begin(), campos.end(), indiceAtivo_->fields().begin(),
+                                                        indiceAtivo_->fields().end());
+    if (prefixoDoIndice) return indiceAtivo_->findFirst(chave, aceita);
     std::optional<RowId> melhor;
     if (!armazenados) {
         // Calculated or lookup fields: no index can hold them, walk the visible rows.
@@ -1109,15 +1242,12 @@ std::optional<RowId> Dataset::findRow(const std::vector<int>& campos, std::span<
         }
         return melhor;
     }
-    hashFor(campos).forEachMatch(chave, [&](RowId r) {
-        if (!aceita(r)) return true;
-        if (!indiceAtivo_ || todoOIndice) {
-            melhor = r;
-            return false;
-        }
+    const IndexHash& h = hashFor(campos);
+    for (RowId r = h.first(chave); r != IndexHash::Nenhuma; r = h.nextOfKey(r)) {
+        if (!aceita(r)) continue;
+        if (!indiceAtivo_ || todoOIndice) return r;
         if (!melhor || indiceAtivo_->compareRows(r, *melhor) < 0) melhor = r;
-        return true;
-    });
+    }
     return melhor;
 }
 
@@ -1127,9 +1257,9 @@ bool Dataset::locate(std::string_view campos, std::span<const Value> valores)
     const std::vector<int>& lista = resolveFieldsCached(campos);
     if (lista.empty() || lista.size() != valores.size())
         throw DbError(DbError::Category::Usage, nome_ + ": a busca precisa de um valor para cada campo");
-    bool ok = false;
-    const auto chave = convertKey(lista, valores, ok);
-    if (!ok) return false;
+    std::vector<Value> convertidos;
+    std::span<const Value> chave;
+    if (!searchKey(lista, valores, convertidos, chave)) return false;
     const auto r = findRow(lista, chave);
     if (!r) return false;
     moveTo(*r);
@@ -1143,9 +1273,9 @@ Value Dataset::lookup(std::string_view campos, std::span<const Value> valores, s
     const int res = fieldIndex(resultado);
     if (res < 0) throwFieldNotFound(resultado);
     if (lista.size() != valores.size()) return {};
-    bool ok = false;
-    const auto chave = convertKey(lista, valores, ok);
-    if (!ok) return {};
+    std::vector<Value> convertidos;
+    std::span<const Value> chave;
+    if (!searchKey(lista, valores, convertidos, chave)) return {};
     const auto r = findRow(lista, chave);
     return r ? rowValue(*r, res) : Value{};
 }
@@ -1156,11 +1286,10 @@ bool Dataset::findKey(std::span<const Value> valores)
     if (!indiceAtivo_) throw DbError(DbError::Category::Usage, nome_ + ": não há índice ativo para a busca");
     if (valores.empty() || valores.size() > indiceAtivo_->fields().size())
         throw DbError(DbError::Category::Usage, nome_ + ": número de valores da chave inválido");
-    std::vector<int> campos(indiceAtivo_->fields().begin(),
-                            indiceAtivo_->fields().begin() + static_cast<std::ptrdiff_t>(valores.size()));
-    bool ok = false;
-    const auto chave = convertKey(campos, valores, ok);
-    if (!ok) return false;
+    const std::span<const int> campos(indiceAtivo_->fields().data(), valores.size());
+    std::vector<Value> convertidos;
+    std::span<const Value> chave;
+    if (!searchKey(campos, valores, convertidos, chave)) return false;
     const auto r = findRow(campos, chave);
     if (!r) return false;
     moveTo(*r);
@@ -1171,9 +1300,8 @@ void Dataset::findNearest(std::span<const Value> valores)
 {
     checkBrowseMode();
     if (!indiceAtivo_) throw DbError(DbError::Category::Usage, nome_ + ": não há índice ativo para a busca");
-    std::vector<int> campos(indiceAtivo_->fields().begin(),
-                            indiceAtivo_->fields().begin() +
-                                static_cast<std::ptrdiff_t>(std::min(valores.size(), indiceAtivo_->fields().size())));
+    const std::span<const int> campos(indiceAtivo_->fields().data(),
+                                      std::min(valores.size(), indiceAtivo_->fields().size()));
     bool ok = false;
     const auto chave = convertKey(campos, valores, ok);
     if (!ok) throw DbError(DbError::Category::Conversion, nome_ + ": valor de chave inválido");
@@ -1324,32 +1452,29 @@ int Dataset::count(std::string_view campo) const
 }
 
 // --- change log ---
-
 void Dataset::revertRow(RowId r)
 {
-    auto& l = linhas_[r];
+    RowMeta& l = linhas_.meta(r);
     switch (l.status) {
     case RowStatus::Inserted:
         if (l.live) {
             indexRemove(r);
             eraseFromOrder(r);
-            l.live = false;
+            linhas_.meta(r).live = false;
         }
-        l.values.clear();
-        l.status = RowStatus::Unmodified;
+        linhas_.clear(r);
+        linhas_.meta(r).status = RowStatus::Unmodified;
         break;
     case RowStatus::Modified:
         indexRemove(r);
-        l.values = std::move(l.original);
-        l.original.clear();
-        l.status = RowStatus::Unmodified;
+        linhas_.restoreOriginal(r);
+        linhas_.meta(r).status = RowStatus::Unmodified;
         indexAdd(r);
         break;
     case RowStatus::Deleted:
-        l.values = std::move(l.original);
-        l.original.clear();
-        l.status = RowStatus::Unmodified;
-        l.live = true;
+        linhas_.restoreOriginal(r);
+        linhas_.meta(r).status = RowStatus::Unmodified;
+        linhas_.meta(r).live = true;
         insertIntoOrder(r);
         indexAdd(r);
         break;
@@ -1363,10 +1488,9 @@ void Dataset::revertRow(RowId r)
 
 void Dataset::acceptRow(RowId r)
 {
-    auto& l = linhas_[r];
-    if (l.status == RowStatus::Deleted) l.values.clear();
-    l.original.clear();
-    l.status = RowStatus::Unmodified;
+    if (linhas_.meta(r).status == RowStatus::Deleted) linhas_.clear(r);
+    linhas_.dropOriginal(r);
+    linhas_.meta(r).status = RowStatus::Unmodified;
     unmarkChanged(r);
 }
 
@@ -1374,8 +1498,9 @@ void Dataset::cancelUpdates()
 {
     if (!active()) return;
     if (estado_ == DatasetState::Edit || estado_ == DatasetState::Insert) cancel();
-    const auto pendentes = alteracoes_;
-    for (auto it = pendentes.rbegin(); it != pendentes.rend(); ++it) revertRow(it->second);
+    const auto pendentes = pendingRows();
+    for (auto it = pendentes.rbegin(); it != pendentes.rend(); ++it) revertRow(*it);
+    linhas_.compactIfWasteful();
     placeCursor(0);
     eof_ = bof_ = atual_ == SemLinha;
     notifyReset();
@@ -1385,203 +1510,16 @@ void Dataset::mergeChangeLog()
 {
     if (!active()) return;
     checkBrowseMode();
-    const auto pendentes = alteracoes_;
-    for (const auto& [seq, r] : pendentes) acceptRow(r);
-}
-
-std::string Dataset::targetTable() const
-{
-    std::string tabela = tabelaUpdate_;
-    if (tabela.empty())
-        for (const auto& d : estrutura_)
-            if (d.kind == FieldKind::Data && !d.relation.empty()) {
-                tabela = d.relation;
-                break;
-            }
-    if (tabela.empty())
-        throw DbError(DbError::Category::Usage, nome_ + ": não foi possível determinar a tabela para gravar as alterações");
-    if (!validIdentifier(tabela))
-        throw DbError(DbError::Category::Usage, nome_ + ": nome de tabela inválido: " + tabela);
-    return tabela;
-}
-
-std::string Dataset::columnOf(int campo) const
-{
-    const FieldDef& d = estrutura_[static_cast<std::size_t>(campo)];
-    return d.origin.empty() ? d.name : d.origin;
-}
-
-bool Dataset::sendable(int campo, const std::string& tabela) const
-{
-    const FieldDef& d = estrutura_[static_cast<std::size_t>(campo)];
-    return d.kind == FieldKind::Data && d.flags.update && !d.readOnly &&
-           (d.relation.empty() || FieldConvert::sameName(d.relation, tabela)) && validIdentifier(columnOf(campo));
-}
-
-std::vector<int> Dataset::keyFields(const std::string& tabela)
-{
-    std::vector<int> chave;
-    for (std::size_t i = 0; i < estrutura_.size(); ++i)
-        if (estrutura_[i].kind == FieldKind::Data && estrutura_[i].flags.key) chave.push_back(static_cast<int>(i));
-    if (!chave.empty()) return chave;
-    for (const auto& coluna : conexao_->primaryKey(tabela)) {
-        int achado = -1;
-        for (std::size_t i = 0; i < estrutura_.size() && achado < 0; ++i) {
-            const FieldDef& d = estrutura_[i];
-            if (d.kind == FieldKind::Data && FieldConvert::sameName(columnOf(static_cast<int>(i)), coluna) &&
-                (d.relation.empty() || FieldConvert::sameName(d.relation, tabela)))
-                achado = static_cast<int>(i);
-        }
-        if (achado < 0) return {};
-        chave.push_back(achado);
-    }
-    return chave;
-}
-
-void Dataset::applyRow(RowId r, UpdateKind tipo, const std::string& tabela, const std::vector<int>& chave,
-                       std::unordered_map<std::string, Statement>& preparados)
-{
-    // Rows of one apply mostly share their statement text: prepare each text once.
-    auto executa = [&](const std::string& sql, const Params& p) {
-        auto it = preparados.find(sql);
-        if (it == preparados.end()) it = preparados.emplace(sql, conexao_->prepare(sql)).first;
-        return it->second.execute(p);
-    };
-    Restore<DatasetState> estado(estado_, DatasetState::Apply);
-    Restore<RowId> linhaAplicada(linhaAplicada_, r);
-    bool aplicado = false;
-    if (beforeUpdateRecord) beforeUpdateRecord(*this, tipo, aplicado);
-    if (!aplicado) {
-        const auto& l = linhas_[r];
-        Params p;
-        std::string sql;
-        auto where = [&]() {
-            if (chave.empty())
-                throw DbError(DbError::Category::Usage,
-                              nome_ + ": a tabela " + tabela + " não tem chave para localizar o registro");
-            std::string w = " WHERE ";
-            for (std::size_t i = 0; i < chave.size(); ++i) {
-                const Value& antigo = l.original.empty() ? l.values[static_cast<std::size_t>(chave[i])]
-                                                         : l.original[static_cast<std::size_t>(chave[i])];
-                if (i) w += " AND ";
-                if (isNull(antigo))
-                    w += columnOf(chave[i]) + " IS NULL";
-                else {
-                    const std::string nomeP = parameterName('K', i);
-                    w += columnOf(chave[i]) + " = :" + nomeP;
-                    p.set(nomeP, antigo);
-                }
-            }
-            return w;
-        };
-        if (tipo == UpdateKind::Insert) {
-            std::string colunas, valores;
-            int n = 0;
-            for (std::size_t i = 0; i < estrutura_.size(); ++i) {
-                if (!sendable(static_cast<int>(i), tabela) || isNull(l.values[i])) continue;
-                const std::string nomeP = parameterName('P', static_cast<std::size_t>(n));
-                colunas += (n ? ", " : "") + columnOf(static_cast<int>(i));
-                valores += (n ? ", :" : ":") + nomeP;
-                p.set(nomeP, l.values[i]);
-                ++n;
-            }
-            sql = n ? "INSERT INTO " + tabela + " (" + colunas + ") VALUES (" + valores + ")"
-                    : "INSERT INTO " + tabela + " DEFAULT VALUES";
-            executa(sql, p);
-        } else if (tipo == UpdateKind::Modify) {
-            std::string sets;
-            int n = 0;
-            for (std::size_t i = 0; i < estrutura_.size(); ++i) {
-                if (!sendable(static_cast<int>(i), tabela) ||
-                    FieldConvert::compare(l.values[i], l.original[i]) == 0)
-                    continue;
-                const std::string nomeP = parameterName('P', static_cast<std::size_t>(n));
-                sets += (n ? ", " : "") + columnOf(static_cast<int>(i)) + " = :" + nomeP;
-                p.set(nomeP, l.values[i]);
-                ++n;
-            }
-            if (n) {
-                sql = "UPDATE " + tabela + " SET " + sets + where();
-                if (executa(sql, p) == 0)
-                    throw DbError(DbError::Category::Statement, "Registro não encontrado ou alterado por outro usuário");
-            }
-        } else {
-            sql = "DELETE FROM " + tabela + where();
-            if (executa(sql, p) == 0)
-                throw DbError(DbError::Category::Statement, "Registro não encontrado ou alterado por outro usuário");
-        }
-    }
-    if (afterUpdateRecord) afterUpdateRecord(*this, tipo);
+    for (RowId r : pendingRows()) acceptRow(r);
+    linhas_.compactIfWasteful();
 }
 
 int Dataset::applyUpdates(int maxErrors)
 {
     checkBrowseMode();
-    if (alteracoes_.empty()) return 0;
+    if (pendentes_ == 0) return 0;
     if (!conexao_) throw DbError(DbError::Category::Usage, nome_ + ": conjunto de dados sem conexão");
-    const std::string tabela = targetTable();
-    const std::vector<int> chave = keyFields(tabela);
-
-    // A savepoint name of this dataset and this apply, so an apply run from another's event does not
-    // take over the outer one's savepoint.
-    const bool proprio = !conexao_->inTransaction();
-    const std::string savepoint = "SP_APLICA_" + std::to_string(reinterpret_cast<std::uintptr_t>(this) % 1000000007u) +
-                                  "_" + std::to_string(++aplicacoes_);
-    if (proprio) conexao_->startTransaction();
-    else conexao_->execute("SAVEPOINT " + savepoint);
-
-    std::unordered_map<std::string, Statement> preparados;
-    std::vector<RowId> aplicadas;
-    std::vector<std::pair<RowId, ReconcileAction>> recusadas;
-    bool excedeu = false;
-    try {
-        const auto pendentes = alteracoes_;
-        for (const auto& [seq, r] : pendentes) {
-            const RowStatus st = linhas_[r].status;
-            const UpdateKind tipo = st == RowStatus::Inserted ? UpdateKind::Insert
-                                    : st == RowStatus::Deleted ? UpdateKind::Delete
-                                                               : UpdateKind::Modify;
-            try {
-                applyRow(r, tipo, tabela, chave, preparados);
-                aplicadas.push_back(r);
-            } catch (const DbError& e) {
-                ReconcileAction acao = ReconcileAction::Skip;
-                {
-                    Restore<DatasetState> estado(estado_, DatasetState::Apply);
-                    Restore<RowId> linhaAplicada(linhaAplicada_, r);
-                    if (onUpdateError) onUpdateError(*this, e, tipo);
-                    if (onReconcileError) acao = onReconcileError(*this, e, tipo);
-                }
-                recusadas.emplace_back(r, acao);
-                if (maxErrors >= 0 && static_cast<int>(recusadas.size()) > maxErrors) {
-                    excedeu = true;
-                    break;
-                }
-            }
-        }
-        if (excedeu) {
-            if (proprio) conexao_->rollback();
-            else conexao_->execute("ROLLBACK TO SAVEPOINT " + savepoint);
-        } else {
-            if (proprio) conexao_->commit();
-            else conexao_->execute("RELEASE SAVEPOINT " + savepoint);
-        }
-    } catch (...) {
-        if (proprio && conexao_->inTransaction()) {
-            try {
-                conexao_->rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
-    if (!excedeu)
-        for (RowId r : aplicadas) acceptRow(r);
-    for (const auto& [r, acao] : recusadas)
-        if (acao == ReconcileAction::Cancel) revertRow(r);
-    posVersao_ = 0;
-    notifyReset();
-    return static_cast<int>(recusadas.size());
+    return UpdateResolver(*this, *conexao_).apply(maxErrors);
 }
 
 // --- packets ---
@@ -1590,10 +1528,10 @@ DataPacket Dataset::data() const
 {
     checkActive();
     DataPacket p;
-    std::vector<std::size_t> armazenados;
+    std::vector<int> armazenados;
     for (std::size_t i = 0; i < estrutura_.size(); ++i)
         if (estrutura_[i].stored()) {
-            armazenados.push_back(i);
+            armazenados.push_back(static_cast<int>(i));
             p.fields.push_back(estrutura_[i]);
             p.fields.back().lookupDataset = nullptr;
         }
@@ -1601,7 +1539,7 @@ DataPacket Dataset::data() const
     for (RowId r : ordem_) {
         std::vector<Value> linha;
         linha.reserve(armazenados.size());
-        for (std::size_t i : armazenados) linha.push_back(linhas_[r].values[i]);
+        for (int i : armazenados) linha.push_back(linhas_.value(r, i));
         p.rows.push_back(std::move(linha));
     }
     return p;
@@ -1609,18 +1547,22 @@ DataPacket Dataset::data() const
 
 void Dataset::setData(const DataPacket& pacote)
 {
-    close();
-    std::vector<FieldDef> dados = pacote.fields;
-    buildFields(std::move(dados));
-    std::vector<std::size_t> posicoes;
-    for (const auto& d : pacote.fields) posicoes.push_back(static_cast<std::size_t>(fieldIndex(d.name)));
-    std::vector<DatasetRow> linhas(pacote.rows.size());
-    for (std::size_t i = 0; i < pacote.rows.size(); ++i) {
-        linhas[i].values.assign(estrutura_.size(), Value{});
-        const auto& origem = pacote.rows[i];
-        for (std::size_t c = 0; c < origem.size() && c < posicoes.size(); ++c)
-            linhas[i].values[posicoes[c]] = FieldConvert::toFieldType(origem[c], estrutura_[posicoes[c]]);
+    // Everything that can fail comes before the dataset is touched.
+    Estrutura e = planStructure(pacote.fields);
+    checkFits(e);
+    std::vector<int> posicoes;
+    for (const auto& d : pacote.fields) posicoes.push_back(positionIn(e.porNome, d.name));
+    RowStore linhas(e.campos.size());
+    linhas.reserve(pacote.rows.size());
+    for (const auto& origem : pacote.rows) {
+        const RowId r = linhas.append();
+        for (std::size_t c = 0; c < origem.size() && c < posicoes.size(); ++c) {
+            const FieldDef& d = e.campos[static_cast<std::size_t>(posicoes[c])];
+            linhas.set(r, posicoes[c], FieldConvert::toFieldType(origem[c], d));
+        }
     }
+    close();
+    installStructure(std::move(e));
     openWithRows(std::move(linhas));
     if (afterOpen) afterOpen(*this);
 }

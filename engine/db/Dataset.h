@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +18,7 @@
 #include "db/DatasetObserver.h"
 #include "db/DatasetRecord.h"
 #include "db/DatasetRow.h"
+#include "db/RowStore.h"
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/FieldDef.h"
@@ -52,6 +52,11 @@ enum class PostErrorAction { Fail, Abort };
 // Searches never scan: locate uses the current index when its leading fields are the ones searched,
 // else a hashed lookup index built once per field list and kept current on every post and delete.
 //
+// Field names are unique, case-insensitively: field definitions or a packet that repeat a name are
+// refused (DbError, Usage) before anything changes. In a query result a repeated column name
+// (SELECT A.ID, B.ID ...) is renamed as the suite's platform does: the second ID becomes ID_1, the
+// third ID_2, and so on, skipping a name the result already has.
+//
 // Errors: a missing field throws DbError (Usage) "<name>: Field '<NAME>' not found"; misuse
 // (editing an inactive dataset, writing in Browse state) throws DbError (Usage) with a Portuguese
 // text; a failed conversion throws DbError (Conversion). A failed operation leaves the data as it was.
@@ -74,7 +79,8 @@ public:
     void setFieldDefs(std::vector<FieldDef> defs);
     void addFieldDef(FieldDef def);
     const std::vector<FieldDef>& fieldDefs() const { return defs_; }
-    // Closes, builds the fields from the definitions and opens empty.
+    // Closes, builds the fields from the definitions and opens empty. Throws DbError (Usage) for a
+    // repeated name before closing.
     void createDataSet();
     // Drops every row and the change log; the dataset stays open.
     void emptyDataSet();
@@ -88,9 +94,12 @@ public:
     // Runs the command on the connection and holds its whole result (DB layer types become the field
     // types; NOT NULL columns are left for the database to check; expression columns and columns of
     // other tables are never sent back; flags, readOnly and required of a data definition of the same
-    // name given in setFieldDefs apply).
-    // Keeps the filter, the index field names and the
-    // index name. Throws DbError from the database, or (Usage) with no connection; stays closed then.
+    // name given in setFieldDefs apply; repeated column names are renamed, see above).
+    // The rows are built as they are fetched (see Cursor); an EXECUTE PROCEDURE that returns values
+    // gives one row, and a statement that returns none is refused unrun. Keeps the filter, the index
+    // field names and the index name. Throws DbError from the database, or (Usage) with no connection,
+    // for a statement without rows, or when the filter or the index names a field the result lacks;
+    // stays closed then, with its fields as they were.
     void open();
     // Closes (cancelling an edit); closing a closed dataset does nothing.
     void close();
@@ -129,7 +138,7 @@ public:
     void setRecNo(int n);
     // The value of a field in the visible row at a 0-based position, without moving (for views of the
     // data); NULL outside the rows.
-    const Value& valueAt(int posicao, int campo) const;
+    Value valueAt(int posicao, int campo) const;
 
     // --- editing ---
     void append();
@@ -199,16 +208,16 @@ public:
     int count(std::string_view campo) const;
 
     // --- change log and write-back ---
-    int changeCount() const { return static_cast<int>(alteracoes_.size()); }
+    int changeCount() const { return static_cast<int>(pendentes_); }
     RowStatus updateStatus() const;
-    // Sends the pending changes, in the order they were made, to the table (updateTableName, else the
-    // relation of the first column) inside the connection's current transaction (a transaction of its
-    // own when none, committed at the end). Rows are found by key only (fields flagged key, else the
-    // table's primary key); an update sets only the changed fields whose update flag is on; an insert
-    // sends the non-NULL ones. All values are bound parameters. A refused row goes to onUpdateError and
+    // Sends the pending changes, in the order they were made, to the table (see UpdateResolver for the
+    // statements): inside a transaction of its own when the connection has none (committed at the
+    // end), else inside the caller's behind a savepoint. A refused row goes to onUpdateError and
     // onReconcileError (none: it stays pending). Once more than maxErrors rows were refused
     // (maxErrors >= 0) the apply stops and everything it sent is undone, and all changes stay pending
-    // (but for rows a reconcile handler cancelled).
+    // (but for rows a reconcile handler cancelled). Any exception other than a row's refusal (from an
+    // event handler, or the commit) also undoes everything the apply sent and leaves every change
+    // pending, and then reaches the caller.
     // Applied changes merge into the data. Returns the number of refused rows.
     int applyUpdates(int maxErrors = -1);
     // Drops every pending change: rows get back their values, inserted rows go, deleted rows return.
@@ -221,6 +230,9 @@ public:
     // --- packets and files ---
     DataPacket data() const;
     // Replaces fields and rows with the packet's (the dataset ends open, without pending changes).
+    // A packet that cannot be loaded (a repeated field name, a value its field cannot take, a filter
+    // or an index naming a field it lacks) throws DbError and leaves fields, rows and changes as they
+    // were.
     void setData(const DataPacket& pacote);
     // The client-dataset XML packet format of the platform. Throw DbError (Usage) with a Portuguese
     // text for a file that cannot be written or read; a failed save leaves the previous file whole
@@ -243,7 +255,8 @@ public:
     std::function<PostErrorAction(Dataset&, const std::exception&)> onPostError;
     // During these the active record is the row being applied: fields read its values (oldValue: the
     // value before the change) and writes go straight into it (a drawn key is sent and kept).
-    // beforeUpdateRecord may set `aplicado` to true to say it wrote the row itself.
+    // beforeUpdateRecord may set `aplicado` to true to say it wrote the row itself; a DbError it
+    // throws refuses the row. afterUpdateRecord runs only for a row the database accepted.
     std::function<void(Dataset&, UpdateKind, bool& aplicado)> beforeUpdateRecord;
     std::function<void(Dataset&, UpdateKind)> afterUpdateRecord;
     std::function<void(Dataset&, const DbError&, UpdateKind)> onUpdateError;
@@ -252,10 +265,12 @@ public:
     int tag = 0;
 
     // --- for Field, DatasetRecord and the controls guard ---
-    const Value& activeValue(int campo) const;
-    const Value& activeOldValue(int campo) const;
+    Value activeValue(int campo) const;
+    Value activeOldValue(int campo) const;
     void setActiveValue(int campo, const Value& valor);
-    const Value& rowValue(RowId linha, int campo) const;
+    // The same for a text, without building a Value when the field takes it as it is.
+    void setActiveText(int campo, std::string_view texto);
+    Value rowValue(RowId linha, int campo) const;
     void enableControls();
     void disableControlsCount() { ++controlesDesligados_; }
 
@@ -267,14 +282,37 @@ protected:
     [[noreturn]] void throwFieldNotFound(std::string_view nome) const;
 
 private:
+    friend class UpdateResolver;
     static constexpr RowId SemLinha = static_cast<RowId>(-1);
     // Source of the calculated values held in the cache: a row or the edit buffer.
     static constexpr RowId Buffer = static_cast<RowId>(-2);
 
+    // A field list as it will be built: the definitions and the position of each upper-case name.
+    struct Estrutura {
+        std::vector<FieldDef> campos;
+        std::unordered_map<std::string, int> porNome;
+    };
+    // The fields and direction of the active order in a structure; empty fields for none.
+    struct Ordem {
+        std::vector<int> campos;
+        std::vector<bool> descendentes;
+    };
+
     void checkActive() const;
     void checkBrowseMode();
-    void buildFields(std::vector<FieldDef> dadosPrimeiro);
-    void openWithRows(std::vector<DatasetRow> linhas);
+    // The data fields followed by the calculated and lookup definitions the data does not name.
+    // Throws DbError (Usage) for a repeated name; nothing changes.
+    Estrutura planStructure(std::vector<FieldDef> dados) const;
+    std::vector<FieldDef> queryFields(const std::vector<ColumnInfo>& colunas) const;
+    // Throws the errors an open with this structure would meet (filter or index naming a missing
+    // field, a field no index can hold); nothing changes.
+    void checkFits(const Estrutura& e) const;
+    // The field list and descending list of the active order; throws for an unknown index name.
+    std::pair<std::string, std::string> orderLists() const;
+    Ordem orderIn(const std::vector<FieldDef>& estrutura, const std::unordered_map<std::string, int>& porNome) const;
+    // Installs the structure; fields of a name the new one keeps stay the same objects.
+    void installStructure(Estrutura e);
+    void openWithRows(RowStore linhas);
     void resetRows();
     void dropCaches();
     void fireScroll();
@@ -288,13 +326,28 @@ private:
     std::size_t positionOf(RowId r) const;
     void placeCursor(std::size_t pos);
     void syncCursor() const;
+    RowId currentRow() const;
     void moveTo(RowId r);
 
-    std::vector<Value> convertKey(const std::vector<int>& campos, std::span<const Value> valores, bool& ok) const;
+    std::vector<Value> convertKey(std::span<const int> campos, std::span<const Value> valores, bool& ok) const;
+    // The values as the fields store them: `valores` itself when they already are, else converted
+    // copies in `convertidos`. False when a value cannot take its field's type.
+    bool searchKey(std::span<const int> campos, std::span<const Value> valores, std::vector<Value>& convertidos,
+                   std::span<const Value>& chave) const;
     std::vector<int> resolveFields(std::string_view lista) const;
-    const std::vector<int>& resolveFieldsCached(std::string_view lista) const;
-    IndexHash& hashFor(const std::vector<int>& campos) const;
-    std::optional<RowId> findRow(const std::vector<int>& campos, std::span<const Value> chave) const;
+    // The last field list searched, resolved (searches repeat one list many times).
+    const std::vector<int>& resolveFieldsCached(std::string_view lista) const
+    {
+        if (buscaVersao_ == versaoEstrutura_ && buscaLista_.size() == lista.size()) {
+            std::size_t i = 0;
+            while (i < lista.size() && buscaLista_[i] == lista[i]) ++i;
+            if (i == lista.size()) return buscaCampos_;
+        }
+        return resolveFieldsAnew(lista);
+    }
+    const std::vector<int>& resolveFieldsAnew(std::string_view lista) const;
+    IndexHash& hashFor(std::span<const int> campos) const;
+    std::optional<RowId> findRow(std::span<const int> campos, std::span<const Value> chave) const;
     void rebuildActiveIndex();
     // Makes the field list or the named index the active order; on failure the old one stays.
     void trocaIndice(std::string campos, std::string nome);
@@ -306,20 +359,17 @@ private:
     void eraseFromOrder(RowId r);
     void markChanged(RowId r);
     void unmarkChanged(RowId r);
+    std::vector<RowId> pendingRows() const;
     void revertRow(RowId r);
     void acceptRow(RowId r);
     void checkRequired() const;
+    // `v` in the stored form of the field's type, as a buffer cell.
+    Cell bufferCell(std::size_t campo, const Value& v);
+    Cell bufferBytesCell(std::size_t campo, Cell::Tag tipo, std::string_view bytes);
+    void writeBuffer(std::size_t campo, Cell celula);
     void doPost();
     const Value& calculated(RowId fonte, int campo) const;
     Value resolveLookup(RowId fonte, int campo) const;
-
-    // Write-back.
-    std::string targetTable() const;
-    std::vector<int> keyFields(const std::string& tabela);
-    void applyRow(RowId r, UpdateKind tipo, const std::string& tabela, const std::vector<int>& chave,
-                  std::unordered_map<std::string, Statement>& preparados);
-    bool sendable(int campo, const std::string& tabela) const;
-    std::string columnOf(int campo) const;
 
     std::string nome_;
     std::vector<FieldDef> defs_;             // definitions as given (for createDataSet)
@@ -333,24 +383,29 @@ private:
     std::string comando_;
     Params params_;
     std::string tabelaUpdate_;
-    std::uint64_t aplicacoes_ = 0;
 
     DatasetState estado_ = DatasetState::Inactive;
-    std::vector<DatasetRow> linhas_;
+    RowStore linhas_;
     std::vector<RowId> ordem_;               // live rows in natural order (sorted by ordinal)
     std::int64_t proximoOrdinal_ = 0;
-    std::map<std::int64_t, RowId> alteracoes_;  // pending changes by order of first change
-    std::int64_t proximaAlteracao_ = 1;
+    // Pending changes in the order of their first change (RowMeta::changeSeq is the 1-based place);
+    // a change that goes leaves SemLinha behind, squeezed out now and then.
+    std::vector<RowId> alteracoes_;
+    std::size_t pendentes_ = 0;
 
     // Cursor.
     mutable RowId atual_ = SemLinha;
     mutable std::size_t pos_ = 0;
-    mutable std::uint64_t posVersao_ = 0;
+    mutable std::uint64_t posVersao_ = 0;     // view version at which pos_ is right
+    mutable std::uint64_t linhaVersao_ = 0;   // view version at which atual_ is a visible row
     bool eof_ = true;
     bool bof_ = true;
 
     // Edit buffer.
-    std::vector<Value> buffer_;
+    // A cell per field; the bytes of its long texts, blobs and wide decimals wait in bufferBytes_ (a
+    // string per field, whose room serves row after row) until a post copies them into the rows.
+    std::vector<Cell> buffer_;
+    std::vector<std::string> bufferBytes_;
     bool modificado_ = false;
     bool inserindoNoFim_ = true;
     RowId linhaAplicada_ = SemLinha;
@@ -362,7 +417,8 @@ private:
     std::string indiceCampos_;
     std::string indiceNome_;
     std::unique_ptr<Index> indiceAtivo_;
-    mutable std::unordered_map<std::string, std::unique_ptr<IndexHash>> hashes_;
+    mutable std::vector<std::unique_ptr<IndexHash>> hashes_;
+    mutable IndexHash* hashRecente_ = nullptr;
     std::optional<std::pair<std::vector<Value>, std::vector<Value>>> faixa_;
     bool faixaAtiva_ = false;
     Filter::Predicate filtro_;

@@ -20,8 +20,8 @@ public:
     RowId row() const { return linha_; }
     // Throws DbError "<dataset>: Field '<NAME>' not found".
     int fieldIndex(std::string_view nome) const;
-    const Value& value(int campo) const;
-    const Value& value(std::string_view nome) const { return value(fieldIndex(nome)); }
+    Value value(int campo) const;
+    Value value(std::string_view nome) const { return value(fieldIndex(nome)); }
     std::string text(std::string_view nome) const;
     bool isNull(std::string_view nome) const;
 

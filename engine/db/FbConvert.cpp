@@ -34,10 +34,19 @@ std::string FbConvert::toUtf8(std::string_view win1252)
     return win1252ToUtf8(win1252);
 }
 
-std::string FbConvert::toWin1252(std::string_view utf8)
+std::string FbConvert::toWin1252Exact(std::string_view utf8, std::string_view onde)
 {
     if (soAscii(utf8)) return std::string(utf8);
-    return utf8ToWin1252(utf8);
+    std::string saida;
+    char32_t recusado = 0;
+    if (tryUtf8ToWin1252(utf8, saida, &recusado)) return saida;
+    char codigo[16];
+    std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(recusado));
+    std::string caractere;
+    appendUtf8(caractere, recusado);
+    throw DbError(DbError::Category::Conversion,
+                  std::string(onde) + " tem o caractere '" + caractere + "' (" + codigo +
+                      "), que o banco de dados não representa (conjunto de caracteres WIN1252); o valor não foi enviado");
 }
 
 std::string FbConvert::textOf(const Value& v)

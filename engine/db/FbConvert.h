@@ -22,9 +22,12 @@ public:
     static ISC_TIME iscTime(const Time& t) { return static_cast<ISC_TIME>(t.units()); }
     static Time time(ISC_TIME t) { return Time::fromUnits(t); }
 
-    // UTF-8 <-> WIN1252, with no work for plain ASCII.
+    // WIN1252 -> UTF-8, with no work for plain ASCII.
     static std::string toUtf8(std::string_view win1252);
-    static std::string toWin1252(std::string_view utf8);
+    // UTF-8 -> WIN1252 for what must reach the database unchanged (parameter values, statement
+    // texts): a character that WIN1252 lacks would become '?', and a '?' matches other rows. Throws
+    // DbError (Conversion) "<onde> tem o caractere ..." naming the character instead.
+    static std::string toWin1252Exact(std::string_view utf8, std::string_view onde);
 
     // The text of a value for a text parameter or text blob, in UTF-8: numbers as plain digits,
     // dates as "YYYY-MM-DD" (which Firebird reads in casts), booleans as TRUE/FALSE.

@@ -202,7 +202,7 @@ FbInput::Layout FbInput::layoutFor(unsigned i, const Value& v, const std::string
     }
     if (ehTexto(l.type)) {
         if (std::holds_alternative<Bytes>(v) || l.charSet == CharsetOctets) textos_[i] = FbConvert::textOf(v);
-        else textos_[i] = FbConvert::toWin1252(FbConvert::textOf(v));
+        else textos_[i] = FbConvert::toWin1252Exact(FbConvert::textOf(v), "O valor do " + rotulo(nome, i));
         const unsigned atual = atuais_.empty() ? l.length : std::max(l.length, atuais_[i].length);
         l.length = std::max<unsigned>(atual, static_cast<unsigned>(textos_[i].size()));
         if (l.length > std::numeric_limits<std::uint16_t>::max() - 2) foraDoLimite(nome, i);
@@ -312,7 +312,7 @@ void FbInput::write(Firebird::IAttachment* attachment, Firebird::ITransaction* t
     case SQL_BLOB: {
         std::string conteudo;
         if (const auto* b = std::get_if<Bytes>(&v)) conteudo = b->data;
-        else if (l.subType == 1) conteudo = FbConvert::toWin1252(FbConvert::textOf(v));
+        else if (l.subType == 1) conteudo = FbConvert::toWin1252Exact(FbConvert::textOf(v), "O valor do " + rotulo(nome, i));
         else conteudo = FbConvert::textOf(v);
         grava(campo, FbConvert::writeBlob(attachment, transaction, conteudo));
         break;

@@ -22,12 +22,6 @@ unsigned bytesPorCaractere(unsigned charset)
     }
 }
 
-std::string semBrancosFinais(const char* p, size_t n)
-{
-    while (n > 0 && p[n - 1] == ' ') --n;
-    return std::string(p, n);
-}
-
 template <class T>
 T le(const unsigned char* origem)
 {
@@ -135,58 +129,97 @@ void FbOutput::describe(Firebird::IStatement* statement)
     st.check(DbError::Category::Statement);
 }
 
+bool FbOutput::isNull(std::size_t i) const
+{
+    const Coluna& c = colunas_[i];
+    return c.type == SQL_NULL || le<std::int16_t>(buffer_.data() + c.nullOffset) != 0;
+}
+
+std::string_view FbOutput::storedText(std::size_t i) const
+{
+    const Coluna& c = colunas_[i];
+    const char* p = reinterpret_cast<const char*>(buffer_.data() + c.offset);
+    switch (c.kind) {
+    case Kind::Texto:
+    case Kind::Octetos: return {p + 2, le<std::uint16_t>(buffer_.data() + c.offset)};
+    case Kind::TextoFixo: {
+        std::size_t n = c.length;
+        while (n > 0 && p[n - 1] == ' ') --n;
+        return {p, n};
+    }
+    case Kind::OctetosFixos: return {p, c.length};
+    default: return {};
+    }
+}
+
+__int128 FbOutput::scaled(std::size_t i) const
+{
+    const Coluna& c = colunas_[i];
+    const unsigned char* p = buffer_.data() + c.offset;
+    return c.type == SQL_SHORT ? le<std::int16_t>(p) : c.type == SQL_LONG ? le<std::int32_t>(p) : le<std::int64_t>(p);
+}
+
+Value FbOutput::value(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i) const
+{
+    if (isNull(i)) return {};
+    const Coluna& c = colunas_[i];
+    const unsigned char* p = buffer_.data() + c.offset;
+    switch (c.kind) {
+    case Kind::Texto:
+    case Kind::TextoFixo: return FbConvert::toUtf8(storedText(i));
+    case Kind::Octetos:
+    case Kind::OctetosFixos: return std::string(storedText(i));
+    case Kind::Inteiro: return static_cast<std::int64_t>(scaled(i));
+    case Kind::Escalado: return Decimal::fromScaled(scaled(i), -c.scale);
+    case Kind::Float: return static_cast<double>(le<float>(p));
+    case Kind::Double: return le<double>(p);
+    case Kind::Data: return FbConvert::date(le<ISC_DATE>(p));
+    case Kind::Hora: return FbConvert::time(le<ISC_TIME>(p));
+    case Kind::DataHora: {
+        const auto ts = le<ISC_TIMESTAMP>(p);
+        return DateTime{FbConvert::date(ts.timestamp_date), FbConvert::time(ts.timestamp_time)};
+    }
+    case Kind::Logico: return le<FB_BOOLEAN>(p) != FB_FALSE;
+    case Kind::BlobTexto: return FbConvert::toUtf8(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    case Kind::BlobBinario: return Bytes{FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))};
+    }
+    return {};
+}
+
+Cell FbOutput::cell(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i,
+                    RowStore& destino) const
+{
+    if (isNull(i)) return Cell::null();
+    const Coluna& c = colunas_[i];
+    const unsigned char* p = buffer_.data() + c.offset;
+    switch (c.kind) {
+    case Kind::Texto:
+    case Kind::TextoFixo: return destino.win1252TextCell(storedText(i));
+    case Kind::Octetos:
+    case Kind::OctetosFixos: return destino.textCell(storedText(i));
+    case Kind::Inteiro: return Cell::integer(static_cast<std::int64_t>(scaled(i)));
+    case Kind::Escalado: return destino.decimalCell(Decimal::fromScaled(scaled(i), -c.scale).units());
+    case Kind::Float: return Cell::real(static_cast<double>(le<float>(p)));
+    case Kind::Double: return Cell::real(le<double>(p));
+    case Kind::Data: return Cell::date(FbConvert::date(le<ISC_DATE>(p)).serial());
+    case Kind::Hora: return Cell::time(FbConvert::time(le<ISC_TIME>(p)).units());
+    case Kind::DataHora: {
+        const auto ts = le<ISC_TIMESTAMP>(p);
+        return Cell::dateTime(FbConvert::date(ts.timestamp_date).serial(), FbConvert::time(ts.timestamp_time).units());
+    }
+    case Kind::Logico: return Cell::boolean(le<FB_BOOLEAN>(p) != FB_FALSE);
+    case Kind::BlobTexto: return destino.win1252TextCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    case Kind::BlobBinario: return destino.blobCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    }
+    return Cell::null();
+}
+
 void FbOutput::read(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
                     std::vector<Value>& linha) const
 {
     linha.clear();
     linha.reserve(colunas_.size());
-    const unsigned char* base = buffer_.data();
-    for (const Coluna& c : colunas_) {
-        if (le<std::int16_t>(base + c.nullOffset) != 0 || c.type == SQL_NULL) {
-            linha.emplace_back();
-            continue;
-        }
-        const unsigned char* p = base + c.offset;
-        const char* texto = reinterpret_cast<const char*>(p);
-        switch (c.kind) {
-        case Kind::Texto: {
-            const auto n = le<std::uint16_t>(p);
-            linha.emplace_back(FbConvert::toUtf8(std::string_view(texto + 2, n)));
-            break;
-        }
-        case Kind::TextoFixo: linha.emplace_back(FbConvert::toUtf8(semBrancosFinais(texto, c.length))); break;
-        case Kind::Octetos: linha.emplace_back(std::string(texto + 2, le<std::uint16_t>(p))); break;
-        case Kind::OctetosFixos: linha.emplace_back(std::string(texto, c.length)); break;
-        case Kind::Inteiro:
-            if (c.type == SQL_SHORT) linha.emplace_back(static_cast<std::int64_t>(le<std::int16_t>(p)));
-            else if (c.type == SQL_LONG) linha.emplace_back(static_cast<std::int64_t>(le<std::int32_t>(p)));
-            else linha.emplace_back(le<std::int64_t>(p));
-            break;
-        case Kind::Escalado: {
-            const __int128 m = c.type == SQL_SHORT ? le<std::int16_t>(p)
-                             : c.type == SQL_LONG  ? le<std::int32_t>(p)
-                                                   : le<std::int64_t>(p);
-            linha.emplace_back(Decimal::fromScaled(m, -c.scale));
-            break;
-        }
-        case Kind::Float: linha.emplace_back(static_cast<double>(le<float>(p))); break;
-        case Kind::Double: linha.emplace_back(le<double>(p)); break;
-        case Kind::Data: linha.emplace_back(FbConvert::date(le<ISC_DATE>(p))); break;
-        case Kind::Hora: linha.emplace_back(FbConvert::time(le<ISC_TIME>(p))); break;
-        case Kind::DataHora: {
-            const auto ts = le<ISC_TIMESTAMP>(p);
-            linha.emplace_back(DateTime{FbConvert::date(ts.timestamp_date), FbConvert::time(ts.timestamp_time)});
-            break;
-        }
-        case Kind::Logico: linha.emplace_back(le<FB_BOOLEAN>(p) != FB_FALSE); break;
-        case Kind::BlobTexto:
-            linha.emplace_back(FbConvert::toUtf8(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))));
-            break;
-        case Kind::BlobBinario:
-            linha.emplace_back(Bytes{FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))});
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < colunas_.size(); ++i) linha.push_back(value(attachment, transaction, i));
 }
 
 } // namespace audesp::db

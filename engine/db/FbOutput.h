@@ -5,6 +5,7 @@
 #include <firebird/Interface.h>
 
 #include "db/FbHandle.h"
+#include "db/RowStore.h"
 #include "db/Value.h"
 
 namespace audesp::db {
@@ -29,7 +30,7 @@ public:
     // Decodes the row now in the buffer; blobs are read through the attachment and transaction.
     void read(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::vector<Value>& linha) const;
 
-private:
+    // Column by column, for readers that take the row without building Values (cursors).
     enum class Kind { Texto, TextoFixo, Octetos, OctetosFixos, Inteiro, Escalado, Float, Double, Data, Hora,
                       DataHora, Logico, BlobTexto, BlobBinario };
     struct Coluna {
@@ -40,7 +41,23 @@ private:
         unsigned length;
         int scale;
     };
+    std::size_t count() const { return colunas_.size(); }
+    const Coluna& layout(std::size_t i) const { return colunas_[i]; }
+    bool isNull(std::size_t i) const;
+    // The raw bytes of a column in the buffer.
+    const unsigned char* data(std::size_t i) const { return buffer_.data() + colunas_[i].offset; }
+    // The bytes of a text or octets column as stored (WIN1252 for texts), CHAR without its trailing
+    // blanks.
+    std::string_view storedText(std::size_t i) const;
+    // The scaled integer of an integer or NUMERIC column.
+    __int128 scaled(std::size_t i) const;
+    Value value(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i) const;
+    // The same as a cell of the row store (its bytes put there), in the stored form of the column's
+    // field type.
+    Cell cell(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::size_t i,
+              RowStore& destino) const;
 
+private:
     FbRef<Firebird::IMessageMetadata> meta_;
     std::vector<Coluna> colunas_;
     std::vector<ColumnInfo> info_;

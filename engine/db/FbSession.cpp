@@ -47,7 +47,7 @@ FbSession::FbSession(ConnectionParams p) : params(std::move(p)) {}
 FbSession::~FbSession()
 {
     close();
-    for (Statement::Impl* s : preparados_) s->session = nullptr;
+    for (FbSessionUser* u : usuarios_) u->session = nullptr;
 }
 
 FbHandle<Firebird::IAttachment> FbSession::attach(const ConnectionParams& params, bool criar)
@@ -89,9 +89,18 @@ void FbSession::open()
 
 void FbSession::close() noexcept
 {
-    for (Statement::Impl* s : preparados_) s->statement.release();
+    if (transacao_) endingTransaction();
+    // A user may delist itself while it lets go of its handles.
+    const std::vector<FbSessionUser*> usuarios = usuarios_;
+    for (FbSessionUser* u : usuarios) u->attachmentClosing();
     transacao_.reset();
     attachment_.reset();
+}
+
+void FbSession::endingTransaction() noexcept
+{
+    const std::vector<FbSessionUser*> usuarios = usuarios_;
+    for (FbSessionUser* u : usuarios) u->transactionEnding();
 }
 
 Firebird::IAttachment* FbSession::attachment()
@@ -100,9 +109,15 @@ Firebird::IAttachment* FbSession::attachment()
     return attachment_.get();
 }
 
-void FbSession::delist(Statement::Impl* s) noexcept
+void FbSession::enlist(FbSessionUser* u)
 {
-    preparados_.erase(std::remove(preparados_.begin(), preparados_.end(), s), preparados_.end());
+    u->session = this;
+    usuarios_.push_back(u);
+}
+
+void FbSession::delist(FbSessionUser* u) noexcept
+{
+    usuarios_.erase(std::remove(usuarios_.begin(), usuarios_.end(), u), usuarios_.end());
 }
 
 FbHandle<Firebird::ITransaction> FbSession::begin(Firebird::IAttachment* att, Isolation isolacao)
@@ -132,17 +147,20 @@ void FbSession::startTransaction(Isolation isolacao)
     Firebird::IAttachment* att = attachment();
     if (transacao_) throw DbError(DbError::Category::Usage, "Já existe uma transação ativa nesta conexão");
     transacao_ = begin(att, isolacao);
+    ++serialTransacao_;
 }
 
 void FbSession::commit()
 {
     if (!transacao_) return;
+    endingTransaction();
     end(transacao_);
 }
 
 void FbSession::rollback()
 {
     if (!transacao_) return;
+    endingTransaction();
     FbStatus st;
     transacao_->rollback(st.get());
     if (st.failed()) {

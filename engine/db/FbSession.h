@@ -14,6 +14,20 @@
 
 namespace audesp::db {
 
+class FbSession;
+
+// What holds server handles of a session (prepared statements, open cursors): told to free them
+// before the attachment goes away and before the explicit transaction ends.
+class FbSessionUser {
+public:
+    FbSession* session = nullptr;  // null once the session is gone
+    virtual void attachmentClosing() noexcept = 0;
+    virtual void transactionEnding() noexcept {}
+
+protected:
+    ~FbSessionUser() = default;
+};
+
 // The state behind a Connection: the attachment, the explicit transaction and the prepared
 // statements that must be freed before the attachment goes away.
 //
@@ -39,6 +53,11 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return static_cast<bool>(transacao_); }
+    // The explicit transaction's number in this session (each start gives a new one); 0 when none.
+    std::uint64_t transactionSerial() const { return transacao_ ? serialTransacao_ : 0; }
+    Firebird::ITransaction* explicitTransaction() const { return transacao_.get(); }
+    // A savepoint name not used before in this session.
+    std::string nextSavepointName() { return "SP_AUDESP_" + std::to_string(++savepoints_); }
 
     // Runs `f(ITransaction*)` in the explicit transaction, or in one of its own that commits when
     // `f` returns and rolls back when it throws.
@@ -58,19 +77,24 @@ public:
         }
     }
 
-    // Prepared statements register here, so closing the attachment frees them first.
-    void enlist(Statement::Impl* s) { preparados_.push_back(s); }
-    void delist(Statement::Impl* s) noexcept;
+    // Prepared statements and cursors register here, so closing the attachment or ending the
+    // transaction frees their handles first.
+    void enlist(FbSessionUser* u);
+    void delist(FbSessionUser* u) noexcept;
 
     static FbHandle<Firebird::IAttachment> attach(const ConnectionParams& params, bool criar);
+    static FbHandle<Firebird::ITransaction> begin(Firebird::IAttachment* att, Isolation isolacao);
+    // Commits and releases the handle; throws DbError (Transaction).
+    static void end(FbHandle<Firebird::ITransaction>& transacao);
 
 private:
-    static FbHandle<Firebird::ITransaction> begin(Firebird::IAttachment* att, Isolation isolacao);
-    static void end(FbHandle<Firebird::ITransaction>& transacao);
+    void endingTransaction() noexcept;
 
     FbHandle<Firebird::IAttachment> attachment_;
     FbHandle<Firebird::ITransaction> transacao_;
-    std::vector<Statement::Impl*> preparados_;  // not owned
+    std::uint64_t serialTransacao_ = 0;
+    std::uint64_t savepoints_ = 0;
+    std::vector<FbSessionUser*> usuarios_;  // not owned
     std::uint64_t geracao_ = 0;
 };
 
@@ -79,14 +103,14 @@ struct Connection::Impl {
     FbSession session;
 };
 
-struct Statement::Impl {
-    FbSession* session = nullptr;  // null once the connection is gone
+struct Statement::Impl : FbSessionUser {
     std::string sql;
     FbStatement statement;
     std::uint64_t generation = 0;
 
     // Prepares again when the connection was closed and reopened since the last run.
     void ensurePrepared(Firebird::ITransaction* transaction);
+    void attachmentClosing() noexcept override { statement.release(); }
 };
 
 } // namespace audesp::db

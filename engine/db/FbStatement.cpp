@@ -29,12 +29,14 @@ void FbStatement::prepare(Firebird::IAttachment* attachment, Firebird::ITransact
     std::string texto;
     if (nomes == Names::Translate) {
         ParamsSql traduzido = ParamsSql::parse(sql);
-        texto = FbConvert::toWin1252(traduzido.sql);
+        texto = traduzido.sql;
         nomes_ = std::move(traduzido.names);
     } else {
-        texto = FbConvert::toWin1252(sql);
+        texto = sql;
     }
     try {
+        // A literal the database cannot hold would become '?' and match other rows.
+        texto = FbConvert::toWin1252Exact(texto, "O comando SQL");
         FbStatus st;
         statement_ = FbHandle<Firebird::IStatement>(attachment->prepare(
             st.get(), transaction, static_cast<unsigned>(texto.size()), texto.c_str(), 3,
@@ -98,19 +100,61 @@ std::int64_t FbStatement::run(Firebird::ITransaction* transaction, const std::ve
     }
 }
 
-std::int64_t FbStatement::runUnchecked(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
-                                       QueryResult* linhas, std::size_t limite)
+FbHandle<Firebird::IResultSet> FbStatement::openCursor(Firebird::ITransaction* transaction,
+                                                      const std::vector<const Value*>& valores)
+{
+    if (!statement_) throw DbError(DbError::Category::Usage, "Comando não preparado");
+    try {
+        if (!isSelect()) throw DbError(DbError::Category::Usage, "O comando não devolve linhas para um cursor");
+        return openUnchecked(transaction, valores);
+    } catch (DbError& erro) {
+        addContext(erro, valores);
+        throw;
+    }
+}
+
+void FbStatement::bindInput(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores)
 {
     if (valores.size() != entrada_.count())
         throw DbError(DbError::Category::Usage, "O comando espera " + std::to_string(entrada_.count()) +
                                                     " parâmetro(s) e recebeu " + std::to_string(valores.size()));
     entrada_.bind(attachment_, transaction, valores, nomes_);
+}
+
+void FbStatement::executeIntoOutput(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores)
+{
+    if (!statement_) throw DbError(DbError::Category::Usage, "Comando não preparado");
+    try {
+        if (saida_.empty()) throw DbError(DbError::Category::Usage, "O comando não devolve linhas para um cursor");
+        bindInput(transaction, valores);
+        FbStatus st;
+        statement_->execute(st.get(), transaction, entrada_.metadata(), entrada_.buffer(), saida_.metadata(),
+                            saida_.buffer());
+        st.check(DbError::Category::Statement);
+    } catch (DbError& erro) {
+        addContext(erro, valores);
+        throw;
+    }
+}
+
+FbHandle<Firebird::IResultSet> FbStatement::openUnchecked(Firebird::ITransaction* transaction,
+                                                        const std::vector<const Value*>& valores)
+{
+    bindInput(transaction, valores);
+    FbStatus st;
+    FbHandle<Firebird::IResultSet> cursor(statement_->openCursor(
+        st.get(), transaction, entrada_.metadata(), entrada_.buffer(), saida_.metadata(), 0));
+    st.check(DbError::Category::Statement);
+    return cursor;
+}
+
+std::int64_t FbStatement::runUnchecked(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
+                                       QueryResult* linhas, std::size_t limite)
+{
     if (linhas) linhas->columns = colunas_;
     FbStatus st;
     if (isSelect()) {
-        FbHandle<Firebird::IResultSet> cursor(statement_->openCursor(
-            st.get(), transaction, entrada_.metadata(), entrada_.buffer(), saida_.metadata(), 0));
-        st.check(DbError::Category::Statement);
+        FbHandle<Firebird::IResultSet> cursor = openUnchecked(transaction, valores);
         std::int64_t lidas = 0;
         std::vector<Value> linha;
         while (static_cast<std::size_t>(lidas) < limite) {
@@ -128,6 +172,7 @@ std::int64_t FbStatement::runUnchecked(Firebird::ITransaction* transaction, cons
         cursor.released();
         return lidas;
     }
+    bindInput(transaction, valores);
     statement_->execute(st.get(), transaction, entrada_.metadata(), entrada_.buffer(),
                         saida_.empty() ? nullptr : saida_.metadata(), saida_.buffer());
     st.check(DbError::Category::Statement);

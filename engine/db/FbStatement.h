@@ -44,7 +44,22 @@ public:
     std::int64_t run(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
                      QueryResult* linhas, std::size_t limite = std::numeric_limits<std::size_t>::max());
 
+    // Binds the values and opens the query's result in the transaction; each fetchNext of the result
+    // set fills `output()`. Throws DbError (Usage) for a statement that is not a query.
+    FbHandle<Firebird::IResultSet> openCursor(Firebird::ITransaction* transaction,
+                                              const std::vector<const Value*>& valores);
+    // A statement that is no query but gives one row (EXECUTE PROCEDURE with outputs): runs it, and
+    // `output()` holds the row. Throws DbError (Usage) for a statement that gives no row, unrun.
+    void executeIntoOutput(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores);
+    const FbOutput& output() const { return saida_; }
+    unsigned char* outputBuffer() { return saida_.buffer(); }
+    Firebird::IAttachment* attachment() const { return attachment_; }
+    const std::string& sql() const { return sql_; }
+
 private:
+    void bindInput(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores);
+    FbHandle<Firebird::IResultSet> openUnchecked(Firebird::ITransaction* transaction,
+                                                 const std::vector<const Value*>& valores);
     std::int64_t runUnchecked(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
                               QueryResult* linhas, std::size_t limite);
     void addContext(DbError& erro, const std::vector<const Value*>& valores) const;

@@ -33,9 +33,9 @@ public:
     Dataset& dataset() const { return *conjunto_; }
 
     bool isNull() const;
-    const Value& value() const;
+    Value value() const;
     // The value before the pending change of the row (the current value when there is none).
-    const Value& oldValue() const;
+    Value oldValue() const;
     std::string asText() const;
     int asInteger() const;
     std::int64_t asInt64() const;
@@ -47,7 +47,7 @@ public:
     bool asBoolean() const;
 
     void setValue(const Value& valor);
-    void setText(std::string_view texto) { setValue(std::string(texto)); }
+    void setText(std::string_view texto);
     void setInteger(std::int64_t n) { setValue(n); }
     void setFloat(double d) { setValue(d); }
     void setDecimal(const Decimal& d) { setValue(d); }

@@ -1,6 +1,7 @@
 #include "db/Filter.h"
 
 #include <cctype>
+#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -189,19 +190,27 @@ private:
         }
         Value valor;
         if (atual_.tipo == Tok::String) valor = atual_.texto;
-        else if (atual_.tipo == Tok::Number) {
-            if (atual_.texto.find('.') == std::string::npos) {
-                try {
-                    valor = static_cast<std::int64_t>(std::stoll(atual_.texto));
-                } catch (const std::exception&) {
-                    valor = Decimal::parse(atual_.texto);
-                }
-            } else
-                valor = Decimal::parse(atual_.texto);
-        } else
+        else if (atual_.tipo == Tok::Number)
+            valor = numero(atual_.texto);
+        else
             falha();
         avanca();
         return Filter::compare(std::move(campo), operador(op), std::move(valor));
+    }
+
+    // An integer when it is one and fits, else an exact decimal; a number out of every range is a
+    // bad expression like any other.
+    Value numero(const std::string& texto)
+    {
+        std::int64_t n = 0;
+        const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+        if (erro == std::errc() && fim == texto.data() + texto.size()) return n;
+        Decimal d;
+        try {
+            if (Decimal::tryParse(texto, d)) return d;
+        } catch (const std::exception&) {
+        }
+        falha();
     }
 
     Filter::Op operador(const std::string& op)

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "db/FieldConvert.h"
 
 namespace audesp::db {
 
-Index::Index(std::vector<int> campos, std::vector<bool> descendentes, const std::vector<DatasetRow>& linhas)
+Index::Index(std::vector<int> campos, std::vector<bool> descendentes, const RowStore& linhas)
     : campos_(std::move(campos)), desc_(std::move(descendentes)), linhas_(linhas)
 {
     desc_.resize(campos_.size(), false);
@@ -49,22 +48,19 @@ const std::vector<RowId>& Index::sorted() const
 int Index::compareRows(RowId a, RowId b) const
 {
     if (a == b) return 0;
-    const auto& va = linhas_[a].values;
-    const auto& vb = linhas_[b].values;
     for (std::size_t i = 0; i < campos_.size(); ++i) {
-        int c = FieldConvert::compare(va[campos_[i]], vb[campos_[i]]);
+        int c = compareCells(linhas_.cell(a, campos_[i]), linhas_.cell(b, campos_[i]));
         if (c != 0) return desc_[i] ? -c : c;
     }
-    const auto oa = linhas_[a].ordinal, ob = linhas_[b].ordinal;
+    const auto oa = linhas_.meta(a).ordinal, ob = linhas_.meta(b).ordinal;
     return oa < ob ? -1 : (oa > ob ? 1 : 0);
 }
 
 int Index::compareKey(RowId linha, std::span<const Value> chave) const
 {
-    const auto& v = linhas_[linha].values;
     const std::size_t n = std::min(chave.size(), campos_.size());
     for (std::size_t i = 0; i < n; ++i) {
-        int c = FieldConvert::compare(v[campos_[i]], chave[i]);
+        int c = compareCellValue(linhas_.cell(linha, campos_[i]), chave[i]);
         if (c != 0) return desc_[i] ? -c : c;
     }
     return 0;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "db/DatasetRow.h"
+#include "db/RowStore.h"
 
 namespace audesp::db {
 
@@ -19,7 +19,7 @@ namespace audesp::db {
 // searches never re-sort everything. Removal uses the row's current values: remove a row before its key values change.
 class Index {
 public:
-    Index(std::vector<int> campos, std::vector<bool> descendentes, const std::vector<DatasetRow>& linhas);
+    Index(std::vector<int> campos, std::vector<bool> descendentes, const RowStore& linhas);
 
     // Sorts the given live rows anew.
     void rebuild(const std::vector<RowId>& linhas);
@@ -48,7 +48,7 @@ private:
 
     std::vector<int> campos_;
     std::vector<bool> desc_;
-    const std::vector<DatasetRow>& linhas_;
+    const RowStore& linhas_;
     mutable std::vector<RowId> ordenadas_;
     mutable std::vector<RowId> pendentes_;
 };

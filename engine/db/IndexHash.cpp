@@ -1,56 +1,164 @@
 #include "db/IndexHash.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "db/FieldConvert.h"
 
 namespace audesp::db {
 
-namespace {
-
-std::size_t mix(std::size_t h, std::size_t v)
-{
-    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
-}
-
-} // namespace
-
-IndexHash::IndexHash(std::vector<int> campos, const std::vector<DatasetRow>& linhas)
+IndexHash::IndexHash(std::vector<int> campos, FieldType tipo, const RowStore& linhas)
     : campos_(std::move(campos)), linhas_(linhas)
 {
+    exata_ = campos_.size() == 1 &&
+             (FieldConvert::isIntegerType(tipo) || tipo == FieldType::Date || tipo == FieldType::Time ||
+              tipo == FieldType::Boolean);
+}
+
+bool IndexHash::exactBits(const Cell& c, std::uint64_t& bits)
+{
+    switch (c.tag()) {
+    case Cell::Tag::Int:
+    case Cell::Tag::Bool: bits = static_cast<std::uint64_t>(c.integer()); return true;
+    case Cell::Tag::Date: bits = static_cast<std::uint64_t>(c.dateSerial()); return true;
+    case Cell::Tag::Time: bits = static_cast<std::uint64_t>(c.timeUnits()); return true;
+    default: return false;
+    }
 }
 
 void IndexHash::rebuild(const std::vector<RowId>& linhas)
 {
-    baldes_.clear();
-    baldes_.reserve(linhas.size());
-    for (RowId r : linhas) baldes_[hashRow(r)].push_back(r);
-    for (auto& [h, balde] : baldes_)
-        if (balde.size() > 1)
-            std::sort(balde.begin(), balde.end(),
-                      [this](RowId a, RowId b) { return linhas_[a].ordinal < linhas_[b].ordinal; });
+    slots_.clear();
+    nulos_ = Slot{};
+    ocupados_ = 0;
+    proxima_.assign(linhas_.size(), Nenhuma);
+    anterior_.assign(linhas_.size(), Nenhuma);
+    resize(std::max<std::size_t>(16, std::bit_ceil(2 * linhas.size() + 1)));
+    for (RowId r : linhas) add(r);
+}
+
+void IndexHash::resize(std::size_t capacidade)
+{
+    std::vector<Slot> antigos = std::move(slots_);
+    slots_.assign(capacidade, Slot{});
+    mascara_ = capacidade - 1;
+    deslocamento_ = 32 - static_cast<unsigned>(std::countr_zero(capacidade));
+    for (const Slot& s : antigos) {
+        if (s.primeira == Nenhuma) continue;
+        std::size_t i = home(s.hash);
+        while (slots_[i].primeira != Nenhuma) i = (i + 1) & mascara_;
+        slots_[i] = s;
+    }
+}
+
+std::ptrdiff_t IndexHash::placeOf(RowId linha) const
+{
+    std::uint64_t bits = 0;
+    std::uint32_t h;
+    if (exata_) {
+        if (!exactBits(linhas_.cell(linha, campos_[0]), bits)) return -1;
+        h = fold(hashBits(bits));
+    } else
+        h = fold(hashRow(linha));
+    std::size_t i = home(h);
+    for (;; i = (i + 1) & mascara_) {
+        const Slot& s = slots_[i];
+        if (s.primeira == Nenhuma) break;
+        if (exata_ ? s.chave == bits : s.hash == h && rowsEqual(s.primeira, linha)) break;
+    }
+    return static_cast<std::ptrdiff_t>(i);
 }
 
 void IndexHash::add(RowId linha)
 {
-    auto& balde = baldes_[hashRow(linha)];
-    const auto ord = linhas_[linha].ordinal;
-    if (balde.empty() || linhas_[balde.back()].ordinal < ord) {
-        balde.push_back(linha);
+    if (linha >= proxima_.size()) {
+        const std::size_t n = std::max<std::size_t>(linhas_.size(), linha + 1);
+        proxima_.resize(n, Nenhuma);
+        anterior_.resize(n, Nenhuma);
+    }
+    if (slots_.empty() || 2 * (ocupados_ + 1) > slots_.size()) resize(std::max<std::size_t>(16, 2 * slots_.size()));
+    const std::ptrdiff_t lugar = placeOf(linha);
+    Slot& s = slotAt(lugar);
+    if (s.primeira != Nenhuma) {
+        link(s, linha);
         return;
     }
-    auto it = std::lower_bound(balde.begin(), balde.end(), ord,
-                               [this](RowId r, std::int64_t o) { return linhas_[r].ordinal < o; });
-    balde.insert(it, linha);
+    s.primeira = linha;
+    anterior_[linha] = linha;
+    proxima_[linha] = Nenhuma;
+    if (lugar < 0) return;
+    std::uint64_t bits = 0;
+    if (exata_) exactBits(linhas_.cell(linha, campos_[0]), bits);
+    s.chave = bits;
+    s.hash = fold(exata_ ? hashBits(bits) : hashRow(linha));
+    ++ocupados_;
+}
+
+// Chains the row into its key's rows by natural order; rows mostly arrive last.
+void IndexHash::link(Slot& s, RowId linha)
+{
+    const auto ordinal = linhas_.meta(linha).ordinal;
+    const RowId ultima = anterior_[s.primeira];
+    if (linhas_.meta(ultima).ordinal < ordinal) {
+        proxima_[ultima] = linha;
+        anterior_[linha] = ultima;
+        proxima_[linha] = Nenhuma;
+        anterior_[s.primeira] = linha;
+        return;
+    }
+    RowId depois = s.primeira;  // the first row that comes after the new one
+    while (linhas_.meta(depois).ordinal < ordinal) depois = proxima_[depois];
+    if (depois == s.primeira) {
+        anterior_[linha] = ultima;
+        proxima_[linha] = depois;
+        anterior_[depois] = linha;
+        s.primeira = linha;
+        return;
+    }
+    const RowId antes = anterior_[depois];
+    proxima_[antes] = linha;
+    anterior_[linha] = antes;
+    proxima_[linha] = depois;
+    anterior_[depois] = linha;
 }
 
 void IndexHash::remove(RowId linha)
 {
-    auto it = baldes_.find(hashRow(linha));
-    if (it == baldes_.end()) return;
-    auto& balde = it->second;
-    balde.erase(std::remove(balde.begin(), balde.end(), linha), balde.end());
-    if (balde.empty()) baldes_.erase(it);
+    if (slots_.empty() || linha >= proxima_.size() || anterior_[linha] == Nenhuma) return;  // not indexed
+    const std::ptrdiff_t lugar = placeOf(linha);
+    Slot& s = slotAt(lugar);
+    if (s.primeira == Nenhuma) return;
+    if (unlink(s, linha) && lugar >= 0) eraseSlot(static_cast<std::size_t>(lugar));
+}
+
+bool IndexHash::unlink(Slot& s, RowId linha)
+{
+    const RowId antes = anterior_[linha], depois = proxima_[linha];
+    anterior_[linha] = proxima_[linha] = Nenhuma;
+    if (s.primeira == linha) {
+        s.primeira = depois;
+        if (depois == Nenhuma) return true;
+        anterior_[depois] = antes;  // the last row
+        return false;
+    }
+    proxima_[antes] = depois;
+    anterior_[depois == Nenhuma ? s.primeira : depois] = antes;
+    return false;
+}
+
+// Empties a slot and moves back the entries after it that would no longer be found (linear
+// probing has no tombstones).
+void IndexHash::eraseSlot(std::size_t i)
+{
+    --ocupados_;
+    for (std::size_t j = (i + 1) & mascara_; slots_[j].primeira != Nenhuma; j = (j + 1) & mascara_) {
+        const std::size_t k = home(slots_[j].hash);
+        const bool ficaOndeEsta = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (ficaOndeEsta) continue;
+        slots_[i] = slots_[j];
+        i = j;
+    }
+    slots_[i] = Slot{};
 }
 
 bool IndexHash::usesField(int campo) const
@@ -58,26 +166,17 @@ bool IndexHash::usesField(int campo) const
     return std::find(campos_.begin(), campos_.end(), campo) != campos_.end();
 }
 
-std::size_t IndexHash::hashKey(std::span<const Value> chave) const
-{
-    std::size_t h = 0;
-    for (const auto& v : chave) h = mix(h, FieldConvert::hash(v));
-    return h;
-}
-
 std::size_t IndexHash::hashRow(RowId linha) const
 {
     std::size_t h = 0;
-    const auto& v = linhas_[linha].values;
-    for (int c : campos_) h = mix(h, FieldConvert::hash(v[c]));
+    for (int c : campos_) h = mixHash(h, hashCell(linhas_.cell(linha, c)));
     return h;
 }
 
-bool IndexHash::matches(RowId linha, std::span<const Value> chave) const
+bool IndexHash::rowsEqual(RowId a, RowId b) const
 {
-    const auto& v = linhas_[linha].values;
-    for (std::size_t i = 0; i < campos_.size(); ++i)
-        if (FieldConvert::compare(v[campos_[i]], chave[i]) != 0) return false;
+    for (int c : campos_)
+        if (compareCells(linhas_.cell(a, c), linhas_.cell(b, c)) != 0) return false;
     return true;
 }
 

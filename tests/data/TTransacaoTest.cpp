@@ -47,8 +47,15 @@ TEST_F(TTransacaoTest, TransacaoJaAtivaEAproveitadaNaoAninhada) {
     t.Inicia(conexao());
     conexao().execute("UPDATE CADCLI SET ENDERE = 'DE DENTRO'");
     t.Commit();
-    EXPECT_FALSE(conexao().inTransaction()) << "the one transaction of the connection was ended";
+    EXPECT_TRUE(conexao().inTransaction()) << "the end is left to whoever began the transaction";
+    t.Inicia(conexao());
+    EXPECT_TRUE(t.Ativa());
+    conexao().execute("UPDATE CADCLI SET CLNT1 = 'DESFEITO'");
+    t.Rollback();
+    EXPECT_TRUE(conexao().inTransaction()) << "a joined rollback undoes only its own work";
+    conexao().commit();
     EXPECT_EQ(nomeDoCliente(), "DE FORA");
+    EXPECT_EQ(data::textoDe(conexao().scalar("SELECT ENDERE FROM CADCLI")), "DE DENTRO");
 }
 
 } // namespace

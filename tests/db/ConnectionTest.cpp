@@ -270,6 +270,64 @@ TEST_F(ConnectionTest, TransactionScopeJoinsAnActiveTransactionWithoutEndingIt)
     EXPECT_EQ(contaEmOutraConexao(), 1);
 }
 
+TEST_F(ConnectionTest, AJoinedScopeLeftWithoutCommitUndoesOnlyItsOwnWork)
+{
+    c().startTransaction();
+    c().execute("INSERT INTO ITEM VALUES (1, 'de fora')");
+    try {
+        TransactionScope interno(c());
+        c().execute("INSERT INTO ITEM VALUES (2, 'de dentro')");
+        throw std::runtime_error("interrompido");
+    } catch (const std::runtime_error&) {
+    }
+    ASSERT_TRUE(c().inTransaction());
+    {
+        TransactionScope interno(c());
+        c().execute("INSERT INTO ITEM VALUES (3, 'confirmado')");
+        interno.commit();
+    }
+    c().commit();
+    EXPECT_EQ(c().query("SELECT ID FROM ITEM ORDER BY ID").rows.size(), 2u);
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM WHERE ID = 2")), 0);
+}
+
+TEST_F(ConnectionTest, AScopeWhoseTransactionWasEndedByAnotherEndsNoLaterOne)
+{
+    TransactionScope dono(c());
+    c().execute("INSERT INTO ITEM VALUES (1, 'perdido')");
+    c().rollback();  // someone else ends it
+    c().startTransaction();
+    c().execute("INSERT INTO ITEM VALUES (2, 'outra')");
+    EXPECT_FALSE(dono.active());
+    const DbError e = erroDe([&] { dono.commit(); });
+    EXPECT_EQ(e.category(), DbError::Category::Transaction) << "its work was not saved: no success reported";
+    dono.rollback();
+    EXPECT_TRUE(c().inTransaction()) << "the later transaction is not its own";
+    c().commit();
+    EXPECT_EQ(contaEmOutraConexao(), 1);
+}
+
+TEST_F(ConnectionTest, SavepointGuardKeepsOrUndoesWhatCameAfterIt)
+{
+    EXPECT_EQ(erroDe([&] { SavepointGuard semTransacao(c()); }).category(), DbError::Category::Usage);
+    c().startTransaction();
+    {
+        SavepointGuard mantido(c());
+        c().execute("INSERT INTO ITEM VALUES (1, 'mantido')");
+        mantido.release();
+    }
+    {
+        SavepointGuard desfeito(c());
+        c().execute("INSERT INTO ITEM VALUES (2, 'desfeito')");
+        SavepointGuard dentro(c());
+        c().execute("INSERT INTO ITEM VALUES (3, 'dentro')");
+        dentro.release();
+    }
+    c().commit();
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM ITEM")), 1);
+    EXPECT_EQ(std::get<std::string>(c().scalar("SELECT NOME FROM ITEM")), "mantido");
+}
+
 TEST_F(ConnectionTest, APreparedStatementJoinsTheExplicitTransaction)
 {
     Statement insere = c().prepare("INSERT INTO ITEM VALUES (:ID, :NOME)");

@@ -176,11 +176,41 @@ TEST_F(RoundTrip, TextsCrossAsUtf8AndAreStoredAsWin1252)
     // Stored as one byte per character: "ç" is 0xE7 in WIN1252.
     EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT OCTET_LENGTH(X) FROM V")), 39);
     EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT ASCII_VAL(SUBSTRING(X FROM 2 FOR 1)) FROM V")), 0xE7);
-    // A character the code page lacks becomes '?'.
-    EXPECT_EQ(std::get<std::string>(ida("VARCHAR(10)", std::string("a\u4E2Db"))), "a?b");
     // The SQL text itself is converted too.
     EXPECT_EQ(std::get<std::string>(c().scalar("SELECT 'São Paulo' FROM RDB$DATABASE")), "São Paulo");
-    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM V WHERE X = 'a?b'")), 1);
+}
+
+TEST_F(RoundTrip, TextOutsideWin1252IsRefusedInsteadOfBecomingAQuestionMark)
+{
+    ida("VARCHAR(10)", std::string("a?b"));
+    // As "a?b" this search would find the row above.
+    const DbError e = erroDe([&] {
+        c().scalar("SELECT COUNT(*) FROM V WHERE X = :X", {{"X", std::string("a\u4E2Db")}});
+    });
+    EXPECT_EQ(e.category(), DbError::Category::Conversion);
+    EXPECT_EQ(e.serverText(), "O valor do parâmetro :X tem o caractere '中' (U+4E2D), que o banco de dados não "
+                              "representa (conjunto de caracteres WIN1252); o valor não foi enviado");
+    struct Caso {
+        const char* nome;
+        std::function<void()> envia;
+    };
+    const Caso casos[] = {
+        {"insert", [&] { c().execute("INSERT INTO V (X) VALUES (:X)", {{"X", std::string("\u2603")}}); }},
+        {"positional", [&] { c().executeProcedure("SET_CONTEXTO", {std::string("X"), std::string("\u2603")}); }},
+        {"literal", [&] { c().execute("INSERT INTO V (X) VALUES ('\u2603')"); }},
+        {"blob", [&] {
+             c().execute("RECREATE TABLE B (M BLOB SUB_TYPE TEXT)");
+             c().execute("INSERT INTO B (M) VALUES (:M)", {{"M", std::string("ok \u2603")}});
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const DbError recusa = erroDe(caso.envia);
+        EXPECT_NE(recusa.serverText().find("(U+2603)"), std::string::npos) << recusa.what();
+    }
+    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM V")), 1) << "nothing half-written";
+    // C1 control characters do not read back as themselves either.
+    EXPECT_THROW(ida("VARCHAR(10)", std::string("\u0080")), DbError);
 }
 
 TEST_F(RoundTrip, ColumnsDeclaredNoneAreReadAndWrittenAsWin1252)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "support/DatasetTestSupport.h"
 #include "db/Dataset.h"
 #include "db/FieldConvert.h"
@@ -336,4 +339,121 @@ TEST_F(DatasetApply, ClientDataSetFillsTheDbParameterAndNewRowDefaults)
     cds.append();
     EXPECT_EQ(cds.field("DB").asInteger(), 9);
     cds.cancel();
+}
+
+TEST_F(DatasetApply, AnExceptionFromAfterUpdateRecordUndoesTheRowInsteadOfLeavingItSentAndPending)
+{
+    // DS_LIVRE has no key: a row sent twice would be there twice.
+    struct Caso {
+        const char* nome;
+        std::function<void()> falha;
+    };
+    const Caso casos[] = {
+        {"fora do banco", [] { throw std::runtime_error("falhou depois de gravar"); }},
+        {"do banco", [] { throw DbError(DbError::Category::Statement, "falhou depois de gravar"); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        abre("SELECT CODIGO, NOME FROM DS_LIVRE");
+        ds.append();
+        ds.field("CODIGO").setInteger(2);
+        ds.field("NOME").setText("dois");
+        ds.post();
+        ds.afterUpdateRecord = [&](Dataset&, UpdateKind) { caso.falha(); };
+        EXPECT_ANY_THROW(ds.applyUpdates(-1));
+        EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_LIVRE WHERE CODIGO = 2"), "0");
+        EXPECT_EQ(ds.changeCount(), 1);
+        ds.afterUpdateRecord = nullptr;
+        EXPECT_EQ(ds.applyUpdates(-1), 0);
+        EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_LIVRE WHERE CODIGO = 2"), "1");
+        c().execute("DELETE FROM DS_LIVRE WHERE CODIGO = 2");
+    }
+}
+
+TEST_F(DatasetApply, ANonDatabaseExceptionInsideTheCallersTransactionUndoesTheRowsAlreadySent)
+{
+    abre();
+    addLinha(50, "primeira");
+    addLinha(51, "segunda");
+    ds.beforeUpdateRecord = [](Dataset& d, UpdateKind, bool&) {
+        if (d.field("ID").asInteger() == 51) throw std::runtime_error("interrompido");
+    };
+    c().startTransaction();
+    c().execute("INSERT INTO DS_UG VALUES (3, 'Autarquia')");
+    EXPECT_THROW(ds.applyUpdates(-1), std::runtime_error);
+    ASSERT_TRUE(c().inTransaction()) << "the caller's transaction goes on";
+    c().commit();
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_CONTA WHERE ID >= 50"), "0") << "row 50 was sent and must be undone";
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_UG"), "3") << "the caller's own work is kept";
+    EXPECT_EQ(ds.changeCount(), 2);
+}
+
+TEST_F(DatasetApply, AfterUpdateRecordRunsOnlyForTheRowsTheDatabaseAccepted)
+{
+    abre();
+    addLinha(60, "aceita");
+    addLinha(1, "repetida");
+    std::vector<std::string> vistos;
+    ds.afterUpdateRecord = [&](Dataset& d, UpdateKind) { vistos.push_back(d.field("NOME").asText()); };
+    EXPECT_EQ(ds.applyUpdates(-1), 1);
+    EXPECT_EQ(vistos, std::vector<std::string>{"aceita"});
+}
+
+TEST_F(DatasetApply, AKeyColumnNameIsCheckedBeforeItGoesIntoTheWhere)
+{
+    // "1=1 OR ID" pasted into a WHERE would have changed every row of the table.
+    Dataset livre("CdsLivre");
+    FieldDef chave = FieldDef::of("1=1 OR ID", FieldType::Int32);
+    chave.flags.key = true;
+    livre.setFieldDefs({chave, FieldDef::text("NOME", 20)});
+    livre.createDataSet();
+    livre.setConnection(&c());
+    livre.setUpdateTableName("DS_CONTA");
+    livre.append();
+    livre.fieldAt(0).setInteger(1);
+    livre.field("NOME").setText("Caixa");
+    livre.post();
+    livre.mergeChangeLog();
+    livre.edit();
+    livre.field("NOME").setText("todas");
+    livre.post();
+    const DbError e = erroDe([&] { livre.applyUpdates(-1); });
+    EXPECT_EQ(std::string(e.what()), "CdsLivre: nome de coluna inválido na chave: 1=1 OR ID");
+    EXPECT_EQ(noBanco("SELECT COUNT(*) FROM DS_CONTA WHERE NOME = 'todas'"), "0");
+    EXPECT_EQ(livre.changeCount(), 1);
+}
+
+TEST_F(DatasetApply, RepeatedColumnNamesOfAQueryAreNumberedAsThePlatformNamesThem)
+{
+    abre("SELECT C.ID, U.UG AS ID, C.NOME, 1 AS ID_1, U.NOMEUG AS nome FROM DS_CONTA C "
+         "JOIN DS_UG U ON U.UG = C.UG ORDER BY C.ID");
+    std::vector<std::string> nomes;
+    for (int i = 0; i < ds.fieldCount(); ++i) nomes.push_back(ds.fieldAt(i).name());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"ID", "ID_2", "NOME", "ID_1", "NOME_1"}));
+    ds.last();
+    EXPECT_EQ(ds.field("ID").asInteger(), 3);
+    EXPECT_EQ(ds.field("ID_2").asInteger(), 2);
+    EXPECT_EQ(ds.field("NOME_1").asText(), "Camara");
+    // The renamed columns come from another table: an edit never sends them to DS_CONTA.
+    ds.edit();
+    ds.field("NOME").setText("Aplicacao 2");
+    ds.field("ID_2").setInteger(9);
+    ds.post();
+    EXPECT_EQ(ds.applyUpdates(0), 0);
+    EXPECT_EQ(noBanco("SELECT NOME, UG FROM DS_CONTA WHERE ID = 3"), "Aplicacao 2|2");
+}
+
+TEST_F(DatasetApply, AnOpenThatFailsKeepsTheFieldsItHad)
+{
+    abre("SELECT ID, NOME FROM DS_CONTA");
+    Field& nome = ds.field("NOME");
+    ds.close();
+    ds.setIndexFieldNames("NOME");
+    ds.setCommandText("SELECT ID FROM DS_CONTA");
+    EXPECT_THROW(ds.open(), DbError);  // the index names a field the result lacks
+    EXPECT_FALSE(ds.active());
+    EXPECT_EQ(ds.findField("NOME"), &nome);
+    ds.setIndexFieldNames("");
+    ds.open();
+    EXPECT_EQ(ds.fieldCount(), 1);
 }

@@ -2,6 +2,9 @@
 
 #include "support/DatasetTestSupport.h"
 #include "db/Dataset.h"
+#include "db/DataPacket.h"
+
+#include <functional>
 
 using namespace audesp;
 using namespace audesp::db;
@@ -193,4 +196,48 @@ TEST(DatasetFields, LookupFieldsResolveThroughTheOtherDataset)
     contas.field("TITCO").setText("Bancos c/ movimento");
     contas.post();
     EXPECT_EQ(walk(mov, "TITULO"), "Caixa UG2,Bancos c/ movimento,");
+}
+
+TEST(DatasetFields, AStructureWithARepeatedNameIsRefusedAndTheDatasetKeepsItsFieldsAndRows)
+{
+    Dataset ds("CdsConta");
+    defineContas(ds);
+    addConta(ds, 1, "Caixa");
+    Field& nome = ds.field("NOME");
+    DataPacket pacote;
+    pacote.fields = {FieldDef::of("ID", FieldType::Int32), FieldDef::of("id", FieldType::Int32)};
+    pacote.rows = {{std::int64_t(1), std::int64_t(2)}};
+    ds.setFieldDefs({FieldDef::of("ID", FieldType::Int32), FieldDef::text("Id", 5)});
+    const std::function<void()> cargas[] = {[&] { ds.setData(pacote); }, [&] { ds.createDataSet(); }};
+    for (const auto& carga : cargas) {
+        const DbError e = erroDe(carga);
+        EXPECT_EQ(e.category(), DbError::Category::Usage);
+        EXPECT_NE(std::string(e.what()).find("está repetido"), std::string::npos) << e.what();
+        ASSERT_TRUE(ds.active());
+        EXPECT_EQ(ds.recordCount(), 1);
+        EXPECT_EQ(nome.asText(), "Caixa") << "a held field still reads its row";
+        EXPECT_EQ(&ds.fieldAt(1), &nome);
+        EXPECT_EQ(ds.changeCount(), 1);
+    }
+}
+
+TEST(DatasetFields, APacketThatCannotBeLoadedLeavesTheDatasetAsItWas)
+{
+    Dataset ds("CdsConta");
+    defineContas(ds);
+    addConta(ds, 1, "Caixa");
+    ds.setFilterText("NOME = 'Caixa'");
+    ds.setFiltered(true);
+    DataPacket semNome;  // the filter names a field this packet lacks
+    semNome.fields = {FieldDef::of("CODIGO", FieldType::Int32)};
+    semNome.rows = {{std::int64_t(7)}};
+    DataPacket ruim;  // a value its field cannot take
+    ruim.fields = {FieldDef::of("CODIGO", FieldType::Int32), FieldDef::text("NOME", 10)};
+    ruim.rows = {{std::int64_t(7), std::string("x")}, {std::string("sete"), std::string("y")}};
+    for (const DataPacket* p : {&semNome, &ruim}) {
+        EXPECT_THROW(ds.setData(*p), DbError);
+        ASSERT_TRUE(ds.active());
+        EXPECT_EQ(walk(ds, "NOME"), "Caixa");
+        EXPECT_NE(ds.findField("SALDO"), nullptr);
+    }
 }

@@ -137,3 +137,16 @@ TEST(Filter, FilterSurvivesAStructureChange)
     f.ds.setData(p);
     EXPECT_EQ(walk(f.ds, "ID"), "1,3");
 }
+
+TEST(Filter, ANumberTooLongForAnyTypeIsAnInvalidExpressionNotAStdException)
+{
+    const std::string longo = "SALDO > " + std::string(60, '9');
+    const DbError e = erroDe([&] { Filter::parse(longo); });
+    EXPECT_EQ(e.category(), DbError::Category::Usage);
+    EXPECT_EQ(std::string(e.what()), "Expressão de filtro inválida: " + longo);
+    // Past the 64-bit integers a number is still taken exactly.
+    FilterFixture f;
+    f.ds.setFilterText("SALDO < 99999999999999999999.5 AND SALDO > -9223372036854775809");
+    f.ds.setFiltered(true);
+    EXPECT_EQ(walk(f.ds, "ID"), "1,2,3,5");
+}
