@@ -1,14 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "common/DataHora.h"
 #include "common/Decimal.h"
+#include "db/Connection.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/TXMLNode.h"
 
 namespace audesp {
 
 class TdmMensais;
+
+// The values of a row's key columns, in their order; a NULL column has no value. Two rows have the
+// same key only when every column agrees, so keys of different columns never meet by accident.
+using ChaveContaCorrente = std::vector<std::optional<std::string>>;
 
 // The state one current-account document shares with its builders: the current-account step
 // (the EtapaContasCorrentes of the program) creates it empty, fills the period, its SQL fragments,
@@ -17,21 +25,29 @@ class TdmMensais;
 // between builders.
 struct ContextoContaCorrente {
     TdmMensais* Mensais = nullptr;
-    // The movement period as date literals.
+    // The exercise year (CADCLI.MEXER).
+    std::string Exercicio;
+    // The movement period as date literals ("DD.MM.YYYY", "MM/DD/YYYY" in the closing months) and as
+    // dates, which the queries take as the parameters :DATAINICIAL and :DATAFINAL.
     std::string DataInicial;
     std::string DataFinal;
+    Date Inicio;
+    Date Fim;
     // SQL fragments of the diary queries: IE and entity of the opening balance, dates and IE of the
-    // movement. They are the program's own texts; values from outside go as bound parameters.
+    // movement. They are the program's own texts; the entity and the dates are the parameters of
+    // `Parametros` (:ENTIDADE, :CODAUDESP, :DATAINICIAL, :DATAFINAL), which every query binds.
     std::string FiltroSaldoAnterior;
     std::string FiltroPeriodo;
     std::string FiltroMovimento;
+    db::Params Parametros;
     // The diary lock saved by DestravaDiario for the matching TravaDiario.
     std::string TravaDiarioSalva;
     // The code of the current row, handed to DEVOLVE_CODRE or DEVOLVE_CATEC.
     std::string CodigoVerificado;
-    // The key columns of the current movement row joined into one text, and those of the row before.
-    std::string ChaveAtual;
-    std::string ChaveAnterior;
+    // The key of the current movement row, and that of the row before (carried from one builder to
+    // the next).
+    ChaveContaCorrente ChaveAtual;
+    ChaveContaCorrente ChaveAnterior;
     // The document's one ContasCorrentes element, under which every builder adds its items.
     AUDESP_CONTASCORRENTES_2021_A::IXMLCCListaContasCorrentes_t ListaContasCorrentes;
     IXMLNode ItemAtual;
@@ -45,6 +61,8 @@ struct ContextoContaCorrente {
     bool VincPrevRecOrcAudesp = false;
     // The running builder found an inconsistency (its file-list row ends in state 0).
     bool ErroTag = false;
+    // The memo already says that the resource-link codes go unchecked (no registration rules).
+    bool RegrasAusentesAvisadas = false;
 };
 
 } // namespace audesp

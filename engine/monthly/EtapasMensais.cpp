@@ -1,6 +1,7 @@
 #include "monthly/EtapasMensais.h"
 
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
+#include "monthly/contascorrentes/ContasCorrentes.h"
 
 namespace audesp {
 
@@ -31,6 +32,7 @@ EtapasMensais EtapasDoPrograma()
     // Each monthly document adds its step here when it lands.
     EtapasMensais etapas;
     etapas.contasContabeis = std::make_shared<GeracaoContasContabeis>();
+    etapas.contasCorrentes = std::make_shared<contascorrentes::ContasCorrentes>();
     return etapas;
 }
 

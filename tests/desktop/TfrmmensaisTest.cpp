@@ -151,6 +151,8 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
     Tfrmmensais programa(*inicio.dm());
     ASSERT_NE(programa.item(DocumentoMensal::ContaContabil), nullptr) << "the program builds the trial balance";
     EXPECT_EQ(programa.item(DocumentoMensal::ContaContabil)->text(), QStringLiteral("CONTA-CONTABIL"));
+    ASSERT_NE(programa.item(DocumentoMensal::ContaCorrente), nullptr) << "the program builds the current accounts";
+    EXPECT_EQ(programa.item(DocumentoMensal::ContaCorrente)->text(), QStringLiteral("CONTA-CORRENTE"));
 }
 
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)

@@ -308,8 +308,6 @@ TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
 {
     mes(13);
     registraRotina("13", "FINAL", 2600);
-    conexao().executeScript("CREATE TABLE ADP_CCR_DISPONIBILIDADE (CODIGO INTEGER, ENTIDADE_KOVA INTEGER, MES VARCHAR(2), "
-                            "EXERC VARCHAR(4), CONTACONTABIL VARCHAR(21), SALDOFINAL VARCHAR(20));");
     lanca(5, Date(2022, 3, 1), "111110100");
     conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (-1, 1, 10, '2022-06-01', '111110100', 0, 100)");
     lanca(5, Date(2022, 3, 1), "111110200");  // balance 100: not reported

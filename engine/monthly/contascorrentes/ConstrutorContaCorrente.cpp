@@ -1,0 +1,638 @@
+#include "monthly/contascorrentes/ConstrutorContaCorrente.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "common/ErroConversao.h"
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "db/FieldConvert.h"
+#include "monthly/TdmMensais.h"
+#include "monthly/contascorrentes/LeituraSequencial.h"
+#include "monthly/contascorrentes/RotinasContaCorrente.h"
+#include "services/TrataErro.h"
+
+namespace audesp::contascorrentes {
+
+namespace {
+
+const std::string Iguais97(97, '=');
+const std::string Hifens97(97, '-');
+const std::string Asteriscos101(101, '*');
+const std::string SaldoDaConta =
+    "CAST(SUM(CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) - CAST(SUM(CONDIA_TCE.CREDI) AS NUMERIC(14,2))";
+// The day a stored month stands for: the first of its month, 31 December for months 13 and 14.
+const std::string DataDoMes = "CAST((CASE WHEN MES >= 13 THEN '31.' ELSE '01.' END)||(CASE WHEN MES >= 13 THEN "
+                              "'12' ELSE MES END)||'.'||EXERC AS DATE)";
+
+std::string legendaIE(int ie, LegendasIE legendas)
+{
+    const bool curtas = legendas == LegendasIE::Curtas;
+    switch (ie) {
+    case 1: return "SALDO DE BALANÇO";
+    case 2: return curtas ? "LANÇ.INICIAL ORÇAMENTARIO" : "LANÇAMENTO INICIAL ORÇAMENTARIO";
+    case 4: return curtas ? "LANÇ.ROTINA MENSAL" : "LANÇAMENTO DE ROTINA MENSAL";
+    case 10: return curtas ? "INDEP.EXECUÇÃO (MENSAL)" : "INDEPENDENTE DA EXECUÇÃO (MENSAL)";
+    case 32: return curtas ? "INDEP.EXECUÇÃO (13º)" : "INDEPENDENTE DA EXECUÇÃO (13º)";
+    case 33: return curtas ? "LANÇ.ROTINA 13º" : "LANÇAMENTO DE ROTINA 13º";
+    case 34: return curtas ? "LANÇ.ROTINA 14º" : "LANÇAMENTO DE ROTINA 14º";
+    default: return {};
+    }
+}
+
+// The amounts of the tables and the document: two decimals, a point, no grouping.
+std::string formata(const Decimal& valor) { return TdmMensais::FormataValor("0.00", valor); }
+
+Decimal duasCasas(const Decimal& valor) { return valor.round(2, Arredondamento::MeioParaCima); }
+
+std::int64_t inteiroOuZero(std::string_view texto)
+{
+    std::int64_t n = 0;
+    return TryStrToInt64(Trim(texto), n) ? n : 0;
+}
+
+std::string mensagemDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) return erro->serverText();
+    return e.what();
+}
+
+// The template with each {NAME} replaced by its value.
+std::string expandeModelo(std::string_view modelo, const std::function<std::string(std::string_view)>& valorDe)
+{
+    std::string saida;
+    std::size_t de = 0;
+    while (de < modelo.size()) {
+        const std::size_t abre = modelo.find('{', de);
+        if (abre == std::string_view::npos) break;
+        const std::size_t fecha = modelo.find('}', abre);
+        if (fecha == std::string_view::npos) break;
+        saida.append(modelo, de, abre - de);
+        saida += valorDe(modelo.substr(abre + 1, fecha - abre - 1));
+        de = fecha + 1;
+    }
+    saida.append(modelo, de, std::string_view::npos);
+    return saida;
+}
+
+// A stored column as a key of the month stored before: an empty text counts as NULL, since the
+// rows loaded from other entities' files leave a missing detail empty or NULL alike.
+std::optional<std::string> chaveArmazenada(const db::Value& valor)
+{
+    if (db::isNull(valor)) return std::nullopt;
+    std::string texto = db::FieldConvert::toText(valor);
+    if (texto.empty()) return std::nullopt;
+    return texto;
+}
+
+db::Value textoOuNulo(const std::string& texto) { return texto.empty() ? db::Value{} : db::Value{texto}; }
+
+} // namespace
+
+void RegistroContaCorrente::define(std::string_view coluna, db::Value novo)
+{
+    for (auto& [nome, valor] : detalhes)
+        if (nome == coluna) {
+            valor = std::move(novo);
+            return;
+        }
+    throw std::logic_error("Coluna de detalhe desconhecida: " + std::string(coluna));
+}
+
+std::optional<db::Value> RegistroContaCorrente::valor(std::string_view coluna) const
+{
+    if (coluna == "ENTIDADE_KOVA") return db::Value{entidadeKova};
+    if (coluna == "ENTIDADE_AUDESP") return db::Value{entidadeAudesp};
+    if (coluna == "MES") return db::Value{mes};
+    if (coluna == "EXERC") return db::Value{exerc};
+    if (coluna == "CONTACONTABIL") return db::Value{contaContabil};
+    if (coluna == "SALDOINICIAL") return db::Value{saldoInicial};
+    if (coluna == "NATINICIAL") return db::Value{natInicial};
+    if (coluna == "MOVIMENTOCREDITO") return db::Value{movimentoCredito};
+    if (coluna == "MOVIMENTODEBITO") return db::Value{movimentoDebito};
+    if (coluna == "SALDOFINAL") return db::Value{saldoFinal};
+    if (coluna == "NATFINAL") return db::Value{natFinal};
+    for (const auto& [nome, v] : detalhes)
+        if (nome == coluna) return v;
+    return std::nullopt;
+}
+
+ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto,
+                                                 const TipoContaCorrente& tipo, const DescritorContaCorrente& descritor)
+    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor), detalhes_(tipo.detalhes())
+{
+}
+
+db::Connection& ConstrutorContaCorrente::conexao() { return dm_.Conexao(); }
+
+db::Params ConstrutorContaCorrente::parametros() const
+{
+    db::Params p = ctx_.Parametros;
+    p.set("MES", dm_.MM());
+    p.set("EXERC", ctx_.Exercicio);
+    return p;
+}
+
+void ConstrutorContaCorrente::memo(const std::string& linha) { dm_.adicionaLinhaMemo(linha); }
+
+void ConstrutorContaCorrente::descarta(const std::string& motivo)
+{
+    memo(motivo);
+    marcaErro();
+}
+
+void ConstrutorContaCorrente::naTravaDoDiario(const std::string& empresa, const std::function<void()>& alteracao)
+{
+    NaTravaDoDiario(ctx_, empresa, alteracao);
+}
+
+bool ConstrutorContaCorrente::confereGrupoVinculo(const std::string& grupo, const std::string& onde)
+{
+    if (!dm_.Verificacoes) {
+        if (!ctx_.RegrasAusentesAvisadas)
+            memo("AS REGRAS DE CADASTRO DO AUDESP NÃO ESTÃO INSTALADAS: OS CÓDIGOS DE APLICAÇÃO NÃO FORAM CONFERIDOS!");
+        ctx_.RegrasAusentesAvisadas = true;
+        return true;
+    }
+    return dm_.VERIFICA_CODIGO_APLICACAO(grupo, onde);
+}
+
+bool ConstrutorContaCorrente::confereDesdobro(const std::string& grupo, const std::string& desdobro,
+                                              const std::string& onde)
+{
+    int numero = 0;
+    if (!TryStrToInt(Trim(grupo), numero)) {
+        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        memo(onde + "GRUPO DO VINCULO \"" + grupo + "\" NÃO É UM NÚMERO VÁLIDO");
+        return false;
+    }
+    if (!dm_.Verificacoes) return confereGrupoVinculo(grupo, onde);
+    return dm_.VERIFICA_DESDOBRO_CODIGO_APLICACAO(grupo, desdobro, onde);
+}
+
+std::string ConstrutorContaCorrente::fragmento(std::string_view texto) const
+{
+    return SubstituiTodos(texto, "{UG}", dm_.CAMPO_ENTIDADE_AUDESP);
+}
+
+std::string ConstrutorContaCorrente::marcador() const
+{
+    return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
+}
+
+void ConstrutorContaCorrente::executa()
+{
+    if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
+    if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
+    if (dm_.VERIFICA_DETALHAMENTO) verificaDetalhamentoZerado();
+    if (dm_.gravatabela && dm_.GERA_ISOLADO && !gravaSaldosContaCorrente()) return;
+    if (desc_.ganchos) desc_.ganchos->aposGravacao(*this);
+    if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
+    if (dm_.CONJUNTO || dm_.GERA_ISOLADO) emiteItensContaCorrente();
+    if (!linhaAdicionada_) adicionaLinhaDaLista(0);
+    conclui();
+}
+
+// --- stage 2 ---
+
+void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
+{
+    std::string vazias;
+    for (const ColunaObrigatoria& c : desc_.obrigatorias)
+        vazias += (vazias.empty() ? "((" : " OR (") + std::string(c.condicao) + " IS NULL)";
+    vazias += ")";
+    // In the closing months the period ends on the closing date and begins the day after it: the
+    // closing postings checked are those of the closing date itself.
+    db::Params p = parametros();
+    p.set("INICIOVERIFICACAO", dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio);
+    LeituraSequencial linhas(
+        conexao(),
+        "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
+            fragmento(desc_.selecaoVerificacao) +
+            " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO WHERE " + marcador() +
+            dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
+            " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
+            " ORDER BY " + std::string(desc_.ordemVerificacao),
+        p);
+    ctx_.ErroTag = linhas.quantidade() > 0;
+    if (!ctx_.ErroTag) return;
+    memo(Iguais97);
+    memo(std::string(desc_.tagVerificacao));
+    while (linhas.proxima()) {
+        memo("");
+        memo("");
+        memo("TIPO DE LANÇAMENTO: " + Trim(legendaIE(static_cast<int>(inteiroOuZero(linhas.texto("IE"))), desc_.legendas)) +
+             " -- EVENTO: " + linhas.texto("EVENTO") + " -- GRUPO: " + linhas.texto("GRUPO") +
+             " -- CONTROLE: " + linhas.texto("SEQUENCIA"));
+        memo("HISTÓRICO: " + linhas.texto("DISCRI"));
+        memo(Hifens97);
+        for (const ColunaObrigatoria& c : desc_.obrigatorias)
+            if (Trim(linhas.texto(c.coluna)).empty()) memo(std::string(c.linha));
+    }
+    memo(Iguais97);
+}
+
+// --- stage 3 ---
+
+void ConstrutorContaCorrente::verificaDetalhamentoZerado()
+{
+    const db::Params p = parametros();
+    std::set<std::string> zeradas;
+    LeituraSequencial contas(conexao(),
+                             "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
+                                 " AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
+                                 "WHERE " + marcador() + dm_.FILTRO_DETALHAMENTO + " GROUP BY 1 HAVING " + SaldoDaConta +
+                                 " = 0 ",
+                             p);
+    while (contas.proxima()) zeradas.insert(contas.texto("BALCO"));
+    if (zeradas.empty()) return;
+
+    const std::string ordem = desc_.ordemDetalhamento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemDetalhamento);
+    LeituraSequencial detalhes(conexao(),
+                               "SELECT " + fragmento(desc_.selecaoDetalhamento) + ", " + SaldoDaConta +
+                                   " AS SALDO FROM CONDIA_TCE " + fragmento(desc_.juncoes) + "WHERE " + marcador() +
+                                   dm_.FILTRO_DETALHAMENTO + " GROUP BY " + fragmento(desc_.agrupamentoDetalhamento) +
+                                   " HAVING " + SaldoDaConta + " <> 0" + ordem,
+                               p);
+    std::vector<std::string> linhas;
+    while (detalhes.proxima()) {
+        if (!zeradas.count(detalhes.texto("BALCO"))) continue;
+        linhas.push_back(expandeModelo(desc_.linhaDetalhamento, [&](std::string_view nome) { return detalhes.texto(nome); }));
+    }
+    if (linhas.empty()) return;
+    marcaErro();
+    memo("");
+    memo(Iguais97);
+    memo(std::string(desc_.tagDetalhamento));
+    memo("OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ");
+    memo("");
+    for (const std::string& linha : linhas) memo(linha);
+    memo("");
+    const bool encerramento = dm_.Mes() > 12;
+    memo(std::string("SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"") +
+         (encerramento ? "LANÇAMENTO FINAL" : "LANÇAMENTO ROTINA") + "\", \rEM SEGUIDA NA OPÇÃO \"" +
+         (encerramento ? "AJUSTE DE DETALHAMENTO NO 13º <TODOS>" : "AJUSTE DE DETALHAMENTO <TODOS>") +
+         "\" \rE EFETUE OS ACERTOS");
+    memo(Iguais97);
+    memo("");
+}
+
+// --- stages 4 and 5 ---
+
+std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo> ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
+{
+    const std::vector<std::string> chave = Divide(desc_.chaveSaldoAnterior, ';');
+    std::map<ChaveContaCorrente, Saldo> saldos;
+    LeituraSequencial linhas(conexao(), sql, parametros());
+    while (linhas.proxima()) {
+        ChaveContaCorrente k;
+        for (const std::string& coluna : chave) k.push_back(linhas.chave(coluna));
+        saldos.emplace(std::move(k), Saldo{linhas.decimal("CREDI"), linhas.decimal("DEBIT")});
+    }
+    return saldos;
+}
+
+void ConstrutorContaCorrente::leMesesAnteriores()
+{
+    const int ano = StrToInt(ctx_.Exercicio);
+    const int mes = dm_.Mes();
+    const Date referencia = mes == 13 ? Date(ano, 12, 31) : mes == 14 ? Date(ano + 1, 1, 1) : Date(ano, mes, 1);
+    db::Params p = parametros();
+    p.set("REFERENCIA", referencia);
+    const std::string tabela(tipo_.tabela);
+
+    mesesAnteriores_.clear();
+    LeituraSequencial meses(conexao(),
+                            "SELECT DISTINCT ENTIDADE_KOVA, MES, EXERC, " + DataDoMes + " AS DATA_REF FROM " + tabela +
+                                " WHERE " + DataDoMes + " < :REFERENCIA AND ENTIDADE_KOVA = :ENTIDADE "
+                                "ORDER BY ENTIDADE_KOVA ASC, EXERC DESC, MES DESC",
+                            p);
+    while (meses.proxima()) mesesAnteriores_.push_back({meses.texto("MES"), meses.texto("EXERC")});
+
+    saldosArmazenados_.clear();
+    if (mesesAnteriores_.empty()) return;
+    const std::vector<std::string> chave = Divide(desc_.chaveMesAnterior, ';');
+    LeituraSequencial linhas(conexao(),
+                             "SELECT * FROM " + tabela + " WHERE " + DataDoMes + " < :REFERENCIA ORDER BY CODIGO ASC", p);
+    while (linhas.proxima()) {
+        ChaveContaCorrente k;
+        for (const std::string& coluna : chave) k.push_back(chaveArmazenada(linhas.valor(coluna)));
+        saldosArmazenados_.emplace(std::move(k), linhas.decimal("SALDOFINAL"));
+    }
+}
+
+void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequencial& movimento,
+                                       RegistroContaCorrente& registro)
+{
+    const db::Value& valor = movimento.valor(c.origem);
+    const std::string texto = Trim(db::FieldConvert::toText(valor));
+    if (texto.empty()) {
+        if (!c.mensagemVazio.empty()) memo(std::string(c.mensagemVazio));
+        if (c.vazioEhErro) marcaErro();
+        return;
+    }
+    if (c.regra == Regra::Texto) {
+        registro.define(c.destino, valor);
+        return;
+    }
+    std::int64_t numero = 0;
+    if (!TryStrToInt64(texto, numero)) {
+        descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) + "\" DO DIÁRIO COM VALOR INVÁLIDO (" +
+                 texto + ")");
+        return;
+    }
+    if (c.regra == Regra::Inteiro)
+        registro.define(c.destino, numero);
+    else
+        registro.define(c.destino, FormatFloat("00", static_cast<double>(numero)));
+}
+
+bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro)
+{
+    for (const std::string& coluna : detalhes_) registro.detalhes.emplace_back(coluna, db::Value{});
+    registro.ug = movimento.texto("UG");
+    if (dm_.GERA_CODIGO_AUDESP) {
+        registro.entidadeKova = dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
+        registro.entidadeAudesp = inteiroOuZero(registro.ug);
+    } else {
+        registro.entidadeKova = inteiroOuZero(registro.ug);
+        registro.entidadeAudesp = dm_.RETORNA_ENTIDADE(registro.ug);
+    }
+    registro.mes = dm_.MM();
+    registro.exerc = ctx_.Exercicio;
+    registro.contaContabil = movimento.texto("BALCO");
+    for (const Conversao& c : desc_.conversoes) converte(c, movimento, registro);
+    return !desc_.ganchos || desc_.ganchos->converteLinha(*this, movimento, registro);
+}
+
+void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
+                                            const std::map<ChaveContaCorrente, Saldo>& anteriores,
+                                            RegistroContaCorrente& registro)
+{
+    ChaveContaCorrente chave;
+    for (const std::string& coluna : Divide(desc_.chaveSaldoAnterior, ';')) chave.push_back(movimento.chave(coluna));
+    bool procura = true;
+    if (desc_.chavePorLinha) {
+        ctx_.ChaveAtual = chave;
+        procura = ctx_.ChaveAtual != ctx_.ChaveAnterior;
+    }
+    if (procura) {
+        const auto achou = anteriores.find(chave);
+        if (achou != anteriores.end()) {
+            ctx_.SaldoAnterior = achou->second.debito - achou->second.credito;
+            ctx_.CreditoPeriodo = achou->second.credito;
+            ctx_.DebitoPeriodo = achou->second.debito;
+            ZeraSaldoAnterior(ctx_);
+        }
+    }
+    ctx_.CreditoPeriodo = movimento.decimal("CREDI") - ctx_.CreditoPeriodo;
+    ctx_.DebitoPeriodo = movimento.decimal("DEBIT") - ctx_.DebitoPeriodo;
+    const Decimal saldoFinal = ctx_.SaldoAnterior + ctx_.DebitoPeriodo - ctx_.CreditoPeriodo;
+    registro.saldoInicial = duasCasas(ValorAbsoluto(ctx_.SaldoAnterior));
+    NaturezaSaldo(registro.contaContabil, registro.natInicial, ctx_.SaldoAnterior);
+    registro.movimentoCredito = duasCasas(ctx_.CreditoPeriodo);
+    registro.movimentoDebito = duasCasas(ctx_.DebitoPeriodo);
+    registro.saldoFinal = duasCasas(ValorAbsoluto(saldoFinal));
+    NaturezaSaldo(registro.contaContabil, registro.natFinal, saldoFinal);
+}
+
+std::string ConstrutorContaCorrente::expande(std::string_view modelo, const RegistroContaCorrente& registro,
+                                             const std::optional<Decimal>& saldoXmlAnterior) const
+{
+    return expandeModelo(modelo, [&](std::string_view nome) -> std::string {
+        if (nome == "UG") return registro.ug;
+        if (nome == "SALDO_XML_ANTERIOR") return saldoXmlAnterior ? formata(*saldoXmlAnterior) : std::string();
+        const std::optional<db::Value> valor = registro.valor(nome);
+        if (!valor) throw std::logic_error("Valor desconhecido na mensagem: " + std::string(nome));
+        if (const auto* d = std::get_if<Decimal>(&*valor)) return formata(*d);
+        return db::FieldConvert::toText(*valor);
+    });
+}
+
+void ConstrutorContaCorrente::confereSaldoAnterior(const RegistroContaCorrente& registro)
+{
+    const std::vector<std::string> chave = Divide(desc_.chaveMesAnterior, ';');
+    for (const MesArmazenado& m : mesesAnteriores_) {
+        ChaveContaCorrente k;
+        for (const std::string& coluna : chave) {
+            if (coluna == "EXERC")
+                k.push_back(chaveArmazenada(m.exerc));
+            else if (coluna == "MES")
+                k.push_back(chaveArmazenada(m.mes));
+            else
+                k.push_back(chaveArmazenada(registro.valor(coluna).value_or(db::Value{})));
+        }
+        const auto achou = saldosArmazenados_.find(k);
+        if (achou == saldosArmazenados_.end()) continue;
+        if (achou->second != registro.saldoInicial) {
+            memo(expande(desc_.mensagemDiferenca, registro, achou->second));
+            marcaErro();
+        }
+        return;
+    }
+    if (!registro.saldoInicial.isZero()) {
+        memo(expande(desc_.mensagemNaoEncontrado, registro));
+        marcaErro();
+    }
+}
+
+void ConstrutorContaCorrente::confereRegistro(const RegistroContaCorrente& registro)
+{
+    if (VerificaNaturezaInvertida(ctx_, registro.contaContabil, registro.natFinal, registro.saldoFinal)) {
+        memo(expande(desc_.mensagemNaturezaInvertida, registro));
+        marcaErro();
+        naturezaInvertida_ = true;
+    }
+    if (dm_.verificasaldo && !(desc_.comparaSoSaldoInicialNaoZero && registro.saldoInicial.isZero()))
+        confereSaldoAnterior(registro);
+}
+
+int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorrente>& registros)
+{
+    if (registros.empty()) return 0;
+    std::string colunas = "CODIGO, " + std::string(tipo_.colunaChave) + ", ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, EXERC";
+    std::string valores = "0, -1, :ENTIDADE_KOVA, :ENTIDADE_AUDESP, :MES, :EXERC";
+    for (const std::string& coluna : detalhes_) {
+        colunas += ", " + coluna;
+        valores += ", :" + coluna;
+    }
+    colunas += ", CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL";
+    valores += ", :CONTACONTABIL, :SALDOINICIAL, :NATINICIAL, :MOVIMENTOCREDITO, :MOVIMENTODEBITO, :SALDOFINAL, :NATFINAL";
+    db::Statement insere =
+        conexao().prepare("INSERT INTO " + std::string(tipo_.tabela) + " (" + colunas + ") VALUES (" + valores + ")");
+    int recusados = 0;
+    for (const RegistroContaCorrente& r : registros) {
+        db::Params p{{"ENTIDADE_KOVA", r.entidadeKova},   {"ENTIDADE_AUDESP", r.entidadeAudesp},
+                     {"MES", r.mes},                      {"EXERC", r.exerc},
+                     {"CONTACONTABIL", r.contaContabil},  {"SALDOINICIAL", r.saldoInicial},
+                     {"NATINICIAL", textoOuNulo(r.natInicial)}, {"MOVIMENTOCREDITO", r.movimentoCredito},
+                     {"MOVIMENTODEBITO", r.movimentoDebito}, {"SALDOFINAL", r.saldoFinal},
+                     {"NATFINAL", textoOuNulo(r.natFinal)}};
+        for (const auto& [coluna, valor] : r.detalhes) p.set(coluna, valor);
+        try {
+            insere.execute(p);
+        } catch (const db::DbError& erro) {
+            ++recusados;
+            TrataErro(erro.serverText());
+        }
+    }
+    return recusados;
+}
+
+void ConstrutorContaCorrente::adicionaLinhaDaLista(int registros)
+{
+    dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, registros, false, false);
+    dm_.Insere(std::string(tipo_.legenda));
+    dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
+    linhaAdicionada_ = true;
+}
+
+bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
+{
+    const std::string tabela(tipo_.tabela);
+    const db::Params p = parametros();
+    // The month's old rows go in the same transaction as the new ones: a refused store or a cancel
+    // at the question leaves them in place.
+    std::optional<db::TransactionScope> transacao;
+    transacao.emplace(conexao());
+    conexao().execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :EXERC AND MES = :MES", p);
+    if (desc_.pergunta == PerguntaCancelar::AntesDoSaldoAnterior && !dm_.CONTINUA()) return false;
+
+    const std::string consulta = "SELECT " + fragmento(desc_.selecaoSaldos) +
+                                 ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
+                                 fragmento(desc_.juncoes) + "WHERE " + marcador();
+    const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
+    const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
+    const auto anteriores = saldosAnteriores(consulta + "AND CONDIA_TCE.DATAE<:DATAINICIAL " + ctx_.FiltroSaldoAnterior +
+                                             agrupamento + ordem(desc_.ordemSaldoAnterior));
+    if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
+
+    std::optional<LeituraSequencial> movimento;
+    dm_.ProcessaMensagens();
+    try {
+        movimento.emplace(conexao(),
+                          consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + dm_.FILTRO_CONTA + agrupamento +
+                              ordem(desc_.ordemMovimento),
+                          p);
+    } catch (const std::exception& e) {
+        const std::string mensagem = mensagemDe(e);
+        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+        memo("ERRO: " + mensagem);
+        dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+        throw FalhaRelatada(mensagem);
+    }
+    adicionaLinhaDaLista(static_cast<int>(movimento->quantidade()));
+    if (dm_.verificasaldo) leMesesAnteriores();
+
+    std::vector<RegistroContaCorrente> registros;
+    while (movimento->proxima()) {
+        if (desc_.cancelamento == CancelamentoNoLaco::NoPedido && dm_.CANCELA()) break;
+        ctx_.SaldoAnterior = ctx_.CreditoPeriodo = ctx_.DebitoPeriodo = Decimal();
+        dm_.ProcessaMensagens();
+        if (desc_.cancelamento == CancelamentoNoLaco::PerguntaPorLinha && !dm_.CONTINUA()) break;
+        RegistroContaCorrente registro;
+        if (montaRegistro(*movimento, registro)) {
+            calculaSaldos(*movimento, anteriores, registro);
+            confereRegistro(registro);
+            if (desc_.ganchos) desc_.ganchos->aposRegistro(*this, *movimento, registro);
+            registros.push_back(std::move(registro));
+        }
+        if (desc_.chavePorLinha) ctx_.ChaveAnterior = ctx_.ChaveAtual;
+        dm_.atualizaProgressBar(BarraProgresso::Etapa, static_cast<int>(movimento->numero()), -1, false, false);
+    }
+
+    dm_.ERROR = gravaRegistros(registros);
+    if (dm_.ERROR != 0) {
+        transacao.reset();
+        memo(std::string(desc_.mensagemGravacao));
+        marcaErro();
+    } else {
+        transacao->commit();
+    }
+    return true;
+}
+
+void ConstrutorContaCorrente::limpaSaldosZerados()
+{
+    conexao().execute("DELETE FROM " + std::string(tipo_.tabela) +
+                          " WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :EXERC AND MES = :MES AND SALDOINICIAL = 0 AND "
+                          "MOVIMENTOCREDITO = 0 AND MOVIMENTODEBITO = 0 AND SALDOFINAL = 0",
+                      parametros());
+}
+
+// --- stage 6 ---
+
+void ConstrutorContaCorrente::escreveElementos(IXMLNode no, const std::string& prefixo, const LeituraSequencial& linha,
+                                               const std::vector<ElementoItem>& elementos)
+{
+    for (std::string_view nome : no->Tipo().elementos) {
+        const std::string caminho = prefixo + std::string(nome);
+        const auto proprio = std::find_if(elementos.begin(), elementos.end(),
+                                          [&](const ElementoItem& e) { return e.caminho == caminho; });
+        if (proprio == elementos.end()) {
+            const std::string grupo = caminho + "/";
+            if (std::any_of(elementos.begin(), elementos.end(),
+                            [&](const ElementoItem& e) { return e.caminho.starts_with(grupo); }))
+                escreveElementos(no->ChildNode(nome), grupo, linha, elementos);
+            continue;
+        }
+        switch (proprio->forma) {
+        case FormaElemento::Inteiro: {
+            const db::Value& valor = linha.valor(proprio->coluna);
+            no->ChildNode(nome)->SetText(std::to_string(db::isNull(valor) ? 0 : db::FieldConvert::toInt64(valor)));
+            break;
+        }
+        case FormaElemento::Texto: no->ChildNode(nome)->SetText(linha.texto(proprio->coluna)); break;
+        case FormaElemento::TextoSeNaoVazio: {
+            const std::string texto = linha.texto(proprio->coluna);
+            if (!Trim(texto).empty()) no->ChildNode(nome)->SetText(AtribuiTexto(texto));
+            break;
+        }
+        case FormaElemento::Valor: no->ChildNode(nome)->SetText(formata(linha.decimal(proprio->coluna))); break;
+        case FormaElemento::Gancho:
+            if (!desc_.ganchos) throw std::logic_error("Elemento sem gancho: " + caminho);
+            desc_.ganchos->emiteElemento(*this, caminho, no->ChildNode(nome), linha);
+            break;
+        }
+    }
+}
+
+void ConstrutorContaCorrente::emiteItensContaCorrente()
+{
+    const std::string tabela(tipo_.tabela);
+    LeituraSequencial linhas(conexao(),
+                             dm_.CONJUNTO ? "SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = :EXERC ORDER BY CODIGO"
+                                          : "SELECT * FROM " + tabela +
+                                                " WHERE MES = :MES AND EXERC = :EXERC AND ENTIDADE_KOVA = :ENTIDADE "
+                                                "ORDER BY ENTIDADE_KOVA, CODIGO",
+                             parametros());
+    if (!linhaAdicionada_) adicionaLinhaDaLista(static_cast<int>(linhas.quantidade()));
+    std::vector<ElementoItem> elementos = desc_.elementos;
+    elementos.insert(elementos.end(), {{"ContaContabil", "CONTACONTABIL", FormaElemento::Texto},
+                                       {"MovimentoContabil/SaldoInicial", "SALDOINICIAL", FormaElemento::Valor},
+                                       {"MovimentoContabil/NatInicial", "NATINICIAL", FormaElemento::Texto},
+                                       {"MovimentoContabil/MovimentoCredito", "MOVIMENTOCREDITO", FormaElemento::Valor},
+                                       {"MovimentoContabil/MovimentoDebito", "MOVIMENTODEBITO", FormaElemento::Valor},
+                                       {"MovimentoContabil/SaldoFinal", "SALDOFINAL", FormaElemento::Valor},
+                                       {"MovimentoContabil/NatFinal", "NATFINAL", FormaElemento::Texto}});
+    while (linhas.proxima()) {
+        ctx_.ItemAtual = tipo_.novoItem(ctx_.ListaContasCorrentes);
+        escreveElementos(ctx_.ItemAtual, "", linhas, elementos);
+        if (desc_.avancaBarraNaEmissao) dm_.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, true, false);
+    }
+}
+
+void ConstrutorContaCorrente::conclui()
+{
+    dm_.alteraStatusXML(static_cast<int>(ctx_.ErroTag ? StatusArquivo::Erro : StatusArquivo::Concluido));
+    if (!naturezaInvertida_) return;
+    const std::string_view solucao =
+        dm_.Mes() > 12 ? desc_.solucaoNaturezaInvertidaEncerramento : desc_.solucaoNaturezaInvertida;
+    if (!solucao.empty()) memo(std::string(solucao));
+    memo(Asteriscos101);
+    memo("");
+    memo("");
+}
+
+} // namespace audesp::contascorrentes

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/Decimal.h"
+#include "db/Connection.h"
+#include "monthly/ContextoContaCorrente.h"
+#include "monthly/contascorrentes/DescritorContaCorrente.h"
+#include "monthly/contascorrentes/TiposContaCorrente.h"
+
+namespace audesp {
+class TdmMensais;
+}
+
+namespace audesp::contascorrentes {
+
+class LeituraSequencial;
+
+// A row of the type's table being built: the common columns and the type's detail columns (all
+// NULL until set, in the order of the type's table).
+struct RegistroContaCorrente {
+    std::int64_t entidadeKova = 0;
+    std::int64_t entidadeAudesp = 0;
+    std::string mes;
+    std::string exerc;
+    std::vector<std::pair<std::string, db::Value>> detalhes;
+    std::string contaContabil;
+    Decimal saldoInicial;
+    std::string natInicial;
+    Decimal movimentoCredito;
+    Decimal movimentoDebito;
+    Decimal saldoFinal;
+    std::string natFinal;
+    std::string ug;  // the movement row's UG, named by the messages
+
+    // Sets a detail column; std::logic_error for a column the type does not have.
+    void define(std::string_view coluna, db::Value valor);
+    // The value of a common or detail column; nullptr for a name the row does not have.
+    std::optional<db::Value> valor(std::string_view coluna) const;
+};
+
+// The frame of every current-account builder: one run of the six stages for one type, from the
+// type's line of TiposContaCorrente and its DescritorContaCorrente, on the run's TdmMensais and the
+// document's ContextoContaCorrente.
+//
+//   1. pre-steps: the type's hook;
+//   2. with GERA_ISOLADO, the postings of the period whose required details are empty (sets ErroTag
+//      from what it finds: the only stage that clears it);
+//   3. with VERIFICA_DETALHAMENTO, the details that are not zero on accounts whose balance is;
+//   4. with gravatabela and GERA_ISOLADO, the month's rows of the entity, in one transaction: the
+//      month's old rows deleted, the opening balances and the movement read from the diary, one row
+//      per movement row, stored at once; a refused store rolls everything back (the old rows stay)
+//      with the type's message. Then the month's rows whose four amounts are zero are deleted;
+//   5. per stored row (inside 4): the inverted nature and, with verificasaldo, the opening balance
+//      against the final balance of the latest earlier month that holds the key;
+//   6. with CONJUNTO or GERA_ISOLADO, one item per stored row of the month (every entity's rows in
+//      the joint package), elements in the order of the schema; then the builder's file-list row
+//      gets state 0 when ErroTag is set, else 1, and the closing block after an inverted nature.
+//
+// A data problem is a memo line and ErroTag, never an exception: a diary value that does not
+// convert, an empty detail, a refused row. A cancel confirmed at the storing stage's question ends
+// the builder at once and leaves the table as it was; a cancel inside the row loop stores and emits
+// the rows built so far. Database failures and descriptor errors throw (db::DbError,
+// std::logic_error) and end the document in the driver; FalhaRelatada is thrown after a failed
+// movement query has been reported the way TdmMensais::sql reports it.
+class ConstrutorContaCorrente {
+public:
+    ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto, const TipoContaCorrente& tipo,
+                            const DescritorContaCorrente& descritor);
+
+    void executa();
+
+    // --- for the hooks ---
+    TdmMensais& mensais() { return dm_; }
+    ContextoContaCorrente& contexto() { return ctx_; }
+    const TipoContaCorrente& tipo() const { return tipo_; }
+    const DescritorContaCorrente& descritor() const { return desc_; }
+    db::Connection& conexao();
+    // The parameters every query of the builder binds: the context's and :MES, :EXERC.
+    db::Params parametros() const;
+    void memo(const std::string& linha);
+    void marcaErro() { ctx_.ErroTag = true; }
+    // Reports a movement row that gets no stored row: the memo line and the error mark.
+    void descarta(const std::string& motivo);
+    // Runs `alteracao` between DestravaDiario and TravaDiario of `empresa` (every entity that
+    // generates AUDESP files with CONJUNTO) in one transaction: a failure rolls the change back
+    // and the lock is left as it was.
+    void naTravaDoDiario(const std::string& empresa, const std::function<void()>& alteracao);
+    // The resource-link checks of TdmMensais. Without the suite's registration rules installed
+    // they accept the code, and the document's memo says once that the codes were not checked.
+    bool confereGrupoVinculo(const std::string& grupo, const std::string& onde);
+    bool confereDesdobro(const std::string& grupo, const std::string& desdobro, const std::string& onde);
+    // A descriptor fragment with "{UG}" replaced by the run's entity column.
+    std::string fragmento(std::string_view texto) const;
+
+private:
+    struct Saldo {
+        Decimal credito;
+        Decimal debito;
+    };
+    struct MesArmazenado {
+        std::string mes;
+        std::string exerc;
+    };
+
+    void verificaLancamentosSemDetalhe();
+    void verificaDetalhamentoZerado();
+    bool gravaSaldosContaCorrente();
+    void limpaSaldosZerados();
+    void emiteItensContaCorrente();
+    void conclui();
+
+    std::string marcador() const;
+    std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql);
+    void leMesesAnteriores();
+    bool montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro);
+    void converte(const Conversao& c, const LeituraSequencial& movimento, RegistroContaCorrente& registro);
+    void calculaSaldos(const LeituraSequencial& movimento, const std::map<ChaveContaCorrente, Saldo>& anteriores,
+                       RegistroContaCorrente& registro);
+    void confereRegistro(const RegistroContaCorrente& registro);
+    void confereSaldoAnterior(const RegistroContaCorrente& registro);
+    int gravaRegistros(const std::vector<RegistroContaCorrente>& registros);
+    void adicionaLinhaDaLista(int registros);
+    void escreveElementos(IXMLNode no, const std::string& prefixo, const LeituraSequencial& linha,
+                          const std::vector<ElementoItem>& elementos);
+    std::string expande(std::string_view modelo, const RegistroContaCorrente& registro,
+                        const std::optional<Decimal>& saldoXmlAnterior = std::nullopt) const;
+
+    TdmMensais& dm_;
+    ContextoContaCorrente& ctx_;
+    const TipoContaCorrente& tipo_;
+    const DescritorContaCorrente& desc_;
+    std::vector<std::string> detalhes_;
+    bool linhaAdicionada_ = false;
+    bool naturezaInvertida_ = false;
+    std::vector<MesArmazenado> mesesAnteriores_;
+    std::map<ChaveContaCorrente, Decimal> saldosArmazenados_;
+};
+
+// A failure that its place has already reported to the user (memo line and message box): the
+// driver ends the document without reporting it again.
+class FalhaRelatada : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace audesp::contascorrentes

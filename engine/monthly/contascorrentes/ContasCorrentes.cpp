@@ -1,0 +1,316 @@
+#include "monthly/contascorrentes/ContasCorrentes.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "monthly/TdmMensais.h"
+#include "monthly/contascorrentes/ConstrutorContaCorrente.h"
+#include "monthly/contascorrentes/Descritores.h"
+#include "monthly/contascorrentes/RotinasContaCorrente.h"
+#include "monthly/contascorrentes/TiposContaCorrente.h"
+#include "settings/Sessao.h"
+#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/SalvaXmlAudesp.h"
+#include "xml/TXMLDocument.h"
+
+namespace audesp::contascorrentes {
+
+namespace {
+
+using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
+
+const std::string NamespaceTribunal = "http://www.tce.sp.gov.br";
+const std::string NamespaceDadosContabeis = NamespaceTribunal + "/audesp/xml/dadoscontabeis";
+const char* const NamespaceInstancia = "http://www.w3.org/2001/XMLSchema-instance";
+
+db::Value numeroOuNulo(const std::string& texto)
+{
+    std::int64_t n = 0;
+    return TryStrToInt64(Trim(texto), n) ? db::Value{n} : db::Value{};
+}
+
+std::string mensagemDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) return erro->serverText();
+    return e.what();
+}
+
+void aviso(TdmMensais& dm, const std::string& mensagem) { dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning); }
+
+// The client's exercise and its switches of details by resource-link code.
+void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx)
+{
+    db::TClientDataSet& cliente = dm.DM().QrCliente;
+    if (!cliente.active()) cliente.open();
+    ctx.Exercicio = Trim(cliente.field("MEXER").asText());
+    const int ano = StrToIntDef(ctx.Exercicio, 0);
+    const auto sim = [&](const char* coluna) {
+        if (ano < 2008) return false;
+        if (ano < 2010) return true;
+        const db::Field* campo = cliente.findField(coluna);
+        return campo && campo->asText() == "S";
+    };
+    ctx.VincAudesp = sim("VINC_AUDESP");
+    ctx.VincCrodesAudesp = sim("VINC_CRODES_AUDESP");
+    ctx.VincPrevRecOrcAudesp = sim("VINC_PREVRECORC_AUDESP");
+    cliente.close();
+}
+
+// The closing date of months 13 and 14: the date of the final closing entry.
+std::optional<Date> dataDoEncerramento(TdmMensais& dm)
+{
+    const db::QueryResult r = dm.Conexao().query("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34 ORDER BY DATAE");
+    if (r.rows.empty()) return std::nullopt;
+    return data::dataDe(r.rows[0][0]);
+}
+
+void apagaFormasAntigas(const TdmMensais& dm)
+{
+    const std::string antiga1 = dm.ComboTipoText + "_CONTASCORRENTES_" + dm.ANOSCHEMA + "_A" + dm.ComboMesText + ".XML";
+    const std::string antiga2 =
+        dm.ComboTipoText + "_" + dm.ANOSCHEMA + "_" + dm.ComboMesText + "_CONTAS-CORRENTES_A.XML";
+    std::error_code erro;
+    for (const std::string& nome : {antiga1, antiga2}) std::filesystem::remove(std::filesystem::path(dm.CAM + nome), erro);
+}
+
+// VINGRUPO "001" with VINCODIGO "001" becomes "110" with "000"; an empty funding source, or one the
+// table FONGRUPO lacks, becomes the source numbered 1. Without a source numbered 1 the sources are
+// left as they are: there is nothing to put in their place.
+void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
+{
+    NaTravaDoDiario(ctx, dm.ENTIDADE, [&] {
+        if (Trim(dm.ENTIDADE).empty()) return;
+        db::Connection& c = dm.Conexao();
+        c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND VINCODIGO='001' AND "
+                  "CONDIA_TCE.UG = :ENTIDADE",
+                  ctx.Parametros);
+        const db::QueryResult fonte = c.query("SELECT FONGRUPO FROM FONGRUPO WHERE CAST(FONGRUPO AS INTEGER)=1 ");
+        const std::string grupo = fonte.rows.empty() ? std::string() : data::textoDe(fonte.rows[0][0]);
+        if (grupo.empty()) return;
+        db::Params p = ctx.Parametros;
+        p.set("FONGRUPO", grupo);
+        c.execute("UPDATE CONDIA_TCE SET FONGRUPO=:FONGRUPO WHERE FONGRUPO IS NULL AND CONDIA_TCE.UG = :ENTIDADE", p);
+        c.execute("UPDATE CONDIA_TCE SET FONGRUPO=:FONGRUPO WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO) AND "
+                  "CONDIA_TCE.UG = :ENTIDADE",
+                  p);
+    });
+}
+
+std::string sufixoDoMes(int mes, const char* normal, const char* mes13, const char* mes14)
+{
+    return mes == 13 ? mes13 : mes == 14 ? mes14 : normal;
+}
+
+// The document with its namespaces, schema location and Descritor.
+void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& documento)
+{
+    dm.Insere("Descritor");
+    const int mes = dm.Mes();
+    const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + dm.ANOSCHEMA + "_A";
+    if (mes <= 12) dm.SCHEMA_CONTACORR = base;
+    documento.SetVersion("1.0");
+    documento.SetEncoding("ISO-8859-1");
+    auto raiz = documento.GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
+    raiz->DeclareNamespace("", NamespaceDadosContabeis);
+    raiz->DeclareNamespace("aux", NamespaceTribunal + "/audesp/xml/auxiliar");
+    raiz->DeclareNamespace("cadc", NamespaceTribunal + "/audesp/xml/cadastroscontabeis");
+    raiz->DeclareNamespace("gen", NamespaceTribunal + "/audesp/xml/generico");
+    raiz->SetAttributeNS("xsi:schemaLocation", NamespaceInstancia,
+                         NamespaceDadosContabeis + " ../dadoscontabeis/" + base + ".XSD");
+    auto descritor = raiz->GetDescritor();
+    descritor->SetAnoExercicio(ctx.Exercicio);
+    descritor->SetTipoDocumento(dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
+                                                               "-ENCERRAMENTO-14-CONTA-CORRENTE"));
+    descritor->SetEntidade(StrToInt(dm.TCE));
+    descritor->SetMunicipio(dm.SIAFI);
+    descritor->SetDataCriacaoXML(sessao().Hoje());
+    descritor->SetMesExercicio(mes);
+    dm.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
+    dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+    ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
+}
+
+// The run's switches the builders read.
+void leChaves(TdmMensais& dm)
+{
+    db::TClientDataSet& cliente = dm.DM().QrCliente;
+    cliente.close();
+    cliente.open();
+    const int mes = dm.Mes();
+    dm.verificasaldo =
+        mes != 1 || (Trim(cliente.field("SEMXML").asText()).empty() && cliente.field("CONSIDERA_ANOANT").asText() != "N");
+    if (mes >= 10) dm.Conexao().execute("UPDATE CADCLI SET SEMXML=NULL ");
+    const db::Field* conversao = cliente.findField("CONVERSAO_DIARIO");
+    if (!conversao) {
+        dm.CONVERSAO_DIARIO = false;
+        aviso(dm, "Field 'CONVERSAO_DIARIO' not found");
+        throw std::runtime_error("Operation aborted");
+    }
+    dm.CONVERSAO_DIARIO = conversao->asText() == "S";
+}
+
+// The builders of the chosen part (0: all), in the order of the table; false after a cancel.
+bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
+{
+    bool receitasConferidas = false;
+    for (const TipoContaCorrente& tipo : TiposContaCorrente()) {
+        if (parte != 0 && tipo.parte != parte) continue;
+        if (tipo.parte == 1 && !receitasConferidas) {
+            VerificaCodigoReceitaAbertura(ctx);
+            receitasConferidas = true;
+            if (dm.CANCELA()) return false;
+        }
+        if (dm.CONSOLIDADO && !tipo.somenteLeitura) continue;
+        const DescritorContaCorrente* descritor = DescritorDoTipo(tipo.numero);
+        if (!descritor) continue;
+        ConstrutorContaCorrente(dm, ctx, tipo, *descritor).executa();
+        if (dm.CANCELA()) return false;
+    }
+    return true;
+}
+
+void salva(TdmMensais& dm, const TXMLDocument& documento, const std::string& caminho)
+{
+    try {
+        SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
+    } catch (...) {
+        dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
+                     TipoDialogo::mtWarning);
+        throw;
+    }
+}
+
+void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string& nome)
+{
+    reparaDiario(dm, ctx);
+    if (!VerificaTravaDiario(ctx)) return;
+    const std::optional<int> parte = ParteEscolhida(dm);
+    if (!parte) {
+        aviso(dm, "Marcar apenas 1 parte por vez!");
+        return;
+    }
+    TXMLDocument documento;
+    criaDocumento(dm, ctx, documento);
+    leChaves(dm);
+    if (!executaConstrutores(dm, ctx, *parte)) return;
+    if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
+    dm.ProcessaMensagens();
+    salva(dm, documento, dm.CAM + nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
+    dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
+}
+
+void reportaFalha(TdmMensais& dm, const std::exception& e)
+{
+    const std::string texto = mensagemDe(e);
+    if (texto.find("Field") != std::string::npos && Maiusculas(texto).find("NOT FOUND") != std::string::npos) {
+        dm.VER_ERRO(texto);
+        return;
+    }
+    dm.adicionaLinhaMemo("ERRO: " + texto);
+    aviso(dm, texto);
+}
+
+} // namespace
+
+void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optional<Date>& encerramento)
+{
+    const int mes = dm.Mes();
+    const int ano = StrToInt(ctx.Exercicio);
+    if (mes <= 12) {
+        ctx.Inicio = Date(ano, mes, mes == 1 ? 2 : 1);
+        ctx.Fim = Date(ano, mes, UltimoDiaMes(mes, ano));
+        ctx.DataInicial = ctx.Inicio.toDDMMYYYYPontos();
+        ctx.DataFinal = ctx.Fim.toDDMMYYYYPontos();
+    } else {
+        if (!encerramento) throw std::logic_error("Mês de encerramento sem a data do encerramento");
+        ctx.Fim = *encerramento;
+        ctx.Inicio = ctx.Fim.addDays(1);
+        ctx.DataInicial = FormatDateTime("mm/dd/yyyy", ctx.Inicio);
+        ctx.DataFinal = FormatDateTime("mm/dd/yyyy", ctx.Fim);
+    }
+    ctx.FiltroPeriodo = mes == 1 || mes > 12 ? " AND CONDIA_TCE.DATAE<=:DATAFINAL "
+                                             : " AND CONDIA_TCE.DATAE>=:DATAINICIAL  AND CONDIA_TCE.DATAE<=:DATAFINAL ";
+    ctx.FiltroSaldoAnterior = mes == 14 ? " AND CONDIA_TCE.IE<=33 " : " AND CONDIA_TCE.IE<32 ";
+    ctx.FiltroMovimento = sufixoDoMes(mes, " AND CONDIA_TCE.IE<32 ", " AND (CONDIA_TCE.IE>=32 AND CONDIA_TCE.IE<=33) ",
+                                      " AND (CONDIA_TCE.IE<=34) ");
+    dm.FILTRO_VERIFIC = sufixoDoMes(mes, " AND CONDIA_TCE.IE NOT IN ('32','33','34') ", " AND CONDIA_TCE.IE IN ('32','33') ",
+                                    " AND CONDIA_TCE.IE IN ('34') ");
+    dm.FILTRO_CONTA = mes == 14 ? "AND COALESCE(CONPLA_TCE.DETALHA_14, 'S') = 'S'  " : "";
+    dm.FILTRO_DETALHAMENTO.clear();
+    if (!Trim(dm.ENTIDADE).empty()) {
+        const std::string entidade =
+            dm.GERA_CODIGO_AUDESP
+                ? " AND EXISTS (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.EMPRESA = CONDIA_TCE.UG AND Z.CODAUDESP = "
+                  ":CODAUDESP) "
+                : " AND CONDIA_TCE.UG=:ENTIDADE ";
+        dm.FILTRO_VERIFIC += entidade;
+        dm.FILTRO_DETALHAMENTO = entidade + "AND CONDIA_TCE.IE <= 33 ";
+        ctx.FiltroSaldoAnterior += entidade;
+        ctx.FiltroMovimento += entidade;
+    }
+    if (mes == 14) dm.FILTRO_DETALHAMENTO += dm.FILTRO_CONTA;
+    ctx.Parametros = db::Params{{"ENTIDADE", numeroOuNulo(dm.ENTIDADE)},
+                                {"CODAUDESP", numeroOuNulo(dm.CODAUDESP)},
+                                {"DATAINICIAL", ctx.Inicio},
+                                {"DATAFINAL", ctx.Fim}};
+}
+
+std::string NomeArquivoContasCorrentes(const TdmMensais& dm)
+{
+    return dm.ComboTipoText + "_" + dm.ANOSCHEMA + "_" + dm.MM() + "_" + dm.ComboMesText + "_CONTAS-CORRENTES_A.XML";
+}
+
+std::optional<int> ParteEscolhida(const TdmMensais& dm)
+{
+    int marcadas = 0;
+    int parte = 0;
+    for (int n = 1; n <= 7; ++n)
+        if (dm.verificaCheckBox(n)) {
+            ++marcadas;
+            parte = n;
+        }
+    if (marcadas == 7) return 0;
+    if (marcadas == 1) return parte;
+    return std::nullopt;
+}
+
+void ContasCorrentes::contasCorrentes(TdmMensais& dm)
+{
+    ContextoContaCorrente ctx;
+    ctx.Mensais = &dm;
+    leCliente(dm, ctx);
+    if (dm.ComboMesText.empty()) {
+        aviso(dm, "Informe o mês de referência!");
+        return;
+    }
+    std::optional<Date> encerramento;
+    if (dm.Mes() > 12) {
+        encerramento = dataDoEncerramento(dm);
+        if (!encerramento) {
+            aviso(dm, "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
+                      "balancete!");
+            return;
+        }
+    }
+    if (Trim(dm.CAMPO_ENTIDADE_AUDESP).empty()) dm.CAMPO_ENTIDADE_AUDESP = " CONDIA_TCE.UG ";
+    PreparaPeriodo(ctx, dm, encerramento);
+
+    apagaFormasAntigas(dm);
+    const std::string nome = NomeArquivoContasCorrentes(dm);
+    dm.alteraLabel(nome);
+    dm.ProcessaMensagens();
+    dm.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
+    try {
+        geraDocumento(dm, ctx, nome);
+    } catch (const FalhaRelatada&) {
+    } catch (const std::exception& e) {
+        reportaFalha(dm, e);
+    }
+}
+
+} // namespace audesp::contascorrentes

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "xml/TXMLNode.h"
+
+namespace audesp::contascorrentes {
+
+class ConstrutorContaCorrente;
+class LeituraSequencial;
+struct RegistroContaCorrente;
+
+// What one current-account type is to the builder frame (ConstrutorContaCorrente): the fragments of
+// its queries, its checks and messages, the conversion of the diary's columns into its table's, its
+// lookup keys and its item elements. The frame runs the same six stages for every type from this
+// sheet; what a sheet cannot say goes into the type's hooks (GanchosContaCorrente).
+//
+// Query fragments may hold "{UG}", replaced by the run's entity column (CAMPO_ENTIDADE_AUDESP). The
+// frame writes the rest of each query itself:
+//   check:    SELECT SEQUENCIA, EVENTO, GRUPO, IE, DISCRI, <selecaoVerificacao> FROM CONDIA_TCE
+//             JOIN CONPLA_TCE WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates> AND (<null tests>)
+//             ORDER BY <ordemVerificacao>
+//   detail:   SELECT <selecaoDetalhamento>, <SALDO> FROM CONDIA_TCE <juncoes> WHERE <marker>
+//             FILTRO_DETALHAMENTO GROUP BY <agrupamentoDetalhamento> HAVING <SALDO> <> 0
+//             [ORDER BY <ordemDetalhamento>], kept for the accounts whose balance is zero
+//   balances: SELECT <selecaoSaldos>, SUM(CREDI) CREDI, SUM(DEBIT) DEBIT FROM CONDIA_TCE <juncoes>
+//             WHERE <marker> <period> GROUP BY <agrupamentoSaldos> [ORDER BY <ordem...>]
+// Message templates name values in braces: the table's columns of the row ({CONTACONTABIL},
+// {FONTERECURSOS}, {ENTIDADE_KOVA}..., amounts written "0.00"), {UG} (the movement row's UG) and
+// {SALDO_XML_ANTERIOR} (the final balance of the month stored before); the detail line names the
+// columns of the detail query ({BALCO}, {SALDO}...). A NULL value is written as nothing.
+
+// A column whose empty value the check of missing details reports.
+struct ColunaObrigatoria {
+    std::string_view coluna;    // the column of the check query whose trimmed text is tested
+    std::string_view condicao;  // the diary column tested for NULL in the query ("CONDIA_TCE.VINCODIGO_DET")
+    std::string_view linha;     // the memo line when it is empty
+};
+
+// How a diary value becomes a column of the type's table.
+enum class Regra {
+    Texto,               // the value as read
+    Inteiro,             // the trimmed text read as an integer
+    InteiroDoisDigitos,  // the same, written with at least two digits ("00")
+};
+
+// One column of a new row taken from the movement row. A trimmed empty value leaves the column NULL
+// and writes `mensagemVazio` (when given) to the memo, which marks the builder's error only when
+// `vazioEhErro`. A value that does not convert leaves the column NULL, writes the frame's line
+// `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and marks the error: it
+// never stops the builder.
+struct Conversao {
+    std::string_view origem;
+    std::string_view destino;
+    Regra regra;
+    std::string_view mensagemVazio;
+    bool vazioEhErro;
+};
+
+// How an item element is written from a column of the stored row.
+enum class FormaElemento {
+    Inteiro,          // the column as an integer (NULL gives 0)
+    Texto,            // the column's text (NULL gives an empty element)
+    TextoSeNaoVazio,  // the text, and no element at all when it is empty after trimming
+    Valor,            // an amount written "0.00"
+    Gancho,           // written by the type's hook emiteElemento
+};
+
+// One element of the item, by its path in the item's schema declaration ("Entidade",
+// "EntidadeOrcamentaria/gen:Orgao"). The frame walks the declaration in its order, so the elements
+// of the document always follow the schema; ContaContabil and MovimentoContabil are the frame's own.
+struct ElementoItem {
+    std::string_view caminho;
+    std::string_view coluna;
+    FormaElemento forma;
+};
+
+// Which IE captions the check of missing details writes: the frame's, or the shorter ones of type 1.
+enum class LegendasIE { Completas, Curtas };
+
+// Where the storing stage asks "Cancelar?" once: after deleting the month, before or after reading
+// the opening balances.
+enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas };
+
+// How the row loop reacts to a cancel request: it stops at the request, or it asks "Cancelar?" at
+// every row (a No goes on). Either way the rows built so far are stored and emitted.
+enum class CancelamentoNoLaco { NoPedido, PerguntaPorLinha };
+
+// The points where a type does what the sheet cannot say. Every hook may write memo lines, mark the
+// error (ConstrutorContaCorrente::marcaErro) and use the frame's helpers; an exception leaves the
+// builder and ends the document.
+class GanchosContaCorrente {
+public:
+    virtual ~GanchosContaCorrente() = default;
+    // Stage 1: the type's corrections of the diary, before any check; a change of the diary goes
+    // through ConstrutorContaCorrente::naTravaDoDiario.
+    virtual void preEtapas(ConstrutorContaCorrente&) const {}
+    // The type's columns of a new row after the table's conversions. False drops the row; the hook
+    // then reports it through ConstrutorContaCorrente::descarta, so no row goes missing silently.
+    virtual bool converteLinha(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
+                               RegistroContaCorrente& registro) const
+    {
+        return true;
+    }
+    // Checks of a stored row after the frame's consistency checks.
+    virtual void aposRegistro(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
+                              const RegistroContaCorrente& registro) const
+    {
+    }
+    // After the storing stage (the totals checks of the commitments and of the revenue).
+    virtual void aposGravacao(ConstrutorContaCorrente&) const {}
+    // An element given as FormaElemento::Gancho, created at its place in the item.
+    virtual void emiteElemento(ConstrutorContaCorrente&, std::string_view caminho, IXMLNode elemento,
+                               const LeituraSequencial& linha) const
+    {
+    }
+};
+
+struct DescritorContaCorrente {
+    int tipo = 0;  // the number of the type in TiposContaCorrente
+
+    // Stage 2, the postings of the period whose required details are empty.
+    std::string_view selecaoVerificacao;
+    std::vector<ColunaObrigatoria> obrigatorias;  // in the order of the memo lines
+    std::string_view ordemVerificacao;
+    std::string_view tagVerificacao;  // the whole tag line ("ERRO TAG: ...", trailing blank included)
+    LegendasIE legendas = LegendasIE::Completas;
+
+    // The joins of the detail and balance queries.
+    std::string_view juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
+                               "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ";
+
+    // Stage 3 (months 13 and 14), the details left on accounts whose balance is zero.
+    std::string_view selecaoDetalhamento;
+    std::string_view agrupamentoDetalhamento;
+    std::string_view ordemDetalhamento;
+    std::string_view tagDetalhamento;
+    std::string_view linhaDetalhamento;
+
+    // Stage 4, the opening balances and the movement of the period per detail key.
+    std::string_view selecaoSaldos;
+    std::string_view agrupamentoSaldos;
+    std::string_view ordemSaldoAnterior;
+    std::string_view ordemMovimento;
+    // The columns of the grouped rows that find a row's opening balance (and make ChaveAtual).
+    std::string_view chaveSaldoAnterior;
+    // The columns that find a row in the month stored before; EXERC and MES are those of the stored
+    // month looked at, the others the new row's.
+    std::string_view chaveMesAnterior;
+    // Consecutive rows with one key look their opening balance up once (ChaveAtual/ChaveAnterior).
+    bool chavePorLinha = false;
+    PerguntaCancelar pergunta = PerguntaCancelar::EntreAsConsultas;
+    CancelamentoNoLaco cancelamento = CancelamentoNoLaco::NoPedido;
+    std::string_view prefixoErro;  // of the conversion lines ("(1)DISPONIBILIDADEFINANCEIRA - ERRO: ")
+    std::vector<Conversao> conversoes;
+
+    // Stage 5, per stored row.
+    std::string_view mensagemNaturezaInvertida;
+    std::string_view mensagemDiferenca;
+    std::string_view mensagemNaoEncontrado;
+    bool comparaSoSaldoInicialNaoZero = false;
+    std::string_view mensagemGravacao;  // the store was refused
+    bool apagaLinhasZeradas = true;
+
+    // Stage 6, the items.
+    std::vector<ElementoItem> elementos;
+    bool avancaBarraNaEmissao = true;
+
+    // The closing block after an inverted nature: the solution line of months 1 to 12 and that of
+    // the closing months (empty: none), then the frame's line of 101 "*" and two empty lines.
+    std::string_view solucaoNaturezaInvertida;
+    std::string_view solucaoNaturezaInvertidaEncerramento;
+
+    const GanchosContaCorrente* ganchos = nullptr;
+};
+
+} // namespace audesp::contascorrentes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/Decimal.h"
+#include "monthly/ContextoContaCorrente.h"
+
+namespace audesp::contascorrentes {
+
+// The routines the current-account driver shares with its builders. Those that take the context
+// work on its TdmMensais (ctx.Mensais must be set) and report through its bridge; database failures
+// pass on as db::DbError.
+
+// The nature letter of a balance: "C" for a negative amount, "D" for a positive one; for zero the
+// account's first digit decides (1, 3, 5, 7 "D"; 2, 4, 6, 8 "C") and any other account keeps the
+// letter it came with.
+void NaturezaSaldo(std::string_view conta, std::string& natureza, const Decimal& valor);
+std::string NaturezaSaldo(std::string_view conta, const Decimal& valor);
+
+Decimal ValorAbsoluto(const Decimal& valor);
+
+// In months 2 to 13 the period query covers the period alone: the debit and credit found before it
+// are cleared. In January and month 14 they stay, to be taken off the cumulative period sums.
+void ZeraSaldoAnterior(ContextoContaCorrente& ctx);
+
+// True when the account may not carry a balance of that nature: from exercise 2014, for an amount
+// not zero at two decimals, on an account of the chart with INVERTE_SALDO 'N' whose D_C differs.
+bool VerificaNaturezaInvertida(ContextoContaCorrente& ctx, std::string_view conta, std::string_view natureza,
+                               const Decimal& valor);
+
+// The budget revenue collected up to DataFinal against the diary's revenue accounts; the memo
+// block of the difference and false when they differ. True at once without an entity.
+bool ConfereReceitaOrcamentaria(ContextoContaCorrente& ctx);
+// The expenses committed in the period (OR, GL, ES, AD) against the diary; likewise.
+bool ConfereDespesaEmpenhada(ContextoContaCorrente& ctx);
+
+// The diary's routine entries must reach the month's last day (TABEMPRESA.TRAVA); the memo block
+// and the message "XML não pode ser Gerado!..." and false when they do not. True in months 13 and 14.
+bool VerificaTravaDiario(ContextoContaCorrente& ctx);
+
+// Runs `alteracao` between DestravaDiario and TravaDiario ("TDO") of `empresa` (every entity that
+// generates AUDESP files in the consolidated package), all in one transaction: a failure rolls the
+// change back and leaves the lock dates as they were. An empty `empresa` has no lock to lift.
+void NaTravaDoDiario(ContextoContaCorrente& ctx, const std::string& empresa, const std::function<void()>& alteracao);
+
+// The revenue codes of the diary written with dots lose their dots (every entity's rows that carry
+// the code, inside the diary's lock bracket); an account with an empty revenue code gets a message.
+void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx);
+
+// The court's application code of a resource link: "1100000" for the group "001", else the group
+// followed by the trimmed unfolding.
+std::string CodigoAplicacao(std::string_view vingrupo, std::string_view vincodigo);
+
+} // namespace audesp::contascorrentes

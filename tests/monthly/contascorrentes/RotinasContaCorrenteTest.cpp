@@ -1,0 +1,154 @@
+#include "ContaCorrenteTeste.h"
+
+#include "monthly/contascorrentes/ContasCorrentes.h"
+#include "monthly/contascorrentes/RotinasContaCorrente.h"
+
+namespace audesp::teste {
+namespace {
+
+using namespace contascorrentes;
+
+struct CasoNatureza {
+    const char* nome;
+    const char* conta;
+    const char* valor;
+    const char* entrada;
+    const char* esperada;
+};
+
+class NaturezaSaldoTest : public testing::TestWithParam<CasoNatureza> {};
+
+TEST_P(NaturezaSaldoTest, Letra)
+{
+    const CasoNatureza& c = GetParam();
+    std::string natureza = c.entrada;
+    NaturezaSaldo(c.conta, natureza, Decimal::parse(c.valor));
+    EXPECT_EQ(natureza, c.esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NaturezaSaldoTest,
+    testing::Values(CasoNatureza{"NegativoCredor", "111110100", "-0.01", "", "C"},
+                    CasoNatureza{"PositivoDevedor", "211110100", "0.01", "", "D"},
+                    CasoNatureza{"ZeroNaClasse1", "111110100", "0", "C", "D"},
+                    CasoNatureza{"ZeroNaClasse2", "211110100", "0", "", "C"},
+                    CasoNatureza{"ZeroNaClasse7", "711110100", "0", "", "D"},
+                    CasoNatureza{"ZeroNaClasse8", "811110100", "0", "D", "C"},
+                    CasoNatureza{"ZeroNaClasse9MantemALetra", "911110100", "0", "D", "D"},
+                    CasoNatureza{"ZeroSemContaMantemALetra", "", "0", "C", "C"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+using RotinasContaCorrenteTest = ContaCorrenteTeste;
+
+ContextoContaCorrente contexto(TdmMensais& m)
+{
+    ContextoContaCorrente ctx;
+    ctx.Mensais = &m;
+    ctx.Exercicio = "2022";
+    return ctx;
+}
+
+TEST_F(RotinasContaCorrenteTest, ZeraSaldoAnteriorSoNosMesesDePeriodoProprio)
+{
+    for (const auto& [numero, zera] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {12, true}, {13, true}, {14, false}}) {
+        mes(numero);
+        ContextoContaCorrente ctx = contexto(mensais());
+        ctx.CreditoPeriodo = Decimal::parse("10.50");
+        ctx.DebitoPeriodo = Decimal::parse("3");
+        ZeraSaldoAnterior(ctx);
+        EXPECT_EQ(ctx.CreditoPeriodo.isZero(), zera) << numero;
+        EXPECT_EQ(ctx.DebitoPeriodo.isZero(), zera) << numero;
+    }
+}
+
+TEST_F(RotinasContaCorrenteTest, NaturezaInvertidaSoDe2014NumaContaQueNaoInverteComValorNaoZerado)
+{
+    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, D_C, INVERTE_SALDO) VALUES (-1, '211119900', 'C', 'S')");
+    ContextoContaCorrente ctx = contexto(mensais());
+    EXPECT_TRUE(VerificaNaturezaInvertida(ctx, "111110100", "C", Decimal::parse("5.00")));
+    EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "111110100", "D", Decimal::parse("5.00")));
+    EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "111110100", "C", Decimal::parse("0.004"))) << "0.00 at two decimals";
+    EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "211119900", "D", Decimal::parse("5.00"))) << "the account may invert";
+    EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "999999999", "C", Decimal::parse("5.00"))) << "not in the chart";
+    ctx.Exercicio = "2013";
+    EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "111110100", "C", Decimal::parse("5.00")));
+}
+
+TEST_F(RotinasContaCorrenteTest, TravaDoDiarioAntesDoFimDoMesImpedeODocumento)
+{
+    conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-30' WHERE EMPRESA = 1");
+    ContextoContaCorrente ctx = contexto(mensais());
+    PreparaPeriodo(ctx, mensais(), std::nullopt);
+    EXPECT_FALSE(VerificaTravaDiario(ctx));
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
+                               "--------LANÇAMENTOS DO DIÁRIO-AUDESP ESTÃO DESATUALIZADOS-------------",
+                               "  QUANDO É MOSTRADO ALGUM ERRO NO LOG E FOR FEITA ALGUMA CORREÇÃO OU ",
+                               "LANÇAMENTO NO CONTAS QUE POSSA INTERFERIR NOS LANÇAMENTOS DO DIÁRIO É ",
+                               "NECESSÁRIO EFETUAR O LANÇAMENTO DE ROTINA NOVAMENTE!!!",
+                               "  ENTRE NO MÓDULO DIÁRIO-AUDESP E EFETUE OS LANÇAMENTOS DE ROTINA NOVAMENTE",
+                               "PELO MENOS ATÉ O DIA 31/05/2022", std::string(71, '-')}));
+    EXPECT_EQ(ultimoDialogo(), "XML não pode ser Gerado! Efetue o lançamento de Rotina do diário pelo menos até o dia 31/05/2022!");
+
+    conexao().execute("UPDATE TABEMPRESA SET TRAVA = NULL WHERE EMPRESA = 1");
+    EXPECT_FALSE(VerificaTravaDiario(ctx)) << "no lock date counts as earlier";
+    conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-31' WHERE EMPRESA = 1");
+    EXPECT_TRUE(VerificaTravaDiario(ctx));
+    conexao().execute("UPDATE TABEMPRESA SET TRAVA = NULL WHERE EMPRESA = 1");
+    mes(13);
+    EXPECT_TRUE(VerificaTravaDiario(ctx)) << "the closing months are not checked";
+}
+
+TEST_F(RotinasContaCorrenteTest, TotaisDaReceitaEDaDespesaContraODiario)
+{
+    auto& c = conexao();
+    c.execute("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, EXTRA) VALUES (-1, 10, 1, 'N')");
+    c.execute("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (1, 10, '2022-05-10', 1500.25)");
+    c.execute("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (2, 10, '2022-06-10', 99)");
+    lanca(Lancamento{.data = Date(2022, 5, 10), .balco = "621200000", .credito = "1500.25"});
+    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (-1, 20, 1, 'N')");
+    c.execute("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, TPEM) VALUES (1, 20, '2022-05-03', 700, 'OR')");
+    c.execute("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, TPEM, REFORCO) VALUES (2, 20, '2022-05-04', 50, 'OR', 'S')");
+    lanca(Lancamento{.data = Date(2022, 5, 3), .balco = "522920101", .debito = "699.99"});
+
+    ContextoContaCorrente ctx = contexto(mensais());
+    PreparaPeriodo(ctx, mensais(), std::nullopt);
+    EXPECT_TRUE(ConfereReceitaOrcamentaria(ctx));
+    EXPECT_FALSE(ConfereDespesaEmpenhada(ctx));
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
+                               "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
+                               "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
+                               "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
+                               "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-AUDESP =699.99", std::string(71, '-')}));
+
+    mensais().ENTIDADE.clear();
+    EXPECT_TRUE(ConfereDespesaEmpenhada(ctx)) << "no entity: nothing to compare";
+}
+
+TEST_F(RotinasContaCorrenteTest, CodigoDeReceitaComPontosPerdeOsPontosEmTodasAsEntidades)
+{
+    auto& c = conexao();
+    lanca(Lancamento{.data = Date(2022, 1, 1), .balco = "621200000"});
+    lanca(Lancamento{.data = Date(2022, 1, 1), .balco = "621200000", .ug = 2});
+    lanca(Lancamento{.data = Date(2022, 1, 1), .balco = "621300000"});
+    c.execute("UPDATE CONDIA_TCE SET CODRE = '1.1.1.2.50.01' WHERE BALCO = '621200000'");
+    c.execute("UPDATE CONDIA_TCE SET CODRE = '' WHERE BALCO = '621300000'");
+    ContextoContaCorrente ctx = contexto(mensais());
+    PreparaPeriodo(ctx, mensais(), std::nullopt);
+    VerificaCodigoReceitaAbertura(ctx);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE CODRE = '11125001'"), 2);
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"O Código de receita na abertura não foi informado para a conta "
+                                                   "621300000! Entre no Diário-Audesp lançamento inicial manutenção e "
+                                                   "altere essa conta informando o código de receita!"});
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022") << "the lock is put back";
+}
+
+TEST(CodigoAplicacaoTest, GrupoUmEhCodigoGeralOutrosGrupoEDesdobro)
+{
+    EXPECT_EQ(CodigoAplicacao("001", "0099"), "1100000");
+    EXPECT_EQ(CodigoAplicacao("110", " 0000 "), "1100000");
+    EXPECT_EQ(CodigoAplicacao("220", "0001"), "2200001");
+    EXPECT_EQ(CodigoAplicacao(" 01", "1"), " 011") << "the group is taken as it is";
+}
+
+} // namespace
+} // namespace audesp::teste
