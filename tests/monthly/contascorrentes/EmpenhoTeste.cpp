@@ -152,6 +152,22 @@ void EmpenhoTeste::arrecada(const Date& dia, const std::string& valor)
               db::Params{{"DIA", dia}, {"VALOR", Decimal::parse(valor)}});
 }
 
+std::vector<std::string> EmpenhoTeste::blocoDeVerificacao(const std::string& tag, std::initializer_list<int> controles,
+                                                          const std::vector<std::string>& linhas)
+{
+    const std::string iguais(97, '=');
+    std::vector<std::string> bloco{iguais, "ERRO TAG: " + tag};
+    for (int controle : controles) {
+        bloco.insert(bloco.end(), {"", "",
+                                   "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
+                                   "CONTROLE: " + std::to_string(controle),
+                                   "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-')});
+        bloco.insert(bloco.end(), linhas.begin(), linhas.end());
+    }
+    bloco.push_back(iguais);
+    return bloco;
+}
+
 std::vector<std::string> EmpenhoTeste::linhasQueComecam(const std::string& inicio) const
 {
     std::vector<std::string> saida;

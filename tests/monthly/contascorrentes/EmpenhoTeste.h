@@ -68,6 +68,10 @@ public:
     std::string documentoDaParte() const;
     // The collection of the budget revenue of entity 1 on a day.
     void arrecada(const Date& dia, const std::string& valor);
+    // The block of the check of missing details for the postings numbered `controles` (the diary's
+    // SEQUENCIA) of the test's history and routine kind, each with the same lines.
+    static std::vector<std::string> blocoDeVerificacao(const std::string& tag, std::initializer_list<int> controles,
+                                                       const std::vector<std::string>& linhas);
     // The memo lines that begin with the text.
     std::vector<std::string> linhasQueComecam(const std::string& inicio) const;
 

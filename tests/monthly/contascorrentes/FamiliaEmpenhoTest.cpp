@@ -6,11 +6,16 @@
 #include <algorithm>
 
 #include "common/Texto.h"
+#include "monthly/contascorrentes/TiposContaCorrente.h"
 
 namespace audesp::teste {
 namespace {
 
 const std::string Asteriscos(101, '*');
+const std::string Iguais(97, '=');
+const std::string Hifens(97, '-');
+const std::string Solucao = "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \rEM SEGUIDA "
+                            "NA OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS";
 
 struct Tipo {
     const char* nome;
@@ -31,6 +36,16 @@ struct Tipo {
     const char* invertida;
     const char* solucao;
     const char* gravacao;
+    // The line on an empty DATA_XML of the check of missing details, and the prefixes of the
+    // conversion lines of the budget entity (ORGAO, UO, UE) and of the commitment's year and date.
+    const char* rotuloData;
+    const char* prefixo;
+    const char* prefixoUnidades;
+    const char* prefixoAnoEData;
+    // The zero-balance line of commitment %N of year %A with balance %S, the groups ordered by year.
+    const char* detalhamento;
+    bool porAno;
+    int statusNoEncerramento;
 };
 
 void PrintTo(const Tipo& t, std::ostream* saida) { *saida << t.nome; }
@@ -48,6 +63,16 @@ std::vector<std::string> estruturaCom(std::initializer_list<std::string> proprio
     return e;
 }
 
+const char* const DetalheEmpenho =
+    "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: %C; EMPENHO: %N; ANO: %A; ORGÃO.: 6291; UO: 7; UE: 71; DATA: 10/05/2022 "
+    "== SALDO: %S";
+const char* const DetalheConcessao =
+    "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: %C; EMPENHO: %N; ANO: %A; ORGÃO.: 6291; UO: 7; UE: 71; PERIODO: 30; TIPO "
+    "FORNEC: 1; FORNEC.: 12345678000199; DATA: 10/05/2022 == SALDO: %S";
+const char* const DetalheDevolucao =
+    "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: %C; EMPENHO: %N; ANO: %A; ORGÃO.: 6291; UO: 7; UE: 71; TIPO FORNEC: 1; "
+    "FORNEC.: 12345678000199; DATA: 10/05/2022 == SALDO: %S";
+
 const Tipo Tipos[] = {
     {"Reforco", 10, 3, "ADP_CCR_REFORCOEMPENHO", "ReforcoEmpenho", "(10)ReforçoEmpenho", "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataEmissaoReforco=%D",
@@ -57,7 +82,7 @@ const Tipo Tipos[] = {
      "ORGÃO: %I!",
      "REFORCOEMPENHO(10): REFORÇO >= ORGÃO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "REFORCOEMPENHO(10): REFORÇO >= ORGÃO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "REFORÇOEMPENHO(10): ERRO AO GRAVAR A TABELA DE REFORÇO DE EMPENHO (ADP_CCR_REFORCOEMPENHO)!"},
+     "REFORÇOEMPENHO(10): ERRO AO GRAVAR A TABELA DE REFORÇO DE EMPENHO (ADP_CCR_REFORCOEMPENHO)!", "Data de Emissão", "(10)REFORÇOEMPENHO - ERRO: ", "", "", DetalheEmpenho, false, 1},
     {"Anulacao", 11, 3, "ADP_CCR_ANULACAOEMPENHO", "AnulacaoEmpenho", "(11)AnulaçãoEmpenho", "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataEmissaoAnulacao=%D",
      estruturaCom({"DataEmissaoAnulacao"}),
@@ -66,7 +91,7 @@ const Tipo Tipos[] = {
      "ORGÃO: %I!",
      "ANULACAOEMPENHO(11): ANULAÇÃO >= ORGÃO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "ANULACAOEMPENHO(11): ANULAÇÃO >= ORGÃO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "ANULACAOEMPENHO(11): ERRO AO GRAVAR A TABELA DE ANULAÇÃO DE EMPENHO (ADP_CCR_ANULACAOEMPENHO)!"},
+     "ANULACAOEMPENHO(11): ERRO AO GRAVAR A TABELA DE ANULAÇÃO DE EMPENHO (ADP_CCR_ANULACAOEMPENHO)!", "Data de Emissão", "(11)ANULAÇÃOEMPENHO - ERRO: ", "", "", DetalheEmpenho, false, 0},
     {"Vencimento", 14, 3, "ADP_CCR_VENCIMENTOEMPENHO", "VencimentoEmpenho", "(14)VencimentoEmpenho",
      "6291|7|71|%N|2022|%D", "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataVencimento=%D",
      estruturaCom({"DataVencimento"}), "",
@@ -78,7 +103,7 @@ const Tipo Tipos[] = {
      "VENCIMENTO %D COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
      "ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E AJUSTE DE SALDOS <VENCIMENTO "
      "DE EMPENHO>\" E EFETUE OS DEVIDOS ACERTOS",
-     "VENCIMENTOEMPENHO (14): ERRO AO GRAVAR A TABELA DE VENCIMENTO DE EMPENHO (ADP_CCR_VENCIMENTOEMPENHO)!"},
+     "VENCIMENTOEMPENHO (14): ERRO AO GRAVAR A TABELA DE VENCIMENTO DE EMPENHO (ADP_CCR_VENCIMENTOEMPENHO)!", "Data de Vencimento", "(14)VENCIMENTOEMPENHO - ERRO: ", "", "", DetalheEmpenho, true, 0},
     {"InscricaoRP", 15, 3, "ADP_CCR_RPNPROCESSADO", "InscricaoRPNaoProcessado", "(15)InscricaoRPNaoProcessado",
      "6291|7|71|%N|2022|%D", "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataInscricao=%D",
      estruturaCom({"DataInscricao"}),
@@ -91,7 +116,7 @@ const Tipo Tipos[] = {
      "SUA NATUREZA!",
      "",
      "INSCRICAORPNAOPROCESSADO(15): ERRO AO GRAVAR A TABELA DE INSCRIÇÃO DE RESTOS À PAGAR NÃO PROCESSADOS "
-     "(ADP_CCR_RPNPROCESSADO)!"},
+     "(ADP_CCR_RPNPROCESSADO)!", "Data de Inscrição", "(15)INSCRICAORPNAOPROCESSADO - ERRO: ", "", "", DetalheEmpenho, true, 0},
     {"Pagamento", 16, 4, "ADP_CCR_PAGEMPENHO", "PagamentoEmpenho", "(16)PagamentoEmpenho", "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataPagamento=%D", estruturaCom({"DataPagamento"}),
      "%N/2022, ORGÃO: 6291, UO: 7, UE: 71, DATA DE PAGAMENTO: %D, CONTA CONTABIL: 632200000, ENTIDADE KOVA: 1",
@@ -99,7 +124,7 @@ const Tipo Tipos[] = {
      "NUMERO: %I!",
      "PAGAMENTOEMPENHO(16): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "PAGAMENTOEMPENHO(16): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "PAGAMENTOEMPENHO(16): ERRO AO GRAVAR A TABELA DE PAGAMENTO DE EMPENHO (ADP_CCR_PAGEMPENHO)!"},
+     "PAGAMENTOEMPENHO(16): ERRO AO GRAVAR A TABELA DE PAGAMENTO DE EMPENHO (ADP_CCR_PAGEMPENHO)!", "Data de Pagamento", "(16)PAGAMENTOEMPENHO - ERRO: ", "", "", DetalheEmpenho, true, 0},
     {"CancelamentoRP", 17, 4, "ADP_CCR_CANCELRP", "CancelamentoRP", "(17)CancelamentoRP", "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataCancelamento=%D",
      estruturaCom({"DataCancelamento"}),
@@ -108,7 +133,7 @@ const Tipo Tipos[] = {
      "NUMERO: %I!",
      "CANCELAMENTORP(17): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "CANCELAMENTORP(17): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "CANCELAMENTORP(17): ERRO AO GRAVAR A TABELA DE CANCELAMENTO DE RESTOS À PAGAR (ADP_CCR_CANCELRP)!"},
+     "CANCELAMENTORP(17): ERRO AO GRAVAR A TABELA DE CANCELAMENTO DE RESTOS À PAGAR (ADP_CCR_CANCELRP)!", "Data de Cancelamento", "(17)CANCELAMENTORP - ERRO: ", "", "(17)CANCELAMENTORR - ERRO: ", DetalheEmpenho, true, 0},
     {"ConcessaoAdiantamento", 19, 5, "ADP_CCR_CONCADIANTAMENTO", "ConcessaoAdiantamentos", "(19)ConcessaoAdiantamento",
      "6291|7|71|%N|2022|30|%D|12345678000199|01",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 PeriodoAplicacao=30 DataPagamento=%D "
@@ -120,7 +145,7 @@ const Tipo Tipos[] = {
      ">= NUMERO: %I!",
      "CONCESSAOADIANTAMENTO(19): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "CONCESSAOADIANTAMENTO(19): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-     "", "CONCESSAOADIANTAMENTO(19): ERRO AO GRAVAR A TABELA DE CONCESSÃO DE ADIANTAMENTO (ADP_CCR_CONCADIANTAMENTO)!"},
+     "", "CONCESSAOADIANTAMENTO(19): ERRO AO GRAVAR A TABELA DE CONCESSÃO DE ADIANTAMENTO (ADP_CCR_CONCADIANTAMENTO)!", "Data da Concessão", "(19)CONCESSÃOADIANTAMENTO - ERRO: ", "", "", DetalheConcessao, false, 0},
     {"UtilizadoAdiantamento", 20, 5, "ADP_CCR_UTILADIANTAMENTO", "UtilizadoAdiantamentos", "(20)UtilizadoAdiantamento",
      "6291|7|71|%N|2022|%D|01|12345678000199",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataPrestacaoContas=%D gen:CNPJ=12345678000199",
@@ -131,7 +156,7 @@ const Tipo Tipos[] = {
      ">= NUMERO: %I!",
      "ADIANTAMENTOUTILIZADO(20): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "ADIANTAMENTOUTILIZADO(20): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-     "", "ADIANTAMENTOUTILIZADO(20): ERRO AO GRAVAR A TABELA DE ADIANTAMENTO UTILIZADO (ADP_CCR_UTILADIANTAMENTO)!"},
+     "", "ADIANTAMENTOUTILIZADO(20): ERRO AO GRAVAR A TABELA DE ADIANTAMENTO UTILIZADO (ADP_CCR_UTILADIANTAMENTO)!", "Data da Prestação", "(20)ADIANTAMENTOUTILIZADO - ERRO: ", "(20)ADIANTAMENTOUTILIZADO  - ERRO: ", "", DetalheEmpenho, false, 0},
     {"DevolucaoAdiantamento", 21, 5, "ADP_CCR_DEVOLADIANTAMENTO", "DevolucaoAdiantamentos",
      "(21)DevolucaoAdiantamentos", "6291|7|71|%N|2022|%D|01|12345678000199",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataDevolucao=%D gen:CNPJ=12345678000199",
@@ -143,7 +168,7 @@ const Tipo Tipos[] = {
      "DEVOLUCAOADIANTAMENTOS(21): EMPENHO >= NUMERO: %I",
      "DEVOLUCAOADIANTAMENTOS(21): AGRUPAMENTO (NÚMERO DO EMPENHO : %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO "
      "A SUA NATUREZA!",
-     "", "DEVOLUCAOADIANTAMENTOS(21): ERRO AO GRAVAR A TABELA DE DEVOLUÇÃO DE ADIANTAMENTOS (ADP_CCR_DEVOLADIANTAMENTO)!"},
+     "", "DEVOLUCAOADIANTAMENTOS(21): ERRO AO GRAVAR A TABELA DE DEVOLUÇÃO DE ADIANTAMENTOS (ADP_CCR_DEVOLADIANTAMENTO)!", "Data da Devolução", "(21)DEVOLUÇÃOADIANTAMENTOS - ERRO: ", "", "", DetalheDevolucao, false, 0},
 };
 
 // A text of the table with the commitment and its date in place.
@@ -268,6 +293,70 @@ TEST_P(FamiliaEmpenhoTest, GravacaoRecusadaDesfazOMesComAMensagemDoTipo)
     EXPECT_EQ(tela.memo(), std::vector<std::string>{t.gravacao});
     EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" 0"));
     EXPECT_EQ(gravadas(t.tabela, "05").size(), 1u) << "the month stored before stays as it was";
+}
+
+TEST_P(FamiliaEmpenhoTest, DetalhesVaziosSaoApontadosNaVerificacaoENaGravacaoEALinhaEhGravada)
+{
+    const Tipo& t = GetParam();
+    conexao().execute("UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 1");
+    lanca(LancamentoDetalhado{.balco = contaDoTipo(t.tipo),
+                              .debito = natureza_ == "D" ? "3.00" : "0",
+                              .credito = natureza_ == "C" ? "3.00" : "0",
+                              .anoDoc = std::nullopt,
+                              .dataXml = std::nullopt,
+                              .codlo = std::string("999999")});
+    executaMes(5);
+
+    const std::string tag(contascorrentes::TipoContaCorrentePorNumero(t.tipo)->marcaErro);
+    const std::string p = t.prefixo;
+    const std::string unidades = *t.prefixoUnidades ? t.prefixoUnidades : t.prefixo;
+    const std::string anoEData = *t.prefixoAnoEData ? t.prefixoAnoEData : t.prefixo;
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  Iguais, "ERRO TAG: " + tag, "", "",
+                  "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " +
+                      texto("SELECT SEQUENCIA FROM CONDIA_TCE"),
+                  "HISTÓRICO: LANÇAMENTO DE TESTE", Hifens, "**Campo Orgão (UG) não pode ser vazio",
+                  "**Campo Unidade Orçamentária (UO) não pode ser vazio", "**Campo Unidade Executora (UE) não pode ser vazio",
+                  "**Campo " + std::string(t.rotuloData) + " (DATA_XML) não pode ser vazio",
+                  "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio", Iguais,
+                  p + "CAMPO \"COD. AUDESP\" DA ENTIDADE 1 NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+                  unidades + "CAMPO \"COD. AUDESP\" DA UNIDADE ORÇAMENTÁRIA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+                  unidades + "CAMPO \"COD. AUDESP\" DA UNIDADE EXECUTORA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+                  anoEData + "CAMPO \"ANO_DOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+                  anoEData + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"}))
+        << tela.textoMemo();
+    EXPECT_EQ(gravadas(t.tabela, "05").size(), 1u) << "a row with empty details is stored all the same";
+    EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" 0"));
+    LeituraXml xml(documentoDaParte());
+    const auto lidos = itens(xml, t.lista);
+    ASSERT_EQ(lidos.size(), 1u);
+    const std::string entidadeVazia = "gen:Orgao=0 gen:UO=0 gen:UE=0 gen:Numero=123 gen:Ano= ";
+    EXPECT_EQ(valores(lidos[0]).substr(0, entidadeVazia.size()), entidadeVazia);
+}
+
+TEST_P(FamiliaEmpenhoTest, NoEncerramentoListaOsDetalhesNaoZeradosDeContaZerada)
+{
+    const Tipo& t = GetParam();
+    const std::string conta = contaDoTipo(t.tipo);
+    lanca(LancamentoDetalhado{.balco = conta, .debito = "50.00", .ndoc = std::string("1")});
+    lanca(LancamentoDetalhado{.balco = conta, .credito = "50.00", .ndoc = std::string("2"), .anoDoc = std::string("2021")});
+    lanca(Lancamento{.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"});
+    executaMes(13);
+
+    const auto linha = [&](const char* numero, const char* ano, const char* saldo) {
+        return SubstituiTodos(SubstituiTodos(com(t.detalhamento, numero, ""), "%A", ano), "%S", saldo);
+    };
+    const std::string primeiro = linha("1", "2022", "50");
+    const std::string segundo = linha("2", "2021", "-50");
+    const std::string tag(contascorrentes::TipoContaCorrentePorNumero(t.tipo)->marcaErro);
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"", Iguais, "ERRO TAG: " + tag + " ",
+                                        "OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ", "",
+                                        SubstituiTodos(t.porAno ? segundo : primeiro, "%C", conta),
+                                        SubstituiTodos(t.porAno ? primeiro : segundo, "%C", conta), "", Solucao, Iguais,
+                                        ""}));
+    EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" ") + std::to_string(t.statusNoEncerramento));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, FamiliaEmpenhoTest, testing::ValuesIn(Tipos),
