@@ -66,9 +66,9 @@ struct PontoDeCancelar {
 
 void PrintTo(const PontoDeCancelar& p, std::ostream* saida) { *saida << p.nome; }
 
-class CancelarTest : public ReforcoAnulacaoEmpenhoTest, public testing::WithParamInterface<PontoDeCancelar> {};
+class CancelarAposVerificacaoTest : public ReforcoAnulacaoEmpenhoTest, public testing::WithParamInterface<PontoDeCancelar> {};
 
-TEST_P(CancelarTest, CancelarConfirmadoAposAsVerificacoesNadaApagaGravaOuEmite)
+TEST_P(CancelarAposVerificacaoTest, CancelarConfirmadoAposAsVerificacoesNadaApagaGravaOuEmite)
 {
     const PontoDeCancelar& p = GetParam();
     contaZeradaComEmpenhosNaoZerados(p.tipo);
@@ -92,7 +92,7 @@ TEST_P(CancelarTest, CancelarConfirmadoAposAsVerificacoesNadaApagaGravaOuEmite)
         << "not even the month's all-zero rows are deleted";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, CancelarTest,
+INSTANTIATE_TEST_SUITE_P(Tipos, CancelarAposVerificacaoTest,
                          testing::Values(PontoDeCancelar{"ReforcoDepoisDoDetalhamento", 10, "ADP_CCR_REFORCOEMPENHO", true},
                                          PontoDeCancelar{"AnulacaoAntesDoDetalhamento", 11, "ADP_CCR_ANULACAOEMPENHO",
                                                          false}),

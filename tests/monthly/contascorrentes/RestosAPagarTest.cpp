@@ -24,9 +24,9 @@ struct SemEmpenho {
 
 void PrintTo(const SemEmpenho& c, std::ostream* saida) { *saida << c.nome; }
 
-class SemEmpenhoTest : public EmpenhoTeste, public testing::WithParamInterface<SemEmpenho> {};
+class GrupoSemEmpenhoTest : public EmpenhoTeste, public testing::WithParamInterface<SemEmpenho> {};
 
-TEST_P(SemEmpenhoTest, GrupoSemEmpenhoOuEhRelatadoSemLinhaOuEhGravadoSemNumero)
+TEST_P(GrupoSemEmpenhoTest, GrupoSemEmpenhoOuEhRelatadoSemLinhaOuEhGravadoSemNumero)
 {
     const SemEmpenho& c = GetParam();
     parte(c.parte);
@@ -50,7 +50,7 @@ TEST_P(SemEmpenhoTest, GrupoSemEmpenhoOuEhRelatadoSemLinhaOuEhGravadoSemNumero)
 const std::string LinhaNdoc = " - ERRO: CAMPO \"NDOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!";
 
 INSTANTIATE_TEST_SUITE_P(
-    Tipos, SemEmpenhoTest,
+    Tipos, GrupoSemEmpenhoTest,
     testing::Values(
         SemEmpenho{"InscricaoRP",
                    15,
@@ -101,9 +101,9 @@ struct Posse {
 
 void PrintTo(const Posse& p, std::ostream* saida) { *saida << p.nome; }
 
-class PosseTest : public EmpenhoTeste, public testing::WithParamInterface<Posse> {};
+class EntidadeDoEmpenhoTest : public EmpenhoTeste, public testing::WithParamInterface<Posse> {};
 
-TEST_P(PosseTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoDeUmaEntidade)
+TEST_P(EntidadeDoEmpenhoTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoDeUmaEntidade)
 {
     const Posse& p = GetParam();
     TdmMensais& m = mensais();
@@ -130,7 +130,7 @@ TEST_P(PosseTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoDeUmaEntidade
     EXPECT_EQ(ctx.ErroTag, p.relata);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PosseTest,
+INSTANTIATE_TEST_SUITE_P(Casos, EntidadeDoEmpenhoTest,
                          testing::Values(Posse{"IsoladoDeOutraEntidade", "1", 0, false, true},
                                          Posse{"MesmaEntidadeComZero", "02", 0, false, false},
                                          Posse{"PacoteConjunto", "1", 1, false, false},

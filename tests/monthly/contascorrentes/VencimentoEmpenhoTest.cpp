@@ -65,9 +65,9 @@ struct Comparacao {
 
 void PrintTo(const Comparacao& c, std::ostream* saida) { *saida << c.nome; }
 
-class ComparacaoTest : public EmpenhoTeste, public testing::WithParamInterface<Comparacao> {};
+class ComparacaoComMesAnteriorTest : public EmpenhoTeste, public testing::WithParamInterface<Comparacao> {};
 
-TEST_P(ComparacaoTest, SaldoInicialZeroSoEhComparadoForaDoVencimento)
+TEST_P(ComparacaoComMesAnteriorTest, SaldoInicialZeroSoEhComparadoForaDoVencimento)
 {
     const Comparacao& c = GetParam();
     parte(c.tipo == 14 ? 3 : 4);
@@ -83,7 +83,7 @@ TEST_P(ComparacaoTest, SaldoInicialZeroSoEhComparadoForaDoVencimento)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tipos, ComparacaoTest,
+    Tipos, ComparacaoComMesAnteriorTest,
     testing::Values(Comparacao{"Vencimento", 14, Tabela, {}},
                     Comparacao{"Pagamento", 16, "ADP_CCR_PAGEMPENHO",
                                {"PAGAMENTOEMPENHO(16): SALDO DO XML ANTERIOR (30.00) DIFERENTE DO SALDO DO DIÁRIO (0.00) "
