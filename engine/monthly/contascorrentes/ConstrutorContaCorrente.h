@@ -68,9 +68,9 @@ struct RegistroContaCorrente {
 // A data problem is a memo line and ErroTag, never an exception: a diary value that does not
 // convert, an empty detail, a refused row. A cancel confirmed at the builder's question (in the
 // storing stage, or after a check) ends the builder at once and leaves the table as it was; a cancel
-// inside the row loop stores and emits the rows built so far. Database failures and descriptor errors throw (db::DbError,
-// std::logic_error) and end the document in the driver; FalhaRelatada is thrown after a failed
-// movement query has been reported the way TdmMensais::sql reports it.
+// inside the row loop stores and emits the rows built so far. Database failures and descriptor
+// errors throw (db::DbError, std::logic_error) and end the document in the driver; FalhaRelatada is
+// thrown after a failed movement query has been reported the way TdmMensais::sql reports it.
 class ConstrutorContaCorrente {
 public:
     ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto, const TipoContaCorrente& tipo,
