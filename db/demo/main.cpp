@@ -14,6 +14,7 @@
 
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
+#include "DemoCC10a21.h"
 #include "DemoContaContabil.h"
 #include "DemoConciliacao.h"
 #include "DemoCadastros.h"
@@ -189,10 +190,12 @@ int main(int argc, char** argv) {
             audesp::demo::preencheBalancete(principal, Exercicio);
             audesp::demo::completaPlanoDoBalancete(principal);
             audesp::demo::PreencheConciliacao(principal, Exercicio);
+            audesp::demo::PreencheContasCorrentes10a21(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
             preenchePlano(plano);
+            audesp::demo::PreenchePlanoContasCorrentes10a21(plano, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);

@@ -7,6 +7,7 @@
 #include "common/ErroConversao.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
@@ -120,8 +121,9 @@ std::optional<db::Value> RegistroContaCorrente::valor(std::string_view coluna) c
 
 ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto,
                                                  const TipoContaCorrente& tipo, const DescritorContaCorrente& descritor)
-    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor), detalhes_(tipo.detalhes()),
-      chaveSaldoAnterior_(Divide(descritor.chaveSaldoAnterior, ';')), chaveMesAnterior_(Divide(descritor.chaveMesAnterior, ';'))
+    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor.conforme ? descritor.conforme(contexto) : descritor),
+      detalhes_(tipo.detalhes()), chaveSaldoAnterior_(Divide(desc_.chaveSaldoAnterior, ';')),
+      chaveMesAnterior_(Divide(desc_.chaveMesAnterior, ';'))
 {
 }
 
@@ -186,7 +188,10 @@ void ConstrutorContaCorrente::executa()
 {
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
+    if (desc_.pergunta == PerguntaCancelar::AposVerificacao && !dm_.CONTINUA()) return;
     if (dm_.VERIFICA_DETALHAMENTO) verificaDetalhamentoZerado();
+    if (desc_.erroSoDaGravacao) ctx_.ErroTag = false;
+    if (desc_.pergunta == PerguntaCancelar::AposDetalhamento && !dm_.CONTINUA()) return;
     if (dm_.gravatabela && dm_.GERA_ISOLADO && !gravaSaldosContaCorrente()) return;
     if (desc_.ganchos) desc_.ganchos->aposGravacao(*this);
     if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
@@ -201,7 +206,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
 {
     std::string vazias;
     for (const ColunaObrigatoria& c : desc_.obrigatorias)
-        vazias += (vazias.empty() ? "((" : " OR (") + std::string(c.condicao) + " IS NULL)";
+        if (!c.condicao.empty()) vazias += (vazias.empty() ? "((" : " OR (") + std::string(c.condicao) + " IS NULL)";
     vazias += ")";
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
@@ -211,7 +216,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
         conexao(),
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
             fragmento(desc_.selecaoVerificacao) +
-            " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO WHERE " + marcador() +
+            " FROM CONDIA_TCE " + fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() +
             dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
             " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
             " ORDER BY " + std::string(desc_.ordemVerificacao),
@@ -324,21 +329,37 @@ void ConstrutorContaCorrente::leMesesAnteriores()
 void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequencial& movimento,
                                        RegistroContaCorrente& registro)
 {
+    if (c.regra == Regra::Gancho) {
+        if (!desc_.ganchos) throw std::logic_error("Conversão sem gancho: " + std::string(c.origem));
+        desc_.ganchos->converteCampo(*this, c, movimento, registro);
+        return;
+    }
     const db::Value& valor = movimento.valor(c.origem);
     const std::string texto = Trim(db::FieldConvert::toText(valor));
     if (texto.empty()) {
-        if (!c.mensagemVazio.empty()) memo(std::string(c.mensagemVazio));
+        if (!c.mensagemVazio.empty()) memo(expande(c.mensagemVazio, registro));
         if (c.vazioEhErro) marcaErro();
         return;
     }
+    const auto invalido = [&] {
+        descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) + "\" DO DIÁRIO COM VALOR INVÁLIDO (" +
+                 texto + ")");
+    };
     if (c.regra == Regra::Texto) {
         registro.define(c.destino, valor);
         return;
     }
+    if (c.regra == Regra::Data) {
+        const std::optional<Date> data = data::dataDe(valor);
+        if (data)
+            registro.define(c.destino, data->toISO());
+        else
+            invalido();
+        return;
+    }
     std::int64_t numero = 0;
     if (!TryStrToInt64(texto, numero)) {
-        descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) + "\" DO DIÁRIO COM VALOR INVÁLIDO (" +
-                 texto + ")");
+        invalido();
         return;
     }
     if (c.regra == Regra::Inteiro)
@@ -349,6 +370,7 @@ void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequenci
 
 bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro)
 {
+    if (desc_.ganchos && !desc_.ganchos->aceitaMovimento(*this, movimento)) return false;
     for (const std::string& coluna : detalhes_) registro.detalhes.emplace_back(coluna, db::Value{});
     registro.ug = movimento.texto("UG");
     if (dm_.GERA_CODIGO_AUDESP) {

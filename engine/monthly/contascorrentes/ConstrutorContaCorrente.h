@@ -52,7 +52,8 @@ struct RegistroContaCorrente {
 //
 //   1. pre-steps: the type's hook;
 //   2. with GERA_ISOLADO, the postings of the period whose required details are empty (sets ErroTag
-//      from what it finds: the only stage that clears it);
+//      from what it finds: the only stage that clears it, but for the types whose descriptor clears
+//      it again after stage 3);
 //   3. with VERIFICA_DETALHAMENTO, the details that are not zero on accounts whose balance is;
 //   4. with gravatabela and GERA_ISOLADO, the month's rows of the entity, in one transaction: the
 //      month's old rows deleted, the opening balances and the movement read from the diary, one row
@@ -65,11 +66,11 @@ struct RegistroContaCorrente {
 //      gets state 0 when ErroTag is set, else 1, and the closing block after an inverted nature.
 //
 // A data problem is a memo line and ErroTag, never an exception: a diary value that does not
-// convert, an empty detail, a refused row. A cancel confirmed at the storing stage's question ends
-// the builder at once and leaves the table as it was; a cancel inside the row loop stores and emits
-// the rows built so far. Database failures and descriptor errors throw (db::DbError,
-// std::logic_error) and end the document in the driver; FalhaRelatada is thrown after a failed
-// movement query has been reported the way TdmMensais::sql reports it.
+// convert, an empty detail, a refused row. A cancel confirmed at the builder's question (in the
+// storing stage, or after a check) ends the builder at once and leaves the table as it was; a cancel
+// inside the row loop stores and emits the rows built so far. Database failures and descriptor
+// errors throw (db::DbError, std::logic_error) and end the document in the driver; FalhaRelatada is
+// thrown after a failed movement query has been reported the way TdmMensais::sql reports it.
 class ConstrutorContaCorrente {
 public:
     ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto, const TipoContaCorrente& tipo,

@@ -5,10 +5,15 @@
 
 #include "xml/TXMLNode.h"
 
+namespace audesp {
+struct ContextoContaCorrente;
+}
+
 namespace audesp::contascorrentes {
 
 class ConstrutorContaCorrente;
 class LeituraSequencial;
+struct Conversao;
 struct RegistroContaCorrente;
 
 // What one current-account type is to the builder frame (ConstrutorContaCorrente): the fragments of
@@ -19,8 +24,8 @@ struct RegistroContaCorrente;
 // Query fragments may hold "{UG}", replaced by the run's entity column (CAMPO_ENTIDADE_AUDESP). The
 // frame writes the rest of each query itself:
 //   check:    SELECT SEQUENCIA, EVENTO, GRUPO, IE, DISCRI, <selecaoVerificacao> FROM CONDIA_TCE
-//             JOIN CONPLA_TCE WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates> AND (<null tests>)
-//             ORDER BY <ordemVerificacao>
+//             <juncoesVerificacao> WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates> AND (<null
+//             tests>) ORDER BY <ordemVerificacao>
 //   detail:   SELECT <selecaoDetalhamento>, <SALDO> FROM CONDIA_TCE <juncoes> WHERE <marker>
 //             FILTRO_DETALHAMENTO GROUP BY <agrupamentoDetalhamento> HAVING <SALDO> <> 0
 //             [ORDER BY <ordemDetalhamento>], kept for the accounts whose balance is zero
@@ -37,7 +42,9 @@ struct RegistroContaCorrente;
 // A column whose empty value the check of missing details reports.
 struct ColunaObrigatoria {
     std::string_view coluna;    // the column of the check query whose trimmed text is tested
-    std::string_view condicao;  // the diary column tested for NULL in the query ("CONDIA_TCE.VINCODIGO_DET")
+    // The expression tested for NULL in the query ("CONDIA_TCE.VINCODIGO_DET"); empty: the column is
+    // only tested on the postings that the other columns select.
+    std::string_view condicao;
     std::string_view linha;     // the memo line when it is empty
 };
 
@@ -46,13 +53,16 @@ enum class Regra {
     Texto,               // the value as read
     Inteiro,             // the trimmed text read as an integer
     InteiroDoisDigitos,  // the same, written with at least two digits ("00")
+    Data,                // the value read as a date, written "YYYY-MM-DD"
+    Gancho,              // converted by the type's hook converteCampo at its place among the others,
+                         // whatever the value (the hook reports an empty one)
 };
 
 // One column of a new row taken from the movement row. A trimmed empty value leaves the column NULL
-// and writes `mensagemVazio` (when given) to the memo, which marks the builder's error only when
-// `vazioEhErro`. A value that does not convert leaves the column NULL, writes the frame's line
-// `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and marks the error: it
-// never stops the builder.
+// and writes `mensagemVazio` (when given; a message template, {UG} included) to the memo, which marks
+// the builder's error only when `vazioEhErro`. A value that does not convert leaves the column NULL,
+// writes the frame's line `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and
+// marks the error: it never stops the builder.
 struct Conversao {
     std::string_view origem;
     std::string_view destino;
@@ -82,9 +92,12 @@ struct ElementoItem {
 // Which IE captions the check of missing details writes: the frame's, or the shorter ones of type 1.
 enum class LegendasIE { Completas, Curtas };
 
-// Where the storing stage asks "Cancelar?" once: after deleting the month, before or after reading
-// the opening balances.
-enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas };
+// Where the builder asks "Cancelar?" once: in the storing stage after deleting the month, before or
+// after reading the opening balances; or, whatever the flags, right after the check of missing
+// details (stage 2) or right after the check of zero-balance details (stage 3). A cancel confirmed
+// at the last two ends the builder at once: nothing is deleted, stored or emitted and its status is
+// left as it was.
+enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas, AposVerificacao, AposDetalhamento };
 
 // How the row loop reacts to a cancel request: it stops at the request, or it asks "Cancelar?" at
 // every row (a No goes on). Either way the rows built so far are stored and emitted.
@@ -99,6 +112,17 @@ public:
     // Stage 1: the type's corrections of the diary, before any check; a change of the diary goes
     // through ConstrutorContaCorrente::naTravaDoDiario.
     virtual void preEtapas(ConstrutorContaCorrente&) const {}
+    // A movement row before anything of its new row is made. False leaves the row out; the hook then
+    // reports it through ConstrutorContaCorrente::descarta, so no row goes missing silently.
+    virtual bool aceitaMovimento(ConstrutorContaCorrente&, const LeituraSequencial& movimento) const
+    {
+        return true;
+    }
+    // A conversion given as Regra::Gancho, at its place in the table's conversions.
+    virtual void converteCampo(ConstrutorContaCorrente&, const Conversao& conversao,
+                               const LeituraSequencial& movimento, RegistroContaCorrente& registro) const
+    {
+    }
     // The type's columns of a new row after the table's conversions. False drops the row; the hook
     // then reports it through ConstrutorContaCorrente::descarta, so no row goes missing silently.
     virtual bool converteLinha(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
@@ -129,6 +153,8 @@ struct DescritorContaCorrente {
     std::string_view ordemVerificacao{};
     std::string_view tagVerificacao{};  // the whole tag line ("ERRO TAG: ...", trailing blank included)
     LegendasIE legendas = LegendasIE::Completas;
+    // The joins of the check query (the budget entity's lookups, for the types keyed by it).
+    std::string_view juncoesVerificacao = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO ";
 
     // The joins of the detail and balance queries.
     std::string_view juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
@@ -154,6 +180,9 @@ struct DescritorContaCorrente {
     // Consecutive rows with one key look their opening balance up once (ChaveAtual/ChaveAnterior).
     bool chavePorLinha = false;
     PerguntaCancelar pergunta = PerguntaCancelar::EntreAsConsultas;
+    // ErroTag is cleared after stage 3: what the two checks find is reported in the memo but leaves
+    // the status to the storing and its consistency checks.
+    bool erroSoDaGravacao = false;
     CancelamentoNoLaco cancelamento = CancelamentoNoLaco::NoPedido;
     std::string_view prefixoErro{};  // of the conversion lines ("(1)DISPONIBILIDADEFINANCEIRA - ERRO: ")
     std::vector<Conversao> conversoes{};
@@ -176,6 +205,10 @@ struct DescritorContaCorrente {
     std::string_view solucaoNaturezaInvertidaEncerramento{};
 
     const GanchosContaCorrente* ganchos = nullptr;
+
+    // A type whose queries depend on a switch of the run (a client's option) gives here the
+    // descriptor of the run's form; the frame then runs that one.
+    const DescritorContaCorrente& (*conforme)(const ContextoContaCorrente&) = nullptr;
 };
 
 } // namespace audesp::contascorrentes

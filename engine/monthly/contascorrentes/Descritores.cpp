@@ -6,6 +6,17 @@ const DescritorContaCorrente* DescritorDoTipo(int numero)
 {
     static const DescritorContaCorrente* const construidos[] = {
         &DescritorDisponibilidadeFinanceira(),
+        &DescritorReforcoEmpenho(),
+        &DescritorAnulacaoEmpenho(),
+        &DescritorCronogramaDesembolsoMensal(),
+        &DescritorVencimentoEmpenho(),
+        &DescritorInscricaoRPNaoProcessado(),
+        &DescritorPagamentoEmpenho(),
+        &DescritorCancelamentoRP(),
+        &DescritorArrecadacaoDiaria(),
+        &DescritorConcessaoAdiantamentos(),
+        &DescritorUtilizadoAdiantamentos(),
+        &DescritorDevolucaoAdiantamentos(),
         &DescritorOrgaoConcessor(),
     };
     for (const DescritorContaCorrente* d : construidos)

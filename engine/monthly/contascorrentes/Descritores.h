@@ -14,6 +14,17 @@ const DescritorContaCorrente* DescritorDoTipo(int numero);
 
 // One per built type, each in the file named after its builder.
 const DescritorContaCorrente& DescritorDisponibilidadeFinanceira();  // type 1
+const DescritorContaCorrente& DescritorReforcoEmpenho();             // type 10
+const DescritorContaCorrente& DescritorAnulacaoEmpenho();            // type 11
+const DescritorContaCorrente& DescritorCronogramaDesembolsoMensal(); // type 12
+const DescritorContaCorrente& DescritorVencimentoEmpenho();          // type 14
+const DescritorContaCorrente& DescritorInscricaoRPNaoProcessado();   // type 15
+const DescritorContaCorrente& DescritorPagamentoEmpenho();           // type 16
+const DescritorContaCorrente& DescritorCancelamentoRP();             // type 17
+const DescritorContaCorrente& DescritorArrecadacaoDiaria();          // type 18
+const DescritorContaCorrente& DescritorConcessaoAdiantamentos();     // type 19
+const DescritorContaCorrente& DescritorUtilizadoAdiantamentos();     // type 20
+const DescritorContaCorrente& DescritorDevolucaoAdiantamentos();     // type 21
 const DescritorContaCorrente& DescritorOrgaoConcessor();             // type 32
 
 } // namespace audesp::contascorrentes

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "monthly/contascorrentes/ContasCorrentes.h"
+#include "monthly/contascorrentes/Descritores.h"
+#include "monthly/contascorrentes/TiposContaCorrente.h"
 
 namespace audesp::teste {
 namespace {
@@ -49,8 +51,19 @@ struct CasoPartes {
     const char* nome;
     std::vector<int> partes;
     const char* sufixo;  // nullptr: no document
-    std::vector<std::string> lista;
 };
+
+// The file list of a document of those parts: the header, then every built type of the ticked
+// parts in the table's order, each done.
+std::vector<std::string> ListaDasPartes(const std::vector<int>& partes)
+{
+    std::vector<std::string> lista{"Descritor 1"};
+    for (const auto& tipo : contascorrentes::TiposContaCorrente())
+        if (std::find(partes.begin(), partes.end(), tipo.parte) != partes.end() &&
+            contascorrentes::DescritorDoTipo(tipo.numero))
+            lista.push_back(std::string(tipo.legenda) + " 1");
+    return lista;
+}
 
 void PrintTo(const CasoPartes& c, std::ostream* saida) { *saida << c.nome; }
 
@@ -64,7 +77,7 @@ TEST_P(PartesTest, PartesMarcadasNoNomeDoArquivo)
     conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, VINGRUPO, VINCODIGO, "
                       "VINCODIGO_DET) VALUES (-1, 1, 4, '2022-05-02', '111110100', 1, 0, '001', '001', '0000')");
     executa();
-    EXPECT_EQ(lista(), c.lista);
+    EXPECT_EQ(lista(), c.sufixo ? ListaDasPartes(c.partes) : std::vector<std::string>{});
     for (const char* sufixo : {"", "_Parte1", "_Parte3", "_Parte7"})
         EXPECT_EQ(std::filesystem::exists(arquivo(sufixo)), c.sufixo && std::string(c.sufixo) == sufixo) << sufixo;
     if (!c.sufixo) {
@@ -77,12 +90,12 @@ TEST_P(PartesTest, PartesMarcadasNoNomeDoArquivo)
 INSTANTIATE_TEST_SUITE_P(
     Casos, PartesTest,
     testing::Values(
-        CasoPartes{"TodasSemSufixo", {1, 2, 3, 4, 5, 6, 7}, "", {"Descritor 1", "(1)DisponibilidadeFinanceira 1", "(32)OrgaoConcessor 1"}},
-        CasoPartes{"SoAParte1", {1}, "_Parte1", {"Descritor 1", "(1)DisponibilidadeFinanceira 1"}},
-        CasoPartes{"SoAParte3SemConstrutorAinda", {3}, "_Parte3", {"Descritor 1"}},
-        CasoPartes{"SoAParte7", {7}, "_Parte7", {"Descritor 1", "(32)OrgaoConcessor 1"}},
-        CasoPartes{"DuasPartes", {1, 2}, nullptr, {}},
-        CasoPartes{"Nenhuma", {}, nullptr, {}}),
+        CasoPartes{"TodasSemSufixo", {1, 2, 3, 4, 5, 6, 7}, ""},
+        CasoPartes{"SoAParte1", {1}, "_Parte1"},
+        CasoPartes{"SoAParte3", {3}, "_Parte3"},
+        CasoPartes{"SoAParte7", {7}, "_Parte7"},
+        CasoPartes{"DuasPartes", {1, 2}, nullptr},
+        CasoPartes{"Nenhuma", {}, nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ContasCorrentesTest, NomeAtualDoArquivoEFormasAntigasApagadas)
