@@ -1,0 +1,93 @@
+-- What the consistency rules of the trial balance and its printing read beside the balances:
+-- the extra-budget fiches, the bank details and the cash book, the payment orders split by bank
+-- detail, the closing date of the year and the accounts detailed in the printed trial balance.
+-- The views and procedures the rules read over these and the budget tables are in
+-- 970_regras_balancete.sql, which runs after the budget area.
+
+-- Extra-budget fiches of each entity with their court account. SALDO_INICIAL is the opening balance
+-- of the fiche in the sense of the diary: credits less debits.
+CREATE TABLE EXTRA (
+    EXTRA                   INTEGER NOT NULL,
+    EMPRESA                 INTEGER NOT NULL,
+    DESCRICAO               VARCHAR(150),
+    BALCO_TCE               VARCHAR(21),
+    SALDO_INICIAL           NUMERIC(18,2) DEFAULT 0,
+    DB                      INTEGER,
+    CONSTRAINT PK_EXTRA PRIMARY KEY (EXTRA, EMPRESA)
+);
+
+-- The details of the bank accounts, each with the court account it is booked on.
+CREATE TABLE DESCON_DETALHE (
+    CONTA                   VARCHAR(12) NOT NULL,
+    CONTAD                  VARCHAR(12) NOT NULL,
+    CONTADNUM               INTEGER,
+    DESCRICAO               VARCHAR(150),
+    FONGRUPO                VARCHAR(3),
+    VINGRUPO                VARCHAR(3),
+    VINCODIGO               VARCHAR(6),
+    BALCO_TCE               VARCHAR(21),
+    DB                      INTEGER,
+    CONSTRAINT PK_DESCON_DETALHE PRIMARY KEY (CONTA, CONTAD)
+);
+
+-- The cash book: money in (CREDI) and out (DEBIT) of each bank account and detail.
+CREATE TABLE ORDCAI (
+    PK_ORDCAI               BIGINT NOT NULL,
+    CONTA                   VARCHAR(12),
+    CONTAD                  VARCHAR(12),
+    DTLAN                   DATE,
+    CREDI                   NUMERIC(18,2),
+    DEBIT                   NUMERIC(18,2),
+    HISTORICO               VARCHAR(250),
+    DB                      INTEGER,
+    CONSTRAINT PK_ORDCAI PRIMARY KEY (PK_ORDCAI)
+);
+CREATE INDEX IDX_ORDCAI_CONTA ON ORDCAI (CONTA, DTLAN);
+
+-- Payment orders split by the bank detail they are paid from.
+CREATE TABLE RATEIO_PAGAMENTO (
+    PK_RATEIO_PAGAMENTO     BIGINT NOT NULL,
+    ORDPGSEQ                INTEGER,
+    CONTA                   VARCHAR(12),
+    CONTAD                  VARCHAR(12),
+    PKEMP                   INTEGER,
+    DTLAN                   DATE,
+    VALOR                   NUMERIC(18,2),
+    DB                      INTEGER,
+    CONSTRAINT PK_RATEIO_PAGAMENTO PRIMARY KEY (PK_RATEIO_PAGAMENTO)
+);
+CREATE INDEX IDX_RATEIO_PAGAMENTO_EMP ON RATEIO_PAGAMENTO (PKEMP, DTLAN);
+
+-- The date the diary of the year was finalised, written DD/MM/YYYY as the suite keeps it.
+CREATE TABLE FINAL (
+    DATA                    VARCHAR(10),
+    DB                      INTEGER
+);
+
+-- The accounts whose current accounts the printed trial balance details.
+CREATE TABLE BALANCETE_DETALHA (
+    BALCO                   VARCHAR(21) NOT NULL,
+    DB                      INTEGER,
+    CONSTRAINT PK_BALANCETE_DETALHA PRIMARY KEY (BALCO)
+);
+
+CREATE GENERATOR GEN_ORDCAI;
+CREATE GENERATOR GEN_RATEIO_PAGAMENTO;
+
+SET TERM ^ ;
+
+CREATE TRIGGER TBI_ORDCAI FOR ORDCAI ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.PK_ORDCAI IS NULL OR NEW.PK_ORDCAI <= 0) THEN
+        NEW.PK_ORDCAI = GEN_ID(GEN_ORDCAI, 1);
+END^
+
+CREATE TRIGGER TBI_RATEIO_PAGAMENTO FOR RATEIO_PAGAMENTO ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.PK_RATEIO_PAGAMENTO IS NULL OR NEW.PK_RATEIO_PAGAMENTO <= 0) THEN
+        NEW.PK_RATEIO_PAGAMENTO = GEN_ID(GEN_RATEIO_PAGAMENTO, 1);
+END^
+
+SET TERM ; ^
