@@ -161,6 +161,7 @@ TDmBalanceteAUDESP::TDmBalanceteAUDESP(TDM& dm)
       inconsistencias_(std::make_unique<ExecucaoInconsistencias>(*this))
 {
     preparaQryBalancete();
+    visualizacao_ = std::make_unique<VisualizacaoBalancete>(*this, dm_);
 }
 
 TDmBalanceteAUDESP::~TDmBalanceteAUDESP() = default;
@@ -690,5 +691,39 @@ void TDmBalanceteAUDESP::INSERE_ERRO(const std::string& NERRO, const std::string
     CDSERROS.field("TIPO").setText(TIPO);
     CDSERROS.post();
 }
+
+void TDmBalanceteAUDESP::VISUALIZAR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+                                    bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT, bool panelEntidadeVisible,
+                                    bool AnaliseOrigemExtra)
+{
+    visualizacao_->VISUALIZAR(ENTIDADE, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELGRUPOVISIBLE, EDGRUPOTEXT,
+                              panelEntidadeVisible, AnaliseOrigemExtra);
+}
+
+void TDmBalanceteAUDESP::IMPRIMIR_BALANCETE(const ArgumentosImpressao& argumentos)
+{
+    visualizacao_->IMPRIMIR_BALANCETE(argumentos);
+}
+
+void TDmBalanceteAUDESP::IMPRIMIR_BALANCETE_PE_ANX7(const ArgumentosImpressao& argumentos)
+{
+    visualizacao_->IMPRIMIR_BALANCETE_PE_ANX7(argumentos);
+}
+
+void TDmBalanceteAUDESP::ImpANX35() { visualizacao_->ImpANX35(); }
+
+void TDmBalanceteAUDESP::MontaAnexo35(const std::string& entidade) { visualizacao_->MontaAnexo35(entidade); }
+
+bool TDmBalanceteAUDESP::ExisteContaCorrenteDetalhe() { return visualizacao_->ExisteContaCorrenteDetalhe(); }
+
+void TDmBalanceteAUDESP::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+                                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT,
+                                            const std::string& EDFILTRACONTATEXT)
+{
+    visualizacao_->CARREGA_SQL_CREDOR(ENTIDADE, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELGRUPOVISIBLE, EDGRUPOTEXT,
+                                      EDFILTRACONTATEXT);
+}
+
+const std::string& TDmBalanceteAUDESP::UltimaUGVisualizada() const { return visualizacao_->UltimaUGVisualizada(); }
 
 } // namespace audesp

@@ -11,8 +11,10 @@
 #include "balancete/CalculoBalancete.h"
 #include "balancete/ContextoRegras.h"
 #include "balancete/EscopoBalancete.h"
+#include "balancete/ImpressaoBalancete.h"
 #include "balancete/TDmFD.h"
 #include "balancete/TelaInconsistencias.h"
+#include "balancete/VisualizacaoBalancete.h"
 #include "common/DataHora.h"
 #include "db/Dataset.h"
 
@@ -162,6 +164,55 @@ public:
     // The totals of the shown trial balance (one row: SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL).
     db::Dataset cds_saldos{"cds_saldos"};
 
+    // --- viewing and printing ---
+
+    // Shows the balances of the month: fills qryBalancete (scope 0: the entity ENTIDADE, or every
+    // entity of its AUDESP code with the same-code flag; scopes 1 and 2: every unit and, before them,
+    // the sum of each account under UG 0, narrowed to the group EDGRUPOTEXT when PAINELGRUPOVISIBLE),
+    // cds_saldos and cdsLegenda, then starts the consistency rules. Without rows it shows "Clique em
+    // recalcular! Pois nada foi encontrado para o mês escolhido!" and starts nothing. Month 0 shows
+    // the closing loaded from a document (month -1) when only that one is stored. Throws
+    // std::invalid_argument for a month or scope outside their values or an entity that is not a
+    // number, and db::DbError.
+    void VISUALIZAR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX, bool PAINELGRUPOVISIBLE,
+                    const std::string& EDGRUPOTEXT, bool panelEntidadeVisible, bool AnaliseOrigemExtra);
+    // Prints the monthly statement of what VISUALIZAR shows, with its signatures and, on request, the
+    // current-account detail of the accounts listed in BALANCETE_DETALHA; refuses (with its message)
+    // before VISUALIZAR and after the choice of another entity. Throws std::logic_error without
+    // `Impressao`, db::DbError, and what the printing throws.
+    void IMPRIMIR_BALANCETE(const ArgumentosImpressao& argumentos);
+    // Prints the annex VII of what VISUALIZAR shows (the consolidated lines without a chosen entity).
+    void IMPRIMIR_BALANCETE_PE_ANX7(const ArgumentosImpressao& argumentos);
+    // Shows the consolidated year of `_Empresa`, stores its annex 35 and prints it.
+    void ImpANX35();
+    // Replaces the stored annex 35 lines of the entity (XMLFORFILES) by its accounts with a balance
+    // or a movement in the shown trial balance; the lines of other entities stay.
+    void MontaAnexo35(const std::string& entidade);
+    // Whether the court's chart has an account whose ESPECIFIC names a current-account detail.
+    bool ExisteContaCorrenteDetalhe();
+    // Builds and opens the four current-account detail datasets for the printed period (empty
+    // without FILTRAR_DETALHE); a closing month without its closing entry shows its message and
+    // leaves them closed.
+    void CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT, const std::string& EDFILTRACONTATEXT);
+    // The entity last shown by VISUALIZAR.
+    const std::string& UltimaUGVisualizada() const;
+
+    // The desktop side of the printing; not owned.
+    ImpressaoBalancete* Impressao = nullptr;
+    // The print details the current accounts (the view's scroll filters the detail to its row).
+    bool FILTRAR_DETALHE = false;
+    // The entity of the annex 35 print.
+    std::string _Empresa;
+    // The legend of the entities of the print, the current-account detail (the list and its three
+    // lookup sources) and the annex 35 table.
+    db::Dataset cdsLegenda{"cdsLegenda"};
+    db::Dataset cdsCredorSaldoInicial{"cdsCredorSaldoInicial"};
+    db::Dataset CDSCREDORMOV{"CDSCREDORMOV"};
+    db::Dataset CdsCredorSaldo{"CdsCredorSaldo"};
+    db::Dataset cdsCredor{"cdsCredor"};
+    db::Dataset cdsBG{"cdsBG"};
+
 private:
     EscopoBalancete escopoDoCalculo(int TIPO, const std::string& ENTIDADE) const;
     bool planoAtualizado();
@@ -184,6 +235,7 @@ private:
     std::unique_ptr<TDmFD> fd_;
     int CODAUDESP = 0;
     std::mutex errosMutex_;
+    std::unique_ptr<VisualizacaoBalancete> visualizacao_;
     // Last: a run in progress ends before the fields it writes go.
     std::unique_ptr<ExecucaoInconsistencias> inconsistencias_;
 };
