@@ -15,6 +15,7 @@
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
 #include "DemoMensal.h"
+#include "DemoRegrasBalancete.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
+            audesp::demo::preencheRegrasBalancete(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
