@@ -134,8 +134,8 @@ public:
         : diario_(c.prepare("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, NDOC, ANO_DOC, MES, "
                             "DISCRI, TAG, FORN_TIPO, FORN_IDENT, CODIF) VALUES (-1, :UG, :IE, :DATAE, :BALCO, :DEBIT, "
                             ":CREDI, :NDOC, :ANO_DOC, :MES, :DISCRI, :TAG, :FORN_TIPO, :FORN_IDENT, :CODIF)")),
-          caixa_(c.prepare("INSERT INTO ORDCAI (PK_ORDCAI, CONTA, CONTAD, DTLAN, CREDI, DEBIT, HISTORICO) VALUES "
-                           "(-1, :CONTA, '1', :DTLAN, :CREDI, :DEBIT, :HISTORICO)"))
+          caixa_(c.prepare("INSERT INTO ORDCAI (PK_ORDCAI, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NOME) VALUES "
+                           "(-1, :CONTA, '1', :DTLAN, :CREDI, :DEBIT, :NOME)"))
     {
     }
 
@@ -161,7 +161,7 @@ public:
     void movimentaCaixa(Date data, const Decimal& entrada, const Decimal& saida, const std::string& historico)
     {
         caixa_.execute(Params{{"CONTA", std::string(ContaBancaria)}, {"DTLAN", data}, {"CREDI", entrada},
-                              {"DEBIT", saida}, {"HISTORICO", historico}});
+                              {"DEBIT", saida}, {"NOME", historico}});
     }
 
 private:

@@ -3,6 +3,8 @@
 -- detail, the closing date of the year and the accounts detailed in the printed trial balance.
 -- The views and procedures the rules read over these and the budget tables are in
 -- 970_regras_balancete.sql, which runs after the budget area.
+-- The bank details (DESCON_DETALHE) and the cash book (ORDCAI) belong to the bank conciliation as
+-- well: each is created here only when the database does not have it yet, with the same columns.
 
 -- Extra-budget fiches of each entity with their court account. SALDO_INICIAL is the opening balance
 -- of the fiche in the sense of the diary: credits less debits.
@@ -15,34 +17,6 @@ CREATE TABLE EXTRA (
     DB                      INTEGER,
     CONSTRAINT PK_EXTRA PRIMARY KEY (EXTRA, EMPRESA)
 );
-
--- The details of the bank accounts, each with the court account it is booked on.
-CREATE TABLE DESCON_DETALHE (
-    CONTA                   VARCHAR(12) NOT NULL,
-    CONTAD                  VARCHAR(12) NOT NULL,
-    CONTADNUM               INTEGER,
-    DESCRICAO               VARCHAR(150),
-    FONGRUPO                VARCHAR(3),
-    VINGRUPO                VARCHAR(3),
-    VINCODIGO               VARCHAR(6),
-    BALCO_TCE               VARCHAR(21),
-    DB                      INTEGER,
-    CONSTRAINT PK_DESCON_DETALHE PRIMARY KEY (CONTA, CONTAD)
-);
-
--- The cash book: money in (CREDI) and out (DEBIT) of each bank account and detail.
-CREATE TABLE ORDCAI (
-    PK_ORDCAI               BIGINT NOT NULL,
-    CONTA                   VARCHAR(12),
-    CONTAD                  VARCHAR(12),
-    DTLAN                   DATE,
-    CREDI                   NUMERIC(18,2),
-    DEBIT                   NUMERIC(18,2),
-    HISTORICO               VARCHAR(250),
-    DB                      INTEGER,
-    CONSTRAINT PK_ORDCAI PRIMARY KEY (PK_ORDCAI)
-);
-CREATE INDEX IDX_ORDCAI_CONTA ON ORDCAI (CONTA, DTLAN);
 
 -- Payment orders split by the bank detail they are paid from.
 CREATE TABLE RATEIO_PAGAMENTO (
@@ -71,23 +45,51 @@ CREATE TABLE BALANCETE_DETALHA (
     CONSTRAINT PK_BALANCETE_DETALHA PRIMARY KEY (BALCO)
 );
 
-CREATE GENERATOR GEN_ORDCAI;
 CREATE GENERATOR GEN_RATEIO_PAGAMENTO;
 
 SET TERM ^ ;
-
-CREATE TRIGGER TBI_ORDCAI FOR ORDCAI ACTIVE BEFORE INSERT POSITION 0
-AS
-BEGIN
-    IF (NEW.PK_ORDCAI IS NULL OR NEW.PK_ORDCAI <= 0) THEN
-        NEW.PK_ORDCAI = GEN_ID(GEN_ORDCAI, 1);
-END^
 
 CREATE TRIGGER TBI_RATEIO_PAGAMENTO FOR RATEIO_PAGAMENTO ACTIVE BEFORE INSERT POSITION 0
 AS
 BEGIN
     IF (NEW.PK_RATEIO_PAGAMENTO IS NULL OR NEW.PK_RATEIO_PAGAMENTO <= 0) THEN
         NEW.PK_RATEIO_PAGAMENTO = GEN_ID(GEN_RATEIO_PAGAMENTO, 1);
+END^
+
+-- The details of the bank accounts, each with the court account it is booked on.
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'DESCON_DETALHE')) THEN
+        EXECUTE STATEMENT 'CREATE TABLE DESCON_DETALHE (
+            CONTA VARCHAR(12) NOT NULL, CONTAD VARCHAR(12) NOT NULL, CONTADNUM INTEGER, DESCRICAO VARCHAR(150),
+            FONGRUPO VARCHAR(3), VINGRUPO VARCHAR(3), VINCODIGO VARCHAR(6), BALCO_TCE VARCHAR(21),
+            CONSTRAINT PK_DESCON_DETALHE PRIMARY KEY (CONTA, CONTAD))';
+END^
+
+-- The cash book: money in (CREDI) and out (DEBIT) of each bank account and detail, with the day
+-- the bank cleared each movement.
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ORDCAI')) THEN
+        EXECUTE STATEMENT 'CREATE TABLE ORDCAI (
+            PK_ORDCAI BIGINT NOT NULL, CONTA VARCHAR(12) NOT NULL, CONTAD VARCHAR(12), DTLAN DATE NOT NULL,
+            CREDI NUMERIC(18,2), DEBIT NUMERIC(18,2), CHEQN VARCHAR(20), NOME VARCHAR(150), ORDPG INTEGER,
+            NTRANSF INTEGER, DTCOMPENSA DATE, DB INTEGER, CONSTRAINT PK_ORDCAI PRIMARY KEY (PK_ORDCAI))';
+END^
+
+EXECUTE BLOCK AS
+BEGIN
+    IF (NOT EXISTS (SELECT 1 FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IDX_ORDCAI_CONTA')) THEN
+        EXECUTE STATEMENT 'CREATE INDEX IDX_ORDCAI_CONTA ON ORDCAI (CONTA, DTLAN)';
+    IF (NOT EXISTS (SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'GEN_ORDCAI')) THEN
+        EXECUTE STATEMENT 'CREATE GENERATOR GEN_ORDCAI';
+END^
+
+CREATE OR ALTER TRIGGER TBI_ORDCAI FOR ORDCAI ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.PK_ORDCAI IS NULL OR NEW.PK_ORDCAI <= 0) THEN
+        NEW.PK_ORDCAI = GEN_ID(GEN_ORDCAI, 1);
 END^
 
 SET TERM ; ^

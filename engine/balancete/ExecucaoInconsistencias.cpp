@@ -65,11 +65,13 @@ void ExecucaoInconsistencias::corpo(const db::ConnectionParams& parametrosDaCone
         }
     }
     try {
-        modulo_.ERRO_SALDO_RESTOS = erroRestos;
-        modulo_.vInscricaoRestosMes12 = inscricaoRestos;
-        // The run counts as ended once the window shows the final state, before the window is
-        // released, so the window may start the next run at once.
-        modulo_.MostraEstadoInconsistencias(estado, [this] { andamento_ = false; });
+        // On the window's thread, before the window is released: the values the run leaves in the
+        // module, and the end of the run, so the window may start the next one at once.
+        modulo_.MostraEstadoInconsistencias(estado, [&] {
+            modulo_.ERRO_SALDO_RESTOS = erroRestos;
+            modulo_.vInscricaoRestosMes12 = inscricaoRestos;
+            andamento_ = false;
+        });
     } catch (const std::exception&) {
         // Nothing is left to tell the window; the run ends all the same.
     }

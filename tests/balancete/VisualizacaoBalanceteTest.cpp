@@ -281,5 +281,42 @@ TEST_F(VisualizacaoTeste, DetalheDoAnoAcumuladoSegueARespostaDoEncerramento)
     EXPECT_EQ(saldoFinal("34"), "0.00") << "the finalisation counts";
 }
 
+TEST_F(VisualizacaoTeste, AnexoVIISemEntidadeImprimeSoOConsolidadoComOsTitulosDoAno)
+{
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "1"));
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "2"));
+    visualiza("", 2, 1);
+    ArgumentosImpressao a = argumentos("");
+    a.COMBOTIPOITEMINDEX = 1;
+    a.LABELEMPRESACaption = "MUNICÍPIO DE TESTE";
+    dialogos->responde(ResultadoModal::mrNo);  // no signatures for the consolidated entity 0: not now
+    modulo().IMPRIMIR_BALANCETE_PE_ANX7(a);
+
+    ASSERT_EQ(impressao.impressos.size(), 1u);
+    const std::string& texto = impressao.impressos.front();
+    for (const char* trecho : {"ANEXO TC-190", "Resolução TC Nº 190, de 14º de dezembro de 2022", "MUNICÍPIO DE TESTE",
+                               "2.1.1.00.00.00|0|CONTA 211000000"})
+        EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << " missing from " << texto;
+    EXPECT_EQ(texto.find("|1|CONTA 211000000"), std::string::npos) << "no unit's own line: " << texto;
+    EXPECT_FALSE(modulo().qryBalancete.filtered()) << "the view shows every unit again";
+}
+
+TEST_F(VisualizacaoTeste, Anexo35DaEntidadeMostraOAnoConsolidadoGuardaEImprimeAsLinhas)
+{
+    lancaEncerramento();
+    dialogos->responde(ResultadoModal::mrYes);  // the closing entries count in the year accumulated
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(15, 0, "1"));
+    modulo()._Empresa = "1";
+    modulo().ImpANX35();
+    modulo().AguardaInconsistencias();
+
+    ASSERT_EQ(impressao.impressos.size(), 1u);
+    EXPECT_EQ(impressao.titulos.front(), "Anexo 35");
+    const std::string& texto = impressao.impressos.front();
+    EXPECT_NE(texto.find("Anexo 35 - BG"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("211000000|CONTA 211000000"), std::string::npos) << texto;
+    EXPECT_TRUE(dm().XML_DB_EXISTE((pasta() / "BG_XML_35.XML").string()));
+}
+
 } // namespace
 } // namespace audesp::teste
