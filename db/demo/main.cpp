@@ -20,6 +20,7 @@
 #include "DemoCadastros.h"
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
+#include "DemoRegrasBalancete.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheCadastros(principal, Exercicio);
             PreencheContasCorrentes(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
+            audesp::demo::preencheRegrasBalancete(principal, Exercicio);
             audesp::demo::completaPlanoDoBalancete(principal);
             audesp::demo::PreencheConciliacao(principal, Exercicio);
             audesp::demo::PreencheContasCorrentes10a21(principal, Exercicio);

@@ -83,4 +83,21 @@ std::string RetornaDetalhaAudesp(TDM& dm, std::string_view Grupo, std::string_vi
     return PrimeirosCaracteres(semPrimeiroCaractere(Codigo), 10);
 }
 
+CondicaoSql SaldoContasCondia(std::string_view tag, const CondicaoSql& condicaoExtra, std::string_view estado, int ano)
+{
+    if (Trim(estado) != "SP" || ano <= 2009) return {};
+    const std::string colunas = tag == "(27)" ? "UG,CONDIA_TCE.BALCO,CDCATEC,UO,UE,CDFUNCAO,CDSUBFUNCAO,CDPROGRAMA,"
+                                                "CDPROJATIV,FONGRUPO,VINGRUPO,VINCODIGO"
+                                              : "UG,CONDIA_TCE.BALCO,UO,UE,DATA_XML,ANO_DOC,NDOC";
+    CondicaoSql sql{"SELECT " + colunas +
+                        ",CAST(SUM(CONDIA_TCE.DEBIT) AS NUMERIC(14,2)) DEBIT,CAST(SUM(CONDIA_TCE.CREDI) AS "
+                        "NUMERIC(14,2)) CREDI,CAST(SUM(CONDIA_TCE.DEBIT-CONDIA_TCE.CREDI) AS NUMERIC(14,2)) SALDO "
+                        "FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO WHERE "
+                        "CONPLA_TCE.ESPECIFIC CONTAINING :TAG_DETALHE AND " +
+                        condicaoExtra.texto + " GROUP BY " + colunas + " ORDER BY " + colunas,
+                    condicaoExtra.parametros};
+    sql.parametros.set("TAG_DETALHE", std::string(tag));
+    return sql;
+}
+
 } // namespace audesp

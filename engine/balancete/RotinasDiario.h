@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "balancete/EscopoBalancete.h"
+
 namespace audesp {
 
 class TDM;
@@ -33,5 +35,12 @@ std::string TituloAnexoTC(int ano, int tipo, std::string atual = {});
 //   701 and with 7002 gives 702; any other code loses its first character (at most 10 remain).
 // Database errors (db::DbError) pass to the caller.
 std::string RetornaDetalhaAudesp(TDM& dm, std::string_view Grupo, std::string_view Codigo, bool Flag);
+
+// The query of the diary balances per account and current-account detail of the tag `tag` ("(14)",
+// "(15)" or "(27)"): the detail columns of the tag, DEBIT, CREDI and SALDO (debits less credits, at
+// two decimals), over the accounts whose chart description carries the tag and the rows of
+// `condicaoExtra`, grouped by the detail columns. Empty for a client outside SP (`estado`) or an
+// exercise up to 2009.
+CondicaoSql SaldoContasCondia(std::string_view tag, const CondicaoSql& condicaoExtra, std::string_view estado, int ano);
 
 } // namespace audesp

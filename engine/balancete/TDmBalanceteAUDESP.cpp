@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "balancete/ExecucaoInconsistencias.h"
 #include "balancete/RotinasDiario.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
@@ -11,6 +12,7 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
+#include "rules/IPCASP.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 
@@ -154,9 +156,12 @@ const char* filtroNatureza(std::string_view natureza)
 
 } // namespace
 
-TDmBalanceteAUDESP::TDmBalanceteAUDESP(TDM& dm) : dm_(dm), fd_(std::make_unique<TDmFD>(dm.Conexao.params()))
+TDmBalanceteAUDESP::TDmBalanceteAUDESP(TDM& dm)
+    : dm_(dm), fd_(std::make_unique<TDmFD>(dm.Conexao.params())),
+      inconsistencias_(std::make_unique<ExecucaoInconsistencias>(*this))
 {
     preparaQryBalancete();
+    visualizacao_ = std::make_unique<VisualizacaoBalancete>(*this, dm_);
 }
 
 TDmBalanceteAUDESP::~TDmBalanceteAUDESP() = default;
@@ -555,5 +560,170 @@ void TDmBalanceteAUDESP::preparaQryBalancete()
         return db::ReconcileAction::Skip;
     };
 }
+
+void TDmBalanceteAUDESP::INCONSISTENCIAS(const std::string& ENTIDADE, bool panelEntidadeVisible, int RzMesITEMINDEX,
+                                         int COMBOTIPOITEMINDEX, bool AnaliseOrigemExtra)
+{
+    if (RzMesITEMINDEX < 0 || RzMesITEMINDEX > 15)
+        throw std::invalid_argument("Mês inválido para as inconsistências do balancete: " + std::to_string(RzMesITEMINDEX) + ".");
+    if (COMBOTIPOITEMINDEX < 0 || COMBOTIPOITEMINDEX > 2)
+        throw std::invalid_argument("Tipo de balancete inválido: " + std::to_string(COMBOTIPOITEMINDEX) + ".");
+    if (!Trim(ENTIDADE).empty()) entidadeDe(ENTIDADE);
+    inconsistencias_->Inicia(dm_.Conexao.params(),
+                             ParametrosRegras{ENTIDADE, panelEntidadeVisible, RzMesITEMINDEX, COMBOTIPOITEMINDEX,
+                                              AnaliseOrigemExtra},
+                             clienteDasRegras(), totaisVisualizados());
+}
+
+bool TDmBalanceteAUDESP::InconsistenciasEmAndamento() const { return inconsistencias_->EmAndamento(); }
+
+void TDmBalanceteAUDESP::AguardaInconsistencias() { inconsistencias_->Aguarda(); }
+
+ClienteRegras TDmBalanceteAUDESP::clienteDasRegras()
+{
+    db::TClientDataSet& cliente = dm_.QrCliente;
+    cliente.close();
+    cliente.open();
+    ClienteRegras r;
+    r.exercicio = StrToIntDef(Trim(cliente.field("MEXER").asText()), 0);
+    r.estado = Maiusculas(Trim(cliente.field("EST").asText()));
+    r.porCodigoAudesp = Maiusculas(Trim(cliente.field("ADP_TIPOBALANC").asText())) == "G";
+    r.mcasp = dm_.PCASP_OBJ && dm_.PCASP_OBJ->GetUtilizaPlanoPadrao();
+    return r;
+}
+
+TotaisBalancete TDmBalanceteAUDESP::totaisVisualizados() const
+{
+    TotaisBalancete t;
+    if (!cds_saldos.active() || cds_saldos.isEmpty()) return t;
+    const auto valor = [&](const char* campo) { return FieldConvert::toDecimal(cds_saldos.valueAt(0, cds_saldos.fieldIndex(campo))); };
+    t.SALDO_INICIAL = valor("SALDO_INICIAL");
+    t.CREDI = valor("CREDI");
+    t.DEBIT = valor("DEBIT");
+    t.SALDO_FINAL = valor("SALDO_FINAL");
+    return t;
+}
+
+void TDmBalanceteAUDESP::sincroniza(const std::function<void()>& chamada)
+{
+    if (_InconsTela) _InconsTela->Sincroniza(chamada);
+    else chamada();
+}
+
+void TDmBalanceteAUDESP::WriteMemo(const std::string& pText)
+{
+    sincroniza([&] {
+        if (_InconsTela && _InconsTela->TemMemo()) _InconsTela->EscreveMemo(pText);
+    });
+}
+
+void TDmBalanceteAUDESP::ClearMemo()
+{
+    sincroniza([&] {
+        if (_InconsTela && _InconsTela->TemMemo()) _InconsTela->LimpaMemo();
+    });
+}
+
+void TDmBalanceteAUDESP::AtualizaInconsistencias()
+{
+    sincroniza([&] { mostraEstadoNaTela(); });
+}
+
+void TDmBalanceteAUDESP::MostraEstadoInconsistencias(const std::string& estado, const std::function<void()>& antes)
+{
+    sincroniza([&] {
+        LInconsistencias = estado;
+        if (antes) antes();
+        mostraEstadoNaTela();
+    });
+}
+
+void TDmBalanceteAUDESP::mostraEstadoNaTela()
+{
+    if (!_InconsTela || !_InconsTela->TemEstado()) return;
+    const auto libera = [&](bool liberado) {
+        if (_BloquearFunc) _BloquearFunc(liberado);
+    };
+    const auto mostraValidacoes = [&] {
+        if (_InconsTela->TemPaginas()) _InconsTela->MostraPagina(1);
+    };
+    if (LInconsistencias == EstadoVerificando) {
+        _InconsTela->MostraEstado("Verificando inconsistências...", {0, 0, 0}, 0);
+        libera(false);
+    } else if (LInconsistencias == EstadoEncontradas) {
+        _InconsTela->MostraEstado("Foram encontradas inconsistências", {231, 75, 59}, 2);
+        MostraMensagem("Foram encontradas inconsistencias, favor verificar.", TipoDialogo::mtInformation, Botoes::OK());
+        mostraValidacoes();
+        libera(true);
+    } else if (LInconsistencias == EstadoOK) {
+        _InconsTela->MostraEstado("Balancete sem inconsistências", {45, 204, 112}, 1);
+        libera(true);
+    } else if (LInconsistencias == EstadoErro) {
+        _InconsTela->MostraEstado("Erro ao verificar as inconsistências do balancete!", {231, 75, 59}, 2);
+        mostraValidacoes();
+        libera(true);
+    }
+}
+
+void TDmBalanceteAUDESP::MensagemDasInconsistencias(const std::string& texto, TipoDialogo tipo)
+{
+    sincroniza([&] { MostraMensagem(texto, tipo, Botoes::OK()); });
+}
+
+void TDmBalanceteAUDESP::INSERE_ERRO(const std::string& NERRO, const std::string& LERRO, const std::string& ERRO,
+                                     const std::string& TIPO)
+{
+    std::lock_guard trava(errosMutex_);
+    if (!CDSERROS.active()) {
+        CDSERROS.setFieldDefs({db::FieldDef::of("ORDEM", db::FieldType::Int32), db::FieldDef::text("NERRO", 700),
+                               db::FieldDef::text("LERRO", 700), db::FieldDef::text("ERRO", 1024),
+                               db::FieldDef::text("TIPO", 50)});
+        CDSERROS.createDataSet();
+        for (const auto& [campo, legenda] : {std::pair{"NERRO", "NUM ERRO"}, std::pair{"LERRO", "NOME ERRO"},
+                                             std::pair{"ERRO", "DESCRIÇÃO"}, std::pair{"TIPO", "VALIDAÇÃO"}})
+            CDSERROS.field(campo).displayLabel = legenda;
+    }
+    CDSERROS.append();
+    CDSERROS.field("ORDEM").setInteger(++ORDEMERRO);
+    CDSERROS.field("NERRO").setText(NERRO);
+    CDSERROS.field("LERRO").setText(LERRO);
+    CDSERROS.field("ERRO").setText(ERRO);
+    CDSERROS.field("TIPO").setText(TIPO);
+    CDSERROS.post();
+}
+
+void TDmBalanceteAUDESP::VISUALIZAR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+                                    bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT, bool panelEntidadeVisible,
+                                    bool AnaliseOrigemExtra)
+{
+    visualizacao_->VISUALIZAR(ENTIDADE, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELGRUPOVISIBLE, EDGRUPOTEXT,
+                              panelEntidadeVisible, AnaliseOrigemExtra);
+}
+
+void TDmBalanceteAUDESP::IMPRIMIR_BALANCETE(const ArgumentosImpressao& argumentos)
+{
+    visualizacao_->IMPRIMIR_BALANCETE(argumentos);
+}
+
+void TDmBalanceteAUDESP::IMPRIMIR_BALANCETE_PE_ANX7(const ArgumentosImpressao& argumentos)
+{
+    visualizacao_->IMPRIMIR_BALANCETE_PE_ANX7(argumentos);
+}
+
+void TDmBalanceteAUDESP::ImpANX35() { visualizacao_->ImpANX35(); }
+
+void TDmBalanceteAUDESP::MontaAnexo35(const std::string& entidade) { visualizacao_->MontaAnexo35(entidade); }
+
+bool TDmBalanceteAUDESP::ExisteContaCorrenteDetalhe() { return visualizacao_->ExisteContaCorrenteDetalhe(); }
+
+void TDmBalanceteAUDESP::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
+                                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT,
+                                            const std::string& EDFILTRACONTATEXT)
+{
+    visualizacao_->CARREGA_SQL_CREDOR(ENTIDADE, RzMesITEMINDEX, COMBOTIPOITEMINDEX, PAINELGRUPOVISIBLE, EDGRUPOTEXT,
+                                      EDFILTRACONTATEXT);
+}
+
+const std::string& TDmBalanceteAUDESP::UltimaUGVisualizada() const { return visualizacao_->UltimaUGVisualizada(); }
 
 } // namespace audesp

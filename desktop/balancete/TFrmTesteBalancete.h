@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <memory>
+
+#include "common/TForm.h"
+
+namespace audesp {
+class ImpressaoBalancete;
+class TDM;
+class TDmBalanceteAUDESP;
+}
+class DatasetModel;
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class TelaInconsistenciasQt;
+
+// "Teste das Regras do Balancete": the program's own window over the trial-balance module, since no
+// window of this module shows the trial balance. It takes an entity, a month and a kind of trial
+// balance, recalculates the month, shows it (VISUALIZAR, which starts the consistency rules on
+// their own thread) and prints it. Its memo, state label, state image and pages are attached to
+// the rules; while they run the window is blocked and cannot be closed.
+class TFrmTesteBalancete : public TForm
+{
+    Q_OBJECT
+public:
+    // `impressao`: the desktop side of the printing (the program's ImpressaoBalanceteQt when null).
+    TFrmTesteBalancete(audesp::TDM& dm, audesp::TDmBalanceteAUDESP& modulo,
+                       std::unique_ptr<audesp::ImpressaoBalancete> impressao = nullptr, QWidget* parent = nullptr);
+    // Waits for a run in progress, then detaches from the module.
+    ~TFrmTesteBalancete() override;
+
+    QLineEdit* EDITEMPRESA;
+    QComboBox* RzMes;
+    QComboBox* COMBOTIPO;
+    QCheckBox* chkAnaliseOrigemExtra;
+    QPushButton* BtnRecalcular;
+    QPushButton* BtnVisualizar;
+    QPushButton* BtnImprimir;
+    QLabel* lblInconsistencias;
+    QLabel* imgInconsistencias;
+    QTabWidget* pgcBalancete;
+    QTableView* GridBalancete;
+    QPlainTextEdit* MemoInconsistencias;
+    QTableView* GridErros;
+
+    TelaInconsistenciasQt& tela() { return *tela_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void recalcula();
+    void visualiza();
+    void imprime();
+    void bloqueia(bool liberado);
+    std::string nomeDaEntidade() const;
+
+    audesp::TDM& dm_;
+    audesp::TDmBalanceteAUDESP& modulo_;
+    std::unique_ptr<audesp::ImpressaoBalancete> impressao_;
+    QList<QPixmap> figuras_;
+    TelaInconsistenciasQt* tela_;
+    std::unique_ptr<DatasetModel> modeloBalancete_, modeloErros_;
+};
