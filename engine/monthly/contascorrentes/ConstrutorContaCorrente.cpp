@@ -120,7 +120,8 @@ std::optional<db::Value> RegistroContaCorrente::valor(std::string_view coluna) c
 
 ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto,
                                                  const TipoContaCorrente& tipo, const DescritorContaCorrente& descritor)
-    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor), detalhes_(tipo.detalhes())
+    : dm_(mensais), ctx_(contexto), tipo_(tipo),
+      desc_(descritor.conformeCliente ? descritor.conformeCliente(contexto) : descritor), detalhes_(tipo.detalhes())
 {
 }
 
@@ -185,7 +186,7 @@ void ConstrutorContaCorrente::executa()
 {
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
-    if (dm_.VERIFICA_DETALHAMENTO) verificaDetalhamentoZerado();
+    if (dm_.VERIFICA_DETALHAMENTO && !desc_.selecaoDetalhamento.empty()) verificaDetalhamentoZerado();
     if (dm_.gravatabela && dm_.GERA_ISOLADO && !gravaSaldosContaCorrente()) return;
     if (desc_.ganchos) desc_.ganchos->aposGravacao(*this);
     if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
@@ -270,7 +271,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
     for (const std::string& linha : linhas) memo(linha);
     memo("");
     const bool encerramento = dm_.Mes() > 12;
-    memo(std::string("SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"") +
+    memo(std::string(desc_.inicioSolucaoDetalhamento) + "\"" +
          (encerramento ? "LANÇAMENTO FINAL" : "LANÇAMENTO ROTINA") + "\", \rEM SEGUIDA NA OPÇÃO \"" +
          (encerramento ? "AJUSTE DE DETALHAMENTO NO 13º <TODOS>" : "AJUSTE DE DETALHAMENTO <TODOS>") +
          "\" \rE EFETUE OS ACERTOS");
@@ -530,7 +531,10 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         if (desc_.cancelamento == CancelamentoNoLaco::NoPedido && dm_.CANCELA()) break;
         ctx_.SaldoAnterior = ctx_.CreditoPeriodo = ctx_.DebitoPeriodo = Decimal();
         dm_.ProcessaMensagens();
-        if (desc_.cancelamento == CancelamentoNoLaco::PerguntaPorLinha && !dm_.CONTINUA()) break;
+        if (desc_.cancelamento != CancelamentoNoLaco::NoPedido && !dm_.CONTINUA()) {
+            if (desc_.cancelamento == CancelamentoNoLaco::PerguntaPorLinhaTudoOuNada) return false;
+            break;
+        }
         RegistroContaCorrente registro;
         if (montaRegistro(*movimento, registro)) {
             calculaSaldos(*movimento, anteriores, registro);

@@ -7,6 +7,20 @@ const DescritorContaCorrente* DescritorDoTipo(int numero)
     static const DescritorContaCorrente* const construidos[] = {
         &DescritorDisponibilidadeFinanceira(),
         &DescritorOrgaoConcessor(),
+        &DescritorConcessaoConvenios(),
+        &DescritorRecebimentoConvenios(),
+        &DescritorQuitacaoConvenios(),
+        &DescritorContratos(),
+        &DescritorPreEmpenho(),
+        &DescritorDotacaoUtilizada(),
+        &DescritorEmpenhoEmitido(),
+        &DescritorLiquidacaoEmpenho(),
+        &DescritorOrgaoRecebedor(),
+        &DescritorTransferenciaPrevidenciaria(),
+        &DescritorCronogramaTransferenciasFinanceiras(),
+        &DescritorCronogramaTransferenciasPrevidenciarias(),
+        &DescritorAntecipacaoReceitaOrcamentaria(),
+        &DescritorContrapartidaVariacoesPatrimoniais(),
     };
     for (const DescritorContaCorrente* d : construidos)
         if (d->tipo == numero) return d;

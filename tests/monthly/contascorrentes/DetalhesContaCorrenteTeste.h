@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ContaCorrenteTeste.h"
+
+namespace audesp::teste {
+
+// A posting of the diary with whatever detail columns a current-account type reads.
+struct Movimento {
+    Date data;
+    std::string balco;
+    std::string debito = "0";
+    std::string credito = "0";
+    int ie = 4;
+    int ug = 1;
+    std::map<std::string, db::Value> detalhes;  // CONDIA_TCE column -> value
+};
+
+// The current-account document of the monthly test town (ContaCorrenteTeste) for the types with a
+// detail of their own: only the screen part of the type ticked, the accounts of the type added to
+// the chart, the diary's postings written column by column, and the stored rows and emitted items
+// read back whole.
+class DetalhesContaCorrenteTeste : public ContaCorrenteTeste {
+public:
+    // Ticks only `parte` (1 to 7).
+    void parte(int parte);
+    void conta(const std::string& balco, const std::string& dc, const std::string& especific);
+    void lanca(const Movimento& m);
+    // Runs the step as the run's checks set it (the closing months check the zero-balance details).
+    void gera();
+    // The stored rows of the month of `tabela`, each as the named columns ("A;B;C") joined by "|"
+    // (NULL as "<nulo>", amounts with two decimals), in CODIGO order.
+    std::vector<std::string> gravadas(const std::string& tabela, const std::string& colunas);
+    // The items of a list of the part's document, each as its whole tree (arvore).
+    std::vector<std::string> itensDoDocumento(const std::string& lista);
+    // The memo lines that begin with `inicio`.
+    std::vector<std::string> linhasDoMemo(const std::string& inicio) const;
+    // The diary rows' control numbers (SEQUENCIA) in insertion order.
+    std::vector<std::string> controles();
+
+    int parteMarcada = 0;
+};
+
+// An element's tree: "name=text" for a leaf, "name{attr=value}" for its attributes and
+// "name[children]" for the elements inside, children separated by a blank.
+std::string arvore(const xmlNode* no);
+
+} // namespace audesp::teste
