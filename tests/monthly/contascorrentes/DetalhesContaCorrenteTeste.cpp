@@ -80,6 +80,13 @@ std::vector<std::string> DetalhesContaCorrenteTeste::linhasDoMemo(const std::str
     return saida;
 }
 
+std::string DetalhesContaCorrenteTeste::estadoNaLista(const std::string& descricao) const
+{
+    for (const LinhaArquivo& l : tela.linhas())
+        if (l.descricao == descricao) return std::to_string(static_cast<int>(l.status));
+    return "ausente";
+}
+
 std::vector<std::string> DetalhesContaCorrenteTeste::controles()
 {
     std::vector<std::string> saida;

@@ -10,11 +10,11 @@ namespace audesp::teste {
 
 // A posting of the diary with whatever detail columns a current-account type reads.
 struct Movimento {
+    int ie = 4;
     Date data;
     std::string balco;
     std::string debito = "0";
     std::string credito = "0";
-    int ie = 4;
     int ug = 1;
     std::map<std::string, db::Value> detalhes;  // CONDIA_TCE column -> value
 };
@@ -38,6 +38,8 @@ public:
     std::vector<std::string> itensDoDocumento(const std::string& lista);
     // The memo lines that begin with `inicio`.
     std::vector<std::string> linhasDoMemo(const std::string& inicio) const;
+    // The state of the file-list row of that description ("0", "1", "2"); "ausente" when there is none.
+    std::string estadoNaLista(const std::string& descricao) const;
     // The diary rows' control numbers (SEQUENCIA) in insertion order.
     std::vector<std::string> controles();
 
