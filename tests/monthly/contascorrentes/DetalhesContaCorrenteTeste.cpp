@@ -36,6 +36,21 @@ void DetalhesContaCorrenteTeste::lanca(const Movimento& m)
     conexao().execute("INSERT INTO CONDIA_TCE (" + colunas + ") VALUES (" + valores + ")", p);
 }
 
+void DetalhesContaCorrenteTeste::estruturaOrcamentaria()
+{
+    conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '01', 'GABINETE', 10101)");
+    conexao().execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODLO, CODAUDESP) VALUES "
+                      "(1, '01', '01', '01', 'ADMINISTRAÇÃO', '0101010', 1010101)");
+}
+
+void DetalhesContaCorrenteTeste::categorias(std::initializer_list<std::pair<const char*, const char*>> lista)
+{
+    for (const auto& [catec, tipo] : lista)
+        plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES (:C, :T, 'N', 'SP', '2022')",
+                        db::Params{{"C", std::string(catec)}, {"T", std::string(tipo)}});
+    plano().close();
+}
+
 void DetalhesContaCorrenteTeste::gera()
 {
     mensais().VERIFICA_DETALHAMENTO = mensais().Mes() > 12;

@@ -29,6 +29,10 @@ public:
     void parte(int parte);
     void conta(const std::string& balco, const std::string& dc, const std::string& especific);
     void lanca(const Movimento& m);
+    // The budget body 01.01 (AUDESP code 10101) and its unit 01.01.01 (1010101, location 0101010).
+    void estruturaOrcamentaria();
+    // Economic categories of the chart-of-accounts database for SP 2022: code and kind ("A", "S").
+    void categorias(std::initializer_list<std::pair<const char*, const char*>> lista);
     // Runs the step as the run's checks set it (the closing months check the zero-balance details).
     void gera();
     // The stored rows of the month of `tabela`, each as the named columns ("A;B;C") joined by "|"
