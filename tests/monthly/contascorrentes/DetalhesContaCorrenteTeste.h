@@ -11,12 +11,12 @@ namespace audesp::teste {
 // A posting of the diary with whatever detail columns a current-account type reads.
 struct Movimento {
     int ie = 4;
-    Date data;
-    std::string balco;
+    Date data{};
+    std::string balco{};
     std::string debito = "0";
     std::string credito = "0";
     int ug = 1;
-    std::map<std::string, db::Value> detalhes;  // CONDIA_TCE column -> value
+    std::map<std::string, db::Value> detalhes{};  // CONDIA_TCE column -> value
 };
 
 // The current-account document of the monthly test town (ContaCorrenteTeste) for the types with a
