@@ -14,6 +14,7 @@
 
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
+#include "DemoCC22a36.h"
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::preencheBalancete(principal, Exercicio);
             audesp::demo::completaPlanoDoBalancete(principal);
+            audesp::demo::PreencheContasCorrentes22a36(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

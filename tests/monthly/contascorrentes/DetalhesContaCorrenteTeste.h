@@ -27,6 +27,8 @@ class DetalhesContaCorrenteTeste : public ContaCorrenteTeste {
 public:
     // Ticks only `parte` (1 to 7).
     void parte(int parte);
+    using MensalTeste::conta;
+    // An analytic account of the chart with its nature and current-account markers.
     void conta(const std::string& balco, const std::string& dc, const std::string& especific);
     void lanca(const Movimento& m);
     // The budget body 01.01 (AUDESP code 10101) and its unit 01.01.01 (1010101, location 0101010).
