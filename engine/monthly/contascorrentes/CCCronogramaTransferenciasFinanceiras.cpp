@@ -47,17 +47,9 @@ const DescritorContaCorrente& DescritorCronogramaTransferenciasFinanceiras()
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, "
                               "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.FONGRUPO, "
                               "CONDIA_TCE.MES, CONDIA_TCE.BALCO",
-        // The resource link is not required: its lines come only with a row listed for another column.
         .obrigatorias =
             {
-                {"ORGAOCONCESSOR", "CONDIA_TCE.ORGAOCONCESSOR",
-                 "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio"},
-                {"ORGAORECEBEDOR", "CONDIA_TCE.ORGAORECEBEDOR",
-                 "**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio"},
-                {"VINGRUPO", "COALESCE(CONDIA_TCE.VINGRUPO, '')",
-                 "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
-                {"VINCODIGO", "COALESCE(CONDIA_TCE.VINCODIGO_DET, '')",
-                 "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"},
+                AUDESP_OBRIGATORIAS_ORGAOS_E_VINCULO_NAO_EXIGIDO,
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
                 {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
                 {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},

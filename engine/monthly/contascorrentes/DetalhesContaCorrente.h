@@ -60,6 +60,18 @@ inline constexpr std::string_view JuncoesEntidadeOrcamentaria =
         {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",                                                            \
          "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}
 
+// The granting and receiving bodies of the check (types 33 and 34) with the resource link, which is
+// not required: its lines come only with a row listed for another column.
+#define AUDESP_OBRIGATORIAS_ORGAOS_E_VINCULO_NAO_EXIGIDO                                          \
+    {"ORGAOCONCESSOR", "CONDIA_TCE.ORGAOCONCESSOR",                                               \
+     "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio"},                              \
+        {"ORGAORECEBEDOR", "CONDIA_TCE.ORGAORECEBEDOR",                                           \
+         "**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio"},                          \
+        {"VINGRUPO", "COALESCE(CONDIA_TCE.VINGRUPO, '')",                                         \
+         "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},                   \
+        {"VINCODIGO", "COALESCE(CONDIA_TCE.VINCODIGO_DET, '')",                                   \
+         "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}
+
 // The budget entity and the functional classification as the detail and balance queries select
 // them over JuncoesEntidadeOrcamentaria.
 #define AUDESP_ENTIDADE_ORCAMENTARIA                                                            \

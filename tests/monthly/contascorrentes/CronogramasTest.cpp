@@ -273,6 +273,22 @@ TEST_F(CronogramaPrevidenciarioTest, DoisAnosDeDocumentoNaMesmaCompetenciaVirava
     EXPECT_EQ(itensDoDocumento("CronogramaTransferenciasPrevidenciarias").size(), 1u);
 }
 
+// A contribution code that is no number is reported and left out; it used to stop the whole
+// document when its item was written.
+TEST_F(CronogramaPrevidenciarioTest, CodigoDeContribuicaoQueNaoEhNumeroNaoInterrompeODocumento)
+{
+    Movimento m = repasse(Date(2022, 5, 10), "10.00");
+    m.detalhes["CODCONTRIBUICAO"] = std::string("AB");
+    lanca(m);
+    gera();
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"(34)CRONOGRAMATRANSFPREV  - ERRO: CAMPO \"CODCONTRIBUICAO\" DO "
+                                                    "DIÁRIO COM VALOR INVÁLIDO (AB)"});
+    EXPECT_EQ(gravadas(TabelaPrevidenciaria, "CODIGOCONTRIBUICAO"), std::vector<std::string>{"<nulo>"});
+    const auto itens = itensDoDocumento("CronogramaTransferenciasPrevidenciarias");
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_NE(itens[0].find("CodigoContribuicao=0 "), std::string::npos) << itens[0];
+}
+
 TEST_F(CronogramaPrevidenciarioTest, NenhumaVerificacaoDeDetalhamentoNoEncerramento)
 {
     lanca({.ie = 34, .data = Date(2022, 12, 31), .balco = "111110100", .debito = "1.00"});
