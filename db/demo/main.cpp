@@ -15,6 +15,7 @@
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
 #include "DemoCC10a21.h"
+#include "DemoCC22a36.h"
 #include "DemoContaContabil.h"
 #include "DemoConciliacao.h"
 #include "DemoCadastros.h"
@@ -193,6 +194,7 @@ int main(int argc, char** argv) {
             audesp::demo::completaPlanoDoBalancete(principal);
             audesp::demo::PreencheConciliacao(principal, Exercicio);
             audesp::demo::PreencheContasCorrentes10a21(principal, Exercicio);
+            audesp::demo::PreencheContasCorrentes22a36(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

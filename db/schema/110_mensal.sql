@@ -56,24 +56,27 @@ BEGIN
         NEW.PK_ADP_CONCILIAMOV = GEN_ID(GEN_ADP_CONCILIAMOV, 1);
 END^
 
--- The module stand-in for the suite own procedure: it settles the counterpart nature of the
--- routine entries of the month (kinds below 30) of the entity on the accounts of groups 3 and 4
--- whose chart description carries the current-account types (30) or (36) and that have none yet:
--- C for an entry that debits the account, D for one that credits it. ORIGEM names the caller
--- (XML for the monthly run) and changes nothing here.
+-- The module stand-in for the suite own procedure: it works out the contra-entry nature of the
+-- entity diary entries of a month on the accounts whose chart description carries the
+-- current-account types (30) or (36), the entries the current-account builders of those types
+-- group: C for an entry that debits the account, D for one that credits it. The month "01" to "12"
+-- covers the entries dated in that month of the kinds below 32, "13" the partial closing entries
+-- (kinds 32 and 33) and "14" the final closing entries (kind 34). ORIGEM names the caller (XML for
+-- the stored-month dialog, DIARIO for the builders) and changes nothing here.
 CREATE PROCEDURE AUDESP_NATCONTRAPARTIDA (
     ENTIDADE                INTEGER,
     MES                     VARCHAR(2),
     ORIGEM                  VARCHAR(10))
 AS
+DECLARE VARIABLE NUMERO INTEGER;
 BEGIN
+    NUMERO = CAST(MES AS INTEGER);
     UPDATE CONDIA_TCE C
-       SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) > 0, 'C', 'D')
+       SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
      WHERE C.UG = :ENTIDADE
-       AND EXTRACT(MONTH FROM C.DATAE) = CAST(:MES AS INTEGER)
-       AND C.IE < 30
-       AND (C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4')
-       AND (C.NATCONTRAPARTIDA IS NULL OR TRIM(C.NATCONTRAPARTIDA) = '')
+       AND ((:NUMERO BETWEEN 1 AND 12 AND EXTRACT(MONTH FROM C.DATAE) = :NUMERO AND C.IE < 32)
+         OR (:NUMERO = 13 AND C.IE IN (32, 33))
+         OR (:NUMERO = 14 AND C.IE = 34))
        AND EXISTS (SELECT 1 FROM CONPLA_TCE P
                     WHERE P.BALCO = C.BALCO
                       AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));

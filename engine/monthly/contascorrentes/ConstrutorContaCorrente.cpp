@@ -189,7 +189,7 @@ void ConstrutorContaCorrente::executa()
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
     if (desc_.pergunta == PerguntaCancelar::AposVerificacao && !dm_.CONTINUA()) return;
-    if (dm_.VERIFICA_DETALHAMENTO) verificaDetalhamentoZerado();
+    if (dm_.VERIFICA_DETALHAMENTO && !desc_.selecaoDetalhamento.empty()) verificaDetalhamentoZerado();
     if (desc_.erroSoDaGravacao) ctx_.ErroTag = false;
     if (desc_.pergunta == PerguntaCancelar::AposDetalhamento && !dm_.CONTINUA()) return;
     if (dm_.gravatabela && dm_.GERA_ISOLADO && !gravaSaldosContaCorrente()) return;
@@ -276,7 +276,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
     for (const std::string& linha : linhas) memo(linha);
     memo("");
     const bool encerramento = dm_.Mes() > 12;
-    memo(std::string("SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"") +
+    memo(std::string(desc_.inicioSolucaoDetalhamento) + "\"" +
          (encerramento ? "LANÇAMENTO FINAL" : "LANÇAMENTO ROTINA") + "\", \rEM SEGUIDA NA OPÇÃO \"" +
          (encerramento ? "AJUSTE DE DETALHAMENTO NO 13º <TODOS>" : "AJUSTE DE DETALHAMENTO <TODOS>") +
          "\" \rE EFETUE OS ACERTOS");
@@ -550,7 +550,10 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         if (desc_.cancelamento == CancelamentoNoLaco::NoPedido && dm_.CANCELA()) break;
         ctx_.SaldoAnterior = ctx_.CreditoPeriodo = ctx_.DebitoPeriodo = Decimal();
         dm_.ProcessaMensagens();
-        if (desc_.cancelamento == CancelamentoNoLaco::PerguntaPorLinha && !dm_.CONTINUA()) break;
+        if (desc_.cancelamento != CancelamentoNoLaco::NoPedido && !dm_.CONTINUA()) {
+            if (desc_.cancelamento == CancelamentoNoLaco::PerguntaPorLinhaTudoOuNada) return false;
+            break;
+        }
         RegistroContaCorrente registro;
         if (montaRegistro(*movimento, registro)) {
             calculaSaldos(*movimento, anteriores, registro);

@@ -68,9 +68,10 @@ struct RegistroContaCorrente {
 // A data problem is a memo line and ErroTag, never an exception: a diary value that does not
 // convert, an empty detail, a refused row. A cancel confirmed at the builder's question (in the
 // storing stage, or after a check) ends the builder at once and leaves the table as it was; a cancel
-// inside the row loop stores and emits the rows built so far. Database failures and descriptor
-// errors throw (db::DbError, std::logic_error) and end the document in the driver; FalhaRelatada is
-// thrown after a failed movement query has been reported the way TdmMensais::sql reports it.
+// inside the row loop stores and emits the rows built so far, unless the sheet keeps the month whole
+// (CancelamentoNoLaco). Database failures and descriptor errors throw (db::DbError,
+// std::logic_error) and end the document in the driver; FalhaRelatada is thrown after a failed
+// movement query has been reported the way TdmMensais::sql reports it.
 class ConstrutorContaCorrente {
 public:
     ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto, const TipoContaCorrente& tipo,
@@ -100,6 +101,9 @@ public:
     bool confereDesdobro(const std::string& grupo, const std::string& desdobro, const std::string& onde);
     // A descriptor fragment with "{UG}" replaced by the run's entity column.
     std::string fragmento(std::string_view texto) const;
+    // One of the sheet's conversions (DescritorContaCorrente::conversoes), for a hook that sets its
+    // columns in an order of its own.
+    void converte(const Conversao& c, const LeituraSequencial& movimento, RegistroContaCorrente& registro);
 
 private:
     struct Saldo {
@@ -122,7 +126,6 @@ private:
     std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql);
     void leMesesAnteriores();
     bool montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro);
-    void converte(const Conversao& c, const LeituraSequencial& movimento, RegistroContaCorrente& registro);
     void calculaSaldos(const LeituraSequencial& movimento, const std::map<ChaveContaCorrente, Saldo>& anteriores,
                        RegistroContaCorrente& registro);
     void confereRegistro(const RegistroContaCorrente& registro);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "monthly/ContextoContaCorrente.h"
 #include "xml/TXMLNode.h"
 
 namespace audesp {
@@ -100,8 +101,10 @@ enum class LegendasIE { Completas, Curtas };
 enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas, AposVerificacao, AposDetalhamento };
 
 // How the row loop reacts to a cancel request: it stops at the request, or it asks "Cancelar?" at
-// every row (a No goes on). Either way the rows built so far are stored and emitted.
-enum class CancelamentoNoLaco { NoPedido, PerguntaPorLinha };
+// every row (a No goes on). Either way the rows built so far are stored and emitted, except with
+// PerguntaPorLinhaTudoOuNada: there a Yes ends the builder at once and the month's rows stay as they
+// were, so the table never holds part of a month.
+enum class CancelamentoNoLaco { NoPedido, PerguntaPorLinha, PerguntaPorLinhaTudoOuNada };
 
 // The points where a type does what the sheet cannot say. Every hook may write memo lines, mark the
 // error (ConstrutorContaCorrente::marcaErro) and use the frame's helpers; an exception leaves the
@@ -160,12 +163,15 @@ struct DescritorContaCorrente {
     std::string_view juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
                                "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ";
 
-    // Stage 3 (months 13 and 14), the details left on accounts whose balance is zero.
+    // Stage 3 (months 13 and 14), the details left on accounts whose balance is zero; a type without
+    // this check leaves selecaoDetalhamento empty.
     std::string_view selecaoDetalhamento{};
     std::string_view agrupamentoDetalhamento{};
     std::string_view ordemDetalhamento{};
     std::string_view tagDetalhamento{};
     std::string_view linhaDetalhamento{};
+    // The solution line's opening, before the menu's name in double quotes.
+    std::string_view inicioSolucaoDetalhamento = "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU ";
 
     // Stage 4, the opening balances and the movement of the period per detail key.
     std::string_view selecaoSaldos{};
@@ -206,8 +212,9 @@ struct DescritorContaCorrente {
 
     const GanchosContaCorrente* ganchos = nullptr;
 
-    // A type whose queries depend on a switch of the run (a client's option) gives here the
-    // descriptor of the run's form; the frame then runs that one.
+    // A type whose sheet depends on a switch of the run (a client's option, ContextoContaCorrente::
+    // VincAudesp...) gives here the sheet of the run's form, taken when the builder starts; the frame
+    // then runs that one. Null: this sheet.
     const DescritorContaCorrente& (*conforme)(const ContextoContaCorrente&) = nullptr;
 };
 

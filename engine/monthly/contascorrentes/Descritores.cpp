@@ -18,6 +18,20 @@ const DescritorContaCorrente* DescritorDoTipo(int numero)
         &DescritorUtilizadoAdiantamentos(),
         &DescritorDevolucaoAdiantamentos(),
         &DescritorOrgaoConcessor(),
+        &DescritorConcessaoConvenios(),
+        &DescritorRecebimentoConvenios(),
+        &DescritorQuitacaoConvenios(),
+        &DescritorContratos(),
+        &DescritorPreEmpenho(),
+        &DescritorDotacaoUtilizada(),
+        &DescritorEmpenhoEmitido(),
+        &DescritorLiquidacaoEmpenho(),
+        &DescritorOrgaoRecebedor(),
+        &DescritorTransferenciaPrevidenciaria(),
+        &DescritorCronogramaTransferenciasFinanceiras(),
+        &DescritorCronogramaTransferenciasPrevidenciarias(),
+        &DescritorAntecipacaoReceitaOrcamentaria(),
+        &DescritorContrapartidaVariacoesPatrimoniais(),
     };
     for (const DescritorContaCorrente* d : construidos)
         if (d->tipo == numero) return d;

@@ -57,7 +57,11 @@ TEST_F(OrgaoConcessorTest, OrgaosConcessoresDaContaComSaldosItensELinhasDoLog)
                          "(32)ORGÃOCONCESSOR - ERRO: CAMPO \"ORGAOCONCESSOR\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
                          "ORGAOCONCESSOR(32): ORGÃO CONCESSOR >= ORGÃO: 6291, CONTA CONTABIL: 451120100, ENTIDADE KOVA: 1 "
                          "COM SALDO DE 1000.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"}));
-    EXPECT_EQ(lista(), (std::vector<std::string>{"Descritor 1", "(32)OrgaoConcessor 0"}));
+    const std::vector<std::string> linhasDaLista = lista();
+    ASSERT_FALSE(linhasDaLista.empty());
+    EXPECT_EQ(linhasDaLista.front(), "Descritor 1");
+    EXPECT_NE(std::find(linhasDaLista.begin(), linhasDaLista.end(), "(32)OrgaoConcessor 0"), linhasDaLista.end())
+        << "the type ends in error among the other types of its part";
 
     LeituraXml xml(documento(Parte7));
     const auto itensDoTipo = itens(xml, "OrgaoConcessor");
