@@ -137,10 +137,7 @@ TEST_F(EncerramentoTest, NoMes14ContaZeradaSoEntraPelosDetalhesDoMesOuPeloSaldoN
 {
     encerramento(14);
     finalizacao(1, "4.0.0.1");
-    // One of the current-account tables, as the current-account document fills it.
-    conexao().executeScript("CREATE TABLE ADP_CCR_BANCARIO (PK_ADP_CCR_BANCARIO BIGINT, CODIGO INTEGER, "
-                            "ENTIDADE_KOVA INTEGER, ENTIDADE_AUDESP INTEGER, MES VARCHAR(2), EXERC VARCHAR(4), "
-                            "CONTACONTABIL VARCHAR(21), SALDOFINAL VARCHAR(20));");
+    // ADP_CCR_BANCARIO, one of the current-account tables, as the current-account document fills it.
     const auto detalhe = [this](int entidade, const char* mesDoDetalhe, const char* contaContabil) {
         conexao().execute("INSERT INTO ADP_CCR_BANCARIO (PK_ADP_CCR_BANCARIO, CODIGO, ENTIDADE_KOVA, MES, EXERC, "
                           "CONTACONTABIL, SALDOFINAL) VALUES (-1, 0, :E, :MES, '2022', :CONTA, '0.00')",
