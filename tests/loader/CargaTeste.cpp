@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "DemoCarregador.h"
+#include "common/Charset.h"
 #include "data/Valores.h"
 
 namespace audesp::teste {
@@ -167,20 +168,21 @@ std::int64_t CargaTeste::conta(const std::string& sql, const db::Params& params)
 std::string DocumentoContasCorrentes(const std::string& itens, const Cabecalho& c, const std::string& raiz,
                                      const std::string& secao)
 {
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + raizCom(raiz, "dadoscontabeis") + descritor(c, true) +
-           "<" + secao + ">" + itens + "</" + secao + "></" + raiz + ">\n";
+    return utf8ToWin1252("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + raizCom(raiz, "dadoscontabeis") +
+                         descritor(c, true) + "<" + secao + ">" + itens + "</" + secao + "></" + raiz + ">\n");
 }
 
 std::string DocumentoBalancete(const std::string& linhasDoBalancete, const Cabecalho& c, const std::string& raiz)
 {
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + raizCom(raiz, "dadoscontabeis") + descritor(c, true) +
-           linhasDoBalancete + "</" + raiz + ">\n";
+    return utf8ToWin1252("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + raizCom(raiz, "dadoscontabeis") +
+                         descritor(c, true) + linhasDoBalancete + "</" + raiz + ">\n");
 }
 
 std::string DocumentoCadastros(const std::string& registros, const Cabecalho& c)
 {
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + raizCom("CadastrosContabeis", "cadastroscontabeis") +
-           descritor(c, false) + "<ListaCadastros>" + registros + "</ListaCadastros></CadastrosContabeis>\n";
+    return utf8ToWin1252("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" +
+                         raizCom("CadastrosContabeis", "cadastroscontabeis") + descritor(c, false) + "<ListaCadastros>" +
+                         registros + "</ListaCadastros></CadastrosContabeis>\n");
 }
 
 std::string Movimento(const std::string& conta, const std::string& saldoInicial, const std::string& natInicial,

@@ -94,7 +94,8 @@ private:
     std::unique_ptr<TDM> dm_;
 };
 
-// The documents of the three kinds around the records or lines given, with the court's namespaces.
+// The documents of the three kinds around the records or lines given (UTF-8), with the court's
+// namespaces, declared ISO-8859-1 and written in Windows-1252 as the suite writes them.
 std::string DocumentoContasCorrentes(const std::string& itens, const Cabecalho& c = {},
                                      const std::string& raiz = "DetalheMovimentoMensal",
                                      const std::string& secao = "ContasCorrentes");
