@@ -131,6 +131,7 @@ CargaTeste::Percurso CargaTeste::percorre(const std::string& texto, carga::TipoA
     p.chave.mes = mes;
     p.chave.tipo = tipo;
     p.chave.anoAnterior = anoAnterior;
+    dm().CADCLI().Carrega();
     p.chave.exercicio = std::stoi(dm().CADCLI().Exercicio());
     p.entidadeDigitada = std::to_string(entidade);
     p.entidadeAudespPadrao = data::inteiroDe(
