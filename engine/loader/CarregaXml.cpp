@@ -405,7 +405,9 @@ bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_pt
     try {
         tela_.mostraAguarde("Carregando Arquivo...");
         tela_.processaEventos();
-        const ArquivoXml arquivo = EscolheArquivo(caminho);
+        // The schema validation that follows reads the text whole: no separate well-formedness pass.
+        const ArquivoXml arquivo = PreparaArquivo(caminho, Exercicio(), BaseDosNamespaces, false);
+        VANTOREL = arquivo.daSuite ? "S" : "N";
         texto = LIMPA_ARQUIVO(arquivo.texto);
         r.textoDoArquivo = ArquivoXml{texto, arquivo.daSuite}.TextoUtf8();
         preparado = std::make_unique<ArquivoTemporario>(texto);

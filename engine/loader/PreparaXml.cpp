@@ -185,7 +185,8 @@ void VerificaFormacao(std::string_view texto)
                       "O arquivo não é um documento XML válido " + leitor.DescricaoDoErro());
 }
 
-ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, std::string_view base)
+ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, std::string_view base,
+                          bool verificaFormacao)
 {
     std::error_code erro;
     const auto tamanho = std::filesystem::file_size(arquivo, erro);
@@ -203,7 +204,7 @@ ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, s
     preparado.daSuite = ArquivoDaSuite(preparado.texto);
     if (!preparado.daSuite) {
         preparado.texto = ALTERA_TOPO_XML(preparado.texto, exercicio, base);
-        VerificaFormacao(preparado.texto);
+        if (verificaFormacao) VerificaFormacao(preparado.texto);
     }
     return preparado;
 }

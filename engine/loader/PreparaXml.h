@@ -52,9 +52,11 @@ void VerificaFormacao(std::string_view texto);
 
 // btnlocalClick's preparation of the file at `arquivo`: a file of the suite is taken as it is, any
 // other gets its root rewritten (ALTERA_TOPO_XML) and each tag on a line of its own, and must then
-// be well formed. Throws ErroArquivo when the file cannot be read or is larger than
-// TamanhoMaximoXml, and ErroXml when a rewritten document is not well formed.
-ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, std::string_view base);
+// be well formed (unless `verificaFormacao` is off, for a caller that validates the text next).
+// Throws ErroArquivo when the file cannot be read or is larger than TamanhoMaximoXml, and ErroXml
+// when a rewritten document is not well formed.
+ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, std::string_view base,
+                          bool verificaFormacao = true);
 
 // The schema file a document names: the second part of its xsi:schemaLocation (or its
 // xsi:noNamespaceSchemaLocation); empty when it names none.

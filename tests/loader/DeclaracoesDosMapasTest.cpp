@@ -95,9 +95,14 @@ TEST(DeclaracoesDosMapas, CadaTagMapeadaExisteNoEsquemaSobUmPaiQueACondicaoAdmit
                                (r.condicao == carga::Condicao::PaiForaDe && !naLista(pai, r.pais));
                 EXPECT_TRUE(algumPai) << chave << " under " << r.pais;
             }
-        if (!m->nomeBruto.empty()) EXPECT_TRUE(e.brutos.count(std::string(m->nomeBruto))) << m->elemento << " " << m->nomeBruto;
-        for (const carga::RegraDeAtributo& a : m->atributos)
-            if (!a.nome.empty()) EXPECT_TRUE(e.brutos.count(std::string(a.nome))) << m->elemento << " " << a.nome;
+        if (!m->nomeBruto.empty()) {
+            EXPECT_TRUE(e.brutos.count(std::string(m->nomeBruto))) << m->elemento << " " << m->nomeBruto;
+        }
+        for (const carga::RegraDeAtributo& a : m->atributos) {
+            if (!a.nome.empty()) {
+                EXPECT_TRUE(e.brutos.count(std::string(a.nome))) << m->elemento << " " << a.nome;
+            }
+        }
     }
 }
 
@@ -135,8 +140,11 @@ TEST_F(ColunasDosMapasTest, CadaColunaMapeadaExisteNaTabela)
         else
             colunas.insert(colunas.end(), {"ENTIDADE_KOVA", "ENTIDADE_AUDESP", "MES", "EXERC", "CODIGO", "DB"});
         if (m->secao == carga::Secao::ContasCorrentes) colunas.push_back("PK_" + std::string(m->tabela));
-        for (const std::string& c : colunas)
-            if (!campos.count(c)) EXPECT_GE(tabela.indice(c), 0) << m->tabela << "." << c;
+        for (const std::string& c : colunas) {
+            if (!campos.count(c)) {
+                EXPECT_GE(tabela.indice(c), 0) << m->tabela << "." << c;
+            }
+        }
     }
 }
 
