@@ -309,7 +309,11 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
     r.concluida = fechaCarga(e, c);
     if (!r.concluida) return;
     transacao.commit();
-    if (c.tipo == TipoArquivoXml::ContasContabeis) atualizaIsf();
+    // A failure of the update after the commit leaves the load committed and the window in its mode.
+    if (c.tipo == TipoArquivoXml::ContasContabeis && !atualizaIsf()) {
+        r.concluida = false;
+        return;
+    }
     MostraMensagem("Registros do XML Gravados com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
 }
 
@@ -351,13 +355,15 @@ bool CarregaXml::fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& c)
     return true;
 }
 
-void CarregaXml::atualizaIsf()
+bool CarregaXml::atualizaIsf()
 {
     try {
         dm_.Conexao.execute("update conpla_tce_mes b set b.isf=(select identificador_sup_finan from conpla_tce a where "
                             "a.balco=b.balco) where b.isf is null and (b.balco like '1%' or b.balco like '2%') ");
+        return true;
     } catch (const db::DbError& falha) {
         erro(falha.what());
+        return false;
     }
 }
 
@@ -383,7 +389,7 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
     const std::string referencia = ReferenciaDoEsquema(texto);
     const auto daTabela = EsquemaDaTabela(referencia, pasta, sessao().NomeSchema, anoAnterior(), Exercicio());
     ARQUIVO = daTabela ? daTabela->string() : referencia;
-    if (daTabela)
+    if (daTabela && !pasta.empty())
         if (const auto achado = LocalizaArquivo(*daTabela)) {
             ARQUIVO = achado->string();
             return achado;

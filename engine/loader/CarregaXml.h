@@ -125,7 +125,7 @@ private:
     std::optional<std::filesystem::path> esquemaDoDocumento(std::string_view texto);
     std::filesystem::path RETORNA_CAMINHO_AUDESP();
     bool fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& chave);
-    void atualizaIsf();
+    bool atualizaIsf();
     ChaveDaCarga chave(const EscolhaDaCarga& e);
 
     TDM& dm_;

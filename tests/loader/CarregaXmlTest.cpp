@@ -166,6 +166,29 @@ TEST_F(CarregaXmlTest, LinhaRecusadaDesfazACargaInteira)
     EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
 }
 
+// Regression: an error raised while a record was copied (a programme that is no number) left the load
+// transaction open on the shared connection until Cancelar; it is rolled back at once now, and the
+// previous load stays.
+TEST_F(CarregaXmlTest, ErroAoCopiarUmRegistroDesfazACargaNaHora)
+{
+    cargaAnterior();
+    const std::string dotacao =
+        "<DotacaoOrcamentaria><EntidadeOrcamentaria><gen:Orgao>6292</gen:Orgao><gen:UO>1</gen:UO><gen:UE>1</gen:UE>"
+        "</EntidadeOrcamentaria>" +
+        e("Funcao", "04") + e("SubFuncao", "122") + e("Programa", "12A") + Movimento() + "</DotacaoOrcamentaria>";
+    const auto arquivo = arquivoXml("programa.xml", DocumentoContasCorrentes(disponibilidade("03") + dotacao));
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    ASSERT_EQ(dialogos->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos->chamadas[1].texto, "'12A' is not a valid integer value");
+    EXPECT_EQ(dialogos->chamadas[1].tipo, TipoDialogo::mtError);
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+    EXPECT_FALSE(tela.aguardeAberto);
+}
+
 // Excluir removes the entity's month and kind from its tables and DESCRITOR in one transaction;
 // answering No changes nothing.
 TEST_F(CarregaXmlTest, ExcluirRemoveAMesEOTipoDaEntidadeEmTudo)
