@@ -65,7 +65,7 @@ const Conta Contas[] = {
     {"111110100", "CAIXA", "D", "(1)", "A"},
     {"111110200", "BANCOS CONTA MOVIMENTO", "D", "(1)(2)", "A"},
     {"211110100", "PESSOAL A PAGAR", "C", "(3)", "A"},
-    {"311110100", "VENCIMENTOS E VANTAGENS FIXAS", "D", "(30)", "A"},
+    {"311110100", "VENCIMENTOS E VANTAGENS FIXAS", "D", "", "A"},
     {"411120100", "IMPOSTOS SOBRE O PATRIMÔNIO", "C", "(36)", "A"},
     {"521110100", "PREVISÃO INICIAL DA RECEITA", "D", "(5)", "A"},
     {"522110100", "DOTAÇÃO INICIAL", "D", "(7)", "A"},

@@ -19,6 +19,7 @@
 #include "DemoContaContabil.h"
 #include "DemoConciliacao.h"
 #include "DemoCadastros.h"
+#include "DemoCarregador.h"
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);
+        audesp::demo::PreparaCarregador(pasta, AUDESP_XSD_DIR, Exercicio);
         std::cout << "Cidade de demonstração criada em " << pasta.string() << "\n";
         return 0;
     } catch (const std::exception& e) {

@@ -33,6 +33,8 @@
 #include "common/Texto.h"
 #include "controls/TEvTimeEdit.h"
 #include "data/TDM.h"
+#include "loader/CargaXmlAnoAnterior.h"
+#include "loader/TFrmCarregaXML.h"
 #include "lookups/TFrmPesquisaEmpresa.h"
 #include "monthly/TFrmArmazenado.h"
 #include "monthly/conciliacao/TFrmContaConciliacao.h"
@@ -112,6 +114,12 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
             principal->setExecutandoMensal(executando);
     });
 
+    // The run's load of the previous exercise's final closing shows the loader over this window.
+    audesp::carga::InstalaJanelaAnoAnterior(etapas_, [this](audesp::TdmMensais& m) {
+        TFrmCarregaXML carga(m.DM(), audesp::carga::ModoCarga::AnoAnterior, this);
+        carga.exec();
+    });
+
     pesquisaEntidade = [this]() -> std::optional<audesp::EntidadeMensal> {
         TFrmPesquisaEmpresa pesquisa(this);
         pesquisa.cdsLocEmpresa().setCommandText(audesp::TdmMensais::SqlPesquisaEntidades());
@@ -182,6 +190,15 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     pbtnConcilia->hide();
     grade->addWidget(pbtnConcilia, 1, 4);
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+
+    pbtnxml = new QFrame(pai);
+    pbtnxml->setObjectName(QStringLiteral("pbtnxml"));
+    auto* xml = new QHBoxLayout(pbtnxml);
+    RzBitBtn2 = new QPushButton(QStringLiteral("Carrega XML Entidades"), pbtnxml);
+    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    xml->addWidget(RzBitBtn2);
+    grade->addWidget(pbtnxml, 1, 5);
+    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
     static_cast<QVBoxLayout*>(layout())->addLayout(grade);
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
@@ -759,5 +776,11 @@ void Tfrmmensais::RzBitBtn1Click()
     TFrmContaConciliacao janela(dm_, this);
     janela.ENTIDADE = dmMensais().ENTIDADE;
     janela.MES = audesp::PreencheZeros(2, std::to_string(mes()));
+    janela.exec();
+}
+
+void Tfrmmensais::RzBitBtn2Click()
+{
+    TFrmCarregaXML janela(dm_, audesp::carga::ModoCarga::Normal, this);
     janela.exec();
 }

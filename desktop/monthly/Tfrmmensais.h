@@ -69,6 +69,8 @@ public:
     void BitBtn1Click();
     // "Conciliação Bancária": the conciliation account window of the entity and month, modal.
     void RzBitBtn1Click();
+    // "Carrega XML Entidades": the entity XML loader in its normal mode, modal.
+    void RzBitBtn2Click();
 
     // Prints the error log (the client's heading, the month of reference and the memo's lines) to
     // the preview, or into the PDF file `arquivo` when one is given.
@@ -86,6 +88,8 @@ public:
     QLabel* NENTIDADE;
     QFrame* pbtnConcilia;
     QPushButton* RzBitBtn1;
+    QFrame* pbtnxml;
+    QPushButton* RzBitBtn2;
     QListWidget* RzCheckList1;
     QTabWidget* RzPageControl1;
     QTreeWidget* lstArqs;

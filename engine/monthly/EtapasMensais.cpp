@@ -1,5 +1,7 @@
 #include "monthly/EtapasMensais.h"
 
+#include "loader/CargaXmlAnoAnterior.h"
+
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
@@ -37,6 +39,7 @@ EtapasMensais EtapasDoPrograma()
     etapas.conciliacao = std::make_shared<ConciliacaoBancaria>();
     etapas.cadastros = std::make_shared<CadastrosContabeis>();
     etapas.contasCorrentes = std::make_shared<contascorrentes::ContasCorrentes>();
+    etapas.cargaAnoAnterior = std::make_shared<carga::CargaXmlAnoAnterior>();
     return etapas;
 }
 

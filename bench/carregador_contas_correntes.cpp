@@ -1,0 +1,275 @@
+// The entity XML loader over a current-account document of 500,000 items (cash by funding source
+// and application code of the chamber, written as another producer writes it), loaded into an
+// embedded database built from db/schema: records per second of the whole load road (file
+// preparation, validation against the program's own schema, the walk with its copy by the load map
+// and one prepared insert per row, DESCRITOR, commit), of the walk alone, and of a bare loop of
+// prepared inserts of the same rows through the Firebird layer in one transaction, so that the cost
+// the loader adds to the inserts themselves can be read off.
+//
+// The schema scripts and the program's XSDs are read from the source tree beside this file, or from
+// $AUDESP_SOURCE_DIR.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "DemoCarregador.h"
+#include "common/Decimal.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "db/Connection.h"
+#include "loader/CarregaXml.h"
+#include "loader/PercorreXml.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace audesp;
+using db::Params;
+
+constexpr int Itens = 500000;
+
+fs::path fonte()
+{
+    if (const char* f = std::getenv("AUDESP_SOURCE_DIR")) return f;
+    return fs::path(__FILE__).parent_path().parent_path();
+}
+
+std::string leArquivo(const fs::path& caminho)
+{
+    std::ifstream entrada(caminho, std::ios::binary);
+    std::ostringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+}
+
+void escreve(const fs::path& arquivo, const std::string& texto) { std::ofstream(arquivo, std::ios::binary) << texto; }
+
+class DialogosQueConfirmam : public Dialogos {
+public:
+    void MostraMensagem(const std::string& texto, TipoDialogo, Botoes) override { ultima = texto; }
+    ResultadoModal Pergunta(const std::string&, TipoDialogo, Botoes, Botao) override { return ResultadoModal::mrYes; }
+    std::string ultima;
+};
+
+class TelaMuda : public carga::TelaCarga {
+public:
+    void mostraAguarde(const std::string&, bool) override {}
+    void legendaAguarde(const std::string&) override {}
+    void fechaAguarde() override {}
+    void processaEventos() override {}
+    std::optional<fs::path> escolhePasta(const std::string&) override { return std::nullopt; }
+    std::optional<fs::path> escolheArquivo(const std::string&) override { return std::nullopt; }
+};
+
+// Item I: funding source MOD(I, 10) + 1, account 1111 + MOD(I, 40), amounts from I.
+struct Item {
+    std::string fonte;
+    std::string conta;
+    std::string saldoInicial;
+    std::string credito;
+    std::string debito;
+    std::string saldoFinal;
+};
+
+Item item(int i)
+{
+    const Decimal inicial = Decimal::fromScaled(static_cast<__int128>(i % 100000) * 37 + 100, 2);
+    const Decimal credito = Decimal::fromScaled(static_cast<__int128>(i % 977) * 11, 2);
+    const Decimal debito = Decimal::fromScaled(static_cast<__int128>(i % 1013) * 13, 2);
+    const std::string conta = std::to_string(i % 40);
+    return {(i % 10 < 9 ? "0" : "") + std::to_string(i % 10 + 1), "1111" + std::string(5 - conta.size(), '0') + conta,
+            inicial.toString(2), credito.toString(2), debito.toString(2), (inicial + debito - credito).toString(2)};
+}
+
+std::string textoDoDocumento()
+{
+    const std::string t = "http://www.tce.sp.gov.br/audesp/xml/";
+    std::string d;
+    d.reserve(static_cast<std::size_t>(Itens) * 400);
+    d += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<DetalheMovimentoMensal xmlns=\"" + t +
+         "dadoscontabeis\" xmlns:gen=\"" + t + "generico\">\r\n  <Descritor>\r\n    <gen:AnoExercicio>2022"
+         "</gen:AnoExercicio>\r\n    <gen:TipoDocumento>BALANCETE-ISOLADO-CONTA-CORRENTE</gen:TipoDocumento>\r\n"
+         "    <gen:Entidade>6292</gen:Entidade>\r\n    <gen:Municipio>6291</gen:Municipio>\r\n    <gen:DataCriacaoXML>"
+         "2022-06-01</gen:DataCriacaoXML>\r\n    <gen:MesExercicio>5</gen:MesExercicio>\r\n  </Descritor>\r\n"
+         "  <ContasCorrentes>\r\n";
+    for (int i = 0; i < Itens; ++i) {
+        const Item x = item(i);
+        d += "    <DisponibilidadeFinanceira>\r\n      <Entidade>6292</Entidade>\r\n      <FonteRecursos>" + x.fonte +
+             "</FonteRecursos>\r\n      <CodigoAplicacao>1100000</CodigoAplicacao>\r\n      <ContaContabil>" + x.conta +
+             "</ContaContabil>\r\n      <MovimentoContabil>\r\n        <SaldoInicial>" + x.saldoInicial +
+             "</SaldoInicial>\r\n        <NatInicial>D</NatInicial>\r\n        <MovimentoCredito>" + x.credito +
+             "</MovimentoCredito>\r\n        <MovimentoDebito>" + x.debito + "</MovimentoDebito>\r\n        <SaldoFinal>" +
+             x.saldoFinal + "</SaldoFinal>\r\n        <NatFinal>D</NatFinal>\r\n      </MovimentoContabil>\r\n"
+             "    </DisponibilidadeFinanceira>\r\n";
+    }
+    d += "  </ContasCorrentes>\r\n</DetalheMovimentoMensal>\r\n";
+    return d;
+}
+
+db::ConnectionParams parametros(const fs::path& banco)
+{
+    db::ConnectionParams p;
+    p.database = banco.string();
+    if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
+    return p;
+}
+
+std::unique_ptr<db::Connection> criaBanco(const fs::path& banco, const fs::path& scripts)
+{
+    auto c = std::make_unique<db::Connection>(db::Connection::createDatabase(parametros(banco)));
+    std::vector<fs::path> arquivos;
+    for (const auto& e : fs::directory_iterator(scripts))
+        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
+    std::sort(arquivos.begin(), arquivos.end());
+    for (const auto& s : arquivos) c->executeScript(leArquivo(s));
+    return c;
+}
+
+// The town and the chamber's document, made once per process in a temporary folder removed at the end.
+class Cidade {
+public:
+    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-carregador-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(pasta_);
+        fs::create_directories(pasta_);
+        conexao_ = criaBanco(pasta_ / "CIDADE.FDB", fonte() / "db/schema");
+        criaBanco(pasta_ / "PCASP.FDB", fonte() / "db/schema/pcasp");
+        criaBanco(pasta_ / "TCE.FDB", fonte() / "db/schema/tce");
+        auto& c = *conexao_;
+        c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, CGC = '46.351.026/0001-85'");
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA', 1, "
+                  "6291, 'S')");
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (2, 'CÂMARA', 2, 6292, 'S')");
+        demo::CopiaEsquemasDoPrograma(fonte() / "tests/xml/xsd", pasta_ / "xsd", 2022);
+        escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
+        escreve(pasta_ / "AUDESP.INI", "[PATH]\r\nXSDOFICIAL=" + (pasta_ / "xsd").string() + "\r\n");
+        escreve(pasta_ / "CAMARA_MAIO.XML", textoDoDocumento());
+        sessao().ArquivoKovaIni = pasta_ / "KOVA.INI";
+        sessao().dialogos = dialogos_;
+        BancosTDM bancos;
+        bancos.atual = bancos.anterior = parametros(pasta_ / "CIDADE.FDB");
+        bancos.pcasp = parametros(pasta_ / "PCASP.FDB");
+        bancos.tce = parametros(pasta_ / "TCE.FDB");
+        bancos.pastaDados = pasta_;
+        dm_ = std::make_unique<TDM>(bancos);
+    }
+    ~Cidade()
+    {
+        dm_.reset();
+        conexao_.reset();
+        std::error_code erro;
+        fs::remove_all(pasta_, erro);
+    }
+
+    TDM& dm() { return *dm_; }
+    db::Connection& conexao() { return *conexao_; }
+    fs::path documento() const { return pasta_ / "CAMARA_MAIO.XML"; }
+    const std::string& ultimaMensagem() const { return dialogos_->ultima; }
+
+private:
+    fs::path pasta_;
+    std::shared_ptr<DialogosQueConfirmam> dialogos_ = std::make_shared<DialogosQueConfirmam>();
+    std::unique_ptr<db::Connection> conexao_;
+    std::unique_ptr<TDM> dm_;
+};
+
+Cidade& cidade()
+{
+    static Cidade c;
+    return c;
+}
+
+std::int64_t linhasCarregadas()
+{
+    return data::inteiroDe(cidade().dm().Conexao.scalar("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE"));
+}
+
+// The road of Confirmar, as the window runs it.
+void BM_CargaDoDocumento(benchmark::State& estado)
+{
+    TelaMuda tela;
+    carga::CarregaXml carga(cidade().dm(), tela);
+    carga::EscolhaDaCarga escolha;
+    escolha.tipo = 2;
+    escolha.mes = 4;
+    escolha.entidade = "2";
+    escolha.nomeEntidade = "CÂMARA";
+    escolha.arquivo = cidade().documento();
+    for (auto _ : estado)
+        if (!carga.Confirma(escolha).concluida) estado.SkipWithError(cidade().ultimaMensagem().c_str());
+    estado.SetItemsProcessed(estado.iterations() * Itens);
+    estado.counters["linhas"] = static_cast<double>(linhasCarregadas());
+}
+
+// The walk of the same document alone (no preparation, no validation), rolled back.
+void BM_PercursoDoDocumento(benchmark::State& estado)
+{
+    TelaMuda tela;
+    carga::ParametrosDoPercurso p;
+    p.chave.entidade = 2;
+    p.chave.mes = 5;
+    p.chave.tipo = carga::TipoArquivoXml::ContasCorrentes;
+    p.chave.exercicio = 2022;
+    p.entidadeDigitada = "2";
+    p.entidadeAudespPadrao = 6292;
+    carga::VerificaCatec catec(cidade().dm().ConexaoPCASP, 2022);
+    for (auto _ : estado) {
+        db::TransactionScope transacao(cidade().dm().Conexao);
+        carga::PercorreXml percurso(cidade().dm(), tela, p, catec);
+        percurso.PERCORRE_XML(cidade().documento());
+        if (percurso.gravados != Itens) estado.SkipWithError("o percurso não gravou todas as linhas");
+    }
+    estado.SetItemsProcessed(estado.iterations() * Itens);
+}
+
+// The same rows through one prepared insert in one transaction, rolled back.
+void BM_InsertsPreparados(benchmark::State& estado)
+{
+    db::Connection& c = cidade().dm().Conexao;
+    for (auto _ : estado) {
+        db::TransactionScope transacao(c);
+        db::Statement insert = c.prepare(
+            "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, "
+            "EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, "
+            "MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, :ENTIDADE_KOVA, :ENTIDADE_AUDESP, :MES, :EXERC, "
+            ":FONTERECURSOS, :CODIGOAPLICACAO, :CONTACONTABIL, :SALDOINICIAL, :NATINICIAL, :MOVIMENTOCREDITO, "
+            ":MOVIMENTODEBITO, :SALDOFINAL, :NATFINAL)");
+        for (int i = 0; i < Itens; ++i) {
+            const Item x = item(i);
+            insert.execute(Params{{"ENTIDADE_KOVA", std::int64_t{2}},
+                                  {"ENTIDADE_AUDESP", std::int64_t{6292}},
+                                  {"MES", std::string("05")},
+                                  {"EXERC", std::string("2022")},
+                                  {"FONTERECURSOS", x.fonte},
+                                  {"CODIGOAPLICACAO", std::string("1100000")},
+                                  {"CONTACONTABIL", x.conta},
+                                  {"SALDOINICIAL", Decimal::parse(x.saldoInicial)},
+                                  {"NATINICIAL", std::string("D")},
+                                  {"MOVIMENTOCREDITO", Decimal::parse(x.credito)},
+                                  {"MOVIMENTODEBITO", Decimal::parse(x.debito)},
+                                  {"SALDOFINAL", Decimal::parse(x.saldoFinal)},
+                                  {"NATFINAL", std::string("D")}});
+        }
+    }
+    estado.SetItemsProcessed(estado.iterations() * Itens);
+}
+
+BENCHMARK(BM_CargaDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PercursoDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_InsertsPreparados)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

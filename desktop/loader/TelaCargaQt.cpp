@@ -1,0 +1,54 @@
+#include "loader/TelaCargaQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+
+#include "common/TFrmAguarde.h"
+
+TelaCargaQt::TelaCargaQt(QWidget* janela) : janela_(janela)
+{
+    dialogoDePasta = [this](const QString& titulo) { return QFileDialog::getExistingDirectory(janela_, titulo); };
+    dialogoDeArquivo = [this](const QString& filtro) {
+        return QFileDialog::getOpenFileName(janela_, QString(), QString(), filtro);
+    };
+}
+
+TelaCargaQt::~TelaCargaQt() = default;
+
+void TelaCargaQt::mostraAguarde(const std::string& legenda, bool fontePequena)
+{
+    if (!aguarde_) aguarde_ = std::make_unique<TFrmAguarde>(janela_);
+    if (fontePequena) {
+        QFont fonte = aguarde_->Label1->font();
+        fonte.setPointSize(8);
+        aguarde_->Label1->setFont(fonte);
+    }
+    aguarde_->Label1->setText(QString::fromStdString(legenda));
+    aguarde_->mostra();
+}
+
+void TelaCargaQt::legendaAguarde(const std::string& legenda)
+{
+    if (!aguarde_) return;
+    aguarde_->Label1->setText(QString::fromStdString(legenda));
+    aguarde_->atualiza();
+}
+
+void TelaCargaQt::fechaAguarde() { aguarde_.reset(); }
+
+void TelaCargaQt::processaEventos() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+std::optional<std::filesystem::path> TelaCargaQt::escolhePasta(const std::string& titulo)
+{
+    const QString pasta = dialogoDePasta(QString::fromStdString(titulo));
+    if (pasta.isEmpty()) return std::nullopt;
+    return std::filesystem::path(pasta.toStdString());
+}
+
+std::optional<std::filesystem::path> TelaCargaQt::escolheArquivo(const std::string& filtro)
+{
+    const QString arquivo = dialogoDeArquivo(QString::fromStdString(filtro));
+    if (arquivo.isEmpty()) return std::nullopt;
+    return std::filesystem::path(arquivo.toStdString());
+}

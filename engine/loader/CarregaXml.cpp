@@ -1,0 +1,456 @@
+#include "loader/CarregaXml.h"
+
+#include <fstream>
+#include <random>
+
+#include "common/ErroArquivo.h"
+#include "common/ErroConversao.h"
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "loader/ErroCarga.h"
+#include "loader/PercorreXml.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
+#include "xml/ErroXml.h"
+#include "xml/XmlTipo.h"
+
+namespace audesp::carga {
+
+namespace {
+
+constexpr std::string_view TiposDeArquivo[] = {"CADASTROS CONTÁBEIS", "CONTAS CONTÁBEIS", "CONTAS CORRENTES"};
+constexpr std::string_view Meses[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                      "JULHO",    "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO",
+                                      "13º ENCERRAMENTO PARCIAL", "14º ENCERRAMENTO FINAL"};
+constexpr std::string_view RotulosDosMeses[] = {"Meses Carregados (Cadastros)", "Meses Carregados (Conta-Contábil)",
+                                                "Meses Carregados (Conta-Corrente)"};
+
+const std::string SqlPesquisaNormal =
+    "select EMPRESA, NOME, INCORPORADO, (select first 1 datae from condia_tce B where b.ug=tabempresa.empresa and "
+    "b.ie>=33) LANC_FINAL , INCORPORADO_SIGAPRO from TABEMPRESA WHERE TIPO <> '1' AND TIPO IS NOT NULL order by NOME";
+const std::string SqlPesquisaAnoAnterior =
+    "select EMPRESA, NOME, INCORPORADO, (select first 1 datae from condia_tce B where b.ug=tabempresa.empresa and "
+    "b.ie>=33) LANC_FINAL , INCORPORADO_SIGAPRO from TABEMPRESA WHERE ((TIPO = 1 AND EMPRESA IN (SELECT CADCLI.EMPRESA "
+    "FROM CADCLI)) OR (GERA_AUDESP = 'S') OR (EMPRESA IN (SELECT CADCLI.EMPRESA FROM CADCLI)) ) order by NOME";
+
+void aviso(const std::string& texto) { MostraMensagem(texto, TipoDialogo::mtWarning, Botoes::OK()); }
+void erro(const std::string& texto) { MostraMensagem(texto, TipoDialogo::mtError, Botoes::OK()); }
+bool confirma(const std::string& texto)
+{
+    return Pergunta(texto, TipoDialogo::mtWarning, Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
+}
+
+// The entity code as a number; none when it is not one.
+std::optional<std::int64_t> codigo(std::string_view texto)
+{
+    std::int64_t n = 0;
+    if (!TryStrToInt64(Trim(texto), n)) return std::nullopt;
+    return n;
+}
+
+// The URI base of the court's namespaces, as the program writes its own documents.
+constexpr std::string_view BaseDosNamespaces = NamespaceBaseAudesp;
+
+} // namespace
+
+std::span<const std::string_view> ItensTipoArquivo() { return TiposDeArquivo; }
+std::span<const std::string_view> ItensMesReferencia() { return Meses; }
+
+bool MesNoCaminho(const std::filesystem::path& arquivo, int mes)
+{
+    std::string f = std::filesystem::absolute(arquivo).string();
+    for (char& c : f)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    f = SubstituiTodos(SubstituiTodos(f, "Ç", "C"), "ç", "C");
+    if (mes == 12) return f.find("ENCERRAMENTO") != std::string::npos;
+    if (mes < 0 || mes > 13) return false;
+    return f.find(SubstituiTodos(Meses[mes], "Ç", "C")) != std::string::npos;
+}
+
+// The prepared document written for the validation and the walk, removed with the object.
+class CarregaXml::ArquivoTemporario {
+public:
+    explicit ArquivoTemporario(std::string_view conteudo)
+    {
+        std::random_device rd;
+        caminho_ = std::filesystem::temp_directory_path() /
+                   ("audesp-carga-" + std::to_string(rd()) + std::to_string(rd()) + ".xml");
+        std::ofstream saida(caminho_, std::ios::binary | std::ios::trunc);
+        saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+        saida.close();
+        if (!saida) {
+            std::error_code e;
+            std::filesystem::remove(caminho_, e);
+            throw ErroArquivo("Não foi possível gravar o arquivo " + caminho_.string() + "!", caminho_);
+        }
+    }
+    ~ArquivoTemporario()
+    {
+        std::error_code e;
+        std::filesystem::remove(caminho_, e);
+    }
+    ArquivoTemporario(const ArquivoTemporario&) = delete;
+    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+    const std::filesystem::path& caminho() const { return caminho_; }
+
+private:
+    std::filesystem::path caminho_;
+};
+
+CarregaXml::CarregaXml(TDM& dm, TelaCarga& tela, ModoCarga modo)
+    : dm_(dm), tela_(tela), modo_(modo), catec_(dm.ConexaoPCASP, StrToIntDef(dm.CADCLI().Exercicio(), 0))
+{
+}
+
+CarregaXml::~CarregaXml() = default;
+
+int CarregaXml::Exercicio()
+{
+    dm_.CADCLI().Carrega();
+    return StrToIntDef(dm_.CADCLI().Exercicio(), 0);
+}
+
+std::string CarregaXml::EmpresaDoCliente()
+{
+    dm_.CADCLI().Carrega();
+    return dm_.CADCLI().Empresa();
+}
+
+const std::string& CarregaXml::SqlPesquisaEmpresa() const
+{
+    return anoAnterior() ? SqlPesquisaAnoAnterior : SqlPesquisaNormal;
+}
+
+std::optional<EntidadeDaCarga> CarregaXml::LocalizaEntidade(std::string_view texto)
+{
+    const auto empresa = codigo(texto);
+    if (!empresa) return std::nullopt;
+    const db::QueryResult r =
+        anoAnterior()
+            ? dm_.Conexao.query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ((TIPO = 1 AND EMPRESA "
+                                "IN (SELECT CADCLI.EMPRESA FROM CADCLI)) OR (GERA_AUDESP = 'S') OR (EMPRESA IN (SELECT "
+                                "CADCLI.EMPRESA FROM CADCLI)))",
+                                db::Params{{"EMPRESA", *empresa}})
+            : dm_.Conexao.query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND TIPO <> '1'",
+                                db::Params{{"EMPRESA", *empresa}});
+    if (r.rows.empty()) return std::nullopt;
+    EntidadeDaCarga e{data::textoDe(r.rows.front()[0]), data::textoDe(r.rows.front()[1])};
+    if (anoAnterior() && EmpresaDoCliente() != e.empresa)
+        aviso("É necessário carregar somente as entidades que prestam contas por esta instituição!");
+    return e;
+}
+
+PainelDeMeses CarregaXml::StatusXML(int tipo, int mes, std::string_view entidade)
+{
+    PainelDeMeses painel;
+    if (tipo < 0 || tipo > 2 || mes < 0 || Trim(entidade).empty()) return painel;
+    painel.visivel = true;
+    painel.rotulo = RotulosDosMeses[tipo];
+    ChaveDaCarga c;
+    c.tipo = static_cast<TipoArquivoXml>(tipo);
+    c.anoAnterior = anoAnterior();
+    c.exercicio = Exercicio();
+    const auto empresa = codigo(entidade);
+    if (!empresa) return painel;
+    const db::QueryResult r = dm_.Conexao.query(
+        "SELECT DISTINCT MES FROM DESCRITOR WHERE EXERC = :EXERC AND ENTIDADE_KOVA = :ENTIDADE AND TIPO = :TIPO",
+        db::Params{{"EXERC", c.Ex()}, {"ENTIDADE", *empresa}, {"TIPO", c.TipoDescritor()}});
+    for (const auto& linha : r.rows) {
+        int m = 0;
+        if (TryStrToInt(Trim(data::textoDe(linha[0])), m) && m >= 1 && m <= 14) painel.carregado[static_cast<std::size_t>(m - 1)] = true;
+    }
+    return painel;
+}
+
+ArquivoXml CarregaXml::EscolheArquivo(const std::filesystem::path& arquivo)
+{
+    ArquivoXml preparado = PreparaArquivo(arquivo, Exercicio(), BaseDosNamespaces);
+    VANTOREL = preparado.daSuite ? "S" : "N";
+    return preparado;
+}
+
+ChaveDaCarga CarregaXml::chave(const EscolhaDaCarga& e)
+{
+    ChaveDaCarga c;
+    c.entidade = codigo(e.entidade).value_or(0);
+    c.mes = e.mes + 1;
+    c.tipo = static_cast<TipoArquivoXml>(e.tipo);
+    c.anoAnterior = anoAnterior();
+    c.exercicio = Exercicio();
+    return c;
+}
+
+ResultadoDaConfirmacao CarregaXml::Confirma(const EscolhaDaCarga& escolha)
+{
+    ResultadoDaConfirmacao r;
+    dm_.CdsVincDetalhe.close();
+    SITUACAO = 0;
+    ERROR = 0;
+    primeiraRecusa_.clear();
+    EXERC.clear();
+    dm_.Retorna_codre_correlacao("-1", true, true);
+    if (!confereEscolha(escolha, r)) return r;
+    if (escolha.operacao == 'E')
+        exclui(escolha, r);
+    else
+        carrega(escolha, r);
+    return r;
+}
+
+bool CarregaXml::confereEscolha(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
+{
+    if (e.tipo < 0) {
+        aviso("Informe o Tipo de Arquivo!!!");
+        r.foco = Controle::ArqRef;
+        return false;
+    }
+    if (e.mes < 0) {
+        aviso("Informe o Mês de Referência!!!");
+        r.foco = Controle::MesRef;
+        return false;
+    }
+    if (Trim(e.entidade).empty()) {
+        aviso("Informe a Entidade do KOVA!!!");
+        r.foco = Controle::EdtEntidade;
+        return false;
+    }
+    const auto empresa = codigo(e.entidade);
+    const db::QueryResult entidade =
+        empresa ? dm_.Conexao.query("SELECT CODAUDESP, INCORPORADO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                                    db::Params{{"EMPRESA", *empresa}})
+                : db::QueryResult{};
+    ENTIDADE_AUDESP_PADRAO = entidade.rows.empty() ? 0 : data::inteiroDe(entidade.rows.front()[0]);
+    if (ENTIDADE_AUDESP_PADRAO == 0) {
+        aviso("Informe o Código do Audesp para a Entidade " + e.entidade + " !!!");
+        r.foco = Controle::EdtEntidade;
+        return false;
+    }
+    FAZ_MSC_DEPARA = data::textoDe(entidade.rows.front()[1]) == "S" && Exercicio() >= 2019;
+    return true;
+}
+
+void CarregaXml::exclui(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
+{
+    if (!confirma("Deseja realmente excluir os registros de " + std::string(TiposDeArquivo[e.tipo]) +
+                  " referente ao mês de " + std::string(Meses[e.mes]) + " pertencente a entidade " + e.nomeEntidade +
+                  "?"))
+        return;
+    r.ocultaPainel = true;
+    const ChaveDaCarga c = chave(e);
+    db::TransactionScope transacao(dm_.Conexao);
+    try {
+        APAGA_TABELA(dm_.Conexao, c);
+    } catch (const db::DbError&) {
+        erro("Erro ao Excluir os Registros!!!");
+        return;
+    }
+    r.concluida = fechaCarga(e, c);
+    if (!r.concluida) return;
+    transacao.commit();
+    MostraMensagem("Registros do Excluídos com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
+}
+
+void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
+{
+    const std::string tipo(TiposDeArquivo[e.tipo]);
+    if (Trim(e.arquivo.string()).empty()) {
+        aviso("Informe o Arquivo XML de " + tipo + "!!!");
+        r.foco = Controle::EdtLocal;
+        return;
+    }
+    std::unique_ptr<ArquivoTemporario> preparado;
+    if (!Valida_xml(e.arquivo, preparado, r)) {
+        aviso("Operação Cancelada!!!" + QuebraLinha() + "Arquivo com Erros, verifique!!!");
+        return;
+    }
+    if (!std::filesystem::exists(e.arquivo)) {
+        aviso("Arquivo não encontrado " + e.arquivo.string() + "!");
+        r.ocultaPainel = true;
+        return;
+    }
+    if (!confirma("O dados já incluidos de " + tipo + " do mês de " + std::string(Meses[e.mes]) +
+                  " pertencente a entidade " + e.nomeEntidade + " serão excluídos para a Importação!!!" +
+                  QuebraLinha() + "Deseja realmente continuar?"))
+        return;
+    const ChaveDaCarga c = chave(e);
+    if (c.tipo == TipoArquivoXml::Cadastros && !MesNoCaminho(e.arquivo, e.mes)) {
+        aviso("Arquivo XML não é referente ao Mês Selecionado!!!");
+        r.foco = Controle::MesRef;
+        return;
+    }
+    r.ocultaPainel = true;
+    tela_.mostraAguarde("Carregando XML...", c.tipo == TipoArquivoXml::Cadastros);
+    tela_.processaEventos();
+
+    ParametrosDoPercurso p;
+    p.chave = c;
+    p.entidadeDigitada = e.entidade;
+    p.entidadeAudespPadrao = ENTIDADE_AUDESP_PADRAO;
+    p.fazMscDepara = FAZ_MSC_DEPARA;
+    db::TransactionScope transacao(dm_.Conexao);
+    try {
+        PercorreXml percurso(dm_, tela_, p, catec_);
+        percurso.PERCORRE_XML(preparado->caminho());
+        SITUACAO = percurso.SITUACAO;
+        ERROR = percurso.ERROR;
+        EXERC = percurso.EXERC;
+        primeiraRecusa_ = percurso.primeiraRecusa;
+    } catch (const std::exception& falha) {
+        // A value a rule cannot read, a column a table lacks, a database failure: nothing of the load
+        // stays (the transaction is rolled back as it goes).
+        tela_.fechaAguarde();
+        erro(falha.what());
+        return;
+    }
+    tela_.fechaAguarde();
+    if (SITUACAO == 99) return;
+    r.concluida = fechaCarga(e, c);
+    if (!r.concluida) return;
+    transacao.commit();
+    // A failure of the update after the commit leaves the load committed and the window in its mode.
+    if (c.tipo == TipoArquivoXml::ContasContabeis && !atualizaIsf()) {
+        r.concluida = false;
+        return;
+    }
+    MostraMensagem("Registros do XML Gravados com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
+}
+
+// The DESCRITOR rows of the load (step 7 of the road); false when something was refused, after the
+// message (the caller's transaction then rolls back).
+bool CarregaXml::fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& c)
+{
+    if (Trim(EXERC).empty()) EXERC = dm_.CADCLI().Exercicio();
+    const db::Params p{{"ENTIDADE", c.entidade}, {"MES", c.MM()}, {"EXERC", EXERC}, {"TIPO", c.TipoDescritor()}};
+    dm_.Conexao.execute("DELETE FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC AND "
+                        "TIPO = :TIPO",
+                        p);
+    if (e.operacao == 'I') {
+        db::Params linha = p;
+        linha.set("VANTOREL", VANTOREL);
+        linha.set("DB", dm_.CADCLI().DB() >= 0 ? db::Value{std::int64_t{dm_.CADCLI().DB()}} : db::Value{});
+        try {
+            dm_.Conexao.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, VANTOREL, TIPO, DB) "
+                                "VALUES (-1, :ENTIDADE, :MES, :EXERC, :VANTOREL, :TIPO, :DB)",
+                                linha);
+        } catch (const db::DbError& recusa) {
+            MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() + recusa.what() +
+                               QuebraLinha() + QuebraLinha() + "Operação Cancelada !!!",
+                           TipoDialogo::mtCustom, Botoes::OK());
+            ++ERROR;
+        }
+    }
+    if (ERROR != 0) {
+        dm_.ConexaoPCASP.close();
+        dm_.Plano.close();
+        if (primeiraRecusa_.empty())
+            erro("Erro ao Gravar os Registros do XML!!!");
+        else
+            MostraMensagemComDetalhe("Erro ao Gravar os Registros do XML!!!", primeiraRecusa_, TipoDialogo::mtError);
+        return false;
+    }
+    dm_.ConexaoPCASP.close();
+    dm_.Plano.close();
+    return true;
+}
+
+bool CarregaXml::atualizaIsf()
+{
+    try {
+        dm_.Conexao.execute("update conpla_tce_mes b set b.isf=(select identificador_sup_finan from conpla_tce a where "
+                            "a.balco=b.balco) where b.isf is null and (b.balco like '1%' or b.balco like '2%') ");
+        return true;
+    } catch (const db::DbError& falha) {
+        erro(falha.what());
+        return false;
+    }
+}
+
+// ---- validation ---------------------------------------------------------------------------------
+
+std::filesystem::path CarregaXml::RETORNA_CAMINHO_AUDESP()
+{
+    ConfiguracaoAudesp& config = sessao().Audesp();
+    if (!config.Existe()) return {};
+    const std::string pasta = config.PastaXsd();
+    std::error_code e;
+    if (!Trim(pasta).empty() && std::filesystem::is_directory(pasta, e)) return pasta;
+    aviso("Indique a pasta se encontram os XSDs audesp está instalado!");
+    const auto escolhida = tela_.escolhePasta("Selecione a Pasta onde os arquivos XML serão salvos");
+    if (!escolhida) return {};
+    config.GravaPastaXsd(escolhida->string());
+    return *escolhida;
+}
+
+std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_view texto)
+{
+    const std::filesystem::path pasta = RETORNA_CAMINHO_AUDESP();
+    const std::string referencia = ReferenciaDoEsquema(texto);
+    const auto daTabela = EsquemaDaTabela(referencia, pasta, sessao().NomeSchema, anoAnterior(), Exercicio());
+    ARQUIVO = daTabela ? daTabela->string() : referencia;
+    if (daTabela && !pasta.empty())
+        if (const auto achado = LocalizaArquivo(*daTabela)) {
+            ARQUIVO = achado->string();
+            return achado;
+        }
+    aviso("Localize o arquivo " + ARQUIVO);
+    const auto escolhido = tela_.escolheArquivo("*.XSD");
+    if (escolhido) ARQUIVO = escolhido->string();
+    return escolhido;
+}
+
+bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_ptr<ArquivoTemporario>& preparado,
+                            ResultadoDaConfirmacao& r)
+{
+    if (!std::filesystem::exists(caminho)) {
+        aviso("Arquivo Xml não Encontrado!");
+        return false;
+    }
+    std::string texto;
+    try {
+        tela_.mostraAguarde("Carregando Arquivo...");
+        tela_.processaEventos();
+        // The schema validation that follows reads the text whole: no separate well-formedness pass.
+        const ArquivoXml arquivo = PreparaArquivo(caminho, Exercicio(), BaseDosNamespaces, false);
+        VANTOREL = arquivo.daSuite ? "S" : "N";
+        texto = LIMPA_ARQUIVO(arquivo.texto);
+        r.textoDoArquivo = ArquivoXml{texto, arquivo.daSuite}.TextoUtf8();
+        preparado = std::make_unique<ArquivoTemporario>(texto);
+        tela_.fechaAguarde();
+    } catch (const std::exception& falha) {
+        tela_.fechaAguarde();
+        aviso(falha.what());
+        return false;
+    }
+    const auto esquema = esquemaDoDocumento(texto);
+    if (!esquema) {
+        // Without its schema the document cannot be validated, so it is not loaded.
+        aviso("Arquivo não validado: o esquema XSD do documento não foi localizado!!!");
+        return false;
+    }
+    ResultadoValidacao resultado;
+    try {
+        const auto compilado = esquemas_.Esquema(*esquema);
+        tela_.mostraAguarde("Validando...");
+        tela_.processaEventos();
+        resultado = compilado->Valida(preparado->caminho(), 1);
+        tela_.fechaAguarde();
+    } catch (const std::exception& falha) {
+        tela_.fechaAguarde();
+        aviso("O seguinte erro ocorreu:" + std::string(falha.what()));
+        return false;
+    }
+    if (resultado.Valido()) return true;
+    const ErroDeValidacao& primeiro = resultado.erros.front();
+    const auto linhas = LinhasDoTexto(*r.textoDoArquivo);
+    const std::string fonte = primeiro.linha >= 1 && static_cast<std::size_t>(primeiro.linha) <= linhas.size()
+                                  ? Trim(linhas[static_cast<std::size_t>(primeiro.linha) - 1])
+                                  : std::string();
+    aviso("Arquivo inválido! " + QuebraLinha() + "LINHA:" + std::to_string(primeiro.linha) + QuebraLinha() +
+          "CARACTER NA POSIÇÃO:" + std::to_string(primeiro.coluna) + QuebraLinha() + "CAUSA DO ERRO:" + primeiro.causa +
+          QuebraLinha() + fonte);
+    return false;
+}
+
+} // namespace audesp::carga

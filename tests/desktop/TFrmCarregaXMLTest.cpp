@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <fstream>
+
+#include "CidadeTeste.h"
+#include "DemoCarregador.h"
+#include "app/InicioAudesp.h"
+#include "common/Charset.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "loader/CargaXmlAnoAnterior.h"
+#include "loader/TFrmCarregaXML.h"
+#include "monthly/Tfrmmensais.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+using audesp::ResultadoModal;
+using audesp::carga::ModoCarga;
+
+constexpr const char* Tribunal = "http://www.tce.sp.gov.br/audesp/xml/";
+
+// A current-account document of the chamber (court code 6292) for May 2022, as another producer
+// writes it: no banner, no schema location.
+std::string documentoDaCamara()
+{
+    const std::string t = Tribunal;
+    return audesp::utf8ToWin1252(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<DetalheMovimentoMensal xmlns=\"" + t +
+        "dadoscontabeis\" xmlns:gen=\"" + t +
+        "generico\"><Descritor><gen:AnoExercicio>2022</gen:AnoExercicio><gen:TipoDocumento>BALANCETE-ISOLADO"
+        "</gen:TipoDocumento><gen:Entidade>6292</gen:Entidade><gen:Municipio>6291</gen:Municipio><gen:DataCriacaoXML>"
+        "2022-06-01</gen:DataCriacaoXML><gen:MesExercicio>5</gen:MesExercicio></Descritor><ContasCorrentes>"
+        "<OrgaoConcessor><Entidade>6292</Entidade><Orgao>6291</Orgao><ContaContabil>451120100</ContaContabil>"
+        "<MovimentoContabil><SaldoInicial>3600.00</SaldoInicial><NatInicial>C</NatInicial><MovimentoCredito>1200.00"
+        "</MovimentoCredito><MovimentoDebito>0.00</MovimentoDebito><SaldoFinal>4800.00</SaldoFinal><NatFinal>C</NatFinal>"
+        "</MovimentoContabil></OrgaoConcessor></ContasCorrentes></DetalheMovimentoMensal>\n");
+}
+
+// The loader window on the test town, whose chamber (entity 2) has the court code 6292, with the XSD
+// folder of the program's own schemas.
+class JanelaDeCarga : public testing::Test
+{
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+
+    void SetUp() override
+    {
+        cidade.banco.connection().execute("UPDATE TABEMPRESA SET CODAUDESP = 6292 WHERE EMPRESA = 2");
+        audesp::demo::CopiaEsquemasDoPrograma(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd",
+                                              cidade.pasta() / "xsd", 2022);
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+                                "/\r\n[PATH]\r\nXSDOFICIAL=" + (cidade.pasta() / "xsd").string() + "\r\n");
+        ASSERT_NE(inicio.inicia(), nullptr);
+    }
+
+    std::filesystem::path arquivo(const std::string& nome, const std::string& bytes)
+    {
+        const auto caminho = cidade.pasta() / nome;
+        std::ofstream(caminho, std::ios::binary) << bytes;
+        return caminho;
+    }
+    std::string texto(const std::string& sql)
+    {
+        return audesp::data::textoDe(cidade.banco.connection().scalar(sql));
+    }
+};
+
+bool ociosa(const TFrmCarregaXML& j)
+{
+    return !j.ArqRef->isEnabled() && !j.MesRef->isEnabled() && !j.EdtEntidade->isEnabled() &&
+           !j.LocEmpresa->isEnabled() && !j.EdtLocal->isEnabled() && !j.btnlocal->isEnabled() &&
+           j.BtnIncluir->isEnabled() && j.BtnExcluir->isEnabled() && !j.BtnOk->isEnabled() &&
+           j.BtnCancel->text() == QStringLiteral("Fecha&r") && j.ArqRef->currentIndex() == -1 &&
+           j.MesRef->currentIndex() == -1 && j.EdtEntidade->text().isEmpty() && j.EdtLocal->text().isEmpty();
+}
+
+// Idle at opening; Inserir and Excluir open their modes, Cancelar brings it back; Cancelar when idle
+// closes the window.
+TEST_F(JanelaDeCarga, ModosInserirExcluirECancelar)
+{
+    TFrmCarregaXML janela(*inicio.dm());
+    janela.show();
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Carregar XML das Entidades"));
+    EXPECT_EQ(janela.PnTitulo->text(), QStringLiteral("   Carregar XML das Entidades (exceto Prefeitura)"));
+    EXPECT_TRUE(ociosa(janela));
+    EXPECT_FALSE(janela.PMeses->isVisible());
+
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(janela.OPERACAO, "I");
+    EXPECT_TRUE(janela.ArqRef->isEnabled() && janela.EdtLocal->isEnabled() && janela.btnlocal->isEnabled() &&
+                janela.BtnOk->isEnabled() && !janela.BtnIncluir->isEnabled());
+    EXPECT_EQ(janela.BtnCancel->text(), QStringLiteral("Cancela&r"));
+    QTest::mouseClick(janela.BtnCancel, Qt::LeftButton);
+    EXPECT_TRUE(ociosa(janela));
+
+    QTest::mouseClick(janela.BtnExcluir, Qt::LeftButton);
+    EXPECT_EQ(janela.OPERACAO, "E");
+    EXPECT_TRUE(janela.MesRef->isEnabled() && !janela.EdtLocal->isEnabled() && !janela.btnlocal->isEnabled());
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_TRUE(ociosa(janela));
+    EXPECT_TRUE(janela.isVisible());
+    QTest::mouseClick(janela.BtnCancel, Qt::LeftButton);
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(janela.result(), QDialog::Rejected);
+}
+
+// The whole road from the window: the entity typed and found, the month panel, the file chosen and
+// shown with the court's root, Confirmar with Yes, the load committed, the window idle again and the
+// month shown loaded.
+TEST_F(JanelaDeCarga, CarregaUmArquivoPelaJanela)
+{
+    const auto caminho = arquivo("camara.xml", documentoDaCamara());
+    TFrmCarregaXML janela(*inicio.dm());
+    janela.escolheArquivoXml = [&] { return QString::fromStdString(caminho.string()); };
+    janela.show();
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.ArqRef->setCurrentIndex(2);
+    janela.MesRef->setCurrentIndex(4);
+    janela.EdtEntidade->setText(QStringLiteral("2"));
+    janela.EdtEntidadeExit();
+    EXPECT_EQ(janela.LblEntidade->text(), QStringLiteral("CÂMARA MUNICIPAL DE TESTE"));
+    EXPECT_TRUE(janela.PMeses->isVisible());
+    EXPECT_EQ(janela.LBL->text(), QStringLiteral("Meses Carregados (Conta-Corrente)"));
+    EXPECT_EQ(janela.imagemDoMes(5), 1);
+
+    QTest::mouseClick(janela.btnlocal, Qt::LeftButton);
+    EXPECT_EQ(janela.EdtLocal->text().toStdString(), caminho.string());
+    EXPECT_TRUE(janela.MemoXml->toPlainText().contains(
+        QStringLiteral("xsi:schemaLocation=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis ")));
+
+    dialogos->responde(ResultadoModal::mrYes);
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    ASSERT_FALSE(dialogos->textos().empty());
+    EXPECT_EQ(dialogos->textos().back(), "Registros do XML Gravados com Sucesso!!!");
+    EXPECT_EQ(texto("SELECT ORGAO || '|' || SALDOFINAL || '|' || NATFINAL FROM ADP_CCR_ORGAOCONCESSOR"),
+              "6291|4800.00|C");
+    EXPECT_TRUE(ociosa(janela));
+    EXPECT_FALSE(janela.PMeses->isVisible());
+    EXPECT_FALSE(janela.tela().aguarde()) << "the wait window is gone";
+
+    janela.ArqRef->setCurrentIndex(2);
+    janela.MesRef->setCurrentIndex(0);
+    janela.StatusXML("2");
+    EXPECT_EQ(janela.imagemDoMes(5), 2);
+    EXPECT_EQ(janela.imagemDoMes(1), 1);
+}
+
+// A code that is not among the entities offered opens the lookup; its choice fills the code and
+// the name.
+TEST_F(JanelaDeCarga, EntidadeNaoEncontradaAbreAPesquisa)
+{
+    TFrmCarregaXML janela(*inicio.dm());
+    int pesquisas = 0;
+    janela.pesquisaEntidade = [&]() -> std::optional<audesp::carga::EntidadeDaCarga> {
+        ++pesquisas;
+        return audesp::carga::EntidadeDaCarga{"2", "CÂMARA MUNICIPAL DE TESTE"};
+    };
+    janela.show();
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.EdtEntidade->setText(QStringLiteral("1"));
+    janela.EdtEntidadeExit();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_EQ(janela.EdtEntidade->text(), QStringLiteral("2"));
+    EXPECT_EQ(janela.LblEntidade->text(), QStringLiteral("CÂMARA MUNICIPAL DE TESTE"));
+}
+
+// Opened by the resend window: Inserir selects the registrations and locks the kind. Opened by the
+// monthly run: the previous exercise's title, no Excluir, the current accounts of month 14 locked.
+TEST_F(JanelaDeCarga, ModosDoReenvioEDoAnoAnterior)
+{
+    TFrmCarregaXML reenvio(*inicio.dm(), ModoCarga::Reenvio);
+    reenvio.show();
+    EXPECT_EQ(reenvio.CADASTRO, "S");
+    QTest::mouseClick(reenvio.BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(reenvio.ArqRef->currentIndex(), 0);
+    EXPECT_FALSE(reenvio.ArqRef->isEnabled());
+    EXPECT_TRUE(reenvio.MesRef->isEnabled());
+
+    TFrmCarregaXML anterior(*inicio.dm(), ModoCarga::AnoAnterior);
+    anterior.show();
+    EXPECT_TRUE(anterior.XMLANTERIOR);
+    EXPECT_EQ(anterior.PnTitulo->text(), QStringLiteral("   Carregar XML do exercício anterior"));
+    EXPECT_FALSE(anterior.BtnExcluir->isVisible());
+    QTest::mouseClick(anterior.BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(anterior.ArqRef->currentIndex(), 2);
+    EXPECT_EQ(anterior.MesRef->currentIndex(), 13);
+    EXPECT_FALSE(anterior.ArqRef->isEnabled());
+    EXPECT_FALSE(anterior.MesRef->isEnabled());
+}
+
+// The monthly window's "Carrega XML Entidades" opens the loader in its normal mode; the monthly run's
+// load of the previous exercise opens it in the previous-year mode.
+TEST_F(JanelaDeCarga, JanelaMensalAbreOCarregador)
+{
+    Tfrmmensais mensal(*inicio.dm());
+    mensal.show();
+    ASSERT_TRUE(mensal.RzBitBtn2->isVisible());
+    EXPECT_TRUE(mensal.RzBitBtn2->isEnabled());
+    EXPECT_EQ(mensal.RzBitBtn2->text(), QStringLiteral("Carrega XML Entidades"));
+
+    QString titulo;
+    const auto fechaACarga = [&titulo] {
+        QTimer::singleShot(0, [&titulo] {
+            if (auto* carga = qobject_cast<TFrmCarregaXML*>(QApplication::activeModalWidget())) {
+                titulo = carga->PnTitulo->text();
+                carga->reject();
+            }
+        });
+    };
+    fechaACarga();
+    QTest::mouseClick(mensal.RzBitBtn2, Qt::LeftButton);
+    EXPECT_EQ(titulo, QStringLiteral("   Carregar XML das Entidades (exceto Prefeitura)"));
+
+    titulo.clear();
+    fechaACarga();
+    ASSERT_TRUE(mensal.dmMensais().Etapas.cargaAnoAnterior);
+    mensal.dmMensais().Etapas.cargaAnoAnterior->carrega(mensal.dmMensais());
+    EXPECT_EQ(titulo, QStringLiteral("   Carregar XML do exercício anterior"));
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include "CargaTeste.h"
+#include "DemoCarregador.h"
+#include "common/Charset.h"
+#include "loader/CarregaXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/SalvaXmlAudesp.h"
+
+namespace audesp::teste {
+namespace {
+
+using carga::CarregaXml;
+using carga::Controle;
+using carga::EscolhaDaCarga;
+using carga::ModoCarga;
+
+std::string e(const std::string& tag, const std::string& texto) { return "<" + tag + ">" + texto + "</" + tag + ">"; }
+
+std::string disponibilidade(const std::string& fonte = "01", const std::string& saldoInicial = "10.00")
+{
+    return "<DisponibilidadeFinanceira>" + e("Entidade", "6292") + e("FonteRecursos", fonte) +
+           e("CodigoAplicacao", "1100000") + Movimento("111110100", saldoInicial) + "</DisponibilidadeFinanceira>";
+}
+
+const std::string LoadQuestion =
+    "O dados já incluidos de CONTAS CORRENTES do mês de MAIO pertencente a entidade CÂMARA MUNICIPAL DE TESTE serão "
+    "excluídos para a Importação!!!\rDeseja realmente continuar?";
+
+class CarregaXmlTest : public CargaTeste {
+protected:
+    CarregaXml& carga(ModoCarga modo = ModoCarga::Normal)
+    {
+        if (!carga_) carga_ = std::make_unique<CarregaXml>(dm(), tela, modo);
+        return *carga_;
+    }
+    EscolhaDaCarga escolha(const std::filesystem::path& arquivo, int tipo = 2, int mes = 4)
+    {
+        EscolhaDaCarga e;
+        e.operacao = 'I';
+        e.tipo = tipo;
+        e.mes = mes;
+        e.entidade = "2";
+        e.nomeEntidade = "CÂMARA MUNICIPAL DE TESTE";
+        e.arquivo = arquivo;
+        return e;
+    }
+    // A previous load of the chamber's May current accounts, with its DESCRITOR row.
+    void cargaAnterior()
+    {
+        conexao().execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, "
+                          "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS) VALUES (-1, 0, 2, 6292, '05', '2022', 'ANTIGA')");
+        conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, VANTOREL) VALUES "
+                          "(-1, 2, '05', '2022', 'CORRENTE', 'S')");
+    }
+    std::vector<std::string> fontes() { return linhas("SELECT FONTERECURSOS FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO"); }
+    std::vector<std::string> descritores() { return linhas("SELECT ENTIDADE_KOVA, MES, EXERC, TIPO, VANTOREL FROM DESCRITOR"); }
+
+    std::unique_ptr<CarregaXml> carga_;
+};
+
+// A foreign file: prepared with the court's root, cleaned, validated against the program's schema,
+// loaded in place of the previous load, booked in DESCRITOR (one row, VANTOREL N); the chosen file
+// is left as it was.
+TEST_F(CarregaXmlTest, ArquivoDeOutroProdutorCarregaEAnotaODescritor)
+{
+    cargaAnterior();
+    const std::string original = DocumentoContasCorrentes(disponibilidade("01") + disponibilidade("02"));
+    const auto arquivo = arquivoXml("CAMARA_MAIO.xml", original);
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_TRUE(r.concluida);
+    EXPECT_TRUE(r.ocultaPainel);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{LoadQuestion, "Registros do XML Gravados com Sucesso!!!"}));
+    EXPECT_EQ(fontes(), (std::vector<std::string>{"01", "02"}));
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|N"});
+    EXPECT_EQ(PastaTemporaria::le(arquivo), original);
+    ASSERT_TRUE(r.textoDoArquivo);
+    EXPECT_NE(r.textoDoArquivo->find("xsi:schemaLocation=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis "
+                                     "../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD\">"),
+              std::string::npos);
+    EXPECT_EQ(carga().ARQUIVO, (pastaXsd() / "dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD").string());
+    EXPECT_FALSE(tela.aguardeAberto);
+
+    const auto painel = carga().StatusXML(2, 4, "2");
+    EXPECT_TRUE(painel.visivel);
+    EXPECT_EQ(painel.rotulo, "Meses Carregados (Conta-Corrente)");
+    for (int m = 1; m <= 14; ++m) EXPECT_EQ(painel.carregado[static_cast<std::size_t>(m - 1)], m == 5) << m;
+}
+
+// A file of this suite (its writer's banner) is taken as it is, with its own schema location, and
+// booked with VANTOREL S.
+TEST_F(CarregaXmlTest, ArquivoDaSuiteCarregaComVantorelS)
+{
+    std::string texto = win1252ToUtf8(DocumentoContasCorrentes(disponibilidade()));
+    texto.replace(texto.find("xmlns:gen="), 0,
+                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"http://www.tce.sp.gov.br/"
+                  "audesp/xml/dadoscontabeis ../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD\" ");
+    const auto arquivo = pasta() / "suite.xml";
+    SalvaXmlAudespTexto(texto, arquivo, "");
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(carga().VANTOREL, "S");
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+}
+
+// A document the schema refuses: the line, the column and the cause, then "Operação Cancelada", and
+// nothing of the load changes (no transaction was begun).
+TEST_F(CarregaXmlTest, ArquivoInvalidoMostraLinhaColunaECausaENaoCarregaNada)
+{
+    cargaAnterior();
+    const auto arquivo = arquivoXml("invalido.xml", DocumentoContasCorrentes(disponibilidade("01", "dez reais")));
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    ASSERT_EQ(dialogos->textos().size(), 2u);
+    ASSERT_TRUE(r.textoDoArquivo);
+    const auto linhasDoMemo = carga::LinhasDoTexto(*r.textoDoArquivo);
+    std::size_t linha = 0;
+    while (linha < linhasDoMemo.size() && linhasDoMemo[linha].find("dez reais") == std::string::npos) ++linha;
+    const std::string caixa = dialogos->textos()[0];
+    EXPECT_EQ(caixa.rfind("Arquivo inválido! \rLINHA:" + std::to_string(linha + 1) + "\rCARACTER NA POSIÇÃO:", 0), 0u)
+        << caixa;
+    EXPECT_NE(caixa.find("\rCAUSA DO ERRO:"), std::string::npos) << caixa;
+    EXPECT_NE(caixa.find("SaldoInicial"), std::string::npos) << caixa;
+    EXPECT_NE(caixa.find("<SaldoInicial>dez reais</SaldoInicial>"), std::string::npos) << "the line's text follows";
+    EXPECT_EQ(dialogos->textos()[1], "Operação Cancelada!!!\rArquivo com Erros, verifique!!!");
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+}
+
+// A document of another entity passes the schema and is refused by the walk: its one message, and
+// the previous load and its DESCRITOR row stay.
+TEST_F(CarregaXmlTest, RecusaDoPercursoDesfazARemocaoDaCargaAnterior)
+{
+    cargaAnterior();
+    Cabecalho c;
+    c.entidade = "6293";
+    const auto arquivo = arquivoXml("outra.xml", DocumentoContasCorrentes(disponibilidade(), c));
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{LoadQuestion, "XML selecionado não pertence a Entidade selecionada!!!"}));
+    EXPECT_EQ(carga().SITUACAO, 99);
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+    EXPECT_FALSE(tela.aguardeAberto);
+}
+
+// A row the database refuses rolls the whole load back: the previous load and DESCRITOR stay, and
+// the message carries the database's text as its detail.
+TEST_F(CarregaXmlTest, LinhaRecusadaDesfazACargaInteira)
+{
+    cargaAnterior();
+    const auto arquivo =
+        arquivoXml("recusa.xml", DocumentoContasCorrentes(disponibilidade("01") + disponibilidade(std::string(11, '9'))));
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    ASSERT_EQ(dialogos->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos->chamadas[1].texto, "Erro ao Gravar os Registros do XML!!!");
+    EXPECT_EQ(dialogos->chamadas[1].tipo, TipoDialogo::mtError);
+    EXPECT_FALSE(dialogos->chamadas[1].detalhe.empty());
+    EXPECT_EQ(carga().ERROR, 1);
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+}
+
+// Regression: an error raised while a record was copied (a programme that is no number) left the load
+// transaction open on the shared connection until Cancelar; it is rolled back at once now, and the
+// previous load stays.
+TEST_F(CarregaXmlTest, ErroAoCopiarUmRegistroDesfazACargaNaHora)
+{
+    cargaAnterior();
+    const std::string dotacao =
+        "<DotacaoOrcamentaria><EntidadeOrcamentaria><gen:Orgao>6292</gen:Orgao><gen:UO>1</gen:UO><gen:UE>1</gen:UE>"
+        "</EntidadeOrcamentaria>" +
+        e("Funcao", "04") + e("SubFuncao", "122") + e("Programa", "12A") + Movimento() + "</DotacaoOrcamentaria>";
+    const auto arquivo = arquivoXml("programa.xml", DocumentoContasCorrentes(disponibilidade("03") + dotacao));
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    ASSERT_EQ(dialogos->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos->chamadas[1].texto, "'12A' is not a valid integer value");
+    EXPECT_EQ(dialogos->chamadas[1].tipo, TipoDialogo::mtError);
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+    EXPECT_FALSE(tela.aguardeAberto);
+}
+
+// Excluir removes the entity's month and kind from its tables and DESCRITOR in one transaction;
+// answering No changes nothing.
+TEST_F(CarregaXmlTest, ExcluirRemoveAMesEOTipoDaEntidadeEmTudo)
+{
+    cargaAnterior();
+    conexao().execute("INSERT INTO ADP_CCR_ORGAOCONCESSOR (PK_ADP_CCR_ORGAOCONCESSOR, CODIGO, ENTIDADE_KOVA, MES, EXERC) "
+                      "VALUES (-1, 0, 2, '05', '2022')");
+    conexao().execute("INSERT INTO ADP_CCR_ORGAOCONCESSOR (PK_ADP_CCR_ORGAOCONCESSOR, CODIGO, ENTIDADE_KOVA, MES, EXERC) "
+                      "VALUES (-1, 0, 2, '06', '2022')");
+    EscolhaDaCarga x = escolha({});
+    x.operacao = 'E';
+    const std::string pergunta = "Deseja realmente excluir os registros de CONTAS CORRENTES referente ao mês de MAIO "
+                                 "pertencente a entidade CÂMARA MUNICIPAL DE TESTE?";
+    dialogos->responde(ResultadoModal::mrNo);
+    EXPECT_FALSE(carga().Confirma(x).concluida);
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(x);
+    EXPECT_TRUE(r.concluida);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{pergunta, pergunta, "Registros do Excluídos com Sucesso!!!"}));
+    EXPECT_TRUE(fontes().empty());
+    EXPECT_EQ(linhas("SELECT MES FROM ADP_CCR_ORGAOCONCESSOR"), std::vector<std::string>{"06"});
+    EXPECT_TRUE(descritores().empty());
+    EXPECT_FALSE(carga().StatusXML(2, 4, "2").carregado[4]);
+}
+
+// The checks before anything runs, each with its message and the control to focus.
+TEST_F(CarregaXmlTest, ConferenciasAntesDaCarga)
+{
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (4, 'SEM CÓDIGO', 2)");
+    struct Caso {
+        int tipo;
+        int mes;
+        const char* entidade;
+        const char* arquivo;
+        const char* mensagem;
+        Controle foco;
+    };
+    const Caso casos[] = {
+        {-1, 4, "2", "x.xml", "Informe o Tipo de Arquivo!!!", Controle::ArqRef},
+        {2, -1, "2", "x.xml", "Informe o Mês de Referência!!!", Controle::MesRef},
+        {2, 4, "  ", "x.xml", "Informe a Entidade do KOVA!!!", Controle::EdtEntidade},
+        {2, 4, "4", "x.xml", "Informe o Código do Audesp para a Entidade 4 !!!", Controle::EdtEntidade},
+        {2, 4, "99", "x.xml", "Informe o Código do Audesp para a Entidade 99 !!!", Controle::EdtEntidade},
+        {2, 4, "2", "", "Informe o Arquivo XML de CONTAS CORRENTES!!!", Controle::EdtLocal},
+        {2, 4, "2", "/nao/existe.xml", "Arquivo Xml não Encontrado!", Controle::Nenhum},
+    };
+    for (const Caso& c : casos) {
+        dialogos->chamadas.clear();
+        EscolhaDaCarga x = escolha(c.arquivo, c.tipo, c.mes);
+        x.entidade = c.entidade;
+        const auto r = carga().Confirma(x);
+        EXPECT_FALSE(r.concluida);
+        EXPECT_EQ(r.foco, c.foco) << c.mensagem;
+        ASSERT_FALSE(dialogos->textos().empty()) << c.mensagem;
+        EXPECT_EQ(dialogos->textos().front(), c.mensagem);
+    }
+}
+
+// A registrations file must name its month in its path; the trial-balance and current-account
+// files do not (the walk compares their month inside).
+TEST_F(CarregaXmlTest, CadastrosPedemOMesNoNomeDoArquivo)
+{
+    const std::string registros = DocumentoCadastros("<CodigoAplicacao>" + e("CodigoAplicacaoFixo", "110") +
+                                                     e("OperacaoCadastro", "INCLUSAO") + "</CodigoAplicacao>");
+    dialogos->responde(ResultadoModal::mrYes);
+    auto r = carga().Confirma(escolha(arquivoXml("cadastros.xml", registros), 0));
+    EXPECT_EQ(r.foco, Controle::MesRef);
+    EXPECT_EQ(dialogos->textos().back(), "Arquivo XML não é referente ao Mês Selecionado!!!");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_CAD_APLICACAO"), 0);
+
+    dialogos->responde(ResultadoModal::mrYes);
+    r = carga().Confirma(escolha(arquivoXml("CADASTROS_MAIO.xml", registros), 0));
+    EXPECT_TRUE(r.concluida);
+    EXPECT_TRUE(tela.fontePequena);
+    EXPECT_EQ(linhas("SELECT FIXO, MES, EXERC FROM ADP_CAD_APLICACAO"), std::vector<std::string>{"110|05|2022"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CADASTRO|N"});
+}
+
+// Without XSDOFICIAL the user is asked for the folder, which is stored; a schema the folder lacks is
+// asked for by the open dialog, and without one the document is not loaded.
+TEST_F(CarregaXmlTest, PastaEEsquemaQueFaltamSaoPedidos)
+{
+    escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\n");
+    const auto arquivo = arquivoXml("cc.xml", DocumentoContasCorrentes(disponibilidade()));
+    tela.pastas.push_back(pastaXsd());
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(dialogos->textos().front(), "Indique a pasta se encontram os XSDs audesp está instalado!");
+    EXPECT_EQ(tela.titulosDosSeletores, std::vector<std::string>{"Selecione a Pasta onde os arquivos XML serão salvos"});
+    EXPECT_EQ(sessao().Audesp().PastaXsd(), pastaXsd().string());
+
+    const auto esquema = pastaXsd() / "dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD";
+    std::filesystem::rename(esquema, pasta() / "AUDESP_CONTASCORRENTES_2022_A.XSD");
+    dialogos->chamadas.clear();
+    tela.titulosDosSeletores.clear();
+    EXPECT_FALSE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{"Localize o arquivo " + esquema.string(),
+                                                            "Arquivo não validado: o esquema XSD do documento não foi localizado!!!",
+                                                            "Operação Cancelada!!!\rArquivo com Erros, verifique!!!"}));
+    EXPECT_EQ(tela.titulosDosSeletores, std::vector<std::string>{"*.XSD"});
+
+    const auto outro = pastaXsd() / "dadoscontabeis/outro.XSD";
+    std::filesystem::rename(pasta() / "AUDESP_CONTASCORRENTES_2022_A.XSD", outro);
+    tela.arquivos.push_back(outro);
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(carga().ARQUIVO, outro.string());
+}
+
+// After a trial balance is committed, the empty financial-surplus indicators of the asset and
+// liability rows of every entity are filled from the chart.
+TEST_F(CarregaXmlTest, BalanceteAtualizaOIndicadorDeSuperavitDeTodasAsEntidades)
+{
+    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, IDENTIFICADOR_SUP_FINAN) VALUES (-1, '111110100', 'F')");
+    conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, UG, MES, BALCO) VALUES (-1, 3, 5, '111110100')");
+    const std::string linha = "<MovimentoMensal><CodigoContabil>" + e("ContaContabil", "111110100") +
+                              e("EntidadeCtb", "6292") + "</CodigoContabil><MovimentoContabil>" +
+                              e("SaldoInicial", "1.00") + e("NatInicial", "D") + e("MovimentoCredito", "0.00") +
+                              e("MovimentoDebito", "0.00") + e("SaldoFinal", "1.00") + e("NatFinal", "D") +
+                              "</MovimentoContabil></MovimentoMensal>";
+    const auto arquivo = arquivoXml("balancete.xml", DocumentoBalancete(linha));
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(carga().Confirma(escolha(arquivo, 1)).concluida);
+    EXPECT_EQ(linhas("SELECT UG, ISF FROM CONPLA_TCE_MES ORDER BY UG"), (std::vector<std::string>{"2|F", "3|F"}));
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CONTABIL|N"});
+}
+
+// The entity lookups and checks of the two modes.
+TEST_F(CarregaXmlTest, EntidadesDeCadaModo)
+{
+    EXPECT_EQ(carga().LocalizaEntidade("2")->nome, "CÂMARA MUNICIPAL DE TESTE");
+    EXPECT_FALSE(carga().LocalizaEntidade("1")) << "the town hall is not offered";
+    EXPECT_FALSE(carga().LocalizaEntidade("X"));
+
+    CarregaXml anterior(dm(), tela, ModoCarga::AnoAnterior);
+    EXPECT_EQ(anterior.LocalizaEntidade("1")->empresa, "1");
+    EXPECT_TRUE(dialogos->textos().empty());
+    EXPECT_EQ(anterior.LocalizaEntidade("2")->empresa, "2");
+    EXPECT_EQ(dialogos->textos(),
+              std::vector<std::string>{"É necessário carregar somente as entidades que prestam contas por esta instituição!"});
+    EXPECT_NE(anterior.SqlPesquisaEmpresa().find("GERA_AUDESP = 'S'"), std::string::npos);
+    EXPECT_NE(carga().SqlPesquisaEmpresa().find("TIPO <> '1'"), std::string::npos);
+}
+
+// The previous-year mode loads the previous exercise's final closing and books it under that
+// exercise, which its month panel shows.
+TEST_F(CarregaXmlTest, ModoDoAnoAnteriorAnotaOExercicioAnterior)
+{
+    demo::CopiaEsquemasDoPrograma(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", pastaXsd(), 2021);
+    Cabecalho c;
+    c.ano = "2021";
+    c.mes = "14";
+    const auto arquivo = arquivoXml("anterior.xml", DocumentoContasCorrentes(disponibilidade(), c));
+    CarregaXml& anterior = carga(ModoCarga::AnoAnterior);
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(anterior.Confirma(escolha(arquivo, 2, 13)).concluida) << ::testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|14|2021|CORRENTE|N"});
+    EXPECT_EQ(linhas("SELECT MES, EXERC FROM ADP_CCR_DISPONIBILIDADE"), std::vector<std::string>{"14|2021"});
+    EXPECT_TRUE(anterior.StatusXML(2, 13, "2").carregado[13]);
+}
+
+} // namespace
+} // namespace audesp::teste
