@@ -46,6 +46,8 @@ CREATE TABLE TABEMPRESA (
     CONTA_MATRIZ            VARCHAR(30),
     CODIF                   INTEGER,
     DB                      INTEGER,
+    INCORPORADO_SIGAPRO     CHAR(1),
+    ADM                     CHAR(1),
     CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 

@@ -17,6 +17,9 @@ CREATE TABLE ADP_CAD_APLICACAO (
     NOME                    VARCHAR(100),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
     CONSTRAINT PK_ADP_CAD_APLICACAO PRIMARY KEY (CODIGO)
 );
 
@@ -34,6 +37,11 @@ CREATE TABLE ADP_CAD_BANCARIO (
     NOMECONTACORRENTE       VARCHAR(150),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
+    CODFONTEREC             VARCHAR(10),
+    CODIGOAPLICACAO         VARCHAR(20),
     CONSTRAINT PK_ADP_CAD_BANCARIO PRIMARY KEY (CODIGO)
 );
 
@@ -52,6 +60,9 @@ CREATE TABLE ADP_CAD_FORNECEDOR (
     FORNECIMENTO            VARCHAR(150),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
     CONSTRAINT PK_ADP_CAD_FORNECEDOR PRIMARY KEY (CODIGO)
 );
 
@@ -68,6 +79,9 @@ CREATE TABLE ADP_CAD_HISTORICO (
     HISTORICO               VARCHAR(1000),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
     CONSTRAINT PK_ADP_CAD_HISTORICO PRIMARY KEY (CODIGO)
 );
 
@@ -90,6 +104,12 @@ CREATE TABLE ADP_CAD_CONVENIOINICIAL (
     VALOR                   NUMERIC(18,2),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
+    TIPOCONTRATO            VARCHAR(2),
+    FONTERECURSO            VARCHAR(10),
+    CODIGOAPLICACAO         VARCHAR(20),
     CONSTRAINT PK_ADP_CAD_CONVENIOINICIAL PRIMARY KEY (CODIGO)
 );
 
@@ -109,6 +129,9 @@ CREATE TABLE ADP_CAD_CONTRATOINICIAL (
     VALCON                  NUMERIC(18,2),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
     CONSTRAINT PK_ADP_CAD_CONTRATOINICIAL PRIMARY KEY (CODIGO)
 );
 
@@ -125,6 +148,9 @@ CREATE TABLE ADP_CAD_ADCONVENIO (
     VALOR                   NUMERIC(18,2),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
     CONSTRAINT PK_ADP_CAD_ADCONVENIO PRIMARY KEY (CODIGO)
 );
 
@@ -142,6 +168,9 @@ CREATE TABLE ADP_CAD_ADCONTRATO (
     VALOR                   NUMERIC(18,2),
     OPERACAO                VARCHAR(10),
     DB                      INTEGER,
+    ENTIDADE_KOVA           INTEGER,
+    ENTIDADE_AUDESP         INTEGER,
+    EXERC                   VARCHAR(4),
     CONSTRAINT PK_ADP_CAD_ADCONTRATO PRIMARY KEY (CODIGO)
 );
 

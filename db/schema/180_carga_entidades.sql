@@ -1,20 +1,7 @@
--- What the entity XML loader writes besides the current-account tables: the key columns of the
--- loaded registrations (the entity of the suite and of the court and the exercise of the loaded
--- file), the values of a few registration elements that the registrations tables do not keep yet,
--- the generic registrations, the previous-chart account of a loaded trial-balance line, the diary
--- copies that a previous-exercise load empties, and the MSC translation tables of the funding
--- sources and economic categories that a load of an incorporated entity completes.
-
-ALTER TABLE ADP_CAD_APLICACAO ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4);
-ALTER TABLE ADP_CAD_BANCARIO ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4),
-    ADD CODFONTEREC VARCHAR(10), ADD CODIGOAPLICACAO VARCHAR(20);
-ALTER TABLE ADP_CAD_FORNECEDOR ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4);
-ALTER TABLE ADP_CAD_HISTORICO ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4);
-ALTER TABLE ADP_CAD_CONVENIOINICIAL ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4),
-    ADD TIPOCONTRATO VARCHAR(2), ADD FONTERECURSO VARCHAR(10), ADD CODIGOAPLICACAO VARCHAR(20);
-ALTER TABLE ADP_CAD_CONTRATOINICIAL ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4);
-ALTER TABLE ADP_CAD_ADCONVENIO ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4);
-ALTER TABLE ADP_CAD_ADCONTRATO ADD ENTIDADE_KOVA INTEGER, ADD ENTIDADE_AUDESP INTEGER, ADD EXERC VARCHAR(4);
+-- What the entity XML loader writes besides the current-account and registration tables: the
+-- generic registrations, the diary copies that a previous-exercise load empties, and the MSC
+-- translation tables of the funding sources and economic categories that a load of an
+-- incorporated entity completes.
 
 -- Generic registrations (InscricaoGenerica) of the loaded files.
 CREATE TABLE ADP_CAD_GENERICA (
@@ -32,14 +19,6 @@ CREATE TABLE ADP_CAD_GENERICA (
 );
 CREATE INDEX IDX_ADP_CAD_GENERICA_MES ON ADP_CAD_GENERICA (MES);
 CREATE GENERATOR GEN_ADP_CAD_GENERICA;
-
--- The account of the previous chart of a trial-balance line loaded from the previous exercise.
-ALTER TABLE CONPLA_TCE_MES ADD BALCO_ANTERIOR VARCHAR(21);
-
--- The second flag of an incorporated entity, which the entity lookups of the loader list, and the
--- kind of administration of an entity (I: indirect), which gives the default funding source of the
--- bank domiciles loaded from the previous exercise of 2018.
-ALTER TABLE TABEMPRESA ADD INCORPORADO_SIGAPRO CHAR(1), ADD ADM CHAR(1);
 
 -- The suite copies of the diary that a previous-exercise load of a trial balance of 2012 or 2013
 -- empties for the entity; the suite fills them, the loader only removes an entity rows.
