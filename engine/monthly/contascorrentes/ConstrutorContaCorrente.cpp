@@ -88,6 +88,23 @@ std::optional<std::string> chaveArmazenada(const db::Value& valor)
 
 db::Value textoOuNulo(const std::string& texto) { return texto.empty() ? db::Value{} : db::Value{texto}; }
 
+// The date of a diary value (a DATE column, or a text the date reader takes); none otherwise.
+std::optional<Date> dataDoValor(const db::Value& valor)
+{
+    if (const auto* d = std::get_if<Date>(&valor)) return *d;
+    if (const auto* dt = std::get_if<DateTime>(&valor)) return dt->date;
+    Date data;
+    if (Date::tryParse(Trim(db::FieldConvert::toText(valor)), data)) return data;
+    return std::nullopt;
+}
+
+const DescritorContaCorrente& folhaDaExecucao(const DescritorContaCorrente& descritor, const ContextoContaCorrente& ctx,
+                                              const TdmMensais& dm)
+{
+    const DescritorContaCorrente* variante = descritor.ganchos ? descritor.ganchos->variante(ctx, dm) : nullptr;
+    return variante ? *variante : descritor;
+}
+
 } // namespace
 
 void RegistroContaCorrente::define(std::string_view coluna, db::Value novo)
@@ -120,7 +137,8 @@ std::optional<db::Value> RegistroContaCorrente::valor(std::string_view coluna) c
 
 ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto,
                                                  const TipoContaCorrente& tipo, const DescritorContaCorrente& descritor)
-    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor), detalhes_(tipo.detalhes())
+    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(folhaDaExecucao(descritor, contexto, mensais)),
+      detalhes_(tipo.detalhes())
 {
 }
 
@@ -183,6 +201,7 @@ std::string ConstrutorContaCorrente::marcador() const
 
 void ConstrutorContaCorrente::executa()
 {
+    if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
     if (dm_.VERIFICA_DETALHAMENTO) verificaDetalhamentoZerado();
@@ -199,8 +218,12 @@ void ConstrutorContaCorrente::executa()
 void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
 {
     std::string vazias;
-    for (const ColunaObrigatoria& c : desc_.obrigatorias)
-        vazias += (vazias.empty() ? "((" : " OR (") + std::string(c.condicao) + " IS NULL)";
+    for (const ColunaObrigatoria& c : desc_.obrigatorias) {
+        if (c.condicao.empty()) continue;
+        const std::string teste =
+            c.condicao.starts_with("(") ? std::string(c.condicao) : "(" + std::string(c.condicao) + " IS NULL)";
+        vazias += (vazias.empty() ? "(" : " OR ") + teste;
+    }
     vazias += ")";
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
@@ -210,7 +233,8 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
         conexao(),
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
             fragmento(desc_.selecaoVerificacao) +
-            " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO WHERE " + marcador() +
+            " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO " +
+            fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() +
             dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
             " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
             " ORDER BY " + std::string(desc_.ordemVerificacao),
@@ -311,41 +335,78 @@ void ConstrutorContaCorrente::leMesesAnteriores()
     while (meses.proxima()) mesesAnteriores_.push_back({meses.texto("MES"), meses.texto("EXERC")});
 
     saldosArmazenados_.clear();
+    armazenados_ = {};
     if (mesesAnteriores_.empty()) return;
-    const std::vector<std::string> chave = Divide(desc_.chaveMesAnterior, ';');
-    LeituraSequencial linhas(conexao(),
-                             "SELECT * FROM " + tabela + " WHERE " + DataDoMes + " < :REFERENCIA ORDER BY CODIGO ASC", p);
-    while (linhas.proxima()) {
+    armazenados_ =
+        conexao().query("SELECT * FROM " + tabela + " WHERE " + DataDoMes + " < :REFERENCIA ORDER BY CODIGO ASC", p);
+}
+
+const std::map<ChaveContaCorrente, Decimal>& ConstrutorContaCorrente::saldosArmazenados(std::string_view chave)
+{
+    const auto pronto = saldosArmazenados_.find(chave);
+    if (pronto != saldosArmazenados_.end()) return pronto->second;
+    const auto coluna = [this](const std::string& nome) {
+        for (std::size_t i = 0; i < armazenados_.columns.size(); ++i)
+            if (MesmoTextoSemCaixa(armazenados_.columns[i].name, nome)) return i;
+        throw db::DbError(db::DbError::Category::Usage, "Field '" + nome + "' not found");
+    };
+    std::vector<std::size_t> indices;
+    for (const std::string& nome : Divide(chave, ';')) indices.push_back(coluna(nome));
+    const std::size_t saldoFinal = coluna("SALDOFINAL");
+    std::map<ChaveContaCorrente, Decimal>& saldos = saldosArmazenados_[std::string(chave)];
+    for (const auto& linha : armazenados_.rows) {
         ChaveContaCorrente k;
-        for (const std::string& coluna : chave) k.push_back(chaveArmazenada(linhas.valor(coluna)));
-        saldosArmazenados_.emplace(std::move(k), linhas.decimal("SALDOFINAL"));
+        for (std::size_t i : indices) k.push_back(chaveArmazenada(linha[i]));
+        const db::Value& saldo = linha[saldoFinal];
+        saldos.emplace(std::move(k), db::isNull(saldo) ? Decimal() : db::FieldConvert::toDecimal(saldo));
     }
+    return saldos;
 }
 
 void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequencial& movimento,
                                        RegistroContaCorrente& registro)
 {
+    if (c.regra == Regra::Gancho) {
+        if (!desc_.ganchos) throw std::logic_error("Conversão sem gancho: " + std::string(c.destino));
+        desc_.ganchos->converteColuna(*this, c, movimento, registro);
+        return;
+    }
     const db::Value& valor = movimento.valor(c.origem);
     const std::string texto = Trim(db::FieldConvert::toText(valor));
     if (texto.empty()) {
-        if (!c.mensagemVazio.empty()) memo(std::string(c.mensagemVazio));
+        if (!c.mensagemVazio.empty())
+            memo(expandeModelo(c.mensagemVazio, [&](std::string_view nome) { return movimento.texto(nome); }));
         if (c.vazioEhErro) marcaErro();
         return;
     }
-    if (c.regra == Regra::Texto) {
-        registro.define(c.destino, valor);
-        return;
-    }
-    std::int64_t numero = 0;
-    if (!TryStrToInt64(texto, numero)) {
+    const auto invalido = [&] {
         descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) + "\" DO DIÁRIO COM VALOR INVÁLIDO (" +
                  texto + ")");
+    };
+    switch (c.regra) {
+    case Regra::Texto: registro.define(c.destino, valor); return;
+    case Regra::ZerosAEsquerda: registro.define(c.destino, PreencheZeros(2, db::FieldConvert::toText(valor))); return;
+    case Regra::Data: {
+        const std::optional<Date> data = dataDoValor(valor);
+        if (data)
+            registro.define(c.destino, data->toISO());
+        else
+            invalido();
         return;
     }
-    if (c.regra == Regra::Inteiro)
-        registro.define(c.destino, numero);
-    else
-        registro.define(c.destino, FormatFloat("00", static_cast<double>(numero)));
+    case Regra::Inteiro:
+    case Regra::InteiroDoisDigitos: {
+        std::int64_t numero = 0;
+        if (!TryStrToInt64(texto, numero))
+            invalido();
+        else if (c.regra == Regra::Inteiro)
+            registro.define(c.destino, numero);
+        else
+            registro.define(c.destino, FormatFloat("00", static_cast<double>(numero)));
+        return;
+    }
+    case Regra::Gancho: return;  // converted above
+    }
 }
 
 bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro)
@@ -410,9 +471,11 @@ std::string ConstrutorContaCorrente::expande(std::string_view modelo, const Regi
     });
 }
 
-void ConstrutorContaCorrente::confereSaldoAnterior(const RegistroContaCorrente& registro)
+void ConstrutorContaCorrente::confereSaldoAnterior(const DescritorContaCorrente& folha,
+                                                   const RegistroContaCorrente& registro)
 {
-    const std::vector<std::string> chave = Divide(desc_.chaveMesAnterior, ';');
+    const std::vector<std::string> chave = Divide(folha.chaveMesAnterior, ';');
+    const std::map<ChaveContaCorrente, Decimal>& armazenados = saldosArmazenados(folha.chaveMesAnterior);
     for (const MesArmazenado& m : mesesAnteriores_) {
         ChaveContaCorrente k;
         for (const std::string& coluna : chave) {
@@ -423,29 +486,31 @@ void ConstrutorContaCorrente::confereSaldoAnterior(const RegistroContaCorrente& 
             else
                 k.push_back(chaveArmazenada(registro.valor(coluna).value_or(db::Value{})));
         }
-        const auto achou = saldosArmazenados_.find(k);
-        if (achou == saldosArmazenados_.end()) continue;
+        const auto achou = armazenados.find(k);
+        if (achou == armazenados.end()) continue;
         if (achou->second != registro.saldoInicial) {
-            memo(expande(desc_.mensagemDiferenca, registro, achou->second));
+            memo(expande(folha.mensagemDiferenca, registro, achou->second));
             marcaErro();
         }
         return;
     }
     if (!registro.saldoInicial.isZero()) {
-        memo(expande(desc_.mensagemNaoEncontrado, registro));
+        memo(expande(folha.mensagemNaoEncontrado, registro));
         marcaErro();
     }
 }
 
 void ConstrutorContaCorrente::confereRegistro(const RegistroContaCorrente& registro)
 {
+    const DescritorContaCorrente* propria = desc_.ganchos ? desc_.ganchos->conferencia(*this, registro) : nullptr;
+    const DescritorContaCorrente& folha = propria ? *propria : desc_;
     if (VerificaNaturezaInvertida(ctx_, registro.contaContabil, registro.natFinal, registro.saldoFinal)) {
-        memo(expande(desc_.mensagemNaturezaInvertida, registro));
+        memo(expande(folha.mensagemNaturezaInvertida, registro));
         marcaErro();
         naturezaInvertida_ = true;
     }
     if (dm_.verificasaldo && !(desc_.comparaSoSaldoInicialNaoZero && registro.saldoInicial.isZero()))
-        confereSaldoAnterior(registro);
+        confereSaldoAnterior(folha, registro);
 }
 
 int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorrente>& registros)
@@ -568,6 +633,7 @@ void ConstrutorContaCorrente::escreveElementos(IXMLNode no, const std::string& p
 {
     for (std::string_view nome : no->Tipo().elementos) {
         const std::string caminho = prefixo + std::string(nome);
+        if (desc_.ganchos && desc_.ganchos->omiteElemento(*this, caminho, linha)) continue;
         const auto proprio = std::find_if(elementos.begin(), elementos.end(),
                                           [&](const ElementoItem& e) { return e.caminho == caminho; });
         if (proprio == elementos.end()) {

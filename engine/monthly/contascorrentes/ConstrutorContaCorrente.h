@@ -125,7 +125,8 @@ private:
     void calculaSaldos(const LeituraSequencial& movimento, const std::map<ChaveContaCorrente, Saldo>& anteriores,
                        RegistroContaCorrente& registro);
     void confereRegistro(const RegistroContaCorrente& registro);
-    void confereSaldoAnterior(const RegistroContaCorrente& registro);
+    void confereSaldoAnterior(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
+    const std::map<ChaveContaCorrente, Decimal>& saldosArmazenados(std::string_view chave);
     int gravaRegistros(const std::vector<RegistroContaCorrente>& registros);
     void adicionaLinhaDaLista(int registros);
     void escreveElementos(IXMLNode no, const std::string& prefixo, const LeituraSequencial& linha,
@@ -141,7 +142,9 @@ private:
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
     std::vector<MesArmazenado> mesesAnteriores_;
-    std::map<ChaveContaCorrente, Decimal> saldosArmazenados_;
+    // The rows stored before this month, and their final balances by each key list looked up so far.
+    db::QueryResult armazenados_;
+    std::map<std::string, std::map<ChaveContaCorrente, Decimal>, std::less<>> saldosArmazenados_;
 };
 
 // A failure that its place has already reported to the user (memo line and message box): the

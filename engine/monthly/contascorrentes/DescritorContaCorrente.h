@@ -5,10 +5,16 @@
 
 #include "xml/TXMLNode.h"
 
+namespace audesp {
+struct ContextoContaCorrente;
+class TdmMensais;
+} // namespace audesp
+
 namespace audesp::contascorrentes {
 
 class ConstrutorContaCorrente;
 class LeituraSequencial;
+struct DescritorContaCorrente;
 struct RegistroContaCorrente;
 
 // What one current-account type is to the builder frame (ConstrutorContaCorrente): the fragments of
@@ -19,8 +25,8 @@ struct RegistroContaCorrente;
 // Query fragments may hold "{UG}", replaced by the run's entity column (CAMPO_ENTIDADE_AUDESP). The
 // frame writes the rest of each query itself:
 //   check:    SELECT SEQUENCIA, EVENTO, GRUPO, IE, DISCRI, <selecaoVerificacao> FROM CONDIA_TCE
-//             JOIN CONPLA_TCE WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates> AND (<null tests>)
-//             ORDER BY <ordemVerificacao>
+//             JOIN CONPLA_TCE <juncoesVerificacao> WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates>
+//             AND (<null tests>) ORDER BY <ordemVerificacao>
 //   detail:   SELECT <selecaoDetalhamento>, <SALDO> FROM CONDIA_TCE <juncoes> WHERE <marker>
 //             FILTRO_DETALHAMENTO GROUP BY <agrupamentoDetalhamento> HAVING <SALDO> <> 0
 //             [ORDER BY <ordemDetalhamento>], kept for the accounts whose balance is zero
@@ -34,7 +40,10 @@ struct RegistroContaCorrente;
 // A column whose empty value the check of missing details reports.
 struct ColunaObrigatoria {
     std::string_view coluna;    // the column of the check query whose trimmed text is tested
-    std::string_view condicao;  // the diary column tested for NULL in the query ("CONDIA_TCE.VINCODIGO_DET")
+    // What selects the posting in the query: the diary column tested for NULL
+    // ("CONDIA_TCE.VINCODIGO_DET"), a whole condition in parentheses, or nothing (the line is written
+    // for the postings the other columns select).
+    std::string_view condicao;
     std::string_view linha;     // the memo line when it is empty
 };
 
@@ -43,10 +52,14 @@ enum class Regra {
     Texto,               // the value as read
     Inteiro,             // the trimmed text read as an integer
     InteiroDoisDigitos,  // the same, written with at least two digits ("00")
+    ZerosAEsquerda,      // the value as read with "0" added on the left up to two characters
+    Data,                // a date, written YYYY-MM-DD
+    Gancho,              // converted by the type's hook converteColuna, empty values included
 };
 
-// One column of a new row taken from the movement row. A trimmed empty value leaves the column NULL
-// and writes `mensagemVazio` (when given) to the memo, which marks the builder's error only when
+// One column of a new row taken from the movement row, in the order of the list. A trimmed empty
+// value leaves the column NULL and writes `mensagemVazio` (when given; it may name the movement
+// row's columns in braces, "{UG}") to the memo, which marks the builder's error only when
 // `vazioEhErro`. A value that does not convert leaves the column NULL, writes the frame's line
 // `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and marks the error: it
 // never stops the builder.
@@ -79,9 +92,10 @@ struct ElementoItem {
 // Which IE captions the check of missing details writes: the frame's, or the shorter ones of type 1.
 enum class LegendasIE { Completas, Curtas };
 
-// Where the storing stage asks "Cancelar?" once: after deleting the month, before or after reading
-// the opening balances.
-enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas };
+// Where the builder asks "Cancelar?" once: before its first stage, or in the storing stage after
+// deleting the month, before or after reading the opening balances. A confirmed cancel ends the
+// builder at once.
+enum class PerguntaCancelar { NaEntrada, AntesDoSaldoAnterior, EntreAsConsultas };
 
 // How the row loop reacts to a cancel request: it stops at the request, or it asks "Cancelar?" at
 // every row (a No goes on). Either way the rows built so far are stored and emitted.
@@ -93,6 +107,12 @@ enum class CancelamentoNoLaco { NoPedido, PerguntaPorLinha };
 class GanchosContaCorrente {
 public:
     virtual ~GanchosContaCorrente() = default;
+    // The sheet of the run when the type's queries and texts follow the client's switches (the
+    // context's VincAudesp..., the run's CONVERSAO_DIARIO); null keeps the sheet the builder was given.
+    virtual const DescritorContaCorrente* variante(const ContextoContaCorrente&, const TdmMensais&) const
+    {
+        return nullptr;
+    }
     // Stage 1: the type's corrections of the diary, before any check; a change of the diary goes
     // through ConstrutorContaCorrente::naTravaDoDiario.
     virtual void preEtapas(ConstrutorContaCorrente&) const {}
@@ -103,6 +123,17 @@ public:
     {
         return true;
     }
+    // A column given as Regra::Gancho, at its place among the conversions.
+    virtual void converteColuna(ConstrutorContaCorrente&, const Conversao&, const LeituraSequencial& movimento,
+                                RegistroContaCorrente& registro) const
+    {
+    }
+    // The sheet whose three consistency messages and key of the month stored before apply to a stored
+    // row, for a type that names and matches some rows by fewer details; null keeps the run's sheet.
+    virtual const DescritorContaCorrente* conferencia(ConstrutorContaCorrente&, const RegistroContaCorrente& registro) const
+    {
+        return nullptr;
+    }
     // Checks of a stored row after the frame's consistency checks.
     virtual void aposRegistro(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
                               const RegistroContaCorrente& registro) const
@@ -110,6 +141,11 @@ public:
     }
     // After the storing stage (the totals checks of the commitments and of the revenue).
     virtual void aposGravacao(ConstrutorContaCorrente&) const {}
+    // True leaves out an element (or a group) of the item for this stored row.
+    virtual bool omiteElemento(ConstrutorContaCorrente&, std::string_view caminho, const LeituraSequencial& linha) const
+    {
+        return false;
+    }
     // An element given as FormaElemento::Gancho, created at its place in the item.
     virtual void emiteElemento(ConstrutorContaCorrente&, std::string_view caminho, IXMLNode elemento,
                                const LeituraSequencial& linha) const
@@ -126,6 +162,8 @@ struct DescritorContaCorrente {
     std::string_view ordemVerificacao;
     std::string_view tagVerificacao;  // the whole tag line ("ERRO TAG: ...", trailing blank included)
     LegendasIE legendas = LegendasIE::Completas;
+    // Joins of the check query after the chart's (the budget units of the organ and unit codes).
+    std::string_view juncoesVerificacao;
 
     // The joins of the detail and balance queries.
     std::string_view juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "

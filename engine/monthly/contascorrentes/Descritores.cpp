@@ -6,6 +6,14 @@ const DescritorContaCorrente* DescritorDoTipo(int numero)
 {
     static const DescritorContaCorrente* const construidos[] = {
         &DescritorDisponibilidadeFinanceira(),
+        &DescritorDomicilioBancario(),
+        &DescritorCredorFornecedor(),
+        &DescritorIdentificadorReceitas(),
+        &DescritorReceitaArrecadar(),
+        &DescritorPrevisaoReceitaOrcamentaria(),
+        &DescritorDotacaoOrcamentaria(),
+        &DescritorAlteracaoDotacaoOrcamentaria(),
+        &DescritorEmissaoEmpenho(),
         &DescritorOrgaoConcessor(),
     };
     for (const DescritorContaCorrente* d : construidos)
