@@ -471,9 +471,10 @@ std::string ConstrutorContaCorrente::expande(std::string_view modelo, const Regi
     });
 }
 
-void ConstrutorContaCorrente::confereSaldoAnterior(const DescritorContaCorrente& folha,
-                                                   const RegistroContaCorrente& registro)
+std::optional<Decimal> ConstrutorContaCorrente::saldoDoMesArmazenado(const DescritorContaCorrente& folha,
+                                                                     const RegistroContaCorrente& registro)
 {
+    if (mesesAnteriores_.empty()) return std::nullopt;
     const std::vector<std::string> chave = Divide(folha.chaveMesAnterior, ';');
     const std::map<ChaveContaCorrente, Decimal>& armazenados = saldosArmazenados(folha.chaveMesAnterior);
     for (const MesArmazenado& m : mesesAnteriores_) {
@@ -487,9 +488,18 @@ void ConstrutorContaCorrente::confereSaldoAnterior(const DescritorContaCorrente&
                 k.push_back(chaveArmazenada(registro.valor(coluna).value_or(db::Value{})));
         }
         const auto achou = armazenados.find(k);
-        if (achou == armazenados.end()) continue;
-        if (achou->second != registro.saldoInicial) {
-            memo(expande(folha.mensagemDiferenca, registro, achou->second));
+        if (achou != armazenados.end()) return achou->second;
+    }
+    return std::nullopt;
+}
+
+void ConstrutorContaCorrente::confereSaldoAnterior(const DescritorContaCorrente& folha,
+                                                   const RegistroContaCorrente& registro)
+{
+    const std::optional<Decimal> armazenado = saldoDoMesArmazenado(folha, registro);
+    if (armazenado) {
+        if (*armazenado != registro.saldoInicial) {
+            memo(expande(folha.mensagemDiferenca, registro, armazenado));
             marcaErro();
         }
         return;

@@ -126,6 +126,8 @@ private:
                        RegistroContaCorrente& registro);
     void confereRegistro(const RegistroContaCorrente& registro);
     void confereSaldoAnterior(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
+    // The final balance stored for the row's key in the latest earlier month that holds it.
+    std::optional<Decimal> saldoDoMesArmazenado(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
     const std::map<ChaveContaCorrente, Decimal>& saldosArmazenados(std::string_view chave);
     int gravaRegistros(const std::vector<RegistroContaCorrente>& registros);
     void adicionaLinhaDaLista(int registros);
