@@ -73,6 +73,14 @@ std::vector<std::string> ContaCorrenteDetalhadaTeste::itensDoDocumento(const std
     return saida;
 }
 
+std::string ContaCorrenteDetalhadaTeste::linhaDaLista(const std::string& descricao) const
+{
+    std::string achada;
+    for (const std::string& linha : lista())
+        if (linha.rfind(descricao + " ", 0) == 0) achada = linha;
+    return achada;
+}
+
 std::vector<std::string> ContaCorrenteDetalhadaTeste::memoDesde(const std::string& marca) const
 {
     const std::vector<std::string>& memo = tela.memo();

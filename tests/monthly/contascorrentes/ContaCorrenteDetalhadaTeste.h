@@ -35,6 +35,8 @@ protected:
     void executaMes(int numero);
     // The items of a list in the document of the ticked part.
     std::vector<std::string> itensDoDocumento(const std::string& lista);
+    // The last file-list row of that description, as "<description> <state>".
+    std::string linhaDaLista(const std::string& descricao) const;
     // The memo lines from the first that holds `marca` (every line when it is empty) to the end.
     std::vector<std::string> memoDesde(const std::string& marca) const;
 

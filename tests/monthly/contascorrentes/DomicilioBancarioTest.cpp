@@ -82,7 +82,7 @@ TEST_P(CodigoDoBancoTest, GravadoEmitidoEAvisado)
                                        "CodigoAplicacao=1100000 ContaContabil=111110900 " +
                                        movimentoContabil("0.00", "D", "0.00", "7.00", "7.00", "D")});
     EXPECT_EQ(tela.memo(), *c.memo ? std::vector<std::string>{c.memo} : std::vector<std::string>{});
-    EXPECT_EQ(lista()[2], "(2)DomicilioBancario 1") << "an invalid bank does not mark the builder's row";
+    EXPECT_EQ(linhaDaLista("(2)DomicilioBancario"), "(2)DomicilioBancario 1") << "an invalid bank does not mark the builder's row";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +116,7 @@ TEST_F(DomicilioBancarioTest, LancamentoSemAgenciaContaFonteEVinculoListadoGrava
                   "Entidade=6291 Banco=341 Agencia= ContaCorrente= FonteRecursos= CodigoAplicacao= ContaContabil=111110900 " +
                   movimentoContabil("0.00", "D", "0.00", "10.00", "10.00", "D")})
         << "CodigoAplicacao is written even empty";
-    EXPECT_EQ(lista()[2], "(2)DomicilioBancario 0");
+    EXPECT_EQ(linhaDaLista("(2)DomicilioBancario"), "(2)DomicilioBancario 0");
 }
 
 TEST_F(DomicilioBancarioTest, NaturezaInvertidaSaldoDoMesGravadoDiferenteENaoEncontradoComSolucaoDoMes)
@@ -143,7 +143,7 @@ TEST_F(DomicilioBancarioTest, NaturezaInvertidaSaldoDoMesGravadoDiferenteENaoEnc
                   "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E AJUSTE DE SALDOS "
                   "<DOMICILIO BANCARIO>\" E EFETUE OS DEVIDOS ACERTOS",
                   std::string(101, '*'), "", ""}));
-    EXPECT_EQ(lista()[2], "(2)DomicilioBancario 0");
+    EXPECT_EQ(linhaDaLista("(2)DomicilioBancario"), "(2)DomicilioBancario 0");
 }
 
 TEST_F(DomicilioBancarioTest, EncerramentoComDetalhesNaoZeradosEmContaZeradaESolucaoDoEncerramento)
