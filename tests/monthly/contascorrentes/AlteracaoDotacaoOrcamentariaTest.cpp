@@ -8,15 +8,7 @@ namespace {
 const char* const Tabela = "ADP_CCR_ALTERACAODOTACAO";
 const char* const Listada = "522120100";
 const char* const NaoListada = "522191900";
-const std::string Iguais(97, '=');
-const std::string Hifens(97, '-');
 const std::string Prefixo = "(8)ALTERAÇÃODOTAÇÃOORÇAMENTÁRIA - ERRO: ";
-
-std::vector<std::string> ordenadas(std::vector<std::string> linhas)
-{
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
-}
 
 class AlteracaoDotacaoOrcamentariaTest : public ContaCorrenteDetalhadaTeste {
 protected:

@@ -26,6 +26,15 @@ void acrescentaNos(const xmlNode* no, const std::string& caminho, std::string& s
 
 } // namespace
 
+const std::string ContaCorrenteDetalhadaTeste::Iguais(97, '=');
+const std::string ContaCorrenteDetalhadaTeste::Hifens(97, '-');
+
+std::vector<std::string> ordenadas(std::vector<std::string> linhas)
+{
+    std::sort(linhas.begin(), linhas.end());
+    return linhas;
+}
+
 void ContaCorrenteDetalhadaTeste::SetUp()
 {
     ContaCorrenteTeste::SetUp();

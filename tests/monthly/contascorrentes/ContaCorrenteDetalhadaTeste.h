@@ -24,6 +24,10 @@ struct Postagem {
 // chart made for the test and postings that carry any detail.
 class ContaCorrenteDetalhadaTeste : public ContaCorrenteTeste {
 protected:
+    // The rules of the memo blocks.
+    static const std::string Iguais;
+    static const std::string Hifens;
+
     explicit ContaCorrenteDetalhadaTeste(int parte) : parte_(parte) {}
     void SetUp() override;
 
@@ -43,6 +47,9 @@ protected:
 private:
     int parte_;
 };
+
+// The lines in their text order, for rows whose order the queries leave open.
+std::vector<std::string> ordenadas(std::vector<std::string> linhas);
 
 // The MovimentoContabil part of an item as `arvore` writes it.
 std::string movimentoContabil(const std::string& saldoInicial, const std::string& natInicial, const std::string& credito,

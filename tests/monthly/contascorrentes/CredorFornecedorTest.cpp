@@ -5,8 +5,6 @@ namespace {
 
 const char* const Tabela = "ADP_CCR_FORNECEDOR";
 const char* const Conta = "211110900";
-const std::string Iguais(97, '=');
-const std::string Hifens(97, '-');
 
 class CredorFornecedorTest : public ContaCorrenteDetalhadaTeste {
 protected:

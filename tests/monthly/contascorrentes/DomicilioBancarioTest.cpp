@@ -5,8 +5,6 @@ namespace {
 
 const char* const Tabela = "ADP_CCR_BANCARIO";
 const char* const Conta = "111110900";
-const std::string Iguais(97, '=');
-const std::string Hifens(97, '-');
 
 class DomicilioBancarioTest : public ContaCorrenteDetalhadaTeste {
 protected:

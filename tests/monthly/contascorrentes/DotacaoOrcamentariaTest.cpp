@@ -8,14 +8,6 @@ namespace {
 const char* const Tabela = "ADP_CCR_DOTACAOORC";
 const char* const Listada = "522110100";
 const char* const NaoListada = "522190900";
-const std::string Iguais(97, '=');
-const std::string Hifens(97, '-');
-
-std::vector<std::string> ordenadas(std::vector<std::string> linhas)
-{
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
-}
 
 class DotacaoOrcamentariaTest : public ContaCorrenteDetalhadaTeste {
 protected:

@@ -7,15 +7,7 @@ namespace {
 
 const char* const Tabela = "ADP_CCR_EMISSAOEMPENHO";
 const char* const Conta = "622920101";
-const std::string Iguais(97, '=');
-const std::string Hifens(97, '-');
 const std::string Prefixo = "(9)EMISSÃOEMPENHO - ERRO: ";
-
-std::vector<std::string> ordenadas(std::vector<std::string> linhas)
-{
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
-}
 
 using Detalhes = std::vector<std::pair<std::string, db::Value>>;
 

@@ -30,12 +30,6 @@ protected:
     }
 };
 
-std::vector<std::string> ordenadas(std::vector<std::string> linhas)
-{
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
-}
-
 TEST_F(IdentificadorReceitasTest, CodigosDoDiarioCortadosAOitoDigitosEmTodasAsEntidadesDasContasDeReceita)
 {
     cadastraConta("521100000", "D", "(5)");

@@ -7,14 +7,6 @@ namespace {
 
 const char* const Arrecadar = "621100000";
 const char* const Previsao = "521110900";
-const std::string Iguais(97, '=');
-const std::string Hifens(97, '-');
-
-std::vector<std::string> ordenadas(std::vector<std::string> linhas)
-{
-    std::sort(linhas.begin(), linhas.end());
-    return linhas;
-}
 
 // Types 5 (ReceitaArrecadar) and 6 (PrevisaoReceitaOrcamentaria), each with its switch of application
 // codes: VINC_AUDESP and VINC_PREVRECORC_AUDESP.
