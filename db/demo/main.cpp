@@ -14,6 +14,7 @@
 
 #include "EstruturaOrcamentaria.h"
 #include "DemoBalancete.h"
+#include "DemoCC2a9.h"
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "common/DataHora.h"
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
             preenchePlano(plano);
+            audesp::demo::PreencheContasCorrentes2a9(parametros(banco), plano, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);
