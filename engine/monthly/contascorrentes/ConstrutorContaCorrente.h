@@ -47,8 +47,8 @@ struct RegistroContaCorrente {
 };
 
 // The frame of every current-account builder: one run of the six stages for one type, from the
-// type's line of TiposContaCorrente and its DescritorContaCorrente, on the run's TdmMensais and the
-// document's ContextoContaCorrente.
+// type's line of TiposContaCorrente and its DescritorContaCorrente (or the sheet its hooks choose for
+// the run's switches), on the run's TdmMensais and the document's ContextoContaCorrente.
 //
 //   1. pre-steps: the type's hook;
 //   2. with GERA_ISOLADO, the postings of the period whose required details are empty (sets ErroTag
@@ -59,7 +59,8 @@ struct RegistroContaCorrente {
 //      per movement row, stored at once; a refused store rolls everything back (the old rows stay)
 //      with the type's message. Then the month's rows whose four amounts are zero are deleted;
 //   5. per stored row (inside 4): the inverted nature and, with verificasaldo, the opening balance
-//      against the final balance of the latest earlier month that holds the key;
+//      against the final balance of the latest earlier month that holds the key (messages and key
+//      of the row's own sheet when the hooks give one);
 //   6. with CONJUNTO or GERA_ISOLADO, one item per stored row of the month (every entity's rows in
 //      the joint package), elements in the order of the schema; then the builder's file-list row
 //      gets state 0 when ErroTag is set, else 1, and the closing block after an inverted nature.

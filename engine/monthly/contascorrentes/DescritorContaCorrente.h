@@ -163,7 +163,7 @@ struct DescritorContaCorrente {
     std::string_view tagVerificacao;  // the whole tag line ("ERRO TAG: ...", trailing blank included)
     LegendasIE legendas = LegendasIE::Completas;
     // Joins of the check query after the chart's (the budget units of the organ and unit codes).
-    std::string_view juncoesVerificacao;
+    std::string_view juncoesVerificacao{};
 
     // The joins of the detail and balance queries.
     std::string_view juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "

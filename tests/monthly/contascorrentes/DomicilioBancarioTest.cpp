@@ -176,5 +176,13 @@ TEST_F(DomicilioBancarioTest, EncerramentoComDetalhesNaoZeradosEmContaZeradaESol
                   std::string(101, '*'), "", ""}));
 }
 
+TEST_F(DomicilioBancarioTest, FonteDeUmCaractereGanhaZeroAEsquerda)
+{
+    conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('1', 'TESOURO')");
+    posta({.data = Date(2022, 5, 3), .balco = Conta, .debito = "7.00", .detalhes = domicilio("001", "1", nullptr, "11", nullptr, "1")});
+    executaMes(5);
+    EXPECT_EQ(texto("SELECT FONTERECURSOS FROM ADP_CCR_BANCARIO"), "01");
+}
+
 } // namespace
 } // namespace audesp::teste
