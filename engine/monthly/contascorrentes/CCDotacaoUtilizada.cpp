@@ -85,7 +85,7 @@ const DescritorContaCorrente& DescritorDotacaoUtilizada()
     static const DescritorContaCorrente descritor{
         .tipo = 27,
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
-                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA_DA_LINHA ", "
+                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", "
                               AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
@@ -93,11 +93,12 @@ const DescritorContaCorrente& DescritorDotacaoUtilizada()
                 AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA,
                 AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL,
                 {"CATEC", "CONDIA_TCE.CDCATEC", "**Campo Categoria Econômica (CDCATEC) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (27)DOTACAOUTILIZADA",
+        .juncoesVerificacao = JuncoesUnidades,
         .juncoes = JuncoesEntidadeOrcamentaria,
         .selecaoDetalhamento = COLUNAS_DOTACAOUTILIZADA,
         .agrupamentoDetalhamento = "1,2,3,4,5,6,7,8,9,10,11,12,13,14",
