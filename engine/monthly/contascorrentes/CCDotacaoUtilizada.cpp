@@ -52,17 +52,13 @@ private:
     static void confereCategoria(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                                  RegistroContaCorrente& registro)
     {
-        ContextoContaCorrente& ctx = b.contexto();
         const std::string categoria = movimento.texto("CATEC");
-        ctx.CodigoVerificado = SubstituiTodos(categoria, ".", "");
-        if (Trim(ctx.CodigoVerificado).empty()) {
+        if (Trim(SubstituiTodos(categoria, ".", "")).empty()) {
+            b.contexto().CodigoVerificado = SubstituiTodos(categoria, ".", "");
             b.descarta(std::string(Prefixo) + "MÓDULO CONTAS->CATEGORIA NÃO PODE SER VAZIO");
             return;
         }
-        if (!b.mensais().DEVOLVE_CATEC(ctx.CodigoVerificado, true, movimento.texto("BALCO")))
-            b.descarta(std::string(Prefixo) + "MÓDULO CONTAS->(" + categoria + ") CATEGORIA->" + ctx.CodigoVerificado +
-                       " INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)");
-        registro.define("CLASSIFICACAO", ctx.CodigoVerificado);
+        DefineCategoriaConferida(b, Prefixo, movimento, registro, true, "->(" + categoria);
     }
 };
 

@@ -36,7 +36,7 @@ public:
                        RegistroContaCorrente& registro) const override
     {
         if (c.destino == "CLASSIFICACAO")
-            defineCategoria(b, movimento, registro);
+            DefineCategoriaConferida(b, PrefixoErro, movimento, registro, true, "-EMPENHO->(" + movimento.texto("NDOC"));
         else if (c.destino == "CODIGOAPLICACAO")
             DefineCodigoAplicacao(b, movimento, registro, VinculoExigido(PrefixoErro));
         else
@@ -71,21 +71,6 @@ public:
     }
 
 private:
-    // The category without its dots, all of its characters kept, checked against the court's table for
-    // the account; a category the court does not take is still stored.
-    static void defineCategoria(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
-                                RegistroContaCorrente& registro)
-    {
-        std::string& codigo = b.contexto().CodigoVerificado;
-        codigo = SubstituiTodos(movimento.texto("CATEC"), ".", "");
-        if (!b.mensais().DEVOLVE_CATEC(codigo, true, movimento.texto("BALCO"))) {
-            b.memo(PrefixoErro + "MÓDULO CONTAS-EMPENHO->(" + movimento.texto("NDOC") + ") CATEGORIA->" + codigo +
-                   " INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)");
-            b.marcaErro();
-        }
-        registro.define("CLASSIFICACAO", codigo);
-    }
-
     // With bidding the bidding code and its number ("0/0000" when the posting has none); without it
     // (no code, or the codes 5, 6 and 9) the code alone, the empty text for none.
     static void defineLicitacao(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,

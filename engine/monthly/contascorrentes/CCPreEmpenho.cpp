@@ -21,26 +21,13 @@ public:
     {
         DefineEntidadeOrcamentaria(b, movimento, registro, Prefixo);
         DefineClassificacaoFuncional(b, movimento, registro, Prefixo);
-        confereCategoria(b, movimento, registro);
+        // Every category goes to the check, an empty one too (which fails it).
+        DefineCategoriaConferida(b, Prefixo, movimento, registro, false, "-EMPENHO->(" + movimento.texto("PROCESSO"));
         DefineFonteEVinculo(b, movimento, registro, Prefixo);
         ConverteColuna(b, movimento, registro, {"PROCESSO", "NUMPROCORGAO", Regra::Texto}, Prefixo);
         DefineData(b, movimento, registro, "DATAEMISSAO",
                    std::string(Prefixo) + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
         return true;
-    }
-
-private:
-    // Every category goes to the check, an empty one too (which fails it); the category is stored
-    // without its dots whatever the check says.
-    static void confereCategoria(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
-                                 RegistroContaCorrente& registro)
-    {
-        ContextoContaCorrente& ctx = b.contexto();
-        ctx.CodigoVerificado = SubstituiTodos(movimento.texto("CATEC"), ".", "");
-        if (!b.mensais().DEVOLVE_CATEC(ctx.CodigoVerificado, false, movimento.texto("BALCO")))
-            b.descarta(std::string(Prefixo) + "MÓDULO CONTAS-EMPENHO->(" + movimento.texto("PROCESSO") +
-                       ") CATEGORIA->" + ctx.CodigoVerificado + " INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)");
-        registro.define("CLASSIFICACAO", ctx.CodigoVerificado);
     }
 };
 

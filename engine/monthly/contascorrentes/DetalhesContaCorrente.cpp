@@ -217,6 +217,17 @@ void DefineClassificacaoDaDespesa(ConstrutorContaCorrente& b, const std::string&
     registro.define("CLASSIFICACAO", ClassificacaoDaDespesa(catec, b.mensais().CONVERSAO_DIARIO));
 }
 
+void DefineCategoriaConferida(ConstrutorContaCorrente& b, std::string_view prefixo, const LeituraSequencial& movimento,
+                              RegistroContaCorrente& registro, bool apenasAnalitico, const std::string& onde)
+{
+    std::string& codigo = b.contexto().CodigoVerificado;
+    codigo = SubstituiTodos(movimento.texto("CATEC"), ".", "");
+    if (!b.mensais().DEVOLVE_CATEC(codigo, apenasAnalitico, movimento.texto("BALCO")))
+        b.descarta(std::string(prefixo) + "MÓDULO CONTAS" + onde + ") CATEGORIA->" + codigo +
+                   " INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)");
+    registro.define("CLASSIFICACAO", codigo);
+}
+
 std::string ListaSql(std::span<const std::string_view> contas)
 {
     std::string lista;

@@ -229,6 +229,14 @@ std::string ClassificacaoDaDespesa(std::string_view catec, bool conversaoDiario)
 void DefineClassificacaoDaDespesa(ConstrutorContaCorrente& b, const std::string& prefixo,
                                   const LeituraSequencial& movimento, RegistroContaCorrente& registro);
 
+// CLASSIFICACAO from the row's CATEC without its dots (through the context's CodigoVerificado),
+// stored whatever the court's table says; a category the table refuses for the row's account (with
+// `apenasAnalitico`, one that is not analytic too) writes
+// prefix + MÓDULO CONTAS<onde>) CATEGORIA-><code> INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)
+// and marks the error.
+void DefineCategoriaConferida(ConstrutorContaCorrente& b, std::string_view prefixo, const LeituraSequencial& movimento,
+                              RegistroContaCorrente& registro, bool apenasAnalitico, const std::string& onde);
+
 // The accounts of a fixed list (texts of nine digits) as an SQL list "'a', 'b'", and whether an
 // account is one of them (the whole code, not a part of one).
 std::string ListaSql(std::span<const std::string_view> contas);

@@ -49,6 +49,20 @@ void ContaCorrenteDetalhadaTeste::cadastraConta(const std::string& balco, const 
                       db::Params{{"BALCO", balco}, {"DC", dc}, {"ESPECIFIC", especific}});
 }
 
+void ContaCorrenteDetalhadaTeste::cadastraUnidadeOrcamentaria()
+{
+    conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '01', 'GABINETE', 10101)");
+    conexao().execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) VALUES "
+                      "(-1, '01', '01', '01', 'ADMINISTRAÇÃO', 1010101)");
+}
+
+void ContaCorrenteDetalhadaTeste::chavesDoCliente(std::initializer_list<std::pair<const char*, const char*>> chaves)
+{
+    for (const auto& [coluna, valor] : chaves)
+        conexao().execute("UPDATE CADCLI SET " + std::string(coluna) + " = :V", db::Params{{"V", std::string(valor)}});
+    dm().QrCliente.close();  // the run reads the client record anew
+}
+
 std::string ContaCorrenteDetalhadaTeste::posta(const Postagem& p)
 {
     const std::string sequencia = std::to_string(conta("SELECT GEN_ID(GEN_CONDIA_TCE, 1) FROM RDB$DATABASE"));

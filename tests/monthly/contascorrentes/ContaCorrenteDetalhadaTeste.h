@@ -33,6 +33,10 @@ protected:
 
     // An analytic account whose balance may not invert (INVERTE_SALDO 'N').
     void cadastraConta(const std::string& balco, const std::string& dc, const std::string& especific);
+    // The budget body 01.01 (AUDESP code 10101) and its unit 01.01.01 (1010101).
+    void cadastraUnidadeOrcamentaria();
+    // Switches of the client record ({column, value}), read anew by the next run.
+    void chavesDoCliente(std::initializer_list<std::pair<const char*, const char*>> chaves);
     // The posting's SEQUENCIA.
     std::string posta(const Postagem& p);
     // The current-account step with VERIFICA_DETALHAMENTO as the run's checks set it.

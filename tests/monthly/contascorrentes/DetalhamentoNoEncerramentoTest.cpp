@@ -32,12 +32,8 @@ TEST_P(DetalhamentoNoEncerramentoTest, DetalhesNaoZeradosDeContaZeradaPelaLinhaD
 {
     const CasoDetalhamento& c = GetParam();
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte, parte == c.parte);
-    conexao().execute("UPDATE CADCLI SET VINC_AUDESP = :V, VINC_PREVRECORC_AUDESP = :V",
-                      db::Params{{"V", std::string(c.vinculo)}});
-    dm().QrCliente.close();
-    conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '01', 'GABINETE', 10101)");
-    conexao().execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) VALUES "
-                      "(-1, '01', '01', '01', 'ADMINISTRAÇÃO', 1010101)");
+    chavesDoCliente({{"VINC_AUDESP", c.vinculo}, {"VINC_PREVRECORC_AUDESP", c.vinculo}});
+    cadastraUnidadeOrcamentaria();
     cadastraConta(c.conta, c.natureza, c.marcador);
     Detalhes credito = c.detalhes;
     std::find_if(credito.begin(), credito.end(), [&](const auto& d) { return d.first == c.outroNoCredito.first; })->second =

@@ -17,16 +17,12 @@ protected:
         ContaCorrenteDetalhadaTeste::SetUp();
         cadastraConta(Listada, "D", "(7)");
         cadastraConta(NaoListada, "D", "(7)");
-        conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '01', 'GABINETE', 10101)");
-        conexao().execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) VALUES "
-                          "(-1, '01', '01', '01', 'ADMINISTRAÇÃO', 1010101)");
+        cadastraUnidadeOrcamentaria();
     }
 
     void chaves(const char* vincAudesp, const char* conversao)
     {
-        conexao().execute("UPDATE CADCLI SET VINC_AUDESP = :V, CONVERSAO_DIARIO = :C",
-                          db::Params{{"V", std::string(vincAudesp)}, {"C", std::string(conversao)}});
-        dm().QrCliente.close();  // the run reads the client record anew
+        chavesDoCliente({{"VINC_AUDESP", vincAudesp}, {"CONVERSAO_DIARIO", conversao}});
     }
 
     static std::vector<std::pair<std::string, db::Value>> dotacao(const char* catec = "3.3.90.30.01",

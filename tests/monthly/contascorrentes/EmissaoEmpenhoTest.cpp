@@ -18,9 +18,7 @@ protected:
     {
         ContaCorrenteDetalhadaTeste::SetUp();
         cadastraConta(Conta, "C", "(9)");
-        conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '01', 'GABINETE', 10101)");
-        conexao().execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) VALUES "
-                          "(-1, '01', '01', '01', 'ADMINISTRAÇÃO', 1010101)");
+        cadastraUnidadeOrcamentaria();
         plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES ('33903000', 'A', 'N', 'SP', '2022')");
         plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES ('33900000', 'S', 'N', 'SP', '2022')");
     }

@@ -23,9 +23,7 @@ protected:
 
     void chaves(const char* vincAudesp, const char* vincPrevisao)
     {
-        conexao().execute("UPDATE CADCLI SET VINC_AUDESP = :A, VINC_PREVRECORC_AUDESP = :P",
-                          db::Params{{"A", std::string(vincAudesp)}, {"P", std::string(vincPrevisao)}});
-        dm().QrCliente.close();  // the run reads the client record anew
+        chavesDoCliente({{"VINC_AUDESP", vincAudesp}, {"VINC_PREVRECORC_AUDESP", vincPrevisao}});
     }
 
     static std::vector<std::pair<std::string, db::Value>> receita(const char* codre, const char* fonte, const char* grupo,
