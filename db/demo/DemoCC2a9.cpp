@@ -150,6 +150,12 @@ void PreencheContasCorrentes2a9(const db::ConnectionParams& exercicio, db::Conne
                               {"TITCO", std::string(k.titulo)},
                               {"DC", std::string(k.natureza)},
                               {"ESPECIFIC", std::string(k.especific)}});
+    // An account another demo builder made first (the revenue realised of the daily collection) is
+    // one of these types too.
+    for (const Conta& k : Contas)
+        c.execute("UPDATE CONPLA_TCE SET ESPECIFIC = COALESCE(ESPECIFIC, '') || CAST(:ESPECIFIC AS VARCHAR(50)) WHERE "
+                  "BALCO = :BALCO AND POSITION(CAST(:ESPECIFIC AS VARCHAR(50)) IN COALESCE(ESPECIFIC, '')) = 0",
+                  Params{{"BALCO", std::string(k.balco)}, {"ESPECIFIC", std::string(k.especific)}});
     for (const Partida& p : partidas(ano)) {
         lanca(c, ano, p, p.debito, p.detalhesDebito, true);
         lanca(c, ano, p, p.credito, p.detalhesCredito, false);

@@ -1,14 +1,10 @@
 #include "ContaCorrenteDetalhadaTeste.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "DemoBalancete.h"
 #include "DemoCC2a9.h"
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "common/Charset.h"
 #include "monthly/EtapasMensais.h"
 
 namespace audesp::teste {
@@ -40,10 +36,7 @@ TEST_F(DemoCC2a9Test, DocumentoDeAbrilTemItensDosTiposDoisANove)
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     m.GerarXML();
 
-    std::ifstream entrada(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    const LeituraXml xml(win1252ToUtf8(bytes.str()));
+    const LeituraXml xml(documentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();
     for (const char* lista : {"DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas", "ReceitaArrecadar",
                               "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria", "AlteracaoDotacaoOrcamentaria",
