@@ -29,6 +29,19 @@ void acrescentaNos(const xmlNode* no, const std::string& caminho, std::string& s
 const std::string ContaCorrenteDetalhadaTeste::Iguais(97, '=');
 const std::string ContaCorrenteDetalhadaTeste::Hifens(97, '-');
 
+std::vector<std::pair<std::string, db::Value>> detalhesDoEmpenho()
+{
+    return {{"CODLO", std::string("010101")},   {"CDFUNCAO", std::string("10")},
+            {"CDSUBFUNCAO", std::string("301")}, {"CDPROGRAMA", std::string("0010")},
+            {"CDPROJATIV", std::string("2001")}, {"CDCATEC", std::string("3.3.90.30.00")},
+            {"FONGRUPO", std::string("005")},    {"VINGRUPO", std::string("220")},
+            {"VINCODIGO_DET", std::string("0001")}, {"NDOC", std::string("15")},
+            {"ANO_DOC", std::string("2022")},    {"TPEM_NDOC", std::string("1")},
+            {"FORN_TIPO", std::string("1")},     {"FORN_IDENT", std::string("11111111000191")},
+            {"REGIMEDESPESA", std::string("1")}, {"LICIT", std::string("1")},
+            {"NUMLIC", std::string("3/2022")},   {"DATA_XML", Date(2022, 5, 2)}};
+}
+
 std::vector<std::string> ordenadas(std::vector<std::string> linhas)
 {
     std::sort(linhas.begin(), linhas.end());

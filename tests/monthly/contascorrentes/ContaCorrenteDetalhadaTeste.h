@@ -52,6 +52,11 @@ private:
     int parte_;
 };
 
+// The details of commitment 15/2022 of kind 1 to a company, with bid 1 number 3/2022, issued on 2
+// May, on the budget unit of cadastraUnidadeOrcamentaria (built at run time: a date made during
+// static initialisation is not one to rely on).
+std::vector<std::pair<std::string, db::Value>> detalhesDoEmpenho();
+
 // The lines in their text order, for rows whose order the queries leave open.
 std::vector<std::string> ordenadas(std::vector<std::string> linhas);
 

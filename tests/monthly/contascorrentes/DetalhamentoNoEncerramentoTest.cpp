@@ -49,20 +49,12 @@ TEST_P(DetalhamentoNoEncerramentoTest, DetalhesNaoZeradosDeContaZeradaPelaLinhaD
     EXPECT_EQ(std::count(memo.begin(), memo.begin() + 5, std::string(c.linhaDoDebito)), 1) << tela.textoMemo();
 }
 
-// Built at run time: a date made during static initialisation is not one to rely on.
+// The commitment, with the act of a change of its appropriation.
 Detalhes empenho()
 {
-    return {{"CODLO", std::string("010101")},     {"CDFUNCAO", std::string("10")},
-                          {"CDSUBFUNCAO", std::string("301")},  {"CDPROGRAMA", std::string("0010")},
-                          {"CDPROJATIV", std::string("2001")},  {"CDCATEC", std::string("3.3.90.30.00")},
-                          {"FONGRUPO", std::string("005")},     {"VINGRUPO", std::string("220")},
-                          {"VINCODIGO_DET", std::string("0001")}, {"NDOC", std::string("15")},
-                          {"ANO_DOC", std::string("2022")},     {"TPEM_NDOC", std::string("1")},
-                          {"FORN_TIPO", std::string("1")},      {"FORN_IDENT", std::string("11111111000191")},
-                          {"REGIMEDESPESA", std::string("1")},  {"LICIT", std::string("1")},
-                          {"NUMLIC", std::string("3/2022")},    {"DATA_XML", Date(2022, 5, 2)},
-                          {"NUMEROATO", std::string("123/2022")}, {"TIPOATO", std::string("1")},
-                          };
+    Detalhes d = detalhesDoEmpenho();
+    d.insert(d.end(), {{"NUMEROATO", std::string("123/2022")}, {"TIPOATO", std::string("1")}});
+    return d;
 }
 
 Detalhes dotacao()
