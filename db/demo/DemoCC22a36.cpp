@@ -28,9 +28,14 @@ const TipoDemo Tipos[] = {
     {35, "ANTECIPAÇÃO DE RECEITA"},     {36, "CONTRAPARTIDAS DE VARIAÇÕES"},
 };
 
-// The account of a type (nature D) and its counterpart (nature C).
-std::string contaDoTipo(int tipo) { return "71" + std::to_string(tipo) + "10100"; }
-std::string contrapartidaDoTipo(int tipo) { return "81" + std::to_string(tipo) + "10100"; }
+// The account of a type (nature D) and its counterpart (nature C). Type 23 takes the second account
+// of its level: the first is the registers demo's account of the contracts.
+std::string contaDoNivel(const char* classe, int tipo)
+{
+    return classe + std::to_string(tipo) + (tipo == 23 ? "20100" : "10100");
+}
+std::string contaDoTipo(int tipo) { return contaDoNivel("71", tipo); }
+std::string contrapartidaDoTipo(int tipo) { return contaDoNivel("81", tipo); }
 
 // The details of a type's posting as the diary keeps them.
 std::map<std::string, Value> detalhes(int tipo, int exercicio)

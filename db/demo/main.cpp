@@ -16,6 +16,7 @@
 #include "DemoBalancete.h"
 #include "DemoCC10a21.h"
 #include "DemoCC22a36.h"
+#include "DemoCC2a9.h"
 #include "DemoContaContabil.h"
 #include "DemoConciliacao.h"
 #include "DemoCadastros.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
             preenchePlano(plano);
             audesp::demo::PreenchePlanoContasCorrentes10a21(plano, Exercicio);
+            audesp::demo::PreencheContasCorrentes2a9(parametros(banco), plano, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);

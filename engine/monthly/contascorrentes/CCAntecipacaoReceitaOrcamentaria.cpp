@@ -13,7 +13,7 @@ constexpr std::string_view Prefixo = "(35)ANTECRECEITAOR - ERRO: ";
 
 #define CAMPO_VAZIO(campo) "(35)ANTECRECEITAOR - ERRO: CAMPO \"" campo "\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"
 
-class GanchosAntecipacao : public GanchosContaCorrente {
+class GanchosAntecipacao : public GanchosCredor {
 public:
     bool converteLinha(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override
@@ -28,12 +28,6 @@ public:
                         Prefixo);
         DefineData(b, movimento, registro, "DATA", CAMPO_VAZIO("DATA_XML"));
         return true;
-    }
-
-    void emiteElemento(ConstrutorContaCorrente&, std::string_view, IXMLNode elemento,
-                       const LeituraSequencial& linha) const override
-    {
-        EmiteCredor(elemento, linha);
     }
 };
 
@@ -68,8 +62,8 @@ const DescritorContaCorrente& DescritorAntecipacaoReceitaOrcamentaria()
                 {"FORN_TIPO", "CONDIA_TCE.FORN_TIPO", "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio"},
                 {"FORN_IDENT", "CONDIA_TCE.FORN_IDENT", "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
                 {"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data da Antecipação (DATA_XML) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (35)ANTECIPACAORECEITAORCAMENTARIA",

@@ -2,10 +2,9 @@
 // and application code. After the storing, the revenue collected up to the period's end must agree
 // with the diary's revenue accounts.
 
-#include "common/Texto.h"
-#include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
+#include "monthly/contascorrentes/DetalhesContaCorrente.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 
@@ -23,7 +22,7 @@ public:
         if (c.origem == "CODRE")
             receita(b, movimento, registro);
         else
-            aplicacao(b, movimento.texto("VINGRUPO"), movimento.texto("VINCODIGO"), registro);
+            DefineCodigoAplicacao(b, movimento, registro, VinculoExigido(Prefixo));
     }
 
     void aposGravacao(ConstrutorContaCorrente& b) const override
@@ -35,26 +34,12 @@ private:
     // The code is stored as the diary holds it, valid or not.
     static void receita(ConstrutorContaCorrente& b, const LeituraSequencial& movimento, RegistroContaCorrente& registro)
     {
-        ContextoContaCorrente& ctx = b.contexto();
-        ctx.CodigoVerificado = movimento.texto("CODRE");
-        if (!b.mensais().DEVOLVE_CODRE(ctx.CodigoVerificado)) {
-            b.memo(Prefixo + "MÓDULO CONTAS -  CODIGO DE RECEITA " + ctx.CodigoVerificado + " INVÁLIDO PARA AUDESP");
+        const std::string& codigo = b.contexto().CodigoVerificado;
+        if (!ConfereCodigoReceita(b, movimento.texto("CODRE"))) {
+            b.memo(Prefixo + "MÓDULO CONTAS -  CODIGO DE RECEITA " + codigo + " INVÁLIDO PARA AUDESP");
             b.marcaErro();
         }
-        registro.define("CLASSIFICACAO", ctx.CodigoVerificado);
-    }
-
-    static void aplicacao(ConstrutorContaCorrente& b, const std::string& grupo, const std::string& desdobro,
-                          RegistroContaCorrente& registro)
-    {
-        if (Trim(grupo).empty() && Trim(desdobro).empty()) {
-            b.memo(Prefixo + "CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO");
-            b.marcaErro();
-            return;
-        }
-        if (!b.confereGrupoVinculo(grupo, Prefixo)) b.marcaErro();
-        if (!b.confereDesdobro(grupo, desdobro, Prefixo)) b.marcaErro();
-        registro.define("CODIGOAPLICACAO", CodigoAplicacao(grupo, desdobro));
+        registro.define("CLASSIFICACAO", codigo);
     }
 };
 
@@ -76,8 +61,8 @@ const DescritorContaCorrente& DescritorArrecadacaoDiaria()
                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"},
                 {"CODRE", "CONDIA_TCE.CODRE", "**Campo Código da Receita (CODRE) não pode ser vazio"},
                 {"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data da Arrecadação (DATA_XML) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (18)ARRECADACAODIARIA",

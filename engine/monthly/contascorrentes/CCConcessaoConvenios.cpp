@@ -12,15 +12,8 @@ bool GanchosConvenio::converteLinha(ConstrutorContaCorrente& b, const LeituraSeq
                                     RegistroContaCorrente& registro) const
 {
     DefineCodigoAplicacao(b, movimento, registro, vinculo_);
-    DefineData(b, movimento, registro, colunaData_,
-               std::string(prefixo_) + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
+    DefineData(b, movimento, registro, colunaData_, LinhaCampoVazio(prefixo_, "DATA_XML"));
     return true;
-}
-
-void GanchosConvenio::emiteElemento(ConstrutorContaCorrente&, std::string_view, IXMLNode elemento,
-                                    const LeituraSequencial& linha) const
-{
-    EmiteCredor(elemento, linha);
 }
 
 DescritorContaCorrente DescritorDeConvenio(DescritorContaCorrente proprio, const GanchosConvenio& ganchos,
@@ -86,8 +79,8 @@ const DescritorContaCorrente& DescritorConcessaoConvenios()
                     {"FORN_TIPO", "CONDIA_TCE.FORN_TIPO", "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio"},
                     {"FORN_IDENT", "CONDIA_TCE.FORN_IDENT",
                      "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
-                    {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                    {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                    ObrigatoriaConta,
+                    ObrigatoriaUG,
                 },
             .tagVerificacao = "ERRO TAG: (22)CONCESSAOCONVENIO",
             .tagDetalhamento = "ERRO TAG: (22)CONCESSAOCONVENIO ",

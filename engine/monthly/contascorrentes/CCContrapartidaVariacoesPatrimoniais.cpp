@@ -25,10 +25,10 @@ const DescritorContaCorrente& DescritorContrapartidaVariacoesPatrimoniais()
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.BALCOC, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
+                ObrigatoriaConta,
                 {"BALCOC", "CONDIA_TCE.BALCOC", "**Campo Contrapartida (BALCOC) não pode ser vazio"},
                 {"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data de Referência (DATA_XML) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (36)CONTRAPARTIDAVP",

@@ -13,13 +13,13 @@ namespace {
 #define CAMPO_VAZIO(campo) "(25)CONTRATOS - ERRO: CAMPO \"" campo "\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"
 
 // The creditor of the item; a contract without number is reported once more when it is emitted.
-class GanchosContratos : public GanchosContaCorrente {
+class GanchosContratos : public GanchosCredor {
 public:
     void emiteElemento(ConstrutorContaCorrente& b, std::string_view caminho, IXMLNode elemento,
                        const LeituraSequencial& linha) const override
     {
         if (caminho == "Credor") {
-            EmiteCredor(elemento, linha);
+            GanchosCredor::emiteElemento(b, caminho, elemento, linha);
             return;
         }
         const std::string numero = linha.texto("NUMEROCONTRATO");
@@ -48,8 +48,8 @@ const DescritorContaCorrente& DescritorContratos()
                 {"ANO_CONTRATO", "CONDIA_TCE.ANO_CONTRATO", "**Campo Ano do Contrato (ANO_CONTRATO) não pode ser vazio"},
                 {"FORN_TIPO", "CONDIA_TCE.FORN_TIPO", "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio"},
                 {"FORN_IDENT", "CONDIA_TCE.FORN_IDENT", "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (25)CONTRATOS",

@@ -2,12 +2,10 @@
 // group and month of the schedule. With the client's switch VINC_CRODES_AUDESP the application code
 // is one more detail: read, checked, stored and emitted; without it, it takes no part.
 
-#include "common/Texto.h"
 #include "monthly/ContextoContaCorrente.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
-#include "monthly/contascorrentes/LeituraSequencial.h"
-#include "monthly/contascorrentes/RotinasContaCorrente.h"
+#include "monthly/contascorrentes/DetalhesContaCorrente.h"
 
 namespace audesp::contascorrentes {
 
@@ -15,39 +13,21 @@ namespace {
 
 const std::string Prefixo = "(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: ";
 
+const DescritorContaCorrente& daForma(bool vinculo);
+
+// The application code, where "999999" and "000000" are no code (nothing is checked or stored), and
+// the sheet of the client's switch.
 class GanchosCronograma : public GanchosContaCorrente {
 public:
-    void converteCampo(ConstrutorContaCorrente& b, const Conversao& c, const LeituraSequencial& movimento,
+    const DescritorContaCorrente* variante(const ContextoContaCorrente& ctx, const TdmMensais&) const override
+    {
+        return &daForma(ctx.VincCrodesAudesp);
+    }
+
+    void converteCampo(ConstrutorContaCorrente& b, const Conversao&, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override
     {
-        if (c.origem == "FONGRUPO")
-            fonte(b, c, movimento.texto("FONGRUPO"), registro);
-        else
-            aplicacao(b, movimento.texto("VINGRUPO"), movimento.texto("VINCODIGO"), registro);
-    }
-
-private:
-    // The source as read, padded with zeros to two characters.
-    static void fonte(ConstrutorContaCorrente& b, const Conversao& c, const std::string& fongrupo,
-                      RegistroContaCorrente& registro)
-    {
-        if (Trim(fongrupo).empty()) {
-            b.memo(std::string(c.mensagemVazio));
-            b.marcaErro();
-            return;
-        }
-        registro.define(c.destino, PreencheZeros(2, fongrupo));
-    }
-
-    // "999999" and "000000" are no code: nothing is checked or stored.
-    static void aplicacao(ConstrutorContaCorrente& b, const std::string& grupo, const std::string& desdobro,
-                          RegistroContaCorrente& registro)
-    {
-        const std::string codigo = Trim(grupo) + Trim(desdobro);
-        if (codigo == "999999" || codigo == "000000") return;
-        if (!b.confereGrupoVinculo(grupo, Prefixo)) b.marcaErro();
-        if (!b.confereDesdobro(grupo, desdobro, Prefixo)) b.marcaErro();
-        registro.define("CODIGOAPLICACAO", CodigoAplicacao(grupo, desdobro));
+        DefineCodigoAplicacao(b, movimento, registro, VinculoOpcional(Prefixo));
     }
 };
 
@@ -64,12 +44,12 @@ DescritorContaCorrente descritorDaForma(bool vinculo)
     obrigatorias.insert(obrigatorias.end(),
                         {{"GRUPO_DES", "CONDIA_TCE.GRUPO_DES", "**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"},
                          {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
-                         {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                         {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"}});
+                         ObrigatoriaConta,
+                         ObrigatoriaUG});
     std::vector<Conversao> conversoes{
         {"GRUPO_DES", "GRUPODESPESA", Regra::Inteiro,
          "(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: CAMPO \"GRUPO_DES\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!", true},
-        {"FONGRUPO", "FONTERECURSOS", Regra::Gancho,
+        {"FONGRUPO", "FONTERECURSOS", Regra::ZerosAEsquerda,
          "(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: CAMPO \"FONGRUPO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!", true}};
     if (vinculo) conversoes.push_back({"VINGRUPO", "CODIGOAPLICACAO", Regra::Gancho, "", true});
     conversoes.push_back({"MES", "MESCRODES", Regra::Inteiro,
@@ -146,31 +126,15 @@ DescritorContaCorrente descritorDaForma(bool vinculo)
     };
 }
 
-const DescritorContaCorrente& semVinculo()
+const DescritorContaCorrente& daForma(bool vinculo)
 {
-    static const DescritorContaCorrente descritor = descritorDaForma(false);
-    return descritor;
-}
-
-const DescritorContaCorrente& daForma(const ContextoContaCorrente& ctx);
-
-const DescritorContaCorrente& comVinculo()
-{
-    static const DescritorContaCorrente descritor = [] {
-        DescritorContaCorrente d = descritorDaForma(true);
-        d.conforme = daForma;
-        return d;
-    }();
-    return descritor;
-}
-
-const DescritorContaCorrente& daForma(const ContextoContaCorrente& ctx)
-{
-    return ctx.VincCrodesAudesp ? comVinculo() : semVinculo();
+    static const DescritorContaCorrente sem = descritorDaForma(false);
+    static const DescritorContaCorrente com = descritorDaForma(true);
+    return vinculo ? com : sem;
 }
 
 } // namespace
 
-const DescritorContaCorrente& DescritorCronogramaDesembolsoMensal() { return comVinculo(); }
+const DescritorContaCorrente& DescritorCronogramaDesembolsoMensal() { return daForma(true); }
 
 } // namespace audesp::contascorrentes

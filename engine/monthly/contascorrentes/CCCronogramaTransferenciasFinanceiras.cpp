@@ -19,8 +19,7 @@ public:
     bool converteLinha(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override
     {
-        DefineCodigoAplicacao(b, movimento, registro,
-                              {.prefixoGrupo = Prefixo, .prefixoDesdobro = Prefixo, .semVinculoNaoConfere = true});
+        DefineCodigoAplicacao(b, movimento, registro, VinculoOpcional(Prefixo));
         ConverteColuna(b, movimento, registro, {"MES", "MESCROTRANFIN", Regra::Inteiro}, Prefixo, "");
         return true;
     }
@@ -52,8 +51,8 @@ const DescritorContaCorrente& DescritorCronogramaTransferenciasFinanceiras()
                 AUDESP_OBRIGATORIAS_ORGAOS_E_VINCULO_NAO_EXIGIDO,
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
                 {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (33)CRONOGRAMATRANSFERENCIASFINANCEIRAS",

@@ -17,16 +17,22 @@ constexpr std::string_view Prefixo = "(34)CRONOGRAMATRANSFPREV  - ERRO: ";
 
 #define CAMPO_VAZIO(campo) "(34)CRONOGRAMATRANSFPREV  - ERRO: CAMPO \"" campo "\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"
 
+const DescritorContaCorrente& folhaSemVinculo();
+
 class GanchosCronogramaPrevidenciario : public GanchosContaCorrente {
 public:
     explicit GanchosCronogramaPrevidenciario(bool vinculo) : vinculo_(vinculo) {}
 
+    // The registered sheet details by resource link; a client who does not gets the other one.
+    const DescritorContaCorrente* variante(const ContextoContaCorrente& ctx, const TdmMensais&) const override
+    {
+        return vinculo_ && !ctx.VincAudesp ? &folhaSemVinculo() : nullptr;
+    }
+
     bool converteLinha(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override
     {
-        if (vinculo_)
-            DefineCodigoAplicacao(b, movimento, registro,
-                                  {.prefixoGrupo = Prefixo, .prefixoDesdobro = Prefixo, .semVinculoNaoConfere = true});
+        if (vinculo_) DefineCodigoAplicacao(b, movimento, registro, VinculoOpcional(Prefixo));
         // The contribution code is kept as the diary writes it; the item carries it as a number.
         ConverteColuna(b, movimento, registro, {"CODCONTRIBUICAO", "CODIGOCONTRIBUICAO", Regra::Texto}, Prefixo);
         std::int64_t contribuicao = 0;
@@ -82,8 +88,8 @@ DescritorContaCorrente comVinculo()
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
                 {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
                 {"ANO_DOC", "CONDIA_TCE.ANO_DOC", "**Campo Ano de Referência (ANO_DOC) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (34)CRONOGRAMATRANSFERENCIAPREVIDENCIARIA",
@@ -137,25 +143,20 @@ DescritorContaCorrente semVinculo()
     d.mensagemDiferenca = mensagens.mensagemDiferenca;
     d.mensagemNaoEncontrado = mensagens.mensagemNaoEncontrado;
     d.ganchos = &SemVinculo;
-    d.conforme = nullptr;
     return d;
 }
 
-const DescritorContaCorrente& conforme(const ContextoContaCorrente& ctx)
+const DescritorContaCorrente& folhaSemVinculo()
 {
     static const DescritorContaCorrente sem = semVinculo();
-    return ctx.VincAudesp ? DescritorCronogramaTransferenciasPrevidenciarias() : sem;
+    return sem;
 }
 
 } // namespace
 
 const DescritorContaCorrente& DescritorCronogramaTransferenciasPrevidenciarias()
 {
-    static const DescritorContaCorrente descritor = [] {
-        DescritorContaCorrente d = comVinculo();
-        d.conforme = &conforme;
-        return d;
-    }();
+    static const DescritorContaCorrente descritor = comVinculo();
     return descritor;
 }
 

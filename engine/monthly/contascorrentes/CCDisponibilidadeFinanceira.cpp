@@ -4,8 +4,8 @@
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
+#include "monthly/contascorrentes/DetalhesContaCorrente.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
-#include "monthly/contascorrentes/RotinasContaCorrente.h"
 
 namespace audesp::contascorrentes {
 
@@ -19,35 +19,20 @@ public:
     // entity of the run.
     void preEtapas(ConstrutorContaCorrente& b) const override
     {
-        TdmMensais& dm = b.mensais();
-        if (dm.Mes() != 14) return;
-        const char* const entidades = dm.GERA_CODIGO_AUDESP
-                                          ? "select a.empresa from tabempresa a where a.codaudesp = :CODAUDESP "
-                                          : "select a.empresa from tabempresa a where a.empresa = :ENTIDADE ";
-        LeituraSequencial lista(b.conexao(), entidades, b.parametros());
-        while (lista.proxima()) {
-            const std::string empresa = lista.texto("EMPRESA");
+        if (b.mensais().Mes() != 14) return;
+        ParaCadaEntidadeDaExecucao(b, [&](const std::string& empresa) {
             b.naTravaDoDiario(empresa, [&] {
                 b.conexao().execute("update condia_tce set fongrupo = '91' where fongrupo = '919' and ie = 33 and "
                                     "evento = '8.13-01' and vingrupo = '190' and ug = :EMPRESA",
                                     db::Params{{"EMPRESA", StrToInt64(empresa)}});
             });
-        }
+        });
     }
 
     bool converteLinha(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override
     {
-        const std::string grupo = movimento.texto("VINGRUPO");
-        const std::string codigo = movimento.texto("VINCODIGO");
-        if (Trim(grupo).empty() && Trim(codigo).empty()) {
-            b.memo(Prefixo + "CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO");
-            b.marcaErro();
-            return true;
-        }
-        if (!b.confereGrupoVinculo(grupo, Prefixo)) b.marcaErro();
-        if (!b.confereDesdobro(grupo, codigo, Prefixo)) b.marcaErro();
-        registro.define("CODIGOAPLICACAO", CodigoAplicacao(grupo, codigo));
+        DefineCodigoAplicacao(b, movimento, registro, VinculoExigido(Prefixo));
         return true;
     }
 
@@ -75,8 +60,8 @@ const DescritorContaCorrente& DescritorDisponibilidadeFinanceira()
                 {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"},
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1,2,3,4,5",
         .tagVerificacao = "ERRO TAG: (1)DISPONIBILIDADEFINANCEIRA ",

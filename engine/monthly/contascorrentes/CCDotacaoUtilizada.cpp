@@ -52,17 +52,13 @@ private:
     static void confereCategoria(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                                  RegistroContaCorrente& registro)
     {
-        ContextoContaCorrente& ctx = b.contexto();
         const std::string categoria = movimento.texto("CATEC");
-        ctx.CodigoVerificado = SubstituiTodos(categoria, ".", "");
-        if (Trim(ctx.CodigoVerificado).empty()) {
+        if (Trim(SubstituiTodos(categoria, ".", "")).empty()) {
+            b.contexto().CodigoVerificado = SubstituiTodos(categoria, ".", "");
             b.descarta(std::string(Prefixo) + "MÓDULO CONTAS->CATEGORIA NÃO PODE SER VAZIO");
             return;
         }
-        if (!b.mensais().DEVOLVE_CATEC(ctx.CodigoVerificado, true, movimento.texto("BALCO")))
-            b.descarta(std::string(Prefixo) + "MÓDULO CONTAS->(" + categoria + ") CATEGORIA->" + ctx.CodigoVerificado +
-                       " INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)");
-        registro.define("CLASSIFICACAO", ctx.CodigoVerificado);
+        DefineCategoriaConferida(b, Prefixo, movimento, registro, true, "->(" + categoria);
     }
 };
 
@@ -85,7 +81,7 @@ const DescritorContaCorrente& DescritorDotacaoUtilizada()
     static const DescritorContaCorrente descritor{
         .tipo = 27,
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
-                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA_DA_LINHA ", "
+                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", "
                               AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
@@ -93,11 +89,12 @@ const DescritorContaCorrente& DescritorDotacaoUtilizada()
                 AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA,
                 AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL,
                 {"CATEC", "CONDIA_TCE.CDCATEC", "**Campo Categoria Econômica (CDCATEC) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (27)DOTACAOUTILIZADA",
+        .juncoesVerificacao = JuncoesUnidades,
         .juncoes = JuncoesEntidadeOrcamentaria,
         .selecaoDetalhamento = COLUNAS_DOTACAOUTILIZADA,
         .agrupamentoDetalhamento = "1,2,3,4,5,6,7,8,9,10,11,12,13,14",

@@ -23,18 +23,19 @@ const DescritorContaCorrente& DescritorEmpenhoEmitido()
 {
     static const DescritorContaCorrente descritor{
         .tipo = 28,
-        .selecaoVerificacao = "CONDIA_TCE.UG, " AUDESP_ENTIDADE_ORCAMENTARIA_DA_LINHA ", CONDIA_TCE.DATA_XML, "
+        .selecaoVerificacao = "CONDIA_TCE.UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.DATA_XML, "
                               "CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
                 AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA,
                 {"NDOC", "CONDIA_TCE.NDOC", "**Campo Número do Empenho (NDOC) não pode ser vazio"},
                 {"ANO_DOC", "CONDIA_TCE.ANO_DOC", "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (28)EMPENHOEMITIDO",
+        .juncoesVerificacao = JuncoesUnidades,
         .juncoes = JuncoesEntidadeOrcamentaria,
         .selecaoDetalhamento = COLUNAS_EMPENHOEMITIDO,
         .agrupamentoDetalhamento = "1,2,3,4,5,6,7",

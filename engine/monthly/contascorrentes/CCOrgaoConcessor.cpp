@@ -2,6 +2,7 @@
 // step of its own beyond the frame.
 
 #include "monthly/contascorrentes/Descritores.h"
+#include "monthly/contascorrentes/DetalhesContaCorrente.h"
 
 namespace audesp::contascorrentes {
 
@@ -14,8 +15,8 @@ const DescritorContaCorrente& DescritorOrgaoConcessor()
             {
                 {"ORGAOCONCESSOR", "CONDIA_TCE.ORGAOCONCESSOR",
                  "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (32)ORGAOCONCESSOR",

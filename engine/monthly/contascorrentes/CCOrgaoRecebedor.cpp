@@ -27,10 +27,10 @@ const DescritorContaCorrente& DescritorOrgaoRecebedor()
             {
                 {"ORGAORECEBEDOR", "CONDIA_TCE.ORGAORECEBEDOR",
                  "**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
+                ObrigatoriaConta,
                 {"BALCOC", "CONDIA_TCE.BALCOC", "**Campo Contrapartida (BALCOC) não pode ser vazio"},
                 {"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data de Referência (DATA_XML) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (30)ORGAORECEBEDOR",

@@ -21,26 +21,13 @@ public:
     {
         DefineEntidadeOrcamentaria(b, movimento, registro, Prefixo);
         DefineClassificacaoFuncional(b, movimento, registro, Prefixo);
-        confereCategoria(b, movimento, registro);
+        // Every category goes to the check, an empty one too (which fails it).
+        DefineCategoriaConferida(b, Prefixo, movimento, registro, false, "-EMPENHO->(" + movimento.texto("PROCESSO"));
         DefineFonteEVinculo(b, movimento, registro, Prefixo);
         ConverteColuna(b, movimento, registro, {"PROCESSO", "NUMPROCORGAO", Regra::Texto}, Prefixo);
         DefineData(b, movimento, registro, "DATAEMISSAO",
                    std::string(Prefixo) + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
         return true;
-    }
-
-private:
-    // Every category goes to the check, an empty one too (which fails it); the category is stored
-    // without its dots whatever the check says.
-    static void confereCategoria(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
-                                 RegistroContaCorrente& registro)
-    {
-        ContextoContaCorrente& ctx = b.contexto();
-        ctx.CodigoVerificado = SubstituiTodos(movimento.texto("CATEC"), ".", "");
-        if (!b.mensais().DEVOLVE_CATEC(ctx.CodigoVerificado, false, movimento.texto("BALCO")))
-            b.descarta(std::string(Prefixo) + "MÓDULO CONTAS-EMPENHO->(" + movimento.texto("PROCESSO") +
-                       ") CATEGORIA->" + ctx.CodigoVerificado + " INVÁLIDA PARA AUDESP OU NECESSÁRIO O DESDOBRO!)");
-        registro.define("CLASSIFICACAO", ctx.CodigoVerificado);
     }
 };
 
@@ -63,7 +50,7 @@ const DescritorContaCorrente& DescritorPreEmpenho()
     static const DescritorContaCorrente descritor{
         .tipo = 26,
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
-                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA_DA_LINHA ", "
+                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", "
                               AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.DATA_XML, "
                               "CONDIA_TCE.PROCESSO, CONDIA_TCE.BALCO",
         .obrigatorias =
@@ -74,11 +61,12 @@ const DescritorContaCorrente& DescritorPreEmpenho()
                 {"CATEC", "CONDIA_TCE.CDCATEC", "**Campo Categoria Econômica (CDCATEC) não pode ser vazio"},
                 {"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data de Emissão (DATA_XML) não pode ser vazio"},
                 {"PROCESSO", "CONDIA_TCE.PROCESSO", "**Campo Processo (PROCESSO) não pode ser vazio"},
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (26)PREEMPENHO",
+        .juncoesVerificacao = JuncoesUnidades,
         .juncoes = JuncoesEntidadeOrcamentaria,
         .selecaoDetalhamento = COLUNAS_PREEMPENHO,
         .agrupamentoDetalhamento = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15",

@@ -44,8 +44,8 @@ const DescritorContaCorrente& DescritorTransferenciaPrevidenciaria()
             {
                 AUDESP_OBRIGATORIAS_FONTE_E_VINCULO,
                 AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL,
-                {"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"},
+                ObrigatoriaConta,
+                ObrigatoriaUG,
             },
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (31)TRANSFERENCIAPREVIDENCIARIA",

@@ -89,6 +89,13 @@ std::optional<std::string> chaveArmazenada(const db::Value& valor)
 
 db::Value textoOuNulo(const std::string& texto) { return texto.empty() ? db::Value{} : db::Value{texto}; }
 
+const DescritorContaCorrente& folhaDaExecucao(const DescritorContaCorrente& descritor, const ContextoContaCorrente& ctx,
+                                              const TdmMensais& dm)
+{
+    const DescritorContaCorrente* variante = descritor.ganchos ? descritor.ganchos->variante(ctx, dm) : nullptr;
+    return variante ? *variante : descritor;
+}
+
 } // namespace
 
 void RegistroContaCorrente::define(std::string_view coluna, db::Value novo)
@@ -121,9 +128,8 @@ std::optional<db::Value> RegistroContaCorrente::valor(std::string_view coluna) c
 
 ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoContaCorrente& contexto,
                                                  const TipoContaCorrente& tipo, const DescritorContaCorrente& descritor)
-    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(descritor.conforme ? descritor.conforme(contexto) : descritor),
-      detalhes_(tipo.detalhes()), chaveSaldoAnterior_(Divide(desc_.chaveSaldoAnterior, ';')),
-      chaveMesAnterior_(Divide(desc_.chaveMesAnterior, ';'))
+    : dm_(mensais), ctx_(contexto), tipo_(tipo), desc_(folhaDaExecucao(descritor, contexto, mensais)),
+      detalhes_(tipo.detalhes()), chaveSaldoAnterior_(Divide(desc_.chaveSaldoAnterior, ';'))
 {
 }
 
@@ -186,6 +192,7 @@ std::string ConstrutorContaCorrente::marcador() const
 
 void ConstrutorContaCorrente::executa()
 {
+    if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
     if (desc_.pergunta == PerguntaCancelar::AposVerificacao && !dm_.CONTINUA()) return;
@@ -205,8 +212,12 @@ void ConstrutorContaCorrente::executa()
 void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
 {
     std::string vazias;
-    for (const ColunaObrigatoria& c : desc_.obrigatorias)
-        if (!c.condicao.empty()) vazias += (vazias.empty() ? "((" : " OR (") + std::string(c.condicao) + " IS NULL)";
+    for (const ColunaObrigatoria& c : desc_.obrigatorias) {
+        if (c.condicao.empty()) continue;
+        const std::string teste =
+            c.condicao.starts_with("(") ? std::string(c.condicao) : "(" + std::string(c.condicao) + " IS NULL)";
+        vazias += (vazias.empty() ? "(" : " OR ") + teste;
+    }
     vazias += ")";
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
@@ -216,7 +227,8 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
         conexao(),
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
             fragmento(desc_.selecaoVerificacao) +
-            " FROM CONDIA_TCE " + fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() +
+            " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO " +
+            fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() +
             dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
             " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
             " ORDER BY " + std::string(desc_.ordemVerificacao),
@@ -314,16 +326,28 @@ void ConstrutorContaCorrente::leMesesAnteriores()
                                 "ORDER BY ENTIDADE_KOVA ASC, EXERC DESC, MES DESC",
                             p);
     while (meses.proxima()) mesesAnteriores_.push_back({meses.texto("MES"), meses.texto("EXERC")});
-
+    referenciaArmazenada_ = referencia;
     saldosArmazenados_.clear();
-    if (mesesAnteriores_.empty()) return;
+}
+
+const ConstrutorContaCorrente::SaldosArmazenados& ConstrutorContaCorrente::saldosArmazenados(std::string_view chave)
+{
+    const auto pronto = saldosArmazenados_.find(chave);
+    if (pronto != saldosArmazenados_.end()) return pronto->second;
+    SaldosArmazenados& indice = saldosArmazenados_[std::string(chave)];
+    indice.colunas = Divide(chave, ';');
+    db::Params p = parametros();
+    p.set("REFERENCIA", referenciaArmazenada_);
     LeituraSequencial linhas(conexao(),
-                             "SELECT * FROM " + tabela + " WHERE " + DataDoMes + " < :REFERENCIA ORDER BY CODIGO ASC", p);
+                             "SELECT * FROM " + std::string(tipo_.tabela) + " WHERE " + DataDoMes +
+                                 " < :REFERENCIA ORDER BY CODIGO ASC",
+                             p);
     while (linhas.proxima()) {
         ChaveContaCorrente k;
-        for (const std::string& coluna : chaveMesAnterior_) k.push_back(chaveArmazenada(linhas.valor(coluna)));
-        saldosArmazenados_.emplace(std::move(k), linhas.decimal("SALDOFINAL"));
+        for (const std::string& coluna : indice.colunas) k.push_back(chaveArmazenada(linhas.valor(coluna)));
+        indice.saldos.emplace(std::move(k), linhas.decimal("SALDOFINAL"));
     }
+    return indice;
 }
 
 void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequencial& movimento,
@@ -345,11 +369,10 @@ void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequenci
         descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) + "\" DO DIÁRIO COM VALOR INVÁLIDO (" +
                  texto + ")");
     };
-    if (c.regra == Regra::Texto) {
-        registro.define(c.destino, valor);
-        return;
-    }
-    if (c.regra == Regra::Data) {
+    switch (c.regra) {
+    case Regra::Texto: registro.define(c.destino, valor); return;
+    case Regra::ZerosAEsquerda: registro.define(c.destino, PreencheZeros(2, db::FieldConvert::toText(valor))); return;
+    case Regra::Data: {
         const std::optional<Date> data = data::dataDe(valor);
         if (data)
             registro.define(c.destino, data->toISO());
@@ -357,15 +380,19 @@ void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequenci
             invalido();
         return;
     }
-    std::int64_t numero = 0;
-    if (!TryStrToInt64(texto, numero)) {
-        invalido();
+    case Regra::Inteiro:
+    case Regra::InteiroDoisDigitos: {
+        std::int64_t numero = 0;
+        if (!TryStrToInt64(texto, numero))
+            invalido();
+        else if (c.regra == Regra::Inteiro)
+            registro.define(c.destino, numero);
+        else
+            registro.define(c.destino, FormatFloat("00", static_cast<double>(numero)));
         return;
     }
-    if (c.regra == Regra::Inteiro)
-        registro.define(c.destino, numero);
-    else
-        registro.define(c.destino, FormatFloat("00", static_cast<double>(numero)));
+    case Regra::Gancho: return;  // converted above
+    }
 }
 
 bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro)
@@ -431,11 +458,14 @@ std::string ConstrutorContaCorrente::expande(std::string_view modelo, const Regi
     });
 }
 
-void ConstrutorContaCorrente::confereSaldoAnterior(const RegistroContaCorrente& registro)
+std::optional<Decimal> ConstrutorContaCorrente::saldoDoMesArmazenado(const DescritorContaCorrente& folha,
+                                                                     const RegistroContaCorrente& registro)
 {
+    if (mesesAnteriores_.empty()) return std::nullopt;
+    const SaldosArmazenados& armazenados = saldosArmazenados(folha.chaveMesAnterior);
     for (const MesArmazenado& m : mesesAnteriores_) {
         ChaveContaCorrente k;
-        for (const std::string& coluna : chaveMesAnterior_) {
+        for (const std::string& coluna : armazenados.colunas) {
             if (coluna == "EXERC")
                 k.push_back(chaveArmazenada(m.exerc));
             else if (coluna == "MES")
@@ -443,34 +473,44 @@ void ConstrutorContaCorrente::confereSaldoAnterior(const RegistroContaCorrente& 
             else
                 k.push_back(chaveArmazenada(registro.valor(coluna).value_or(db::Value{})));
         }
-        const auto achou = saldosArmazenados_.find(k);
-        if (achou == saldosArmazenados_.end()) continue;
-        if (achou->second != registro.saldoInicial) {
-            memo(expande(desc_.mensagemDiferenca, registro, achou->second));
+        const auto achou = armazenados.saldos.find(k);
+        if (achou != armazenados.saldos.end()) return achou->second;
+    }
+    return std::nullopt;
+}
+
+void ConstrutorContaCorrente::confereSaldoAnterior(const DescritorContaCorrente& folha,
+                                                   const RegistroContaCorrente& registro)
+{
+    const std::optional<Decimal> armazenado = saldoDoMesArmazenado(folha, registro);
+    if (armazenado) {
+        if (*armazenado != registro.saldoInicial) {
+            memo(expande(folha.mensagemDiferenca, registro, armazenado));
             marcaErro();
         }
         return;
     }
     if (!registro.saldoInicial.isZero()) {
-        memo(expande(desc_.mensagemNaoEncontrado, registro));
+        memo(expande(folha.mensagemNaoEncontrado, registro));
         marcaErro();
     }
 }
 
 void ConstrutorContaCorrente::confereRegistro(const RegistroContaCorrente& registro)
 {
+    const DescritorContaCorrente* propria = desc_.ganchos ? desc_.ganchos->conferencia(*this, registro) : nullptr;
+    const DescritorContaCorrente& folha = propria ? *propria : desc_;
     if (VerificaNaturezaInvertida(ctx_, registro.contaContabil, registro.natFinal, registro.saldoFinal)) {
-        memo(expande(desc_.mensagemNaturezaInvertida, registro));
+        memo(expande(folha.mensagemNaturezaInvertida, registro));
         marcaErro();
         naturezaInvertida_ = true;
     }
     if (dm_.verificasaldo && !(desc_.comparaSoSaldoInicialNaoZero && registro.saldoInicial.isZero()))
-        confereSaldoAnterior(registro);
+        confereSaldoAnterior(folha, registro);
 }
 
 int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorrente>& registros)
 {
-    if (registros.empty()) return 0;
     std::string colunas = "CODIGO, " + std::string(tipo_.colunaChave) + ", ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, EXERC";
     std::string valores = "0, -1, :ENTIDADE_KOVA, :ENTIDADE_AUDESP, :MES, :EXERC";
     for (const std::string& coluna : detalhes_) {
@@ -565,6 +605,11 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         dm_.atualizaProgressBar(BarraProgresso::Etapa, static_cast<int>(movimento->numero()), -1, false, false);
     }
 
+    // A builder with nothing to save leaves ERROR as the run has it and commits.
+    if (registros.empty()) {
+        transacao->commit();
+        return true;
+    }
     dm_.ERROR = gravaRegistros(registros);
     if (dm_.ERROR != 0) {
         transacao.reset();
@@ -591,6 +636,7 @@ void ConstrutorContaCorrente::escreveElementos(IXMLNode no, const std::string& p
 {
     for (std::string_view nome : no->Tipo().elementos) {
         const std::string caminho = prefixo + std::string(nome);
+        if (desc_.ganchos && desc_.ganchos->omiteElemento(*this, caminho, linha)) continue;
         const auto proprio = std::find_if(elementos.begin(), elementos.end(),
                                           [&](const ElementoItem& e) { return e.caminho == caminho; });
         if (proprio == elementos.end()) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "db/Connection.h"
 #include "monthly/ContextoContaCorrente.h"
@@ -47,8 +48,8 @@ struct RegistroContaCorrente {
 };
 
 // The frame of every current-account builder: one run of the six stages for one type, from the
-// type's line of TiposContaCorrente and its DescritorContaCorrente, on the run's TdmMensais and the
-// document's ContextoContaCorrente.
+// type's line of TiposContaCorrente and its DescritorContaCorrente (or the sheet its hooks choose for
+// the run's switches), on the run's TdmMensais and the document's ContextoContaCorrente.
 //
 //   1. pre-steps: the type's hook;
 //   2. with GERA_ISOLADO, the postings of the period whose required details are empty (sets ErroTag
@@ -60,7 +61,8 @@ struct RegistroContaCorrente {
 //      per movement row, stored at once; a refused store rolls everything back (the old rows stay)
 //      with the type's message. Then the month's rows whose four amounts are zero are deleted;
 //   5. per stored row (inside 4): the inverted nature and, with verificasaldo, the opening balance
-//      against the final balance of the latest earlier month that holds the key;
+//      against the final balance of the latest earlier month that holds the key (messages and key
+//      of the row's own sheet when the hooks give one);
 //   6. with CONJUNTO or GERA_ISOLADO, one item per stored row of the month (every entity's rows in
 //      the joint package), elements in the order of the schema; then the builder's file-list row
 //      gets state 0 when ErroTag is set, else 1, and the closing block after an inverted nature.
@@ -114,6 +116,11 @@ private:
         std::string mes;
         std::string exerc;
     };
+    // The final balances of the rows stored before this month by one key list of a sheet.
+    struct SaldosArmazenados {
+        std::vector<std::string> colunas;
+        std::map<ChaveContaCorrente, Decimal> saldos;
+    };
 
     void verificaLancamentosSemDetalhe();
     void verificaDetalhamentoZerado();
@@ -129,7 +136,11 @@ private:
     void calculaSaldos(const LeituraSequencial& movimento, const std::map<ChaveContaCorrente, Saldo>& anteriores,
                        RegistroContaCorrente& registro);
     void confereRegistro(const RegistroContaCorrente& registro);
-    void confereSaldoAnterior(const RegistroContaCorrente& registro);
+    void confereSaldoAnterior(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
+    // The final balance stored for the row's key (that of `folha`) in the latest earlier month that
+    // holds it.
+    std::optional<Decimal> saldoDoMesArmazenado(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
+    const SaldosArmazenados& saldosArmazenados(std::string_view chave);
     int gravaRegistros(const std::vector<RegistroContaCorrente>& registros);
     void adicionaLinhaDaLista(int registros);
     void escreveElementos(IXMLNode no, const std::string& prefixo, const LeituraSequencial& linha,
@@ -143,11 +154,12 @@ private:
     const DescritorContaCorrente& desc_;
     std::vector<std::string> detalhes_;
     std::vector<std::string> chaveSaldoAnterior_;
-    std::vector<std::string> chaveMesAnterior_;
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
     std::vector<MesArmazenado> mesesAnteriores_;
-    std::map<ChaveContaCorrente, Decimal> saldosArmazenados_;
+    Date referenciaArmazenada_;  // the rows stored before this day are those of earlier months
+    // Indexed when a row first looks its key list up: a type may match some rows by fewer details.
+    std::map<std::string, SaldosArmazenados, std::less<>> saldosArmazenados_;
 };
 
 // A failure that its place has already reported to the user (memo line and message box): the

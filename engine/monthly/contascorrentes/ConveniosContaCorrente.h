@@ -12,7 +12,7 @@ namespace audesp::contascorrentes {
 // checks and the column of their date.
 
 // The rows' resource link and date, after the sheet's conversions; the item's creditor.
-class GanchosConvenio : public GanchosContaCorrente {
+class GanchosConvenio : public GanchosCredor {
 public:
     // `prefixo` opens the line of an empty date, written into `colunaData`.
     GanchosConvenio(VinculoDoTipo vinculo, std::string_view colunaData, std::string_view prefixo)
@@ -21,8 +21,6 @@ public:
     }
     bool converteLinha(ConstrutorContaCorrente& b, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override;
-    void emiteElemento(ConstrutorContaCorrente& b, std::string_view caminho, IXMLNode elemento,
-                       const LeituraSequencial& linha) const override;
 
 private:
     VinculoDoTipo vinculo_;

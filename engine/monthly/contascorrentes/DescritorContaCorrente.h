@@ -3,18 +3,19 @@
 #include <string_view>
 #include <vector>
 
-#include "monthly/ContextoContaCorrente.h"
 #include "xml/TXMLNode.h"
 
 namespace audesp {
 struct ContextoContaCorrente;
-}
+class TdmMensais;
+} // namespace audesp
 
 namespace audesp::contascorrentes {
 
 class ConstrutorContaCorrente;
 class LeituraSequencial;
 struct Conversao;
+struct DescritorContaCorrente;
 struct RegistroContaCorrente;
 
 // What one current-account type is to the builder frame (ConstrutorContaCorrente): the fragments of
@@ -25,8 +26,8 @@ struct RegistroContaCorrente;
 // Query fragments may hold "{UG}", replaced by the run's entity column (CAMPO_ENTIDADE_AUDESP). The
 // frame writes the rest of each query itself:
 //   check:    SELECT SEQUENCIA, EVENTO, GRUPO, IE, DISCRI, <selecaoVerificacao> FROM CONDIA_TCE
-//             <juncoesVerificacao> WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates> AND (<null
-//             tests>) ORDER BY <ordemVerificacao>
+//             JOIN CONPLA_TCE <juncoesVerificacao> WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates>
+//             AND (<null tests>) ORDER BY <ordemVerificacao>
 //   detail:   SELECT <selecaoDetalhamento>, <SALDO> FROM CONDIA_TCE <juncoes> WHERE <marker>
 //             FILTRO_DETALHAMENTO GROUP BY <agrupamentoDetalhamento> HAVING <SALDO> <> 0
 //             [ORDER BY <ordemDetalhamento>], kept for the accounts whose balance is zero
@@ -36,15 +37,17 @@ struct RegistroContaCorrente;
 // `obrigatorias`; the detail query selects BALCO and what its line names; the balance queries select
 // UG and BALCO, the columns of `chaveSaldoAnterior` and the origins of `conversoes`.
 // Message templates name values in braces: the table's columns of the row ({CONTACONTABIL},
-// {FONTERECURSOS}, {ENTIDADE_KOVA}..., amounts written "0.00"), {UG} (the movement row's UG) and
-// {SALDO_XML_ANTERIOR} (the final balance of the month stored before); the detail line names the
-// columns of the detail query ({BALCO}, {SALDO}...). A NULL value is written as nothing.
+// {FONTERECURSOS}, {ENTIDADE_KOVA}..., amounts written "0.00"; in the line of an empty value those
+// converted before it), {UG} (the movement row's UG) and {SALDO_XML_ANTERIOR} (the final balance of
+// the month stored before); the detail line names the columns of the detail query ({BALCO},
+// {SALDO}...). A NULL value is written as nothing.
 
 // A column whose empty value the check of missing details reports.
 struct ColunaObrigatoria {
     std::string_view coluna;    // the column of the check query whose trimmed text is tested
-    // The expression tested for NULL in the query ("CONDIA_TCE.VINCODIGO_DET"); empty: the column is
-    // only tested on the postings that the other columns select.
+    // What selects the posting in the query: the expression tested for NULL
+    // ("CONDIA_TCE.VINCODIGO_DET"), a whole condition in parentheses, or nothing (the column is only
+    // tested on the postings that the other columns select).
     std::string_view condicao;
     std::string_view linha;     // the memo line when it is empty
 };
@@ -54,12 +57,13 @@ enum class Regra {
     Texto,               // the value as read
     Inteiro,             // the trimmed text read as an integer
     InteiroDoisDigitos,  // the same, written with at least two digits ("00")
+    ZerosAEsquerda,      // the value as read with "0" added on the left up to two characters
     Data,                // the value read as a date, written "YYYY-MM-DD"
     Gancho,              // converted by the type's hook converteCampo at its place among the others,
                          // whatever the value (the hook reports an empty one)
 };
 
-// One column of a new row taken from the movement row. A trimmed empty value leaves the column NULL
+// One column of a new row taken from the movement row, in the order of the list. A trimmed empty value leaves the column NULL
 // and writes `mensagemVazio` (when given; a message template, {UG} included) to the memo, which marks
 // the builder's error only when `vazioEhErro`. A value that does not convert leaves the column NULL,
 // writes the frame's line `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and
@@ -94,11 +98,11 @@ struct ElementoItem {
 enum class LegendasIE { Completas, Curtas };
 
 // Where the builder asks "Cancelar?" once: in the storing stage after deleting the month, before or
-// after reading the opening balances; or, whatever the flags, right after the check of missing
-// details (stage 2) or right after the check of zero-balance details (stage 3). A cancel confirmed
-// at the last two ends the builder at once: nothing is deleted, stored or emitted and its status is
-// left as it was.
-enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas, AposVerificacao, AposDetalhamento };
+// after reading the opening balances; or, whatever the flags, before its first stage, right after
+// the check of missing details (stage 2) or right after the check of zero-balance details (stage 3).
+// A cancel confirmed at the last three ends the builder at once: nothing is deleted, stored or
+// emitted and its status is left as it was.
+enum class PerguntaCancelar { AntesDoSaldoAnterior, EntreAsConsultas, NaEntrada, AposVerificacao, AposDetalhamento };
 
 // How the row loop reacts to a cancel request: it stops at the request, or it asks "Cancelar?" at
 // every row (a No goes on). Either way the rows built so far are stored and emitted, except with
@@ -112,6 +116,13 @@ enum class CancelamentoNoLaco { NoPedido, PerguntaPorLinha, PerguntaPorLinhaTudo
 class GanchosContaCorrente {
 public:
     virtual ~GanchosContaCorrente() = default;
+    // The sheet of the run, for a type whose queries and texts follow a switch of the run (a client's
+    // option, ContextoContaCorrente::VincAudesp..., the run's CONVERSAO_DIARIO): taken when the
+    // builder starts, and the frame then runs that one. Null keeps the sheet the builder was given.
+    virtual const DescritorContaCorrente* variante(const ContextoContaCorrente&, const TdmMensais&) const
+    {
+        return nullptr;
+    }
     // Stage 1: the type's corrections of the diary, before any check; a change of the diary goes
     // through ConstrutorContaCorrente::naTravaDoDiario.
     virtual void preEtapas(ConstrutorContaCorrente&) const {}
@@ -133,6 +144,12 @@ public:
     {
         return true;
     }
+    // The sheet whose three consistency messages and key of the month stored before apply to a new
+    // row, for a type that names and matches some rows by fewer details; null keeps the run's sheet.
+    virtual const DescritorContaCorrente* conferencia(ConstrutorContaCorrente&, const RegistroContaCorrente& registro) const
+    {
+        return nullptr;
+    }
     // Checks of a stored row after the frame's consistency checks.
     virtual void aposRegistro(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
                               const RegistroContaCorrente& registro) const
@@ -140,6 +157,11 @@ public:
     }
     // After the storing stage (the totals checks of the commitments and of the revenue).
     virtual void aposGravacao(ConstrutorContaCorrente&) const {}
+    // True leaves out an element (or a group) of the item for this stored row.
+    virtual bool omiteElemento(ConstrutorContaCorrente&, std::string_view caminho, const LeituraSequencial& linha) const
+    {
+        return false;
+    }
     // An element given as FormaElemento::Gancho, created at its place in the item.
     virtual void emiteElemento(ConstrutorContaCorrente&, std::string_view caminho, IXMLNode elemento,
                                const LeituraSequencial& linha) const
@@ -156,8 +178,8 @@ struct DescritorContaCorrente {
     std::string_view ordemVerificacao{};
     std::string_view tagVerificacao{};  // the whole tag line ("ERRO TAG: ...", trailing blank included)
     LegendasIE legendas = LegendasIE::Completas;
-    // The joins of the check query (the budget entity's lookups, for the types keyed by it).
-    std::string_view juncoesVerificacao = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO ";
+    // Joins of the check query after the chart's (the budget entity's lookups, for the types keyed by it).
+    std::string_view juncoesVerificacao{};
 
     // The joins of the detail and balance queries.
     std::string_view juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
@@ -210,12 +232,8 @@ struct DescritorContaCorrente {
     std::string_view solucaoNaturezaInvertida{};
     std::string_view solucaoNaturezaInvertidaEncerramento{};
 
+    // The type's hooks; the sheet of the run's switches is theirs (GanchosContaCorrente::variante).
     const GanchosContaCorrente* ganchos = nullptr;
-
-    // A type whose sheet depends on a switch of the run (a client's option, ContextoContaCorrente::
-    // VincAudesp...) gives here the sheet of the run's form, taken when the builder starts; the frame
-    // then runs that one. Null: this sheet.
-    const DescritorContaCorrente& (*conforme)(const ContextoContaCorrente&) = nullptr;
 };
 
 } // namespace audesp::contascorrentes

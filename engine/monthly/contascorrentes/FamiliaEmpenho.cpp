@@ -13,69 +13,35 @@ namespace {
 // The check of missing details reads the same columns in every type of the family, the creditor and
 // the period where the type has them.
 constexpr std::string_view VerificacaoEmpenho =
-    "CONDIA_TCE.UG,TABEMPRESA.CODAUDESP AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, "
-    "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODAUDESP) AS UE, CONDIA_TCE.DATA_XML, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, "
+    "CONDIA_TCE.UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.DATA_XML, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, "
     "CONDIA_TCE.BALCO";
 constexpr std::string_view VerificacaoAdiantamentoPeriodo =
-    "CONDIA_TCE.UG,TABEMPRESA.CODAUDESP AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, "
-    "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODAUDESP) AS UE, CONDIA_TCE.DATA_XML, CONDIA_TCE.FORN_IDENT, "
+    "CONDIA_TCE.UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.DATA_XML, CONDIA_TCE.FORN_IDENT, "
     "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.AD_PERIODO, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.BALCO";
 constexpr std::string_view VerificacaoAdiantamento =
-    "CONDIA_TCE.UG,TABEMPRESA.CODAUDESP AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, "
-    "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODAUDESP) AS UE, CONDIA_TCE.DATA_XML, CONDIA_TCE.FORN_IDENT, "
-    "CONDIA_TCE.FORN_TIPO,  CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.BALCO";
+    "CONDIA_TCE.UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.DATA_XML, CONDIA_TCE.FORN_IDENT, "
+    "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.BALCO";
 
 // The grouping columns of the detail and balance queries, in each arrangement's order.
-constexpr std::string_view SelecaoPorNumero =
-    "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, TABEMPRESA.CODAUDESP AS ORGAO, "
-    "COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODAUDESP) AS UE, "
-    "CONDIA_TCE.BALCO";
-constexpr std::string_view SelecaoPorAno =
-    "{UG} AS UG, TABEMPRESA.CODAUDESP AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, "
-    "COALESCE(CONDIA_TCE.UE, TABUNIDADE.CODAUDESP) AS UE, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, "
-    "CONDIA_TCE.BALCO";
+constexpr std::string_view SelecaoPorNumero = "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, "
+                                              AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.BALCO";
+constexpr std::string_view SelecaoPorAno = "{UG} AS UG, " AUDESP_ENTIDADE_ORCAMENTARIA
+                                           ", CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO";
 constexpr std::string_view SelecaoAdiantamentoPeriodo =
-    "{UG} AS UG,CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, TABEMPRESA.CODAUDESP AS ORGAO, "
-    "COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, COALESCE(CONDIA_TCE.UE, TABUNIDADE.CODAUDESP) AS UE, "
-    "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.DATA_XML, CONDIA_TCE.AD_PERIODO, CONDIA_TCE.BALCO";
+    "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, " AUDESP_ENTIDADE_ORCAMENTARIA
+    ", CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.DATA_XML, CONDIA_TCE.AD_PERIODO, CONDIA_TCE.BALCO";
 constexpr std::string_view SelecaoAdiantamento =
-    "{UG} AS UG,CONDIA_TCE.NDOC,CONDIA_TCE.ANO_DOC, TABEMPRESA.CODAUDESP AS ORGAO, "
-    "COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, COALESCE(CONDIA_TCE.UE, TABUNIDADE.CODAUDESP) AS UE, "
-    "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO";
+    "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, " AUDESP_ENTIDADE_ORCAMENTARIA
+    ", CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO";
 
 bool ehAdiantamento(ArranjoEmpenho a)
 {
     return a == ArranjoEmpenho::AdiantamentoPeriodo || a == ArranjoEmpenho::Adiantamento;
 }
 
-// The creditor of an item: one child of Credor chosen by the stored kind, with the kind in its
-// attribute Tipo and the number in its element Numero.
-class GanchosCredor : public GanchosContaCorrente {
-public:
-    void emiteElemento(ConstrutorContaCorrente&, std::string_view caminho, IXMLNode credor,
-                       const LeituraSequencial& linha) const override
-    {
-        if (caminho != "Credor") throw std::logic_error("Elemento sem gancho: " + std::string(caminho));
-        const std::string tipo = linha.texto("TIPOCREDOR");
-        const char* const filho = tipo == "01"                  ? "gen:CNPJ"
-                                  : tipo == "02"                ? "gen:CPF"
-                                  : tipo == "03" || tipo == "10" ? "gen:IdentificacaoEspecial"
-                                                                : "gen:InscricaoGenerica";
-        IXMLNode identificacao = credor->ChildNode(filho);
-        identificacao->SetAttribute("Tipo", tipo);
-        identificacao->ChildNode("Numero")->SetText(linha.texto("NUMEROCREDOR"));
-    }
-};
-
 const GanchosCredor Credor;
 
 } // namespace
-
-std::string_view DescritorEmpenho::guarda(std::string texto)
-{
-    textos_.push_back(std::move(texto));
-    return textos_.back();
-}
 
 DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
 {
@@ -83,28 +49,21 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     if (!tipo) throw std::logic_error("Tipo de conta corrente inexistente: " + std::to_string(f.tipo));
     const bool adiantamento = ehAdiantamento(f.arranjo);
     const bool periodo = f.arranjo == ArranjoEmpenho::AdiantamentoPeriodo;
-    const std::string prefixo(f.prefixo);
-    const std::string prefixoUnidades(f.prefixoUnidades.empty() ? f.prefixo : f.prefixoUnidades);
-    const std::string prefixoAnoEData(f.prefixoAnoEData.empty() ? f.prefixo : f.prefixoAnoEData);
-    const auto codAudesp = [&](const std::string& p, const char* de) {
-        return guarda(p + "CAMPO \"COD. AUDESP\" " + de + " NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!");
-    };
-    const auto vazio = [&](const std::string& p, const char* campo) {
-        return guarda(p + "CAMPO \"" + campo + "\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
-    };
+    const std::string_view prefixo = f.prefixo;
+    const std::string_view prefixoAnoEData = f.prefixoAnoEData.empty() ? f.prefixo : f.prefixoAnoEData;
+    const auto guarda = [this](std::string texto) { return folha_.guarda(std::move(texto)); };
+    const auto vazio = [&](std::string_view p, const char* campo) { return guarda(LinhaCampoVazio(p, campo)); };
     const auto mensagem = [&](std::string_view modelo) {
         return guarda(SubstituiTodos(modelo, "{D}", f.identificacao));
     };
-    DescritorContaCorrente& d = descritor_;
+    DescritorContaCorrente& d = folha_.descritor;
     d.tipo = f.tipo;
 
     d.selecaoVerificacao = periodo ? VerificacaoAdiantamentoPeriodo
                            : adiantamento ? VerificacaoAdiantamento
                                           : VerificacaoEmpenho;
     d.obrigatorias = {
-        {"ORGAO", "TABEMPRESA.CODAUDESP", "**Campo Orgão (UG) não pode ser vazio"},
-        {"UO", "COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP)", "**Campo Unidade Orçamentária (UO) não pode ser vazio"},
-        {"UE", "COALESCE(CONDIA_TCE.UE,TABUNIDADE.CODAUDESP)", "**Campo Unidade Executora (UE) não pode ser vazio"},
+        AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA,
         {"DATA_XML", "CONDIA_TCE.DATA_XML", guarda("**Campo " + std::string(f.rotuloData) + " (DATA_XML) não pode ser vazio")},
         {"NDOC", "CONDIA_TCE.NDOC", "**Campo Número do Empenho (NDOC) não pode ser vazio"},
         {"ANO_DOC", "CONDIA_TCE.ANO_DOC", "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio"},
@@ -117,12 +76,10 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     if (periodo)
         d.obrigatorias.push_back(
             {"AD_PERIODO", "CONDIA_TCE.AD_PERIODO", "**Campo Período do Adiantamento (AD_PERIODO) não pode ser vazio"});
-    d.obrigatorias.insert(d.obrigatorias.end(),
-                          {{"BALCO", "CONDIA_TCE.BALCO", "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"},
-                           {"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"}});
+    d.obrigatorias.insert(d.obrigatorias.end(), {ObrigatoriaConta, ObrigatoriaUG});
     d.ordemVerificacao = "1";
     d.tagVerificacao = guarda("ERRO TAG: " + std::string(tipo->marcaErro));
-    d.juncoesVerificacao = JuncoesEntidadeOrcamentaria;
+    d.juncoesVerificacao = JuncoesUnidades;
     d.juncoes = JuncoesEntidadeOrcamentaria;
 
     const std::string_view selecao = f.arranjo == ArranjoEmpenho::PorNumero ? SelecaoPorNumero
@@ -157,13 +114,11 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     d.erroSoDaGravacao = f.erroSoDaGravacao;
     d.prefixoErro = f.prefixo;
 
-    d.conversoes = {
-        {"ORGAO", "ORGAO", Regra::Inteiro, codAudesp(prefixo, "DA ENTIDADE {UG}"), true},
-        {"UO", "UO", Regra::Inteiro, codAudesp(prefixoUnidades, "DA UNIDADE ORÇAMENTÁRIA"), true},
-        {"UE", "UE", Regra::Inteiro, codAudesp(prefixoUnidades, "DA UNIDADE EXECUTORA"), true},
+    d.conversoes = ConversoesEntidadeOrcamentaria(folha_, prefixo, f.prefixoUnidades);
+    d.conversoes.insert(d.conversoes.end(), {
         {"NDOC", "NUMEROEMPENHO", Regra::Texto, vazio(prefixo, "NDOC"), true},
         {"ANO_DOC", "ANOEMPENHO", Regra::Texto, vazio(prefixoAnoEData, "ANO_DOC"), true},
-    };
+    });
     if (periodo)
         d.conversoes.push_back({"AD_PERIODO", "PERIODOAPLICACAO", Regra::Inteiro, vazio(prefixo, "ADP_PERIODO"), true});
     d.conversoes.push_back({"DATA_XML", f.colunaData, Regra::Data, vazio(prefixoAnoEData, "DATA_XML"), true});
@@ -181,9 +136,7 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     d.mensagemGravacao = f.gravacao;
 
     d.elementos = {
-        {"EntidadeOrcamentaria/gen:Orgao", "ORGAO", FormaElemento::Inteiro},
-        {"EntidadeOrcamentaria/gen:UO", "UO", FormaElemento::Inteiro},
-        {"EntidadeOrcamentaria/gen:UE", "UE", FormaElemento::Inteiro},
+        AUDESP_ELEMENTOS_ENTIDADE_ORCAMENTARIA,
         {"NumeroEmpenho/gen:Numero", "NUMEROEMPENHO", FormaElemento::Texto},
         {"NumeroEmpenho/gen:Ano", "ANOEMPENHO", FormaElemento::Texto},
     };

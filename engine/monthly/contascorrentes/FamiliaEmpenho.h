@@ -1,25 +1,12 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 
 #include "monthly/contascorrentes/DescritorContaCorrente.h"
+#include "monthly/contascorrentes/DetalhesContaCorrente.h"
 
 namespace audesp::contascorrentes {
-
-// The diary's budget entity of a row: the AUDESP code of its entity (ORGAO) and its budget and
-// executing units, its own UO and UE or else the AUDESP codes of the organ and unit that its location
-// code CODLO names (characters 1-2 the power, 3-4 the organ, 5-6 the unit). A missing lookup leaves
-// the column NULL.
-inline constexpr std::string_view JuncoesEntidadeOrcamentaria =
-    "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
-    "LEFT JOIN TABORGAO ON TABORGAO.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) AND TABORGAO.ORGAO = "
-    "SUBSTRING(CONDIA_TCE.CODLO FROM 3 FOR 2) "
-    "LEFT JOIN TABUNIDADE ON TABUNIDADE.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) "
-    "AND TABUNIDADE.ORGAO = SUBSTRING(CONDIA_TCE.CODLO FROM 3 FOR 2) "
-    "AND TABUNIDADE.UNIDADE = SUBSTRING(CONDIA_TCE.CODLO FROM 5 FOR 2) "
-    "LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ";
 
 // How a type of the commitment family groups and lays out its diary rows.
 enum class ArranjoEmpenho {
@@ -63,16 +50,11 @@ struct FichaEmpenho {
 class DescritorEmpenho {
 public:
     explicit DescritorEmpenho(const FichaEmpenho& ficha);
-    DescritorEmpenho(const DescritorEmpenho&) = delete;
-    DescritorEmpenho& operator=(const DescritorEmpenho&) = delete;
 
-    const DescritorContaCorrente& descritor() const { return descritor_; }
+    const DescritorContaCorrente& descritor() const { return folha_.descritor; }
 
 private:
-    std::string_view guarda(std::string texto);
-
-    std::deque<std::string> textos_;
-    DescritorContaCorrente descritor_;
+    FolhaMontada folha_;
 };
 
 } // namespace audesp::contascorrentes

@@ -104,9 +104,11 @@ std::filesystem::path ContaCorrenteTeste::arquivo(const std::string& sufixo) con
     return pastaXml() / (contascorrentes::NomeArquivoContasCorrentes(m) + sufixo);
 }
 
-std::string ContaCorrenteTeste::documento(const std::string& sufixo) const
+std::string ContaCorrenteTeste::documento(const std::string& sufixo) const { return documentoGravado(arquivo(sufixo)); }
+
+std::string documentoGravado(const std::filesystem::path& arquivo)
 {
-    std::ifstream entrada(arquivo(sufixo), std::ios::binary);
+    std::ifstream entrada(arquivo, std::ios::binary);
     std::ostringstream bytes;
     bytes << entrada.rdbuf();
     return win1252ToUtf8(bytes.str());

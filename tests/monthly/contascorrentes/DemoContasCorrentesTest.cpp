@@ -1,12 +1,8 @@
 #include "ContaCorrenteTeste.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "common/Charset.h"
 #include "monthly/EtapasMensais.h"
 
 namespace audesp::teste {
@@ -38,10 +34,7 @@ TEST_F(DemoContasCorrentesTest, ExecucaoMensalDoProgramaGeraOsItensDosDoisTipos)
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     m.GerarXML();
 
-    std::ifstream entrada(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    const LeituraXml xml(win1252ToUtf8(bytes.str()));
+    const LeituraXml xml(documentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();
     EXPECT_FALSE(itens(xml, "DisponibilidadeFinanceira").empty());
     const auto concessores = itens(xml, "OrgaoConcessor");

@@ -20,6 +20,18 @@ protected:
     {
         ContaCorrenteTeste::SetUp();
         for (int parte = 2; parte <= 7; ++parte) tela.marcaParte(parte, false);
+        // Part 1 also runs types 2 to 8: the town's second cash account is left to type 1 alone.
+        conexao().execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(1)' WHERE BALCO = '111110200'");
+    }
+
+    // The file list as far as type 1 goes: the Descritor row and type 1's own (the other types of
+    // part 1 add theirs after it).
+    std::vector<std::string> lista() const
+    {
+        std::vector<std::string> linhas;
+        for (const std::string& linha : ContaCorrenteTeste::lista())
+            if (linha.starts_with("Descritor ") || linha.starts_with("(1)")) linhas.push_back(linha);
+        return linhas;
     }
 
     // The cash of the year: openings of sources 001 and 005 on 1 January, January and February

@@ -1,0 +1,94 @@
+// The current-account document of the whole demo town: every kind of current account, in its place.
+
+#include "ContaCorrenteTeste.h"
+
+#include "DemoBalancete.h"
+#include "DemoCC10a21.h"
+#include "DemoCC22a36.h"
+#include "DemoCC2a9.h"
+#include "DemoCadastros.h"
+#include "DemoConciliacao.h"
+#include "DemoContaContabil.h"
+#include "DemoContasCorrentes.h"
+#include "DemoMensal.h"
+#include "DemoRegrasBalancete.h"
+#include "EstruturaOrcamentaria.h"
+#include "monthly/EtapasMensais.h"
+
+namespace audesp::teste {
+namespace {
+
+// The kinds of current account in the order the court's document lists them (types 1 to 36, there
+// is no type 13).
+const std::vector<std::string> Kinds = {
+    "DisponibilidadeFinanceira", "DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas",
+    "ReceitaArrecadar", "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria", "AlteracaoDotacaoOrcamentaria",
+    "EmissaoEmpenho", "ReforcoEmpenho", "AnulacaoEmpenho", "CronogramaDesembolsoMensal", "VencimentoEmpenho",
+    "InscricaoRPNaoProcessado", "PagamentoEmpenho", "CancelamentoRP", "ArrecadacaoDiaria", "ConcessaoAdiantamentos",
+    "UtilizadoAdiantamentos", "DevolucaoAdiantamentos", "ConcessaoConvenios", "RecebimentoConvenios",
+    "QuitacaoConvenios", "Contratos", "PreEmpenho", "DotacaoUtilizada", "EmpenhoEmitido", "LiquidacaoEmpenho",
+    "OrgaoRecebedor", "TransferenciaPrevidenciaria", "OrgaoConcessor", "CronogramaTransferenciasFinanceiras",
+    "CronogramaTransferenciasPrevidenciarias", "AntecipacaoReceitaOrcamentaria", "ContrapartidaVariacoesPatrimoniais"};
+
+// The demo town as audesp_demo fills its exercise and chart-of-accounts databases, on the town of
+// the monthly tests.
+class DocumentoCompletoTest : public MensalTeste {
+protected:
+    void SetUp() override
+    {
+        MensalTeste::SetUp();
+        auto& c = conexao();
+        c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S'");
+        demo::PreencheEstruturaOrcamentaria(c);
+        PreencheMovimentoMensal(c, 2022);
+        demo::PreencheCadastros(c, 2022);
+        PreencheContasCorrentes(c, 2022);
+        demo::preencheBalancete(c, 2022);
+        demo::preencheRegrasBalancete(c, 2022);
+        demo::completaPlanoDoBalancete(c);
+        demo::PreencheConciliacao(c, 2022);
+        demo::PreencheContasCorrentes10a21(c, 2022);
+        demo::PreencheContasCorrentes22a36(c, 2022);
+        demo::PreenchePlanoContasCorrentes10a21(plano(), 2022);
+        demo::PreencheContasCorrentes2a9(parametros(), plano(), 2022);
+    }
+
+    // April's document of the monthly run with all seven parts ticked.
+    LeituraXml documentoDeAbril()
+    {
+        TdmMensais& m = mensais();
+        m.Etapas = EtapasDoPrograma();
+        m.ANOSCHEMA = "2022";
+        mes(4);
+        marca({DocumentoMensal::ContaCorrente});
+        for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
+        m.GerarXML();
+        return LeituraXml(documentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
+    }
+};
+
+// The names of the children of ContasCorrentes, each run of one name written once.
+std::vector<std::string> listasEmOrdem(const LeituraXml& xml)
+{
+    std::vector<std::string> listas;
+    for (const xmlNode* contas : LeituraXml::filhos(xml.raiz())) {
+        if (LeituraXml::nome(contas) != "ContasCorrentes") continue;
+        for (const xmlNode* item : LeituraXml::filhos(contas))
+            if (listas.empty() || listas.back() != LeituraXml::nome(item)) listas.push_back(LeituraXml::nome(item));
+    }
+    return listas;
+}
+
+TEST_F(DocumentoCompletoTest, UmDocumentoComItensDeCadaTipoNaOrdemFixa)
+{
+    const LeituraXml xml = documentoDeAbril();
+    ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();
+    std::size_t listasContasCorrentes = 0;
+    for (const xmlNode* filho : LeituraXml::filhos(xml.raiz()))
+        if (LeituraXml::nome(filho) == "ContasCorrentes") ++listasContasCorrentes;
+    EXPECT_EQ(listasContasCorrentes, 1u) << "one ContasCorrentes list for the seven parts";
+    EXPECT_EQ(listasEmOrdem(xml), Kinds) << "every kind has items, each kind's items together, in the court's order";
+}
+
+} // namespace
+} // namespace audesp::teste
