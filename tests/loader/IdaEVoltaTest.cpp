@@ -58,6 +58,10 @@ protected:
         demo::PreencheEstruturaOrcamentaria(c);
         PreencheMovimentoMensal(c, 2022);
         PreencheContasCorrentes(c, 2022);
+        // The loader stores the court's two-digit funding sources; the chamber's diary already uses them,
+        // so that its bank domicile (which keeps a longer code as it stands) goes and comes back alike.
+        c.execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('01', 'TESOURO')");
+        c.execute("UPDATE CONDIA_TCE SET FONGRUPO = '01' WHERE UG = 2 AND FONGRUPO = '001'");
         escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\nSIAFI_CODIGO=" +
                          std::string(29, '0') + "6291\r\n[PATH]\r\nXSDOFICIAL=" + pastaXsd().string() + "\r\n");
         for (int parte = 1; parte <= 7; ++parte) telaMensal.marcaParte(parte);
@@ -96,7 +100,7 @@ TEST_F(IdaEVoltaTest, DocumentoDaCamaraCarregadoVoltaIgualNoPacoteConjunto)
     ASSERT_FALSE(itens.empty()) << telaMensal.textoMemo();
     std::set<std::string> tipos;
     for (const std::string& i : itens) tipos.insert(i.substr(0, i.find(':')));
-    EXPECT_EQ(tipos, (std::set<std::string>{"DisponibilidadeFinanceira", "OrgaoConcessor"}));
+    EXPECT_EQ(tipos, (std::set<std::string>{"CredorFornecedor", "DisponibilidadeFinanceira", "DomicilioBancario", "OrgaoConcessor"}));
 
     for (const carga::MapaDeRegistro& m : carga::MapasDeContasCorrentes())
         conexao().execute("DELETE FROM " + std::string(m.tabela) + " WHERE ENTIDADE_KOVA = 2");
