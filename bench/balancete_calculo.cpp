@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BancoDoBench.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -34,20 +36,6 @@ using db::Params;
 
 constexpr int LinhasDoDiario = 1000000;
 constexpr int Unidades = 5;
-
-fs::path pastaDoSchema()
-{
-    if (const char* fonte = std::getenv("AUDESP_SOURCE_DIR")) return fs::path(fonte) / "db" / "schema";
-    return fs::path(__FILE__).parent_path().parent_path() / "db" / "schema";
-}
-
-std::string leArquivo(const fs::path& caminho)
-{
-    std::ifstream entrada(caminho, std::ios::binary);
-    std::ostringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
 
 // The consolidated calculation asks whether to go on without the units' own balances: yes.
 class DialogosQueConfirmam : public Dialogos {
@@ -130,15 +118,8 @@ public:
     {
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
-        db::ConnectionParams p;
-        p.database = (pasta_ / "CIDADE.FDB").string();
-        if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
-        conexao_ = std::make_unique<db::Connection>(db::Connection::createDatabase(p));
-        std::vector<fs::path> scripts;
-        for (const auto& e : fs::directory_iterator(pastaDoSchema()))
-            if (e.path().extension() == ".sql") scripts.push_back(e.path());
-        std::sort(scripts.begin(), scripts.end());
-        for (const auto& s : scripts) conexao_->executeScript(leArquivo(s));
+        const db::ConnectionParams p = bench::ParametrosDoBanco(pasta_ / "CIDADE.FDB");
+        conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         conexao_->execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, DB = 1, ADP_TIPOBALANC = 'N'");
         for (int ug = 1; ug <= Unidades; ++ug)
             conexao_->execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (:UG, 'UNIDADE', :UG)",

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BancoDoBench.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -39,20 +41,6 @@ using namespace audesp;
 using db::Params;
 
 constexpr int Itens = 500000;
-
-fs::path fonte()
-{
-    if (const char* f = std::getenv("AUDESP_SOURCE_DIR")) return f;
-    return fs::path(__FILE__).parent_path().parent_path();
-}
-
-std::string leArquivo(const fs::path& caminho)
-{
-    std::ifstream entrada(caminho, std::ios::binary);
-    std::ostringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
 
 void escreve(const fs::path& arquivo, const std::string& texto) { std::ofstream(arquivo, std::ios::binary) << texto; }
 
@@ -118,25 +106,6 @@ std::string textoDoDocumento()
     return d;
 }
 
-db::ConnectionParams parametros(const fs::path& banco)
-{
-    db::ConnectionParams p;
-    p.database = banco.string();
-    if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
-    return p;
-}
-
-std::unique_ptr<db::Connection> criaBanco(const fs::path& banco, const fs::path& scripts)
-{
-    auto c = std::make_unique<db::Connection>(db::Connection::createDatabase(parametros(banco)));
-    std::vector<fs::path> arquivos;
-    for (const auto& e : fs::directory_iterator(scripts))
-        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    for (const auto& s : arquivos) c->executeScript(leArquivo(s));
-    return c;
-}
-
 // The town and the chamber's document, made once per process in a temporary folder removed at the end.
 class Cidade {
 public:
@@ -144,24 +113,24 @@ public:
     {
         fs::remove_all(pasta_);
         fs::create_directories(pasta_);
-        conexao_ = criaBanco(pasta_ / "CIDADE.FDB", fonte() / "db/schema");
-        criaBanco(pasta_ / "PCASP.FDB", fonte() / "db/schema/pcasp");
-        criaBanco(pasta_ / "TCE.FDB", fonte() / "db/schema/tce");
+        conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
+        bench::CriaBanco(pasta_ / "PCASP.FDB", "db/schema/pcasp");
+        bench::CriaBanco(pasta_ / "TCE.FDB", "db/schema/tce");
         auto& c = *conexao_;
         c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, CGC = '46.351.026/0001-85'");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA', 1, "
                   "6291, 'S')");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (2, 'CÂMARA', 2, 6292, 'S')");
-        demo::CopiaEsquemasDoPrograma(fonte() / "tests/xml/xsd", pasta_ / "xsd", 2022);
+        demo::CopiaEsquemasDoPrograma(bench::PastaDoFonte() / "tests/xml/xsd", pasta_ / "xsd", 2022);
         escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
         escreve(pasta_ / "AUDESP.INI", "[PATH]\r\nXSDOFICIAL=" + (pasta_ / "xsd").string() + "\r\n");
         escreve(pasta_ / "CAMARA_MAIO.XML", textoDoDocumento());
         sessao().ArquivoKovaIni = pasta_ / "KOVA.INI";
         sessao().dialogos = dialogos_;
         BancosTDM bancos;
-        bancos.atual = bancos.anterior = parametros(pasta_ / "CIDADE.FDB");
-        bancos.pcasp = parametros(pasta_ / "PCASP.FDB");
-        bancos.tce = parametros(pasta_ / "TCE.FDB");
+        bancos.atual = bancos.anterior = bench::ParametrosDoBanco(pasta_ / "CIDADE.FDB");
+        bancos.pcasp = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
+        bancos.tce = bench::ParametrosDoBanco(pasta_ / "TCE.FDB");
         bancos.pastaDados = pasta_;
         dm_ = std::make_unique<TDM>(bancos);
     }

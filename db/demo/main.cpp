@@ -26,6 +26,7 @@
 #include "DemoRegrasBalancete.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
+#include "db/ScriptsDaPasta.h"
 
 namespace fs = std::filesystem;
 using audesp::db::Connection;
@@ -38,23 +39,6 @@ constexpr int Exercicio = 2022;
 constexpr const char* CnpjCliente = "46.351.026/0001-85";
 constexpr const char* CodigoMunicipio = "6291";
 
-std::string leArquivo(const fs::path& caminho) {
-    std::ifstream entrada(caminho, std::ios::binary);
-    if (!entrada) throw std::runtime_error("Não foi possível ler o arquivo " + caminho.string());
-    std::ostringstream conteudo;
-    conteudo << entrada.rdbuf();
-    return conteudo.str();
-}
-
-// The *.sql files of one folder (not of its subfolders), in file-name order.
-std::vector<fs::path> scriptsDaPasta(const fs::path& pasta) {
-    std::vector<fs::path> scripts;
-    for (const auto& item : fs::directory_iterator(pasta))
-        if (item.is_regular_file() && item.path().extension() == ".sql") scripts.push_back(item.path());
-    std::sort(scripts.begin(), scripts.end());
-    return scripts;
-}
-
 ConnectionParams parametros(const fs::path& banco) {
     ConnectionParams p;
     p.database = banco.string();
@@ -64,7 +48,7 @@ ConnectionParams parametros(const fs::path& banco) {
 
 Connection criaBanco(const fs::path& banco, const fs::path& pastaScripts) {
     Connection conexao = Connection::createDatabase(parametros(banco));
-    for (const auto& script : scriptsDaPasta(pastaScripts)) conexao.executeScript(leArquivo(script));
+    audesp::db::ExecutaScriptsDaPasta(conexao, pastaScripts);
     return conexao;
 }
 

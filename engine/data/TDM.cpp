@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/Charset.h"
+#include "common/LeituraArquivo.h"
 #include "settings/ConfiguracaoSuite.h"
 #include "settings/Dialogos.h"
 #include "common/Formatacao.h"
@@ -33,15 +34,6 @@ db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std
     p.user = suite.Usuario();
     if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
     return p;
-}
-
-std::string leArquivo(const std::filesystem::path& caminho) {
-    std::ifstream entrada(caminho, std::ios::binary);
-    if (!entrada) throw std::runtime_error("Não foi possível ler o arquivo " + caminho.string());
-    std::ostringstream conteudo;
-    conteudo << entrada.rdbuf();
-    if (entrada.bad()) throw std::runtime_error("Não foi possível ler o arquivo " + caminho.string());
-    return conteudo.str();
 }
 
 // A folder of this process alone under the system's temporary folder (mkdtemp), removed with its
@@ -236,7 +228,7 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
     try {
         if (CdsArqAudesp.isEmpty()) return;
         // The documents are written in a single-byte code page; the program's texts are UTF-8.
-        const std::string conteudo = win1252ToUtf8(leArquivo(arquivo));
+        const std::string conteudo = win1252ToUtf8(LeArquivo(arquivo));
         CdsArqAudesp.setIndexFieldNames("TABELA;CHAVE");
         CdsArqAudesp.first();
         while (!CdsArqAudesp.eof()) {
@@ -311,7 +303,7 @@ void TDM::gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std
     p.set("TITULO", std::string(titulo));
     p.set("PERIODO", std::string(periodo));
     p.set("NOMEARQUIVO", arquivo.filename().string());
-    p.set("ARQUIVO", db::Bytes{leArquivo(arquivo)});
+    p.set("ARQUIVO", db::Bytes{LeArquivo(arquivo)});
     p.set("USUARIO", sessao().KOVA_Usuario);
     const int db = cadcli_ ? cadcli_->DB() : -1;
     p.set("DB", db < 0 ? db::Value{} : db::Value{std::int64_t{db}});

@@ -2,10 +2,17 @@
 
 #include <ostream>
 
+#include <filesystem>
 #include <functional>
 
+#include "common/ErroArquivo.h"
+#include "common/LeituraArquivo.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/FieldConvert.h"
+#include "db/ScriptsDaPasta.h"
 #include "db/SqlScript.h"
+#include "support/PastaTemporaria.h"
 #include "support/TestDatabase.h"
 
 using namespace audesp;
@@ -133,4 +140,47 @@ TEST(ScriptRun, ParameterLikeTextsInAScriptAreLeftAlone)
     Connection& c = banco.connection();
     c.executeScript("CREATE TABLE A (X VARCHAR(10));\nINSERT INTO A VALUES (':NAO');\n");
     EXPECT_EQ(std::get<std::string>(c.scalar("SELECT X FROM A")), ":NAO");
+}
+
+// The scripts of a folder run in file-name order, a subfolder's scripts and other files are left out,
+// and a failing statement's error names its file while what ran before it is kept.
+TEST(ScriptsDaPasta, RodaOsScriptsDaPastaEmOrdemDeNomeEOErroNomeiaOArquivo)
+{
+    TestDatabase banco;
+    PastaTemporaria pasta;
+    std::filesystem::create_directories(pasta / "sub");
+    PastaTemporaria::grava(pasta / "010_tabela.sql", "CREATE TABLE ORDEM (N INTEGER, QUEM VARCHAR(10));\n");
+    PastaTemporaria::grava(pasta / "020_linhas.sql", "INSERT INTO ORDEM VALUES (1, '020');\n");
+    PastaTemporaria::grava(pasta / "sub" / "000_antes.sql", "INSERT INTO ORDEM VALUES (0, 'sub');\n");
+    PastaTemporaria::grava(pasta / "015_nota.txt", "nada");
+    ExecutaScriptsDaPasta(banco.connection(), pasta.caminho());
+    EXPECT_EQ(FieldConvert::toText(banco.connection().scalar("SELECT LIST(QUEM) FROM ORDEM")), "020");
+
+    PastaTemporaria::grava(pasta / "030_falha.sql", "INSERT INTO NAO_EXISTE VALUES (1);\n");
+    PastaTemporaria::grava(pasta / "025_antes.sql", "INSERT INTO ORDEM VALUES (2, '025');\n");
+    std::filesystem::remove(pasta / "010_tabela.sql");
+    std::filesystem::remove(pasta / "020_linhas.sql");
+    try {
+        ExecutaScriptsDaPasta(banco.connection(), pasta.caminho());
+        FAIL() << "the missing table should stop the scripts";
+    } catch (const DbError& e) {
+        EXPECT_NE(std::string(e.what()).find("030_falha.sql"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(FieldConvert::toText(banco.connection().scalar("SELECT LIST(QUEM, ',') FROM (SELECT QUEM FROM ORDEM ORDER BY N)")),
+              "020,025");
+}
+
+TEST(LeArquivo, LeOsBytesComoEstaoEUmArquivoQueFaltaEhUmErroQueONomeia)
+{
+    PastaTemporaria pasta;
+    const std::string bytes("linha\r\n\0\xC7", 9);
+    PastaTemporaria::grava(pasta / "a.bin", bytes);
+    EXPECT_EQ(audesp::LeArquivo(pasta / "a.bin"), bytes);
+    try {
+        audesp::LeArquivo(pasta / "falta.txt");
+        FAIL() << "a missing file should throw";
+    } catch (const audesp::ErroArquivo& e) {
+        EXPECT_EQ(std::string(e.what()), "Não foi possível ler o arquivo " + (pasta / "falta.txt").string());
+        EXPECT_EQ(e.caminho(), pasta / "falta.txt");
+    }
 }

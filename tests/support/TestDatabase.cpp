@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "db/FbApi.h"
+#include "db/ScriptsDaPasta.h"
 #include "db/FbHandle.h"
 
 namespace audesp::teste {
@@ -26,14 +27,6 @@ namespace audesp::teste {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string leArquivo(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Test databases need no flush to disk after every commit (the suite's scripts commit each DDL
 // statement): the template, and so every copy, writes asynchronously.
@@ -75,19 +68,6 @@ void removePastasAbandonadas()
 fs::path pastaDoSchema(const std::string& subpasta)
 {
     return subpasta.empty() ? fs::path(AUDESP_SCHEMA_DIR) : fs::path(AUDESP_SCHEMA_DIR) / subpasta;
-}
-
-std::vector<fs::path> scripts(const fs::path& pasta)
-{
-    std::vector<fs::path> r;
-    std::error_code ec;
-    if (!fs::is_directory(pasta, ec)) return r;
-    for (const auto& e : fs::directory_iterator(pasta))
-        if (e.is_regular_file() && e.path().extension() == ".sql") r.push_back(e.path());
-    std::sort(r.begin(), r.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
-    });
-    return r;
 }
 
 // The templates of a test program started without the fixture: each built on first use into a
@@ -181,14 +161,7 @@ void TestDatabase::buildTemplate(const std::string& subpasta, const fs::path& ar
         db::Connection::createDatabase(paramsFor(arquivo)).close();
         escritaAssincrona(arquivo);
         db::Connection c(paramsFor(arquivo));
-        for (const fs::path& script : scripts(pastaDoSchema(subpasta))) {
-            try {
-                c.executeScript(leArquivo(script));
-            } catch (db::DbError& e) {
-                e.addContext("no arquivo " + script.string());
-                throw;
-            }
-        }
+        db::ExecutaScriptsDaPasta(c, pastaDoSchema(subpasta));
         c.close();
     } catch (...) {
         std::error_code ec;

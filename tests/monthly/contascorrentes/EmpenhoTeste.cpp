@@ -110,36 +110,6 @@ void EmpenhoTeste::executaConstrutor(int numero)
         .executa();
 }
 
-std::vector<std::string> EmpenhoTeste::gravadas(const std::string& tabela, const std::string& mes)
-{
-    const db::QueryResult r =
-        conexao().query("SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = '2022' ORDER BY CODIGO",
-                        db::Params{{"MES", mes}});
-    std::vector<std::string> saida;
-    for (const auto& linha : r.rows) {
-        std::string texto;
-        std::string entidade;
-        bool detalhe = false;
-        bool primeira = true;
-        for (std::size_t i = 0; i < r.columns.size(); ++i) {
-            const std::string& nome = r.columns[i].name;
-            if (nome == "ENTIDADE_KOVA" && db::FieldConvert::toText(linha[i]) != "1")
-                entidade = "E" + db::FieldConvert::toText(linha[i]) + ":";
-            if (nome == "EXERC") {
-                detalhe = true;
-                continue;
-            }
-            if (!detalhe || nome == "CONTA_ANTERIOR" || nome == "DB") continue;
-            if (!primeira) texto += "|";
-            primeira = false;
-            const auto* d = std::get_if<Decimal>(&linha[i]);
-            texto += d ? d->toString(2) : db::FieldConvert::toText(linha[i]);
-        }
-        saida.push_back(entidade + texto);
-    }
-    return saida;
-}
-
 std::string EmpenhoTeste::documentoDaParte() const { return documento("_Parte" + std::to_string(parteMarcada)); }
 
 void EmpenhoTeste::arrecada(const Date& dia, const std::string& valor)

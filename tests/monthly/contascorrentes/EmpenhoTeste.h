@@ -61,9 +61,9 @@ public:
     // One builder run alone on the current run (the document's list made and dropped), as the driver
     // runs it; for what happens before the driver's own checks would let it.
     void executaConstrutor(int tipo);
-    // The stored rows of the month as ContaCorrenteTeste::linhas writes them, but with the separator
-    // after an empty first column, which linhas drops (these types' first column, ORGAO, may be NULL).
-    std::vector<std::string> gravadas(const std::string& tabela, const std::string& mes);
+    // The stored rows of the month, as ContaCorrenteTeste::linhas writes them (an empty first column,
+    // these types' ORGAO when NULL, keeps its separator).
+    std::vector<std::string> gravadas(const std::string& tabela, const std::string& mes) { return linhas(tabela, mes); }
     // The document of the ticked part.
     std::string documentoDaParte() const;
     // The collection of the budget revenue of entity 1 on a day.
