@@ -132,6 +132,14 @@ void escreveTipo(ContextoCadastros& ctx, TipoCadastro& tipo)
             dm.incrementaProgressBar(BarraProgresso::Etapa, 1);
         }
         carregados.close();
+        for (const std::string& tabela : tipo.outrasTabelasCarregadas()) {
+            abreCarregados(dm, tabela, ctx.mm);
+            for (carregados.first(); !carregados.eof(); carregados.next()) {
+                tipo.escreveOutroCarregado(ctx, tabela, carregados);
+                dm.incrementaProgressBar(BarraProgresso::Etapa, 1);
+            }
+            carregados.close();
+        }
     }
     dm.alteraStatusXML(static_cast<int>(ctx.erro ? StatusArquivo::Erro : StatusArquivo::Concluido));
 }

@@ -162,15 +162,30 @@ void Fornecedores::escreve(ContextoCadastros& ctx, db::Dataset& dados)
     dm.alteraStatusXML(static_cast<int>(r.comErro ? StatusArquivo::Erro : StatusArquivo::Concluido));
 }
 
+namespace {
+
+// A loaded generic registration, values as loaded.
+void escreveInscricaoGenericaCarregada(ContextoCadastros& ctx, db::Dataset& linha)
+{
+    cad::IXMLInscricaoGenerica_t item = ctx.lista()->GetInscricaoGenerica()->Add();
+    Identifica(item->GetInscricaoGenerica(), campo::texto(linha, "TIPO"), campo::texto(linha, "NUMERO"));
+    item->SetNome(campo::texto(linha, "NOME"));
+    item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
+}
+
+} // namespace
+
+void Fornecedores::escreveOutroCarregado(ContextoCadastros& ctx, const std::string&, db::Dataset& linha)
+{
+    escreveInscricaoGenericaCarregada(ctx, linha);
+}
+
 void Fornecedores::escreveCarregado(ContextoCadastros& ctx, db::Dataset& linha)
 {
     const std::string tipo = campo::texto(linha, "TIPO");
     const std::string numero = campo::texto(linha, "NUMERO");
     if (tipo == "09") {
-        cad::IXMLInscricaoGenerica_t item = ctx.lista()->GetInscricaoGenerica()->Add();
-        Identifica(item->GetInscricaoGenerica(), tipo, numero);
-        item->SetNome(campo::texto(linha, "NOME"));
-        item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
+        escreveInscricaoGenericaCarregada(ctx, linha);
         return;
     }
     cad::IXMLCredor_t item = ctx.lista()->GetCredorFornecedorDevedor()->Add();

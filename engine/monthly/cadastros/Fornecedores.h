@@ -9,7 +9,8 @@ class TdmMensais;
 // The suppliers of the diary first named in the month, or marked for resending, each written as a
 // creditor ("CredorFornecedorDevedor": CNPJ, CPF or a special identification, name, address,
 // supply) or, when the client loads entity files, for the generic document types 04 to 09 as a
-// generic registration ("InscricaoGenerica"). Suppliers are never limited to the run's entity.
+// generic registration ("InscricaoGenerica"). Suppliers are never limited to the run's entity. In
+// the consolidated package the loaded creditors follow, then the loaded generic registrations.
 class Fornecedores final : public TipoCadastro {
 public:
     std::string nome() const override { return "CredorFornecedorDevedor"; }
@@ -17,6 +18,9 @@ public:
     std::string consulta(ContextoCadastros& ctx, db::Params& params) override;
     void escreve(ContextoCadastros& ctx, db::Dataset& registro) override;
     void escreveCarregado(ContextoCadastros& ctx, db::Dataset& linha) override;
+    // The loader keeps the other entities' generic registrations in a table of their own.
+    std::vector<std::string> outrasTabelasCarregadas() const override { return {"ADP_CAD_GENERICA"}; }
+    void escreveOutroCarregado(ContextoCadastros& ctx, const std::string& tabela, db::Dataset& linha) override;
 };
 
 // The January correction of the stored supplier documents: every CPF of 11 digits and every CNPJ

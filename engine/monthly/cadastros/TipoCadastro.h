@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "db/Connection.h"
 
@@ -41,6 +42,10 @@ public:
     virtual void conclui(ContextoCadastros&) {}
     // One loaded row: appends its item, values copied as loaded.
     virtual void escreveCarregado(ContextoCadastros& ctx, db::Dataset& linha) = 0;
+    // A kind whose loaded registrations also lie in other tables names them here; their rows follow
+    // those of tabelaCarregada, table by table, each written by escreveOutroCarregado.
+    virtual std::vector<std::string> outrasTabelasCarregadas() const { return {}; }
+    virtual void escreveOutroCarregado(ContextoCadastros&, const std::string& tabela, db::Dataset& linha) {}
 };
 
 } // namespace audesp

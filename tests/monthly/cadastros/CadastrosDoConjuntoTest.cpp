@@ -39,6 +39,10 @@ TEST_F(CadastrosDoConjuntoTest, CadastrosCarregadosDoMesVemDepoisDosDaEntidade)
                                      {"LOGRADOURO", t("RUA A 1")}, {"BAIRRO", t("")}, {"CIDADE", t("CAMPINAS")},
                                      {"UF", t("SP")}, {"CEP", t("13010-000")}});
     carregado("ADP_CAD_FORNECEDOR", {{"TIPO", t("09")}, {"NUMERO", t("G1")}, {"NOME", t("INSCRICAO GENERICA")}});
+    // where the loader keeps the generic registrations of an entity's file
+    carregado("ADP_CAD_GENERICA", {{"TIPO", t("04")}, {"NUMERO", t("G2")}, {"NOME", t("CARREGADA PELO LEITOR")},
+                                   {"OPERACAO", t("ALTERACAO")}});
+    carregado("ADP_CAD_GENERICA", {{"TIPO", t("09")}, {"NUMERO", t("G3")}, {"NOME", t("DE ABRIL")}}, "04");
     carregado("ADP_CAD_HISTORICO", {{"NUMERO", t("500")}, {"ANO", t("2022")}, {"UO", t("10")}, {"UE", t("20")},
                                     {"NUMEROCONTRATO", t("")}, {"HISTORICO", t("HISTORICO DA CAMARA")}});
     carregado("ADP_CAD_HISTORICO", {{"NUMERO", t("501")}, {"ANO", t("2022")}, {"UO", t("X")}, {"UE", t("20")},
@@ -65,7 +69,7 @@ TEST_F(CadastrosDoConjuntoTest, CadastrosCarregadosDoMesVemDepoisDosDaEntidade)
     EXPECT_EQ(LeituraXml::nomesDosFilhos(doc->caminho("ListaCadastros")),
               (std::vector<std::string>{"CodigoAplicacao", "CodigoAplicacao", "DomicilioBancario", "DomicilioBancario",
                                         "CredorFornecedorDevedor", "CredorFornecedorDevedor", "CredorFornecedorDevedor",
-                                        "InscricaoGenerica",
+                                        "InscricaoGenerica", "InscricaoGenerica",
                                         "HistoricoEmpenho", "HistoricoEmpenho", "HistoricoEmpenho", "ConvenioInicial",
                                         "ConvenioInicial", "ContratoInicial", "ContratoInicial", "TermosAditivosConvenio",
                                         "TermosAditivosConvenio", "TermosAditivosContrato", "TermosAditivosContrato"}));
@@ -85,7 +89,13 @@ TEST_F(CadastrosDoConjuntoTest, CadastrosCarregadosDoMesVemDepoisDosDaEntidade)
     EXPECT_EQ(LeituraXml::nomesDosFilhos(LeituraXml::filho(credor, "Endereco")),
               (std::vector<std::string>{"gen:Logradouro", "gen:Cidade", "gen:UF", "gen:CEP"}));
     EXPECT_EQ(em(credor, "Fornecimento"), "(ausente)");
-    EXPECT_EQ(em(unico(*doc, "InscricaoGenerica"), "InscricaoGenerica/gen:Numero"), "G1");
+    const auto genericas = itens(*doc, "InscricaoGenerica");
+    ASSERT_EQ(genericas.size(), 2u) << "April's generic registration stays out";
+    EXPECT_EQ(em(genericas[0], "InscricaoGenerica/gen:Numero"), "G1");
+    EXPECT_EQ(em(genericas[1], "InscricaoGenerica/@Tipo"), "04") << "a loaded generic registration keeps its kind";
+    EXPECT_EQ(em(genericas[1], "InscricaoGenerica/gen:Numero"), "G2");
+    EXPECT_EQ(em(genericas[1], "Nome"), "CARREGADA PELO LEITOR");
+    EXPECT_EQ(em(genericas[1], "OperacaoCadastro"), "ALTERACAO");
 
     const xmlNode* historico = itens(*doc, "HistoricoEmpenho")[1];
     EXPECT_EQ(em(historico, "NumeroEmpenho/gen:Numero"), "500");
