@@ -49,7 +49,7 @@ std::map<std::string, Value> detalhes(int tipo, int exercicio)
         {"VINCODIGO_DET", std::string("0000")}, {"DATA_XML", data}};
     const std::map<std::string, Value> dotacao = {
         {"CODLO", std::string("020201")}, {"CDFUNCAO", std::string("04")}, {"CDSUBFUNCAO", std::string("122")},
-        {"CDPROGRAMA", std::string("0001")}, {"CDPROJATIV", std::string("2001")}, {"CDCATEC", std::string("3.3.90.39")},
+        {"CDPROGRAMA", std::string("0001")}, {"CDPROJATIV", std::string("2001")}, {"CDCATEC", std::string("3.3.90.30.00")},
         {"FONGRUPO", fonte}, {"VINGRUPO", std::string("110")}, {"VINCODIGO_DET", std::string("0000")}};
     switch (tipo) {
     case 22:

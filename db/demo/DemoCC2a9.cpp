@@ -50,7 +50,11 @@ Detalhes juntos(Detalhes a, const Detalhes& b)
     return a;
 }
 
-Detalhes recurso() { return {{"FONGRUPO", texto("001")}, {"VINGRUPO", texto("110")}, {"VINCODIGO_DET", texto("0000")}}; }
+Detalhes recurso()
+{
+    return {{"FONGRUPO", texto("001")}, {"VINGRUPO", texto("110")}, {"VINCODIGO", texto("000")},
+            {"VINCODIGO_DET", texto("0000")}};
+}
 // The property tax.
 Detalhes receita() { return juntos({{"CODRE", texto("11125001")}}, recurso()); }
 // Consumables of the finance department.
@@ -76,7 +80,8 @@ std::vector<Partida> partidas(int ano)
                  {"DVCONTA_XML", texto("7")}},
                 recurso()),
          "211110100", {{"FORN_TIPO", texto("01")}, {"FORN_IDENT", texto("12345678000195")}}, "300.00"},
-        {12, "ARRECADAÇÃO DO IPTU", "621100000", receita(), "621200000", {{"CODRE", texto("11125001")}}, "1200.00"},
+        {12, "ARRECADAÇÃO DO IPTU", "621100000", receita(), "621200000",
+         juntos(receita(), {{"DATA_XML", Value{Date(ano, 4, 12)}}}), "1200.00"},
         {8, "PREVISÃO ADICIONAL DO IPTU", "521120100", juntos(receita(), {{"MES", texto("04")}}), "621100000", receita(),
          "5000.00"},
         {8, "CRÉDITO SUPLEMENTAR - DECRETO 15/2022", "522120100",
@@ -160,6 +165,11 @@ void PreencheContasCorrentes2a9(const db::ConnectionParams& exercicio, db::Conne
         lanca(c, ano, p, p.debito, p.detalhesDebito, true);
         lanca(c, ano, p, p.credito, p.detalhesCredito, false);
     }
+    // The revenue module's record of the property tax collected on the 12th, so that the revenue
+    // realised of the module and of the diary agree.
+    c.execute("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, EXTRA, CODRE) VALUES (-1, 902, 1, 'N', '1112500100')");
+    c.execute("INSERT INTO RECEIT (NLANC, FICHA, DTLAN, VAREC) VALUES (9021, 902, :DIA, 1200)",
+              Params{{"DIA", Date(ano, 4, 12)}});
     // The routine entries reach the end of April for every entity.
     c.execute("UPDATE TABEMPRESA SET TRAVA = :TRAVA WHERE TRAVA IS NULL OR TRAVA < :TRAVA",
               Params{{"TRAVA", Date(ano, 4, 30)}});

@@ -22,6 +22,7 @@
 #include "DemoCadastros.h"
 #include "DemoCarregador.h"
 #include "DemoContasCorrentes.h"
+#include "DemoDetalhes.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "common/DataHora.h"
@@ -187,6 +188,10 @@ int main(int argc, char** argv) {
             preenchePlano(plano);
             audesp::demo::PreenchePlanoContasCorrentes10a21(plano, Exercicio);
             audesp::demo::PreencheContasCorrentes2a9(parametros(banco), plano, Exercicio);
+        }
+        {
+            Connection principal(parametros(banco));
+            audesp::demo::CompletaDetalhesDoDiario(principal);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);

@@ -2,6 +2,8 @@
 
 #include "ContaCorrenteTeste.h"
 
+#include <algorithm>
+
 #include "DemoBalancete.h"
 #include "DemoCC10a21.h"
 #include "DemoCC22a36.h"
@@ -10,10 +12,12 @@
 #include "DemoConciliacao.h"
 #include "DemoContaContabil.h"
 #include "DemoContasCorrentes.h"
+#include "DemoDetalhes.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 #include "monthly/EtapasMensais.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 
 namespace audesp::teste {
 namespace {
@@ -51,6 +55,23 @@ protected:
         demo::PreencheContasCorrentes22a36(c, 2022);
         demo::PreenchePlanoContasCorrentes10a21(plano(), 2022);
         demo::PreencheContasCorrentes2a9(parametros(), plano(), 2022);
+        demo::CompletaDetalhesDoDiario(c);
+    }
+
+    // The memo of one month's run of the trial balance and the current accounts (all seven parts),
+    // with the resource-link rules the monthly window installs.
+    std::vector<std::string> logDoMes(int numero)
+    {
+        TdmMensais& m = mensais();
+        m.Etapas = EtapasDoPrograma();
+        m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
+        m.ANOSCHEMA = "2022";
+        mes(numero);
+        marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
+        for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
+        tela.limpaMemo();
+        m.GerarXML();
+        return tela.memo();
     }
 
     // April's document of the monthly run with all seven parts ticked.
@@ -88,6 +109,33 @@ TEST_F(DocumentoCompletoTest, UmDocumentoComItensDeCadaTipoNaOrdemFixa)
         if (LeituraXml::nome(filho) == "ContasCorrentes") ++listasContasCorrentes;
     EXPECT_EQ(listasContasCorrentes, 1u) << "one ContasCorrentes list for the seven parts";
     EXPECT_EQ(listasEmOrdem(xml), Kinds) << "every kind has items, each kind's items together, in the court's order";
+}
+
+// The demo town's months run in order, as an accountant closes them: January to March find
+// nothing and are booked; April finds only the link 110/005 that the registrations demo carries on
+// purpose (its unfolding is refused) and the commitments of the purchasing module that the demo's
+// diary does not carry.
+TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOQueODemoTrazDeProposito)
+{
+    for (int numero = 1; numero <= 3; ++numero) {
+        EXPECT_EQ(logDoMes(numero), std::vector<std::string>{}) << "month " << numero;
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE EXERC = '2022' AND TIPO IN ('CONTABIL', 'CORRENTE') AND "
+                        "MES = '0" + std::to_string(numero) + "'"),
+                  2)
+            << "month " << numero << " booked for its trial balance and current accounts";
+    }
+    const std::vector<std::string> abril = logDoMes(4);
+    const auto empenhos = std::find(abril.begin(), abril.end(),
+                                    "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no "
+                                    "diário Razão. ");
+    ASSERT_NE(empenhos, abril.end()) << ::testing::PrintToString(abril);
+    for (auto l = abril.begin(); l != empenhos; ++l)
+        EXPECT_NE(l->find("ERRO: VINCULO 110 0005 NÃO PODE POSSUIR DESDOBRO DIFERENTE DE 000."), std::string::npos) << *l;
+    EXPECT_EQ(std::vector<std::string>(empenhos + 1, abril.end()),
+              (std::vector<std::string>{"Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
+                                        "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
+                                        "MODULO CONTAS        =4,500.00", "MÓDULO DIÁRIO-AUDESP =0.00",
+                                        "-----------------------------------------------------------------------"}));
 }
 
 } // namespace
