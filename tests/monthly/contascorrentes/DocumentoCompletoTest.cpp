@@ -115,7 +115,7 @@ TEST_F(DocumentoCompletoTest, UmDocumentoComItensDeCadaTipoNaOrdemFixa)
 // nothing and are booked; April finds only the link 110/005 that the registrations demo carries on
 // purpose (its unfolding is refused) and the commitments of the purchasing module that the demo's
 // diary does not carry.
-TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOQueODemoTrazDeProposito)
+TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOVinculoRecusadoEOsEmpenhosForaDoDiario)
 {
     for (int numero = 1; numero <= 3; ++numero) {
         EXPECT_EQ(logDoMes(numero), std::vector<std::string>{}) << "month " << numero;
