@@ -1,5 +1,7 @@
 #include "DemoCadastros.h"
 
+#include <tuple>
+
 #include <cstdint>
 
 #include "common/DataHora.h"
@@ -163,6 +165,24 @@ void empenho(db::Connection& c, std::int64_t chave, const char* numero, const ch
                          {"CODIF", inteiro(7001)}, {"CONTRATO", texto(contrato)}, {"PRODU", texto(historico)}});
 }
 
+// The issue of an ordinary commitment in the diary: the budget's control of commitments issued
+// against the commitments to settle, with what the current account of commitments issued reads
+// (the cabinet's unit, the supplier of the commitments, no bidding).
+void emissaoNoDiario(db::Connection& c, const char* numero, const Date& data, int exercicio)
+{
+    for (const auto& [balco, titulo, natureza] :
+         {std::tuple{"522920101", "EMPENHOS POR EMISSÃO", "D"}, std::tuple{"622920101", "EMPENHOS A LIQUIDAR", "C"}})
+        insereSeFaltar(c, "CONPLA_TCE", "BALCO", texto(balco),
+                       {{"PK_CONPLA_TCE", inteiro(-1)}, {"BALCO", texto(balco)}, {"TITCO", texto(titulo)},
+                        {"D_C", texto(natureza)}, {"TIPO", texto("A")}, {"INVERTE_SALDO", texto("N")}});
+    lanca(c, data, "522920101", "622920101", "1500.00",
+          {{"NDOC", texto(numero)}, {"ANO_DOC", Value{std::to_string(exercicio)}}, {"TPEM_NDOC", texto("1")},
+           {"FORN_TIPO", texto("01")}, {"FORN_IDENT", texto("12345678000195")}, {"CODLO", texto("020101")},
+           {"CDFUNCAO", texto("04")}, {"CDSUBFUNCAO", texto("122")}, {"CDPROGRAMA", texto("0001")},
+           {"CDPROJATIV", texto("2001")}, {"CDCATEC", texto("3.3.90.30.00")}, {"REGIMEDESPESA", texto("1")},
+           {"LICIT", texto("5")}, {"DATA_XML", data}});
+}
+
 void empenhos(db::Connection& c, int exercicio)
 {
     empenho(c, 7101, "101", "OR", Date(exercicio, 4, 5), "AQUISIÇÃO DE MATERIAL DE EXPEDIENTE PARA O GABINETE",
@@ -172,6 +192,10 @@ void empenhos(db::Connection& c, int exercicio)
     empenho(c, 7103, "102", "DA", Date(exercicio, 4, 8), "DESPESAS DE VIAGEM DO GABINETE EM ABRIL");
     empenho(c, 7104, "103", "OR", Date(exercicio, 4, 12), "CONSERTO");
     empenho(c, 7105, "104", "OR", Date(exercicio, 4, 15), "LOCAÇÃO DE VEÍCULOS PARA O GABINETE", "0799/22");
+    // The ordinary commitments, which the run compares with the diary's commitments issued.
+    emissaoNoDiario(c, "101", Date(exercicio, 4, 5), exercicio);
+    emissaoNoDiario(c, "103", Date(exercicio, 4, 12), exercicio);
+    emissaoNoDiario(c, "104", Date(exercicio, 4, 15), exercicio);
 }
 
 void convenios(db::Connection& c, int exercicio)

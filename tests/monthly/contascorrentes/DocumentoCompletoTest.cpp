@@ -112,10 +112,9 @@ TEST_F(DocumentoCompletoTest, UmDocumentoComItensDeCadaTipoNaOrdemFixa)
 }
 
 // The demo town's months run in order, as an accountant closes them: January to March find
-// nothing and are booked; April finds only the link 110/005 that the registrations demo carries on
-// purpose (its unfolding is refused) and the commitments of the purchasing module that the demo's
-// diary does not carry.
-TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOVinculoRecusadoEOsEmpenhosForaDoDiario)
+// nothing and are booked; April finds only the resource link 110/005 that the registrations demo
+// carries on purpose (its unfolding is refused), on the bank postings that name it.
+TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOVinculoRecusadoDeProposito)
 {
     for (int numero = 1; numero <= 3; ++numero) {
         EXPECT_EQ(logDoMes(numero), std::vector<std::string>{}) << "month " << numero;
@@ -125,17 +124,10 @@ TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOVinculoRecusad
             << "month " << numero << " booked for its trial balance and current accounts";
     }
     const std::vector<std::string> abril = logDoMes(4);
-    const auto empenhos = std::find(abril.begin(), abril.end(),
-                                    "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no "
-                                    "diário Razão. ");
-    ASSERT_NE(empenhos, abril.end()) << ::testing::PrintToString(abril);
-    for (auto l = abril.begin(); l != empenhos; ++l)
-        EXPECT_NE(l->find("ERRO: VINCULO 110 0005 NÃO PODE POSSUIR DESDOBRO DIFERENTE DE 000."), std::string::npos) << *l;
-    EXPECT_EQ(std::vector<std::string>(empenhos + 1, abril.end()),
-              (std::vector<std::string>{"Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
-                                        "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
-                                        "MODULO CONTAS        =4,500.00", "MÓDULO DIÁRIO-AUDESP =0.00",
-                                        "-----------------------------------------------------------------------"}));
+    ASSERT_FALSE(abril.empty());
+    for (const std::string& linha : abril)
+        EXPECT_NE(linha.find("ERRO: VINCULO 110 0005 NÃO PODE POSSUIR DESDOBRO DIFERENTE DE 000."), std::string::npos)
+            << linha;
 }
 
 } // namespace
