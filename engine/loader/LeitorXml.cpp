@@ -1,9 +1,8 @@
 #include "loader/LeitorXml.h"
 
-#include <fstream>
-
 #include "common/Texto.h"
 #include "loader/ErroCarga.h"
+#include "xml/CodificacaoXml.h"
 
 namespace audesp::carga {
 
@@ -25,13 +24,7 @@ int opcoes(const char* codificacao) { return XML_PARSE_NONET | (codificacao != n
 
 const char* CodificacaoDeLeitura(std::string_view inicio)
 {
-    if (inicio.rfind("<?xml", 0) != 0) return nullptr;
-    const auto fim = inicio.find("?>");
-    const std::string declaracao = Maiusculas(inicio.substr(0, fim == std::string_view::npos ? 0 : fim));
-    for (const char* latin1 : {"ISO-8859-1", "ISO8859-1", "LATIN1", "ISO_8859-1"})
-        for (const char aspa : {'"', '\''})
-            if (declaracao.find(aspa + std::string(latin1) + aspa) != std::string::npos) return "WINDOWS-1252";
-    return nullptr;
+    return EhLatin1(CodificacaoDeclarada(inicio)) ? "WINDOWS-1252" : nullptr;
 }
 
 LeitorXml::LeitorXml(xmlTextReaderPtr leitor) : erro_(std::make_unique<Erro>()), leitor_(leitor)
@@ -42,11 +35,7 @@ LeitorXml::LeitorXml(xmlTextReaderPtr leitor) : erro_(std::make_unique<Erro>()),
 
 LeitorXml LeitorXml::DoArquivo(const std::filesystem::path& arquivo)
 {
-    std::string inicio(512, '\0');
-    std::ifstream entrada(arquivo, std::ios::binary);
-    entrada.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
-    inicio.resize(static_cast<std::size_t>(entrada.gcount()));
-    const char* codificacao = CodificacaoDeLeitura(inicio);
+    const char* codificacao = CodificacaoDeLeitura(InicioDoArquivo(arquivo));
     return LeitorXml(xmlReaderForFile(arquivo.c_str(), codificacao, opcoes(codificacao)));
 }
 

@@ -8,6 +8,7 @@
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
 #include "loader/LeitorXml.h"
+#include "xml/CodificacaoXml.h"
 #include "xml/ErroXml.h"
 
 namespace audesp::carga {
@@ -93,18 +94,11 @@ bool referencia(std::string_view t, std::size_t i)
     return j > inicio && std::isalpha(static_cast<unsigned char>(t[inicio])) && j < t.size() && t[j] == ';';
 }
 
-std::string declaracao(std::string_view texto)
-{
-    if (texto.rfind("<?xml", 0) != 0) return {};
-    const auto fim = texto.find("?>");
-    return Maiusculas(texto.substr(0, fim == std::string_view::npos ? 0 : fim));
-}
-
 } // namespace
 
 std::string ArquivoXml::TextoUtf8() const
 {
-    const std::string d = declaracao(texto);
+    const std::string d = Maiusculas(CodificacaoDeclarada(texto));
     const bool umByte = d.find("8859-1") != std::string::npos || d.find("LATIN1") != std::string::npos ||
                         d.find("1252") != std::string::npos;
     return umByte ? win1252ToUtf8(texto) : texto;

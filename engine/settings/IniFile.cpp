@@ -1,8 +1,6 @@
 #include "settings/IniFile.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -11,6 +9,7 @@
 #include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/GravacaoAtomica.h"
+#include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 
 namespace audesp {
@@ -185,11 +184,7 @@ IniFile::Conteudo IniFile::leDoDisco() const
     Conteudo c;
     std::error_code erro;
     if (!std::filesystem::exists(arquivo_, erro)) return c;
-    std::ifstream entrada(arquivo_, std::ios::binary);
-    if (!entrada) throw ErroArquivo("Não foi possível ler o arquivo " + arquivo_.string(), arquivo_);
-    std::ostringstream buffer;
-    buffer << entrada.rdbuf();
-    std::string bytes = buffer.str();
+    std::string bytes = LeArquivo(arquivo_);
     if (bytes.starts_with(kBom)) {
         c.bom = true;
         c.utf8 = true;

@@ -1,6 +1,7 @@
 #include "xml/TXMLDocument.h"
 
 #include "common/ErroArquivo.h"
+#include "xml/CodificacaoXml.h"
 #include "xml/ErroXml.h"
 
 #include <libxml/dict.h>
@@ -181,34 +182,6 @@ void GuardaTexto(xmlNode* no, std::string_view texto)
     if (no->content == nullptr) throw std::bad_alloc();
 }
 
-// The encoding named by the XML declaration at the start of the file; empty without one.
-std::string CodificacaoDeclarada(const std::filesystem::path& arquivo)
-{
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::string inicio(512, '\0');
-    entrada.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
-    inicio.resize(static_cast<std::size_t>(entrada.gcount()));
-    if (inicio.starts_with("\xEF\xBB\xBF")) inicio.erase(0, 3);
-    if (!inicio.starts_with("<?xml")) return {};
-    const auto fim = inicio.find("?>");
-    const auto declaracao = std::string_view(inicio).substr(0, fim);
-    const auto chave = declaracao.find("encoding");
-    if (chave == std::string_view::npos) return {};
-    const auto abre = declaracao.find_first_of("\"'", chave);
-    if (abre == std::string_view::npos) return {};
-    const auto fecha = declaracao.find(declaracao[abre], abre + 1);
-    if (fecha == std::string_view::npos) return {};
-    return std::string(declaracao.substr(abre + 1, fecha - abre - 1));
-}
-
-bool EhLatin1(std::string_view codificacao)
-{
-    for (const char* nome : {"ISO-8859-1", "ISO8859-1", "ISO_8859-1", "LATIN1", "LATIN-1"})
-        if (codificacao.size() == std::strlen(nome) && strncasecmp(codificacao.data(), nome, codificacao.size()) == 0)
-            return true;
-    return false;
-}
-
 // The first error libxml2 reports while reading a document.
 struct PrimeiroErro {
     bool houve = false;
@@ -273,7 +246,7 @@ void TXMLDocument::LoadFromFile(const std::filesystem::path& arquivo)
         throw ErroArquivo("Não foi possível ler o arquivo " + arquivo.string() + ": " +
                               (erroDeTamanho ? erroDeTamanho : std::error_code(errno, std::generic_category())).message(),
                           arquivo);
-    const std::string declarada = CodificacaoDeclarada(arquivo);
+    const std::string declarada = CodificacaoDeclarada(InicioDoArquivo(arquivo));
 
     std::unique_ptr<xmlParserCtxt, LiberaLeitor> leitor(xmlNewParserCtxt());
     if (!leitor) throw std::bad_alloc();

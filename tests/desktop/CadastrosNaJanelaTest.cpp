@@ -69,7 +69,7 @@ TEST_F(CadastrosNaJanelaTest, GerarCadastrosDeAbrilGravaOArquivoEMostraOsErrosDo
 
     const auto arquivo = cidade.pasta() / "xml" / "BALANCETE-ISOLADO_2022_04_Abril_Cadastros-Contabeis_A.XML";
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << (mensagens.empty() ? "" : mensagens.back());
-    const std::string conteudo = leArquivo(arquivo);
+    const std::string conteudo = audesp::teste::ConteudoDoArquivo(arquivo);
     EXPECT_NE(conteudo.find("<gen:TipoDocumento>CADASTROS-CONTABEIS</gen:TipoDocumento>"), std::string::npos);
     EXPECT_NE(conteudo.find("<CodigoAplicacaoFixoFUNDEB>264</CodigoAplicacaoFixoFUNDEB>"), std::string::npos);
     EXPECT_NE(conteudo.find("<gen:Numero>102DV2</gen:Numero>"), std::string::npos);

@@ -13,14 +13,6 @@ void escreve(const std::filesystem::path& arquivo, const std::string& texto)
 }
 } // namespace
 
-std::string leArquivo(const std::filesystem::path& arquivo)
-{
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream texto;
-    texto << entrada.rdbuf();
-    return texto.str();
-}
-
 CidadeTeste::CidadeTeste(const std::vector<std::string>& logins, const std::string& enderecoEstatistica)
 {
     auto& c = banco.connection();

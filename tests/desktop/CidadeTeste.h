@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/Sessao.h"
+#include "support/Arquivos.h"
 #include "support/TestDatabase.h"
 
 // A small town for the window tests: the exercise database 2022 with its client record, two
@@ -31,5 +32,3 @@ public:
     audesp::LinhaComando linha(const std::vector<std::string>& parametros = {"ok"}) const;
 };
 
-// The text of a file (empty when missing).
-std::string leArquivo(const std::filesystem::path& arquivo);

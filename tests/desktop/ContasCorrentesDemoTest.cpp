@@ -52,7 +52,7 @@ TEST(ContasCorrentesDemoTest, JanelaMensalGeraODocumentoDeContasCorrentes)
     QTest::mouseClick(janela.btngerar, Qt::LeftButton);
 
     const auto arquivo = cidade.pasta() / "xml" / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML";
-    const audesp::teste::LeituraXml xml(audesp::win1252ToUtf8(leArquivo(arquivo)));
+    const audesp::teste::LeituraXml xml(audesp::teste::DocumentoGravado(arquivo));
     ASSERT_NE(xml.raiz(), nullptr);
     int disponibilidade = 0;
     int concessor = 0;

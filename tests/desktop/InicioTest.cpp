@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, VersaoTest, testing::Values(
 TEST_F(InicioTest, SemBancoConfiguradoTerminaComMensagem)
 {
     CidadeTeste cidade;
-    std::string kova = leArquivo(cidade.kovaIni());
+    std::string kova = audesp::teste::ConteudoDoArquivo(cidade.kovaIni());
     kova.replace(kova.find("BANCO2022="), 10, "BANCO2021=");
     std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
     InicioAudesp inicio(cidade.linha());
@@ -479,7 +479,7 @@ namespace {
 TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
 {
     CidadeTeste cidade;
-    std::string kova = leArquivo(cidade.kovaIni());
+    std::string kova = audesp::teste::ConteudoDoArquivo(cidade.kovaIni());
     const std::string chave = "BANCO2022=";
     const auto inicio = kova.find(chave) + chave.size();
     kova.replace(inicio, kova.find("\r\n", inicio) - inicio, (cidade.pasta() / "SUMIU.FDB").string());

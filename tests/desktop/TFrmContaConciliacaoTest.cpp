@@ -275,7 +275,7 @@ TEST_F(ConciliacaoNaCidade, JanelaMensalNaCidadeDeDemonstracaoGravaAConciliacao)
     EXPECT_EQ(mensagensDaExecucao.back(), "Arquivos gerados com sucesso!");
     const auto arquivo = cidade.pasta() / "xml" / "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
     ASSERT_TRUE(std::filesystem::exists(arquivo));
-    const audesp::teste::LeituraXml xml(audesp::win1252ToUtf8(leArquivo(arquivo)));
+    const audesp::teste::LeituraXml xml(audesp::teste::DocumentoGravado(arquivo));
     ASSERT_NE(xml.raiz(), nullptr);
     EXPECT_EQ(audesp::teste::LeituraXml::nomesDosFilhos(xml.raiz()),
               (std::vector<std::string>{"Descritor", "Conciliacao", "Conciliacao"}));

@@ -192,7 +192,7 @@ TEST_F(TfrmpathNovaInstalacao, MunicipalityCodeOfAFirstInstallWasLostOnReopening
         janela.edtMunicipio->setText(QStringLiteral("6291"));
         ASSERT_TRUE(janela.grava()) << (dialogos->chamadas.empty() ? "" : dialogos->chamadas[0].texto);
         EXPECT_EQ(audesp::ConfiguracaoAudesp(cidade.audespIni()).CodigoMunicipio(CidadeTeste::Cnpj), "6291")
-            << leArquivo(cidade.audespIni());
+            << audesp::teste::ConteudoDoArquivo(cidade.audespIni());
         inicio.reset();
         cidade.banco.connection().execute("DELETE FROM TABUNIDADE");
         cidade.banco.connection().execute("DELETE FROM TABORGAO");
@@ -216,7 +216,7 @@ TEST_F(TfrmpathNovaInstalacao, GravarCommittedTheCodesAndThenFailedOnAReadOnlyAu
     Tfrmpath janela(*inicio->dm());
     modelo(janela, "gridEntidades")->item(1, 2)->setText(QStringLiteral("6292"));
     janela.edtMunicipio->setText(QStringLiteral("6291"));
-    const std::string antes = leArquivo(cidade.audespIni());
+    const std::string antes = audesp::teste::ConteudoDoArquivo(cidade.audespIni());
     fs::permissions(cidade.audespIni(), fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
 
     EXPECT_FALSE(janela.grava());
@@ -224,7 +224,7 @@ TEST_F(TfrmpathNovaInstalacao, GravarCommittedTheCodesAndThenFailedOnAReadOnlyAu
     EXPECT_NE(dialogos->chamadas[0].texto.find("somente leitura"), std::string::npos) << dialogos->chamadas[0].texto;
     EXPECT_TRUE(audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")))
         << "the codes were rolled back";
-    EXPECT_EQ(leArquivo(cidade.audespIni()), antes);
+    EXPECT_EQ(audesp::teste::ConteudoDoArquivo(cidade.audespIni()), antes);
     EXPECT_TRUE(janela.alterado()) << "the edits stay on the screen to be saved again";
 }
 

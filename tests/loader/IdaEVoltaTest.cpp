@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 
 #include "CargaTeste.h"
+#include "support/Arquivos.h"
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
@@ -24,10 +23,7 @@ namespace {
 // document order; with `entidade`, only the items of that court code.
 std::vector<std::string> itensDoDocumento(const std::filesystem::path& arquivo, const std::string& entidade = {})
 {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    const LeituraXml xml(win1252ToUtf8(bytes.str()));
+    const LeituraXml xml(DocumentoGravado(arquivo));
     std::vector<std::string> itens;
     if (xml.raiz() == nullptr) return itens;
     for (xmlNode* secao : LeituraXml::filhos(xml.raiz())) {

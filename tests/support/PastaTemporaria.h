@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/Arquivos.h"
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class PastaTemporaria {
 public:
@@ -32,11 +34,7 @@ public:
         std::ofstream saida(arquivo, std::ios::binary);
         saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    static std::string le(const std::filesystem::path& arquivo)
-    {
-        std::ifstream entrada(arquivo, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
-    }
+    static std::string le(const std::filesystem::path& arquivo) { return audesp::teste::ConteudoDoArquivo(arquivo); }
     // The names of the entries of the folder (to see that no temporary file was left behind).
     std::size_t quantidadeDeEntradas() const
     {

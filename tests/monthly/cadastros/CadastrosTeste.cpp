@@ -1,7 +1,6 @@
 #include "CadastrosTeste.h"
+#include "support/Arquivos.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "DemoCadastros.h"
 #include "common/Charset.h"
@@ -32,11 +31,8 @@ std::filesystem::path CadastrosTeste::arquivo(bool reenvio) const
 
 std::unique_ptr<LeituraXml> CadastrosTeste::le(bool reenvio) const
 {
-    std::ifstream entrada(arquivo(reenvio), std::ios::binary);
-    if (!entrada) ADD_FAILURE() << "documento não gravado: " << arquivo(reenvio);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    return std::make_unique<LeituraXml>(win1252ToUtf8(bytes.str()));
+    if (!std::filesystem::exists(arquivo(reenvio))) ADD_FAILURE() << "documento não gravado: " << arquivo(reenvio);
+    return std::make_unique<LeituraXml>(DocumentoGravado(arquivo(reenvio)));
 }
 
 std::vector<xmlNode*> CadastrosTeste::itens(const LeituraXml& documento, const std::string& tag)

@@ -1,7 +1,6 @@
 #include "monthly/conciliacao/ConciliacaoTeste.h"
+#include "support/Arquivos.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "common/Charset.h"
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
@@ -93,10 +92,7 @@ void ConciliacaoTeste::executa() { mensais().GerarXML(); }
 
 std::unique_ptr<LeituraXml> ConciliacaoTeste::le(const std::filesystem::path& arquivo) const
 {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    return std::make_unique<LeituraXml>(win1252ToUtf8(bytes.str()));
+    return std::make_unique<LeituraXml>(DocumentoGravado(arquivo));
 }
 
 std::string ConciliacaoTeste::situacao(const std::string& conta, const std::string& mes)

@@ -1,7 +1,5 @@
 #include "ContaCorrenteTeste.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "common/Charset.h"
 #include "db/FieldConvert.h"
@@ -104,15 +102,7 @@ std::filesystem::path ContaCorrenteTeste::arquivo(const std::string& sufixo) con
     return pastaXml() / (contascorrentes::NomeArquivoContasCorrentes(m) + sufixo);
 }
 
-std::string ContaCorrenteTeste::documento(const std::string& sufixo) const { return documentoGravado(arquivo(sufixo)); }
-
-std::string documentoGravado(const std::filesystem::path& arquivo)
-{
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << entrada.rdbuf();
-    return win1252ToUtf8(bytes.str());
-}
+std::string ContaCorrenteTeste::documento(const std::string& sufixo) const { return DocumentoGravado(arquivo(sufixo)); }
 
 std::vector<std::string> ContaCorrenteTeste::lista() const
 {

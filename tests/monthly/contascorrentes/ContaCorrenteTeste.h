@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "monthly/MensalTeste.h"
+#include "support/Arquivos.h"
 #include "monthly/VerificacoesCadastro.h"
 #include "support/LeituraXml.h"
 
@@ -66,8 +67,6 @@ public:
     std::shared_ptr<RegrasDeTeste> regras = std::make_shared<RegrasDeTeste>();
 };
 
-// A document written by the program (Windows-1252) as UTF-8; empty when there is no such file.
-std::string documentoGravado(const std::filesystem::path& arquivo);
 // The elements of an item, their children's names in brackets ("MovimentoContabil[SaldoInicial ...]").
 std::vector<std::string> estrutura(const xmlNode* item);
 // The items of one list under ContasCorrentes (with its "_14" suffix in the final closing).

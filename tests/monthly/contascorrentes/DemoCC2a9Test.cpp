@@ -36,7 +36,7 @@ TEST_F(DemoCC2a9Test, DocumentoDeAbrilTemItensDosTiposDoisANove)
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     m.GerarXML();
 
-    const LeituraXml xml(documentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
+    const LeituraXml xml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();
     for (const char* lista : {"DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas", "ReceitaArrecadar",
                               "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria", "AlteracaoDotacaoOrcamentaria",

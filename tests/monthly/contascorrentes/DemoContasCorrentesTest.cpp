@@ -34,7 +34,7 @@ TEST_F(DemoContasCorrentesTest, ExecucaoMensalDoProgramaGeraOsItensDosDoisTipos)
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     m.GerarXML();
 
-    const LeituraXml xml(documentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
+    const LeituraXml xml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();
     EXPECT_FALSE(itens(xml, "DisponibilidadeFinanceira").empty());
     const auto concessores = itens(xml, "OrgaoConcessor");

@@ -84,7 +84,7 @@ protected:
         marca({DocumentoMensal::ContaCorrente});
         for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
         m.GerarXML();
-        return LeituraXml(documentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
+        return LeituraXml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     }
 };
 
