@@ -44,10 +44,10 @@ public:
         if (codigos.empty()) return;
         std::vector<std::string> recusados;
         b.naTravaDoDiario(b.mensais().ENTIDADE, [&] {
+            db::Statement corrige = b.conexao().prepare("UPDATE CONDIA_TCE SET CODRE = :CODRE WHERE SEQUENCIA = :SEQUENCIA");
             for (const CodigoCorrigido& c : codigos) {
                 try {
-                    b.conexao().execute("UPDATE CONDIA_TCE SET CODRE = :CODRE WHERE SEQUENCIA = :SEQUENCIA",
-                                        db::Params{{"CODRE", c.novo}, {"SEQUENCIA", c.sequencia}});
+                    corrige.execute(db::Params{{"CODRE", c.novo}, {"SEQUENCIA", c.sequencia}});
                 } catch (const db::DbError& erro) {
                     recusados.push_back(Prefixo + "O CÓDIGO DE RECEITA " + c.antigo + " DO LANÇAMENTO (CONTROLE: " +
                                         std::to_string(c.sequencia) + ") NÃO PÔDE SER CORRIGIDO NO DIÁRIO: " +

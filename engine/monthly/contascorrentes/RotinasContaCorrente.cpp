@@ -168,9 +168,8 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx)
     }
     if (!trocas.empty())
         NaTravaDoDiario(ctx, dm.ENTIDADE, [&] {
-            for (const auto& [antigo, novo] : trocas)
-                conexao.execute("UPDATE CONDIA_TCE SET CODRE=:NOVO WHERE CODRE=:ANTIGO",
-                                db::Params{{"NOVO", novo}, {"ANTIGO", antigo}});
+            db::Statement troca = conexao.prepare("UPDATE CONDIA_TCE SET CODRE=:NOVO WHERE CODRE=:ANTIGO");
+            for (const auto& [antigo, novo] : trocas) troca.execute(db::Params{{"NOVO", novo}, {"ANTIGO", antigo}});
         });
     if (!semCodigo) return;
     for (const auto& linha :
