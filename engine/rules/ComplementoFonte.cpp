@@ -4,15 +4,12 @@
 
 #include "common/Formatacao.h"
 #include "common/TabelaDeDados.h"
+#include "rules/FaixaDeAnos.h"
 #include "common/Texto.h"
 
 namespace audesp {
 
 namespace {
-
-bool anoNaFaixa(const std::string& desde, const std::string& ate, int ano) {
-    return (desde.empty() || StrToInt(desde) <= ano) && (ate.empty() || ano <= StrToInt(ate));
-}
 
 bool naLista(std::string_view valor, const std::string& lista) {
     for (const std::string& item : Divide(lista, ','))
@@ -81,7 +78,7 @@ ComplementosDaFonte MontaComplementos(CargaComplemento carga, const LancamentoCo
         if (l[cCarga] != nomeCarga) continue;
         if (!l[cGrupo].empty() && l[cGrupo] == grupoAtendido) continue;
         if (l[cGrupo] != grupoAtendido) grupoAtendido.clear();
-        const bool vale = (l[cTipo].empty() || l[cTipo] == lancamento.tipo) && anoNaFaixa(l[cDesde], l[cAte], ano) &&
+        const bool vale = (l[cTipo].empty() || l[cTipo] == lancamento.tipo) && AnoNaFaixa(l[cDesde], l[cAte], ano) &&
                           fonteVale(l[cFr], e.fr) && (l[cFr2].empty() || naLista(e.fr2, l[cFr2])) &&
                           (l[cCod].empty() || comecaComAlgum(e.codigo, l[cCod])) &&
                           (l[cCodNao].empty() || !comecaComAlgum(e.codigo, l[cCodNao])) &&

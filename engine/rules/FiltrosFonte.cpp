@@ -4,6 +4,7 @@
 
 #include "common/Formatacao.h"
 #include "common/TabelaDeDados.h"
+#include "rules/FaixaDeAnos.h"
 #include "common/Texto.h"
 
 namespace audesp {
@@ -28,10 +29,6 @@ const char* nomeDoFiltro(FiltroDeFonte filtro) {
 
 bool vale(const std::string& campo, std::string_view valor) { return campo.empty() || campo == valor; }
 
-bool anoNaFaixa(const std::string& desde, const std::string& ate, int ano) {
-    return (desde.empty() || StrToInt(desde) <= ano) && (ate.empty() || ano <= StrToInt(ate));
-}
-
 // "{X}." becomes the alias and its dot (nothing for a blank alias, which leaves the column
 // unqualified); "{X}" alone the alias.
 std::string comAlias(std::string texto, std::string_view marca, std::string_view alias) {
@@ -46,7 +43,7 @@ const std::string& fragmento(std::string_view nome, char papel, const Contexto& 
                       cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"), cTexto = t.coluna("TEXTO");
     for (const auto& l : t.linhas())
         if (l[cNome] == nome && vale(l[cPapel], std::string(1, papel)) && vale(l[cUf], c.estado) &&
-            anoNaFaixa(l[cDesde], l[cAte], c.ano))
+            AnoNaFaixa(l[cDesde], l[cAte], c.ano))
             return l[cTexto];
     throw std::logic_error("pcasp_fragmentos_fonte: não há a peça " + std::string(nome) + " para " + std::string(c.estado) +
                            " em " + std::to_string(c.ano));
@@ -85,7 +82,7 @@ const std::string* regra(FiltroDeFonte filtro, int opcao, std::string_view parte
     const std::string numero = std::to_string(opcao);
     for (const auto& l : t.linhas())
         if (l[cFiltro] == nomeDoFiltro(filtro) && l[cOpcao] == numero && l[cParte] == parte && vale(l[cUf], c.estado) &&
-            anoNaFaixa(l[cDesde], l[cAte], c.ano))
+            AnoNaFaixa(l[cDesde], l[cAte], c.ano))
             return &l[cCond];
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include "data/Valores.h"
 #include "rules/ComplementoFonte.h"
 #include "rules/ExcecaoMG.h"
+#include "rules/FaixaDeAnos.h"
 #include "rules/FiltrosFonte.h"
 
 namespace audesp {
@@ -29,8 +30,7 @@ std::string estadoPelaColuna(const std::string& flag, const std::string& estado)
 bool naListaDeEstados(std::string_view lista, std::string_view uf, int ano) {
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_listas_estados");
     for (const auto& l : t.linhas())
-        if (l[t.coluna("LISTA")] == lista && l[t.coluna("UF")] == uf &&
-            (l[t.coluna("DESDE")].empty() || StrToInt(l[t.coluna("DESDE")]) <= ano))
+        if (l[t.coluna("LISTA")] == lista && l[t.coluna("UF")] == uf && AnoNaFaixa(l[t.coluna("DESDE")], "", ano))
             return true;
     return false;
 }
@@ -136,9 +136,8 @@ int TPCASP::GetNiveisReceita() const {
     for (const auto& l : t.linhas()) {
         const std::string& uf = l[t.coluna("UF")];
         const std::string& ufReceita = l[t.coluna("UF_RECEITA")];
-        const std::string& desde = l[t.coluna("DESDE")];
         if (l[t.coluna("NOVA")] == nova && (uf.empty() || uf == FEstado) && (ufReceita.empty() || ufReceita == F_UF_RECEITA) &&
-            (desde.empty() || StrToInt(desde) <= a))
+            AnoNaFaixa(l[t.coluna("DESDE")], "", a))
             return StrToInt(l[t.coluna("NIVEIS")]);
     }
     throw std::logic_error("pcasp_niveis_receita: nenhuma linha para " + FEstado + " em " + FExercicio);

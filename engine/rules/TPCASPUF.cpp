@@ -4,6 +4,7 @@
 
 #include "common/Formatacao.h"
 #include "common/TabelaDeDados.h"
+#include "rules/FaixaDeAnos.h"
 #include "common/Texto.h"
 
 namespace audesp {
@@ -11,10 +12,6 @@ namespace audesp {
 namespace {
 
 const TabelaDeDados& estados() { return TabelaDeDados::Embutida("pcasp_estados"); }
-
-bool anoNaFaixa(const std::string& desde, const std::string& ate, int ano) {
-    return (desde.empty() || StrToInt(desde) <= ano) && (ate.empty() || ano <= StrToInt(ate));
-}
 
 } // namespace
 
@@ -41,7 +38,7 @@ int TamanhoCodigoReceita(TPCASPUF uf, int ano) {
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_tamanho_receita");
     const std::string& codigo = estados().linhas().at(static_cast<std::size_t>(uf))[estados().coluna("UF")];
     for (const auto& linha : t.linhas())
-        if (linha[t.coluna("UF")] == codigo && anoNaFaixa(linha[t.coluna("DESDE")], linha[t.coluna("ATE")], ano))
+        if (linha[t.coluna("UF")] == codigo && AnoNaFaixa(linha[t.coluna("DESDE")], linha[t.coluna("ATE")], ano))
             return StrToInt(linha[t.coluna("TAMANHO")]);
     return 0;
 }
