@@ -25,6 +25,7 @@
 #include "DemoDetalhes.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
+#include "DemoRegrasPlano.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 #include "db/ScriptsDaPasta.h"
@@ -188,6 +189,8 @@ int main(int argc, char** argv) {
             preenchePlano(plano);
             audesp::demo::PreenchePlanoContasCorrentes10a21(plano, Exercicio);
             audesp::demo::PreencheContasCorrentes2a9(parametros(banco), plano, Exercicio);
+            Connection principal(parametros(banco));
+            audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
         }
         {
             Connection principal(parametros(banco));

@@ -1,12 +1,17 @@
 #include "rules/TPCASP.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "common/Formatacao.h"
+#include "common/TabelaDeDados.h"
 #include "common/Texto.h"
 #include "data/ParametroKova.h"
 #include "data/Valores.h"
+#include "rules/ComplementoFonte.h"
 #include "rules/ExcecaoMG.h"
+#include "rules/FaixaDeAnos.h"
+#include "rules/FiltrosFonte.h"
 
 namespace audesp {
 
@@ -19,6 +24,15 @@ std::string primeiroValor(const db::QueryResult& r) {
 // The state's own table, or the standard one of SP when the flag says so.
 std::string estadoPelaColuna(const std::string& flag, const std::string& estado) {
     return Trim(flag) == "S" ? "SP" : estado;
+}
+
+// Whether the state is in a list of pcasp_listas_estados for the exercise.
+bool naListaDeEstados(std::string_view lista, std::string_view uf, int ano) {
+    const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_listas_estados");
+    for (const auto& l : t.linhas())
+        if (l[t.coluna("LISTA")] == lista && l[t.coluna("UF")] == uf && AnoNaFaixa(l[t.coluna("DESDE")], "", ano))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -84,6 +98,169 @@ void TPCASP::aplicaPadroesEstado(int ano) {
     }
     FUtilizaPlanoPadrao = Trim(plano) == "S";
     F_UF_PLANO = FUtilizaPlanoPadrao ? "SP" : FEstado;
+}
+
+int TPCASP::ano() const { return StrToInt(FExercicio); }
+
+int TPCASP::GetNroVersaoEvento() {
+    const db::QueryResult r = FDataAccess->ExecutaSQLPCASP("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO");
+    return r.rows.empty() ? 0 : static_cast<int>(data::inteiroDe(r.rows.front().front()));
+}
+
+bool TPCASP::GetUtilizaPcasp() {
+    if (!FCunsultaUtilizaPcasp) return FUtilizaPcasp;
+    if (FExercicio == "2014" && FEstado == "PA" && FPCASPAtivo) {
+        FUtilizaPcasp = true;
+    } else {
+        const std::string inicio = Trim(primeiroValor(FDataAccess->ExecutaSQLPCASP(
+            "select exerc_inicial from ESTADOS_PCASP where uf = :UF", db::Params{{"UF", FEstado}})));
+        FUtilizaPcasp = inicio.empty() || StrToInt(inicio) <= ano();
+    }
+    FCunsultaUtilizaPcasp = false;
+    return FUtilizaPcasp;
+}
+
+bool TPCASP::GetUtilizaPcaspEstendido() {
+    return GetUtilizaPcasp() && naListaDeEstados("PCASP_ESTENDIDO", FEstado, ano());
+}
+
+bool TPCASP::GetReceitaNova() const {
+    const int a = ano();
+    return a >= 2018 && !(FEstado == "TO" && a == 2018);
+}
+
+int TPCASP::GetNiveisReceita() const {
+    const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_niveis_receita");
+    const std::string nova = GetReceitaNova() ? "S" : "N";
+    const int a = ano();
+    for (const auto& l : t.linhas()) {
+        const std::string& uf = l[t.coluna("UF")];
+        const std::string& ufReceita = l[t.coluna("UF_RECEITA")];
+        if (l[t.coluna("NOVA")] == nova && (uf.empty() || uf == FEstado) && (ufReceita.empty() || ufReceita == F_UF_RECEITA) &&
+            AnoNaFaixa(l[t.coluna("DESDE")], "", a))
+            return StrToInt(l[t.coluna("NIVEIS")]);
+    }
+    throw std::logic_error("pcasp_niveis_receita: nenhuma linha para " + FEstado + " em " + FExercicio);
+}
+
+std::string TPCASP::GetMascaraReceita() const {
+    // The new structure splits the second level into two one-digit levels; every further level has
+    // two digits.
+    const bool nova = GetReceitaNova();
+    std::string mascara = nova ? "0000\\.00\\.0\\.0\\.00" : "0000\\.00\\.00\\.00";
+    for (int nivel = nova ? 8 : 7; nivel < GetNiveisReceita(); ++nivel) mascara += "\\.00";
+    return mascara + ";1;_";
+}
+
+std::string TPCASP::GetMascaraFonteSTN() const {
+    const int a = ano();
+    return a >= 2019 && a <= 2021 ? "9.999.9999;1;" : "9.999;1;";
+}
+
+bool TPCASP::GetUtilizaFonteSTN() const { return naListaDeEstados("FONTE_STN", F_UF_PLANO, ano()); }
+
+std::string TPCASP::RetornaContrapartida(const std::string& Conta) {
+    const db::QueryResult r = FDataAccess->ExecutaSQLPCASP(
+        "select GRUPO,CONTA,D_C from GRUPO where EVENTO='8.13-22' AND CONTA LIKE '2%' AND ANO=:ANO AND UF = :UF ORDER BY GRUPO",
+        db::Params{{"ANO", std::to_string(ano() - 1)}, {"UF", F_UF_PLANO}});
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
+        if (data::textoDe(r.rows[i][1]) != Conta) continue;
+        if (Trim(data::textoDe(r.rows[i][2])) != "D") return {};
+        return data::textoDe(r.rows[std::min(i + 1, r.rows.size() - 1)][1]);
+    }
+    return {};
+}
+
+db::Value TPCASP::RetornaArqAux(const std::string& NomeArq) {
+    const db::QueryResult r = FDataAccess->ExecutaSQLPCASP("select codigo, dados from arq_aux where nomearq = :NOMEARQ",
+                                                           db::Params{{"NOMEARQ", Maiusculas(NomeArq)}});
+    return r.rows.empty() ? db::Value{} : r.rows.front()[1];
+}
+
+std::string TPCASP::MontaFiltroRecursoNaoVinculado(const std::string& Alias) const {
+    return CondicaoRecursoNaoVinculado(FEstado, Alias);
+}
+
+std::string TPCASP::MontaFiltroCovidEmenda(const std::string& Alias, int Tipo, IListaDeOpcoes* Lista) const {
+    return MontaFiltroDeOpcoes(FiltroDeFonte::CovidEmenda, Tipo, Lista, Alias, "", FEstado, ano());
+}
+
+std::string TPCASP::MontaFiltroAreaRecurso(const std::string& Alias, int Tipo, IListaDeOpcoes* Lista) const {
+    return MontaFiltroDeOpcoes(FiltroDeFonte::AreaRecurso, Tipo, Lista, Alias, "", FEstado, ano());
+}
+
+std::string TPCASP::MontaFiltroTipoRecurso(const std::string& Alias, const std::string& AliasAnterior, int Tipo,
+                                           IListaDeOpcoes* Lista) const {
+    return MontaFiltroDeOpcoes(FiltroDeFonte::TipoRecurso, Tipo, Lista, Alias, AliasAnterior, FEstado, ano());
+}
+
+namespace {
+
+// The movement of a month: the queries in the order they are asked, each with its entity column.
+struct ConsultaMovimento {
+    const char* sql;
+    const char* colunaEmpresa;
+};
+
+constexpr ConsultaMovimento ConsultasMovimento[] = {
+    {"select first 1 a.pk_ordcai from ordcai a inner join descon_detalhe b on b.conta = a.conta and b.contad = a.contad "
+     "inner join descon c on c.conta = a.conta where a.dtlan > :DIA <EMPRESA>and (cast(a.debit as numeric(14,2)) > 0 or "
+     "cast(a.credi as numeric(14,2)) > 0) and extract(month from a.dtlan) = :MES",
+     "c.empresa"},
+    {"select first 1 a.pkemp from despes a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' and "
+     "cast(a.vadem as numeric(14,2)) > 0 and extract(month from a.datae) = :MES <EMPRESA>",
+     "b.empresa"},
+    {"select first 1 a.pkemp from viewliq v inner join despes a on a.pk_despes = v.fk_despes inner join desdis b on "
+     "b.ficha = a.ficha where b.extra = 'N' and cast(v.vadem as numeric(14,2)) > 0 and extract(month from v.datae) = :MES <EMPRESA>",
+     "b.empresa"},
+    {"select first 1 a.nlanc from desald a inner join desdis b on b.ficha = a.ficha where b.extra = 'N' and "
+     "cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES <EMPRESA>",
+     "b.empresa"},
+    {"select first 1 a.nlanc from recalp a inner join recdis b on b.ficha = a.ficha where b.extra = 'N' and "
+     "cast(a.valor as numeric(14,2)) > 0 and extract(month from a.dtlan) = :MES <EMPRESA>",
+     "b.empresa"},
+};
+
+constexpr const char* ConsultaAberturaExercicio =
+    "select first 1 a.empresa from tabempresa a where coalesce(a.abertura_diario, 'S') = 'S' and "
+    "(cast(a.data_ext as date) >= :DIA or a.data_ext is null) and (cast(a.data_inicio as date) <= :DIA or "
+    "a.data_inicio is null) <EMPRESA>";
+
+} // namespace
+
+bool TPCASP::VerificaMovimentoMes(int Mes, const std::string& Empresa) {
+    if (Mes < 0 || Mes > 14)
+        throw std::invalid_argument("Mês inválido para verificar o movimento: " + std::to_string(Mes) +
+                                    ". Informe um mês de 0 a 14.");
+    if (Mes >= 13) return false;
+    const bool porEmpresa = !Trim(Empresa).empty();
+    const db::Params params{{"DIA", Date(ano(), 1, 1)}, {"MES", std::int64_t{Mes}}, {"EMPRESA", Empresa}};
+    auto temLinha = [&](const char* sql, const char* coluna) {
+        const std::string filtro = porEmpresa ? std::string(" and ") + coluna + " = :EMPRESA " : std::string(" ");
+        return !FDataAccess->ExecutaSQL(SubstituiTodos(sql, "<EMPRESA>", filtro), params).rows.empty();
+    };
+    if (Mes == 0) return temLinha(ConsultaAberturaExercicio, "a.empresa");
+    for (const ConsultaMovimento& c : ConsultasMovimento)
+        if (temLinha(c.sql, c.colunaEmpresa)) return true;
+    return false;
+}
+
+bool TPCASP::CarregaComplementoFonteReceitaDespesa(IListaDeOpcoes* Controle, const std::string& Fonte,
+                                                   const std::string& Tipo, const std::string& Funcao,
+                                                   const std::string& Codigo, int TipoEntidade) const {
+    return CarregaComplementos(CargaComplemento::ReceitaDespesa, Controle, {Fonte, Tipo, Funcao, Codigo, TipoEntidade},
+                               FExercicio);
+}
+
+bool TPCASP::CarregaComplementoFonte(IListaDeOpcoes* Controle, const std::string& Fonte, int TipoEntidade) const {
+    return CarregaComplementos(CargaComplemento::Fonte, Controle, {Fonte, "", "", "", TipoEntidade}, FExercicio);
+}
+
+void TPCASP::Assign(std::shared_ptr<IPCASP>& pObj) const {
+    if (!pObj) pObj = std::shared_ptr<TPCASP>(new TPCASP());
+    TPCASP& alvo = dynamic_cast<TPCASP&>(*pObj);
+    alvo = *this;
+    alvo._CdsNMSC.reset();
 }
 
 } // namespace audesp
