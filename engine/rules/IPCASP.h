@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "db/Connection.h"
+#include "rules/ConjuntoDeColunas.h"
 
 namespace audesp {
 
@@ -32,6 +33,12 @@ public:
     virtual std::string GetUFReceita() const = 0;
     virtual std::string GetUFDespesa() const = 0;
     virtual std::string GetUFPlano() const = 0;
+
+    // Current-account column sets and balances-matrix pieces (rules/ColunasContaCorrente.h,
+    // rules/CamposMSC.h): nothing, a list of column names or one SQL text.
+    virtual ConjuntoDeColunas MontaCamposContaCorrente(unsigned tipo, std::string_view modo) const = 0;
+    virtual ConjuntoDeColunas MontaCamposMSC(unsigned conjunto, std::string_view modo) const = 0;
+    virtual ConjuntoDeColunas MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const = 0;
 };
 
 } // namespace audesp

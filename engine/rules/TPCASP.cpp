@@ -6,7 +6,9 @@
 #include "common/Texto.h"
 #include "data/ParametroKova.h"
 #include "data/Valores.h"
+#include "rules/CamposMSC.h"
 #include "rules/ExcecaoMG.h"
+#include "rules/NiveisReceitaColunas.h"
 
 namespace audesp {
 
@@ -85,5 +87,25 @@ void TPCASP::aplicaPadroesEstado(int ano) {
     FUtilizaPlanoPadrao = Trim(plano) == "S";
     F_UF_PLANO = FUtilizaPlanoPadrao ? "SP" : FEstado;
 }
+
+// Current-account column sets and balances-matrix pieces.
+
+ConjuntoDeColunas TPCASP::MontaCamposContaCorrente(unsigned tipo, std::string_view modo) const {
+    return audesp::MontaCamposContaCorrente(entradaColunas(), tipo, modo);
+}
+
+ConjuntoDeColunas TPCASP::MontaCamposMSC(unsigned conjunto, std::string_view modo) const {
+    return audesp::MontaCamposMSC(entradaColunas(), conjunto, modo);
+}
+
+ConjuntoDeColunas TPCASP::MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const {
+    return audesp::MontaCamposMSCFonro(entradaColunas(), conjunto, modo);
+}
+
+EntradaColunas TPCASP::entradaColunas() const {
+    return {F_UF_PLANO, FExercicio, FEstado, F_UF_RECEITA, FFiltroFonte, [this] { return niveisReceitaColunas(); }};
+}
+
+int TPCASP::niveisReceitaColunas() const { return NiveisReceitaColunas(FEstado, F_UF_RECEITA, FExercicio); }
 
 } // namespace audesp

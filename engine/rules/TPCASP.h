@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "rules/ColunasContaCorrente.h"
 #include "rules/IPCASP.h"
 
 namespace audesp {
@@ -51,6 +52,17 @@ private:
     std::string F_UF_RECEITA;
     std::string F_UF_DESPESA;
     std::string F_UF_PLANO;
+
+public:
+    // Current-account column sets and balances-matrix pieces: see ColunasContaCorrente.h and
+    // CamposMSC.h for what they answer and throw.
+    ConjuntoDeColunas MontaCamposContaCorrente(unsigned tipo, std::string_view modo) const override;
+    ConjuntoDeColunas MontaCamposMSC(unsigned conjunto, std::string_view modo) const override;
+    ConjuntoDeColunas MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const override;
+
+private:
+    EntradaColunas entradaColunas() const;
+    int niveisReceitaColunas() const;
 };
 
 } // namespace audesp
