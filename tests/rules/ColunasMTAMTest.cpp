@@ -99,3 +99,67 @@ TEST(ColunasMTTabelas, Tipo40TemVinteChaves) {
 
 } // namespace
 } // namespace audesp::teste
+
+namespace audesp::teste {
+namespace {
+
+class ColunasAM : public testing::TestWithParam<CasoColunas> {};
+
+TEST_P(ColunasAM, DaOConjuntoDoTipo) {
+    const CasoColunas& c = GetParam();
+    EXPECT_EQ(Normalizado(MontaCamposContaCorrente(Entrada(c.uf, c.exercicio), c.tipo, c.modo)),
+              Normalizado(c.esperado));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ColunasAM,
+    testing::Values(
+        CasoColunas{"Tipo0Chaves", "AM", "2022", 0, "A", Lista({"UG", "BALCO", "CODLO", "ISF"})},
+        CasoColunas{"Tipo0SemAgrupamento", "AM", "2022", 0, "G", Nada},
+        CasoColunas{"Tipo1ChavesComOrgao", "AM", "2022", 1, "A", Lista({"UG", "CODLO", "FONCODIGO"})},
+        CasoColunas{"Tipo1SelecaoSemOrgao", "AM", "2022", 1, "S", Texto(" CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO ")},
+        CasoColunas{"Tipo1AgrupamentoIgualASelecao", "AM", "2022", 1, "G", Texto(" CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO ")},
+        CasoColunas{"Tipo2ChavesSemUG", "AM", "2022", 2, "A", Lista({"FONCODIGO", "BANCO", "AGENCIA", "CONTA"})},
+        CasoColunas{"Tipo2SelecaoComUG", "AM", "2022", 2, "S",
+                    Texto("CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA ")},
+        CasoColunas{"Tipo5SoAReceita", "AM", "2022", 5, "A", Lista({"CODRE"})},
+        CasoColunas{"Tipo13Agrupamento", "AM", "2022", 13, "G",
+                    Texto(" CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CONTRATO, CONDIA_TCE.NUMCONTRATO), CONDIA_TCE.ANO_CONTRATO, "
+                          "CONDIA_TCE.CONTRATO_ADIT, CONDIA_TCE.CONTRATO_ADIT_ANO, COALESCE(CONDIA_TCE.FORN_IDENT, "
+                          "DF_CONTR.AUDESP_NUMERO), COALESCE(CONDIA_TCE.FORN_TIPO, DF_CONTR.CODTIP), COALESCE(DESFOR.NOME, "
+                          "DF_CONTR.NOME) ")},
+        CasoColunas{"Tipo15Agrupamento", "AM", "2022", 15, "G", Texto(" CONDIA_TCE.UG, CONDIA_TCE.CODRE, RECTAB.NOMRE ")},
+        CasoColunas{"Tipo19Agrupamento", "AM", "2022", 19, "G",
+                    Texto(" CONDIA_TCE.UG, CONDIA_TCE.FONCODIGO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, "
+                          "SUBSTRING(CONDIA_TCE.CDCATEC FROM 3 FOR 1), CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CASE WHEN "
+                          "FICHA_DES >= 8000 AND FICHA_DES < 9000 THEN '2' ELSE '1' END ")},
+        CasoColunas{"Tipo19NoveChaves", "AM", "2022", 19, "A",
+                    Lista({"UG", "BALCO", "CODLO", "FONCODIGO", "CDFUNCAO", "CDSUBFUNCAO", "CDCATEC", "ANO_DOC", "NDOC"})},
+        CasoColunas{"Tipo28SelecaoCurta", "AM", "2022", 28, "S",
+                    Texto(" CONDIA_TCE.UG, DESFOR.NOME AS DESFOR_NOME, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC ")},
+        CasoColunas{"Tipo28ChavesCompletas", "AM", "2022", 28, "A",
+                    Lista({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "CODLO", "NDOC"})},
+        CasoColunas{"Tipo22FornecedorDoConvenio", "AM", "2022", 22, "S",
+                    Texto(" CONDIA_TCE.UG, CONDIA_TCE.ANO_CONV, CONDIA_TCE.NUMCONV, COALESCE(DESFOR.NOME, DF_CONC.NOME) AS "
+                          "DESFOR_NOME ")},
+        CasoColunas{"Tipo25ComoTipo20", "AM", "2022", 25, "G",
+                    Texto(" CONDIA_TCE.UG, CONDIA_TCE.ANO_CONV, CONDIA_TCE.NUMCONV, DESFOR.NOME ")},
+        CasoColunas{"Tipo33", "AM", "2022", 33, "G",
+                    Texto(" CONDIA_TCE.UG, CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, CONDIA_TCE.CDACAO ")},
+        CasoColunas{"Tipo34Nada", "AM", "2022", 34, "A", Nada},
+        CasoColunas{"Tipo34SemSelecao", "AM", "2022", 34, "S", Nada},
+        CasoColunas{"AgrupamentoEmMinusculas", "AM", "2022", 15, "g", Nada},
+        CasoColunas{"ModoDeOutroEstado", "AM", "2022", 15, "TCES", Nada}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(ColunasAMTabela, OMesmoEmTodoExercicio) {
+    for (unsigned tipo = 0; tipo <= 34; ++tipo)
+        for (const char* modo : {"A", "S", "G"})
+            for (const char* ano : {"2014", "2025", "abc"})
+                EXPECT_EQ(MontaCamposContaCorrente(Entrada("AM", ano), tipo, modo),
+                          MontaCamposContaCorrente(Entrada("AM", "2022"), tipo, modo))
+                    << tipo << " " << modo << " " << ano;
+}
+
+} // namespace
+} // namespace audesp::teste
