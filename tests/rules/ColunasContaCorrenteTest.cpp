@@ -19,12 +19,6 @@ ConjuntoDeColunas monta(const char* uf, const char* exercicio, unsigned tipo, co
     return MontaCamposContaCorrente(Entrada(uf, exercicio), tipo, modo);
 }
 
-class ColunasSP : public testing::TestWithParam<CasoColunas> {};
-
-TEST_P(ColunasSP, DaOConjuntoDoTipo) {
-    const CasoColunas& c = GetParam();
-    EXPECT_EQ(Normalizado(monta(c.uf, c.exercicio, c.tipo, c.modo)), Normalizado(c.esperado));
-}
 
 const std::vector<std::string> DomicilioAte2017 = {"UG", "BALCO", "BANCO", "AGENCIA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML"};
 std::vector<std::string> domicilioDesde2018() {
@@ -44,7 +38,7 @@ const std::vector<std::string> Convenios2021 = {"UG",          "BALCO",    "ANO_
                                                 "VINCODIGO",   "CA_COMPLETO", "DATA_XML", "FORN_TIPO", "FORN_IDENT"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ColunasSP,
+    SP, ColunasDoTipo,
     testing::Values(
         CasoColunas{"Tipo0Chaves", "SP", "2022", 0, "A", Lista({"UG", "BALCO", "ISF"})},
         CasoColunas{"Tipo0Selecao", "SP", "2022", 0, "S", Texto(SelecaoPadrao)},
@@ -170,4 +164,11 @@ TEST(ColunasContaCorrente, AnoQueNaoENumeroSoFalhaNosTiposQueDependemDoAno) {
 }
 
 } // namespace
+
+TEST_P(ColunasDoTipo, DaOConjuntoDoTipo) {
+    const CasoColunas& c = GetParam();
+    EXPECT_EQ(Normalizado(MontaCamposContaCorrente(Entrada(c.uf, c.exercicio), c.tipo, c.modo)),
+              Normalizado(c.esperado));
+}
+
 } // namespace audesp::teste

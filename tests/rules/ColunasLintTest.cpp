@@ -21,13 +21,6 @@
 namespace audesp::teste {
 namespace {
 
-// The funding-source expressions the rules object may put in place of {FILTRO_FONTE}.
-const char* const FiltrosFonte[] = {
-    " CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo ",
-    "SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
-    "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)",
-    " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ",
-};
 
 // The test database with the diary and chart columns that the column sets name and db/schema lacks,
 // the tables that the members and the matrix pieces name, and a balances table for the alias A.

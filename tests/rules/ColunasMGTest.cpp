@@ -10,14 +10,6 @@
 namespace audesp::teste {
 namespace {
 
-// The three funding-source expressions the rules object gives MG (the excepted entity up to 2017,
-// the others up to 2022, everyone from 2023).
-const char* const FiltrosFonte[] = {
-    " CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo ",
-    "SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
-    "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)",
-    " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ",
-};
 const std::string Filtro = FiltrosFonte[1];
 
 ConjuntoDeColunas mg(const std::string& ano, unsigned tipo, const char* modo, const std::string& filtro = Filtro) {

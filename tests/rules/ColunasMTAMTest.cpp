@@ -12,16 +12,9 @@ namespace {
 const std::string ISF = "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF";
 const std::string Categoria = "CONDIA_TCE.CDCATEC||'.'||COALESCE(CONDIA_TCE.SUBDESDOBRO, '00')";
 
-class ColunasMT : public testing::TestWithParam<CasoColunas> {};
-
-TEST_P(ColunasMT, DaOConjuntoDoTipo) {
-    const CasoColunas& c = GetParam();
-    EXPECT_EQ(Normalizado(MontaCamposContaCorrente(Entrada(c.uf, c.exercicio), c.tipo, c.modo)),
-              Normalizado(c.esperado));
-}
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ColunasMT,
+    MT, ColunasDoTipo,
     testing::Values(
         CasoColunas{"Tipo28De2015Nada", "MT", "2015", 28, "A", Nada},
         CasoColunas{"Tipo28De2016", "MT", "2016", 28, "A", Lista({"UG", "BALCO", "CODDIVIDA_FUNDADA", "PROCESSO"})},
@@ -103,16 +96,9 @@ TEST(ColunasMTTabelas, Tipo40TemVinteChaves) {
 namespace audesp::teste {
 namespace {
 
-class ColunasAM : public testing::TestWithParam<CasoColunas> {};
-
-TEST_P(ColunasAM, DaOConjuntoDoTipo) {
-    const CasoColunas& c = GetParam();
-    EXPECT_EQ(Normalizado(MontaCamposContaCorrente(Entrada(c.uf, c.exercicio), c.tipo, c.modo)),
-              Normalizado(c.esperado));
-}
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, ColunasAM,
+    AM, ColunasDoTipo,
     testing::Values(
         CasoColunas{"Tipo0Chaves", "AM", "2022", 0, "A", Lista({"UG", "BALCO", "CODLO", "ISF"})},
         CasoColunas{"Tipo0SemAgrupamento", "AM", "2022", 0, "G", Nada},

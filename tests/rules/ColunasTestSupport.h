@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -75,6 +77,19 @@ struct CasoColunas {
     unsigned tipo;
     const char* modo;
     ConjuntoDeColunas esperado;
+};
+
+// The column set of a type in a plan state and exercise, compared blank-normalised; each member's
+// test file instantiates it with its table of cases.
+class ColunasDoTipo : public testing::TestWithParam<CasoColunas> {};
+
+// The funding-source expressions the rules object gives MG (the excepted entity up to 2017, the
+// others up to 2022, everyone from 2023).
+inline const char* const FiltrosFonte[] = {
+    " CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo ",
+    "SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
+    "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)",
+    " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ",
 };
 
 } // namespace audesp::teste
