@@ -17,6 +17,8 @@ namespace audesp {
 // The funding source of the STN columns; the year groups are "2018", "2019", "2020" or "2021", and
 // any other text (earlier or later years, or no number at all), compared as text. Set 6 in mode "L"
 // asks the revenue-code level count (8 to 11 levels give the revenue join) and passes its failure on.
+// The consolidated-debt piece of the other years reads the exercise from the first CADCLI row it
+// meets, whichever that is where CADCLI holds a row per database number, as the court's rules have it.
 ConjuntoDeColunas MontaCamposMSC(const EntradaColunas& entrada, unsigned conjunto, std::string_view modo);
 // From the exercise 2022 on, the balances that hold the funding source as FONRO; mode "A" also
 // answers the key columns. Throws ErroConversao when the exercise is no integer, on every call.

@@ -47,7 +47,11 @@ MembroColunas MembroDoPlano(std::string_view ufPlano);
 // CONDIA_TCE and CONPLA_TCE, "G" the grouping text, and the modes of a member's own). Nothing when
 // the member has no entry. Reads no database and keeps nothing. Throws ErroConversao when the
 // member converts the exercise and it is no integer (only where the member's rows depend on the
-// year, or on every call for a member that always converts it).
+// year, or on every call for a member that always converts it), and std::logic_error for a
+// malformed data file.
+// The key columns and the select list of a type need not name the same columns: each is exactly as
+// the court's rules give it (CA_COMPLETO in SP's key lists only, the query that reads the list
+// supplies it; NATCONTRAPARTIDA in two of SP's select lists only; the differences of MG's lists).
 ConjuntoDeColunas MontaCamposContaCorrente(const EntradaColunas& entrada, unsigned tipo, std::string_view modo);
 
 } // namespace audesp

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,24 +105,33 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColunas{"GOComoSP", "GO", "2018", 2, "A", Lista(domicilioDesde2018())}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// Every plan state without a member of its own gets the account alone, whatever the type.
-class ConjuntoPadrao : public testing::TestWithParam<const char*> {};
-
-TEST_P(ConjuntoPadrao, ServeQualquerTipo) {
-    for (unsigned tipo : {0u, 1u, 9u, 38u, 999u}) {
-        SCOPED_TRACE("tipo " + std::to_string(tipo));
-        EXPECT_EQ(monta(GetParam(), "2022", tipo, "A"), Lista({"UG", "BALCO", "ISF"}));
-        EXPECT_EQ(Normalizado(monta(GetParam(), "2022", tipo, "S")), Normalizado(Texto(SelecaoPadrao)));
-        EXPECT_EQ(Normalizado(monta(GetParam(), "2022", tipo, "G")), Normalizado(Texto(AgrupamentoPadrao)));
-        EXPECT_EQ(monta(GetParam(), "2022", tipo, "TCES"), Nada);
-        EXPECT_EQ(monta(GetParam(), "2022", tipo, "g"), Nada);
+// Every plan state without a member of its own gets the account alone, whatever the type; the
+// states with a member get their own.
+TEST(ColunasContaCorrente, DespachoPeloEstadoDoPlano) {
+    const char* const estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                   "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "XX", ""};
+    const std::vector<MembroColunas> membros = MembrosColunas();
+    for (const char* uf : estados) {
+        SCOPED_TRACE(std::string("estado '") + uf + "'");
+        const bool temMembro = std::any_of(membros.begin(), membros.end(),
+                                           [&](const MembroColunas& m) { return !m.uf.empty() && m.uf == uf; });
+        if (temMembro) {
+            EXPECT_NE(monta(uf, "2022", 999, "A"), Lista({"UG", "BALCO", "ISF"}));
+            continue;
+        }
+        for (unsigned tipo : {0u, 1u, 9u, 38u, 999u}) {
+            SCOPED_TRACE("tipo " + std::to_string(tipo));
+            EXPECT_EQ(monta(uf, "2022", tipo, "A"), Lista({"UG", "BALCO", "ISF"}));
+            EXPECT_EQ(Normalizado(monta(uf, "2022", tipo, "S")), Normalizado(Texto(SelecaoPadrao)));
+            EXPECT_EQ(Normalizado(monta(uf, "2022", tipo, "G")), Normalizado(Texto(AgrupamentoPadrao)));
+            EXPECT_EQ(monta(uf, "2022", tipo, "TCES"), Nada);
+            EXPECT_EQ(monta(uf, "2022", tipo, "g"), Nada);
+        }
     }
+    for (const char* uf : {"SP", "GO", "MG", "MT", "AM"}) EXPECT_NE(MembroDoPlano(uf).membro, "padrao") << uf;
+    EXPECT_EQ(MembroDoPlano("MA").membro, "padrao");
+    EXPECT_EQ(MembroDoPlano("RJ").membro, "padrao");
 }
-
-INSTANTIATE_TEST_SUITE_P(EstadosSemMembro, ConjuntoPadrao,
-                         testing::Values("MA", "RJ", "AL", "AP", "CE", "DF", "ES", "MS", "RN", "RS", "SC", "TO", "XX",
-                                         ""),
-                         [](const auto& info) { return std::string(*info.param ? info.param : "vazio"); });
 
 TEST(ColunasContaCorrente, GODaExatamenteOsConjuntosDeSP) {
     for (const char* ano : {"2013", "2014", "2017", "2018", "2019", "2020", "2021", "2025"})

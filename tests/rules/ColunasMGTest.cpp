@@ -133,6 +133,21 @@ TEST(ColunasMG, FiltroDoRecursoDesde2025) {
     EXPECT_EQ(mg("2025", 32, "TCES").texto().find(doze), std::string::npos);
 }
 
+TEST(ColunasMG, PeriodosMudamNosSeusLimites) {
+    const auto soOndeFinanceiro = [](const char* ano) {
+        return mg(ano, 16, "TCES").texto().find("= 'F' THEN") != std::string::npos;
+    };
+    EXPECT_FALSE(soOndeFinanceiro("2020"));
+    EXPECT_TRUE(soOndeFinanceiro("2021"));
+    EXPECT_TRUE(soOndeFinanceiro("2025"));
+    EXPECT_EQ(mg("2022", 18, "A").lista().size(), 5u);
+    EXPECT_EQ(mg("2023", 18, "A").lista().size(), 8u);
+    EXPECT_EQ(mg("2024", 31, "TCES"), mg("2023", 31, "TCES"));
+    EXPECT_NE(mg("2025", 31, "TCES"), mg("2024", 31, "TCES"));
+    EXPECT_NE(mg("2020", 28, "S").texto().find("CONTA"), std::string::npos);
+    EXPECT_EQ(mg("2021", 28, "S").texto().find("CONTA"), std::string::npos);
+}
+
 TEST(ColunasMG, CodigoDaUnidadeNosTipos11E30) {
     EXPECT_NE(mg("2022", 11, "TCES").texto().find("TABUNIDADE.CODTCE"), std::string::npos);
     EXPECT_NE(mg("2023", 30, "TCEG").texto().find("TABUNIDADE.CODTCE"), std::string::npos);
