@@ -6,6 +6,7 @@
 
 #include "db/Connection.h"
 #include "rules/IListaDeOpcoes.h"
+#include "rules/ConjuntoDeColunas.h"
 
 namespace audesp {
 
@@ -55,8 +56,7 @@ private:
 
 // The per-state rules of the public-sector chart of accounts (PCASP) for one client state and
 // exercise year, created once by the main data module (TDM::PCASP_OBJ). Queries throw db::DbError;
-// the lookups never report a missing code as an error. The current-account column sets are not
-// built yet and are not declared, so no caller can reach an empty answer by mistake.
+// the lookups never report a missing code as an error.
 class IPCASP {
 public:
     virtual ~IPCASP() = default;
@@ -121,6 +121,11 @@ public:
 
     // Copies this object's state into `pObj` (a new object when it is empty).
     virtual void Assign(std::shared_ptr<IPCASP>& pObj) const = 0;
+    // Current-account column sets and balances-matrix pieces (rules/ColunasContaCorrente.h,
+    // rules/CamposMSC.h): nothing, a list of column names or one SQL text.
+    virtual ConjuntoDeColunas MontaCamposContaCorrente(unsigned tipo, std::string_view modo) const = 0;
+    virtual ConjuntoDeColunas MontaCamposMSC(unsigned conjunto, std::string_view modo) const = 0;
+    virtual ConjuntoDeColunas MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const = 0;
 };
 
 } // namespace audesp

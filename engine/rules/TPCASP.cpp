@@ -12,6 +12,8 @@
 #include "rules/ExcecaoMG.h"
 #include "rules/FaixaDeAnos.h"
 #include "rules/FiltrosFonte.h"
+#include "rules/CamposMSC.h"
+#include "rules/ExcecaoMG.h"
 
 namespace audesp {
 
@@ -262,5 +264,23 @@ void TPCASP::Assign(std::shared_ptr<IPCASP>& pObj) const {
     alvo = *this;
     alvo._CdsNMSC.reset();
 }
+// Current-account column sets and balances-matrix pieces.
+
+ConjuntoDeColunas TPCASP::MontaCamposContaCorrente(unsigned tipo, std::string_view modo) const {
+    return audesp::MontaCamposContaCorrente(entradaColunas(), tipo, modo);
+}
+
+ConjuntoDeColunas TPCASP::MontaCamposMSC(unsigned conjunto, std::string_view modo) const {
+    return audesp::MontaCamposMSC(entradaColunas(), conjunto, modo);
+}
+
+ConjuntoDeColunas TPCASP::MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const {
+    return audesp::MontaCamposMSCFonro(entradaColunas(), conjunto, modo);
+}
+
+EntradaColunas TPCASP::entradaColunas() const {
+    return {F_UF_PLANO, FExercicio, FEstado, F_UF_RECEITA, FFiltroFonte, [this] { return GetNiveisReceita(); }};
+}
+
 
 } // namespace audesp

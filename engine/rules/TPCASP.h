@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/ColunasContaCorrente.h"
 #include "rules/IPCASP.h"
 
 namespace audesp {
@@ -131,6 +132,16 @@ private:
     std::string F_UF_RECEITA;
     std::string F_UF_DESPESA;
     std::string F_UF_PLANO;
+
+public:
+    // Current-account column sets and balances-matrix pieces: see ColunasContaCorrente.h and
+    // CamposMSC.h for what they answer and throw.
+    ConjuntoDeColunas MontaCamposContaCorrente(unsigned tipo, std::string_view modo) const override;
+    ConjuntoDeColunas MontaCamposMSC(unsigned conjunto, std::string_view modo) const override;
+    ConjuntoDeColunas MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const override;
+
+private:
+    EntradaColunas entradaColunas() const;
 };
 
 } // namespace audesp
