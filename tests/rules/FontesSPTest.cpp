@@ -131,7 +131,8 @@ TEST_F(FontesSPTest, NaCidadeDeDemonstracaoRenomeiaGuardandoONomeAnteriorEASegun
     demo::PreencheFontesDeRecurso(conexao());
     cliente("2022", "SP");
     const std::string referida = texto("SELECT VINGRUPO || '/' || VINCODIGO FROM DESDIS WHERE VINGRUPO IS NOT NULL");
-    ASSERT_TRUE(atualiza().semFalhas());
+    ASSERT_TRUE(verificacoes().ATUALIZA_FONTES().semFalhas());
+    EXPECT_FALSE(v_->Conexao.isOpen());
     EXPECT_EQ(texto("SELECT VINGRUPONOME || '|' || NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '220'"),
               "ENSINO FUNDAMENTAL|ENSINO - VINCULADOS");
     EXPECT_EQ(texto("SELECT VINCODIGONOME || '|' || NOME_ANT FROM VINCODIGO WHERE VINGRUPO = '260' AND VINCODIGO = '701'"),
@@ -140,7 +141,7 @@ TEST_F(FontesSPTest, NaCidadeDeDemonstracaoRenomeiaGuardandoONomeAnteriorEASegun
     EXPECT_EQ(conta("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO || '/' || VINCODIGO = '" + referida + "'"), 1)
         << "the code the budget line uses is still there";
     const Textos depois = retrato();
-    EXPECT_TRUE(atualiza().semFalhas());
+    EXPECT_TRUE(verificacoes().ATUALIZA_FONTES().semFalhas());
     EXPECT_EQ(retrato(), depois);
 }
 

@@ -28,8 +28,9 @@ protected:
         v_ = std::make_unique<TVerificacoesCadastro>("1", parametros(), plano_.parametros(), true, db);
         return *v_;
     }
-    // ATUALIZA_FONTES of a new keeper for the client as it is now.
-    ResultadoAtualizaFontes atualiza(int db = -1) { return verificacoes(db).ATUALIZA_FONTES(); }
+    // The state blocks for the client as it is now, on a new keeper, without the federal STN step
+    // (ATUALIZA_FONTES runs that step first).
+    ResultadoAtualizaFontes atualiza(int db = -1) { return AtualizaFontes(verificacoes(db), {}); }
 
     std::int64_t conta(const std::string& sql) { return data::inteiroDe(conexao().scalar(sql)); }
     std::int64_t linhas(const std::string& tabela) { return conta("SELECT COUNT(*) FROM " + tabela); }
