@@ -53,6 +53,19 @@ TEST_F(FontesPITest, TrocaDe2014ApagaOQueNinguemUsaRenumeraOsGruposESuasReferenc
     EXPECT_EQ(dialogos_->chamadas[0].tipo, TipoDialogo::mtInformation);
 }
 
+TEST_F(FontesPITest, GrupoRenumeradoQueJaExisteComTresDigitosSeJuntaAEle)
+{
+    cliente("2014", "PI");
+    conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('12', 'CURTO')");
+    conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('012', 'LONGO')");
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, FONGRUPO) VALUES (-1, '12')");
+    conexao().execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, FONGRUPO) VALUES (-1, 1, 1, '012')");
+    EXPECT_TRUE(atualiza().semFalhas());
+    EXPECT_EQ(coluna("SELECT FONGRUPO || '=' || FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO IN ('12', '012')"),
+              Textos{"012=LONGO"});
+    EXPECT_EQ(texto("SELECT FONGRUPO FROM CONDIA_TCE"), "012");
+}
+
 TEST_F(FontesPITest, TrocaDe2014ComCodigosPadraoNaoFazNada)
 {
     cliente("2014", "PI");
