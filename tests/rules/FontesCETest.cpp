@@ -111,6 +111,7 @@ TEST_F(FontesCETest, SondaComNumeroDoBancoSoVeOMarcadorDoBanco)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONRO WHERE DB = 2"), 180);
     EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE DB = 1"), "DO BANCO 1");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONGRUPO WHERE DB = 2"), 71);
+    EXPECT_EQ(v_->CDSAUX.commandText(), "SELECT * FROM FONGRUPO   where DB = 2 ") << "the last open in full";
 }
 
 TEST_F(FontesCETest, SondaSemNumeroDoBancoVeOMarcadorDeQualquerBanco)
