@@ -23,6 +23,7 @@
 #include "DemoCarregador.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
+#include "DemoFontes.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRegrasPlano.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheConciliacao(principal, Exercicio);
             audesp::demo::PreencheContasCorrentes10a21(principal, Exercicio);
             audesp::demo::PreencheContasCorrentes22a36(principal, Exercicio);
+            audesp::demo::PreencheFontesDeRecurso(principal);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

@@ -100,18 +100,26 @@ CREATE INDEX IDX_CONDIA_TCE_DATA ON CONDIA_TCE (DATAE, UG);
 CREATE INDEX IDX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
 
 -- Funding-source groups and the resource origins.
+-- Each code once per database number; the surrogate key comes from the trigger of its generator.
 CREATE TABLE FONGRUPO (
+    PK_FONGRUPO             INTEGER NOT NULL,
     FONGRUPO                VARCHAR(3) NOT NULL,
-    FONGRUPODESC            VARCHAR(150),
+    FONGRUPODESC            VARCHAR(250),
+    FONTIPO                 VARCHAR(3),
+    FONGRUPOTCE             VARCHAR(10),
     DB                      INTEGER,
-    CONSTRAINT PK_FONGRUPO PRIMARY KEY (FONGRUPO)
+    CONSTRAINT PK_FONGRUPO PRIMARY KEY (PK_FONGRUPO),
+    CONSTRAINT UK_FONGRUPO UNIQUE (FONGRUPO, DB)
 );
 
+-- FONRO holds the plain decimal of a 64-bit code ("0", "2899000002").
 CREATE TABLE FONRO (
-    FONRO                   VARCHAR(10) NOT NULL,
-    DESCRICAO               VARCHAR(150),
+    PK_FONRO                INTEGER NOT NULL,
+    FONRO                   VARCHAR(20) NOT NULL,
+    DESCRICAO               VARCHAR(250),
     DB                      INTEGER,
-    CONSTRAINT PK_FONRO PRIMARY KEY (FONRO)
+    CONSTRAINT PK_FONRO PRIMARY KEY (PK_FONRO),
+    CONSTRAINT UK_FONRO UNIQUE (FONRO, DB)
 );
 
 CREATE GENERATOR GEN_CONPLA_TCE;

@@ -100,17 +100,26 @@ CREATE TABLE PPA_ACOES (
 );
 
 -- Resource links: the groups and the codes of each group (the application codes of the court).
+-- Each group, and each code of a group, once per database number. NOME_ANT keeps the name a row had
+-- before the court lists first renamed it.
 CREATE TABLE VINGRUPO (
+    PK_VINGRUPO             INTEGER NOT NULL,
     VINGRUPO                VARCHAR(3) NOT NULL,
-    VINGRUPONOME            VARCHAR(150),
+    VINGRUPONOME            VARCHAR(250),
+    NOME_ANT                VARCHAR(250),
     DB                      INTEGER,
-    CONSTRAINT PK_VINGRUPO PRIMARY KEY (VINGRUPO)
+    CONSTRAINT PK_VINGRUPO PRIMARY KEY (PK_VINGRUPO),
+    CONSTRAINT UK_VINGRUPO UNIQUE (VINGRUPO, DB)
 );
 
 CREATE TABLE VINCODIGO (
+    PK_VINCODIGO            INTEGER NOT NULL,
     VINGRUPO                VARCHAR(3) NOT NULL,
     VINCODIGO               VARCHAR(6) NOT NULL,
-    VINCODIGONOME           VARCHAR(150),
+    VINCODIGONOME           VARCHAR(250),
+    DETALHAMENTO            VARCHAR(250),
+    PADRAO                  CHAR(1),
+    NOME_ANT                VARCHAR(250),
     DETALHA_AUDESP          VARCHAR(6),
     FIXO                    VARCHAR(3),
     VARIAVEL                VARCHAR(4),
@@ -120,7 +129,8 @@ CREATE TABLE VINCODIGO (
     DT_INSERIR              DATE,
     DT_ALTERAR              DATE,
     DB                      INTEGER,
-    CONSTRAINT PK_VINCODIGO PRIMARY KEY (VINGRUPO, VINCODIGO)
+    CONSTRAINT PK_VINCODIGO PRIMARY KEY (PK_VINCODIGO),
+    CONSTRAINT UK_VINCODIGO UNIQUE (VINGRUPO, VINCODIGO, DB)
 );
 
 -- Bank and cash accounts of the entities.

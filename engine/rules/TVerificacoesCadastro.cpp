@@ -7,6 +7,7 @@
 #include "data/ParametroKova.h"
 #include "data/Valores.h"
 #include "rules/ExcecaoMG.h"
+#include "rules/AtualizaFontes.h"
 
 namespace audesp {
 
@@ -99,5 +100,9 @@ bool TVerificacoesCadastro::Verifica_CamaraExcecaoMG() {
     if (!cnpjExcecaoMG_) cnpjExcecaoMG_ = ParametroKova(Conexao, FDB, ModuloCnpjExcecaoMG, ParametroCnpjExcecaoMG);
     return EntidadeExcecaoMG(CGC, *cnpjExcecaoMG_, ano());
 }
+
+// The federal STN step is not part of this unit: until it is given here, the update runs the state
+// blocks alone.
+ResultadoAtualizaFontes TVerificacoesCadastro::ATUALIZA_FONTES() { return AtualizaFontes(*this, {}); }
 
 } // namespace audesp

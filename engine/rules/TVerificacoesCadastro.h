@@ -8,6 +8,7 @@
 #include "data/TTransacao.h"
 #include "db/Connection.h"
 #include "db/TClientDataSet.h"
+#include "rules/AuxiliaresFontes.h"
 
 namespace audesp {
 
@@ -97,6 +98,14 @@ private:
 
     std::string controleExtra_;
     std::optional<std::string> cnpjExcecaoMG_;
+
+public:
+    // --- the update of the funding-source tables to the court lists of the client's state and year
+    // (rules/AtualizaFontes.h): the federal STN step, then the block of the state, each block in one
+    // transaction; VErros keeps the last error as before, the result holds every error and every
+    // refused row of the run. The connections are closed at the end in every case. Throws only
+    // what the session's dialogs throw. ---
+    ResultadoAtualizaFontes ATUALIZA_FONTES();
 };
 
 } // namespace audesp

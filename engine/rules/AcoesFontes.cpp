@@ -1,0 +1,140 @@
+#include "rules/AcoesFontes.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "common/Texto.h"
+#include "data/Valores.h"
+#include "rules/AuxiliaresFontes.h"
+#include "rules/TVerificacoesCadastro.h"
+
+namespace audesp {
+
+namespace {
+
+using Acao = std::function<void(TVerificacoesCadastro&)>;
+
+bool identificadorSimples(const std::string& nome)
+{
+    return !nome.empty() && std::all_of(nome.begin(), nome.end(), [](unsigned char ch) {
+        return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '$';
+    });
+}
+
+// The tables of the database (not views) other than `propria` that hold every one of `colunas` as a
+// stored column: the tables whose rows may refer to a code. Read from the catalog, so a purge or a
+// renumbering sees every table that uses the code.
+std::vector<std::string> tabelasQueUsam(db::Connection& c, const std::vector<std::string>& colunas,
+                                        const std::string& propria)
+{
+    std::map<std::string, std::size_t> vezes;
+    for (const std::string& coluna : colunas)
+        for (const auto& linha :
+             c.query("SELECT RF.RDB$RELATION_NAME FROM RDB$RELATION_FIELDS RF "
+                     "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                     "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                     "WHERE RF.RDB$FIELD_NAME = :C AND R.RDB$VIEW_BLR IS NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 "
+                     "AND F.RDB$COMPUTED_BLR IS NULL",
+                     db::Params{{"C", coluna}})
+                 .rows)
+            ++vezes[Trim(data::textoDe(linha[0]))];
+    std::vector<std::string> tabelas;
+    for (const auto& [tabela, n] : vezes)
+        if (n == colunas.size() && tabela != propria && identificadorSimples(tabela)) tabelas.push_back(tabela);
+    return tabelas;
+}
+
+// " AND NOT EXISTS (...)" for every table that uses the row's code, over the columns named.
+std::string semUso(db::Connection& c, const std::vector<std::string>& colunas, const std::string& propria)
+{
+    std::string condicao;
+    for (const std::string& t : tabelasQueUsam(c, colunas, propria)) {
+        condicao += " AND NOT EXISTS (SELECT 1 FROM " + t + " X WHERE ";
+        for (std::size_t i = 0; i < colunas.size(); ++i)
+            condicao += (i ? " AND X." : "X.") + colunas[i] + " = A." + colunas[i];
+        condicao += ")";
+    }
+    return condicao;
+}
+
+// The source groups that no table uses.
+void apagaFongrupoSemUso(TVerificacoesCadastro& v)
+{
+    v.Conexao.execute("DELETE FROM FONGRUPO A WHERE 1 = 1" + semUso(v.Conexao, {"FONGRUPO"}, "FONGRUPO"));
+}
+
+// The application codes that no table uses, only the standard ones (PADRAO 'S') when `padrao`.
+void apagaVincodigoSemUso(TVerificacoesCadastro& v, bool padrao)
+{
+    v.Conexao.execute(std::string("DELETE FROM VINCODIGO A WHERE ") + (padrao ? "A.PADRAO = 'S'" : "1 = 1") +
+                      semUso(v.Conexao, {"VINGRUPO", "VINCODIGO"}, "VINCODIGO"));
+}
+
+// The application groups left without codes and used by no other table.
+void apagaVingrupoSemUso(TVerificacoesCadastro& v)
+{
+    v.Conexao.execute("DELETE FROM VINGRUPO A WHERE NOT EXISTS (SELECT 1 FROM VINCODIGO X WHERE X.VINGRUPO = A.VINGRUPO)" +
+                      semUso(v.Conexao, {"VINGRUPO"}, "VINGRUPO"));
+}
+
+// With application codes of group 540 every unused code goes, else the unused standard ones; a
+// failure of the purge is left aside and the changeover goes on.
+void apagaVincodigoDaTroca2018(TVerificacoesCadastro& v)
+{
+    const bool com540 = data::inteiroDe(v.Conexao.scalar("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO "
+                                                         "WHERE VINGRUPO='540' ")) > 0;
+    try {
+        apagaVincodigoSemUso(v, !com540);
+    } catch (const std::exception&) {
+        // The purge is not needed for the new lists.
+    }
+}
+
+// Every source group written with three digits ("5" becomes "005"), and the columns FONGRUPO of the
+// tables that use it with it, so no reference is left on the former text. A group whose new code
+// already exists for its database number joins that row.
+void renumeraFongrupo(TVerificacoesCadastro& v)
+{
+    db::Connection& c = v.Conexao;
+    const std::vector<std::string> usam = tabelasQueUsam(c, {"FONGRUPO"}, "FONGRUPO");
+    for (const auto& linha : c.query("SELECT PK_FONGRUPO, FONGRUPO, DB FROM FONGRUPO ORDER BY PK_FONGRUPO").rows) {
+        const std::string antigo = data::textoDe(linha[1]);
+        const std::string novo = CodigoTresDigitos(antigo);
+        if (novo == antigo) continue;
+        for (const std::string& t : usam)
+            c.execute("UPDATE " + t + " SET FONGRUPO = :NOVO WHERE FONGRUPO = :ANTIGO",
+                      db::Params{{"NOVO", novo}, {"ANTIGO", antigo}});
+        const db::Params p{{"PK", linha[0]}, {"NOVO", novo}, {"DB", linha[2]}};
+        if (data::inteiroDe(c.scalar("SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPO = :NOVO AND DB IS NOT DISTINCT FROM :DB",
+                                     p)) > 0)
+            c.execute("DELETE FROM FONGRUPO WHERE PK_FONGRUPO = :PK", p);
+        else
+            c.execute("UPDATE FONGRUPO SET FONGRUPO = :NOVO WHERE PK_FONGRUPO = :PK", p);
+    }
+}
+
+const std::map<std::string, Acao>& acoes()
+{
+    static const std::map<std::string, Acao> lista = {
+        {"APAGA_FONGRUPO_SEM_USO", apagaFongrupoSemUso},
+        {"APAGA_VINCODIGO_PADRAO_SEM_USO", [](TVerificacoesCadastro& v) { apagaVincodigoSemUso(v, true); }},
+        {"APAGA_VINCODIGO_TROCA_2018", apagaVincodigoDaTroca2018},
+        {"APAGA_VINGRUPO_SEM_USO", apagaVingrupoSemUso},
+        {"RENUMERA_FONGRUPO", renumeraFongrupo},
+    };
+    return lista;
+}
+
+} // namespace
+
+void ExecutaAcaoDeFonte(const std::string& nome, TVerificacoesCadastro& verificacoes)
+{
+    const auto it = acoes().find(nome);
+    if (it == acoes().end()) throw std::logic_error("fontes_etapas: ação desconhecida " + nome);
+    it->second(verificacoes);
+}
+
+} // namespace audesp
