@@ -23,6 +23,7 @@
 #include "DemoCarregador.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
+#include "DemoFontesStn.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "common/DataHora.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
+            audesp::demo::PreencheFontesStn(principal);
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::PreencheCadastros(principal, Exercicio);
             PreencheContasCorrentes(principal, Exercicio);

@@ -106,7 +106,7 @@ std::string TVerificacoesCadastro::intervalo(const EixoCoordenadaMunicipio& eixo
                                            : " A." + col + "_MINIMA, A." + col + "_MAXIMA ";
     try {
         Qrx.close();
-        Qrx.setCommandText("SELECT " + colunas + " FROM TABMUNICIPIO A WHERE A.CODIGO = :CODIGO");
+        Qrx.setCommandText("SELECT " + colunas + " FROM TABMUNICIPIO A WHERE A.CODIGO = CAST(:CODIGO AS VARCHAR(100))");
         Qrx.params().set("CODIGO", cod);
         Qrx.open();
         if (!Qrx.isEmpty())
@@ -133,7 +133,7 @@ bool TVerificacoesCadastro::permitida(const EixoCoordenadaMunicipio& eixo, std::
         if (UF == "MG") numero = -numero;
         const std::string col = eixo.coluna;
         Qrx.close();
-        Qrx.setCommandText("SELECT 1 FROM TABMUNICIPIO A WHERE A.CODIGO = :CODIGO AND CAST(:VALOR AS NUMERIC(18, 8)) "
+        Qrx.setCommandText("SELECT 1 FROM TABMUNICIPIO A WHERE A.CODIGO = CAST(:CODIGO AS VARCHAR(100)) AND CAST(:VALOR AS NUMERIC(18, 8)) "
                            "BETWEEN A." + col + "_MINIMA AND A." + col + "_MAXIMA");
         Qrx.params().set("CODIGO", cod);
         Qrx.params().set("VALOR", numero);

@@ -52,6 +52,14 @@ private:
     static inline std::unique_ptr<TVerificacoesCadastro> regras_;
 };
 
+// The keeper's three connections are closed.
+inline void conexoesFechadas(TVerificacoesCadastro& v)
+{
+    EXPECT_FALSE(v.Conexao.isOpen());
+    EXPECT_FALSE(v.ConexaoPCASP.isOpen());
+    EXPECT_FALSE(v.ConexaoAnt.isOpen());
+}
+
 // The answer of a rule: true, false, or the conversion error.
 enum class Resposta { V, F, Erro };
 
