@@ -1,9 +1,10 @@
 // The federal STN source table FONTE_STN of TVerificacoesCadastro: the update to the exercise's list
 // and the long form of a short code.
 #include <array>
-#include <exception>
+#include <span>
 
 #include "common/Texto.h"
+#include "data/TTransacao.h"
 #include "rules/ListaFonteStn.h"
 #include "rules/TVerificacoesCadastro.h"
 
@@ -79,7 +80,10 @@ std::vector<std::string> TVerificacoesCadastro::ATUALIZA_FONTE_STN()
         CDSAUX.close();
         const RamoFonteStn* ramo = ramoDoAno(ano());
         if (ramo) {
-            TD.Inicia(Conexao);
+            // The probes, the preparatory statements and the list are one unit: an interrupted run
+            // leaves the table as it was, so its marker never stands for a half-written list.
+            TTransacao transacao;
+            transacao.Inicia(Conexao);
             const bool semCurtos = !ramo->migraCodigosCurtos || consultaVazia(ConsultaCodigosCurtos);
             const auto comMarcador = [&] {
                 return !consultaVazia("SELECT FONTE_STN FROM FONTE_STN WHERE FONTE_STN = '" +
@@ -104,15 +108,10 @@ std::vector<std::string> TVerificacoesCadastro::ATUALIZA_FONTE_STN()
                 for (const CodigoFonteStn& c : ListaFonteStn(ano())) GravaFonteStn(c.codigo, c.nome, c.funcao, erros);
             }
             CDSAUX.close();
-            TD.Commit();
+            transacao.Commit();
         }
     } catch (...) {
-        try {
-            TD.Rollback();
-        } catch (const std::exception&) {
-            // the connection is closed below, which ends the transaction all the same
-        }
-        encerra();
+        encerra();  // a transaction still open was rolled back on the way here
         throw;
     }
     encerra();

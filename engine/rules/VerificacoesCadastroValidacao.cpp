@@ -1,6 +1,7 @@
 // The funding-source validation rules of TVerificacoesCadastro: STN codes, extra and budget sources,
 // compositions, the SAGRES tables of PI, the parts of a source by state and year, budget functions.
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Formatacao.h"

@@ -127,6 +127,16 @@ TEST_P(FonteExtraDoRegistro, ExigeOGrupoEOCodigoExtras)
     EXPECT_EQ(msg, c.mensagem);
 }
 
+TEST_F(FonteExtraDoRegistro, ParametroPreenchidoEhLidoUmaVez)
+{
+    TVerificacoesCadastro& v = regras("SP", "2023");
+    std::string msg;
+    EXPECT_FALSE(v.Valida_Fonte_Extra("", "01", "", "", "190", "000", "FICHA", msg));
+    conexaoDaSuite().execute("UPDATE CONFIG_KOVA SET VALOR = 'N' WHERE PARAMETRO = 'CONTROLE_EXTRA'");
+    EXPECT_FALSE(v.Valida_Fonte_Extra("", "01", "", "", "190", "000", "FICHA", msg)) << "kept from the first read";
+    conexaoDaSuite().execute("UPDATE CONFIG_KOVA SET VALOR = 'S' WHERE PARAMETRO = 'CONTROLE_EXTRA'");
+}
+
 constexpr const char* MsgGrupoFicha =
     "Conforme parametrizado, nas fichas extras deve ser informado o Grupo da Fonte de Recurso Extra!\rF.R.Grupo Extra: 19";
 
