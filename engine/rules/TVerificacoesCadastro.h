@@ -143,11 +143,13 @@ public:
 
     // --- the SAGRES auxiliary tables of PI (the caller decides that the client is of PI) ---
     // Whether the source FONGRUPO may go with the complement FONRO (blank: 0000); MSG names the
-    // allowed sources on refusal. Throws ErroConversao for a complement or source that is converted and
-    // is not an integer.
+    // allowed sources on refusal (a complement the year does not list: refused, with an empty list).
+    // Before 2020, when the court had no such table, every combination is accepted. Throws
+    // ErroConversao for a complement or source that is converted and is not an integer.
     bool VALIDA_COMPL_FONTE_SAGRES_PI(std::string_view FONGRUPO, std::string_view FONRO, std::string& MSG) const;
     // Whether the application group VINGRUPO may go with the source FONGRUPO; MSG names the allowed
-    // groups on refusal. Throws as VALIDA_COMPL_FONTE_SAGRES_PI.
+    // groups on refusal. A source the year's table does not list admits no group (refused, with an
+    // empty list). Throws as VALIDA_COMPL_FONTE_SAGRES_PI.
     bool VALIDA_VINGRUPO_SAGRES_PI(std::string_view FONGRUPO, std::string_view VINGRUPO, std::string& MSG) const;
 
     // --- the parts of a source by state and year (rules/dados/fontes_regras.txt) ---
