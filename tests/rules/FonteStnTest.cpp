@@ -12,6 +12,7 @@
 #include "db/DbError.h"
 #include "rules/ListaFonteStn.h"
 #include "rules/RegrasFontesTeste.h"
+#include "rules/RegrasTestSupport.h"
 #include "rules/TVerificacoesCadastro.h"
 #include "support/BancoDeTeste.h"
 
@@ -259,6 +260,16 @@ TEST_F(FonteStnTest, FormaLongaDoCodigoCurtoSoEm2019)
     v->Mexer = "2020";
     EXPECT_EQ(v->RETORNA_FONTE_STN("1.001"), "1.001");
     EXPECT_EQ(v->RETORNA_FONTE_STN(""), "");
+}
+
+TEST_F(FonteStnTest, FormaLongaSoDoNumeroDoBancoDaEntidade)
+{
+    doisClientes(conexao(), "2019", "SP");
+    conexao().execute("INSERT INTO FONTE_STN (PK_FONTE_STN, FONTE_STN, DB) VALUES (-1, '1.001.0000', 1)");
+    conexao().execute("INSERT INTO FONTE_STN (PK_FONTE_STN, FONTE_STN, DB) VALUES (-1, '1.090.0000', 2)");
+    const auto v = std::make_unique<TVerificacoesCadastro>("1", parametros(), plano_.parametros(), false, 2);
+    EXPECT_EQ(v->RETORNA_FONTE_STN("1.090"), "1.090.0000");
+    EXPECT_EQ(v->RETORNA_FONTE_STN("1.001"), "") << "a code of another database number";
 }
 
 TEST_F(FonteStnTest, NoBancoDeDemonstracaoGravaALista2022EMantemAsFontesAntigas)
