@@ -24,6 +24,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoFontes.h"
+#include "DemoFontesStn.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRegrasPlano.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
             audesp::demo::PreencheEstruturaOrcamentaria(principal);
+            audesp::demo::PreencheFontesStn(principal);
             PreencheMovimentoMensal(principal, Exercicio);
             audesp::demo::PreencheCadastros(principal, Exercicio);
             PreencheContasCorrentes(principal, Exercicio);

@@ -101,8 +101,12 @@ bool TVerificacoesCadastro::Verifica_CamaraExcecaoMG() {
     return EntidadeExcecaoMG(CGC, *cnpjExcecaoMG_, ano());
 }
 
-// The federal STN step is not part of this unit: until it is given here, the update runs the state
-// blocks alone.
-ResultadoAtualizaFontes TVerificacoesCadastro::ATUALIZA_FONTES() { return AtualizaFontes(*this, {}); }
+// The federal STN list comes first; its row errors join the run's.
+ResultadoAtualizaFontes TVerificacoesCadastro::ATUALIZA_FONTES() {
+    std::vector<std::string> errosStn;
+    ResultadoAtualizaFontes resultado = AtualizaFontes(*this, [&] { errosStn = ATUALIZA_FONTE_STN(); });
+    resultado.erros.insert(resultado.erros.begin(), errosStn.begin(), errosStn.end());
+    return resultado;
+}
 
 } // namespace audesp

@@ -133,6 +133,7 @@ TEST_F(FontesSPTest, NaCidadeDeDemonstracaoRenomeiaGuardandoONomeAnteriorEASegun
     const std::string referida = texto("SELECT VINGRUPO || '/' || VINCODIGO FROM DESDIS WHERE VINGRUPO IS NOT NULL");
     ASSERT_TRUE(verificacoes().ATUALIZA_FONTES().semFalhas());
     EXPECT_FALSE(v_->Conexao.isOpen());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM FONTE_STN"), 237) << "the federal STN list of 2022 is written first";
     EXPECT_EQ(texto("SELECT VINGRUPONOME || '|' || NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '220'"),
               "ENSINO FUNDAMENTAL|ENSINO - VINCULADOS");
     EXPECT_EQ(texto("SELECT VINCODIGONOME || '|' || NOME_ANT FROM VINCODIGO WHERE VINGRUPO = '260' AND VINCODIGO = '701'"),
