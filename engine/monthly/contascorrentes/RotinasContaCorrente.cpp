@@ -9,6 +9,7 @@
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "monthly/TdmMensais.h"
+#include "services/TrataErro.h"
 
 namespace audesp::contascorrentes {
 
@@ -186,6 +187,18 @@ std::string CodigoAplicacao(std::string_view vingrupo, std::string_view vincodig
 {
     if (vingrupo == "001") return "1100000";
     return std::string(vingrupo) + Trim(vincodigo);
+}
+
+std::string TextoDaFalha(const std::exception& e)
+{
+    try {
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        std::string texto = erro != nullptr && !erro->serverText().empty() ? erro->serverText() : std::string(e.what());
+        if (auto traduzido = TraduzErro(texto)) return *traduzido;
+        return texto;
+    } catch (...) {
+        return e.what();
+    }
 }
 
 } // namespace audesp::contascorrentes
