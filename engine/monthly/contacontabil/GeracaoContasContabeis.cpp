@@ -99,7 +99,7 @@ private:
         const int ano = StrToInt(exercicio_);
         const int mes = dm_.Mes();
         if (mes > 12) return Date(ano, 12, 31);
-        return Date(ano, mes, mes == 1 ? 2 : 1);
+        return InicioDoMovimentoDoMes(mes, ano);
     }
 
     // The closing entries of the package's entities: the period starts the day after the latest

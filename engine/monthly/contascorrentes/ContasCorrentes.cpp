@@ -6,6 +6,7 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "monthly/EncerramentoDaExecucao.h"
@@ -222,8 +223,8 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     const int mes = dm.Mes();
     const int ano = StrToInt(ctx.Exercicio);
     if (mes <= 12) {
-        ctx.Inicio = Date(ano, mes, mes == 1 ? 2 : 1);
-        ctx.Fim = Date(ano, mes, UltimoDiaMes(mes, ano));
+        ctx.Inicio = InicioDoMovimentoDoMes(mes, ano);
+        ctx.Fim = UltimoDiaDoMes(mes, ano);
         ctx.DataInicial = ctx.Inicio.toDDMMYYYYPontos();
         ctx.DataFinal = ctx.Fim.toDDMMYYYYPontos();
     } else {
@@ -244,10 +245,7 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     dm.FILTRO_DETALHAMENTO.clear();
     if (!Trim(dm.ENTIDADE).empty()) {
         const std::string entidade =
-            dm.GERA_CODIGO_AUDESP
-                ? " AND EXISTS (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.EMPRESA = CONDIA_TCE.UG AND Z.CODAUDESP = "
-                  ":CODAUDESP) "
-                : " AND CONDIA_TCE.UG=:ENTIDADE ";
+            " AND " + NaEntidadeOuNoCodigo(dm.GERA_CODIGO_AUDESP, "CONDIA_TCE.UG", ":ENTIDADE", ":CODAUDESP") + " ";
         dm.FILTRO_VERIFIC += entidade;
         dm.FILTRO_DETALHAMENTO = entidade + "AND CONDIA_TCE.IE <= 33 ";
         ctx.FiltroSaldoAnterior += entidade;

@@ -121,7 +121,7 @@ bool VerificaTravaDiario(ContextoContaCorrente& ctx)
     const int mes = dm.Mes();
     if (mes < 1 || mes > 12) return true;
     const int ano = StrToInt(ctx.Exercicio);
-    const Date ultimo(ano, mes, UltimoDiaMes(mes, ano));
+    const Date ultimo = UltimoDiaDoMes(mes, ano);
     const db::QueryResult r =
         dm.Conexao().query("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE", ctx.Parametros);
     const std::optional<Date> trava = r.rows.empty() ? std::nullopt : data::dataDe(r.rows[0][0]);
