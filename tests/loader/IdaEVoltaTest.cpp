@@ -5,17 +5,9 @@
 
 #include "CargaTeste.h"
 #include "support/Arquivos.h"
-#include "DemoBalancete.h"
-#include "DemoCC10a21.h"
-#include "DemoCC22a36.h"
-#include "DemoCC2a9.h"
-#include "DemoCadastros.h"
-#include "DemoConciliacao.h"
-#include "DemoContaContabil.h"
+#include "CidadeDemonstracao.h"
 #include "DemoContasCorrentes.h"
-#include "DemoDetalhes.h"
 #include "DemoMensal.h"
-#include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "xml/ValidadorXsd.h"
@@ -55,6 +47,23 @@ std::vector<std::string> itensDoDocumento(const std::filesystem::path& arquivo, 
     return itens;
 }
 
+// The monthly run of April for the entity and package (isolated or consolidated), with the
+// program's steps and registration rules, its documents left to the caller to tick.
+void abrilDaEntidade(TdmMensais& m, TelaGravada& tela, const std::string& entidade, bool conjunto)
+{
+    m.tela = &tela;
+    m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
+    m.ENTIDADE = entidade;
+    m.CNPJ_CLI = "46.351.026/0001-85";
+    m.ComboMesIndex = 3;
+    m.ComboMesText = "Abril";
+    m.ComboTipoIndex = conjunto ? 1 : 0;
+    m.ComboTipoText = conjunto ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
+    m.ANOSCHEMA = "2022";
+    m.CONJUNTO = conjunto;
+    m.GERA_ISOLADO = m.gravatabela = true;
+}
+
 class IdaEVoltaTest : public CargaTeste {
 protected:
     void SetUp() override
@@ -78,16 +87,7 @@ protected:
     void geraContasCorrentes(const std::string& entidade, bool conjunto)
     {
         TdmMensais m(dm(), EtapasDoPrograma());
-        m.tela = &telaMensal;
-        m.ENTIDADE = entidade;
-        m.CNPJ_CLI = "46.351.026/0001-85";
-        m.ComboMesIndex = 3;
-        m.ComboMesText = "Abril";
-        m.ComboTipoIndex = conjunto ? 1 : 0;
-        m.ComboTipoText = conjunto ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
-        m.ANOSCHEMA = "2022";
-        m.CONJUNTO = conjunto;
-        m.GERA_ISOLADO = m.gravatabela = true;
+        abrilDaEntidade(m, telaMensal, entidade, conjunto);
         m.ckContaCorrenteChecked = true;
         m.GerarXML();
     }
@@ -138,19 +138,7 @@ protected:
         CargaTeste::SetUp();
         auto& c = conexao();
         c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S', CONVERSAO_DIARIO = 'N'");
-        demo::PreencheEstruturaOrcamentaria(c);
-        PreencheMovimentoMensal(c, 2022);
-        demo::PreencheCadastros(c, 2022);
-        PreencheContasCorrentes(c, 2022);
-        demo::preencheBalancete(c, 2022);
-        demo::preencheRegrasBalancete(c, 2022);
-        demo::completaPlanoDoBalancete(c);
-        demo::PreencheConciliacao(c, 2022);
-        demo::PreencheContasCorrentes10a21(c, 2022);
-        demo::PreencheContasCorrentes22a36(c, 2022);
-        demo::PreenchePlanoContasCorrentes10a21(plano(), 2022);
-        demo::PreencheContasCorrentes2a9(parametros(), plano(), 2022);
-        demo::CompletaDetalhesDoDiario(c);
+        demo::PreencheCidadeDeDemonstracao(c, parametros(), plano(), 2022);
         escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\nSIAFI_CODIGO=" +
                          std::string(29, '0') + "6291\r\n[PATH]\r\nXSDOFICIAL=" + pastaXsd().string() + "\r\n");
         for (int parte = 1; parte <= 7; ++parte) telaMensal.marcaParte(parte);
@@ -161,29 +149,11 @@ protected:
     void geraAbril(const std::string& entidade)
     {
         TdmMensais m(dm(), EtapasDoPrograma());
-        m.tela = &telaMensal;
-        m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
-        m.ENTIDADE = entidade;
-        m.CNPJ_CLI = "46.351.026/0001-85";
-        m.ComboMesIndex = 3;
-        m.ComboMesText = "Abril";
-        m.ComboTipoIndex = 0;
-        m.ComboTipoText = "BALANCETE-ISOLADO";
-        m.ANOSCHEMA = "2022";
-        m.GERA_ISOLADO = m.gravatabela = true;
+        abrilDaEntidade(m, telaMensal, entidade, false);
         m.ckContaContabilChecked = m.ckContaCorrenteChecked = true;
         m.GerarXML();
         TdmMensais cadastros(dm(), EtapasDoPrograma());
-        cadastros.tela = &telaMensal;
-        cadastros.Verificacoes = m.Verificacoes;
-        cadastros.ENTIDADE = entidade;
-        cadastros.CNPJ_CLI = m.CNPJ_CLI;
-        cadastros.ComboMesIndex = 3;
-        cadastros.ComboMesText = "Abril";
-        cadastros.ComboTipoIndex = 0;
-        cadastros.ComboTipoText = "BALANCETE-ISOLADO";
-        cadastros.ANOSCHEMA = "2022";
-        cadastros.GERA_ISOLADO = cadastros.gravatabela = true;
+        abrilDaEntidade(cadastros, telaMensal, entidade, false);
         cadastros.ckCadContabeisChecked = true;
         if (entidade == "1") telaMensal.responde(ResultadoModal::mrYes);  // the supplier without a name is deleted
         cadastros.GerarXML();
