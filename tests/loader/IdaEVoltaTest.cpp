@@ -253,5 +253,26 @@ TEST_F(DemoIdaEVoltaTest, AbrilDaCamaraValidaNoEsquemaEVoltaLinhaPorLinha)
     EXPECT_EQ(static_cast<std::size_t>(cadastros), LeituraXml::filhos(listaDeCadastros).size());
 }
 
+// The demo town's January conciliation of the town hall's two accounts validates against the schema
+// written from its declaration.
+TEST_F(DemoIdaEVoltaTest, ConciliacaoDeJaneiroValidaNoEsquema)
+{
+    for (const char* conta : {"2001", "2002"})
+        conexao().execute("INSERT INTO DESCON_CONCILIA (CONTA, MES, SIT) VALUES (:CONTA, '01', 'S')",
+                          db::Params{{"CONTA", std::string(conta)}});
+    TdmMensais m(dm(), EtapasDoPrograma());
+    abrilDaEntidade(m, telaMensal, "1", false);
+    m.ComboMesIndex = 0;
+    m.ComboMesText = "Janeiro";
+    m.ckConciBancariaChecked = true;
+    m.GerarXML();
+    const auto arquivo = pasta() / "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << telaMensal.textoMemo();
+    const ResultadoValidacao r =
+        EsquemaXsd(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.xsd")
+            .Valida(arquivo, 3);
+    EXPECT_TRUE(r.Valido()) << (r.erros.empty() ? "" : r.erros.front().Texto());
+}
+
 } // namespace
 } // namespace audesp::teste
