@@ -74,6 +74,10 @@ void TFrmPesquisa::showEvent(QShowEvent* evento)
     } else {
         modelo_->recarrega();
     }
+    for (int c = 0; c < modelo_->columnCount(); ++c) {
+        const QString campo = QString::fromStdString(conjunto_->fieldDef(c).name).toUpper();
+        grid_->setColumnHidden(c, soComTitulo_ && !titulos_.contains(campo));
+    }
     if (modelo_->rowCount() > 0)
         grid_->selectRow(0);
     QDialog::showEvent(evento);

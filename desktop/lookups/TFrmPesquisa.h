@@ -39,6 +39,9 @@ public:
 protected:
     void showEvent(QShowEvent* evento) override;
     void confirma();
+    // Shows only the columns the window gives a title to (the caller's query may return more, which
+    // the window reads but the user does not need).
+    void mostraSoColunasComTitulo() { soComTitulo_ = true; }
 
 private:
     const audesp::Pesquisa& pesquisa_;
@@ -46,4 +49,5 @@ private:
     QTableView* grid_;
     DatasetModel* modelo_ = nullptr;
     QHash<QString, QString> titulos_;
+    bool soComTitulo_ = false;
 };

@@ -7,4 +7,5 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
     setWindowTitle(QStringLiteral("Pesquisa de Entidades"));
+    mostraSoColunasComTitulo();
 }

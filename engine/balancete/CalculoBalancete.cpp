@@ -36,8 +36,8 @@ PeriodoBalancete PeriodoDoMes(int mes, int ano)
     if (mes == 0) {
         p.inicio = p.fim = Date(ano, 1, 1);
     } else {
-        p.inicio = Date(ano, mes, mes == 1 ? 2 : 1);
-        p.fim = Date(ano, mes, UltimoDiaMes(mes, ano));
+        p.inicio = InicioDoMovimentoDoMes(mes, ano);
+        p.fim = UltimoDiaDoMes(mes, ano);
     }
     p.limiteAbertura = p.inicio;
     return p;

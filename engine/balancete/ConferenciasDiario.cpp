@@ -23,8 +23,6 @@ constexpr const char* EnderecoRoteiros = "https://www.tce.sp.gov.br/audesp";
 // The financial-surplus indicator of a row of the month: its own, else the account's default.
 constexpr const char* IndicadorDaLinha = "COALESCE(NULLIF(A.ISF, '-'), B.IDENTIFICADOR_SUP_FINAN)";
 
-Date ultimoDia(int mes, int ano) { return Date(ano, mes, UltimoDiaMes(mes, ano)); }
-
 db::Params comData(const char* nome, Date data) { return db::Params{{nome, data}}; }
 
 // SUM(A.SALDO_FINAL) of the analytic accounts of a month that meet `condicao`, with the unit filter;
@@ -367,7 +365,7 @@ void CONFERE_CONTAS_DIARIO(ContextoRegras& c)
     c.ERRO_SALDO_RESTOS = false;
     if (c.tipo() != 0 || c.mes() < 0 || c.mes() > 12) return;
     const int ano = c.exercicio();
-    const Date dia = c.mes() == 0 ? Date(ano, 1, 1) : ultimoDia(c.mes(), ano);
+    const Date dia = c.mes() == 0 ? Date(ano, 1, 1) : UltimoDiaDoMes(c.mes(), ano);
     const std::string data = dia.toDDMMYYYYPontos();
     const RestosDoModulo restos = restosDoModulo(c, dia);
 
@@ -727,7 +725,7 @@ void ANALISA_ORIGEM_EXTRA(ContextoRegras& c)
     const int ano = c.exercicio();
     // Months 13 to 15 look at December, the opening month at 1 January.
     const int mes = c.mes() >= 13 ? 12 : (c.mes() == 0 ? 1 : c.mes());
-    const Date data = c.mes() == 0 ? Date(ano, 1, 1) : ultimoDia(mes, ano);
+    const Date data = c.mes() == 0 ? Date(ano, 1, 1) : UltimoDiaDoMes(mes, ano);
     c.consulta(Sql("SELECT A.EMPRESA FROM SALDO_EXTRA A WHERE EXISTS (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE "
                    "Z.EMPRESA = A.EMPRESA AND COALESCE(Z.INCORPORADO,'N') <> 'S') "));
     const db::QueryResult r = c.consulta(

@@ -1,6 +1,7 @@
 #include "balancete/EscopoBalancete.h"
 
 #include "common/Texto.h"
+#include "data/EntidadeOuCodigo.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 
@@ -8,11 +9,7 @@ namespace audesp {
 
 namespace {
 
-std::string existeNoCodigoAudesp(std::string_view alias)
-{
-    return " AND EXISTS (SELECT TE.EMPRESA FROM TABEMPRESA TE WHERE TE.EMPRESA = " + std::string(alias) +
-           ".UG AND TE.CODAUDESP = :ESCOPO_CODAUDESP)";
-}
+std::string unidade(std::string_view alias) { return std::string(alias) + ".UG"; }
 
 } // namespace
 
@@ -20,9 +17,10 @@ CondicaoSql EscopoBalancete::noDiario(std::string_view alias) const
 {
     switch (tipo) {
     case Tipo::Entidade:
-        return {" AND " + std::string(alias) + ".UG = :ESCOPO_UG", db::Params{{"ESCOPO_UG", entidade}}};
+        return {" AND " + NaEntidade(unidade(alias), ":ESCOPO_UG"), db::Params{{"ESCOPO_UG", entidade}}};
     case Tipo::MesmoCodigo:
-        return {existeNoCodigoAudesp(alias), db::Params{{"ESCOPO_CODAUDESP", codigoAudesp}}};
+        return {" AND " + NasEntidadesDoCodigo(unidade(alias), ":ESCOPO_CODAUDESP"),
+                db::Params{{"ESCOPO_CODAUDESP", codigoAudesp}}};
     case Tipo::Todas:
     case Tipo::Consolidado:
         break;

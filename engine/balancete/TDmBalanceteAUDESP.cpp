@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "balancete/DataDoEncerramento.h"
 #include "balancete/ExecucaoInconsistencias.h"
 #include "balancete/RotinasDiario.h"
 #include "common/Formatacao.h"
@@ -258,12 +259,9 @@ PlanoContas TDmBalanceteAUDESP::lePlano()
 std::optional<Date> TDmBalanceteAUDESP::dataDeEncerramento(int MES, int ano, const EscopoBalancete& escopo)
 {
     db::Connection& c = fd_->FDCnx;
+    if (const std::optional<Date> data = DataDoEncerramento(c, escopo, dm_.CADCLI())) return data;
     const CondicaoSql condicao = escopo.noDiario("CT");
     const std::string filtroDB = dm_.CADCLI().FiltraDB("CT", "AND");
-    const db::Value finalizacao = c.scalar("SELECT FIRST 1 CT.DATAE FROM CONDIA_TCE CT WHERE CT.IE = 34" +
-                                               condicao.texto + filtroDB + " ORDER BY CT.DATAE DESC",
-                                           condicao.parametros);
-    if (const std::optional<Date> data = data::dataDe(finalizacao)) return data;
 
     const db::Value valor = c.scalar(
         "SELECT CAST(COALESCE(SUM(COALESCE(CT.CREDI, 0) - COALESCE(CT.DEBIT, 0)), 0) AS NUMERIC(14,2)) AS VALOR "

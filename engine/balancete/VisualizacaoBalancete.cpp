@@ -543,8 +543,8 @@ void VisualizacaoBalancete::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int 
     // The period of the month.
     PeriodoDetalhe periodo{Date(ano, 1, 1), Date(ano, 1, 1), " AND IE<32 "};
     if (RzMesITEMINDEX >= 1 && RzMesITEMINDEX <= 12) {
-        periodo.inicio = RzMesITEMINDEX == 1 ? Date(ano, 1, 2) : Date(ano, RzMesITEMINDEX, 1);
-        periodo.fim = Date(ano, RzMesITEMINDEX, UltimoDiaMes(RzMesITEMINDEX, ano));
+        periodo.inicio = InicioDoMovimentoDoMes(RzMesITEMINDEX, ano);
+        periodo.fim = UltimoDiaDoMes(RzMesITEMINDEX, ano);
     } else if (RzMesITEMINDEX >= 13) {
         const CondicaoSql doEscopo = Sql(" AND 1 = 1") + escopo.entidade;
         const db::Value finalizacao = dm_.Conexao.scalar(

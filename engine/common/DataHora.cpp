@@ -70,6 +70,12 @@ int diasNoMes(int mes, int ano)
     return mes == 2 && anoBissexto(ano) ? 29 : dias[mes - 1];
 }
 
+Date PrimeiroDiaDoMes(int mes, int ano) { return Date(ano, mes, 1); }
+
+Date UltimoDiaDoMes(int mes, int ano) { return Date(ano, mes, diasNoMes(mes, ano)); }
+
+Date InicioDoMovimentoDoMes(int mes, int ano) { return Date(ano, mes, mes == 1 ? 2 : 1); }
+
 Date::Date(int ano, int mes, int dia)
 {
     if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1 || dia > diasNoMes(mes, ano)) {

@@ -48,6 +48,14 @@ private:
 bool anoBissexto(int ano);
 int diasNoMes(int mes, int ano);
 
+// The first and the last day of month `mes` (1 to 12) of `ano`. Throws std::invalid_argument for
+// another month.
+Date PrimeiroDiaDoMes(int mes, int ano);
+Date UltimoDiaDoMes(int mes, int ano);
+// The first day of a month's movement: the 1st, but 2 January, whose 1st holds the opening entries
+// of the exercise. Throws std::invalid_argument for a month outside 1 to 12.
+Date InicioDoMovimentoDoMes(int mes, int ano);
+
 // A time of day in units of 1/10000 second, Firebird's own resolution.
 class Time {
 public:

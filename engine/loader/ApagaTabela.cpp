@@ -1,6 +1,7 @@
 #include "loader/ApagaTabela.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "loader/MapasDeCarga.h"
 
@@ -10,46 +11,72 @@ namespace {
 
 std::string doisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-void apagaDescritor(db::Connection& c, const ChaveDaCarga& chave, const std::string& mes)
+// One place an earlier load of the key left rows in: a table and the condition on its rows.
+struct Lugar {
+    std::string tabela;
+    std::string condicao;
+    db::Params parametros;
+};
+
+void descritor(std::vector<Lugar>& l, const ChaveDaCarga& chave, const std::string& mes)
 {
-    c.execute("DELETE FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC AND TIPO = :TIPO",
-              db::Params{{"ENTIDADE", chave.entidade}, {"MES", mes}, {"EXERC", chave.Ex()}, {"TIPO", chave.TipoDescritor()}});
+    l.push_back({"DESCRITOR", "ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC AND TIPO = :TIPO",
+                 db::Params{{"ENTIDADE", chave.entidade}, {"MES", mes}, {"EXERC", chave.Ex()}, {"TIPO", chave.TipoDescritor()}}});
 }
 
-void apagaCadastros(db::Connection& c, const ChaveDaCarga& chave)
+void cadastros(std::vector<Lugar>& l, const ChaveDaCarga& chave)
 {
     const db::Params p{{"ENTIDADE", chave.entidade}, {"MES", chave.MM()}, {"EXERC", chave.Ex()}};
     for (const MapaDeRegistro& mapa : MapasDeCadastros()) {
         const std::string tabela(mapa.tabela);
-        c.execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC", p);
-        c.execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC IS NULL", p);
+        l.push_back({tabela, "ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC", p});
+        l.push_back({tabela, "ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC IS NULL", p});
     }
 }
 
-void apagaBalancete(db::Connection& c, const ChaveDaCarga& chave)
+void balancete(std::vector<Lugar>& l, const ChaveDaCarga& chave)
 {
     const std::string mes = chave.MesDoBalancete();
     const auto linhasDoMes = [&](std::int64_t m) {
-        c.execute("DELETE FROM CONPLA_TCE_MES WHERE UG = :ENTIDADE AND MES = :MES",
-                  db::Params{{"ENTIDADE", chave.entidade}, {"MES", m}});
+        l.push_back({"CONPLA_TCE_MES", "UG = :ENTIDADE AND MES = :MES", db::Params{{"ENTIDADE", chave.entidade}, {"MES", m}}});
     };
     linhasDoMes(std::stoll(mes));
     if (chave.exercicio > 2013 && mes == "-1") linhasDoMes(-888);
     if (mes == "-888") {
         linhasDoMes(-1);
         const db::Params empresa{{"ENTIDADE", chave.entidade}};
-        c.execute("DELETE FROM CONDIA_KOVA_PCASP WHERE EMPRESA = :ENTIDADE", empresa);
-        c.execute("DELETE FROM CONDIA_ANTERIOR WHERE EMPRESA = :ENTIDADE", empresa);
+        l.push_back({"CONDIA_KOVA_PCASP", "EMPRESA = :ENTIDADE", empresa});
+        l.push_back({"CONDIA_ANTERIOR", "EMPRESA = :ENTIDADE", empresa});
     }
 }
 
-void apagaContasCorrentes(db::Connection& c, const ChaveDaCarga& chave)
+void contasCorrentes(std::vector<Lugar>& l, const ChaveDaCarga& chave)
 {
     const db::Params p{{"ENTIDADE", chave.entidade}, {"MES", chave.MM()}, {"EXERC", chave.Ex()}};
     for (const MapaDeRegistro& mapa : MapasDeContasCorrentes())
-        c.execute("DELETE FROM " + std::string(mapa.tabela) +
-                      " WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC",
-                  p);
+        l.push_back({std::string(mapa.tabela), "ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC", p});
+}
+
+// Every place of the key, in the order of the removal.
+std::vector<Lugar> lugares(const ChaveDaCarga& chave)
+{
+    std::vector<Lugar> l;
+    switch (chave.tipo) {
+    case TipoArquivoXml::Cadastros:
+        descritor(l, chave, chave.MM());
+        cadastros(l, chave);
+        break;
+    case TipoArquivoXml::ContasContabeis:
+        descritor(l, chave, chave.MesDoBalancete());
+        balancete(l, chave);
+        break;
+    case TipoArquivoXml::ContasCorrentes:
+        descritor(l, chave, chave.MM());
+        contasCorrentes(l, chave);
+        break;
+    case TipoArquivoXml::Nenhum: break;
+    }
+    return l;
 }
 
 } // namespace
@@ -82,21 +109,16 @@ std::string ChaveDaCarga::MesDoBalancete() const
 
 void APAGA_TABELA(db::Connection& conexao, const ChaveDaCarga& chave)
 {
-    switch (chave.tipo) {
-    case TipoArquivoXml::Cadastros:
-        apagaDescritor(conexao, chave, chave.MM());
-        apagaCadastros(conexao, chave);
-        break;
-    case TipoArquivoXml::ContasContabeis:
-        apagaDescritor(conexao, chave, chave.MesDoBalancete());
-        apagaBalancete(conexao, chave);
-        break;
-    case TipoArquivoXml::ContasCorrentes:
-        apagaDescritor(conexao, chave, chave.MM());
-        apagaContasCorrentes(conexao, chave);
-        break;
-    case TipoArquivoXml::Nenhum: break;
-    }
+    for (const Lugar& l : lugares(chave))
+        conexao.execute("DELETE FROM " + l.tabela + " WHERE " + l.condicao, l.parametros);
+}
+
+bool EXISTE_CARGA(db::Connection& conexao, const ChaveDaCarga& chave)
+{
+    for (const Lugar& l : lugares(chave))
+        if (!conexao.query("SELECT FIRST 1 1 FROM " + l.tabela + " WHERE " + l.condicao, l.parametros).rows.empty())
+            return true;
+    return false;
 }
 
 } // namespace audesp::carga

@@ -43,4 +43,8 @@ struct ChaveDaCarga {
 // is not run.
 void APAGA_TABELA(db::Connection& conexao, const ChaveDaCarga& chave);
 
+// Whether APAGA_TABELA would remove anything of the key: a DESCRITOR row or a row of its tables.
+// Throws db::DbError.
+bool EXISTE_CARGA(db::Connection& conexao, const ChaveDaCarga& chave);
+
 } // namespace audesp::carga

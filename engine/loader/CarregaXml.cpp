@@ -189,6 +189,7 @@ ResultadoDaConfirmacao CarregaXml::Confirma(const EscolhaDaCarga& escolha)
     SITUACAO = 0;
     ERROR = 0;
     primeiraRecusa_.clear();
+    linhasRecusadas_.clear();
     EXERC.clear();
     dm_.Retorna_codre_correlacao("-1", true, true);
     if (!confereEscolha(escolha, r)) return r;
@@ -270,10 +271,6 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
         r.ocultaPainel = true;
         return;
     }
-    if (!confirma("O dados já incluidos de " + tipo + " do mês de " + std::string(Meses[e.mes]) +
-                  " pertencente a entidade " + e.nomeEntidade + " serão excluídos para a Importação!!!" +
-                  QuebraLinha() + "Deseja realmente continuar?"))
-        return;
     const ChaveDaCarga c = chave(e);
     if (c.tipo == TipoArquivoXml::Cadastros && !MesNoCaminho(e.arquivo, e.mes)) {
         aviso("Arquivo XML não é referente ao Mês Selecionado!!!");
@@ -289,6 +286,11 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
     p.entidadeDigitada = e.entidade;
     p.entidadeAudespPadrao = ENTIDADE_AUDESP_PADRAO;
     p.fazMscDepara = FAZ_MSC_DEPARA;
+    // Asked by the walk once the file's root and header were accepted, and only when an earlier load
+    // of the month and kind is there to be replaced.
+    p.perguntaDeSubstituicao = "O dados já incluidos de " + tipo + " do mês de " + std::string(Meses[e.mes]) +
+                               " pertencente a entidade " + e.nomeEntidade + " serão excluídos para a Importação!!!" +
+                               QuebraLinha() + "Deseja realmente continuar?";
     db::TransactionScope transacao(dm_.Conexao);
     try {
         PercorreXml percurso(dm_, tela_, p, catec_);
@@ -297,6 +299,8 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
         ERROR = percurso.ERROR;
         EXERC = percurso.EXERC;
         primeiraRecusa_ = percurso.primeiraRecusa;
+        linhasRecusadas_ = percurso.linhasRecusadas;
+        ERROR += static_cast<int>(linhasRecusadas_.size());
     } catch (const std::exception& falha) {
         // A value a rule cannot read, a column a table lacks, a database failure: nothing of the load
         // stays (the transaction is rolled back as it goes).
@@ -344,7 +348,15 @@ bool CarregaXml::fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& c)
     if (ERROR != 0) {
         dm_.ConexaoPCASP.close();
         dm_.Plano.close();
-        if (primeiraRecusa_.empty())
+        if (!linhasRecusadas_.empty()) {
+            std::string texto = "Erro ao Gravar os Registros do XML!!!" + QuebraLinha() +
+                                "Linhas do balancete não carregadas:";
+            for (const std::string& linha : linhasRecusadas_) texto += QuebraLinha() + linha;
+            if (primeiraRecusa_.empty())
+                erro(texto);
+            else
+                MostraMensagemComDetalhe(texto, primeiraRecusa_, TipoDialogo::mtError);
+        } else if (primeiraRecusa_.empty())
             erro("Erro ao Gravar os Registros do XML!!!");
         else
             MostraMensagemComDetalhe("Erro ao Gravar os Registros do XML!!!", primeiraRecusa_, TipoDialogo::mtError);
@@ -447,9 +459,15 @@ bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_pt
     const std::string fonte = primeiro.linha >= 1 && static_cast<std::size_t>(primeiro.linha) <= linhas.size()
                                   ? Trim(linhas[static_cast<std::size_t>(primeiro.linha) - 1])
                                   : std::string();
-    aviso("Arquivo inválido! " + QuebraLinha() + "LINHA:" + std::to_string(primeiro.linha) + QuebraLinha() +
-          "CARACTER NA POSIÇÃO:" + std::to_string(primeiro.coluna) + QuebraLinha() + "CAUSA DO ERRO:" + primeiro.causa +
-          QuebraLinha() + fonte);
+    // The common errors are explained in Portuguese, libxml2's own text goes under the details.
+    const std::string causa = primeiro.explicacao.empty() ? primeiro.causa : primeiro.explicacao;
+    const std::string mensagem = "Arquivo inválido! " + QuebraLinha() + "LINHA:" + std::to_string(primeiro.linha) +
+                              QuebraLinha() + "CARACTER NA POSIÇÃO:" + std::to_string(primeiro.coluna) + QuebraLinha() +
+                              "CAUSA DO ERRO:" + causa + QuebraLinha() + fonte;
+    if (primeiro.explicacao.empty())
+        aviso(mensagem);
+    else
+        MostraMensagemComDetalhe(mensagem, primeiro.causa, TipoDialogo::mtWarning);
     return false;
 }
 

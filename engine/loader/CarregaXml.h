@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "loader/ApagaTabela.h"
 #include "loader/ConversoesCarga.h"
@@ -134,6 +135,7 @@ private:
     VerificaCatec catec_;
     CacheDeEsquemas esquemas_;
     std::string primeiraRecusa_;
+    std::vector<std::string> linhasRecusadas_;  // the trial-balance lines the walk did not save
 };
 
 // Whether the path of a registrations file names its month (index 0 to 13): upper-cased (ASCII

@@ -64,7 +64,6 @@ void PercorreXml::PERCORRE_XML(const std::filesystem::path& arquivo)
             nomes.back() = nome;
             if (profundidade == 0) {
                 if (!verificaRaiz(nome)) break;
-                removeCargaAnterior();
             } else if (!(profundidade == 1 && secao(nome))) {
                 // Everything but the root and the record sections is read whole, one element at a time.
                 const xmlNode* expandido = xmlTextReaderExpand(leitor);
@@ -78,6 +77,9 @@ void PercorreXml::PERCORRE_XML(const std::filesystem::path& arquivo)
     }
     if (SITUACAO != 99 && (lido < 0 || xml.erro().houve))
         throw ErroCarga("O arquivo " + arquivo.string() + " não pôde ser lido " + xml.DescricaoDoErro());
+    if (SITUACAO == 99) return;
+    encerraLinhaDoBalancete();
+    removeCargaAnterior();
 }
 
 void PercorreXml::visita(const xmlNode* no, const std::string& pai)
@@ -131,10 +133,24 @@ bool PercorreXml::verificaRaiz(const std::string& nome)
     return true;
 }
 
-void PercorreXml::removeCargaAnterior()
+bool PercorreXml::removeCargaAnterior()
 {
+    if (SITUACAO == 2) return true;
+    if (SITUACAO != 1) return false;
+    if (!p_.perguntaDeSubstituicao.empty() && EXISTE_CARGA(dm_.Conexao, p_.chave)) {
+        tela_.fechaAguarde();
+        const bool substitui = Pergunta(p_.perguntaDeSubstituicao, TipoDialogo::mtWarning, Botoes::SimNao(),
+                                        Botao::mbNo) == ResultadoModal::mrYes;
+        if (!substitui) {
+            SITUACAO = 99;
+            return false;
+        }
+        tela_.mostraAguarde("Carregando XML...", p_.chave.tipo == TipoArquivoXml::Cadastros);
+        tela_.processaEventos();
+    }
     APAGA_TABELA(dm_.Conexao, p_.chave);
     SITUACAO = 2;
+    return true;
 }
 
 void PercorreXml::verificaCabecalho(const std::string& nome, const std::string& valor)
@@ -224,7 +240,7 @@ void PercorreXml::cadastro(const xmlNode* no, const std::string& nome)
 {
     TAGMASTER = "LISTACADASTROS";
     const MapaDeRegistro* mapa = MapaDoCadastro(nome);
-    if (mapa == nullptr) return;
+    if (mapa == nullptr || !removeCargaAnterior()) return;
     legenda(mapa->legenda);
     TAGPAI = nome;
     GravadorDeTabela& g = gravador(mapa->tabela);
@@ -245,7 +261,7 @@ void PercorreXml::contaCorrente(const xmlNode* no, const std::string& nome, cons
 {
     TAGMASTER = "CONTASCORRENTES";
     const MapaDeRegistro* mapa = MapaDaContaCorrente(nome);
-    if (mapa == nullptr) return;
+    if (mapa == nullptr || !removeCargaAnterior()) return;
     (void)pai;
     legenda(mapa->legenda);
     TAGPAI = std::string(mapa->elemento);
@@ -376,16 +392,30 @@ const PercorreXml::Convenio* PercorreXml::convenio(const LinhaCarga& linha)
 
 void PercorreXml::inicioDeLinhaDoBalancete()
 {
-    // One MovimentoMensal is one line: a line that did not complete is dropped here, so that its
-    // values never mix into the next line's row.
-    linhaDoBalancete_.reset();
+    // One MovimentoMensal is one line: a line that did not complete ends here, so that its values
+    // never mix into the next line's row.
+    encerraLinhaDoBalancete();
     GRAVAR = true;
+}
+
+void PercorreXml::encerraLinhaDoBalancete()
+{
+    if (linhaDoBalancete_ && !GRAVAR) recusaLinha(*linhaDoBalancete_, "LINHA INCOMPLETA");
+    linhaDoBalancete_.reset();
+}
+
+void PercorreXml::recusaLinha(const LinhaCarga& linha, const std::string& motivo)
+{
+    if (ENTIDADEAUDESP != p_.entidadeAudespPadrao) return;
+    const std::string conta = Trim(linha.texto("BALCO"));
+    linhasRecusadas.push_back("CONTA " + (conta.empty() ? std::string("(SEM CONTA)") : conta) + ": " + motivo);
 }
 
 void PercorreXml::parteDoBalancete(const xmlNode* no)
 {
     static constexpr std::string_view Campos[] = {CampoNaturezaInicial, CampoNaturezaFinal, CampoEntidadeDaLinha};
     const MapaDeRegistro& mapa = MapaDoBalancete();
+    if (!removeCargaAnterior()) return;
     if (GRAVAR || !linhaDoBalancete_) {
         legenda(mapa.legenda);
         TAGMASTER = TAGPAI = "MOVIMENTOMENSAL";
@@ -393,18 +423,60 @@ void PercorreXml::parteDoBalancete(const xmlNode* no)
     }
     LinhaCarga& linha = *linhaDoBalancete_;
     CopiaRegistro(copia_, linha).CARREGA_VALOR(no, "MOVIMENTOMENSAL", mapa);
+    naturezasVazias(no, linha);
     if (!db::isNull(linha.valor(CampoEntidadeDaLinha))) ENTIDADEAUDESP = data::inteiroDe(linha.valor(CampoEntidadeDaLinha));
     GRAVAR = linhaCompleta(linha);
     if (!GRAVAR) return;
-    if (aceitaLinha(linha)) gravaLinhaDoBalancete(linha);
+    if (aceitaLinha(linha)) {
+        if (const std::string motivo = naturezaQueFalta(linha); !motivo.empty())
+            recusaLinha(linha, motivo);
+        else
+            gravaLinhaDoBalancete(linha);
+    }
     linhaDoBalancete_.reset();
 }
 
+// The copy reads text elements only: an empty nature element (the program writes one for a zero
+// balance) is met here, as an empty nature.
+void PercorreXml::naturezasVazias(const xmlNode* no, LinhaCarga& linha)
+{
+    for (const xmlNode* filho = no->children; filho != nullptr; filho = filho->next) {
+        if (filho->type != XML_ELEMENT_NODE) continue;
+        const std::string nome = NomeDoElemento(filho);
+        const std::string_view campo = nome == "NATINICIAL" ? CampoNaturezaInicial
+                                       : nome == "NATFINAL" ? CampoNaturezaFinal
+                                                            : std::string_view{};
+        if (campo.empty()) {
+            naturezasVazias(filho, linha);
+        } else if (db::isNull(linha.valor(campo)) && !ElementoDeTexto(filho)) {
+            bool temElemento = false;
+            for (const xmlNode* f = filho->children; f != nullptr; f = f->next) temElemento |= f->type == XML_ELEMENT_NODE;
+            if (!temElemento) linha.define(campo, std::string());
+        }
+    }
+}
+
+// Complete when the account, the four amounts and both nature elements were read (a nature element
+// may be empty: see naturezaQueFalta).
 bool PercorreXml::linhaCompleta(const LinhaCarga& linha) const
 {
     for (std::string_view coluna : {"BALCO", "SALDO_INICIAL", "CREDI", "DEBIT", "SALDO_FINAL"})
         if (linha.texto(coluna).empty()) return false;
-    return !Trim(linha.texto(CampoNaturezaInicial)).empty() && !Trim(linha.texto(CampoNaturezaFinal)).empty();
+    return !db::isNull(linha.valor(CampoNaturezaInicial)) && !db::isNull(linha.valor(CampoNaturezaFinal));
+}
+
+// An empty nature says nothing of the sign, which only a zero balance can do without: the reason a
+// line is refused for it, or empty.
+std::string PercorreXml::naturezaQueFalta(const LinhaCarga& linha) const
+{
+    const auto semNatureza = [&linha](std::string_view natureza, std::string_view saldo) {
+        return Trim(linha.texto(natureza)).empty() && !zero(linha.texto(saldo));
+    };
+    if (semNatureza(CampoNaturezaInicial, "SALDO_INICIAL"))
+        return "NATUREZA DO SALDO INICIAL (" + Trim(linha.texto("SALDO_INICIAL")) + ") NÃO INFORMADA";
+    if (semNatureza(CampoNaturezaFinal, "SALDO_FINAL"))
+        return "NATUREZA DO SALDO FINAL (" + Trim(linha.texto("SALDO_FINAL")) + ") NÃO INFORMADA";
+    return {};
 }
 
 bool PercorreXml::aceitaLinha(const LinhaCarga& linha)

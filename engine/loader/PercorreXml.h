@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "loader/ApagaTabela.h"
 #include "loader/ConversoesCarga.h"
@@ -30,6 +31,8 @@ struct ParametrosDoPercurso {
     std::string entidadeDigitada;
     std::int64_t entidadeAudespPadrao = 0;
     bool fazMscDepara = false;
+    // Asked (Yes/No) before the earlier load of the key is removed, when there is one; empty: not asked.
+    std::string perguntaDeSubstituicao;
 };
 
 // PERCORRE_XML: the walk of a document that passed its schema validation, inside the load's
@@ -39,15 +42,19 @@ struct ParametrosDoPercurso {
 //     gen:TipoDocumento, gen:Entidade) must be of the exercise (not compared for registrations),
 //     the month and the chosen entity. The first mismatch aborts: the wait window is closed, the
 //     message shown, SITUACAO becomes 99 and nothing else is visited (the caller rolls back).
-//   - As soon as the root is accepted the previous load of the entity, month and kind is removed
-//     (APAGA_TABELA).
+//   - Once the root and the header were accepted, before the first record is written (or at the
+//     end of a document without records), the previous load of the entity, month and kind is
+//     removed (APAGA_TABELA); when there is one and the parameters carry a question, the question is
+//     asked first, and No aborts the walk without a message.
 //   - Every record element becomes one row of its kind's table (MapasDeCarga, CopiaRegistro), with
 //     its key columns, the consolidated filter and the completions of the current accounts; each
 //     row goes through one prepared INSERT per table. A row the database refuses is counted in
 //     ERROR (the first refusal's text kept) and the walk goes on.
 //   - A trial-balance line (one MovimentoMensal) is saved when its account, four amounts and two
-//     natures are all there and it is of the chosen entity (and, from the previous exercise, not a
-//     synthetic account); a line that is not complete is dropped.
+//     nature elements are all there and it is of the chosen entity (and, from the previous exercise,
+//     not a synthetic account). A nature may be empty for a zero balance (the program writes it so);
+//     a line of the chosen entity that lacks an element, or has an empty nature on a balance that is
+//     not zero, is not saved and is described, with its account, in `linhasRecusadas`.
 //
 // The document is read as a stream: only one record (or header block) is held at a time. Throws
 // ErroCarga for a document that cannot be read or a column a table lacks, ErroConversao for a text
@@ -72,6 +79,7 @@ public:
     std::string TAGPAI;
     std::string primeiraRecusa;  // the database's text of the first refused row
     std::int64_t gravados = 0;   // rows written
+    std::vector<std::string> linhasRecusadas;  // the trial-balance lines not saved, each with its account
 
 private:
     struct Resto {
@@ -89,12 +97,16 @@ private:
     bool verificaRaiz(const std::string& nome);
     void verificaCabecalho(const std::string& nome, const std::string& valor);
     void aborta(const std::string& mensagem);
-    void removeCargaAnterior();
+    bool removeCargaAnterior();
+    void recusaLinha(const LinhaCarga& linha, const std::string& motivo);
+    void encerraLinhaDoBalancete();
     void cadastro(const xmlNode* no, const std::string& nome);
     void contaCorrente(const xmlNode* no, const std::string& nome, const std::string& pai);
     void inicioDeLinhaDoBalancete();
     void parteDoBalancete(const xmlNode* no);
+    void naturezasVazias(const xmlNode* no, LinhaCarga& linha);
     bool linhaCompleta(const LinhaCarga& linha) const;
+    std::string naturezaQueFalta(const LinhaCarga& linha) const;
     bool aceitaLinha(const LinhaCarga& linha);
     void gravaLinhaDoBalancete(LinhaCarga& linha);
     void completa(const MapaDeRegistro& mapa, LinhaCarga& linha);

@@ -141,6 +141,13 @@ bool VerificacaoMensal::versoesDosLancamentos()
         "SELECT FIRST 1 COALESCE(VRS_EVENTO, 0) EVENTO, COALESCE(VRS_EXE, '0') VRS_EXE FROM PCASP_LOG "
         "WHERE REF = :REF AND TIPO_LANC = :TIPO ORDER BY SEQ DESC",
         db::Params{{"REF", dm_.MM()}, {"TIPO", std::string(mes <= 12 ? "ROTINA" : "FINAL")}});
+    // A closing month whose closing was never posted has no version to be outdated.
+    if (mes > 12 && r.rows.empty() &&
+        conta(mes == 13 ? "SELECT COUNT(*) FROM CONDIA_TCE WHERE IE IN (32, 33) AND UG = :ENTIDADE"
+                        : "SELECT COUNT(*) FROM CONDIA_TCE WHERE IE = 34 AND UG = :ENTIDADE",
+              p) == 0)
+        return paraInformando(mes == 13 ? "Não foi encontrado nenhum lançamento de encerramento no mês 13!!!"
+                                        : "Não foi encontrado nenhum lançamento de finalização no mês 14!!!");
     const std::int64_t evento = r.rows.empty() ? 0 : data::inteiroDe(r.rows[0][0]);
     const std::string versao = r.rows.empty() ? "0" : Trim(texto(r, 0, 1));
     if (mes <= 12 && evento < 2444)

@@ -47,6 +47,7 @@ struct Coletor {
             return;
         }
         ErroDeValidacao anotado{erro.line, erro.int2, semQuebraNoFim(erro.message)};
+        anotado.explicacao = ExplicaErroDeEsquema(erro.code, anotado.causa);
         // Schema errors carry no column: the reader's, when it is still on that line.
         if (anotado.coluna == 0 && leitor != nullptr && xmlTextReaderGetParserLineNumber(leitor) == anotado.linha)
             anotado.coluna = xmlTextReaderGetParserColumnNumber(leitor);
@@ -110,7 +111,95 @@ struct LiberaLeitor {
     void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
 };
 
+// The local name of a name libxml2 writes as "{namespace}name".
+std::string semNamespace(std::string_view nome)
+{
+    const auto fecha = nome.rfind('}');
+    return std::string(fecha == std::string_view::npos ? nome : nome.substr(fecha + 1));
+}
+
+// The text between the first pair of quotes after `de`; empty when there is none.
+std::string_view entreAspas(std::string_view texto, std::size_t de = 0)
+{
+    const auto abre = texto.find('\'', de);
+    if (abre == std::string_view::npos) return {};
+    const auto fecha = texto.find('\'', abre + 1);
+    if (fecha == std::string_view::npos) return {};
+    return texto.substr(abre + 1, fecha - abre - 1);
+}
+
+// The names of libxml2's "Expected is ( a, b )." part, local and joined by ", ".
+std::string esperados(std::string_view mensagem)
+{
+    const auto inicio = mensagem.find("Expected is");
+    if (inicio == std::string_view::npos) return {};
+    const auto abre = mensagem.find('(', inicio);
+    const auto fecha = mensagem.find(')', abre);
+    if (abre == std::string_view::npos || fecha == std::string_view::npos) return {};
+    std::string lista;
+    std::string_view resto = mensagem.substr(abre + 1, fecha - abre - 1);
+    while (!resto.empty()) {
+        const auto virgula = resto.find(',');
+        std::string_view nome = resto.substr(0, virgula);
+        while (!nome.empty() && nome.front() == ' ') nome.remove_prefix(1);
+        while (!nome.empty() && nome.back() == ' ') nome.remove_suffix(1);
+        if (!nome.empty()) lista += (lista.empty() ? "" : ", ") + semNamespace(nome);
+        if (virgula == std::string_view::npos) break;
+        resto.remove_prefix(virgula + 1);
+    }
+    return lista;
+}
+
 } // namespace
+
+std::string ExplicaErroDeEsquema(int codigo, std::string_view mensagem)
+{
+    if (mensagem.rfind("Element '", 0) != 0) return {};
+    const std::string elemento = semNamespace(entreAspas(mensagem));
+    const std::string esperado = esperados(mensagem);
+    switch (codigo) {
+    case XML_SCHEMAV_ELEMENT_CONTENT:
+        // libxml2 gives one code to both: the parent whose content ended too soon, or the element out
+        // of place.
+        if (mensagem.find("Missing child") != std::string_view::npos)
+            return esperado.empty() ? "Falta um elemento dentro do elemento " + elemento
+                                    : "Falta o elemento " + esperado + " dentro do elemento " + elemento;
+        return "O elemento " + elemento + " não era esperado nesta posição" +
+               (esperado.empty() ? std::string() : " (esperado: " + esperado + ")");
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_2:
+    case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_3:
+    case XML_SCHEMAV_CVC_TYPE_3_1_1:
+    case XML_SCHEMAV_CVC_TYPE_3_1_2:
+    case XML_SCHEMAV_CVC_LENGTH_VALID:
+    case XML_SCHEMAV_CVC_MINLENGTH_VALID:
+    case XML_SCHEMAV_CVC_MAXLENGTH_VALID:
+    case XML_SCHEMAV_CVC_MININCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_MAXINCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_MINEXCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_MAXEXCLUSIVE_VALID:
+    case XML_SCHEMAV_CVC_TOTALDIGITS_VALID:
+    case XML_SCHEMAV_CVC_FRACTIONDIGITS_VALID:
+    case XML_SCHEMAV_CVC_PATTERN_VALID:
+    case XML_SCHEMAV_CVC_ENUMERATION_VALID: {
+        // "Element 'x': 'v' is not a valid value ...", "Element 'x': [facet 'f'] The value 'v' ..." or,
+        // for the length facets, a text without the value.
+        std::string_view valor;
+        if (const auto depois = mensagem.find("': "); depois != std::string_view::npos) {
+            std::string_view resto = mensagem.substr(depois + 3);
+            if (resto.rfind("[facet", 0) == 0) {
+                const auto fim = resto.find("] ");
+                resto = fim == std::string_view::npos ? std::string_view{} : resto.substr(fim + 2);
+            }
+            if (resto.rfind("The value '", 0) == 0) resto.remove_prefix(10);
+            if (resto.rfind('\'', 0) == 0) valor = entreAspas(resto);
+        }
+        return "O valor " + (valor.empty() ? std::string() : "'" + std::string(valor) + "' ") + "do elemento " +
+               elemento + " não é válido";
+    }
+    default: return {};
+    }
+}
 
 std::string ErroDeValidacao::Texto() const
 {

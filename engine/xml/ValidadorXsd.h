@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace audesp {
@@ -18,10 +19,17 @@ struct ErroDeValidacao {
     int linha = 0;
     int coluna = 0;
     std::string causa;
+    // The cause in Portuguese, naming the element, for the common schema errors (a missing element,
+    // an element not expected where it is, a value its type refuses); empty for the others.
+    std::string explicacao = {};
 
     // "Linha 12, coluna 5: <cause>", as the error memo shows it.
     std::string Texto() const;
 };
+
+// The Portuguese explanation of a schema error from libxml2's error code and text; empty when the
+// error is not one of the common ones.
+std::string ExplicaErroDeEsquema(int codigo, std::string_view mensagem);
 
 struct ResultadoValidacao {
     std::vector<ErroDeValidacao> erros;  // in document order

@@ -64,6 +64,27 @@ TEST_F(PesquisaTest, DuploCliqueConfirmaEDeixaAEntidadeEscolhidaCorrente)
     EXPECT_EQ(cds.field("NOME").asText(), "PREFEITURA MUNICIPAL DE TESTE");
 }
 
+// Regression: with the loader's query the lookup showed the raw columns INCORPORADO, LANC_FINAL and
+// INCORPORADO_SIGAPRO; it shows the entity and its description, as titled.
+TEST_F(PesquisaTest, ColunasSemTituloDaConsultaDoCarregadorApareciamComONomeCru)
+{
+    TFrmPesquisaEmpresa janela;
+    auto& cds = janela.cdsLocEmpresa();
+    cds.close();
+    cds.setCommandText("select EMPRESA, NOME, INCORPORADO, (select first 1 datae from condia_tce B where "
+                       "b.ug=tabempresa.empresa and b.ie>=33) LANC_FINAL , INCORPORADO_SIGAPRO from TABEMPRESA order by NOME");
+    cds.open();
+    QStringList visiveis;
+    quandoAbrir(janela, [&] {
+        auto* grid = janela.findChild<QTableView*>(QStringLiteral("DBGrid2"));
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c)) visiveis << grid->model()->headerData(c, Qt::Horizontal).toString();
+        QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    });
+    EXPECT_EQ(janela.exec(), QDialog::Accepted);
+    EXPECT_EQ(visiveis, (QStringList{QStringLiteral("Entidade"), QStringLiteral("Descrição")}));
+}
+
 TEST_F(PesquisaTest, LocalizarEConfirmarOuCancelar)
 {
     TFrmPesquisaEmpresa janela;

@@ -128,23 +128,107 @@ TEST_F(CarregaXmlTest, ArquivoInvalidoMostraLinhaColunaECausaENaoCarregaNada)
     EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
 }
 
-// A document of another entity passes the schema and is refused by the walk: its one message, and
-// the previous load and its DESCRITOR row stay.
+// Regression: the schema errors were libxml2's English; the common ones are now said in Portuguese
+// with the element, line and column, and libxml2's text goes under the details.
+TEST_F(CarregaXmlTest, ErroDoEsquemaEraOInglesDaLibxml2)
+{
+    struct Caso {
+        std::string documento;
+        std::string causa;
+    };
+    std::string foraDeOrdem = disponibilidade();
+    foraDeOrdem.replace(foraDeOrdem.find("<Entidade>"), 0, "<Intruso>1</Intruso>");
+    const Caso casos[] = {
+        {disponibilidade("01", "dez reais"), "O valor 'dez reais' do elemento SaldoInicial não é válido"},
+        {foraDeOrdem, "O elemento Intruso não era esperado nesta posição"},
+    };
+    for (const Caso& c : casos) {
+        dialogos->chamadas.clear();
+        const auto arquivo = arquivoXml("invalido.xml", DocumentoContasCorrentes(c.documento));
+        EXPECT_FALSE(carga().Confirma(escolha(arquivo)).concluida);
+        ASSERT_EQ(dialogos->chamadas.size(), 2u);
+        const auto& caixa = dialogos->chamadas[0];
+        EXPECT_EQ(caixa.texto.rfind("Arquivo inválido! \rLINHA:", 0), 0u) << caixa.texto;
+        EXPECT_NE(caixa.texto.find("\rCARACTER NA POSIÇÃO:"), std::string::npos) << caixa.texto;
+        EXPECT_NE(caixa.texto.find("\rCAUSA DO ERRO:" + c.causa), std::string::npos) << caixa.texto;
+        EXPECT_TRUE(caixa.detalhe.starts_with("Element '")) << caixa.detalhe;
+        EXPECT_EQ(caixa.texto.find("Element '"), std::string::npos) << caixa.texto;
+    }
+}
+
+// A document of another entity passes the schema and is refused by the walk: its one message, asked
+// nothing before (the check that refuses the file comes before the question), and the previous
+// load and its DESCRITOR row stay.
 TEST_F(CarregaXmlTest, RecusaDoPercursoDesfazARemocaoDaCargaAnterior)
 {
     cargaAnterior();
     Cabecalho c;
     c.entidade = "6293";
     const auto arquivo = arquivoXml("outra.xml", DocumentoContasCorrentes(disponibilidade(), c));
-    dialogos->responde(ResultadoModal::mrYes);
     const auto r = carga().Confirma(escolha(arquivo));
     EXPECT_FALSE(r.concluida);
-    EXPECT_EQ(dialogos->textos(),
-              (std::vector<std::string>{LoadQuestion, "XML selecionado não pertence a Entidade selecionada!!!"}));
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"XML selecionado não pertence a Entidade selecionada!!!"});
     EXPECT_EQ(carga().SITUACAO, 99);
     EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
     EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
     EXPECT_FALSE(tela.aguardeAberto);
+}
+
+// Regression: the replacement was asked about even when nothing of that month and kind had been
+// loaded; it is asked only when an earlier load is there, and No leaves it as it was.
+TEST_F(CarregaXmlTest, PerguntaDaSubstituicaoSoComCargaAnterior)
+{
+    const auto arquivo = arquivoXml("CAMARA_MAIO.xml", DocumentoContasCorrentes(disponibilidade("01")));
+    EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Registros do XML Gravados com Sucesso!!!"});
+
+    dialogos->chamadas.clear();
+    conexao().execute("UPDATE ADP_CCR_DISPONIBILIDADE SET FONTERECURSOS = 'ANTIGA'");
+    dialogos->responde(ResultadoModal::mrNo);
+    EXPECT_FALSE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{LoadQuestion});
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|N"});
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+    EXPECT_FALSE(tela.aguardeAberto);
+}
+
+// Regression: the trial-balance lines whose opening nature is empty (the program writes it so for a
+// zero opening balance) were dropped and the load said success; they load now, and a line the load
+// cannot take (an empty nature on a balance that is not zero, a missing element) is reported with
+// its account, and nothing is loaded.
+TEST_F(CarregaXmlTest, LinhaDoBalanceteComNaturezaVaziaSumiaEACargaDiziaSucesso)
+{
+    const auto linha = [](const std::string& conta, const std::string& saldo, const std::string& natureza,
+                          bool comNatFinal = true) {
+        return "<MovimentoMensal><CodigoContabil>" + e("ContaContabil", conta) + e("EntidadeCtb", "6292") +
+               "</CodigoContabil><MovimentoContabil>" + e("SaldoInicial", saldo) + e("NatInicial", natureza) +
+               e("MovimentoCredito", "0.00") + e("MovimentoDebito", "5.00") + e("SaldoFinal", "5.00") +
+               (comNatFinal ? e("NatFinal", "D") : std::string()) + "</MovimentoContabil></MovimentoMensal>";
+    };
+    const auto balancete = [&](const std::string& linhas) {
+        return arquivoXml("balancete.xml", DocumentoBalancete(linha("111110100", "1.00", "D") + linhas));
+    };
+    EXPECT_TRUE(carga().Confirma(escolha(balancete(linha("712310000", "0.00", "") + linha("812310000", "0.00", "")), 1))
+                    .concluida);
+    EXPECT_EQ(linhas("SELECT BALCO, SALDO_INICIAL, SALDO_FINAL FROM CONPLA_TCE_MES WHERE UG = 2 ORDER BY BALCO"),
+              (std::vector<std::string>{"111110100|1|5", "712310000|0|5", "812310000|0|5"}));
+    EXPECT_EQ(dialogos->textos().back(), "Registros do XML Gravados com Sucesso!!!");
+
+    dialogos->chamadas.clear();
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_FALSE(carga().Confirma(escolha(balancete(linha("712310000", "3.00", "") +
+                                                     linha("812310000", "0.00", "D", false)),
+                                           1))
+                     .concluida);
+    ASSERT_EQ(dialogos->chamadas.size(), 2u) << ::testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(dialogos->chamadas[1].texto, "Erro ao Gravar os Registros do XML!!!\rLinhas do balancete não carregadas:"
+                                           "\rCONTA 712310000: NATUREZA DO SALDO INICIAL (3.00) NÃO INFORMADA"
+                                           "\rCONTA 812310000: LINHA INCOMPLETA");
+    EXPECT_EQ(dialogos->chamadas[1].tipo, TipoDialogo::mtError);
+    EXPECT_EQ(linhas("SELECT BALCO FROM CONPLA_TCE_MES WHERE UG = 2 ORDER BY BALCO"),
+              (std::vector<std::string>{"111110100", "712310000", "812310000"}))
+        << "the earlier load stays";
 }
 
 // A row the database refuses rolls the whole load back: the previous load and DESCRITOR stay, and

@@ -5,9 +5,12 @@
 
 #include "CargaTeste.h"
 #include "support/Arquivos.h"
+#include "CidadeDemonstracao.h"
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
+#include "xml/ValidadorXsd.h"
 #include "common/Charset.h"
 #include "loader/CarregaXml.h"
 #include "loader/MapasDeCarga.h"
@@ -44,6 +47,23 @@ std::vector<std::string> itensDoDocumento(const std::filesystem::path& arquivo, 
     return itens;
 }
 
+// The monthly run of April for the entity and package (isolated or consolidated), with the
+// program's steps and registration rules, its documents left to the caller to tick.
+void abrilDaEntidade(TdmMensais& m, TelaGravada& tela, const std::string& entidade, bool conjunto)
+{
+    m.tela = &tela;
+    m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
+    m.ENTIDADE = entidade;
+    m.CNPJ_CLI = "46.351.026/0001-85";
+    m.ComboMesIndex = 3;
+    m.ComboMesText = "Abril";
+    m.ComboTipoIndex = conjunto ? 1 : 0;
+    m.ComboTipoText = conjunto ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
+    m.ANOSCHEMA = "2022";
+    m.CONJUNTO = conjunto;
+    m.GERA_ISOLADO = m.gravatabela = true;
+}
+
 class IdaEVoltaTest : public CargaTeste {
 protected:
     void SetUp() override
@@ -67,16 +87,7 @@ protected:
     void geraContasCorrentes(const std::string& entidade, bool conjunto)
     {
         TdmMensais m(dm(), EtapasDoPrograma());
-        m.tela = &telaMensal;
-        m.ENTIDADE = entidade;
-        m.CNPJ_CLI = "46.351.026/0001-85";
-        m.ComboMesIndex = 3;
-        m.ComboMesText = "Abril";
-        m.ComboTipoIndex = conjunto ? 1 : 0;
-        m.ComboTipoText = conjunto ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
-        m.ANOSCHEMA = "2022";
-        m.CONJUNTO = conjunto;
-        m.GERA_ISOLADO = m.gravatabela = true;
+        abrilDaEntidade(m, telaMensal, entidade, conjunto);
         m.ckContaCorrenteChecked = true;
         m.GerarXML();
     }
@@ -117,6 +128,150 @@ TEST_F(IdaEVoltaTest, DocumentoDaCamaraCarregadoVoltaIgualNoPacoteConjunto)
     ASSERT_TRUE(std::filesystem::exists(conjunto)) << telaMensal.textoMemo();
     EXPECT_EQ(itensDoDocumento(conjunto, "6292"), itens);
     EXPECT_FALSE(itensDoDocumento(conjunto, "6291").empty()) << "the town hall's own items are there too";
+}
+
+// The whole demo town, as audesp_demo fills it, on the loader's test town.
+class DemoIdaEVoltaTest : public CargaTeste {
+protected:
+    void SetUp() override
+    {
+        CargaTeste::SetUp();
+        auto& c = conexao();
+        c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S', CONVERSAO_DIARIO = 'N'");
+        demo::PreencheCidadeDeDemonstracao(c, parametros(), plano(), 2022);
+        escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\nSIAFI_CODIGO=" +
+                         std::string(29, '0') + "6291\r\n[PATH]\r\nXSDOFICIAL=" + pastaXsd().string() + "\r\n");
+        for (int parte = 1; parte <= 7; ++parte) telaMensal.marcaParte(parte);
+    }
+
+    // April's registrations, trial balance and current accounts of the entity, isolated, by the
+    // program's monthly run.
+    void geraAbril(const std::string& entidade)
+    {
+        TdmMensais m(dm(), EtapasDoPrograma());
+        abrilDaEntidade(m, telaMensal, entidade, false);
+        m.ckContaContabilChecked = m.ckContaCorrenteChecked = true;
+        m.GerarXML();
+        TdmMensais cadastros(dm(), EtapasDoPrograma());
+        abrilDaEntidade(cadastros, telaMensal, entidade, false);
+        cadastros.ckCadContabeisChecked = true;
+        if (entidade == "1") telaMensal.responde(ResultadoModal::mrYes);  // the supplier without a name is deleted
+        cadastros.GerarXML();
+    }
+
+    std::filesystem::path arquivo(const std::string& documento) const
+    {
+        return pasta() / ("BALANCETE-ISOLADO_2022_04_Abril_" + documento + "_A.XML");
+    }
+
+    // The loader's load of the file as the entity's April; true when it said success.
+    bool carrega(const std::filesystem::path& caminho, int tipo, const std::string& entidade)
+    {
+        carga::CarregaXml carga(dm(), tela);
+        carga::EscolhaDaCarga escolha;
+        escolha.operacao = 'I';
+        escolha.tipo = tipo;
+        escolha.mes = 3;
+        escolha.entidade = entidade;
+        escolha.nomeEntidade = "ENTIDADE " + entidade;
+        escolha.arquivo = caminho;
+        dialogos->chamadas.clear();
+        dialogos->responde(ResultadoModal::mrYes);
+        return carga.Confirma(escolha).concluida && !dialogos->textos().empty() &&
+               dialogos->textos().back() == "Registros do XML Gravados com Sucesso!!!";
+    }
+
+    // The current-account rows of the entity's April in every table, as "table|account|amounts...".
+    std::vector<std::string> contasCorrentes(const std::string& entidade)
+    {
+        std::vector<std::string> todas;
+        for (const carga::MapaDeRegistro& m : carga::MapasDeContasCorrentes())
+            for (const std::string& l :
+                 linhas("SELECT '" + std::string(m.tabela) + "', ENTIDADE_AUDESP, CONTACONTABIL, SALDOINICIAL, "
+                        "COALESCE(NATINICIAL, ''), MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, COALESCE(NATFINAL, '') "
+                        "FROM " + std::string(m.tabela) + " WHERE ENTIDADE_KOVA = :E AND MES = '04'",
+                        db::Params{{"E", std::stoll(entidade)}}))
+                todas.push_back(l);
+        std::sort(todas.begin(), todas.end());
+        return todas;
+    }
+
+    TelaGravada telaMensal;
+};
+
+std::size_t contaElementos(const xmlNode* no, const std::string& nome)
+{
+    std::size_t n = LeituraXml::nome(no) == nome ? 1 : 0;
+    for (const xmlNode* f : LeituraXml::filhos(no)) n += contaElementos(f, nome);
+    return n;
+}
+
+// Every document the demo town writes for April validates against the schema written from its
+// declaration (the registrations wrote TermosAditivosConvenio after ContratoInicial and failed it),
+// and the chamber's April loads back line for line: the trial-balance lines with an empty opening
+// nature used to be dropped while the load said success.
+TEST_F(DemoIdaEVoltaTest, AbrilDaCamaraValidaNoEsquemaEVoltaLinhaPorLinha)
+{
+    for (const std::string entidade : {"1", "2"}) {
+        geraAbril(entidade);
+        const std::filesystem::path esquemas = std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd";
+        for (const auto& [documento, esquema] :
+             {std::pair{"Cadastros-Contabeis", "AUDESP_CADASTROSCONTABEIS_2014_A.xsd"},
+              std::pair{"CONTA-CONTABIL", "UContasContabeis.xsd"},
+              std::pair{"CONTAS-CORRENTES", "AUDESP_CONTASCORRENTES_2021_A.xsd"}}) {
+            ASSERT_TRUE(std::filesystem::exists(arquivo(documento))) << documento << telaMensal.textoMemo();
+            const ResultadoValidacao r = EsquemaXsd(esquemas / esquema).Valida(arquivo(documento), 3);
+            EXPECT_TRUE(r.Valido()) << "entity " << entidade << " " << documento << ": "
+                                    << (r.erros.empty() ? "" : r.erros.front().Texto());
+        }
+    }
+
+    // The chamber's files, as they were written (entity 2 was the last run).
+    const std::vector<std::string> correntes = contasCorrentes("2");
+    const auto balancete = linhas("SELECT BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL FROM CONPLA_TCE_MES WHERE "
+                                  "UG = 2 AND MES = 4 ORDER BY BALCO");
+    const LeituraXml documentoDoBalancete(DocumentoGravado(arquivo("CONTA-CONTABIL")));
+    const std::size_t linhasDoBalancete = contaElementos(documentoDoBalancete.raiz(), "MovimentoMensal");
+    ASSERT_GT(linhasDoBalancete, 0u);
+    const LeituraXml documentoDosCadastros(DocumentoGravado(arquivo("Cadastros-Contabeis")));
+    const xmlNode* listaDeCadastros = LeituraXml::filho(documentoDosCadastros.raiz(), "ListaCadastros");
+    ASSERT_NE(listaDeCadastros, nullptr);
+
+    ASSERT_TRUE(carrega(arquivo("CONTA-CONTABIL"), 1, "2")) << ::testing::PrintToString(dialogos->textos());
+    const auto carregado = linhas("SELECT BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL FROM CONPLA_TCE_MES WHERE "
+                                  "UG = 2 AND MES = 4 ORDER BY BALCO");
+    EXPECT_EQ(carregado.size(), linhasDoBalancete);
+    EXPECT_EQ(carregado, balancete);
+
+    ASSERT_TRUE(carrega(arquivo("CONTAS-CORRENTES"), 2, "2")) << ::testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(contasCorrentes("2"), correntes);
+
+    ASSERT_TRUE(carrega(arquivo("Cadastros-Contabeis"), 0, "2")) << ::testing::PrintToString(dialogos->textos());
+    std::int64_t cadastros = 0;
+    for (const carga::MapaDeRegistro& m : carga::MapasDeCadastros())
+        cadastros += conta("SELECT COUNT(*) FROM " + std::string(m.tabela) + " WHERE ENTIDADE_KOVA = 2 AND MES = '04'");
+    EXPECT_EQ(static_cast<std::size_t>(cadastros), LeituraXml::filhos(listaDeCadastros).size());
+}
+
+// The demo town's January conciliation of the town hall's two accounts validates against the schema
+// written from its declaration.
+TEST_F(DemoIdaEVoltaTest, ConciliacaoDeJaneiroValidaNoEsquema)
+{
+    for (const char* conta : {"2001", "2002"})
+        conexao().execute("INSERT INTO DESCON_CONCILIA (CONTA, MES, SIT) VALUES (:CONTA, '01', 'S')",
+                          db::Params{{"CONTA", std::string(conta)}});
+    TdmMensais m(dm(), EtapasDoPrograma());
+    abrilDaEntidade(m, telaMensal, "1", false);
+    m.ComboMesIndex = 0;
+    m.ComboMesText = "Janeiro";
+    m.ckConciBancariaChecked = true;
+    m.GerarXML();
+    const auto arquivo = pasta() / "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << telaMensal.textoMemo();
+    const ResultadoValidacao r =
+        EsquemaXsd(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.xsd")
+            .Valida(arquivo, 3);
+    EXPECT_TRUE(r.Valido()) << (r.erros.empty() ? "" : r.erros.front().Texto());
 }
 
 } // namespace

@@ -58,6 +58,11 @@ const Parada Paradas[] = {
      [](MensalTeste& t) { t.registraRotina("05", "ROTINA", 2443); },
      "Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos Contábeis (vrs. lançada 2443)!!!" +
          CR + CR + "Atualização dos Eventos Contábeis necessária é a vrs 2444 ou superior."},
+    // Regression: a closing month without closing entries reported an outdated version "(vrs. lançada 0)".
+    {"EncerramentoFinalSemLancamentosDizQueNaoHaLancamentos", [](MensalTeste& t) { t.mes(14); },
+     "Não foi encontrado nenhum lançamento de finalização no mês 14!!!"},
+    {"EncerramentoParcialSemLancamentosDizQueNaoHaLancamentos", [](MensalTeste& t) { t.mes(13); },
+     "Não foi encontrado nenhum lançamento de encerramento no mês 13!!!"},
     {"EncerramentoFinalComEventoAntigo", [](MensalTeste& t) { comMes(t, 14, "FINAL", 2597); },
      "Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis (vrs. lançada 2597)!!!" +
          CR + CR + "Atualização dos Eventos Contábeis necessária é a vrs 2598 ou superior."},

@@ -142,6 +142,42 @@ TEST_F(Validacao, EachSchemaViolationIsReportedWithItsLineColumnAndCause)
     EXPECT_FALSE(resultado.Valido());
 }
 
+// The common schema errors come with a Portuguese explanation naming the element (libxml2's own text
+// stays in the cause); the others have none.
+TEST_F(Validacao, ErrosComunsDoEsquemaTemExplicacaoEmPortugues)
+{
+    const auto xsd = pasta / "PEDIDO.XSD";
+    PastaTemporaria::grava(xsd, "<?xml version=\"1.0\"?>\n"
+                                "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
+                                "  <xs:element name=\"Pedido\"><xs:complexType><xs:sequence>\n"
+                                "    <xs:element name=\"Numero\" type=\"xs:int\"/>\n"
+                                "    <xs:element name=\"Valor\"><xs:simpleType><xs:restriction base=\"xs:string\">\n"
+                                "      <xs:maxLength value=\"3\"/></xs:restriction></xs:simpleType></xs:element>\n"
+                                "  </xs:sequence></xs:complexType></xs:element>\n"
+                                "</xs:schema>\n");
+    const EsquemaXsd pedido(xsd);
+    struct Caso {
+        const char* corpo;
+        const char* explicacao;
+    };
+    const Caso casos[] = {
+        {"<Numero>1</Numero>", "Falta o elemento Valor dentro do elemento Pedido"},
+        {"<Numero>1</Numero><Intruso/><Valor>a</Valor>", "O elemento Intruso não era esperado nesta posição (esperado: Valor)"},
+        {"<Numero>um</Numero><Valor>a</Valor>", "O valor 'um' do elemento Numero não é válido"},
+        {"<Numero>1</Numero><Valor>abcd</Valor>", "O valor do elemento Valor não é válido"},
+    };
+    for (const Caso& c : casos) {
+        const auto arquivo = pasta / "PEDIDO.XML";
+        PastaTemporaria::grava(arquivo, std::string("<?xml version=\"1.0\"?>\n<Pedido>") + c.corpo + "</Pedido>\n");
+        const ResultadoValidacao resultado = pedido.Valida(arquivo, 1);
+        ASSERT_EQ(resultado.erros.size(), 1u) << c.corpo;
+        EXPECT_EQ(resultado.erros[0].explicacao, c.explicacao) << resultado.erros[0].causa;
+        EXPECT_TRUE(resultado.erros[0].causa.starts_with("Element '")) << resultado.erros[0].causa;
+        EXPECT_EQ(resultado.erros[0].linha, 2);
+    }
+    EXPECT_EQ(ExplicaErroDeEsquema(XML_SCHEMAV_CVC_ELT_1, "Element 'x': No matching global declaration"), "");
+}
+
 TEST_F(Validacao, AMalformedDocumentEndsAtItsFirstErrorWithItsPlace)
 {
     const auto arquivo = pasta / "QUEBRADO.XML";

@@ -5,6 +5,7 @@
 #include "common/Charset.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "data/EntidadeOuCodigo.h"
 #include "data/Valores.h"
 #include "db/Dataset.h"
 #include "monthly/TdmMensais.h"
@@ -27,7 +28,7 @@ PeriodoCadastros PeriodoCadastrosDoMes(int mes, int ano)
     if (mes < 1 || mes > 14) throw std::invalid_argument("Mês de referência inválido: " + std::to_string(mes));
     // The closings have no month of their own: both are dated on the last day of the exercise.
     if (mes > 12) return {Date(ano, 12, 31), Date(ano, 12, 31)};
-    return {Date(ano, mes, 1), Date(ano, mes, UltimoDiaMes(mes, ano))};
+    return {PrimeiroDiaDoMes(mes, ano), UltimoDiaDoMes(mes, ano)};
 }
 
 ContextoCadastros::ContextoCadastros(TdmMensais& dm_, bool reenvio_, int ano_,
@@ -54,12 +55,11 @@ std::string ContextoCadastros::filtroEntidade(std::string_view coluna, db::Param
     if (dm.GERA_CODIGO_AUDESP) {
         const auto codigo = numero(dm.CODAUDESP);
         params.set("CODAUDESP", codigo ? db::Value{*codigo} : db::Value{});
-        return " AND EXISTS (SELECT TABEMPRESA.EMPRESA FROM TABEMPRESA WHERE TABEMPRESA.EMPRESA = " + std::string(coluna) +
-               " AND TABEMPRESA.CODAUDESP = :CODAUDESP) ";
+        return " AND " + NasEntidadesDoCodigo(coluna, ":CODAUDESP") + " ";
     }
     const auto entidade = numero(dm.ENTIDADE);
     params.set("ENTIDADE", entidade ? db::Value{*entidade} : db::Value{Trim(dm.ENTIDADE)});
-    return " AND " + std::string(coluna) + " = :ENTIDADE ";
+    return " AND " + NaEntidade(coluna, ":ENTIDADE") + " ";
 }
 
 void ContextoCadastros::parametrosDoPeriodo(db::Params& params) const

@@ -1,5 +1,6 @@
 #include "monthly/cadastros/DomiciliosBancarios.h"
 
+#include "common/ContaBancaria.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/Dataset.h"
@@ -24,13 +25,6 @@ const char* const ColunasDoTribunal =
     "DESCON.VINCODIGO, DESCON.FONGRUPO";
 
 const char* const ColunasProprias = "SELECT DESCON.*, AGENCIA.NOMEAGENCIA, AGENCIA.DVAGENCIA, BANCOS.NOME";
-
-// Everything but the last character.
-std::string semUltimo(const std::string& texto)
-{
-    const std::size_t n = ContaCaracteres(texto);
-    return n == 0 ? std::string() : PrimeirosCaracteres(texto, n - 1);
-}
 
 void textoSePreenchido(const std::string& valor, void (cad::TXMLDomicilioBancario_t::*define)(std::string_view),
                        cad::IXMLDomicilioBancario_t item)
@@ -87,20 +81,21 @@ void DomiciliosBancarios::escreve(ContextoCadastros& ctx, db::Dataset& registro)
         ctx.erroNoMemo("ERRO: MÓDULO CONTAS - CONTA CORRENTE - " + conta + " " + campo::texto(registro, "RECUR") +
                        " BANCO INVÁLIDO->" + banco);
 
-    const std::string numeroConta = formaDoTribunal_ ? conta : SoNumeros(semUltimo(conta));
+    const NumeroComDigito daSuite = formaDoTribunal_ ? NumeroComDigito{} : ContaDaSuite(conta);
+    const std::string numeroConta = formaDoTribunal_ ? conta : daSuite.numero;
     if (formaDoTribunal_) {
         item->SetCodigoAgencia(PreencheZeros(5, PrimeirosCaracteres(campo::texto(registro, "AGENCIA_XML"), 5)));
         textoSePreenchido(campo::texto(registro, "DVAGENCIA_XML"), &cad::TXMLDomicilioBancario_t::SetDVCodigoAgencia,
                           item);
     } else {
-        const std::string agencia = SoNumeros(campo::texto(registro, "AGENCIA"));
-        item->SetCodigoAgencia(PreencheZeros(5, agencia.substr(0, 4)));
-        item->SetDVCodigoAgencia(agencia.size() >= 6 ? agencia.substr(5, 1) : "0");
+        const NumeroComDigito agencia = AgenciaDaSuite(campo::texto(registro, "AGENCIA"));
+        item->SetCodigoAgencia(agencia.numero);
+        item->SetDVCodigoAgencia(agencia.digito);
     }
     item->SetNomeAgencia(SemAcentos(campo::texto(registro, "NOMEAGENCIA")));
     item->SetContaCorrente(numeroConta);
     const std::string digito =
-        formaDoTribunal_ ? campo::texto(registro, "DV_CONTA_XML") : UltimoCaractere(campo::texto(registro, "CONTA"));
+        formaDoTribunal_ ? campo::texto(registro, "DV_CONTA_XML") : daSuite.digito;
     if (formaDoTribunal_)
         textoSePreenchido(digito, &cad::TXMLDomicilioBancario_t::SetDVContaCorrente, item);
     else

@@ -17,6 +17,18 @@ namespace {
 
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 
+// A new amendment of an agreement. The document declares the agreements' amendments before the
+// initial contracts, which are written first: the amendment goes before the first of them.
+cad::IXMLTermosAditivosConvenio_t novoTermoDeConvenio(ContextoCadastros& ctx)
+{
+    const auto lista = ctx.lista();
+    int posicao = 0;
+    for (const xmlNode* no = lista->NoLibXml()->children; no != nullptr; no = no->next, ++posicao)
+        if (no->type == XML_ELEMENT_NODE && xmlStrcmp(no->name, BAD_CAST "ContratoInicial") == 0)
+            return lista->GetTermosAditivosConvenio()->Insert(posicao);
+    return lista->GetTermosAditivosConvenio()->Add();
+}
+
 const char* const ColunasDoTermo =
     "SELECT SUBSTRING(A.TERMO FROM 1 FOR 5) TERMO, EXTRACT(YEAR FROM A.DTLAN) ANO, A.DTLAN DATAASSINATURA, "
     "SUBSTRING(A.DESCRICAO FROM 1 FOR 255) DESCRICAO, COALESCE(A.VALOR, 0) VALOR, A.TIPOREENVIO, ";
@@ -126,7 +138,7 @@ void TermosAditivos::escreve(ContextoCadastros& ctx, db::Dataset& registro)
     t.valor = ContextoCadastros::valor(campo::quantia(registro, "VALOR"));
     t.operacao = ctx.operacao(registro);
     if (convenios)
-        preenche(ctx.lista()->GetTermosAditivosConvenio()->Add(), t);
+        preenche(novoTermoDeConvenio(ctx), t);
     else
         preenche(ctx.lista()->GetTermosAditivosContrato()->Add(), t);
 }
@@ -144,7 +156,7 @@ void TermosAditivos::escreveCarregado(ContextoCadastros& ctx, db::Dataset& linha
     t.operacao = campo::texto(linha, "OPERACAO");
     if (de_ == De::Convenios) {
         t.numero = NumeroDoConvenio(t.numero, false);
-        preenche(ctx.lista()->GetTermosAditivosConvenio()->Add(), t);
+        preenche(novoTermoDeConvenio(ctx), t);
     } else {
         preenche(ctx.lista()->GetTermosAditivosContrato()->Add(), t);
     }

@@ -2,6 +2,7 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
@@ -46,9 +47,9 @@ const Variante& variante(bool superior, bool agrupado, bool apenasComMovimento)
 std::string condicaoEscopo(bool agrupado)
 {
     if (agrupado)
-        return "T.CODAUDESP = (SELECT R.CODAUDESP FROM TABEMPRESA R WHERE R.EMPRESA = :ENTIDADE) AND "
-               "EXISTS (SELECT 1 FROM CADCLI K WHERE K.EMPRESA = :ENTIDADE)";
-    return "D.EMPRESA = :ENTIDADE";
+        return NasEntidadesDoCodigo("D.EMPRESA", "(SELECT R.CODAUDESP FROM TABEMPRESA R WHERE R.EMPRESA = :ENTIDADE)") +
+               " AND EXISTS (SELECT 1 FROM CADCLI K WHERE K.EMPRESA = :ENTIDADE)";
+    return NaEntidade("D.EMPRESA", ":ENTIDADE");
 }
 
 // Activity of the account `conta` (a column or a parameter) in the month :MM_ATIVIDADE with the dates
@@ -340,10 +341,13 @@ bool ContaConciliacao::DESBLOQUEIA_CONTA(const std::string& mes, const std::stri
     }
     const db::Value trava =
         mes == "01" ? db::Value{} : db::Value{Date::parse(conciliacao::FimDoMesAnterior(mes, exercicio_))};
+    // The lock and the month's state change together or not at all.
+    db::TransactionScope transacao(dm_.Conexao);
     dm_.Conexao.execute("UPDATE DESCON SET TRAVA_CONCILIA = :TRAVA WHERE CONTA = :CONTA",
                         db::Params{{"TRAVA", trava}, {"CONTA", conta}});
     dm_.Conexao.execute("UPDATE DESCON_CONCILIA SET SIT = 'S' WHERE CONTA = :CONTA AND MES = :MES",
                         db::Params{{"CONTA", conta}, {"MES", mes}});
+    transacao.commit();
     return true;
 }
 

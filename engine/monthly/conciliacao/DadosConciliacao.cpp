@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/ContaBancaria.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 
@@ -72,17 +73,17 @@ IdentificadoresBancarios IdentificadoresDaConta(std::string_view conta, std::str
         ids.contaXml = contaXml;
         if (!vazio(dvContaXml)) ids.dvContaXml = dvContaXml;
     } else {
-        const std::size_t caracteres = ContaCaracteres(conta);
-        ids.contaXml = SoNumeros(PrimeirosCaracteres(conta, caracteres > 0 ? caracteres - 1 : 0));
-        ids.dvContaXml = UltimoCaractere(conta);
+        NumeroComDigito suite = ContaDaSuite(conta);
+        ids.contaXml = std::move(suite.numero);
+        ids.dvContaXml = std::move(suite.digito);
     }
     if (!vazio(agenciaXml)) {
         ids.agenciaXml = agenciaXml;
         if (!vazio(dvAgenciaXml)) ids.dvAgenciaXml = dvAgenciaXml;
     } else {
-        const std::string digitos = SoNumeros(agencia);
-        ids.agenciaXml = PreencheZeros(5, digitos.substr(0, 4));
-        ids.dvAgenciaXml = digitos.size() >= 6 ? digitos.substr(5, 1) : "0";
+        NumeroComDigito suite = AgenciaDaSuite(agencia);
+        ids.agenciaXml = std::move(suite.numero);
+        ids.dvAgenciaXml = std::move(suite.digito);
     }
     return ids;
 }
@@ -104,7 +105,7 @@ std::string HistoricoDaPendencia(const DocumentoPendencia& d)
 std::string FimDoMes(std::string_view mes, std::string_view ano)
 {
     const int m = mesDe(mes);
-    return data(UltimoDiaMes(m, StrToInt(ano)), m, ano);
+    return data(UltimoDiaDoMes(m, StrToInt(ano)).day(), m, ano);
 }
 
 std::string InicioDoMes(std::string_view mes, std::string_view ano) { return data(1, mesDe(mes), ano); }
@@ -113,7 +114,7 @@ std::string FimDoMesAnterior(std::string_view mes, std::string_view ano)
 {
     const int m = mesDe(mes);
     if (m == 1) return InicioDoMes(mes, ano);
-    return data(UltimoDiaMes(m - 1, StrToInt(ano)), m - 1, ano);
+    return data(UltimoDiaDoMes(m - 1, StrToInt(ano)).day(), m - 1, ano);
 }
 
 std::string MesAnterior(std::string_view mes)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "balancete/DataDoEncerramento.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
@@ -98,7 +99,7 @@ private:
         const int ano = StrToInt(exercicio_);
         const int mes = dm_.Mes();
         if (mes > 12) return Date(ano, 12, 31);
-        return Date(ano, mes, mes == 1 ? 2 : 1);
+        return InicioDoMovimentoDoMes(mes, ano);
     }
 
     // The closing entries of the package's entities: the period starts the day after the latest
@@ -106,10 +107,7 @@ private:
     bool encerramento()
     {
         const CondicaoSql escopo = pacote().escopo().noDiario("A");
-        const db::Value data = dm_.Conexao().scalar(
-            "SELECT FIRST 1 A.DATAE FROM CONDIA_TCE A WHERE A.IE = 34" + escopo.texto + " ORDER BY A.DATAE DESC",
-            escopo.parametros);
-        const std::optional<Date> finalizacao = data::dataDe(data);
+        const std::optional<Date> finalizacao = DataDoEncerramento(dm_.Conexao(), pacote().escopo(), dm_.DM().CADCLI());
         if (!finalizacao) {
             dm_.MsgDialog("Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
                           "balancete!",

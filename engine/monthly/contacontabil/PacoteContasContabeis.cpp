@@ -4,6 +4,7 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "data/EntidadeOuCodigo.h"
 #include "monthly/TdmMensais.h"
 
 namespace audesp {
@@ -41,10 +42,8 @@ CondicaoSql PacoteContasContabeis::nasEntidades(std::string_view coluna) const
 {
     if (todasAsEntidades()) return {};
     if (porCodigoAudesp())
-        return {" AND EXISTS (SELECT G.CODAUDESP FROM TABEMPRESA G WHERE G.EMPRESA = " + std::string(coluna) +
-                    " AND G.CODAUDESP = :PACOTE_CODAUDESP)",
-                db::Params{{"PACOTE_CODAUDESP", codigo()}}};
-    return {" AND " + std::string(coluna) + " = :PACOTE_ENTIDADE", db::Params{{"PACOTE_ENTIDADE", entidade}}};
+        return {" AND " + NasEntidadesDoCodigo(coluna, ":PACOTE_CODAUDESP"), db::Params{{"PACOTE_CODAUDESP", codigo()}}};
+    return {" AND " + NaEntidade(coluna, ":PACOTE_ENTIDADE"), db::Params{{"PACOTE_ENTIDADE", entidade}}};
 }
 
 } // namespace audesp

@@ -55,7 +55,8 @@ const GanchosCronogramaPrevidenciario SemVinculo(false);
 
 // The competence is "01" for an entry of another exercise's document, "00" otherwise (no year
 // included). The rows are grouped by the competence, not by the document's year: two years of one
-// competence are one row. The client record (one row) is joined for the exercise.
+// competence are one row. The client record of the row's database is joined for the exercise (CADCLI
+// holds one row per database).
 #define COLUNAS_DO_CRONOGRAMA                                                                             \
     "CONDIA_TCE.FONGRUPO, CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, CONDIA_TCE.MES, "         \
     "COALESCE(CONDIA_TCE.CODCONTRIBUICAO, '04') AS CODCONTRIBUICAO, CASE WHEN CONDIA_TCE.ANO_DOC <> "     \
@@ -94,7 +95,8 @@ DescritorContaCorrente comVinculo()
         .ordemVerificacao = "1",
         .tagVerificacao = "ERRO TAG: (34)CRONOGRAMATRANSFERENCIAPREVIDENCIARIA",
         .juncoes = "INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO "
-                   "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG CROSS JOIN CADCLI ",
+                   "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG "
+                   "INNER JOIN CADCLI ON CADCLI.DB IS NOT DISTINCT FROM CONDIA_TCE.DB ",
         // No check of details on accounts with zero balance.
         .selecaoSaldos = "{UG} AS UG, COALESCE(CONDIA_TCE.VINGRUPO, '000') AS VINGRUPO, "
                          "COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS VINCODIGO, " COLUNAS_DO_CRONOGRAMA,

@@ -126,14 +126,16 @@ void EmissaoEmpenho::monta()
     d.juncoesVerificacao = JuncoesUnidades;
     d.juncoes = JuncoesEntidadeOrcamentaria;
 
-    const std::string empenho = "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.TPEM_NDOC, CONDIA_TCE.LICIT, "
-                                "CONDIA_TCE.NUMLIC, CONDIA_TCE.REGIMEDESPESA, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
-                                "CONDIA_TCE.CDFUNCAO||'.'||CONDIA_TCE.CDSUBFUNCAO||'.'||CONDIA_TCE.CDPROGRAMA||'.'||"
-                                "CONDIA_TCE.CDPROJATIV||'.'||CONDIA_TCE.CDCATEC||'.'||CONDIA_TCE.FONGRUPO||'.'||"
-                                "CONDIA_TCE.VINGRUPO||'.'||CONDIA_TCE.VINCODIGO_DET AS CFPRO, "
-                                AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL
-                                ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
-                                "CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.DATA_XML, ";
+    const auto empenhoCom = [](const std::string& numlic) {
+        return "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.TPEM_NDOC, CONDIA_TCE.LICIT, " + numlic +
+               ", CONDIA_TCE.REGIMEDESPESA, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
+               "CONDIA_TCE.CDFUNCAO||'.'||CONDIA_TCE.CDSUBFUNCAO||'.'||CONDIA_TCE.CDPROGRAMA||'.'||"
+               "CONDIA_TCE.CDPROJATIV||'.'||CONDIA_TCE.CDCATEC||'.'||CONDIA_TCE.FONGRUPO||'.'||"
+               "CONDIA_TCE.VINGRUPO||'.'||CONDIA_TCE.VINCODIGO_DET AS CFPRO, " AUDESP_ENTIDADE_ORCAMENTARIA
+               ", " AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.FONGRUPO, "
+               "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.DATA_XML, ";
+    };
+    const std::string empenho = empenhoCom("CONDIA_TCE.NUMLIC");
     const char* const tipos =
         "COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00') AS CONVENIO_TIPO, COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') AS "
         "CONTRATO_TIPO, CONDIA_TCE.BALCO";
@@ -149,8 +151,10 @@ void EmissaoEmpenho::monta()
         "VINCULO: {VINGRUPO}.{VINCODIGO}; DATA: {DATA_XML} == SALDO: {SALDO}";
 
     // NUMLIC_CHAVE: the bid's number as a part of the key, for bidding postings only.
+    // The balances are grouped by what a row stores: the bid's number only for bidding postings, so that
+    // commitments without bidding that differ in NUMLIC alone are one row.
     d.selecaoSaldos = folha.guarda(
-        empenho +
+        empenhoCom("CASE WHEN TRIM(CONDIA_TCE.LICIT) NOT IN ('', '5', '6', '9') THEN CONDIA_TCE.NUMLIC END AS NUMLIC") +
         "COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00')||'.'||COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') AS "
         "CONTRATO_CONVENIO_TIPO, " +
         tipos + ", CASE WHEN TRIM(CONDIA_TCE.LICIT) NOT IN ('', '5', '6', '9') THEN CONDIA_TCE.NUMLIC END AS NUMLIC_CHAVE");

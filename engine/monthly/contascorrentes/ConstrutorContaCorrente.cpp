@@ -53,12 +53,6 @@ std::int64_t inteiroOuZero(std::string_view texto)
     return TryStrToInt64(Trim(texto), n) ? n : 0;
 }
 
-std::string mensagemDe(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) return erro->serverText();
-    return e.what();
-}
-
 // The template with each {NAME} replaced by its value.
 std::string expandeModelo(std::string_view modelo, const std::function<std::string(std::string_view)>& valorDe)
 {
@@ -201,8 +195,13 @@ void ConstrutorContaCorrente::executa()
     if (desc_.pergunta == PerguntaCancelar::AposDetalhamento && !dm_.CONTINUA()) return;
     if (dm_.gravatabela && dm_.GERA_ISOLADO && !gravaSaldosContaCorrente()) return;
     if (desc_.ganchos) desc_.ganchos->aposGravacao(*this);
-    if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
-    if (dm_.CONJUNTO || dm_.GERA_ISOLADO) emiteItensContaCorrente();
+    if (gravacaoRecusada_) {
+        memo(std::string(tipo_.legenda) + ": NENHUM ITEM FOI INCLUÍDO NO ARQUIVO, POIS A GRAVAÇÃO DA TABELA " +
+             std::string(tipo_.tabela) + " FOI RECUSADA!");
+    } else {
+        if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
+        if (dm_.CONJUNTO || dm_.GERA_ISOLADO) emiteItensContaCorrente();
+    }
     if (!linhaAdicionada_) adicionaLinhaDaLista(0);
     conclui();
 }
@@ -401,7 +400,11 @@ bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, 
     for (const std::string& coluna : detalhes_) registro.detalhes.emplace_back(coluna, db::Value{});
     registro.ug = movimento.texto("UG");
     if (dm_.GERA_CODIGO_AUDESP) {
-        registro.entidadeKova = dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
+        // The rows of every entity of the code are the run's entity's: under it they are removed,
+        // cleaned, read back, compared with earlier months and booked.
+        std::int64_t daExecucao = 0;
+        registro.entidadeKova = TryStrToInt64(Trim(dm_.ENTIDADE), daExecucao) ? daExecucao
+                                                                              : dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
         registro.entidadeAudesp = inteiroOuZero(registro.ug);
     } else {
         registro.entidadeKova = inteiroOuZero(registro.ug);
@@ -576,7 +579,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
                               ordem(desc_.ordemMovimento),
                           p);
     } catch (const std::exception& e) {
-        const std::string mensagem = mensagemDe(e);
+        const std::string mensagem = TextoDaFalha(e);
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
         memo("ERRO: " + mensagem);
         dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
@@ -615,6 +618,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         transacao.reset();
         memo(std::string(desc_.mensagemGravacao));
         marcaErro();
+        gravacaoRecusada_ = true;
     } else {
         transacao->commit();
     }

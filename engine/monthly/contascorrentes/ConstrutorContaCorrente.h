@@ -156,6 +156,7 @@ private:
     std::vector<std::string> chaveSaldoAnterior_;
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
+    bool gravacaoRecusada_ = false;  // the table kept its earlier rows, which are not this run's
     std::vector<MesArmazenado> mesesAnteriores_;
     Date referenciaArmazenada_;  // the rows stored before this day are those of earlier months
     // Indexed when a row first looks its key list up: a type may match some rows by fewer details.

@@ -6,8 +6,10 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "monthly/EncerramentoDaExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
@@ -34,12 +36,6 @@ db::Value numeroOuNulo(const std::string& texto)
     return TryStrToInt64(Trim(texto), n) ? db::Value{n} : db::Value{};
 }
 
-std::string mensagemDe(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) return erro->serverText();
-    return e.what();
-}
-
 void aviso(TdmMensais& dm, const std::string& mensagem) { dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning); }
 
 // The client's exercise and its switches of details by resource-link code.
@@ -61,21 +57,13 @@ void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx)
     cliente.close();
 }
 
-// The closing date of months 13 and 14: the date of the final closing entry.
-std::optional<Date> dataDoEncerramento(TdmMensais& dm)
-{
-    const db::QueryResult r = dm.Conexao().query("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34 ORDER BY DATAE");
-    if (r.rows.empty()) return std::nullopt;
-    return data::dataDe(r.rows[0][0]);
-}
-
 void apagaFormasAntigas(const TdmMensais& dm)
 {
     const std::string antiga1 = dm.ComboTipoText + "_CONTASCORRENTES_" + dm.ANOSCHEMA + "_A" + dm.ComboMesText + ".XML";
     const std::string antiga2 =
         dm.ComboTipoText + "_" + dm.ANOSCHEMA + "_" + dm.ComboMesText + "_CONTAS-CORRENTES_A.XML";
     std::error_code erro;
-    for (const std::string& nome : {antiga1, antiga2}) std::filesystem::remove(std::filesystem::path(dm.CAM + nome), erro);
+    for (const std::string& nome : {antiga1, antiga2}) std::filesystem::remove(std::filesystem::path(dm.CAM) / nome, erro);
 }
 
 // The funding source whose code is the number 1 ("1", "01", "001"); empty when there is none. A code
@@ -158,9 +146,9 @@ void leChaves(TdmMensais& dm)
     if (mes >= 10) dm.Conexao().execute("UPDATE CADCLI SET SEMXML=NULL ");
     const db::Field* conversao = cliente.findField("CONVERSAO_DIARIO");
     if (!conversao) {
+        // A structure the database lacks: reported as the other missing columns are.
         dm.CONVERSAO_DIARIO = false;
-        aviso(dm, "Field 'CONVERSAO_DIARIO' not found");
-        throw std::runtime_error("Operation aborted");
+        throw std::runtime_error("CADCLI: Field 'CONVERSAO_DIARIO' not found");
     }
     dm.CONVERSAO_DIARIO = conversao->asText() == "S";
 }
@@ -185,7 +173,7 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
     return true;
 }
 
-void salva(TdmMensais& dm, const TXMLDocument& documento, const std::string& caminho)
+void salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
 {
     try {
         SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
@@ -211,17 +199,19 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    salva(dm, documento, dm.CAM + nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
+    salva(dm, documento,
+          std::filesystem::path(dm.CAM) / (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte))));
     dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
 }
 
 void reportaFalha(TdmMensais& dm, const std::exception& e)
 {
-    const std::string texto = mensagemDe(e);
-    if (texto.find("Field") != std::string::npos && Maiusculas(texto).find("NOT FOUND") != std::string::npos) {
-        dm.VER_ERRO(texto);
+    const std::string original = e.what();
+    if (original.find("Field") != std::string::npos && Maiusculas(original).find("NOT FOUND") != std::string::npos) {
+        dm.VER_ERRO(original);
         return;
     }
+    const std::string texto = TextoDaFalha(e);
     dm.adicionaLinhaMemo("ERRO: " + texto);
     aviso(dm, texto);
 }
@@ -233,8 +223,8 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     const int mes = dm.Mes();
     const int ano = StrToInt(ctx.Exercicio);
     if (mes <= 12) {
-        ctx.Inicio = Date(ano, mes, mes == 1 ? 2 : 1);
-        ctx.Fim = Date(ano, mes, UltimoDiaMes(mes, ano));
+        ctx.Inicio = InicioDoMovimentoDoMes(mes, ano);
+        ctx.Fim = UltimoDiaDoMes(mes, ano);
         ctx.DataInicial = ctx.Inicio.toDDMMYYYYPontos();
         ctx.DataFinal = ctx.Fim.toDDMMYYYYPontos();
     } else {
@@ -255,10 +245,7 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     dm.FILTRO_DETALHAMENTO.clear();
     if (!Trim(dm.ENTIDADE).empty()) {
         const std::string entidade =
-            dm.GERA_CODIGO_AUDESP
-                ? " AND EXISTS (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.EMPRESA = CONDIA_TCE.UG AND Z.CODAUDESP = "
-                  ":CODAUDESP) "
-                : " AND CONDIA_TCE.UG=:ENTIDADE ";
+            " AND " + NaEntidadeOuNoCodigo(dm.GERA_CODIGO_AUDESP, "CONDIA_TCE.UG", ":ENTIDADE", ":CODAUDESP") + " ";
         dm.FILTRO_VERIFIC += entidade;
         dm.FILTRO_DETALHAMENTO = entidade + "AND CONDIA_TCE.IE <= 33 ";
         ctx.FiltroSaldoAnterior += entidade;
@@ -301,7 +288,12 @@ void ContasCorrentes::contasCorrentes(TdmMensais& dm)
     }
     std::optional<Date> encerramento;
     if (dm.Mes() > 12) {
-        encerramento = dataDoEncerramento(dm);
+        try {
+            encerramento = EncerramentoDaExecucao(dm);
+        } catch (const std::exception& e) {
+            reportaFalha(dm, e);
+            return;
+        }
         if (!encerramento) {
             aviso(dm, "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
                       "balancete!");

@@ -9,6 +9,7 @@
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "monthly/TdmMensais.h"
+#include "services/TrataErro.h"
 
 namespace audesp::contascorrentes {
 
@@ -120,7 +121,7 @@ bool VerificaTravaDiario(ContextoContaCorrente& ctx)
     const int mes = dm.Mes();
     if (mes < 1 || mes > 12) return true;
     const int ano = StrToInt(ctx.Exercicio);
-    const Date ultimo(ano, mes, UltimoDiaMes(mes, ano));
+    const Date ultimo = UltimoDiaDoMes(mes, ano);
     const db::QueryResult r =
         dm.Conexao().query("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE", ctx.Parametros);
     const std::optional<Date> trava = r.rows.empty() ? std::nullopt : data::dataDe(r.rows[0][0]);
@@ -186,6 +187,18 @@ std::string CodigoAplicacao(std::string_view vingrupo, std::string_view vincodig
 {
     if (vingrupo == "001") return "1100000";
     return std::string(vingrupo) + Trim(vincodigo);
+}
+
+std::string TextoDaFalha(const std::exception& e)
+{
+    try {
+        const auto* erro = dynamic_cast<const db::DbError*>(&e);
+        std::string texto = erro != nullptr && !erro->serverText().empty() ? erro->serverText() : std::string(e.what());
+        if (auto traduzido = TraduzErro(texto)) return *traduzido;
+        return texto;
+    } catch (...) {
+        return e.what();
+    }
 }
 
 } // namespace audesp::contascorrentes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,5 +53,10 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx);
 // The court's application code of a resource link: "1100000" for the group "001", else the group
 // followed by the trimmed unfolding.
 std::string CodigoAplicacao(std::string_view vingrupo, std::string_view vincodigo);
+
+// The text of a failure as the memo and the warning show it: the database's own text of a
+// database error, or the exception's; through the error translator, so that a known error reads in
+// Portuguese. Never throws.
+std::string TextoDaFalha(const std::exception& e);
 
 } // namespace audesp::contascorrentes

@@ -71,8 +71,10 @@ TEST_F(CadastrosDoConjuntoTest, CadastrosCarregadosDoMesVemDepoisDosDaEntidade)
                                         "CredorFornecedorDevedor", "CredorFornecedorDevedor", "CredorFornecedorDevedor",
                                         "InscricaoGenerica", "InscricaoGenerica",
                                         "HistoricoEmpenho", "HistoricoEmpenho", "HistoricoEmpenho", "ConvenioInicial",
-                                        "ConvenioInicial", "ContratoInicial", "ContratoInicial", "TermosAditivosConvenio",
-                                        "TermosAditivosConvenio", "TermosAditivosContrato", "TermosAditivosContrato"}));
+                                        "ConvenioInicial", "TermosAditivosConvenio", "TermosAditivosConvenio",
+                                        "ContratoInicial", "ContratoInicial", "TermosAditivosContrato",
+                                        "TermosAditivosContrato"}))
+        << "the order of the document's declaration";
     EXPECT_EQ(tela.memo(), std::vector<std::string>{
                                "ERRO: MÓDULO CONTAS- EMPENHO - 501/2022->ERRO: HISTÓRICO INVÁLIDO -> UNIDADE QUE NÃO É NÚMERO"});
 

@@ -46,8 +46,9 @@ TEST_F(DocumentoCadastrosTest, DescritorSemMesEOsNoveTiposNaOrdem)
     EXPECT_EQ(doc->texto("Descritor/gen:DataCriacaoXML"), "2022-06-10");
     EXPECT_EQ(LeituraXml::nomesDosFilhos(doc->caminho("ListaCadastros")),
               (std::vector<std::string>{"CodigoAplicacao", "DomicilioBancario", "CredorFornecedorDevedor",
-                                        "InscricaoGenerica", "HistoricoEmpenho", "ConvenioInicial", "ContratoInicial",
-                                        "TermosAditivosConvenio", "TermosAditivosContrato"}));
+                                        "InscricaoGenerica", "HistoricoEmpenho", "ConvenioInicial",
+                                        "TermosAditivosConvenio", "ContratoInicial", "TermosAditivosContrato"}))
+        << "the order of the document's declaration";
     for (xmlNode* item : LeituraXml::filhos(doc->caminho("ListaCadastros")))
         EXPECT_EQ(em(item, "OperacaoCadastro"), "INCLUSAO") << LeituraXml::nome(item);
 

@@ -332,6 +332,25 @@ TEST_F(ContaConciliacaoTest, DesbloqueioRecusadoComMesPosteriorEnviadoEMoveATrav
     EXPECT_EQ(trava("200"), "");
 }
 
+// Regression: the unlocking ran its two updates apart, so a refused change of the month's state left
+// the account's lock moved back while the month stayed sent.
+TEST_F(ContaConciliacaoTest, DesbloqueioRecusadoMoviaATravaSemLiberarOMes)
+{
+    contaBancaria("100");
+    escolhe("100", "03", "E");
+    conexao().execute("UPDATE DESCON SET TRAVA_CONCILIA = '2022-03-31'");
+    conexao().executeScript("CREATE EXCEPTION E_RECUSA 'situação protegida';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TBU_RECUSA FOR DESCON_CONCILIA ACTIVE BEFORE UPDATE POSITION 10 AS\n"
+                            "BEGIN IF (NEW.SIT = 'S') THEN EXCEPTION E_RECUSA; END^\n"
+                            "SET TERM ; ^\n");
+    ContaConciliacao& j = abre("03");
+    EXPECT_THROW(j.DESBLOQUEIA_CONTA("03", "100"), db::DbError);
+    EXPECT_EQ(situacao("100", "03"), "E");
+    EXPECT_EQ(trava("100"), "31/03/2022");
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+}
+
 TEST_F(ContaConciliacaoTest, DesbloquearTodasPassaPorCadaContaDaListaDeBaixo)
 {
     contaBancaria("100");

@@ -127,6 +127,34 @@ TEST_F(ContasCorrentesTest, SemMesOuSemEncerramentoNaoHaDocumento)
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
 
+// Regression: the closing date was the earliest final closing entry of any entity; another entity
+// that closed a day earlier cut this entity's closing entries out of month 13 without a line.
+TEST_F(ContasCorrentesTest, EncerramentoDeOutraEntidadeCortavaOMes13)
+{
+    lanca({.ie = 34, .data = Date(2022, 12, 30), .debito = "1.00", .ug = 2});
+    lanca({.ie = 34, .data = Date(2022, 12, 31), .debito = "1.00"});
+    lanca({.ie = 32, .data = Date(2022, 12, 31), .debito = "7.00"});
+    mes(13);
+    executa();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE WHERE MES = '13' AND ENTIDADE_KOVA = 1 AND "
+                    "CONTACONTABIL = '111110100' AND MOVIMENTODEBITO = 7"),
+              1)
+        << tela.textoMemo();
+}
+
+// Regression: the path was glued to the folder, so a folder without a final separator put the file
+// beside it (and left the old names in it).
+TEST_F(ContasCorrentesTest, PastaSemSeparadorFinalGravavaOArquivoAoLado)
+{
+    mensais().CAM = pastaXml().string();
+    const auto antiga = pastaXml() / "BALANCETE-ISOLADO_2022_Maio_CONTAS-CORRENTES_A.XML";
+    std::ofstream(antiga) << "<x/>";
+    executa();
+    EXPECT_TRUE(std::filesystem::exists(arquivo()));
+    EXPECT_FALSE(std::filesystem::exists(antiga));
+    EXPECT_FALSE(std::filesystem::exists(pastaXml().string() + contascorrentes::NomeArquivoContasCorrentes(mensais())));
+}
+
 TEST_F(ContasCorrentesTest, DiarioDesatualizadoNaoGeraODocumento)
 {
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-30' WHERE EMPRESA = 1");
@@ -191,6 +219,26 @@ TEST_F(ContasCorrentesTest, FalhaAoGravarOArquivoAvisaDoColetorESemLogPcasp)
     ASSERT_FALSE(tela.memo().empty());
     EXPECT_TRUE(tela.memo().back().starts_with("ERRO: "));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CORRENTE'"), 0);
+}
+
+// Regression: a client record without CONVERSAO_DIARIO showed "Field 'CONVERSAO_DIARIO' not found" and
+// then "Operation aborted" in English; it is the structure error the other missing columns give.
+TEST_F(ContasCorrentesTest, ClienteSemConversaoDoDiarioMostravaInglesETerminavaComOperationAborted)
+{
+    conexao().executeScript("ALTER TABLE CADCLI DROP CONVERSAO_DIARIO;");
+    dm().QrCliente.close();
+    executa();
+    ASSERT_FALSE(tela.dialogos.empty());
+    EXPECT_EQ(tela.dialogos.back().titulo, "ERRO DE ESTRUTURA");
+    EXPECT_NE(tela.dialogos.back().texto.find("O Campo \"CONVERSAO_DIARIO\" não foi encontrado na tabela CADCLI"),
+              std::string::npos)
+        << tela.dialogos.back().texto;
+    for (const auto& d : tela.dialogos) {
+        EXPECT_EQ(d.texto.find("Operation aborted"), std::string::npos) << d.texto;
+        EXPECT_NE(d.texto, "Field 'CONVERSAO_DIARIO' not found");
+    }
+    for (const auto& linha : tela.memo()) EXPECT_EQ(linha.find("Operation aborted"), std::string::npos) << linha;
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
 
 TEST_F(ContasCorrentesTest, CampoQueATabelaNaoTemVaiParaOErroDeEstrutura)

@@ -273,6 +273,17 @@ TEST_F(CronogramaPrevidenciarioTest, DoisAnosDeDocumentoNaMesmaCompetenciaVirava
     EXPECT_EQ(itensDoDocumento("CronogramaTransferenciasPrevidenciarias").size(), 1u);
 }
 
+// Regression: the exercise was taken by a cross join with CADCLI, which holds a row per database: a
+// second database's client row doubled every amount and added a row of the other competence.
+TEST_F(CronogramaPrevidenciarioTest, ClienteDeOutroBancoDobravaOsValores)
+{
+    conexao().execute("INSERT INTO CADCLI (CODIGO, MEXER, EST, DB) VALUES (2, '2021', 'SP', 2)");
+    lanca(repasse(Date(2022, 5, 10), "10.00"));
+    gera();
+    EXPECT_EQ(gravadas(TabelaPrevidenciaria, ColunasPrevidenciarias),
+              std::vector<std::string>{"6291|6293|01|<nulo>|5|04|00|734110100|0.00|D|0.00|10.00|10.00|D"});
+}
+
 // A contribution code that is no number is reported and left out; it used to stop the whole
 // document when its item was written.
 TEST_F(CronogramaPrevidenciarioTest, CodigoDeContribuicaoQueNaoEhNumeroNaoInterrompeODocumento)

@@ -303,6 +303,8 @@ TEST_F(DisponibilidadeFinanceiraTest, EncerramentoFinalAcertaAFonteDoEventoDeEnc
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
 }
 
+// Regression: after a refused save the document carried the rows the table still held from the
+// previous run; the kind now emits no item, and the memo says so.
 TEST_F(DisponibilidadeFinanceiraTest, GravacaoRecusadaMantemAsLinhasAnterioresDoMes)
 {
     auto& c = conexao();
@@ -320,8 +322,11 @@ TEST_F(DisponibilidadeFinanceiraTest, GravacaoRecusadaMantemAsLinhasAnterioresDo
     executa();
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|9.00|9.00|D"})
         << "the month keeps the rows it had";
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "DISPONIBILIDADE(1): ERRO AO GRAVAR A TABELA DE DISPONIBILIDADE (ADP_CCR_DISPONIBILIDADE)!"});
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  "DISPONIBILIDADE(1): ERRO AO GRAVAR A TABELA DE DISPONIBILIDADE (ADP_CCR_DISPONIBILIDADE)!",
+                  "(1)DisponibilidadeFinanceira: NENHUM ITEM FOI INCLUÍDO NO ARQUIVO, POIS A GRAVAÇÃO DA TABELA "
+                  "ADP_CCR_DISPONIBILIDADE FOI RECUSADA!"}));
     EXPECT_EQ(mensais().ERROR, 1);
     EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
     ASSERT_FALSE(sessaoDialogos->chamadas.empty()) << "the refused row is shown by the error translator";
@@ -329,7 +334,7 @@ TEST_F(DisponibilidadeFinanceiraTest, GravacaoRecusadaMantemAsLinhasAnterioresDo
                   sessaoDialogos->chamadas.back().texto.find("linha recusada") != std::string::npos,
               true);
     LeituraXml xml(documento(Parte1));
-    EXPECT_EQ(itens(xml, "DisponibilidadeFinanceira").size(), 1u) << "the document carries the rows the table has";
+    EXPECT_EQ(itens(xml, "DisponibilidadeFinanceira").size(), 0u) << "the table's rows are the previous run's";
 }
 
 TEST_F(DisponibilidadeFinanceiraTest, CancelarNoMeioDasLinhasGuardaAsJaFeitasENaoGravaOArquivo)
@@ -420,6 +425,29 @@ TEST_F(DisponibilidadeFinanceiraTest, PorCodigoAudespAsEntidadesDoCodigoFormamUm
     const auto itensDoTipo = itens(xml, "DisponibilidadeFinanceira");
     ASSERT_EQ(itensDoTipo.size(), 1u);
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itensDoTipo[0], "Entidade")), "6291");
+}
+
+// Regression: by AUDESP code the rows were stored under the town hall of the code but removed and read
+// back under the entity chosen in the window: they piled up from run to run and the document of the
+// chosen entity came out without them.
+TEST_F(DisponibilidadeFinanceiraTest, PorCodigoAudespOutraEntidadeDoCodigoAcumulavaLinhasESaiaVazia)
+{
+    auto& c = conexao();
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVA) VALUES "
+              "(3, 'FUNDO', 2, 6291, 'S', '2022-12-31')");
+    lanca({.data = Date(2022, 5, 3), .debito = "10.00"});
+    lanca({.data = Date(2022, 5, 4), .debito = "5.00", .ug = 3});
+    TdmMensais& m = mensais();
+    m.ENTIDADE = "3";
+    m.GERA_CODIGO_AUDESP = true;
+    m.CODAUDESP = "6291";
+    m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+    for (int vez = 1; vez <= 2; ++vez) {
+        executa();
+        EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"E3:01|1100000|111110100|0.00|D|0.00|15.00|15.00|D"})
+            << "run " << vez;
+        EXPECT_EQ(itens(LeituraXml(documento(Parte1)), "DisponibilidadeFinanceira").size(), 1u) << "run " << vez;
+    }
 }
 
 TEST_F(DisponibilidadeFinanceiraTest, ModoSoDeLeituraEmiteAsLinhasGuardadasSemGravar)

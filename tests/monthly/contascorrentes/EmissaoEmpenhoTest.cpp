@@ -185,7 +185,10 @@ TEST_F(EmissaoEmpenhoTest, CategoriaRecusadaVinculoVazioEDesdobroAparadoGravados
     EXPECT_EQ(linhaDaLista("(9)EmissãoEmpenho"), "(9)EmissãoEmpenho 0");
 }
 
-TEST_F(EmissaoEmpenhoTest, GruposSemLicitacaoQueSoDiferemNoNumeroContamOSaldoAnteriorUmaVez)
+// Regression: commitments without bidding that differ only in NUMLIC (neither stored nor keyed for
+// them) were two rows with one detail key, the second without its opening balance and with a false
+// "SALDO DO XML ANTERIOR ... DIFERENTE" line; they are one row now, as stored.
+TEST_F(EmissaoEmpenhoTest, SemLicitacaoNumerosDeLicitacaoDiferentesGravavamDuasLinhasDeUmaChave)
 {
     const auto semLicitacao = [](const char* numero) {
         return empenho({{"LICIT", std::string("5")}, {"NUMLIC", numero ? db::Value{std::string(numero)} : db::Value{}}});
@@ -196,17 +199,10 @@ TEST_F(EmissaoEmpenhoTest, GruposSemLicitacaoQueSoDiferemNoNumeroContamOSaldoAnt
     executaMes(4);
     executaMes(5);
     EXPECT_EQ(empenhos("05"),
-              (std::vector<std::string>{
-                  "15|2022|01|00|99|01|11111111000191|1|||5|2022-05-02|622920101|100.00|C|10.00|0.00|110.00|C",
-                  "15|2022|01|00|99|01|11111111000191|1|||5|2022-05-02|622920101|0.00|C|1.00|0.00|1.00|C"}));
-    EXPECT_EQ(tela.memo(),
               std::vector<std::string>{
-                  "EMISSAOEMPENHO(9): SALDO DO XML ANTERIOR (100.00) DIFERENTE DO SALDO DO DIÁRIO (0.00) PARA O EMPENHO >= "
-                  "ORGÃO: 6291, UO: 10101, UE: 1010101, FUNÇÃO: 10, SUBFUNÇÃO: 301, PROGRAMA: 0010, AÇÃO: 2001, "
-                  "CLASSIFICAÇÃO: 33903000, FONTE DE RECURSO: 005, CODIGO APLICACAÇÃO: 2200001, EMPENHO: 15, ANO EMPENHO: "
-                  "2022, TIPO CREDOR: 01, NUMERO CREDOR: 11111111000191, TIPO EMPENHO: 01, TIPO CONVÊNIO: 00, TIPO "
-                  "CONTRATO: 99, DATA EMPENHO: 2022-05-02, CONTA CONTABIL: 622920101, ENTIDADE KOVA: 1!"})
-        << "the second group, with the same key, takes no opening balance and differs from April";
+                  "15|2022|01|00|99|01|11111111000191|1|||5|2022-05-02|622920101|100.00|C|11.00|0.00|111.00|C"});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{});
+    EXPECT_EQ(itensDoDocumento("EmissaoEmpenho").size(), 1u);
 }
 
 TEST_F(EmissaoEmpenhoTest, EmpenhosDoModuloContraODiarioDepoisDeGravar)

@@ -1,0 +1,36 @@
+#include "CidadeDemonstracao.h"
+
+#include "DemoBalancete.h"
+#include "DemoCC10a21.h"
+#include "DemoCC22a36.h"
+#include "DemoCC2a9.h"
+#include "DemoCadastros.h"
+#include "DemoConciliacao.h"
+#include "DemoContaContabil.h"
+#include "DemoContasCorrentes.h"
+#include "DemoDetalhes.h"
+#include "DemoMensal.h"
+#include "DemoRegrasBalancete.h"
+#include "EstruturaOrcamentaria.h"
+
+namespace audesp::demo {
+
+void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::ConnectionParams& parametros,
+                                  db::Connection& plano, int ano)
+{
+    PreencheEstruturaOrcamentaria(exercicio);
+    ::PreencheMovimentoMensal(exercicio, ano);
+    PreencheCadastros(exercicio, ano);
+    ::PreencheContasCorrentes(exercicio, ano);
+    preencheBalancete(exercicio, ano);
+    preencheRegrasBalancete(exercicio, ano);
+    completaPlanoDoBalancete(exercicio);
+    PreencheConciliacao(exercicio, ano);
+    PreencheContasCorrentes10a21(exercicio, ano);
+    PreencheContasCorrentes22a36(exercicio, ano);
+    PreenchePlanoContasCorrentes10a21(plano, ano);
+    PreencheContasCorrentes2a9(parametros, plano, ano);
+    CompletaDetalhesDoDiario(exercicio);
+}
+
+} // namespace audesp::demo
