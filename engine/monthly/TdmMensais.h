@@ -83,7 +83,7 @@ public:
     bool GERA_ISOLADO = false;  // set by both package choices
     bool CONSOLIDADO = false;   // the read-back-only mode; no choice of the window sets it
     bool gravatabela = false;   // the steps store their grouped rows
-    TTela* tela = nullptr;
+    TTelaMensal* tela = nullptr;
 
     // --- what the run works out (read by the document steps) ---
     std::string CAM;         // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
