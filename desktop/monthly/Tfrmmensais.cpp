@@ -56,9 +56,6 @@ const char* const Meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Ma
                              "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro",
                              "13º Encerramento Parcial", "14º Encerramento Final"};
 
-const char* const Documentos[] = {"CADASTROS-CONTABEIS", "CONTA-CONTABIL", "CONTA-CORRENTE", "CONCILIAÇÃO BANCÁRIA",
-                                  "INSTIT. PREVIDÊNCIA"};
-
 struct CaixaPrevidencia {
     const char* nome;
     const char* texto;
@@ -217,7 +214,7 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
         if (!etapas_.disponivel(static_cast<DocumentoMensal>(d)))
             continue;
-        auto* item = new QListWidgetItem(QString::fromUtf8(Documentos[d]), RzCheckList1);
+        auto* item = new QListWidgetItem(q(audesp::TipoMensal(static_cast<DocumentoMensal>(d)).tipo), RzCheckList1);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
         itens_[static_cast<std::size_t>(d)] = item;
@@ -474,7 +471,7 @@ void Tfrmmensais::limpaEntidade()
 {
     pnlNENTIDADE->hide();
     NENTIDADE->clear();
-    dmMensais().ENTIDADE.clear();
+    entidade_.clear();
 }
 
 void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel)
@@ -485,23 +482,18 @@ void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& en
     }
     pnlNENTIDADE->setVisible(mostraPainel);
     NENTIDADE->setText(q(entidade->texto()));
-    dmMensais().ENTIDADE = entidade->codigo;
+    entidade_ = entidade->codigo;
 }
 
 void Tfrmmensais::COMBOTIPOChange()
 {
     QSignalBlocker bloqueio(RzCheckList1);
     audesp::TdmMensais& m = dmMensais();
-    m.CONJUNTO = false;
-    m.GERA_ISOLADO = false;
-    m.CONSOLIDADO = false;
-    m.gravatabela = true;
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
         marca(static_cast<DocumentoMensal>(d), false);
     limpaEntidade();
 
     if (COMBOTIPO->currentIndex() == 0) {
-        m.GERA_ISOLADO = true;
         habilita(DocumentoMensal::Cadastros, true);
         const bool mesComum = mes() >= 1 && mes() <= 12;
         for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
@@ -532,9 +524,6 @@ void Tfrmmensais::COMBOTIPOChange()
         RzCheckList1->repaint();
         QCoreApplication::processEvents();
         defineEntidade(m.EntidadeDoCliente(), true);
-        m.CONJUNTO = true;
-        m.GERA_ISOLADO = true;
-        m.gravatabela = true;
     }
 
     if (mes() == 13 || mes() == 14)
@@ -689,55 +678,37 @@ void Tfrmmensais::btnconsultaPreClick()
         editempresa->setText(q(escolhida->codigo));
         labelempresa->setText(q(escolhida->texto()));
         NENTIDADE->setText(q(escolhida->texto()));
-        dmMensais().ENTIDADE = escolhida->codigo;
+        entidade_ = escolhida->codigo;
     }
     if (editempresa->isEnabled() && editempresa->isVisible())
         editempresa->setFocus();
 }
 
-void Tfrmmensais::copiaEscolhas()
+audesp::PedidoMensal Tfrmmensais::pedido() const
 {
-    audesp::TdmMensais& m = dmMensais();
-    const audesp::ClienteMensal cliente = m.Cliente();
-    m.CNPJ_CLI = cliente.cgc;
-    referencia_ = RzMes->currentText() + QStringLiteral("/") + q(cliente.exercicio);
-
-    const audesp::Sessao& s = audesp::sessao();
-    m.ANOSCHEMA = s.AnoLayout;
-    m.SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
-    m.SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
-    m.SCHEMA_FUNDO_CAD = s.NomeSchema.CADASTRO_FUNDOS_INVESTIMENTO;
-    m.SCHEMA_FUNDO_MOV = s.NomeSchema.FUNDOS_INVESTIMENTO;
-    m.SCHEMA_FUNDO_REC_PREV = s.NomeSchema.DRPR;
-    m.SCHEMA_RENTABILIDADE_PREV = s.NomeSchema.DREI;
-    m.SCHEMA_CADASTRO_PARC_RPPS = s.NomeSchema.CADASTRO_PARCELAMENTOS_RPPS;
-    m.SCHEMA_MOVIMENTO_PARC_RPPS = s.NomeSchema.PARCELAMENTOS_RPPS;
-    m.SCHEMA_CONCILIA_MENSAL = s.NomeSchema.CONCILIACOESBANCARIASMENSAIS;
-
-    m.ComboMesText = RzMes->currentText().toStdString();
-    m.ComboMesIndex = RzMes->currentIndex();
-    m.ComboTipoText = COMBOTIPO->currentText().toStdString();
-    m.ComboTipoIndex = COMBOTIPO->currentIndex();
-    m.BtnGerarTag = tela_->cancelamentoPedido() ? 1 : 0;
-    m.ckCadContabeisChecked = marcado(DocumentoMensal::Cadastros);
-    m.ckContaContabilChecked = marcado(DocumentoMensal::ContaContabil);
-    m.ckContaCorrenteChecked = marcado(DocumentoMensal::ContaCorrente);
-    m.ckConciBancariaChecked = marcado(DocumentoMensal::Conciliacao);
-    m.ckFundoInvestChecked = marcado(DocumentoMensal::Previdencia);
-    const auto ticado = [this](DocumentoPrevidencia d) { return caixa(d) && caixa(d)->isChecked(); };
-    m.ckcadfundoChecked = ticado(DocumentoPrevidencia::FundoInvestCad);
-    m.ckmovfundoChecked = ticado(DocumentoPrevidencia::FundoInvestMov);
-    m.ckrecfundoChecked = ticado(DocumentoPrevidencia::RecFundoInvest);
-    m.ckrentChecked = ticado(DocumentoPrevidencia::Rentabilidade);
-    m.ckCadParcChecked = ticado(DocumentoPrevidencia::CadParcRPPS);
-    m.ckMovParcChecked = ticado(DocumentoPrevidencia::MovParcRPPS);
-    m.tela = tela_;
+    audesp::PedidoMensal p;
+    p.mes = RzMes->currentIndex() + 1;
+    p.textoMes = RzMes->currentText().toStdString();
+    p.pacote = COMBOTIPO->currentIndex();
+    p.textoPacote = COMBOTIPO->currentText().toStdString();
+    p.entidade = entidade_;
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+        if (marcado(static_cast<DocumentoMensal>(d)))
+            p.documentos.push_back(static_cast<DocumentoMensal>(d));
+    for (int d = 0; d < audesp::QuantidadeDocumentosPrevidencia; ++d) {
+        const auto documento = static_cast<DocumentoPrevidencia>(d);
+        if (caixa(documento) && caixa(documento)->isChecked())
+            p.previdencia.push_back(documento);
+    }
+    return p;
 }
 
 void Tfrmmensais::btngerarClick()
 {
-    copiaEscolhas();
-    dmMensais().GerarXML();
+    audesp::TdmMensais& m = dmMensais();
+    referencia_ = RzMes->currentText() + QStringLiteral("/") + q(m.Cliente().exercicio);
+    m.tela = tela_;
+    m.GerarXML(pedido());
 }
 
 void Tfrmmensais::BtnCancelarClick() { tela_->pedeCancelamento(); }
@@ -774,7 +745,7 @@ void Tfrmmensais::BitBtn1Click() { imprimeErros(); }
 void Tfrmmensais::RzBitBtn1Click()
 {
     TFrmContaConciliacao janela(dm_, this);
-    janela.ENTIDADE = dmMensais().ENTIDADE;
+    janela.ENTIDADE = entidade_;
     janela.MES = audesp::PreencheZeros(2, std::to_string(mes()));
     janela.exec();
 }

@@ -35,8 +35,9 @@ class TDM;
 // The task window "Movimentos Contábeis": the month, the package and the entity of a monthly run,
 // the documents to build (only the kinds whose document step the program has), the pension boxes,
 // the run with its file list, error log and elapsed time, and the printing of the error log. The
-// engine (TdmMensais) lives while the window is shown; the window copies its choices into it and
-// starts GerarXML, which keeps the window responsive and asks "Cancelar?" after "Cancelar".
+// engine (TdmMensais) lives while the window is shown; the window builds a run request of its
+// choices and starts GerarXML with it, which keeps the window responsive and asks "Cancelar?"
+// after "Cancelar".
 class Tfrmmensais : public QWidget
 {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
     QListWidgetItem* item(audesp::DocumentoMensal documento) const;
     QCheckBox* caixa(audesp::DocumentoPrevidencia documento) const;
     bool Marcado() const { return marcado_; }
+    // The run request of the window's current choices.
+    audesp::PedidoMensal pedido() const;
 
     // --- the handlers of the window ---
     void FormActivate();
@@ -132,7 +135,6 @@ private:
     void defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel);
     void limpaEntidade();
     void caixaPrevidenciaClicada(audesp::DocumentoPrevidencia documento);
-    void copiaEscolhas();
 
     audesp::TDM& dm_;
     audesp::EtapasMensais etapas_;
@@ -143,5 +145,6 @@ private:
     bool marcado_ = false;
     bool aplicandoRegras_ = false;
     int exercicio_ = 0;
+    std::string entidade_;  // the entity code of the run
     QString referencia_;  // month text + "/" + exercise, for the printed log
 };

@@ -77,7 +77,7 @@ protected:
         m.ANOSCHEMA = "2022";
         m.CONJUNTO = conjunto;
         m.GERA_ISOLADO = m.gravatabela = true;
-        m.ckContaCorrenteChecked = true;
+        m.Marca(DocumentoMensal::ContaCorrente);
         m.GerarXML();
     }
 

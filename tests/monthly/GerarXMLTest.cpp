@@ -17,6 +17,8 @@ const std::vector<std::string> TodasAsEtapas = {
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+// A run that wrote no file never says "Arquivos gerados".
+const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 
 std::vector<std::string> tiposDoDescritor(MensalTeste& t)
 {
@@ -301,7 +303,7 @@ TEST_F(GerarXMLTest, PacoteConjuntoListaAsEntidadesSemOBalanceteIsoladoDoMes)
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
                                                     "TESTE não foi gerado para o Mês de Referencia"});
     EXPECT_TRUE(etapas.chamadas().empty());
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
 }
 
 TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)

@@ -534,6 +534,7 @@ private:
     {
         try {
             for (const std::string& aviso : SalvaXmlAudesp(documento_, arquivo_, "")) dm_.adicionaLinhaMemo(aviso);
+            dm_.ArquivoGravado(arquivo_);
         } catch (const ErroArquivo&) {
             dm_.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
                           TipoDialogo::mtError);

@@ -389,8 +389,9 @@ private:
         const std::string tipo = mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
         RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
         try {
-            for (const std::string& aviso : SalvaXmlAudesp(documento_, naPasta(nomeDoArquivo()), tipo))
-                dm_.adicionaLinhaMemo(aviso);
+            const std::string caminho = naPasta(nomeDoArquivo());
+            for (const std::string& aviso : SalvaXmlAudesp(documento_, caminho, tipo)) dm_.adicionaLinhaMemo(aviso);
+            dm_.ArquivoGravado(caminho);
         } catch (const std::exception&) {
             dm_.MsgDialog(MensagemDoColetor, "", TipoDialogo::mtInformation);
             throw;

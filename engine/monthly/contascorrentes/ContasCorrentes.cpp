@@ -189,6 +189,7 @@ void salva(TdmMensais& dm, const TXMLDocument& documento, const std::string& cam
 {
     try {
         SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
+        dm.ArquivoGravado(caminho);
     } catch (...) {
         dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
                      TipoDialogo::mtWarning);
