@@ -237,7 +237,8 @@ private:
     {
         const int mes = dm_.Mes();
         if (!ExisteBalancete(dm_.Conexao(), mes, pacote().escopo())) {
-            abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE);
+            // A refused calculation leaves the month without rows: no empty document is written.
+            if (!abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE)) return false;
             if (!dm_.CONJUNTO) return true;
             return faltaImportar("Não foi encontrado os Lançamentos das Entidades no Balancete, é necessário efetuar a "
                                  "importação do arquivo XML das Contas Contábeis referente ao Mês de " +

@@ -394,6 +394,19 @@ TEST_F(ContasContabeisTest, ConsultaDoBalanceteQueFalhaEhRelatadaDuasVezesENaoGr
     EXPECT_EQ(registrosDoLog(), 0);
 }
 
+TEST_F(ContasContabeisTest, CalculoRecusadoNaoGravaDocumentoVazioNemRegistraNemMoveATrava)
+{
+    diarioDeMaio();
+    conexao().execute("UPDATE CONPLA_TCE SET N1 = NULL WHERE BALCO = '111110101'");  // a chart the calculation refuses
+    gera();
+
+    EXPECT_FALSE(gerado()) << "no document without the month's balance";
+    EXPECT_EQ(ultimoDialogo(), "Nenhum arquivo foi registrado, pois não foi gerado o arquivo CONTA-CONTABIL!");
+    EXPECT_THAT(dialogos(), ::testing::Not(::testing::Contains(Sucesso)));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+}
+
 TEST_F(ContasContabeisTest, SemMesDeReferenciaPedeOMesENaoComeca)
 {
     mensais().ComboMesText = "";
