@@ -115,22 +115,7 @@ bool ExecucaoMensal::verifica(PonteTela& ponte)
     }
 }
 
-ContextoExecucao ExecucaoMensal::contexto()
-{
-    ContextoExecucao c;
-    c.exercicio = dm_.Ano;
-    c.entidade = dm_.ENTIDADE;
-    c.entidadeAudesp = dm_.TCE;
-    c.municipio = dm_.SIAFI;
-    c.mes = dm_.Mes();
-    c.periodo = dm_.ComboMesText;
-    c.indicePacote = dm_.ComboTipoIndex;
-    c.pacote = dm_.ComboTipoText;
-    c.pastaSaida = dm_.CAM;
-    c.hoje = Date::today();
-    c.modulo = &dm_;
-    return c;
-}
+ContextoExecucao ExecucaoMensal::contexto() { return dm_.Contexto(); }
 
 std::vector<const TipoDocumento*> ExecucaoMensal::ordem(std::span<const TipoDocumento> tabela,
                                                         const std::vector<std::string>& marcados)

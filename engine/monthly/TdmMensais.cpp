@@ -323,6 +323,23 @@ PonteTela& TdmMensais::ponte() const
     return *ponte_;
 }
 
+ContextoExecucao TdmMensais::Contexto()
+{
+    ContextoExecucao c;
+    c.exercicio = Ano;
+    c.entidade = ENTIDADE;
+    c.entidadeAudesp = TCE;
+    c.municipio = SIAFI;
+    c.mes = Mes();
+    c.periodo = ComboMesText;
+    c.indicePacote = ComboTipoIndex;
+    c.pacote = ComboTipoText;
+    c.pastaSaida = CAM;
+    c.hoje = sessao().Hoje();
+    c.modulo = this;
+    return c;
+}
+
 void TdmMensais::ArquivoGravado(const std::string& caminho) { ponte().arquivoGravado(caminho); }
 
 void TdmMensais::alteraLabel(const std::string& Texto) { ponte().alteraLabel(Texto); }

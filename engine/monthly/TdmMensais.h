@@ -101,6 +101,9 @@ public:
     TTelaMensal* tela = nullptr;
     // The bridge over `tela` (std::logic_error when no screen is set).
     PonteTela& ponte() const;
+    // The run context of the module's state: exercise, entity and its court code, month, package,
+    // output folder, the session's "today" and the module itself.
+    ContextoExecucao Contexto();
 
     // --- what the run works out (read by the document steps) ---
     std::string CAM;         // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>

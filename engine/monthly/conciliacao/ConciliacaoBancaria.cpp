@@ -9,10 +9,12 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 
 namespace audesp {
@@ -158,22 +160,12 @@ private:
     // 2. The root with its namespaces and schema, and the Descritor.
     void montaDescritor()
     {
-        documento_.SetVersion("1.0");
-        documento_.SetEncoding("ISO-8859-1");
-        raiz_ = documento_.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias");
-        con::unidade.DeclaraNamespaces(*raiz_);
-        raiz_->SetAttributeNS("xsi:schemaLocation", "http://www.w3.org/2001/XMLSchema-instance",
-                              con::unidade.NamespaceDoPrefixo("cb") + " ../conciliacoes/" + dm_.SCHEMA_CONCILIA_MENSAL +
-                                  ".XSD");
+        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, dm_.SCHEMA_CONCILIA_MENSAL);
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
         dm_.Insere("Descritor");
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
         auto descritor = raiz_->GetDescritor();
-        descritor->SetAnoExercicio(exercicio_);
-        descritor->SetTipoDocumento(complemento_ ? TipoComplemento : TipoMensal);
-        descritor->SetEntidade(StrToInt(dm_.TCE));
-        descritor->SetMunicipio(dm_.SIAFI);
-        descritor->SetDataCriacaoXML(sessao().Hoje());
+        PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, dm_.Contexto());
         descritor->SetMesExercicio(dm_.Mes());
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));

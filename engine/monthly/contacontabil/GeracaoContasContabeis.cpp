@@ -8,6 +8,7 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/AbreFormBalancete.h"
 #include "monthly/contacontabil/FiltroContasEncerramento.h"
@@ -15,6 +16,7 @@
 #include "monthly/contacontabil/PacoteContasContabeis.h"
 #include "monthly/contacontabil/RotuloTemporario.h"
 #include "settings/Sessao.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/UContasContabeis.h"
 
@@ -24,7 +26,6 @@ namespace {
 
 namespace cb = UContasContabeis;
 
-constexpr const char* NamespaceXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr const char* Atencao = "Atenção";
 constexpr const char* MensagemDoColetor =
     "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
@@ -211,19 +212,9 @@ private:
 
     void montaCabecalho()
     {
-        documento_.SetVersion("1.0");
-        documento_.SetEncoding("ISO-8859-1");
-        raiz_ = documento_.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral");
-        cb::unidade.DeclaraNamespaces(*raiz_);
-        const std::string dadosContabeis = cb::unidade.NamespaceDoPrefixo("");
-        raiz_->SetAttributeNS("xsi:schemaLocation", NamespaceXsi,
-                              dadosContabeis + " ../dadoscontabeis/" + nomeDoEsquema() + ".XSD");
+        raiz_ = IniciaDocumento<cb::TXMLBalanceteContabilGeral_t>(documento_, cb::esquema, nomeDoEsquema());
         auto descritor = raiz_->GetDescritor();
-        descritor->SetAnoExercicio(exercicio_);
-        descritor->SetTipoDocumento(tipoDoDocumento());
-        descritor->SetEntidade(StrToInt(dm_.TCE));
-        descritor->SetMunicipio(dm_.SIAFI);
-        descritor->SetDataCriacaoXML(sessao().Hoje());
+        PreencheDescritor(descritor, exercicio_, tipoDoDocumento(), dm_.Contexto());
         descritor->SetMesExercicio(dm_.Mes());
     }
 

@@ -8,6 +8,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
@@ -15,6 +16,7 @@
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
 
@@ -23,10 +25,6 @@ namespace audesp::contascorrentes {
 namespace {
 
 using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
-
-const std::string NamespaceTribunal = "http://www.tce.sp.gov.br";
-const std::string NamespaceDadosContabeis = NamespaceTribunal + "/audesp/xml/dadoscontabeis";
-const char* const NamespaceInstancia = "http://www.w3.org/2001/XMLSchema-instance";
 
 db::Value numeroOuNulo(const std::string& texto)
 {
@@ -124,22 +122,12 @@ void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& doc
     const int mes = dm.Mes();
     const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + dm.ANOSCHEMA + "_A";
     if (mes <= 12) dm.SCHEMA_CONTACORR = base;
-    documento.SetVersion("1.0");
-    documento.SetEncoding("ISO-8859-1");
-    auto raiz = documento.GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
-    raiz->DeclareNamespace("", NamespaceDadosContabeis);
-    raiz->DeclareNamespace("aux", NamespaceTribunal + "/audesp/xml/auxiliar");
-    raiz->DeclareNamespace("cadc", NamespaceTribunal + "/audesp/xml/cadastroscontabeis");
-    raiz->DeclareNamespace("gen", NamespaceTribunal + "/audesp/xml/generico");
-    raiz->SetAttributeNS("xsi:schemaLocation", NamespaceInstancia,
-                         NamespaceDadosContabeis + " ../dadoscontabeis/" + base + ".XSD");
+    auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base);
     auto descritor = raiz->GetDescritor();
-    descritor->SetAnoExercicio(ctx.Exercicio);
-    descritor->SetTipoDocumento(dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
-                                                               "-ENCERRAMENTO-14-CONTA-CORRENTE"));
-    descritor->SetEntidade(StrToInt(dm.TCE));
-    descritor->SetMunicipio(dm.SIAFI);
-    descritor->SetDataCriacaoXML(sessao().Hoje());
+    PreencheDescritor(descritor, ctx.Exercicio,
+                      dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
+                                                     "-ENCERRAMENTO-14-CONTA-CORRENTE"),
+                      dm.Contexto());
     descritor->SetMesExercicio(mes);
     dm.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
