@@ -11,11 +11,12 @@ namespace {
 class ArquivoNaoGravadoTest : public MensalTeste {
 protected:
     std::string trava() { return texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"); }
-    bool disseSucesso() const
+    bool mostrou(const std::string& texto) const
     {
         const auto textos = dialogos();
-        return std::find(textos.begin(), textos.end(), "Arquivos gerados com sucesso!") != textos.end();
+        return std::find(textos.begin(), textos.end(), texto) != textos.end();
     }
+    bool disseSucesso() const { return mostrou("Arquivos gerados com sucesso!"); }
     // The program's own generator of the kind, then the run of that kind alone.
     void geraComOGeradorDoPrograma(DocumentoMensal documento)
     {
@@ -27,12 +28,13 @@ protected:
 
 TEST_F(ArquivoNaoGravadoTest, DuasPartesMarcadasNaoContamComoContaCorrenteGravada)
 {
+    conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-31' WHERE EMPRESA = 1");  // the diary reaches May's end
     tela.marcaParte(1);
     tela.marcaParte(2);
     geraComOGeradorDoPrograma(DocumentoMensal::ContaCorrente);
 
-    EXPECT_NE(std::find(dialogos().begin(), dialogos().end(), "Marcar apenas 1 parte por vez!"), dialogos().end());
-    EXPECT_EQ(ultimoDialogo().rfind("Nenhum arquivo foi", 0), 0u) << ultimoDialogo();
+    EXPECT_TRUE(mostrou("Marcar apenas 1 parte por vez!")) << ::testing::PrintToString(tela.memo());
+    EXPECT_EQ(ultimoDialogo(), "Nenhum arquivo foi registrado, pois não foi gerado o arquivo CONTA-CORRENTE!");
     EXPECT_FALSE(disseSucesso());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
     EXPECT_EQ(trava(), "30/04/2022");
@@ -44,7 +46,7 @@ TEST_F(ArquivoNaoGravadoTest, SemMesDeReferenciaNaoRegistraOMes00)
     mensais().ComboMesText.clear();
     geraComOGeradorDoPrograma(DocumentoMensal::Cadastros);
 
-    EXPECT_NE(std::find(dialogos().begin(), dialogos().end(), "Informe o mês de referência!"), dialogos().end());
+    EXPECT_TRUE(mostrou("Informe o mês de referência!"));
     EXPECT_FALSE(disseSucesso());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "no row of month 00";
 }
@@ -55,10 +57,8 @@ TEST_F(ArquivoNaoGravadoTest, EncerramentoSemLancamentosDeEncerramentoNaoRegistr
     registraRotina("13", "FINAL", 2600);
     geraComOGeradorDoPrograma(DocumentoMensal::ContaContabil);
 
-    EXPECT_NE(std::find(dialogos().begin(), dialogos().end(),
-                        "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
-                        "balancete!"),
-              dialogos().end());
+    EXPECT_TRUE(mostrou("Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
+                        "balancete!"));
     EXPECT_EQ(ultimoDialogo(), "Nenhum arquivo foi registrado, pois não foi gerado o arquivo CONTA-CONTABIL!");
     EXPECT_FALSE(disseSucesso());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);

@@ -285,9 +285,10 @@ TEST_F(GerarXMLTest, ReenvioPerguntadoSoQuandoUmCadastroTemAMarcaDoMes)
     tela.responde(ResultadoModal::mrYes);
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "cadastros N", "cadastros S"}));
-    EXPECT_NE(std::find(dialogos().begin(), dialogos().end(),
+    const auto textos = dialogos();  // one copy: both iterators into the same vector
+    EXPECT_NE(std::find(textos.begin(), textos.end(),
                         "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de Maio?"),
-              dialogos().end());
+              textos.end());
     EXPECT_EQ(texto("SELECT REENVIO FROM DESFOR"), "5") << "the run never clears the marks";
 }
 
