@@ -66,6 +66,14 @@ const CaixaPrevidencia CaixasPrevidencia[] = {
     {"CkCadParc", "Cadastro Parcelamento com RPPS"},      {"CkMovParc", "Movimento Parcelamento com RPPS"},
 };
 
+std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::EtapasMensais& etapas)
+{
+    std::array<bool, audesp::QuantidadeDocumentosMensais> sim{};
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+        sim[static_cast<std::size_t>(d)] = etapas.disponivel(static_cast<DocumentoMensal>(d));
+    return sim;
+}
+
 std::size_t indice(DocumentoMensal d) { return static_cast<std::size_t>(d); }
 std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
 
@@ -82,7 +90,7 @@ QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
 } // namespace
 
 Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget* parent)
-    : QWidget(parent), dm_(dm), etapas_(std::move(etapas))
+    : QWidget(parent), dm_(dm), etapas_(std::move(etapas)), escolhas_(disponiveis(etapas_), 0)
 {
     setObjectName(QStringLiteral("frmmensais"));
     setWindowTitle(QStringLiteral("Movimentos Contábeis"));
@@ -428,43 +436,32 @@ void Tfrmmensais::FormActivate()
     audesp::TdmMensais& m = dmMensais();
     const std::string exercicio = m.AtivaExercicio();
     exercicio_ = audesp::StrToIntDef(exercicio, 0);
+    escolhas_.defineExercicio(exercicio_);
     DIR->showMessage(QStringLiteral(" Salvar XML em \"") + q(m.PastaSaida(exercicio)) + QStringLiteral("\""));
 }
 
 int Tfrmmensais::mes() const { return RzMes->currentIndex() + 1; }
-bool Tfrmmensais::consolidado() const { return COMBOTIPO->currentIndex() == 1; }
-bool Tfrmmensais::apos2023() const { return exercicio_ >= 2023; }
 
-void Tfrmmensais::habilita(DocumentoMensal documento, bool sim)
+void Tfrmmensais::aplicaEscolhas()
 {
-    if (QListWidgetItem* i = item(documento))
-        i->setFlags(sim ? (i->flags() | Qt::ItemIsEnabled) : (i->flags() & ~Qt::ItemIsEnabled));
-}
-
-void Tfrmmensais::marca(DocumentoMensal documento, bool sim)
-{
-    if (QListWidgetItem* i = item(documento))
-        i->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
-}
-
-bool Tfrmmensais::marcado(DocumentoMensal documento) const
-{
-    const QListWidgetItem* i = item(documento);
-    return i && i->checkState() == Qt::Checked;
-}
-
-void Tfrmmensais::desmarcaPrevidencia()
-{
-    for (QCheckBox* c : caixas_)
-        if (c)
-            c->setChecked(false);
-}
-
-void Tfrmmensais::mostraPrevidencia(bool mostrar)
-{
-    for (QCheckBox* c : caixas_)
-        if (c)
-            c->setVisible(mostrar);
+    QSignalBlocker bloqueio(RzCheckList1);
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
+        const auto documento = static_cast<DocumentoMensal>(d);
+        QListWidgetItem* i = item(documento);
+        if (!i)
+            continue;
+        i->setFlags(escolhas_.habilitado(documento) ? (i->flags() | Qt::ItemIsEnabled) : (i->flags() & ~Qt::ItemIsEnabled));
+        i->setCheckState(escolhas_.marcado(documento) ? Qt::Checked : Qt::Unchecked);
+    }
+    for (int p = 0; p < audesp::QuantidadeDocumentosPrevidencia; ++p) {
+        const auto documento = static_cast<DocumentoPrevidencia>(p);
+        if (QCheckBox* c = caixa(documento)) {
+            QSignalBlocker semSinal(c);
+            c->setChecked(escolhas_.marcada(documento));
+            c->setVisible(escolhas_.mostraPrevidencia());
+        }
+    }
+    pbtnConcilia->setVisible(escolhas_.mostraConciliacao());
 }
 
 void Tfrmmensais::limpaEntidade()
@@ -487,20 +484,11 @@ void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& en
 
 void Tfrmmensais::COMBOTIPOChange()
 {
-    QSignalBlocker bloqueio(RzCheckList1);
     audesp::TdmMensais& m = dmMensais();
-    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
-        marca(static_cast<DocumentoMensal>(d), false);
+    escolhas_.escolhePacote(COMBOTIPO->currentIndex());
     limpaEntidade();
-
+    aplicaEscolhas();
     if (COMBOTIPO->currentIndex() == 0) {
-        habilita(DocumentoMensal::Cadastros, true);
-        const bool mesComum = mes() >= 1 && mes() <= 12;
-        for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
-            habilita(d, mesComum);
-            if (!mesComum)
-                marca(d, false);
-        }
         RzCheckList1->repaint();
         QCoreApplication::processEvents();
         const bool varias = m.QuantidadeEntidadesAudesp() > 1;
@@ -517,135 +505,44 @@ void Tfrmmensais::COMBOTIPOChange()
         editempresa->clear();
         labelempresa->clear();
         PnEntidade->hide();
-        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
-            habilita(d, false);
-            marca(d, false);
-        }
         RzCheckList1->repaint();
         QCoreApplication::processEvents();
         defineEntidade(m.EntidadeDoCliente(), true);
     }
-
-    if (mes() == 13 || mes() == 14)
-        habilita(DocumentoMensal::Cadastros, false);
-    if (apos2023())
-        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao}) {
-            habilita(d, false);
-            marca(d, false);
-        }
-    mostraPrevidencia(marcado(DocumentoMensal::Previdencia));
-    marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
-    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
 }
 
 void Tfrmmensais::RzMesChange()
 {
-    QSignalBlocker bloqueio(RzCheckList1);
-    const int m = mes();
-    if (m != 3 && m != 6 && m != 9 && m != 12)
-        if (QCheckBox* rent = caixa(DocumentoPrevidencia::Rentabilidade))
-            rent->setChecked(false);
-
-    if (m < 1 || m > 12 || consolidado()) {
-        for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
-            habilita(d, false);
-            marca(d, false);
-        }
-        mostraPrevidencia(false);
-        desmarcaPrevidencia();
-    } else {
-        habilita(DocumentoMensal::Conciliacao, true);
-        habilita(DocumentoMensal::Previdencia, true);
-    }
-
-    if (m == 14) {
-        habilita(DocumentoMensal::Cadastros, false);
-        marca(DocumentoMensal::Cadastros, false);
-        marca(DocumentoMensal::ContaContabil, false);
-        marca(DocumentoMensal::ContaCorrente, false);
-    } else {
-        habilita(DocumentoMensal::Cadastros, true);
-    }
-    if (m == 13 || m == 14)
-        habilita(DocumentoMensal::Cadastros, false);
-
-    if (apos2023()) {
-        habilita(DocumentoMensal::Cadastros, true);
-        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
-            habilita(d, false);
-        habilita(DocumentoMensal::Previdencia, true);
-        for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
-            marca(static_cast<DocumentoMensal>(d), false);
-        mostraPrevidencia(false);
-    }
-    marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
-    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
+    escolhas_.escolheMes(mes());
+    aplicaEscolhas();
 }
 
-void Tfrmmensais::RzCheckList1Change(QListWidgetItem*)
+void Tfrmmensais::RzCheckList1Change(QListWidgetItem* mudou)
 {
-    if (aplicandoRegras_)
+    if (aplicandoRegras_ || !mudou)
         return;
     QScopedValueRollback<bool> guarda(aplicandoRegras_, true);
-    QSignalBlocker bloqueio(RzCheckList1);
-
-    if (COMBOTIPO->currentText().isEmpty()) {
-        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
-                                  DocumentoMensal::Conciliacao})
-            marca(d, false);
-        pbtnConcilia->hide();
-        audesp::MostraMensagem("Informe primeiramente o Tipo de Pacote a ser gerado!!!", audesp::TipoDialogo::mtCustom,
-                               audesp::Botoes::OK());
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
+        const auto documento = static_cast<DocumentoMensal>(d);
+        if (item(documento) != mudou)
+            continue;
+        const auto mensagem = escolhas_.mudaItem(documento, mudou->checkState() == Qt::Checked);
+        aplicaEscolhas();
+        if (mensagem)
+            audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtCustom, audesp::Botoes::OK());
         return;
     }
-    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
-
-    // In the final closing the trial balance and the current accounts go together.
-    if (mes() == 14) {
-        const bool contabil = marcado(DocumentoMensal::ContaContabil);
-        const bool corrente = marcado(DocumentoMensal::ContaCorrente);
-        if (!marcado_ && (contabil || corrente)) {
-            marca(DocumentoMensal::ContaContabil, true);
-            marca(DocumentoMensal::ContaCorrente, true);
-            marcado_ = true;
-        } else if (marcado_ && (!contabil || !corrente)) {
-            marca(DocumentoMensal::ContaContabil, false);
-            marca(DocumentoMensal::ContaCorrente, false);
-        }
-    }
-
-    const bool previdencia = marcado(DocumentoMensal::Previdencia);
-    mostraPrevidencia(previdencia);
-    desmarcaPrevidencia();
-
-    const bool contabil = marcado(DocumentoMensal::ContaContabil);
-    const bool corrente = marcado(DocumentoMensal::ContaCorrente);
-    if (!contabil && !corrente)
-        marcado_ = false;
-    else if (contabil && corrente)
-        marcado_ = true;
 }
 
 void Tfrmmensais::caixaPrevidenciaClicada(DocumentoPrevidencia documento)
 {
     QCheckBox* c = caixa(documento);
-    if (!c || !c->isChecked())
+    if (!c)
         return;
-    const std::string cr = audesp::QuebraLinha();
-    const int m = mes();
-    if (documento == DocumentoPrevidencia::Rentabilidade && m != 3 && m != 6 && m != 9 && m != 12) {
-        audesp::MostraMensagem("Arquivo deve ser gerado trimestralmente!!!" + cr + "Mês de Março = 1º Trimestre " + cr +
-                                   "Mês de Junho = 2º Trimestre " + cr + "Mês de Setembro = 3º Trimestre " + cr +
-                                   "Mês de Dezembro = 4º Trimestre ",
-                               audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-        c->setChecked(false);
-    } else if ((documento == DocumentoPrevidencia::CadParcRPPS || documento == DocumentoPrevidencia::MovParcRPPS) &&
-               m != 4 && m != 8 && m != 12) {
-        audesp::MostraMensagem("Arquivo deve ser gerado quadrimestralmente!!!" + cr + "Mês de Abril = 1º Quadrimestre " +
-                                   cr + "Mês de Agosto = 2º Quadrimestre " + cr + "Mês de Dezembro = 3º Quadrimestre ",
-                               audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-        c->setChecked(false);
-    }
+    const auto mensagem = escolhas_.mudaCaixa(documento, c->isChecked());
+    if (mensagem)
+        audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+    aplicaEscolhas();
 }
 
 void Tfrmmensais::editempresaExit()
@@ -693,11 +590,11 @@ audesp::PedidoMensal Tfrmmensais::pedido() const
     p.textoPacote = COMBOTIPO->currentText().toStdString();
     p.entidade = entidade_;
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
-        if (marcado(static_cast<DocumentoMensal>(d)))
+        if (item(static_cast<DocumentoMensal>(d)) && escolhas_.marcado(static_cast<DocumentoMensal>(d)))
             p.documentos.push_back(static_cast<DocumentoMensal>(d));
     for (int d = 0; d < audesp::QuantidadeDocumentosPrevidencia; ++d) {
         const auto documento = static_cast<DocumentoPrevidencia>(d);
-        if (caixa(documento) && caixa(documento)->isChecked())
+        if (caixa(documento) && escolhas_.marcada(documento))
             p.previdencia.push_back(documento);
     }
     return p;
@@ -707,7 +604,6 @@ void Tfrmmensais::btngerarClick()
 {
     audesp::TdmMensais& m = dmMensais();
     referencia_ = RzMes->currentText() + QStringLiteral("/") + q(m.Cliente().exercicio);
-    m.tela = tela_;
     m.GerarXML(pedido());
 }
 

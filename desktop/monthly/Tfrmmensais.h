@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "monthly/EscolhasMensais.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 
@@ -54,7 +55,7 @@ public:
     // step for it.
     QListWidgetItem* item(audesp::DocumentoMensal documento) const;
     QCheckBox* caixa(audesp::DocumentoPrevidencia documento) const;
-    bool Marcado() const { return marcado_; }
+    bool Marcado() const { return escolhas_.Marcado(); }
     // The run request of the window's current choices.
     audesp::PedidoMensal pedido() const;
 
@@ -125,24 +126,19 @@ private:
     void montaRodape(QWidget* pai);
 
     int mes() const;
-    bool consolidado() const;
-    bool apos2023() const;
-    void habilita(audesp::DocumentoMensal documento, bool sim);
-    void marca(audesp::DocumentoMensal documento, bool sim);
-    bool marcado(audesp::DocumentoMensal documento) const;
-    void desmarcaPrevidencia();
-    void mostraPrevidencia(bool mostrar);
+    // Puts the choices model onto the check list, the pension boxes and the conciliation button.
+    void aplicaEscolhas();
     void defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel);
     void limpaEntidade();
     void caixaPrevidenciaClicada(audesp::DocumentoPrevidencia documento);
 
     audesp::TDM& dm_;
     audesp::EtapasMensais etapas_;
+    audesp::EscolhasMensais escolhas_;
     std::unique_ptr<audesp::TdmMensais> dmMensais_;
     TelaQt* tela_ = nullptr;
     std::array<QListWidgetItem*, audesp::QuantidadeDocumentosMensais> itens_{};
     std::array<QCheckBox*, audesp::QuantidadeDocumentosPrevidencia> caixas_{};
-    bool marcado_ = false;
     bool aplicandoRegras_ = false;
     int exercicio_ = 0;
     std::string entidade_;  // the entity code of the run

@@ -78,13 +78,13 @@ std::vector<std::string> TabelasContaCorrenteDoEncerramento()
 
 ExecucaoMensal::ExecucaoMensal(TdmMensais& dm) : dm_(dm) {}
 
-std::vector<TipoDocumento> ExecucaoMensal::tabela() const
+std::vector<TipoDocumento> ExecucaoMensal::tabela()
 {
     std::vector<TipoDocumento> tabela(TiposMensais().begin(), TiposMensais().end());
     for (TipoDocumento& tipo : tabela) {
         const DocumentoMensal d = documento(tipo);
         if (dm_.Etapas.disponivel(d))
-            tipo.gerador = std::make_shared<GeradorDoTipo>(const_cast<ExecucaoMensal&>(*this), dm_, d);
+            tipo.gerador = std::make_shared<GeradorDoTipo>(*this, dm_, d);
     }
     return tabela;
 }

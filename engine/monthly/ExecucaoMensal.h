@@ -47,7 +47,8 @@ public:
 
 private:
     DocumentoMensal documento(const TipoDocumento& tipo) const;
-    std::vector<TipoDocumento> tabela() const;
+    // The table of monthly kinds with a generator for each kind the module's EtapasMensais builds.
+    std::vector<TipoDocumento> tabela();
     bool temReenvio();
     bool faltaAnoAnterior();
     // Memo lines for the other entities of the town without a DESCRITOR row of `tipo` this month.
