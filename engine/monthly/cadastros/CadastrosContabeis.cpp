@@ -17,7 +17,6 @@
 #include "monthly/cadastros/Fornecedores.h"
 #include "monthly/cadastros/HistoricosEmpenho.h"
 #include "monthly/cadastros/TermosAditivos.h"
-#include "settings/Sessao.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
@@ -190,7 +189,8 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
     try {
         TXMLDocument documento;
-        cad::IXMLCadastrosContabeis_t raiz = IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema);
+        cad::IXMLCadastrosContabeis_t raiz = IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema,
+                                                                                             dm.Contexto().baseNamespace);
         dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
         preencheDescritor(raiz, dm, ano);
         dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);

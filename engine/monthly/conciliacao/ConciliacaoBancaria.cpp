@@ -12,7 +12,6 @@
 #include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
-#include "settings/Sessao.h"
 #include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
@@ -160,12 +159,14 @@ private:
     // 2. The root with its namespaces and schema, and the Descritor.
     void montaDescritor()
     {
-        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, dm_.SCHEMA_CONCILIA_MENSAL);
+        const ContextoExecucao contexto = dm_.Contexto();
+        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, dm_.SCHEMA_CONCILIA_MENSAL,
+                                                                  contexto.baseNamespace);
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
         dm_.Insere("Descritor");
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
         auto descritor = raiz_->GetDescritor();
-        PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, dm_.Contexto());
+        PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, contexto);
         descritor->SetMesExercicio(dm_.Mes());
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));

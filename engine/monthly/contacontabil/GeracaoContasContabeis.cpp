@@ -15,7 +15,6 @@
 #include "monthly/contacontabil/MovimentoContabil.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
 #include "monthly/contacontabil/RotuloTemporario.h"
-#include "settings/Sessao.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/UContasContabeis.h"
@@ -212,9 +211,11 @@ private:
 
     void montaCabecalho()
     {
-        raiz_ = IniciaDocumento<cb::TXMLBalanceteContabilGeral_t>(documento_, cb::esquema, nomeDoEsquema());
+        const ContextoExecucao contexto = dm_.Contexto();
+        raiz_ = IniciaDocumento<cb::TXMLBalanceteContabilGeral_t>(documento_, cb::esquema, nomeDoEsquema(),
+                                                                  contexto.baseNamespace);
         auto descritor = raiz_->GetDescritor();
-        PreencheDescritor(descritor, exercicio_, tipoDoDocumento(), dm_.Contexto());
+        PreencheDescritor(descritor, exercicio_, tipoDoDocumento(), contexto);
         descritor->SetMesExercicio(dm_.Mes());
     }
 

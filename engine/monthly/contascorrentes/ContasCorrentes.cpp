@@ -14,7 +14,6 @@
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
-#include "settings/Sessao.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
@@ -122,12 +121,14 @@ void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& doc
     const int mes = dm.Mes();
     const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + dm.ANOSCHEMA + "_A";
     if (mes <= 12) dm.SCHEMA_CONTACORR = base;
-    auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base);
+    const ContextoExecucao contexto = dm.Contexto();
+    auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base,
+                                                                 contexto.baseNamespace);
     auto descritor = raiz->GetDescritor();
     PreencheDescritor(descritor, ctx.Exercicio,
                       dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
                                                      "-ENCERRAMENTO-14-CONTA-CORRENTE"),
-                      dm.Contexto());
+                      contexto);
     descritor->SetMesExercicio(mes);
     dm.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
