@@ -589,6 +589,8 @@ audesp::PedidoMensal Tfrmmensais::pedido() const
     p.pacote = COMBOTIPO->currentIndex();
     p.textoPacote = COMBOTIPO->currentText().toStdString();
     p.entidade = entidade_;
+    for (std::size_t parte = 0; parte < partes.size(); ++parte)
+        p.partes[parte] = partes[parte]->isChecked();
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
         if (item(static_cast<DocumentoMensal>(d)) && escolhas_.marcado(static_cast<DocumentoMensal>(d)))
             p.documentos.push_back(static_cast<DocumentoMensal>(d));

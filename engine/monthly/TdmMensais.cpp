@@ -290,6 +290,7 @@ void TdmMensais::GerarXML(const PedidoMensal& pedido)
     previdencia_ = {};
     for (DocumentoMensal d : pedido.documentos) Marca(d);
     for (DocumentoPrevidencia d : pedido.previdencia) Marca(d);
+    partes_ = pedido.partes;
     CNPJ_CLI = Cliente().cgc;
     const Sessao& s = sessao();
     ANOSCHEMA = s.AnoLayout;
@@ -302,7 +303,13 @@ void TdmMensais::GerarXML(const PedidoMensal& pedido)
     SCHEMA_CADASTRO_PARC_RPPS = s.NomeSchema.CADASTRO_PARCELAMENTOS_RPPS;
     SCHEMA_MOVIMENTO_PARC_RPPS = s.NomeSchema.PARCELAMENTOS_RPPS;
     SCHEMA_CONCILIA_MENSAL = s.NomeSchema.CONCILIACOESBANCARIASMENSAIS;
-    GerarXML();
+    try {
+        GerarXML();
+    } catch (...) {
+        partes_.reset();
+        throw;
+    }
+    partes_.reset();
 }
 
 void TdmMensais::GerarXML()
@@ -372,6 +379,7 @@ void TdmMensais::ControlaAba(int TabIndex) { ponte().mostraPagina(TabIndex); }
 bool TdmMensais::verificaCheckBox(int numero) const
 {
     exigeTela();
+    if (partes_) return numero >= 1 && numero <= 7 && (*partes_)[static_cast<std::size_t>(numero - 1)];
     return tela->parteMarcada(numero);
 }
 

@@ -55,7 +55,8 @@ struct ClienteMensal {
 
 // What the monthly window asks of a run: the month (1..14, 0 none) and its caption, the package
 // (-1 none, 0 isolated BALANCETE-ISOLADO, 1 consolidated BALANCETE-CONJUNTO) and its caption, the
-// entity code, and the ticked documents and pension boxes.
+// entity code, the ticked documents and pension boxes, and the ticked parts "Parte 1".."Parte 7" of
+// the current accounts.
 struct PedidoMensal {
     int mes = 0;
     std::string textoMes;
@@ -64,6 +65,7 @@ struct PedidoMensal {
     std::string entidade;
     std::vector<DocumentoMensal> documentos;
     std::vector<DocumentoPrevidencia> previdencia;
+    std::array<bool, 7> partes{true, true, true, true, true, true, true};
 };
 
 // The monthly engine: the state of a run (set from the window's request), the run's datasets, the
@@ -181,6 +183,7 @@ public:
     // A Yes/No question, No the default button.
     ResultadoModal PerguntaDialog(const std::string& Msg, const std::string& Titulo);
     void ControlaAba(int TabIndex);
+    // Whether the part "Parte `numero`" (1 to 7) is ticked: the request's parts, or the screen's.
     bool verificaCheckBox(int numero) const;
     bool MemoVazio() const;
     void TimerAtivo(bool Ativa);
@@ -269,6 +272,8 @@ private:
     void poeTravaCliente(const char* campo, std::string& X);
 
     mutable std::optional<PonteTela> ponte_;
+    // The parts of the request; none when the run was not started by a request (the screen's then).
+    std::optional<std::array<bool, 7>> partes_;
     std::array<bool, QuantidadeDocumentosMensais> documentos_{};
     std::array<bool, QuantidadeDocumentosPrevidencia> previdencia_{};
 };

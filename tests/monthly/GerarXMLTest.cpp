@@ -328,5 +328,37 @@ TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
 
+TEST_F(GerarXMLTest, PedidoDaJanelaDefineMesPacoteEntidadeTiposEPartesDaExecucao)
+{
+    PedidoMensal pedido;
+    pedido.mes = 5;
+    pedido.textoMes = "Maio";
+    pedido.pacote = 1;
+    pedido.textoPacote = "BALANCETE-CONJUNTO";
+    pedido.entidade = "1";
+    pedido.documentos = {DocumentoMensal::ContaContabil};
+    pedido.partes = {false, false, true, false, false, false, false};
+    mensais().ComboMesIndex = -1;  // what the request replaces
+    mensais().ENTIDADE.clear();
+    bool viu = false;
+    etapas.aoChamar("ContasContabeis", [&viu](TdmMensais& dm) {
+        viu = true;
+        EXPECT_EQ(dm.MM(), "05");
+        EXPECT_EQ(dm.ENTIDADE, "1");
+        EXPECT_TRUE(dm.CONJUNTO);
+        EXPECT_TRUE(dm.GERA_ISOLADO);
+        EXPECT_EQ(dm.CNPJ_CLI, MensalTeste::Cnpj);
+        EXPECT_TRUE(dm.verificaCheckBox(3));
+        EXPECT_FALSE(dm.verificaCheckBox(1));
+    });
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 2, '05', '2022', 'CONTABIL')");
+    mensais().GerarXML(pedido);
+
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "only the requested kind";
+    EXPECT_EQ(ultimoDialogo(), "Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"31/05/2022\"!");
+    EXPECT_FALSE(mensais().verificaCheckBox(3)) << "after the run the parts are the screen's again";
+}
+
 } // namespace
 } // namespace audesp::teste
