@@ -49,7 +49,7 @@ public:
 };
 
 // A screen that keeps nothing: every part box ticked, no cancel.
-class TelaMuda : public TTela {
+class TelaMuda : public TTelaMensal {
 public:
     void alteraLabel(const std::string& texto) override { label_ = texto; }
     std::string label() const override { return label_; }

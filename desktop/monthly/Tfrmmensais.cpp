@@ -56,9 +56,6 @@ const char* const Meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Ma
                              "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro",
                              "13º Encerramento Parcial", "14º Encerramento Final"};
 
-const char* const Documentos[] = {"CADASTROS-CONTABEIS", "CONTA-CONTABIL", "CONTA-CORRENTE", "CONCILIAÇÃO BANCÁRIA",
-                                  "INSTIT. PREVIDÊNCIA"};
-
 struct CaixaPrevidencia {
     const char* nome;
     const char* texto;
@@ -68,6 +65,14 @@ const CaixaPrevidencia CaixasPrevidencia[] = {
     {"ckRecFundo", "Receita Previdênciaria (DRPA)"},      {"CKRENT", "Rentabilidade Investimentos (DREI)"},
     {"CkCadParc", "Cadastro Parcelamento com RPPS"},      {"CkMovParc", "Movimento Parcelamento com RPPS"},
 };
+
+std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::EtapasMensais& etapas)
+{
+    std::array<bool, audesp::QuantidadeDocumentosMensais> sim{};
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+        sim[static_cast<std::size_t>(d)] = etapas.disponivel(static_cast<DocumentoMensal>(d));
+    return sim;
+}
 
 std::size_t indice(DocumentoMensal d) { return static_cast<std::size_t>(d); }
 std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
@@ -85,7 +90,7 @@ QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
 } // namespace
 
 Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget* parent)
-    : QWidget(parent), dm_(dm), etapas_(std::move(etapas))
+    : QWidget(parent), dm_(dm), etapas_(std::move(etapas)), escolhas_(disponiveis(etapas_), 0)
 {
     setObjectName(QStringLiteral("frmmensais"));
     setWindowTitle(QStringLiteral("Movimentos Contábeis"));
@@ -217,7 +222,7 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
         if (!etapas_.disponivel(static_cast<DocumentoMensal>(d)))
             continue;
-        auto* item = new QListWidgetItem(QString::fromUtf8(Documentos[d]), RzCheckList1);
+        auto* item = new QListWidgetItem(q(audesp::TipoMensal(static_cast<DocumentoMensal>(d)).tipo), RzCheckList1);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
         itens_[static_cast<std::size_t>(d)] = item;
@@ -431,50 +436,39 @@ void Tfrmmensais::FormActivate()
     audesp::TdmMensais& m = dmMensais();
     const std::string exercicio = m.AtivaExercicio();
     exercicio_ = audesp::StrToIntDef(exercicio, 0);
+    escolhas_.defineExercicio(exercicio_);
     DIR->showMessage(QStringLiteral(" Salvar XML em \"") + q(m.PastaSaida(exercicio)) + QStringLiteral("\""));
 }
 
 int Tfrmmensais::mes() const { return RzMes->currentIndex() + 1; }
-bool Tfrmmensais::consolidado() const { return COMBOTIPO->currentIndex() == 1; }
-bool Tfrmmensais::apos2023() const { return exercicio_ >= 2023; }
 
-void Tfrmmensais::habilita(DocumentoMensal documento, bool sim)
+void Tfrmmensais::aplicaEscolhas()
 {
-    if (QListWidgetItem* i = item(documento))
-        i->setFlags(sim ? (i->flags() | Qt::ItemIsEnabled) : (i->flags() & ~Qt::ItemIsEnabled));
-}
-
-void Tfrmmensais::marca(DocumentoMensal documento, bool sim)
-{
-    if (QListWidgetItem* i = item(documento))
-        i->setCheckState(sim ? Qt::Checked : Qt::Unchecked);
-}
-
-bool Tfrmmensais::marcado(DocumentoMensal documento) const
-{
-    const QListWidgetItem* i = item(documento);
-    return i && i->checkState() == Qt::Checked;
-}
-
-void Tfrmmensais::desmarcaPrevidencia()
-{
-    for (QCheckBox* c : caixas_)
-        if (c)
-            c->setChecked(false);
-}
-
-void Tfrmmensais::mostraPrevidencia(bool mostrar)
-{
-    for (QCheckBox* c : caixas_)
-        if (c)
-            c->setVisible(mostrar);
+    QSignalBlocker bloqueio(RzCheckList1);
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
+        const auto documento = static_cast<DocumentoMensal>(d);
+        QListWidgetItem* i = item(documento);
+        if (!i)
+            continue;
+        i->setFlags(escolhas_.habilitado(documento) ? (i->flags() | Qt::ItemIsEnabled) : (i->flags() & ~Qt::ItemIsEnabled));
+        i->setCheckState(escolhas_.marcado(documento) ? Qt::Checked : Qt::Unchecked);
+    }
+    for (int p = 0; p < audesp::QuantidadeDocumentosPrevidencia; ++p) {
+        const auto documento = static_cast<DocumentoPrevidencia>(p);
+        if (QCheckBox* c = caixa(documento)) {
+            QSignalBlocker semSinal(c);
+            c->setChecked(escolhas_.marcada(documento));
+            c->setVisible(escolhas_.mostraPrevidencia());
+        }
+    }
+    pbtnConcilia->setVisible(escolhas_.mostraConciliacao());
 }
 
 void Tfrmmensais::limpaEntidade()
 {
     pnlNENTIDADE->hide();
     NENTIDADE->clear();
-    dmMensais().ENTIDADE.clear();
+    entidade_.clear();
 }
 
 void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel)
@@ -485,30 +479,16 @@ void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& en
     }
     pnlNENTIDADE->setVisible(mostraPainel);
     NENTIDADE->setText(q(entidade->texto()));
-    dmMensais().ENTIDADE = entidade->codigo;
+    entidade_ = entidade->codigo;
 }
 
 void Tfrmmensais::COMBOTIPOChange()
 {
-    QSignalBlocker bloqueio(RzCheckList1);
     audesp::TdmMensais& m = dmMensais();
-    m.CONJUNTO = false;
-    m.GERA_ISOLADO = false;
-    m.CONSOLIDADO = false;
-    m.gravatabela = true;
-    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
-        marca(static_cast<DocumentoMensal>(d), false);
+    escolhas_.escolhePacote(COMBOTIPO->currentIndex());
     limpaEntidade();
-
+    aplicaEscolhas();
     if (COMBOTIPO->currentIndex() == 0) {
-        m.GERA_ISOLADO = true;
-        habilita(DocumentoMensal::Cadastros, true);
-        const bool mesComum = mes() >= 1 && mes() <= 12;
-        for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
-            habilita(d, mesComum);
-            if (!mesComum)
-                marca(d, false);
-        }
         RzCheckList1->repaint();
         QCoreApplication::processEvents();
         const bool varias = m.QuantidadeEntidadesAudesp() > 1;
@@ -525,138 +505,44 @@ void Tfrmmensais::COMBOTIPOChange()
         editempresa->clear();
         labelempresa->clear();
         PnEntidade->hide();
-        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
-            habilita(d, false);
-            marca(d, false);
-        }
         RzCheckList1->repaint();
         QCoreApplication::processEvents();
         defineEntidade(m.EntidadeDoCliente(), true);
-        m.CONJUNTO = true;
-        m.GERA_ISOLADO = true;
-        m.gravatabela = true;
     }
-
-    if (mes() == 13 || mes() == 14)
-        habilita(DocumentoMensal::Cadastros, false);
-    if (apos2023())
-        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao}) {
-            habilita(d, false);
-            marca(d, false);
-        }
-    mostraPrevidencia(marcado(DocumentoMensal::Previdencia));
-    marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
-    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
 }
 
 void Tfrmmensais::RzMesChange()
 {
-    QSignalBlocker bloqueio(RzCheckList1);
-    const int m = mes();
-    if (m != 3 && m != 6 && m != 9 && m != 12)
-        if (QCheckBox* rent = caixa(DocumentoPrevidencia::Rentabilidade))
-            rent->setChecked(false);
-
-    if (m < 1 || m > 12 || consolidado()) {
-        for (DocumentoMensal d : {DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia}) {
-            habilita(d, false);
-            marca(d, false);
-        }
-        mostraPrevidencia(false);
-        desmarcaPrevidencia();
-    } else {
-        habilita(DocumentoMensal::Conciliacao, true);
-        habilita(DocumentoMensal::Previdencia, true);
-    }
-
-    if (m == 14) {
-        habilita(DocumentoMensal::Cadastros, false);
-        marca(DocumentoMensal::Cadastros, false);
-        marca(DocumentoMensal::ContaContabil, false);
-        marca(DocumentoMensal::ContaCorrente, false);
-    } else {
-        habilita(DocumentoMensal::Cadastros, true);
-    }
-    if (m == 13 || m == 14)
-        habilita(DocumentoMensal::Cadastros, false);
-
-    if (apos2023()) {
-        habilita(DocumentoMensal::Cadastros, true);
-        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
-            habilita(d, false);
-        habilita(DocumentoMensal::Previdencia, true);
-        for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
-            marca(static_cast<DocumentoMensal>(d), false);
-        mostraPrevidencia(false);
-    }
-    marcado_ = marcado(DocumentoMensal::ContaContabil) && marcado(DocumentoMensal::ContaCorrente);
-    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
+    escolhas_.escolheMes(mes());
+    aplicaEscolhas();
 }
 
-void Tfrmmensais::RzCheckList1Change(QListWidgetItem*)
+void Tfrmmensais::RzCheckList1Change(QListWidgetItem* mudou)
 {
-    if (aplicandoRegras_)
+    if (aplicandoRegras_ || !mudou)
         return;
     QScopedValueRollback<bool> guarda(aplicandoRegras_, true);
-    QSignalBlocker bloqueio(RzCheckList1);
-
-    if (COMBOTIPO->currentText().isEmpty()) {
-        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
-                                  DocumentoMensal::Conciliacao})
-            marca(d, false);
-        pbtnConcilia->hide();
-        audesp::MostraMensagem("Informe primeiramente o Tipo de Pacote a ser gerado!!!", audesp::TipoDialogo::mtCustom,
-                               audesp::Botoes::OK());
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
+        const auto documento = static_cast<DocumentoMensal>(d);
+        if (item(documento) != mudou)
+            continue;
+        const auto mensagem = escolhas_.mudaItem(documento, mudou->checkState() == Qt::Checked);
+        aplicaEscolhas();
+        if (mensagem)
+            audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtCustom, audesp::Botoes::OK());
         return;
     }
-    pbtnConcilia->setVisible(marcado(DocumentoMensal::Conciliacao));
-
-    // In the final closing the trial balance and the current accounts go together.
-    if (mes() == 14) {
-        const bool contabil = marcado(DocumentoMensal::ContaContabil);
-        const bool corrente = marcado(DocumentoMensal::ContaCorrente);
-        if (!marcado_ && (contabil || corrente)) {
-            marca(DocumentoMensal::ContaContabil, true);
-            marca(DocumentoMensal::ContaCorrente, true);
-            marcado_ = true;
-        } else if (marcado_ && (!contabil || !corrente)) {
-            marca(DocumentoMensal::ContaContabil, false);
-            marca(DocumentoMensal::ContaCorrente, false);
-        }
-    }
-
-    const bool previdencia = marcado(DocumentoMensal::Previdencia);
-    mostraPrevidencia(previdencia);
-    desmarcaPrevidencia();
-
-    const bool contabil = marcado(DocumentoMensal::ContaContabil);
-    const bool corrente = marcado(DocumentoMensal::ContaCorrente);
-    if (!contabil && !corrente)
-        marcado_ = false;
-    else if (contabil && corrente)
-        marcado_ = true;
 }
 
 void Tfrmmensais::caixaPrevidenciaClicada(DocumentoPrevidencia documento)
 {
     QCheckBox* c = caixa(documento);
-    if (!c || !c->isChecked())
+    if (!c)
         return;
-    const std::string cr = audesp::QuebraLinha();
-    const int m = mes();
-    if (documento == DocumentoPrevidencia::Rentabilidade && m != 3 && m != 6 && m != 9 && m != 12) {
-        audesp::MostraMensagem("Arquivo deve ser gerado trimestralmente!!!" + cr + "Mês de Março = 1º Trimestre " + cr +
-                                   "Mês de Junho = 2º Trimestre " + cr + "Mês de Setembro = 3º Trimestre " + cr +
-                                   "Mês de Dezembro = 4º Trimestre ",
-                               audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-        c->setChecked(false);
-    } else if ((documento == DocumentoPrevidencia::CadParcRPPS || documento == DocumentoPrevidencia::MovParcRPPS) &&
-               m != 4 && m != 8 && m != 12) {
-        audesp::MostraMensagem("Arquivo deve ser gerado quadrimestralmente!!!" + cr + "Mês de Abril = 1º Quadrimestre " +
-                                   cr + "Mês de Agosto = 2º Quadrimestre " + cr + "Mês de Dezembro = 3º Quadrimestre ",
-                               audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-        c->setChecked(false);
-    }
+    const auto mensagem = escolhas_.mudaCaixa(documento, c->isChecked());
+    if (mensagem)
+        audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+    aplicaEscolhas();
 }
 
 void Tfrmmensais::editempresaExit()
@@ -689,55 +575,38 @@ void Tfrmmensais::btnconsultaPreClick()
         editempresa->setText(q(escolhida->codigo));
         labelempresa->setText(q(escolhida->texto()));
         NENTIDADE->setText(q(escolhida->texto()));
-        dmMensais().ENTIDADE = escolhida->codigo;
+        entidade_ = escolhida->codigo;
     }
     if (editempresa->isEnabled() && editempresa->isVisible())
         editempresa->setFocus();
 }
 
-void Tfrmmensais::copiaEscolhas()
+audesp::PedidoMensal Tfrmmensais::pedido() const
 {
-    audesp::TdmMensais& m = dmMensais();
-    const audesp::ClienteMensal cliente = m.Cliente();
-    m.CNPJ_CLI = cliente.cgc;
-    referencia_ = RzMes->currentText() + QStringLiteral("/") + q(cliente.exercicio);
-
-    const audesp::Sessao& s = audesp::sessao();
-    m.ANOSCHEMA = s.AnoLayout;
-    m.SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
-    m.SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
-    m.SCHEMA_FUNDO_CAD = s.NomeSchema.CADASTRO_FUNDOS_INVESTIMENTO;
-    m.SCHEMA_FUNDO_MOV = s.NomeSchema.FUNDOS_INVESTIMENTO;
-    m.SCHEMA_FUNDO_REC_PREV = s.NomeSchema.DRPR;
-    m.SCHEMA_RENTABILIDADE_PREV = s.NomeSchema.DREI;
-    m.SCHEMA_CADASTRO_PARC_RPPS = s.NomeSchema.CADASTRO_PARCELAMENTOS_RPPS;
-    m.SCHEMA_MOVIMENTO_PARC_RPPS = s.NomeSchema.PARCELAMENTOS_RPPS;
-    m.SCHEMA_CONCILIA_MENSAL = s.NomeSchema.CONCILIACOESBANCARIASMENSAIS;
-
-    m.ComboMesText = RzMes->currentText().toStdString();
-    m.ComboMesIndex = RzMes->currentIndex();
-    m.ComboTipoText = COMBOTIPO->currentText().toStdString();
-    m.ComboTipoIndex = COMBOTIPO->currentIndex();
-    m.BtnGerarTag = tela_->cancelamentoPedido() ? 1 : 0;
-    m.ckCadContabeisChecked = marcado(DocumentoMensal::Cadastros);
-    m.ckContaContabilChecked = marcado(DocumentoMensal::ContaContabil);
-    m.ckContaCorrenteChecked = marcado(DocumentoMensal::ContaCorrente);
-    m.ckConciBancariaChecked = marcado(DocumentoMensal::Conciliacao);
-    m.ckFundoInvestChecked = marcado(DocumentoMensal::Previdencia);
-    const auto ticado = [this](DocumentoPrevidencia d) { return caixa(d) && caixa(d)->isChecked(); };
-    m.ckcadfundoChecked = ticado(DocumentoPrevidencia::FundoInvestCad);
-    m.ckmovfundoChecked = ticado(DocumentoPrevidencia::FundoInvestMov);
-    m.ckrecfundoChecked = ticado(DocumentoPrevidencia::RecFundoInvest);
-    m.ckrentChecked = ticado(DocumentoPrevidencia::Rentabilidade);
-    m.ckCadParcChecked = ticado(DocumentoPrevidencia::CadParcRPPS);
-    m.ckMovParcChecked = ticado(DocumentoPrevidencia::MovParcRPPS);
-    m.tela = tela_;
+    audesp::PedidoMensal p;
+    p.mes = RzMes->currentIndex() + 1;
+    p.textoMes = RzMes->currentText().toStdString();
+    p.pacote = COMBOTIPO->currentIndex();
+    p.textoPacote = COMBOTIPO->currentText().toStdString();
+    p.entidade = entidade_;
+    for (std::size_t parte = 0; parte < partes.size(); ++parte)
+        p.partes[parte] = partes[parte]->isChecked();
+    for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+        if (item(static_cast<DocumentoMensal>(d)) && escolhas_.marcado(static_cast<DocumentoMensal>(d)))
+            p.documentos.push_back(static_cast<DocumentoMensal>(d));
+    for (int d = 0; d < audesp::QuantidadeDocumentosPrevidencia; ++d) {
+        const auto documento = static_cast<DocumentoPrevidencia>(d);
+        if (caixa(documento) && escolhas_.marcada(documento))
+            p.previdencia.push_back(documento);
+    }
+    return p;
 }
 
 void Tfrmmensais::btngerarClick()
 {
-    copiaEscolhas();
-    dmMensais().GerarXML();
+    audesp::TdmMensais& m = dmMensais();
+    referencia_ = RzMes->currentText() + QStringLiteral("/") + q(m.Cliente().exercicio);
+    m.GerarXML(pedido());
 }
 
 void Tfrmmensais::BtnCancelarClick() { tela_->pedeCancelamento(); }
@@ -774,7 +643,7 @@ void Tfrmmensais::BitBtn1Click() { imprimeErros(); }
 void Tfrmmensais::RzBitBtn1Click()
 {
     TFrmContaConciliacao janela(dm_, this);
-    janela.ENTIDADE = dmMensais().ENTIDADE;
+    janela.ENTIDADE = entidade_;
     janela.MES = audesp::PreencheZeros(2, std::to_string(mes()));
     janela.exec();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "monthly/EscolhasMensais.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 
@@ -35,8 +36,9 @@ class TDM;
 // The task window "Movimentos Contábeis": the month, the package and the entity of a monthly run,
 // the documents to build (only the kinds whose document step the program has), the pension boxes,
 // the run with its file list, error log and elapsed time, and the printing of the error log. The
-// engine (TdmMensais) lives while the window is shown; the window copies its choices into it and
-// starts GerarXML, which keeps the window responsive and asks "Cancelar?" after "Cancelar".
+// engine (TdmMensais) lives while the window is shown; the window builds a run request of its
+// choices and starts GerarXML with it, which keeps the window responsive and asks "Cancelar?"
+// after "Cancelar".
 class Tfrmmensais : public QWidget
 {
     Q_OBJECT
@@ -53,7 +55,9 @@ public:
     // step for it.
     QListWidgetItem* item(audesp::DocumentoMensal documento) const;
     QCheckBox* caixa(audesp::DocumentoPrevidencia documento) const;
-    bool Marcado() const { return marcado_; }
+    bool Marcado() const { return escolhas_.Marcado(); }
+    // The run request of the window's current choices.
+    audesp::PedidoMensal pedido() const;
 
     // --- the handlers of the window ---
     void FormActivate();
@@ -122,26 +126,21 @@ private:
     void montaRodape(QWidget* pai);
 
     int mes() const;
-    bool consolidado() const;
-    bool apos2023() const;
-    void habilita(audesp::DocumentoMensal documento, bool sim);
-    void marca(audesp::DocumentoMensal documento, bool sim);
-    bool marcado(audesp::DocumentoMensal documento) const;
-    void desmarcaPrevidencia();
-    void mostraPrevidencia(bool mostrar);
+    // Puts the choices model onto the check list, the pension boxes and the conciliation button.
+    void aplicaEscolhas();
     void defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel);
     void limpaEntidade();
     void caixaPrevidenciaClicada(audesp::DocumentoPrevidencia documento);
-    void copiaEscolhas();
 
     audesp::TDM& dm_;
     audesp::EtapasMensais etapas_;
+    audesp::EscolhasMensais escolhas_;
     std::unique_ptr<audesp::TdmMensais> dmMensais_;
     TelaQt* tela_ = nullptr;
     std::array<QListWidgetItem*, audesp::QuantidadeDocumentosMensais> itens_{};
     std::array<QCheckBox*, audesp::QuantidadeDocumentosPrevidencia> caixas_{};
-    bool marcado_ = false;
     bool aplicandoRegras_ = false;
     int exercicio_ = 0;
+    std::string entidade_;  // the entity code of the run
     QString referencia_;  // month text + "/" + exercise, for the printed log
 };

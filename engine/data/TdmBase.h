@@ -13,7 +13,7 @@
 namespace audesp {
 
 // The base of the task data modules (TdmMensais, TdmInicial, TdmAuxiliar, TdmSelecaoLicit): its
-// queries run on the main connection of TDM, it keeps the transaction handle TD of its runs and
+// update statement runs on the main connection of TDM, it keeps the transaction handle TD of its runs and
 // owns a log module of its own (freed with the module).
 class TdmBase {
 public:
@@ -28,28 +28,12 @@ public:
     db::Connection& Conexao() { return dm_.Conexao; }
     TdmLog& Log() { return *log_; }
 
-    // The queries of the module on the main connection: a statement runs inside the transaction
-    // active there (TD) or is committed by itself.
+    // The update statement of the module on the main connection: a statement runs inside the
+    // transaction active there (TD) or is committed by itself.
     TSQLQuery sqlAtualiza;
-    TSQLQuery sqlBusca;
-    TSQLQuery sqlAux;
-    TSQLQuery sqlValida;
     // The transaction the module's run begins and ends itself; rolled back if still open when the
     // module is destroyed.
     TTransacao TD;
-
-    // Texts a workspace shows after an operation.
-    std::string MsgErro;
-    std::string MsgSucesso;
-    std::string MsgPergunta;
-    std::string ComponenteFocus;
-    std::string ComponenteClick;
-    std::string TabFocus;
-    std::string TabFocus2;
-    void LimparMsgs();
-
-    // The session's user name.
-    const std::string& Kova_Usuario() const;
 
 protected:
     // Attaches datasets of the derived module to the main connection.

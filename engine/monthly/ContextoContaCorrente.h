@@ -19,7 +19,7 @@ class TdmMensais;
 using ChaveContaCorrente = std::vector<std::optional<std::string>>;
 
 // The state one current-account document shares with its builders: the current-account step
-// (the EtapaContasCorrentes of the program) creates it empty, fills the period, its SQL fragments,
+// (ContasCorrentes) creates it empty, fills the period, its SQL fragments,
 // the document's list node and the client's switches before the first builder, and hands it to
 // every builder by reference; the builders keep their working values in it. Nothing resets it
 // between builders.

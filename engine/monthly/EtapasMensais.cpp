@@ -1,7 +1,10 @@
 #include "monthly/EtapasMensais.h"
 
+#include <stdexcept>
+
 #include "loader/CargaXmlAnoAnterior.h"
 
+#include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
@@ -9,36 +12,69 @@
 
 namespace audesp {
 
+namespace {
+
+const TipoDocumento Tipos[] = {
+    {"CADASTROS-CONTABEIS", "CADASTROS-CONTABEIS", "AUDESP_CADASTROSCONTABEIS",
+     "<pacote>_<layout>_<MM>_<mês>_Cadastros-Contabeis_A.XML", "CADASTRO", nullptr},
+    {"CONTA-CONTABIL", "CONTA-CONTABIL", "AUDESP_CONTASCONTABEIS", "<pacote>_<layout>_<MM>_<mês>_CONTA-CONTABIL_A.XML",
+     "CONTABIL", nullptr},
+    {"CONTA-CORRENTE", "CONTA-CORRENTE", "AUDESP_CONTASCORRENTES", "<pacote>_<layout>_<MM>_<mês>_CONTAS-CORRENTES_A.XML",
+     "CORRENTE", nullptr},
+    {"CONCILIAÇÃO BANCÁRIA", "CONCILIAÇÃO BANCÁRIA", "AUDESP_CONCILIACOESBANCARIASMENSAIS",
+     "<pacote>_<layout>_<MM>_<mês>_CONCILIACAO-BANCARIA_A.XML", "CONCILIA", nullptr},
+    {"INSTIT. PREVIDÊNCIA", "INSTIT. PREVIDÊNCIA", "", "", "FUNDOINV", nullptr},
+};
+static_assert(std::size(Tipos) == QuantidadeDocumentosMensais);
+
+} // namespace
+
+std::span<const TipoDocumento> TiposMensais() { return Tipos; }
+
+const TipoDocumento& TipoMensal(DocumentoMensal documento) { return Tipos[static_cast<std::size_t>(documento)]; }
+
+void GeradorMensal::gera(const ContextoExecucao& contexto, PonteTela&)
+{
+    auto* dm = dynamic_cast<TdmMensais*>(contexto.modulo);
+    if (!dm) throw std::logic_error("O gerador mensal precisa do módulo de dados mensal.");
+    funcao_(*dm, contexto);
+}
+
 bool EtapasMensais::disponivel(DocumentoMensal documento) const
 {
-    switch (documento) {
-    case DocumentoMensal::Cadastros: return cadastros != nullptr;
-    case DocumentoMensal::ContaContabil: return contasContabeis != nullptr;
-    case DocumentoMensal::ContaCorrente: return contasCorrentes != nullptr;
-    case DocumentoMensal::Conciliacao: return conciliacao != nullptr;
-    case DocumentoMensal::Previdencia:
-        for (const auto& e : previdencia)
-            if (e) return true;
-        return false;
-    }
+    if (documento != DocumentoMensal::Previdencia) return gerador(documento) != nullptr;
+    for (const auto& e : previdencia)
+        if (e) return true;
     return false;
 }
 
 bool EtapasMensais::disponivel(DocumentoPrevidencia documento) const { return etapa(documento) != nullptr; }
 
-EtapaPrevidencia* EtapasMensais::etapa(DocumentoPrevidencia documento) const
+void EtapasMensais::usa(DocumentoMensal documento, const EtapasMensais& de)
 {
-    return previdencia[static_cast<std::size_t>(documento)].get();
+    geradores[static_cast<std::size_t>(documento)] = de.geradores[static_cast<std::size_t>(documento)];
+    if (documento == DocumentoMensal::Cadastros) reenvioCadastros = de.reenvioCadastros;
+    if (documento == DocumentoMensal::Previdencia) previdencia = de.previdencia;
 }
 
 EtapasMensais EtapasDoPrograma()
 {
-    // Each monthly document adds its step here when it lands.
+    // Each monthly document adds its generator here when it lands; the pension documents are not
+    // built yet.
+    const auto gerador = [](GeradorMensal::Funcao f) { return std::make_shared<GeradorMensal>(std::move(f)); };
     EtapasMensais etapas;
-    etapas.contasContabeis = std::make_shared<GeracaoContasContabeis>();
-    etapas.conciliacao = std::make_shared<ConciliacaoBancaria>();
-    etapas.cadastros = std::make_shared<CadastrosContabeis>();
-    etapas.contasCorrentes = std::make_shared<contascorrentes::ContasCorrentes>();
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
+        gerador([](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, false); });
+    etapas.reenvioCadastros =
+        gerador([](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, true); });
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaContabil)] =
+        gerador([](TdmMensais& dm, const ContextoExecucao&) { GeracaoContasContabeis().ContasContabeis(dm); });
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] = gerador(
+        [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); });
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Conciliacao)] =
+        gerador([](TdmMensais& dm, const ContextoExecucao&) {
+            ConciliacaoBancaria().Conciliacao(dm, dm.fimDoMes().toDDMMYYYYPontos());
+        });
     etapas.cargaAnoAnterior = std::make_shared<carga::CargaXmlAnoAnterior>();
     return etapas;
 }

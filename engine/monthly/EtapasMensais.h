@@ -1,15 +1,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+
+#include "execucao/Gerador.h"
 
 namespace audesp {
 
 class TdmMensais;
 
-// The document kinds of the monthly package, in the order of the window's check list and of the
-// DESCRITOR rows a run books.
+// The document kinds of the monthly package, in the order of the window's check list, of the table
+// of monthly kinds and of the DESCRITOR rows a run books.
 enum class DocumentoMensal { Cadastros, ContaContabil, ContaCorrente, Conciliacao, Previdencia };
 inline constexpr int QuantidadeDocumentosMensais = 5;
 
@@ -17,48 +21,22 @@ inline constexpr int QuantidadeDocumentosMensais = 5;
 enum class DocumentoPrevidencia { FundoInvestCad, FundoInvestMov, RecFundoInvest, Rentabilidade, CadParcRPPS, MovParcRPPS };
 inline constexpr int QuantidadeDocumentosPrevidencia = 6;
 
-// The document steps of a monthly run. Each document kind plugs into the run through the interface
-// of its kind: the run calls it when the kind is ticked, no cancel is pending and the error memo is
-// still empty (but for the registrations, which come first). A step reports only through the
-// engine's bridge (TdmMensais::alteraLabel, sql, Insere, alteraStatusXML, adicionaLinhaMemo,
-// CONTINUA...): file-list rows, progress and memo lines; inconsistencies of the data are memo lines,
-// never exceptions. An exception a step does not handle ends the run: the engine restores the
-// window's controls, books nothing and passes it on.
+// The table of the monthly kinds, one row per DocumentoMensal in its order: the check-list caption,
+// the schema unit, the file-name pattern and the DESCRITOR kind. The rows carry no generator; a
+// run takes them from its EtapasMensais.
+std::span<const TipoDocumento> TiposMensais();
+const TipoDocumento& TipoMensal(DocumentoMensal documento);
 
-// The registrations document (CADASTROS-CONTABEIS); `reenvio` asks for its resend document.
-class EtapaCadastros {
+// A monthly generator: the frame's generator for the monthly data module. It takes the module from
+// the run context (std::logic_error when the context carries another module).
+class GeradorMensal : public Gerador {
 public:
-    virtual ~EtapaCadastros() = default;
-    virtual void cadastros(TdmMensais& dm, bool reenvio) = 0;
-};
+    using Funcao = std::function<void(TdmMensais& dm, const ContextoExecucao& contexto)>;
+    explicit GeradorMensal(Funcao funcao) : funcao_(std::move(funcao)) {}
+    void gera(const ContextoExecucao& contexto, PonteTela& ponte) override;
 
-// The trial-balance document (CONTA-CONTABIL).
-class EtapaContasContabeis {
-public:
-    virtual ~EtapaContasContabeis() = default;
-    virtual void ContasContabeis(TdmMensais& dm) = 0;
-};
-
-// The current-account document (CONTA-CORRENTE). The run closes the code caches and the
-// chart-of-accounts connection after it, also when it fails.
-class EtapaContasCorrentes {
-public:
-    virtual ~EtapaContasCorrentes() = default;
-    virtual void contasCorrentes(TdmMensais& dm) = 0;
-};
-
-// The bank-conciliation document (CONCILIAÇÃO BANCÁRIA), for the month's last day "DD.MM.YYYY".
-class EtapaConciliacao {
-public:
-    virtual ~EtapaConciliacao() = default;
-    virtual void Conciliacao(TdmMensais& dm, const std::string& dataFinal) = 0;
-};
-
-// One pension document (INSTIT. PREVIDÊNCIA) for the month "01".."14" of the exercise `ano`.
-class EtapaPrevidencia {
-public:
-    virtual ~EtapaPrevidencia() = default;
-    virtual void gera(TdmMensais& dm, const std::string& mes, const std::string& ano) = 0;
+private:
+    Funcao funcao_;
 };
 
 // The load of the previous exercise's final closing (the entity loader in its previous-year mode),
@@ -69,22 +47,24 @@ public:
     virtual void carrega(TdmMensais& dm) = 0;
 };
 
-// The steps a monthly run can call. A kind without a step is not offered by the window and never
-// built by the run.
+// The generators a monthly run can call, per kind of the table; the registrations' resend document
+// and the six pension documents are generators of their own. A kind without a generator is not
+// offered by the window and never built by the run.
 struct EtapasMensais {
-    std::shared_ptr<EtapaCadastros> cadastros;
-    std::shared_ptr<EtapaContasContabeis> contasContabeis;
-    std::shared_ptr<EtapaContasCorrentes> contasCorrentes;
-    std::shared_ptr<EtapaConciliacao> conciliacao;
-    std::array<std::shared_ptr<EtapaPrevidencia>, QuantidadeDocumentosPrevidencia> previdencia;
+    std::array<std::shared_ptr<Gerador>, QuantidadeDocumentosMensais> geradores;
+    std::shared_ptr<Gerador> reenvioCadastros;
+    std::array<std::shared_ptr<Gerador>, QuantidadeDocumentosPrevidencia> previdencia;
     std::shared_ptr<CargaAnoAnterior> cargaAnoAnterior;
 
     bool disponivel(DocumentoMensal documento) const;
     bool disponivel(DocumentoPrevidencia documento) const;
-    EtapaPrevidencia* etapa(DocumentoPrevidencia documento) const;
+    Gerador* gerador(DocumentoMensal documento) const { return geradores[static_cast<std::size_t>(documento)].get(); }
+    Gerador* etapa(DocumentoPrevidencia documento) const { return previdencia[static_cast<std::size_t>(documento)].get(); }
+    // Installs the generators of `documento` (and, for the registrations, of its resend) from `de`.
+    void usa(DocumentoMensal documento, const EtapasMensais& de);
 };
 
-// The document steps of this program: every document that is built registers its step here.
+// The generators of this program: every monthly document that is built registers its generator here.
 EtapasMensais EtapasDoPrograma();
 
 } // namespace audesp

@@ -1,59 +1,27 @@
 #include "monthly/ExecucaoMensal.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "monthly/TdmMensais.h"
+#include "monthly/VerificacaoMensal.h"
+#include "monthly/contascorrentes/TiposContaCorrente.h"
+#include "settings/ConfiguracaoAudesp.h"
 
 namespace audesp {
 
 namespace {
 
-// The kind of each document in DESCRITOR, in the order of the rows.
-const std::pair<DocumentoMensal, const char*> TiposDescritor[] = {{DocumentoMensal::Cadastros, "CADASTRO"},
-                                                                  {DocumentoMensal::ContaContabil, "CONTABIL"},
-                                                                  {DocumentoMensal::ContaCorrente, "CORRENTE"},
-                                                                  {DocumentoMensal::Conciliacao, "CONCILIA"},
-                                                                  {DocumentoMensal::Previdencia, "FUNDOINV"}};
-
 // The registration tables whose resend mark (REENVIO) holds the month to resend.
 const char* const TabelasReenvio[] = {"DESFOR",   "DESCON",  "VINCODIGO",           "CONTRATOS",
                                       "CADCONV",  "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES"};
 
-// The current-account tables, in the order the final-closing check reads them.
-const char* const TabelasContaCorrente[] = {
-    "ADP_CCR_DISPONIBILIDADE",  "ADP_CCR_BANCARIO",        "ADP_CCR_FORNECEDOR",        "ADP_CCR_IDENTRECEITA",
-    "ADP_CCR_ARRECRECEITA",     "ADP_CCR_PREVRECORC",      "ADP_CCR_DOTACAOORC",        "ADP_CCR_ALTERACAODOTACAO",
-    "ADP_CCR_EMISSAOEMPENHO",   "ADP_CCR_REFORCOEMPENHO",  "ADP_CCR_ANULACAOEMPENHO",   "ADP_CCR_CRODES",
-    "ADP_CCR_VENCIMENTOEMPENHO", "ADP_CCR_RPNPROCESSADO",  "ADP_CCR_PAGEMPENHO",        "ADP_CCR_CANCELRP",
-    "ADP_CCR_ARRECADACAODIARIA", "ADP_CCR_CONCESSAOCONVENIO", "ADP_CCR_UTILADIANTAMENTO", "ADP_CCR_DEVOLADIANTAMENTO",
-    "ADP_CCR_CONCADIANTAMENTO", "ADP_CCR_RECEBCONVENIO",   "ADP_CCR_QUITACAOCONVENIO",  "ADP_CCR_CONTRATOS",
-    "ADP_CCR_PREEMPENHO",       "ADP_CCR_DOTACAOUTILIZADA", "ADP_CCR_EMPENHOEMITIDO",   "ADP_CCR_LIQUIDACAOEMPENHO",
-    "ADP_CCR_ORGAORECEBEDOR",   "ADP_CCR_TRANSFPREVIDENC", "ADP_CCR_ORGAOCONCESSOR",    "ADP_CCR_CROTRANFIN",
-    "ADP_CCR_CROTRANPREV",      "ADP_CCR_ANTECRECEITA"};
-
-const DocumentoPrevidencia OrdemPrevidencia[] = {
-    DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov, DocumentoPrevidencia::RecFundoInvest,
-    DocumentoPrevidencia::Rentabilidade,  DocumentoPrevidencia::CadParcRPPS,    DocumentoPrevidencia::MovParcRPPS};
-
-// Puts the window's controls back when the run ends, however it ends.
-class RestauraControles {
-public:
-    explicit RestauraControles(TdmMensais& dm) : dm_(dm) {}
-    ~RestauraControles()
-    {
-        try {
-            dm_.TimerAtivo(false);
-            dm_.mostraBotaoGerar(true);
-        } catch (...) {
-        }
-    }
-    RestauraControles(const RestauraControles&) = delete;
-    RestauraControles& operator=(const RestauraControles&) = delete;
-
-private:
-    TdmMensais& dm_;
-};
+// The counterpart of the equity changes details no account balance: the final closing stores it,
+// its check does not read it.
+constexpr int TipoContrapartida = 36;
 
 // Closes the chart-of-accounts connection and the code caches after a document, also on failure.
 class FechaCodigos {
@@ -77,37 +45,192 @@ private:
     bool caches_;
 };
 
+// A kind's generator as the monthly run calls it: the registrations with their resend on request,
+// the code caches closed after the current accounts and the conciliation, the pension documents in
+// their order.
+class GeradorDoTipo : public Gerador {
+public:
+    GeradorDoTipo(ExecucaoMensal& execucao, TdmMensais& dm, DocumentoMensal documento)
+        : execucao_(execucao), dm_(dm), documento_(documento)
+    {
+    }
+    void gera(const ContextoExecucao& contexto, PonteTela& ponte) override;
+
+private:
+    ExecucaoMensal& execucao_;
+    TdmMensais& dm_;
+    DocumentoMensal documento_;
+};
+
+const DocumentoPrevidencia OrdemPrevidencia[] = {
+    DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov, DocumentoPrevidencia::RecFundoInvest,
+    DocumentoPrevidencia::Rentabilidade,  DocumentoPrevidencia::CadParcRPPS,    DocumentoPrevidencia::MovParcRPPS};
+
 } // namespace
 
-std::span<const char* const> TabelasContaCorrenteDoEncerramento() { return TabelasContaCorrente; }
+std::vector<std::string> TabelasContaCorrenteDoEncerramento()
+{
+    std::vector<std::string> tabelas;
+    for (const auto& tipo : contascorrentes::TiposContaCorrente())
+        if (tipo.numero != TipoContrapartida) tabelas.emplace_back(tipo.tabela);
+    return tabelas;
+}
 
-void ExecucaoMensal::executa()
+ExecucaoMensal::ExecucaoMensal(TdmMensais& dm) : dm_(dm) {}
+
+std::vector<TipoDocumento> ExecucaoMensal::tabela()
+{
+    std::vector<TipoDocumento> tabela(TiposMensais().begin(), TiposMensais().end());
+    for (TipoDocumento& tipo : tabela) {
+        const DocumentoMensal d = documento(tipo);
+        if (dm_.Etapas.disponivel(d))
+            tipo.gerador = std::make_shared<GeradorDoTipo>(*this, dm_, d);
+    }
+    return tabela;
+}
+
+DocumentoMensal ExecucaoMensal::documento(const TipoDocumento& tipo) const
+{
+    for (int d = 0; d < QuantidadeDocumentosMensais; ++d)
+        if (TiposMensais()[static_cast<std::size_t>(d)].tipo == tipo.tipo) return static_cast<DocumentoMensal>(d);
+    throw std::logic_error("Tipo de documento mensal desconhecido: " + tipo.tipo);
+}
+
+std::vector<DocumentoGerado> ExecucaoMensal::executa()
+{
+    const std::vector<TipoDocumento> tipos = tabela();
+    std::vector<std::string> marcados;
+    for (int d = 0; d < QuantidadeDocumentosMensais; ++d)
+        if (dm_.Marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
+    return ExecucaoDocumentos(*this, dm_.ponte()).executa(tipos, marcados);
+}
+
+bool ExecucaoMensal::verifica(PonteTela& ponte)
+{
+    try {
+        return VerificacaoMensal(dm_).executa();
+    } catch (const ErroConfiguracao& e) {
+        ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtWarning);
+        return false;
+    }
+}
+
+ContextoExecucao ExecucaoMensal::contexto() { return dm_.Contexto(); }
+
+std::vector<const TipoDocumento*> ExecucaoMensal::ordem(std::span<const TipoDocumento> tabela,
+                                                        const std::vector<std::string>& marcados)
+{
+    std::vector<const TipoDocumento*> ordem = FamiliaDocumentos::ordem(tabela, marcados);
+    if (dm_.Mes() != 14) return ordem;
+    // In the final closing the current accounts come before the trial balance.
+    const auto posicao = [&](DocumentoMensal d) {
+        return std::find_if(ordem.begin(), ordem.end(), [&](const TipoDocumento* t) { return documento(*t) == d; });
+    };
+    const auto contabil = posicao(DocumentoMensal::ContaContabil);
+    const auto corrente = posicao(DocumentoMensal::ContaCorrente);
+    if (contabil != ordem.end() && corrente != ordem.end()) std::iter_swap(contabil, corrente);
+    return ordem;
+}
+
+void ExecucaoMensal::iniciaControles(PonteTela&)
 {
     dm_.TimerAtivo(true);
     dm_.mostraBotaoGerar(false);
-    RestauraControles restaura(dm_);
-
-    if (pendente(DocumentoMensal::Cadastros)) geraCadastros();
-    dm_.reabreCliente();
-    if (dm_.Mes() == 14) {
-        if (pendente(DocumentoMensal::ContaCorrente)) geraContaCorrente();
-        if (pendente(DocumentoMensal::ContaContabil)) geraContaContabil();
-    } else {
-        if (pendente(DocumentoMensal::ContaContabil)) geraContaContabil();
-        if (pendente(DocumentoMensal::ContaCorrente)) geraContaCorrente();
-    }
-    if (pendente(DocumentoMensal::Conciliacao)) geraConciliacao();
-    if (pendente(DocumentoMensal::Previdencia)) geraPrevidencia();
-    if (dm_.Marcado(DocumentoMensal::ContaContabil) || dm_.Marcado(DocumentoMensal::ContaCorrente))
-        verificaDetalhamentoEncerramento();
-    conclui();
 }
 
-bool ExecucaoMensal::pendente(DocumentoMensal documento)
+void ExecucaoMensal::restauraControles(PonteTela&)
 {
-    if (!dm_.Marcado(documento)) return false;
-    dm_.ProcessaMensagens();  // a press of "Cancelar" between two documents counts before the next one
-    return !dm_.CANCELA();
+    dm_.TimerAtivo(false);
+    dm_.mostraBotaoGerar(true);
+}
+
+bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
+{
+    switch (documento(tipo)) {
+    case DocumentoMensal::Cadastros: return true;
+    case DocumentoMensal::ContaContabil:
+        dm_.reabreCliente();
+        if (dm_.CONJUNTO) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
+        return !memoComErros();
+    case DocumentoMensal::ContaCorrente:
+        dm_.reabreCliente();
+        if (faltaAnoAnterior()) {
+            dm_.MsgDialog(
+                "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!",
+                "Atenção", TipoDialogo::mtWarning);
+            if (dm_.Etapas.cargaAnoAnterior) dm_.Etapas.cargaAnoAnterior->carrega(dm_);
+            return false;
+        }
+        if (dm_.CONJUNTO) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
+        return !memoComErros();
+    case DocumentoMensal::Conciliacao:
+    case DocumentoMensal::Previdencia: dm_.reabreCliente(); return !memoComErros();
+    }
+    return true;
+}
+
+void ExecucaoMensal::depois(const DocumentoGerado& gerado, PonteTela&)
+{
+    if (gerado.tipo == nullptr || !gerado.gravado()) return;
+    // The month's earlier booking of the kind goes once its new file is on disk: the registrations
+    // and the trial balance of every entity of the AUDESP code in the by-code mode, the others of
+    // the chosen entity only.
+    const DocumentoMensal d = documento(*gerado.tipo);
+    apagaDescritor(gerado.tipo->chaveRegistro, d == DocumentoMensal::Cadastros || d == DocumentoMensal::ContaContabil);
+}
+
+void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
+{
+    switch (documento_) {
+    case DocumentoMensal::Cadastros:
+        dm_.Etapas.gerador(documento_)->gera(contexto, ponte);
+        if (dm_.Etapas.reenvioCadastros && execucao_.temReenvioPerguntado())
+            dm_.Etapas.reenvioCadastros->gera(contexto, ponte);
+        return;
+    case DocumentoMensal::ContaContabil: dm_.Etapas.gerador(documento_)->gera(contexto, ponte); return;
+    case DocumentoMensal::ContaCorrente:
+    case DocumentoMensal::Conciliacao: {
+        FechaCodigos fecha(dm_, true);
+        dm_.Etapas.gerador(documento_)->gera(contexto, ponte);
+        return;
+    }
+    case DocumentoMensal::Previdencia: {
+        FechaCodigos fecha(dm_, false);
+        for (DocumentoPrevidencia d : OrdemPrevidencia)
+            if (dm_.Marcado(d)) dm_.Etapas.etapa(d)->gera(contexto, ponte);
+        return;
+    }
+    }
+}
+
+bool ExecucaoMensal::temReenvioPerguntado()
+{
+    return temReenvio() &&
+           dm_.PerguntaDialog("Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de " +
+                                  dm_.ComboMesText + "?",
+                              "Atenção") == ResultadoModal::mrYes;
+}
+
+void ExecucaoMensal::conclui(const std::vector<DocumentoGerado>&, PonteTela&)
+{
+    if (dm_.Marcado(DocumentoMensal::ContaContabil) || dm_.Marcado(DocumentoMensal::ContaCorrente))
+        verificaDetalhamentoEncerramento();
+}
+
+bool ExecucaoMensal::registra(const std::vector<DocumentoGerado>& gerados, PonteTela&)
+{
+    return gravaDescritor(gerados);
+}
+
+void ExecucaoMensal::aposSucesso(const std::vector<DocumentoGerado>& gerados, PonteTela&)
+{
+    for (const DocumentoGerado& g : gerados) {
+        const DocumentoMensal d = documento(*g.tipo);
+        if (g.gravado() && (d == DocumentoMensal::ContaContabil || d == DocumentoMensal::ContaCorrente)) {
+            dm_.TRAVA_DIARIO_ENTIDADE(dm_.ENTIDADE);
+            return;
+        }
+    }
 }
 
 bool ExecucaoMensal::memoComErros()
@@ -138,18 +261,6 @@ bool ExecucaoMensal::temReenvio()
     return data::inteiroDe(dm_.Conexao().scalar(sql, db::Params{{"MES", std::to_string(dm_.Mes())}})) > 0;
 }
 
-void ExecucaoMensal::geraCadastros()
-{
-    apagaDescritor("CADASTRO", true);
-    dm_.Etapas.cadastros->cadastros(dm_, false);
-    construiu(DocumentoMensal::Cadastros);
-    if (temReenvio() &&
-        dm_.PerguntaDialog("Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de " +
-                               dm_.ComboMesText + "?",
-                           "Atenção") == ResultadoModal::mrYes)
-        dm_.Etapas.cadastros->cadastros(dm_, true);
-}
-
 void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std::string& rotulo, bool incluiSemCodigo)
 {
     db::Params p{{"FIM", dm_.fimDoMes()}, {"TIPO", tipo}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}};
@@ -170,16 +281,6 @@ void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std
                               " não foi gerado para o Mês de Referencia");
 }
 
-void ExecucaoMensal::geraContaContabil()
-{
-    dm_.reabreCliente();
-    if (dm_.CONJUNTO) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
-    if (memoComErros()) return;
-    apagaDescritor("CONTABIL", true);
-    dm_.Etapas.contasContabeis->ContasContabeis(dm_);
-    construiu(DocumentoMensal::ContaContabil);
-}
-
 bool ExecucaoMensal::faltaAnoAnterior()
 {
     if (dm_.DM().QrCliente.field("CONSIDERA_ANOANT").asText() == "N") return false;
@@ -188,50 +289,6 @@ bool ExecucaoMensal::faltaAnoAnterior()
         "SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :ANTERIOR AND MES = '14'",
         db::Params{{"ENTIDADE", *dm_.codigoEntidade()}, {"ANTERIOR", anterior}});
     return data::inteiroDe(quantos) == 0;
-}
-
-void ExecucaoMensal::geraContaCorrente()
-{
-    dm_.reabreCliente();
-    if (faltaAnoAnterior()) {
-        dm_.MsgDialog("Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!",
-                      "Atenção", TipoDialogo::mtWarning);
-        if (dm_.Etapas.cargaAnoAnterior) dm_.Etapas.cargaAnoAnterior->carrega(dm_);
-        return;
-    }
-    if (dm_.CONJUNTO) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
-    if (memoComErros()) return;
-    apagaDescritor("CORRENTE", false);
-    {
-        FechaCodigos fecha(dm_, true);
-        dm_.Etapas.contasCorrentes->contasCorrentes(dm_);
-    }
-    construiu(DocumentoMensal::ContaCorrente);
-}
-
-void ExecucaoMensal::geraConciliacao()
-{
-    dm_.reabreCliente();
-    if (memoComErros()) return;
-    apagaDescritor("CONCILIA", false);
-    {
-        FechaCodigos fecha(dm_, true);
-        dm_.Etapas.conciliacao->Conciliacao(dm_, dm_.fimDoMes().toDDMMYYYYPontos());
-    }
-    construiu(DocumentoMensal::Conciliacao);
-}
-
-void ExecucaoMensal::geraPrevidencia()
-{
-    dm_.reabreCliente();
-    if (memoComErros()) return;
-    apagaDescritor("FUNDOINV", false);
-    FechaCodigos fecha(dm_, false);
-    for (DocumentoPrevidencia documento : OrdemPrevidencia) {
-        if (!dm_.Marcado(documento)) continue;
-        dm_.Etapas.etapa(documento)->gera(dm_, dm_.MM(), dm_.Ano);
-        construiu(DocumentoMensal::Previdencia);
-    }
 }
 
 bool ExecucaoMensal::verificaDetalhamentoEncerramento()
@@ -247,11 +304,11 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
     const std::string regua(126, '=');
     bool achou = false;
     db::TClientDataSet& detalhe = dm_.cds.cdsAux;
-    for (const char* tabela : TabelasContaCorrente) {
+    for (const std::string& tabela : TabelasContaCorrenteDoEncerramento()) {
         if (!dm_.Conexao().relationExists(tabela)) continue;
         detalhe.close();
         detalhe.setIndexFieldNames("");
-        detalhe.setCommandText("SELECT CONTACONTABIL, ENTIDADE_KOVA FROM " + std::string(tabela) +
+        detalhe.setCommandText("SELECT CONTACONTABIL, ENTIDADE_KOVA FROM " + tabela +
                                " WHERE MES = '13' AND EXERC = :ANO AND CAST(SALDOFINAL AS DOUBLE PRECISION) <> 0 AND "
                                "ENTIDADE_KOVA = :ENTIDADE");
         detalhe.params() = db::Params{{"ANO", dm_.Ano}, {"ENTIDADE", *dm_.codigoEntidade()}};
@@ -269,25 +326,6 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
     }
     if (achou) dm_.adicionaLinhaMemo(regua);
     return achou;
-}
-
-void ExecucaoMensal::conclui()
-{
-    if (dm_.CANCELA()) {
-        dm_.MsgDialog("Operação cancelada pelo usuário!", "Atenção", TipoDialogo::mtWarning);
-        return;
-    }
-    if (!dm_.MemoVazio()) {
-        dm_.MsgDialog("Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção",
-                      TipoDialogo::mtWarning);
-        dm_.ControlaAba(1);
-        dm_.LIBERA_TRAVA();
-        return;
-    }
-    if (!gravaDescritor()) return;
-    dm_.MsgDialog("Arquivos gerados com sucesso!", "Atenção", TipoDialogo::mtWarning);
-    if (construido(DocumentoMensal::ContaContabil) || construido(DocumentoMensal::ContaCorrente))
-        dm_.TRAVA_DIARIO_ENTIDADE(dm_.ENTIDADE);
 }
 
 void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
@@ -323,12 +361,12 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
     descritor.close();
 }
 
-bool ExecucaoMensal::gravaDescritor()
+bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
 {
     dm_.ERROR = 0;
     try {
-        for (const auto& [documento, tipo] : TiposDescritor)
-            if (construido(documento)) gravaDescritorDoTipo(tipo);
+        for (const DocumentoGerado& g : gerados)
+            if (g.gravado()) gravaDescritorDoTipo(g.tipo->chaveRegistro);
     } catch (const std::exception&) {
         ++dm_.ERROR;
     }
@@ -341,7 +379,7 @@ bool ExecucaoMensal::gravaDescritor()
         dm_.MsgDialog("Erro ao Gravar a Tabela Descritor!", "Erro", TipoDialogo::mtError);
         return false;
     }
-    dm_.TD.Commit();
+    if (dm_.TD.Ativa()) dm_.TD.Commit();
     return true;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "execucao/ExecucaoDocumentos.h"
 #include "monthly/EtapasMensais.h"
 
 namespace audesp {
@@ -11,32 +12,43 @@ namespace audesp {
 class TdmMensais;
 
 // The current-account tables the final closing (month 14) stores, in the order the final-closing
-// check reads them (ADP_CCR_CONTRAPARTIDA is not among them).
-std::span<const char* const> TabelasContaCorrenteDoEncerramento();
+// check reads them (ADP_CCR_CONTRAPARTIDA is not among them): the tables of the current-account
+// kinds' table, in its order.
+std::vector<std::string> TabelasContaCorrenteDoEncerramento();
 
-// The run proper of a monthly package, after its checks passed: the ticked documents in their
+// The monthly family on the run frame: its table of kinds (TiposMensais with the generators of the
+// module's EtapasMensais), the pre-run checks (VerificacaoMensal, a refused setting included), the
 // order (registrations and their resend; in month 14 the current accounts before the trial balance,
-// otherwise the other way round; conciliation; the pension documents; the final-closing detail check
-// of month 13), the outcome message, the DESCRITOR rows of the built kinds in one transaction when
-// the error memo stayed empty, and the move of the diary lock. The window's controls are put back
-// at the end, also when a step throws (the exception then passes on).
-class ExecucaoMensal {
+// otherwise the other way round; conciliation; the pension documents), the skips of a kind (the
+// memo already has lines, the previous exercise's closing is missing), the final-closing detail
+// check of month 13, and the booking: a kind's earlier DESCRITOR rows go once its new file is
+// written, the new rows of a clean run in one transaction, then the diary lock moves. The window's
+// controls are put back at the end, also when a generator throws (the exception then passes on).
+class ExecucaoMensal : public FamiliaDocumentos {
 public:
-    explicit ExecucaoMensal(TdmMensais& dm) : dm_(dm) {}
-    void executa();
+    explicit ExecucaoMensal(TdmMensais& dm);
+    // The run of the module's state; what each kind came to.
+    std::vector<DocumentoGerado> executa();
+
+    bool verifica(PonteTela& ponte) override;
+    ContextoExecucao contexto() override;
+    std::vector<const TipoDocumento*> ordem(std::span<const TipoDocumento> tabela,
+                                            const std::vector<std::string>& marcados) override;
+    void iniciaControles(PonteTela& ponte) override;
+    void restauraControles(PonteTela& ponte) override;
+    bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
+    void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
+    void conclui(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+    bool registra(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+    void aposSucesso(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+
+    // Whether a registration carries the month's resend mark and the user asks for its resend.
+    bool temReenvioPerguntado();
 
 private:
-    bool pendente(DocumentoMensal documento);
-    void geraCadastros();
-    void geraContaContabil();
-    void geraContaCorrente();
-    void geraConciliacao();
-    void geraPrevidencia();
-    bool verificaDetalhamentoEncerramento();
-    void conclui();
-    bool gravaDescritor();
-    void gravaDescritorDoTipo(const std::string& tipo);
-
+    DocumentoMensal documento(const TipoDocumento& tipo) const;
+    // The table of monthly kinds with a generator for each kind the module's EtapasMensais builds.
+    std::vector<TipoDocumento> tabela();
     bool temReenvio();
     bool faltaAnoAnterior();
     // Memo lines for the other entities of the town without a DESCRITOR row of `tipo` this month.
@@ -46,11 +58,11 @@ private:
     void apagaDescritor(const std::string& tipo, bool todasDoCodigo);
     // When the memo already has lines: shows it and answers true (the document is skipped).
     bool memoComErros();
-    void construiu(DocumentoMensal documento) { construidos_[static_cast<std::size_t>(documento)] = true; }
-    bool construido(DocumentoMensal documento) const { return construidos_[static_cast<std::size_t>(documento)]; }
+    bool verificaDetalhamentoEncerramento();
+    bool gravaDescritor(const std::vector<DocumentoGerado>& gerados);
+    void gravaDescritorDoTipo(const std::string& tipo);
 
     TdmMensais& dm_;
-    std::array<bool, QuantidadeDocumentosMensais> construidos_{};
 };
 
 } // namespace audesp

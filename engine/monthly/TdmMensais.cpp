@@ -79,12 +79,6 @@ private:
     db::Dataset& conjunto_;
 };
 
-std::string mensagemDe(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
-}
-
 std::string avisoDeReconciliacao(const db::DbError& erro)
 {
     const std::string cr = QuebraLinha();
@@ -235,31 +229,22 @@ void TdmMensais::exigeTela() const
 
 std::string TdmMensais::MM() const { return PreencheZeros(2, std::to_string(Mes())); }
 
+void TdmMensais::Marca(DocumentoMensal documento, bool marcado) { documentos_[static_cast<std::size_t>(documento)] = marcado; }
+
+void TdmMensais::Marca(DocumentoPrevidencia documento, bool marcado)
+{
+    previdencia_[static_cast<std::size_t>(documento)] = marcado;
+}
+
 bool TdmMensais::Marcado(DocumentoMensal documento) const
 {
-    bool marcado = false;
-    switch (documento) {
-    case DocumentoMensal::Cadastros: marcado = ckCadContabeisChecked; break;
-    case DocumentoMensal::ContaContabil: marcado = ckContaContabilChecked; break;
-    case DocumentoMensal::ContaCorrente: marcado = ckContaCorrenteChecked; break;
-    case DocumentoMensal::Conciliacao: marcado = ckConciBancariaChecked; break;
-    case DocumentoMensal::Previdencia: marcado = ckFundoInvestChecked; break;
-    }
-    return marcado && Etapas.disponivel(documento);
+    return documentos_[static_cast<std::size_t>(documento)] && Etapas.disponivel(documento);
 }
 
 bool TdmMensais::Marcado(DocumentoPrevidencia documento) const
 {
-    bool marcado = false;
-    switch (documento) {
-    case DocumentoPrevidencia::FundoInvestCad: marcado = ckcadfundoChecked; break;
-    case DocumentoPrevidencia::FundoInvestMov: marcado = ckmovfundoChecked; break;
-    case DocumentoPrevidencia::RecFundoInvest: marcado = ckrecfundoChecked; break;
-    case DocumentoPrevidencia::Rentabilidade: marcado = ckrentChecked; break;
-    case DocumentoPrevidencia::CadParcRPPS: marcado = ckCadParcChecked; break;
-    case DocumentoPrevidencia::MovParcRPPS: marcado = ckMovParcChecked; break;
-    }
-    return marcado && Etapas.disponivel(documento);
+    return documentos_[static_cast<std::size_t>(DocumentoMensal::Previdencia)] &&
+           previdencia_[static_cast<std::size_t>(documento)] && Etapas.disponivel(documento);
 }
 
 std::optional<std::int64_t> TdmMensais::codigoEntidade() const { return inteiro(ENTIDADE); }
@@ -289,87 +274,116 @@ Date TdmMensais::fimDoMes() const
     return Date(ano, mes, UltimoDiaMes(mes, ano));
 }
 
+void TdmMensais::GerarXML(const PedidoMensal& pedido)
+{
+    exigeTela();
+    ENTIDADE = pedido.entidade;
+    ComboMesIndex = pedido.mes - 1;
+    ComboMesText = pedido.textoMes;
+    ComboTipoIndex = pedido.pacote;
+    ComboTipoText = pedido.textoPacote;
+    CONJUNTO = pedido.pacote == 1;
+    GERA_ISOLADO = pedido.pacote == 0 || pedido.pacote == 1;
+    CONSOLIDADO = false;
+    gravatabela = true;
+    documentos_ = {};
+    previdencia_ = {};
+    for (DocumentoMensal d : pedido.documentos) Marca(d);
+    for (DocumentoPrevidencia d : pedido.previdencia) Marca(d);
+    partes_ = pedido.partes;
+    CNPJ_CLI = Cliente().cgc;
+    const Sessao& s = sessao();
+    ANOSCHEMA = s.AnoLayout;
+    SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
+    SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
+    SCHEMA_FUNDO_CAD = s.NomeSchema.CADASTRO_FUNDOS_INVESTIMENTO;
+    SCHEMA_FUNDO_MOV = s.NomeSchema.FUNDOS_INVESTIMENTO;
+    SCHEMA_FUNDO_REC_PREV = s.NomeSchema.DRPR;
+    SCHEMA_RENTABILIDADE_PREV = s.NomeSchema.DREI;
+    SCHEMA_CADASTRO_PARC_RPPS = s.NomeSchema.CADASTRO_PARCELAMENTOS_RPPS;
+    SCHEMA_MOVIMENTO_PARC_RPPS = s.NomeSchema.PARCELAMENTOS_RPPS;
+    SCHEMA_CONCILIA_MENSAL = s.NomeSchema.CONCILIACOESBANCARIASMENSAIS;
+    try {
+        GerarXML();
+    } catch (...) {
+        partes_.reset();
+        throw;
+    }
+    partes_.reset();
+}
+
 void TdmMensais::GerarXML()
 {
     exigeTela();
-    if (!VerificacaoMensal(*this).executa()) return;
     ExecucaoMensal(*this).executa();
 }
 
 // --- the bridge ---
 
-void TdmMensais::alteraLabel(const std::string& Texto)
+PonteTela& TdmMensais::ponte() const
 {
     exigeTela();
-    tela->alteraLabel(Texto);
+    if (!ponte_)
+        ponte_.emplace(*tela);
+    else
+        ponte_->usaTela(*tela);
+    return *ponte_;
 }
 
-void TdmMensais::alteraStatusXML(int Status)
+ContextoExecucao TdmMensais::Contexto()
 {
-    exigeTela();
-    tela->alteraStatus(i, static_cast<StatusArquivo>(Status));
+    ContextoExecucao c;
+    c.exercicio = Ano;
+    c.entidade = ENTIDADE;
+    c.entidadeAudesp = TCE;
+    c.municipio = SIAFI;
+    c.mes = Mes();
+    c.periodo = ComboMesText;
+    c.indicePacote = ComboTipoIndex;
+    c.pacote = ComboTipoText;
+    c.pastaSaida = CAM;
+    c.hoje = sessao().Hoje();
+    c.modulo = this;
+    return c;
 }
+
+void TdmMensais::ArquivoGravado(const std::string& caminho) { ponte().arquivoGravado(caminho); }
+
+void TdmMensais::alteraLabel(const std::string& Texto) { ponte().alteraLabel(Texto); }
+
+void TdmMensais::alteraStatusXML(int Status) { ponte().alteraStatus(static_cast<StatusArquivo>(Status)); }
 
 void TdmMensais::atualizaProgressBar(BarraProgresso Bar, int Posicao, int Total, bool Incrementa, bool Completa)
 {
-    exigeTela();
-    Progresso p = tela->progresso(Bar);
-    if (Incrementa) {
-        ++p.posicao;
-    } else if (Completa) {
-        p.posicao = p.total;
-    } else {
-        if (Total != -1) p.total = Total;
-        if (Posicao != -1) p.posicao = Posicao;
-    }
-    tela->defineProgresso(Bar, p);
+    ponte().atualizaProgresso(Bar, Posicao, Total, Incrementa, Completa);
 }
 
-void TdmMensais::incrementaProgressBar(BarraProgresso Bar, int Qtd)
-{
-    exigeTela();
-    Progresso p = tela->progresso(Bar);
-    p.total += Qtd;
-    tela->defineProgresso(Bar, p);
-}
+void TdmMensais::incrementaProgressBar(BarraProgresso Bar, int Qtd) { ponte().somaAoTotal(Bar, Qtd); }
 
-void TdmMensais::decrementaProgressBar(BarraProgresso Bar, int Qtd) { incrementaProgressBar(Bar, -Qtd); }
+void TdmMensais::decrementaProgressBar(BarraProgresso Bar, int Qtd) { ponte().somaAoTotal(Bar, -Qtd); }
 
-void TdmMensais::adicionaLinhaMemo(const std::string& Texto)
-{
-    exigeTela();
-    tela->adicionaLinhaMemo(Texto);
-}
+void TdmMensais::adicionaLinhaMemo(const std::string& Texto) { ponte().adicionaLinhaMemo(Texto); }
 
 void TdmMensais::MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo)
 {
-    exigeTela();
-    tela->mensagem(Msg, Titulo, Tipo);
+    ponte().mensagem(Msg, Titulo, Tipo);
 }
 
 ResultadoModal TdmMensais::PerguntaDialog(const std::string& Msg, const std::string& Titulo)
 {
-    exigeTela();
-    return tela->pergunta(Msg, Titulo, Botoes::SimNao(), Botao::mbNo);
+    return ponte().pergunta(Msg, Titulo);
 }
 
-void TdmMensais::ControlaAba(int TabIndex)
-{
-    exigeTela();
-    tela->mostraPagina(TabIndex);
-}
+void TdmMensais::ControlaAba(int TabIndex) { ponte().mostraPagina(TabIndex); }
 
 bool TdmMensais::verificaCheckBox(int numero) const
 {
     exigeTela();
+    if (partes_) return numero >= 1 && numero <= 7 && (*partes_)[static_cast<std::size_t>(numero - 1)];
     return tela->parteMarcada(numero);
 }
 
-bool TdmMensais::MemoVazio() const
-{
-    exigeTela();
-    return tela->textoMemo().empty();
-}
+bool TdmMensais::MemoVazio() const { return ponte().memoVazio(); }
 
 void TdmMensais::TimerAtivo(bool Ativa)
 {
@@ -384,46 +398,13 @@ void TdmMensais::mostraBotaoGerar(bool Mostrar)
     tela->mostraBotaoGerar(Mostrar);
 }
 
-void TdmMensais::limpaTela()
-{
-    exigeTela();
-    tela->limpaMemo();
-    tela->limpaLista();
-}
+void TdmMensais::limpaTela() { ponte().limpa(); }
 
-void TdmMensais::Insere(const std::string& Descricao)
-{
-    exigeTela();
-    Progresso etapa = tela->progresso(BarraProgresso::Etapa);
-    const int nova = tela->adicionaLinha(
-        LinhaArquivo{tela->label(), std::to_string(etapa.total), Descricao, StatusArquivo::EmAndamento});
-    etapa.posicao = 0;
-    tela->defineProgresso(BarraProgresso::Etapa, etapa);
-    i = nova;
-    ProcessaMensagens();
-    Progresso total = tela->progresso(BarraProgresso::Total);
-    ++total.posicao;
-    tela->defineProgresso(BarraProgresso::Total, total);
-}
+void TdmMensais::Insere(const std::string& Descricao) { ponte().insere(Descricao); }
 
 void TdmMensais::sql(const std::string& NODE, const std::string& S, const db::Params& parametros)
 {
-    exigeTela();
-    try {
-        cds.QRGERAL.close();
-        cds.QRGERAL.setCommandText(S);
-        cds.QRGERAL.params() = parametros;
-        ProcessaMensagens();
-        cds.QRGERAL.open();
-        atualizaProgressBar(BarraProgresso::Etapa, -1, cds.QRGERAL.recordCount(), false, false);
-        Insere(NODE);
-        alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
-    } catch (const std::exception& e) {
-        const std::string mensagem = mensagemDe(e);
-        alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-        adicionaLinhaMemo("ERRO: " + mensagem);
-        MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
-    }
+    ponte().abreConsulta(NODE, cds.QRGERAL, S, parametros);
 }
 
 std::string TdmMensais::CAMINHO(std::string_view A, std::string_view B) const
@@ -431,39 +412,11 @@ std::string TdmMensais::CAMINHO(std::string_view A, std::string_view B) const
     return ConfiguracaoAudesp::DaSessao().Caminho(A, B);
 }
 
-void TdmMensais::absorveCancelamento()
-{
-    // A press of "Cancelar" becomes the engine's cancel flag once; answering No to "Cancelar?"
-    // clears the flag, so the next cancel point asks again only after another press.
-    if (tela && tela->cancelamentoPedido()) {
-        BtnGerarTag = 1;
-        tela->limpaCancelamento();
-    }
-}
+bool TdmMensais::CONTINUA() { return ponte().continua(); }
 
-bool TdmMensais::CONTINUA()
-{
-    absorveCancelamento();
-    if (BtnGerarTag != 1) return true;
-    if (PerguntaDialog("Cancelar?", "Atenção") == ResultadoModal::mrYes) return false;
-    BtnGerarTag = 0;
-    return true;
-}
+bool TdmMensais::CANCELA() { return ponte().cancela(); }
 
-bool TdmMensais::CANCELA()
-{
-    absorveCancelamento();
-    return BtnGerarTag == 1;
-}
-
-void TdmMensais::SALVA(const std::string&, double, double, double, double) {}
-
-void TdmMensais::ProcessaMensagens()
-{
-    exigeTela();
-    tela->processaEventos();
-    absorveCancelamento();
-}
+void TdmMensais::ProcessaMensagens() { ponte().processaEventos(); }
 
 std::string TdmMensais::FormataValor(std::string_view formato, const Decimal& valor)
 {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "common/Formatacao.h"
 #include "data/TdmBase.h"
 #include "db/TClientDataSet.h"
+#include "execucao/PonteTela.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/VerificacoesCadastro.h"
 #include "services/TTela.h"
@@ -50,9 +53,25 @@ struct ClienteMensal {
     std::string exercicio; // MEXER
 };
 
-// The monthly engine: the run state the monthly window copies in, the run's datasets, the bridge
-// through which every document step reports (file list, progress, error memo, questions, cancel),
-// the code lookups and checks of the steps, the diary-lock moves and the run itself (GerarXML).
+// What the monthly window asks of a run: the month (1..14, 0 none) and its caption, the package
+// (-1 none, 0 isolated BALANCETE-ISOLADO, 1 consolidated BALANCETE-CONJUNTO) and its caption, the
+// entity code, the ticked documents and pension boxes, and the ticked parts "Parte 1".."Parte 7" of
+// the current accounts.
+struct PedidoMensal {
+    int mes = 0;
+    std::string textoMes;
+    int pacote = -1;
+    std::string textoPacote;
+    std::string entidade;
+    std::vector<DocumentoMensal> documentos;
+    std::vector<DocumentoPrevidencia> previdencia;
+    std::array<bool, 7> partes{true, true, true, true, true, true, true};
+};
+
+// The monthly engine: the state of a run (set from the window's request), the run's datasets, the
+// bridge through which every document generator reports (file list, progress, error memo,
+// questions, cancel, files written), the code lookups and checks of the generators, the diary-lock
+// moves and the run itself (GerarXML) on the run frame.
 //
 // One run at a time, on the caller's thread; the screen (`tela`) must be set before a run. Amounts
 // are formatted with the run's own separators (point for decimals, comma for thousands: Formato),
@@ -63,27 +82,30 @@ public:
     explicit TdmMensais(TDM& dm, EtapasMensais etapas = {});
     ~TdmMensais() override;
 
-    // --- what the window copies in before a run ---
+    // --- the run's choices (set from the request by GerarXML; tests may set them directly) ---
     std::string ENTIDADE;   // entity code of the run (TABEMPRESA.EMPRESA)
     std::string CNPJ_CLI;   // CADCLI.CGC: the section of AUDESP.INI
     std::string ComboMesText;
     int ComboMesIndex = -1;   // 0..13; the month is the index + 1
     std::string ComboTipoText;
     int ComboTipoIndex = -1;  // -1 none, 0 isolated (BALANCETE-ISOLADO), 1 consolidated (BALANCETE-CONJUNTO)
-    int BtnGerarTag = 0;      // 1: the user asked to cancel
-    bool ckCadContabeisChecked = false, ckContaContabilChecked = false, ckContaCorrenteChecked = false,
-         ckConciBancariaChecked = false, ckFundoInvestChecked = false;
-    bool ckcadfundoChecked = false, ckmovfundoChecked = false, ckrecfundoChecked = false, ckrentChecked = false,
-         ckCadParcChecked = false, ckMovParcChecked = false;
+    // The ticked documents of the run.
+    void Marca(DocumentoMensal documento, bool marcado = true);
+    void Marca(DocumentoPrevidencia documento, bool marcado = true);
     std::string ANOSCHEMA;
     std::string SCHEMA_CONTACORR, SCHEMA_CONTACONT, SCHEMA_FUNDO_CAD, SCHEMA_FUNDO_MOV, SCHEMA_FUNDO_REC_PREV,
         SCHEMA_CONCILIA_MENSAL, SCHEMA_RENTABILIDADE_PREV, SCHEMA_CADASTRO_PARC_RPPS, SCHEMA_MOVIMENTO_PARC_RPPS;
-    // Package flags, set by the package choice (Tfrmmensais).
+    // Package flags, set from the package of the request.
     bool CONJUNTO = false;      // consolidated package
     bool GERA_ISOLADO = false;  // set by both package choices
     bool CONSOLIDADO = false;   // the read-back-only mode; no choice of the window sets it
     bool gravatabela = false;   // the steps store their grouped rows
-    TTela* tela = nullptr;
+    TTelaMensal* tela = nullptr;
+    // The bridge over `tela` (std::logic_error when no screen is set).
+    PonteTela& ponte() const;
+    // The run context of the module's state: exercise, entity and its court code, month, package,
+    // output folder, the session's "today" and the module itself.
+    ContextoExecucao Contexto();
 
     // --- what the run works out (read by the document steps) ---
     std::string CAM;         // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
@@ -101,7 +123,6 @@ public:
     bool verificasaldo = false;
     bool CONVERSAO_DIARIO = false;
     std::string FILTRO_CONTA, FILTRO_VERIFIC, FILTRO_DETALHAMENTO;
-    int i = -1;       // index of the current file-list row (changed only by Insere)
     int ERROR = 0;    // refused rows of the last apply
     DateTime TempoInicial;
     TCds cds;
@@ -119,18 +140,23 @@ public:
     // ESPECIFIC + ")".
     db::TClientDataSet cdsbalancete;
 
-    // --- the steps and the services a run calls ---
+    // --- the generators and the services a run calls ---
     EtapasMensais Etapas;
     std::shared_ptr<VerificacoesCadastro> Verificacoes;
     std::shared_ptr<DialogoArmazenado> Armazenado;
 
     // --- the run ---
-    // One monthly run for the choices copied in: the pre-run checks (each stops with its message
-    // before anything is built), the ticked documents in their order, the DESCRITOR rows of the
-    // built kinds in one transaction when the error memo stayed empty, and the diary lock moved to
-    // the month's end after the trial balance or the current accounts. Throws std::logic_error when
-    // no screen is set; an exception of a step passes on after the controls were restored (timer
-    // stopped, generate button shown) and nothing was booked.
+    // One monthly run for the request: its choices become the run's state (entity, month, package
+    // and its flags, ticked documents, client CNPJ, schema names of the session), then GerarXML().
+    void GerarXML(const PedidoMensal& pedido);
+    // One monthly run for the run's state, on the run frame (ExecucaoMensal): the pre-run checks
+    // (each stops with its message before anything is built, a refused setting too), the ticked
+    // documents in their order, and, when nothing was cancelled, the memo stayed empty and every
+    // document that ran reported its file written, the DESCRITOR rows of the written kinds in one
+    // transaction and the diary lock moved to the month's end after the trial balance or the
+    // current accounts. A kind's earlier DESCRITOR rows go only once its new file is written.
+    // Throws std::logic_error when no screen is set; an exception of a generator passes on after the
+    // controls were restored (timer stopped, generate button shown) and nothing was booked.
     void GerarXML();
 
     // The month of the run (1..14) and its two-digit text.
@@ -139,6 +165,8 @@ public:
     // Whether a document kind is ticked and has a step.
     bool Marcado(DocumentoMensal documento) const;
     bool Marcado(DocumentoPrevidencia documento) const;
+    // What a generator reports once its file is on disk: only reported files book their kind.
+    void ArquivoGravado(const std::string& caminho);
 
     // --- the bridge of the document steps (texts and order of effects are fixed) ---
     void alteraLabel(const std::string& Texto);
@@ -155,6 +183,7 @@ public:
     // A Yes/No question, No the default button.
     ResultadoModal PerguntaDialog(const std::string& Msg, const std::string& Titulo);
     void ControlaAba(int TabIndex);
+    // Whether the part "Parte `numero`" (1 to 7) is ticked: the request's parts, or the screen's.
     bool verificaCheckBox(int numero) const;
     bool MemoVazio() const;
     void TimerAtivo(bool Ativa);
@@ -173,7 +202,6 @@ public:
     bool CONTINUA();
     // True when the user asked to cancel; asks nothing.
     bool CANCELA();
-    void SALVA(const std::string& BALCO, double SI, double C, double D, double SA);
     void ProcessaMensagens();
 
     // The run's number formatting: point for decimals, comma for thousands.
@@ -222,12 +250,7 @@ public:
     // The output folder of the exercise for the session's client.
     std::string PastaSaida(const std::string& exercicio) const;
 
-private:
-    friend class VerificacaoMensal;
-    friend class ExecucaoMensal;
-
-    void preparaDatasets();
-    void exigeTela() const;
+    // --- services of the run's checks and hooks (VerificacaoMensal, ExecucaoMensal) ---
     // The entity of the run as a number; none when ENTIDADE is not an entity code.
     std::optional<std::int64_t> codigoEntidade() const;
     // The condition on `coluna` that selects the entity of the run, or with `todasDoCodigo` in the
@@ -237,13 +260,22 @@ private:
     db::Value valorCodAudesp() const;
     // The last day of the run's month in the exercise (31 December for months 13 and 14).
     Date fimDoMes() const;
-    void absorveCancelamento();
     void reabreCliente();
+
+private:
+    void preparaDatasets();
+    void exigeTela() const;
     void carregaCache(db::TClientDataSet& cache, const std::string& sql, const std::string& indice);
     void mostraErroDeReconciliacao(const db::DbError& erro);
     void moveTravaDaEntidade(const Date& fim, bool semTravaGrava);
     void tiraTravaCliente(const char* campo, std::string& X);
     void poeTravaCliente(const char* campo, std::string& X);
+
+    mutable std::optional<PonteTela> ponte_;
+    // The parts of the request; none when the run was not started by a request (the screen's then).
+    std::optional<std::array<bool, 7>> partes_;
+    std::array<bool, QuantidadeDocumentosMensais> documentos_{};
+    std::array<bool, QuantidadeDocumentosPrevidencia> previdencia_{};
 };
 
 } // namespace audesp

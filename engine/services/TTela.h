@@ -26,11 +26,11 @@ struct LinhaArquivo {
     StatusArquivo status = StatusArquivo::EmAndamento;
 };
 
-// The screen of a long run (monthly, planning, procurement, annual, loader) as the engine sees it:
-// the step label, the file list, the two progress bars, the error memo, the pages of the log, the
-// part selectors, the elapsed-time display, the generate button, the cancel request and the run's
-// questions. The desktop implements it over the task window's widgets; tests with a recorder and
-// scripted answers. No operation throws unless its implementation's widgets are gone.
+// The screen of a long run (monthly, planning, procurement, pension, annual, resend, loader) as the
+// engine sees it: what every run window has, the step label, the file list, the two progress bars,
+// the error memo, the pages of the log, the cancel request and the run's questions. The desktop
+// implements it over the task window's widgets; tests with a recorder and scripted answers. No
+// operation throws unless its implementation's widgets are gone.
 class TTela {
 public:
     virtual ~TTela() = default;
@@ -57,13 +57,6 @@ public:
 
     // Shows a page of the log: 0 the file list ("Log Arquivos"), 1 the error memo ("Log Erros").
     virtual void mostraPagina(int indice) = 0;
-    // Whether the part selector `numero` (1 to 7) is ticked; false for a screen without it.
-    virtual bool parteMarcada(int numero) const = 0;
-    // Starts the elapsed-time display from now, or stops it.
-    virtual void ativaCronometro(bool ativo) = 0;
-    // Shows or hides the generate button; showing it clears the cancel request.
-    virtual void mostraBotaoGerar(bool mostrar) = 0;
-
     // Whether the user asked to cancel (pressed the cancel button since the last clearing).
     virtual bool cancelamentoPedido() const = 0;
     virtual void limpaCancelamento() = 0;
@@ -76,6 +69,18 @@ public:
     // A question with a caption; returns the pressed button's answer.
     virtual ResultadoModal pergunta(const std::string& texto, const std::string& titulo, Botoes botoes,
                                     Botao padrao) = 0;
+};
+
+// The controls only the monthly window has: the seven part selectors of the current accounts, the
+// elapsed-time display and the generate button that the run hides while it works.
+class TTelaMensal : public TTela {
+public:
+    // Whether the part selector `numero` (1 to 7) is ticked.
+    virtual bool parteMarcada(int numero) const = 0;
+    // Starts the elapsed-time display from now, or stops it.
+    virtual void ativaCronometro(bool ativo) = 0;
+    // Shows or hides the generate button; showing it clears the cancel request.
+    virtual void mostraBotaoGerar(bool mostrar) = 0;
 };
 
 } // namespace audesp

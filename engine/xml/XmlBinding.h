@@ -8,6 +8,9 @@
 //   #define P_RAIZ(R) R("root tag", TXMLRoot_t)
 //   #define P_NAMESPACES(N, U)  N("prefix", "path below the court's base") U("prefix", "whole URI") ...
 //       the namespaces its documents declare on the root, in order ("" is the default namespace);
+//   #define P_ESQUEMA(E) E("prefix", "folder")
+//       where its documents' xsi:schemaLocation points: the namespace of the prefix, then
+//       "../folder/<schema name>.XSD" (the unit's `esquema`, used by IniciaDocumento);
 //   #define P_TIPOS(T, D)  T(P, TXMLClass, IXMLClass) ... D(P, TXMLClass, IXMLClass, TXMLBase) ...
 //       one entry per class, named literally (a search for the class lands here), children before the
 //       classes that use them; D derives from the class TXMLBase (itself a T entry, listed earlier: one
@@ -192,6 +195,7 @@
 // The header part of a unit: inside the unit's namespace, XML_DECLARA_UNIDADE(P).
 #define XML_DECLARA_UNIDADE(P)                                                                    \
     extern const ::audesp::XmlUnidade unidade;                                                    \
+    extern const ::audesp::XmlEsquema esquema;                                                    \
     P##_TIPOS(XML_T_ANTECIPA, XML_D_ANTECIPA)                                                     \
     P##_TIPOS(XML_T_LISTAS, XML_D_LISTAS)                                                         \
     P##_TIPOS(XML_T_CLASSE, XML_D_CLASSE)
@@ -266,6 +270,7 @@
 #define XML_NS_TRIBUNAL_(PREFIXO, CAMINHO) ::audesp::XmlNamespace{PREFIXO, CAMINHO, true},
 #define XML_NS_URI_(PREFIXO, URI) ::audesp::XmlNamespace{PREFIXO, URI, false},
 #define XML_RAIZ_(TAG, C) TAG, &C::tipo
+#define XML_ESQUEMA_(PREFIXO, PASTA) PREFIXO, PASTA
 
 // The source part of a unit: inside the unit's namespace, XML_DEFINE_UNIDADE(P).
 #define XML_DEFINE_UNIDADE(P)                                                                     \
@@ -274,4 +279,5 @@
     constexpr ::audesp::XmlNamespace namespaces_[] = {P##_NAMESPACES(XML_NS_TRIBUNAL_, XML_NS_URI_)}; \
     }                                                                                             \
     constinit const ::audesp::XmlUnidade unidade = {P##_NOME, P##_RAIZ(XML_RAIZ_),                \
-                                                    std::span<const ::audesp::XmlNamespace>(namespaces_)};
+                                                    std::span<const ::audesp::XmlNamespace>(namespaces_)}; \
+    constinit const ::audesp::XmlEsquema esquema = {&unidade, P##_ESQUEMA(XML_ESQUEMA_)};

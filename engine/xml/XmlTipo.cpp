@@ -32,6 +32,12 @@ std::string XmlUnidade::NamespaceDoPrefixo(std::string_view prefixo, std::string
     return {};
 }
 
+std::string XmlEsquema::Local(std::string_view nomeSchema, std::string_view base) const
+{
+    return unidade->NamespaceDoPrefixo(prefixo, base) + " ../" + std::string(pasta) + "/" + std::string(nomeSchema) +
+           ".XSD";
+}
+
 void XmlUnidade::DeclaraNamespaces(TXMLNode& noRaiz, std::string_view base) const
 {
     for (const XmlNamespace& ns : namespaces) noRaiz.DeclareNamespace(ns.prefixo, ns.Uri(base));

@@ -117,6 +117,20 @@ struct XmlUnidade {
     void DeclaraNamespaces(TXMLNode& raiz, std::string_view base = NamespaceBaseAudesp) const;
 };
 
+// Where a unit's documents say their schema is: the namespace of `prefixo` (empty: the default one),
+// then "../" + `pasta` + "/" + the schema name + ".XSD".
+struct XmlEsquema {
+    const XmlUnidade* unidade;
+    std::string_view prefixo;
+    std::string_view pasta;
+
+    // The xsi:schemaLocation text for the schema `nomeSchema` ("AUDESP_CONTASCORRENTES_2022_A").
+    std::string Local(std::string_view nomeSchema, std::string_view base = NamespaceBaseAudesp) const;
+};
+
+// The W3C namespace of the xsi: attributes.
+inline constexpr std::string_view NamespaceInstanciaXsd = "http://www.w3.org/2001/XMLSchema-instance";
+
 // The local part of a qualified name ("Entidade" for "gen:Entidade").
 constexpr std::string_view NomeLocal(std::string_view nome)
 {

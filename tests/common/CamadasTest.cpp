@@ -81,5 +81,26 @@ TEST(CamadasTest, AWindowThatIncludesTheConnectionOrTheSqlQueryIsPointedOut)
     EXPECT_EQ(violacoes[3].arquivo, "desktop/reports/Relatorio.cpp");
 }
 
+// The run frame sits above the data modules and below the families: a family may use it, it uses no
+// family, and nothing below it reaches up to it.
+TEST(CamadasTest, RunFrameBetweenTheDataModulesAndTheFamilies)
+{
+    PastaTemporaria pasta;
+    const auto raiz = pasta.caminho();
+    escreve(raiz / "engine/data/TdmBase.h", "#pragma once\n");
+    escreve(raiz / "engine/monthly/TdmMensais.h", "#pragma once\n");
+    escreve(raiz / "engine/execucao/Gerador.h", "#include \"data/TdmBase.h\"\n");
+    escreve(raiz / "engine/monthly/ExecucaoMensal.h", "#include \"execucao/Gerador.h\"\n");
+    EXPECT_TRUE(violacoesDeCamada(raiz, regrasDoProjeto()).empty());
+
+    escreve(raiz / "engine/execucao/Ponte.h", "#include \"monthly/TdmMensais.h\"\n");
+    escreve(raiz / "engine/data/TDM.h", "#include \"execucao/Gerador.h\"\n");
+    auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
+    std::sort(violacoes.begin(), violacoes.end(), [](const auto& a, const auto& b) { return a.arquivo < b.arquivo; });
+    ASSERT_EQ(violacoes.size(), 2u) << descreve(violacoes);
+    EXPECT_EQ(violacoes[0].arquivo, "engine/data/TDM.h");
+    EXPECT_EQ(violacoes[1].arquivo, "engine/execucao/Ponte.h");
+}
+
 } // namespace
 } // namespace audesp::teste

@@ -442,12 +442,6 @@ TEST_F(TDMTest, TdmBaseTrabalhaNaConexaoPrincipalComSuaTransacao) {
     modulo.TD.Commit();
     EXPECT_FALSE(modulo.TD.Ativa());
     EXPECT_EQ(textoDe(conexao().scalar("SELECT CLNT1 FROM CADCLI")), "FICA");
-
-    modulo.MsgErro = "erro";
-    modulo.TabFocus2 = "aba";
-    modulo.LimparMsgs();
-    EXPECT_EQ(modulo.MsgErro, "");
-    EXPECT_EQ(modulo.TabFocus2, "");
 }
 
 TEST(TSQLQuerySemConexao, ExecutarSemConexaoEhErroDeUso) {

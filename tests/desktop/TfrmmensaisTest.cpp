@@ -183,9 +183,9 @@ TEST_F(TfrmmensaisTest, PacoteIsoladoComVariasEntidadesMostraAEscolhaDaEntidade)
     EXPECT_TRUE(j.PnEntidade->isVisible());
     EXPECT_EQ(j.editempresa->text(), QStringLiteral("1"));
     EXPECT_EQ(j.labelempresa->text(), QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
-    EXPECT_EQ(j.dmMensais().ENTIDADE, "1");
-    EXPECT_TRUE(j.dmMensais().GERA_ISOLADO);
-    EXPECT_FALSE(j.dmMensais().CONJUNTO);
+    EXPECT_EQ(j.pedido().entidade, "1");
+    EXPECT_NE(j.pedido().pacote, -1) << "a package is chosen";
+    EXPECT_EQ(j.pedido().pacote, 0) << "the isolated package";
     EXPECT_EQ(habilitados(j), (std::vector<bool>{true, true, true, true, true}));
 }
 
@@ -203,8 +203,8 @@ TEST_F(TfrmmensaisTest, PacoteConjuntoDesligaCadastrosConciliacaoEPrevidencia)
     EXPECT_FALSE(j.PnEntidade->isVisible());
     EXPECT_TRUE(j.pnlNENTIDADE->isVisible());
     EXPECT_EQ(j.NENTIDADE->text(), QStringLiteral("1 PREFEITURA MUNICIPAL DE TESTE"));
-    EXPECT_TRUE(j.dmMensais().CONJUNTO);
-    EXPECT_TRUE(j.dmMensais().GERA_ISOLADO);
+    EXPECT_EQ(j.pedido().pacote, 1) << "the consolidated package";
+    EXPECT_NE(j.pedido().pacote, -1) << "a package is chosen";
 }
 
 TEST_F(TfrmmensaisTest, EncerramentoFinalMarcaContaContabilEContaCorrenteJuntas)
@@ -291,19 +291,19 @@ TEST_F(TfrmmensaisTest, CodigoDaEntidadeSoDigitosEForaDasEntidadesAbreAPesquisa)
     EXPECT_EQ(j.editempresa->text(), QStringLiteral("2"));
     j.editempresaExit();
     EXPECT_EQ(j.NENTIDADE->text(), QStringLiteral("2 CÂMARA MUNICIPAL DE TESTE"));
-    EXPECT_EQ(j.dmMensais().ENTIDADE, "2");
+    EXPECT_EQ(j.pedido().entidade, "2");
     EXPECT_EQ(pesquisas, 0);
 
     cidade.banco.connection().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, GERA_AUDESP) VALUES (9, 'NÃO GERA', 'N')");
     j.editempresa->setText(QStringLiteral("9"));
     j.editempresaExit();
     EXPECT_EQ(pesquisas, 1) << "an entity that generates no AUDESP file opens the lookup";
-    EXPECT_EQ(j.dmMensais().ENTIDADE, "2") << "the entity chosen in the lookup";
+    EXPECT_EQ(j.pedido().entidade, "2") << "the entity chosen in the lookup";
     EXPECT_EQ(j.editempresa->text(), QStringLiteral("2"));
 
     j.editempresa->clear();
     j.editempresaExit();
-    EXPECT_EQ(j.dmMensais().ENTIDADE, "");
+    EXPECT_EQ(j.pedido().entidade, "");
     EXPECT_FALSE(j.pnlNENTIDADE->isVisible());
 }
 

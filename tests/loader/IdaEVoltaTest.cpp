@@ -88,7 +88,7 @@ protected:
     {
         TdmMensais m(dm(), EtapasDoPrograma());
         abrilDaEntidade(m, telaMensal, entidade, conjunto);
-        m.ckContaCorrenteChecked = true;
+        m.Marca(DocumentoMensal::ContaCorrente);
         m.GerarXML();
     }
 
@@ -150,11 +150,12 @@ protected:
     {
         TdmMensais m(dm(), EtapasDoPrograma());
         abrilDaEntidade(m, telaMensal, entidade, false);
-        m.ckContaContabilChecked = m.ckContaCorrenteChecked = true;
+        m.Marca(DocumentoMensal::ContaContabil);
+        m.Marca(DocumentoMensal::ContaCorrente);
         m.GerarXML();
         TdmMensais cadastros(dm(), EtapasDoPrograma());
         abrilDaEntidade(cadastros, telaMensal, entidade, false);
-        cadastros.ckCadContabeisChecked = true;
+        cadastros.Marca(DocumentoMensal::Cadastros);
         if (entidade == "1") telaMensal.responde(ResultadoModal::mrYes);  // the supplier without a name is deleted
         cadastros.GerarXML();
     }
@@ -264,7 +265,7 @@ TEST_F(DemoIdaEVoltaTest, ConciliacaoDeJaneiroValidaNoEsquema)
     abrilDaEntidade(m, telaMensal, "1", false);
     m.ComboMesIndex = 0;
     m.ComboMesText = "Janeiro";
-    m.ckConciBancariaChecked = true;
+    m.Marca(DocumentoMensal::Conciliacao);
     m.GerarXML();
     const auto arquivo = pasta() / "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << telaMensal.textoMemo();

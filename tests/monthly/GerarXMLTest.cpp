@@ -17,6 +17,8 @@ const std::vector<std::string> TodasAsEtapas = {
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+// A run that wrote no file never says "Arquivos gerados".
+const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 
 std::vector<std::string> tiposDoDescritor(MensalTeste& t)
 {
@@ -283,9 +285,10 @@ TEST_F(GerarXMLTest, ReenvioPerguntadoSoQuandoUmCadastroTemAMarcaDoMes)
     tela.responde(ResultadoModal::mrYes);
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "cadastros N", "cadastros S"}));
-    EXPECT_NE(std::find(dialogos().begin(), dialogos().end(),
+    const auto textos = dialogos();  // one copy: both iterators into the same vector
+    EXPECT_NE(std::find(textos.begin(), textos.end(),
                         "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de Maio?"),
-              dialogos().end());
+              textos.end());
     EXPECT_EQ(texto("SELECT REENVIO FROM DESFOR"), "5") << "the run never clears the marks";
 }
 
@@ -301,7 +304,7 @@ TEST_F(GerarXMLTest, PacoteConjuntoListaAsEntidadesSemOBalanceteIsoladoDoMes)
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
                                                     "TESTE não foi gerado para o Mês de Referencia"});
     EXPECT_TRUE(etapas.chamadas().empty());
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
 }
 
 TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
@@ -323,6 +326,38 @@ TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
                                                      regua}));
     EXPECT_EQ(ultimoDialogo(), ComErros);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
+TEST_F(GerarXMLTest, PedidoDaJanelaDefineMesPacoteEntidadeTiposEPartesDaExecucao)
+{
+    PedidoMensal pedido;
+    pedido.mes = 5;
+    pedido.textoMes = "Maio";
+    pedido.pacote = 1;
+    pedido.textoPacote = "BALANCETE-CONJUNTO";
+    pedido.entidade = "1";
+    pedido.documentos = {DocumentoMensal::ContaContabil};
+    pedido.partes = {false, false, true, false, false, false, false};
+    mensais().ComboMesIndex = -1;  // what the request replaces
+    mensais().ENTIDADE.clear();
+    bool viu = false;
+    etapas.aoChamar("ContasContabeis", [&viu](TdmMensais& dm) {
+        viu = true;
+        EXPECT_EQ(dm.MM(), "05");
+        EXPECT_EQ(dm.ENTIDADE, "1");
+        EXPECT_TRUE(dm.CONJUNTO);
+        EXPECT_TRUE(dm.GERA_ISOLADO);
+        EXPECT_EQ(dm.CNPJ_CLI, MensalTeste::Cnpj);
+        EXPECT_TRUE(dm.verificaCheckBox(3));
+        EXPECT_FALSE(dm.verificaCheckBox(1));
+    });
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 2, '05', '2022', 'CONTABIL')");
+    mensais().GerarXML(pedido);
+
+    EXPECT_TRUE(viu);
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "only the requested kind";
+    EXPECT_EQ(ultimoDialogo(), "Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"31/05/2022\"!");
+    EXPECT_FALSE(mensais().verificaCheckBox(3)) << "after the run the parts are the screen's again";
 }
 
 } // namespace

@@ -90,16 +90,9 @@ void MensalTeste::marca(std::initializer_list<DocumentoMensal> documentos)
 {
     TdmMensais& m = mensais();
     for (DocumentoMensal d : documentos) {
-        switch (d) {
-        case DocumentoMensal::Cadastros: m.ckCadContabeisChecked = true; break;
-        case DocumentoMensal::ContaContabil: m.ckContaContabilChecked = true; break;
-        case DocumentoMensal::ContaCorrente: m.ckContaCorrenteChecked = true; break;
-        case DocumentoMensal::Conciliacao: m.ckConciBancariaChecked = true; break;
-        case DocumentoMensal::Previdencia:
-            m.ckFundoInvestChecked = m.ckcadfundoChecked = m.ckmovfundoChecked = m.ckrecfundoChecked =
-                m.ckrentChecked = m.ckCadParcChecked = m.ckMovParcChecked = true;
-            break;
-        }
+        m.Marca(d);
+        if (d == DocumentoMensal::Previdencia)
+            for (int p = 0; p < QuantidadeDocumentosPrevidencia; ++p) m.Marca(static_cast<DocumentoPrevidencia>(p));
     }
 }
 

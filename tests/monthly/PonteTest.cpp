@@ -19,7 +19,7 @@ TEST_F(PonteTest, InsereDepoisDeSqlMostraOsRegistrosDaEtapaEAvancaATotal)
     EXPECT_EQ(tela.linhas()[0].registros, "2");
     EXPECT_EQ(tela.linhas()[0].descricao, "Contas");
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::EmAndamento);
-    EXPECT_EQ(m.i, 0);
+    EXPECT_EQ(m.ponte().linhaAtual(), 0);
     EXPECT_EQ(m.cds.QRGERAL.recordCount(), 2);
     EXPECT_EQ(tela.progresso(BarraProgresso::Etapa).posicao, 0);
     EXPECT_EQ(tela.progresso(BarraProgresso::Total).posicao, 1);
@@ -29,7 +29,7 @@ TEST_F(PonteTest, InsereDepoisDeSqlMostraOsRegistrosDaEtapaEAvancaATotal)
     m.alteraLabel("SEM CONSULTA");
     m.Insere("Resumo");  // no query of its own: the total the step bar last had
     EXPECT_EQ(tela.linhas()[1].registros, "2");
-    EXPECT_EQ(m.i, 1);
+    EXPECT_EQ(m.ponte().linhaAtual(), 1);
     m.alteraStatusXML(1);
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::EmAndamento);
     EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Concluido);

@@ -16,6 +16,8 @@ RegrasCamadas regrasDoProjeto()
     r.permitidas["db"] = {"common"};
     r.permitidas["xml"] = {"common", "settings", "services"};
     r.permitidas["data"] = {"common", "settings", "services", "db", "xml"};
+    // The run frame sits above the data modules and below every family of documents.
+    r.permitidas["execucao"] = {"common", "settings", "services", "db", "xml", "data"};
     // The headers through which a window could run SQL: the connection, its statements and
     // scripts, the SQL query and the transactions of the data modules. Windows call engine modules.
     r.proibidosNoDesktop = {"db/Connection.h", "db/FbApi.h",        "db/FbSession.h",    "db/FbStatement.h",

@@ -1,5 +1,7 @@
 #include "support/EtapasGravadas.h"
 
+#include "monthly/TdmMensais.h"
+
 #include <algorithm>
 
 namespace audesp::teste {
@@ -8,54 +10,16 @@ namespace {
 
 using Registro = EtapasGravadas::Registro;
 
-class CadastrosGravados : public EtapaCadastros {
-public:
-    explicit CadastrosGravados(std::shared_ptr<Registro> r) : r_(std::move(r)) {}
-    void cadastros(TdmMensais& dm, bool reenvio) override { r_->chama("cadastros", reenvio ? "S" : "N", dm); }
-
-private:
-    std::shared_ptr<Registro> r_;
-};
-
-class ContaContabilGravada : public EtapaContasContabeis {
-public:
-    explicit ContaContabilGravada(std::shared_ptr<Registro> r) : r_(std::move(r)) {}
-    void ContasContabeis(TdmMensais& dm) override { r_->chama("ContasContabeis", "", dm); }
-
-private:
-    std::shared_ptr<Registro> r_;
-};
-
-class ContaCorrenteGravada : public EtapaContasCorrentes {
-public:
-    explicit ContaCorrenteGravada(std::shared_ptr<Registro> r) : r_(std::move(r)) {}
-    void contasCorrentes(TdmMensais& dm) override { r_->chama("contasCorrentes", "", dm); }
-
-private:
-    std::shared_ptr<Registro> r_;
-};
-
-class ConciliacaoGravada : public EtapaConciliacao {
-public:
-    explicit ConciliacaoGravada(std::shared_ptr<Registro> r) : r_(std::move(r)) {}
-    void Conciliacao(TdmMensais& dm, const std::string& dataFinal) override { r_->chama("Conciliacao", dataFinal, dm); }
-
-private:
-    std::shared_ptr<Registro> r_;
-};
-
-class PrevidenciaGravada : public EtapaPrevidencia {
-public:
-    PrevidenciaGravada(std::shared_ptr<Registro> r, std::string nome) : r_(std::move(r)), nome_(std::move(nome)) {}
-    void gera(TdmMensais& dm, const std::string& mes, const std::string& ano) override
-    {
-        r_->chama(nome_, mes + " " + ano, dm);
-    }
-
-private:
-    std::shared_ptr<Registro> r_;
-    std::string nome_;
-};
+// A recording generator of the step `nome`; `argumentos` gives the arguments of its record.
+std::shared_ptr<Gerador> gravado(std::shared_ptr<Registro> r, std::string nome,
+                                 std::function<std::string(TdmMensais&)> argumentos = {})
+{
+    return std::make_shared<GeradorMensal>(
+        [r = std::move(r), nome = std::move(nome), argumentos = std::move(argumentos)](TdmMensais& dm,
+                                                                                      const ContextoExecucao&) {
+            r->chama(nome, argumentos ? argumentos(dm) : std::string(), dm);
+        });
+}
 
 class CargaGravada : public CargaAnoAnterior {
 public:
@@ -80,6 +44,7 @@ void Registro::chama(const std::string& nome, const std::string& argumentos, Tdm
     chamadas.push_back(argumentos.empty() ? nome : nome + " " + argumentos);
     const auto acao = acoes.find(nome);
     if (acao != acoes.end() && acao->second) acao->second(dm);
+    if (!semArquivo.count(nome)) dm.ArquivoGravado(nome + ".XML");
 }
 
 EtapasGravadas::EtapasGravadas() : registro_(std::make_shared<Registro>()) {}
@@ -101,13 +66,22 @@ EtapasMensais EtapasGravadas::somente(const std::vector<std::string>& nomes) con
 {
     const auto tem = [&](const std::string& n) { return std::find(nomes.begin(), nomes.end(), n) != nomes.end(); };
     EtapasMensais e;
-    if (tem("cadastros")) e.cadastros = std::make_shared<CadastrosGravados>(registro_);
-    if (tem("ContasContabeis")) e.contasContabeis = std::make_shared<ContaContabilGravada>(registro_);
-    if (tem("contasCorrentes")) e.contasCorrentes = std::make_shared<ContaCorrenteGravada>(registro_);
-    if (tem("Conciliacao")) e.conciliacao = std::make_shared<ConciliacaoGravada>(registro_);
+    const auto geradorDe = [&e](DocumentoMensal d) -> std::shared_ptr<Gerador>& {
+        return e.geradores[static_cast<std::size_t>(d)];
+    };
+    if (tem("cadastros")) {
+        geradorDe(DocumentoMensal::Cadastros) = gravado(registro_, "cadastros", [](TdmMensais&) { return "N"; });
+        e.reenvioCadastros = gravado(registro_, "cadastros", [](TdmMensais&) { return "S"; });
+    }
+    if (tem("ContasContabeis")) geradorDe(DocumentoMensal::ContaContabil) = gravado(registro_, "ContasContabeis");
+    if (tem("contasCorrentes")) geradorDe(DocumentoMensal::ContaCorrente) = gravado(registro_, "contasCorrentes");
+    if (tem("Conciliacao"))
+        geradorDe(DocumentoMensal::Conciliacao) =
+            gravado(registro_, "Conciliacao", [](TdmMensais& dm) { return dm.fimDoMes().toDDMMYYYYPontos(); });
     if (tem("CargaAnoAnterior")) e.cargaAnoAnterior = std::make_shared<CargaGravada>(registro_);
     for (std::size_t k = 0; k < NomesPrevidencia().size(); ++k)
-        if (tem(NomesPrevidencia()[k])) e.previdencia[k] = std::make_shared<PrevidenciaGravada>(registro_, NomesPrevidencia()[k]);
+        if (tem(NomesPrevidencia()[k]))
+            e.previdencia[k] = gravado(registro_, NomesPrevidencia()[k], [](TdmMensais& dm) { return dm.MM() + " " + dm.Ano; });
     return e;
 }
 

@@ -13,7 +13,7 @@ namespace audesp::teste {
 // and every message and question; questions take scripted answers (one without an answer fails the
 // test and answers No). `aoProcessarEventos` runs at every processaEventos, so a test can press
 // "Cancelar" in the middle of a step.
-class TelaGravada : public TTela {
+class TelaGravada : public TTelaMensal {
 public:
     struct Dialogo {
         bool pergunta = false;

@@ -329,6 +329,7 @@ TEST(AcessoGenerico, ListsByRowAreTheTypedLists)
 
 // A small unit of this test with the two kinds of lists of simple values: a commission whose members
 // are one item in each list.
+#define XMLTESTE_ESQUEMA(E) E("", "teste")
 #define XMLTESTE_NOME "UnidadeDeTeste"
 #define XMLTESTE_RAIZ(R) R("Comissao", TXMLComissao_t)
 #define XMLTESTE_NAMESPACES(N, U) N("", "teste") N("ns1", "teste1")

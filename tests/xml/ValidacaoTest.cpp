@@ -320,6 +320,7 @@ TEST(LeituraDeArquivo, ARootOfAnotherDocumentIsNotBoundToTheClass)
 
 // ---- tables no schema can describe -------------------------------------------------------------------
 
+#define XMLRUIM_ESQUEMA(E) E("", "teste")
 #define XMLRUIM_NOME "UnidadeSemPrefixo"
 #define XMLRUIM_RAIZ(R) R("Raiz", TXMLRaiz_t)
 #define XMLRUIM_NAMESPACES(N, U) N("", "teste") N("gen", "generico")
@@ -327,6 +328,7 @@ TEST(LeituraDeArquivo, ARootOfAnotherDocumentIsNotBoundToTheClass)
 #define XMLRUIM_TXMLA_t(X) X(TEXTO, Codigo, "zz:Codigo")
 #define XMLRUIM_TXMLRaiz_t(X) X(COMPLEXO, A, "A", TXMLA_t) X(INTEIRO, Codigo, "gen:Codigo") X(TEXTO, Outro, "gen:Outro")
 
+#define XMLCONFLITO_ESQUEMA(E) E("", "teste")
 #define XMLCONFLITO_NOME "UnidadeEmConflito"
 #define XMLCONFLITO_RAIZ(R) R("Raiz", TXMLRaiz_t)
 #define XMLCONFLITO_NAMESPACES(N, U) N("", "teste") N("gen", "generico")

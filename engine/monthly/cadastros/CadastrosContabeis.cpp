@@ -7,6 +7,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/Dataset.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/CodigosAplicacao.h"
 #include "monthly/cadastros/ContextoCadastros.h"
@@ -16,7 +17,7 @@
 #include "monthly/cadastros/Fornecedores.h"
 #include "monthly/cadastros/HistoricosEmpenho.h"
 #include "monthly/cadastros/TermosAditivos.h"
-#include "settings/Sessao.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
 
@@ -26,8 +27,6 @@ namespace {
 
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 namespace fs = std::filesystem;
-
-const std::string NamespaceTribunal = "http://www.tce.sp.gov.br/audesp/xml/";
 
 std::string mensagemDe(const std::exception& e)
 {
@@ -59,28 +58,9 @@ void removeNomesAntigos(const TdmMensais& dm, bool reenvio)
     }
 }
 
-cad::IXMLCadastrosContabeis_t criaDocumento(TXMLDocument& documento, const std::string& schema)
+void preencheDescritor(cad::IXMLCadastrosContabeis_t raiz, TdmMensais& dm, int ano)
 {
-    documento.SetVersion("1.0");
-    documento.SetEncoding("ISO-8859-1");
-    cad::IXMLCadastrosContabeis_t raiz = documento.GetDocBinding<cad::TXMLCadastrosContabeis_t>("CadastrosContabeis");
-    const std::string cadastros = NamespaceTribunal + "cadastroscontabeis";
-    raiz->DeclareNamespace("", cadastros);
-    raiz->DeclareNamespace("aux", NamespaceTribunal + "auxiliar");
-    raiz->DeclareNamespace("gen", NamespaceTribunal + "generico");
-    raiz->SetAttributeNS("xsi:schemaLocation", "http://www.w3.org/2001/XMLSchema-instance",
-                         cadastros + " ../cadcontabeis/" + schema + ".XSD");
-    return raiz;
-}
-
-void preencheDescritor(cad::IXMLCadastrosContabeis_t raiz, const TdmMensais& dm, int ano)
-{
-    cad::IXMLDescritor_t_gen descritor = raiz->GetDescritor();
-    descritor->SetAnoExercicio(ano);
-    descritor->SetTipoDocumento("CADASTROS-CONTABEIS");
-    descritor->SetEntidade(StrToInt(Trim(dm.TCE)));
-    descritor->SetMunicipio(dm.SIAFI);
-    descritor->SetDataCriacaoXML(sessao().Hoje());
+    PreencheDescritor(raiz->GetDescritor(), ano, "CADASTROS-CONTABEIS", dm.Contexto());
 }
 
 void abreCarregados(TdmMensais& dm, const std::string& tabela, const std::string& mm)
@@ -175,6 +155,7 @@ void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminh
 {
     try {
         SalvaXmlAudesp(documento.Linhas(), caminho, "");
+        dm.ArquivoGravado(caminho.string());
     } catch (const ErroArquivo&) {
         dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
                      TipoDialogo::mtInformation);
@@ -208,7 +189,8 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
     try {
         TXMLDocument documento;
-        cad::IXMLCadastrosContabeis_t raiz = criaDocumento(documento, schema);
+        cad::IXMLCadastrosContabeis_t raiz = IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema,
+                                                                                             dm.Contexto().baseNamespace);
         dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
         preencheDescritor(raiz, dm, ano);
         dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);

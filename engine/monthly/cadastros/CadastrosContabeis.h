@@ -25,9 +25,9 @@ class TdmMensais;
 // "ERRO: " + the message and a warning box, leaves no file, and returns normally; failures before it
 // (the client record) pass on. The file replaces one of the same name; older name forms of the same
 // month and mode are deleted first.
-class CadastrosContabeis final : public EtapaCadastros {
+class CadastrosContabeis final {
 public:
-    void cadastros(TdmMensais& dm, bool reenvio) override;
+    void cadastros(TdmMensais& dm, bool reenvio);
 };
 
 // The file name of the document: <package>_<layout year>_<MM>_<month caption>_Cadastros-Contabeis_A.XML,

@@ -9,10 +9,11 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
-#include "settings/Sessao.h"
 #include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 
 namespace audesp {
@@ -158,22 +159,14 @@ private:
     // 2. The root with its namespaces and schema, and the Descritor.
     void montaDescritor()
     {
-        documento_.SetVersion("1.0");
-        documento_.SetEncoding("ISO-8859-1");
-        raiz_ = documento_.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias");
-        con::unidade.DeclaraNamespaces(*raiz_);
-        raiz_->SetAttributeNS("xsi:schemaLocation", "http://www.w3.org/2001/XMLSchema-instance",
-                              con::unidade.NamespaceDoPrefixo("cb") + " ../conciliacoes/" + dm_.SCHEMA_CONCILIA_MENSAL +
-                                  ".XSD");
+        const ContextoExecucao contexto = dm_.Contexto();
+        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, dm_.SCHEMA_CONCILIA_MENSAL,
+                                                                  contexto.baseNamespace);
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
         dm_.Insere("Descritor");
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
         auto descritor = raiz_->GetDescritor();
-        descritor->SetAnoExercicio(exercicio_);
-        descritor->SetTipoDocumento(complemento_ ? TipoComplemento : TipoMensal);
-        descritor->SetEntidade(StrToInt(dm_.TCE));
-        descritor->SetMunicipio(dm_.SIAFI);
-        descritor->SetDataCriacaoXML(sessao().Hoje());
+        PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, contexto);
         descritor->SetMesExercicio(dm_.Mes());
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
@@ -534,6 +527,7 @@ private:
     {
         try {
             for (const std::string& aviso : SalvaXmlAudesp(documento_, arquivo_, "")) dm_.adicionaLinhaMemo(aviso);
+            dm_.ArquivoGravado(arquivo_);
         } catch (const ErroArquivo&) {
             dm_.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
                           TipoDialogo::mtError);

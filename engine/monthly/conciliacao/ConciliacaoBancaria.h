@@ -31,10 +31,10 @@ namespace audesp {
 // "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!" and its
 // ErroArquivo passes on with nothing marked, as do database errors elsewhere (the step's transaction
 // rolled back).
-class ConciliacaoBancaria : public EtapaConciliacao {
+class ConciliacaoBancaria {
 public:
     // `DTFIM` is the month's last day "DD.MM.YYYY".
-    void Conciliacao(TdmMensais& dm, const std::string& DTFIM) override;
+    void Conciliacao(TdmMensais& dm, const std::string& DTFIM);
 };
 
 } // namespace audesp

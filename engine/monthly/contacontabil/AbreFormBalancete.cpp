@@ -6,14 +6,14 @@
 
 namespace audesp {
 
-void abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE)
+bool abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE)
 {
     RotuloTemporario rotulo(dm);
     TDmBalanceteAUDESP modulo(dm.DM());
     modulo.Tag = TDmBalanceteAUDESP::TagDoMensal;
     modulo.Andamento.etapa = [&dm](const std::string& texto) { dm.alteraLabel(texto); };
     modulo.Andamento.processaMensagens = [&dm] { dm.ProcessaMensagens(); };
-    modulo.CALCULA_BALANCETE(Mes, Tipo, ENTIDADE);
+    return modulo.CALCULA_BALANCETE(Mes, Tipo, ENTIDADE);
 }
 
 } // namespace audesp

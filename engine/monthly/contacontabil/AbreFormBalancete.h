@@ -11,9 +11,8 @@ class TdmMensais;
 // calculation decides; 1 every entity; 2 all entities summed) through a trial-balance module that
 // lives only for this call, marked as called by the monthly run. The calculation's steps show in the
 // run's status label, which gets its text back afterwards, and the run's screen keeps taking clicks.
-// A refusal of the calculation (its own message shown) is not an error here: the result is ignored.
-// Throws what CALCULA_BALANCETE throws (std::invalid_argument, db::DbError), the rows then as they
-// were.
-void abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE);
+// False when the calculation refused (its own message shown; the stored rows as they were). Throws
+// what CALCULA_BALANCETE throws (std::invalid_argument, db::DbError), the rows then as they were.
+bool abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE);
 
 } // namespace audesp

@@ -19,7 +19,7 @@ public:
     std::vector<std::string> codigos()
     {
         esvazia();
-        for (const char* tabela : TabelasContaCorrenteDoEncerramento())
+        for (const std::string& tabela : TabelasContaCorrenteDoEncerramento())
             if (dm_.Conexao().relationExists(tabela)) niveisDasContasCorrentes(tabela);
         sinteticasComSaldoNoDiario();
         return lista_;

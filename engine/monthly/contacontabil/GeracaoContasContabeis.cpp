@@ -9,13 +9,14 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/AbreFormBalancete.h"
 #include "monthly/contacontabil/FiltroContasEncerramento.h"
 #include "monthly/contacontabil/MovimentoContabil.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
 #include "monthly/contacontabil/RotuloTemporario.h"
-#include "settings/Sessao.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/UContasContabeis.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 namespace cb = UContasContabeis;
 
-constexpr const char* NamespaceXsi = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr const char* Atencao = "Atenção";
 constexpr const char* MensagemDoColetor =
     "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
@@ -209,19 +209,11 @@ private:
 
     void montaCabecalho()
     {
-        documento_.SetVersion("1.0");
-        documento_.SetEncoding("ISO-8859-1");
-        raiz_ = documento_.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral");
-        cb::unidade.DeclaraNamespaces(*raiz_);
-        const std::string dadosContabeis = cb::unidade.NamespaceDoPrefixo("");
-        raiz_->SetAttributeNS("xsi:schemaLocation", NamespaceXsi,
-                              dadosContabeis + " ../dadoscontabeis/" + nomeDoEsquema() + ".XSD");
+        const ContextoExecucao contexto = dm_.Contexto();
+        raiz_ = IniciaDocumento<cb::TXMLBalanceteContabilGeral_t>(documento_, cb::esquema, nomeDoEsquema(),
+                                                                  contexto.baseNamespace);
         auto descritor = raiz_->GetDescritor();
-        descritor->SetAnoExercicio(exercicio_);
-        descritor->SetTipoDocumento(tipoDoDocumento());
-        descritor->SetEntidade(StrToInt(dm_.TCE));
-        descritor->SetMunicipio(dm_.SIAFI);
-        descritor->SetDataCriacaoXML(sessao().Hoje());
+        PreencheDescritor(descritor, exercicio_, tipoDoDocumento(), contexto);
         descritor->SetMesExercicio(dm_.Mes());
     }
 
@@ -235,7 +227,8 @@ private:
     {
         const int mes = dm_.Mes();
         if (!ExisteBalancete(dm_.Conexao(), mes, pacote().escopo())) {
-            abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE);
+            // A refused calculation leaves the month without rows: no empty document is written.
+            if (!abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE)) return false;
             if (!dm_.CONJUNTO) return true;
             return faltaImportar("Não foi encontrado os Lançamentos das Entidades no Balancete, é necessário efetuar a "
                                  "importação do arquivo XML das Contas Contábeis referente ao Mês de " +
@@ -387,8 +380,9 @@ private:
         const std::string tipo = mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
         RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
         try {
-            for (const std::string& aviso : SalvaXmlAudesp(documento_, naPasta(nomeDoArquivo()), tipo))
-                dm_.adicionaLinhaMemo(aviso);
+            const std::string caminho = naPasta(nomeDoArquivo());
+            for (const std::string& aviso : SalvaXmlAudesp(documento_, caminho, tipo)) dm_.adicionaLinhaMemo(aviso);
+            dm_.ArquivoGravado(caminho);
         } catch (const std::exception&) {
             dm_.MsgDialog(MensagemDoColetor, "", TipoDialogo::mtInformation);
             throw;

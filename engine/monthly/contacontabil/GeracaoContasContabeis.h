@@ -21,9 +21,9 @@ namespace audesp {
 // ends the step without a file and without a log row; a failure after the header is a memo line
 // "ERRO: ..." and a message, and does not pass on. A failure of the closing-entry queries passes on
 // (the one that counts the entries to redo after its own message).
-class GeracaoContasContabeis : public EtapaContasContabeis {
+class GeracaoContasContabeis {
 public:
-    void ContasContabeis(TdmMensais& dm) override;
+    void ContasContabeis(TdmMensais& dm);
 };
 
 } // namespace audesp

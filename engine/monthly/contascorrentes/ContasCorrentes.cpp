@@ -10,13 +10,14 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "monthly/EncerramentoDaExecucao.h"
+#include "execucao/Descritor.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
-#include "settings/Sessao.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
 
@@ -25,10 +26,6 @@ namespace audesp::contascorrentes {
 namespace {
 
 using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
-
-const std::string NamespaceTribunal = "http://www.tce.sp.gov.br";
-const std::string NamespaceDadosContabeis = NamespaceTribunal + "/audesp/xml/dadoscontabeis";
-const char* const NamespaceInstancia = "http://www.w3.org/2001/XMLSchema-instance";
 
 db::Value numeroOuNulo(const std::string& texto)
 {
@@ -112,22 +109,14 @@ void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& doc
     const int mes = dm.Mes();
     const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + dm.ANOSCHEMA + "_A";
     if (mes <= 12) dm.SCHEMA_CONTACORR = base;
-    documento.SetVersion("1.0");
-    documento.SetEncoding("ISO-8859-1");
-    auto raiz = documento.GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
-    raiz->DeclareNamespace("", NamespaceDadosContabeis);
-    raiz->DeclareNamespace("aux", NamespaceTribunal + "/audesp/xml/auxiliar");
-    raiz->DeclareNamespace("cadc", NamespaceTribunal + "/audesp/xml/cadastroscontabeis");
-    raiz->DeclareNamespace("gen", NamespaceTribunal + "/audesp/xml/generico");
-    raiz->SetAttributeNS("xsi:schemaLocation", NamespaceInstancia,
-                         NamespaceDadosContabeis + " ../dadoscontabeis/" + base + ".XSD");
+    const ContextoExecucao contexto = dm.Contexto();
+    auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base,
+                                                                 contexto.baseNamespace);
     auto descritor = raiz->GetDescritor();
-    descritor->SetAnoExercicio(ctx.Exercicio);
-    descritor->SetTipoDocumento(dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
-                                                               "-ENCERRAMENTO-14-CONTA-CORRENTE"));
-    descritor->SetEntidade(StrToInt(dm.TCE));
-    descritor->SetMunicipio(dm.SIAFI);
-    descritor->SetDataCriacaoXML(sessao().Hoje());
+    PreencheDescritor(descritor, ctx.Exercicio,
+                      dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
+                                                     "-ENCERRAMENTO-14-CONTA-CORRENTE"),
+                      contexto);
     descritor->SetMesExercicio(mes);
     dm.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
@@ -177,6 +166,7 @@ void salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem:
 {
     try {
         SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
+        dm.ArquivoGravado(caminho);
     } catch (...) {
         dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
                      TipoDialogo::mtWarning);

@@ -21,9 +21,9 @@ namespace audesp::contascorrentes {
 // XML_CORRENTE. A cancel between builders ends the document silently. A failure from the repairs
 // on is reported once (a missing field through VER_ERRO, anything else as "ERRO: " + its text in the
 // memo and a message box) and ends the document without a file; it never passes on.
-class ContasCorrentes : public EtapaContasCorrentes {
+class ContasCorrentes {
 public:
-    void contasCorrentes(TdmMensais& dm) override;
+    void contasCorrentes(TdmMensais& dm);
 };
 
 // The period of the month and the diary filters: the context's period texts, dates, filters and

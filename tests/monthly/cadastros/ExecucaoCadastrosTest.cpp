@@ -18,7 +18,7 @@ protected:
     {
         TdmMensais& m = mensais();
         m.Etapas = EtapasDoPrograma();
-        m.ckCadContabeisChecked = true;
+        m.Marca(DocumentoMensal::Cadastros);
         return m;
     }
     std::int64_t descritores() { return conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO' AND MES = '05'"); }

@@ -12,6 +12,8 @@ using ConciliacaoBancariaTest = ConciliacaoTeste;
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+// A run that wrote no file never says "Arquivos gerados".
+const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const Cancelada = "Operação cancelada pelo usuário!";
 // Days of May 2022 (functions: a Date made during static initialisation may precede the date
 // library's own constants).
@@ -517,7 +519,7 @@ TEST_F(ConciliacaoBancariaTest, StagingRecusadoPeloBancoNaoGeraArquivoNemRegistr
     ASSERT_GE(tela.dialogos.size(), 2u);
     EXPECT_EQ(tela.dialogos[tela.dialogos.size() - 2].texto, "Erro ao Gerar o XML!!!!");
     EXPECT_EQ(tela.dialogos[tela.dialogos.size() - 2].titulo, "");
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
     EXPECT_FALSE(std::filesystem::exists(arquivoMensal()));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_CONCILIA"), 0) << "the staging is committed as a whole or not at all";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);

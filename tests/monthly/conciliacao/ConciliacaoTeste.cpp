@@ -19,7 +19,7 @@ void ConciliacaoTeste::SetUp()
 {
     MensalTeste::SetUp();
     sessao().Relogio = [] { return DateTime{Date(2022, 6, 10), Time(9, 30, 0)}; };
-    mensais().Etapas.conciliacao = std::make_shared<ConciliacaoBancaria>();
+    mensais().Etapas.usa(DocumentoMensal::Conciliacao, EtapasDoPrograma());
     mensais().SCHEMA_CONCILIA_MENSAL = "AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A";
     marca({DocumentoMensal::Conciliacao});
 }

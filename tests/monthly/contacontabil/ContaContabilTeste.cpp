@@ -52,7 +52,7 @@ void ContaContabilTeste::SetUp()
                           p);
     }
     TdmMensais& m = mensais();
-    m.Etapas.contasContabeis = std::make_shared<GeracaoContasContabeis>();
+    m.Etapas.usa(DocumentoMensal::ContaContabil, EtapasDoPrograma());
     m.ANOSCHEMA = "2022";
 }
 

@@ -18,6 +18,8 @@ using ContasContabeisTest = ContaContabilTeste;
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+// A run that wrote no file never says "Arquivos gerados".
+const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 const std::string PerguntaRecalculo = "Deseja recalcular o balancete?\rJá foi encontrado um arquivo contendo o calculo do "
                                       "BALANCETE-ISOLADO do mês de Maio!\rDeseja recalcular antes de gerar o arquivo XML ?";
 
@@ -365,7 +367,7 @@ TEST_F(ContasContabeisTest, FalhaAoGravarPedeParaFecharOColetorEViraLinhaDeErro)
     EXPECT_EQ(linha("ContaContabil")->status, StatusArquivo::Erro);
     EXPECT_EQ(registrosDoLog(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(arquivo()));
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
 }
 
 TEST_F(ContasContabeisTest, ConsultaDoBalanceteQueFalhaEhRelatadaDuasVezesENaoGravaArquivo)
@@ -385,11 +387,24 @@ TEST_F(ContasContabeisTest, ConsultaDoBalanceteQueFalhaEhRelatadaDuasVezesENaoGr
     ASSERT_EQ(avisos.size(), 3u);
     EXPECT_EQ("ERRO: " + avisos[0].texto, tela.memo()[0]);
     EXPECT_EQ("ERRO: " + avisos[1].texto, tela.memo()[1]);
-    EXPECT_EQ(avisos[2].texto, ComErros);
+    EXPECT_EQ(avisos[2].texto, NadaGeradoComErros);
     ASSERT_EQ(tela.linhas().size(), 1u) << "the failed query adds no row";
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
     EXPECT_FALSE(gerado());
     EXPECT_EQ(registrosDoLog(), 0);
+}
+
+TEST_F(ContasContabeisTest, CalculoRecusadoNaoGravaDocumentoVazioNemRegistraNemMoveATrava)
+{
+    diarioDeMaio();
+    conexao().execute("UPDATE CONPLA_TCE SET N1 = NULL WHERE BALCO = '111110101'");  // a chart the calculation refuses
+    gera();
+
+    EXPECT_FALSE(gerado()) << "no document without the month's balance";
+    EXPECT_EQ(ultimoDialogo(), "Nenhum arquivo foi registrado, pois não foi gerado o arquivo CONTA-CONTABIL!");
+    EXPECT_THAT(dialogos(), ::testing::Not(::testing::Contains(Sucesso)));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
 }
 
 TEST_F(ContasContabeisTest, SemMesDeReferenciaPedeOMesENaoComeca)

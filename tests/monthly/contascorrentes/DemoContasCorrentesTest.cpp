@@ -30,7 +30,7 @@ TEST_F(DemoContasCorrentesTest, ExecucaoMensalDoProgramaGeraOsItensDosDoisTipos)
     m.ComboTipoText = "BALANCETE-ISOLADO";
     m.ANOSCHEMA = "2022";
     m.GERA_ISOLADO = m.gravatabela = true;
-    m.ckContaCorrenteChecked = true;
+    m.Marca(DocumentoMensal::ContaCorrente);
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     m.GerarXML();
 

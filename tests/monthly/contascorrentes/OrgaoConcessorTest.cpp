@@ -147,7 +147,7 @@ TEST_F(OrgaoConcessorTest, NaoNaPerguntaDeCadaLinhaSegueAteOFim)
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Cancelar?"});
     EXPECT_EQ(linhas(Tabela, "02").size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(arquivo(Parte7)));
-    EXPECT_EQ(mensais().BtnGerarTag, 0);
+    EXPECT_FALSE(mensais().CANCELA()) << "the No cleared the cancel flag";
 }
 
 } // namespace

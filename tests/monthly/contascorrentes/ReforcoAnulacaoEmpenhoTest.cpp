@@ -79,7 +79,7 @@ TEST_P(CancelarAposVerificacaoTest, CancelarConfirmadoAposAsVerificacoesNadaApag
                       "MOVIMENTODEBITO, SALDOFINAL) VALUES (0, -1, 1, 6291, '13', '2022', :CONTA, 0, 0, 0, 0)",
                       db::Params{{"CONTA", contaDoTipo(p.tipo)}});
     mes(13);
-    mensais().BtnGerarTag = 1;
+    mensais().ponte().defineCancelamento(true);
     tela.responde(ResultadoModal::mrYes);
     executaConstrutor(p.tipo);
 
