@@ -30,7 +30,8 @@ fi
 
 # The locale of a Brazilian desktop, under which the tests run a second time (the system's messages
 # in Portuguese come from libc-l10n).
-if ! locale -a 2>/dev/null | grep -qix 'pt_BR\.utf-\?8'; then
+instaladas=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'pt_BR\.utf-\?8' <<< "$instaladas"; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "Falta a localidade pt_BR.UTF-8; execute este script como root." >&2
     exit 1
