@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libqt6opengl6-dev
   libgl1-mesa-dev xvfb xauth poppler-utils imagemagick openbox
+  locales libc-l10n
 )
 
 missing=()
@@ -25,4 +26,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locale of a Brazilian desktop, under which the tests run a second time (the system's messages
+# in Portuguese come from libc-l10n).
+instaladas=$(locale -a 2>/dev/null || true)
+if ! grep -qix 'pt_BR\.utf-\?8' <<< "$instaladas"; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Falta a localidade pt_BR.UTF-8; execute este script como root." >&2
+    exit 1
+  fi
+  localedef -i pt_BR -f UTF-8 pt_BR.UTF-8
 fi

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (engine, desktop, tests, benchmarks) and runs every test;
-# then builds the engine and its tests once more where Qt cannot be found, and runs those, so that the
-# engine stays free of Qt.
+# Installs what is missing, builds everything (engine, desktop, tests, benchmarks) and runs every test,
+# once in the C locale and once more under LC_ALL=pt_BR.UTF-8, as a town's workstation is set (numbers,
+# spreadsheets, documents and messages must not depend on it; one test writes the demo town's documents
+# under both locales and compares them byte for byte); then builds the engine and its tests once more
+# where Qt cannot be found, and runs those, so that the engine stays free of Qt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +14,9 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$jobs"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+LC_ALL=C ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+echo "== A suíte inteira outra vez, sob LC_ALL=pt_BR.UTF-8 =="
+LC_ALL=pt_BR.UTF-8 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
 
 engine="$build-engine"
 cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

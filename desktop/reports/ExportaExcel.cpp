@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QTemporaryDir>
+#include <clocale>
+#include <locale.h>
 #include <memory>
 #include <stdexcept>
 #include <xlsxwriter.h>
@@ -17,6 +19,38 @@ namespace {
 
 struct FechaPasta {
     void operator()(lxw_workbook* pasta) const { workbook_close(pasta); }
+};
+
+// The Excel library writes numbers and page margins with the C library's printf, which follows the
+// process locale (Qt sets it from the environment: "0,7" on a Brazilian desktop, a file Excel
+// refuses). While an object lives, this thread formats numbers as the C locale does; other threads
+// and the process locale are left alone.
+class NumerosComoNoC
+{
+public:
+    NumerosComoNoC()
+    {
+        const locale_t base = ::duplocale(::uselocale(static_cast<locale_t>(nullptr)));
+        if (base == static_cast<locale_t>(nullptr))
+            throw std::runtime_error("Não foi possível preparar a formatação dos números da planilha.");
+        c_ = ::newlocale(LC_NUMERIC_MASK, "C", base);
+        if (c_ == static_cast<locale_t>(nullptr)) {
+            ::freelocale(base);
+            throw std::runtime_error("Não foi possível preparar a formatação dos números da planilha.");
+        }
+        anterior_ = ::uselocale(c_);
+    }
+    ~NumerosComoNoC()
+    {
+        ::uselocale(anterior_);
+        ::freelocale(c_);
+    }
+    NumerosComoNoC(const NumerosComoNoC&) = delete;
+    NumerosComoNoC& operator=(const NumerosComoNoC&) = delete;
+
+private:
+    locale_t c_{};
+    locale_t anterior_{};
 };
 
 // How many cut cells the warning names one by one.
@@ -43,10 +77,11 @@ double numeroDe(const QVariant& valor)
     return valor.toDouble();
 }
 
-[[noreturn]] void falhaGravacao(const QString& arquivo, const std::string& detalhe)
+[[noreturn]] void falhaGravacao(const QString& arquivo, const std::string& detalhe, std::error_code codigo = {})
 {
-    throw std::runtime_error("Não foi possível gravar o arquivo " + arquivo.toStdString() + " !!!" +
-                             audesp::QuebraLinha() + detalhe);
+    throw audesp::ErroArquivo("Não foi possível gravar o arquivo " + arquivo.toStdString() + " !!!" +
+                                  audesp::QuebraLinha() + detalhe,
+                              QFile::encodeName(arquivo).toStdString(), codigo);
 }
 
 void verifica(lxw_error erro, const QString& arquivo)
@@ -72,6 +107,7 @@ QStringList escrevePasta(const QAbstractItemModel& modelo, const QString& caminh
                          const QList<int>& colunasOcultas, const QString& arquivo)
 {
     const QByteArray destino = QFile::encodeName(caminho);
+    const NumerosComoNoC numeros;  // also over the closing, where the library writes the numbers
     std::unique_ptr<lxw_workbook, FechaPasta> pasta(workbook_new(destino.constData()));
     if (!pasta)
         falhaGravacao(arquivo, "A pasta de trabalho do Excel não pôde ser criada.");
@@ -134,7 +170,7 @@ QStringList ExportaExcel(const QAbstractItemModel& modelo, const QString& arquiv
         audesp::GravaArquivoAtomico(QFile::encodeName(arquivo).toStdString(),
                                     std::string_view(conteudo.constData(), static_cast<std::size_t>(conteudo.size())));
     } catch (const audesp::ErroArquivo& e) {
-        falhaGravacao(arquivo, e.what());
+        falhaGravacao(arquivo, e.what(), e.codigo());
     }
     if (!cortadas.isEmpty())
         avisaCortes(cortadas);

@@ -554,7 +554,7 @@ void TDmBalanceteAUDESP::preparaQryBalancete()
         return db::PostErrorAction::Fail;
     };
     qryBalancete.onReconcileError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
-        TrataErro(erro.serverText());
+        TrataErro(erro);
         return db::ReconcileAction::Skip;
     };
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -152,9 +152,10 @@ Decimal Decimal::fromDouble(double valor, int casas)
 {
     if (!std::isfinite(valor)) throw std::invalid_argument("Valor não numérico");
     casas = std::clamp(casas, 0, Casas);
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.*f", casas, valor);
-    return parse(buf);
+    char buf[400];  // the widest double in fixed notation with six decimals fits
+    const auto fim = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, casas);
+    if (fim.ec != std::errc()) throw std::invalid_argument("Valor não numérico");
+    return parse(std::string_view(buf, static_cast<std::size_t>(fim.ptr - buf)));
 }
 
 __int128 Decimal::toScaled(int escala, Arredondamento regra) const
@@ -169,7 +170,10 @@ __int128 Decimal::toScaled(int escala, Arredondamento regra) const
 
 double Decimal::toDouble() const
 {
-    return std::strtod(toString().c_str(), nullptr);
+    const std::string texto = toString();
+    double valor = 0.0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return valor;
 }
 
 std::int64_t Decimal::toInt64(Arredondamento regra) const

@@ -368,6 +368,20 @@ bool TryStrToFloat(std::string_view texto, double& saida, FormatSettings definic
     return true;
 }
 
+bool TryLeDoubleDoC(std::string_view texto, double& saida)
+{
+    texto = semBrancos(texto);
+    if (!texto.empty() && texto.front() == '+') {
+        texto.remove_prefix(1);
+        if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) return false;
+    }
+    double v = 0.0;
+    const auto res = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    if (res.ec != std::errc() || res.ptr != texto.data() + texto.size()) return false;
+    saida = v;
+    return true;
+}
+
 double StrToFloat(std::string_view texto, FormatSettings definicoes)
 {
     double v = 0.0;

@@ -55,6 +55,9 @@ std::string FormatDateTime(std::string_view formato, const Date& valor, FormatSe
 // thousands separators.
 double StrToFloat(std::string_view texto, FormatSettings definicoes = {});
 bool TryStrToFloat(std::string_view texto, double& saida, FormatSettings definicoes = {});
+// A double as the C locale writes it, whatever the process locale: what strtod reads there (an
+// optional sign, digits, a point, an exponent, "inf", "nan").
+bool TryLeDoubleDoC(std::string_view texto, double& saida);
 // Exact, the same grammar without the exponent.
 Decimal StrToDecimal(std::string_view texto, FormatSettings definicoes = {});
 

@@ -26,7 +26,7 @@ constexpr std::size_t kTamanhoSufixo = 6;
 {
     throw ErroArquivo("Não foi possível gravar o arquivo " + arquivo.string() + ": " +
                           std::generic_category().message(erro),
-                      arquivo);
+                      arquivo, std::error_code(erro, std::generic_category()));
 }
 
 // Closes a descriptor at the end of the scope.

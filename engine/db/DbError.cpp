@@ -6,6 +6,15 @@ DbError::DbError(Category categoria, std::string textoServidor, std::int64_t gds
     : std::runtime_error(textoServidor), categoria_(categoria), textoServidor_(std::move(textoServidor)),
       gdsCode_(gdsCode), sqlCode_(sqlCode)
 {
+    if (gdsCode != 0) gdsCodes_.push_back(gdsCode);
+}
+
+DbError::DbError(Category categoria, std::string textoServidor, std::vector<std::int64_t> gdsCodes,
+                 std::vector<int> systemErrors, int sqlCode)
+    : std::runtime_error(textoServidor), categoria_(categoria), textoServidor_(std::move(textoServidor)),
+      gdsCode_(gdsCodes.empty() ? 0 : gdsCodes.front()), sqlCode_(sqlCode), gdsCodes_(std::move(gdsCodes)),
+      errosSistema_(std::move(systemErrors))
+{
 }
 
 void DbError::addContext(std::string linha)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/Formatacao.h"
 #include "db/FbConvert.h"
 
 namespace audesp::db {
@@ -95,10 +96,7 @@ double real(const Value& v, const std::string& nome, unsigned i)
         const std::string_view t = semBrancos(*s);
         Decimal d;
         if (Decimal::tryParse(t, d)) return d.toDouble();
-        std::string copia(t);
-        char* fim = nullptr;
-        const double r = std::strtod(copia.c_str(), &fim);
-        if (!copia.empty() && fim && *fim == '\0') return r;
+        if (double r = 0.0; TryLeDoubleDoC(t, r)) return r;
     }
     valorInvalido(nome, i, "um número");
 }

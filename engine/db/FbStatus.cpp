@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/Charset.h"
 #include "db/FbApi.h"
@@ -36,6 +37,23 @@ std::string textoParaUtf8(std::string texto)
     return win1252ToUtf8(texto);
 }
 
+struct CodigosDoStatus {
+    std::vector<std::int64_t> gds;
+    std::vector<int> sistema;
+};
+
+// Walks the status vector: (kind, value) pairs, a counted string taking one slot more.
+CodigosDoStatus codigosDe(const ISC_STATUS* p)
+{
+    CodigosDoStatus c;
+    while (p && *p != isc_arg_end) {
+        if (*p == isc_arg_gds) c.gds.push_back(p[1]);
+        else if (*p == isc_arg_unix) c.sistema.push_back(static_cast<int>(p[1]));
+        p += *p == isc_arg_cstring ? 3 : 2;
+    }
+    return c;
+}
+
 } // namespace
 
 FbStatus::FbStatus() : status_(FbApi::master()->getStatus()), wrapper_(status_) {}
@@ -64,11 +82,11 @@ DbError FbStatus::error(DbError::Category categoria) const
     std::string texto(buffer, n < sizeof buffer ? n : sizeof buffer - 1);
     while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' ')) texto.pop_back();
     const ISC_STATUS* erros = self->getErrors();
-    std::int64_t gds = 0;
-    if (erros && erros[0] == isc_arg_gds) gds = erros[1];
+    CodigosDoStatus codigos = codigosDe(erros);
     const int sqlcode = erros ? static_cast<int>(isc_sqlcode(erros)) : 0;
     if (texto.empty()) texto = "Erro desconhecido do Firebird";
-    return DbError(categoria, textoParaUtf8(std::move(texto)), gds, sqlcode);
+    return DbError(categoria, textoParaUtf8(std::move(texto)), std::move(codigos.gds), std::move(codigos.sistema),
+                   sqlcode);
 }
 
 } // namespace audesp::db

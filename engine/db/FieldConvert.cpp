@@ -58,20 +58,16 @@ std::int64_t rangeChecked(std::int64_t v, FieldType tipo, std::string_view origi
 std::string doubleToText(double d)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    return buf;
+    const auto fim = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    return std::string(buf, fim.ptr);
 }
 
 bool parseDouble(std::string_view texto, double& saida)
 {
-    Decimal d;
     std::string t(trim(texto));
     for (char& c : t)
         if (c == ',') c = '.';
-    if (t.empty()) return false;
-    char* fim = nullptr;
-    saida = std::strtod(t.c_str(), &fim);
-    return fim == t.c_str() + t.size();
+    return TryLeDoubleDoC(t, saida);
 }
 
 std::string textOf(const Value& v)

@@ -1,8 +1,12 @@
 #include "services/TrataErro.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <system_error>
 #include <vector>
 
+#include "common/ErroArquivo.h"
 #include "settings/Dialogos.h"
 #include "common/Texto.h"
 
@@ -22,6 +26,82 @@ struct Traducao {
 
 constexpr std::string_view kSomenteLeituraBanco =
     "O arquivo do banco de dados é somente leitura ou o usuário do sistema não tem permissão para alterá-lo!";
+constexpr std::string_view kBancoAusente =
+    "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas configurações do sistema (KOVA.INI).";
+constexpr std::string_view kBancoAbertoPorOutro =
+    "O banco de dados já está aberto por outro programa neste computador! Feche o outro programa (ou use o servidor "
+    "Firebird) e tente novamente.";
+constexpr std::string_view kRegistroBloqueado =
+    "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!";
+constexpr std::string_view kAlteracaoConcorrente =
+    "O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente!";
+constexpr std::string_view kDiscoCheio = "Não há espaço livre no disco para gravar o arquivo!";
+constexpr std::string_view kDiscoSomenteLeitura = "O disco ou a pasta de destino é somente leitura!";
+constexpr std::string_view kSemPermissao = "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!";
+
+// Firebird's GDS codes (ibase.h) of the conditions recognised by code.
+constexpr std::int64_t kGdsErroDeEntradaSaida = 335544344;  // isc_io_error: a file call of the engine failed
+constexpr std::int64_t kGdsConflitoDeBloqueio = 335544345;  // isc_lock_conflict
+constexpr std::int64_t kGdsDeadlock = 335544336;            // isc_deadlock
+constexpr std::int64_t kGdsConflitoDeAlteracao = 335544451; // isc_update_conflict
+constexpr std::int64_t kGdsBancoSomenteLeitura = 335544765; // isc_read_only_database
+constexpr std::int64_t kGdsOutraInstancia = 335545107;      // isc_already_opened: by another engine instance
+
+struct TraducaoPorCodigo {
+    std::int64_t firebird;  // 0: any status (or none)
+    int sistema;            // 0: no system error needed
+    std::string_view mensagem;
+};
+
+// The first row whose codes all occur wins.
+constexpr TraducaoPorCodigo kTraducoesPorCodigo[] = {
+    {kGdsOutraInstancia, 0, kBancoAbertoPorOutro},
+    {kGdsErroDeEntradaSaida, ENOENT, kBancoAusente},
+    {kGdsErroDeEntradaSaida, EACCES, kSomenteLeituraBanco},
+    {kGdsErroDeEntradaSaida, EPERM, kSomenteLeituraBanco},
+    {kGdsErroDeEntradaSaida, EROFS, kSomenteLeituraBanco},
+    {kGdsBancoSomenteLeitura, 0, kSomenteLeituraBanco},
+    {kGdsConflitoDeBloqueio, 0, kRegistroBloqueado},
+    {kGdsConflitoDeAlteracao, 0, kAlteracaoConcorrente},
+    {kGdsDeadlock, 0, kAlteracaoConcorrente},
+    {0, ENOSPC, kDiscoCheio},
+    {0, EROFS, kDiscoSomenteLeitura},
+    {0, EACCES, kSemPermissao},
+    {0, EPERM, kSemPermissao},
+};
+
+template <typename T>
+bool contem(const std::vector<T>& codigos, T codigo)
+{
+    return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
+}
+
+std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c)
+{
+    for (const TraducaoPorCodigo& t : kTraducoesPorCodigo) {
+        if (t.firebird != 0 && !contem(c.firebird, t.firebird)) continue;
+        if (t.sistema != 0 && !contem(c.sistema, t.sistema)) continue;
+        return std::string(t.mensagem);
+    }
+    return std::nullopt;
+}
+
+// The errno of a code of the system's or the generic category; nothing for any other category.
+std::vector<int> numeroDoSistema(const std::error_code& codigo)
+{
+    if (!codigo) return {};
+    if (codigo.category() == std::generic_category() || codigo.category() == std::system_category())
+        return {codigo.value()};
+    return {};
+}
+
+CodigosDoErro codigosDe(const std::exception& erro)
+{
+    if (const auto* e = dynamic_cast<const ErroComCodigos*>(&erro)) return e->codigosDoErro();
+    if (const auto* e = dynamic_cast<const std::system_error*>(&erro)) return {{}, numeroDoSistema(e->code())};
+    if (const auto* e = dynamic_cast<const ErroArquivo*>(&erro)) return {{}, numeroDoSistema(e->codigo())};
+    return {};
+}
 
 // More specific texts first: Firebird chains several lines (a lock conflict also says "deadlock"
 // and "update conflicts", a truncation also says "arithmetic exception").
@@ -33,9 +113,9 @@ constexpr Traducao kTraducoes[] = {
     {{"violation of FOREIGN KEY", ""}, "Operação não permitida: o registro está relacionado a outro cadastro!"},
     {{"violation of PRIMARY or UNIQUE KEY", ""}, "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
     {{"attempt to store duplicate value", ""}, "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
-    {{"lock conflict", ""}, "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!"},
-    {{"update conflicts with concurrent update", ""}, "O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente!"},
-    {{"deadlock", ""}, "O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente!"},
+    {{"lock conflict", ""}, kRegistroBloqueado},
+    {{"update conflicts with concurrent update", ""}, kAlteracaoConcorrente},
+    {{"deadlock", ""}, kAlteracaoConcorrente},
     {{"validation error for column", "*** null ***"}, "O campo {campo} é de preenchimento obrigatório!", Complemento::Coluna},
     {{"validation error for column", ""}, "O valor informado para o campo {campo} não é válido!", Complemento::Coluna},
     {{"violates CHECK constraint", ""}, "O valor informado não é aceito pelas regras de validação do banco de dados!"},
@@ -50,11 +130,8 @@ constexpr Traducao kTraducoes[] = {
     {{"Unable to complete network request", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
     {{"object ", " in use"}, "O objeto está em uso por outro usuário ou processo. Tente novamente mais tarde!"},
     // Opening the database file.
-    {{"Error while trying to open file", "No such file or directory"},
-     "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas configurações do sistema (KOVA.INI)."},
-    {{"Database already opened with engine instance", ""},
-     "O banco de dados já está aberto por outro programa neste computador! Feche o outro programa (ou use o servidor "
-     "Firebird) e tente novamente."},
+    {{"Error while trying to open file", "No such file or directory"}, kBancoAusente},
+    {{"Database already opened with engine instance", ""}, kBancoAbertoPorOutro},
     {{"no permission for read-write access", ""}, kSomenteLeituraBanco},
     {{"attempt to write a readonly database", ""}, kSomenteLeituraBanco},
     {{"I/O error", "Permission denied"}, kSomenteLeituraBanco},
@@ -65,9 +142,9 @@ constexpr Traducao kTraducoes[] = {
     {{"while creating the xlsx file", ""}, "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
     {{"a tmpfile", ""}, "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
     {{"exceeds Excel's limit", ""}, "Um valor passa do limite que o Excel aceita numa célula ou num nome!"},
-    {{"No space left on device", ""}, "Não há espaço livre no disco para gravar o arquivo!"},
-    {{"Read-only file system", ""}, "O disco ou a pasta de destino é somente leitura!"},
-    {{"Permission denied", ""}, "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!"},
+    {{"No space left on device", ""}, kDiscoCheio},
+    {{"Read-only file system", ""}, kDiscoSomenteLeitura},
+    {{"Permission denied", ""}, kSemPermissao},
     {{"exception ", ""}, "", Complemento::MensagemDaExcecao},
 };
 
@@ -132,12 +209,41 @@ std::optional<std::string> TraduzErro(std::string_view textoErro)
     return std::nullopt;
 }
 
-bool TrataErro(std::string_view textoErro)
+std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosDoErro& codigos)
 {
-    const auto mensagem = TraduzErro(textoErro);
+    if (auto m = traducaoPorCodigo(codigos)) return m;
+    return TraduzErro(textoErro);
+}
+
+std::string TextoTecnico(const std::exception& erro)
+{
+    if (const auto* e = dynamic_cast<const ErroComCodigos*>(&erro); e && !e->textoDoErro().empty())
+        return e->textoDoErro();
+    return erro.what();
+}
+
+std::optional<std::string> TraduzErro(const std::exception& erro)
+{
+    try {
+        return TraduzErro(TextoTecnico(erro), codigosDe(erro));
+    } catch (...) {
+        return std::nullopt;  // no memory for the texts: the caller shows the technical text
+    }
+}
+
+namespace {
+
+bool mostra(const std::optional<std::string>& mensagem, std::string_view textoErro)
+{
     if (!mensagem) return false;
     MostraMensagemComDetalhe(*mensagem, std::string(textoErro), TipoDialogo::mtWarning);
     return true;
 }
+
+} // namespace
+
+bool TrataErro(std::string_view textoErro) { return mostra(TraduzErro(textoErro), textoErro); }
+
+bool TrataErro(const std::exception& erro) { return mostra(TraduzErro(erro), TextoTecnico(erro)); }
 
 } // namespace audesp

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/CodigosDoErro.h"
 
 namespace audesp {
 
@@ -16,10 +19,26 @@ namespace audesp {
 // Never throws.
 std::optional<std::string> TraduzErro(std::string_view textoErro);
 
+// The codes first: a database file that is missing, without permission or on a full or read-only
+// disk, a lock or update conflict, a database opened by another program, a full or read-only disk
+// and a refused permission of the system's files. Then the text, as above, for what the codes do
+// not settle (Firebird's own texts are always English). Never throws.
+std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosDoErro& codigos);
+
+// An exception with its codes: an ErroComCodigos (the database layer's errors: the server's status
+// codes), std::system_error and std::filesystem::filesystem_error, ErroArquivo (their error code); any
+// other by its text. Never throws.
+std::optional<std::string> TraduzErro(const std::exception& erro);
+// The technical text TraduzErro(erro) reads: the text an ErroComCodigos came with (a database error's
+// server text, without the lines of context added while it unwound), what() otherwise.
+std::string TextoTecnico(const std::exception& erro);
+
 // Shows the translation of an error text in a warning dialog (the session's dialogs), with the text
 // itself as the dialog's detail, and tells whether the text was recognised; an unknown text shows
 // nothing and gives false.
 // Throws std::logic_error when the session has no dialogs installed and the text was recognised.
 bool TrataErro(std::string_view textoErro);
+// The same for an exception, recognised by its codes where it has them.
+bool TrataErro(const std::exception& erro);
 
 } // namespace audesp

@@ -2,6 +2,9 @@
 
 #include "common/ErroConversao.h"
 #include "common/Formatacao.h"
+#include "support/LocaleDoProcesso.h"
+
+#include <cmath>
 
 using namespace audesp;
 
@@ -230,3 +233,21 @@ TEST(StrToInt64, ReadsThe64BitRangeWithTheSameGrammarAndMessage)
 }
 
 } // namespace
+
+// strtod and printf follow the process locale: on a Brazilian desktop "1234.56" read as 1234.
+TEST(Formatacao, NumbersReadAndWrittenByTheCLibraryFollowedTheProcessLocale)
+{
+    audesp::teste::LocaleDoProcesso brasileiro(audesp::teste::LocaleBrasileiro);
+    if (!brasileiro.ativo()) GTEST_SKIP() << "no pt_BR.UTF-8 locale here (localedef -i pt_BR -f UTF-8 pt_BR.UTF-8)";
+    double v = 0.0;
+    ASSERT_TRUE(audesp::TryLeDoubleDoC(" 1234.56 ", v));
+    EXPECT_EQ(v, 1234.56);
+    ASSERT_TRUE(audesp::TryLeDoubleDoC("-inf", v));
+    EXPECT_TRUE(std::isinf(v) && v < 0);
+    ASSERT_TRUE(audesp::TryLeDoubleDoC("+1.5e3", v));
+    EXPECT_EQ(v, 1500.0);
+    EXPECT_FALSE(audesp::TryLeDoubleDoC("1234,56", v)) << "the C form only";
+    EXPECT_FALSE(audesp::TryLeDoubleDoC("+-1", v));
+    EXPECT_EQ(audesp::Decimal::parse("1234.56").toDouble(), 1234.56);
+    EXPECT_EQ(audesp::Decimal::fromDouble(1234.56, 2), audesp::Decimal::parse("1234.56"));
+}

@@ -6,11 +6,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QLineEdit>
+#include <QTest>
+
 #include "common/DatasetModel.h"
+#include "controls/TEvNumEdit.h"
 #include "db/Dataset.h"
 #include "reports/ExportaExcel.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
+#include "support/LocaleDoProcesso.h"
 
 namespace {
 
@@ -117,6 +122,45 @@ TEST(ExportaExcelTest, ValoresExatosDoConjuntoVaoComoNumeros)
     EXPECT_TRUE(ExportaExcel(modelo, arquivo, QStringLiteral("V")).isEmpty());
     const QString folha = parteDoXlsx(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>1234.56</v></c>"))) << folha.toStdString();
+}
+
+// On a Brazilian desktop the C library reads "1234.56" as 1234 and prints 0.7 as "0,7": the number
+// field lost the cents of "1.234,56", the cell got 1234 and the page margins made a workbook Excel
+// refuses.
+TEST(ExportaExcelTest, ValorDigitadoPerdiaOsCentavosEMargensSaiamComVirgulaSobLocaleBrasileiro)
+{
+    audesp::teste::LocaleDoProcesso brasileiro(audesp::teste::LocaleBrasileiro);
+    if (!brasileiro.ativo())
+        GTEST_SKIP() << "no pt_BR.UTF-8 locale here (localedef -i pt_BR -f UTF-8 pt_BR.UTF-8)";
+    TEvNumEdit edit;
+    QTest::keyClicks(edit.lineEdit(), QStringLiteral("1.234,56"));
+    QTest::keyClick(edit.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(edit.text(), QStringLiteral("1234,56"));
+    ASSERT_DOUBLE_EQ(edit.Value(), 1234.56);
+
+    audesp::db::Dataset dados("Cds");
+    dados.setFieldDefs({audesp::db::FieldDef::decimal("VALOR", 18, 2)});
+    dados.createDataSet();
+    dados.append();
+    dados.field("VALOR").setValue(audesp::Decimal::fromDouble(edit.Value(), 2));
+    dados.post();
+    QStandardItemModel digitado(0, 1);
+    auto* valor = new QStandardItem;
+    valor->setData(edit.Value(), Qt::EditRole);
+    digitado.appendRow(valor);
+
+    const DatasetModel exato(dados);
+
+    QTemporaryDir pasta;
+    for (const QAbstractItemModel* modelo : {static_cast<const QAbstractItemModel*>(&digitado),
+                                             static_cast<const QAbstractItemModel*>(&exato)}) {
+        const QString arquivo = pasta.filePath(QStringLiteral("valor.xlsx"));
+        EXPECT_TRUE(ExportaExcel(*modelo, arquivo, QStringLiteral("V")).isEmpty());
+        const QString folha = parteDoXlsx(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
+        EXPECT_TRUE(folha.contains(QStringLiteral("<c r=\"A2\"><v>1234.56</v></c>"))) << folha.toStdString();
+        EXPECT_TRUE(folha.contains(QStringLiteral("<pageMargins left=\"0.7\" right=\"0.7\""))) << folha.toStdString();
+        EXPECT_FALSE(folha.contains(QStringLiteral("0,7"))) << folha.toStdString();
+    }
 }
 
 } // namespace

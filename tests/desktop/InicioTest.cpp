@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cerrno>
+#include <system_error>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -432,15 +434,25 @@ TEST_F(InicioTest, SigtermAndSigintEndTheProgramAsSairDoes)
         Tfrmpath* config = programa.config;
         ASSERT_NE(config, nullptr);
         config->edtXsd->setText(QStringLiteral("/xsd/novo/"));
-        SinaisDeEncerramento sinais([janela] { janela->BTNSAIRClick(); });
+        int atendidos = 0;
+        SinaisDeEncerramento sinais([janela, &atendidos] {
+            ++atendidos;
+            janela->BTNSAIRClick();
+        });
+        // The handler only writes to the pipe; the event loop wakes when the byte is there, so the
+        // test waits for the event loop to have served the signal, however loaded the machine is.
+        auto aguardaAtendimento = [&atendidos](int quantos) {
+            while (atendidos < quantos)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
 
         dialogos->responde(audesp::ResultadoModal::mrNo);  // the task window may refuse, as for "Sair"
         std::raise(sinal);
-        QTest::qWait(50);
+        aguardaAtendimento(1);
         EXPECT_TRUE(janela->isVisible());
         dialogos->responde(audesp::ResultadoModal::mrYes);
         std::raise(sinal);
-        QTest::qWait(50);
+        aguardaAtendimento(2);
         EXPECT_FALSE(janela->isVisible()) << sinal;
         EXPECT_EQ(janela->tarefaAtual(), nullptr);
         dialogos->chamadas.clear();
@@ -491,7 +503,8 @@ TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
     EXPECT_EQ(chamada.texto, "Não foi possível abrir o banco de dados do exercício." + audesp::QuebraLinha() +
                                  "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas "
                                  "configurações do sistema (KOVA.INI).");
-    EXPECT_NE(chamada.detalhe.find("No such file or directory"), std::string::npos) << chamada.detalhe;
+    // The system's own text of the missing file, in the language the system speaks.
+    EXPECT_NE(chamada.detalhe.find(std::generic_category().message(ENOENT)), std::string::npos) << chamada.detalhe;
 }
 
 } // namespace

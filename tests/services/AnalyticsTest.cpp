@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "services/Analytics.h"
@@ -12,8 +16,6 @@
 namespace audesp {
 namespace {
 
-using namespace std::chrono_literals;
-using Relogio = std::chrono::steady_clock;
 using teste::OuvinteHttp;
 
 
@@ -52,41 +54,59 @@ TEST(AnalyticsTest, NadaParaOUsuarioMasterNemSemEndereco)
         Analytics analytics(dados(ouvinte.url(), login));
         EXPECT_FALSE(analytics.ativo()) << login;
         analytics.enviaEvento("abertura");
-        analytics.aguardaEnvios();
+        analytics.aguardaEnvios();  // a hit that had started would be answered, and recorded, by now
     }
     Analytics semEndereco(dados("", "maria"));
     EXPECT_FALSE(semEndereco.ativo());
     semEndereco.enviaEvento("abertura");
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(ouvinte.pedidos().empty());
+    semEndereco.aguardaEnvios();
+
+    // One hit that must arrive: what the listener holds after it is all it ever got.
+    Analytics maria(dados(ouvinte.url(), "maria"));
+    maria.enviaEvento("abertura");
+    maria.aguardaEnvios();
+    const auto pedidos = ouvinte.pedidos();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_NE(pedidos[0].find("login=maria&"), std::string::npos) << pedidos[0];
 }
+
+// A time limit far beyond any test run: if sending or closing waited for the answer or for the
+// limit, the test would hang instead of passing.
+constexpr auto LimiteQueNuncaChega = std::chrono::hours(24);
 
 TEST(AnalyticsTest, EnderecoQueNaoRespondeNaoSeguraOPrograma)
 {
     OuvinteHttp mudo(false);
-    const auto inicio = Relogio::now();
     {
-        Analytics analytics(dados(mudo.url(), "maria"), 60s);
+        Analytics analytics(dados(mudo.url(), "maria"), LimiteQueNuncaChega);
         for (int i = 0; i < 3; ++i)
             analytics.enviaEvento("abertura");
-        EXPECT_LT(Relogio::now() - inicio, 200ms) << "sending must not wait for the answer";
-        std::this_thread::sleep_for(100ms);
+        // The three requests are at the listener, which never answers: sending did not wait for it.
+        mudo.aguardaPedidos(3);
     }
-    EXPECT_LT(Relogio::now() - inicio, 3s) << "closing must not wait for the time limit";
+    // Closing made the hits give up: the client side closed every connection.
+    mudo.aguardaFechadas(3);
+    EXPECT_EQ(mudo.pedidos().size(), 3u);
 }
 
 TEST(AnalyticsTest, EnderecoSemServidorFalhaEmSilencio)
 {
-    int porta;
+    // A port that is bound but does not listen refuses every connection, and no one else takes it.
+    const int ocupado = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(ocupado, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(::bind(ocupado, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
+    ASSERT_EQ(::getsockname(ocupado, reinterpret_cast<sockaddr*>(&endereco), &tamanho), 0);
     {
-        OuvinteHttp temporario(false);
-        porta = std::stoi(temporario.url().substr(17));
+        Analytics analytics(
+            dados("http://127.0.0.1:" + std::to_string(ntohs(endereco.sin_port)) + "/hit", "maria"), LimiteQueNuncaChega);
+        analytics.enviaEvento("abertura");
+        analytics.aguardaEnvios();  // returns on the refusal, not on the limit
     }
-    Analytics analytics(dados("http://127.0.0.1:" + std::to_string(porta) + "/hit", "maria"));
-    analytics.enviaEvento("abertura");
-    const auto inicio = Relogio::now();
-    analytics.aguardaEnvios();
-    EXPECT_LT(Relogio::now() - inicio, 5s);
+    ::close(ocupado);
 }
 
 } // namespace

@@ -53,86 +53,127 @@ TEST_F(TrataErroBanco, TheSuitesOwnExceptionShowsItsMessage)
 
 } // namespace
 
-#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <thread>
+#include <optional>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/ErroArquivo.h"
 #include "support/DialogosGravados.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The server's text of the failure to attach to a database file.
-std::string falhaAoAbrir(const fs::path& arquivo)
+// The failure to attach to a database file.
+std::optional<db::DbError> falhaAoAbrir(const fs::path& arquivo)
 {
     try {
         db::Connection(teste::TestDatabase::paramsFor(arquivo)).open();
     } catch (const db::DbError& e) {
-        return e.serverText();
+        return e;
     }
-    return {};
+    return std::nullopt;
+}
+
+// The sentence the user sees for the failure, or its technical text when it was not recognised.
+std::string mensagemDe(const std::optional<db::DbError>& erro)
+{
+    if (!erro) return "(no error)";
+    return TraduzErro(*erro).value_or(erro->serverText());
 }
 
 // Another program holding the database open: the Firebird command-line tool, attached until killed.
+// It says so itself: once its query on the database has run, its shell command writes a line to the
+// pipe this side reads, so the test goes on only when the other program really holds the file.
 class OutroProgramaComOBanco {
 public:
     explicit OutroProgramaComOBanco(const fs::path& arquivo)
     {
+        int entrada[2];
+        int saida[2];
+        if (::pipe(entrada) != 0 || ::pipe(saida) != 0) throw std::runtime_error("pipe");
         pid_ = ::fork();
         if (pid_ == 0) {
-            const int entrada = ::open("/dev/zero", O_RDONLY);  // never an end of input: isql waits
-            ::dup2(entrada, 0);
+            ::dup2(entrada[0], 0);
+            ::dup2(saida[1], 1);
+            ::close(entrada[0]);
+            ::close(entrada[1]);
+            ::close(saida[0]);
+            ::close(saida[1]);
             ::execlp("isql-fb", "isql-fb", "-q", "-user", "SYSDBA", arquivo.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        ::close(entrada[0]);
+        ::close(saida[1]);
+        comandos_ = entrada[1];  // kept open: without an end of input isql waits, attached
+        respostas_ = saida[0];
+        const std::string aviso = "SELECT COUNT(*) FROM RDB$DATABASE;\nSHELL echo " + std::string(Pronto) + ";\n";
+        if (::write(comandos_, aviso.data(), aviso.size()) != static_cast<ssize_t>(aviso.size()))
+            throw std::runtime_error("write");
     }
     ~OutroProgramaComOBanco()
     {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(comandos_);
+        ::close(respostas_);
     }
     OutroProgramaComOBanco(const OutroProgramaComOBanco&) = delete;
     OutroProgramaComOBanco& operator=(const OutroProgramaComOBanco&) = delete;
 
+    // Blocks until the other program said it holds the database; false when it ended without saying
+    // so (its output is then in `lido`).
+    bool aguardaSegurarOBanco(std::string& lido)
+    {
+        char bloco[512];
+        while (lido.find(Pronto) == std::string::npos) {
+            const ssize_t n = ::read(respostas_, bloco, sizeof bloco);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            lido.append(bloco, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
 private:
+    static constexpr std::string_view Pronto = "SEGURANDO_O_BANCO";
     pid_t pid_ = -1;
+    int comandos_ = -1;
+    int respostas_ = -1;
 };
 
-// Firebird's English texts of a database file that cannot be opened, as a user met them.
+// Firebird's texts of a database file that cannot be opened, as a user met them; recognised by the
+// codes of the error, so also when the system's own part of the text is Portuguese.
 TEST_F(TrataErroBanco, MissingLockedOrReadOnlyDatabaseFileShowedTechnicalEnglish)
 {
     const fs::path arquivo = banco.path();
     banco.connection().close();
 
-    const std::string ausente = falhaAoAbrir(banco.folder() / "NAO_EXISTE.FDB");
-    EXPECT_EQ(TraduzErro(ausente).value_or(ausente),
+    EXPECT_EQ(mensagemDe(falhaAoAbrir(banco.folder() / "NAO_EXISTE.FDB")),
               "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas configurações do "
               "sistema (KOVA.INI).");
 
     {
         OutroProgramaComOBanco outro(arquivo);
-        std::string aberto;
-        for (int i = 0; i < 600 && aberto.empty(); ++i) {  // until the other program attached (slow under load)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            aberto = falhaAoAbrir(arquivo);
-        }
-        ASSERT_FALSE(aberto.empty()) << "the other program never held the database";
-        EXPECT_NE(TraduzErro(aberto).value_or(aberto).find("aberto por outro programa"), std::string::npos) << aberto;
+        std::string lido;
+        ASSERT_TRUE(outro.aguardaSegurarOBanco(lido)) << "the other program never held the database: " << lido;
+        const std::string aberto = mensagemDe(falhaAoAbrir(arquivo));
+        EXPECT_NE(aberto.find("aberto por outro programa"), std::string::npos) << aberto;
     }
 
     fs::permissions(arquivo, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
-    const std::string somenteLeitura = falhaAoAbrir(arquivo);
+    const std::string somenteLeitura = mensagemDe(falhaAoAbrir(arquivo));
     fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    EXPECT_NE(TraduzErro(somenteLeitura).value_or(somenteLeitura).find("somente leitura"), std::string::npos)
-        << somenteLeitura;
+    EXPECT_NE(somenteLeitura.find("somente leitura"), std::string::npos) << somenteLeitura;
 }
 
 // The texts of the Excel library (lxw_strerror) and of the system's file calls.
@@ -165,6 +206,45 @@ TEST(TrataErroArquivos, TheDialogShowsTheSentenceWithTheTechnicalTextAsDetail)
     EXPECT_EQ(dialogos->chamadas[0].detalhe, tecnico);
     EXPECT_FALSE(TrataErro("something nobody knows"));
     EXPECT_EQ(dialogos->chamadas.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The system's text follows its language ("Arquivo ou diretório inexistente" on a Brazilian
+// desktop); the error numbers and Firebird's codes do not.
+TEST(TrataErroArquivos, ConditionsWereRecognisedOnlyByTheirEnglishText)
+{
+    const db::DbError ausente(db::DbError::Category::Connection,
+                              "I/O error during \"open\" operation for file \"/b/K.FDB\"\n"
+                              "-Error while trying to open file\n-Arquivo ou diretório inexistente",
+                              {335544344, 335544734}, {ENOENT}, -902);
+    EXPECT_NE(TraduzErro(ausente).value_or("").find("não foi encontrado"), std::string::npos);
+    const db::DbError semPermissao(db::DbError::Category::Connection,
+                                   "I/O error during \"open\" operation for file \"/b/K.FDB\"\n"
+                                   "-Error while trying to open file\n-Permissão negada",
+                                   {335544344, 335544734}, {EACCES}, -902);
+    EXPECT_NE(TraduzErro(semPermissao).value_or("").find("somente leitura"), std::string::npos);
+    const db::DbError outraInstancia(db::DbError::Category::Connection, "erro de E/S", {335544344, 335545107}, {}, -902);
+    EXPECT_NE(TraduzErro(outraInstancia).value_or("").find("aberto por outro programa"), std::string::npos);
+    const db::DbError bloqueio(db::DbError::Category::Statement, "conflito", {335544345}, {}, -913);
+    EXPECT_NE(TraduzErro(bloqueio).value_or("").find("bloqueado por outro usuário"), std::string::npos);
+
+    const std::pair<std::error_code, const char*> sistema[] = {
+        {std::error_code(ENOSPC, std::generic_category()), "Não há espaço livre no disco"},
+        {std::error_code(EROFS, std::system_category()), "somente leitura"},
+        {std::error_code(EACCES, std::generic_category()), "não tem permissão"},
+    };
+    for (const auto& [codigo, trecho] : sistema) {
+        const std::system_error chamada(codigo, "gravação: texto do sistema em outra língua");
+        EXPECT_NE(TraduzErro(chamada).value_or("").find(trecho), std::string::npos) << codigo.message();
+        const fs::filesystem_error pasta("texto do sistema em outra língua", fs::path("/srv/x"), codigo);
+        EXPECT_NE(TraduzErro(pasta).value_or("").find(trecho), std::string::npos) << codigo.message();
+        const ErroArquivo arquivo("Não foi possível gravar o arquivo /srv/x: texto do sistema", "/srv/x", codigo);
+        EXPECT_NE(TraduzErro(arquivo).value_or("").find(trecho), std::string::npos) << codigo.message();
+    }
+    EXPECT_FALSE(TraduzErro(std::system_error(std::error_code(EINTR, std::generic_category()), "x")).has_value());
 }
 
 } // namespace

@@ -91,6 +91,7 @@ TEST_F(DisponibilidadeFinanceiraTest, DocumentoComDescritorEItensNaOrdemDoEsquem
     diarioDoCaixa();
     lanca({.data = Date(2022, 1, 25), .debito = "7.00", .vingrupo = std::nullopt, .vincodigo = std::nullopt});
     mes(1);
+    sessao().Relogio = [] { return DateTime{Date(2022, 2, 3), Time(8, 30, 0)}; };  // the fixture restores the session
     executa();
 
     LeituraXml xml(documento(Parte1));
@@ -104,7 +105,7 @@ TEST_F(DisponibilidadeFinanceiraTest, DocumentoComDescritorEItensNaOrdemDoEsquem
     EXPECT_EQ(xml.texto("Descritor/gen:TipoDocumento"), "BALANCETE-ISOLADO-CONTA-CORRENTE");
     EXPECT_EQ(xml.texto("Descritor/gen:Entidade"), "6291");
     EXPECT_EQ(xml.texto("Descritor/gen:Municipio"), "6291");
-    EXPECT_EQ(xml.texto("Descritor/gen:DataCriacaoXML"), sessao().Hoje().toISO());
+    EXPECT_EQ(xml.texto("Descritor/gen:DataCriacaoXML"), "2022-02-03");
     EXPECT_EQ(xml.texto("Descritor/gen:MesExercicio"), "1");
 
     const auto itensDoTipo = itens(xml, "DisponibilidadeFinanceira");
