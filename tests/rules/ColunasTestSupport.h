@@ -69,6 +69,11 @@ inline EntradaColunas Entrada(std::string ufPlano, std::string exercicio, std::s
     return e;
 }
 
+// The column set of a type and mode in a plan state and exercise, as the dispatcher gives it.
+inline ConjuntoDeColunas Monta(const char* uf, const char* exercicio, unsigned tipo, const char* modo) {
+    return MontaCamposContaCorrente(Entrada(uf, exercicio), tipo, modo);
+}
+
 // One case of a table of column-set answers.
 struct CasoColunas {
     const char* nome;
