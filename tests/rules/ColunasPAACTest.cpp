@@ -61,7 +61,7 @@ TEST(ColunasPATabela, Tipo16SemEntradaESemAgrupamento) {
 TEST(ColunasPATabela, ChavesTerminamComEventoEHistoricoMenosNos6E7) {
     for (unsigned tipo = 0; tipo <= 18; ++tipo) {
         if (tipo == 16) continue;
-        const std::vector<std::string>& c = Monta("PA", "2022", tipo, "A").lista();
+        const std::vector<std::string> c = Monta("PA", "2022", tipo, "A").lista();
         const bool termina = c.size() >= 2 && c[c.size() - 2] == "EVTCE" && c.back() == "HISTOTCE";
         EXPECT_EQ(termina, tipo != 6 && tipo != 7) << tipo;
         const std::string s = Monta("PA", "2022", tipo, "S").texto();
