@@ -100,6 +100,8 @@ bool listaDeColunas(const std::string& texto) {
     return false;
 }
 
+bool temSubconsulta(const std::string& texto) { return Maiusculas(texto).find("SELECT ") != std::string::npos; }
+
 bool seSobrepoem(const LinhaDeColunas& a, const LinhaDeColunas& b) {
     const bool chave = a.chaves.empty() || b.chaves.empty() ||
                        std::any_of(a.chaves.begin(), a.chaves.end(), [&](unsigned k) { return b.serveChave(k); });
@@ -148,7 +150,12 @@ protected:
         return s;
     }
     void textoPreparado(const MembroColunas& m, const std::string& modo, const std::string& texto, const std::string& onde) {
-        if (FormaDoModo(modo) == FormaDoItem::Agrupamento)
+        if (FormaDoModo(modo) == FormaDoItem::Agrupamento && temSubconsulta(texto)) {
+            // Firebird does not match a subquery of the select list with the same one in GROUP BY:
+            // the code is prepared as a selected value and as a grouping apart.
+            preparado("SELECT " + texto + origem(m), onde);
+            preparado("SELECT COUNT(*)" + origem(m) + " GROUP BY " + texto, onde);
+        } else if (FormaDoModo(modo) == FormaDoItem::Agrupamento)
             preparado("SELECT " + texto + ", COUNT(*)" + origem(m) + " GROUP BY " + texto, onde);
         else
             preparado("SELECT " + texto + origem(m), onde);

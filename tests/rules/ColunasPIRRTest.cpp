@@ -98,15 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The year is read only by the types whose rows change with it.
 TEST(ColunasPITabela, AnoQueNaoENumeroSoFalhaNosTiposQueDependemDoAno) {
-    const std::set<unsigned> dependem = {2, 15, 16, 20};
-    for (unsigned tipo = 0; tipo <= 22; ++tipo)
-        for (const char* modo : {"A", "S", "G"}) {
-            SCOPED_TRACE("tipo " + std::to_string(tipo) + " " + modo);
-            if (dependem.count(tipo))
-                EXPECT_THROW(Monta("PI", "abc", tipo, modo), ErroConversao);
-            else
-                EXPECT_EQ(Monta("PI", "abc", tipo, modo), Monta("PI", "2022", tipo, modo));
-        }
+    AnoLidoSoPelosTipos("PI", {2, 15, 16, 20}, 22);
 }
 
 } // namespace
