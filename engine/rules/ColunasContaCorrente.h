@@ -25,13 +25,15 @@ struct EntradaColunas {
 
 // A member of the current-account column sets, as colunas_cc_membros declares it: the plan state
 // it serves (empty for the default set, which serves every state without a member of its own), its
-// file colunas_cc_<membro>, how it reads the year and the tables besides CONDIA_TCE and CONPLA_TCE
-// that its texts name (the query that embeds them must name those too).
+// file colunas_cc_<membro>, how it reads the year, the tables besides CONDIA_TCE and CONPLA_TCE
+// that its texts name (the query that embeds them must name those too) and whether it answers only
+// when the plan state is its own, also when called past the dispatcher.
 struct MembroColunas {
     std::string uf;
     std::string membro;
     LeituraDoAno leitura = LeituraDoAno::PorChave;
     std::vector<std::string> tabelas;
+    bool soDoProprioEstado = false;
 
     std::string arquivo() const { return "colunas_cc_" + membro; }
     TabelaDeColunas tabela() const;
@@ -53,5 +55,9 @@ MembroColunas MembroDoPlano(std::string_view ufPlano);
 // the court's rules give it (CA_COMPLETO in SP's key lists only, the query that reads the list
 // supplies it; NATCONTRAPARTIDA in two of SP's select lists only; the differences of MG's lists).
 ConjuntoDeColunas MontaCamposContaCorrente(const EntradaColunas& entrada, unsigned tipo, std::string_view modo);
+// The answer of one member, as the dispatcher asks it: nothing from a member that answers only its
+// own plan state when the plan state is another. Throws what MontaCamposContaCorrente throws.
+ConjuntoDeColunas MontaCamposDoMembro(const MembroColunas& membro, const EntradaColunas& entrada, unsigned tipo,
+                                      std::string_view modo);
 
 } // namespace audesp

@@ -41,6 +41,12 @@ std::vector<unsigned> chavesDe(std::string_view arquivo, std::size_t numero, con
     return chaves;
 }
 
+// A text row's value: between double quotes exactly as quoted, otherwise as the field reads.
+std::string valorDoTexto(const std::string& campo) {
+    if (campo.size() >= 2 && campo.front() == '"' && campo.back() == '"') return campo.substr(1, campo.size() - 2);
+    return campo;
+}
+
 bool quatroDigitos(std::string_view texto) {
     return texto.size() == 4 && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -89,7 +95,7 @@ TabelaDeColunas::TabelaDeColunas(std::string_view arquivo, std::string_view colu
             l.texto = true;
         else if (campos[cForma] != "itens")
             falhaNaLinha(arquivo, numero, "forma desconhecida '" + campos[cForma] + "'");
-        l.valor = campos[cValor];
+        l.valor = l.texto ? valorDoTexto(campos[cValor]) : campos[cValor];
         if (!l.texto) l.itens = listaDe(l.valor);
         linhas_.push_back(std::move(l));
     }
@@ -108,8 +114,10 @@ ConjuntoDeColunas TabelaDeColunas::Busca(unsigned chave, std::string_view modo, 
         ano = StrToInt(exercicio);
     else if (leitura == LeituraDoAno::Texto && quatroDigitos(exercicio))
         ano = StrToInt(exercicio);
-    for (const LinhaDeColunas& l : linhas_)
+    for (const LinhaDeColunas& l : linhas_) {
+        if (leitura == LeituraDoAno::Nunca && l.dependeDoAno()) continue;
         if (daChave(l) && l.serveModo(modo) && l.serveAno(ano)) return Valor(l, modo, preenche);
+    }
     return {};
 }
 
@@ -120,6 +128,7 @@ ConjuntoDeColunas TabelaDeColunas::Valor(const LinhaDeColunas& linha, std::strin
     if (forma == FormaDoItem::Nome) return ConjuntoDeColunas::Lista(linha.itens);
     std::string texto;
     for (const std::string& item : linha.itens) {
+        if (item.empty()) continue;
         const std::string parte = formaDoItem(item, forma);
         if (parte.empty()) continue;
         if (!texto.empty()) texto += ", ";

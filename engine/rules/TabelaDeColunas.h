@@ -16,6 +16,7 @@ enum class LeituraDoAno {
     PorChave, // converted only when a row of the asked key has a year range
     Texto,    // compared as text: four digits are that year; any other text falls in the open-ended
               // ranges, the "other years" on either side
+    Nunca,    // never read: only the rows without a year range answer
 };
 
 // What a mode asks of a row of named items: the names themselves (the key columns), their select
@@ -26,7 +27,9 @@ FormaDoItem FormaDoModo(std::string_view modo);
 
 // One row of a column-set file (engine/rules/dados/README.md): the keys (current-account types or
 // information sets) it serves, empty for any; its year range, each bound inclusive and absent when
-// open; the modes it answers; and its value, a literal SQL text or a list of named items.
+// open; the modes it answers; and its value, a literal SQL text or a list of named items. A text
+// between double quotes is taken exactly, its blanks at either end included; an empty entry of a
+// list of items is an empty name, which a key list keeps and a select or grouping text leaves out.
 struct LinhaDeColunas {
     std::size_t numero = 0;  // the row's position in its file, from 1
     std::vector<unsigned> chaves;

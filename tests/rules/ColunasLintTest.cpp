@@ -22,6 +22,18 @@ namespace audesp::teste {
 namespace {
 
 
+bool temColuna(db::Connection& c, const std::string& tabela, const std::string& coluna) {
+    return !c.query("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND TRIM(RDB$FIELD_NAME) = :C",
+                    db::Params{{"T", tabela}, {"C", coluna}})
+                .rows.empty();
+}
+
+// Adds a column the schema may come to hold itself: a column that exists is left as it is.
+void garanteColuna(db::Connection& c, const std::string& tabela, const std::string& definicao) {
+    const std::string nome = definicao.substr(0, definicao.find(' '));
+    if (!temColuna(c, tabela, nome)) c.execute("ALTER TABLE " + tabela + " ADD " + definicao);
+}
+
 // The test database with the diary and chart columns that the column sets name and db/schema lacks,
 // the tables that the members and the matrix pieces name, and a balances table for the alias A.
 void preparaTabelasNomeadas(db::Connection& c) {
@@ -33,8 +45,14 @@ void preparaTabelasNomeadas(db::Connection& c) {
         "CONVENIO_ADIT VARCHAR(20)", "CONVENIO_ADIT_ANO VARCHAR(4)", "DOC_FIN VARCHAR(20)", "DOC_FIN_TIPO VARCHAR(2)",
         "ORDPGSEQ INTEGER", "OBRA_NUMERO VARCHAR(20)", "OBRA_ANO VARCHAR(4)", "CONTRATO_XML VARCHAR(20)",
         "CODDIVIDA_FUNDADA VARCHAR(20)", "DECRETO VARCHAR(20)", "DECRETO_TIPOALT VARCHAR(2)", "DECRETO_DATA DATE",
-        "TIPO_ALTERACAO_LOA VARCHAR(2)", "NDOC_TIPO VARCHAR(2)", "TIPO_MSC VARCHAR(2)"};
-    for (const char* coluna : colunasDoDiario) c.execute(std::string("ALTER TABLE CONDIA_TCE ADD ") + coluna);
+        "TIPO_ALTERACAO_LOA VARCHAR(2)", "NDOC_TIPO VARCHAR(2)", "TIPO_MSC VARCHAR(2)", "EVTCE VARCHAR(10)",
+        "HISTOTCE VARCHAR(10)", "DESALD VARCHAR(20)", "DTREF DATE", "TIPO VARCHAR(10)", "ATO_DATA DATE",
+        "DIVIDA VARCHAR(20)", "CONVENIO VARCHAR(20)", "NUMLIQ VARCHAR(12)", "VENCIMENTO DATE", "ESTORNO VARCHAR(1)",
+        "NDOCA VARCHAR(12)", "PKEMP BIGINT"};
+    for (const char* coluna : colunasDoDiario) garanteColuna(c, "CONDIA_TCE", coluna);
+    garanteColuna(c, "FONGRUPO", "FONGRUPOTCE VARCHAR(10)");
+    garanteColuna(c, "VINCODIGO", "VINCODIGO_TCE VARCHAR(10)");
+    garanteColuna(c, "RECDIS", "COD_TCE VARCHAR(20)");
     c.executeScript(R"(
 ALTER TABLE CONPLA_TCE ADD CONTA_MATRIZ VARCHAR(30);
 ALTER TABLE TABUNIDADE ADD CODTCE VARCHAR(10);
@@ -81,6 +99,8 @@ bool listaDeColunas(const std::string& texto) {
     }
     return false;
 }
+
+bool temSubconsulta(const std::string& texto) { return Maiusculas(texto).find("SELECT ") != std::string::npos; }
 
 bool seSobrepoem(const LinhaDeColunas& a, const LinhaDeColunas& b) {
     const bool chave = a.chaves.empty() || b.chaves.empty() ||
@@ -130,7 +150,12 @@ protected:
         return s;
     }
     void textoPreparado(const MembroColunas& m, const std::string& modo, const std::string& texto, const std::string& onde) {
-        if (FormaDoModo(modo) == FormaDoItem::Agrupamento)
+        if (FormaDoModo(modo) == FormaDoItem::Agrupamento && temSubconsulta(texto)) {
+            // Firebird does not match a subquery of the select list with the same one in GROUP BY:
+            // the code is prepared as a selected value and as a grouping apart.
+            preparado("SELECT " + texto + origem(m), onde);
+            preparado("SELECT COUNT(*)" + origem(m) + " GROUP BY " + texto, onde);
+        } else if (FormaDoModo(modo) == FormaDoItem::Agrupamento)
             preparado("SELECT " + texto + ", COUNT(*)" + origem(m) + " GROUP BY " + texto, onde);
         else
             preparado("SELECT " + texto + origem(m), onde);
@@ -156,14 +181,20 @@ TEST_F(LintColunas, LinhasDosMembros) {
     for (const MembroColunas& m : MembrosColunas()) {
         const TabelaDeColunas t = m.tabela();
         semSobreposicao(t);
-        for (const LinhaDeColunas& l : t.linhas())
+        for (const LinhaDeColunas& l : t.linhas()) {
+            if (m.leitura == LeituraDoAno::Nunca)
+                EXPECT_FALSE(l.dependeDoAno()) << t.arquivo() << ", linha de dados " << l.numero
+                                               << ": o membro nunca lê o ano";
             for (const std::string& modo : l.modos) {
                 const std::string onde = t.arquivo() + ", linha de dados " + std::to_string(l.numero) + ", modo " + modo;
                 if (!l.texto)
                     for (const std::string& nome : l.itens) {
                         const bool coluna = diario_.count(Maiusculas(nome)) > 0;
-                        if (FormaDoModo(modo) == FormaDoItem::Nome)
-                            EXPECT_TRUE(coluna) << onde << ": " << nome << " não é coluna de CONDIA_TCE";
+                        if (nome.empty())
+                            EXPECT_EQ(FormaDoModo(modo), FormaDoItem::Nome) << onde << ": nome vazio fora das chaves";
+                        else if (FormaDoModo(modo) == FormaDoItem::Nome)
+                            EXPECT_TRUE(coluna || t.itemDeclarado(nome))
+                                << onde << ": " << nome << " não é coluna de CONDIA_TCE nem item declarado";
                         else
                             EXPECT_TRUE(coluna || t.itemDeclarado(nome)) << onde << ": " << nome;
                     }
@@ -175,6 +206,7 @@ TEST_F(LintColunas, LinhasDosMembros) {
                     if (v.ehTexto() && !Trim(v.texto()).empty()) textoPreparado(m, modo, v.texto(), onde);
                 }
             }
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <cctype>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/ErroConversao.h"
 #include "rules/ColunasContaCorrente.h"
 #include "rules/ConjuntoDeColunas.h"
 
@@ -67,6 +69,24 @@ inline EntradaColunas Entrada(std::string ufPlano, std::string exercicio, std::s
     e.filtroFonte = std::move(filtroFonte);
     e.niveisReceita = [] { return 8; };
     return e;
+}
+
+// The column set of a type and mode in a plan state and exercise, as the dispatcher gives it.
+inline ConjuntoDeColunas Monta(const char* uf, const char* exercicio, unsigned tipo, const char* modo) {
+    return MontaCamposContaCorrente(Entrada(uf, exercicio), tipo, modo);
+}
+
+// A member that reads the year only for the types `dependem`: an exercise that is no number fails
+// there in every mode, and the other types up to `ultimo` answer as in a valid exercise.
+inline void AnoLidoSoPelosTipos(const char* uf, const std::set<unsigned>& dependem, unsigned ultimo) {
+    for (unsigned tipo = 0; tipo <= ultimo; ++tipo)
+        for (const char* modo : {"A", "S", "G"}) {
+            SCOPED_TRACE(std::string(uf) + " tipo " + std::to_string(tipo) + " " + modo);
+            if (dependem.count(tipo))
+                EXPECT_THROW(Monta(uf, "2o2x", tipo, modo), ErroConversao);
+            else
+                EXPECT_EQ(Monta(uf, "2o2x", tipo, modo), Monta(uf, "2022", tipo, modo));
+        }
 }
 
 // One case of a table of column-set answers.
