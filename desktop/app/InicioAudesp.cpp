@@ -14,6 +14,7 @@
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
 #include "monthly/Tfrmmensais.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "services/Analytics.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
@@ -124,6 +125,9 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         }
         try {
             audesp::CriaPCASP_OBJ(*dm_);
+            dm_->RegrasGrupoVinculo = [](const std::string& grupo) {
+                return audesp::VerificacoesCadastroPadrao().VERIFICA_GRUPO_VINCULO(grupo);
+            };
         } catch (const std::exception& e) {
             avisa(std::string("Não foi possível criar as regras do plano de contas (PCASP).") + audesp::QuebraLinha() +
                   e.what());

@@ -183,6 +183,9 @@ public:
     // databases, the rules object's standard-chart flag and the database number; later reads return
     // the same object. Defined with the rules (rules/RegrasTDM.cpp). Throws what their creation throws.
     TVerificacoesCadastro& clVerificacoesCadastro();
+    // The resource-link group rules the program installs (a family above this folder gives them at
+    // start-up); handed to the registration rules when they are created.
+    std::function<bool(const std::string&)> RegrasGrupoVinculo;
 
     // --- recent files ---
     // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):

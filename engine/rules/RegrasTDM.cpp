@@ -22,6 +22,7 @@ TVerificacoesCadastro& TDM::clVerificacoesCadastro() {
         if (!PCASP_OBJ) CriaPCASP_OBJ(*this);
         verificacoesCadastro_ = std::make_shared<TVerificacoesCadastro>(
             CADCLI().Empresa(), Bancos().atual, Bancos().pcasp, PCASP_OBJ->GetUtilizaPlanoPadrao(), CADCLI().DB());
+        verificacoesCadastro_->GrupoVinculo = RegrasGrupoVinculo;
     }
     return *verificacoesCadastro_;
 }

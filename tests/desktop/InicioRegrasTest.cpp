@@ -8,6 +8,7 @@
 #include "desktop/CidadeTeste.h"
 #include "rules/IListaDeOpcoes.h"
 #include "rules/IPCASP.h"
+#include "rules/TVerificacoesCadastro.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -60,6 +61,20 @@ TEST(InicioRegrasTest, RegrasDaPartidaRespondemAsConsultasDaCidadeDeDemonstracao
     audesp::ListaDeCodigos codigos;
     EXPECT_TRUE(regras.CarregaComplementoFonteReceitaDespesa(&codigos, "1.500.0000", "D", "10.301", "", 1));
     EXPECT_EQ(codigos.codigos, (std::vector<std::string>{"0", "1002"}));
+}
+
+// The registration rules the data module creates ask the link-group rules the start-up installed.
+TEST(InicioRegrasTest, RegrasDeCadastroPerguntamOsGruposDeVinculoDaPartida)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha());
+    ASSERT_NE(inicio.inicia(), nullptr) << (dialogos->textos().empty() ? "" : dialogos->textos().front());
+    audesp::TVerificacoesCadastro& verificacoes = inicio.dm()->clVerificacoesCadastro();
+    EXPECT_TRUE(verificacoes.VALIDA_VINGRUPO("220"));
+    EXPECT_FALSE(verificacoes.VALIDA_VINGRUPO("2200"));
+    EXPECT_FALSE(verificacoes.VALIDA_VINGRUPO("0"));
+    verificacoes.FechaConexoes();
 }
 
 } // namespace
