@@ -256,6 +256,13 @@ void registraFalha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r, std::st
     MostraAviso(v.VErros, TipoDialogo::mtError);
 }
 
+// The guard's message: whole when it ends in "! ", else followed by the year and "! ".
+std::string mensagemDoBloco(const TVerificacoesCadastro& v, const Bloco& b)
+{
+    if (b.mensagem.ends_with("! ")) return b.mensagem;
+    return b.mensagem + v.Mexer + "! ";
+}
+
 void despacha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r)
 {
     for (const Bloco& b : blocos()) {
@@ -267,7 +274,7 @@ void despacha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r)
         try {
             if (blocoServe(v, b)) executaBloco(v, r, b);
         } catch (const std::exception& e) {
-            registraFalha(v, r, b.mensagem + v.Mexer + "! " + QuebraLinha() + QuebraLinha() + "ERRO:" + e.what());
+            registraFalha(v, r, mensagemDoBloco(v, b) + QuebraLinha() + QuebraLinha() + "ERRO:" + e.what());
         }
     }
 }
