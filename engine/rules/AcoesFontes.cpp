@@ -6,16 +6,20 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/Formatacao.h"
+#include "common/TabelaDeDados.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "rules/AuxiliaresFontes.h"
+#include "rules/FaixaDeAnos.h"
 #include "rules/TVerificacoesCadastro.h"
 
 namespace audesp {
 
 namespace {
 
-using Acao = std::function<void(TVerificacoesCadastro&)>;
+using Argumentos = std::vector<std::string>;
+using Acao = std::function<void(TVerificacoesCadastro&, const Argumentos&)>;
 
 bool identificadorSimples(const std::string& nome)
 {
@@ -60,10 +64,50 @@ std::string semUso(db::Connection& c, const std::vector<std::string>& colunas, c
     return condicao;
 }
 
+// The codes of the list `lista` of the client's state that the exercise year takes, as the table
+// `tabela` stores them.
+std::vector<std::string> codigosDaLista(const TVerificacoesCadastro& v, const std::string& tabela,
+                                        const std::string& lista)
+{
+    const TabelaDeDados& t = TabelaDeDados::Embutida("fontes_" + Minusculas(v.UF));
+    const int ano = StrToInt(v.Mexer);
+    std::vector<std::string> codigos;
+    for (const auto& linha : t.linhas()) {
+        if (linha[t.coluna("LISTA")] != lista) continue;
+        if (!AnoNaFaixa(linha[t.coluna("DESDE")], linha[t.coluna("ATE")], ano)) continue;
+        const std::string& codigo = linha[t.coluna("CODIGO")];
+        codigos.push_back(tabela == "FONRO" ? CodigoFonro(codigo) : codigo);
+    }
+    if (codigos.empty()) throw std::logic_error(t.nome() + ": não há códigos na lista " + lista);
+    return codigos;
+}
+
+// The rows of a table of one code column (FONINDUSO, FONGRUPO, FONCODIGO, FONRO) that no other table
+// uses; with a list named, the codes the list writes are kept, so a purge before the list is written
+// again leaves those rows and their keys as they are.
+void apagaSemUso(TVerificacoesCadastro& v, const Argumentos& argumentos)
+{
+    if (argumentos.empty() || argumentos.size() > 2 || !identificadorSimples(argumentos[0]))
+        throw std::logic_error("fontes_etapas: APAGA_SEM_USO pede a tabela e, se houver, a lista");
+    const std::string& tabela = argumentos[0];
+    std::string sql = "DELETE FROM " + tabela + " A WHERE 1 = 1" + semUso(v.Conexao, {tabela}, tabela);
+    db::Params p;
+    if (argumentos.size() == 2) {
+        const std::vector<std::string> codigos = codigosDaLista(v, tabela, argumentos[1]);
+        sql += " AND A." + tabela + " NOT IN (";
+        for (std::size_t i = 0; i < codigos.size(); ++i) {
+            sql += (i ? ", :C" : ":C") + std::to_string(i);
+            p.set("C" + std::to_string(i), codigos[i]);
+        }
+        sql += ")";
+    }
+    v.Conexao.execute(sql, p);
+}
+
 // The source groups that no table uses.
 void apagaFongrupoSemUso(TVerificacoesCadastro& v)
 {
-    v.Conexao.execute("DELETE FROM FONGRUPO A WHERE 1 = 1" + semUso(v.Conexao, {"FONGRUPO"}, "FONGRUPO"));
+    apagaSemUso(v, {"FONGRUPO"});
 }
 
 // The application codes that no table uses, only the standard ones (PADRAO 'S') when `padrao`.
@@ -116,25 +160,42 @@ void renumeraFongrupo(TVerificacoesCadastro& v)
     }
 }
 
+// An action that takes no arguments; any given is a fault of the data files.
+Acao semArgumentos(std::function<void(TVerificacoesCadastro&)> f)
+{
+    return [f = std::move(f)](TVerificacoesCadastro& v, const Argumentos& argumentos) {
+        if (!argumentos.empty()) throw std::logic_error("fontes_etapas: ação sem argumentos com " + argumentos[0]);
+        f(v);
+    };
+}
+
 const std::map<std::string, Acao>& acoes()
 {
     static const std::map<std::string, Acao> lista = {
-        {"APAGA_FONGRUPO_SEM_USO", apagaFongrupoSemUso},
-        {"APAGA_VINCODIGO_PADRAO_SEM_USO", [](TVerificacoesCadastro& v) { apagaVincodigoSemUso(v, true); }},
-        {"APAGA_VINCODIGO_TROCA_2018", apagaVincodigoDaTroca2018},
-        {"APAGA_VINGRUPO_SEM_USO", apagaVingrupoSemUso},
-        {"RENUMERA_FONGRUPO", renumeraFongrupo},
+        {"APAGA_SEM_USO", apagaSemUso},
+        {"APAGA_FONGRUPO_SEM_USO", semArgumentos(apagaFongrupoSemUso)},
+        {"APAGA_VINCODIGO_PADRAO_SEM_USO", semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoSemUso(v, true); })},
+        {"APAGA_VINCODIGO_TROCA_2018", semArgumentos(apagaVincodigoDaTroca2018)},
+        {"APAGA_VINGRUPO_SEM_USO", semArgumentos(apagaVingrupoSemUso)},
+        {"RENUMERA_FONGRUPO", semArgumentos(renumeraFongrupo)},
     };
     return lista;
 }
 
 } // namespace
 
-void ExecutaAcaoDeFonte(const std::string& nome, TVerificacoesCadastro& verificacoes)
+void ExecutaAcaoDeFonte(const std::string& texto, TVerificacoesCadastro& verificacoes)
 {
+    Argumentos palavras;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = std::min(texto.find(' ', i), texto.size());
+        if (fim > i) palavras.push_back(texto.substr(i, fim - i));
+        i = fim + 1;
+    }
+    const std::string nome = palavras.empty() ? std::string() : palavras.front();
     const auto it = acoes().find(nome);
-    if (it == acoes().end()) throw std::logic_error("fontes_etapas: ação desconhecida " + nome);
-    it->second(verificacoes);
+    if (it == acoes().end()) throw std::logic_error("fontes_etapas: ação desconhecida " + texto);
+    it->second(verificacoes, Argumentos(palavras.begin() + (palavras.empty() ? 0 : 1), palavras.end()));
 }
 
 } // namespace audesp

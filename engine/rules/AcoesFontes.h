@@ -7,8 +7,10 @@ namespace audesp {
 class TVerificacoesCadastro;
 
 // The operations of the funding-source update that no step kind covers, called by name from a step
-// of `fontes_etapas` (PASSO ACAO, the name in TEXTO). They run on the instance's connection, inside
-// the transaction of their block. Throws std::logic_error for an unknown name and what the
+// of `fontes_etapas` (PASSO ACAO, the name in TEXTO, then its arguments separated by blanks). They
+// run on the instance's connection, inside the transaction of their block. `APAGA_SEM_USO <table>
+// [<list>]` deletes the codes of a one-column code table that no other table of the database holds
+// (read from the catalog), sparing the codes that the state's list writes in the exercise year. Throws std::logic_error for an unknown name and what the
 // operation's statements throw (db::DbError, ErroConversao).
 void ExecutaAcaoDeFonte(const std::string& nome, TVerificacoesCadastro& verificacoes);
 
