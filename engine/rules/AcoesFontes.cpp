@@ -124,29 +124,46 @@ void apagaVingrupoSemUso(TVerificacoesCadastro& v)
                       semUso(v.Conexao, {"VINGRUPO"}, "VINGRUPO"));
 }
 
-// With application codes of group 540 every unused code goes, else the unused standard ones; a
-// failure of the purge is left aside and the changeover goes on.
-void apagaVincodigoDaTroca2018(TVerificacoesCadastro& v)
+// With application codes in `grupo` every unused code goes, else the unused standard ones; a failure
+// of the purge is left aside and the changeover goes on.
+void apagaVincodigoDaTroca(TVerificacoesCadastro& v, const std::string& grupo)
 {
-    const bool com540 = data::inteiroDe(v.Conexao.scalar("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO "
-                                                         "WHERE VINGRUPO='540' ")) > 0;
+    const bool comCodigos = data::inteiroDe(v.Conexao.scalar("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO "
+                                                             "WHERE VINGRUPO = :G",
+                                                             db::Params{{"G", grupo}})) > 0;
     try {
-        apagaVincodigoSemUso(v, !com540);
+        apagaVincodigoSemUso(v, !comCodigos);
     } catch (const std::exception&) {
         // The purge is not needed for the new lists.
     }
 }
 
-// Every source group written with three digits ("5" becomes "005"), and the columns FONGRUPO of the
-// tables that use it with it, so no reference is left on the former text. A group whose new code
-// already exists for its database number joins that row.
-void renumeraFongrupo(TVerificacoesCadastro& v)
+void apagaVincodigoDaTroca(TVerificacoesCadastro& v, const Argumentos& argumentos)
+{
+    if (argumentos.size() != 1) throw std::logic_error("fontes_etapas: APAGA_VINCODIGO_TROCA pede o grupo");
+    apagaVincodigoDaTroca(v, argumentos[0]);
+}
+
+// A group code written with at least `largura` digits (the integer it holds). Throws ErroConversao.
+std::string comDigitos(const std::string& codigo, std::size_t largura)
+{
+    if (largura == 3) return CodigoTresDigitos(codigo);
+    std::string texto = std::to_string(StrToInt(codigo));
+    if (texto.size() < largura) texto.insert(0, largura - texto.size(), '0');
+    return texto;
+}
+
+// Every source group written with `largura` digits (three: "5" becomes "005"; two: "005" becomes
+// "05"), and the columns FONGRUPO of the tables that use it with it, so no reference is left on the
+// former text. A group whose new code already exists for its database number joins that row. A group
+// that holds no integer fails the action (ErroConversao).
+void renumeraFongrupo(TVerificacoesCadastro& v, std::size_t largura)
 {
     db::Connection& c = v.Conexao;
     const std::vector<std::string> usam = tabelasQueUsam(c, {"FONGRUPO"}, "FONGRUPO");
     for (const auto& linha : c.query("SELECT PK_FONGRUPO, FONGRUPO, DB FROM FONGRUPO ORDER BY PK_FONGRUPO").rows) {
         const std::string antigo = data::textoDe(linha[1]);
-        const std::string novo = CodigoTresDigitos(antigo);
+        const std::string novo = comDigitos(antigo, largura);
         if (novo == antigo) continue;
         for (const std::string& t : usam)
             c.execute("UPDATE " + t + " SET FONGRUPO = :NOVO WHERE FONGRUPO = :ANTIGO",
@@ -169,15 +186,23 @@ Acao semArgumentos(std::function<void(TVerificacoesCadastro&)> f)
     };
 }
 
+void renumeraFongrupo(TVerificacoesCadastro& v, const Argumentos& argumentos)
+{
+    if (argumentos.size() > 1 || (argumentos.size() == 1 && argumentos[0] != "2" && argumentos[0] != "3"))
+        throw std::logic_error("fontes_etapas: RENUMERA_FONGRUPO pede 2 ou 3 dígitos");
+    renumeraFongrupo(v, argumentos.empty() || argumentos[0] == "3" ? 3 : 2);
+}
+
 const std::map<std::string, Acao>& acoes()
 {
     static const std::map<std::string, Acao> lista = {
         {"APAGA_SEM_USO", apagaSemUso},
         {"APAGA_FONGRUPO_SEM_USO", semArgumentos(apagaFongrupoSemUso)},
         {"APAGA_VINCODIGO_PADRAO_SEM_USO", semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoSemUso(v, true); })},
-        {"APAGA_VINCODIGO_TROCA_2018", semArgumentos(apagaVincodigoDaTroca2018)},
+        {"APAGA_VINCODIGO_TROCA", [](TVerificacoesCadastro& v, const Argumentos& a) { apagaVincodigoDaTroca(v, a); }},
+        {"APAGA_VINCODIGO_TROCA_2018", semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoDaTroca(v, "540"); })},
         {"APAGA_VINGRUPO_SEM_USO", semArgumentos(apagaVingrupoSemUso)},
-        {"RENUMERA_FONGRUPO", semArgumentos(renumeraFongrupo)},
+        {"RENUMERA_FONGRUPO", [](TVerificacoesCadastro& v, const Argumentos& a) { renumeraFongrupo(v, a); }},
     };
     return lista;
 }

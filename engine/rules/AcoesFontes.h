@@ -10,7 +10,10 @@ class TVerificacoesCadastro;
 // of `fontes_etapas` (PASSO ACAO, the name in TEXTO, then its arguments separated by blanks). They
 // run on the instance's connection, inside the transaction of their block. `APAGA_SEM_USO <table>
 // [<list>]` deletes the codes of a one-column code table that no other table of the database holds
-// (read from the catalog), sparing the codes that the state's list writes in the exercise year. Throws std::logic_error for an unknown name and what the
+// (read from the catalog), sparing the codes that the state's list writes in the exercise year;
+// `RENUMERA_FONGRUPO [2|3]` writes the groups with that many digits (three when not given) together
+// with the columns that use them; `APAGA_VINCODIGO_TROCA <group>` deletes the unused application
+// codes, every one when the group has codes, else the standard ones. Throws std::logic_error for an unknown name and what the
 // operation's statements throw (db::DbError, ErroConversao).
 void ExecutaAcaoDeFonte(const std::string& nome, TVerificacoesCadastro& verificacoes);
 

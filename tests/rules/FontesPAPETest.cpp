@@ -87,14 +87,8 @@ TEST_F(FontesPAPETest, ParaQueFalhaMostraAMensagemDoEcontasSemOAno)
 {
     cliente("2020", "PA");
     conexao().execute("DROP TABLE FONRO");
-    const ResultadoAtualizaFontes r = atualiza();
-    ASSERT_EQ(r.erros.size(), 1u);
-    EXPECT_EQ(r.erros[0].rfind("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o "
-                               "ECONTAS ! \r\rERRO:",
-                               0),
-              0u)
-        << r.erros[0];
-    EXPECT_EQ(avisos(), r.erros);
+    esperaUmaFalha(atualiza(), "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o "
+                               "ECONTAS ! \r\rERRO:");
 }
 
 TEST_F(FontesPAPETest, PernambucoEnche2021SoComFonroVazia)
@@ -122,12 +116,8 @@ TEST_F(FontesPAPETest, PernambucoQueFalhaMostraAMensagemDoSagresSemOAno)
 {
     cliente("2021", "PE");
     conexao().execute("DROP TABLE FONRO");
-    const ResultadoAtualizaFontes r = atualiza();
-    ASSERT_EQ(r.erros.size(), 1u);
-    EXPECT_EQ(r.erros[0].rfind("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o "
-                               "SAGRES ! \r\rERRO:",
-                               0),
-              0u);
+    esperaUmaFalha(atualiza(), "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o "
+                               "SAGRES ! \r\rERRO:");
 }
 
 } // namespace

@@ -93,11 +93,8 @@ TEST_F(FontesROTest, FalhaDepoisDaLimpezaDeixaAsTabelasComoEstavam)
     conexao().execute("INSERT INTO TRAVA_FONRO (FONRO) VALUES (1)");
     conexao().execute("INSERT INTO FONRO (FONRO, DESCRICAO) VALUES ('X', 'NAO CONVERTE')");
     const Textos antes = retrato();
-    const ResultadoAtualizaFontes r = atualiza();
-    ASSERT_EQ(r.erros.size(), 1u);
-    EXPECT_EQ(r.erros[0].rfind(MensagemSigap + "\r\rERRO:", 0), 0u) << r.erros[0];
+    esperaUmaFalha(atualiza(), MensagemSigap + "\r\rERRO:");
     EXPECT_EQ(retrato(), antes) << "the uses, groups and codes deleted before the failure are back";
-    EXPECT_EQ(avisos(), r.erros);
 }
 
 TEST_F(FontesROTest, AntesDe2022NadaMuda)

@@ -57,6 +57,13 @@ protected:
         return saida;
     }
     std::vector<std::string> avisos() { return dialogos_->textos(); }
+    // The run failed once, with the message that begins with `inicio`, shown as it was kept.
+    void esperaUmaFalha(const ResultadoAtualizaFontes& r, const std::string& inicio)
+    {
+        ASSERT_EQ(r.erros.size(), 1u);
+        EXPECT_EQ(r.erros[0].rfind(inicio, 0), 0u) << r.erros[0];
+        EXPECT_EQ(avisos(), r.erros);
+    }
 
     std::unique_ptr<TVerificacoesCadastro> v_;
     BancoPlano plano_;
