@@ -154,7 +154,7 @@ std::string comDigitos(const std::string& codigo, std::size_t largura)
 }
 
 // Every source group written with `largura` digits (three: "5" becomes "005"; two: "005" becomes
-// "05"), and the columns FONGRUPO of the tables that use it with it, so no reference is left on the
+// "05"; one: "01" becomes "1"), and the columns FONGRUPO of the tables that use it with it, so no reference is left on the
 // former text. A group whose new code already exists for its database number joins that row. A group
 // that holds no integer fails the action (ErroConversao).
 void renumeraFongrupo(TVerificacoesCadastro& v, std::size_t largura)
@@ -177,6 +177,20 @@ void renumeraFongrupo(TVerificacoesCadastro& v, std::size_t largura)
     }
 }
 
+// The group, code and origin of an extra account that none of its detail lines holds take those of
+// its first detail line (by detail account). An account without detail lines is left as it is.
+void reparaDesconPeloDetalhe(TVerificacoesCadastro& v)
+{
+    for (const char* coluna : {"FONGRUPO", "FONCODIGO", "FONRO"}) {
+        const std::string c = coluna;
+        v.Conexao.execute("UPDATE DESCON SET " + c + " = (SELECT FIRST 1 DT." + c +
+                          " FROM DESCON_DETALHE DT WHERE DT.CONTA = DESCON.CONTA ORDER BY DT.CONTAD) "
+                          "WHERE EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = DESCON.CONTA) "
+                          "AND NOT EXISTS (SELECT 1 FROM DESCON_DETALHE D WHERE D.CONTA = DESCON.CONTA AND D." +
+                          c + " IS NOT DISTINCT FROM DESCON." + c + ")");
+    }
+}
+
 // An action that takes no arguments; any given is a fault of the data files.
 Acao semArgumentos(std::function<void(TVerificacoesCadastro&)> f)
 {
@@ -188,9 +202,10 @@ Acao semArgumentos(std::function<void(TVerificacoesCadastro&)> f)
 
 void renumeraFongrupo(TVerificacoesCadastro& v, const Argumentos& argumentos)
 {
-    if (argumentos.size() > 1 || (argumentos.size() == 1 && argumentos[0] != "2" && argumentos[0] != "3"))
-        throw std::logic_error("fontes_etapas: RENUMERA_FONGRUPO pede 2 ou 3 dígitos");
-    renumeraFongrupo(v, argumentos.empty() || argumentos[0] == "3" ? 3 : 2);
+    const std::string largura = argumentos.empty() ? "3" : argumentos[0];
+    if (argumentos.size() > 1 || largura.size() != 1 || largura[0] < '1' || largura[0] > '3')
+        throw std::logic_error("fontes_etapas: RENUMERA_FONGRUPO pede 1, 2 ou 3 dígitos");
+    renumeraFongrupo(v, static_cast<std::size_t>(largura[0] - '0'));
 }
 
 const std::map<std::string, Acao>& acoes()
@@ -202,6 +217,7 @@ const std::map<std::string, Acao>& acoes()
         {"APAGA_VINCODIGO_TROCA", [](TVerificacoesCadastro& v, const Argumentos& a) { apagaVincodigoDaTroca(v, a); }},
         {"APAGA_VINCODIGO_TROCA_2018", semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoDaTroca(v, "540"); })},
         {"APAGA_VINGRUPO_SEM_USO", semArgumentos(apagaVingrupoSemUso)},
+        {"REPARA_DESCON_PELO_DETALHE", semArgumentos(reparaDesconPeloDetalhe)},
         {"RENUMERA_FONGRUPO", [](TVerificacoesCadastro& v, const Argumentos& a) { renumeraFongrupo(v, a); }},
     };
     return lista;
