@@ -16,11 +16,7 @@ const std::string MensagemMA =
 
 class FontesMATest : public FontesTeste {
 protected:
-    void limpa()
-    {
-        for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"})
-            conexao().execute(std::string("DELETE FROM ") + t);
-    }
+    void limpa() { apaga({"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"}); }
     void conta_(const std::string& conta, const char* grupo, const char* codigo, const char* origem)
     {
         conexao().execute("INSERT INTO DESCON (CONTA, EMPRESA, FONGRUPO, FONCODIGO, FONRO) VALUES (:C, 1, :G, :F, :O)",

@@ -15,11 +15,7 @@ const std::string MensagemSicom =
 
 class FontesMGTest : public FontesTeste {
 protected:
-    void limpa()
-    {
-        for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINCODIGO", "VINGRUPO", "DESDIS"})
-            conexao().execute(std::string("DELETE FROM ") + t);
-    }
+    void limpa() { apaga({"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINCODIGO", "VINGRUPO", "DESDIS"}); }
     // A database of the older scheme: groups of one and three digits, one of them used by a budget
     // sheet, an unused use and code, application codes with and without use.
     void esquemaAntigo()

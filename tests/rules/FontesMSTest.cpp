@@ -12,11 +12,7 @@ using Textos = std::vector<std::string>;
 
 class FontesMSTest : public FontesTeste {
 protected:
-    void limpa()
-    {
-        for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "VINCODIGO", "VINGRUPO"})
-            conexao().execute(std::string("DELETE FROM ") + t);
-    }
+    void limpa() { apaga({"FONINDUSO", "FONGRUPO", "FONCODIGO", "VINCODIGO", "VINGRUPO"}); }
 };
 
 struct CasoMS {

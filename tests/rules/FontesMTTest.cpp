@@ -12,11 +12,7 @@ using Textos = std::vector<std::string>;
 
 class FontesMTTest : public FontesTeste {
 protected:
-    void limpa()
-    {
-        for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "DESCON"})
-            conexao().execute(std::string("DELETE FROM ") + t);
-    }
+    void limpa() { apaga({"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "DESCON"}); }
 };
 
 struct CasoMT {

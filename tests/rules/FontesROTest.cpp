@@ -15,11 +15,7 @@ const std::string MensagemSigap =
 
 class FontesROTest : public FontesTeste {
 protected:
-    void limpa()
-    {
-        for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "DESDIS", "RECORC"})
-            conexao().execute(std::string("DELETE FROM ") + t);
-    }
+    void limpa() { apaga({"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "DESDIS", "RECORC"}); }
     // Codes of an older list: some used by a budget sheet or a revenue line, one used only by a
     // table the purge must find in the catalog, the others unused.
     void listasAntigas()

@@ -12,11 +12,7 @@ using Textos = std::vector<std::string>;
 
 class FontesRSGOTest : public FontesTeste {
 protected:
-    void limpa()
-    {
-        for (const char* t : {"FONGRUPO", "FONCODIGO", "FONRO", "VINCODIGO", "VINGRUPO"})
-            conexao().execute(std::string("DELETE FROM ") + t);
-    }
+    void limpa() { apaga({"FONGRUPO", "FONCODIGO", "FONRO", "VINCODIGO", "VINGRUPO"}); }
 };
 
 struct CasoRS {

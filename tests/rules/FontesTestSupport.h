@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ protected:
     // (ATUALIZA_FONTES runs that step first).
     ResultadoAtualizaFontes atualiza(int db = -1) { return AtualizaFontes(verificacoes(db), {}); }
 
+    // Empties the tables named (a list run again on a clean start).
+    void apaga(std::initializer_list<const char*> tabelas)
+    {
+        for (const char* t : tabelas) conexao().execute(std::string("DELETE FROM ") + t);
+    }
     std::int64_t conta(const std::string& sql) { return data::inteiroDe(conexao().scalar(sql)); }
     std::int64_t linhas(const std::string& tabela) { return conta("SELECT COUNT(*) FROM " + tabela); }
     std::string texto(const std::string& sql) { return data::textoDe(conexao().scalar(sql)); }
