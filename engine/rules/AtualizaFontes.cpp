@@ -256,6 +256,21 @@ void registraFalha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r, std::st
     MostraAviso(v.VErros, TipoDialogo::mtError);
 }
 
+// The text of a guarded block's failure: a message holding "{ERRO}" is the whole text, with the
+// exception's text there and a carriage return for each "{CR}"; any other is followed by the year and
+// "! " (unless it ends in "!" or "! "), two carriage returns, "ERRO:" and the exception's text.
+std::string textoDaFalha(const TVerificacoesCadastro& v, const Bloco& b, const std::string& erro)
+{
+    std::string texto = b.mensagem;
+    if (texto.find("{ERRO}") == std::string::npos) {
+        if (!texto.ends_with("! ") && !texto.ends_with('!')) texto += v.Mexer + "! ";
+        return texto + QuebraLinha() + QuebraLinha() + "ERRO:" + erro;
+    }
+    for (std::size_t i = texto.find("{CR}"); i != std::string::npos; i = texto.find("{CR}", i))
+        texto.replace(i, 4, QuebraLinha());
+    return texto.replace(texto.find("{ERRO}"), 6, erro);
+}
+
 void despacha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r)
 {
     for (const Bloco& b : blocos()) {
@@ -267,7 +282,7 @@ void despacha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r)
         try {
             if (blocoServe(v, b)) executaBloco(v, r, b);
         } catch (const std::exception& e) {
-            registraFalha(v, r, b.mensagem + v.Mexer + "! " + QuebraLinha() + QuebraLinha() + "ERRO:" + e.what());
+            registraFalha(v, r, textoDaFalha(v, b, e.what()));
         }
     }
 }

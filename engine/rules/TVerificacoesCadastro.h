@@ -235,6 +235,11 @@ public:
     // refused row of the run. The connections are closed at the end in every case. Throws only
     // what the session's dialogs throw. ---
     ResultadoAtualizaFontes ATUALIZA_FONTES();
+
+    // --- the checks run before a month is closed (rules/AtualizaPlano.h) ---
+    // Whether the court chart in the database is outdated for the state and exercise: see
+    // VerificaSeAtualizaPlano.
+    bool VERIFICA_SE_ATUALIZA_PLANO();
 };
 
 } // namespace audesp

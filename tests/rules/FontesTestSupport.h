@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ protected:
     // (ATUALIZA_FONTES runs that step first).
     ResultadoAtualizaFontes atualiza(int db = -1) { return AtualizaFontes(verificacoes(db), {}); }
 
+    // Empties the tables named (a list run again on a clean start).
+    void apaga(std::initializer_list<const char*> tabelas)
+    {
+        for (const char* t : tabelas) conexao().execute(std::string("DELETE FROM ") + t);
+    }
     std::int64_t conta(const std::string& sql) { return data::inteiroDe(conexao().scalar(sql)); }
     std::int64_t linhas(const std::string& tabela) { return conta("SELECT COUNT(*) FROM " + tabela); }
     std::string texto(const std::string& sql) { return data::textoDe(conexao().scalar(sql)); }
@@ -57,6 +63,13 @@ protected:
         return saida;
     }
     std::vector<std::string> avisos() { return dialogos_->textos(); }
+    // The run failed once, with the message that begins with `inicio`, shown as it was kept.
+    void esperaUmaFalha(const ResultadoAtualizaFontes& r, const std::string& inicio)
+    {
+        ASSERT_EQ(r.erros.size(), 1u);
+        EXPECT_EQ(r.erros[0].rfind(inicio, 0), 0u) << r.erros[0];
+        EXPECT_EQ(avisos(), r.erros);
+    }
 
     std::unique_ptr<TVerificacoesCadastro> v_;
     BancoPlano plano_;
