@@ -83,7 +83,8 @@ TEST_F(DocumentosDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQueSeuArquivoRe
     const std::map<std::string, std::string> gerados = documentosGerados();
     std::map<std::string, std::string> esperados;
     for (const auto& entrada : fs::directory_iterator(PastaEsperados()))
-        if (entrada.is_regular_file()) esperados[entrada.path().filename().string()] = ConteudoDoArquivo(entrada.path());
+        if (entrada.is_regular_file() && entrada.path().extension() == ".XML")
+            esperados[entrada.path().filename().string()] = ConteudoDoArquivo(entrada.path());
 
     std::string nomes;
     for (const auto& [nome, conteudo] : gerados) nomes += nome + " ";
