@@ -1,14 +1,16 @@
 // The trial-balance calculation of a large town: 1,000,000 diary rows of one exercise over a chart
 // of 3,220 accounts (2,592 analytic), five units, generated into an embedded database of its own.
-// Diary rows per second of the calculation of December (every row of the year enters it) for one
-// unit, for every unit and for the consolidated balance, next to the raw fetch of the same rows
-// through the Firebird layer: the ratio of the two is what the calculation adds to reading its input.
+// The calculation of December (every row of the year enters it) for one unit, for every unit and for
+// the consolidated balance, next to a bare fetch of the same rows through the Firebird client
+// interface, the tables settled first and the two sides taking turns: the ratio is what the
+// calculation adds to reading its input.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
-#include <benchmark/benchmark.h>
-
 #include "BancoDoBench.h"
+#include "Comparacao.h"
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdlib>
@@ -145,6 +147,7 @@ public:
 
     TDmBalanceteAUDESP& balancete() { return *balancete_; }
     db::Connection& conexao() { return *conexao_; }
+    fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
 
 private:
     fs::path pasta_;
@@ -165,44 +168,27 @@ const char* const LeituraDoDiario =
     "SELECT CT.UG, CT.DB, CT.BALCO, CT.ISF, CT.DEBIT, CT.CREDI, CT.DATAE, CT.IE FROM CONDIA_TCE CT "
     "WHERE CT.DATAE <= '2022-12-31' AND CT.IE < 32 AND CT.DB = 1";
 
-std::int64_t linhasDoEscopo(const std::string& unidade)
-{
-    return data::inteiroDe(cidade().conexao().scalar(
-        std::string("SELECT COUNT(*) FROM (") + LeituraDoDiario + (unidade.empty() ? "" : " AND CT.UG = " + unidade) + ")"));
-}
-
-// Each benchmark builds the town (once per process) before its timed loop.
-void BM_CalculoDezembro(benchmark::State& estado, int tipo, std::string unidade)
-{
-    const std::int64_t linhas = linhasDoEscopo(unidade);
-    TDmBalanceteAUDESP& balancete = cidade().balancete();
-    for (auto _ : estado)
-        if (!balancete.CALCULA_BALANCETE(12, tipo, unidade)) estado.SkipWithError("cálculo recusado");
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-}
-
-void BM_LeituraDoDiario(benchmark::State& estado, std::string unidade)
-{
-    const std::string sql = LeituraDoDiario + (unidade.empty() ? std::string() : " AND CT.UG = :UG");
-    const Params p = unidade.empty() ? Params{} : Params{{"UG", std::int64_t{std::stoi(unidade)}}};
-    std::int64_t linhas = 0;
-    db::Connection& conexao = cidade().conexao();
-    for (auto _ : estado) {
-        const db::QueryResult r = conexao.query(sql, p);
-        linhas = static_cast<std::int64_t>(r.rows.size());
-        benchmark::DoNotOptimize(r.rows.data());
-    }
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-}
-
-BENCHMARK_CAPTURE(BM_LeituraDoDiario, UmaUnidade, std::string("1"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CalculoDezembro, UmaUnidade, 0, std::string("1"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_LeituraDoDiario, TodasAsUnidades, std::string())->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CalculoDezembro, TodasAsUnidades, 1, std::string())->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CalculoDezembro, Consolidado, 2, std::string())->Unit(benchmark::kMillisecond)->Iterations(3);
+struct Caso {
+    const char* nome;
+    int tipo;
+    std::string unidade;  // empty: every unit
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main()
+{
+    bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
+    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "TABEMPRESA"});
+    for (const Caso& caso : {Caso{"balancete de dezembro, uma unidade", 0, "1"},
+                             Caso{"balancete de dezembro, todas as unidades", 1, ""},
+                             Caso{"balancete de dezembro, consolidado", 2, ""}}) {
+        const std::string leitura = LeituraDoDiario + (caso.unidade.empty() ? std::string() : " AND CT.UG = " + caso.unidade);
+        std::int64_t linhas = 0;
+        bool calculou = true;
+        bench::Compara(caso.nome, [&] { calculou = cidade().balancete().CALCULA_BALANCETE(12, caso.tipo, caso.unidade); },
+                       [&] { linhas = cru.busca(leitura); });
+        std::printf("  linhas do diário %lld%s\n", static_cast<long long>(linhas), calculou ? "" : " (cálculo recusado)");
+    }
+    return 0;
+}

@@ -1,15 +1,16 @@
 // The current-account builder of type 1 (DisponibilidadeFinanceira) over a large town's diary:
-// 1,000,000 postings of one entity on 40 cash accounts, 10 funding sources and 5 resource-link
-// unfoldings, spread over the year, generated into an embedded database of its own. Diary rows per
-// second of the builder for December (the opening balances read every posting before it, the
-// movement those of the month), next to the raw fetch of the same rows through the Firebird layer:
-// the ratio of the two is what the builder adds to reading its input.
+// 1,000,000 postings of one entity on 1,000 cash accounts, 100 funding sources and 5 resource-link
+// unfoldings, spread over the year, generated into an embedded database of its own. The builder for
+// December (the opening balances read every posting before it, the movement those of the month)
+// next to a bare fetch of the same rows through the Firebird client interface, the tables settled
+// first and the two sides taking turns: the ratio is what the builder adds to reading its input.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
-#include <benchmark/benchmark.h>
-
 #include "BancoDoBench.h"
+#include "Comparacao.h"
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,7 +90,8 @@ public:
     bool VALIDA_APLICACAO(const std::string&, const std::string&) override { return true; }
 };
 
-// Posting I: account MOD(I, 40), source MOD(I / 40, 10) + 1, unfolding MOD(I / 400, 5), day
+// Posting I: account MOD(I, 1000), source MOD(I, 1000) / 10 + 1 (each account with its own source),
+// unfolding MOD(I / 1000, 5), day
 // MOD(I * 7, 365) of the year (kind 1 on 1 January, 4 after it), alternately debit and credit.
 void criaDiario(db::Connection& c)
 {
@@ -106,8 +108,8 @@ void criaDiario(db::Connection& c)
         "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, VINGRUPO,\n"
         "                            VINCODIGO, VINCODIGO_DET)\n"
         "    VALUES (:I + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE '2022-01-01'),\n"
-        "            '1111' || LPAD(MOD(:I, 40), 5, '0'), IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
-        "            LPAD(MOD(:I / 40, 10) + 1, 3, '0'), '110', '000', LPAD(MOD(:I / 400, 5), 4, '0'));\n"
+        "            '1111' || LPAD(MOD(:I, 1000), 5, '0'), IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
+        "            LPAD(MOD(:I, 1000) / 10 + 1, 3, '0'), '110', '000', LPAD(MOD(:I / 1000, 5), 4, '0'));\n"
         "    I = I + 1;\n"
         "  END\n"
         "END^\n"
@@ -127,9 +129,9 @@ public:
         c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, ADP_TIPOBALANC = 'N', CONSIDERA_ANOANT = 'N'");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVA) VALUES "
                   "(1, 'PREFEITURA', 1, 6291, 'S', '2022-12-31')");
-        for (int f = 1; f <= 10; ++f)
+        for (int f = 1; f <= 100; ++f)
             c.execute("INSERT INTO FONGRUPO (FONGRUPO) VALUES (:F)", Params{{"F", PreencheZeros(3, std::to_string(f))}});
-        for (int conta = 0; conta < 40; ++conta)
+        for (int conta = 0; conta < 1000; ++conta)
             c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO) VALUES "
                       "(-1, :BALCO, 'D', '(1)', 'N', 'A')",
                       Params{{"BALCO", "1111" + PreencheZeros(5, std::to_string(conta))}});
@@ -162,6 +164,7 @@ public:
 
     TdmMensais& mensais() { return *mensais_; }
     db::Connection& conexao() { return *conexao_; }
+    fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
 
 private:
     fs::path pasta_;
@@ -183,46 +186,33 @@ const char* const LeituraDoDiario =
     "CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE WHERE CONDIA_TCE.DATAE <= '2022-12-31' AND CONDIA_TCE.IE < 32 "
     "AND CONDIA_TCE.UG = 1";
 
-void BM_LeituraDoDiario(benchmark::State& estado)
-{
-    std::int64_t linhas = 0;
-    for (auto _ : estado) {
-        const db::QueryResult r = cidade().conexao().query(LeituraDoDiario);
-        linhas = static_cast<std::int64_t>(r.rows.size());
-        benchmark::DoNotOptimize(r.rows.data());
-    }
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-}
-
-void BM_DisponibilidadeFinanceiraDezembro(benchmark::State& estado)
+int disponibilidadeFinanceiraDezembro()
 {
     TdmMensais& m = cidade().mensais();
-    const std::int64_t linhas =
-        data::inteiroDe(cidade().conexao().scalar(std::string("SELECT COUNT(*) FROM (") + LeituraDoDiario + ")"));
-    std::int64_t itens = 0;
-    for (auto _ : estado) {
-        TXMLDocument documento;
-        auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
-            "DetalheMovimentoMensal");
-        ContextoContaCorrente ctx;
-        ctx.Mensais = &m;
-        ctx.Exercicio = "2022";
-        contascorrentes::PreparaPeriodo(ctx, m, std::nullopt);
-        ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
-        contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(1),
-                                                 contascorrentes::DescritorDisponibilidadeFinanceira())
-            .executa();
-        itens = ctx.ListaContasCorrentes->GetDisponibilidadeFinanceira()->Count();
-    }
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-    estado.counters["itens"] = static_cast<double>(itens);
+    TXMLDocument documento;
+    auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
+        "DetalheMovimentoMensal");
+    ContextoContaCorrente ctx;
+    ctx.Mensais = &m;
+    ctx.Exercicio = "2022";
+    contascorrentes::PreparaPeriodo(ctx, m, std::nullopt);
+    ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
+    contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(1),
+                                             contascorrentes::DescritorDisponibilidadeFinanceira())
+        .executa();
+    return ctx.ListaContasCorrentes->GetDisponibilidadeFinanceira()->Count();
 }
-
-BENCHMARK(BM_LeituraDoDiario)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_DisponibilidadeFinanceiraDezembro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main()
+{
+    bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
+    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "FONGRUPO"});
+    std::int64_t linhas = 0;
+    int itens = 0;
+    bench::Compara("DisponibilidadeFinanceira de dezembro", [&] { itens = disponibilidadeFinanceiraDezembro(); },
+                   [&] { linhas = cru.busca(LeituraDoDiario); });
+    std::printf("linhas do diário lidas %lld, itens %d\n", static_cast<long long>(linhas), itens);
+    return 0;
+}
