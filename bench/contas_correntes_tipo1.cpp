@@ -9,6 +9,7 @@
 
 #include "BancoDoBench.h"
 #include "Comparacao.h"
+#include "TelaMensalMuda.h"
 
 #include <cstdio>
 
@@ -42,47 +43,6 @@ using namespace audesp;
 using db::Params;
 
 constexpr int LinhasDoDiario = 1000000;
-
-class DialogosMudos : public Dialogos {
-public:
-    void MostraMensagem(const std::string&, TipoDialogo, Botoes) override {}
-    ResultadoModal Pergunta(const std::string&, TipoDialogo, Botoes, Botao) override { return ResultadoModal::mrNo; }
-};
-
-// A screen that keeps nothing: every part box ticked, no cancel.
-class TelaMuda : public TTelaMensal {
-public:
-    void alteraLabel(const std::string& texto) override { label_ = texto; }
-    std::string label() const override { return label_; }
-    int adicionaLinha(const LinhaArquivo&) override { return linhas_++; }
-    void alteraStatus(int, StatusArquivo) override {}
-    int quantidadeLinhas() const override { return linhas_; }
-    LinhaArquivo linha(int) const override { return {}; }
-    void limpaLista() override { linhas_ = 0; }
-    Progresso progresso(BarraProgresso b) const override { return barras_[b == BarraProgresso::Etapa ? 0 : 1]; }
-    void defineProgresso(BarraProgresso b, Progresso p) override { barras_[b == BarraProgresso::Etapa ? 0 : 1] = p; }
-    void adicionaLinhaMemo(const std::string&) override { ++linhasDoMemo; }
-    std::string textoMemo() const override { return {}; }
-    void limpaMemo() override {}
-    void mostraPagina(int) override {}
-    bool parteMarcada(int) const override { return true; }
-    void ativaCronometro(bool) override {}
-    void mostraBotaoGerar(bool) override {}
-    bool cancelamentoPedido() const override { return false; }
-    void limpaCancelamento() override {}
-    void processaEventos() override {}
-    void mensagem(const std::string&, const std::string&, TipoDialogo) override {}
-    ResultadoModal pergunta(const std::string&, const std::string&, Botoes, Botao) override
-    {
-        return ResultadoModal::mrNo;
-    }
-    int linhasDoMemo = 0;
-
-private:
-    std::string label_;
-    int linhas_ = 0;
-    Progresso barras_[2];
-};
 
 class RegrasQueAceitam : public VerificacoesCadastro {
 public:
@@ -138,7 +98,7 @@ public:
         criaDiario(c);
         c.execute("SET STATISTICS INDEX IDX_CONDIA_TCE_DATA");
 
-        sessao().dialogos = std::make_shared<DialogosMudos>();
+        sessao().dialogos = std::make_shared<bench::DialogosMudos>();
         BancosTDM bancos;
         bancos.atual = bancos.anterior = bancos.pcasp = bancos.tce = p;
         bancos.pastaDados = pasta_;
@@ -171,7 +131,7 @@ private:
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TdmMensais> mensais_;
-    TelaMuda tela_;
+    bench::TelaMuda tela_;
 };
 
 Cidade& cidade()
