@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "db/Connection.h"
 #include "db/ScriptsDaPasta.h"
@@ -18,6 +22,32 @@ inline std::filesystem::path PastaDoFonte()
     if (const char* fonte = std::getenv("AUDESP_SOURCE_DIR")) return fonte;
     return std::filesystem::path(__FILE__).parent_path().parent_path();
 }
+
+// A benchmark's own folder under the temporary one, "audesp-bench-<nome>-<pid>", made empty on
+// construction and removed with everything in it on destruction (declare it before the connections
+// to its databases, so that they close first).
+class PastaDoBench {
+public:
+    explicit PastaDoBench(const std::string& nome)
+        : caminho_(std::filesystem::temp_directory_path() / ("audesp-bench-" + nome + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(caminho_);
+        std::filesystem::create_directories(caminho_);
+    }
+    ~PastaDoBench()
+    {
+        std::error_code erro;
+        std::filesystem::remove_all(caminho_, erro);
+    }
+    PastaDoBench(const PastaDoBench&) = delete;
+    PastaDoBench& operator=(const PastaDoBench&) = delete;
+
+    operator const std::filesystem::path&() const { return caminho_; }
+    std::filesystem::path operator/(const std::filesystem::path& nome) const { return caminho_ / nome; }
+
+private:
+    std::filesystem::path caminho_;
+};
 
 inline db::ConnectionParams ParametrosDoBanco(const std::filesystem::path& banco)
 {

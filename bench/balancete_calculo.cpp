@@ -116,10 +116,8 @@ void criaDiario(db::Connection& c)
 // The large town, built once per process in a temporary folder removed at the end.
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-balancete-" + std::to_string(::getpid())))
+    Cidade() : pasta_("balancete")
     {
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
         const db::ConnectionParams p = bench::ParametrosDoBanco(pasta_ / "CIDADE.FDB");
         conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         conexao_->execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, DB = 1, ADP_TIPOBALANC = 'N'");
@@ -141,8 +139,6 @@ public:
         balancete_.reset();
         dm_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     TDmBalanceteAUDESP& balancete() { return *balancete_; }
@@ -150,7 +146,7 @@ public:
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> balancete_;

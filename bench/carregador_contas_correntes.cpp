@@ -112,10 +112,8 @@ std::string textoDoDocumento()
 // The town and the chamber's document, made once per process in a temporary folder removed at the end.
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-carregador-" + std::to_string(::getpid())))
+    Cidade() : pasta_("carregador")
     {
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
         conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         bench::CriaBanco(pasta_ / "PCASP.FDB", "db/schema/pcasp");
         bench::CriaBanco(pasta_ / "TCE.FDB", "db/schema/tce");
@@ -141,8 +139,6 @@ public:
     {
         dm_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     TDM& dm() { return *dm_; }
@@ -152,7 +148,7 @@ public:
     const std::string& ultimaMensagem() const { return dialogos_->ultima; }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::shared_ptr<DialogosQueConfirmam> dialogos_ = std::make_shared<DialogosQueConfirmam>();
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;

@@ -79,10 +79,8 @@ void criaDiario(db::Connection& c)
 // The large town, built once per process in a temporary folder removed at the end.
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-contas-correntes-" + std::to_string(::getpid())))
+    Cidade() : pasta_("contas-correntes")
     {
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
         const db::ConnectionParams p = bench::ParametrosDoBanco(pasta_ / "CIDADE.FDB");
         conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         auto& c = *conexao_;
@@ -118,8 +116,6 @@ public:
         mensais_.reset();
         dm_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     TdmMensais& mensais() { return *mensais_; }
@@ -127,7 +123,7 @@ public:
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TdmMensais> mensais_;

@@ -87,9 +87,8 @@ void cresceAbril(db::Connection& c)
 
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-pacote-" + std::to_string(::getpid())))
+    Cidade() : pasta_("pacote")
     {
-        fs::remove_all(pasta_);
         fs::create_directories(pasta_ / "xml");
         conexao_ = bench::CriaBanco(banco(), "db/schema");
         plano_ = bench::CriaBanco(pasta_ / "PCASP.FDB", "db/schema/pcasp");
@@ -124,8 +123,6 @@ public:
         dm_.reset();
         plano_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
@@ -154,7 +151,7 @@ public:
     }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<db::Connection> plano_;
     std::unique_ptr<TDM> dm_;
