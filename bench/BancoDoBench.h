@@ -66,4 +66,15 @@ inline std::unique_ptr<db::Connection> CriaBanco(const std::filesystem::path& ba
     return c;
 }
 
+// Runs, inside the server, `corpo` for I from `inicio` while I < `fim` in one EXECUTE BLOCK, with
+// the extra local `declaracoes` and the statements `antes` run before the loop: the fast way to fill
+// a large table. Throws db::DbError.
+inline void RepeteNoServidor(db::Connection& c, long long inicio, long long fim, const std::string& declaracoes,
+                             const std::string& antes, const std::string& corpo)
+{
+    c.executeScript("SET TERM ^ ;\nEXECUTE BLOCK AS\n  DECLARE I INTEGER = " + std::to_string(inicio) + ";\n" +
+                    declaracoes + "BEGIN\n" + antes + "  WHILE (I < " + std::to_string(fim) + ") DO BEGIN\n" + corpo +
+                    "    I = I + 1;\n  END\nEND^\nSET TERM ; ^\n");
+}
+
 } // namespace audesp::bench

@@ -90,27 +90,19 @@ void criaPlano(db::Connection& c)
 // picked from I, with the indicators F, P and none in turn.
 void criaDiario(db::Connection& c)
 {
-    c.executeScript(
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS\n"
-        "  DECLARE I INTEGER = 0;\n"
-        "  DECLARE DIA INTEGER;\n"
-        "  DECLARE CONTA VARCHAR(21);\n"
-        "  DECLARE VALOR NUMERIC(18,2);\n"
-        "BEGIN\n"
-        "  WHILE (I < " + std::to_string(LinhasDoDiario) + ") DO BEGIN\n"
-        "    DIA = MOD(I * 7, 365);\n"
-        "    CONTA = (MOD(I, 4) + 1) || (MOD(I / 4, 3) + 1) || (MOD(I / 12, 3) + 1) || '1' || (MOD(I / 36, 4) + 1)\n"
-        "            || '0' || (MOD(I / 144, 3) + 1) || '0' || (MOD(I / 432, 6) + 1);\n"
-        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
-        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, ISF)\n"
-        "    VALUES (:I + 1, MOD(:I, 5) + 1, 1, IIF(:DIA = 0, 1, 4), DATEADD(:DIA DAY TO DATE '2022-01-01'), :CONTA,\n"
-        "            IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
-        "            DECODE(MOD(:I, 3), 0, 'F', 1, 'P', NULL));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n");
+    bench::RepeteNoServidor(c, 0, LinhasDoDiario,
+                        "  DECLARE DIA INTEGER;\n"
+                        "  DECLARE CONTA VARCHAR(21);\n"
+                        "  DECLARE VALOR NUMERIC(18,2);\n",
+                        "",
+                        "    DIA = MOD(I * 7, 365);\n"
+                        "    CONTA = (MOD(I, 4) + 1) || (MOD(I / 4, 3) + 1) || (MOD(I / 12, 3) + 1) || '1' || (MOD(I / 36, 4) + 1)\n"
+                        "            || '0' || (MOD(I / 144, 3) + 1) || '0' || (MOD(I / 432, 6) + 1);\n"
+                        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
+                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, ISF)\n"
+                        "    VALUES (:I + 1, MOD(:I, 5) + 1, 1, IIF(:DIA = 0, 1, 4), DATEADD(:DIA DAY TO DATE '2022-01-01'), :CONTA,\n"
+                        "            IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
+                        "            DECODE(MOD(:I, 3), 0, 'F', 1, 'P', NULL));\n");
 }
 
 // The large town, built once per process in a temporary folder removed at the end.

@@ -55,25 +55,17 @@ public:
 // MOD(I * 7, 365) of the year (kind 1 on 1 January, 4 after it), alternately debit and credit.
 void criaDiario(db::Connection& c)
 {
-    c.executeScript(
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS\n"
-        "  DECLARE I INTEGER = 0;\n"
-        "  DECLARE DIA INTEGER;\n"
-        "  DECLARE VALOR NUMERIC(18,2);\n"
-        "BEGIN\n"
-        "  WHILE (I < " + std::to_string(LinhasDoDiario) + ") DO BEGIN\n"
-        "    DIA = MOD(I * 7, 365);\n"
-        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
-        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, VINGRUPO,\n"
-        "                            VINCODIGO, VINCODIGO_DET)\n"
-        "    VALUES (:I + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE '2022-01-01'),\n"
-        "            '1111' || LPAD(MOD(:I, 1000), 5, '0'), IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
-        "            LPAD(MOD(:I, 1000) / 10 + 1, 3, '0'), '110', '000', LPAD(MOD(:I / 1000, 5), 4, '0'));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n");
+    bench::RepeteNoServidor(c, 0, LinhasDoDiario,
+                        "  DECLARE DIA INTEGER;\n"
+                        "  DECLARE VALOR NUMERIC(18,2);\n",
+                        "",
+                        "    DIA = MOD(I * 7, 365);\n"
+                        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
+                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, VINGRUPO,\n"
+                        "                            VINCODIGO, VINCODIGO_DET)\n"
+                        "    VALUES (:I + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE '2022-01-01'),\n"
+                        "            '1111' || LPAD(MOD(:I, 1000), 5, '0'), IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
+                        "            LPAD(MOD(:I, 1000) / 10 + 1, 3, '0'), '110', '000', LPAD(MOD(:I / 1000, 5), 4, '0'));\n");
 }
 
 // The large town, built once per process in a temporary folder removed at the end.

@@ -68,21 +68,13 @@ void cresceAbril(db::Connection& c)
     };
     troca("DEBIT", "D.DEBIT * (MOD(N.I, 97) + 1)");
     troca("CREDI", "D.CREDI * (MOD(N.I, 97) + 1)");
-    c.executeScript("SET TERM ^ ;\n"
-                    "EXECUTE BLOCK AS\n"
-                    "  DECLARE I INTEGER = 1;\n"
-                    "  DECLARE S BIGINT;\n"
-                    "BEGIN\n"
-                    "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n"
-                    "  WHILE (I < " + std::to_string(copias) + ") DO BEGIN\n"
-                    "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
-                    "    SELECT :S + :I * 100000 + D.SEQUENCIA, " + selecao + "\n"
-                    "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I FROM RDB$DATABASE) N\n"
-                    "     WHERE D.DATAE BETWEEN '2022-04-01' AND '2022-04-30' AND D.SEQUENCIA <= :S;\n"
-                    "    I = I + 1;\n"
-                    "  END\n"
-                    "END^\n"
-                    "SET TERM ; ^\n");
+    bench::RepeteNoServidor(c, 1, copias,
+                        "  DECLARE S BIGINT;\n",
+                        "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n",
+                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
+                        "    SELECT :S + :I * 100000 + D.SEQUENCIA, " + selecao + "\n"
+                        "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I FROM RDB$DATABASE) N\n"
+                        "     WHERE D.DATAE BETWEEN '2022-04-01' AND '2022-04-30' AND D.SEQUENCIA <= :S;\n");
 }
 
 class Cidade {
