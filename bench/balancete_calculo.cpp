@@ -1,14 +1,16 @@
 // The trial-balance calculation of a large town: 1,000,000 diary rows of one exercise over a chart
 // of 3,220 accounts (2,592 analytic), five units, generated into an embedded database of its own.
-// Diary rows per second of the calculation of December (every row of the year enters it) for one
-// unit, for every unit and for the consolidated balance, next to the raw fetch of the same rows
-// through the Firebird layer: the ratio of the two is what the calculation adds to reading its input.
+// The calculation of December (every row of the year enters it) for one unit, for every unit and for
+// the consolidated balance, next to a bare fetch of the same rows through the Firebird client
+// interface, the tables settled first and the two sides taking turns: the ratio is what the
+// calculation adds to reading its input.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
-#include <benchmark/benchmark.h>
-
 #include "BancoDoBench.h"
+#include "Comparacao.h"
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdlib>
@@ -88,36 +90,26 @@ void criaPlano(db::Connection& c)
 // picked from I, with the indicators F, P and none in turn.
 void criaDiario(db::Connection& c)
 {
-    c.executeScript(
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS\n"
-        "  DECLARE I INTEGER = 0;\n"
-        "  DECLARE DIA INTEGER;\n"
-        "  DECLARE CONTA VARCHAR(21);\n"
-        "  DECLARE VALOR NUMERIC(18,2);\n"
-        "BEGIN\n"
-        "  WHILE (I < " + std::to_string(LinhasDoDiario) + ") DO BEGIN\n"
-        "    DIA = MOD(I * 7, 365);\n"
-        "    CONTA = (MOD(I, 4) + 1) || (MOD(I / 4, 3) + 1) || (MOD(I / 12, 3) + 1) || '1' || (MOD(I / 36, 4) + 1)\n"
-        "            || '0' || (MOD(I / 144, 3) + 1) || '0' || (MOD(I / 432, 6) + 1);\n"
-        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
-        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, ISF)\n"
-        "    VALUES (:I + 1, MOD(:I, 5) + 1, 1, IIF(:DIA = 0, 1, 4), DATEADD(:DIA DAY TO DATE '2022-01-01'), :CONTA,\n"
-        "            IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
-        "            DECODE(MOD(:I, 3), 0, 'F', 1, 'P', NULL));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n");
+    bench::RepeteNoServidor(c, 0, LinhasDoDiario,
+                        "  DECLARE DIA INTEGER;\n"
+                        "  DECLARE CONTA VARCHAR(21);\n"
+                        "  DECLARE VALOR NUMERIC(18,2);\n",
+                        "",
+                        "    DIA = MOD(I * 7, 365);\n"
+                        "    CONTA = (MOD(I, 4) + 1) || (MOD(I / 4, 3) + 1) || (MOD(I / 12, 3) + 1) || '1' || (MOD(I / 36, 4) + 1)\n"
+                        "            || '0' || (MOD(I / 144, 3) + 1) || '0' || (MOD(I / 432, 6) + 1);\n"
+                        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
+                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, ISF)\n"
+                        "    VALUES (:I + 1, MOD(:I, 5) + 1, 1, IIF(:DIA = 0, 1, 4), DATEADD(:DIA DAY TO DATE '2022-01-01'), :CONTA,\n"
+                        "            IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
+                        "            DECODE(MOD(:I, 3), 0, 'F', 1, 'P', NULL));\n");
 }
 
 // The large town, built once per process in a temporary folder removed at the end.
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-balancete-" + std::to_string(::getpid())))
+    Cidade() : pasta_("balancete")
     {
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
         const db::ConnectionParams p = bench::ParametrosDoBanco(pasta_ / "CIDADE.FDB");
         conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         conexao_->execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, DB = 1, ADP_TIPOBALANC = 'N'");
@@ -139,15 +131,14 @@ public:
         balancete_.reset();
         dm_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     TDmBalanceteAUDESP& balancete() { return *balancete_; }
     db::Connection& conexao() { return *conexao_; }
+    fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> balancete_;
@@ -165,44 +156,27 @@ const char* const LeituraDoDiario =
     "SELECT CT.UG, CT.DB, CT.BALCO, CT.ISF, CT.DEBIT, CT.CREDI, CT.DATAE, CT.IE FROM CONDIA_TCE CT "
     "WHERE CT.DATAE <= '2022-12-31' AND CT.IE < 32 AND CT.DB = 1";
 
-std::int64_t linhasDoEscopo(const std::string& unidade)
-{
-    return data::inteiroDe(cidade().conexao().scalar(
-        std::string("SELECT COUNT(*) FROM (") + LeituraDoDiario + (unidade.empty() ? "" : " AND CT.UG = " + unidade) + ")"));
-}
-
-// Each benchmark builds the town (once per process) before its timed loop.
-void BM_CalculoDezembro(benchmark::State& estado, int tipo, std::string unidade)
-{
-    const std::int64_t linhas = linhasDoEscopo(unidade);
-    TDmBalanceteAUDESP& balancete = cidade().balancete();
-    for (auto _ : estado)
-        if (!balancete.CALCULA_BALANCETE(12, tipo, unidade)) estado.SkipWithError("cálculo recusado");
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-}
-
-void BM_LeituraDoDiario(benchmark::State& estado, std::string unidade)
-{
-    const std::string sql = LeituraDoDiario + (unidade.empty() ? std::string() : " AND CT.UG = :UG");
-    const Params p = unidade.empty() ? Params{} : Params{{"UG", std::int64_t{std::stoi(unidade)}}};
-    std::int64_t linhas = 0;
-    db::Connection& conexao = cidade().conexao();
-    for (auto _ : estado) {
-        const db::QueryResult r = conexao.query(sql, p);
-        linhas = static_cast<std::int64_t>(r.rows.size());
-        benchmark::DoNotOptimize(r.rows.data());
-    }
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-}
-
-BENCHMARK_CAPTURE(BM_LeituraDoDiario, UmaUnidade, std::string("1"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CalculoDezembro, UmaUnidade, 0, std::string("1"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_LeituraDoDiario, TodasAsUnidades, std::string())->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CalculoDezembro, TodasAsUnidades, 1, std::string())->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_CalculoDezembro, Consolidado, 2, std::string())->Unit(benchmark::kMillisecond)->Iterations(3);
+struct Caso {
+    const char* nome;
+    int tipo;
+    std::string unidade;  // empty: every unit
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main()
+{
+    bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
+    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "TABEMPRESA"});
+    for (const Caso& caso : {Caso{"balancete de dezembro, uma unidade", 0, "1"},
+                             Caso{"balancete de dezembro, todas as unidades", 1, ""},
+                             Caso{"balancete de dezembro, consolidado", 2, ""}}) {
+        const std::string leitura = LeituraDoDiario + (caso.unidade.empty() ? std::string() : " AND CT.UG = " + caso.unidade);
+        std::int64_t linhas = 0;
+        bool calculou = true;
+        bench::Compara(caso.nome, [&] { calculou = cidade().balancete().CALCULA_BALANCETE(12, caso.tipo, caso.unidade); },
+                       [&] { linhas = cru.busca(leitura); });
+        std::printf("  linhas do diário %lld%s\n", static_cast<long long>(linhas), calculou ? "" : " (cálculo recusado)");
+    }
+    return 0;
+}

@@ -2,16 +2,19 @@
 // and application code of the chamber, written as another producer writes it), loaded into an
 // embedded database built from db/schema: records per second of the whole load road (file
 // preparation, validation against the program's own schema, the walk with its copy by the load map
-// and one prepared insert per row, DESCRITOR, commit), of the walk alone, and of a bare loop of
-// prepared inserts of the same rows through the Firebird layer in one transaction, so that the cost
-// the loader adds to the inserts themselves can be read off.
+// and one prepared insert per row, DESCRITOR, commit) and of the walk alone, committed, each next to
+// a bare loop of one prepared insert of the same rows through the Firebird client interface in one
+// committed transaction, the table emptied (untimed) before each side and the sides taking turns, so
+// that the cost the loader adds to the inserts themselves can be read off.
 //
 // The schema scripts and the program's XSDs are read from the source tree beside this file, or from
 // $AUDESP_SOURCE_DIR.
 
-#include <benchmark/benchmark.h>
-
 #include "BancoDoBench.h"
+#include "Comparacao.h"
+
+#include <cstdio>
+#include <stdexcept>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,7 +64,7 @@ public:
     std::optional<fs::path> escolheArquivo(const std::string&) override { return std::nullopt; }
 };
 
-// Item I: funding source MOD(I, 10) + 1, account 1111 + MOD(I, 40), amounts from I.
+// Item I: funding source MOD(I, 10) + 1, account 1111 + MOD(I, 2000), amounts from I.
 struct Item {
     std::string fonte;
     std::string conta;
@@ -76,7 +79,7 @@ Item item(int i)
     const Decimal inicial = Decimal::fromScaled(static_cast<__int128>(i % 100000) * 37 + 100, 2);
     const Decimal credito = Decimal::fromScaled(static_cast<__int128>(i % 977) * 11, 2);
     const Decimal debito = Decimal::fromScaled(static_cast<__int128>(i % 1013) * 13, 2);
-    const std::string conta = std::to_string(i % 40);
+    const std::string conta = std::to_string(i % 2000);
     return {(i % 10 < 9 ? "0" : "") + std::to_string(i % 10 + 1), "1111" + std::string(5 - conta.size(), '0') + conta,
             inicial.toString(2), credito.toString(2), debito.toString(2), (inicial + debito - credito).toString(2)};
 }
@@ -109,10 +112,8 @@ std::string textoDoDocumento()
 // The town and the chamber's document, made once per process in a temporary folder removed at the end.
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-carregador-" + std::to_string(::getpid())))
+    Cidade() : pasta_("carregador")
     {
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
         conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         bench::CriaBanco(pasta_ / "PCASP.FDB", "db/schema/pcasp");
         bench::CriaBanco(pasta_ / "TCE.FDB", "db/schema/tce");
@@ -138,17 +139,16 @@ public:
     {
         dm_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     TDM& dm() { return *dm_; }
     db::Connection& conexao() { return *conexao_; }
+    fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
     fs::path documento() const { return pasta_ / "CAMARA_MAIO.XML"; }
     const std::string& ultimaMensagem() const { return dialogos_->ultima; }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::shared_ptr<DialogosQueConfirmam> dialogos_ = std::make_shared<DialogosQueConfirmam>();
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;
@@ -165,8 +165,10 @@ std::int64_t linhasCarregadas()
     return data::inteiroDe(cidade().dm().Conexao.scalar("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE"));
 }
 
+void esvazia() { cidade().dm().Conexao.execute("DELETE FROM ADP_CCR_DISPONIBILIDADE"); }
+
 // The road of Confirmar, as the window runs it.
-void BM_CargaDoDocumento(benchmark::State& estado)
+void cargaDoDocumento()
 {
     TelaMuda tela;
     carga::CarregaXml carga(cidade().dm(), tela);
@@ -176,14 +178,11 @@ void BM_CargaDoDocumento(benchmark::State& estado)
     escolha.entidade = "2";
     escolha.nomeEntidade = "CÂMARA";
     escolha.arquivo = cidade().documento();
-    for (auto _ : estado)
-        if (!carga.Confirma(escolha).concluida) estado.SkipWithError(cidade().ultimaMensagem().c_str());
-    estado.SetItemsProcessed(estado.iterations() * Itens);
-    estado.counters["linhas"] = static_cast<double>(linhasCarregadas());
+    if (!carga.Confirma(escolha).concluida) throw std::runtime_error(cidade().ultimaMensagem());
 }
 
-// The walk of the same document alone (no preparation, no validation), rolled back.
-void BM_PercursoDoDocumento(benchmark::State& estado)
+// The walk of the same document alone (no preparation, no validation), committed as the load commits.
+void percursoDoDocumento()
 {
     TelaMuda tela;
     carga::ParametrosDoPercurso p;
@@ -194,51 +193,42 @@ void BM_PercursoDoDocumento(benchmark::State& estado)
     p.entidadeDigitada = "2";
     p.entidadeAudespPadrao = 6292;
     carga::VerificaCatec catec(cidade().dm().ConexaoPCASP, 2022);
-    for (auto _ : estado) {
-        db::TransactionScope transacao(cidade().dm().Conexao);
-        carga::PercorreXml percurso(cidade().dm(), tela, p, catec);
-        percurso.PERCORRE_XML(cidade().documento());
-        if (percurso.gravados != Itens) estado.SkipWithError("o percurso não gravou todas as linhas");
-    }
-    estado.SetItemsProcessed(estado.iterations() * Itens);
+    db::TransactionScope transacao(cidade().dm().Conexao);
+    carga::PercorreXml percurso(cidade().dm(), tela, p, catec);
+    percurso.PERCORRE_XML(cidade().documento());
+    if (percurso.gravados != Itens) throw std::runtime_error("o percurso não gravou todas as linhas");
+    transacao.commit();
 }
 
-// The same rows through one prepared insert in one transaction, rolled back.
-void BM_InsertsPreparados(benchmark::State& estado)
+const char* const InsercaoCrua =
+    "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, "
+    "EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, "
+    "MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The document's values as they stand in its text, one row per item.
+std::vector<std::vector<std::string>> linhasDoDocumento()
 {
-    db::Connection& c = cidade().dm().Conexao;
-    for (auto _ : estado) {
-        db::TransactionScope transacao(c);
-        db::Statement insert = c.prepare(
-            "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, "
-            "EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, "
-            "MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, :ENTIDADE_KOVA, :ENTIDADE_AUDESP, :MES, :EXERC, "
-            ":FONTERECURSOS, :CODIGOAPLICACAO, :CONTACONTABIL, :SALDOINICIAL, :NATINICIAL, :MOVIMENTOCREDITO, "
-            ":MOVIMENTODEBITO, :SALDOFINAL, :NATFINAL)");
-        for (int i = 0; i < Itens; ++i) {
-            const Item x = item(i);
-            insert.execute(Params{{"ENTIDADE_KOVA", std::int64_t{2}},
-                                  {"ENTIDADE_AUDESP", std::int64_t{6292}},
-                                  {"MES", std::string("05")},
-                                  {"EXERC", std::string("2022")},
-                                  {"FONTERECURSOS", x.fonte},
-                                  {"CODIGOAPLICACAO", std::string("1100000")},
-                                  {"CONTACONTABIL", x.conta},
-                                  {"SALDOINICIAL", Decimal::parse(x.saldoInicial)},
-                                  {"NATINICIAL", std::string("D")},
-                                  {"MOVIMENTOCREDITO", Decimal::parse(x.credito)},
-                                  {"MOVIMENTODEBITO", Decimal::parse(x.debito)},
-                                  {"SALDOFINAL", Decimal::parse(x.saldoFinal)},
-                                  {"NATFINAL", std::string("D")}});
-        }
+    std::vector<std::vector<std::string>> linhas;
+    linhas.reserve(Itens);
+    for (int i = 0; i < Itens; ++i) {
+        const Item x = item(i);
+        linhas.push_back({"2", "6292", "05", "2022", x.fonte, "1100000", x.conta, x.saldoInicial, "D", x.credito, x.debito,
+                          x.saldoFinal, "D"});
     }
-    estado.SetItemsProcessed(estado.iterations() * Itens);
+    return linhas;
 }
-
-BENCHMARK(BM_CargaDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_PercursoDoDocumento)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_InsertsPreparados)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main()
+{
+    cidade();
+    bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
+    bench::AssentaTabelas(cru, {"ADP_CCR_DISPONIBILIDADE", "TABEMPRESA"});
+    const auto linhas = linhasDoDocumento();
+    const auto insercoes = [&] { cru.insere(InsercaoCrua, linhas); };
+    bench::Compara("percurso do documento (500.000 itens)", percursoDoDocumento, insercoes, 3, esvazia);
+    bench::Compara("carga inteira do documento (500.000 itens)", cargaDoDocumento, insercoes, 3, esvazia);
+    std::printf("  linhas na tabela %lld\n", static_cast<long long>(linhasCarregadas()));
+    return 0;
+}

@@ -1,15 +1,17 @@
 // The current-account builder of type 1 (DisponibilidadeFinanceira) over a large town's diary:
-// 1,000,000 postings of one entity on 40 cash accounts, 10 funding sources and 5 resource-link
-// unfoldings, spread over the year, generated into an embedded database of its own. Diary rows per
-// second of the builder for December (the opening balances read every posting before it, the
-// movement those of the month), next to the raw fetch of the same rows through the Firebird layer:
-// the ratio of the two is what the builder adds to reading its input.
+// 1,000,000 postings of one entity on 1,000 cash accounts, 100 funding sources and 5 resource-link
+// unfoldings, spread over the year, generated into an embedded database of its own. The builder for
+// December (the opening balances read every posting before it, the movement those of the month)
+// next to a bare fetch of the same rows through the Firebird client interface, the tables settled
+// first and the two sides taking turns: the ratio is what the builder adds to reading its input.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
-#include <benchmark/benchmark.h>
-
 #include "BancoDoBench.h"
+#include "Comparacao.h"
+#include "TelaMensalMuda.h"
+
+#include <cstdio>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,101 +44,51 @@ using db::Params;
 
 constexpr int LinhasDoDiario = 1000000;
 
-class DialogosMudos : public Dialogos {
-public:
-    void MostraMensagem(const std::string&, TipoDialogo, Botoes) override {}
-    ResultadoModal Pergunta(const std::string&, TipoDialogo, Botoes, Botao) override { return ResultadoModal::mrNo; }
-};
-
-// A screen that keeps nothing: every part box ticked, no cancel.
-class TelaMuda : public TTelaMensal {
-public:
-    void alteraLabel(const std::string& texto) override { label_ = texto; }
-    std::string label() const override { return label_; }
-    int adicionaLinha(const LinhaArquivo&) override { return linhas_++; }
-    void alteraStatus(int, StatusArquivo) override {}
-    int quantidadeLinhas() const override { return linhas_; }
-    LinhaArquivo linha(int) const override { return {}; }
-    void limpaLista() override { linhas_ = 0; }
-    Progresso progresso(BarraProgresso b) const override { return barras_[b == BarraProgresso::Etapa ? 0 : 1]; }
-    void defineProgresso(BarraProgresso b, Progresso p) override { barras_[b == BarraProgresso::Etapa ? 0 : 1] = p; }
-    void adicionaLinhaMemo(const std::string&) override { ++linhasDoMemo; }
-    std::string textoMemo() const override { return {}; }
-    void limpaMemo() override {}
-    void mostraPagina(int) override {}
-    bool parteMarcada(int) const override { return true; }
-    void ativaCronometro(bool) override {}
-    void mostraBotaoGerar(bool) override {}
-    bool cancelamentoPedido() const override { return false; }
-    void limpaCancelamento() override {}
-    void processaEventos() override {}
-    void mensagem(const std::string&, const std::string&, TipoDialogo) override {}
-    ResultadoModal pergunta(const std::string&, const std::string&, Botoes, Botao) override
-    {
-        return ResultadoModal::mrNo;
-    }
-    int linhasDoMemo = 0;
-
-private:
-    std::string label_;
-    int linhas_ = 0;
-    Progresso barras_[2];
-};
-
 class RegrasQueAceitam : public VerificacoesCadastro {
 public:
     bool VERIFICA_GRUPO_VINCULO(const std::string&) override { return true; }
     bool VALIDA_APLICACAO(const std::string&, const std::string&) override { return true; }
 };
 
-// Posting I: account MOD(I, 40), source MOD(I / 40, 10) + 1, unfolding MOD(I / 400, 5), day
+// Posting I: account MOD(I, 1000), source MOD(I, 1000) / 10 + 1 (each account with its own source),
+// unfolding MOD(I / 1000, 5), day
 // MOD(I * 7, 365) of the year (kind 1 on 1 January, 4 after it), alternately debit and credit.
 void criaDiario(db::Connection& c)
 {
-    c.executeScript(
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS\n"
-        "  DECLARE I INTEGER = 0;\n"
-        "  DECLARE DIA INTEGER;\n"
-        "  DECLARE VALOR NUMERIC(18,2);\n"
-        "BEGIN\n"
-        "  WHILE (I < " + std::to_string(LinhasDoDiario) + ") DO BEGIN\n"
-        "    DIA = MOD(I * 7, 365);\n"
-        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
-        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, VINGRUPO,\n"
-        "                            VINCODIGO, VINCODIGO_DET)\n"
-        "    VALUES (:I + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE '2022-01-01'),\n"
-        "            '1111' || LPAD(MOD(:I, 40), 5, '0'), IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
-        "            LPAD(MOD(:I / 40, 10) + 1, 3, '0'), '110', '000', LPAD(MOD(:I / 400, 5), 4, '0'));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n");
+    bench::RepeteNoServidor(c, 0, LinhasDoDiario,
+                        "  DECLARE DIA INTEGER;\n"
+                        "  DECLARE VALOR NUMERIC(18,2);\n",
+                        "",
+                        "    DIA = MOD(I * 7, 365);\n"
+                        "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
+                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, VINGRUPO,\n"
+                        "                            VINCODIGO, VINCODIGO_DET)\n"
+                        "    VALUES (:I + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE '2022-01-01'),\n"
+                        "            '1111' || LPAD(MOD(:I, 1000), 5, '0'), IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
+                        "            LPAD(MOD(:I, 1000) / 10 + 1, 3, '0'), '110', '000', LPAD(MOD(:I / 1000, 5), 4, '0'));\n");
 }
 
 // The large town, built once per process in a temporary folder removed at the end.
 class Cidade {
 public:
-    Cidade() : pasta_(fs::temp_directory_path() / ("audesp-bench-contas-correntes-" + std::to_string(::getpid())))
+    Cidade() : pasta_("contas-correntes")
     {
-        fs::remove_all(pasta_);
-        fs::create_directories(pasta_);
         const db::ConnectionParams p = bench::ParametrosDoBanco(pasta_ / "CIDADE.FDB");
         conexao_ = bench::CriaBanco(pasta_ / "CIDADE.FDB", "db/schema");
         auto& c = *conexao_;
         c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, ADP_TIPOBALANC = 'N', CONSIDERA_ANOANT = 'N'");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVA) VALUES "
                   "(1, 'PREFEITURA', 1, 6291, 'S', '2022-12-31')");
-        for (int f = 1; f <= 10; ++f)
+        for (int f = 1; f <= 100; ++f)
             c.execute("INSERT INTO FONGRUPO (FONGRUPO) VALUES (:F)", Params{{"F", PreencheZeros(3, std::to_string(f))}});
-        for (int conta = 0; conta < 40; ++conta)
+        for (int conta = 0; conta < 1000; ++conta)
             c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO) VALUES "
                       "(-1, :BALCO, 'D', '(1)', 'N', 'A')",
                       Params{{"BALCO", "1111" + PreencheZeros(5, std::to_string(conta))}});
         criaDiario(c);
         c.execute("SET STATISTICS INDEX IDX_CONDIA_TCE_DATA");
 
-        sessao().dialogos = std::make_shared<DialogosMudos>();
+        sessao().dialogos = std::make_shared<bench::DialogosMudos>();
         BancosTDM bancos;
         bancos.atual = bancos.anterior = bancos.pcasp = bancos.tce = p;
         bancos.pastaDados = pasta_;
@@ -156,19 +108,18 @@ public:
         mensais_.reset();
         dm_.reset();
         conexao_.reset();
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
     }
 
     TdmMensais& mensais() { return *mensais_; }
     db::Connection& conexao() { return *conexao_; }
+    fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
 
 private:
-    fs::path pasta_;
+    bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<TDM> dm_;
     std::unique_ptr<TdmMensais> mensais_;
-    TelaMuda tela_;
+    bench::TelaMuda tela_;
 };
 
 Cidade& cidade()
@@ -183,46 +134,33 @@ const char* const LeituraDoDiario =
     "CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE WHERE CONDIA_TCE.DATAE <= '2022-12-31' AND CONDIA_TCE.IE < 32 "
     "AND CONDIA_TCE.UG = 1";
 
-void BM_LeituraDoDiario(benchmark::State& estado)
-{
-    std::int64_t linhas = 0;
-    for (auto _ : estado) {
-        const db::QueryResult r = cidade().conexao().query(LeituraDoDiario);
-        linhas = static_cast<std::int64_t>(r.rows.size());
-        benchmark::DoNotOptimize(r.rows.data());
-    }
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-}
-
-void BM_DisponibilidadeFinanceiraDezembro(benchmark::State& estado)
+int disponibilidadeFinanceiraDezembro()
 {
     TdmMensais& m = cidade().mensais();
-    const std::int64_t linhas =
-        data::inteiroDe(cidade().conexao().scalar(std::string("SELECT COUNT(*) FROM (") + LeituraDoDiario + ")"));
-    std::int64_t itens = 0;
-    for (auto _ : estado) {
-        TXMLDocument documento;
-        auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
-            "DetalheMovimentoMensal");
-        ContextoContaCorrente ctx;
-        ctx.Mensais = &m;
-        ctx.Exercicio = "2022";
-        contascorrentes::PreparaPeriodo(ctx, m, std::nullopt);
-        ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
-        contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(1),
-                                                 contascorrentes::DescritorDisponibilidadeFinanceira())
-            .executa();
-        itens = ctx.ListaContasCorrentes->GetDisponibilidadeFinanceira()->Count();
-    }
-    estado.SetItemsProcessed(estado.iterations() * linhas);
-    estado.counters["linhas_do_diario"] = static_cast<double>(linhas);
-    estado.counters["itens"] = static_cast<double>(itens);
+    TXMLDocument documento;
+    auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
+        "DetalheMovimentoMensal");
+    ContextoContaCorrente ctx;
+    ctx.Mensais = &m;
+    ctx.Exercicio = "2022";
+    contascorrentes::PreparaPeriodo(ctx, m, std::nullopt);
+    ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
+    contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(1),
+                                             contascorrentes::DescritorDisponibilidadeFinanceira())
+        .executa();
+    return ctx.ListaContasCorrentes->GetDisponibilidadeFinanceira()->Count();
 }
-
-BENCHMARK(BM_LeituraDoDiario)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_DisponibilidadeFinanceiraDezembro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main()
+{
+    bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
+    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "FONGRUPO"});
+    std::int64_t linhas = 0;
+    int itens = 0;
+    bench::Compara("DisponibilidadeFinanceira de dezembro", [&] { itens = disponibilidadeFinanceiraDezembro(); },
+                   [&] { linhas = cru.busca(LeituraDoDiario); });
+    std::printf("linhas do diário lidas %lld, itens %d\n", static_cast<long long>(linhas), itens);
+    return 0;
+}

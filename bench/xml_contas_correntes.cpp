@@ -1,9 +1,10 @@
-// The document road on a current-account document of 500,000 items: building the tree through the
+// The document road on a current-account document of 10,000, 100,000 and 1,000,000 items: building the tree through the
 // bindings and writing it through the AUDESP writer, next to libxml2's own streaming writer of the
 // same content. Each run happens in a child process of its own, so that memory freed by one run
 // cannot hide the peak of the next; the AUDESP writer's time includes flushing the file to disk. Counters: "construir_s" and "gravar_s" (the time is their sum),
 // "arvore_MB" (the resident memory the tree took), "pico_MB" (the peak of resident memory above
-// that while the file was written) and "MB" (the file).
+// that while the file was written), "pico_total_MB" (their sum: the run's peak above its start) and
+// "MB" (the file).
 
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 
@@ -27,8 +28,6 @@ namespace {
 
 using namespace audesp;
 using namespace audesp::AUDESP_CONTASCORRENTES_2021_A;
-
-constexpr int Itens = 500000;
 
 constexpr const char* NsDadosContabeis = "http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis";
 constexpr const char* NsGenerico = "http://www.tce.sp.gov.br/audesp/xml/generico";
@@ -101,6 +100,7 @@ void relata(benchmark::State& estado, const Medida& m, const std::filesystem::pa
     estado.counters["gravar_s"] = m.gravar;
     estado.counters["arvore_MB"] = m.arvoreMB;
     estado.counters["pico_MB"] = m.picoMB;
+    estado.counters["pico_total_MB"] = m.arvoreMB + m.picoMB;
     estado.counters["MB"] = static_cast<double>(std::filesystem::file_size(arquivo)) / 1e6;
 }
 
@@ -122,7 +122,7 @@ struct ValoresDoItem {
     }
 };
 
-std::unique_ptr<TXMLDocument> DocumentoConstruido()
+std::unique_ptr<TXMLDocument> DocumentoConstruido(int itens)
 {
     auto documento = std::make_unique<TXMLDocument>();
     auto raiz = documento->GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
@@ -136,7 +136,7 @@ std::unique_ptr<TXMLDocument> DocumentoConstruido()
     descritor->SetDataCriacaoXML("2024-04-10");
     descritor->SetMesExercicio(3);
     auto lista = raiz->GetContasCorrentes()->Add()->GetDisponibilidadeFinanceira();
-    for (int i = 0; i < Itens; ++i) {
+    for (int i = 0; i < itens; ++i) {
         const ValoresDoItem v(i);
         auto item = lista->Add();
         item->SetEntidade(12345);
@@ -161,7 +161,7 @@ void escreveElemento(xmlTextWriterPtr escritor, const char* nome, const std::str
     xmlTextWriterWriteElement(escritor, BAD_CAST nome, BAD_CAST texto.c_str());
 }
 
-void EscreveComLibxml2(const std::filesystem::path& arquivo)
+void EscreveComLibxml2(const std::filesystem::path& arquivo, int itens)
 {
     xmlTextWriterPtr escritor = xmlNewTextWriterFilename(arquivo.c_str(), 0);
     xmlTextWriterSetIndent(escritor, 1);
@@ -181,7 +181,7 @@ void EscreveComLibxml2(const std::filesystem::path& arquivo)
     escreveElemento(escritor, "gen:MesExercicio", "3");
     xmlTextWriterEndElement(escritor);
     xmlTextWriterStartElement(escritor, BAD_CAST "ContasCorrentes_14");
-    for (int i = 0; i < Itens; ++i) {
+    for (int i = 0; i < itens; ++i) {
         const ValoresDoItem v(i);
         xmlTextWriterStartElement(escritor, BAD_CAST "DisponibilidadeFinanceira_14");
         escreveElemento(escritor, "Entidade", "12345");
@@ -209,8 +209,9 @@ void EscreveComLibxml2(const std::filesystem::path& arquivo)
 void BM_ArvoreELinhasPeloSalvaXmlAudesp(benchmark::State& estado)
 {
     const auto arquivo = arquivoTemporario("bench_contas_correntes_linhas");
+    const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
-        const Medida m = medeEmProcessoFilho(DocumentoConstruido, [&](auto& documento) {
+        const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens); }, [&](auto& documento) {
             SalvaXmlAudesp(documento->Linhas(), arquivo, "_14");
         });
         relata(estado, m, arquivo);
@@ -222,8 +223,9 @@ void BM_ArvoreELinhasPeloSalvaXmlAudesp(benchmark::State& estado)
 void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
 {
     const auto arquivo = arquivoTemporario("bench_contas_correntes_arvore");
+    const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
-        const Medida m = medeEmProcessoFilho(DocumentoConstruido, [&](auto& documento) {
+        const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens); }, [&](auto& documento) {
             SalvaXmlAudesp(*documento, arquivo, "_14");
         });
         relata(estado, m, arquivo);
@@ -234,8 +236,9 @@ void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
 void BM_EscritorDaLibxml2(benchmark::State& estado)
 {
     const auto arquivo = arquivoTemporario("bench_contas_correntes_libxml2");
+    const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
-        const Medida m = medeEmProcessoFilho([] { return 0; }, [&](int) { EscreveComLibxml2(arquivo); });
+        const Medida m = medeEmProcessoFilho([] { return 0; }, [&](int) { EscreveComLibxml2(arquivo, itens); });
         relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);
@@ -243,8 +246,11 @@ void BM_EscritorDaLibxml2(benchmark::State& estado)
 
 } // namespace
 
-// Five runs each, reported by their median: the machine's other work makes single runs vary.
-#define MEDIDO(BM) BENCHMARK(BM)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)
+// At 10,000, 100,000 and 1,000,000 items, three runs each reported by their median: the machine's
+// other work makes single runs vary.
+#define MEDIDO(BM)                                                                                             \
+    BENCHMARK(BM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()      \
+        ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
 MEDIDO(BM_ArvoreELinhasPeloSalvaXmlAudesp);
 MEDIDO(BM_ArvorePeloSalvaXmlAudesp);
 MEDIDO(BM_EscritorDaLibxml2);

@@ -1,0 +1,170 @@
+// The whole monthly package of April (the trial balance and the current accounts of every kind, all
+// seven parts) on the demo town whose April diary is grown to about a million rows ($AUDESP_BENCH_LINHAS to choose), next to one
+// bare fetch of the month's diary rows through the Firebird client interface, the tables settled
+// first and the two sides taking turns. The grown rows repeat the demo's April postings with their
+// keys (so every kind finds its registrations) and amounts of their own.
+//
+// The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
+
+#include "BancoDoBench.h"
+#include "Comparacao.h"
+#include "TelaMensalMuda.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "CidadeDemonstracao.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "monthly/EtapasMensais.h"
+#include "monthly/TdmMensais.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
+#include "settings/Sessao.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace audesp;
+
+// About a million rows in the month, or $AUDESP_BENCH_LINHAS.
+std::int64_t linhasDoMes()
+{
+    const char* pedido = std::getenv("AUDESP_BENCH_LINHAS");
+    return pedido != nullptr ? std::atoll(pedido) : 1000000;
+}
+constexpr const char* Cnpj = "46.351.026/0001-85";
+
+void escreve(const fs::path& arquivo, const std::string& texto) { std::ofstream(arquivo, std::ios::binary) << texto; }
+
+// Every column of the diary but its key, in table order.
+std::string colunasDoDiario(db::Connection& c)
+{
+    const db::QueryResult r = c.query(
+        "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CONDIA_TCE' AND "
+        "RDB$FIELD_NAME <> 'SEQUENCIA' ORDER BY RDB$FIELD_POSITION");
+    std::string colunas;
+    for (const auto& linha : r.rows) colunas += (colunas.empty() ? "" : ", ") + data::textoDe(linha[0]);
+    return colunas;
+}
+
+// April's postings repeated until the month holds about linhasDoMes() rows, copy N with its amounts
+// times (N MOD 97 + 1), debits and credits alike so that each copy balances as the original does.
+void cresceAbril(db::Connection& c)
+{
+    const std::int64_t doMes = data::inteiroDe(
+        c.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN '2022-04-01' AND '2022-04-30'"));
+    const std::int64_t copias = doMes == 0 ? 0 : linhasDoMes() / doMes;
+    std::string selecao = colunasDoDiario(c);
+    const std::string colunas = selecao;
+    const auto troca = [&](const std::string& coluna, const std::string& expressao) {
+        const auto p = selecao.find(coluna + ",");
+        if (p != std::string::npos) selecao.replace(p, coluna.size(), expressao);
+    };
+    troca("DEBIT", "D.DEBIT * (MOD(N.I, 97) + 1)");
+    troca("CREDI", "D.CREDI * (MOD(N.I, 97) + 1)");
+    bench::RepeteNoServidor(c, 1, copias,
+                        "  DECLARE S BIGINT;\n",
+                        "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n",
+                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
+                        "    SELECT :S + :I * 100000 + D.SEQUENCIA, " + selecao + "\n"
+                        "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I FROM RDB$DATABASE) N\n"
+                        "     WHERE D.DATAE BETWEEN '2022-04-01' AND '2022-04-30' AND D.SEQUENCIA <= :S;\n");
+}
+
+class Cidade {
+public:
+    Cidade() : pasta_("pacote")
+    {
+        fs::create_directories(pasta_ / "xml");
+        conexao_ = bench::CriaBanco(banco(), "db/schema");
+        plano_ = bench::CriaBanco(pasta_ / "PCASP.FDB", "db/schema/pcasp");
+        auto& c = *conexao_;
+        c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL', CGC = '" + std::string(Cnpj) +
+                  "', ENDERE = 'RUA UM, 1', MEXER = '2022', EST = 'SP', EMPRESA = 1, ADP_TIPOBALANC = 'N', "
+                  "CONSIDERA_ANOANT = 'S'");
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVADIARIO) VALUES "
+                  "(1, 'PREFEITURA MUNICIPAL', 1, 6291, 'S', '2022-04-30')");
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
+                  "(2, 'CÂMARA MUNICIPAL', 2, 6292, 'S')");
+        c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
+                  "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
+        demo::PreencheCidadeDeDemonstracao(c, bench::ParametrosDoBanco(banco()), *plano_, 2022);
+        cresceAbril(c);
+        escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
+        escreve(pasta_ / "AUDESP.INI", std::string("[") + Cnpj + "]\r\nDIR2022=" + (pasta_ / "xml").string() +
+                                           "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+        sessao().ArquivoKovaIni = pasta_ / "KOVA.INI";
+        sessao().CNPJCliente = Cnpj;
+        sessao().KOVA_Login = "BENCH";
+        dialogos_->resposta = ResultadoModal::mrYes;
+        sessao().dialogos = dialogos_;
+        BancosTDM b;
+        b.atual = b.anterior = bench::ParametrosDoBanco(banco());
+        b.pcasp = b.tce = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
+        b.pastaDados = pasta_;
+        dm_ = std::make_unique<TDM>(b);
+    }
+    ~Cidade()
+    {
+        dm_.reset();
+        plano_.reset();
+        conexao_.reset();
+    }
+
+    fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
+    fs::path pastaXml() const { return pasta_ / "xml"; }
+
+    // One run of April's package: the current accounts, then the trial balance.
+    void geraAbril()
+    {
+        for (DocumentoMensal documento : {DocumentoMensal::ContaCorrente, DocumentoMensal::ContaContabil}) {
+            TdmMensais m(*dm_, EtapasDoPrograma());
+            m.tela = &tela_;
+            tela_.resposta = ResultadoModal::mrYes;
+            m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
+            m.ENTIDADE = "1";
+            m.CNPJ_CLI = Cnpj;
+            m.ANOSCHEMA = "2022";
+            m.ComboMesIndex = 3;
+            m.ComboMesText = "Abril";
+            m.ComboTipoIndex = 0;
+            m.ComboTipoText = "BALANCETE-ISOLADO";
+            m.GERA_ISOLADO = true;
+            m.gravatabela = true;
+            m.Marca(documento);
+            m.GerarXML();
+        }
+    }
+
+private:
+    bench::PastaDoBench pasta_;
+    std::unique_ptr<db::Connection> conexao_;
+    std::unique_ptr<db::Connection> plano_;
+    std::unique_ptr<TDM> dm_;
+    std::shared_ptr<bench::DialogosMudos> dialogos_ = std::make_shared<bench::DialogosMudos>();
+    bench::TelaMuda tela_;
+};
+
+} // namespace
+
+int main()
+{
+    Cidade cidade;
+    bench::ClienteCru cru(bench::ParametrosDoBanco(cidade.banco()));
+    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "TABEMPRESA"});
+    const std::string doMes = "SELECT * FROM CONDIA_TCE WHERE DATAE BETWEEN '2022-04-01' AND '2022-04-30'";
+    std::int64_t linhas = 0;
+    bench::Compara("pacote mensal de abril (balancete e contas correntes)", [&] { cidade.geraAbril(); },
+                   [&] { linhas = cru.busca(doMes); });
+    std::printf("  linhas do diário no mês %lld; documentos:", static_cast<long long>(linhas));
+    for (const auto& e : fs::directory_iterator(cidade.pastaXml()))
+        std::printf(" %s (%lld bytes)", e.path().filename().c_str(), static_cast<long long>(e.file_size()));
+    std::printf("\n");
+    return 0;
+}
