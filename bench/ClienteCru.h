@@ -8,6 +8,7 @@
 #include <firebird/Interface.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <string>
@@ -54,17 +55,15 @@ public:
     std::int64_t busca(const std::string& sql)
     {
         return protegido([&] {
-            Firebird::ITransaction* t = anexo_->startTransaction(&st_, 0, nullptr);
-            Firebird::IStatement* s = anexo_->prepare(&st_, t, 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-            Firebird::IMessageMetadata* saida = s->getOutputMetadata(&st_);
+            Transacao t(anexo_->startTransaction(&st_, 0, nullptr), st_);
+            Comando s(anexo_->prepare(&st_, t.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA), st_);
+            Liberado<Firebird::IMessageMetadata> saida(s.get()->getOutputMetadata(&st_));
             std::vector<unsigned char> linha(saida->getMessageLength(&st_));
-            Firebird::IResultSet* cursor = s->openCursor(&st_, t, nullptr, nullptr, saida, 0);
+            Cursor cursor(s.get()->openCursor(&st_, t.get(), nullptr, nullptr, saida.get(), 0), st_);
             std::int64_t linhas = 0;
-            while (cursor->fetchNext(&st_, linha.data()) == Firebird::IStatus::RESULT_OK) ++linhas;
-            cursor->close(&st_);
-            saida->release();
-            s->free(&st_);
-            t->commit(&st_);
+            while (cursor.get()->fetchNext(&st_, linha.data()) == Firebird::IStatus::RESULT_OK) ++linhas;
+            cursor.fecha();
+            t.confirma();
             return linhas;
         });
     }
@@ -75,19 +74,17 @@ public:
     void insere(const std::string& sql, const std::vector<std::vector<std::string>>& linhas)
     {
         protegido([&] {
-            Firebird::ITransaction* t = anexo_->startTransaction(&st_, 0, nullptr);
-            Firebird::IStatement* s = anexo_->prepare(&st_, t, 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-            Firebird::IMessageMetadata* original = s->getInputMetadata(&st_);
+            Transacao t(anexo_->startTransaction(&st_, 0, nullptr), st_);
+            Comando s(anexo_->prepare(&st_, t.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA), st_);
+            Liberado<Firebird::IMessageMetadata> original(s.get()->getInputMetadata(&st_));
             const unsigned campos = original->getCount(&st_);
-            Firebird::IMetadataBuilder* construtor = original->getBuilder(&st_);
+            Liberado<Firebird::IMetadataBuilder> construtor(original->getBuilder(&st_));
             for (unsigned i = 0; i < campos; ++i) {
                 construtor->setType(&st_, i, SQL_VARYING + 1);
                 construtor->setLength(&st_, i, 256);
                 construtor->setCharSet(&st_, i, 0);
             }
-            Firebird::IMessageMetadata* entrada = construtor->getMetadata(&st_);
-            construtor->release();
-            original->release();
+            Liberado<Firebird::IMessageMetadata> entrada(construtor->getMetadata(&st_));
             std::vector<unsigned char> mensagem(entrada->getMessageLength(&st_));
             std::vector<unsigned> deslocamentos(campos), nulos(campos);
             for (unsigned i = 0; i < campos; ++i) {
@@ -103,16 +100,89 @@ public:
                     *tamanho = static_cast<std::uint16_t>(v.size());
                     v.copy(reinterpret_cast<char*>(&mensagem[deslocamentos[i] + 2]), v.size());
                 }
-                s->execute(&st_, t, entrada, mensagem.data(), nullptr, nullptr);
+                s.get()->execute(&st_, t.get(), entrada.get(), mensagem.data(), nullptr, nullptr);
             }
-            entrada->release();
-            s->free(&st_);
-            t->commit(&st_);
+            t.confirma();
             return 0;
         });
     }
 
 private:
+    // A reference-counted client object released when it goes out of scope.
+    template <class T>
+    struct Libera {
+        void operator()(T* p) const { p->release(); }
+    };
+    template <class T>
+    using Liberado = std::unique_ptr<T, Libera<T>>;
+
+    // A transaction rolled back when it goes out of scope without `confirma`; a statement freed, a
+    // cursor closed (or released, on an error path).
+    class Transacao {
+    public:
+        Transacao(Firebird::ITransaction* t, Firebird::ThrowStatusWrapper& st) : t_(t), st_(st) {}
+        ~Transacao()
+        {
+            if (t_ == nullptr) return;
+            try {
+                t_->rollback(&st_);
+            } catch (const Firebird::FbException&) {
+                t_->release();
+            }
+        }
+        Transacao(const Transacao&) = delete;
+        Transacao& operator=(const Transacao&) = delete;
+        Firebird::ITransaction* get() const { return t_; }
+        void confirma()
+        {
+            t_->commit(&st_);
+            t_ = nullptr;
+        }
+
+    private:
+        Firebird::ITransaction* t_;
+        Firebird::ThrowStatusWrapper& st_;
+    };
+    class Comando {
+    public:
+        Comando(Firebird::IStatement* s, Firebird::ThrowStatusWrapper& st) : s_(s), st_(st) {}
+        ~Comando()
+        {
+            try {
+                s_->free(&st_);
+            } catch (const Firebird::FbException&) {
+                s_->release();
+            }
+        }
+        Comando(const Comando&) = delete;
+        Comando& operator=(const Comando&) = delete;
+        Firebird::IStatement* get() const { return s_; }
+
+    private:
+        Firebird::IStatement* s_;
+        Firebird::ThrowStatusWrapper& st_;
+    };
+    class Cursor {
+    public:
+        Cursor(Firebird::IResultSet* c, Firebird::ThrowStatusWrapper& st) : c_(c), st_(st) {}
+        ~Cursor()
+        {
+            if (c_ != nullptr) c_->release();
+        }
+        Cursor(const Cursor&) = delete;
+        Cursor& operator=(const Cursor&) = delete;
+        Firebird::IResultSet* get() const { return c_; }
+        void fecha()
+        {
+            c_->close(&st_);
+            c_ = nullptr;
+        }
+
+    private:
+        Firebird::IResultSet* c_;
+        Firebird::ThrowStatusWrapper& st_;
+    };
+
     static std::string mensagem(const Firebird::FbException& e)
     {
         char texto[1024];
