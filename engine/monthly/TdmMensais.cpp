@@ -364,6 +364,11 @@ void TdmMensais::decrementaProgressBar(BarraProgresso Bar, int Qtd) { ponte().so
 
 void TdmMensais::adicionaLinhaMemo(const std::string& Texto) { ponte().adicionaLinhaMemo(Texto); }
 
+void TdmMensais::adicionaLinhasMemo(const std::vector<std::string>& Textos)
+{
+    for (const std::string& texto : Textos) adicionaLinhaMemo(texto);
+}
+
 void TdmMensais::MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo)
 {
     ponte().mensagem(Msg, Titulo, Tipo);

@@ -178,6 +178,8 @@ public:
     void incrementaProgressBar(BarraProgresso Bar, int Qtd);
     void decrementaProgressBar(BarraProgresso Bar, int Qtd);
     void adicionaLinhaMemo(const std::string& Texto);
+    // The writer's notes of a file just written (the control characters it removed), one memo line each.
+    void adicionaLinhasMemo(const std::vector<std::string>& Textos);
     // A message box with its caption; an empty caption shows a plain dialog with OK.
     void MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo);
     // A Yes/No question, No the default button.
