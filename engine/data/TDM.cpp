@@ -32,6 +32,7 @@ db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std
     db::ConnectionParams p;
     p.database = arquivo.empty() ? std::string() : suite.LocalDoBanco(arquivo);
     p.user = suite.Usuario();
+    p.lockTimeout = suite.EsperaBloqueio();
     if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
     return p;
 }

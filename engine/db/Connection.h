@@ -21,6 +21,9 @@ struct ConnectionParams {
     std::string password;       // never logged
     std::string role;
     std::string charset = "WIN1252";
+    // Seconds a statement waits for a row another attachment holds before it fails with a lock
+    // time-out (Firebird's isc_lock_timeout); 0 or less waits without end.
+    int lockTimeout = 60;
 };
 
 enum class Isolation { ReadCommitted, Snapshot };

@@ -112,7 +112,7 @@ Cursor::Cursor(Connection& conexao, std::string_view sql, const Params& params) 
     if (s.inTransaction()) {
         impl_->transacao = s.explicitTransaction();
     } else {
-        impl_->propria = FbSession::begin(att, Isolation::ReadCommitted);
+        impl_->propria = FbSession::begin(att, Isolation::ReadCommitted, s.params.lockTimeout);
         impl_->transacao = impl_->propria.get();
     }
     impl_->statement.prepare(att, impl_->transacao, sql);

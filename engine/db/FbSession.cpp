@@ -1,6 +1,8 @@
 #include "db/FbSession.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "db/FbApi.h"
 
@@ -120,16 +122,25 @@ void FbSession::delist(FbSessionUser* u) noexcept
     usuarios_.erase(std::remove(usuarios_.begin(), usuarios_.end(), u), usuarios_.end());
 }
 
-FbHandle<Firebird::ITransaction> FbSession::begin(Firebird::IAttachment* att, Isolation isolacao)
+FbHandle<Firebird::ITransaction> FbSession::begin(Firebird::IAttachment* att, Isolation isolacao, int esperaBloqueio)
 {
-    static const unsigned char leituraConfirmada[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
-                                                      isc_tpb_read_committed, isc_tpb_rec_version};
-    static const unsigned char instantaneo[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_wait,
-                                                isc_tpb_concurrency};
-    const bool rc = isolacao == Isolation::ReadCommitted;
+    std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write, isc_tpb_wait};
+    if (isolacao == Isolation::ReadCommitted) {
+        tpb.push_back(isc_tpb_read_committed);
+        tpb.push_back(isc_tpb_rec_version);
+    } else {
+        tpb.push_back(isc_tpb_concurrency);
+    }
+    if (esperaBloqueio > 0) {
+        // The time-out as a clumplet: its length, then the value little-endian.
+        const auto segundos = static_cast<std::uint32_t>(esperaBloqueio);
+        tpb.insert(tpb.end(), {isc_tpb_lock_timeout, 4, static_cast<unsigned char>(segundos & 0xFF),
+                               static_cast<unsigned char>((segundos >> 8) & 0xFF),
+                               static_cast<unsigned char>((segundos >> 16) & 0xFF),
+                               static_cast<unsigned char>((segundos >> 24) & 0xFF)});
+    }
     FbStatus st;
-    Firebird::ITransaction* t = att->startTransaction(
-        st.get(), rc ? sizeof leituraConfirmada : sizeof instantaneo, rc ? leituraConfirmada : instantaneo);
+    Firebird::ITransaction* t = att->startTransaction(st.get(), static_cast<unsigned>(tpb.size()), tpb.data());
     st.check(DbError::Category::Transaction);
     return FbHandle<Firebird::ITransaction>(t);
 }
@@ -146,7 +157,7 @@ void FbSession::startTransaction(Isolation isolacao)
 {
     Firebird::IAttachment* att = attachment();
     if (transacao_) throw DbError(DbError::Category::Usage, "Já existe uma transação ativa nesta conexão");
-    transacao_ = begin(att, isolacao);
+    transacao_ = begin(att, isolacao, params.lockTimeout);
     ++serialTransacao_;
 }
 

@@ -66,7 +66,7 @@ public:
     {
         Firebird::IAttachment* att = attachment();
         if (transacao_) return f(transacao_.get());
-        FbHandle<Firebird::ITransaction> propria = begin(att, Isolation::ReadCommitted);
+        FbHandle<Firebird::ITransaction> propria = begin(att, Isolation::ReadCommitted, params.lockTimeout);
         if constexpr (std::is_void_v<decltype(f(propria.get()))>) {
             f(propria.get());
             end(propria);
@@ -83,7 +83,7 @@ public:
     void delist(FbSessionUser* u) noexcept;
 
     static FbHandle<Firebird::IAttachment> attach(const ConnectionParams& params, bool criar);
-    static FbHandle<Firebird::ITransaction> begin(Firebird::IAttachment* att, Isolation isolacao);
+    static FbHandle<Firebird::ITransaction> begin(Firebird::IAttachment* att, Isolation isolacao, int esperaBloqueio);
     // Commits and releases the handle; throws DbError (Transaction).
     static void end(FbHandle<Firebird::ITransaction>& transacao);
 

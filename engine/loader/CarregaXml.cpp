@@ -1,5 +1,11 @@
 #include "loader/CarregaXml.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <random>
 
@@ -69,34 +75,66 @@ bool MesNoCaminho(const std::filesystem::path& arquivo, int mes)
     return f.find(SubstituiTodos(Meses[mes], "Ç", "C")) != std::string::npos;
 }
 
-// The prepared document written for the validation and the walk, removed with the object.
+// The prepared document written for the validation and the walk, removed with the object. Its
+// maker holds a lock on it while it lives, so a copy nobody holds is one a killed load left behind
+// (another entity's document): those are removed before a new copy is written.
 class CarregaXml::ArquivoTemporario {
 public:
     explicit ArquivoTemporario(std::string_view conteudo)
     {
+        removeCopiasAbandonadas();
         std::random_device rd;
         caminho_ = std::filesystem::temp_directory_path() /
-                   ("audesp-carga-" + std::to_string(rd()) + std::to_string(rd()) + ".xml");
-        std::ofstream saida(caminho_, std::ios::binary | std::ios::trunc);
-        saida.write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-        saida.close();
-        if (!saida) {
-            std::error_code e;
-            std::filesystem::remove(caminho_, e);
+                   (std::string(Prefixo) + std::to_string(rd()) + std::to_string(rd()) + ".xml");
+        descritor_ = ::open(caminho_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (descritor_ < 0 || ::flock(descritor_, LOCK_EX) != 0 || !grava(conteudo)) {
+            remove();
             throw ErroArquivo("Não foi possível gravar o arquivo " + caminho_.string() + "!", caminho_);
         }
     }
-    ~ArquivoTemporario()
-    {
-        std::error_code e;
-        std::filesystem::remove(caminho_, e);
-    }
+    ~ArquivoTemporario() { remove(); }
     ArquivoTemporario(const ArquivoTemporario&) = delete;
     ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
     const std::filesystem::path& caminho() const { return caminho_; }
 
+    static constexpr std::string_view Prefixo = "audesp-carga-";
+
 private:
+    bool grava(std::string_view conteudo) const
+    {
+        while (!conteudo.empty()) {
+            const auto escritos = ::write(descritor_, conteudo.data(), conteudo.size());
+            if (escritos < 0 && errno == EINTR) continue;
+            if (escritos <= 0) return false;
+            conteudo.remove_prefix(static_cast<std::size_t>(escritos));
+        }
+        return true;
+    }
+    void remove()
+    {
+        std::error_code e;
+        std::filesystem::remove(caminho_, e);
+        if (descritor_ >= 0) ::close(descritor_);
+        descritor_ = -1;
+    }
+    // A copy is abandoned when its lock can be taken; an empty one may be a copy just being made.
+    static void removeCopiasAbandonadas()
+    {
+        std::error_code e;
+        for (const auto& item : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(e), e)) {
+            const std::string nome = item.path().filename().string();
+            if (nome.rfind(Prefixo, 0) != 0 || item.path().extension() != ".xml" || !item.is_regular_file(e)) continue;
+            const int d = ::open(item.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (d < 0) continue;
+            struct stat s {};
+            if (::flock(d, LOCK_EX | LOCK_NB) == 0 && ::fstat(d, &s) == 0 && s.st_size > 0 && s.st_uid == ::geteuid())
+                std::filesystem::remove(item.path(), e);
+            ::close(d);
+        }
+    }
+
     std::filesystem::path caminho_;
+    int descritor_ = -1;
 };
 
 CarregaXml::CarregaXml(TDM& dm, TelaCarga& tela, ModoCarga modo)

@@ -94,7 +94,86 @@ bool referencia(std::string_view t, std::size_t i)
     return j > inicio && std::isalpha(static_cast<unsigned char>(t[inicio])) && j < t.size() && t[j] == ';';
 }
 
+// The prolog's characters one by one, the NUL bytes of a wide encoding and a byte order mark
+// skipped.
+class Prolog {
+public:
+    explicit Prolog(std::string_view texto) : texto_(texto) {}
+    bool fim() { pulaNulos(); return i_ >= texto_.size(); }
+    // Whether the characters from here are `s` (consumed when they are).
+    bool consome(std::string_view s)
+    {
+        const std::size_t inicio = i_;
+        const long linha = linha_;
+        for (const char c : s) {
+            if (fim() || texto_[i_] != c) {
+                i_ = inicio;
+                linha_ = linha;
+                return false;
+            }
+            avanca();
+        }
+        return true;
+    }
+    // Everything up to and including `s`; false when the text ends first.
+    bool ate(std::string_view s)
+    {
+        while (!fim()) {
+            if (consome(s)) return true;
+            avanca();
+        }
+        return false;
+    }
+    void pulaBrancos()
+    {
+        while (!fim() && (texto_[i_] == ' ' || texto_[i_] == '\t' || texto_[i_] == '\r' || texto_[i_] == '\n')) avanca();
+    }
+    void pulaMarca()
+    {
+        for (const std::string_view marca : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFF\xFE"),
+                                             std::string_view("\xFE\xFF")})
+            if (texto_.substr(0, marca.size()) == marca) {
+                i_ = marca.size();
+                return;
+            }
+    }
+    long linha() const { return linha_; }
+
+private:
+    void pulaNulos()
+    {
+        while (i_ < texto_.size() && texto_[i_] == '\0') ++i_;
+    }
+    void avanca()
+    {
+        if (texto_[i_] == '\n') ++linha_;
+        ++i_;
+    }
+
+    std::string_view texto_;
+    std::size_t i_ = 0;
+    long linha_ = 1;
+};
+
 } // namespace
+
+std::optional<long> LinhaDoDoctype(std::string_view texto)
+{
+    Prolog p(texto);
+    p.pulaMarca();
+    for (;;) {
+        p.pulaBrancos();
+        if (p.consome("<?")) {
+            if (!p.ate("?>")) return std::nullopt;
+        } else if (p.consome("<!--")) {
+            if (!p.ate("-->")) return std::nullopt;
+        } else {
+            const long linha = p.linha();
+            if (p.consome("<!")) return linha;
+            return std::nullopt;
+        }
+    }
+}
 
 std::string ArquivoXml::TextoUtf8() const
 {
@@ -195,6 +274,10 @@ ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, s
     preparado.texto.resize(static_cast<std::size_t>(tamanho));
     entrada.read(preparado.texto.data(), static_cast<std::streamsize>(tamanho));
     preparado.texto.resize(static_cast<std::size_t>(entrada.gcount()));
+    if (const auto linha = LinhaDoDoctype(preparado.texto))
+        throw ErroXml(ErroXml::Categoria::DocumentoInvalido,
+                      "O arquivo " + arquivo.filename().string() + " traz uma declaração DOCTYPE (linha " +
+                          std::to_string(*linha) + "), que os arquivos da AUDESP não têm: o arquivo não foi carregado!");
     preparado.daSuite = ArquivoDaSuite(preparado.texto);
     if (!preparado.daSuite) {
         preparado.texto = ALTERA_TOPO_XML(preparado.texto, exercicio, base);

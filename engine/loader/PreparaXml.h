@@ -50,11 +50,19 @@ std::string LIMPA_ARQUIVO(std::string_view texto);
 // well-formed XML document (external entities and the network are never reached).
 void VerificaFormacao(std::string_view texto);
 
+// The line of the DOCTYPE declaration in the prolog of a document (any "<!" there that does not open
+// a comment counts); none when its prolog has none. A document of the court never declares one, and
+// none is ever read: its entities are how a small file passes the header checks with another
+// entity's values or grows to gigabytes in the validator. UTF-16 and UTF-32 texts are looked at
+// by their ASCII characters.
+std::optional<long> LinhaDoDoctype(std::string_view texto);
+
 // btnlocalClick's preparation of the file at `arquivo`: a file of the suite is taken as it is, any
 // other gets its root rewritten (ALTERA_TOPO_XML) and each tag on a line of its own, and must then
 // be well formed (unless `verificaFormacao` is off, for a caller that validates the text next).
 // Throws ErroArquivo when the file cannot be read or is larger than TamanhoMaximoXml, and ErroXml
-// when a rewritten document is not well formed.
+// (DocumentoInvalido) when the document declares a DOCTYPE (before anything parses it) or when a
+// rewritten document is not well formed.
 ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, std::string_view base,
                           bool verificaFormacao = true);
 

@@ -222,15 +222,18 @@ bool ExecucaoMensal::registra(const std::vector<DocumentoGerado>& gerados, Ponte
     return gravaDescritor(gerados);
 }
 
-void ExecucaoMensal::aposSucesso(const std::vector<DocumentoGerado>& gerados, PonteTela&)
+void ExecucaoMensal::aposSucesso(const std::vector<DocumentoGerado>&, PonteTela&)
 {
-    for (const DocumentoGerado& g : gerados) {
+    if (travaAlterada_) dm_.AvisaTravaAlterada(*travaAlterada_);
+    travaAlterada_.reset();
+}
+
+bool ExecucaoMensal::moveATrava(const std::vector<DocumentoGerado>& gerados) const
+{
+    return std::any_of(gerados.begin(), gerados.end(), [this](const DocumentoGerado& g) {
         const DocumentoMensal d = documento(*g.tipo);
-        if (g.gravado() && (d == DocumentoMensal::ContaContabil || d == DocumentoMensal::ContaCorrente)) {
-            dm_.TRAVA_DIARIO_ENTIDADE(dm_.ENTIDADE);
-            return;
-        }
-    }
+        return g.gravado() && (d == DocumentoMensal::ContaContabil || d == DocumentoMensal::ContaCorrente);
+    });
 }
 
 bool ExecucaoMensal::memoComErros()
@@ -364,7 +367,9 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
 bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
 {
     dm_.ERROR = 0;
+    travaAlterada_.reset();
     try {
+        if (!dm_.TD.Ativa()) dm_.TD.Inicia(dm_.Conexao());
         for (const DocumentoGerado& g : gerados)
             if (g.gravado()) gravaDescritorDoTipo(g.tipo->chaveRegistro);
     } catch (const std::exception&) {
@@ -379,7 +384,20 @@ bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
         dm_.MsgDialog("Erro ao Gravar a Tabela Descritor!", "Erro", TipoDialogo::mtError);
         return false;
     }
-    if (dm_.TD.Ativa()) dm_.TD.Commit();
+    // The lock moves in the booking's transaction: a month is never booked with its lock unmoved.
+    try {
+        if (moveATrava(gerados)) travaAlterada_ = dm_.MoveTravaDiario(dm_.ENTIDADE);
+    } catch (const ErroTravaDiario& e) {
+        dm_.TD.Rollback();
+        travaAlterada_.reset();
+        dm_.MsgDialog(e.what(), "SEGURANÇA AUDESP", TipoDialogo::mtError);
+        return false;
+    } catch (...) {
+        dm_.TD.Rollback();
+        travaAlterada_.reset();
+        throw;
+    }
+    dm_.TD.Commit();
     return true;
 }
 

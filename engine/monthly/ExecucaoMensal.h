@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/DataHora.h"
 #include "execucao/ExecucaoDocumentos.h"
 #include "monthly/EtapasMensais.h"
 
@@ -61,8 +63,13 @@ private:
     bool verificaDetalhamentoEncerramento();
     bool gravaDescritor(const std::vector<DocumentoGerado>& gerados);
     void gravaDescritorDoTipo(const std::string& tipo);
+    // Whether the run wrote a document that moves the diary lock (the trial balance or the current
+    // accounts).
+    bool moveATrava(const std::vector<DocumentoGerado>& gerados) const;
 
     TdmMensais& dm_;
+    // The date of the lock moved with the booking, for the message after the success text.
+    std::optional<Date> travaAlterada_;
 };
 
 } // namespace audesp

@@ -364,6 +364,11 @@ void TdmMensais::decrementaProgressBar(BarraProgresso Bar, int Qtd) { ponte().so
 
 void TdmMensais::adicionaLinhaMemo(const std::string& Texto) { ponte().adicionaLinhaMemo(Texto); }
 
+void TdmMensais::adicionaLinhasMemo(const std::vector<std::string>& Textos)
+{
+    for (const std::string& texto : Textos) adicionaLinhaMemo(texto);
+}
+
 void TdmMensais::MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo)
 {
     ponte().mensagem(Msg, Titulo, Tipo);
@@ -578,15 +583,15 @@ void TdmMensais::reabreCliente()
     DM().QrCliente.open();
 }
 
-void TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTravaGrava)
+std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTravaGrava)
 {
-    if (CdsEnt.isEmpty()) return;
+    if (CdsEnt.isEmpty()) return std::nullopt;
     const db::Field& trava = CdsEnt.field("TRAVADIARIO");
     // The lock only moves forward: a lock after the month's end stays. Full dates are compared, so a
     // lock left in December of an earlier year does not hold the new exercise back.
     const bool vazia = trava.isNull();
-    if (vazia && !semTravaGrava) return;
-    if (!vazia && trava.asDate() > fim) return;
+    if (vazia && !semTravaGrava) return std::nullopt;
+    if (!vazia && trava.asDate() > fim) return std::nullopt;
     if (CONJUNTO) {
         TSQLQuery& q = query.qrAtualiza;
         q.close();
@@ -598,15 +603,33 @@ void TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTravaGrava)
         CdsEnt.edit();
         CdsEnt.field("TRAVADIARIO").setDate(fim);
         CdsEnt.post();
-        CdsEnt.applyUpdates(-1);
+        if (CdsEnt.applyUpdates(0) != 0) {
+            const std::string entidade = CdsEnt.field("EMPRESA").asText();
+            CdsEnt.cancelUpdates();
+            throw ErroTravaDiario("A trava de segurança do DIÁRIO-AUDESP da entidade " + entidade +
+                                  " não pôde ser alterada até \"" + fim.toDDMMYYYY() +
+                                  "\": o cadastro da entidade está em uso ou foi alterado por outro usuário. "
+                                  "Nenhum arquivo foi registrado; gere os arquivos novamente.");
+        }
     }
-    if (!vazia)
-        MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() + "\"!",
-                  "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
+    if (vazia) return std::nullopt;
+    return fim;
+}
+
+void TdmMensais::AvisaTravaAlterada(const Date& fim)
+{
+    MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() + "\"!",
+              "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
 }
 
 void TdmMensais::TRAVA_DIARIO_ENTIDADE(const std::string& ENT)
 {
+    if (const auto fim = MoveTravaDiario(ENT)) AvisaTravaAlterada(*fim);
+}
+
+std::optional<Date> TdmMensais::MoveTravaDiario(const std::string& ENT)
+{
+    std::optional<Date> movida;
     const int mes = Mes();
     if (mes >= 1 && mes <= 13) {
         reabreCliente();
@@ -615,7 +638,7 @@ void TdmMensais::TRAVA_DIARIO_ENTIDADE(const std::string& ENT)
         const auto codigo = inteiro(ENT);
         CdsEnt.params() = db::Params{{"COD", codigo ? db::Value{*codigo} : db::Value{}}};
         CdsEnt.open();
-        moveTravaDaEntidade(fimDoMes(), mes <= 12);
+        movida = moveTravaDaEntidade(fimDoMes(), mes <= 12);
     }
     TSQLQuery& q = query.qrAtualiza;
     q.close();
@@ -625,6 +648,7 @@ void TdmMensais::TRAVA_DIARIO_ENTIDADE(const std::string& ENT)
     CdsEnt.close();
     DM().QrCliente.close();
     q.close();
+    return movida;
 }
 
 void TdmMensais::tiraTravaCliente(const char* campo, std::string& X)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <stdexcept>
 #include <vector>
 
 #include "common/DataHora.h"
@@ -76,6 +77,12 @@ struct PedidoMensal {
 // One run at a time, on the caller's thread; the screen (`tela`) must be set before a run. Amounts
 // are formatted with the run's own separators (point for decimals, comma for thousands: Formato),
 // never with a process-wide locale, so nothing outside the engine changes during a run.
+// The entity's row refused the move of its diary lock (another user holds or changed it).
+class ErroTravaDiario : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TdmMensais : public TdmBase {
 public:
     // Prepares the datasets on the main data module's connections. Throws nothing.
@@ -178,6 +185,8 @@ public:
     void incrementaProgressBar(BarraProgresso Bar, int Qtd);
     void decrementaProgressBar(BarraProgresso Bar, int Qtd);
     void adicionaLinhaMemo(const std::string& Texto);
+    // The writer's notes of a file just written (the control characters it removed), one memo line each.
+    void adicionaLinhasMemo(const std::vector<std::string>& Textos);
     // A message box with its caption; an empty caption shows a plain dialog with OK.
     void MsgDialog(const std::string& Msg, const std::string& Titulo, TipoDialogo Tipo);
     // A Yes/No question, No the default button.
@@ -228,6 +237,13 @@ public:
     // Moves the lock date of ENT (all AUDESP entities for the consolidated package) to the month's
     // end, forward only, with the "SEGURANÇA AUDESP" message; then clears the client-level locks.
     void TRAVA_DIARIO_ENTIDADE(const std::string& ENT);
+    // The writes of TRAVA_DIARIO_ENTIDADE without its message, inside the caller's transaction when
+    // there is one: the date the message names when the lock moved from an earlier date. Throws
+    // ErroTravaDiario when the entity's row refused the new lock (nothing is written then by a
+    // caller that rolls back), and db::DbError.
+    std::optional<Date> MoveTravaDiario(const std::string& ENT);
+    // The "SEGURANÇA AUDESP" message of a lock moved to `fim`.
+    void AvisaTravaAlterada(const Date& fim);
     void TIRA_TRAVA(std::string& X);
     void POE_TRAVA(std::string& X);
     void TIRA_TRAVADIARIO(std::string& X);
@@ -267,7 +283,7 @@ private:
     void exigeTela() const;
     void carregaCache(db::TClientDataSet& cache, const std::string& sql, const std::string& indice);
     void mostraErroDeReconciliacao(const db::DbError& erro);
-    void moveTravaDaEntidade(const Date& fim, bool semTravaGrava);
+    std::optional<Date> moveTravaDaEntidade(const Date& fim, bool semTravaGrava);
     void tiraTravaCliente(const char* campo, std::string& X);
     void poeTravaCliente(const char* campo, std::string& X);
 

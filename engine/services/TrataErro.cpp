@@ -222,10 +222,37 @@ std::string TextoTecnico(const std::exception& erro)
     return erro.what();
 }
 
+// The table the statement named in an error's context ("ao executar: UPDATE T ..."), or empty.
+static std::string tabelaDoComando(std::string_view texto)
+{
+    const std::string maiusculo = Maiusculas(texto);
+    const auto comando = maiusculo.find("AO EXECUTAR: ");
+    if (comando == std::string::npos) return {};
+    for (const std::string_view marca : {"UPDATE ", "INSERT INTO ", "DELETE FROM ", "UPDATE OR INSERT INTO ", " FROM "}) {
+        auto inicio = maiusculo.find(marca, comando);
+        if (inicio == std::string::npos) continue;
+        inicio += marca.size();
+        const auto fim = maiusculo.find_first_of(" (\r\n;", inicio);
+        return SubstituiTodos(Trim(std::string_view(texto).substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio)),
+                              "\"", "");
+    }
+    return {};
+}
+
 std::optional<std::string> TraduzErro(const std::exception& erro)
 {
     try {
-        return TraduzErro(TextoTecnico(erro), codigosDe(erro));
+        const CodigosDoErro codigos = codigosDe(erro);
+        // A row another user held past the wait, or changed meanwhile: the statement names its table.
+        if (contem(codigos.firebird, kGdsDeadlock) || contem(codigos.firebird, kGdsConflitoDeAlteracao) ||
+            contem(codigos.firebird, kGdsConflitoDeBloqueio)) {
+            const std::string tabela = tabelaDoComando(erro.what());
+            if (!tabela.empty())
+                return "Um registro da tabela " + tabela +
+                       " está em uso ou foi alterado por outro usuário: nada foi gravado. Tente novamente quando ele "
+                       "terminar!";
+        }
+        return TraduzErro(TextoTecnico(erro), codigos);
     } catch (...) {
         return std::nullopt;  // no memory for the texts: the caller shows the technical text
     }

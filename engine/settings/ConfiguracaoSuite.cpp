@@ -43,6 +43,13 @@ std::string ConfiguracaoSuite::Usuario() const
     const std::string u = ini_.ReadString("KOVA", "USUARIO");
     return u.empty() ? "SYSDBA" : u;
 }
+int ConfiguracaoSuite::EsperaBloqueio() const
+{
+    constexpr int Padrao = 60;
+    const int segundos = ini_.ReadInteger("KOVA", "ESPERA_BLOQUEIO", Padrao);
+    return segundos > 0 ? segundos : Padrao;
+}
+
 bool ConfiguracaoSuite::TerminalService() const { return Maiusculas(ini_.ReadString("KOVA", "TERMINAL_SERVICE")) == "S"; }
 
 std::string ConfiguracaoSuite::Caminho(std::string_view codigo) const { return ini_.ReadString("CAMINHOS", codigo); }

@@ -10,7 +10,7 @@ namespace audesp {
 
 // The suite settings file KOVA.INI:
 //   [KOVA]        ANO, CLIENTLIB, SERVIDOR, USUARIO, TERMINAL_SERVICE ("S": settings files are read
-//                 from a per-user copy)
+//                 from a per-user copy), ESPERA_BLOQUEIO
 //   [CAMINHOS]    the path codes of RetornaCaminho ("D", "AP", "TD", "DA", "BA" ...), BANCO<year>,
 //                 PCASP, TCE
 //   [ESTATISTICA] CIDADE, ESTADO, PAIS, PRIMEIRA_ABERTURA, ENDERECO (usage analytics)
@@ -33,6 +33,9 @@ public:
     std::string Servidor() const;   // empty: the embedded engine on local files
     std::string Usuario() const;    // default "SYSDBA"
     bool TerminalService() const;   // TERMINAL_SERVICE is "S" (any case)
+    // ESPERA_BLOQUEIO: the seconds a statement waits for a row another user holds (default 60; a
+    // value that is no positive number takes the default).
+    int EsperaBloqueio() const;
 
     // The stored text of a path code of [CAMINHOS], trimmed; empty when missing.
     std::string Caminho(std::string_view codigo) const;

@@ -239,7 +239,16 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
         throw ErroXml(ErroXml::Categoria::EsquemaInvalido,
                       "O esquema " + arquivo_.string() + " não pôde ser aplicado a " + documento.string());
     int lido = 1;
-    while (lido == 1 && !coletor.falha) lido = xmlTextReaderRead(leitor.get());
+    while (lido == 1 && !coletor.falha) {
+        lido = xmlTextReaderRead(leitor.get());
+        // Its entities are never expanded: the document is refused at its DOCTYPE.
+        if (lido == 1 && xmlTextReaderNodeType(leitor.get()) == XML_READER_TYPE_DOCUMENT_TYPE) {
+            coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),
+                                               xmlTextReaderGetParserColumnNumber(leitor.get()),
+                                               "declaração DOCTYPE não é aceita"});
+            return std::move(coletor.resultado);
+        }
+    }
     if (coletor.falha) std::rethrow_exception(coletor.falha);
     if (lido < 0 && coletor.resultado.erros.empty() && coletor.resultado.errosNaoGuardados == 0)
         coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),

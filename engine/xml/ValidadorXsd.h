@@ -52,7 +52,8 @@ public:
     // Reads the document as a stream (it is never held whole, so the time grows with the file and
     // each error costs the same however many there are) and answers every error of form or of
     // schema with its line, column and cause, keeping at most `limiteDeErros` and counting the rest.
-    // A document that is not well-formed ends at its first such error. The encoding is the one its
+    // A document that is not well-formed ends at its first such error, and one that declares a
+    // DOCTYPE at its declaration (its entities are never expanded). The encoding is the one its
     // declaration names. Throws ErroArquivo when the document cannot be opened; a failure inside a
     // libxml2 callback is kept there and thrown after libxml2 returns.
     ResultadoValidacao Valida(const std::filesystem::path& documento, std::size_t limiteDeErros = 10000) const;

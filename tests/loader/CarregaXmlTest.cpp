@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "CargaTeste.h"
 #include "DemoCarregador.h"
@@ -434,6 +442,59 @@ TEST_F(CarregaXmlTest, ModoDoAnoAnteriorAnotaOExercicioAnterior)
     EXPECT_EQ(descritores(), std::vector<std::string>{"2|14|2021|CORRENTE|N"});
     EXPECT_EQ(linhas("SELECT MES, EXERC FROM ADP_CCR_DISPONIBILIDADE"), std::vector<std::string>{"14|2021"});
     EXPECT_TRUE(anterior.StatusXML(2, 13, "2").carregado[13]);
+}
+
+// Regression: a DOCTYPE was accepted, so an entity reference passed the header checks (another
+// entity's file loaded as the chamber's May, replacing its load) and values given by a reference
+// loaded empty under "Gravados com Sucesso". Any DOCTYPE is refused before the validation, and the
+// previous load stays.
+TEST_F(CarregaXmlTest, DoctypeComEntidadesPassavaAsConferenciasDoCabecalho)
+{
+    cargaAnterior();
+    std::string texto = DocumentoContasCorrentes(disponibilidade("&fonte;"));
+    texto.insert(texto.find("?>") + 2, "\n<!DOCTYPE DetalheMovimentoMensal [<!ENTITY fonte \"01\">]>");
+    const auto arquivo = arquivoXml("CAMARA_MAIO.xml", texto);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    ASSERT_EQ(dialogos->textos().size(), 2u);
+    EXPECT_EQ(dialogos->textos()[0], "O arquivo CAMARA_MAIO.xml traz uma declaração DOCTYPE (linha 2), que os arquivos da "
+                                     "AUDESP não têm: o arquivo não foi carregado!");
+    EXPECT_EQ(dialogos->textos()[1], "Operação Cancelada!!!\rArquivo com Erros, verifique!!!");
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+}
+
+// Regression: the load's copy of the chosen file (another entity's document) stayed in the
+// temporary folder after a kill. The next load removes the copies no live load holds and leaves
+// the one another load is using.
+TEST_F(CarregaXmlTest, CopiaTemporariaDeCargaMortaFicavaNaPasta)
+{
+    carga();
+    const auto temporaria = pasta() / "tmp";
+    std::filesystem::create_directories(temporaria);
+    const char* anterior = std::getenv("TMPDIR");
+    const std::optional<std::string> tmpdir = anterior ? std::optional<std::string>(anterior) : std::nullopt;
+    ::setenv("TMPDIR", temporaria.c_str(), 1);
+    struct Restaura {
+        const std::optional<std::string>& valor;
+        ~Restaura() { valor ? ::setenv("TMPDIR", valor->c_str(), 1) : ::unsetenv("TMPDIR"); }
+    } restaura{tmpdir};
+
+    PastaTemporaria::grava(temporaria / "audesp-carga-1.xml", "<documento de outra entidade/>");
+    PastaTemporaria::grava(temporaria / "audesp-carga-2.xml", "<documento de uma carga viva/>");
+    PastaTemporaria::grava(temporaria / "outro.xml", "<de outro programa/>");
+    const int viva = ::open((temporaria / "audesp-carga-2.xml").c_str(), O_RDONLY);
+    ASSERT_GE(viva, 0);
+    ASSERT_EQ(::flock(viva, LOCK_EX), 0);
+
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(carga().Confirma(escolha(arquivoXml("CAMARA_MAIO.xml", DocumentoContasCorrentes(disponibilidade())))).concluida);
+    ::close(viva);
+    std::vector<std::string> restantes;
+    for (const auto& item : std::filesystem::directory_iterator(temporaria))
+        if (item.is_regular_file()) restantes.push_back(item.path().filename().string());
+    std::sort(restantes.begin(), restantes.end());
+    EXPECT_EQ(restantes, (std::vector<std::string>{"audesp-carga-2.xml", "outro.xml"}));
 }
 
 } // namespace

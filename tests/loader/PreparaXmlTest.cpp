@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/ErroArquivo.h"
 #include "loader/PreparaXml.h"
 #include "settings/NomeSchema.h"
@@ -166,6 +168,51 @@ TEST(PreparaArquivoTest, ArquivoDaSuiteMalFormadoEGrandeDemais)
     std::filesystem::resize_file(pasta / "m.xml", TamanhoMaximoXml + 1);
     EXPECT_THROW(PreparaArquivo(pasta / "m.xml", 2022, Base), ErroArquivo);
     EXPECT_THROW(PreparaArquivo(pasta / "nenhum.xml", 2022, Base), ErroArquivo);
+}
+
+// Regression: a DOCTYPE was accepted, and its entities passed the header checks or grew the
+// validator to gigabytes. It is found in the prolog, past the declaration, comments and
+// instructions, in any of the encodings a document may come in; one past the root is not a prolog's.
+TEST(LinhaDoDoctypeTest, DoctypeAceitoPassavaAsConferencias)
+{
+    const std::string utf16 = std::string("\xFF\xFE") + std::string("<\0!\0D\0O\0C\0T\0Y\0P\0E\0 \0x\0>\0", 22);
+    const struct {
+        std::string texto;
+        std::optional<long> linha;
+    } casos[] = {
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY e \"6291\">]>\n<x>&e;</x>", 2},
+        {"\xEF\xBB\xBF<!-- <x> -->\n<?pi ?>\n\n<!DOCTYPE x SYSTEM \"file:///etc/passwd\"><x/>", 4},
+        {"<!doctype x><x/>", 1},
+        {utf16, 1},
+        {"<?xml version=\"1.0\"?>\n<!-- <!DOCTYPE -->\n<x><![CDATA[<!DOCTYPE x>]]></x>", std::nullopt},
+        {"<x/><!DOCTYPE x>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : casos) EXPECT_EQ(LinhaDoDoctype(c.texto), c.linha) << c.texto;
+}
+
+// Regression: a file with a DOCTYPE (here one internal entity referenced 20,000 times) went to the
+// validator; it is refused by its preparation, a file of the suite as well as a foreign one.
+TEST(PreparaArquivoTest, DoctypeComEntidadeRecusadoAntesDeLido)
+{
+    PastaTemporaria pasta;
+    std::string referencias;
+    for (int i = 0; i < 20000; ++i) referencias += "&e;";
+    const std::string doctype = "<!DOCTYPE CadastrosContabeis [<!ENTITY e \"" + std::string(1000, 'x') + "\">]>\n";
+    PastaTemporaria::grava(pasta / "d.xml", "<?xml version=\"1.0\"?>\n" + doctype + "<CadastrosContabeis><Nome>" +
+                                                referencias + "</Nome></CadastrosContabeis>");
+    PastaTemporaria::grava(pasta / "s.xml", "<?xml version=\"1.0\"?>\n\n<!--\nVANTOREL\n-->\n" + doctype + "<Qualquer/>");
+    for (const char* nome : {"d.xml", "s.xml"}) {
+        try {
+            PreparaArquivo(pasta / nome, 2022, Base, false);
+            ADD_FAILURE() << nome << ": a DOCTYPE is refused";
+        } catch (const ErroXml& e) {
+            EXPECT_EQ(e.categoria(), ErroXml::Categoria::DocumentoInvalido);
+            EXPECT_NE(std::string(e.what()).find("O arquivo " + std::string(nome) + " traz uma declaração DOCTYPE (linha "),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // What a clean run leaves behind, a second time on other inputs: the DESCRITOR rows of the kinds it
 // built (and only of those, of this month) and the diary lock at the month's end.
 
+#include <gmock/gmock.h>
+
 #include "MensalTeste.h"
 
 namespace audesp::teste {
@@ -37,6 +39,33 @@ TEST_F(RegistroDoMesTest, FalhaDeUmaEtapaNaoRegistraNadaENemMoveATrava)
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "contasCorrentes"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the trial balance built before the finding is not booked";
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+}
+
+// Regression: booking and the lock move were two commits, and the refused update of the entity's
+// TABEMPRESA row was ignored: "Trava … alterada até" was shown while the lock stayed, and a kill
+// between the two left the month booked with its lock unmoved. A refused lock now undoes the
+// booking, with a message that says so; nothing of the month is booked.
+TEST_F(RegistroDoMesTest, TravaRecusadaDeixavaOMesRegistradoComATravaParada)
+{
+    conexao().executeScript("CREATE EXCEPTION E_TRAVA_EM_USO 'registro em uso';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TBU_TESTE_TRAVA FOR TABEMPRESA ACTIVE BEFORE UPDATE POSITION 5 AS BEGIN "
+                            "IF (NEW.TRAVADIARIO > '2022-04-30') THEN EXCEPTION E_TRAVA_EM_USO; END^\n"
+                            "SET TERM ; ^\n");
+    marca({DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the booking went back with the lock";
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+    std::vector<std::string> textos;
+    for (const auto& d : tela.dialogos) textos.push_back(d.texto);
+    EXPECT_THAT(textos, ::testing::Not(::testing::Contains(::testing::HasSubstr("foi alterada até"))));
+    EXPECT_THAT(textos, ::testing::Not(::testing::Contains("Arquivos gerados com sucesso!")));
+    ASSERT_FALSE(tela.dialogos.empty());
+    EXPECT_EQ(tela.dialogos.back().texto,
+              "A trava de segurança do DIÁRIO-AUDESP da entidade 1 não pôde ser alterada até \"31/05/2022\": o cadastro "
+              "da entidade está em uso ou foi alterado por outro usuário. Nenhum arquivo foi registrado; gere os "
+              "arquivos novamente.");
 }
 
 } // namespace

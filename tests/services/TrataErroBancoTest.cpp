@@ -51,6 +51,35 @@ TEST_F(TrataErroBanco, TheSuitesOwnExceptionShowsItsMessage)
               "A tabela CADCLI aceita apenas uma linha por banco (coluna DB).");
 }
 
+// Regression: a statement waited without end on a row another attachment held (no lock time-out).
+// It now waits the connection's time-out, then fails with Firebird's lock time-out, which is said
+// in Portuguese naming the table; what it tried is not written.
+TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
+{
+    banco.connection().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'Prefeitura')");
+    db::Connection outra(banco.params());
+    outra.open();
+    db::TransactionScope segura(outra);
+    outra.execute("UPDATE TABEMPRESA SET NOME = 'Em uso' WHERE EMPRESA = 1");
+
+    db::ConnectionParams comEspera = banco.params();
+    comEspera.lockTimeout = 1;
+    db::Connection conexao(comEspera);
+    conexao.open();
+    try {
+        db::TransactionScope transacao(conexao);
+        conexao.execute("UPDATE TABEMPRESA SET TRAVADIARIO = '2022-01-31' WHERE EMPRESA = 1");
+        transacao.commit();
+        ADD_FAILURE() << "the held row was written";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(TraduzErro(e).value_or(e.what()),
+                  "Um registro da tabela TABEMPRESA está em uso ou foi alterado por outro usuário: nada foi gravado. "
+                  "Tente novamente quando ele terminar!");
+    }
+    segura.rollback();
+    EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TABEMPRESA WHERE TRAVADIARIO IS NULL").rows.at(0).at(0), db::Value{std::int64_t{1}});
+}
+
 } // namespace
 
 #include <cerrno>

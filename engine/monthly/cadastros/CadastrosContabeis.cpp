@@ -154,7 +154,7 @@ bool escreveTipos(ContextoCadastros& ctx)
 void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminho)
 {
     try {
-        SalvaXmlAudesp(documento.Linhas(), caminho, "");
+        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, ""));
         dm.ArquivoGravado(caminho.string());
     } catch (const ErroArquivo&) {
         dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",

@@ -526,7 +526,7 @@ private:
     void salva()
     {
         try {
-            for (const std::string& aviso : SalvaXmlAudesp(documento_, arquivo_, "")) dm_.adicionaLinhaMemo(aviso);
+            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, arquivo_, ""));
             dm_.ArquivoGravado(arquivo_);
         } catch (const ErroArquivo&) {
             dm_.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "balancete/DataDoEncerramento.h"
+#include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
@@ -181,6 +182,7 @@ private:
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
         if (!dm_.CONTINUA()) return;
         if (!balanceteDoMes()) return;
+        confereLancamentos();
         confereTotais();
         const CondicaoSql filtro = dm_.Mes() == 14 ? FiltroContasEncerramento(dm_, pacote()) : CondicaoSql{};
         consultaBalancete(filtro);
@@ -277,6 +279,41 @@ private:
         erro_ = true;
         return dm_.PerguntaDialog(frase + "!!!" + CR + "Deseja continuar mesmo assim?", Atencao) ==
                ResultadoModal::mrYes;
+    }
+
+    // The diary's postings up to the month's end (and those without a date) that the calculation
+    // cannot take as they are: without an amount, an account, a date or a kind of entry (IE), or on
+    // an account the chart does not know, which drops out of the trial balance. Each is a memo line
+    // naming it, so the month is not booked on a balance that leaves it out.
+    void confereLancamentos()
+    {
+        const CondicaoSql escopo = pacote().escopo().noDiario("CT");
+        const auto r = dm_.Conexao().query(
+            "SELECT FIRST " + std::to_string(MaximoDeLancamentosListados + 1) +
+                " CT.SEQUENCIA, CT.UG, CT.BALCO, CT.DATAE, CASE WHEN CT.DEBIT IS NULL OR CT.CREDI IS NULL THEN 1 "
+                "WHEN CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' THEN 2 WHEN CT.DATAE IS NULL THEN 3 WHEN CT.IE IS NULL "
+                "THEN 4 ELSE 5 END FALHA FROM CONDIA_TCE CT WHERE (CT.DATAE IS NULL OR CT.DATAE <= :FIM) AND "
+                "(CT.DEBIT IS NULL OR CT.CREDI IS NULL OR CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' OR CT.DATAE IS NULL "
+                "OR CT.IE IS NULL OR NOT EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CT.BALCO))" +
+                escopo.texto + " ORDER BY CT.SEQUENCIA",
+            juntos(db::Params{{"FIM", dm_.fimDoMes()}}, escopo.parametros));
+        static const char* const Falhas[] = {"sem valor de débito ou de crédito", "sem conta contábil", "sem data",
+                                             "sem o tipo de lançamento (IE)",
+                                             "em conta contábil que não existe no plano de contas"};
+        for (std::size_t i = 0; i < r.rows.size(); ++i) {
+            const auto& l = r.rows[i];
+            if (i == MaximoDeLancamentosListados) {
+                dm_.adicionaLinhaMemo("... e outros lançamentos do diário com falhas.");
+                break;
+            }
+            const auto data = data::dataDe(l[3]);
+            const auto falha = static_cast<std::size_t>(data::inteiroDe(l[4]));
+            dm_.adicionaLinhaMemo("Lançamento " + data::textoDe(l[0]) + " do diário (entidade " + data::textoDe(l[1]) +
+                                  ", conta " + Trim(data::textoDe(l[2])) + ", data " +
+                                  (data ? FormatDateTime("dd/mm/yyyy", *data) : std::string()) + ") " +
+                                  Falhas[falha - 1] + ": corrija o lançamento e gere o arquivo novamente.");
+            erro_ = true;
+        }
     }
 
     // The totals of the analytic accounts must be zero; the first that is not gives its message.
@@ -381,7 +418,7 @@ private:
         RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
         try {
             const std::string caminho = naPasta(nomeDoArquivo());
-            for (const std::string& aviso : SalvaXmlAudesp(documento_, caminho, tipo)) dm_.adicionaLinhaMemo(aviso);
+            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipo));
             dm_.ArquivoGravado(caminho);
         } catch (const std::exception&) {
             dm_.MsgDialog(MensagemDoColetor, "", TipoDialogo::mtInformation);
@@ -393,6 +430,7 @@ private:
     std::string exercicio_;
     Date inicioDoPeriodo_;
     std::optional<PacoteContasContabeis> pacote_;
+    static constexpr std::size_t MaximoDeLancamentosListados = 100;
     bool erro_ = false;
     TXMLDocument documento_;
     cb::IXMLBalanceteContabilGeral_t raiz_;

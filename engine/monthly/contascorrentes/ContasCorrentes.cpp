@@ -165,7 +165,7 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
 void salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
 {
     try {
-        SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
+        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14")));
         dm.ArquivoGravado(caminho);
     } catch (...) {
         dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",

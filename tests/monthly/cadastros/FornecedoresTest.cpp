@@ -178,6 +178,22 @@ TEST_F(FornecedoresTest, NomeEmMaiusculasSemAcentosEFornecimentoComoGravado)
                                "ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:701 - NOME:ZE"});
 }
 
+// Regression: the writer's note about the control character it removed from a supplier's name was
+// dropped, so the month was booked with a name other than the one in the database.
+TEST_F(FornecedoresTest, CaractereDeControleNoNomeSumiaSemLinhaNoLog)
+{
+    fornecedor({{"NOME", std::string("FORNECEDOR\x01 DE TESTE")}, {"INSMF", std::string("12345678000195")}});
+    gera();
+    const auto doc = le();
+    const auto credores = itens(*doc, Credor);
+    ASSERT_EQ(credores.size(), 1u);
+    EXPECT_EQ(em(credores[0], "Nome"), "FORNECEDOR DE TESTE");
+    ASSERT_EQ(tela.memo().size(), 2u) << "one note for the name, one for the supply text";
+    for (const std::string& linha : tela.memo())
+        EXPECT_EQ(linha.rfind("Caractere de controle removido do elemento ", 0), 0u) << linha;
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "a month with a note in its log is not booked";
+}
+
 TEST_F(FornecedoresTest, SoEntraOFornecedorNomeadoPelaPrimeiraVezNoMesDeQualquerEntidade)
 {
     fornecedor({}, 700);

@@ -81,6 +81,43 @@ TEST_P(DocumentoDaDemoTest, MesDaDemonstracaoGeraOBalanceteSemErros)
     EXPECT_THAT(dialogos(), ::testing::Contains("Arquivos gerados com sucesso!"));
 }
 
+// Regression: postings without an amount, an account, a date or a kind of entry gave only the box
+// "BALANCETE COM ERROS!!!" and no memo line, so the month was booked; a posting on an account the
+// chart does not know dropped out of the trial balance with no line at all. Each is now a memo line
+// naming it: the document is written as the calculation gives it, and the month is not booked.
+TEST_F(DemoContaContabilTest, LancamentoNuloOuDeContaDesconhecidaNaoImpediaORegistro)
+{
+    const struct {
+        std::int64_t sequencia;
+        const char* valores;
+        const char* falha;
+    } casos[] = {
+        {900001, "2, 4, '2022-01-10', '311110100', NULL, 0", "(entidade 2, conta 311110100, data 10/01/2022) sem valor de débito ou de crédito"},
+        {900002, "2, 4, '2022-01-11', NULL, 10, 0", "(entidade 2, conta , data 11/01/2022) sem conta contábil"},
+        {900003, "2, 4, NULL, '311110100', 10, 0", "(entidade 2, conta 311110100, data ) sem data"},
+        {900004, "2, NULL, '2022-01-12', '311110100', 10, 0", "(entidade 2, conta 311110100, data 12/01/2022) sem o tipo de lançamento (IE)"},
+        {900005, "2, 4, '2022-01-13', '999999999', 0, 10",
+         "(entidade 2, conta 999999999, data 13/01/2022) em conta contábil que não existe no plano de contas"},
+    };
+    for (const auto& c : casos)
+        conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (" +
+                          std::to_string(c.sequencia) + ", " + c.valores + ")");
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES "
+                      "(900006, 1, 4, '2022-01-13', '999999999', 0, 10)");
+    mensais().ENTIDADE = "2";
+    mes(1);
+    gera();
+
+    EXPECT_TRUE(gerado()) << "the document is built as the calculation gives it";
+    std::vector<std::string> esperadas;
+    for (const auto& c : casos)
+        esperadas.push_back("Lançamento " + std::to_string(c.sequencia) + " do diário " + c.falha +
+                            ": corrija o lançamento e gere o arquivo novamente.");
+    EXPECT_EQ(tela.memo(), esperadas) << "the town hall's posting is not the chamber's";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONTABIL'"), 0);
+    EXPECT_THAT(dialogos(), ::testing::Not(::testing::Contains("Arquivos gerados com sucesso!")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Entidades, DocumentoDaDemoTest,
     ::testing::Values(CasoDemo{"1", 4, "111110200|6291|269608.47|D|0.00|18705.60|288314.07|D"},

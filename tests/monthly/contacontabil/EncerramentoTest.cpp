@@ -22,6 +22,9 @@ protected:
     }
     void finalizacao(int ug, const std::string& evento)
     {
+        // The closing entries' account is in the chart, as in a real town.
+        if (conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO = '237110100'") == 0)
+            conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO) VALUES (-1, '237110100')");
         lancamento(ug, 34, Date(2022, 12, 31), "237110100", "211110100", "10.00", evento);
     }
 };

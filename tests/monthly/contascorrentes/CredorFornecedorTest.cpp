@@ -76,6 +76,16 @@ TEST_F(CredorFornecedorTest, CredorSemTipoOuNumeroETipoQueNaoEhNumeroGravadosEAv
     EXPECT_EQ(linhaDaLista("(3)Credor/Fornecedor"), "(3)Credor/Fornecedor 0");
 }
 
+// Regression: the current-account document dropped the writer's note about a control character it
+// removed, so the month was booked with a changed creditor.
+TEST_F(CredorFornecedorTest, CaractereDeControleNoCredorSumiaSemLinhaNoLog)
+{
+    posta({.data = Date(2022, 5, 9), .balco = Conta, .credito = "4.00", .detalhes = credor("4", "40\x07" "000")});
+    executaMes(5);
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Caractere de controle removido do elemento \"gen:Numero\" ao gravar o arquivo"});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CORRENTE' AND MES = '05'"), 0);
+}
+
 TEST_F(CredorFornecedorTest, NaturezaInvertidaSaldoDoMesGravadoDiferenteENaoEncontrado)
 {
     posta({.data = Date(2022, 5, 3), .balco = Conta, .debito = "9.00", .detalhes = credor("2", "100")});
