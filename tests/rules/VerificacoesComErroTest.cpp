@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "CidadeDemonstracao.h"
+#include "DemoVerificacoes.h"
 #include "data/Valores.h"
 #include "rules/RegrasTestSupport.h"
 #include "rules/TVerificacoesCadastro.h"
@@ -284,6 +287,20 @@ TEST_F(CorrecaoEmpenhosExtrasTest, CorrecaoComLinhasRecusadasDesfeitaEMarcaResta
     EXPECT_EQ(verificaComAnterior(), Linhas{});
     EXPECT_EQ(fichaDoEmpenho(), "910");
     EXPECT_EQ(corrExtraGravado(), "C");
+}
+
+TEST(VerificacoesNaCidadeDemonstracaoTest, ListaAsFalhasDaCidade) {
+    BancoDeTesteAvulso banco;
+    BancoPlano plano;
+    demo::PreencheCidadeDeDemonstracao(banco.conexao(), banco.parametros(), plano.conexao(), 2022);
+    demo::PreencheVerificacoes(banco.conexao(), 2022);
+    banco.conexao().execute("UPDATE CADCLI SET CORR_EXTRA = 'C'");
+    TVerificacoesCadastro v("", banco.parametros(), plano.parametros(), true, -1);
+    const auto arquivo = banco.pasta() / "KOVA.INI";
+    std::ofstream(arquivo) << "[CAMINHOS]\n";
+    const Linhas linhas = v.VERIFICACOES_COM_ERRO(ConfiguracaoSuite(arquivo));
+    for (const char* esperada : {"Empenho n.º 190 - Entidade: 1", "Ordem de Pagamento n.º 101 - Entidade: 1"})
+        EXPECT_NE(std::find(linhas.begin(), linhas.end(), esperada), linhas.end()) << esperada;
 }
 
 } // namespace
