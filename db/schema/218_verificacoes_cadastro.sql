@@ -65,3 +65,11 @@ CREATE TABLE TABCATEC (
     DB                      INTEGER,
     CONSTRAINT PK_TABCATEC PRIMARY KEY (PK_TABCATEC)
 );
+
+-- The bank accounts and their detail rows as the detail-account checks join them: the account key,
+-- the detail row's account, its financial-surplus mark, its own chart account and database number.
+ALTER TABLE DESCON ADD PK_DESCON BIGINT;
+ALTER TABLE DESCON_DETALHE ADD FK_DESCON BIGINT;
+ALTER TABLE DESCON_DETALHE ADD ISF CHAR(1);
+ALTER TABLE DESCON_DETALHE ADD BALCO_KOVA VARCHAR(21);
+ALTER TABLE DESCON_DETALHE ADD DB INTEGER;

@@ -246,6 +246,9 @@ public:
     // The findings of the checks, one line each: see VerificacoesComErro. `suite` gives the previous
     // exercise's database (BANCO<year - 1>) to the repair of the carried-over extra commitments.
     std::vector<std::string> VERIFICACOES_COM_ERRO(const ConfiguracaoSuite& suite);
+    // The funding-source checks of the extra accounts, lines and bank-account details, with the gap
+    // filling and the FONRO synchronisation they make: see VerificacoesDesconDetalhe.
+    std::vector<std::string> VERIFICACOES_DESCON_DETALHE();
 };
 
 } // namespace audesp

@@ -301,6 +301,11 @@ TEST(VerificacoesNaCidadeDemonstracaoTest, ListaAsFalhasDaCidade) {
     const Linhas linhas = v.VERIFICACOES_COM_ERRO(ConfiguracaoSuite(arquivo));
     for (const char* esperada : {"Empenho n.º 190 - Entidade: 1", "Ordem de Pagamento n.º 101 - Entidade: 1"})
         EXPECT_NE(std::find(linhas.begin(), linhas.end(), esperada), linhas.end()) << esperada;
+    TVerificacoesCadastro detalhe("", banco.parametros(), plano.parametros(), true, -1);
+    const Linhas fontes = detalhe.VERIFICACOES_DESCON_DETALHE();
+    const auto cabecalho = std::find(fontes.begin(), fontes.end(), "As seguintes Fichas Extras estão com a Fonte STN vazia!!! ");
+    ASSERT_NE(cabecalho, fontes.end());
+    EXPECT_NE(std::find(cabecalho, fontes.end(), "Extra n.º 5001 --- Entidade: 1"), fontes.end());
 }
 
 } // namespace
