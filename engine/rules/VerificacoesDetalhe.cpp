@@ -17,7 +17,6 @@ using Linhas = std::vector<std::string>;
 const char* const ColunasFonte[] = {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"};
 const char* const Atributos[] = {"VINGRUPO", "VINCODIGO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONTE_STN", "FONRO"};
 const std::string CrLf = "\r\n";
-const std::string NasLinhas = "(A.EXTRA = 'N' OR A.FICHA >= 9000)";
 
 std::string campo(const db::QueryResult& r, const std::vector<db::Value>& linha, std::string_view coluna) {
     return data::textoDe(linha[static_cast<std::size_t>(data::indiceColuna(r, coluna))]);
