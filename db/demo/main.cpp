@@ -28,6 +28,7 @@
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRegrasPlano.h"
+#include "DemoVerificacoes.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
 #include "db/ScriptsDaPasta.h"
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheContasCorrentes10a21(principal, Exercicio);
             audesp::demo::PreencheContasCorrentes22a36(principal, Exercicio);
             audesp::demo::PreencheFontesDeRecurso(principal);
+            audesp::demo::PreencheVerificacoes(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

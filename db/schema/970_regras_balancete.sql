@@ -3,9 +3,10 @@
 -- name: it returns the columns the rules read, worked out from the tables this schema holds.
 
 -- Liquidations. This database keeps no liquidation records of its own, so each commitment counts
--- as liquidated in full, for its value, on its date.
-CREATE VIEW VIEWLIQ (VADEM, DATAE, FK_DESPES) AS
-    SELECT D.VADEM, D.DATAE, D.PK_DESPES
+-- as liquidated in full, for its value, on its date: one liquidation per commitment, numbered 1,
+-- keyed by the commitment's key.
+CREATE VIEW VIEWLIQ (VADEM, DATAE, FK_DESPES, PK_VIEWLIQ, NUMSUB) AS
+    SELECT D.VADEM, D.DATAE, D.PK_DESPES, D.PK_DESPES, 1
       FROM DESPES D;
 
 -- Payments: the paid value of each commitment on its payment date.

@@ -14,6 +14,7 @@
 
 namespace audesp {
 
+class ConfiguracaoSuite;
 struct EixoCoordenadaMunicipio;  // the latitude or longitude columns and texts of TABMUNICIPIO
 
 // The suite's keeper of the registration rules (funding sources, resource links, budget functions):
@@ -240,6 +241,14 @@ public:
     // Whether the court chart in the database is outdated for the state and exercise: see
     // VerificaSeAtualizaPlano.
     bool VERIFICA_SE_ATUALIZA_PLANO();
+
+    // --- the consistency checks of the registrations (rules/VerificacoesComErro.h) ---
+    // The findings of the checks, one line each: see VerificacoesComErro. `suite` gives the previous
+    // exercise's database (BANCO<year - 1>) to the repair of the carried-over extra commitments.
+    std::vector<std::string> VERIFICACOES_COM_ERRO(const ConfiguracaoSuite& suite);
+    // The funding-source checks of the extra accounts, lines and bank-account details, with the gap
+    // filling and the FONRO synchronisation they make: see VerificacoesDesconDetalhe.
+    std::vector<std::string> VERIFICACOES_DESCON_DETALHE();
 };
 
 } // namespace audesp
