@@ -1,6 +1,10 @@
 #include "execucao/PonteTela.h"
 
+#include <cerrno>
+
+#include "common/Texto.h"
 #include "db/DbError.h"
+#include "services/TrataErro.h"
 
 namespace audesp {
 
@@ -10,6 +14,19 @@ std::string mensagemDe(const std::exception& e)
 {
     if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
     return e.what();
+}
+
+// Why the writer failed, in Portuguese: a file another program holds open (the court's collector
+// reads the files of the output folder), a condition the error translator knows, the writer's own
+// text when it carries no system error (it is Portuguese), else a hint at the folder.
+std::string motivoDaFalhaDeGravacao(const ErroArquivo& erro)
+{
+    const int codigo = erro.codigo().value();
+    if (erro.codigo() && (codigo == EBUSY || codigo == ETXTBSY))
+        return "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
+    if (auto traduzido = TraduzErro(erro)) return *traduzido;
+    if (!erro.codigo()) return erro.what();
+    return "Verifique se a pasta de destino existe e se o sistema pode gravar nela!";
 }
 
 } // namespace
@@ -129,6 +146,16 @@ void PonteTela::defineCancelamento(bool cancelado)
 {
     cancelado_ = cancelado;
     if (!cancelado) tela_->limpaCancelamento();
+}
+
+void PonteTela::arquivoNaoGravado(const ErroArquivo& erro)
+{
+    const std::string arquivo = "Não foi possível gravar o arquivo " + erro.caminho().string();
+    const std::string motivo = motivoDaFalhaDeGravacao(erro);
+    alteraStatus(StatusArquivo::Erro);
+    adicionaLinhaMemo("ERRO: " + arquivo + ": " + motivo);
+    tela_->mensagemComDetalhe(arquivo + "!" + QuebraLinha() + QuebraLinha() + motivo, TextoTecnico(erro), "Atenção",
+                              TipoDialogo::mtWarning);
 }
 
 std::vector<std::string> PonteTela::retiraArquivosGravados()

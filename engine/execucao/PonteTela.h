@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ErroArquivo.h"
 #include "db/TClientDataSet.h"
 #include "services/TTela.h"
 
@@ -67,6 +68,12 @@ public:
     bool cancela();
     // Raises or clears the run's cancel flag (the start of a run clears it).
     void defineCancelamento(bool cancelado);
+
+    // What a generator does when the writer could not write its document: the current row gets the
+    // error state, the memo "ERRO: " + the message and a warning box "Atenção" says which file could
+    // not be written and why (the system's error under its details). The collector's text stands
+    // only where another program holds the file. Nothing counts as written.
+    void arquivoNaoGravado(const ErroArquivo& erro);
 
     // What a generator reports when its document is on disk: only a reported file counts as written.
     void arquivoGravado(const std::string& caminho) { gravados_.push_back(caminho); }

@@ -66,6 +66,14 @@ public:
 
     // A message box with a caption; an empty caption shows a plain dialog with OK whatever `tipo`.
     virtual void mensagem(const std::string& texto, const std::string& titulo, TipoDialogo tipo) = 0;
+    // The same with a technical text (the system's own error) kept apart, to be read on demand; by
+    // default the screen shows the message alone.
+    virtual void mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                                    TipoDialogo tipo)
+    {
+        (void)detalhe;
+        mensagem(texto, titulo, tipo);
+    }
     // A question with a caption; returns the pressed button's answer.
     virtual ResultadoModal pergunta(const std::string& texto, const std::string& titulo, Botoes botoes,
                                     Botao padrao) = 0;

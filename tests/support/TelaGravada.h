@@ -20,6 +20,7 @@ public:
         std::string texto;
         std::string titulo;
         TipoDialogo tipo = TipoDialogo::mtInformation;
+        std::string detalhe;
     };
 
     void alteraLabel(const std::string& texto) override { label_ = texto; labels.push_back(texto); }
@@ -42,6 +43,11 @@ public:
     void limpaCancelamento() override { cancelar_ = false; }
     void processaEventos() override;
     void mensagem(const std::string& texto, const std::string& titulo, TipoDialogo tipo) override;
+    void mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                            TipoDialogo tipo) override
+    {
+        dialogos.push_back({false, texto, titulo, tipo, detalhe});
+    }
     ResultadoModal pergunta(const std::string& texto, const std::string& titulo, Botoes botoes, Botao padrao) override;
 
     // What the user does.

@@ -156,10 +156,8 @@ void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminh
     try {
         SalvaXmlAudesp(documento.Linhas(), caminho, "");
         dm.ArquivoGravado(caminho.string());
-    } catch (const ErroArquivo&) {
-        dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
-                     TipoDialogo::mtInformation);
-        throw;
+    } catch (const ErroArquivo& erro) {
+        dm.ponte().arquivoNaoGravado(erro);
     }
 }
 
