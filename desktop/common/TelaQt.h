@@ -67,9 +67,14 @@ public:
     void limpaCancelamento() override { cancelar_ = false; }
     void processaEventos() override;
     void mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo) override;
+    void mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                            audesp::TipoDialogo tipo) override;
     audesp::ResultadoModal pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                     audesp::Botao padrao) override;
 
+    // The status under the lists back to its resting state: the caption "Status", both bars empty
+    // (a run starts from there, not from the last run's file and 100%).
+    void limpaStatus();
     // The cancel button: the run sees the request at its next cancel point.
     void pedeCancelamento() { cancelar_ = true; }
     bool executando() const { return executando_; }
@@ -77,6 +82,9 @@ public:
 
     // How messages and questions are shown: message boxes with the run's captions; tests replace them.
     std::function<void(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)> mostraMensagem;
+    std::function<void(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                       audesp::TipoDialogo tipo)>
+        mostraMensagemComDetalhe;
     std::function<audesp::ResultadoModal(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                          audesp::Botao padrao)>
         fazPergunta;
