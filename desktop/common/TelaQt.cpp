@@ -201,17 +201,21 @@ void TelaQt::processaEventos() { QCoreApplication::processEvents(); }
 
 void TelaQt::mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)
 {
-    mostraMensagem(texto, titulo, tipo);
+    if (!encerrar_)
+        mostraMensagem(texto, titulo, tipo);
 }
 
 void TelaQt::mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
                                 audesp::TipoDialogo tipo)
 {
-    mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
+    if (!encerrar_)
+        mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
 }
 
 audesp::ResultadoModal TelaQt::pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                         audesp::Botao padrao)
 {
+    if (encerrar_)
+        return audesp::ResultadoModal::mrNo;
     return fazPergunta(texto, titulo, botoes, padrao);
 }

@@ -64,6 +64,7 @@ public:
     void ativaCronometro(bool ativo) override;
     void mostraBotaoGerar(bool mostrar) override;
     bool cancelamentoPedido() const override { return cancelar_; }
+    bool encerramentoPedido() const override { return encerrar_; }
     void limpaCancelamento() override { cancelar_ = false; }
     void processaEventos() override;
     void mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo) override;
@@ -77,6 +78,13 @@ public:
     void limpaStatus();
     // The cancel button: the run sees the request at its next cancel point.
     void pedeCancelamento() { cancelar_ = true; }
+    // The program is ending: the run is cancelled at its next cancel point without a question, and
+    // from now on the run's messages show nothing and its questions answer No.
+    void pedeEncerramento()
+    {
+        cancelar_ = true;
+        encerrar_ = true;
+    }
     bool executando() const { return executando_; }
     QDateTime inicio() const { return inicio_; }
 
@@ -102,5 +110,6 @@ private:
     audesp::Progresso total_;
     QDateTime inicio_;
     bool cancelar_ = false;
+    bool encerrar_ = false;
     bool executando_ = false;
 };

@@ -131,6 +131,7 @@ bool PonteTela::continua()
 {
     absorveCancelamento();
     if (!cancelado_) return true;
+    if (tela_->encerramentoPedido()) return false;
     if (pergunta("Cancelar?", "Atenção") == ResultadoModal::mrYes) return false;
     cancelado_ = false;
     return true;

@@ -62,7 +62,8 @@ public:
     // cancel flag.
     void processaEventos();
     // A cancel point with the question "Cancelar?": false when the user confirms; answering No
-    // clears the flag, so the next point asks again only after another press.
+    // clears the flag, so the next point asks again only after another press. While the program is
+    // ending (TTela::encerramentoPedido) a raised flag gives false without the question.
     bool continua();
     // Whether the run's cancel flag is up; asks nothing.
     bool cancela();

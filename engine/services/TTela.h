@@ -61,6 +61,10 @@ public:
     virtual bool cancelamentoPedido() const = 0;
     virtual void limpaCancelamento() = 0;
 
+    // Whether the program is ending (a signal of the system): a run then stops at its next cancel
+    // point without asking, and nobody waits on its messages.
+    virtual bool encerramentoPedido() const { return false; }
+
     // Lets the screen repaint and take the user's clicks in the middle of a step.
     virtual void processaEventos() = 0;
 

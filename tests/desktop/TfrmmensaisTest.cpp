@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include "CidadeTeste.h"
 #include "TextoPdf.h"
 #include "app/InicioAudesp.h"
+#include "app/SinaisDeEncerramento.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "common/ErroArquivo.h"
 #include "common/TelaQt.h"
@@ -484,6 +486,41 @@ TEST_F(TfrmmensaisTest, ArquivoNaoGravadoMostraOErroDoSistemaEmMostrarDetalhes)
     EXPECT_EQ(detalhe, QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system"));
     EXPECT_EQ(mensagensDaExecucao.back(), "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
+TEST_F(TfrmmensaisTest, SigtermDuranteAExecucaoEsperavaUmCliqueEmOperacaoCancelada)
+{
+    TFrmPrincipalAudesp* principal = inicio.janela();
+    principal->show();
+    auto* j = new Tfrmmensais(*inicio.dm(), etapas.etapas());
+    gravaMensagens(*j);
+    ASSERT_TRUE(principal->abreTarefa(j));
+    int atendidos = 0;
+    SinaisDeEncerramento sinais([&] {
+        ++atendidos;
+        principal->encerraPorSinal();
+    });
+    bool continuou = true;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        std::raise(SIGTERM);
+        // The event loop serves the signal in the middle of the step, as it would the user's click.
+        while (atendidos == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        continuou = dm.CONTINUA();
+    });
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    marca(*j, DocumentoMensal::ContaContabil);
+    marca(*j, DocumentoMensal::ContaCorrente);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_TRUE(mensagensDaExecucao.empty()) << "no question, no box waiting for a click: "
+                                             << ::testing::PrintToString(mensagensDaExecucao);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    QCoreApplication::processEvents();  // the program's end goes on from the event loop
+    EXPECT_FALSE(principal->isVisible()) << "the program ends";
 }
 
 } // namespace
