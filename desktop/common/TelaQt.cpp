@@ -105,6 +105,12 @@ void TelaQt::alteraStatus(int indice, StatusArquivo status)
     item->setIcon(0, IconeStatus(status));
 }
 
+void TelaQt::alteraRegistros(int indice, const std::string& registros)
+{
+    if (QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice))
+        item->setText(1, q(registros));
+}
+
 int TelaQt::quantidadeLinhas() const { return c_.lstArqs->topLevelItemCount(); }
 
 audesp::LinhaArquivo TelaQt::linha(int indice) const

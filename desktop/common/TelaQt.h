@@ -51,6 +51,7 @@ public:
     std::string label() const override;
     int adicionaLinha(const audesp::LinhaArquivo& linha) override;
     void alteraStatus(int indice, audesp::StatusArquivo status) override;
+    void alteraRegistros(int indice, const std::string& registros) override;
     int quantidadeLinhas() const override;
     audesp::LinhaArquivo linha(int indice) const override;
     void limpaLista() override;

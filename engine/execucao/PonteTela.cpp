@@ -35,6 +35,8 @@ void PonteTela::alteraLabel(const std::string& texto) { tela_->alteraLabel(texto
 
 void PonteTela::alteraStatus(StatusArquivo status) { tela_->alteraStatus(linha_, status); }
 
+void PonteTela::alteraRegistros(int quantidade) { tela_->alteraRegistros(linha_, std::to_string(quantidade)); }
+
 void PonteTela::atualizaProgresso(BarraProgresso barra, int posicao, int total, bool incrementa, bool completa)
 {
     Progresso p = tela_->progresso(barra);

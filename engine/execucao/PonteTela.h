@@ -29,6 +29,8 @@ public:
     // The state image of the current row; nothing when no row was added yet.
     void alteraStatus(StatusArquivo status);
     int linhaAtual() const { return linha_; }
+    // The record count ("Regs.") of the current row: what the step wrote, once it is known.
+    void alteraRegistros(int quantidade);
 
     // Incrementa: one more part complete; else Completa: parts complete := total; else the total
     // becomes `total` unless -1, then the parts complete become `posicao` unless -1.

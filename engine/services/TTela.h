@@ -42,6 +42,13 @@ public:
     virtual int adicionaLinha(const LinhaArquivo& linha) = 0;
     // Changes the state image of row `indice`; an index outside the list changes nothing.
     virtual void alteraStatus(int indice, StatusArquivo status) = 0;
+    // Changes the record count ("Regs.") of row `indice`; an index outside the list changes nothing.
+    // A screen that shows no count ignores it.
+    virtual void alteraRegistros(int indice, const std::string& registros)
+    {
+        (void)indice;
+        (void)registros;
+    }
     virtual int quantidadeLinhas() const = 0;
     virtual LinhaArquivo linha(int indice) const = 0;
     virtual void limpaLista() = 0;

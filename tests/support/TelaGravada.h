@@ -27,6 +27,10 @@ public:
     std::string label() const override { return label_; }
     int adicionaLinha(const LinhaArquivo& linha) override;
     void alteraStatus(int indice, StatusArquivo status) override;
+    void alteraRegistros(int indice, const std::string& registros) override
+    {
+        if (indice >= 0 && indice < quantidadeLinhas()) linhas_[static_cast<size_t>(indice)].registros = registros;
+    }
     int quantidadeLinhas() const override { return static_cast<int>(linhas_.size()); }
     LinhaArquivo linha(int indice) const override { return linhas_.at(static_cast<size_t>(indice)); }
     void limpaLista() override { linhas_.clear(); }
