@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     TFrmPrincipalAudesp* janela = inicio.inicia();
     if (!janela)
         return 1;
-    const SinaisDeEncerramento sinais([janela] { janela->BTNSAIRClick(); });
+    const SinaisDeEncerramento sinais([janela] { janela->encerraPorSinal(); });
     janela->showMaximized();
     return app.exec();
 }

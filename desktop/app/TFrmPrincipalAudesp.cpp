@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -155,6 +156,9 @@ void TFrmPrincipalAudesp::setExecutandoMensal(bool executando)
 {
     executandoMensal_ = executando;
     atualizaBotoes();
+    // The run a signal cancelled has ended: the program's end goes on from the event loop.
+    if (!executando && encerrando_)
+        QTimer::singleShot(0, this, [this] { close(); });
 }
 
 QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widget() : nullptr; }
@@ -200,6 +204,13 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
 
 // Closes the task window first (it may refuse, and then the program goes on), then the program.
 void TFrmPrincipalAudesp::BTNSAIRClick() { close(); }
+
+void TFrmPrincipalAudesp::encerraPorSinal()
+{
+    encerrando_ = true;
+    if (!close() && !executandoMensal_)
+        encerrando_ = false;  // refused by the task window, as "Sair" may be: the program goes on
+}
 
 void TFrmPrincipalAudesp::closeEvent(QCloseEvent* evento)
 {

@@ -63,6 +63,10 @@ public:
 
 public slots:
     void BTNSAIRClick();
+    // The program's end by a signal of the system: as "Sair", but a monthly run in progress is
+    // cancelled without questions, and once it has ended the program closes.
+    void encerraPorSinal();
+    bool encerrando() const { return encerrando_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -79,5 +83,6 @@ private:
     QHash<QString, FabricaTarefa> fabricas_;
     QHash<QString, std::function<void()>> acoes_;
     bool executandoMensal_ = false;
+    bool encerrando_ = false;
     QLabel* exercicio_ = nullptr;
 };

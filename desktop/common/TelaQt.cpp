@@ -51,6 +51,12 @@ TelaQt::TelaQt(Controles controles, QObject* parent) : QObject(parent), c_(contr
         std::unique_ptr<QMessageBox> c(caixa(texto, titulo, tipo, audesp::Botoes::OK(), audesp::Botao::mbOK));
         c->exec();
     };
+    mostraMensagemComDetalhe = [](const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                                  audesp::TipoDialogo tipo) {
+        std::unique_ptr<QMessageBox> c(caixa(texto, titulo, tipo, audesp::Botoes::OK(), audesp::Botao::mbOK));
+        c->setDetailedText(q(detalhe));
+        c->exec();
+    };
     fazPergunta = [](const std::string& texto, const std::string& titulo, audesp::Botoes botoes, audesp::Botao padrao) {
         std::unique_ptr<QMessageBox> c(caixa(texto, titulo, audesp::TipoDialogo::mtConfirmation, botoes, padrao));
         c->exec();
@@ -81,6 +87,9 @@ std::string TelaQt::label() const { return c_.lblarqatu->text().toStdString(); }
 int TelaQt::adicionaLinha(const audesp::LinhaArquivo& linha)
 {
     auto* item = new QTreeWidgetItem(c_.lstArqs, {q(linha.arquivo), q(linha.registros), q(linha.descricao)});
+    // The file names are longer than the column: the whole name on the pointer.
+    item->setToolTip(0, q(linha.arquivo));
+    item->setToolTip(2, q(linha.descricao));
     item->setData(0, PapelStatus, static_cast<int>(linha.status));
     item->setIcon(0, IconeStatus(linha.status));
     c_.lstArqs->scrollToItem(item);
@@ -94,6 +103,12 @@ void TelaQt::alteraStatus(int indice, StatusArquivo status)
         return;
     item->setData(0, PapelStatus, static_cast<int>(status));
     item->setIcon(0, IconeStatus(status));
+}
+
+void TelaQt::alteraRegistros(int indice, const std::string& registros)
+{
+    if (QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice))
+        item->setText(1, q(registros));
 }
 
 int TelaQt::quantidadeLinhas() const { return c_.lstArqs->topLevelItemCount(); }
@@ -175,19 +190,38 @@ void TelaQt::mostraBotaoGerar(bool mostrar)
         c_.btnCancelar->setVisible(!mostrar);
     if (mostrar)
         cancelar_ = false;
+    else
+        limpaStatus();
     executando_ = !mostrar;
     emit execucaoMudou(executando_);
+}
+
+void TelaQt::limpaStatus()
+{
+    c_.lblarqatu->setText(QStringLiteral("Status"));
+    defineProgresso(BarraProgresso::Etapa, {});
+    defineProgresso(BarraProgresso::Total, {});
 }
 
 void TelaQt::processaEventos() { QCoreApplication::processEvents(); }
 
 void TelaQt::mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)
 {
-    mostraMensagem(texto, titulo, tipo);
+    if (!encerrar_)
+        mostraMensagem(texto, titulo, tipo);
+}
+
+void TelaQt::mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                                audesp::TipoDialogo tipo)
+{
+    if (!encerrar_)
+        mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
 }
 
 audesp::ResultadoModal TelaQt::pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                         audesp::Botao padrao)
 {
+    if (encerrar_)
+        return audesp::ResultadoModal::mrNo;
     return fazPergunta(texto, titulo, botoes, padrao);
 }

@@ -51,6 +51,7 @@ public:
     std::string label() const override;
     int adicionaLinha(const audesp::LinhaArquivo& linha) override;
     void alteraStatus(int indice, audesp::StatusArquivo status) override;
+    void alteraRegistros(int indice, const std::string& registros) override;
     int quantidadeLinhas() const override;
     audesp::LinhaArquivo linha(int indice) const override;
     void limpaLista() override;
@@ -64,19 +65,35 @@ public:
     void ativaCronometro(bool ativo) override;
     void mostraBotaoGerar(bool mostrar) override;
     bool cancelamentoPedido() const override { return cancelar_; }
+    bool encerramentoPedido() const override { return encerrar_; }
     void limpaCancelamento() override { cancelar_ = false; }
     void processaEventos() override;
     void mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo) override;
+    void mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                            audesp::TipoDialogo tipo) override;
     audesp::ResultadoModal pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                     audesp::Botao padrao) override;
 
+    // The status under the lists back to its resting state: the caption "Status", both bars empty
+    // (a run starts from there, not from the last run's file and 100%).
+    void limpaStatus();
     // The cancel button: the run sees the request at its next cancel point.
     void pedeCancelamento() { cancelar_ = true; }
+    // The program is ending: the run is cancelled at its next cancel point without a question, and
+    // from now on the run's messages show nothing and its questions answer No.
+    void pedeEncerramento()
+    {
+        cancelar_ = true;
+        encerrar_ = true;
+    }
     bool executando() const { return executando_; }
     QDateTime inicio() const { return inicio_; }
 
     // How messages and questions are shown: message boxes with the run's captions; tests replace them.
     std::function<void(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)> mostraMensagem;
+    std::function<void(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                       audesp::TipoDialogo tipo)>
+        mostraMensagemComDetalhe;
     std::function<audesp::ResultadoModal(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                          audesp::Botao padrao)>
         fazPergunta;
@@ -94,5 +111,6 @@ private:
     audesp::Progresso total_;
     QDateTime inicio_;
     bool cancelar_ = false;
+    bool encerrar_ = false;
     bool executando_ = false;
 };

@@ -95,7 +95,7 @@ void TFrmArmazenado::BtnOkClick()
         try {
             pronto = meses_.Confirma();
         } catch (const audesp::db::DbError& e) {
-            if (!audesp::TrataErro(e.serverText()))
+            if (!audesp::TrataErro(e))
                 audesp::MostraMensagem(e.serverText(), audesp::TipoDialogo::mtError, audesp::Botoes::OK());
         }
         DBGrid3->setEnabled(true);

@@ -403,7 +403,11 @@ void Tfrmmensais::closeEvent(QCloseEvent* evento)
 {
     // A run in progress is asked to cancel first: the window goes only once it has ended.
     if (tela_->executando()) {
-        tela_->pedeCancelamento();
+        const auto* principal = qobject_cast<const TFrmPrincipalAudesp*>(window());
+        if (principal && principal->encerrando())
+            tela_->pedeEncerramento();
+        else
+            tela_->pedeCancelamento();
         evento->ignore();
         return;
     }

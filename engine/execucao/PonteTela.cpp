@@ -1,6 +1,10 @@
 #include "execucao/PonteTela.h"
 
+#include <cerrno>
+
+#include "common/Texto.h"
 #include "db/DbError.h"
+#include "services/TrataErro.h"
 
 namespace audesp {
 
@@ -12,11 +16,26 @@ std::string mensagemDe(const std::exception& e)
     return e.what();
 }
 
+// Why the writer failed, in Portuguese: a file another program holds open (the court's collector
+// reads the files of the output folder), a condition the error translator knows, the writer's own
+// text when it carries no system error (it is Portuguese), else a hint at the folder.
+std::string motivoDaFalhaDeGravacao(const ErroArquivo& erro)
+{
+    const int codigo = erro.codigo().value();
+    if (erro.codigo() && (codigo == EBUSY || codigo == ETXTBSY))
+        return "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
+    if (auto traduzido = TraduzErro(erro)) return *traduzido;
+    if (!erro.codigo()) return erro.what();
+    return "Verifique se a pasta de destino existe e se o sistema pode gravar nela!";
+}
+
 } // namespace
 
 void PonteTela::alteraLabel(const std::string& texto) { tela_->alteraLabel(texto); }
 
 void PonteTela::alteraStatus(StatusArquivo status) { tela_->alteraStatus(linha_, status); }
+
+void PonteTela::alteraRegistros(int quantidade) { tela_->alteraRegistros(linha_, std::to_string(quantidade)); }
 
 void PonteTela::atualizaProgresso(BarraProgresso barra, int posicao, int total, bool incrementa, bool completa)
 {
@@ -114,6 +133,7 @@ bool PonteTela::continua()
 {
     absorveCancelamento();
     if (!cancelado_) return true;
+    if (tela_->encerramentoPedido()) return false;
     if (pergunta("Cancelar?", "Atenção") == ResultadoModal::mrYes) return false;
     cancelado_ = false;
     return true;
@@ -129,6 +149,16 @@ void PonteTela::defineCancelamento(bool cancelado)
 {
     cancelado_ = cancelado;
     if (!cancelado) tela_->limpaCancelamento();
+}
+
+void PonteTela::arquivoNaoGravado(const ErroArquivo& erro)
+{
+    const std::string arquivo = "Não foi possível gravar o arquivo " + erro.caminho().string();
+    const std::string motivo = motivoDaFalhaDeGravacao(erro);
+    alteraStatus(StatusArquivo::Erro);
+    adicionaLinhaMemo("ERRO: " + arquivo + ": " + motivo);
+    tela_->mensagemComDetalhe(arquivo + "!" + QuebraLinha() + QuebraLinha() + motivo, TextoTecnico(erro), "Atenção",
+                              TipoDialogo::mtWarning);
 }
 
 std::vector<std::string> PonteTela::retiraArquivosGravados()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ErroArquivo.h"
 #include "db/TClientDataSet.h"
 #include "services/TTela.h"
 
@@ -28,6 +29,8 @@ public:
     // The state image of the current row; nothing when no row was added yet.
     void alteraStatus(StatusArquivo status);
     int linhaAtual() const { return linha_; }
+    // The record count ("Regs.") of the current row: what the step wrote, once it is known.
+    void alteraRegistros(int quantidade);
 
     // Incrementa: one more part complete; else Completa: parts complete := total; else the total
     // becomes `total` unless -1, then the parts complete become `posicao` unless -1.
@@ -61,12 +64,19 @@ public:
     // cancel flag.
     void processaEventos();
     // A cancel point with the question "Cancelar?": false when the user confirms; answering No
-    // clears the flag, so the next point asks again only after another press.
+    // clears the flag, so the next point asks again only after another press. While the program is
+    // ending (TTela::encerramentoPedido) a raised flag gives false without the question.
     bool continua();
     // Whether the run's cancel flag is up; asks nothing.
     bool cancela();
     // Raises or clears the run's cancel flag (the start of a run clears it).
     void defineCancelamento(bool cancelado);
+
+    // What a generator does when the writer could not write its document: the current row gets the
+    // error state, the memo "ERRO: " + the message and a warning box "Atenção" says which file could
+    // not be written and why (the system's error under its details). The collector's text stands
+    // only where another program holds the file. Nothing counts as written.
+    void arquivoNaoGravado(const ErroArquivo& erro);
 
     // What a generator reports when its document is on disk: only a reported file counts as written.
     void arquivoGravado(const std::string& caminho) { gravados_.push_back(caminho); }

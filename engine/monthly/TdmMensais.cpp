@@ -7,6 +7,8 @@
 
 #include "common/ErroConversao.h"
 #include "common/Texto.h"
+#include "common/DataHora.h"
+#include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "monthly/ExecucaoMensal.h"
@@ -123,11 +125,11 @@ void TdmMensais::preparaDatasets()
     CdsFiltro.setFieldDefs({db::FieldDef::text("BALCO", 20)});
     CdsDescritor.setUpdateTableName("DESCRITOR");
 
-    CdsTabela.onUpdateError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) { TrataErro(erro.serverText()); };
+    CdsTabela.onUpdateError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) { TrataErro(erro); };
     CdsTabAnt.beforeClose = [](db::Dataset& d) { d.setIndexFieldNames(""); };
 
     const auto cancelaOuCorrige = [](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
-        TrataErro(erro.serverText());
+        TrataErro(erro);
         return tipo == db::UpdateKind::Delete ? db::ReconcileAction::Cancel : db::ReconcileAction::Correct;
     };
     const auto avisaEPula = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
@@ -253,11 +255,11 @@ std::string TdmMensais::condicaoEntidades(std::string_view coluna, db::Params& p
 {
     if (todasDoCodigo && GERA_CODIGO_AUDESP) {
         params.set("CODAUDESP", valorCodAudesp());
-        return std::string(coluna) + " IN (SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP)";
+        return NasEntidadesDoCodigo(coluna, ":CODAUDESP");
     }
     const auto codigo = codigoEntidade();
     params.set("ENTIDADE", codigo ? db::Value{*codigo} : db::Value{});
-    return std::string(coluna) + " = :ENTIDADE";
+    return NaEntidade(coluna, ":ENTIDADE");
 }
 
 db::Value TdmMensais::valorCodAudesp() const
@@ -270,8 +272,7 @@ Date TdmMensais::fimDoMes() const
 {
     const int ano = StrToInt(Ano);
     const int mes = Mes();
-    if (mes > 12) return Date(ano, 12, 31);
-    return Date(ano, mes, UltimoDiaMes(mes, ano));
+    return UltimoDiaDoMes(mes > 12 ? 12 : mes, ano);
 }
 
 void TdmMensais::GerarXML(const PedidoMensal& pedido)
@@ -570,7 +571,7 @@ void TdmMensais::VER_ERRO(const std::string& E)
                   "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site \"" +
                   sessao().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
               "ERRO DE ESTRUTURA", TipoDialogo::mtInformation);
-    adicionaLinhaMemo("ERRO: " + E);
+    adicionaLinhaMemo("ERRO: O CAMPO \"" + nome + "\" NÃO FOI ENCONTRADO" + (tabela.empty() ? "" : " NA TABELA " + tabela));
 }
 
 std::string TdmMensais::FORMATA(const std::string& E) const { return FormataNumeroAno(E, Ano); }

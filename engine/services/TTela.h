@@ -42,6 +42,13 @@ public:
     virtual int adicionaLinha(const LinhaArquivo& linha) = 0;
     // Changes the state image of row `indice`; an index outside the list changes nothing.
     virtual void alteraStatus(int indice, StatusArquivo status) = 0;
+    // Changes the record count ("Regs.") of row `indice`; an index outside the list changes nothing.
+    // A screen that shows no count ignores it.
+    virtual void alteraRegistros(int indice, const std::string& registros)
+    {
+        (void)indice;
+        (void)registros;
+    }
     virtual int quantidadeLinhas() const = 0;
     virtual LinhaArquivo linha(int indice) const = 0;
     virtual void limpaLista() = 0;
@@ -61,11 +68,23 @@ public:
     virtual bool cancelamentoPedido() const = 0;
     virtual void limpaCancelamento() = 0;
 
+    // Whether the program is ending (a signal of the system): a run then stops at its next cancel
+    // point without asking, and nobody waits on its messages.
+    virtual bool encerramentoPedido() const { return false; }
+
     // Lets the screen repaint and take the user's clicks in the middle of a step.
     virtual void processaEventos() = 0;
 
     // A message box with a caption; an empty caption shows a plain dialog with OK whatever `tipo`.
     virtual void mensagem(const std::string& texto, const std::string& titulo, TipoDialogo tipo) = 0;
+    // The same with a technical text (the system's own error) kept apart, to be read on demand; by
+    // default the screen shows the message alone.
+    virtual void mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                                    TipoDialogo tipo)
+    {
+        (void)detalhe;
+        mensagem(texto, titulo, tipo);
+    }
     // A question with a caption; returns the pressed button's answer.
     virtual ResultadoModal pergunta(const std::string& texto, const std::string& titulo, Botoes botoes,
                                     Botao padrao) = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -19,7 +25,9 @@
 #include "CidadeTeste.h"
 #include "TextoPdf.h"
 #include "app/InicioAudesp.h"
+#include "app/SinaisDeEncerramento.h"
 #include "app/TFrmPrincipalAudesp.h"
+#include "common/ErroArquivo.h"
 #include "common/TelaQt.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
@@ -415,6 +423,104 @@ TEST_F(TfrmmensaisTest, ImprimirErrosLevaOLogComOCabecalhoDoCliente)
                   QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS AUDESP"),
                   QStringLiteral("MÊS DE REFERÊNCIA:"), QStringLiteral("Maio/2022"), QStringLiteral("FORNECEDOR 12 SEM CNPJ"),
                   QStringLiteral("Solução: informe o CNPJ")});
+}
+
+TEST_F(TfrmmensaisTest, ListaCortavaONomeDoArquivoEStatusFicavaComOArquivoDaExecucaoAnterior)
+{
+    Tfrmmensais& j = abre();
+    const std::string nome = "BALANCETE-ISOLADO_2022_05_Maio_Cadastros-Contabeis_A_com_um_nome_que_a_coluna_nao_mostra.XML";
+    QString statusNoInicio, barraNoInicio;
+    int execucao = 0;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        if (execucao++ == 1) {
+            statusNoInicio = j.lblarqatu->text();
+            barraNoInicio = j.Progresso->text();
+        }
+        dm.alteraLabel(nome);
+        dm.atualizaProgressBar(audesp::BarraProgresso::Etapa, 1, 1, false, false);
+        dm.Insere("Descritor");
+    });
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::ContaContabil);
+    j.btngerarClick();
+
+    ASSERT_GE(j.lstArqs->topLevelItemCount(), 1);
+    const QTreeWidgetItem* linha = j.lstArqs->topLevelItem(j.lstArqs->topLevelItemCount() - 1);
+    EXPECT_EQ(linha->text(0).toStdString(), nome);
+    EXPECT_EQ(linha->toolTip(0).toStdString(), nome) << "the whole name where the column cuts it";
+    EXPECT_EQ(j.lblarqatu->text().toStdString(), nome);
+
+    marca(j, DocumentoMensal::ContaContabil);
+    j.btngerarClick();
+    ASSERT_EQ(execucao, 2);
+    EXPECT_EQ(statusNoInicio, QStringLiteral("Status")) << "the next run starts from a clean status";
+    EXPECT_NE(barraNoInicio, QStringLiteral("100%"));
+}
+
+TEST_F(TfrmmensaisTest, ArquivoNaoGravadoMostraOErroDoSistemaEmMostrarDetalhes)
+{
+    Tfrmmensais& j = abre();
+    QString texto, detalhe;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        dm.alteraLabel("CONTAS.XML");
+        dm.Insere("Descritor");
+        QTimer::singleShot(0, &j, [&] {
+            if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texto = caixa->text();
+                detalhe = caixa->detailedText();
+                caixa->accept();
+            }
+        });
+        dm.ponte().arquivoNaoGravado(audesp::ErroArquivo("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system",
+                                                         "/saida/CONTAS.XML", std::error_code(EROFS, std::generic_category())));
+    });
+    etapas.naoGrava("ContasContabeis");
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    marca(j, DocumentoMensal::ContaContabil);
+    j.btngerarClick();
+
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML!"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("O disco ou a pasta de destino é somente leitura!"))) << texto.toStdString();
+    EXPECT_EQ(detalhe, QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system"));
+    EXPECT_EQ(mensagensDaExecucao.back(), "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
+TEST_F(TfrmmensaisTest, SigtermDuranteAExecucaoEsperavaUmCliqueEmOperacaoCancelada)
+{
+    TFrmPrincipalAudesp* principal = inicio.janela();
+    principal->show();
+    auto* j = new Tfrmmensais(*inicio.dm(), etapas.etapas());
+    gravaMensagens(*j);
+    ASSERT_TRUE(principal->abreTarefa(j));
+    int atendidos = 0;
+    SinaisDeEncerramento sinais([&] {
+        ++atendidos;
+        principal->encerraPorSinal();
+    });
+    bool continuou = true;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        std::raise(SIGTERM);
+        // The event loop serves the signal in the middle of the step, as it would the user's click.
+        while (atendidos == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        continuou = dm.CONTINUA();
+    });
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    marca(*j, DocumentoMensal::ContaContabil);
+    marca(*j, DocumentoMensal::ContaCorrente);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_TRUE(mensagensDaExecucao.empty()) << "no question, no box waiting for a click: "
+                                             << ::testing::PrintToString(mensagensDaExecucao);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    QCoreApplication::processEvents();  // the program's end goes on from the event loop
+    EXPECT_FALSE(principal->isVisible()) << "the program ends";
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "MensalTeste.h"
 
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
 #include "common/ErroArquivo.h"
+#include "common/Texto.h"
+#include "monthly/cadastros/CadastrosContabeis.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
 
 namespace audesp::teste {
@@ -132,6 +138,74 @@ TEST_F(ArquivoNaoGravadoTest, CodigoDoMunicipioQueNaoTemQuatroDigitosParaAExecuc
     EXPECT_TRUE(tela.botaoGerarVisivel);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
+
+constexpr const char* TextoDoColetor = "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
+
+TEST_F(ArquivoNaoGravadoTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetorEDiziaArquivosGerados)
+{
+    // A folder holds the file's name: the program's file cannot take its place.
+    const auto alvo = pastaXml() / NomeArquivoCadastros(mensais().ComboTipoText, mensais().ANOSCHEMA, 5,
+                                                        mensais().ComboMesText, false);
+    const auto ocupado = alvo / "ocupado";
+    std::filesystem::create_directories(ocupado);
+    geraComOGeradorDoPrograma(DocumentoMensal::Cadastros);
+
+    const auto caixa = std::find_if(tela.dialogos.begin(), tela.dialogos.end(), [](const auto& d) {
+        return d.texto.starts_with("Não foi possível gravar o arquivo ");
+    });
+    ASSERT_NE(caixa, tela.dialogos.end()) << ::testing::PrintToString(dialogos());
+    EXPECT_NE(caixa->texto.find(alvo.string()), std::string::npos) << caixa->texto;
+    EXPECT_EQ(caixa->titulo, "Atenção");
+    EXPECT_NE(caixa->detalhe.find(std::generic_category().message(EISDIR)), std::string::npos)
+        << "the system's own text under the details: " << caixa->detalhe;
+    EXPECT_FALSE(mostrou(TextoDoColetor));
+    EXPECT_EQ(std::count_if(tela.dialogos.begin(), tela.dialogos.end(), [](const auto& d) { return !d.pergunta; }), 2)
+        << "one box for the file, then the run's final text: " << ::testing::PrintToString(dialogos());
+    EXPECT_EQ(ultimoDialogo(), "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+    ASSERT_FALSE(tela.memo().empty());
+    EXPECT_EQ(tela.memo().back().rfind("ERRO: Não foi possível gravar o arquivo " + alvo.string(), 0), 0u)
+        << tela.memo().back();
+    ASSERT_FALSE(tela.linhas().empty());
+    EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(ocupado));
+}
+
+struct FalhaDoSistema {
+    const char* nome;
+    int codigo;
+    const char* motivo;
+};
+
+const FalhaDoSistema FalhasDoSistema[] = {
+    {"PastaSomenteLeitura", EROFS, "O disco ou a pasta de destino é somente leitura!"},
+    {"DiscoCheio", ENOSPC, "Não há espaço livre no disco para gravar o arquivo!"},
+    {"SemPermissao", EACCES, "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!"},
+    {"OperacaoNaoPermitida", EPERM, "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!"},
+    {"ArquivoAbertoPorOutroPrograma", EBUSY, TextoDoColetor},
+};
+
+class FalhaDoSistemaTest : public MensalTeste, public testing::WithParamInterface<FalhaDoSistema> {};
+
+TEST_P(FalhaDoSistemaTest, ArquivoNaoGravadoDizQualArquivoEPorQueEmPortugues)
+{
+    const FalhaDoSistema& f = GetParam();
+    mensais().alteraLabel("CONTAS.XML");
+    mensais().Insere("Descritor");
+    const std::string tecnico = "Não foi possível gravar o arquivo /saida/CONTAS.XML: " + std::generic_category().message(f.codigo);
+    mensais().ponte().arquivoNaoGravado(
+        ErroArquivo(tecnico, "/saida/CONTAS.XML", std::error_code(f.codigo, std::generic_category())));
+
+    ASSERT_EQ(tela.dialogos.size(), 1u);
+    EXPECT_EQ(tela.dialogos[0].texto, "Não foi possível gravar o arquivo /saida/CONTAS.XML!" + QuebraLinha() + QuebraLinha() + f.motivo);
+    EXPECT_EQ(tela.dialogos[0].detalhe, tecnico);
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{std::string("ERRO: Não foi possível gravar o arquivo /saida/CONTAS.XML: ") + f.motivo});
+    EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+    EXPECT_TRUE(mensais().ponte().retiraArquivosGravados().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FalhaDoSistemaTest, testing::ValuesIn(FalhasDoSistema),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace audesp::teste

@@ -208,7 +208,7 @@ TEST_F(ConsultasTest, VerErroExplicaOCampoQueFaltaEEscreveNoLog)
               "Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!\r\r"
               "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"PELTRU\" pelo "
               "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site \"www.exemplo.com.br\" - \"Downloads\".");
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"ERRO: DESPES: Field 'CODOBRA' not found"});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"ERRO: O CAMPO \"CODOBRA\" NÃO FOI ENCONTRADO NA TABELA DESPES"});
 }
 
 // --- number and year texts ---

@@ -20,12 +20,17 @@ public:
         std::string texto;
         std::string titulo;
         TipoDialogo tipo = TipoDialogo::mtInformation;
+        std::string detalhe;
     };
 
     void alteraLabel(const std::string& texto) override { label_ = texto; labels.push_back(texto); }
     std::string label() const override { return label_; }
     int adicionaLinha(const LinhaArquivo& linha) override;
     void alteraStatus(int indice, StatusArquivo status) override;
+    void alteraRegistros(int indice, const std::string& registros) override
+    {
+        if (indice >= 0 && indice < quantidadeLinhas()) linhas_[static_cast<size_t>(indice)].registros = registros;
+    }
     int quantidadeLinhas() const override { return static_cast<int>(linhas_.size()); }
     LinhaArquivo linha(int indice) const override { return linhas_.at(static_cast<size_t>(indice)); }
     void limpaLista() override { linhas_.clear(); }
@@ -42,6 +47,11 @@ public:
     void limpaCancelamento() override { cancelar_ = false; }
     void processaEventos() override;
     void mensagem(const std::string& texto, const std::string& titulo, TipoDialogo tipo) override;
+    void mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
+                            TipoDialogo tipo) override
+    {
+        dialogos.push_back({false, texto, titulo, tipo, detalhe});
+    }
     ResultadoModal pergunta(const std::string& texto, const std::string& titulo, Botoes botoes, Botao padrao) override;
 
     // What the user does.

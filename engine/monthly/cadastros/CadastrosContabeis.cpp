@@ -91,6 +91,8 @@ void escreveTipo(ContextoCadastros& ctx, TipoCadastro& tipo)
     TdmMensais& dm = ctx.dm;
     if (dm.CONJUNTO) abreCarregados(dm, tipo.tabelaCarregada(), ctx.mm);
     tipo.inicia(ctx);
+    const int itensAntes = ctx.itensNaLista();
+    ctx.aviso = false;
     db::Params params;
     const std::string consulta = tipo.consulta(ctx, params);
     dm.sql(tipo.nome(), consulta, params);
@@ -121,7 +123,11 @@ void escreveTipo(ContextoCadastros& ctx, TipoCadastro& tipo)
             carregados.close();
         }
     }
-    dm.alteraStatusXML(static_cast<int>(ctx.erro ? StatusArquivo::Erro : StatusArquivo::Concluido));
+    // The row tells what the kind wrote: its items, and whether the memo holds lines about it.
+    if (registros.active()) dm.ponte().alteraRegistros(ctx.itensNaLista() - itensAntes);
+    dm.alteraStatusXML(static_cast<int>(ctx.erro    ? StatusArquivo::Erro
+                                        : ctx.aviso ? StatusArquivo::Aviso
+                                                    : StatusArquivo::Concluido));
 }
 
 // The kinds in their order, each behind a cancel point; false when the user stopped the document.
@@ -156,10 +162,8 @@ void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminh
     try {
         dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, ""));
         dm.ArquivoGravado(caminho.string());
-    } catch (const ErroArquivo&) {
-        dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
-                     TipoDialogo::mtInformation);
-        throw;
+    } catch (const ErroArquivo& erro) {
+        dm.ponte().arquivoNaoGravado(erro);
     }
 }
 

@@ -79,7 +79,20 @@ void ContextoCadastros::erroNoMemo(const std::string& linha)
     erro = true;
 }
 
-void ContextoCadastros::avisoNoMemo(const std::string& linha) { dm.adicionaLinhaMemo(linha); }
+void ContextoCadastros::avisoNoMemo(const std::string& linha)
+{
+    dm.adicionaLinhaMemo(linha);
+    aviso = true;
+}
+
+int ContextoCadastros::itensNaLista() const
+{
+    if (!lista_) return 0;
+    int itens = 0;
+    for (const xmlNode* no = lista_->NoLibXml()->children; no != nullptr; no = no->next)
+        if (no->type == XML_ELEMENT_NODE) ++itens;
+    return itens;
+}
 
 std::string ContextoCadastros::valor(const Decimal& quantia) { return TdmMensais::FormataValor("0.00", quantia); }
 

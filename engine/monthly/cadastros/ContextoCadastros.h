@@ -42,6 +42,7 @@ public:
     const std::string mm; // the month with two digits
     const PeriodoCadastros periodo;
     bool erro = false;    // the kind being written found an error
+    bool aviso = false;   // the kind being written left a line in the memo
 
     // The registrations block, created with the first item of the document.
     AUDESP_CADASTROSCONTABEIS_2014_A::IXMLListaCadastros_t lista();
@@ -61,8 +62,10 @@ public:
 
     // A memo line that marks the kind with an error.
     void erroNoMemo(const std::string& linha);
-    // A memo line that leaves the kind's state alone.
+    // A memo line that marks the kind with a warning (unless it has an error).
     void avisoNoMemo(const std::string& linha);
+    // The items of the registrations block so far (0 before the first).
+    int itensNaLista() const;
 
     // An amount with two decimals and a point.
     static std::string valor(const Decimal& quantia);

@@ -396,7 +396,7 @@ private:
             salva();
             return;
         }
-        salva();
+        if (!salva()) return;
         try {
             dm_.TD.Commit();
         } catch (const std::exception&) {
@@ -523,15 +523,15 @@ private:
     }
 
     // The file replaces the previous one only once it is written whole.
-    void salva()
+    bool salva()
     {
         try {
             dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, arquivo_, ""));
             dm_.ArquivoGravado(arquivo_);
-        } catch (const ErroArquivo&) {
-            dm_.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
-                          TipoDialogo::mtError);
-            throw;
+            return true;
+        } catch (const ErroArquivo& erro) {
+            dm_.ponte().arquivoNaoGravado(erro);
+            return false;
         }
     }
 };

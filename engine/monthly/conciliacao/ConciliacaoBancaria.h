@@ -27,10 +27,9 @@ namespace audesp {
 // A cancel before the file is written ends the step with nothing committed by it and no file. A
 // staging the database refuses, or a failed commit of the marks, shows the plain message "Erro ao
 // Gerar o XML!!!!" and puts it in the memo, so the run records no document (a refused staging
-// writes no file). Inconsistencies of the data are memo lines. A file that cannot be written shows
-// "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!" and its
-// ErroArquivo passes on with nothing marked, as do database errors elsewhere (the step's transaction
-// rolled back).
+// writes no file). Inconsistencies of the data are memo lines. A file that cannot be written is
+// reported through PonteTela::arquivoNaoGravado and ends the step with nothing marked; database
+// errors elsewhere pass on (the step's transaction rolled back).
 class ConciliacaoBancaria {
 public:
     // `DTFIM` is the month's last day "DD.MM.YYYY".

@@ -28,8 +28,6 @@ namespace {
 namespace cb = UContasContabeis;
 
 constexpr const char* Atencao = "Atenção";
-constexpr const char* MensagemDoColetor =
-    "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
 const std::string CR = QuebraLinha();
 
 std::string mensagemDe(const std::exception& e)
@@ -188,7 +186,7 @@ private:
         consultaBalancete(filtro);
         if (!itens()) return;
         dm_.alteraStatusXML(static_cast<int>(erro_ ? StatusArquivo::Erro : StatusArquivo::Concluido));
-        salva();
+        if (!salva()) return;
         dm_.DM().GravaLogPcasp(dm_.MM(), "XML_CONTABIL");
     }
 
@@ -411,7 +409,7 @@ private:
         return true;
     }
 
-    void salva()
+    bool salva()
     {
         const int mes = dm_.Mes();
         const std::string tipo = mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
@@ -420,9 +418,10 @@ private:
             const std::string caminho = naPasta(nomeDoArquivo());
             dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipo));
             dm_.ArquivoGravado(caminho);
-        } catch (const std::exception&) {
-            dm_.MsgDialog(MensagemDoColetor, "", TipoDialogo::mtInformation);
-            throw;
+            return true;
+        } catch (const ErroArquivo& erro) {
+            dm_.ponte().arquivoNaoGravado(erro);
+            return false;
         }
     }
 

@@ -537,7 +537,7 @@ int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorre
             insere.execute(p);
         } catch (const db::DbError& erro) {
             ++recusados;
-            TrataErro(erro.serverText());
+            TrataErro(erro);
         }
     }
     return recusados;

@@ -162,15 +162,15 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
     return true;
 }
 
-void salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
+bool salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
 {
     try {
         dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14")));
         dm.ArquivoGravado(caminho);
-    } catch (...) {
-        dm.MsgDialog("Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!", "",
-                     TipoDialogo::mtWarning);
-        throw;
+        return true;
+    } catch (const ErroArquivo& erro) {
+        dm.ponte().arquivoNaoGravado(erro);
+        return false;
     }
 }
 
@@ -189,8 +189,9 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    salva(dm, documento,
-          std::filesystem::path(dm.CAM) / (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte))));
+    if (!salva(dm, documento, std::filesystem::path(dm.CAM) /
+                                  (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)))))
+        return;
     dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
 }
 

@@ -71,6 +71,18 @@ TEST_F(ConveniosTest, ConvenioCompletoComOsElementosNaOrdem)
     EXPECT_EQ(tela.linhas()[5].status, StatusArquivo::Concluido);
 }
 
+TEST_F(ConveniosTest, LinhaDosConveniosFicavaVerdeComAvisosNoMemo)
+{
+    convenio({}, "CV1");
+    convenio({{"ESPECIF", std::string("OBRA")}}, "CV2");  // a description too short: a notice
+    gera();
+    ASSERT_FALSE(tela.memo().empty());
+    const auto& linha = tela.linhas()[5];
+    EXPECT_EQ(linha.status, StatusArquivo::Aviso) << "the memo holds lines about the agreements";
+    EXPECT_EQ(linha.registros, std::to_string(itens(*le(), "ConvenioInicial").size()))
+        << "\"Regs.\" counts what the document holds";
+}
+
 // A missing date was once written as 1899-12-30; the notice of the memo is what reports it now.
 TEST_F(ConveniosTest, ConvenioSemDadosSoTemAvisosENaoGravaDataZero)
 {
@@ -96,7 +108,7 @@ TEST_F(ConveniosTest, ConvenioSemDadosSoTemAvisosENaoGravaDataZero)
                                solucao + "INFORME O TIPO DE LEGISLAÇÃO P/ O CONVENIO DE COD:CV1",
                                Aviso + std::string("CV1 DESCRIÇÃO DO CONVENIO DEVE POSSUIR MAIS DE 5 CARACTERES."),
                                solucao + "ALTERE A DESCRIÇÃO DETALHANDO UM POUCO MAIS SOBRE CONVENIO DE COD:CV1"}));
-    EXPECT_EQ(tela.linhas()[5].status, StatusArquivo::Concluido) << "notices do not mark the kind";
+    EXPECT_EQ(tela.linhas()[5].status, StatusArquivo::Aviso) << "notices mark the kind with a warning, never a green tick";
     const auto doc = le();
     const xmlNode* item = unico(*doc, "ConvenioInicial");
     ASSERT_NE(item, nullptr);

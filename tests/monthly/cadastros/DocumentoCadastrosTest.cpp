@@ -173,18 +173,18 @@ TEST_F(DocumentoCadastrosTest, FalhaDepoisDoDescritorMarcaALinhaAvisaENaoGrava)
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
 
-TEST_F(DocumentoCadastrosTest, ArquivoQueNaoPodeSerGravadoLembraDoColetor)
+TEST_F(DocumentoCadastrosTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetor)
 {
     const auto pastaQueEhArquivo = pasta() / "ocupado";
     criaArquivo(pastaQueEhArquivo);
     mensais().CAM = pastaQueEhArquivo.string();
     gera();
-    ASSERT_EQ(tela.dialogos.size(), 2u);
-    EXPECT_EQ(tela.dialogos[0].texto, "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!");
-    EXPECT_EQ(tela.dialogos[0].titulo, "");
-    EXPECT_EQ(tela.dialogos[1].titulo, "Atenção");
+    ASSERT_EQ(tela.dialogos.size(), 1u) << "one box that says which file and why";
+    EXPECT_TRUE(tela.dialogos[0].texto.starts_with("Não foi possível gravar o arquivo " + pastaQueEhArquivo.string()))
+        << tela.dialogos[0].texto;
+    EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     ASSERT_EQ(tela.memo().size(), 1u);
-    EXPECT_EQ(tela.memo()[0], "ERRO: " + tela.dialogos[1].texto);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: Não foi possível gravar o arquivo ")) << tela.memo()[0];
     EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
 }
 

@@ -526,18 +526,22 @@ TEST_F(ConciliacaoBancariaTest, StagingRecusadoPeloBancoNaoGeraArquivoNemRegistr
     EXPECT_EQ(situacao("100"), "S");
 }
 
-TEST_F(ConciliacaoBancariaTest, ArquivoQueNaoPodeSerGravadoAvisaPassaOErroENaoMarcaAConta)
+TEST_F(ConciliacaoBancariaTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetorENaoMarcaAConta)
 {
     contaBancaria("100");
     movimentoConciliado("100", maio(2), "100.00", "0");
     escolhe("100");
     std::filesystem::create_directories(arquivoMensal() / "ocupado");
-    EXPECT_THROW(executa(), ErroArquivo);
+    EXPECT_NO_THROW(executa());
 
     const auto textos = dialogos();
-    EXPECT_NE(std::find(textos.begin(), textos.end(),
-                        "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!"),
-              textos.end());
+    EXPECT_NE(std::find_if(textos.begin(), textos.end(),
+                           [&](const std::string& t) {
+                               return t.starts_with("Não foi possível gravar o arquivo " + arquivoMensal().string() + "!");
+                           }),
+              textos.end())
+        << ::testing::PrintToString(textos);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
     EXPECT_EQ(situacao("100"), "S") << "an account is never marked sent without its document";
     EXPECT_EQ(trava("100"), "");
     EXPECT_FALSE(dm().Conexao.inTransaction());

@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Momentos, CancelamentoTest,
                                            CasoCancelamento{"EntreOsItens", 21, 3}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(ContasContabeisTest, FalhaAoGravarPedeParaFecharOColetorEViraLinhaDeErro)
+TEST_F(ContasContabeisTest, FalhaAoGravarCulpavaOColetorEMostravaOErroDoSistemaEmIngles)
 {
     diarioDeMaio();
     // A folder where the file should be: the writer cannot replace it.
@@ -354,16 +354,16 @@ TEST_F(ContasContabeisTest, FalhaAoGravarPedeParaFecharOColetorEViraLinhaDeErro)
     gera();
 
     const auto& d = tela.dialogos;
-    const auto coletor = std::find_if(d.begin(), d.end(), [](const auto& x) {
-        return x.texto == "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
-    });
-    ASSERT_NE(coletor, d.end());
-    EXPECT_EQ(coletor->titulo, "") << "a plain message";
-    ASSERT_NE(coletor + 1, d.end());
-    EXPECT_EQ((coletor + 1)->titulo, "Atenção");
-    EXPECT_EQ((coletor + 1)->tipo, TipoDialogo::mtWarning);
+    EXPECT_TRUE(std::none_of(d.begin(), d.end(), [](const auto& x) { return x.texto.find("coletor") != std::string::npos; }));
+    const std::string naoGravado = "Não foi possível gravar o arquivo " + arquivo().string();
+    const auto caixa = std::find_if(d.begin(), d.end(), [&](const auto& x) { return x.texto.starts_with(naoGravado + "!"); });
+    ASSERT_NE(caixa, d.end());
+    EXPECT_EQ(caixa->titulo, "Atenção");
+    EXPECT_EQ(caixa->tipo, TipoDialogo::mtWarning);
+    EXPECT_FALSE(caixa->detalhe.empty()) << "the system's own text under the details";
     ASSERT_EQ(tela.memo().size(), 1u);
-    EXPECT_EQ(tela.memo()[0], "ERRO: " + (coletor + 1)->texto);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: " + naoGravado + ": "))
+        << tela.memo()[0];
     EXPECT_EQ(linha("ContaContabil")->status, StatusArquivo::Erro);
     EXPECT_EQ(registrosDoLog(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(arquivo()));

@@ -208,16 +208,17 @@ TEST_F(ContasCorrentesTest, FalhaNoReparoDoDiarioDeixaATravaComoEstava)
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
 
-TEST_F(ContasCorrentesTest, FalhaAoGravarOArquivoAvisaDoColetorESemLogPcasp)
+TEST_F(ContasCorrentesTest, FalhaAoGravarOArquivoCulpavaOColetorEFicaSemLogPcasp)
 {
     mensais().CAM = (pasta() / "sem-pasta" / "").string();
     executa();
-    ASSERT_GE(tela.dialogos.size(), 2u);
-    const auto& aviso = tela.dialogos[tela.dialogos.size() - 2];
-    EXPECT_EQ(aviso.texto, "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!");
-    EXPECT_EQ(aviso.titulo, "");
+    ASSERT_EQ(tela.dialogos.size(), 1u) << ::testing::PrintToString(dialogos());
+    const auto& aviso = tela.dialogos.back();
+    EXPECT_TRUE(aviso.texto.starts_with("Não foi possível gravar o arquivo " + mensais().CAM)) << aviso.texto;
+    EXPECT_EQ(aviso.texto.find("coletor"), std::string::npos) << aviso.texto;
+    EXPECT_EQ(aviso.titulo, "Atenção");
     ASSERT_FALSE(tela.memo().empty());
-    EXPECT_TRUE(tela.memo().back().starts_with("ERRO: "));
+    EXPECT_TRUE(tela.memo().back().starts_with("ERRO: Não foi possível gravar o arquivo "));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CORRENTE'"), 0);
 }
 
@@ -253,7 +254,7 @@ TEST_F(ContasCorrentesTest, CampoQueATabelaNaoTemVaiParaOErroDeEstrutura)
     ASSERT_FALSE(tela.dialogos.empty());
     EXPECT_EQ(tela.dialogos.back().titulo, "ERRO DE ESTRUTURA");
     EXPECT_NE(tela.dialogos.back().texto.find("\"FONTERECURSOS\""), std::string::npos) << tela.dialogos.back().texto;
-    EXPECT_EQ(tela.memo().back(), "ERRO: Field 'FONTERECURSOS' not found");
+    EXPECT_EQ(tela.memo().back(), "ERRO: O CAMPO \"FONTERECURSOS\" NÃO FOI ENCONTRADO");
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
 
