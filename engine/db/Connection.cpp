@@ -255,6 +255,18 @@ std::int64_t Statement::execute(const Params& params)
     });
 }
 
+std::int64_t Statement::execute(std::span<const Value> valores)
+{
+    std::vector<const Value*> porPosicao;
+    porPosicao.reserve(valores.size());
+    for (const Value& v : valores) porPosicao.push_back(&v);
+    FbSession& s = sessaoDe(impl_.get());
+    return s.run([&](Firebird::ITransaction* t) {
+        impl_->ensurePrepared(t);
+        return impl_->statement.run(t, porPosicao, nullptr);
+    });
+}
+
 QueryResult Statement::query(const Params& params)
 {
     FbSession& s = sessaoDe(impl_.get());

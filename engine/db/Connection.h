@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -130,6 +131,9 @@ public:
     Statement& operator=(Statement&&) noexcept;
 
     std::int64_t execute(const Params& params = {});
+    // Runs with one value per parameter, in the order the parameters stand in the text (no look-up
+    // by name). Throws DbError (Usage) when the count differs from the statement's.
+    std::int64_t execute(std::span<const Value> valores);
     QueryResult query(const Params& params = {});
     const std::vector<ColumnInfo>& columns() const;
 

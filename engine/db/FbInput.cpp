@@ -57,6 +57,14 @@ unsigned tamanhoFixo(unsigned type)
     }
 }
 
+// ASCII texts are the same in UTF-8 and WIN1252.
+bool soAscii(std::string_view s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 bool ehTexto(unsigned type)
 {
     return type == SQL_TEXT || type == SQL_VARYING;
@@ -176,6 +184,7 @@ void FbInput::reset()
     meta_ = {};
     descritos_.clear();
     atuais_.clear();
+    desejado_.clear();
     offsets_.clear();
     nullOffsets_.clear();
     textos_.clear();
@@ -199,13 +208,25 @@ FbInput::Layout FbInput::layoutFor(unsigned i, const Value& v, const std::string
         l.length = tamanhoFixo(l.type);
     }
     if (ehTexto(l.type)) {
-        if (std::holds_alternative<Bytes>(v) || l.charSet == CharsetOctets) textos_[i] = FbConvert::textOf(v);
-        else textos_[i] = FbConvert::toWin1252Exact(FbConvert::textOf(v), "O valor do " + rotulo(nome, i));
+        converteTexto(i, v, std::holds_alternative<Bytes>(v) || l.charSet == CharsetOctets, nome);
         const unsigned atual = atuais_.empty() ? l.length : std::max(l.length, atuais_[i].length);
         l.length = std::max<unsigned>(atual, static_cast<unsigned>(textos_[i].size()));
         if (l.length > std::numeric_limits<std::uint16_t>::max() - 2) foraDoLimite(nome, i);
     }
     return l;
+}
+
+void FbInput::converteTexto(unsigned i, const Value& v, bool octetos, const std::string& nome)
+{
+    std::string& destino = textos_[i];
+    const std::string* texto = std::get_if<std::string>(&v);
+    if (texto != nullptr && (octetos || soAscii(*texto))) {
+        destino.assign(*texto);
+        return;
+    }
+    std::string convertido = FbConvert::textOf(v);
+    if (octetos || soAscii(convertido)) destino = std::move(convertido);
+    else destino = FbConvert::toWin1252Exact(convertido, "O valor do " + rotulo(nome, i));
 }
 
 void FbInput::rebuild(const std::vector<Layout>& desejado)
@@ -243,10 +264,12 @@ void FbInput::bind(Firebird::IAttachment* attachment, Firebird::ITransaction* tr
     static const std::string semNome;
     auto nomeDe = [&](unsigned i) -> const std::string& { return i < nomes.size() ? nomes[i] : semNome; };
 
-    textos_.assign(n, std::string());
-    std::vector<Layout> desejado(n);
-    for (unsigned i = 0; i < n; ++i) desejado[i] = layoutFor(i, *valores[i], nomeDe(i));
-    if (!meta_ || desejado != atuais_) rebuild(desejado);
+    // The texts and the layout keep their storage from one bind to the next: a statement run once
+    // per row allocates nothing for them after the first.
+    textos_.resize(n);
+    desejado_.resize(n);
+    for (unsigned i = 0; i < n; ++i) desejado_[i] = layoutFor(i, *valores[i], nomeDe(i));
+    if (!meta_ || desejado_ != atuais_) rebuild(desejado_);
     for (unsigned i = 0; i < n; ++i) write(attachment, transaction, i, *valores[i], nomeDe(i));
 }
 

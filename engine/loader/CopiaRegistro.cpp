@@ -73,13 +73,18 @@ std::string NomeBrutoDoElemento(const xmlNode* no)
     return nome;
 }
 
-std::string NomeDoElemento(const xmlNode* no)
+namespace {
+
+std::string maiusculasAscii(std::string nome)
 {
-    std::string nome = NomeBrutoDoElemento(no);
     for (char& c : nome)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return nome;
 }
+
+} // namespace
+
+std::string NomeDoElemento(const xmlNode* no) { return maiusculasAscii(NomeBrutoDoElemento(no)); }
 
 bool ElementoDeTexto(const xmlNode* no)
 {
@@ -168,8 +173,8 @@ void CopiaRegistro::copia(const xmlNode* no, std::string_view pai, std::string_v
                           const MapaDeRegistro& mapa)
 {
     if (no->type != XML_ELEMENT_NODE) return;
-    const std::string nome = NomeDoElemento(no);
     const std::string bruto = NomeBrutoDoElemento(no);
+    const std::string nome = maiusculasAscii(bruto);
     aplica(no, nome, bruto, pai, paiBruto, mapa);
     if (mapa.secao == Secao::Cadastros)
         for (const MapaDeRegistro& outro : MapasDeCadastros())
@@ -224,9 +229,9 @@ bool CopiaRegistro::vale(const RegraDeTag& r, std::string_view pai) const
 
 void CopiaRegistro::escreve(const RegraDeTag& r, const xmlNode* no, const MapaDeRegistro& mapa)
 {
-    const std::string t = TextoDoElemento(no);
+    std::string t = TextoDoElemento(no);
     switch (r.regra) {
-    case Regra::ComoEsta: linha_.define(r.coluna, t); break;
+    case Regra::ComoEsta: linha_.define(r.coluna, std::move(t)); break;
     case Regra::Primeiros: linha_.define(r.coluna, PrimeirosCaracteres(t, static_cast<std::size_t>(r.n))); break;
     case Regra::ZerosAEsquerda: linha_.define(r.coluna, comZeros(t, r.n)); break;
     case Regra::Constante: linha_.define(r.coluna, std::string(r.texto)); break;

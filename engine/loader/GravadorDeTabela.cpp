@@ -84,9 +84,8 @@ int GravadorDeTabela::indice(std::string_view coluna) const
 
 void GravadorDeTabela::grava(const LinhaCarga& linha)
 {
-    db::Params p;
-    for (std::size_t i = 0; i < colunas_.size(); ++i) p.set(colunas_[i], linha.valores()[i]);
-    insert_.execute(p);
+    // The INSERT names its parameters in the order of the columns: the row's values bind by position.
+    insert_.execute(std::span<const db::Value>(linha.valores()));
 }
 
 } // namespace audesp::carga
