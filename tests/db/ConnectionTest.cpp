@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <span>
+#include <vector>
 
 #include <ibase.h>
 
@@ -138,6 +140,17 @@ TEST_F(ConnectionTest, AMissingParameterIsAUsageErrorNamingIt)
     EXPECT_EQ(e.category(), DbError::Category::Usage);
     EXPECT_NE(e.serverText().find(":NOME"), std::string::npos) << e.serverText();
     EXPECT_EQ(contaEmOutraConexao(), 0);
+}
+
+TEST_F(ConnectionTest, ValuesByPositionBindInTextOrderAndAWrongCountIsAUsageError)
+{
+    Statement insere = c().prepare("INSERT INTO ITEM VALUES (:ID, :NOME)");
+    const std::vector<Value> linha{std::int64_t{7}, std::string("sete")};
+    EXPECT_EQ(insere.execute(std::span<const Value>(linha)), 1);
+    const std::vector<Value> curta{std::int64_t{8}};
+    EXPECT_EQ(erroDe([&] { insere.execute(std::span<const Value>(curta)); }).category(), DbError::Category::Usage);
+    EXPECT_EQ(std::get<std::string>(c().scalar("SELECT NOME FROM ITEM WHERE ID = 7")), "sete");
+    EXPECT_EQ(contaEmOutraConexao(), 1);
 }
 
 TEST_F(ConnectionTest, AClosedConnectionIsReopenedByTheNextStatement)
