@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/DataHora.h"
+#include "xml/XmlTipo.h"
 
 namespace audesp {
 
@@ -25,7 +26,7 @@ struct ContextoExecucao {
     std::string pacote;         // the package text of the window (also the file names' prefix)
     std::string pastaSaida;     // the output folder, with its trailing separator
     Date hoje;                  // the date of the documents (DataCriacaoXML)
-    std::string baseNamespace = "http://www.tce.sp.gov.br/audesp/xml/";
+    std::string baseNamespace{NamespaceBaseAudesp};
     // The family's data module (its datasets, lookups and run state); the family's generators cast
     // it to their own module.
     TdmBase* modulo = nullptr;

@@ -81,7 +81,7 @@ TEST_F(VerificaAtualizaPlanoTest, CadaEstadoEAnoPeloSeuMarcador)
         {"PE 237 with identifier", "PE", "2020", false, {{"237110100000000", "A", nullptr, "P"}}, false},
         {"PR 2016 with synthetic 33231", "PR", "2016", false, {{"332310000000000", "S"}}, true},
         {"PR 2016 without", "PR", "2016", false, {qualquer}, false},
-        {"PR 2015 with an account without specification", "PR", "2015", false, {{"2188101010101000000"}, pr23581, {"853150000000000"}}, true},
+        {"PR 2015 with an account without ESPECIFIC text", "PR", "2015", false, {{"2188101010101000000"}, pr23581, {"853150000000000"}}, true},
         {"PR 2015 with 23581 and 85315", "PR", "2015", false, {pr23581, {"853150000000000"}}, false},
         {"PR 2015 without 23581", "PR", "2015", false, {{"853150000000000"}}, true},
         {"PR 2014 without 85315", "PR", "2014", false, {qualquer}, true},
