@@ -457,6 +457,8 @@ bool TdmSelecaoLicit::AtualizaStatus(TipoSelecao tipo, const std::string& Campo)
     lista.field(d.colunaEstado).setText(novo);
     if (tipo == TipoSelecao::Licitacao && Preenchido(lista, "NUMLIC")) lista.field("CADLIC").setText("S");
     lista.post();
+    // A refused row was shown (or passed over) by the list and is back to the database's state.
+    if (!AplicaLista(tipo, true).empty()) return true;
     try {
         for (const auto& c : d.aposAlternar) {
             if (!ExigenciasAtendidas(lista, c.exige)) continue;
@@ -465,17 +467,11 @@ bool TdmSelecaoLicit::AtualizaStatus(TipoSelecao tipo, const std::string& Campo)
                 p.set(nome, nome == "ESTADO" ? db::Value(novo) : lista.field(nome).value());
             Conexao().execute(c.sql, p);
         }
-    } catch (...) {
-        lista.cancelUpdates();
-        throw;
-    }
-    // A refused row was shown (or passed over) by the list and is back to the database's state.
-    if (!AplicaLista(tipo, true).empty()) return true;
-    try {
         transacao.commit();
     } catch (...) {
-        lista.refresh();
-        FiltraNaoEnviados(tipo);
+        // Nothing was written: the list reads again what the database holds.
+        transacao.rollback();
+        AbreLista(tipo);
         throw;
     }
     contador += seleciona ? 1 : -1;
@@ -524,10 +520,7 @@ bool TdmSelecaoLicit::AlteraEnvio(TipoSelecao tipo, const Envio& envio)
         MsgErro = ErroCancelado(e.what());
     }
     lista.cancelUpdates();
-    const auto filtro = lista.filtered();
-    lista.refresh();
-    if (tipo == TipoSelecao::Licitacao) CalculaPrevisaoEnvio();
-    lista.setFiltered(filtro);
+    AbreLista(tipo);
     return feito;
 }
 
