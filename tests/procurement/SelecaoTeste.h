@@ -36,7 +36,7 @@ public:
         std::string proclic = "000001/24";
         std::string comp = "3";
         bool codtce = true;
-        std::string estado;  // CADLICITACAO.ENVIOU_TCE; empty for NULL
+        std::string estado = {};  // CADLICITACAO.ENVIOU_TCE; empty for NULL
         int lote = 0;        // 0 for NULL
         std::string alienacao = "N";
     };
