@@ -37,12 +37,12 @@ const DocumentoFiscal OutroDocumento{
 // How the Ajuste E of an invoice or a payment is reached: through the commitment's contract, or as
 // the commitment's own Ajuste.
 struct CaminhoAjuste {
-    std::string ajuste, juncao, geraContrato;
+    std::string ajuste, juncao;
 };
 const CaminhoAjuste PeloContrato{
     "CASE WHEN E.INSTRUMENTO = 'C' THEN D.AJUSTE_AUDESP ELSE B.AJUSTE_AUDESP END",
-    " JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO JOIN AJUSTE_AUDESP E ON E.CODAJUSTE = D.AJUSTE_AUDESP", ""};
-const CaminhoAjuste PeloEmpenho{"B.AJUSTE_AUDESP", " JOIN AJUSTE_AUDESP E ON E.CODAJUSTE = B.AJUSTE_AUDESP", ""};
+    " JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO JOIN AJUSTE_AUDESP E ON E.CODAJUSTE = D.AJUSTE_AUDESP"};
+const CaminhoAjuste PeloEmpenho{"B.AJUSTE_AUDESP", " JOIN AJUSTE_AUDESP E ON E.CODAJUSTE = B.AJUSTE_AUDESP"};
 
 std::string SelecaoDocFiscal(const DocumentoFiscal& n, const CaminhoAjuste& e, const std::string& geraContrato)
 {

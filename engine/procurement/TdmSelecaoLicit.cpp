@@ -614,6 +614,7 @@ bool TdmSelecaoLicit::Desbloqueia(TipoSelecao tipo)
 
 bool TdmSelecaoLicit::Pesquisa(TipoSelecao tipo, const PainelPesquisa& painel)
 {
+    LimparMsgs();
     const DeclaracaoSelecao& d = Declaracao(tipo);
     db::TClientDataSet& lista = Lista(tipo);
     std::vector<Filter::Predicate> partes;

@@ -111,11 +111,7 @@ TEST_F(SelecaoAlternanciaLicitacao, ToggleWritesRowAndMirrorsInOneTransactionAnd
 {
     insere({.nlicitacao = 1, .numlic = 1});
     insere({.nlicitacao = 2, .numlic = 1, .empresa = 2});
-    conexao().executeScript("CREATE EXCEPTION SEM_ESPELHO 'espelho recusado';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER CADLIC_RECUSA FOR CADLIC BEFORE UPDATE AS BEGIN "
-                            "EXCEPTION SEM_ESPELHO; END^\n"
-                            "SET TERM ; ^\n");
+    recusaAtualizacao("CADLIC", "SEM_ESPELHO", "espelho recusado");
     selecao().InicializaCds(TipoSelecao::Licitacao);
     EXPECT_THROW(selecao().AtualizaStatusLicitacao("ENVIOU_TCE"), db::DbError);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE IS NOT NULL OR CADLIC IS NOT NULL"), 0);
@@ -128,11 +124,7 @@ TEST_F(SelecaoAlternanciaLicitacao, ToggleWritesRowAndMirrorsInOneTransactionAnd
 TEST_F(SelecaoAlternanciaLicitacao, ErrorNamingCadlicitacaoCadlicIsNotShownAndTheRowKeepsTheDatabasesState)
 {
     insere({.nlicitacao = 1, .numlic = 1});
-    conexao().executeScript("CREATE EXCEPTION CADLICITACAO_CADLIC 'CADLIC recusado';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER CADLICITACAO_RECUSA FOR CADLICITACAO BEFORE UPDATE AS BEGIN "
-                            "EXCEPTION CADLICITACAO_CADLIC; END^\n"
-                            "SET TERM ; ^\n");
+    recusaAtualizacao("CADLICITACAO", "CADLICITACAO_CADLIC", "CADLIC recusado");
     selecao().InicializaCds(TipoSelecao::Licitacao);
     EXPECT_TRUE(selecao().AtualizaStatusLicitacao("ENVIOU_TCE"));
     EXPECT_TRUE(dialogos().empty());
@@ -146,11 +138,7 @@ TEST_F(SelecaoAlternanciaLicitacao, ErrorNamingCadlicitacaoCadlicIsNotShownAndTh
 TEST_F(SelecaoAlternanciaLicitacao, AnotherRefusedRowIsShownAndSkipped)
 {
     insere({.nlicitacao = 1, .numlic = 1});
-    conexao().executeScript("CREATE EXCEPTION OUTRA_RECUSA 'linha recusada';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER CADLICITACAO_RECUSA FOR CADLICITACAO BEFORE UPDATE AS BEGIN "
-                            "EXCEPTION OUTRA_RECUSA; END^\n"
-                            "SET TERM ; ^\n");
+    recusaAtualizacao("CADLICITACAO", "OUTRA_RECUSA", "linha recusada");
     selecao().InicializaCds(TipoSelecao::Licitacao);
     EXPECT_TRUE(selecao().AtualizaStatusLicitacao("ENVIOU_TCE"));
     ASSERT_EQ(dialogos().size(), 1u);

@@ -128,6 +128,49 @@ TEST_F(SelecaoContratos, UnblockingAnExecutionLotLeavesTheInvoiceLotOfTheSameNum
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE LOTEENVIO_TCE IS NULL"), 2);
 }
 
+// Invoice lot 7 and the execution lot 7 of another liquidation share VIEWLIQ's lot column:
+// unblocking the invoices takes back only the liquidations whose documents went in that lot.
+TEST_F(SelecaoContratos, UnblockingAnInvoiceLotLeavesTheExecutionLotOfTheSameNumber)
+{
+    liquidacao(10, 4, 1, "S", 7);
+    auto& c = conexao();
+    c.execute("UPDATE LIQUIDACAO SET ENVIOU_DOC_TCE = 'S', LOTEENVIO_TCE = 7 WHERE NUMSUB = 1");
+    c.execute("UPDATE NOTA SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 7");
+    c.execute("UPDATE VIEWLIQ_DOCFISCAL SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 7");
+    selecao().InicializaCds(TipoSelecao::DocFiscal);
+    selecao().CdsDocFiscal.setFiltered(false);
+    selecao().CdsDocFiscal.first();
+    gravador().responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(selecao().DesbloqueiaDocFiscal()) << selecao().MsgErro;
+    EXPECT_EQ(dialogos().back(), "Deseja desbloquear os \"2\" documentos fiscais do Lote de Geração Número \"7\"?");
+    EXPECT_EQ(texto("SELECT ENVIOU_TCE || COALESCE(ENVIOU_DOC_TCE, '-') || COALESCE(LOTEENVIO_TCE, 0) FROM LIQUIDACAO "
+                    "WHERE NUMSUB = 1"),
+              "S-0");
+    EXPECT_EQ(texto("SELECT ENVIOU_TCE || LOTEENVIO_TCE FROM LIQUIDACAO WHERE NUMSUB = 4"), "S7");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM NOTA WHERE ENVIOU_TCE IS NULL AND LOTEENVIO_TCE IS NULL"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM VIEWLIQ_DOCFISCAL WHERE ENVIOU_TCE IS NULL"), 1);
+}
+
+TEST_F(SelecaoContratos, MarkingAnAmendmentSendsItsUnsentCommitments)
+{
+    empenho(11, "1/24", 1, "", 0, "", "1/24");
+    empenho(12, "1/24", 1, "S", 2, "", "1/24");
+    conexao().execute("INSERT INTO CONTRATOSADITAMENTO (CODIGO, CONTRATO, TERMO, DTLAN) VALUES "
+                      "('A1', '1/24', '1/24', '2024-05-01')");
+    selecao().InicializaCds(TipoSelecao::Aditivo);
+    ASSERT_EQ(selecao().CdsAditivo.recordCount(), 1);
+    EXPECT_EQ(Coluna(selecao().CdsTermoEmp, "NEMPG"), (std::vector<std::string>{"11"}));
+    EXPECT_TRUE(selecao().BloqueiaAdt()) << selecao().MsgErro;
+    EXPECT_EQ(texto("SELECT ENVIOU_TCE || LOTEENVIO_TCE FROM CONTRATOSADITAMENTO"), "S1");
+    EXPECT_EQ(texto("SELECT ENVIOU_TCE || LOTEENVIO_TCE || COALESCE(ENVIO_TIPO_TCE, '-') FROM DESPES WHERE PKEMP = 11"),
+              "S1-");
+    EXPECT_EQ(texto("SELECT ENVIOU_TCE || LOTEENVIO_TCE FROM DESPES WHERE PKEMP = 12"), "S2");
+    selecao().CdsAditivo.setFiltered(false);
+    selecao().CdsAditivo.first();
+    EXPECT_FALSE(selecao().BloqueiaAdt());
+    EXPECT_EQ(selecao().MsgErro, "Aditamento já Enviado ao TCE!!!");
+}
+
 TEST_F(SelecaoContratos, ExecutionWithASentNoteIsNotUnblocked)
 {
     conexao().execute("UPDATE NOTA SET ENVIOU_TCE = 'S'");

@@ -8,14 +8,6 @@ const std::string Cancelada = "\n\nOperação Cancelada!";
 
 class SelecaoEnvio : public SelecaoTeste {
 protected:
-    void recusaAtualizacao(const std::string& tabela)
-    {
-        conexao().executeScript("CREATE EXCEPTION RECUSA_TESTE 'gravação recusada';\n"
-                                "SET TERM ^ ;\n"
-                                "CREATE TRIGGER RECUSA_" + tabela + " FOR " + tabela +
-                                " BEFORE UPDATE AS BEGIN EXCEPTION RECUSA_TESTE; END^\n"
-                                "SET TERM ; ^\n");
-    }
     void posiciona(TipoSelecao tipo, const char* chave, std::int64_t valor)
     {
         db::Dataset& lista = selecao().Lista(tipo);

@@ -117,6 +117,16 @@ void SelecaoTeste::empenho(int pkemp, const std::string& contrato, int nlicitaca
                    {"TERMO", TextoOuNulo(termo)}});
 }
 
+void SelecaoTeste::recusaAtualizacao(const std::string& tabela, const std::string& excecao,
+                                     const std::string& mensagem)
+{
+    conexao().executeScript("CREATE EXCEPTION " + excecao + " '" + mensagem + "';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER RECUSA_" + tabela + " FOR " + tabela +
+                            " BEFORE UPDATE AS BEGIN EXCEPTION " + excecao + "; END^\n"
+                            "SET TERM ; ^\n");
+}
+
 std::int64_t SelecaoTeste::conta(const std::string& sql) { return data::inteiroDe(conexao().scalar(sql)); }
 
 std::string SelecaoTeste::texto(const std::string& sql) { return data::textoDe(conexao().scalar(sql)); }

@@ -48,6 +48,10 @@ public:
     void empenho(int pkemp, const std::string& contrato, int nlicitacao, const std::string& enviou = "",
                  int lote = 0, const std::string& tipo = "", const std::string& termo = "");
 
+    // Every update of the table fails with the named exception and its text.
+    void recusaAtualizacao(const std::string& tabela, const std::string& excecao = "RECUSA_TESTE",
+                           const std::string& mensagem = "gravação recusada");
+
     std::int64_t conta(const std::string& sql);
     std::string texto(const std::string& sql);
     std::vector<std::string> dialogos() { return (**dialogos_).textos(); }
