@@ -107,6 +107,26 @@ std::string MensagemDaVerificacao(const VerificacaoEnvio& v, const db::QueryResu
     return v.mensagem;
 }
 
+// The parameters of a statement of an operation: the operation's own values (LOTE, HOJE, ESTADO,
+// EMPRESA) by name, every other name from the current row's column of that name.
+db::Params ParametrosDaLinha(const std::string& sql, const db::Dataset& linha, const db::Params& daOperacao)
+{
+    db::Params p;
+    for (const auto& nome : db::ParamsSql::parse(sql).names) {
+        if (const db::Value* v = daOperacao.find(nome)) p.set(nome, *v);
+        else p.set(nome, linha.field(nome).value());
+    }
+    return p;
+}
+
+// Runs the statements whose required columns the row fills in.
+void ExecutaComandos(db::Connection& conexao, const std::vector<ComandoEnvio>& comandos, const db::Dataset& linha,
+                     const db::Params& daOperacao)
+{
+    for (const auto& c : comandos)
+        if (ExigenciasAtendidas(linha, c.exige)) conexao.execute(c.sql, ParametrosDaLinha(c.sql, linha, daOperacao));
+}
+
 std::string ErroCancelado(const std::string& texto) { return "Erro:" + texto + "\n\nOperação Cancelada!"; }
 
 // The bids' situation names and the COMP codes they stand for.
@@ -331,9 +351,9 @@ bool TdmSelecaoLicit::GravaLista(TipoSelecao tipo)
     return true;
 }
 
-db::Params TdmSelecaoLicit::ParametrosDaLista(TipoSelecao tipo) const
+db::Params TdmSelecaoLicit::ParametrosDaLista(TipoSelecao tipo)
 {
-    const std::string& exercicio = const_cast<TdmSelecaoLicit*>(this)->DM().CADCLI().Exercicio();
+    const std::string& exercicio = DM().CADCLI().Exercicio();
     db::Params p;
     for (const auto& nome : db::ParamsSql::parse(Declaracao(tipo).consulta).names) {
         if (nome == "ANO") p.set(nome, exercicio);
@@ -460,13 +480,7 @@ bool TdmSelecaoLicit::AtualizaStatus(TipoSelecao tipo, const std::string& Campo)
     // A refused row was shown (or passed over) by the list and is back to the database's state.
     if (!AplicaLista(tipo, true).empty()) return true;
     try {
-        for (const auto& c : d.aposAlternar) {
-            if (!ExigenciasAtendidas(lista, c.exige)) continue;
-            db::Params p;
-            for (const auto& nome : db::ParamsSql::parse(c.sql).names)
-                p.set(nome, nome == "ESTADO" ? db::Value(novo) : lista.field(nome).value());
-            Conexao().execute(c.sql, p);
-        }
+        ExecutaComandos(Conexao(), d.aposAlternar, lista, db::Params{{"ESTADO", novo}});
         transacao.commit();
     } catch (...) {
         // Nothing was written: the list reads again what the database holds.
@@ -489,19 +503,9 @@ bool TdmSelecaoLicit::AlteraEnvio(TipoSelecao tipo, const Envio& envio)
         std::int64_t lote = envio.lote.value_or(0);
         if (envio.novoLote) lote = data::inteiroDe(Conexao().scalar(d.maiorLote)) + 1;
         const Date hoje = Date::today();
+        const db::Params daOperacao{{"LOTE", lote}, {"HOJE", hoje}, {"EMPRESA", Inteiro(_empresa).value_or(0)}};
         auto executa = [&](const std::vector<ComandoEnvio>* comandos) {
-            if (!comandos) return;
-            for (const auto& c : *comandos) {
-                if (!ExigenciasAtendidas(lista, c.exige)) continue;
-                db::Params p;
-                for (const auto& nome : db::ParamsSql::parse(c.sql).names) {
-                    if (nome == "LOTE") p.set(nome, lote);
-                    else if (nome == "HOJE") p.set(nome, hoje);
-                    else if (nome == "EMPRESA") p.set(nome, Inteiro(_empresa).value_or(0));
-                    else p.set(nome, lista.field(nome).value());
-                }
-                Conexao().execute(c.sql, p);
-            }
+            if (comandos) ExecutaComandos(Conexao(), *comandos, lista, daOperacao);
         };
         executa(envio.antes);
         if (envio.linha && !envio.linha->empty()) {
@@ -552,13 +556,8 @@ bool TdmSelecaoLicit::Desbloqueia(TipoSelecao tipo)
         return false;
     }
     auto parametros = [&](const std::string& sql, std::optional<std::int64_t> lote) {
-        db::Params p;
-        for (const auto& nome : db::ParamsSql::parse(sql).names) {
-            if (nome == "LOTE") p.set(nome, lote.value_or(0));
-            else if (nome == "EMPRESA") p.set(nome, Inteiro(_empresa).value_or(0));
-            else p.set(nome, lista.field(nome).value());
-        }
-        return p;
+        return ParametrosDaLinha(sql, lista,
+                                 db::Params{{"LOTE", lote.value_or(0)}, {"EMPRESA", Inteiro(_empresa).value_or(0)}});
     };
     auto recusa = [&](const std::vector<VerificacaoEnvio>& verificacoes, std::optional<std::int64_t> lote) {
         for (const auto& v : verificacoes) {

@@ -136,7 +136,7 @@ private:
     void CarregaUfesp();
     void AbreLista(TipoSelecao tipo);
     void FiltraNaoEnviados(TipoSelecao tipo);
-    db::Params ParametrosDaLista(TipoSelecao tipo) const;
+    db::Params ParametrosDaLista(TipoSelecao tipo);
     void GravaLinha(TipoSelecao tipo, db::Dataset& lista, bool& aplicado);
     // The refusal of the last write-back, empty when every row was written.
     std::string AplicaLista(TipoSelecao tipo, bool mostraRecusa);
