@@ -44,7 +44,16 @@ const CaminhoAjuste PeloContrato{
     " JOIN CONTRATOS D ON D.CODIGO = B.CONTRATO JOIN AJUSTE_AUDESP E ON E.CODAJUSTE = D.AJUSTE_AUDESP"};
 const CaminhoAjuste PeloEmpenho{"B.AJUSTE_AUDESP", " JOIN AJUSTE_AUDESP E ON E.CODAJUSTE = B.AJUSTE_AUDESP"};
 
-std::string SelecaoDocFiscal(const DocumentoFiscal& n, const CaminhoAjuste& e, const std::string& geraContrato)
+// The conditions of the invoice list beyond its joins.
+std::string CondicoesDocFiscal(const std::string& geraContrato)
+{
+    return geraContrato + " AND B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S'"
+                          " AND COALESCE(F.ENVIOU_TCE, 'N') = 'S' AND EXTRACT(YEAR FROM A.DATAE) = :EXERCICIO"
+                          " AND G.EMPRESA = E.EMPRESA AND A.VADEM > 0"
+                          " AND CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2)) > 0";
+}
+
+std::string SelecaoDocFiscal(const DocumentoFiscal& n, const CaminhoAjuste& e, const std::string& condicoes)
 {
     return "SELECT " + e.ajuste + " AS AJUSTE_AUDESP, E.NUMAJUSTE, N.LOTEENVIO_TCE, A.AJUSTEEXEC, A.PKEMP, "
            "COALESCE(B.CODLO_ANT, G.CODLO) AS CODLO, H.NOME AS NOMECODLO, G.EMPRESA, B.NEMPG, A.NUMSUB, B.PROCLIC, "
@@ -62,10 +71,17 @@ std::string SelecaoDocFiscal(const DocumentoFiscal& n, const CaminhoAjuste& e, c
            " LEFT JOIN AJUSTE_AUDESP_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC"
            " LEFT JOIN TABUNIDADE H ON H.CODLO = COALESCE(B.CODLO_ANT, G.CODLO)"
            " LEFT JOIN DESFOR I ON I.CODIF = B.CODIF"
-           " WHERE " + geraContrato + " AND B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S'"
-           " AND COALESCE(F.ENVIOU_TCE, 'N') = 'S' AND EXTRACT(YEAR FROM A.DATAE) = :EXERCICIO"
-           " AND G.EMPRESA = E.EMPRESA AND A.VADEM > 0"
-           " AND CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2)) > 0";
+           " WHERE " + condicoes;
+}
+
+// The four selections of the invoice list (notes and other documents, through the contract or the
+// commitment's own Ajuste), each with its conditions.
+std::string SelecoesDocFiscal(const std::string& peloContrato, const std::string& peloEmpenho)
+{
+    return SelecaoDocFiscal(Nota, PeloContrato, peloContrato) + " UNION ALL " +
+           SelecaoDocFiscal(OutroDocumento, PeloContrato, peloContrato) + " UNION ALL " +
+           SelecaoDocFiscal(Nota, PeloEmpenho, peloEmpenho) + " UNION ALL " +
+           SelecaoDocFiscal(OutroDocumento, PeloEmpenho, peloEmpenho);
 }
 
 std::string SelecaoPagamento(const DocumentoFiscal& n, const CaminhoAjuste& e, const std::string& geraContrato)
@@ -235,10 +251,7 @@ const std::string GeraContratoSim = "COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'N'";
 const std::string GeraContratoNao = "COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'N'";
 
 const std::string ConsultaDocFiscal =
-    SelecaoDocFiscal(Nota, PeloContrato, GeraContratoSim) + " UNION ALL " +
-    SelecaoDocFiscal(OutroDocumento, PeloContrato, GeraContratoSim) + " UNION ALL " +
-    SelecaoDocFiscal(Nota, PeloEmpenho, GeraContratoNao) + " UNION ALL " +
-    SelecaoDocFiscal(OutroDocumento, PeloEmpenho, GeraContratoNao);
+    SelecoesDocFiscal(CondicoesDocFiscal(GeraContratoSim), CondicoesDocFiscal(GeraContratoNao));
 
 const std::string PagaContrato = "COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'S'";
 const std::string PagaEmpenho = "COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'S'";
@@ -626,10 +639,7 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
     doc.verificacoes = {{"SELECT FIRST 1 1 FROM DESSUB P WHERE P.PKEMP = :PKEMP AND P.NUMLIQ = :NUMSUB AND "
                          "P.ENVIOU_TCE = 'S'",
                          Recusa + "Existem Pagamentos deste Documento Fiscal enviados ao TCE!!!"}};
-    doc.contaLote = "SELECT (SELECT COUNT(*) FROM NOTA N JOIN VIEWLIQ V ON V.PKEMP = N.PKEMP AND V.NUMSUB = "
-                    "N.NUMSUB JOIN DESPES D ON D.PKEMP = V.PKEMP WHERE N.LOTEENVIO_TCE = :LOTE) + (SELECT COUNT(*) "
-                    "FROM VIEWLIQ_DOCFISCAL N JOIN VIEWLIQ V ON V.PKEMP = N.PKEMP AND V.NUMSUB = N.NUMSUB JOIN "
-                    "DESPES D ON D.PKEMP = V.PKEMP WHERE N.LOTEENVIO_TCE = :LOTE) FROM RDB$DATABASE";
+    doc.contaLote = "SELECT COUNT(*) FROM (" + SelecoesDocFiscal("N.LOTEENVIO_TCE = :LOTE", "N.LOTEENVIO_TCE = :LOTE") + ")";
     doc.verificacoesLote = {{"SELECT FIRST 1 1 FROM DESSUB P WHERE P.ENVIOU_TCE = 'S' AND (EXISTS (SELECT 1 FROM "
                              "NOTA N WHERE N.PKEMP = P.PKEMP AND N.NUMSUB = P.NUMLIQ AND N.LOTEENVIO_TCE = :LOTE) OR "
                              "EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL N WHERE N.PKEMP = P.PKEMP AND N.NUMSUB = "
