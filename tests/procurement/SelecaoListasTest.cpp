@@ -101,6 +101,66 @@ TEST_F(SelecaoListas, CommitmentOfAnAmendmentIsListedOnceTheAmendmentIsSent)
     EXPECT_EQ(Coluna(selecao().CdsEmpenho, "PKEMP"), (std::vector<std::string>{"10", "11"}));
 }
 
+TEST_F(SelecaoListas, CommitmentsListLeavesOutWhatAnotherDocumentCarries)
+{
+    insere({.nlicitacao = 1, .numlic = 1, .estado = "S"});
+    ajusteDeContrato(1, 1, "1/24", "S", 1);
+    ajusteDeContrato(2, 1, "2/24", "", 0, 2024000000002);
+    empenho(10, "1/24", 1);                  // kept
+    empenho(11, "1/24", 1, "S", 2, "E");     // kept: sent as a commitment of its own
+    empenho(12, "1/24", 1, "S", 1, "A");     // sent with an amendment
+    empenho(13, "1/24", 1);                  // a reinforcement
+    empenho(14, "1/24", 1);                  // annulled whole
+    empenho(15, "1/24", 1);                  // its own Ajuste
+    empenho(16, "2/24", 1);                  // of an Ajuste not sent
+    auto& c = conexao();
+    c.execute("UPDATE DESPES SET REFORCO = 'S' WHERE PKEMP = 13");
+    c.execute("UPDATE DESPES SET ANULA = VADEM WHERE PKEMP = 14");
+    c.execute("UPDATE DESPES SET AJUSTE_AUDESP = 1 WHERE PKEMP = 15");
+    selecao().InicializaCds(TipoSelecao::Empenho);
+    db::Dataset& lista = selecao().CdsEmpenho;
+    lista.setFiltered(false);
+    EXPECT_EQ(Coluna(lista, "PKEMP"), (std::vector<std::string>{"10", "11"}));
+    lista.first();
+    EXPECT_EQ(lista.field("NOMEFOR").asText(), "Fornecedor Um");
+    EXPECT_EQ(lista.field("AJUSTE_AUDESP").asText(), "1");
+    // Tuesday 02/04/2024 plus ten business days.
+    EXPECT_EQ(lista.field("DTPREVISAO_ENVIO").asDate(), Date(2024, 4, 16));
+}
+
+TEST_F(SelecaoListas, AmendmentsOfTheExerciseOfASentAjuste)
+{
+    insere({.nlicitacao = 1, .numlic = 1, .estado = "S"});
+    ajusteDeContrato(1, 1, "1/24", "S", 1);
+    ajusteDeContrato(2, 1, "2/24", "", 0, 2024000000002);
+    auto& c = conexao();
+    c.execute("INSERT INTO CONTRATOSADITAMENTO (CODIGO, CONTRATO, TERMO, DTLAN) VALUES ('A1', '1/24', '1/24', "
+              "'2024-05-02')");
+    c.execute("INSERT INTO CONTRATOSADITAMENTO (CODIGO, CONTRATO, TERMO, DTLAN) VALUES ('A2', '1/24', '2/23', "
+              "'2023-12-01')");
+    c.execute("INSERT INTO CONTRATOSADITAMENTO (CODIGO, CONTRATO, TERMO, DTLAN) VALUES ('A3', '2/24', '1/24', "
+              "'2024-05-02')");
+    selecao().InicializaCds(TipoSelecao::Aditivo);
+    db::Dataset& lista = selecao().CdsAditivo;
+    EXPECT_EQ(Coluna(lista, "CODIGO"), (std::vector<std::string>{"A1"}));
+    lista.first();
+    EXPECT_EQ(lista.field("NUMAJUSTE").asText(), "2024000000001");
+    EXPECT_EQ(lista.field("DTPREVISAO_ENVIO").asDate(), Date(2024, 5, 16));
+}
+
+TEST_F(SelecaoListas, JudgingKindOfTheBid)
+{
+    insere({.nlicitacao = 1, .numlic = 1, .proclic = "000001/24"});
+    insere({.nlicitacao = 2, .numlic = 2, .proclic = "000002/24"});
+    insere({.nlicitacao = 3, .numlic = 3, .proclic = "000003/24"});
+    auto& c = conexao();
+    c.execute("UPDATE CADLIC SET DISCR7 = 'Menor preço global' WHERE NUMLIC IN (1, 2)");
+    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEMP, LOTELIC) VALUES (1, 1, 1)");
+    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEMP, LOTELIC) VALUES (2, 1, NULL)");
+    selecao().InicializaCds(TipoSelecao::Licitacao);
+    EXPECT_EQ(Coluna(selecao().CdsLic, "TIPOLIC"), (std::vector<std::string>{"ITEM", "GLOBAL", "LOTE"}));
+}
+
 } // namespace
 
 } // namespace audesp::teste
