@@ -28,6 +28,7 @@
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRegrasPlano.h"
+#include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
 #include "common/DataHora.h"
 #include "db/Connection.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheContasCorrentes2a9(parametros(banco), plano, Exercicio);
             Connection principal(parametros(banco));
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
+            audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
         }
         {
             Connection principal(parametros(banco));

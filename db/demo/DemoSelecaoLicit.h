@@ -1,0 +1,15 @@
+#pragma once
+
+#include "db/Connection.h"
+
+namespace audesp::demo {
+
+// The demo town's procurement records for the selection workspace, entity 1 of the exercise:
+// bids (keys 100 to 105) not sent, selected, sent in a lot of two, a revoked one with its
+// publication and an open one the list leaves out; their Ajustes of both instruments, contracts,
+// commitments, amendments, a work, executions, liquidations with a note and a rent receipt, a
+// payment; the national and the year's holidays (FERIADO) and the UFESP values of the exercise
+// and the next year in the chart-of-accounts database. Throws db::DbError.
+void PreencheSelecaoLicit(db::Connection& conexao, db::Connection& plano, int exercicio);
+
+} // namespace audesp::demo
