@@ -79,7 +79,12 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
         return para(ponte, "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção "
                            "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
     const std::string pasta = ambiente_.configuracao.DiretorioXml(ambiente_.cnpj, ambiente_.exercicio);
-    const std::string municipio = CodigoMunicipioDoSiafi(ambiente_.configuracao.SiafiCodigo(ambiente_.cnpj));
+    std::string municipio;
+    try {
+        municipio = CodigoMunicipioDoSiafi(ambiente_.configuracao.SiafiCodigo(ambiente_.cnpj));
+    } catch (const ErroConfiguracao& e) {
+        return para(ponte, e.what());
+    }
     if (Trim(municipio).empty())
         return para(ponte, "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI "
                            "do município!");
@@ -117,5 +122,44 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 }
 
 ContextoExecucao ExecucaoLicitacao::contexto() { return contexto_; }
+
+namespace {
+
+const char* const EntidadesPermitidas =
+    "SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE (T.GERA_AUDESP = 'S' OR T.EMPRESA = (SELECT FIRST 1 C.EMPRESA"
+    " FROM CADCLI C))";
+
+} // namespace
+
+std::optional<EntidadeLicitacao> EntidadePermitida(db::Connection& conexao, std::string_view codigo)
+{
+    const std::string digitos = Trim(codigo);
+    if (digitos.empty() || SoNumeros(digitos) != digitos || digitos.size() > 9) return std::nullopt;
+    const auto r = conexao.query(std::string(EntidadesPermitidas) + " AND T.EMPRESA = :EMPRESA",
+                                 db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(digitos))}});
+    if (r.rows.empty()) return std::nullopt;
+    const auto* empresa = std::get_if<std::int64_t>(&r.rows.front()[0]);
+    const auto* nome = std::get_if<std::string>(&r.rows.front()[1]);
+    return EntidadeLicitacao{empresa ? std::to_string(*empresa) : digitos, nome ? *nome : std::string()};
+}
+
+std::string SqlPesquisaEntidadesLicitacao() { return std::string(EntidadesPermitidas) + " ORDER BY T.EMPRESA"; }
+
+std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras)
+{
+    std::vector<LinhaDaLista> linhas;
+    const TipoLicitacao* cabecalho = nullptr;
+    for (const TipoLicitacao& tipo : TiposLicitacao()) {
+        if (tipo.cabecalho) {
+            cabecalho = &tipo;
+            continue;
+        }
+        if (!tipo.construido()) continue;
+        if (cabecalho != nullptr) linhas.push_back({cabecalho, false});
+        cabecalho = nullptr;
+        linhas.push_back({&tipo, !(modoCompras && tipo.desabilitadoCompras)});
+    }
+    return linhas;
+}
 
 } // namespace audesp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,8 +28,31 @@ struct AmbienteLicitacao {
     Date hoje;
 };
 
+// An entity of the window: its code and name.
+struct EntidadeLicitacao {
+    std::string codigo;
+    std::string nome;
+};
+
+// The entity the window accepts for the typed code (bound): one that generates AUDESP documents
+// (GERA_AUDESP 'S') or the client's own (CADCLI.EMPRESA); nothing for an empty or unknown code.
+// Throws db::DbError.
+std::optional<EntidadeLicitacao> EntidadePermitida(db::Connection& conexao, std::string_view codigo);
+// The entity lookup's query: every entity the window accepts, by code.
+std::string SqlPesquisaEntidadesLicitacao();
+
+// A row of the window's check list: a group heading, or a kind whose generator is built, and
+// whether it can be ticked (the purchasing mode disables the contract-phase rows). A heading is shown
+// only when a built kind follows it in its group.
+struct LinhaDaLista {
+    const TipoLicitacao* tipo;
+    bool habilitada;
+};
+std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
+
 // The procurement family on the run frame: the checks of the window's generate button in their
-// order and with their texts (entity, entities without their court code, municipality code, output
+// order and with their texts (entity, entities without their court code, municipality code - one
+// that is not four digits is refused with the settings' own text -, output
 // folder - offering to create it -, a ticked row), the entity's court code, one GeradorLicitacao per
 // built row of the kinds table in the table's order, and the final texts. Nothing is booked by the
 // family: every generator marks and archives its own lot. An exception that escapes a generator is

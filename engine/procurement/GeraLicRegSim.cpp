@@ -1,6 +1,8 @@
 #include "procurement/GeraLicRegSim.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
@@ -460,8 +462,8 @@ void Registro::cotacoesDaObra(lic::IXMLLoteObra_t_tag lote, const std::string& t
         return;
     }
     if (tipo != "GLOBAL" && tipo != "LOTE") return;
-    // One quotation per supplier (by CODIF): the sum of its items, quantity 1, unit LOTE, the date of
-    // its own first row.
+    // One quotation per supplier (by CODIF, in the order they first appear): the sum of its items,
+    // quantity 1, unit LOTE, the date of its own first row.
     struct Grupo {
         std::string codif;
         Documento doc;
@@ -472,18 +474,17 @@ void Registro::cotacoesDaObra(lic::IXMLLoteObra_t_tag lote, const std::string& t
         orcamento(lote->GetOrcamentoLoteSim()->Add(), g.doc, g.total.round(4, Arredondamento::MeioParaCima).toString(5),
                   "1.00000", "LOTE", g.data);
     };
-    std::optional<Grupo> atual;
+    std::vector<Grupo> grupos;
     for (linhas.first(); !linhas.eof(); linhas.next()) {
         const std::string codif = Trim(texto(linhas.field("CODIF")));
-        if (!atual || atual->codif != codif) {
-            if (atual) escreve(*atual);
-            atual = Grupo{codif, documento(linhas, codif), Decimal(), linhas.field("DTORC").value()};
-        }
+        auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.codif == codif; });
+        if (grupo == grupos.end())
+            grupo = grupos.insert(grupos.end(), Grupo{codif, documento(linhas, codif), Decimal(), linhas.field("DTORC").value()});
         const Decimal quantidade = linhas.field("Quantidade").asDecimal().round(5, Arredondamento::MeioParaCima);
         const Decimal unitario = linhas.field("VLRUNI").asDecimal().round(5, Arredondamento::MeioParaCima);
-        atual->total = atual->total + quantidade.multiply(unitario, Arredondamento::MeioParaCima).round(5, Arredondamento::MeioParaCima);
+        grupo->total = grupo->total + quantidade.multiply(unitario, Arredondamento::MeioParaCima).round(5, Arredondamento::MeioParaCima);
     }
-    if (atual) escreve(*atual);
+    for (const Grupo& g : grupos) escreve(g);
 }
 
 void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)

@@ -52,8 +52,7 @@ const char* const BidCompleta[] = {
 void LicitacaoTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    std::vector<std::string> sql(std::begin(BidCompleta), std::end(BidCompleta));
-    executa(sql);
+    preencheBanco();
     std::filesystem::create_directories(saida());
     std::ofstream ini(pasta() / "AUDESP.INI");
     ini << "[11222333000144]\nDIR2023=" << saida().string() << "/\nSIAFI_CODIGO=" << std::string(29, 'X') << "1234\n";
@@ -61,6 +60,8 @@ void LicitacaoTeste::SetUp()
     dados = std::make_unique<DadosLicitacao>(conexao(), "JOAO");
     ponte = std::make_unique<PonteTela>(tela);
 }
+
+void LicitacaoTeste::preencheBanco() { executa(std::vector<std::string>(std::begin(BidCompleta), std::end(BidCompleta))); }
 
 void LicitacaoTeste::executa(const std::vector<std::string>& sql)
 {

@@ -20,6 +20,8 @@ namespace audesp::teste {
 class LicitacaoTeste : public BancoDeTeste {
 protected:
     void SetUp() override;
+    // The rows of the test: by default the entities and the complete bid above.
+    virtual void preencheBanco();
 
     void executa(const std::vector<std::string>& sql);
     // A run of the window's first row for entity "1".
