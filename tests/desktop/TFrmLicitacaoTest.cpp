@@ -174,6 +174,12 @@ TEST_F(TFrmLicitacaoTest, ErrosDosDadosVaoParaOLogDeErros)
                                                       "Processo Licitatório: 0002/2022"));
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(xml()));
+
+    // "Imprimir Erros" prints the log through the report service.
+    const auto pdf = cidade.pasta() / "erros.pdf";
+    j->imprimeErros(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(audesp::teste::ConteudoDoArquivo(pdf).substr(0, 4), "%PDF");
 }
 
 TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
