@@ -87,6 +87,8 @@ void TFrmLicitacao::montaEntidade()
     labelempresa->setObjectName(QStringLiteral("labelempresa"));
     RzBitBtn3 = new QPushButton(QStringLiteral("Seleção de Cadastros para envio"), this);
     RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
+    // The selection workspace is not part of the program yet.
+    RzBitBtn3->setEnabled(false);
     linha->addWidget(editempresa);
     linha->addWidget(btnconsultaPre);
     linha->addWidget(labelempresa, 1);

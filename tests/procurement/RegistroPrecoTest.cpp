@@ -267,5 +267,19 @@ TEST_F(RegistroPreco, SemFontesDeRecursosNaoHaDeclaracao)
     EXPECT_NE(texto.find("<ns1:AdequacaoPlano>N</ns1:AdequacaoPlano>"), std::string::npos);
 }
 
+TEST_F(RegistroPreco, FichaExtraorcamentariaClassificadaComo88888888)
+{
+    executa({"UPDATE DESDIS SET EXTRA = 'S', FICHA_EXTRA = 5 WHERE FICHA = 100",
+             "INSERT INTO EXTRA (EXTRA, EMPRESA, DESCRICAO) VALUES (5, 1, 'CAUÇÕES DE TERCEIROS')"});
+    gera();
+    ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
+    const std::string texto = latin1ToUtf8(LeArquivo(arquivoDoLote(1)));
+    const std::string outros = "<ns1:ClassificacaoEconomicaOutros>\r\n"
+                               "            <ns1:CodigoClassificacaoEconomicaOutros>88888888</ns1:CodigoClassificacaoEconomicaOutros>\r\n"
+                               "            <ns1:DescricaoClassificacaoEconomicaOutros>5- CAUÇÕES DE TERCEIROS"
+                               "</ns1:DescricaoClassificacaoEconomicaOutros>";
+    EXPECT_NE(texto.find(outros), std::string::npos) << texto;
+}
+
 } // namespace
 } // namespace audesp::teste
