@@ -307,3 +307,109 @@ CREATE TABLE AUDESP4_LOTE_ENVIO (
     CONSTRAINT PK_AUDESP4_LOTE_ENVIO PRIMARY KEY (TABELA)
 );
 INSERT INTO AUDESP4_LOTE_ENVIO (TABELA) VALUES ('CADLICITACAO');
+
+-- What the bid document of all modalities reads besides: publications, commissions with their
+-- members and designation acts, performance certificates, economic indices and appeals.
+CREATE TABLE PUBLICLIC (
+    NUMLIC                  INTEGER NOT NULL,
+    CODPUBL                 INTEGER NOT NULL,
+    NROPUBL                 VARCHAR(20),
+    DTPUB                   DATE,
+    HORPUB                  VARCHAR(5),
+    TIPOPUBL                VARCHAR(60),
+    NOMPUBL                 VARCHAR(150),
+    USUARIO                 VARCHAR(60),
+    DTAINSERE               TIMESTAMP,
+    USUALT                  VARCHAR(60),
+    DTAALT                  TIMESTAMP,
+    CODIF                   INTEGER,
+    SITUACAOTCE             VARCHAR(60),
+    EDITAL                  CHAR(1),
+    FOLHAS                  VARCHAR(20),
+    TIPOPUBL_ATO_OFICIAL    CHAR(1),
+    CONSTRAINT PK_PUBLICLIC PRIMARY KEY (NUMLIC, CODPUBL)
+);
+
+CREATE TABLE COMISSAO (
+    CODCOMISS               INTEGER NOT NULL,
+    PORTARIA                VARCHAR(20),
+    DATA                    VARCHAR(4),
+    TIPO                    CHAR(1),
+    PUBLIC_ATODESIG         VARCHAR(60),
+    DTPUBLIC_ATODESIG       DATE,
+    FOLHASPUBLIC_ATODESIG   VARCHAR(20),
+    DT_INI_PI               DATE,
+    DT_FIM_PI               DATE,
+    CONSTRAINT PK_COMISSAO PRIMARY KEY (CODCOMISS)
+);
+
+CREATE TABLE MEMBROS (
+    CODCOMISS               INTEGER NOT NULL,
+    CODIGO                  INTEGER NOT NULL,
+    CPF                     VARCHAR(14),
+    NOME                    VARCHAR(150),
+    CARGO                   VARCHAR(60),
+    CARGOTP                 VARCHAR(60),
+    CARGO_ENTIDADE          VARCHAR(100),
+    CONSTRAINT PK_MEMBROS PRIMARY KEY (CODCOMISS, CODIGO)
+);
+
+-- A commission taking part in a bid: every member when CODIGO is NULL, else that member only.
+CREATE TABLE LICITCOMISS (
+    NUMLIC                  INTEGER NOT NULL,
+    CODCOMISS               INTEGER NOT NULL,
+    CODIGO                  INTEGER
+);
+CREATE INDEX IDX_LICITCOMISS_NUMLIC ON LICITCOMISS (NUMLIC, CODCOMISS);
+
+CREATE TABLE CADPRO_ATESTADODESEMP (
+    NUMLIC                  INTEGER NOT NULL,
+    SESSAO                  INTEGER NOT NULL,
+    ITEMP                   INTEGER NOT NULL,
+    ID                      INTEGER NOT NULL,
+    DESCRICAO               VARCHAR(250),
+    TOPICOITEM              VARCHAR(20),
+    FOLHAS                  VARCHAR(20),
+    PERC_OBJ                NUMERIC(18,2),
+    QTD                     NUMERIC(18,5),
+    USUARIO                 VARCHAR(60),
+    DTAINSERE               TIMESTAMP,
+    USUALT                  VARCHAR(60),
+    DTAALT                  TIMESTAMP,
+    CONSTRAINT PK_CADPRO_ATESTADODESEMP PRIMARY KEY (NUMLIC, SESSAO, ITEMP, ID)
+);
+
+CREATE TABLE INDICESLIC (
+    NUMLIC                  INTEGER NOT NULL,
+    CODINDICE               INTEGER NOT NULL,
+    TOPICOITEM              VARCHAR(20),
+    FOLHAS                  VARCHAR(20),
+    TPINDICE                VARCHAR(60),
+    DESCROUTROS             VARCHAR(250),
+    VALOR                   NUMERIC(18,4),
+    USUARIO                 VARCHAR(60),
+    DTAINSERE               TIMESTAMP,
+    USUALT                  VARCHAR(60),
+    DTAALT                  TIMESTAMP,
+    CONSTRAINT PK_INDICESLIC PRIMARY KEY (NUMLIC, CODINDICE)
+);
+
+CREATE TABLE RECURSO_INTERPOSICAO_LIC (
+    NUMLIC                  INTEGER NOT NULL,
+    SESSAO                  INTEGER NOT NULL,
+    COD_RECURSO             INTEGER NOT NULL,
+    CODIF                   INTEGER,
+    DT_RECURSO              DATE,
+    HR_RECURSO              VARCHAR(5),
+    DESC_RECURSO            VARCHAR(1000),
+    FOLHAS_RECURSO          VARCHAR(20),
+    PRAZO_RESPEITADO        CHAR(1),
+    RESULTADO               VARCHAR(60),
+    DESC_RESULTADO          VARCHAR(1000),
+    FOLHAS_RESULTADO        VARCHAR(20),
+    USUARIO                 VARCHAR(60),
+    DTAINSERE               TIMESTAMP,
+    USUALT                  VARCHAR(60),
+    DTAALT                  TIMESTAMP,
+    CONSTRAINT PK_RECURSO_INTERPOSICAO_LIC PRIMARY KEY (NUMLIC, SESSAO, COD_RECURSO)
+);

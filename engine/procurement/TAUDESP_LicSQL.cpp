@@ -381,6 +381,126 @@ ConsultaLicitacao semLinhas(const char* colunas)
 
 } // namespace
 
+namespace {
+
+// The members of the bid's commissions: every member of a commission linked without one, else the
+// member linked.
+std::string membrosDasComissoes(const std::string& colunas)
+{
+    const std::string de = " FROM LICITCOMISS LC JOIN COMISSAO C ON C.CODCOMISS = LC.CODCOMISS JOIN MEMBROS M"
+                           " ON M.CODCOMISS = C.CODCOMISS";
+    return "SELECT " + colunas + de + " WHERE LC.NUMLIC = :NUMLIC AND LC.CODIGO IS NULL UNION SELECT " + colunas + de +
+           " AND M.CODIGO = LC.CODIGO WHERE LC.NUMLIC = :NUMLIC AND LC.CODIGO IS NOT NULL";
+}
+
+} // namespace
+
+ConsultaLicitacao TAUDESP_LicSQL::sql_publicacaoLic(int vNUMLIC)
+{
+    return comNumlic(
+        "SELECT P.NUMLIC, P.CODPUBL, P.NROPUBL, P.DTPUB AS PublicacaoData, P.HORPUB, P.TIPOPUBL, " +
+            mapa(minusculo("P.TIPOPUBL", "outros"), {{"diário oficial da união", "1"},
+                                                      {"diário oficial do estado", "5"},
+                                                      {"diário oficial do município", "7"},
+                                                      {"jornal de grande circulação", "2"},
+                                                      {"jornal regional", "4"},
+                                                      {"quadro de aviso", "8"},
+                                                      {"outros", "3"}},
+                 "'3'") +
+            " AS VeiculoPublicacao, P.NOMPUBL AS PublicacaoDescr, P.USUARIO, P.DTAINSERE, P.USUALT, P.DTAALT, P.CODIF,"
+            " P.SITUACAOTCE, P.EDITAL, P.FOLHAS AS PublicacaoFls, COALESCE(P.TIPOPUBL_ATO_OFICIAL, 'N') AS PublicacaoOficial"
+            " FROM PUBLICLIC P WHERE P.NUMLIC = :NUMLIC ORDER BY P.NUMLIC, P.CODPUBL",
+        vNUMLIC);
+}
+
+ConsultaLicitacao TAUDESP_LicSQL::sql_portariaComissaoLic(int vNUMLIC)
+{
+    return comNumlic("SELECT X.CODCOMISS, X.NumAtoDesignacao, X.AnoAtoDesignacao FROM (" +
+                         membrosDasComissoes("C.CODCOMISS, C.PORTARIA AS NumAtoDesignacao, C.DATA AS AnoAtoDesignacao") +
+                         ") X ORDER BY X.NumAtoDesignacao, X.CODCOMISS",
+                     vNUMLIC);
+}
+
+ConsultaLicitacao TAUDESP_LicSQL::sql_membrosComissaoLic(int vNUMLIC)
+{
+    const std::string colunas =
+        "LC.NUMLIC, C.CODCOMISS, C.PORTARIA AS NumAtoDesignacao, C.DATA AS AnoAtoDesignacao,"
+        " C.PUBLIC_ATODESIG AS AtoDesignacaoCommissao, C.DTPUBLIC_ATODESIG AS AtoDesignacaoCommissaoDt,"
+        " C.FOLHASPUBLIC_ATODESIG AS AtoDesignacaoCommissaoFls, M.CPF AS CPFIntegrante, M.NOME AS NomeIntegrante, " +
+        mapa(minusculo("M.CARGO"), {{"leiloeiro", "6"},
+                                     {"membro", "2"},
+                                     {"presidente", "1"},
+                                     {"secretario", "7"},
+                                     {"servidor designado", "5"},
+                                     {"pregoeiro", "3"},
+                                     {"equipe de apoio", "4"},
+                                     {"técnico", "2"},
+                                     {"autoridade competente", "2"}},
+             "'2'") +
+        " AS AtribuicaoIntegrante, " +
+        mapa(minusculo("M.CARGOTP"), {{"servidor efetivo", "1"},
+                                       {"emprego temporário", "4"},
+                                       {"cargo comissão", "2"},
+                                       {"agente político", "3"},
+                                       {"outra", "6"}},
+             "'6'") +
+        " AS NaturezaCargoOcupado, M.CARGO_ENTIDADE AS CargoOcupadoIntegrante, " +
+        mapa(minusculo("C.TIPO"), {{"p", "1"}, {"e", "2"}, {"s", "3"}, {"l", "2"}, {"g", "2"}}, "'2'") +
+        " AS TipoComissaoLicitacao, C.DT_INI_PI, C.DT_FIM_PI";
+    return comNumlic("SELECT X.* FROM (" + membrosDasComissoes(colunas) + ") X ORDER BY X.NUMLIC, X.CODCOMISS", vNUMLIC);
+}
+
+ConsultaLicitacao TAUDESP_LicSQL::sql_atestadoDesempenhoLic(int vNUMLIC)
+{
+    return comNumlic(
+        "SELECT A.NUMLIC, A.SESSAO, A.ITEMP AS NumeroLote, A.ITEMP, A.ID, A.DESCRICAO AS AtestadoDescricao,"
+        " A.TOPICOITEM AS AtestadoEditalItem, A.FOLHAS AS AtestadoFls, A.PERC_OBJ AS AtestadoPercentual,"
+        " A.QTD AS AtestadoQuantidade, A.USUARIO, A.DTAINSERE, A.USUALT, A.DTAALT, S.ITEM, I.CADPRO, P.DISC1, P.UNID1,"
+        " I.QUAN1, S.LOTELIC, LT.DESCR AS NLOTELIC, CAST('Proposta para todos os itens' AS VARCHAR(28)) AS DISC_GLOBAL"
+        " FROM CADPRO_ATESTADODESEMP A"
+        " LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = A.NUMLIC AND S.SESSAO = A.SESSAO AND S.ITEMP = A.ITEMP"
+        " LEFT JOIN CADPROLIC I ON I.NUMLIC = S.NUMLIC AND I.ITEM = S.ITEM"
+        " LEFT JOIN CADEST P ON P.CADPRO = I.CADPRO"
+        " LEFT JOIN CADLOTELIC LT ON LT.NUMLIC = S.NUMLIC AND LT.LOTELIC = S.LOTELIC"
+        " WHERE A.NUMLIC = :NUMLIC AND A.SESSAO = " + ultimaSessao("A.NUMLIC") +
+            " ORDER BY A.NUMLIC, A.SESSAO, A.ITEMP, A.ID",
+        vNUMLIC);
+}
+
+ConsultaLicitacao TAUDESP_LicSQL::sql_indicesEconomicosLic(int vNUMLIC)
+{
+    return comNumlic(
+        "SELECT I.NUMLIC, I.CODINDICE, I.TOPICOITEM AS IndiceEconomicoItemEdital, I.FOLHAS AS IndiceEconomicoFls,"
+        " I.TPINDICE, " +
+            mapa(minusculo("I.TPINDICE"), {{"capital social mínimo", "7"},
+                                            {"endividamento a curto prazo", "5"},
+                                            {"endividamento total", "6"},
+                                            {"liquidez corrente", "2"},
+                                            {"liquidez geral", "4"},
+                                            {"liquidez imediata", "1"},
+                                            {"liquidez seca", "3"},
+                                            {"outro", "8"}},
+                 "'8'") +
+            " AS IndiceEconomicoTipo, I.DESCROUTROS, I.VALOR AS IndiceEconomicoValor, I.USUARIO, I.DTAINSERE,"
+            " I.USUALT, I.DTAALT FROM INDICESLIC I WHERE I.NUMLIC = :NUMLIC ORDER BY I.NUMLIC, I.CODINDICE",
+        vNUMLIC);
+}
+
+ConsultaLicitacao TAUDESP_LicSQL::sql_recursosLic(int vNUMLIC)
+{
+    return comNumlic(
+        "SELECT R.NUMLIC, R.SESSAO, R.COD_RECURSO, R.CODIF, R.DT_RECURSO AS RecursoDtImpetracao, R.HR_RECURSO,"
+        " R.DESC_RECURSO, R.FOLHAS_RECURSO AS RecursoFls, R.PRAZO_RESPEITADO AS RecursoPrazoLegal, R.RESULTADO, " +
+            mapa(minusculo("R.RESULTADO"),
+                 {{"provido", "1"}, {"desprovido", "2"}, {"provido parcialmente", "3"}, {"não julgado", "4"}}, "''") +
+            " AS RecursoResultado, R.DESC_RESULTADO, R.FOLHAS_RESULTADO AS RecursoDecisaoFls, R.USUARIO, R.DTAINSERE,"
+            " R.USUALT, R.DTAALT, " + ColunasDoFornecedor +
+            " FROM RECURSO_INTERPOSICAO_LIC R LEFT JOIN DESFOR F ON F.CODIF = R.CODIF"
+            " WHERE R.NUMLIC = :NUMLIC AND R.SESSAO = " + ultimaSessao("R.NUMLIC") +
+            " ORDER BY R.NUMLIC, R.SESSAO, R.COD_RECURSO",
+        vNUMLIC);
+}
+
 ConsultaLicitacao TAUDESP_LicSQL::sql_convenioEstadualLic(int vNUMLIC)
 {
     return comNumlic(convenios("E", "Estadual", "ContrapartidaConvenioEstValor"), vNUMLIC);

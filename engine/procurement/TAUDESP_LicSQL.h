@@ -35,6 +35,14 @@ public:
     // typed: empty reads as -1 (no entity); throws std::invalid_argument
     // ("Código de entidade inválido: <texto>") for a text that is not an integer.
     static ConsultaLicitacao sql_lic(std::string_view vTipoDocumento, std::string_view vEMPRESA);
+    static ConsultaLicitacao sql_publicacaoLic(int vNUMLIC);
+    // The designation acts of the bid's commissions, and their members: a commission linked without
+    // a member (LICITCOMISS.CODIGO NULL) gives all its members, linked with one only that one.
+    static ConsultaLicitacao sql_portariaComissaoLic(int vNUMLIC);
+    static ConsultaLicitacao sql_membrosComissaoLic(int vNUMLIC);
+    static ConsultaLicitacao sql_atestadoDesempenhoLic(int vNUMLIC);
+    static ConsultaLicitacao sql_indicesEconomicosLic(int vNUMLIC);
+    static ConsultaLicitacao sql_recursosLic(int vNUMLIC);
     static ConsultaLicitacao sql_convenioEstadualLic(int vNUMLIC);
     static ConsultaLicitacao sql_convenioFederalLic(int vNUMLIC);
     static ConsultaLicitacao sql_financiamentoLic(int vNUMLIC);

@@ -131,5 +131,40 @@ TEST_F(Consultas, MaiorLoteEnviado)
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_maxLoteEnvioTCE(), "LOTEENVIO_TCE"), "4");
 }
 
+TEST_F(Consultas, MembrosDaComissaoDaLicitacao)
+{
+    executa({"INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (1, '12', '2023', 'p')",
+             "INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (2, '13', '2023', 'x')",
+             "INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (3, '14', '2023', 'e')",
+             "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO, CARGOTP) VALUES (1, 1, 'ANA', 'Presidente', 'Servidor efetivo')",
+             "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO, CARGOTP) VALUES (1, 2, 'BETO', 'Membro', 'Outra')",
+             "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO) VALUES (2, 1, 'CARLA', 'Pregoeiro')",
+             "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO) VALUES (2, 2, 'DANI', 'Equipe de apoio')",
+             // Commission 1 with every member, 2 with its second only, 3 has no member: no row.
+             "INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS, CODIGO) VALUES (1, 1, NULL)",
+             "INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS, CODIGO) VALUES (1, 2, 2)",
+             "INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS, CODIGO) VALUES (1, 3, NULL)"});
+    const auto membros = TAUDESP_LicSQL::sql_membrosComissaoLic(1);
+    const std::string nomes = coluna(membros, "NomeIntegrante");
+    EXPECT_TRUE(nomes == "ANA,BETO,DANI" || nomes == "BETO,ANA,DANI") << nomes;
+    EXPECT_EQ(coluna(membros, "TipoComissaoLicitacao"), "1,1,2");
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_portariaComissaoLic(1), "NumAtoDesignacao"), "12,13");
+    const std::string atribuicoes = coluna(membros, "AtribuicaoIntegrante");
+    EXPECT_TRUE(atribuicoes == "1,2,4" || atribuicoes == "2,1,4") << atribuicoes;
+}
+
+TEST_F(Consultas, AsConsultasDaLicitacaoDeTodasAsModalidadesAbremSemLinhas)
+{
+    for (const ConsultaLicitacao& c : {TAUDESP_LicSQL::sql_publicacaoLic(1), TAUDESP_LicSQL::sql_atestadoDesempenhoLic(1),
+                                       TAUDESP_LicSQL::sql_indicesEconomicosLic(1), TAUDESP_LicSQL::sql_recursosLic(1)})
+        EXPECT_TRUE(abre(c).rows.empty()) << c.sql;
+    executa({"INSERT INTO PUBLICLIC (NUMLIC, CODPUBL, TIPOPUBL) VALUES (1, 1, 'Diário Oficial do Estado')",
+             "INSERT INTO PUBLICLIC (NUMLIC, CODPUBL) VALUES (1, 2)",
+             "INSERT INTO RECURSO_INTERPOSICAO_LIC (NUMLIC, SESSAO, COD_RECURSO, CODIF, RESULTADO) VALUES (1, 1, 1, 5, 'Provido')"});
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_publicacaoLic(1), "VeiculoPublicacao"), "5,3");
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_recursosLic(1), "RecursoResultado"), "1");
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_recursosLic(1), "AUDESP_NUMERO"), "12345678000199");
+}
+
 } // namespace
 } // namespace audesp::teste
