@@ -197,4 +197,25 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
         EXPECT_EQ(tipo.desabilitadoCompras, tipo.linha >= 5 && tipo.linha != 9) << tipo.linha;
 }
 
+TEST_F(TFrmLicitacaoTest, EntidadeNaoPermitidaAbreAPesquisa)
+{
+    cidade.banco.connection().execute("UPDATE TABEMPRESA SET GERA_AUDESP = 'N' WHERE EMPRESA = 2");
+    const auto j = janela();
+    int pesquisas = 0;
+    j->pesquisaEntidade = [&]() -> std::optional<audesp::EntidadeLicitacao> {
+        ++pesquisas;
+        return std::nullopt;
+    };
+    j->editempresa->setText(QStringLiteral("2"));
+    j->editempresaExit();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_TRUE(j->labelempresa->text().isEmpty());
+    j->pesquisaEntidade = [&]() -> std::optional<audesp::EntidadeLicitacao> {
+        return audesp::EntidadeLicitacao{"1", "PREFEITURA"};
+    };
+    j->btnconsultaPreClick();
+    EXPECT_EQ(j->editempresa->text(), QStringLiteral("1"));
+    EXPECT_EQ(j->labelempresa->text(), QStringLiteral("1 PREFEITURA"));
+}
+
 } // namespace

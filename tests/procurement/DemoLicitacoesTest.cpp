@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "CidadeDemonstracao.h"
 #include "DemoLicitacoes.h"
 #include "LicitacaoTeste.h"
 #include "common/Charset.h"
@@ -61,6 +64,30 @@ TEST_F(DemoLicitacoes, CotacoesDaObraAgrupadasPeloFornecedorSeguinte)
                                 "          <ns1:DtOrcamento>2023-01-22</ns1:DtOrcamento>";
     EXPECT_NE(texto.find(primeiro), std::string::npos) << texto.substr(texto.find("<ns3:ObrasServicosEngenharia>"), 2500);
     EXPECT_NE(texto.find(segundo), std::string::npos);
+}
+
+// The whole demo town (its exercise 2022), as the program's first command builds it: row 1 writes the
+// three adhesions without a message.
+class CidadeDeDemonstracao : public LicitacaoTeste {
+protected:
+    void preencheBanco() override
+    {
+        executa({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA', 6291, 'S')"});
+        demo::PreencheCidadeDeDemonstracao(conexao(), parametros(), plano_.conexao(), 2022);
+    }
+    BancoPlano plano_;
+};
+
+TEST_F(CidadeDeDemonstracao, RegistroDePrecoGravaAsTresAdesoes)
+{
+    ExecucaoLicitacao execucao(*dados, AmbienteLicitacao{ConfiguracaoAudesp(pasta() / "AUDESP.INI"), "11222333000144",
+                                                         "2022", Date(2022, 6, 20)});
+    std::ofstream(pasta() / "AUDESP.INI") << "[11222333000144]\nDIR2022=" << saida().string() << "/\nSIAFI_CODIGO="
+                                          << std::string(29, '0') << "6291\n";
+    execucao.executa(PedidoLicitacao{"1", {1}}, *ponte);
+    EXPECT_TRUE(tela.memo().empty()) << tela.textoMemo();
+    EXPECT_TRUE(std::filesystem::exists(arquivoDoLote(1)));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'S'"), 3);
 }
 
 } // namespace

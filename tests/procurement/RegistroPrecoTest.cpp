@@ -281,5 +281,18 @@ TEST_F(RegistroPreco, FichaExtraorcamentariaClassificadaComo88888888)
     EXPECT_NE(texto.find(outros), std::string::npos) << texto;
 }
 
+TEST_F(RegistroPreco, EntidadeSemCodigoAudespParaAExecucao)
+{
+    executa({"UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2",
+             "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA) VALUES (2, 200, 2)"});
+    const auto gerados = gera();
+    EXPECT_TRUE(gerados.empty());
+    EXPECT_EQ(tela.textosDosDialogos(),
+              std::vector<std::string>{"Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre "
+                                       "na opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das "
+                                       "entidades existentes!"});
+    nadaMudou();
+}
+
 } // namespace
 } // namespace audesp::teste
