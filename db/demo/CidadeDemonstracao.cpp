@@ -9,6 +9,7 @@
 #include "DemoContaContabil.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
+#include "DemoLicitacoes.h"
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
@@ -31,6 +32,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreenchePlanoContasCorrentes10a21(plano, ano);
     PreencheContasCorrentes2a9(parametros, plano, ano);
     CompletaDetalhesDoDiario(exercicio);
+    PreencheLicitacoes(exercicio, ano);
 }
 
 } // namespace audesp::demo

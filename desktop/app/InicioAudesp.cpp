@@ -14,6 +14,7 @@
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
 #include "monthly/Tfrmmensais.h"
+#include "procurement/TFrmLicitacao.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "services/Analytics.h"
 #include "settings/ConfiguracaoAudesp.h"
@@ -226,6 +227,11 @@ void InicioAudesp::defineTarefas()
         auto* mensais = new Tfrmmensais(*dm_);
         registraTela(mensais->objectName());
         return mensais;
+    });
+    janela_->defineTarefa(QStringLiteral("btnlicit"), [this] {
+        auto* licitacao = new TFrmLicitacao(*dm_);
+        registraTela(licitacao->objectName());
+        return licitacao;
     });
     janela_->defineAcao(QStringLiteral("BTNCOLETOR"), [this] { abreColetor(); });
     janela_->defineAcao(QStringLiteral("BTNSITETCE"), [this] { abreSiteTce(); });

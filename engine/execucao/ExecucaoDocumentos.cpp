@@ -85,7 +85,7 @@ void ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
     std::string falhos;
     for (const DocumentoGerado& g : gerados)
         if (g.executado && !g.gravado()) falhos += (falhos.empty() ? "" : ", ") + g.tipo->titulo;
-    if (!falhos.empty()) {
+    if (!falhos.empty() && m.naoGeradoEhFalha) {
         aviso(m.naoGerado + falhos + "!");
         return;
     }

@@ -27,6 +27,9 @@ struct MensagensExecucao {
     std::string cancelado = "Operação cancelada pelo usuário!";
     // Followed by the captions of the ticked kinds whose generator ran and wrote no file, and "!".
     std::string naoGerado = "Nenhum arquivo foi registrado, pois não foi gerado o arquivo ";
+    // Whether a kind that ran without a memo line and wrote no file is told with `naoGerado` (false: a
+    // family whose kinds write nothing when there is nothing to send).
+    bool naoGeradoEhFalha = true;
 };
 
 // The hooks through which a family plugs into the run skeleton. Only `verifica` and `contexto` are

@@ -79,6 +79,7 @@ private:
         switch (campo.especie) {
         case XmlEspecie::Inteiro:
         case XmlEspecie::ListaDeInteiros: return "xs:int";
+        case XmlEspecie::Inteiro64: return "xs:long";
         case XmlEspecie::Data: return "xs:date";
         case XmlEspecie::Valor: esquema.usaValor = true; return "tns:Valor";
         case XmlEspecie::Complexo:

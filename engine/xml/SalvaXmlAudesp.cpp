@@ -658,7 +658,8 @@ private:
 
 // Writes the file from the text that `alimenta` hands to a LinhasDoArquivo, and answers the notes.
 template <class Alimenta>
-std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, Alimenta alimenta)
+std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, Alimenta alimenta,
+                               bool recente = true)
 {
     Sessao& s = sessao();
     std::vector<std::string> avisos;
@@ -670,7 +671,7 @@ std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string
         bytes.descarrega();
         avisos = linhas.avisos();
     });
-    if (s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
+    if (recente && s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
     return avisos;
 }
 
@@ -754,6 +755,18 @@ std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std
         TextoParaLinhas destino(arquivo);
         documento.EscreveTexto(destino);
     });
+}
+
+std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                        std::string_view tipo)
+{
+    return grava(
+        arquivo, tipo,
+        [&documento](LinhasDoArquivo& arquivo) {
+            TextoParaLinhas destino(arquivo);
+            documento.EscreveTexto(destino);
+        },
+        false);
 }
 
 } // namespace audesp

@@ -64,6 +64,10 @@ std::vector<std::string> SalvaXmlAudesp(std::vector<std::string> linhas, const s
                                         std::string_view tipo);
 std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo,
                                              std::string_view tipo);
+// The same as SalvaXmlAudesp of a tree, without recording the file among the recent ones: a file
+// written under a temporary name that its caller renames (and records) once it is kept.
+std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                        std::string_view tipo);
 
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
 // `fabricante` and the version `versao`, with the notes in `avisos` when given. Throws

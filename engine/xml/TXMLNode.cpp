@@ -187,6 +187,10 @@ std::int32_t TXMLNode::LerInteiro(int slot) { return InteiroDoTexto(LerTexto(slo
 
 void TXMLNode::GravarInteiro(int slot, std::int32_t valor) { GravarTexto(slot, TextoDoInteiro(valor)); }
 
+std::int64_t TXMLNode::LerInteiro64(int slot) { return Inteiro64DoTexto(LerTexto(slot)); }
+
+void TXMLNode::GravarInteiro64(int slot, std::int64_t valor) { GravarTexto(slot, TextoDoInteiro(valor)); }
+
 void TXMLNode::GravarValor(int slot, const Decimal& valor, Arredondamento regra)
 {
     GravarTexto(slot, valor.round(2, regra).toString(2));
@@ -297,6 +301,8 @@ xmlNode* TXMLNode::CriaElemento(std::string_view nome) const
 
 xmlNode* TXMLNode::CriaItem(std::string_view tag) const
 {
+    if (tag.find(':') == std::string_view::npos && tipo_->unidade != nullptr && tipo_->unidade->itensComoRegistrados)
+        return documento_->NovoElemento(nullptr, tag);
     if (tag.find(':') != std::string_view::npos || no_->ns == nullptr) {
         if (no_->ns == nullptr && tag.find(':') == std::string_view::npos)
             return documento_->NovoElemento(nullptr, tag);

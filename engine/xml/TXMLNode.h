@@ -32,7 +32,9 @@ class TXMLNodeCollection;
 //     ancestor that declares it (with no declaration: named "p:Nome", without namespace);
 //   - "Nome" under a prefixed element takes that element's prefix and namespace ("Numero" under
 //     "gen:CNPJ" is created as "gen:Numero"); otherwise it is created as "Nome" in this element's
-//     namespace.
+//     namespace;
+//   - an unprefixed list item of a unit whose items stay as registered (XmlUnidade) is created as
+//     "Nome" in no namespace, whatever its owner's prefix.
 // The children named by a generated class's accessors are cached per object (one slot each), so a
 // lookup costs the same however many children the element has.
 //
@@ -118,6 +120,8 @@ protected:
     void GravarTexto(int slot, std::string_view valor);
     std::int32_t LerInteiro(int slot);
     void GravarInteiro(int slot, std::int32_t valor);
+    std::int64_t LerInteiro64(int slot);
+    void GravarInteiro64(int slot, std::int64_t valor);
     // An amount written with two decimals and a point, rounded by the rule.
     void GravarValor(int slot, const Decimal& valor, Arredondamento regra);
     // A date written as YYYY-MM-DD.

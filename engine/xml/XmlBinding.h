@@ -8,7 +8,7 @@
 //   #define P_RAIZ(R) R("root tag", TXMLRoot_t)
 //   #define P_NAMESPACES(N, U)  N("prefix", "path below the court's base") U("prefix", "whole URI") ...
 //       the namespaces its documents declare on the root, in order ("" is the default namespace);
-//   #define P_ESQUEMA(E) E("prefix", "folder")
+//   #define P_ESQUEMA(E) E("prefix", "folder") or E("prefix", "folder", "text before ../")
 //       where its documents' xsi:schemaLocation points: the namespace of the prefix, then
 //       "../folder/<schema name>.XSD" (the unit's `esquema`, used by IniciaDocumento);
 //   #define P_TIPOS(T, D)  T(P, TXMLClass, IXMLClass) ... D(P, TXMLClass, IXMLClass, TXMLBase) ...
@@ -22,6 +22,7 @@
 //   TEXTO(Name, "tag")              Get -> string, Set(string)
 //   INTEIRO(Name, "tag")            Get -> int32 (ErroConversao on a non-integer text), Set(int32) writing
 //                                   plain decimal digits
+//   INTEIRO64(Name, "tag")          the same with an int64 value
 //   VALOR(Name, "tag")              an amount in a text element: as TEXTO, plus Set(Decimal[, rounding])
 //                                   writing two decimals and a point
 //   DATA(Name, "tag")               a date in a text element: as TEXTO, plus Set(Date) writing YYYY-MM-DD
@@ -71,6 +72,7 @@
 #define XML_X_LISTAS(K, ...) XML_LISTAS_##K(__VA_ARGS__)
 #define XML_LISTAS_TEXTO(N, TAG)
 #define XML_LISTAS_INTEIRO(N, TAG)
+#define XML_LISTAS_INTEIRO64(N, TAG)
 #define XML_LISTAS_VALOR(N, TAG)
 #define XML_LISTAS_DATA(N, TAG)
 #define XML_LISTAS_COMPLEXO(N, TAG, C)
@@ -95,6 +97,9 @@
 #define XML_ACESSOR_INTEIRO(N, TAG)                                                               \
     std::int32_t Get##N() { return LerInteiro(slot_##N); }                                        \
     void Set##N(std::int32_t valor) { GravarInteiro(slot_##N, valor); }
+#define XML_ACESSOR_INTEIRO64(N, TAG)                                                             \
+    std::int64_t Get##N() { return LerInteiro64(slot_##N); }                                      \
+    void Set##N(std::int64_t valor) { GravarInteiro64(slot_##N, valor); }
 #define XML_ACESSOR_VALOR(N, TAG)                                                                 \
     XML_ACESSOR_TEXTO(N, TAG)                                                                     \
     void Set##N(const ::audesp::Decimal& valor,                                                   \
@@ -124,6 +129,7 @@
 #define XML_X_SLOT(K, ...) XML_SLOT_##K(__VA_ARGS__)
 #define XML_SLOT_TEXTO(N, TAG) slot_##N,
 #define XML_SLOT_INTEIRO(N, TAG) slot_##N,
+#define XML_SLOT_INTEIRO64(N, TAG) slot_##N,
 #define XML_SLOT_VALOR(N, TAG) slot_##N,
 #define XML_SLOT_DATA(N, TAG) slot_##N,
 #define XML_SLOT_COMPLEXO(N, TAG, C) slot_##N,
@@ -138,6 +144,7 @@
 #define XML_X_CAMPO(K, ...) XML_CAMPO_##K(__VA_ARGS__)
 #define XML_CAMPO_TEXTO(N, TAG)
 #define XML_CAMPO_INTEIRO(N, TAG)
+#define XML_CAMPO_INTEIRO64(N, TAG)
 #define XML_CAMPO_VALOR(N, TAG)
 #define XML_CAMPO_DATA(N, TAG)
 #define XML_CAMPO_COMPLEXO(N, TAG, C)
@@ -151,6 +158,7 @@
 #define XML_X_ALCANCE(K, ...) XML_ALCANCE_##K(__VA_ARGS__)
 #define XML_ALCANCE_TEXTO(N, TAG)
 #define XML_ALCANCE_INTEIRO(N, TAG)
+#define XML_ALCANCE_INTEIRO64(N, TAG)
 #define XML_ALCANCE_VALOR(N, TAG)
 #define XML_ALCANCE_DATA(N, TAG)
 #define XML_ALCANCE_COMPLEXO(N, TAG, C)
@@ -204,6 +212,7 @@
 #define XML_X_NOME(K, ...) XML_NOME_##K(__VA_ARGS__)
 #define XML_NOME_TEXTO(N, TAG) TAG,
 #define XML_NOME_INTEIRO(N, TAG) TAG,
+#define XML_NOME_INTEIRO64(N, TAG) TAG,
 #define XML_NOME_VALOR(N, TAG) TAG,
 #define XML_NOME_DATA(N, TAG) TAG,
 #define XML_NOME_COMPLEXO(N, TAG, C) TAG,
@@ -217,6 +226,7 @@
 #define XML_X_REGISTRO(K, ...) XML_REGISTRO_##K(__VA_ARGS__)
 #define XML_REGISTRO_TEXTO(N, TAG)
 #define XML_REGISTRO_INTEIRO(N, TAG)
+#define XML_REGISTRO_INTEIRO64(N, TAG)
 #define XML_REGISTRO_VALOR(N, TAG)
 #define XML_REGISTRO_DATA(N, TAG)
 #define XML_REGISTRO_COMPLEXO(N, TAG, C) ::audesp::XmlRegistro{TAG, &C::tipo},
@@ -232,6 +242,7 @@
     ::audesp::XmlCampo{#N, TAG, ::audesp::XmlEspecie::ESPECIE, TIPO, SLOT, LISTA},
 #define XML_DESCRITO_TEXTO(N, TAG) XML_DESCRITO_(N, TAG, Texto, nullptr, slot_##N, nullptr)
 #define XML_DESCRITO_INTEIRO(N, TAG) XML_DESCRITO_(N, TAG, Inteiro, nullptr, slot_##N, nullptr)
+#define XML_DESCRITO_INTEIRO64(N, TAG) XML_DESCRITO_(N, TAG, Inteiro64, nullptr, slot_##N, nullptr)
 #define XML_DESCRITO_VALOR(N, TAG) XML_DESCRITO_(N, TAG, Valor, nullptr, slot_##N, nullptr)
 #define XML_DESCRITO_DATA(N, TAG) XML_DESCRITO_(N, TAG, Data, nullptr, slot_##N, nullptr)
 #define XML_DESCRITO_COMPLEXO(N, TAG, C) XML_DESCRITO_(N, TAG, Complexo, &C::tipo, slot_##N, nullptr)
@@ -270,14 +281,18 @@
 #define XML_NS_TRIBUNAL_(PREFIXO, CAMINHO) ::audesp::XmlNamespace{PREFIXO, CAMINHO, true},
 #define XML_NS_URI_(PREFIXO, URI) ::audesp::XmlNamespace{PREFIXO, URI, false},
 #define XML_RAIZ_(TAG, C) TAG, &C::tipo
-#define XML_ESQUEMA_(PREFIXO, PASTA) PREFIXO, PASTA
+#define XML_ESQUEMA_(PREFIXO, PASTA, ...) PREFIXO, PASTA, "" __VA_ARGS__
 
-// The source part of a unit: inside the unit's namespace, XML_DEFINE_UNIDADE(P).
-#define XML_DEFINE_UNIDADE(P)                                                                     \
+// The source part of a unit: inside the unit's namespace, XML_DEFINE_UNIDADE(P); a unit whose
+// unprefixed list items stay as registered (XmlUnidade::itensComoRegistrados) uses
+// XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(P).
+#define XML_DEFINE_UNIDADE(P) XML_DEFINE_UNIDADE_(P, false)
+#define XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(P) XML_DEFINE_UNIDADE_(P, true)
+#define XML_DEFINE_UNIDADE_(P, ITENS)                                                             \
     P##_TIPOS(XML_T_DESCRICAO, XML_D_DESCRICAO)                                                   \
     namespace {                                                                                   \
     constexpr ::audesp::XmlNamespace namespaces_[] = {P##_NAMESPACES(XML_NS_TRIBUNAL_, XML_NS_URI_)}; \
     }                                                                                             \
     constinit const ::audesp::XmlUnidade unidade = {P##_NOME, P##_RAIZ(XML_RAIZ_),                \
-                                                    std::span<const ::audesp::XmlNamespace>(namespaces_)}; \
+                                                    std::span<const ::audesp::XmlNamespace>(namespaces_), ITENS}; \
     constinit const ::audesp::XmlEsquema esquema = {&unidade, P##_ESQUEMA(XML_ESQUEMA_)};

@@ -34,7 +34,7 @@ std::string XmlUnidade::NamespaceDoPrefixo(std::string_view prefixo, std::string
 
 std::string XmlEsquema::Local(std::string_view nomeSchema, std::string_view base) const
 {
-    return unidade->NamespaceDoPrefixo(prefixo, base) + " ../" + std::string(pasta) + "/" + std::string(nomeSchema) +
+    return unidade->NamespaceDoPrefixo(prefixo, base) + " " + std::string(antesDaPasta) + "../" + std::string(pasta) + "/" + std::string(nomeSchema) +
            ".XSD";
 }
 

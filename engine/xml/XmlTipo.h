@@ -33,6 +33,7 @@ enum class XmlEspecie : std::uint8_t {
     ListaDeInteiros, // repeated child elements holding an integer each
     Atributo,        // an unprefixed text attribute
     AtributoInteiro, // an unprefixed integer attribute
+    Inteiro64,       // a 64-bit integer element, plain decimal digits
 };
 
 // One row of a binding class's table, at run time.
@@ -109,6 +110,9 @@ struct XmlUnidade {
     std::string_view raiz;
     const XmlTipo* tipoDaRaiz;
     std::span<const XmlNamespace> namespaces;
+    // Whether an unprefixed list item is created as it is registered, unprefixed and in no namespace
+    // (the bid documents, whose writer then completes the prefix), instead of in its owner's namespace.
+    bool itensComoRegistrados = false;
 
     // The URI declared for the prefix (empty: the default namespace); empty when the unit does not
     // declare it.
@@ -123,6 +127,8 @@ struct XmlEsquema {
     const XmlUnidade* unidade;
     std::string_view prefixo;
     std::string_view pasta;
+    // What stands before "../" ("file:" in the bid documents); empty in the others.
+    std::string_view antesDaPasta{};
 
     // The xsi:schemaLocation text for the schema `nomeSchema` ("AUDESP_CONTASCORRENTES_2022_A").
     std::string Local(std::string_view nomeSchema, std::string_view base = NamespaceBaseAudesp) const;

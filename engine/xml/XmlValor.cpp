@@ -49,6 +49,22 @@ std::string comoInteiro(const XmlValor& valor)
     return std::visit(Visita{}, valor);
 }
 
+std::string comoInteiro64(const XmlValor& valor)
+{
+    struct Visita {
+        std::string operator()(std::monostate) const { return {}; }
+        std::string operator()(std::string_view texto) const { return TextoDoInteiro(Inteiro64DoTexto(texto)); }
+        std::string operator()(std::int64_t inteiro) const { return TextoDoInteiro(inteiro); }
+        std::string operator()(const Decimal& quantia) const
+        {
+            if (quantia != quantia.round(0)) naoE(quantia.toString(), "integer value");
+            return TextoDoInteiro(quantia.toInt64());
+        }
+        std::string operator()(const Date& data) const { naoE(data.toISO(), "integer value"); }
+    };
+    return std::visit(Visita{}, valor);
+}
+
 std::string comoQuantia(const XmlValor& valor)
 {
     struct Visita {
@@ -94,15 +110,19 @@ std::string TextoDoValor(XmlEspecie especie, const XmlValor& valor)
     case XmlEspecie::Inteiro:
     case XmlEspecie::AtributoInteiro:
     case XmlEspecie::ListaDeInteiros: return comoInteiro(valor);
+    case XmlEspecie::Inteiro64: return comoInteiro64(valor);
     case XmlEspecie::Valor: return comoQuantia(valor);
     case XmlEspecie::Data: return comoData(valor);
     default: return comoTexto(valor);
     }
 }
 
-std::int32_t InteiroDoTexto(std::string_view texto)
+namespace {
+
+template <class Inteiro>
+Inteiro inteiroDoTexto(std::string_view texto)
 {
-    std::int32_t valor = 0;
+    Inteiro valor = 0;
     const char* inicio = texto.data();
     const char* fim = texto.data() + texto.size();
     if (inicio != fim && *inicio == '+') ++inicio;
@@ -110,6 +130,12 @@ std::int32_t InteiroDoTexto(std::string_view texto)
     if (texto.empty() || erro != std::errc() || onde != fim || inicio == fim) naoE(texto, "integer value");
     return valor;
 }
+
+} // namespace
+
+std::int32_t InteiroDoTexto(std::string_view texto) { return inteiroDoTexto<std::int32_t>(texto); }
+
+std::int64_t Inteiro64DoTexto(std::string_view texto) { return inteiroDoTexto<std::int64_t>(texto); }
 
 std::string TextoDoInteiro(std::int64_t valor)
 {

@@ -20,7 +20,7 @@ using XmlValor = std::variant<std::monostate, std::string_view, std::int64_t, De
 //   - text, attribute, list of texts: a text unchanged, an integer in plain digits, an amount in its
 //     shortest exact form, a date as YYYY-MM-DD;
 //   - integer (element, attribute, list of integers): plain decimal digits of a 32-bit value, from an
-//     integer, a whole amount or a text that reads as one;
+//     integer, a whole amount or a text that reads as one; a 64-bit integer element alike;
 //   - amount: two decimals after a point, rounded half away from zero, from an amount, an integer or
 //     a text that reads as a number (point or comma);
 //   - date: YYYY-MM-DD, from a date or a text that reads as one (DD/MM/YYYY, DD.MM.YYYY, YYYY-MM-DD).
@@ -31,6 +31,8 @@ std::string TextoDoValor(XmlEspecie especie, const XmlValor& valor);
 // A text read as a 32-bit decimal integer (an optional sign, digits, nothing else); throws
 // ErroConversao ("'<text>' is not a valid integer value").
 std::int32_t InteiroDoTexto(std::string_view texto);
+// The same for a 64-bit integer.
+std::int64_t Inteiro64DoTexto(std::string_view texto);
 // Plain decimal digits, a leading minus for negative values.
 std::string TextoDoInteiro(std::int64_t valor);
 

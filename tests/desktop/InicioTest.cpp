@@ -76,7 +76,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
                            Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), false},
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
                            Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), false},
-                           Botao{"btnlicit", QStringLiteral("Licitações"), false},
+                           Botao{"btnlicit", QStringLiteral("Licitações"), true},
                            Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), false},
                            Botao{"BTNCOLETOR", QStringLiteral("Coletor Audesp"), true},
                            Botao{"BTNSAIR", QStringLiteral("Sair"), true}}) {

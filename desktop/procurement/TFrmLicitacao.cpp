@@ -1,0 +1,306 @@
+#include "procurement/TFrmLicitacao.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/AplicacaoAudesp.h"
+#include "common/TelaQt.h"
+#include "data/TDM.h"
+#include "lookups/TFrmPesquisaEmpresa.h"
+#include "reports/ImprimeRelatorio.h"
+#include "report/Pipelines.h"
+#include "report/RelatorioErros.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/Sessao.h"
+
+namespace {
+
+QString q(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())); }
+
+QLabel* faixa(const QString& texto, QWidget* pai)
+{
+    auto* f = new QLabel(texto, pai);
+    f->setStyleSheet(QStringLiteral("background: #408080; color: white; font-weight: bold; padding: 4px;"));
+    return f;
+}
+
+// A row's item carries its row number of the kinds table.
+constexpr int PapelLinha = Qt::UserRole + 1;
+
+} // namespace
+
+TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
+    : QWidget(parent), dm_(dm),
+      dados_(std::make_unique<audesp::DadosLicitacao>(dm.Conexao, audesp::sessao().KOVA_Usuario))
+{
+    setObjectName(QStringLiteral("FrmLicitacao"));
+    setWindowTitle(QStringLiteral("Gerar Arquivos XML - Licitação"));
+    auto* caixa = new QVBoxLayout(this);
+    caixa->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Licitação"), this));
+    montaEntidade();
+    montaLista();
+    montaLogs();
+    montaRodape();
+
+    tela_ = new TelaQt(TelaQt::Controles{lblarqatu, lstArqs, Progresso, Progtotal, Memo1, RzPageControl1, btngerar},
+                       this);
+    hoje = [] { return audesp::Date::today(); };
+    pesquisaEntidade = [this]() -> std::optional<audesp::EntidadeLicitacao> {
+        TFrmPesquisaEmpresa pesquisa(this);
+        pesquisa.cdsLocEmpresa().setCommandText(audesp::SqlPesquisaEntidadesLicitacao());
+        if (pesquisa.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return audesp::EntidadeLicitacao{pesquisa.cdsLocEmpresa().field("EMPRESA").asText(),
+                                         pesquisa.cdsLocEmpresa().field("NOME").asText()};
+    };
+}
+
+TFrmLicitacao::~TFrmLicitacao() = default;
+
+void TFrmLicitacao::montaEntidade()
+{
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("Entidade"), this));
+    editempresa = new QLineEdit(this);
+    editempresa->setObjectName(QStringLiteral("editempresa"));
+    editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editempresa));
+    editempresa->setMaximumWidth(80);
+    editempresa->installEventFilter(this);
+    btnconsultaPre = new QToolButton(this);
+    btnconsultaPre->setObjectName(QStringLiteral("btnconsultaPre"));
+    btnconsultaPre->setText(QStringLiteral("..."));
+    btnconsultaPre->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
+    labelempresa = new QLabel(this);
+    labelempresa->setObjectName(QStringLiteral("labelempresa"));
+    RzBitBtn3 = new QPushButton(QStringLiteral("Seleção de Cadastros para envio"), this);
+    RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
+    // The selection workspace is not part of the program yet.
+    RzBitBtn3->setEnabled(false);
+    linha->addWidget(editempresa);
+    linha->addWidget(btnconsultaPre);
+    linha->addWidget(labelempresa, 1);
+    linha->addWidget(RzBitBtn3);
+    static_cast<QVBoxLayout*>(layout())->addLayout(linha);
+    connect(btnconsultaPre, &QToolButton::clicked, this, guardSlot([this] { btnconsultaPreClick(); }));
+    connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn3Click(); }));
+}
+
+void TFrmLicitacao::montaLista()
+{
+    static_cast<QVBoxLayout*>(layout())->addWidget(faixa(QStringLiteral("Tipo de Arquivos"), this));
+    RzCheckList1 = new QListWidget(this);
+    RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
+    RzCheckList1->setMaximumHeight(160);
+    for (const audesp::LinhaDaLista& linha : audesp::LinhasDaLista(audesp::sessao().ModoCompras)) {
+        auto* item = new QListWidgetItem(q(linha.tipo->titulo), RzCheckList1);
+        item->setData(PapelLinha, linha.tipo->linha);
+        if (linha.tipo->cabecalho) {
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setBackground(QColor(0x40, 0x80, 0x80));
+            item->setForeground(Qt::white);
+            QFont negrito = item->font();
+            negrito.setBold(true);
+            item->setFont(negrito);
+            continue;
+        }
+        item->setFlags(linha.habilitada ? (Qt::ItemIsUserCheckable | Qt::ItemIsEnabled) : Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    static_cast<QVBoxLayout*>(layout())->addWidget(RzCheckList1);
+}
+
+void TFrmLicitacao::montaLogs()
+{
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    RzPageControl1->setTabPosition(QTabWidget::South);
+    lstArqs = new QTreeWidget(RzPageControl1);
+    lstArqs->setObjectName(QStringLiteral("lstArqs"));
+    lstArqs->setRootIsDecorated(false);
+    lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
+    lstArqs->setColumnWidth(0, 320);
+    lstArqs->setColumnWidth(2, 210);
+    RzPageControl1->addTab(lstArqs, QStringLiteral("Log Arquivos"));
+
+    auto* erros = new QWidget(RzPageControl1);
+    auto* colunas = new QVBoxLayout(erros);
+    colunas->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
+    Memo1 = new QPlainTextEdit(erros);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setStyleSheet(QStringLiteral("color: red;"));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    colunas->addWidget(Memo1);
+    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    colunas->addWidget(BitBtn1, 0, Qt::AlignRight);
+    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
+    RzPageControl1->setCurrentIndex(1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
+    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
+}
+
+void TFrmLicitacao::montaRodape()
+{
+    auto* legenda = new QHBoxLayout;
+    const std::pair<audesp::StatusArquivo, const char*> itens[] = {
+        {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
+        {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+        {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
+    for (const auto& [status, texto] : itens) {
+        auto* icone = new QLabel(this);
+        icone->setPixmap(TelaQt::IconeStatus(status).pixmap(16, 16));
+        legenda->addWidget(icone);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
+    }
+    legenda->addStretch();
+    lblarqatu = new QLabel(QStringLiteral("Status"), this);
+    lblarqatu->setObjectName(QStringLiteral("lblarqatu"));
+    Progresso = new QProgressBar(this);
+    Progresso->setObjectName(QStringLiteral("Progresso"));
+    Progtotal = new QProgressBar(this);
+    Progtotal->setObjectName(QStringLiteral("Progtotal"));
+    for (QProgressBar* b : {Progresso, Progtotal}) {
+        b->setRange(0, 1);
+        b->setValue(0);
+        b->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                        "stop:0 #008080, stop:1 #40c0c0); }"));
+    }
+    btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
+    btngerar->setObjectName(QStringLiteral("btngerar"));
+    auto* caixa = static_cast<QVBoxLayout*>(layout());
+    caixa->addWidget(lblarqatu);
+    caixa->addWidget(Progresso);
+    caixa->addWidget(Progtotal);
+    auto* fim = new QHBoxLayout;
+    fim->addLayout(legenda, 1);
+    fim->addWidget(btngerar);
+    caixa->addLayout(fim);
+    connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
+}
+
+bool TFrmLicitacao::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == editempresa) {
+        if (evento->type() == QEvent::FocusOut) {
+            guardSlot([this] { editempresaExit(); })();
+        } else if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
+                focusNextChild();
+                return true;
+            }
+            if (tecla == Qt::Key_Up) {
+                focusPreviousChild();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TFrmLicitacao::defineEntidade(const std::optional<audesp::EntidadeLicitacao>& entidade)
+{
+    if (!entidade) {
+        labelempresa->clear();
+        entidade_.clear();
+        return;
+    }
+    editempresa->setText(q(entidade->codigo));
+    labelempresa->setText(q(entidade->codigo + " " + entidade->nome));
+    entidade_ = entidade->codigo;
+}
+
+void TFrmLicitacao::editempresaExit()
+{
+    const std::string codigo = editempresa->text().trimmed().toStdString();
+    if (codigo.empty()) {
+        defineEntidade(std::nullopt);
+        return;
+    }
+    const auto entidade = audesp::EntidadePermitida(dm_.Conexao, codigo);
+    defineEntidade(entidade);
+    if (!entidade) {
+        btnconsultaPreClick();
+        editempresa->setFocus();
+    }
+}
+
+void TFrmLicitacao::btnconsultaPreClick()
+{
+    if (const auto escolhida = pesquisaEntidade())
+        defineEntidade(escolhida);
+    if (editempresa->isEnabled())
+        editempresa->setFocus();
+}
+
+void TFrmLicitacao::RzBitBtn3Click()
+{
+    if (editempresa->text().trimmed().isEmpty()) {
+        tela_->mensagem("Entidade não Informada!!!", "", audesp::TipoDialogo::mtInformation);
+        editempresa->setFocus();
+    }
+}
+
+std::vector<int> TFrmLicitacao::linhasMarcadas() const
+{
+    std::vector<int> linhas;
+    for (int i = 0; i < RzCheckList1->count(); ++i) {
+        const QListWidgetItem* item = RzCheckList1->item(i);
+        if ((item->flags() & Qt::ItemIsUserCheckable) && (item->flags() & Qt::ItemIsEnabled) &&
+            item->checkState() == Qt::Checked)
+            linhas.push_back(item->data(PapelLinha).toInt());
+    }
+    return linhas;
+}
+
+void TFrmLicitacao::btngerarClick()
+{
+    if (!btngerar->isEnabled())
+        return;
+    btngerar->setEnabled(false);
+    struct Reabilita {
+        QPushButton* botao;
+        ~Reabilita() { botao->setEnabled(true); }
+    } reabilita{btngerar};
+    audesp::PonteTela ponte(*tela_);
+    // The settings file is read afresh at every run, as the settings window may have changed it.
+    const audesp::Sessao& s = audesp::sessao();
+    audesp::ExecucaoLicitacao execucao(
+        *dados_, audesp::AmbienteLicitacao{audesp::ConfiguracaoAudesp(audesp::ConfiguracaoAudesp::DaSessao().arquivo()), s.CNPJCliente,
+                                           dm_.CADCLI().Exercicio(), hoje()});
+    // The text as typed reaches the run, which asks for it when it is empty.
+    execucao.executa(audesp::PedidoLicitacao{editempresa->text().trimmed().toStdString(), linhasMarcadas()}, ponte);
+}
+
+void TFrmLicitacao::imprimeErros(const QString& arquivo)
+{
+    std::vector<std::string> linhas;
+    const std::string memo = tela_->textoMemo();
+    for (size_t inicio = 0; !memo.empty() && inicio <= memo.size();) {
+        const size_t fim = std::min(memo.find('\n', inicio), memo.size());
+        linhas.push_back(memo.substr(inicio, fim - inicio));
+        inicio = fim + 1;
+    }
+    audesp::relatorio::Dados dados;
+    audesp::relatorio::DefinePipelineCliente(dados, dm_);
+    ImprimeRelatorio(audesp::relatorio::RelatorioErros(linhas), dados, arquivo);
+}
+
+void TFrmLicitacao::BitBtn1Click() { imprimeErros(); }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "procurement/ExecucaoLicitacao.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class TelaQt;
+
+namespace audesp {
+class TDM;
+}
+
+// The task window "Licitações": the entity (typed, or chosen in the lookup), the check list of the
+// procurement documents the program builds (the purchasing mode "COMPRAS" leaves only the bid
+// documents), the run with its file list and error log, and the printing of the log. The run is the
+// engine's ExecucaoLicitacao; the generate button is disabled while it runs, so a second click never
+// starts another.
+class TFrmLicitacao : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFrmLicitacao(audesp::TDM& dm, QWidget* parent = nullptr);
+    ~TFrmLicitacao() override;
+
+    TelaQt& tela() { return *tela_; }
+    // The ticked rows (row numbers of the kinds table), in the list's order.
+    std::vector<int> linhasMarcadas() const;
+
+    void editempresaExit();
+    void btnconsultaPreClick();
+    void RzBitBtn3Click();
+    void btngerarClick();
+    void BitBtn1Click();
+    // Prints the error log to the preview, or into the PDF file `arquivo` when one is given.
+    void imprimeErros(const QString& arquivo = QString());
+
+    // The entity lookup; returns the chosen entity (tests replace it).
+    std::function<std::optional<audesp::EntidadeLicitacao>()> pesquisaEntidade;
+    // The date of the documents (tests fix it).
+    std::function<audesp::Date()> hoje;
+
+    QLineEdit* editempresa;
+    QToolButton* btnconsultaPre;
+    QLabel* labelempresa;
+    QPushButton* RzBitBtn3;
+    QListWidget* RzCheckList1;
+    QTabWidget* RzPageControl1;
+    QTreeWidget* lstArqs;
+    QPlainTextEdit* Memo1;
+    QPushButton* BitBtn1;
+    QLabel* lblarqatu;
+    QProgressBar* Progresso;
+    QProgressBar* Progtotal;
+    QPushButton* btngerar;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void montaEntidade();
+    void montaLista();
+    void montaLogs();
+    void montaRodape();
+    void defineEntidade(const std::optional<audesp::EntidadeLicitacao>& entidade);
+
+    audesp::TDM& dm_;
+    std::unique_ptr<audesp::DadosLicitacao> dados_;
+    TelaQt* tela_ = nullptr;
+    std::string entidade_;  // EmpresaSelecionada: the entity code accepted
+};

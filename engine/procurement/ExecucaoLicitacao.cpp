@@ -1,0 +1,165 @@
+#include "procurement/ExecucaoLicitacao.h"
+
+#include <algorithm>
+
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "db/DbError.h"
+
+namespace audesp {
+
+namespace {
+
+std::string chaveDoTipo(const TipoLicitacao& tipo) { return std::to_string(tipo.linha); }
+
+std::string textoDaExcecao(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
+    return e.what();
+}
+
+} // namespace
+
+ExecucaoLicitacao::ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao ambiente)
+    : dados_(dados), ambiente_(std::move(ambiente))
+{
+    mensagens.sucesso = "Arquivo(s) Gerado(s) com Sucesso!";
+    mensagens.nadaGerado = mensagens.sucesso;
+    mensagens.comErros = "Existem Arquivo(s) Gerado(s) com Erro!";
+    mensagens.nadaGeradoComErros = mensagens.comErros;
+    mensagens.naoGeradoEhFalha = false;
+    for (const TipoLicitacao* tipo : TiposConstruidos()) {
+        auto gerador = std::make_shared<GeradorLicitacao>(*tipo, dados_);
+        geradores_.push_back(gerador);
+        tabela_.push_back(TipoDocumento{chaveDoTipo(*tipo), std::string(tipo->titulo), std::string(tipo->tipoDocumento),
+                                        std::string(tipo->arquivoBase), {}, gerador});
+    }
+}
+
+std::vector<const TipoLicitacao*> ExecucaoLicitacao::TiposConstruidos()
+{
+    std::vector<const TipoLicitacao*> tipos;
+    for (const TipoLicitacao& tipo : TiposLicitacao())
+        if (!tipo.cabecalho && tipo.construido()) tipos.push_back(&tipo);
+    return tipos;
+}
+
+std::vector<DocumentoGerado> ExecucaoLicitacao::executa(const PedidoLicitacao& pedido, PonteTela& ponte)
+{
+    pedido_ = pedido;
+    std::vector<std::string> marcados;
+    for (int linha : pedido.linhas) marcados.push_back(std::to_string(linha));
+    try {
+        return ExecucaoDocumentos(*this, ponte).executa(tabela_, marcados);
+    } catch (const std::exception& e) {
+        ponte.alteraStatus(StatusArquivo::Erro);
+        ponte.mensagem("Erro ao Gerar o xml!" + QuebraLinha() + textoDaExcecao(e), "Atenção", TipoDialogo::mtError);
+        throw;
+    }
+}
+
+bool ExecucaoLicitacao::para(PonteTela& ponte, const std::string& texto)
+{
+    ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+    return false;
+}
+
+bool ExecucaoLicitacao::verifica(PonteTela& ponte)
+{
+    ponte.atualizaProgresso(BarraProgresso::Total, 0, -1, false, false);
+    ponte.atualizaProgresso(BarraProgresso::Etapa, 0, -1, false, false);
+    if (Trim(pedido_.entidade).empty()) return para(ponte, "Informe a Entidade!");
+    db::Connection& conexao = dados_.conexao();
+    const auto semCodigo = conexao.query(
+        "SELECT FIRST 1 T.EMPRESA FROM TABEMPRESA T WHERE T.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC O"
+        " WHERE O.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA)"
+        " OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = T.EMPRESA))");
+    if (!semCodigo.rows.empty())
+        return para(ponte, "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção "
+                           "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
+    const std::string pasta = ambiente_.configuracao.DiretorioXml(ambiente_.cnpj, ambiente_.exercicio);
+    std::string municipio;
+    try {
+        municipio = CodigoMunicipioDoSiafi(ambiente_.configuracao.SiafiCodigo(ambiente_.cnpj));
+    } catch (const ErroConfiguracao& e) {
+        return para(ponte, e.what());
+    }
+    if (Trim(municipio).empty())
+        return para(ponte, "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI "
+                           "do município!");
+    if (Trim(pasta).empty())
+        return para(ponte, "O diretório onde serão salvos os arquivos XML não foi especificado! Entre na opção "
+                           "\"Configurações Iniciais\" e  especifique!");
+    if (!TDM::Diretorio(pasta, false)) {
+        const std::string pergunta =
+            "O diretório " + pasta + " onde serão salvos os arquivos XML não existe! Deseja criar?";
+        if (ponte.pergunta(pergunta, "Atenção") != ResultadoModal::mrYes || !TDM::Diretorio(pasta, true))
+            return para(ponte,
+                        "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!");
+    }
+    if (pedido_.linhas.empty()) return para(ponte, "Selecione um dos arquivos que deseja gerar!");
+
+    const auto codigo = conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                                      db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(Trim(pedido_.entidade)))}});
+    std::string entidadeAudesp = "0";
+    if (!codigo.rows.empty())
+        if (const auto* valor = std::get_if<std::int64_t>(&codigo.rows.front().front()))
+            entidadeAudesp = std::to_string(*valor);
+
+    contexto_ = ContextoExecucao{};
+    contexto_.exercicio = ambiente_.exercicio;
+    contexto_.entidade = Trim(pedido_.entidade);
+    contexto_.entidadeAudesp = entidadeAudesp;
+    contexto_.municipio = municipio;
+    contexto_.pastaSaida = pasta;
+    contexto_.hoje = ambiente_.hoje;
+
+    ponte.mostraPagina(0);
+    ponte.atualizaProgresso(BarraProgresso::Total, 0, static_cast<int>(pedido_.linhas.size()), false, false);
+    ponte.limpa();
+    return true;
+}
+
+ContextoExecucao ExecucaoLicitacao::contexto() { return contexto_; }
+
+namespace {
+
+const char* const EntidadesPermitidas =
+    "SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE (T.GERA_AUDESP = 'S' OR T.EMPRESA = (SELECT FIRST 1 C.EMPRESA"
+    " FROM CADCLI C))";
+
+} // namespace
+
+std::optional<EntidadeLicitacao> EntidadePermitida(db::Connection& conexao, std::string_view codigo)
+{
+    const std::string digitos = Trim(codigo);
+    if (digitos.empty() || SoNumeros(digitos) != digitos || digitos.size() > 9) return std::nullopt;
+    const auto r = conexao.query(std::string(EntidadesPermitidas) + " AND T.EMPRESA = :EMPRESA",
+                                 db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(digitos))}});
+    if (r.rows.empty()) return std::nullopt;
+    const auto* empresa = std::get_if<std::int64_t>(&r.rows.front()[0]);
+    const auto* nome = std::get_if<std::string>(&r.rows.front()[1]);
+    return EntidadeLicitacao{empresa ? std::to_string(*empresa) : digitos, nome ? *nome : std::string()};
+}
+
+std::string SqlPesquisaEntidadesLicitacao() { return std::string(EntidadesPermitidas) + " ORDER BY T.EMPRESA"; }
+
+std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras)
+{
+    std::vector<LinhaDaLista> linhas;
+    const TipoLicitacao* cabecalho = nullptr;
+    for (const TipoLicitacao& tipo : TiposLicitacao()) {
+        if (tipo.cabecalho) {
+            cabecalho = &tipo;
+            continue;
+        }
+        if (!tipo.construido()) continue;
+        if (cabecalho != nullptr) linhas.push_back({cabecalho, false});
+        cabecalho = nullptr;
+        linhas.push_back({&tipo, !(modoCompras && tipo.desabilitadoCompras)});
+    }
+    return linhas;
+}
+
+} // namespace audesp

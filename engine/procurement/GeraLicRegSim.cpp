@@ -1,0 +1,552 @@
+#include "procurement/GeraLicRegSim.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "procurement/GeradorLicitacao.h"
+#include "procurement/SecoesLicitacao.h"
+#include "procurement/TAUDESP_LicSQL.h"
+#include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
+
+namespace audesp {
+
+namespace {
+
+namespace lic = AUDESP4_LIC_REG_SIM_2017_A;
+
+
+
+class Registro {
+public:
+    explicit Registro(PreenchimentoLicitacao& r) : r_(r), bid_(r.principal()) {}
+
+    void preenche();
+
+private:
+    const db::Field& c(std::string_view nome) { return bid_.field(nome); }
+    std::string t(std::string_view nome) { return TextoDoCampo(c(nome)); }
+    void log(const std::string& mensagem) { r_.log(mensagem); }
+    int numlic() { return c("NUMLIC").asInteger(); }
+
+    // A text taken unchanged when present, else "0" and the message.
+    std::string textoOuZero(std::string_view coluna, const std::string& mensagem)
+    {
+        if (CampoPresente(c(coluna))) return t(coluna);
+        log(mensagem);
+        return "0";
+    }
+    std::int32_t inteiro(const db::Field& campo, const std::string& mensagem)
+    {
+        if (auto valor = InteiroDosDigitos(TextoDoCampo(campo))) return static_cast<std::int32_t>(*valor);
+        log(mensagem);
+        return 0;
+    }
+    std::string data(const db::Field& campo, const std::string& mensagem)
+    {
+        if (!campo.isNull()) return campo.asDate().toISO();
+        log(mensagem);
+        return "0001-01-01";
+    }
+    std::string simNao(const db::Field& campo, const std::string& mensagem)
+    {
+        const std::string valor = SimNao(TextoDoCampo(campo));
+        if (!valor.empty()) return valor;
+        log(mensagem);
+        return "N";
+    }
+
+    void identificacao(lic::IXMLRegistroPrecosSim_t& e);
+    std::int32_t validade();
+    void objeto(lic::IXMLRegistroPrecosSim_t& e);
+    template <class Bloco>
+    void compras(Bloco& bloco, bool ti);
+    void obras(lic::IXMLObrasServicosEngenharia_t obra);
+    std::string tipoJulgamento();
+    void itensCompostos(lic::IXMLLoteNaoObra_t_tag lote, const std::string& tipoLic, int itemp, bool cotado);
+    void recursos(lic::IXMLRegistroPrecosSim_t& e);
+    void lrf(lic::IXMLRegistroPrecosSim_t& e);
+    void licitantes(lic::IXMLRegistroPrecosSim_t& e);
+    template <class Licitante>
+    void socios(Licitante licitante, const std::string& codif);
+    template <class Licitante>
+    void lotesDoLicitante(Licitante licitante, int codif);
+
+    PreenchimentoLicitacao& r_;
+    db::TClientDataSet& bid_;
+};
+
+std::int32_t Registro::validade()
+{
+    const std::string mensagem = "Licitação: O \"Prazo de validade do Registro de Preços\"" + NaoPodeSerVazio;
+    const std::string fim = Trim(t("DISCR10"));
+    if (c("DtAtaRegPreco").isNull() || fim.empty()) {
+        log(mensagem);
+        return 0;
+    }
+    Date ate;
+    if (!Date::tryParse(SubstituiTodos(fim, "/", "."), ate)) {
+        log("Licitação: O \"Prazo de validade do Registro de Preços\" (" + fim +
+            ") não é uma data válida para o Processo Licitatório: ");
+        return 0;
+    }
+    const Date de = c("DtAtaRegPreco").asDate();
+    return (ate.year() - de.year()) * 12 + (ate.month() - de.month());
+}
+
+void Registro::identificacao(lic::IXMLRegistroPrecosSim_t& e)
+{
+    e->SetLicitacaoPossuiParticipantes(t("LicitacaoPossuiParticipantes"));
+    if (auto codigo = InteiroDosDigitos(t("CodigoLicitacao"))) {
+        e->SetCodigoLicitacao(*codigo);
+        r_.ponte().alteraStatus(StatusArquivo::Concluido);
+    } else {
+        e->SetCodigoLicitacao(0);
+        log("Licitação: O \"Código da Licitação do Tribunal\"" + NaoPodeSerVazio);
+    }
+    const std::string processo = Trim(t("NumeroProcessoAdm"));
+    if (processo.empty()) {
+        e->SetNumeroProcessoAdm("0");
+        log("Licitação: O \"Número do Processo Administrativo\"" + NaoPodeSerVazio);
+    } else if (DigitosDe(processo) != processo || processo.size() > 8) {
+        e->SetNumeroProcessoAdm("0");
+        log("Licitação: O \"Número do Processo Administrativo\" não pode ser alfanumérico e nem conter mais que 8 "
+            "dígitos para o Processo Licitatório: ");
+    } else {
+        e->SetNumeroProcessoAdm(t("NumeroProcessoAdm"));
+    }
+    e->SetAnoProcessoAdm(inteiro(c("AnoProcessoAdm"), "Licitação: O \"Ano do Processo Administrativo\"" + NaoPodeSerVazio));
+    e->SetNumAtaRegPreco(inteiro(c("NumAtaRegPreco"), "Licitação: O \"Número Controle Ata\"" + NaoPodeSerVazio));
+    e->SetDtAtaRegPreco(data(c("DtAtaRegPreco"), "Licitação: A \"Data de Homologação\"" + NaoPodeSerVazio));
+    e->SetNomeDetentor(textoOuZero("NomeDetentor", "Licitação: O \"Nome do Órgão Detentor\"" + NaoPodeSerVazio));
+    e->SetNumeroLicitacao(textoOuZero("NumeroLicitacao", "Licitação: O \"Número da Modalidade\"" + NaoPodeSerVazio));
+    e->SetDtAutorizacao(data(c("DtAutorizacao"), "Licitação: A \"Data da Autorização\"" + NaoPodeSerVazio));
+    e->SetValidade(validade());
+    const int lotes = c("QuantidadeLotes").isNull() ? 0 : c("QuantidadeLotes").asInteger();
+    if (lotes >= 1) {
+        e->SetQuantidadeLotes(lotes);
+    } else {
+        e->SetQuantidadeLotes(0);
+        log("Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: ");
+    }
+    e->SetDescricaoObjeto(textoOuZero("DescricaoObjeto", "Licitação: O \"Objeto\"" + NaoPodeSerVazio));
+    e->SetJustificativaContratacao(
+        textoOuZero("JustificativaContratacao", "Licitação: A \"Justificativa para Contratação\"" + NaoPodeSerVazio));
+    e->SetSubcontratacao(t("Subcontratacao"));
+}
+
+void Registro::objeto(lic::IXMLRegistroPrecosSim_t& e)
+{
+    const std::string compra = Trim(t("COMPRA"));
+    if (compra == "COMPRASERVICOS") {
+        auto bloco = e->GetComprasServicos();
+        compras(bloco, false);
+    } else if (compra == "COMPRASERVICOSTI") {
+        auto bloco = e->GetComprasServicosTI();
+        compras(bloco, true);
+    } else if (compra == "OBRA") {
+        obras(e->GetObrasServicosEngenharia());
+    } else if (compra.empty()) {
+        log("Licitação: O \"Tipo de Objeto\"" + NaoPodeSerVazio);
+    }
+}
+
+std::string Registro::tipoJulgamento()
+{
+    db::TClientDataSet& aux2 = r_.aux2();
+    r_.abre(aux2, TAUDESP_LicSQL::sql_tipoLic(numlic()));
+    return aux2.isEmpty() ? std::string() : Trim(TextoDoCampo(aux2.field("TIPOLIC")));
+}
+
+template <class Bloco>
+void Registro::compras(Bloco& bloco, bool ti)
+{
+    const std::int32_t objeto = inteiro(c("ObjetoLicitacao"), "Licitação: O \"Objeto da licitação\"" + NaoPodeSerVazio);
+    if constexpr (std::is_same_v<Bloco, lic::IXMLComprasServicosTI_t>) {
+        bloco->SetObjetoLicitacaoTI(objeto);
+        const std::string inicio = "Licitação: \"Compras e Serviços de TI - ";
+        bloco->SetFinalidadeEquipamento(simNao(c("FinalidadeEquipamento"), inicio + "No pedido de compra, consta a finalidade da aquisição dos equipamentos\"" + NaoPodeSerVazio));
+        bloco->SetCompatibilidadeCompuitadoresSistemas(simNao(c("CompatCompuSistemas"), inicio + "Consta no pedido a necessidade de compatibilidade com os demais computadores e sistemas (parque de TI) do órgão\"" + NaoPodeSerVazio));
+        bloco->SetPedidoSubstituicaoEquipamentoAntigos(simNao(c("PedSubEquipAntigos"), inicio + "Consta no pedido substituição do equipamentos antigos por novos e há justificativa adequada para tal substituição\"" + NaoPodeSerVazio));
+        bloco->SetPedidoNomesMarcas(simNao(c("PedidoNomesMarcas"), inicio + "Consta no pedido nomes e marcas de equipamentos\"" + NaoPodeSerVazio));
+        bloco->SetDescricaoTecnica(simNao(c("DescricaoTecnica"), inicio + "Consta no pedido informações sobre descrição técnica dos equipamentos para sua finalidade de uso\"" + NaoPodeSerVazio));
+        bloco->SetSoftwareProprietario(simNao(c("SoftwareProprietario"), inicio + "Consta no pedido a necessidade de software proprietário do mesmo fabricante do equipamento\"" + NaoPodeSerVazio));
+        bloco->SetManuaisEmPortugues(simNao(c("ManuaisEmPortugues"), inicio + "Consta no pedido a necessidade de manuais (impressos ou em mídia digital) em língua portuguesa\"" + NaoPodeSerVazio));
+        bloco->SetCertificadoANATEL(simNao(c("CertificadoANATEL"), inicio + "Consta no pedido a exigência de certificação ou homologação da ANATEL\"" + NaoPodeSerVazio));
+    } else {
+        (void)ti;
+        bloco->SetObjetoLicitacao(objeto);
+    }
+    const std::string tipoLic = tipoJulgamento();
+    db::TClientDataSet& lotes = r_.aux1();
+    r_.abre(lotes, TAUDESP_LicSQL::sql_loteItemFicha(tipoLic, numlic()));
+    if (lotes.isEmpty()) log("Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: ");
+    for (lotes.first(); !lotes.eof(); lotes.next()) {
+        auto lote = bloco->GetLote()->Add();
+        CabecalhoDoLote(lote, lotes);
+        lote->SetQuantidade(FormataDecimal(lotes.field("Quantidade"), 5));
+        lote->SetUnidadeMedida(Trim(TextoDoCampo(lotes.field("UnidadeMedida"))));
+        const std::string execucao = DigitosDe(TextoDoCampo(lotes.field("TipoExecucao")));
+        if (execucao.empty()) {
+            lote->SetTipoExecucao("0");
+            log("Licitação: O \"Tipo de Execução\" do Lote / Item" + NaoPodeSerVazio);
+        } else {
+            lote->SetTipoExecucao(execucao);
+        }
+        PreencheClassificacao(r_, lote->GetClassificacaoEconomica(), lotes);
+        lote->SetOrcamentoLoteNao("N");
+        const bool cotado = lotes.field("TEM_COTACAO").asInteger() > 0;
+        itensCompostos(lote, tipoLic, lotes.field("ITEMP").asInteger(), cotado);
+    }
+    if (Trim(t("POSSUI_AMOSTRA")) != "S") {
+        bloco->SetAmostraNao("N");
+        return;
+    }
+    const std::string item = Trim(t("AmostrasItem"));
+    const std::string inicio = "Licitação: O \"Tópico do Item no Edital (Amostras)\"";
+    if (item.empty()) {
+        bloco->GetAmostra()->SetAmostrasItem("0");
+        log(inicio + NaoPodeSerVazio);
+    } else if (ContaCaracteres(item) > 20) {
+        bloco->GetAmostra()->SetAmostrasItem("0");
+        log(inicio + " não pode conter mais que 20 caracteres para o Processo Licitatório: ");
+    } else {
+        bloco->GetAmostra()->SetAmostrasItem(t("AmostrasItem"));
+    }
+}
+
+void Registro::itensCompostos(lic::IXMLLoteNaoObra_t_tag lote, const std::string& tipoLic, int itemp, bool cotado)
+{
+    db::TClientDataSet& linhas = r_.aux2();
+    r_.abre(linhas, TAUDESP_LicSQL::sql_loteItemFichaCotacao(cotado ? "S" : "N", tipoLic, numlic(), itemp));
+    std::string itemAnterior;
+    bool primeiro = true;
+    lic::IXMLLoteCompostoItensSim_t_tag item;
+    for (linhas.first(); !linhas.eof(); linhas.next()) {
+        const std::string numero = Trim(TextoDoCampo(linhas.field("ITEM")));
+        if (primeiro || numero != itemAnterior) {
+            primeiro = false;
+            itemAnterior = numero;
+            item = lote->GetLoteCompostoItensSim()->Add();
+            const std::string produto = Trim(RemoveCaracteresEspeciais(RemoveAcentos(TextoDoCampo(linhas.field("Produto")))));
+            item->SetProduto(Trim(PrimeirosCaracteres(produto, 100)));
+            item->SetQuantidade(FormataDecimal(linhas.field("Quantidade"), 5));
+            item->SetUnidadeMedida(Trim(TextoDoCampo(linhas.field("UnidadeMedida"))));
+            PreencheClassificacao(r_, item->GetClassificacaoEconomica(), linhas);
+            if (!cotado) item->SetOrcamentoItemNao("N");
+        }
+        if (cotado)
+            PreencheOrcamento(r_, item->GetOrcamentoItemSim()->Add(), DocumentoDoFornecedor(r_, linhas, TextoDoCampo(linhas.field("CODIF"))),
+                      FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
+                      Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
+    }
+}
+
+void Registro::obras(lic::IXMLObrasServicosEngenharia_t obra)
+{
+    obra->SetObjetoLicitacaoEN(inteiro(c("ObjetoLicitacao"), "Licitação: O \"Objeto da licitação\"" + NaoPodeSerVazio));
+    const std::string tipoLic = tipoJulgamento();
+    db::TClientDataSet& lotes = r_.aux1();
+    r_.abre(lotes, TAUDESP_LicSQL::sql_loteItemFicha(tipoLic, numlic()));
+    if (lotes.isEmpty()) log("Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: ");
+    for (lotes.first(); !lotes.eof(); lotes.next()) {
+        auto lote = obra->GetLote()->Add();
+        CabecalhoDoLote(lote, lotes);
+        lote->SetTipoExecucao(inteiro(lotes.field("TipoExecucao"), "Licitação: O \"Tipo de Execução\" do Lote / Item" + NaoPodeSerVazio));
+        PreencheClassificacao(r_, lote->GetClassificacaoEconomica(), lotes);
+        const int itemp = lotes.field("ITEMP").asInteger();
+        TiposDeObra(r_, lote->GetTipoObraServicoEng(), numlic(), itemp);
+        LocalizacoesDaObra(r_, lote, numlic(), itemp);
+        if (lotes.field("TEM_COTACAO").asInteger() < 1) {
+            lote->SetOrcamentoLoteNao("N");
+            r_.logSemProcesso("Licitação: O item \"" + TextoDoCampo(lotes.field("ITEMP")) +
+                              "\" não possuí cotação informada para o Processo Licitatório: " + r_.processo());
+        } else {
+            CotacoesDaObra(r_, lote, tipoLic, numlic(), itemp);
+        }
+    }
+    if (Trim(t("VISTATECNICA")) != "S") return;
+    auto visita = obra->GetVistaTecnica();
+    const std::int32_t empresas =
+        inteiro(c("VTecQtidadeEmpresas"), "Licitação: A \"Quantidade de empresa que realizaram visita técnica\"" + NaoPodeSerVazio);
+    visita->SetVTecQtidadeEmpresas(Trim(t("COMP")) == "3" ? empresas : 0);
+    if (auto item = InteiroDosDigitos(t("VTecItemEdital"))) {
+        visita->SetVTecItemEdital(std::to_string(*item));
+    } else {
+        visita->SetVTecItemEdital("0");
+        log("Licitação: O \"Tópico do item no edital da visita técnica\"" + NaoPodeSerVazio);
+    }
+    visita->SetVTecPrazoEmDias(
+        inteiro(c("VTecPrazoEmDias"), "Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + NaoPodeSerVazio));
+    const auto comoEsta = [&](std::string_view coluna, const std::string& mensagem) {
+        if (CampoPresente(c(coluna))) return t(coluna);
+        log(mensagem);
+        return std::string("N");
+    };
+    visita->SetVTecExigeCurriculoProfissional(comoEsta(
+        "VTecExigeCurriculoProfissional",
+        "Licitação: \"Há exigência de apresentação de currículo dos profissionais indicados para a visita técnica\"" + NaoPodeSerVazio));
+    visita->SetVTecExigeCREA_SP(comoEsta(
+        "VTecExigeCREA_SP", "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\"" + NaoPodeSerVazio));
+}
+
+void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
+{
+    const auto sim = [&](std::string_view coluna) { return t(coluna) == "S"; };
+    const bool algum = sim("recurso_tesouro") || sim("recurso_adm_indireta") || sim("recurso_estadual") ||
+                       sim("recurso_federal") || sim("recurso_operacao_credito") || sim("outras_fontes") ||
+                       sim("recurso_fundo_especial") || sim("EMENDAPARLAMENT_IND");
+    if (!algum) {
+        e->SetExistenciaRecursosNao("N");
+        return;
+    }
+    auto r = e->GetExistenciaRecursosSim();
+    const std::string inicio = " da Declaração de Existência de Recursos\"" + NaoPodeSerVazio;
+    if (CampoPresente(c("ExistenciaRecursosValor"))) {
+        r->SetExistenciaRecursosValor(FormataDecimal(c("ExistenciaRecursosValor"), 2));
+    } else {
+        r->SetExistenciaRecursosValor("0");
+        log("Licitação: O \"Valor" + inicio);
+    }
+    r->SetExistenciaRecursosDt(data(c("ExistenciaRecursosDt"), "Licitação: A \"Data" + inicio));
+    if (sim("recurso_tesouro")) r->SetTesouro("S");
+    db::TClientDataSet& aux = r_.aux1();
+    // The state and the federal agreements: the same rows, the federal amounts taken when present.
+    const auto convenios = [&](bool estadual, auto lista) {
+        const std::string esfera = estadual ? "Estadual" : "Federal";
+        r_.abre(aux, estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic())
+                              : TAUDESP_LicSQL::sql_convenioFederalLic(numlic()));
+        if (aux.isEmpty())
+            log("Licitação: Pelo menos um Recurso de Convênio " + esfera + " deve ser informado para o Processo Licitatório: ");
+        const std::string sufixo = " do Convênio " + esfera + inicio;
+        for (aux.first(); !aux.eof(); aux.next()) {
+            auto item = lista->Add();
+            auto numero = [&] {
+                if constexpr (std::is_same_v<decltype(item), lic::IXMLConvenioEstadual_t_tag>)
+                    return item->GetConvenioEstadualNum();
+                else
+                    return item->GetConvenioFederalNum();
+            }();
+            if (auto n = InteiroDosDigitos(TextoDoCampo(aux.field("Convenio" + esfera + "Num")))) {
+                numero->SetNumero(std::to_string(*n));
+            } else {
+                numero->SetNumero("0");
+                log("Licitação: O \"Número" + sufixo);
+            }
+            numero->SetAno(inteiro(aux.field("Convenio" + esfera + "Ano"), "Licitação: O \"Ano" + sufixo));
+            const auto valor = [&](const db::Field& campo, const std::string& mensagem) {
+                const bool tem = estadual ? !DigitosDe(TextoDoCampo(campo)).empty() : CampoPresente(campo);
+                if (tem) return FormataDecimal(campo, 2);
+                log(mensagem);
+                return std::string("0");
+            };
+            const std::string repasse = valor(aux.field("RepasseConvenio" + esfera + "Valor"), "Licitação: O \"Valor do Repasse" + sufixo);
+            const std::string contrapartida =
+                valor(aux.field(estadual ? "ContrapartidaConvenioEstValor" : "ContrapartidaConvenioFedValor"),
+                      "Licitação: O \"Valor da Contapartida" + sufixo);
+            if constexpr (std::is_same_v<decltype(item), lic::IXMLConvenioEstadual_t_tag>) {
+                item->SetRepasseConvenioEstadualValor(repasse);
+                item->SetContrapartidaConvenioEstadualValor(contrapartida);
+            } else {
+                item->SetRepasseConvenioFederalValor(repasse);
+                item->SetContrapartidaConvenioFederalValor(contrapartida);
+            }
+        }
+    };
+    if (sim("recurso_estadual")) convenios(true, r->GetTransferenciasConveniosEstaduais());
+    if (sim("recurso_fundo_especial")) r->SetRecursosPropriosFundosEspeciais("S");
+    if (sim("recurso_adm_indireta")) r->SetRecursosPropriosAdministracaoIndireta("S");
+    if (sim("recurso_federal")) convenios(false, r->GetConvenioFederal());
+    if (sim("outras_fontes")) {
+        const std::string descricao = Trim(t("OutrasFontesDescricao"));
+        const std::string especificacao = "Licitação: A \"Especificação das Outras Fontes de Recursos" + inicio;
+        if (descricao.empty()) {
+            r->SetOutrasFontesDescricao("0");
+            log(especificacao);
+        } else if (ContaCaracteres(descricao) > 100) {
+            r->SetOutrasFontesDescricao("0");
+            log("Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\" não "
+                "pode conter mais que 100 caracteres para o Processo Licitatório: ");
+        } else {
+            r->SetOutrasFontesDescricao(t("OutrasFontesDescricao"));
+        }
+    }
+    if (sim("recurso_operacao_credito")) {
+        r_.abre(aux, TAUDESP_LicSQL::sql_financiamentoLic(numlic()));
+        if (aux.isEmpty())
+            log("Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: ");
+        for (aux.first(); !aux.eof(); aux.next()) {
+            auto f = r->GetOperacoesCredito()->Add();
+            const auto ou0 = [&](std::string_view coluna, const std::string& mensagem, bool apara) {
+                if (CampoPresente(aux.field(coluna))) return apara ? Trim(TextoDoCampo(aux.field(coluna))) : TextoDoCampo(aux.field(coluna));
+                log(mensagem);
+                return std::string("0");
+            };
+            f->SetAgenteFinanceiro(ou0("AgenteFinanceiro", "Licitação: O \"Nome do Agente Financeiro" + inicio, false));
+            f->SetContratoFinanciamentoNum(
+                ou0("ContratoFinanciamentoNum", "Licitação: O \"Número do Contrato de Financiamento" + inicio, true));
+            f->SetContratoFinanciamentoAno(
+                inteiro(aux.field("ContratoFinanciamentoAno"), "Licitação: O \"Ano do Contrato de Financiamento" + inicio));
+            if (CampoPresente(aux.field("RepasseContratoFinancValor"))) {
+                f->SetRepasseContratoFinanciamentoValor(FormataDecimal(aux.field("RepasseContratoFinancValor"), 2));
+            } else {
+                f->SetRepasseContratoFinanciamentoValor("0");
+                log("Licitação: O \"Valor do Repasse de Financiamento" + inicio);
+            }
+        }
+    }
+    if (sim("EMENDAPARLAMENT_IND")) r->SetEmendasParlamentaresIndividuais("S");
+}
+
+void Registro::lrf(lic::IXMLRegistroPrecosSim_t& e)
+{
+    const std::string especie = Trim(t("LRF"));
+    const std::string lrf = "Licitação: As \"LRF - ";
+    if (especie.empty()) {
+        log("Licitação: A \"Espécie de despesa da LRF\"" + NaoPodeSerVazio);
+    } else if (especie == "NE") {
+        e->SetLRFNaoSeEnquadra("S");
+    } else if (especie == "16") {
+        auto a = e->GetLRFArtigo16();
+        a->SetArtigo16("S");
+        a->SetEstimativaTrienal(simNao(c("EstimativaTrienal"), lrf + "Estimativa trienal\"" + NaoPodeSerVazio));
+        a->SetAdequacaoPlano(simNao(c("AdequacaoPlano"), lrf + "Adequação ao planejamento\"" + NaoPodeSerVazio));
+    } else if (especie == "17") {
+        auto a = e->GetLRFArtigo17();
+        a->SetArtigo17("S");
+        a->SetMetasResultado(simNao(c("MetasResultado"), lrf + "Metas de resultado\"" + NaoPodeSerVazio));
+        a->SetMedidasCompensacao(simNao(c("MedidasCompensacao"), lrf + "Medidas de compensação\"" + NaoPodeSerVazio));
+        a->SetPrevisaoPpaLdo(simNao(c("PrevisaoPpaLdo"), lrf + "Previsão no PPA e na LDO\"" + NaoPodeSerVazio));
+    }
+}
+
+template <class Licitante>
+void Registro::socios(Licitante licitante, const std::string& codif)
+{
+    db::TClientDataSet& aux = r_.aux2();
+    r_.abre(aux, TAUDESP_LicSQL::sql_forSociosAdministradoresLic(numlic(), StrToInt(codif)));
+    if (aux.isEmpty())
+        log("Licitação: Informe os sócios do fornecedor com código \"" + codif + "\" para o Processo Licitatório: ");
+    for (aux.first(); !aux.eof(); aux.next()) {
+        const DocumentoFornecedor doc = DocumentoDoFornecedor(r_, aux, TextoDoCampo(aux.field("CODIF_SOCIO")));
+        auto socio = licitante->GetLicitanteSocio();
+        switch (doc.tipo) {
+        case DocumentoFornecedor::Tipo::CPF: socio->GetCPF()->Add(doc.numero); break;
+        case DocumentoFornecedor::Tipo::CNPJ: socio->GetCNPJ()->Add(doc.numero); break;
+        case DocumentoFornecedor::Tipo::Outro: socio->GetOutroDoc()->Add(doc.numero); break;
+        }
+    }
+}
+
+template <class Licitante>
+void Registro::lotesDoLicitante(Licitante licitante, int codif)
+{
+    db::TClientDataSet& aux = r_.aux2();
+    r_.abre(aux, TAUDESP_LicSQL::sql_classFinalFor(numlic(), codif));
+    if (aux.isEmpty()) r_.abre(aux, TAUDESP_LicSQL::sql_classPropostaFor(numlic(), codif));
+    if (aux.isEmpty()) {
+        log("Licitação: Lotes / itens não encontrados do fornecedor com código \"" + std::to_string(codif) +
+            "\" para o Processo Licitatório: ");
+        return;
+    }
+    for (aux.first(); !aux.eof(); aux.next()) {
+        auto lote = licitante->GetLicitanteLoteItens()->Add();
+        lote->SetLicitanteNumLote(aux.field("LicitanteNumLote").asInteger());
+        const int resultado = StrToInt(Trim(TextoDoCampo(aux.field("ResultadoHabilitacao"))));
+        lote->SetResultadoHabilitacao(resultado);
+        if (resultado == 1 || resultado == 3) {
+            std::string motivo = Trim(PrimeirosCaracteres(TextoDoCampo(aux.field("MotivoDesab_Desclass")), 200));
+            if (motivo.empty()) motivo = resultado == 1 ? "Proposta." : "Documentação.";
+            lote->SetMotivoDesab_Desclass(motivo);
+        }
+        lote->SetValorProposta(FormataDecimal(aux.field("ValorProposta"), 2));
+        if (resultado == 2 || resultado == 6) {
+            lote->SetCompativelMercadoValor(TextoDoCampo(aux.field("CompativelMercadoValor")));
+            lote->SetCompativelMercadoFonte(TextoDoCampo(aux.field("CompativelMercadoFonte")));
+        }
+    }
+}
+
+void Registro::licitantes(lic::IXMLRegistroPrecosSim_t& e)
+{
+    db::TClientDataSet& aux = r_.aux1();
+    r_.abre(aux, TAUDESP_LicSQL::sql_forLic(numlic()));
+    for (aux.first(); !aux.eof(); aux.next()) {
+        const std::string codif = TextoDoCampo(aux.field("CODIF"));
+        const int codigo = aux.field("CODIF").asInteger();
+        const std::string codtip = Trim(TextoDoCampo(aux.field("CODTIP")));
+        const DocumentoFornecedor doc = DocumentoDoFornecedor(r_, aux, codif);
+        const std::string nome = TextoDoCampo(aux.field("LicitanteNome"));
+        const std::string micro = TextoDoCampo(aux.field("MicroEmpresaPequenoPorte"));
+        const bool venceu = CampoPresente(aux.field("CODIF_SOCIOS_ADM"));
+        const std::string administrador = TextoDoCampo(aux.field("AUDESP_NUMERO_ADMIN"));
+        const auto pessoaJuridica = [&](auto l) {
+            l->SetRazaoSocial(nome);
+            if (venceu) {
+                socios(l, codif);
+                if (!Trim(administrador).empty()) {
+                    l->SetLicitanteAdministrador(administrador);
+                } else {
+                    l->SetLicitanteAdministrador("0");
+                    log("Licitação: Informe os administradores do fornecedor com código \"" + codif +
+                        "\" para o Processo Licitatório: ");
+                }
+            }
+            l->SetLicitanteDeclaracaoMicroEmpresaPequenoPorte(micro);
+            lotesDoLicitante(l, codigo);
+        };
+        if (codtip == "01") {
+            auto l = e->GetLicitanteCNPJ()->Add();
+            l->SetCNPJ(doc.numero);
+            pessoaJuridica(l);
+        } else if (codtip == "02") {
+            auto l = e->GetLicitanteCPF()->Add();
+            l->SetCPF(doc.numero);
+            l->SetNome(nome);
+            l->SetLicitanteDeclaracaoMicroEmpresaPequenoPorte(micro);
+            lotesDoLicitante(l, codigo);
+        } else {
+            auto l = e->GetLicitanteEstrangeiro()->Add();
+            l->SetOutroDoc(doc.numero);
+            pessoaJuridica(l);
+        }
+    }
+}
+
+void Registro::preenche()
+{
+    auto e = r_.raiz()->As<lic::TXMLLicitacao>()->GetRegistroPrecosSim()->Add();
+    identificacao(e);
+    objeto(e);
+    recursos(e);
+    lrf(e);
+    if (CampoPresente(c("ParecerTecnicoJuridico"))) {
+        e->SetParecerTecnicoJuridico(t("ParecerTecnicoJuridico"));
+    } else {
+        e->SetParecerTecnicoJuridico("N");
+        log("Licitação: O \"Parecer técnico-jurídico\"" + NaoPodeSerVazio);
+    }
+    if (Trim(t("AudienciaPublica")) != "S")
+        e->SetAudienciaPublicaNao("N");
+    else
+        e->SetAudienciaPublicaDt(data(c("AudienciaPublicaDt"), "Licitação: A \"Data da audiência pública\"" + NaoPodeSerVazio));
+    licitantes(e);
+    auto autorizacao = e->GetAutorizacao();
+    const std::string secretaria = Trim(t("AutoSecretEstDL4116596"));
+    if (secretaria.empty()) {
+        autorizacao->SetExisteAutorizacaoSecretEstadualDL4116596("NA");
+        log("Licitação: A \"Autorização da Secretaria da Fazenda e Planejamento\"" + NaoPodeSerVazio);
+    } else {
+        autorizacao->SetExisteAutorizacaoSecretEstadualDL4116596(secretaria);
+    }
+    autorizacao->SetExisteAutorizacaoResolucao7_2014(
+        simNao(c("AutorizacaoResolucao7_2014"), "Licitação: A \"Declaração de disponibilidade de documentos\"" + NaoPodeSerVazio));
+}
+
+} // namespace
+
+void PreencheLicRegSim(PreenchimentoLicitacao& registro) { Registro(registro).preenche(); }
+
+} // namespace audesp

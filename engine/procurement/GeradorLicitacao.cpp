@@ -1,0 +1,311 @@
+#include "procurement/GeradorLicitacao.h"
+
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/Charset.h"
+#include "common/Formatacao.h"
+#include "common/ErroArquivo.h"
+#include "common/LeituraArquivo.h"
+#include "common/Texto.h"
+#include "data/TAcao.h"
+#include "db/DbError.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
+#include "xml/InicioDocumento.h"
+#include "xml/SalvaXmlAudesp.h"
+#include "xml/XmlValor.h"
+
+namespace audesp {
+
+namespace {
+
+constexpr std::size_t TamanhoValorEnvio = 20;
+
+std::string textoDoErro(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
+    return e.what();
+}
+
+std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
+{
+    std::string valor;
+    switch (linha.campo->valor) {
+    case ValorEnvio::Enviado: valor = "S"; break;
+    case ValorEnvio::Data: valor = valores.data.toDDMMYYYYPontos(); break;
+    case ValorEnvio::Lote: valor = std::to_string(valores.lote); break;
+    }
+    return valor;
+}
+
+void recusaLongo(std::string_view coluna, const std::string& valor)
+{
+    if (valor.size() > TamanhoValorEnvio)
+        throw std::length_error("O valor \"" + valor + "\" de " + std::string(coluna) + " excede os " +
+                                std::to_string(TamanhoValorEnvio) + " caracteres de um valor de envio");
+}
+
+bool marcaCadlic(const TabelaEnvio& tabela) { return Maiusculas(Trim(tabela.tabela)) == "CADLICITACAO"; }
+
+// Removes the temporary file when the run leaves without keeping it.
+class ArquivoTemporario {
+public:
+    explicit ArquivoTemporario(std::filesystem::path caminho) : caminho_(std::move(caminho)) {}
+    ~ArquivoTemporario()
+    {
+        if (caminho_.empty()) return;
+        std::error_code erro;
+        std::filesystem::remove(caminho_, erro);
+    }
+    ArquivoTemporario(const ArquivoTemporario&) = delete;
+    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
+    const std::filesystem::path& caminho() const { return caminho_; }
+    void mantem() { caminho_.clear(); }
+
+private:
+    std::filesystem::path caminho_;
+};
+
+std::filesystem::path nomeTemporario(const std::filesystem::path& pasta, std::string_view base)
+{
+    std::random_device semente;
+    return pasta / ("~" + std::string(base) + "." + std::to_string(semente()) + ".tmp");
+}
+
+// <base without ".XML">_LT<lot>.XML
+std::string nomeDoLote(std::string_view base, int lote)
+{
+    std::string nome(base);
+    if (nome.size() >= 4) nome.resize(nome.size() - 4);
+    return nome + "_LT" + std::to_string(lote) + ".XML";
+}
+
+void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const ContextoExecucao& contexto)
+{
+    XmlRef<TXMLNode> descritor = raiz.FilhoDoCampo(raiz.Tipo().IndiceDoCampo("Descritor"));
+    const auto grava = [&](std::string_view campo, const XmlValor& valor) {
+        descritor->GravaCampo(descritor->Tipo().IndiceDoCampo(campo), valor);
+    };
+    grava("AnoExercicio", std::string_view(AnoLayoutLicitacaoFixo));
+    grava("TipoDocumento", tipoDocumento);
+    grava("Entidade", static_cast<std::int64_t>(StrToInt(Trim(contexto.entidadeAudesp))));
+    grava("Municipio", std::string_view(contexto.municipio));
+    grava("DataCriacaoXML", contexto.hoje);
+}
+
+} // namespace
+
+DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario)
+    : conexao_(&conexao), usuario_(std::move(usuario))
+{
+    for (db::TClientDataSet* d : {&QrGeral, &QrAux, &QRAUX2}) d->setConnection(conexao_);
+}
+
+std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores)
+{
+    const std::string extra = marcaCadlic(*linha.tabela) ? ", CADLIC = 'S' " : "";
+    return "update " + std::string(linha.tabela->tabela) + " set " + std::string(linha.campo->campo) + " = '" +
+           valorDe(linha, valores) + "' " + extra + " where " + std::string(linha.tabela->chave) + " = '" +
+           linha.chaveValor + "' ";
+}
+
+void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
+                   const std::string& usuario)
+{
+    for (const LinhaEnvio& linha : linhas) {
+        const std::string valor = valorDe(linha, valores);
+        recusaLongo(linha.campo->campo, valor);
+        recusaLongo(linha.tabela->chave, linha.chaveValor);
+        const std::string sql = "UPDATE " + std::string(linha.tabela->tabela) + " SET " +
+                                std::string(linha.campo->campo) + " = CAST(:VALOR AS VARCHAR(20))" +
+                                (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
+                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))";
+        conexao.execute(sql, db::Params{{"VALOR", valor}, {"CHAVE", linha.chaveValor}});
+        conexao.execute(
+            "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, :TIPO, 'SQL')",
+            db::Params{{"USUARIO", usuario},
+                       {"TEXTO", TextoDoEnvio(linha, valores)},
+                       {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+    }
+}
+
+int NumeraLote(db::Connection& conexao, std::string_view origem)
+{
+    const std::string tabela = Maiusculas(Trim(origem));
+    conexao.query("SELECT TABELA FROM AUDESP4_LOTE_ENVIO WHERE TABELA = :TABELA WITH LOCK",
+                  db::Params{{"TABELA", tabela}});
+    // The only table numbered so far; its name comes from the kinds table, never from the user.
+    const db::Value maior = conexao.scalar("SELECT MAX(COALESCE(LOTEENVIO_TCE, 0)) FROM " + tabela);
+    if (const auto* inteiro = std::get_if<std::int64_t>(&maior)) return static_cast<int>(*inteiro) + 1;
+    if (const auto* decimal = std::get_if<Decimal>(&maior)) return static_cast<int>(decimal->toInt64()) + 1;
+    return 1;
+}
+
+std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro)
+{
+    switch (variante) {
+    case VarianteEnvio::Licitacao:
+        return "Erro ao registrar o Envio!!! " + QuebraLinha() + QuebraLinha() + "Erro: " + erro;
+    case VarianteEnvio::Obras: return "Erro ao registrar o Envio!!! " + QuebraLinha() + erro;
+    case VarianteEnvio::Contrato: return "Erro ao registrar o Envio!!!";
+    }
+    return {};
+}
+
+void GeradorLicitacao::falha(PonteTela& ponte, const std::string& linha)
+{
+    erro_ = true;
+    ponte.alteraStatus(StatusArquivo::Erro);
+    ponte.adicionaLinhaMemo(linha);
+}
+
+void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
+{
+    envio_.clear();
+    arquivados_.clear();
+    erro_ = false;
+    ponte.atualizaProgresso(BarraProgresso::Etapa, 0, 0, false, false);
+    ponte.alteraLabel(std::string(tipo_.arquivoBase));
+
+    TXMLDocument documento{TXMLDocument::Opcoes{true, true}};
+    const std::string nomeSchema = CalculaNomeSchema(StrToInt(contexto.exercicio)).*tipo_.nomeSchema;
+    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo_.esquema, nomeSchema, contexto.baseNamespace);
+    preencheDescritor(*raiz, tipo_.tipoDocumento, contexto);
+
+    db::TClientDataSet& principal = dados_.QrGeral;
+    const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, contexto.entidade);
+    ponte.abreConsulta(std::string(tipo_.etapa), principal, consulta.sql, consulta.parametros);
+    if (!principal.active()) {
+        // The bridge showed the failure; a selection that could not be read is no empty one.
+        erro_ = true;
+        return;
+    }
+    if (principal.isEmpty()) {
+        ponte.alteraStatus(StatusArquivo::Concluido);
+        principal.close();
+        return;
+    }
+    ponte.atualizaProgresso(BarraProgresso::Etapa, -1, principal.recordCount(), false, false);
+    PreenchimentoLicitacao registro(*this, contexto, ponte, raiz);
+    for (principal.first(); !principal.eof(); principal.next()) {
+        ponte.atualizaProgresso(BarraProgresso::Etapa, 0, 0, true, false);
+        tipo_.preenche(registro);
+        const std::string chave = principal.field(tipo_.chaveArquivo).asText();
+        for (const TabelaEnvio& tabela : tipo_.envio)
+            for (const CampoEnvio& campo : tabela.campos) envio_.push_back({&tabela, &campo, chave});
+        arquivados_.push_back(chave);
+    }
+    if (erro_) {
+        ponte.mostraPagina(1);
+        ponte.mensagem("Erro ao Gerar o(s) Arquivo(s)!!!", "Atenção", TipoDialogo::mtWarning);
+    } else {
+        grava(documento, contexto, ponte);
+    }
+    principal.close();
+}
+
+void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte)
+{
+    const std::filesystem::path pasta(contexto.pastaSaida);
+    ArquivoTemporario temporario(nomeTemporario(pasta, tipo_.arquivoBase));
+    try {
+        for (const std::string& aviso : GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor))
+            ponte.adicionaLinhaMemo(aviso);
+    } catch (const ErroArquivo& e) {
+        erro_ = true;
+        ponte.arquivoNaoGravado(e);
+        return;
+    }
+
+    db::Connection& conexao = dados_.conexao();
+    const ValoresEnvio valores{contexto.hoje, 0};
+    ValoresEnvio numerados = valores;
+    try {
+        db::TransactionScope transacao(conexao);
+        numerados.lote = NumeraLote(conexao, tipo_.origemLote);
+        RegistraEnvio(conexao, envio_, numerados, dados_.usuario());
+        const std::string conteudo = latin1ToUtf8(LeArquivo(temporario.caminho()));
+        const Time hora = Time::now();
+        for (const std::string& chave : arquivados_)
+            conexao.execute("INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, USUARIO, DATA, HORA, ARQUIVO)"
+                            " VALUES (-1, :TABELA, :CHAVE, :USUARIO, :DATA, :HORA, :ARQUIVO)",
+                            db::Params{{"TABELA", std::string(tipo_.tabelaArquivo)},
+                                       {"CHAVE", chave},
+                                       {"USUARIO", dados_.usuario()},
+                                       {"DATA", contexto.hoje},
+                                       {"HORA", hora},
+                                       {"ARQUIVO", conteudo}});
+        transacao.commit();
+    } catch (const std::exception& e) {
+        const std::string texto = textoDoErro(e);
+        falha(ponte, MensagemFalhaEnvio(tipo_.variante, texto));
+        ponte.mensagem(MensagemFalhaEnvio(tipo_.variante, texto), "Atenção", TipoDialogo::mtError);
+        return;
+    }
+
+    const std::string nome = nomeDoLote(tipo_.arquivoBase, numerados.lote);
+    const std::filesystem::path final = pasta / nome;
+    std::error_code erro;
+    std::filesystem::rename(temporario.caminho(), final, erro);
+    if (erro) {
+        temporario.mantem();
+        falha(ponte, "ERRO: O arquivo " + temporario.caminho().string() + " foi registrado no lote " +
+                         std::to_string(numerados.lote) + ", mas não pôde receber o nome " + nome + ": " +
+                         erro.message());
+        return;
+    }
+    temporario.mantem();
+    if (sessao().RegistraArquivoRecente) {
+        try {
+            sessao().RegistraArquivoRecente(final.string());
+        } catch (...) {
+        }
+    }
+    ponte.arquivoGravado(final.string());
+    ponte.alteraLabel(nome);
+    ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+}
+
+void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)
+{
+    gerador_.erro_ = true;
+    ponte_.adicionaLinhaMemo(texto);
+    ponte_.alteraStatus(StatusArquivo::Erro);
+}
+
+void PreenchimentoLicitacao::log(const std::string& texto) { logSemProcesso(texto + processo()); }
+
+std::string PreenchimentoLicitacao::processo() { return principal().field("PROCLIC").asText(); }
+
+void PreenchimentoLicitacao::abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql)
+{
+    consulta.close();
+    consulta.setCommandText(sql.sql);
+    consulta.params() = sql.parametros;
+    consulta.open();
+}
+
+std::string DigitosDe(std::string_view texto) { return Trim(SoNumeros(texto)); }
+
+std::optional<std::int64_t> InteiroDosDigitos(std::string_view texto)
+{
+    const std::string digitos = DigitosDe(texto);
+    if (digitos.empty()) return std::nullopt;
+    return Inteiro64DoTexto("0" + digitos);
+}
+
+std::string FormataDecimal(const db::Field& campo, int casas)
+{
+    return campo.asDecimal().round(4, Arredondamento::MeioParaCima).toString(casas);
+}
+
+std::string SimNao(std::string_view texto)
+{
+    const std::string t = Trim(texto);
+    if (t.empty()) return {};
+    return t == "S" ? "S" : "N";
+}
+
+} // namespace audesp

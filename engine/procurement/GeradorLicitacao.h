@@ -1,0 +1,146 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/DataHora.h"
+#include "db/Connection.h"
+#include "db/TClientDataSet.h"
+#include "execucao/Gerador.h"
+#include "execucao/PonteTela.h"
+#include "procurement/TAUDESP_LicSQL.h"
+#include "procurement/TiposLicitacao.h"
+#include "xml/TXMLDocument.h"
+
+namespace audesp {
+
+// What the procurement generators read through: the main connection and the three query cursors
+// (the main selection, the first and the second auxiliary query), and the user the sending marks,
+// the audit entries and the archive rows are written for.
+class DadosLicitacao {
+public:
+    DadosLicitacao(db::Connection& conexao, std::string usuario);
+
+    db::Connection& conexao() const { return *conexao_; }
+    const std::string& usuario() const { return usuario_; }
+
+    db::TClientDataSet QrGeral{"QrGeral"};
+    db::TClientDataSet QrAux{"QrAux"};
+    db::TClientDataSet QRAUX2{"QRAUX2"};
+
+private:
+    db::Connection* conexao_;
+    std::string usuario_;
+};
+
+// One queued update of a sent record: a column of the kinds table and the record's key value.
+struct LinhaEnvio {
+    const TabelaEnvio* tabela;
+    const CampoEnvio* campo;
+    std::string chaveValor;
+};
+
+// The values a sending row is written with once the lot is numbered.
+struct ValoresEnvio {
+    Date data;
+    int lote = 0;
+};
+
+// The statement a sending row stands for, as the audit log records it: "update T set C = 'v' ..."
+// (a row of CADLICITACAO also sets CADLIC = 'S').
+std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores);
+
+// Applies the sending rows on `conexao`, inside the caller's transaction: one update per row, the
+// table, key and column names taken from the kinds table only and every value bound, plus one audit
+// entry (LOG_DB, the user, the statement's text, action kind 6) per row. Throws std::length_error
+// for a value over the 20 characters of a sending value (nothing of the row written), db::DbError
+// for a refused update.
+void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
+                   const std::string& usuario);
+
+// The next lot number of the table `origem` (the largest LOTEENVIO_TCE + 1; 1 while none is
+// recorded), inside the caller's transaction, after locking the table's row of AUDESP4_LOTE_ENVIO:
+// a second run waits until the first ended, so the two never take the same number. Throws
+// db::DbError (a lock the other run still holds past the connection's lock wait).
+int NumeraLote(db::Connection& conexao, std::string_view origem);
+
+// The message a failed sending shows, by the generator family's variant.
+std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro);
+
+// The run of one procurement document, the same for every row of the kinds table: the step line of
+// the main query, one element per record filled by the row's hook, every missing or invalid value a
+// memo line that keeps the run from storing anything, and, for a run without messages, the file
+// written under a temporary name, then the sending marks, the lot number, the archive rows (the
+// file's text) and the audit entries in one transaction, then the file's final name
+// (<base>_LT<lot>.XML). A failure before the commit leaves no file, no mark and no archive row, and
+// is a memo line; an exception of the hook or of an auxiliary query passes on (the window reports
+// it), with nothing written.
+class GeradorLicitacao : public Gerador {
+public:
+    GeradorLicitacao(const TipoLicitacao& tipo, DadosLicitacao& dados) : tipo_(tipo), dados_(dados) {}
+    void gera(const ContextoExecucao& contexto, PonteTela& ponte) override;
+
+    // Whether the last run logged anything (or failed to store what it built).
+    bool erro() const { return erro_; }
+
+private:
+    friend class PreenchimentoLicitacao;
+    void grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte);
+    void falha(PonteTela& ponte, const std::string& linha);
+
+    const TipoLicitacao& tipo_;
+    DadosLicitacao& dados_;
+    bool erro_ = false;
+    std::vector<LinhaEnvio> envio_;
+    std::vector<std::string> arquivados_;
+};
+
+// What a row's fill hook works with for one record of the main query: the datasets, the record's
+// new element, the run's error flag, the memo through `log`, and the value rules of the bid
+// documents.
+class PreenchimentoLicitacao {
+public:
+    PreenchimentoLicitacao(GeradorLicitacao& gerador, const ContextoExecucao& contexto, PonteTela& ponte,
+                           XmlRef<TXMLNode> raiz)
+        : gerador_(gerador), contexto_(contexto), ponte_(ponte), raiz_(raiz)
+    {
+    }
+
+    DadosLicitacao& dados() { return gerador_.dados_; }
+    db::TClientDataSet& principal() { return gerador_.dados_.QrGeral; }
+    db::TClientDataSet& aux1() { return gerador_.dados_.QrAux; }
+    db::TClientDataSet& aux2() { return gerador_.dados_.QRAUX2; }
+    const ContextoExecucao& contexto() const { return contexto_; }
+    PonteTela& ponte() { return ponte_; }
+    XmlRef<TXMLNode> raiz() { return raiz_; }
+
+    // The memo line `texto` followed by the bid's process number (PROCLIC of the main query); marks
+    // the step line with the error state and sets the run's error flag.
+    void log(const std::string& texto);
+    // The same without the process number appended.
+    void logSemProcesso(const std::string& texto);
+    std::string processo();
+    // Opens one of the auxiliary queries with the catalogue's text and values.
+    void abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql);
+
+private:
+    GeradorLicitacao& gerador_;
+    const ContextoExecucao& contexto_;
+    PonteTela& ponte_;
+    XmlRef<TXMLNode> raiz_;
+};
+
+// The value rules of the bid documents, on a column's text.
+// Digits only, trimmed; empty when the text holds none.
+std::string DigitosDe(std::string_view texto);
+// "0" before the digits, read as an integer; nothing when there are no digits. Throws ErroConversao
+// when the digits do not fit.
+std::optional<std::int64_t> InteiroDosDigitos(std::string_view texto);
+// A fixed-point amount of four decimals (rounded) written with `casas` decimals and a point.
+std::string FormataDecimal(const db::Field& campo, int casas);
+// 'S' stays "S", any other non-empty text "N"; empty when the trimmed text is empty.
+std::string SimNao(std::string_view texto);
+
+} // namespace audesp

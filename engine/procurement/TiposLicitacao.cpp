@@ -1,0 +1,69 @@
+#include "procurement/TiposLicitacao.h"
+
+#include "procurement/GeraLicRegSim.h"
+#include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
+
+namespace audesp {
+
+namespace {
+
+// The three columns of a bid's sending state on CADLIC and on CADLICITACAO.
+const std::vector<TabelaEnvio> EnvioLicitacao = {
+    {"CADLIC", "NUMLIC", {{"ENVIOTCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Data}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}},
+    {"CADLICITACAO", "NUMLIC", {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Data}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
+
+std::vector<TipoLicitacao> criaTipos()
+{
+    using S = NomeSchemaAudesp;
+    std::vector<TipoLicitacao> t;
+    t.push_back({.linha = 0, .titulo = "//LICITAÇÃO", .cabecalho = true});
+    t.push_back({.linha = 1,
+                 .titulo = "REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)",
+                 .nomeSchema = &S::LIC_REG_SIM,
+                 .tipoDocumento = "LICITACAO-REGISTRO-PRECOS-SIM-TODAS-MODALIDADES",
+                 .esquema = &AUDESP4_LIC_REG_SIM_2017_A::esquema,
+                 .arquivoBase = "AUDESP4_0_REGISTRO_PRECO.XML",
+                 .tagEscritor = "LIC_REG_SIM",
+                 .etapa = "Registro de Preço",
+                 .origemLote = "CADLICITACAO",
+                 .envio = EnvioLicitacao,
+                 .tabelaArquivo = "CADLICITACAO",
+                 .chaveArquivo = "NUMLIC",
+                 .preenche = &PreencheLicRegSim});
+    t.push_back({.linha = 2,
+                 .titulo = "LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)",
+                 .nomeSchema = &S::LIC_REG_NAO1});
+    t.push_back({.linha = 3, .titulo = "DISPENSA/INEXIGIBILIDADE", .nomeSchema = &S::LIC_REG_NAO3});
+    t.push_back({.linha = 4, .titulo = "//AJUSTE", .cabecalho = true});
+    t.push_back({.linha = 5, .titulo = "AJUSTE - CONTRATO", .desabilitadoCompras = true, .nomeSchema = &S::AJUSTE,
+                 .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::Ajuste});
+    t.push_back({.linha = 6, .titulo = "AJUSTE - EMPENHO SEM CONTRATO", .desabilitadoCompras = true,
+                 .nomeSchema = &S::AJUSTE, .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::Ajuste});
+    t.push_back({.linha = 7, .titulo = "EMPENHOS COM CONTRATO", .desabilitadoCompras = true, .nomeSchema = &S::EMPENHO,
+                 .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::Empenho});
+    t.push_back({.linha = 8, .titulo = "TERMOS ADITIVO DO CONTRATO", .desabilitadoCompras = true,
+                 .nomeSchema = &S::TERMOADITIVO, .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::AditivoExecucao});
+    t.push_back({.linha = 9, .titulo = "//EXECUÇÃO", .cabecalho = true});
+    t.push_back({.linha = 10, .titulo = "OBRAS", .desabilitadoCompras = true, .nomeSchema = &S::EXIGENCIASOBRAS,
+                 .variante = VarianteEnvio::Obras});
+    t.push_back({.linha = 11, .titulo = "EXECUÇÃO DA LICITAÇÃO", .desabilitadoCompras = true,
+                 .nomeSchema = &S::EXECUCAO, .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::AditivoExecucao});
+    t.push_back({.linha = 12, .titulo = "DOCUMENTO FISCAL", .desabilitadoCompras = true,
+                 .nomeSchema = &S::DOCUMENTOFISCAL, .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::DocumentoPagamento});
+    t.push_back({.linha = 13, .titulo = "PAGAMENTOS", .desabilitadoCompras = true, .nomeSchema = &S::PAGAMENTO,
+                 .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::DocumentoPagamento});
+    return t;
+}
+
+} // namespace
+
+std::span<const TipoLicitacao> TiposLicitacao()
+{
+    static const std::vector<TipoLicitacao> tipos = criaTipos();
+    return tipos;
+}
+
+} // namespace audesp

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/NomeSchema.h"
+#include "xml/XmlTipo.h"
+
+namespace audesp {
+
+class PreenchimentoLicitacao;
+
+// The value a sending row writes: the state "S", the generation date ("DD.MM.YYYY") or the lot number.
+enum class ValorEnvio { Enviado, Data, Lote };
+
+// One column a sent record gets.
+struct CampoEnvio {
+    std::string_view campo;
+    ValorEnvio valor;
+};
+
+// The columns one table of a sent record gets, keyed by `chave` (the record's key value).
+struct TabelaEnvio {
+    std::string_view tabela;
+    std::string_view chave;
+    std::vector<CampoEnvio> campos;
+};
+
+// How a generator's sending failure is told (the texts of the generator families).
+enum class VarianteEnvio {
+    Licitacao, // "Erro ao registrar o Envio!!! " + two line breaks + "Erro: " + text
+    Obras,     // "Erro ao registrar o Envio!!! " + one line break + text
+    Contrato,  // "Erro ao registrar o Envio!!!" without the text
+};
+
+// The arguments a row's generator receives (the signature variants of the contract).
+enum class ArgumentosGerador {
+    Completo,          // rows 1, 2, 3, 10: every argument, the page control included
+    Ajuste,            // rows 5, 6: the instrument kind and a third auxiliary query, no page control
+    Empenho,           // row 7: no page control, no first auxiliary query
+    AditivoExecucao,   // rows 8, 11: no page control
+    DocumentoPagamento // rows 12, 13: no entity chosen, no page control, no first auxiliary query
+};
+
+// Fills one record of the main query into the document: a row's generator is the frame plus this.
+using PreencheRegistro = void (*)(PreenchimentoLicitacao& registro);
+
+// A row of the procurement window's check list: its caption, whether it is a group heading or a row
+// the purchasing mode ("COMPRAS") disables, and for a document kind everything the frame needs to
+// run it: the schema base name member, the document type of the Descritor and of the main query,
+// the root (its unit's declaration), the base file name, the writer's kind tag, the step caption, the
+// table whose LOTEENVIO_TCE numbers the lots, the sending rows of each record, the archive's table
+// and key column, the sending message variant, the arguments the generator receives and the fill
+// hook (none: the kind is not built and the window does not offer it).
+struct TipoLicitacao {
+    int linha;
+    std::string_view titulo;
+    bool cabecalho = false;
+    bool desabilitadoCompras = false;
+    std::string NomeSchemaAudesp::*nomeSchema = nullptr;
+    std::string_view tipoDocumento{};
+    const XmlEsquema* esquema = nullptr;
+    std::string_view arquivoBase{};
+    std::string_view tagEscritor{};
+    std::string_view etapa{};
+    std::string_view origemLote{};
+    std::vector<TabelaEnvio> envio{};
+    std::string_view tabelaArquivo{};
+    std::string_view chaveArquivo{};
+    VarianteEnvio variante = VarianteEnvio::Licitacao;
+    ArgumentosGerador argumentos = ArgumentosGerador::Completo;
+    PreencheRegistro preenche = nullptr;
+
+    bool construido() const { return preenche != nullptr && esquema != nullptr; }
+};
+
+// The fourteen rows in the window's order (0 to 13).
+std::span<const TipoLicitacao> TiposLicitacao();
+
+} // namespace audesp

@@ -1,0 +1,221 @@
+// The procurement window "Licitações": its check list, the checks of "Gerar Arquivos" with their
+// texts, a run of the demo town's price-registry adhesions and the purchasing mode.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "CidadeTeste.h"
+#include "DemoLicitacoes.h"
+#include "app/InicioAudesp.h"
+#include "common/TelaQt.h"
+#include "data/TDM.h"
+#include "procurement/TFrmLicitacao.h"
+#include "settings/Sessao.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+using audesp::ResultadoModal;
+
+class TFrmLicitacaoTest : public testing::Test
+{
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+    std::vector<std::string> mensagens;
+    std::vector<std::string> perguntas;
+    ResultadoModal resposta = ResultadoModal::mrNo;
+    std::function<void()> aoMostrar;
+
+    std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
+    void escreveIni(const std::string& siafi, const std::string& pasta)
+    {
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + pasta + "\r\nSIAFI_CODIGO=" +
+                                siafi + "\r\n");
+    }
+    void SetUp() override
+    {
+        audesp::demo::PreencheLicitacoes(cidade.banco.connection(), 2022);
+        std::filesystem::create_directories(xml());
+        escreveIni(std::string(29, '0') + "6291", xml().string() + "/");
+        ASSERT_NE(inicio.inicia(), nullptr);
+    }
+    std::unique_ptr<TFrmLicitacao> janela()
+    {
+        auto j = std::make_unique<TFrmLicitacao>(*inicio.dm());
+        j->hoje = [] { return audesp::Date(2022, 6, 20); };
+        j->tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+            mensagens.push_back(texto);
+            if (aoMostrar) aoMostrar();
+        };
+        j->tela().fazPergunta = [this](const std::string& texto, const std::string&, audesp::Botoes, audesp::Botao) {
+            perguntas.push_back(texto);
+            return resposta;
+        };
+        j->show();
+        return j;
+    }
+    static void marca(TFrmLicitacao& j, const QString& texto)
+    {
+        const auto itens = j.RzCheckList1->findItems(texto, Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1);
+        itens.front()->setCheckState(Qt::Checked);
+    }
+};
+
+TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
+{
+    const auto j = janela();
+    ASSERT_EQ(j->RzCheckList1->count(), 2);
+    EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
+    EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
+    EXPECT_TRUE(j->RzCheckList1->item(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
+    EXPECT_EQ(j->lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
+}
+
+TEST_F(TFrmLicitacaoTest, VerificacoesAntesDeGerar)
+{
+    struct Caso {
+        const char* entidade;
+        bool marca;
+        std::string siafi;
+        std::string pasta;
+        std::string mensagem;
+    };
+    const std::string siafi = std::string(29, '0') + "6291";
+    const std::string pasta = xml().string() + "/";
+    const std::string inexistente = (cidade.pasta() / "nao-existe").string() + "/";
+    const Caso casos[] = {
+        {"", true, siafi, pasta, "Informe a Entidade!"},
+        {"1", true, "", pasta,
+         "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!"},
+        {"1", true, "123", pasta,
+         "O código do município (caracteres 30 a 33 da chave SIAFI_CODIGO do arquivo AUDESP.INI) deve ter 4 dígitos: "
+         "\"123\""},
+        {"1", true, siafi, "",
+         "O diretório onde serão salvos os arquivos XML não foi especificado! Entre na opção \"Configurações "
+         "Iniciais\" e  especifique!"},
+        {"1", true, siafi, inexistente,
+         "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!"},
+        {"1", false, siafi, pasta, "Selecione um dos arquivos que deseja gerar!"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        escreveIni(caso.siafi, caso.pasta);
+        mensagens.clear();
+        perguntas.clear();
+        const auto j = janela();
+        j->editempresa->setText(QString::fromUtf8(caso.entidade));
+        if (caso.marca) marca(*j, QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
+        QTest::mouseClick(j->btngerar, Qt::LeftButton);
+        EXPECT_EQ(mensagens, std::vector<std::string>{caso.mensagem});
+        EXPECT_EQ(j->lstArqs->topLevelItemCount(), 0);
+        if (caso.pasta == inexistente) {
+            EXPECT_EQ(perguntas, std::vector<std::string>{"O diretório " + inexistente +
+                                                          " onde serão salvos os arquivos XML não existe! Deseja criar?"});
+            EXPECT_FALSE(std::filesystem::exists(inexistente));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(xml()));
+}
+
+TEST_F(TFrmLicitacaoTest, GeraAsAdesoesDaEntidadeEUmSegundoCliqueNaoComecaOutraExecucao)
+{
+    const auto j = janela();
+    QTest::keyClicks(j->editempresa, QStringLiteral("1"));
+    j->editempresaExit();
+    EXPECT_TRUE(j->labelempresa->text().startsWith(QStringLiteral("1 PREFEITURA"))) << j->labelempresa->text().toStdString();
+    marca(*j, QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
+    bool desabilitado = false;
+    aoMostrar = [&] {
+        desabilitado = !j->btngerar->isEnabled();
+        QTest::mouseClick(j->btngerar, Qt::LeftButton);  // ignored: the run is still going
+    };
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    aoMostrar = nullptr;
+
+    EXPECT_TRUE(desabilitado);
+    EXPECT_TRUE(j->btngerar->isEnabled());
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
+        << j->Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT1.XML"));
+    ASSERT_EQ(j->lstArqs->topLevelItemCount(), 1);
+    EXPECT_EQ(j->lstArqs->topLevelItem(0)->text(1), QStringLiteral("3"));
+    EXPECT_EQ(j->lblarqatu->text(), QStringLiteral("AUDESP4_0_REGISTRO_PRECO_LT1.XML"));
+    EXPECT_EQ(j->RzPageControl1->currentIndex(), 0);
+
+    // Nothing is left marked for the next file: a second run finds no bid and writes nothing.
+    mensagens.clear();
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"});
+    EXPECT_FALSE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT2.XML"));
+}
+
+TEST_F(TFrmLicitacaoTest, ErrosDosDadosVaoParaOLogDeErros)
+{
+    cidade.banco.connection().execute("UPDATE CADLIC SET NUMPRO = NULL WHERE NUMLIC = 2");
+    const auto j = janela();
+    j->editempresa->setText(QStringLiteral("1"));
+    marca(*j, QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, (std::vector<std::string>{"Erro ao Gerar o(s) Arquivo(s)!!!", "Existem Arquivo(s) Gerado(s) com Erro!"}));
+    EXPECT_EQ(j->Memo1->toPlainText(), QStringLiteral("Licitação: O \"Número da Modalidade\" não pode ser vazio para o "
+                                                      "Processo Licitatório: 0002/2022"));
+    EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(xml()));
+
+    // "Imprimir Erros" prints the log through the report service.
+    const auto pdf = cidade.pasta() / "erros.pdf";
+    j->imprimeErros(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(audesp::teste::ConteudoDoArquivo(pdf).substr(0, 4), "%PDF");
+}
+
+TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
+{
+    audesp::sessao().ModoCompras = true;
+    const auto j = janela();
+    audesp::sessao().ModoCompras = false;
+    for (int i = 0; i < j->RzCheckList1->count(); ++i) {
+        const QListWidgetItem* item = j->RzCheckList1->item(i);
+        if (item->text().startsWith(QStringLiteral("//"))) continue;
+        EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << item->text().toStdString();
+    }
+    // The contract-phase rows are the ones the purchasing mode disables.
+    for (const audesp::TipoLicitacao& tipo : audesp::TiposLicitacao())
+        EXPECT_EQ(tipo.desabilitadoCompras, tipo.linha >= 5 && tipo.linha != 9) << tipo.linha;
+}
+
+TEST_F(TFrmLicitacaoTest, EntidadeNaoPermitidaAbreAPesquisa)
+{
+    cidade.banco.connection().execute("UPDATE TABEMPRESA SET GERA_AUDESP = 'N' WHERE EMPRESA = 2");
+    const auto j = janela();
+    int pesquisas = 0;
+    j->pesquisaEntidade = [&]() -> std::optional<audesp::EntidadeLicitacao> {
+        ++pesquisas;
+        return std::nullopt;
+    };
+    j->editempresa->setText(QStringLiteral("2"));
+    j->editempresaExit();
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_TRUE(j->labelempresa->text().isEmpty());
+    j->pesquisaEntidade = [&]() -> std::optional<audesp::EntidadeLicitacao> {
+        return audesp::EntidadeLicitacao{"1", "PREFEITURA"};
+    };
+    j->btnconsultaPreClick();
+    EXPECT_EQ(j->editempresa->text(), QStringLiteral("1"));
+    EXPECT_EQ(j->labelempresa->text(), QStringLiteral("1 PREFEITURA"));
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "LicitacaoTeste.h"
+#include "common/Charset.h"
+#include "common/LeituraArquivo.h"
+#include "common/Texto.h"
+#include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/ValidadorXsd.h"
+
+namespace audesp::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Processo = "0001/2023";
+const std::string Vazio = " não pode ser vazio para o Processo Licitatório: ";
+
+class RegistroPreco : public LicitacaoTeste {
+protected:
+    // Nothing stored, marked or archived, and no file (not even a temporary one) in the output folder.
+    void nadaMudou()
+    {
+        EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "X");
+        EXPECT_EQ(valor("SELECT CADLIC FROM CADLICITACAO WHERE NUMLIC = 1"), "<NULL>");
+        EXPECT_EQ(valor("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1"), "<NULL>");
+        EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "<NULL>");
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB"), 0);
+        EXPECT_TRUE(fs::is_empty(saida())) << fs::directory_iterator(saida())->path();
+    }
+    bool mostrou(const std::string& texto) const
+    {
+        for (const std::string& t : tela.textosDosDialogos())
+            if (t == texto) return true;
+        return false;
+    }
+};
+
+TEST_F(RegistroPreco, EscreveOLoteMarcaArquivaERegistraNumaTransacao)
+{
+    const auto gerados = gera();
+    ASSERT_EQ(tela.memo(), std::vector<std::string>{});
+    ASSERT_EQ(gerados.size(), 1u);
+    ASSERT_EQ(gerados[0].arquivos, std::vector<std::string>{arquivoDoLote(1).string()});
+    EXPECT_EQ(tela.textosDosDialogos(),
+              (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}));
+    EXPECT_EQ(tela.label(), "AUDESP4_0_REGISTRO_PRECO_LT1.XML");
+    ASSERT_EQ(tela.linhas().size(), 1u);
+    EXPECT_EQ(tela.linhas()[0].arquivo, "AUDESP4_0_REGISTRO_PRECO.XML");
+    EXPECT_EQ(tela.linhas()[0].descricao, "Registro de Preço");
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(std::distance(fs::directory_iterator(saida()), fs::directory_iterator()), 1);
+
+    // The file: ISO-8859-1, its namespaces in order, the schema location, the Descritor, the prefixes
+    // the writer completed, and valid against the project's licitacao0 schema.
+    const std::string bytes = LeArquivo(arquivoDoLote(1));
+    EXPECT_TRUE(bytes.starts_with("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    EXPECT_NE(bytes.find("<ns3:DescricaoObjeto>Aquisi\xE7\xE3o de papel</ns3:DescricaoObjeto>"), std::string::npos);
+    EXPECT_NE(bytes.find("<ns3:Licitacao xmlns=\"http://www.tce.sp.gov.br/audesp/xml/licitacao0 \" "
+                         "xmlns:ns1=\"http://www.tce.sp.gov.br/audesp/xml/tagcomum\" "
+                         "xmlns:ns2=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
+                         "xmlns:ns3=\"http://www.tce.sp.gov.br/audesp/xml/licitacao0\" "
+                         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                         "xsi:schemaLocation=\"http://www.tce.sp.gov.br/audesp/xml/licitacao0 "
+                         "file:../licitacao0/AUDESP4_LIC_REG_SIM_2023_A.XSD\">"),
+              std::string::npos);
+    for (const char* tag : {"<ns1:ClassificacaoEconomica>", "<ns1:LoteCompostoItensSim>", "<ns1:OrcamentoItemSim>",
+                            "<ns1:LicitanteSocio>", "<ns1:CPF>12345678909</ns1:CPF>", "<ns1:LicitanteLoteItens>"})
+        EXPECT_NE(bytes.find(tag), std::string::npos) << tag;
+    EXPECT_EQ(bytes.find("<ns3:ClassificacaoEconomica>"), std::string::npos);
+
+    LeituraXml xml(latin1ToUtf8(bytes));
+    ASSERT_NE(xml.raiz(), nullptr);
+    EXPECT_EQ(LeituraXml::nome(xml.raiz()), "ns3:Licitacao");
+    EXPECT_EQ(LeituraXml::namespaceDe(xml.raiz()), "http://www.tce.sp.gov.br/audesp/xml/licitacao0");
+    const EsquemaXsd esquema(fs::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_SIM_2023_A.xsd");
+    // The default namespace keeps the trailing blank the suite has always written; the validator
+    // names it, and nothing else.
+    const ResultadoValidacao validacao = esquema.Valida(arquivoDoLote(1));
+    ASSERT_EQ(validacao.erros.size(), 1u) << validacao.erros.back().Texto();
+    EXPECT_NE(validacao.erros[0].causa.find("'http://www.tce.sp.gov.br/audesp/xml/licitacao0 ' is not a valid URI"),
+              std::string::npos)
+        << validacao.erros[0].Texto();
+
+    // The marks, the lot, the archive row with the file's text and the six audit entries.
+    EXPECT_EQ(valor("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 1"), "S");
+    EXPECT_EQ(valor("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "2023-06-20");
+    EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "1");
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "S");
+    EXPECT_EQ(valor("SELECT CADLIC FROM CADLICITACAO WHERE NUMLIC = 1"), "S");
+    EXPECT_EQ(valor("SELECT DTENVIO_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "2023-06-20");
+    EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "1");
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 1);
+    EXPECT_EQ(valor("SELECT TABELA FROM AUDESP4_ARQUIVOS"), "CADLICITACAO");
+    EXPECT_EQ(valor("SELECT CHAVE FROM AUDESP4_ARQUIVOS"), "1");
+    EXPECT_EQ(valor("SELECT USUARIO FROM AUDESP4_ARQUIVOS"), "JOAO");
+    EXPECT_EQ(valor("SELECT DATA FROM AUDESP4_ARQUIVOS"), "2023-06-20");
+    EXPECT_EQ(valor("SELECT ARQUIVO FROM AUDESP4_ARQUIVOS"), latin1ToUtf8(bytes));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB WHERE TIPO_ACAO = 6 AND USUARIO = 'JOAO'"), 6);
+    EXPECT_EQ(valor("SELECT FIRST 1 TEXTO FROM LOG_DB WHERE TEXTO CONTAINING 'ENVIOU_TCE'"),
+              "update CADLICITACAO set ENVIOU_TCE = 'S' , CADLIC = 'S'  where NUMLIC = '1' ");
+}
+
+TEST_F(RegistroPreco, OLoteSeguinteAoMaiorRegistrado)
+{
+    executa({"INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE, LOTEENVIO_TCE) VALUES (50, 50, 2, 'S', 7)"});
+    gera();
+    EXPECT_TRUE(fs::exists(arquivoDoLote(8)));
+    EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "8");
+}
+
+TEST_F(RegistroPreco, UmaMensagemNaoGravaNadaDaExecucao)
+{
+    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = '  ' WHERE NUMLIC = 1"});
+    const auto gerados = gera();
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"Licitação: O \"Nome do Órgão Detentor\"" + Vazio + Processo});
+    EXPECT_TRUE(mostrou("Erro ao Gerar o(s) Arquivo(s)!!!"));
+    EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
+    EXPECT_EQ(tela.pagina, 1);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
+    EXPECT_FALSE(gerados[0].gravado());
+    nadaMudou();
+}
+
+TEST_F(RegistroPreco, SemLicitacaoMarcadaNaoHaArquivo)
+{
+    executa({"UPDATE CADLICITACAO SET ENVIOU_TCE = 'N'"});
+    gera();
+    ASSERT_EQ(tela.linhas().size(), 1u);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linhas()[0].registros, "0");
+    EXPECT_TRUE(tela.memo().empty());
+    EXPECT_TRUE(fs::is_empty(saida()));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB"), 0);
+}
+
+// The marks used to be committed before the file was written: a failed save left the bids sent.
+TEST_F(RegistroPreco, MarcasGravadasAntesDoArquivo)
+{
+    const fs::path naoPasta = pasta() / "arquivo-comum";
+    PastaTemporaria::grava(naoPasta, "x");
+    ContextoExecucao contexto;
+    contexto.exercicio = "2023";
+    contexto.entidade = "1";
+    contexto.entidadeAudesp = "1234";
+    contexto.municipio = "1234";
+    contexto.pastaSaida = naoPasta.string() + "/";
+    contexto.hoje = Hoje;
+    GeradorLicitacao gerador(TiposLicitacao()[1], *dados);
+    gerador.gera(contexto, *ponte);
+    EXPECT_TRUE(gerador.erro());
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: Não foi possível gravar o arquivo ")) << tela.memo()[0];
+    nadaMudou();
+}
+
+// A refused sending update used to leave the updates before it and the file behind.
+TEST_F(RegistroPreco, EnvioRecusadoNaoDeixaArquivoNemMarca)
+{
+    executa({"CREATE EXCEPTION E_TESTE 'recusado pelo teste'",
+             "CREATE TRIGGER T_TESTE FOR CADLICITACAO BEFORE UPDATE AS BEGIN EXCEPTION E_TESTE; END"});
+    gera();
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("Erro ao registrar o Envio!!! " + QuebraLinha() + QuebraLinha() + "Erro: "));
+    EXPECT_NE(tela.memo()[0].find("recusado pelo teste"), std::string::npos);
+    EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
+    nadaMudou();
+}
+
+// A failed archive used to be a message box after which the run reported success.
+TEST_F(RegistroPreco, FalhaDoArquivoMortoReportadaComoSucesso)
+{
+    executa({"CREATE EXCEPTION E_TESTE 'arquivo recusado'",
+             "CREATE TRIGGER T_TESTE FOR AUDESP4_ARQUIVOS BEFORE INSERT AS BEGIN EXCEPTION E_TESTE; END"});
+    gera();
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_NE(tela.memo()[0].find("arquivo recusado"), std::string::npos);
+    EXPECT_FALSE(mostrou("Arquivo(s) gerado com sucesso!!!"));
+    EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
+    nadaMudou();
+}
+
+// A failed main query used to leave the run's error flag down, as if there were nothing to send.
+TEST_F(RegistroPreco, ConsultaQueFalhaNaoEhSelecaoVazia)
+{
+    executa({"ALTER TABLE CADLIC DROP NOME_ORGAO_CARONA_RP"});
+    ContextoExecucao contexto;
+    contexto.exercicio = "2023";
+    contexto.entidade = "1";
+    contexto.entidadeAudesp = "1234";
+    contexto.pastaSaida = saida().string();
+    contexto.hoje = Hoje;
+    GeradorLicitacao gerador(TiposLicitacao()[1], *dados);
+    gerador.gera(contexto, *ponte);
+    EXPECT_TRUE(gerador.erro());
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: ")) << tela.memo()[0];
+    EXPECT_TRUE(fs::is_empty(saida()));
+}
+
+// The validity was computed in SQL from the text DISCR10: one malformed value failed the query of
+// every bid of the entity.
+TEST_F(RegistroPreco, ValidadeEmTextoDerrubavaTodasAsLicitacoes)
+{
+    executa({"UPDATE CADLIC SET DISCR10 = '31/02/20x4' WHERE NUMLIC = 1"});
+    gera();
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Licitação: O \"Prazo de validade do Registro de Preços\" "
+                                                    "(31/02/20x4) não é uma data válida para o Processo Licitatório: " +
+                                                    Processo});
+    nadaMudou();
+}
+
+TEST_F(RegistroPreco, ValoresAusentesComSuasMensagens)
+{
+    struct Caso {
+        const char* ajuste;
+        std::string linha;
+    };
+    const Caso casos[] = {
+        {"UPDATE CADLIC SET PROCESSO = '123456789'",
+         "Licitação: O \"Número do Processo Administrativo\" não pode ser alfanumérico e nem conter mais que 8 dígitos "
+         "para o Processo Licitatório: " + Processo},
+        {"UPDATE CADLIC SET PROCESSO = '12A'",
+         "Licitação: O \"Número do Processo Administrativo\" não pode ser alfanumérico e nem conter mais que 8 dígitos "
+         "para o Processo Licitatório: " + Processo},
+        {"UPDATE CADLIC SET CODTCE = NULL", "Licitação: O \"Código da Licitação do Tribunal\"" + Vazio + Processo},
+        {"UPDATE CADLIC SET LRF_ESPECIE_TCE = NULL", "Licitação: A \"Espécie de despesa da LRF\"" + Vazio + Processo},
+        {"UPDATE CADLIC SET TIPOOBJETOTCE = NULL", "Licitação: O \"Tipo de Objeto\"" + Vazio + Processo},
+        {"UPDATE DESFOR SET CODTIP = '03', ESTRANGEIRO = 'N' WHERE CODIF = 6",
+         "Licitação: Rever o cadastro do fornecedor com código \"6\", não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou "
+         "\"Documento Estrangeiro\" para o Processo Licitatório: " + Processo + "\n" +
+             "Licitação: Informe os administradores do fornecedor com código \"5\" para o Processo Licitatório: " +
+             Processo},
+        {"DELETE FROM CADPRO_STATUS",
+         "Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: " + Processo + "\n" +
+             "Licitação: Lotes / itens não encontrados do fornecedor com código \"5\" para o Processo Licitatório: " +
+             Processo},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.ajuste);
+        conexao().startTransaction();
+        executa({caso.ajuste});
+        conexao().commit();
+        tela = TelaGravada{};
+        ponte = std::make_unique<PonteTela>(tela);
+        gera();
+        EXPECT_EQ(tela.textoMemo(), caso.linha);
+        nadaMudou();
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(RegistroPreco, SemFontesDeRecursosNaoHaDeclaracao)
+{
+    executa({"UPDATE RECURSOLIC SET TESOURO = 'N'", "UPDATE CADLIC SET LRF_ESPECIE_TCE = 'Art. 16', LRF_ESTIMATIVA_TCE = 'S', LRF_ADEQUACAO_TCE = 'x'"});
+    gera();
+    ASSERT_TRUE(tela.memo().empty()) << tela.memo().front();
+    const std::string texto = LeArquivo(arquivoDoLote(1));
+    EXPECT_NE(texto.find("<ns3:ExistenciaRecursosNao>N</ns3:ExistenciaRecursosNao>"), std::string::npos);
+    EXPECT_EQ(texto.find("ExistenciaRecursosSim"), std::string::npos);
+    EXPECT_NE(texto.find("<ns1:Artigo16>S</ns1:Artigo16>"), std::string::npos);
+    EXPECT_NE(texto.find("<ns1:AdequacaoPlano>N</ns1:AdequacaoPlano>"), std::string::npos);
+}
+
+TEST_F(RegistroPreco, FichaExtraorcamentariaClassificadaComo88888888)
+{
+    executa({"UPDATE DESDIS SET EXTRA = 'S', FICHA_EXTRA = 5 WHERE FICHA = 100",
+             "INSERT INTO EXTRA (EXTRA, EMPRESA, DESCRICAO) VALUES (5, 1, 'CAUÇÕES DE TERCEIROS')"});
+    gera();
+    ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
+    const std::string texto = latin1ToUtf8(LeArquivo(arquivoDoLote(1)));
+    const std::string outros = "<ns1:ClassificacaoEconomicaOutros>\r\n"
+                               "            <ns1:CodigoClassificacaoEconomicaOutros>88888888</ns1:CodigoClassificacaoEconomicaOutros>\r\n"
+                               "            <ns1:DescricaoClassificacaoEconomicaOutros>5- CAUÇÕES DE TERCEIROS"
+                               "</ns1:DescricaoClassificacaoEconomicaOutros>";
+    EXPECT_NE(texto.find(outros), std::string::npos) << texto;
+}
+
+TEST_F(RegistroPreco, EntidadeSemCodigoAudespParaAExecucao)
+{
+    executa({"UPDATE TABEMPRESA SET CODAUDESP = NULL WHERE EMPRESA = 2",
+             "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA) VALUES (2, 200, 2)"});
+    const auto gerados = gera();
+    EXPECT_TRUE(gerados.empty());
+    EXPECT_EQ(tela.textosDosDialogos(),
+              std::vector<std::string>{"Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre "
+                                       "na opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das "
+                                       "entidades existentes!"});
+    nadaMudou();
+}
+
+} // namespace
+} // namespace audesp::teste
