@@ -155,8 +155,8 @@ TEST_F(SelecaoListas, JudgingKindOfTheBid)
     insere({.nlicitacao = 3, .numlic = 3, .proclic = "000003/24"});
     auto& c = conexao();
     c.execute("UPDATE CADLIC SET DISCR7 = 'Menor preço global' WHERE NUMLIC IN (1, 2)");
-    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEMP, LOTELIC) VALUES (1, 1, 1)");
-    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEMP, LOTELIC) VALUES (2, 1, NULL)");
+    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEM, LOTELIC) VALUES (1, 1, 1)");
+    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEM, LOTELIC) VALUES (2, 1, NULL)");
     selecao().InicializaCds(TipoSelecao::Licitacao);
     EXPECT_EQ(Coluna(selecao().CdsLic, "TIPOLIC"), (std::vector<std::string>{"ITEM", "GLOBAL", "LOTE"}));
 }
