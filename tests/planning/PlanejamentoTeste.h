@@ -42,6 +42,9 @@ class PlanejamentoTeste : public BancoDeTeste {
 public:
     static constexpr const char* Cnpj = "46.351.026/0001-85";
 
+    using BancoDeTeste::conexao;
+    using BancoDeTeste::pasta;
+
     void SetUp() override;
     void TearDown() override;
 
