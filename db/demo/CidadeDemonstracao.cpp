@@ -10,6 +10,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoMensal.h"
+#include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 
@@ -31,6 +32,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreenchePlanoContasCorrentes10a21(plano, ano);
     PreencheContasCorrentes2a9(parametros, plano, ano);
     CompletaDetalhesDoDiario(exercicio);
+    PreenchePlanejamento(exercicio, ano);
 }
 
 } // namespace audesp::demo

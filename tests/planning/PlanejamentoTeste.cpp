@@ -20,10 +20,23 @@ void PlanejamentoTeste::SetUp()
     BancoDeTeste::SetUp();
     sessaoAntes_ = sessao();
     plano_ = std::make_unique<BancoPlano>();
+    const std::string ano = std::to_string(exercicio);
+    conexao().execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = :MEXER, "
+                      "EST = 'SP', EMPRESA = 1, ADP_SOMAMETA = 'S'",
+                      db::Params{{"CGC", std::string(Cnpj)}, {"MEXER", ano}});
+    preencheCidade();
+    std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[KOVA]\r\nANO=" + ano + "\r\n";
+    std::filesystem::create_directories(pastaXml());
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + ano + "=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
+                     std::string(29, '0') + "6291\r\n");
+    sessao().ArquivoKovaIni = pasta() / "KOVA.INI";
+    sessao().CNPJCliente = Cnpj;
+    sessao().Relogio = [ano = exercicio] { return DateTime{Date(ano, 9, 15), Time{}}; };
+}
+
+void PlanejamentoTeste::preencheCidade()
+{
     auto& c = conexao();
-    c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = '2024', EST = 'SP', "
-              "EMPRESA = 1, ADP_SOMAMETA = 'S'",
-              db::Params{{"CGC", std::string(Cnpj)}});
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1, 6291)");
     c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '01', 'GABINETE', 2)");
     c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '02', 'FINANÇAS', 3)");
@@ -33,14 +46,6 @@ void PlanejamentoTeste::SetUp()
               "(2, '02', '02', '01', 'TESOURARIA', '020201', 30)");
     c.execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
               "(1, 1, 1, '02', '01', '01', '020101')");
-
-    std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[KOVA]\r\nANO=2024\r\n";
-    std::filesystem::create_directories(pastaXml());
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2024=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
-                     std::string(29, '0') + "6291\r\n");
-    sessao().ArquivoKovaIni = pasta() / "KOVA.INI";
-    sessao().CNPJCliente = Cnpj;
-    sessao().Relogio = [] { return DateTime{Date(2024, 9, 15), Time{}}; };
 }
 
 void PlanejamentoTeste::TearDown()

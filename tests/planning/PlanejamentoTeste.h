@@ -48,6 +48,13 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // The exercise of the client record, of AUDESP.INI's output folder and of "today" (15 September).
+    int exercicio = 2024;
+    // The town's entities, organs, units and budget sheet (the test town unless a test overrides it).
+    virtual void preencheCidade();
+    db::Connection& plano() { return plano_->conexao(); }
+    db::ConnectionParams parametrosPlano() const { return plano_->parametros(); }
+
     TDM& dm();
     TdmInicial& inicial();
     std::filesystem::path pastaXml() const { return pasta() / "xml"; }
