@@ -5,8 +5,8 @@
 
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/DbError.h"
 #include "execucao/PonteTela.h"
+#include "planning/MensagemDoErro.h"
 #include "planning/TdmInicial.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
@@ -18,12 +18,6 @@ namespace {
 const char* const MensagemCancelado = "Operação Cancelada pelo Usuário!";
 const char* const MensagemComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const MensagemSucesso = "Arquivos gerados com sucesso!";
-
-std::string MensagemDe(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
-}
 
 PacotePlanejamento PacoteDoItem(const ItemPlanejamento& item, int indicePacote)
 {
@@ -75,7 +69,7 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
     } catch (const std::exception& e) {
         // Judged on this run: an error that ended it is never followed by the success text.
         if (emGeracao_) {
-            ponte.adicionaLinhaMemo("ERRO: " + MensagemDe(e));
+            ponte.adicionaLinhaMemo("ERRO: " + MensagemDoErro(e));
             mensagemFinal({}, ponte);
         }
         throw;
@@ -129,8 +123,8 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
     try {
         ano_ = Trim(data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY CODIGO"))).substr(0, 4);
     } catch (const std::exception& e) {
-        ponte.adicionaLinhaMemo("ERRO: " + MensagemDe(e));
-        return aviso(ponte, MensagemDe(e));
+        ponte.adicionaLinhaMemo("ERRO: " + MensagemDoErro(e));
+        return aviso(ponte, MensagemDoErro(e));
     }
     const std::string empresa = cliente.rows.empty() ? "" : Trim(data::textoDe(cliente.rows[0][1]));
     if (empresa.empty())

@@ -9,9 +9,9 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/DbError.h"
 #include "execucao/Descritor.h"
 #include "execucao/PonteTela.h"
+#include "planning/MensagemDoErro.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
@@ -46,12 +46,6 @@ struct DocumentoAtualizado {
     static auto conteudo(const XmlRef<Raiz>& raiz) { return raiz->GetPPAConteudoAtualizado(); }
 };
 
-std::string MensagemDe(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
-}
-
 // A goal quantity, an index or an indicator value: the shortest decimal text.
 std::string Quantidade(const Decimal& valor) { return valor.toString(); }
 
@@ -84,7 +78,7 @@ public:
         } catch (const ErroArquivo& erro) {
             ponte_.arquivoNaoGravado(erro);
         } catch (const std::exception& e) {
-            const std::string texto = MensagemDe(e);
+            const std::string texto = MensagemDoErro(e);
             ponte_.alteraStatus(StatusArquivo::Erro);
             ponte_.adicionaLinhaMemo("ERRO: " + texto);
             ponte_.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
