@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 
-#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "execucao/Descritor.h"
 #include "execucao/PonteTela.h"
-#include "planning/MensagemDoErro.h"
+#include "planning/DocumentoPlanejamento.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/AUDESP_PPA_INICIAL_2014_A.h"
-#include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
 
 namespace audesp {
 
@@ -56,54 +51,37 @@ template <class D>
 class EscritaPPA {
 public:
     EscritaPPA(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), contexto_(contexto), ponte_(ponte)
+        : dm_(dm), contexto_(contexto), ponte_(ponte),
+          documento_(contexto, ponte,
+                     GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado
+                                                             : PacotePlanejamento::Inicial,
+                                               contexto.exercicio, contexto.mes))
     {
     }
 
     void executa()
     {
-        const std::string nome = GeradorPPA::NomeDoArquivo(
-            D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial, contexto_.exercicio,
-            contexto_.mes);
-        arquivo_ = std::filesystem::path(contexto_.pastaSaida) / nome;
-        ponte_.alteraLabel(nome);
-        ponte_.processaEventos();
-        try {
+        documento_.gera([this] {
             descritor();
             legislacao();
             sumario();
             programas();
             receitas();
-            salva();
-        } catch (const ErroArquivo& erro) {
-            ponte_.arquivoNaoGravado(erro);
-        } catch (const std::exception& e) {
-            const std::string texto = MensagemDoErro(e);
-            ponte_.alteraStatus(StatusArquivo::Erro);
-            ponte_.adicionaLinhaMemo("ERRO: " + texto);
-            ponte_.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
-        }
+            documento_.salva();
+        });
     }
 
 private:
-    void etapa(const std::string& no, int total)
-    {
-        ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, total, false, false);
-        ponte_.insere(no);
-        ponte_.alteraStatus(StatusArquivo::EmAndamento);
-    }
+    void etapa(const std::string& no, int total) { documento_.etapa(no, total); }
 
     void descritor()
     {
-        etapa("Descritor", 1);
-        raiz_ = IniciaDocumento<typename D::Raiz>(documento_, D::esquema(), D::nomeSchema(), contexto_.baseNamespace);
+        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(), D::tipo);
         auto d = raiz_->GetDescritor();
-        PreencheDescritor(d, StrToInt(contexto_.exercicio), D::tipo, contexto_);
         d->SetAnoInicioPPA(data::textoDe(dm_.Conexao().scalar(
             "SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV' ORDER BY CODLEI")));
         if constexpr (D::atualizado) d->SetMesExercicio(contexto_.periodo);
-        ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, false, true);
-        ponte_.alteraStatus(StatusArquivo::Concluido);
+        documento_.concluiEtapa();
     }
 
     void legislacao()
@@ -144,7 +122,7 @@ private:
             }
             if constexpr (D::atualizado) ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
         }
-        if (!erro) ponte_.alteraStatus(StatusArquivo::Concluido);
+        documento_.concluiEtapa(erro);
     }
 
     void sumario()
@@ -162,8 +140,7 @@ private:
         s->SetPrevisaoTotalReceitas(dm_.Sumario.TOTALRECEITA);
         s->SetDespesaTotalProgramas(dm_.Sumario.TOTALPROGRAMA);
         s->SetDespesaTotalAcoes(dm_.Sumario.TOTALACAO);
-        ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, false, true);
-        ponte_.alteraStatus(StatusArquivo::Concluido);
+        documento_.concluiEtapa();
     }
 
     // The program types of TABPROGRAMA by number, for the check of the initial plan.
@@ -217,7 +194,8 @@ private:
             ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
             ponte_.processaEventos();
         }
-        ponte_.alteraStatus(erro ? StatusArquivo::Erro : StatusArquivo::Concluido);
+        if (erro) ponte_.alteraStatus(StatusArquivo::Erro);
+        documento_.concluiEtapa(erro);
     }
 
     // The goals of the program; false when it has none (a placeholder of zeros and a memo line).
@@ -301,21 +279,14 @@ private:
             item->SetValorAno4(SemSinal(receita.ANO[3]));
             ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
         }
-        ponte_.alteraStatus(StatusArquivo::Concluido);
-    }
-
-    void salva()
-    {
-        for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, "")) ponte_.adicionaLinhaMemo(nota);
-        ponte_.arquivoGravado(arquivo_.string());
+        documento_.concluiEtapa();
     }
 
     TdmInicial& dm_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    TXMLDocument documento_;
+    DocumentoPlanejamento documento_;
     XmlRef<typename D::Raiz> raiz_;
-    std::filesystem::path arquivo_;
 };
 
 } // namespace

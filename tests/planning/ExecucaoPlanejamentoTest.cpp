@@ -281,3 +281,22 @@ TEST_F(ExecucaoPlanejamentoTest, SomaMetaDoRegistroDoCliente)
 
 } // namespace
 } // namespace audesp::teste
+
+namespace audesp::teste {
+namespace {
+
+TEST_F(ExecucaoPlanejamentoTest, ExercicioIlegivelDeixaOErroNoMemoSemArquivo)
+{
+    inicial();
+    conexao().execute("ALTER TABLE CADCLI ALTER COLUMN MEXER TO MEXER_ANTIGO");
+    executaFalsos({0, -1, {3}});
+    EXPECT_TRUE(chamadas.lista.empty());
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u);
+    EXPECT_NE(tela.memo()[0].find("MEXER"), std::string::npos) << tela.memo()[0];
+    ASSERT_EQ(tela.dialogos.size(), 1u) << "only the check's warning";
+    EXPECT_EQ("ERRO: " + tela.dialogos[0].texto, tela.memo()[0]);
+}
+
+} // namespace
+} // namespace audesp::teste
