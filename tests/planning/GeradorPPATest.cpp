@@ -251,6 +251,24 @@ TEST_F(GeradorPPATest, LeiSemNumeroEUnidadeSemCodigoDeixamLinhasEOArquivoAinda)
     EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Erro);
 }
 
+TEST_F(GeradorPPATest, LeiDoPpaSemNumeroETipoDoProgramaVazioDeixamLinhasEOArquivoAinda)
+{
+    conexao().execute("UPDATE PPA_CADASTRO SET LEI = NULL WHERE CODLEI = 1");
+    conexao().execute("UPDATE TABPROGRAMA SET TIPO = NULL WHERE PROGRAMA = '0003'");
+    executa({0, -1, {1}});
+    const std::string nome = "AUDESP_PPA_INICIAL_2024_A.XML";
+    ASSERT_TRUE(std::filesystem::exists(pastaXml() / nome));
+    LeituraXml xml(utf8(nome));
+    EXPECT_EQ(xml.texto("PPAConteudo/Legislacao/aux:Numero"), "0/2024");
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
+                               "ERRO: O Numero da Lei de PPA não foi informada! Entre no módulo PPA/LDO no menu PPA > "
+                               "02 - Lei do PPA e informe!",
+                               "O Programa n.º 0002 não é válido para o PPA, pois é do tipo Anual!!!",
+                               "Tipo do Programa n.º 0003 inválido!!!",
+                               "MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0003"}));
+    EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Erro) << "the Legislacao step";
+}
+
 TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
 {
     conexao().execute("DROP TABLE PPA_METAALT");
