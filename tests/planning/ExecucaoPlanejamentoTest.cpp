@@ -223,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoItem{"PpaAtualizadoSemQuadrimestre", {1, -1, {1, 3}}, true, {}, SemQuadrimestre, {C::Quadrimestre}},
         CasoItem{"CadastroAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {0, 4}}, true, {}, SemQuadrimestre,
                  {C::Quadrimestre}},
+        CasoItem{"LdoAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {2}}, true, {}, SemQuadrimestre,
+                 {C::Quadrimestre}},
+        CasoItem{"LoaAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {3}}, true, {}, SemQuadrimestre,
+                 {C::Quadrimestre}},
         CasoItem{"ItemSemTipoDePacoteNaoDizSucesso", {-1, 1, {0}}, true, {}, SemPacote, {C::TipoPacote}},
         CasoItem{"ReenvioSemPacoteEPpaSemPacote", {-1, -1, {4, 1, 3}}, true, {"4 I "}, SemPacote, {C::TipoPacote}}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -236,6 +240,19 @@ TEST_F(ExecucaoPlanejamentoTest, LinhaNoMemoDaExecucaoDizArquivosGeradosComErros
     EXPECT_EQ(chamadas.lista, (std::vector<std::string>{"4 I ", "3 I "}));
     EXPECT_EQ(dialogos(), std::vector<std::string>{ComErros});
     EXPECT_EQ(tela.pagina, 1);
+}
+
+TEST_F(ExecucaoPlanejamentoTest, VerificacaoQueFalhaDepoisDeExecucaoComErrosNaoDizArquivosGerados)
+{
+    chamadas.acao = [](int, PonteTela& ponte) { ponte.adicionaLinhaMemo("PROGRAMA SEM INDICADOR"); };
+    executaFalsos({0, -1, {3}});
+    ASSERT_EQ(dialogos(), std::vector<std::string>{ComErros});
+    tela.dialogos.clear();
+    conexao().execute("UPDATE CADCLI SET EMPRESA = NULL");
+    executaFalsos({0, -1, {3}});
+    ASSERT_EQ(tela.dialogos.size(), 1u);
+    EXPECT_EQ(tela.dialogos[0].texto.rfind("A entidade contábil não foi definida!", 0), 0u);
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"PROGRAMA SEM INDICADOR"}) << "the earlier run's log stays";
 }
 
 TEST_F(ExecucaoPlanejamentoTest, MemoDeExecucaoAnteriorNaoContaNoJulgamento)
