@@ -4,6 +4,10 @@
 #include "planning/GeradorPPA.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
+#include "xml/AUDESP_PPA_INICIAL_2014_A.h"
+#include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
 #include "xml/XmlTipo.h"
 
@@ -293,6 +297,23 @@ TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
     EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     EXPECT_EQ("ERRO: " + tela.dialogos[0].texto, tela.memo()[0]);
     EXPECT_EQ(tela.dialogos[1].texto, "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
+}
+
+// The program's own schemas of the two declarations (the road the validation of a folder of files
+// takes) accept what the generators write.
+TEST_F(GeradorPPATest, ArquivosValidamNosEsquemasDasDeclaracoes)
+{
+    executa({0, -1, {1}});
+    executa({1, 2, {1}});
+    const std::pair<const XmlUnidade*, const char*> documentos[] = {
+        {&AUDESP_PPA_INICIAL_2014_A::unidade, "AUDESP_PPA_INICIAL_2024_A.XML"},
+        {&AUDESP_PPA_ATUALIZADO_2011_A::unidade, "AUDESP_PPA_ATUALIZADO_2024_03QUAD_A.XML"}};
+    for (const auto& [unidade, arquivo] : documentos) {
+        PastaTemporaria pasta;
+        for (const ArquivoXsd& xsd : EscreveXsd(*unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
+        const EsquemaXsd esquema(pasta / (std::string(unidade->nome) + ".xsd"));
+        for (const auto& e : esquema.Valida(pastaXml() / arquivo).erros) ADD_FAILURE() << arquivo << ": " << e.Texto();
+    }
 }
 
 TEST_F(GeradorPPATest, NomesDosArquivos)
