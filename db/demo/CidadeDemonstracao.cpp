@@ -11,6 +11,7 @@
 #include "DemoDetalhes.h"
 #include "DemoLicitacoes.h"
 #include "DemoMensal.h"
+#include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 
@@ -33,6 +34,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheContasCorrentes2a9(parametros, plano, ano);
     CompletaDetalhesDoDiario(exercicio);
     PreencheLicitacoes(exercicio, ano);
+    PreenchePlanejamento(exercicio, ano);
 }
 
 } // namespace audesp::demo

@@ -16,6 +16,7 @@
 #include "monthly/Tfrmmensais.h"
 #include "procurement/TFrmLicitacao.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
+#include "planning/Tfrminicial.h"
 #include "services/Analytics.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
@@ -222,6 +223,11 @@ void InicioAudesp::defineTarefas()
         auto* config = new Tfrmpath(*dm_, grid_.get());
         registraTela(config->objectName());
         return config;
+    });
+    janela_->defineTarefa(QStringLiteral("BTNPLANEJAMENTO"), [this] {
+        auto* planejamento = new Tfrminicial(*dm_);
+        registraTela(planejamento->objectName());
+        return planejamento;
     });
     janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] {
         auto* mensais = new Tfrmmensais(*dm_);

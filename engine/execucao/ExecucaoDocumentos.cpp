@@ -69,6 +69,7 @@ std::vector<DocumentoGerado> ExecucaoDocumentos::executa(std::span<const TipoDoc
 
 void ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
 {
+    if (familia_.mensagemFinal(gerados, ponte_)) return;
     const MensagensExecucao& m = familia_.mensagens;
     const auto aviso = [this](const std::string& texto) { ponte_.mensagem(texto, "Atenção", TipoDialogo::mtWarning); };
     const bool algumGravado =

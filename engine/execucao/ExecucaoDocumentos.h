@@ -61,6 +61,9 @@ public:
     virtual bool registra(const std::vector<DocumentoGerado>&, PonteTela&) { return true; }
     // After the success text of a booked run (the monthly family moves the diary lock here).
     virtual void aposSucesso(const std::vector<DocumentoGerado>&, PonteTela&) {}
+    // The final message of a family that judges its runs itself: true when it showed it, and the
+    // skeleton's judging (and booking) is then left out. By default false.
+    virtual bool mensagemFinal(const std::vector<DocumentoGerado>&, PonteTela&) { return false; }
 
     MensagensExecucao mensagens;
 };

@@ -73,7 +73,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
 
     struct Botao { const char* nome; QString texto; bool habilitado; };
     for (const Botao& b : {Botao{"BTNCONFIG", QStringLiteral("Config. Iniciais  "), true},
-                           Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), false},
+                           Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), true},
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
                            Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), false},
                            Botao{"btnlicit", QStringLiteral("Licitações"), true},

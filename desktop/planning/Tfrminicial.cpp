@@ -1,0 +1,295 @@
+#include "planning/Tfrminicial.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/AplicacaoAudesp.h"
+#include "app/TFrmPrincipalAudesp.h"
+#include "common/TelaQt.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "execucao/PonteTela.h"
+#include "report/Pipelines.h"
+#include "report/RelatorioErros.h"
+#include "reports/ImprimeRelatorio.h"
+
+namespace {
+
+QString q(const std::string& texto) { return QString::fromStdString(texto); }
+
+QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+Tfrminicial::Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> itens, QWidget* parent)
+    : QWidget(parent), dm_(dm), itens_(std::move(itens)), dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
+{
+    setObjectName(QStringLiteral("frminicial"));
+    setWindowTitle(QStringLiteral("Peças do Planejamento"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Planejamento"), "lblTitulo", this));
+    montaEscolhas();
+    montaLogs();
+    montaRodape();
+
+    TelaQt::Controles c;
+    c.lblarqatu = lblarqatu;
+    c.lstArqs = lstArqs;
+    c.Progresso = progresso;
+    c.Progtotal = progtotal_;
+    c.Memo1 = Memo1;
+    c.page = RzPageControl1;
+    c.btnGerar = btngerar;
+    c.btnCancelar = BtnCancelar;
+    c.Timer1 = timer_;
+    tela_ = new TelaQt(c, this);
+    connect(tela_, &TelaQt::execucaoMudou, this, [this](bool executando) {
+        if (auto* principal = qobject_cast<TFrmPrincipalAudesp*>(window()))
+            principal->setExecutandoMensal(executando);
+    });
+}
+
+Tfrminicial::~Tfrminicial() = default;
+
+void Tfrminicial::montaEscolhas()
+{
+    auto* linha = new QHBoxLayout;
+    auto* pacote = new QVBoxLayout;
+    pacote->addWidget(new QLabel(QStringLiteral("Tipo de Pacote a ser gerado"), this));
+    COMBOTIPO = new QComboBox(this);
+    COMBOTIPO->setObjectName(QStringLiteral("COMBOTIPO"));
+    COMBOTIPO->addItems({QStringLiteral("INICIAL"), QStringLiteral("ATUALIZADO")});
+    COMBOTIPO->setCurrentIndex(-1);
+    pacote->addWidget(COMBOTIPO);
+    linha->addLayout(pacote);
+
+    panel_mes = new QGroupBox(QStringLiteral("Referência"), this);
+    panel_mes->setObjectName(QStringLiteral("panel_mes"));
+    auto* mes = new QVBoxLayout(panel_mes);
+    RzMes = new QComboBox(panel_mes);
+    RzMes->setObjectName(QStringLiteral("RzMes"));
+    RzMes->addItems({QStringLiteral("01 - QUADRIMESTRE"), QStringLiteral("02 - QUADRIMESTRE"),
+                     QStringLiteral("03 - QUADRIMESTRE")});
+    RzMes->setCurrentIndex(-1);
+    mes->addWidget(RzMes);
+    panel_mes->hide();
+    linha->addWidget(panel_mes);
+
+    PREENVIO = new QFrame(this);
+    PREENVIO->setObjectName(QStringLiteral("PREENVIO"));
+    auto* reenvio = new QHBoxLayout(PREENVIO);
+    RzBitBtn3 = new QPushButton(QStringLiteral("Envio de Cadastros"), PREENVIO);
+    RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
+    RzBitBtn3->setEnabled(false);  // the registry resend selection is not part of this program yet
+    reenvio->addWidget(RzBitBtn3);
+    PREENVIO->hide();
+    linha->addWidget(PREENVIO);
+    linha->addStretch();
+    static_cast<QVBoxLayout*>(layout())->addLayout(linha);
+
+    static_cast<QVBoxLayout*>(layout())->addWidget(faixa(QStringLiteral("Planejamento"), "lblPlanejamento", this));
+    RzCheckList1 = new QListWidget(this);
+    RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
+    std::vector<const audesp::ItemPlanejamento*> ordem;
+    for (const auto& i : itens_) ordem.push_back(&i);
+    std::sort(ordem.begin(), ordem.end(), [](auto* a, auto* b) { return a->indice < b->indice; });
+    for (const audesp::ItemPlanejamento* i : ordem) {
+        auto* item = new QListWidgetItem(q(i->titulo), RzCheckList1);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::UserRole, i->indice);
+    }
+    RzCheckList1->setMaximumHeight(110);
+    static_cast<QVBoxLayout*>(layout())->addWidget(RzCheckList1);
+
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, guardSlot([this](int) { COMBOTIPOChange(); }));
+    connect(RzCheckList1, &QListWidget::itemChanged, this,
+            guardSlot([this](QListWidgetItem* mudou) { RzCheckList1Change(mudou); }));
+}
+
+void Tfrminicial::montaLogs()
+{
+    RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    lstArqs = new QTreeWidget(RzPageControl1);
+    lstArqs->setObjectName(QStringLiteral("lstArqs"));
+    lstArqs->setRootIsDecorated(false);
+    lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
+    lstArqs->setColumnWidth(0, 320);
+    lstArqs->setColumnWidth(2, 400);
+    RzPageControl1->addTab(lstArqs, QStringLiteral("Log Arquivos"));
+
+    auto* erros = new QWidget(RzPageControl1);
+    auto* colunas = new QVBoxLayout(erros);
+    Memo1 = new QPlainTextEdit(erros);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setStyleSheet(QStringLiteral("color: red;"));
+    colunas->addWidget(Memo1);
+    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    colunas->addWidget(BitBtn1, 0, Qt::AlignRight);
+    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
+    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
+    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
+}
+
+void Tfrminicial::montaRodape()
+{
+    auto* legenda = new QHBoxLayout;
+    const std::pair<audesp::StatusArquivo, const char*> itens[] = {
+        {audesp::StatusArquivo::Erro, "Problemas ao Criar o Arquivo XML"},
+        {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+        {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
+        {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"}};
+    for (const auto& [status, texto] : itens) {
+        auto* icone = new QLabel(this);
+        icone->setPixmap(TelaQt::IconeStatus(status).pixmap(16, 16));
+        legenda->addWidget(icone);
+        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
+    }
+    legenda->addStretch();
+    auto* caixa = static_cast<QVBoxLayout*>(layout());
+    caixa->addLayout(legenda);
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(new QLabel(QStringLiteral("Status"), this));
+    lblarqatu = new QLabel(this);
+    lblarqatu->setObjectName(QStringLiteral("lblarqatu"));
+    status->addWidget(lblarqatu, 1);
+    caixa->addLayout(status);
+    progresso = new QProgressBar(this);
+    progresso->setObjectName(QStringLiteral("progresso"));
+    progtotal_ = new QProgressBar(this);  // the run's overall bar, which this window does not show
+    progtotal_->hide();
+    caixa->addWidget(progresso);
+    timer_ = new QTimer(this);
+
+    auto* botoes = new QHBoxLayout;
+    RzBitBtn1 = new QPushButton(QStringLiteral("&Visualizar Arquivos Planejamento"), this);
+    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
+    RzBitBtn1->setEnabled(false);  // the planning file viewer is not part of this program yet
+    botoes->addWidget(RzBitBtn1);
+    botoes->addStretch();
+    btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
+    btngerar->setObjectName(QStringLiteral("btngerar"));
+    BtnCancelar = new QPushButton(QStringLiteral("Cancela&r"), this);
+    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    BtnCancelar->hide();
+    botoes->addWidget(btngerar);
+    botoes->addWidget(BtnCancelar);
+    caixa->addLayout(botoes);
+    connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
+    connect(BtnCancelar, &QPushButton::clicked, this, guardSlot([this] { BtnCancelarClick(); }));
+}
+
+QListWidgetItem* Tfrminicial::item(int indice) const
+{
+    for (int i = 0; i < RzCheckList1->count(); ++i)
+        if (RzCheckList1->item(i)->data(Qt::UserRole).toInt() == indice)
+            return RzCheckList1->item(i);
+    return nullptr;
+}
+
+audesp::PedidoPlanejamento Tfrminicial::pedido() const
+{
+    audesp::PedidoPlanejamento p;
+    p.pacote = COMBOTIPO->currentIndex();
+    p.quadrimestre = p.pacote == 1 ? RzMes->currentIndex() : -1;
+    for (int i = 0; i < RzCheckList1->count(); ++i)
+        if (RzCheckList1->item(i)->checkState() == Qt::Checked)
+            p.itens.push_back(RzCheckList1->item(i)->data(Qt::UserRole).toInt());
+    return p;
+}
+
+void Tfrminicial::COMBOTIPOChange()
+{
+    {
+        QSignalBlocker bloqueio(RzCheckList1);
+        for (int i = 0; i < RzCheckList1->count(); ++i)
+            RzCheckList1->item(i)->setCheckState(Qt::Unchecked);
+    }
+    panel_mes->setVisible(COMBOTIPO->currentIndex() == 1);
+    PREENVIO->hide();
+}
+
+void Tfrminicial::RzCheckList1Change(QListWidgetItem* mudou)
+{
+    if (!mudou)
+        return;
+    if (COMBOTIPO->currentIndex() < 0 && mudou->checkState() == Qt::Checked) {
+        tela_->mensagem("Especifique primeiramente o tipo de pacote!", "Atenção", audesp::TipoDialogo::mtWarning);
+        COMBOTIPO->showPopup();
+        COMBOTIPO->setFocus();
+    }
+    QListWidgetItem* reenvio = item(4);
+    PREENVIO->setVisible(reenvio && reenvio->checkState() == Qt::Checked);
+}
+
+void Tfrminicial::btngerarClick()
+{
+    audesp::PonteTela ponte(*tela_);
+    audesp::ExecucaoPlanejamento execucao(*dmInicial_, pedido(), this, itens_);
+    execucao.executa(ponte);
+}
+
+void Tfrminicial::BtnCancelarClick() { tela_->pedeCancelamento(); }
+
+void Tfrminicial::mostraBotaoGerar(bool mostrar) { tela_->mostraBotaoGerar(mostrar); }
+
+void Tfrminicial::foca(Controle controle)
+{
+    switch (controle) {
+    case Controle::ListaItens: RzCheckList1->setFocus(); return;
+    case Controle::TipoPacote: COMBOTIPO->setFocus(); return;
+    case Controle::Quadrimestre: RzMes->setFocus(); return;
+    }
+}
+
+void Tfrminicial::imprimeErros(const QString& arquivo)
+{
+    const std::string memo = tela_->textoMemo();
+    const std::vector<std::string> linhas = memo.empty() ? std::vector<std::string>{} : audesp::Divide(memo, '\n');
+    audesp::relatorio::Dados dados;
+    audesp::relatorio::DefinePipelineCliente(dados, dm_);
+    ImprimeRelatorio(audesp::relatorio::RelatorioErros(linhas), dados, arquivo);
+}
+
+void Tfrminicial::BitBtn1Click() { imprimeErros(); }
+
+void Tfrminicial::closeEvent(QCloseEvent* evento)
+{
+    // A run in progress is asked to cancel first: the window goes only once it has ended.
+    if (tela_->executando()) {
+        tela_->pedeCancelamento();
+        evento->ignore();
+        return;
+    }
+    QWidget::closeEvent(evento);
+}

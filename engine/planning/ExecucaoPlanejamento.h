@@ -1,0 +1,88 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "execucao/ExecucaoDocumentos.h"
+#include "planning/ItensPlanejamento.h"
+
+namespace audesp {
+
+class TdmInicial;
+
+// The planning window's own controls that a run drives besides its screen (TTela): the generate and
+// cancel buttons, and the focus a failed check moves.
+class ControlesPlanejamento {
+public:
+    enum class Controle { ListaItens, TipoPacote, Quadrimestre };
+    virtual ~ControlesPlanejamento() = default;
+    // "&Gerar Arquivos" shown and "Cancela&r" hidden (true), or the other way round while a run works.
+    virtual void mostraBotaoGerar(bool mostrar) = 0;
+    virtual void foca(Controle controle) = 0;
+};
+
+// What the planning window asks of a run: the package kind (COMBOTIPO: -1 none, 0 "INICIAL",
+// 1 "ATUALIZADO"), the period (RzMes: -1 none, 0 to 2 the first to third four-month period) and the
+// indices of the ticked items (RzCheckList1).
+struct PedidoPlanejamento {
+    int pacote = -1;
+    int quadrimestre = -1;
+    std::vector<int> itens;
+};
+
+// The closing month of a period index 0..2 ("04", "08", "12"); empty for another index.
+std::string MesDoQuadrimestre(int quadrimestre);
+
+// The planning run on the run frame: the checks of the suite's configuration (ticked items, court
+// codes of entities, organs and units, the exercise, the accounting entity, municipality code,
+// output folder), then the ticked items in the order 0, 4, 1, 2, 3, each after its checks (a package
+// kind chosen, a period under "ATUALIZADO", the item's own), and exactly one final message judged on
+// this run alone: "Operação Cancelada pelo Usuário!", "Arquivos gerados, verifique os erros
+// encontrados na aba "Log Erros"!" or "Arquivos gerados com sucesso!" (none after a failed check
+// that left the memo empty). A failed check before the items shows only its warning. A cancel
+// request lets no later item start. Dates reach the queries as DATE values: nothing process-wide
+// changes.
+class ExecucaoPlanejamento : public FamiliaDocumentos {
+public:
+    // `itens`: the declarations of the window's items (ItensPlanejamento(), or test doubles).
+    ExecucaoPlanejamento(TdmInicial& dm, PedidoPlanejamento pedido, ControlesPlanejamento* controles = nullptr,
+                         std::vector<ItemPlanejamento> itens = ItensPlanejamento());
+
+    // The run. An exception that leaves an item's generator ends it: the memo gets "ERRO: " and its
+    // message, the final message is the "Log Erros" one, and the exception passes on.
+    std::vector<DocumentoGerado> executa(PonteTela& ponte);
+
+    bool verifica(PonteTela& ponte) override;
+    ContextoExecucao contexto() override;
+    std::vector<const TipoDocumento*> ordem(std::span<const TipoDocumento> tabela,
+                                            const std::vector<std::string>& marcados) override;
+    void iniciaControles(PonteTela& ponte) override;
+    void restauraControles(PonteTela& ponte) override;
+    bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
+    bool mensagemFinal(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+
+    // What the last run worked out (the values of the last run that reached them).
+    const std::string& Ano() const { return ano_; }
+    const std::string& DiretorioXML() const { return diretorio_; }
+    const std::string& CodigoMunicipio() const { return municipio_; }
+    const std::string& CodigoEntidade() const { return entidade_; }
+
+private:
+    const ItemPlanejamento* item(const TipoDocumento& tipo) const;
+    bool aviso(PonteTela& ponte, const std::string& texto);
+    bool existe(const std::string& sql);
+    // A check of an item that ends the run: its warning, the focus, no later item.
+    void encerra(PonteTela& ponte, const std::string& texto, ControlesPlanejamento::Controle foco);
+
+    TdmInicial& dm_;
+    PedidoPlanejamento pedido_;
+    ControlesPlanejamento* controles_;
+    std::vector<ItemPlanejamento> itens_;
+    std::string ano_, diretorio_, municipio_, entidade_, empresa_;
+    bool sucesso_ = true;
+    bool encerrada_ = false;
+    bool emGeracao_ = false;
+};
+
+} // namespace audesp

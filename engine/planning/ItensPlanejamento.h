@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "execucao/Gerador.h"
+
+namespace audesp {
+
+class PonteTela;
+class TdmInicial;
+
+// The package of a planning item: the initial pieces of the exercise or the update of a period.
+enum class PacotePlanejamento { Inicial, Atualizado };
+
+// One item of the planning window's check list, declared once: its index in the list, its caption,
+// how a missing package kind counts, its checks before its generator and its generator, per
+// package. A new planning document is one more declaration; the run is the same for every item.
+struct ItemPlanejamento {
+    int indice = 0;            // the item's index in the window's list (0 to 4)
+    std::string titulo;        // the caption in the list ("PPA")
+    bool semPacoteEhInicial = false;  // no package kind chosen counts as the initial package
+    std::string unidadeSchema;  // the schema unit of its initial document
+    // The item's own checks before its generator (the package and the period are checked by the
+    // run); false when one failed: it showed its warning and the run ends. Empty: none.
+    std::function<bool(TdmInicial&, PacotePlanejamento, PonteTela&)> verifica;
+    // The generator of the package.
+    std::function<std::shared_ptr<Gerador>(TdmInicial&, PacotePlanejamento)> gerador;
+};
+
+// The items the planning window offers, built here: item 1 "PPA". The registry (0), its resend (4),
+// the LDO (2) and the LOA (3) are declared by their own documents; an item not declared is not in
+// the list. The run orders the items itself (0, 4, 1, 2, 3), so the declarations may stand in any
+// order.
+const std::vector<ItemPlanejamento>& ItensPlanejamento();
+
+// The run order of the items by their index: 0, 4, 1, 2, 3; another index comes last.
+int OrdemDoItem(int indice);
+
+} // namespace audesp

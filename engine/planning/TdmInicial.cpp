@@ -1,0 +1,528 @@
+#include "planning/TdmInicial.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/Valores.h"
+#include "execucao/PonteTela.h"
+#include "planning/VigenciaPpa.h"
+
+namespace audesp {
+
+using planejamento::EmVigor;
+using planejamento::EntradaPpa;
+using planejamento::LeiEmVigor;
+using planejamento::NaoExcluida;
+
+namespace {
+
+Decimal DecimalDe(const db::Value& v)
+{
+    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
+    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
+    if (const auto* t = std::get_if<std::string>(&v)) return Trim(*t).empty() ? Decimal() : Decimal::parse(Trim(*t));
+    return Decimal();
+}
+
+std::optional<int> CodigoDe(const db::Value& v)
+{
+    if (db::isNull(v)) return std::nullopt;
+    return static_cast<int>(data::inteiroDe(v));
+}
+
+std::string TextoDe(const db::Value& v) { return data::textoDe(v); }
+
+std::string TextoDoCodigo(const std::optional<int>& codigo) { return codigo ? std::to_string(*codigo) : std::string(); }
+
+std::string Limita(std::string texto, std::size_t tamanho)
+{
+    // At most `tamanho` characters, counted in UTF-8 code points.
+    std::size_t pontos = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i)
+        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && ++pontos > tamanho) return texto.substr(0, i);
+    return texto;
+}
+
+const char* ColunaDaPeca(PecaPlanejamento peca) { return peca == PecaPlanejamento::LDO ? "LDO" : "PPA"; }
+
+std::string FiltroDaPeca(PecaPlanejamento peca, const std::string& alias)
+{
+    if (peca == PecaPlanejamento::CADASTRO) return "1 = 1";
+    return alias + "." + ColunaDaPeca(peca) + " = 'S'";
+}
+
+// The columns of a program row: key, number, names, the type, and the court codes of its entity,
+// organ and unit from its action of lowest key that has such a row.
+const char* ColunasPrograma =
+    "SELECT P.CODPROG, P.PROGRAMA, T.NOME, T.OBJETIVO, P.JUSTIF, T.TIPO, "
+    "(SELECT FIRST 1 E.CODAUDESP FROM PPA_ACOES A1 JOIN TABEMPRESA E ON E.EMPRESA = A1.EMPRESA "
+    "WHERE A1.CODPROG = P.CODPROG ORDER BY A1.CODACAO) AS UG, "
+    "(SELECT FIRST 1 O.CODAUDESP FROM PPA_ACOES A2 JOIN TABORGAO O ON O.PODER = A2.PODER AND O.ORGAO = A2.ORGAO "
+    "WHERE A2.CODPROG = P.CODPROG ORDER BY A2.CODACAO) AS UO, "
+    "(SELECT FIRST 1 U.CODAUDESP FROM PPA_ACOES A3 JOIN TABUNIDADE U ON U.PODER = A3.PODER AND "
+    "U.ORGAO = A3.ORGAO AND U.UNIDADE = A3.UNIDADE WHERE A3.CODPROG = P.CODPROG ORDER BY A3.CODACAO) AS UE";
+
+std::string SelecaoPrograma(const std::string& distinto, const std::string& operacao, const std::string& condicao)
+{
+    std::string sql = ColunasPrograma;
+    sql.replace(0, 6, "SELECT " + distinto);
+    return sql + ", CAST('" + operacao + "' AS CHAR(1)) AS OPERACAO FROM PPA_PROGRAMA P JOIN TABPROGRAMA T ON "
+                 "T.PROGRAMA = P.PROGRAMA WHERE " +
+           condicao;
+}
+
+bool TodasZero(const std::array<Decimal, 4>& metas)
+{
+    return std::all_of(metas.begin(), metas.end(), [](const Decimal& d) { return d.isZero(); });
+}
+
+// The court's application-code groups.
+bool GrupoDeAplicacao(int grupo)
+{
+    static const int grupos[] = {0,   1,   100, 110, 111, 120, 121, 130, 131, 200, 210, 211, 220, 221, 230, 231,
+                                 240, 241, 250, 251, 252, 253, 260, 261, 262, 263, 300, 310, 311, 320, 330, 340,
+                                 400, 410, 411, 420, 430, 440, 450, 460, 470, 500, 510, 511, 600, 610, 611, 612,
+                                 620};
+    return std::find(std::begin(grupos), std::end(grupos), grupo) != std::end(grupos);
+}
+
+} // namespace
+
+struct TdmInicial::LinhaAcao {
+    int codacao = 0;
+    std::optional<int> entidade, uo, ue;
+    std::string programa, projativ, funcional;
+    std::array<Decimal, 4> ano{}, meta{};
+};
+
+DatasQuadrimestre DatasDoQuadrimestre(const std::string& MES, const std::string& ANO, std::optional<Date> inicio)
+{
+    const int mes = StrToInt(Trim(MES));
+    const int ano = StrToInt(Trim(ANO));
+    DatasQuadrimestre d{inicio, UltimoDiaDoMes(mes, ano)};
+    if (mes == 4) d.DTINI = Date(ano, 1, 1);
+    if (mes == 8) d.DTINI = Date(ano, 5, 1);
+    if (mes == 12) d.DTINI = Date(ano, 9, 1);
+    return d;
+}
+
+TdmInicial::TdmInicial(TDM& dm) : TdmBase(dm) {}
+
+Date TdmInicial::InicioDoExercicio()
+{
+    const db::Value mexer = Conexao().scalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY CODIGO");
+    return Date(static_cast<int>(data::inteiroDe(mexer)), 1, 1);
+}
+
+std::string TdmInicial::CAMPO_LDO(const std::string& CAMPO)
+{
+    const auto primeiraLei = [this](const char* modulo) {
+        return Conexao().query("SELECT FIRST 1 ANOINI, CODLEI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND "
+                               "MODULO = :MODULO ORDER BY CODLEI",
+                               db::Params{{"MODULO", std::string(modulo)}});
+    };
+    int anoLdo = 1900;
+    std::int64_t leiLdo = 0;
+    const db::QueryResult ldo = primeiraLei("LDO");
+    if (!ldo.rows.empty()) {
+        anoLdo = static_cast<int>(data::inteiroDe(ldo.rows[0][0]));
+        leiLdo = data::inteiroDe(ldo.rows[0][1]);
+    }
+    std::string coluna, meta, exercicio;
+    const db::QueryResult ppa = primeiraLei("PPA");
+    if (!ppa.rows.empty()) {
+        const int anoPpa = static_cast<int>(data::inteiroDe(ppa.rows[0][0]));
+        const int deslocamento = anoLdo - anoPpa;
+        if (deslocamento >= 0 && deslocamento <= 3) {
+            coluna = "ANO" + std::to_string(deslocamento + 1);
+            meta = "META" + std::to_string(deslocamento + 1);
+            exercicio = std::to_string(anoPpa + deslocamento);
+        }
+    } else {
+        coluna = "0000";
+        leiLdo = 0;
+    }
+    if (CAMPO == "CAMPO") return coluna;
+    if (CAMPO == "META") return meta;
+    if (CAMPO == "EXERC") return exercicio;
+    if (CAMPO == "LEI") return std::to_string(leiLdo);
+    return {};
+}
+
+std::string TdmInicial::expressaoValor(PecaPlanejamento peca, ModoPlanejamento modo, const std::string& alias)
+{
+    if (peca == PecaPlanejamento::LDO && modo == ModoPlanejamento::A) {
+        const std::string coluna = CAMPO_LDO("CAMPO");
+        if (coluna.size() != 4 || coluna.rfind("ANO", 0) != 0)
+            throw std::runtime_error("O exercício da LDO não corresponde a nenhum ano do PPA!");
+        return "COALESCE(SUM(" + alias + "." + coluna + "), 0)";
+    }
+    std::string soma;
+    for (int i = 1; i <= 4; ++i)
+        soma += (i > 1 ? " + " : "") + std::string("COALESCE(SUM(") + alias + ".ANO" + std::to_string(i) + "), 0)";
+    return soma;
+}
+
+Decimal TdmInicial::soma(const std::string& sql, const db::Params& parametros)
+{
+    return DecimalDe(Conexao().scalar(sql, parametros));
+}
+
+Decimal TdmInicial::custoDoPrograma(PecaPlanejamento peca, ModoPlanejamento modo, int codprog, const Date& data)
+{
+    const db::Params p{{"CODPROG", std::int64_t{codprog}}, {"DATA", data}};
+    const std::string acoes = "SELECT " + expressaoValor(peca, modo, "A") + " FROM PPA_ACOES A WHERE A.CODPROG = :CODPROG AND ";
+    const std::string naoExcluida = NaoExcluida(EntradaPpa::Acao, "A");
+    if (modo == ModoPlanejamento::A)
+        return soma(acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida, p) +
+               soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI", "DATA", true) + " AND " + naoExcluida, p) +
+               soma("SELECT " + expressaoValor(peca, modo, "X") + " FROM PPA_ACAOALT X WHERE X.CODPROG = :CODPROG AND " +
+                        LeiEmVigor("X.CODLEI", "DATA", true) + " AND " + NaoExcluida(EntradaPpa::Acao, "X"),
+                    p);
+    if (peca != PecaPlanejamento::CADASTRO) return soma(acoes + "A.TIPO_LANC = 'NV'", p);
+    return soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI") + " AND " + naoExcluida, p) +
+           soma(acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida, p) +
+           soma("SELECT " + expressaoValor(peca, modo, "X") +
+                    " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO WHERE A.CODPROG = :CODPROG AND " +
+                    LeiEmVigor("X.CODLEI") + " AND " + naoExcluida,
+                p);
+}
+
+void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                                  const std::string& ANO)
+{
+    CdsPrograma.clear();
+    Sumario.QTDPROGRAMAS = 0;
+    Sumario.TOTALPROGRAMA = Decimal();
+    const bool cadastro = PPALDO == PecaPlanejamento::CADASTRO;
+    const std::string filtro = FiltroDaPeca(PPALDO, "P");
+    const std::string naoExcluido = NaoExcluida(EntradaPpa::Programa, "P");
+    db::Params p;
+    Date data;
+    std::string sql;
+    if (TIPO == ModoPlanejamento::A) {
+        if (Trim(MES).empty() || Trim(ANO).empty())
+            throw std::invalid_argument("RETORNA_PROGRAMA: o modo A pede o mês e o ano do quadrimestre");
+        const DatasQuadrimestre q = DatasDoQuadrimestre(MES, ANO);
+        data = q.DTFIM;
+        if (cadastro) {
+            sql = SelecaoPrograma("DISTINCT ", "I",
+                                  "P.TIPO_LANC = 'IN' AND EXISTS (SELECT 1 FROM PPA_CADASTRO LP WHERE LP.CODLEI = "
+                                  "P.CODLEI AND LP.DTINIALT BETWEEN :INICIO AND :DATA)");
+            p.set("INICIO", q.DTINI ? db::Value{*q.DTINI} : db::Value{});
+        } else {
+            sql = SelecaoPrograma("DISTINCT ", "A", "P.TIPO_LANC = 'NV' AND " + filtro + " AND " + naoExcluido) +
+                  " UNION ALL " +
+                  SelecaoPrograma("DISTINCT ", "I",
+                                  "P.TIPO_LANC <> 'NV' AND " + LeiEmVigor("P.CODLEI") + " AND " + filtro + " AND " +
+                                      naoExcluido);
+        }
+        sql += " ORDER BY 2, 1";
+    } else {
+        data = InicioDoExercicio();
+        if (cadastro && TIPO == ModoPlanejamento::R)
+            sql = SelecaoPrograma("", "", "T.REENVIO = 'S'");
+        else if (cadastro)
+            sql = SelecaoPrograma("", "", "P.TIPO_LANC = 'NV' AND " + naoExcluido) + " UNION ALL " +
+                  SelecaoPrograma("", "", "P.TIPO_LANC = 'IN' AND " + LeiEmVigor("P.CODLEI") + " AND " + naoExcluido);
+        else
+            sql = SelecaoPrograma("", "", "P.TIPO_LANC = 'NV' AND " + filtro);
+        sql += " ORDER BY 1";
+    }
+    p.set("DATA", data);
+    const db::QueryResult programas = Conexao().query(sql, p);
+    for (const auto& linha : programas.rows) {
+        ProgramaPPA programa;
+        programa.CODPROG = static_cast<int>(data::inteiroDe(linha[0]));
+        programa.PROGRAMA = Trim(TextoDe(linha[1]));
+        programa.NOMEPROGRAMA = TextoDe(linha[2]);
+        programa.OBJETIVO = Limita(TextoDe(linha[3]), 255);
+        programa.JUSTIFICATIVA = Limita(TextoDe(linha[4]), 255);
+        programa.UG = CodigoDe(linha[6]);
+        programa.UO = CodigoDe(linha[7]);
+        programa.UE = CodigoDe(linha[8]);
+        if (TIPO == ModoPlanejamento::A) {
+            programa.TIPOPROGRAMA = Trim(TextoDe(linha[5]));
+            programa.OPERACAO = Trim(TextoDe(linha[9]));
+        }
+        programa.TOTALPROG = custoDoPrograma(PPALDO, TIPO, programa.CODPROG, data);
+        Sumario.TOTALPROGRAMA += programa.TOTALPROG;
+        CdsPrograma.push_back(std::move(programa));
+    }
+    if (TIPO == ModoPlanejamento::A) marcaReenvios();
+    // The dataset's own order: by program type, descending (stable: the query's order within a type).
+    std::stable_sort(CdsPrograma.begin(), CdsPrograma.end(),
+                     [](const ProgramaPPA& a, const ProgramaPPA& b) { return a.TIPOPROGRAMA > b.TIPOPROGRAMA; });
+    Sumario.QTDPROGRAMAS = static_cast<int>(CdsPrograma.size());
+}
+
+void TdmInicial::marcaReenvios()
+{
+    const db::QueryResult reenvios =
+        Conexao().query("SELECT PROGRAMA, TIPOREENVIO FROM TABPROGRAMA WHERE REENVIO = 'S' ORDER BY PROGRAMA");
+    for (const auto& linha : reenvios.rows) {
+        const std::string numero = Trim(TextoDe(linha[0]));
+        const auto programa = std::find_if(CdsPrograma.begin(), CdsPrograma.end(),
+                                           [&](const ProgramaPPA& p) { return p.PROGRAMA == numero; });
+        if (programa != CdsPrograma.end()) programa->OPERACAO = Trim(TextoDe(linha[1]));
+    }
+}
+
+void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<int> LEI, ModoPlanejamento TIPO,
+                                  const std::string& MES, const std::string& ANO, std::optional<Date> DTINI,
+                                  std::optional<Date> DTFIM, bool ATEMES)
+{
+    CdsMetasPPA.clear();
+    db::Value data;
+    if (TIPO != ModoPlanejamento::A) {
+        data = InicioDoExercicio();
+    } else if (ATEMES) {
+        if (!Trim(MES).empty() && !Trim(ANO).empty()) DTFIM = DatasDoQuadrimestre(MES, ANO, DTINI).DTFIM;
+        if (DTFIM) data = *DTFIM;
+    } else if (LEI) {
+        data = Conexao().scalar("SELECT DTINIALT FROM PPA_CADASTRO WHERE CODLEI = :LEI",
+                                db::Params{{"LEI", std::int64_t{*LEI}}});
+    }
+    std::string somas;
+    for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
+        somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
+    const db::QueryResult base = Conexao().query(
+        "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
+            " FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE M.CODPROG = :CODPROG AND " +
+            EmVigor(EntradaPpa::Meta, "M") + " GROUP BY M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODMETA",
+        db::Params{{"CODPROG", std::int64_t{PROGRAMA}}, {"DATA", data}});
+    std::string somasAlteracao = somas;
+    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;) somasAlteracao.replace(i, 2, "X.");
+    for (const auto& linha : base.rows) {
+        const db::QueryResult alteracao =
+            Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
+                                LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Meta, "X"),
+                            db::Params{{"CODMETA", linha[0]}, {"DATA", data}});
+        const auto valor = [&](std::size_t i) { return DecimalDe(linha[4 + i]) + DecimalDe(alteracao.rows[0][1 + i]); };
+        MetaPPA meta;
+        meta.CODPROG = PROGRAMA;
+        meta.codmeta = TextoDe(linha[0]);
+        meta.codtce = CodigoDe(linha[1]);
+        meta.INDICADOR = TextoDe(linha[2]);
+        meta.UNIDADEMEDIDA = TextoDe(linha[3]);
+        meta.INDICER = valor(0);
+        meta.INDICEF = valor(1);
+        for (std::size_t i = 0; i < 4; ++i) meta.ANO[i] = valor(2 + i);
+        CdsMetasPPA.push_back(std::move(meta));
+    }
+}
+
+std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, const std::string& condicao,
+                                                             const db::Params& parametros)
+{
+    const std::string v = alteracoes ? "X" : "A";
+    std::string sql = "SELECT A.CODACAO, E.CODAUDESP AS ENT, O.CODAUDESP AS UO, U.CODAUDESP AS UE, P.PROGRAMA, A.PROJATIV";
+    for (int i = 1; i <= 4; ++i) sql += ", SUM(CAST(COALESCE(" + v + ".ANO" + std::to_string(i) + ", 0) AS NUMERIC(18,2)))";
+    for (int i = 1; i <= 4; ++i) sql += ", SUM(COALESCE(" + v + ".META" + std::to_string(i) + ", 0))";
+    sql += alteracoes ? " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO" : " FROM PPA_ACOES A";
+    sql += " JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+           "LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO LEFT JOIN TABUNIDADE U ON "
+           "U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE WHERE " +
+           condicao +
+           " GROUP BY A.CODACAO, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, P.PROGRAMA, A.PROJATIV ORDER BY A.CODACAO";
+    std::vector<LinhaAcao> linhas;
+    for (const auto& r : Conexao().query(sql, parametros).rows) {
+        LinhaAcao l;
+        l.codacao = static_cast<int>(data::inteiroDe(r[0]));
+        l.entidade = CodigoDe(r[1]);
+        l.uo = CodigoDe(r[2]);
+        l.ue = CodigoDe(r[3]);
+        l.programa = Trim(TextoDe(r[4]));
+        l.projativ = Trim(TextoDe(r[5]));
+        for (std::size_t i = 0; i < 4; ++i) {
+            l.ano[i] = DecimalDe(r[6 + i]);
+            l.meta[i] = DecimalDe(r[10 + i]);
+        }
+        // A missing court code leaves its part of the key empty; the other parts keep the actions of
+        // different programs and projects apart.
+        l.funcional = TextoDoCodigo(l.entidade) + "." + TextoDoCodigo(l.uo) + "." + TextoDoCodigo(l.ue) + "." +
+                      l.programa + "." + l.projativ;
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                                   const std::string& ANO)
+{
+    CdsDadosAcao.clear();
+    Sumario.QTDDADOSACAO = 0;
+    Sumario.TOTALACAO = Decimal();
+    const std::string filtro = FiltroDaPeca(PPALDO, "P");
+    const bool atualizado = TIPO == ModoPlanejamento::A;
+    db::Params p;
+    std::vector<LinhaAcao> base, metas;
+    if (atualizado) {
+        if (Trim(MES).empty() || Trim(ANO).empty())
+            throw std::invalid_argument("RETORNA_DADOSACAO: o modo A pede o mês e o ano do quadrimestre");
+        p.set("DATA", DatasDoQuadrimestre(MES, ANO).DTFIM);
+        base = linhasDeAcoes(false,
+                             "((A.TIPO_LANC = 'NV' AND EXISTS (SELECT 1 FROM PPA_CADASTRO LN WHERE LN.CODLEI = "
+                             "A.CODLEI)) OR (A.TIPO_LANC = 'IN' AND " +
+                                 LeiEmVigor("A.CODLEI") + ")) AND " + filtro + " AND " +
+                                 NaoExcluida(EntradaPpa::Acao, "A"),
+                             p);
+        std::stable_sort(base.begin(), base.end(),
+                         [](const LinhaAcao& a, const LinhaAcao& b) { return a.funcional < b.funcional; });
+        metas = base;
+    } else {
+        base = linhasDeAcoes(false,
+                             "A.TIPO_LANC = 'NV' AND " + filtro +
+                                 " AND EXISTS (SELECT 1 FROM TABPROJATIV J WHERE J.PROJATIV = A.PROJATIV)",
+                             p);
+        if (!SOMAMETA) {
+            std::stable_sort(base.begin(), base.end(),
+                             [](const LinhaAcao& a, const LinhaAcao& b) { return a.ano[0] < b.ano[0]; });
+            metas = linhasDeAcoes(false, "A.TIPO_LANC = 'NV' AND " + filtro, p);
+        }
+    }
+    // The representative action of a key: the lowest key with goals; in mode A, else the lowest key.
+    const auto representante = [&](const std::string& funcional) -> const LinhaAcao* {
+        const LinhaAcao* primeira = nullptr;
+        for (const LinhaAcao& m : metas) {
+            if (m.funcional != funcional) continue;
+            if (!TodasZero(m.meta)) return &m;
+            if (!primeira) primeira = &m;
+        }
+        return atualizado ? primeira : nullptr;
+    };
+    Decimal totalBase;
+    for (const LinhaAcao& l : base) {
+        for (const Decimal& v : l.ano) totalBase += v;
+        auto linha = std::find_if(CdsDadosAcao.begin(), CdsDadosAcao.end(),
+                                  [&](const DadosAcaoPPA& d) { return d.FUNCIONAL == l.funcional; });
+        if (linha == CdsDadosAcao.end()) {
+            DadosAcaoPPA d;
+            d.ORGAO = l.entidade.value_or(0);
+            d.UO = l.uo;
+            d.UE = l.ue;
+            d.PROGRAMA = l.programa;
+            d.PROJATIV = l.projativ;
+            d.FUNCIONAL = l.funcional;
+            if (atualizado) d.CODACAO = l.codacao;
+            d.VALOR = l.ano;
+            if (SOMAMETA) {
+                d.META = l.meta;
+            } else if (const LinhaAcao* m = representante(l.funcional)) {
+                d.CODACAOMETA = m->codacao;
+                d.META = m->meta;
+            }
+            CdsDadosAcao.push_back(std::move(d));
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            linha->VALOR[i] += l.ano[i];
+            if (SOMAMETA) linha->META[i] += l.meta[i];
+        }
+    }
+    if (atualizado) {
+        const std::vector<LinhaAcao> alteracoes = linhasDeAcoes(
+            true, "X.SITUACAO = 'AL' AND " + LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Acao, "A"), p);
+        for (DadosAcaoPPA& d : CdsDadosAcao)
+            for (const LinhaAcao& a : alteracoes) {
+                if (a.funcional == d.FUNCIONAL)
+                    for (std::size_t i = 0; i < 4; ++i) {
+                        d.VALOR[i] += a.ano[i];
+                        if (SOMAMETA) d.META[i] += a.meta[i];
+                    }
+                if (!SOMAMETA && a.codacao == d.CODACAOMETA)
+                    for (std::size_t i = 0; i < 4; ++i) d.META[i] += a.meta[i];
+            }
+    }
+    Sumario.QTDDADOSACAO = static_cast<int>(CdsDadosAcao.size());
+    if (!atualizado) {
+        Sumario.TOTALACAO = totalBase;
+        return;
+    }
+    if (PPALDO == PecaPlanejamento::LDO) {
+        const std::string coluna = CAMPO_LDO("CAMPO");
+        const int ano = coluna.size() == 4 && coluna.rfind("ANO", 0) == 0 ? coluna[3] - '1' : -1;
+        if (ano < 0 || ano > 3) throw std::runtime_error("O exercício da LDO não corresponde a nenhum ano do PPA!");
+        for (const DadosAcaoPPA& d : CdsDadosAcao) Sumario.TOTALACAO += d.VALOR[static_cast<std::size_t>(ano)];
+        return;
+    }
+    for (const DadosAcaoPPA& d : CdsDadosAcao)
+        for (const Decimal& v : d.VALOR) Sumario.TOTALACAO += v;
+}
+
+void TdmInicial::RETORNA_RECEITA()
+{
+    CdsReceita.clear();
+    Sumario.TOTALRECEITA = Decimal();
+    const db::QueryResult grupos = Conexao().query(
+        "SELECT SUBSTRING(C.CODRECEITA FROM 1 FOR 2) || '000000' AS CATEGORIA, R.ADM, SUM(COALESCE(R.ANO1, 0)), "
+        "SUM(COALESCE(R.ANO2, 0)), SUM(COALESCE(R.ANO3, 0)), SUM(COALESCE(R.ANO4, 0)) FROM PPA_RECEITA R "
+        "JOIN PPA_CADREC C ON C.CODIGO = R.CODIGO WHERE R.TIPO = 'C' AND C.CODRECEITA NOT STARTING WITH '99' AND "
+        "(SUBSTRING(C.CODRECEITA FROM 11 FOR 1) <> '0' OR (C.CODRECEITA STARTING WITH '9' AND "
+        "SUBSTRING(C.CODRECEITA FROM 3 FOR 1) <> '0')) GROUP BY 1, 2 ORDER BY 1, 2");
+    for (const auto& g : grupos.rows) {
+        ReceitaPPA r;
+        r.CODIGO = TextoDe(g[0]);
+        r.TIPO = Trim(TextoDe(g[1])) == "D" ? "DIRETA" : "INDIRETA";
+        r.RECEITADEDUCAO = "1";
+        if (r.CODIGO == "95000000") {
+            r.CODIGO = "17000000";
+            r.RECEITADEDUCAO = "2";
+        }
+        for (std::size_t i = 0; i < 4; ++i) r.ANO[i] = DecimalDe(g[2 + i]);
+        if (r.RECEITADEDUCAO == "1")
+            for (const Decimal& v : r.ANO) Sumario.TOTALRECEITA += v;
+        auto igual = std::find_if(CdsReceita.begin(), CdsReceita.end(), [&](const ReceitaPPA& o) {
+            return o.CODIGO == r.CODIGO && o.RECEITADEDUCAO == r.RECEITADEDUCAO && o.TIPO == r.TIPO;
+        });
+        if (igual == CdsReceita.end()) {
+            CdsReceita.push_back(std::move(r));
+            continue;
+        }
+        for (std::size_t i = 0; i < 4; ++i) igual->ANO[i] += r.ANO[i];
+    }
+    std::sort(CdsReceita.begin(), CdsReceita.end(), [](const ReceitaPPA& a, const ReceitaPPA& b) {
+        return std::tie(a.CODIGO, a.RECEITADEDUCAO, a.TIPO) < std::tie(b.CODIGO, b.RECEITADEDUCAO, b.TIPO);
+    });
+}
+
+std::string TdmInicial::VALIDA_ACAO(const std::string&, const std::string& ACAO) const { return ACAO; }
+
+bool TdmInicial::VERIFICA_CODIGO_APLICACAO(const std::string& X, const std::string& ONDE, PonteTela& ponte,
+                                           int DADOSERRO)
+{
+    int grupo = 0;
+    if (TryStrToInt(Trim(X), grupo) && GrupoDeAplicacao(grupo)) return true;
+    ponte.alteraStatus(static_cast<StatusArquivo>(DADOSERRO));
+    ponte.adicionaLinhaMemo(ONDE + " GRUPO DO CODIGO DE APLICAÇÃO = " + X);
+    return false;
+}
+
+int TdmInicial::RETORNA_ENTIDADE(const std::string& E, const std::string& MODULO, PonteTela& ponte)
+{
+    if (Trim(E).empty()) {
+        ponte.adicionaLinhaMemo(MODULO + " SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL");
+        return 0;
+    }
+    std::int64_t empresa = 0;
+    const db::QueryResult r =
+        TryStrToInt64(Trim(E), empresa)
+            ? Conexao().query("SELECT CODAUDESP FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA AND ("
+                              "EXISTS (SELECT 1 FROM DESORC D WHERE D.EMPRESA = T.EMPRESA) OR "
+                              "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) OR "
+                              "EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA) OR "
+                              "EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA))",
+                              db::Params{{"EMPRESA", empresa}})
+            : db::QueryResult{};
+    if (r.rows.empty()) {
+        ponte.adicionaLinhaMemo(MODULO + "-> ENTIDADE: " + E + " NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS");
+        return 0;
+    }
+    return CodigoDe(r.rows[0][0]).value_or(0);
+}
+
+} // namespace audesp
