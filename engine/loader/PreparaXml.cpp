@@ -304,17 +304,8 @@ std::size_t FimDaTagRaiz(std::string_view texto)
             i = fim + 2;
             continue;
         }
-        for (char aspa = 0; i < texto.size(); ++i) {
-            const char c = texto[i];
-            if (aspa != 0) {
-                if (c == aspa) aspa = 0;
-            } else if (c == '"' || c == '\'') {
-                aspa = c;
-            } else if (c == '>') {
-                return i + 1;
-            }
-        }
-        return std::string_view::npos;
+        const std::size_t fim = fimDaTag(texto, i);
+        return fim == std::string_view::npos ? fim : fim + 1;
     }
 }
 
