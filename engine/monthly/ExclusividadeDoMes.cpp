@@ -13,6 +13,8 @@ namespace {
 // minutes, so there is nothing to wait for.
 constexpr int EsperaPeloMes = 1;
 
+constexpr const char* TabelaDasExecucoes = "AUDESP_EXECUCAO_MES";
+
 // Firebird's GDS codes of a key another transaction holds (ibase.h).
 constexpr std::int64_t CodigosDeChaveEmUso[] = {
     335544345,  // isc_lock_conflict
@@ -70,7 +72,8 @@ std::string MensagemMesEmUso(const std::string& textoMes, const std::string& exe
 std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm)
 {
     const auto entidade = dm.codigoEntidade();
-    if (!entidade) return ExclusividadeDoMes::Nenhuma();
+    // A suite database whose scripts do not yet carry the table runs as before, without the key.
+    if (!entidade || !dm.Conexao().relationExists(TabelaDasExecucoes)) return ExclusividadeDoMes::Nenhuma();
     const std::string exercicio = dm.Cliente().exercicio;
     auto exclusividade = ExclusividadeDoMes::Toma(dm.Conexao().params(), exercicio, dm.Mes(), *entidade);
     if (!exclusividade)

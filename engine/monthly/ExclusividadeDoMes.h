@@ -37,7 +37,7 @@ private:
 
 // The month of the module's run, held for the run: the exercise of the client record, the run's
 // month and entity; one that holds nothing when the entity code is not a number (the run's checks
-// refuse it). Nothing, after the Portuguese message naming the month on the run's screen, when
+// refuse it) or when the database has no table AUDESP_EXECUCAO_MES (the run goes on as before). Nothing, after the Portuguese message naming the month on the run's screen, when
 // another run holds it. Throws db::DbError on any other failure of the database.
 std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm);
 

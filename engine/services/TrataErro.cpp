@@ -43,6 +43,9 @@ constexpr std::string_view kArquivoGrandeDemais =
     "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para gravá-lo!";
 constexpr std::string_view kSemMemoria =
     "Não há memória suficiente para concluir a operação! Feche outros programas e tente novamente.";
+constexpr std::string_view kSemRecursos =
+    "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros programas e tente "
+    "novamente.";
 constexpr std::string_view kInteiroGrandeDemais =
     "O resultado de um cálculo do banco de dados passou do maior número inteiro que ele aceita! Verifique os valores "
     "lançados.";
@@ -69,6 +72,8 @@ constexpr std::int64_t kGdsOutroErro = 335544382;           // isc_random: a tex
 constexpr std::int64_t kGdsFalhaDaConexao = 335544722;      // isc_net_connect_err: the server did not answer
 constexpr std::int64_t kGdsHostDesconhecido = 335544704;    // isc_net_lookup_err: no such host
 constexpr std::int64_t kGdsLoginRecusado = 335544472;       // isc_login
+constexpr std::int64_t kGdsChamadaDoSistema = 335544373;    // isc_sys_request: a call of the system failed
+constexpr std::int64_t kGdsVerificacaoInterna = 335544333;  // isc_bug_check: the engine stopped itself
 
 struct TraducaoPorCodigo {
     std::int64_t firebird;  // 0: any status (or none)
@@ -92,6 +97,9 @@ constexpr TraducaoPorCodigo kTraducoesPorCodigo[] = {
     {kGdsInteiroGrandeDemais, 0, kInteiroGrandeDemais},
     {kGdsSemMemoria, 0, kSemMemoria},
     {kGdsOutroErro, 0, kRegistroExcluido, "cannot update erased record"},
+    {kGdsChamadaDoSistema, EAGAIN, kSemRecursos},
+    {kGdsChamadaDoSistema, ENOMEM, kSemRecursos},
+    {kGdsVerificacaoInterna, 0, kSemRecursos, "cannot start"},
     {kGdsLoginRecusado, 0, kLoginRecusado},
     {kGdsFalhaDaConexao, 0, kServidorInacessivel},
     {kGdsHostDesconhecido, 0, kServidorInacessivel},

@@ -83,6 +83,16 @@ TEST_F(DuasExecucoesTest, OutroMesDaEntidadeSegueAoLado)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE MES = '05'"), 1);
 }
 
+// A suite database whose scripts do not carry the table of the key yet: the run goes on as before.
+TEST_F(DuasExecucoesTest, BancoSemATabelaDaChaveGeraComoAntes)
+{
+    conexao().execute("DROP TABLE AUDESP_EXECUCAO_MES");
+    marca({DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE MES = '05'"), 1);
+}
+
 // Regression: a run waited without end on a row another attachment held. With the wait setting
 // small, the run stops at the held row with the Portuguese message naming its table, and nothing
 // of the month is booked nor the lock moved. The holder keeps its row until the end of the test:

@@ -326,6 +326,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e "
                       "acessível pela rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está "
                       "correto."},
+        // The engine of a process whose address space is limited cannot start its threads.
+        CodigosDoCaso{"SemThreadsParaOMotor", {{335544373}, {EAGAIN}},
+                      "operating system directive pthread_create failed\n-Resource temporarily unavailable",
+                      "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros "
+                      "programas e tente novamente."},
+        CodigosDoCaso{"SemThreadDoColetorDeLixo", {{335544333}, {}},
+                      "internal Firebird consistency check (cannot start garbage collector thread)",
+                      "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros "
+                      "programas e tente novamente."},
         CodigosDoCaso{"ArquivoAlemDoLimite", {{}, {EFBIG}}, "File too large",
                       "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para "
                       "gravá-lo!"}),
