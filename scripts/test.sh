@@ -3,13 +3,15 @@
 # once in the C locale and once more under LC_ALL=pt_BR.UTF-8, as a town's workstation is set (numbers,
 # spreadsheets, documents and messages must not depend on it; one test writes the demo town's documents
 # under both locales and compares them byte for byte); then builds the engine and its tests once more
-# where Qt cannot be found, and runs those, so that the engine stays free of Qt.
+# where Qt cannot be found, and runs those, so that the engine stays free of Qt. Between the two, the
+# whole suite runs once more with its databases on a Firebird 3 server (see servidor_firebird), as a
+# town whose suite database sits on a server runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build=${AUDESP_BUILD_DIR:-build}
-jobs=$(nproc)
+jobs=${AUDESP_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -17,6 +19,46 @@ cmake --build "$build" --parallel "$jobs"
 LC_ALL=C ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
 echo "== A suíte inteira outra vez, sob LC_ALL=pt_BR.UTF-8 =="
 LC_ALL=pt_BR.UTF-8 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
+
+# The Firebird 3 server of this machine for the tests (firebird3.0-server, started by its init
+# script). It keeps its lock files apart from the embedded engine's (FIREBIRD_LOCK): those of
+# /tmp/firebird belong to the user who runs the tests, whom the server's user cannot read. SYSDBA
+# gets a password of this run alone, set in the server's security database before it starts, and the
+# server stops when the script ends.
+fb_init=/etc/init.d/firebird3.0
+servidor_firebird() {
+  if ! dpkg-query -W -f='${Status}' firebird3.0-server 2>/dev/null | grep -q "install ok installed"; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends firebird3.0-server || return 1
+  fi
+  [ -x "$fb_init" ] || return 1
+  "$fb_init" stop >/dev/null 2>&1 || true
+  local travas=/var/lib/firebird/3.0/lock-servidor
+  install -d -o firebird -g firebird -m 770 "$travas" || return 1
+  ISC_USER=SYSDBA
+  ISC_PASSWORD=$(od -An -tx1 -N12 /dev/urandom | tr -d ' \n')
+  echo "CREATE OR ALTER USER SYSDBA PASSWORD '$ISC_PASSWORD' USING PLUGIN Srp; COMMIT;" |
+    isql-fb -q -user SYSDBA /var/lib/firebird/3.0/system/security3.fdb || return 1
+  trap '"$fb_init" stop >/dev/null 2>&1 || true' EXIT
+  FIREBIRD_LOCK="$travas" "$fb_init" start || return 1
+  for _ in $(seq 60); do
+    (echo > /dev/tcp/127.0.0.1/3050) 2>/dev/null && return 0
+    sleep 1
+  done
+  return 1
+}
+
+echo "== A suíte outra vez, com os bancos de teste no servidor Firebird (localhost:) =="
+if ! servidor_firebird; then
+  echo "O servidor Firebird 3 (firebird3.0-server) não pôde ser instalado ou iniciado." >&2
+  exit 1
+fi
+# A wrong password is a refused login on a server before the path is looked at: the test of the
+# embedded engine's text for a wrong path does not apply there.
+AUDESP_TEST_SERVIDOR=localhost ISC_USER="$ISC_USER" ISC_PASSWORD="$ISC_PASSWORD" LC_ALL=C \
+  ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 \
+  -E '^ConnectionOpen\.WrongPathCarriesTheServerTextAndHidesThePassword$'
+"$fb_init" stop >/dev/null 2>&1 || true
+trap - EXIT
 
 engine="$build-engine"
 cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "app/AplicacaoAudesp.h"
+#include "app/SinaisDeEncerramento.h"
 #include "app/TDMImg.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
@@ -60,6 +61,25 @@ QString EscolheLogin(const QStringList& ativos, const std::function<QString(cons
     if (ativos.size() == 1)
         return ativos.first();
     return escolhe ? escolhe(ativos) : QString();
+}
+
+int ExecutaPrograma(InicioAudesp& inicio)
+{
+    TFrmPrincipalAudesp* janela = nullptr;
+    const SinaisDeEncerramento sinais([&janela] {
+        if (janela) {
+            janela->encerraPorSinal();
+        } else if (QWidget* dialogo = QApplication::activeModalWidget()) {
+            dialogo->close();  // a question or a message of the start-up: the start-up then ends
+        }
+    });
+    janela = inicio.inicia();
+    if (sinais.recebido())
+        return 0;
+    if (!janela)
+        return 1;
+    janela->showMaximized();
+    return QApplication::exec();
 }
 
 InicioAudesp::InicioAudesp(audesp::LinhaComando linha) : linha_(std::move(linha))

@@ -69,6 +69,13 @@ private:
     std::unique_ptr<TFrmPrincipalAudesp> janela_;
 };
 
+// The program from its start to its end: SIGTERM and SIGINT are owned from the first moment, before
+// anything attaches to a database (so the database client never takes them), the start-up, then the
+// main window maximized and the event loop. A signal during the start-up closes the dialog it
+// shows, if any, and ends the program before its window appears; later ones end it as "Sair" does.
+// The exit code: 0 after the loop or such a signal, 1 when the start-up ended the program.
+int ExecutaPrograma(InicioAudesp& inicio);
+
 // The login of the session: the environment variable KOVA_LOGIN (set by the suite's launcher), else
 // the only active user of table SENHA, else the user's choice among them; the suite's user MASTER
 // when SENHA has none. Empty when the user cancelled the choice.

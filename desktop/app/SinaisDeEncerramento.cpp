@@ -13,9 +13,11 @@ namespace {
 
 // The write end of the pipe of the object alive; a signal handler may touch nothing else.
 volatile std::sig_atomic_t escritaDoSinal = -1;
+volatile std::sig_atomic_t sinalRecebido = 0;
 
 void aoReceberSinal(int)
 {
+    sinalRecebido = 1;
     const char byte = 1;
     if (escritaDoSinal >= 0)
         [[maybe_unused]] const auto escrito = ::write(escritaDoSinal, &byte, 1);
@@ -36,8 +38,9 @@ SinaisDeEncerramento::SinaisDeEncerramento(std::function<void()> encerra, QObjec
     ::fcntl(par_[0], F_SETFL, O_NONBLOCK);
     ::fcntl(par_[1], F_SETFL, O_NONBLOCK);
     escritaDoSinal = par_[1];
+    sinalRecebido = 0;
     aviso_ = std::make_unique<QSocketNotifier>(par_[0], QSocketNotifier::Read);
-    connect(aviso_.get(), &QSocketNotifier::activated, this, guardSlot([this] { recebido(); }));
+    connect(aviso_.get(), &QSocketNotifier::activated, this, guardSlot([this] { atende(); }));
 
     struct sigaction acao {};
     acao.sa_handler = aoReceberSinal;
@@ -57,7 +60,9 @@ SinaisDeEncerramento::~SinaisDeEncerramento()
     ::close(par_[1]);
 }
 
-void SinaisDeEncerramento::recebido()
+bool SinaisDeEncerramento::recebido() const { return sinalRecebido != 0; }
+
+void SinaisDeEncerramento::atende()
 {
     char bytes[16];
     while (::read(par_[0], bytes, sizeof bytes) > 0) {

@@ -19,8 +19,12 @@ public:
     SinaisDeEncerramento(const SinaisDeEncerramento&) = delete;
     SinaisDeEncerramento& operator=(const SinaisDeEncerramento&) = delete;
 
+    // Whether a signal arrived while this object lived, also one the event loop has not served yet
+    // (during the start-up, before there is a loop).
+    bool recebido() const;
+
 private:
-    void recebido();
+    void atende();
 
     std::function<void()> encerra_;
     int par_[2] = {-1, -1};

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/AplicacaoAudesp.h"
 #include "common/TFrmAguarde.h"
 #include "data/TDM.h"
 #include "services/TrataErro.h"
@@ -43,8 +44,8 @@ TFrmArmazenado::TFrmArmazenado(audesp::TDM& dm, const std::string& AMES, const s
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     layout->addWidget(BtnOk, 0, Qt::AlignRight);
     resize(360, 320);
-    connect(DBGrid3, &QTableWidget::cellClicked, this, [this](int l, int c) { DBGrid3CellClick(l, c); });
-    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
+    connect(DBGrid3, &QTableWidget::cellClicked, this, guardSlot([this](int l, int c) { DBGrid3CellClick(l, c); }));
+    connect(BtnOk, &QPushButton::clicked, this, guardSlot([this] { BtnOkClick(); }));
 }
 
 void TFrmArmazenado::showEvent(QShowEvent* evento)

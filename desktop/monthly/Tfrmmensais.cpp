@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/AplicacaoAudesp.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "common/Formatacao.h"
 #include "common/TelaQt.h"
@@ -114,10 +115,10 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     c.partes = partes;
     c.Timer1 = Timer1;
     tela_ = new TelaQt(c, this);
-    connect(tela_, &TelaQt::execucaoMudou, this, [this](bool executando) {
+    connect(tela_, &TelaQt::execucaoMudou, this, guardSlot([this](bool executando) {
         if (auto* principal = qobject_cast<TFrmPrincipalAudesp*>(window()))
             principal->setExecutandoMensal(executando);
-    });
+    }));
 
     // The run's load of the previous exercise's final closing shows the loader over this window.
     audesp::carga::InstalaJanelaAnoAnterior(etapas_, [this](audesp::TdmMensais& m) {
@@ -194,7 +195,7 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     concilia->addWidget(RzBitBtn1);
     pbtnConcilia->hide();
     grade->addWidget(pbtnConcilia, 1, 4);
-    connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    connect(RzBitBtn1, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn1Click(); }));
 
     pbtnxml = new QFrame(pai);
     pbtnxml->setObjectName(QStringLiteral("pbtnxml"));
@@ -203,12 +204,12 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
     xml->addWidget(RzBitBtn2);
     grade->addWidget(pbtnxml, 1, 5);
-    connect(RzBitBtn2, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
+    connect(RzBitBtn2, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn2Click(); }));
     static_cast<QVBoxLayout*>(layout())->addLayout(grade);
 
-    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, [this] { COMBOTIPOChange(); });
-    connect(RzMes, &QComboBox::currentIndexChanged, this, [this] { RzMesChange(); });
-    connect(btnconsultaPre, &QToolButton::clicked, this, [this] { btnconsultaPreClick(); });
+    connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, guardSlot([this] { COMBOTIPOChange(); }));
+    connect(RzMes, &QComboBox::currentIndexChanged, this, guardSlot([this] { RzMesChange(); }));
+    connect(btnconsultaPre, &QToolButton::clicked, this, guardSlot([this] { btnconsultaPreClick(); }));
 }
 
 void Tfrmmensais::montaDocumentos(QWidget* pai)
@@ -238,11 +239,11 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
         c->hide();
         previdencia->addWidget(c, p % 3, p / 3);
         caixas_[static_cast<std::size_t>(p)] = c;
-        connect(c, &QCheckBox::clicked, this, [this, documento] { caixaPrevidenciaClicada(documento); });
+        connect(c, &QCheckBox::clicked, this, guardSlot([this, documento] { caixaPrevidenciaClicada(documento); }));
     }
     linha->addLayout(previdencia);
     caixa->addLayout(linha);
-    connect(RzCheckList1, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { RzCheckList1Change(i); });
+    connect(RzCheckList1, &QListWidget::itemChanged, this, guardSlot([this](QListWidgetItem* i) { RzCheckList1Change(i); }));
 }
 
 void Tfrmmensais::montaLogs(QWidget* pai)
@@ -275,7 +276,7 @@ void Tfrmmensais::montaLogs(QWidget* pai)
     RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
     RzPageControl1->setCurrentIndex(1);
     static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
 }
 
 void Tfrmmensais::montaRodape(QWidget* pai)
@@ -363,10 +364,10 @@ void Tfrmmensais::montaRodape(QWidget* pai)
     DIR->setSizeGripEnabled(false);
     caixa->addWidget(DIR);
 
-    connect(btngerar, &QPushButton::clicked, this, [this] { btngerarClick(); });
-    connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    connect(Criarxmlparcialmente1, &QAction::triggered, this, [this] { Criarxmlparcialmente1Click(); });
+    connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
+    connect(BtnCancelar, &QPushButton::clicked, this, guardSlot([this] { BtnCancelarClick(); }));
+    connect(Timer1, &QTimer::timeout, this, guardSlot([this] { Timer1Timer(); }));
+    connect(Criarxmlparcialmente1, &QAction::triggered, this, guardSlot([this] { Criarxmlparcialmente1Click(); }));
 }
 
 audesp::TdmMensais& Tfrmmensais::dmMensais()

@@ -444,7 +444,9 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
             ARQUIVO = achado->string();
             return achado;
         }
-    aviso("Localize o arquivo " + ARQUIVO);
+    aviso(ARQUIVO.empty() ? "O arquivo XML não indica o seu esquema (atributo schemaLocation do elemento raiz)! "
+                            "Localize o arquivo XSD do documento."
+                          : "Localize o arquivo " + ARQUIVO);
     const auto escolhido = tela_.escolheArquivo("*.XSD");
     if (escolhido) ARQUIVO = escolhido->string();
     return escolhido;

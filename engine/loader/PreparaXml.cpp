@@ -1,5 +1,6 @@
 #include "loader/PreparaXml.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -286,9 +287,35 @@ ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, s
     return preparado;
 }
 
+namespace {
+
+// Where the root element's start tag ends: past the prolog (declaration, comments, processing
+// instructions, blanks) of any length, the first ">" outside quotes; npos when there is none.
+std::size_t FimDaTagRaiz(std::string_view texto)
+{
+    std::size_t i = 0;
+    for (;;) {
+        i = texto.find('<', i);
+        if (i == std::string_view::npos) return i;
+        const std::string_view resto = texto.substr(i);
+        if (resto.starts_with("<?") || resto.starts_with("<!--")) {
+            const std::size_t fim = texto.find(resto.starts_with("<?") ? "?>" : "-->", i);
+            if (fim == std::string_view::npos) return fim;
+            i = fim + 2;
+            continue;
+        }
+        const std::size_t fim = fimDaTag(texto, i);
+        return fim == std::string_view::npos ? fim : fim + 1;
+    }
+}
+
+} // namespace
+
 std::string ReferenciaDoEsquema(std::string_view texto)
 {
-    texto = texto.substr(0, std::size_t{64} * 1024);
+    // The first 64 KB as ever, and the whole root tag however long the prolog before it.
+    const std::size_t raiz = FimDaTagRaiz(texto);
+    texto = texto.substr(0, std::max(std::size_t{64} * 1024, raiz == std::string_view::npos ? 0 : raiz));
     for (const std::string_view atributo : {std::string_view("schemaLocation="), std::string_view("noNamespaceSchemaLocation=")}) {
         auto achado = texto.find(atributo);
         while (achado != std::string_view::npos && achado > 0 && texto[achado - 1] != ':' && texto[achado - 1] != ' ' &&

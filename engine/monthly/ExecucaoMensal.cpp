@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "monthly/ExclusividadeDoMes.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/VerificacaoMensal.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
@@ -102,6 +103,8 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
     std::vector<std::string> marcados;
     for (int d = 0; d < QuantidadeDocumentosMensais; ++d)
         if (dm_.Marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
+    const auto mesDaExecucao = TomaMesDaExecucao(dm_);  // held until the run ends
+    if (!mesDaExecucao) return {};
     return ExecucaoDocumentos(*this, dm_.ponte()).executa(tipos, marcados);
 }
 

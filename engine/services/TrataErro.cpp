@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -38,6 +39,25 @@ constexpr std::string_view kAlteracaoConcorrente =
 constexpr std::string_view kDiscoCheio = "Não há espaço livre no disco para gravar o arquivo!";
 constexpr std::string_view kDiscoSomenteLeitura = "O disco ou a pasta de destino é somente leitura!";
 constexpr std::string_view kSemPermissao = "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!";
+constexpr std::string_view kArquivoGrandeDemais =
+    "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para gravá-lo!";
+constexpr std::string_view kSemMemoria =
+    "Não há memória suficiente para concluir a operação! Feche outros programas e tente novamente.";
+constexpr std::string_view kSemRecursos =
+    "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros programas e tente "
+    "novamente.";
+constexpr std::string_view kInteiroGrandeDemais =
+    "O resultado de um cálculo do banco de dados passou do maior número inteiro que ele aceita! Verifique os valores "
+    "lançados.";
+constexpr std::string_view kRegistroExcluido =
+    "O registro que seria alterado já foi excluído nesta mesma operação! Feche a tela, abra-a novamente e repita a "
+    "operação.";
+constexpr std::string_view kServidorInacessivel =
+    "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e acessível pela "
+    "rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está correto.";
+constexpr std::string_view kLoginRecusado =
+    "O servidor do banco de dados recusou o usuário ou a senha! Verifique o usuário do banco nas configurações do "
+    "sistema e a senha (variável de ambiente ISC_PASSWORD).";
 
 // Firebird's GDS codes (ibase.h) of the conditions recognised by code.
 constexpr std::int64_t kGdsErroDeEntradaSaida = 335544344;  // isc_io_error: a file call of the engine failed
@@ -46,11 +66,21 @@ constexpr std::int64_t kGdsDeadlock = 335544336;            // isc_deadlock
 constexpr std::int64_t kGdsConflitoDeAlteracao = 335544451; // isc_update_conflict
 constexpr std::int64_t kGdsBancoSomenteLeitura = 335544765; // isc_read_only_database
 constexpr std::int64_t kGdsOutraInstancia = 335545107;      // isc_already_opened: by another engine instance
+constexpr std::int64_t kGdsInteiroGrandeDemais = 335544779; // isc_exception_integer_overflow
+constexpr std::int64_t kGdsSemMemoria = 335740993;          // isc_virmemexh (gds__virmemexh)
+constexpr std::int64_t kGdsOutroErro = 335544382;           // isc_random: a text of the engine without a code
+constexpr std::int64_t kGdsFalhaDaConexao = 335544722;      // isc_net_connect_err: the server did not answer
+constexpr std::int64_t kGdsHostDesconhecido = 335544704;    // isc_net_lookup_err: no such host
+constexpr std::int64_t kGdsLoginRecusado = 335544472;       // isc_login
+constexpr std::int64_t kGdsChamadaDoSistema = 335544373;    // isc_sys_request: a call of the system failed
+constexpr std::int64_t kGdsVerificacaoInterna = 335544333;  // isc_bug_check: the engine stopped itself
 
 struct TraducaoPorCodigo {
     std::int64_t firebird;  // 0: any status (or none)
     int sistema;            // 0: no system error needed
     std::string_view mensagem;
+    // For a code that carries texts of every kind (isc_random): the engine's text it must carry.
+    std::string_view textoDoMotor = {};
 };
 
 // The first row whose codes all occur wins.
@@ -64,7 +94,18 @@ constexpr TraducaoPorCodigo kTraducoesPorCodigo[] = {
     {kGdsConflitoDeBloqueio, 0, kRegistroBloqueado},
     {kGdsConflitoDeAlteracao, 0, kAlteracaoConcorrente},
     {kGdsDeadlock, 0, kAlteracaoConcorrente},
+    {kGdsInteiroGrandeDemais, 0, kInteiroGrandeDemais},
+    {kGdsSemMemoria, 0, kSemMemoria},
+    {kGdsOutroErro, 0, kRegistroExcluido, "cannot update erased record"},
+    {kGdsChamadaDoSistema, EAGAIN, kSemRecursos},
+    {kGdsChamadaDoSistema, ENOMEM, kSemRecursos},
+    {kGdsVerificacaoInterna, 0, kSemRecursos, "cannot start"},
+    {kGdsLoginRecusado, 0, kLoginRecusado},
+    {kGdsFalhaDaConexao, 0, kServidorInacessivel},
+    {kGdsHostDesconhecido, 0, kServidorInacessivel},
     {0, ENOSPC, kDiscoCheio},
+    {0, EFBIG, kArquivoGrandeDemais},
+    {0, ENOMEM, kSemMemoria},
     {0, EROFS, kDiscoSomenteLeitura},
     {0, EACCES, kSemPermissao},
     {0, EPERM, kSemPermissao},
@@ -76,11 +117,12 @@ bool contem(const std::vector<T>& codigos, T codigo)
     return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
 }
 
-std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c)
+std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c, std::string_view texto)
 {
     for (const TraducaoPorCodigo& t : kTraducoesPorCodigo) {
         if (t.firebird != 0 && !contem(c.firebird, t.firebird)) continue;
         if (t.sistema != 0 && !contem(c.sistema, t.sistema)) continue;
+        if (!t.textoDoMotor.empty() && texto.find(t.textoDoMotor) == std::string_view::npos) continue;
         return std::string(t.mensagem);
     }
     return std::nullopt;
@@ -211,7 +253,7 @@ std::optional<std::string> TraduzErro(std::string_view textoErro)
 
 std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosDoErro& codigos)
 {
-    if (auto m = traducaoPorCodigo(codigos)) return m;
+    if (auto m = traducaoPorCodigo(codigos, textoErro)) return m;
     return TraduzErro(textoErro);
 }
 
@@ -242,6 +284,7 @@ static std::string tabelaDoComando(std::string_view texto)
 std::optional<std::string> TraduzErro(const std::exception& erro)
 {
     try {
+        if (dynamic_cast<const std::bad_alloc*>(&erro)) return std::string(kSemMemoria);
         const CodigosDoErro codigos = codigosDe(erro);
         // A row another user held past the wait, or changed meanwhile: the statement names its table.
         if (contem(codigos.firebird, kGdsDeadlock) || contem(codigos.firebird, kGdsConflitoDeAlteracao) ||

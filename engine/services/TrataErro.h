@@ -20,14 +20,16 @@ namespace audesp {
 std::optional<std::string> TraduzErro(std::string_view textoErro);
 
 // The codes first: a database file that is missing, without permission or on a full or read-only
-// disk, a lock or update conflict, a database opened by another program, a full or read-only disk
-// and a refused permission of the system's files. Then the text, as above, for what the codes do
-// not settle (Firebird's own texts are always English). Never throws.
+// disk, a lock or update conflict, a database opened by another program, an integer overflow, the
+// server out of memory, a record erased by the same operation, a refused login, a server that does
+// not answer or is not found, a full or read-only disk, a file past the size limit, no memory and a
+// refused permission of the system's files. Then the text, as above, for what the codes do not
+// settle (Firebird's own texts are always English). Never throws.
 std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosDoErro& codigos);
 
 // An exception with its codes: an ErroComCodigos (the database layer's errors: the server's status
-// codes), std::system_error and std::filesystem::filesystem_error, ErroArquivo (their error code); any
-// other by its text. A lock or update conflict (a row another user held past the connection's
+// codes), std::system_error and std::filesystem::filesystem_error, ErroArquivo (their error code),
+// std::bad_alloc by its type; any other by its text. A lock or update conflict (a row another user held past the connection's
 // wait, or changed meanwhile) names the table of the statement, when the error gives it. Never throws.
 std::optional<std::string> TraduzErro(const std::exception& erro);
 // The technical text TraduzErro(erro) reads: the text an ErroComCodigos came with (a database error's

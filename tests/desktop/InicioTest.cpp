@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QCloseEvent>
 #include <chrono>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "CidadeTeste.h"
 #include "support/OuvinteHttp.h"
 #include "app/InicioAudesp.h"
+#include "fixture/ServidorDeTeste.h"
 #include "app/TFrmPrincipalAudesp.h"
 #include "app/Tfrmpath.h"
 #include "services/Analytics.h"
@@ -505,6 +507,79 @@ TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
                                  "configurações do sistema (KOVA.INI).");
     // The system's own text of the missing file, in the language the system speaks.
     EXPECT_NE(chamada.detalhe.find(std::generic_category().message(ENOENT)), std::string::npos) << chamada.detalhe;
+}
+
+} // namespace
+
+namespace {
+
+// A KOVA.INI of the test town with the database on a server.
+void usaServidor(const CidadeTeste& cidade, const std::string& servidor)
+{
+    std::string kova = audesp::teste::ConteudoDoArquivo(cidade.kovaIni());
+    kova.replace(kova.find("SERVIDOR=\r\n"), 11, "SERVIDOR=" + servidor + "\r\n");
+    std::ofstream(cidade.kovaIni(), std::ios::trunc) << kova;
+}
+
+const std::string TextoDoBancoNaoAberto = "Não foi possível abrir o banco de dados do exercício.";
+
+// Regression: a server that does not answer said "A conexão com o banco de dados foi perdida!" at
+// start-up, as if a connection had been open. Nothing listens on the port.
+TEST_F(InicioTest, ServidorQueNaoRespondeNaPartidaDiziaConexaoPerdida)
+{
+    CidadeTeste cidade;
+    usaServidor(cidade, "localhost/3059");
+    InicioAudesp programa(cidade.linha());
+    EXPECT_EQ(programa.inicia(), nullptr);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_EQ(dialogos->chamadas[0].texto,
+              TextoDoBancoNaoAberto + audesp::QuebraLinha() +
+                  "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e "
+                  "acessível pela rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está correto.");
+    EXPECT_NE(dialogos->chamadas[0].detalhe.find("localhost"), std::string::npos) << dialogos->chamadas[0].detalhe;
+}
+
+// Regression: a login the server refused showed Firebird's English text. Needs the server of the
+// fixture's switch (AUDESP_TEST_SERVIDOR), which CI starts.
+TEST_F(InicioTest, LoginRecusadoPeloServidorNaPartidaMostravaOTextoDoFirebird)
+{
+    const auto servidor = audesp::teste::ServidorDeTeste();
+    if (!servidor)
+        GTEST_SKIP() << "sem servidor Firebird (AUDESP_TEST_SERVIDOR)";
+    CidadeTeste cidade;
+    usaServidor(cidade, *servidor);
+    const QByteArray senha = qgetenv("ISC_PASSWORD");
+    qputenv("ISC_PASSWORD", "senha-errada-do-teste");
+    InicioAudesp programa(cidade.linha());
+    EXPECT_EQ(programa.inicia(), nullptr);
+    qputenv("ISC_PASSWORD", senha);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_EQ(dialogos->chamadas[0].texto,
+              TextoDoBancoNaoAberto + audesp::QuebraLinha() +
+                  "O servidor do banco de dados recusou o usuário ou a senha! Verifique o usuário do banco nas "
+                  "configurações do sistema e a senha (variável de ambiente ISC_PASSWORD).");
+    EXPECT_EQ(dialogos->chamadas[0].detalhe.find("senha-errada"), std::string::npos) << "the password is never shown";
+}
+
+// Regression: a SIGTERM in the first moments of start-up (here: once the database is open, while
+// the start-up still runs) left the program running without a window, the database client having
+// taken the signal. The program's own handler holds the signal from the first moment; the
+// start-up then ends the program before its window shows.
+TEST_F(InicioTest, SigtermNaPartidaDeixavaOProgramaRodandoSemJanela)
+{
+    CidadeTeste cidade;
+    InicioAudesp programa(cidade.linha());
+    bool levantado = false;
+    programa.resolucaoTela = [&levantado] {
+        levantado = true;
+        std::raise(SIGTERM);
+        return QSize(1920, 1080);
+    };
+    // Should the program go on to its event loop all the same, the loop ends at once with 99.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(ExecutaPrograma(programa), 0);
+    EXPECT_TRUE(levantado);
+    EXPECT_FALSE(programa.janela() && programa.janela()->isVisible()) << "no window was shown";
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include "CidadeTeste.h"
 #include "TextoPdf.h"
+#include "app/AplicacaoAudesp.h"
 #include "app/InicioAudesp.h"
 #include "app/SinaisDeEncerramento.h"
 #include "app/TFrmPrincipalAudesp.h"
@@ -486,6 +487,53 @@ TEST_F(TfrmmensaisTest, ArquivoNaoGravadoMostraOErroDoSistemaEmMostrarDetalhes)
     EXPECT_EQ(detalhe, QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system"));
     EXPECT_EQ(mensagensDaExecucao.back(), "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
+// Regression: an error out of "Gerar Arquivos" (here a trigger that refuses the delete of the
+// month's earlier DESCRITOR row) unwound through Qt's event dispatch. The button's slot catches it:
+// the translated message with Firebird's text as its detail, the window and the main window usable,
+// and the next run, once the trigger is gone, books the month.
+TEST_F(TfrmmensaisTest, GerarArquivosComExclusaoDoDescritorRecusadaEscapavaPeloDespachoDoQt)
+{
+    auto& c = cidade.banco.connection();
+    c.executeScript("CREATE EXCEPTION E_DESCRITOR_PROTEGIDO 'O registro do mês não pode ser excluído!';\n"
+                    "SET TERM ^ ;\n"
+                    "CREATE TRIGGER TBD_TESTE_DESCRITOR FOR DESCRITOR ACTIVE BEFORE DELETE POSITION 5 AS BEGIN "
+                    "EXCEPTION E_DESCRITOR_PROTEGIDO; END^\n"
+                    "SET TERM ; ^\n");
+    c.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) "
+              "VALUES (-1, 1, '05', '2022', 'CONTABIL', 'N')");
+    auto* app = qobject_cast<AplicacaoAudesp*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    const int antes = app->excecoesNoDespacho();
+    TFrmPrincipalAudesp* principal = inicio.janela();
+    principal->show();
+    auto* j = new Tfrmmensais(*inicio.dm(), etapas.etapas());
+    gravaMensagens(*j);
+    ASSERT_TRUE(principal->abreTarefa(j));
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    marca(*j, DocumentoMensal::ContaContabil);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_EQ(app->excecoesNoDespacho(), antes) << "the error was caught at the button's slot";
+    ASSERT_EQ(dialogos->chamadas.size(), 1u) << ::testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(dialogos->chamadas[0].texto, "O registro do mês não pode ser excluído!");
+    EXPECT_NE(dialogos->chamadas[0].detalhe.find("E_DESCRITOR_PROTEGIDO"), std::string::npos)
+        << dialogos->chamadas[0].detalhe;
+    EXPECT_TRUE(j->btngerar->isVisible());
+    EXPECT_FALSE(j->BtnCancelar->isVisible());
+    EXPECT_FALSE(j->Timer1->isActive());
+    for (const char* b : {"BTNCONFIG", "BTNMOVIMENTOS"})
+        EXPECT_TRUE(principal->botao(QString::fromLatin1(b))->isEnabled()) << b;
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 1);
+
+    c.execute("DROP TRIGGER TBD_TESTE_DESCRITOR");
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "ContasContabeis"}));
+    ASSERT_FALSE(mensagensDaExecucao.empty());
+    EXPECT_EQ(mensagensDaExecucao.back(), "Arquivos gerados com sucesso!");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONTABIL' AND MES = '05'"), 1);
 }
 
 TEST_F(TfrmmensaisTest, SigtermDuranteAExecucaoEsperavaUmCliqueEmOperacaoCancelada)

@@ -96,6 +96,18 @@ TEST_F(CarregaXmlTest, ArquivoDeOutroProdutorCarregaEAnotaODescritor)
     for (int m = 1; m <= 14; ++m) EXPECT_EQ(painel.carregado[static_cast<std::size_t>(m - 1)], m == 5) << m;
 }
 
+// Regression: a long prolog before the root (a comment of 70 KB) hid the root's schema reference:
+// the load asked "Localize o arquivo " with an empty name. The document now loads as any other, and
+// one that names no schema at all says so.
+TEST_F(CarregaXmlTest, PrologoLongoPediaOArquivoSemNome)
+{
+    std::string documento = DocumentoContasCorrentes(disponibilidade("01"));
+    documento.insert(documento.find("?>") + 2, "\n<!-- " + std::string(70 * 1024, 'x') + " -->");
+    EXPECT_TRUE(carga().Confirma(escolha(arquivoXml("prologo.xml", documento))).concluida);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Registros do XML Gravados com Sucesso!!!"});
+    EXPECT_EQ(fontes(), std::vector<std::string>{"01"});
+}
+
 // A file of this suite (its writer's banner) is taken as it is, with its own schema location, and
 // booked with VANTOREL S.
 TEST_F(CarregaXmlTest, ArquivoDaSuiteCarregaComVantorelS)

@@ -106,6 +106,19 @@ TEST(ReferenciaDoEsquemaTest, SegundaParteDaLocalizacaoDoEsquema)
     EXPECT_EQ(ReferenciaDoEsquema("<R xmlns=\"urn:x\">"), "");
 }
 
+// Regression: a prolog longer than the part of the text looked at hid the root's schema reference,
+// and the load asked for "Localize o arquivo " with an empty name.
+TEST(ReferenciaDoEsquemaTest, PrologoLongoAntesDaRaizEscondiaAReferencia)
+{
+    const std::string comentario = "<!-- " + std::string(70 * 1024, '-').replace(0, 1, "x") + " -->";
+    const std::string instrucao = "<?outro " + std::string(70 * 1024, 'y') + " ?>";
+    const std::string raiz = "<R a=\"1 > 2\" xsi:schemaLocation=\"urn:x ../cadcontabeis/C.XSD\"><x/></R>";
+    EXPECT_EQ(ReferenciaDoEsquema("<?xml version=\"1.0\"?>\n" + comentario + "\n" + raiz), "../cadcontabeis/C.XSD");
+    EXPECT_EQ(ReferenciaDoEsquema("<?xml version=\"1.0\"?>" + instrucao + raiz), "../cadcontabeis/C.XSD");
+    EXPECT_EQ(ReferenciaDoEsquema(comentario + "<R><x xsi:schemaLocation=\"urn:x D.XSD\"/></R>"), "")
+        << "past the first 64 KB only the root tag is looked at";
+}
+
 // The table picks the schema by the first key the reference contains (the closing months before
 // the plain key); the previous-year mode names the year before; the reference is never a path.
 TEST(EsquemaDaTabelaTest, PrimeiraChaveContidaNaReferencia)

@@ -86,6 +86,7 @@ TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -94,6 +95,8 @@ TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
 #include <unistd.h>
 
 #include "common/ErroArquivo.h"
+#include "common/GravacaoAtomica.h"
+#include "support/DiscoCheio.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -274,6 +277,128 @@ TEST(TrataErroArquivos, ConditionsWereRecognisedOnlyByTheirEnglishText)
         EXPECT_NE(TraduzErro(arquivo).value_or("").find(trecho), std::string::npos) << codigo.message();
     }
     EXPECT_FALSE(TraduzErro(std::system_error(std::error_code(EINTR, std::generic_category()), "x")).has_value());
+}
+
+} // namespace
+
+namespace {
+
+// Regression: Firebird's and the runtime's own texts reached the user raw ("Integer overflow",
+// "cannot update erased record", "std::bad_alloc", a refused login, an unreachable server). Each is
+// recognised by its codes (the GDS codes of the status, the system's errno, the exception's type),
+// whatever the text says, and gets its Portuguese sentence; the text stays the technical detail.
+struct CodigosDoCaso {
+    const char* nome;
+    CodigosDoErro codigos;
+    const char* texto;
+    const char* mensagem;
+};
+
+class TextosCrusPorCodigo : public testing::TestWithParam<CodigosDoCaso> {};
+
+TEST_P(TextosCrusPorCodigo, ChegavamAoUsuarioEmIngles)
+{
+    const CodigosDoCaso& c = GetParam();
+    EXPECT_EQ(TraduzErro(c.texto, c.codigos).value_or("(não reconhecido)"), c.mensagem);
+    const db::DbError erro(db::DbError::Category::Statement, c.texto, c.codigos.firebird, c.codigos.sistema, 0);
+    EXPECT_EQ(TraduzErro(erro).value_or("(não reconhecido)"), c.mensagem);
+    EXPECT_EQ(TextoTecnico(erro), c.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextosCrusPorCodigo,
+    testing::Values(
+        CodigosDoCaso{"RegistroExcluido", {{335544382}, {}}, "cannot update erased record",
+                      "O registro que seria alterado já foi excluído nesta mesma operação! Feche a tela, abra-a "
+                      "novamente e repita a operação."},
+        CodigosDoCaso{"InteiroGrandeDemais", {{335544779}, {}}, "Integer overflow.",
+                      "O resultado de um cálculo do banco de dados passou do maior número inteiro que ele aceita! "
+                      "Verifique os valores lançados."},
+        CodigosDoCaso{"MemoriaDoServidor", {{335740993}, {}}, "virtual memory exhausted",
+                      "Não há memória suficiente para concluir a operação! Feche outros programas e tente novamente."},
+        CodigosDoCaso{"LoginRecusado", {{335544472}, {}},
+                      "Your user name and password are not defined. Ask your database administrator to set up a "
+                      "Firebird login.",
+                      "O servidor do banco de dados recusou o usuário ou a senha! Verifique o usuário do banco nas "
+                      "configurações do sistema e a senha (variável de ambiente ISC_PASSWORD)."},
+        CodigosDoCaso{"ServidorDesconhecido", {{335544721, 335544704, 335544706}, {}},
+                      "Unable to complete network request to host \"srv\".\n-Failed to locate host machine.",
+                      "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e "
+                      "acessível pela rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está "
+                      "correto."},
+        // The engine of a process whose address space is limited cannot start its threads.
+        CodigosDoCaso{"SemThreadsParaOMotor", {{335544373}, {EAGAIN}},
+                      "operating system directive pthread_create failed\n-Resource temporarily unavailable",
+                      "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros "
+                      "programas e tente novamente."},
+        CodigosDoCaso{"SemThreadDoColetorDeLixo", {{335544333}, {}},
+                      "internal Firebird consistency check (cannot start garbage collector thread)",
+                      "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros "
+                      "programas e tente novamente."},
+        CodigosDoCaso{"ArquivoAlemDoLimite", {{}, {EFBIG}}, "File too large",
+                      "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para "
+                      "gravá-lo!"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// isc_random carries texts of every kind: only the erased record's is that sentence.
+TEST(TextosCrusPorCodigo, OutroTextoSemCodigoProprioNaoEhORegistroExcluido)
+{
+    EXPECT_FALSE(TraduzErro("internal gds software consistency check", CodigosDoErro{{335544382}, {}}).has_value());
+}
+
+TEST(TextosCrusPorCodigo, FaltaDeMemoriaDoProgramaPeloTipoDaExcecao)
+{
+    EXPECT_EQ(TraduzErro(std::bad_alloc()).value_or(std::bad_alloc().what()),
+              "Não há memória suficiente para concluir a operação! Feche outros programas e tente novamente.");
+}
+
+TEST_F(TrataErroBanco, EstouroDeInteiroNoBancoChegavaEmIngles)
+{
+    try {
+        banco.connection().query("SELECT CAST(9223372036854775807 AS BIGINT) + 1 FROM RDB$DATABASE");
+        ADD_FAILURE() << "no overflow";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(TraduzErro(e).value_or(e.what()),
+                  "O resultado de um cálculo do banco de dados passou do maior número inteiro que ele aceita! "
+                  "Verifique os valores lançados.");
+    }
+}
+
+// Regression: a server that does not answer said "A conexão … foi perdida!" at start-up, as if an
+// open connection had dropped. Nothing listens on the port: the attachment is refused at once.
+TEST(TextosCrusPorCodigo, ServidorQueNaoRespondeDiziaConexaoPerdida)
+{
+    db::ConnectionParams p;
+    p.database = "localhost/3059:/audesp/NAO_HA_SERVIDOR.FDB";
+    try {
+        db::Connection(p).open();
+        ADD_FAILURE() << "attached to nothing";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(TraduzErro(e).value_or(e.what()),
+                  "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e "
+                  "acessível pela rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está "
+                  "correto.");
+    }
+}
+
+// Regression: a full disk (here: the file-size limit of the process) was not named; the atomic
+// writer's failure now says there is no room.
+TEST(TextosCrusPorCodigo, DiscoSemEspacoNaGravacaoDoArquivo)
+{
+    const fs::path pasta = teste::TestDatabase::newTempFolder();
+    std::optional<std::string> mensagem;
+    {
+        const teste::DiscoCheio cheio(4096);
+        try {
+            GravaArquivoAtomico(pasta / "GRANDE.XML", std::string(64 * 1024, 'x'));
+        } catch (const ErroArquivo& e) {
+            mensagem = TraduzErro(e);
+        }
+    }
+    fs::remove_all(pasta);
+    EXPECT_EQ(mensagem.value_or("(sem mensagem)"),
+              "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para "
+              "gravá-lo!");
 }
 
 } // namespace

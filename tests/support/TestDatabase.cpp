@@ -21,6 +21,7 @@
 #include "db/FbApi.h"
 #include "db/ScriptsDaPasta.h"
 #include "db/FbHandle.h"
+#include "fixture/ServidorDeTeste.h"
 
 namespace audesp::teste {
 
@@ -36,10 +37,12 @@ void escritaAssincrona(const fs::path& arquivo)
     db::FbStatus st;
     IXpbBuilder* dpb = db::FbApi::util()->getXpbBuilder(st.get(), IXpbBuilder::DPB, nullptr, 0);
     st.check(db::DbError::Category::Connection);
-    dpb->insertString(st.get(), isc_dpb_user_name, "SYSDBA");
+    const db::ConnectionParams p = TestDatabase::paramsFor(arquivo);
+    dpb->insertString(st.get(), isc_dpb_user_name, p.user.c_str());
+    if (!p.password.empty()) dpb->insertString(st.get(), isc_dpb_password, p.password.c_str());
     dpb->insertInt(st.get(), isc_dpb_force_write, 0);
     db::FbRef<IProvider> provider(db::FbApi::master()->getDispatcher());
-    db::FbHandle<IAttachment> att(provider->attachDatabase(st.get(), arquivo.string().c_str(),
+    db::FbHandle<IAttachment> att(provider->attachDatabase(st.get(), p.database.c_str(),
                                                            dpb->getBufferLength(st.get()), dpb->getBuffer(st.get())));
     dpb->dispose();
     st.check(db::DbError::Category::Connection);
@@ -130,14 +133,19 @@ fs::path TestDatabase::newTempFolder(const char* prefixo)
         const std::string nome = std::string(prefixo) + "-" + std::to_string(::getpid()) + "-" +
                                  std::to_string(aleatorio() % 1000000000);
         const fs::path p = fs::temp_directory_path() / nome;
-        if (fs::create_directory(p)) return p;
+        if (fs::create_directory(p)) {
+            AbreAoServidorDeTeste(p);
+            return p;
+        }
     }
 }
 
 db::ConnectionParams TestDatabase::paramsFor(const fs::path& arquivo)
 {
     db::ConnectionParams p;
-    p.database = arquivo.string();
+    p.database = LocalDoBancoDeTeste(arquivo);
+    p.password = SenhaDoServidorDeTeste();
+    if (const char* usuario = std::getenv("ISC_USER"); usuario && *usuario && ServidorDeTeste()) p.user = usuario;
     return p;
 }
 
@@ -179,6 +187,7 @@ TestDatabase::TestDatabase(const std::string& subpasta)
     arquivo_ = pasta_ / "TESTE.FDB";
     try {
         fs::copy_file(origem, arquivo_);
+        AbreAoServidorDeTeste(arquivo_);
         conexao_ = std::make_unique<db::Connection>(params());
         conexao_->open();
     } catch (...) {

@@ -240,7 +240,7 @@ QTableView* TFrmContaConciliacao::criaGrid(const char* nome, audesp::db::TClient
                 cabecalho->moveSection(cabecalho->visualIndex(c), static_cast<int>(coluna - colunas.begin()));
         }
     };
-    connect(proxy, &QAbstractItemModel::modelReset, grid, arrumaColunas);
+    connect(proxy, &QAbstractItemModel::modelReset, grid, guardSlot(arrumaColunas));
     return grid;
 }
 
