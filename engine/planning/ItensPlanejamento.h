@@ -36,6 +36,10 @@ struct ItemPlanejamento {
 // order.
 const std::vector<ItemPlanejamento>& ItensPlanejamento();
 
+// The declarations with one per index: a later declaration of an index stands in for an earlier
+// one (a test double for a real item); the order of the others is kept.
+std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens);
+
 // The run order of the items by their index: 0, 4, 1, 2, 3; another index comes last.
 int OrdemDoItem(int indice);
 

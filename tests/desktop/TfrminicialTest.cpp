@@ -118,8 +118,9 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_EQ(j.RzMes->itemText(1), QStringLiteral("02 - QUADRIMESTRE"));
     EXPECT_EQ(j.RzMes->currentIndex(), -1);
     EXPECT_FALSE(j.PREENVIO->isVisible());
-    ASSERT_EQ(j.RzCheckList1->count(), 1) << "only the items the program builds";
+    ASSERT_EQ(j.RzCheckList1->count(), 2) << "only the items the program builds";
     EXPECT_EQ(j.RzCheckList1->item(0)->text(), QStringLiteral("PPA"));
+    EXPECT_EQ(j.RzCheckList1->item(1)->text(), QStringLiteral("LDO"));
     EXPECT_EQ(j.RzCheckList1->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(j.lstArqs->headerItem()->text(0), QStringLiteral("Nome"));
     EXPECT_EQ(j.lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
