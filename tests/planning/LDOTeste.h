@@ -38,6 +38,12 @@ protected:
         escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
                          std::string(29, '0') + "6291\r\n[PATH]\r\nMODULO_PPALDO=" + modulo_.filename().string() +
                          "\r\n");
+        leisDoPlano();
+    }
+
+    // The plan's law and the LDO's.
+    virtual void leisDoPlano()
+    {
         lei(1, "PPA", "NV", "3100", Date(2021, 6, 30), Date(2022, 1, 1), 2022);
         leiLdo(2, "12.345", Date(2021, 11, 20), Date(2022, 1, 1));
     }
