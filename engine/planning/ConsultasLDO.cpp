@@ -6,35 +6,20 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "planning/TdmInicial.h"
+#include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 
 namespace audesp {
 
 using planejamento::EntradaPpa;
+using planejamento::Limita;
+using planejamento::ValorDe;
 using planejamento::LeiEmVigor;
 using planejamento::NaoExcluida;
 
 namespace {
 
-// A sum of the database: NUMERIC columns come back exact; NULL (no row) is zero.
-Decimal Soma(const db::Value& v)
-{
-    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
-    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
-    return Decimal();
-}
-
 std::string Texto(const db::Value& v) { return Trim(data::textoDe(v)); }
-
-// At most `tamanho` characters, counted in UTF-8 code points.
-std::string Limita(const std::string& texto, std::size_t tamanho)
-{
-    std::size_t pontos = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && ++pontos > tamanho) return texto.substr(0, i);
-    return texto;
-}
 
 // The two halves of every LDO query: the entries of the first plan not excluded, and those included
 // by a law in force and not excluded.
@@ -119,9 +104,9 @@ void ConsultasLDO::RETORNA_LDOINICIAL()
             p.set("CODPROG", std::int64_t{programa.CODPROG});
             const std::string acoes = "SELECT SUM(A." + coluna + ") FROM PPA_ACOES A WHERE A.CODPROG = :CODPROG AND ";
             programa.TOTALPROG =
-                Soma(dm_.Conexao().scalar(acoes + NovasNaoExcluidas(EntradaPpa::Acao, "A"), p)) +
-                Soma(dm_.Conexao().scalar(acoes + IncluidasNaoExcluidas(EntradaPpa::Acao, "A"), p)) +
-                Soma(dm_.Conexao().scalar("SELECT SUM(X." + coluna + ") FROM PPA_ACAOALT X JOIN PPA_ACOES A ON "
+                ValorDe(dm_.Conexao().scalar(acoes + NovasNaoExcluidas(EntradaPpa::Acao, "A"), p)) +
+                ValorDe(dm_.Conexao().scalar(acoes + IncluidasNaoExcluidas(EntradaPpa::Acao, "A"), p)) +
+                ValorDe(dm_.Conexao().scalar("SELECT SUM(X." + coluna + ") FROM PPA_ACAOALT X JOIN PPA_ACOES A ON "
                                           "A.CODACAO = X.CODACAO WHERE A.CODPROG = :CODPROG AND " +
                                               NaoExcluida(EntradaPpa::Acao, "A") + " AND " + LeiEmVigor("X.CODLEI"),
                                           p));
@@ -191,10 +176,10 @@ void ConsultasLDO::RETORNA_DADOSACOESLDOINICIAL()
             dados = std::prev(CdsDadosAcao.end());
         }
         for (std::size_t i = 0; i < 4; ++i) {
-            dados->META[i] += Soma(linha[8 + i]) + Soma(somas[1 + i]);
-            dados->VALOR[i] += Soma(linha[12 + i]) + Soma(somas[5 + i]);
+            dados->META[i] += ValorDe(linha[8 + i]) + ValorDe(somas[1 + i]);
+            dados->VALOR[i] += ValorDe(linha[12 + i]) + ValorDe(somas[5 + i]);
         }
-        if (ano >= 0) total += Soma(linha[12 + static_cast<std::size_t>(ano)]) + Soma(somas[5 + static_cast<std::size_t>(ano)]);
+        if (ano >= 0) total += ValorDe(linha[12 + static_cast<std::size_t>(ano)]) + ValorDe(somas[5 + static_cast<std::size_t>(ano)]);
     }
     dm_.Sumario.QTDDADOSACAO = static_cast<int>(CdsDadosAcao.size());
     dm_.Sumario.TOTALACAO = total;

@@ -14,6 +14,7 @@
 #include "planning/DocumentoPlanejamento.h"
 #include "planning/EncerramentoSilencioso.h"
 #include "planning/TdmInicial.h"
+#include "planning/ValoresPlanejamento.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
 #include "settings/Sessao.h"
@@ -52,15 +53,6 @@ const char* const CorrijaAudesp = "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU
 // An amount as the documents write it: two decimals, a point, no thousands separator.
 std::string Valor(const Decimal& valor) { return valor.toString(2); }
 
-Decimal DecimalDe(const db::Value& v)
-{
-    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
-    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
-    if (const auto* t = std::get_if<std::string>(&v)) return Trim(*t).empty() ? Decimal() : Decimal::parse(Trim(*t));
-    return Decimal();
-}
-
 // The amounts of a table by their code (the first row of a code counts), or, when the table is empty
 // and the side file is in the suite's data folder, of the side file's rows.
 class ValoresPorCodigo {
@@ -70,7 +62,7 @@ public:
         : codigo_(codigo), valor_(valor)
     {
         for (const auto& r : conexao.query("SELECT " + codigo + ", " + valor + " FROM " + tabela).rows)
-            linhas_.push_back({Trim(data::textoDe(r[0])), DecimalDe(r[1])});
+            linhas_.push_back({Trim(data::textoDe(r[0])), planejamento::ValorDe(r[1])});
         if (!linhas_.empty()) return;
         const std::string pasta = RetornaCaminho("D");
         if (pasta.empty()) return;  // no data folder: no side file, never one of the working folder

@@ -42,10 +42,7 @@ TEST_F(LDODemoTest, EscreveOsDoisArquivosDaLdoComAsLinhasDaDividaFlutuanteZerada
     LeituraXml atualizado(utf8(segundo));
     EXPECT_EQ(atualizado.texto("LDOConteudoAtualizado/SumarioLDO/QuantidadeProgramas"), "5")
         << "the program the amending law includes";
-    std::vector<std::string> numeros;
-    for (xmlNode* n : LeituraXml::filhos(atualizado.caminho("LDOConteudoAtualizado")))
-        if (LeituraXml::nome(n) == "Legislacao") numeros.push_back(LeituraXml::texto(LeituraXml::filho(n, "aux:Numero")));
-    EXPECT_EQ(numeros, (std::vector<std::string>{"2180/2021", "2233/2022"}));
+    EXPECT_EQ(numerosDasLeis(atualizado), (std::vector<std::string>{"2180/2021", "2233/2022"}));
     EXPECT_EQ(atualizado.texto("LDOConteudoAtualizado/MetasFiscais/MontanteDaDividaFlutuante"), "0.00");
     valida(segundo, "LDOAtualizada.xsd");
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});

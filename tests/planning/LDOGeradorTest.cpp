@@ -1,4 +1,8 @@
 #include "LDOTeste.h"
+
+#include <clocale>
+#include <locale>
+
 #include "planning/GeradorLDO.h"
 
 namespace audesp::teste {
@@ -27,6 +31,20 @@ protected:
     {
         divida(1, "7500.40");
         divida(2, "1200.10");
+    }
+    // The real items with a double of item 3 that records its calls.
+    static std::vector<ItemPlanejamento> comLoaFalsa(std::vector<std::string>& chamadas)
+    {
+        struct Falso : Gerador {
+            std::vector<std::string>& chamadas;
+            explicit Falso(std::vector<std::string>& c) : chamadas(c) {}
+            void gera(const ContextoExecucao&, PonteTela&) override { chamadas.push_back("LOA"); }
+        };
+        std::vector<ItemPlanejamento> itens = ItensPlanejamento();
+        itens.push_back({3, "LOA", false, "", {}, [&chamadas](TdmInicial&, PacotePlanejamento) {
+                             return std::make_shared<Falso>(chamadas);
+                         }});
+        return itens;
     }
     std::vector<std::string> filhosDe(LeituraXml& x, const std::string& caminho)
     {
@@ -254,9 +272,7 @@ TEST_F(LDOGeradorTest, SegundoQuadrimestreLeDeUmDeMaioATrintaEUmDeAgosto)
     EXPECT_EQ(x.texto("Descritor/gen:TipoDocumento"), "PLAN-LDO-ATUALIZADA");
     EXPECT_EQ(LeituraXml::nomesDosFilhos(x.caminho("Descritor")).back(), "gen:MesExercicio");
     EXPECT_EQ(x.texto("Descritor/gen:MesExercicio"), "08");
-    std::vector<std::string> numeros;
-    for (xmlNode* n : LeituraXml::filhos(x.caminho("LDOConteudoAtualizado")))
-        if (LeituraXml::nome(n) == "Legislacao") numeros.push_back(LeituraXml::texto(LeituraXml::filho(n, "aux:Numero")));
+    const std::vector<std::string> numeros = numerosDasLeis(x);
     EXPECT_EQ(numeros, (std::vector<std::string>{"12345/2021", "501/2022", "502/2022"}));
     valida(Segundo(2), "LDOAtualizada.xsd");
     EXPECT_EQ(etapas(), (std::vector<std::string>{
@@ -286,9 +302,7 @@ TEST_F(LDOGeradorTest, PrimeiroQuadrimestreSemViginiComecaEmPrimeiroDeJaneiro)
     executa({1, 0, {2}});
     ASSERT_TRUE(std::filesystem::exists(xml(Segundo(1))));
     LeituraXml x(utf8(Segundo(1)));
-    std::vector<std::string> numeros;
-    for (xmlNode* n : LeituraXml::filhos(x.caminho("LDOConteudoAtualizado")))
-        if (LeituraXml::nome(n) == "Legislacao") numeros.push_back(LeituraXml::texto(LeituraXml::filho(n, "aux:Numero")));
+    const std::vector<std::string> numeros = numerosDasLeis(x);
     EXPECT_EQ(numeros, (std::vector<std::string>{"12345/2021", "601/2022"}));
 }
 
@@ -304,15 +318,7 @@ TEST_F(LDOGeradorTest, SemNumeroDaLeiDaLdoNadaMaisRoda)
 {
     conexao().execute("UPDATE PPA_CADASTRO SET LEI = NULL WHERE MODULO = 'LDO'");
     std::vector<std::string> chamadas;
-    struct Falso : Gerador {
-        std::vector<std::string>& chamadas;
-        explicit Falso(std::vector<std::string>& c) : chamadas(c) {}
-        void gera(const ContextoExecucao&, PonteTela&) override { chamadas.push_back("LOA"); }
-    };
-    std::vector<ItemPlanejamento> itens = ItensPlanejamento();
-    itens.push_back({3, "LOA", false, "", {}, [&](TdmInicial&, PacotePlanejamento) {
-                         return std::make_shared<Falso>(chamadas);
-                     }});
+    const std::vector<ItemPlanejamento> itens = comLoaFalsa(chamadas);
     executa({1, 0, {2, 3}}, itens);
     EXPECT_FALSE(std::filesystem::exists(xml(Segundo(1))));
     EXPECT_TRUE(chamadas.empty()) << "no LOA after it";
@@ -329,9 +335,7 @@ TEST_F(LDOGeradorTest, LeiDeAlteracaoSemNumeroEscreveZeroBarraAno)
     leiDeAlteracao(3, "", Date(2022, 5, 20), Date(2022, 6, 1));
     executa({1, 1, {2}});
     LeituraXml x(utf8(Segundo(2)));
-    std::vector<std::string> numeros;
-    for (xmlNode* n : LeituraXml::filhos(x.caminho("LDOConteudoAtualizado")))
-        if (LeituraXml::nome(n) == "Legislacao") numeros.push_back(LeituraXml::texto(LeituraXml::filho(n, "aux:Numero")));
+    const std::vector<std::string> numeros = numerosDasLeis(x);
     EXPECT_EQ(numeros, (std::vector<std::string>{"12345/2021", "0/2022"}));
     EXPECT_EQ(tela.memo(), std::vector<std::string>{
                                "ERRO: O Numero da Lei de Alteração do cadastro com o código 30 não foi informada! Entre no "
@@ -359,15 +363,7 @@ TEST_F(LDOGeradorTest, ArquivoLateralQuebradoDaErroSemArquivoEORestoRoda)
     comDividas();
     std::ofstream(pastaDados() / "LDOMETAS.XML") << "<DATAPACKET><quebrado";
     std::vector<std::string> chamadas;
-    struct Falso : Gerador {
-        std::vector<std::string>& chamadas;
-        explicit Falso(std::vector<std::string>& c) : chamadas(c) {}
-        void gera(const ContextoExecucao&, PonteTela&) override { chamadas.push_back("LOA"); }
-    };
-    std::vector<ItemPlanejamento> itens = ItensPlanejamento();
-    itens.push_back({3, "LOA", false, "", {}, [&](TdmInicial&, PacotePlanejamento) {
-                         return std::make_shared<Falso>(chamadas);
-                     }});
+    const std::vector<ItemPlanejamento> itens = comLoaFalsa(chamadas);
     executa({0, -1, {2, 3}}, itens);
     EXPECT_FALSE(std::filesystem::exists(xml(Inicial)));
     EXPECT_EQ(chamadas, std::vector<std::string>{"LOA"});
@@ -406,6 +402,30 @@ TEST_F(LDOGeradorTest, VerificacoesDoItemParamComSeusTextos)
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do "
                                                    "Módulo PPA/LDO!!!"});
     EXPECT_FALSE(std::filesystem::exists(xml(Segundo(1))));
+}
+
+// Amounts are written with a point whatever the locale of the process (a Brazilian desktop uses a comma).
+TEST_F(LDOGeradorTest, ValoresSempreComPontoNoLocaleBrasileiro)
+{
+    const char* const nomes[] = {"pt_BR.UTF-8", "pt_BR.utf8", "pt_BR"};
+    const std::string antes = std::setlocale(LC_ALL, nullptr);
+    const char* brasileiro = nullptr;
+    for (const char* nome : nomes)
+        if (std::setlocale(LC_ALL, nome)) {
+            brasileiro = nome;
+            break;
+        }
+    if (!brasileiro) GTEST_SKIP() << "no pt_BR locale on this machine";
+    const std::locale global = std::locale::global(std::locale(brasileiro));
+    metas(12);
+    comDividas();
+    executa({1, 0, {2}});
+    std::locale::global(global);
+    std::setlocale(LC_ALL, antes.c_str());
+    LeituraXml x(utf8(Segundo(1)));
+    EXPECT_EQ(x.texto("LDOConteudoAtualizado/MetasFiscais/MetasReceitasAnuais"), "1000.25");
+    EXPECT_EQ(x.texto("LDOConteudoAtualizado/MetasFiscais/MontanteDaDividaFundada"), "7500.40");
+    EXPECT_EQ(etapas()[4], "MetasFiscais - Metas Receitas Anuais........: 1000.25 | 1 | C");
 }
 
 TEST_F(LDOGeradorTest, NomesDosArquivos)

@@ -136,6 +136,16 @@ protected:
         return t;
     }
 
+    // The numbers of the laws of an LDOAtualizada document, in document order.
+    static std::vector<std::string> numerosDasLeis(LeituraXml& x)
+    {
+        std::vector<std::string> numeros;
+        for (xmlNode* n : LeituraXml::filhos(x.caminho("LDOConteudoAtualizado")))
+            if (LeituraXml::nome(n) == "Legislacao")
+                numeros.push_back(LeituraXml::texto(LeituraXml::filho(n, "aux:Numero")));
+        return numeros;
+    }
+
     static constexpr const char* Inicial = "AUDESP_LDO_INICIAL_2022_A.XML";
 
     std::filesystem::path modulo_;  // the suite's PPA/LDO module of this test
