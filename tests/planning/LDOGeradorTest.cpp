@@ -18,6 +18,27 @@ const std::string ComErros = "Arquivos gerados, verifique os erros encontrados n
 
 std::string Segundo(int quadrimestre) { return GeradorLDO::NomeDoArquivo(PacotePlanejamento::Atualizado, "2022", quadrimestre); }
 
+std::vector<std::string> Junta(std::vector<std::vector<std::string>> partes)
+{
+    std::vector<std::string> t;
+    for (const auto& p : partes) t.insert(t.end(), p.begin(), p.end());
+    return t;
+}
+
+// The step rows from "MetasFiscais" on of a run with 12 goals, both debts and the two programs.
+const std::vector<std::string> PassosDasMetasEProgramas{
+    "MetasFiscais | 4 | C",
+    "MetasFiscais - Metas Receitas Anuais........: 1000.25 | 1 | C",
+    "MetasFiscais - Metas Despesas Anuais.......: 9002.25 | 1 | C",
+    "MetasFiscais - Resultado Primário.............: 16004.00 | 1 | C",
+    "MetasFiscais - Resultado Nominal.............: 19004.75 | 1 | C",
+    "MetasFiscais - Montante da Divida Flutuante.: 1200.10 | 1 | C",
+    "MetasFiscais - Montante da Divida Fundada.: 7500.40 | 1 | C",
+    "ListaProgramaPriorizados | 2 | C",
+    "        Programa: 0001 GESTÃO ADMINISTRATIVA | 1 | C",
+    "        Programa: 0002 ZELADORIA | 1 | C",
+};
+
 // The LDO programs 0001 (with an action of 1000.50 in the LDO's year) and 0002, and the debts.
 class LDOGeradorTest : public LDOTeste {
 protected:
@@ -85,21 +106,8 @@ TEST_F(LDOGeradorTest, LdoInicialComOQuadroEOsPassosDaTabela)
               (std::vector<std::string>{"CodigoPrograma", "CodigoPrograma"}));
     valida(Inicial, "LDOInicial.xsd");
 
-    EXPECT_EQ(etapas(), (std::vector<std::string>{
-                            "Descritor | 1 | C",
-                            "Lei: 12.345/2021 | 1 | C",
-                            "Quantidade de Programas: 2 | 1 | C",
-                            "MetasFiscais | 4 | C",
-                            "MetasFiscais - Metas Receitas Anuais........: 1000.25 | 1 | C",
-                            "MetasFiscais - Metas Despesas Anuais.......: 9002.25 | 1 | C",
-                            "MetasFiscais - Resultado Primário.............: 16004.00 | 1 | C",
-                            "MetasFiscais - Resultado Nominal.............: 19004.75 | 1 | C",
-                            "MetasFiscais - Montante da Divida Flutuante.: 1200.10 | 1 | C",
-                            "MetasFiscais - Montante da Divida Fundada.: 7500.40 | 1 | C",
-                            "ListaProgramaPriorizados | 2 | C",
-                            "        Programa: 0001 GESTÃO ADMINISTRATIVA | 1 | C",
-                            "        Programa: 0002 ZELADORIA | 1 | C",
-                        }));
+    EXPECT_EQ(etapas(), Junta({{"Descritor | 1 | C", "Lei: 12.345/2021 | 1 | C", "Quantidade de Programas: 2 | 1 | C"},
+                               PassosDasMetasEProgramas}));
     EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
     EXPECT_EQ(dialogos(), (std::vector<std::string>{NotaInicial, "Arquivos gerados com sucesso!"}));
 }
@@ -195,13 +203,6 @@ const std::vector<std::string> FlutuanteZerada{
     "", "ERRO INDICATIVO: VALOR PROJETADO DA DIVIDA FLUTUANTE PARA O EXERCICIO ESTA ZERADO", CorrijaAudesp};
 const std::vector<std::string> FundadaZerada{
     "", "ERRO INDICATIVO: VALOR PROJETADO DA DIVIDA FUNDADA PARA O EXERCICIO ESTA ZERADO", CorrijaAudesp};
-std::vector<std::string> Junta(std::vector<std::vector<std::string>> partes)
-{
-    std::vector<std::string> t;
-    for (const auto& p : partes) t.insert(t.end(), p.begin(), p.end());
-    return t;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Casos, Dividas,
     ::testing::Combine(
@@ -275,21 +276,8 @@ TEST_F(LDOGeradorTest, SegundoQuadrimestreLeDeUmDeMaioATrintaEUmDeAgosto)
     const std::vector<std::string> numeros = numerosDasLeis(x);
     EXPECT_EQ(numeros, (std::vector<std::string>{"12345/2021", "501/2022", "502/2022"}));
     valida(Segundo(2), "LDOAtualizada.xsd");
-    EXPECT_EQ(etapas(), (std::vector<std::string>{
-                            "Descritor | 1 | C",
-                            "Legislacao | 3 | C",
-                            "SumarioLDOAtualizado | 3 | C",
-                            "MetasFiscais | 4 | C",
-                            "MetasFiscais - Metas Receitas Anuais........: 1000.25 | 1 | C",
-                            "MetasFiscais - Metas Despesas Anuais.......: 9002.25 | 1 | C",
-                            "MetasFiscais - Resultado Primário.............: 16004.00 | 1 | C",
-                            "MetasFiscais - Resultado Nominal.............: 19004.75 | 1 | C",
-                            "MetasFiscais - Montante da Divida Flutuante.: 1200.10 | 1 | C",
-                            "MetasFiscais - Montante da Divida Fundada.: 7500.40 | 1 | C",
-                            "ListaProgramaPriorizados | 2 | C",
-                            "        Programa: 0001 GESTÃO ADMINISTRATIVA | 1 | C",
-                            "        Programa: 0002 ZELADORIA | 1 | C",
-                        }));
+    EXPECT_EQ(etapas(), Junta({{"Descritor | 1 | C", "Legislacao | 3 | C", "SumarioLDOAtualizado | 3 | C"},
+                               PassosDasMetasEProgramas}));
 }
 
 TEST_F(LDOGeradorTest, PrimeiroQuadrimestreSemViginiComecaEmPrimeiroDeJaneiro)
