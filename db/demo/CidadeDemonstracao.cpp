@@ -9,6 +9,7 @@
 #include "DemoContaContabil.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
+#include "DemoLDO.h"
 #include "DemoLicitacoes.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
@@ -35,6 +36,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     CompletaDetalhesDoDiario(exercicio);
     PreencheLicitacoes(exercicio, ano);
     PreenchePlanejamento(exercicio, ano);
+    PreencheLDO(exercicio, ano);
 }
 
 } // namespace audesp::demo

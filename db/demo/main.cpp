@@ -25,7 +25,9 @@
 #include "DemoDetalhes.h"
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
+#include "DemoLDO.h"
 #include "DemoMensal.h"
+#include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRegrasPlano.h"
 #include "DemoSelecaoLicit.h"
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheContasCorrentes22a36(principal, Exercicio);
             audesp::demo::PreencheFontesDeRecurso(principal);
             audesp::demo::PreencheVerificacoes(principal, Exercicio);
+            audesp::demo::PreenchePlanejamento(principal, Exercicio);
+            audesp::demo::PreencheLDO(principal, Exercicio);
         }
         {
             Connection plano = criaBanco(pcasp, schema / "pcasp");

@@ -45,7 +45,7 @@ QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
 } // namespace
 
 Tfrminicial::Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> itens, QWidget* parent)
-    : QWidget(parent), dm_(dm), itens_(std::move(itens)), dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
+    : QWidget(parent), dm_(dm), itens_(audesp::UmPorIndice(std::move(itens))), dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
 {
     setObjectName(QStringLiteral("frminicial"));
     setWindowTitle(QStringLiteral("Peças do Planejamento"));

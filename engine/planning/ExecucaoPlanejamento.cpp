@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "execucao/PonteTela.h"
+#include "planning/EncerramentoSilencioso.h"
 #include "planning/MensagemDoErro.h"
 #include "planning/TdmInicial.h"
 #include "settings/ConfiguracaoAudesp.h"
@@ -49,7 +50,7 @@ std::string MesDoQuadrimestre(int quadrimestre)
 
 ExecucaoPlanejamento::ExecucaoPlanejamento(TdmInicial& dm, PedidoPlanejamento pedido, ControlesPlanejamento* controles,
                                            std::vector<ItemPlanejamento> itens)
-    : dm_(dm), pedido_(std::move(pedido)), controles_(controles), itens_(std::move(itens))
+    : dm_(dm), pedido_(std::move(pedido)), controles_(controles), itens_(UmPorIndice(std::move(itens)))
 {
 }
 
@@ -66,6 +67,10 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
     emGeracao_ = false;
     try {
         return ExecucaoDocumentos(*this, ponte).executa(tabela, marcados);
+    } catch (const EncerramentoSilencioso&) {
+        // A generator ended the run after writing its reason in the memo: only the final message.
+        mensagemFinal({}, ponte);
+        return {};
     } catch (const std::exception& e) {
         // Judged on this run: an error that ended it is never followed by the success text.
         if (emGeracao_) {

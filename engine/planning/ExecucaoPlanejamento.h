@@ -45,7 +45,8 @@ std::string MesDoQuadrimestre(int quadrimestre);
 // changes.
 class ExecucaoPlanejamento : public FamiliaDocumentos {
 public:
-    // `itens`: the declarations of the window's items (ItensPlanejamento(), or test doubles).
+    // `itens`: the declarations of the window's items (ItensPlanejamento(), or test doubles), one per
+    // index (UmPorIndice).
     ExecucaoPlanejamento(TdmInicial& dm, PedidoPlanejamento pedido, ControlesPlanejamento* controles = nullptr,
                          std::vector<ItemPlanejamento> itens = ItensPlanejamento());
 

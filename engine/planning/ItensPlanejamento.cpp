@@ -1,6 +1,9 @@
 #include "planning/ItensPlanejamento.h"
 
+#include <algorithm>
+
 #include "execucao/PonteTela.h"
+#include "planning/GeradorLDO.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
 
@@ -29,8 +32,23 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorPPA>(dm, pacote);
          }},
+        {2, "LDO", false, "AUDESP_LDO_INICIAL_2011_A", VerificaLDO,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorLDO>(dm, pacote);
+         }},
     };
     return itens;
+}
+
+std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens)
+{
+    std::vector<ItemPlanejamento> unicos;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const bool substituido = std::any_of(itens.begin() + static_cast<std::ptrdiff_t>(i) + 1, itens.end(),
+                                             [&](const ItemPlanejamento& d) { return d.indice == itens[i].indice; });
+        if (!substituido) unicos.push_back(std::move(itens[i]));
+    }
+    return unicos;
 }
 
 int OrdemDoItem(int indice)

@@ -30,11 +30,15 @@ struct ItemPlanejamento {
     std::function<std::shared_ptr<Gerador>(TdmInicial&, PacotePlanejamento)> gerador;
 };
 
-// The items the planning window offers, built here: item 1 "PPA". The registry (0), its resend (4),
-// the LDO (2) and the LOA (3) are declared by their own documents; an item not declared is not in
+// The items the planning window offers, built here: item 1 "PPA" and item 2 "LDO". The registry (0),
+// its resend (4) and the LOA (3) are declared by their own documents; an item not declared is not in
 // the list. The run orders the items itself (0, 4, 1, 2, 3), so the declarations may stand in any
 // order.
 const std::vector<ItemPlanejamento>& ItensPlanejamento();
+
+// The declarations with one per index: a later declaration of an index stands in for an earlier
+// one (a test double for a real item); the order of the others is kept.
+std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens);
 
 // The run order of the items by their index: 0, 4, 1, 2, 3; another index comes last.
 int OrdemDoItem(int indice);

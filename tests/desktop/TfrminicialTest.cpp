@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "DemoLDO.h"
 #include "DemoPlanejamento.h"
 #include "EstruturaOrcamentaria.h"
 #include "TextoPdf.h"
@@ -21,6 +24,7 @@
 #include "data/TDM.h"
 #include "execucao/PonteTela.h"
 #include "planning/Tfrminicial.h"
+#include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/LeituraXml.h"
 
@@ -118,8 +122,9 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_EQ(j.RzMes->itemText(1), QStringLiteral("02 - QUADRIMESTRE"));
     EXPECT_EQ(j.RzMes->currentIndex(), -1);
     EXPECT_FALSE(j.PREENVIO->isVisible());
-    ASSERT_EQ(j.RzCheckList1->count(), 1) << "only the items the program builds";
+    ASSERT_EQ(j.RzCheckList1->count(), 2) << "only the items the program builds";
     EXPECT_EQ(j.RzCheckList1->item(0)->text(), QStringLiteral("PPA"));
+    EXPECT_EQ(j.RzCheckList1->item(1)->text(), QStringLiteral("LDO"));
     EXPECT_EQ(j.RzCheckList1->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(j.lstArqs->headerItem()->text(0), QStringLiteral("Nome"));
     EXPECT_EQ(j.lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
@@ -244,6 +249,41 @@ TEST_F(TfrminicialTest, BotaoPlanejamentoAbreAJanela)
     ASSERT_NE(janela, nullptr);
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Peças do Planejamento"));
     EXPECT_TRUE(principal->fechaTarefa());
+}
+
+} // namespace
+
+namespace {
+
+// On the demo town with its LDO and the suite's PPA/LDO module beside the program: both LDO files
+// and the memo lines of the floating debt projected at zero.
+TEST_F(TfrminicialTest, GeraOsDoisArquivosDaLdo)
+{
+    audesp::demo::PreencheLDO(cidade.banco.connection(), 2022);
+    const auto modulo = audesp::PastaDoExecutavel() / "PPALDO.EXE";
+    const bool criado = !std::filesystem::exists(modulo);
+    if (criado) std::ofstream(modulo) << "modulo";
+    Tfrminicial& j = abre();
+    j.COMBOTIPO->setCurrentIndex(0);
+    j.RzCheckList1->item(1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j.btngerar, Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_LDO_INICIAL_2022_A.XML"));
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[1], ComErros);
+    EXPECT_TRUE(j.Memo1->toPlainText().endsWith(
+        QStringLiteral("ERRO INDICATIVO: VALOR PROJETADO DA DIVIDA FLUTUANTE PARA O EXERCICIO ESTA ZERADO\n"
+                       "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU LDO > 6 - DIGITAÇÃO DA LDO, OPÇÃO AUDESP ")))
+        << j.Memo1->toPlainText().toStdString();
+
+    mensagens.clear();
+    j.COMBOTIPO->setCurrentIndex(1);
+    j.RzMes->setCurrentIndex(1);
+    j.RzCheckList1->item(1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j.btngerar, Qt::LeftButton);
+    const auto atualizado = pastaXml() / "AUDESP_LDO_ATUALIZADO_2022_02QUAD_A.XML";
+    EXPECT_TRUE(std::filesystem::exists(atualizado));
+    EXPECT_EQ(mensagens, std::vector<std::string>{ComErros});
+    if (criado) std::filesystem::remove(modulo);
 }
 
 } // namespace

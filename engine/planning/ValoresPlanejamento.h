@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "common/Decimal.h"
+#include "common/Texto.h"
+#include "db/Value.h"
+
+namespace audesp::planejamento {
+
+// An amount read from the database or a data packet, exact: NUMERIC as it is, integers and floats
+// converted, a text parsed; NULL (a sum without rows) and a blank text are zero. Throws what
+// Decimal::parse throws for a text that is no number.
+inline Decimal ValorDe(const db::Value& v)
+{
+    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
+    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
+    if (const auto* t = std::get_if<std::string>(&v)) return Trim(*t).empty() ? Decimal() : Decimal::parse(Trim(*t));
+    return Decimal();
+}
+
+// At most `tamanho` characters, counted in UTF-8 code points.
+inline std::string Limita(const std::string& texto, std::size_t tamanho)
+{
+    std::size_t pontos = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i)
+        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && ++pontos > tamanho) return texto.substr(0, i);
+    return texto;
+}
+
+} // namespace audesp::planejamento
