@@ -12,23 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "EstruturaOrcamentaria.h"
-#include "DemoBalancete.h"
-#include "DemoCC10a21.h"
-#include "DemoCC22a36.h"
-#include "DemoCC2a9.h"
-#include "DemoContaContabil.h"
-#include "DemoConciliacao.h"
-#include "DemoCadastros.h"
+#include "CidadeDemonstracao.h"
 #include "DemoCarregador.h"
-#include "DemoContasCorrentes.h"
-#include "DemoDetalhes.h"
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
-#include "DemoLDO.h"
-#include "DemoMensal.h"
-#include "DemoPlanejamento.h"
-#include "DemoRegrasBalancete.h"
 #include "DemoRegrasPlano.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
@@ -179,34 +166,15 @@ int main(int argc, char** argv) {
         {
             Connection principal = criaBanco(banco, schema);
             preencheCliente(principal);
-            audesp::demo::PreencheEstruturaOrcamentaria(principal);
-            audesp::demo::PreencheFontesStn(principal);
-            PreencheMovimentoMensal(principal, Exercicio);
-            audesp::demo::PreencheCadastros(principal, Exercicio);
-            PreencheContasCorrentes(principal, Exercicio);
-            audesp::demo::preencheBalancete(principal, Exercicio);
-            audesp::demo::preencheRegrasBalancete(principal, Exercicio);
-            audesp::demo::completaPlanoDoBalancete(principal);
-            audesp::demo::PreencheConciliacao(principal, Exercicio);
-            audesp::demo::PreencheContasCorrentes10a21(principal, Exercicio);
-            audesp::demo::PreencheContasCorrentes22a36(principal, Exercicio);
-            audesp::demo::PreencheFontesDeRecurso(principal);
-            audesp::demo::PreencheVerificacoes(principal, Exercicio);
-            audesp::demo::PreenchePlanejamento(principal, Exercicio);
-            audesp::demo::PreencheLDO(principal, Exercicio);
-        }
-        {
             Connection plano = criaBanco(pcasp, schema / "pcasp");
             preenchePlano(plano);
-            audesp::demo::PreenchePlanoContasCorrentes10a21(plano, Exercicio);
-            audesp::demo::PreencheContasCorrentes2a9(parametros(banco), plano, Exercicio);
-            Connection principal(parametros(banco));
+            // The town the tests know, then what only the program's own demonstration adds.
+            audesp::demo::PreencheCidadeDeDemonstracao(principal, parametros(banco), plano, Exercicio);
+            audesp::demo::PreencheFontesStn(principal);
+            audesp::demo::PreencheFontesDeRecurso(principal);
+            audesp::demo::PreencheVerificacoes(principal, Exercicio);
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
-        }
-        {
-            Connection principal(parametros(banco));
-            audesp::demo::CompletaDetalhesDoDiario(principal);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);
