@@ -567,6 +567,7 @@ void TFrmSelecaoLicit::montaFiltros(int pagina, QWidget* painel)
     a.estado = new QComboBox(painel);
     a.estado->setObjectName(QLatin1String(a.d->combo));
     a.estado->addItems({QStringLiteral("NÃO ENVIADOS"), QStringLiteral("ENVIADOS"), QStringLiteral("TODOS")});
+    a.estado->setProperty("moveFoco", QStringLiteral("enter"));
     a.estado->installEventFilter(this);
     grade->addWidget(a.estado, 1, 0);
     connect(a.estado, &QComboBox::currentIndexChanged, this, guardSlot([this, pagina](int) { PesquisaImediata(pagina); }));
@@ -629,7 +630,9 @@ void TFrmSelecaoLicit::montaFiltros(int pagina, QWidget* painel)
         }
         controle->setObjectName(QLatin1String(f.nome));
         if (teclas && !f.semTeclas) {
-            teclas->setProperty("moveFoco", f.controle == Controle::Combo ? QStringLiteral("enter") : QStringLiteral("setas"));
+            // The drop-down lists keep their arrows (the instrument combos of Ajustes and Execução excepted).
+            const bool soEnter = f.controle == Controle::Combo || std::string_view(f.nome) == "ComboBox1";
+            teclas->setProperty("moveFoco", soEnter ? QStringLiteral("enter") : QStringLiteral("setas"));
             teclas->installEventFilter(this);
         }
         if (f.controle == Controle::Digitos) teclas->setProperty("digitos", true);
@@ -981,8 +984,12 @@ void TFrmSelecaoLicit::VisualizarXMLs(int pagina)
     audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
     QString chaves[3];
     for (int i = 0; i < 3; ++i)
-        if (const char* coluna = a.d->menu.chaves[static_cast<std::size_t>(i)]; coluna && !lista.isEmpty())
-            chaves[i] = q(lista.field(coluna).asText());
+        if (const char* coluna = a.d->menu.chaves[static_cast<std::size_t>(i)]; coluna && !lista.isEmpty()) {
+            const audesp::db::Field& campo = lista.field(coluna);
+            const bool data = campo.type() == audesp::db::FieldType::Date || campo.type() == audesp::db::FieldType::DateTime;
+            // A date goes as the user reads it, day/month/year.
+            chaves[i] = q(data && !campo.isNull() ? campo.asDate().toDDMMYYYY() : campo.asText());
+        }
     VisualizaXML(QLatin1String(a.d->menu.tipoXml), chaves[0], chaves[1], chaves[2]);
 }
 

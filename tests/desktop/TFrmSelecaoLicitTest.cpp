@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "CidadeTeste.h"
 #include "DemoSelecaoLicit.h"
 #include "app/InicioAudesp.h"
+#include "common/TFrmAguarde.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "procurement/SelecaoVerificacoes.h"
@@ -257,6 +259,50 @@ TEST_F(TFrmSelecaoLicitTest, ViewerItemsFollowTheLoginAndTheDesignParameterAndPa
     EXPECT_EQ(visualizados[0].k1, QStringLiteral("100"));
     EXPECT_TRUE(visualizados[0].k2.isEmpty());
     EXPECT_TRUE(visualizados[0].k3.isEmpty());
+
+    // An amendment passes its contract, its date as day/month/year and its term.
+    j->PgSeleciona->setCurrentIndex(2);
+    filho<QComboBox>(*j, "cbaditivonaoenviado")->setCurrentText(QStringLiteral("NÃO ENVIADOS"));
+    ASSERT_EQ(linhas(*j, 2), 1);
+    j->grid(2)->setCurrentIndex(j->grid(2)->model()->index(0, 0));
+    filho<QAction>(*j, "AditivoVisualizarXMLsGerados")->trigger();
+    ASSERT_EQ(visualizados.size(), 2u);
+    EXPECT_EQ(visualizados[1].tipo, QStringLiteral("ADITIVO"));
+    EXPECT_EQ(visualizados[1].k1, QStringLiteral("0100/22"));
+    EXPECT_EQ(visualizados[1].k2, QStringLiteral("02/05/2022"));
+    EXPECT_EQ(visualizados[1].k3, QStringLiteral("01/22"));
+}
+
+TEST_F(TFrmSelecaoLicitTest, ContractPanelFollowsTheInstrumentOfTheClickedAjuste)
+{
+    const auto j = janela();
+    j->PgSeleciona->setCurrentIndex(1);
+    filho<QComboBox>(*j, "cbajustenaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    auto* painelContrato = filho<QWidget>(*j, "PnEmpenhoContrato");
+    EXPECT_TRUE(painelContrato->isHidden());
+    clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102), "NUMAJUSTE");  // a commitment
+    EXPECT_TRUE(painelContrato->isHidden());
+    clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 100), "NUMAJUSTE");  // a sent contract
+    EXPECT_FALSE(painelContrato->isHidden());
+    EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O CONTRATO"));
+    clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 101), "NUMAJUSTE");  // a contract not sent
+    EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "));
+}
+
+TEST_F(TFrmSelecaoLicitTest, ForecastTitleSortsTheOtherListsButNotTheBids)
+{
+    const auto j = janela();
+    auto& lic = j->dmSelecao()->CdsLic;
+    const std::string antes = lic.indexFieldNames();
+    j->TitleClick(PaginaLic, lic.fieldIndex("DTPREVISAO_ENVIO"));
+    EXPECT_EQ(lic.indexFieldNames(), antes);
+    j->TitleClick(PaginaLic, lic.fieldIndex("PROCLIC"));
+    EXPECT_EQ(lic.indexFieldNames(), "PROCLIC");
+    j->PgSeleciona->setCurrentIndex(PaginaEmp);
+    auto& emp = j->dmSelecao()->CdsEmpenho;
+    j->TitleClick(PaginaEmp, emp.fieldIndex("DTPREVISAO_ENVIO"));
+    EXPECT_EQ(emp.indexFieldNames(), "DTPREVISAO_ENVIO");
+    EXPECT_EQ(emp.recNo(), 1);
 }
 
 TEST_F(TFrmSelecaoLicitTest, PrintingUsesTheLayoutKeyOfTheActiveTab)
@@ -281,6 +327,30 @@ TEST_F(TFrmSelecaoLicitTest, BidNumberIsCompletedOnLeavingTheField)
         j->EdtlicitacaoExit();
         EXPECT_EQ(numero->displayText(), esperado) << digitado.toStdString();
     }
+}
+
+TEST_F(TFrmSelecaoLicitTest, ShowingAndClosingLeaveTheProcessNumberFormatAlone)
+{
+    const QLocale antes;
+    auto j = janela();
+    j->close();
+    EXPECT_EQ(QLocale().decimalPoint(), antes.decimalPoint());
+    EXPECT_EQ(QLocale().groupSeparator(), antes.groupSeparator());
+    EXPECT_EQ(j->dmSelecao(), nullptr);
+}
+
+TEST_F(TFrmSelecaoLicitTest, ListThatCannotBeReadReachesTheErrorDialogAndLeavesTheWindowOpen)
+{
+    const auto j = janela();
+    cidade.banco.connection().execute("DROP TABLE SUBORD");
+    j->PgSeleciona->setCurrentIndex(7);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_TRUE(j->findChildren<TFrmAguarde*>().isEmpty());
+    EXPECT_FALSE(j->dmSelecao()->CdsPag.active());
+    // The other tabs go on working.
+    j->PgSeleciona->setCurrentIndex(PaginaEmp);
+    EXPECT_TRUE(j->dmSelecao()->CdsEmpenho.active());
 }
 
 TEST_F(TFrmSelecaoLicitTest, PurchasingModeLeavesTheBidsTabAlone)

@@ -164,11 +164,16 @@ TEST(NormalizaNumeroLicitacao, CompletesNumberAndYear)
 {
     const std::pair<std::string, std::string> esperado[] = {
         {"12    /  ", "000012/24"}, {"12    /3 ", "000012/03"}, {"000123/23", "000123/23"},
-        {"1 2   /  ", "000012/24"}, {"      /  ", "      /  "}, {"ab    /23", "ab    /23"},
-        {"      /23", "      /23"},
+        {"1 2   /  ", "000012/24"}, {"      /  ", "      /  "},
     };
     for (const auto& [digitado, normalizado] : esperado)
         EXPECT_EQ(NormalizaNumeroLicitacao(digitado, "2024"), normalizado) << digitado;
+}
+
+TEST(NormalizaNumeroLicitacao, NumberPartWithoutDigitsStaysAsTyped)
+{
+    for (const char* digitado : {"ab    /23", "      /23", "--    /  "})
+        EXPECT_EQ(NormalizaNumeroLicitacao(digitado, "2024"), digitado);
 }
 
 } // namespace
