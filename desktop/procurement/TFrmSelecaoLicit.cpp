@@ -946,10 +946,9 @@ void TFrmSelecaoLicit::CellClick(int pagina, const QModelIndex& celula)
     if (a.d->tipo == TipoSelecao::Exec || a.d->tipo == TipoSelecao::DocFiscal) {
         const R r = a.d->tipo == TipoSelecao::Exec ? audesp::AlternaExecucao(*_dmSelecaoLicit, coluna)
                                                    : audesp::AlternaDocumentoFiscal(*_dmSelecaoLicit, coluna);
-        if (r == R::Limite) {
-            audesp::MostraAviso(audesp::MensagemLimiteSelecao, audesp::TipoDialogo::mtInformation);
-            return;
-        }
+        if (r == R::Limite) audesp::MostraAviso(audesp::MensagemLimiteSelecao, audesp::TipoDialogo::mtInformation);
+        // The limit and a refused fiscal document leave the status bar as it was.
+        if (r == R::Limite || r == R::Negado) return;
     } else {
         if (!_dmSelecaoLicit->AtualizaStatus(a.d->tipo, coluna))
             audesp::MostraAviso(audesp::MensagemLimiteSelecao, audesp::TipoDialogo::mtInformation);

@@ -25,10 +25,12 @@ Decimal Centavos(const db::Dataset& lista, std::string_view coluna)
 
 std::string Linhas(const char* primeira, const char* segunda) { return std::string(primeira) + "\n" + segunda; }
 
-// The state the click asks for, or nothing when the click leaves the row as it is.
+// The state the click asks for, or nothing when the click leaves the row as it is (`negado`: a
+// check refused it).
 struct Pedido {
     bool altera = false;
     std::string novo;
+    bool negado = false;
 };
 
 ResultadoAlternancia Alterna(TdmSelecaoLicit& selecao, TipoSelecao tipo, const std::string& coluna,
@@ -41,7 +43,7 @@ ResultadoAlternancia Alterna(TdmSelecaoLicit& selecao, TipoSelecao tipo, const s
     const std::string estado = Texto(lista, d.colunaEstado);
     if (coluna != d.colunaEstado || estado == "S") return ResultadoAlternancia::Inalterado;
     const Pedido pedido = estado == "X" ? Pedido{true, "N"} : decide(selecao);
-    if (!pedido.altera) return ResultadoAlternancia::Inalterado;
+    if (!pedido.altera) return pedido.negado ? ResultadoAlternancia::Negado : ResultadoAlternancia::Inalterado;
     return GravaEstadoSelecao(selecao, tipo, pedido.novo) ? ResultadoAlternancia::Alterado
                                                           : ResultadoAlternancia::Recusado;
 }
@@ -67,7 +69,7 @@ Pedido DecideDocumento(TdmSelecaoLicit& selecao)
     const std::string recusa = VerificaDocumentoFiscal(selecao.CdsDocFiscal, selecao.Conexao());
     if (!recusa.empty()) {
         MostraAviso(recusa, TipoDialogo::mtInformation);
-        return {};
+        return {.negado = true};
     }
     return {true, "X"};
 }

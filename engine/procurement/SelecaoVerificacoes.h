@@ -13,7 +13,8 @@ namespace audesp {
 // data module's limit test and the checks of the workspace.
 enum class ResultadoAlternancia {
     Alterado,    // the row changed state, was written back and the counter followed
-    Inalterado,  // nothing to do (another column, a sent row, a refused check or the answer No)
+    Inalterado,  // nothing to do (another column, a sent row, an execution refused or the answer No)
+    Negado,      // a fiscal document that failed a check (its message was shown): nothing changed
     Limite,      // the kind already has 50 selected: nothing changed
     Recusado,    // the database refused the write-back (the list showed why): the counter stays
 };

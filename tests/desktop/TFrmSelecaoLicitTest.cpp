@@ -210,6 +210,24 @@ TEST_F(TFrmSelecaoLicitTest, ExecutionWithoutLiquidationsAsksAndTheAnswerDecides
     EXPECT_TRUE(painel(*j, "stspnExec2").startsWith(QStringLiteral(" Registros selecionados: 1.")));
 }
 
+TEST_F(TFrmSelecaoLicitTest, FiscalDocumentOneCentOffIsRefusedAndTheStatusBarStays)
+{
+    cidade.banco.connection().execute("UPDATE NOTA SET VALOR = 2999.99 WHERE ID = 100");
+    const auto j = janela();
+    j->PgSeleciona->setCurrentIndex(6);
+    ASSERT_EQ(linhas(*j, 6), 1);
+    const QString antes = painel(*j, "stspnDoc2");
+    clica(*j, 6, 0, "ENVIOU_DOC_TCE");
+    EXPECT_EQ(dialogos->textos(),
+              std::vector<std::string>{"Valor da Nota/Documento Fiscal não pode ser diferente do Valor Liquidado!!!\n"
+                                       "Entre no módulo Contas, altere a Liquidação e verifique as Notas Fiscais!!!"});
+    EXPECT_EQ(painel(*j, "stspnDoc2"), antes);
+    EXPECT_EQ(j->dmSelecao()->vContDoc, 0);
+    EXPECT_EQ(audesp::data::textoDe(cidade.banco.connection().scalar(
+                  "SELECT COALESCE(ENVIOU_DOC_TCE, '-') FROM VIEWLIQ WHERE PKEMP = 9100 AND NUMSUB = 1")),
+              "-");
+}
+
 TEST_F(TFrmSelecaoLicitTest, RefusedMarkingAndUnblockingShowTheModulesMessage)
 {
     const auto j = janela();

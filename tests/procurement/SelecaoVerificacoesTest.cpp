@@ -136,7 +136,7 @@ TEST_F(SelecaoVerificacoes, FiscalDocumentChecksRefuseWithTheirMessages)
         SCOPED_TRACE(c.nome);
         gravador().chamadas.clear();
         conexao().execute(c.sql);
-        EXPECT_EQ(clicaNota(), ResultadoAlternancia::Inalterado);
+        EXPECT_EQ(clicaNota(), ResultadoAlternancia::Negado);
         EXPECT_EQ(dialogos(), std::vector<std::string>{c.mensagem});
         EXPECT_EQ(estadoNota(), "-");
         EXPECT_EQ(selecao().vContDoc, 0);
