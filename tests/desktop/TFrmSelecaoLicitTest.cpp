@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -321,6 +323,25 @@ TEST_F(TFrmSelecaoLicitTest, ForecastTitleSortsTheOtherListsButNotTheBids)
     j->TitleClick(PaginaEmp, emp.fieldIndex("DTPREVISAO_ENVIO"));
     EXPECT_EQ(emp.indexFieldNames(), "DTPREVISAO_ENVIO");
     EXPECT_EQ(emp.recNo(), 1);
+}
+
+TEST_F(TFrmSelecaoLicitTest, WheelOnTheBidsListAnnouncesTheNextRowButNotPastTheEnds)
+{
+    const auto j = janela();
+    QWidget* area = j->grid(PaginaLic)->viewport();
+    const auto roda = [&](int passo) {
+        QWheelEvent e(QPointF(5, 5), area->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, passo), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &e);
+    };
+    roda(120);  // up on the first row
+    EXPECT_EQ(painel(*j, "stspnLic1"), QStringLiteral(" Registro 1 de 3"));
+    roda(-120);
+    EXPECT_EQ(painel(*j, "stspnLic1"), QStringLiteral(" Registro 2 de 3"));
+    j->grid(PaginaLic)->setCurrentIndex(j->grid(PaginaLic)->model()->index(2, 0));
+    j->AtualizaRodape(PaginaLic);
+    roda(-120);  // down on the last row
+    EXPECT_EQ(painel(*j, "stspnLic1"), QStringLiteral(" Registro 3 de 3"));
 }
 
 TEST_F(TFrmSelecaoLicitTest, PrintingUsesTheLayoutKeyOfTheActiveTab)
