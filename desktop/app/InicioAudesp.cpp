@@ -256,6 +256,7 @@ void InicioAudesp::defineTarefas()
     });
     janela_->defineTarefa(QStringLiteral("btnlicit"), [this] {
         auto* licitacao = new TFrmLicitacao(*dm_);
+        licitacao->kitGrid = grid_.get();
         registraTela(licitacao->objectName());
         return licitacao;
     });

@@ -23,6 +23,7 @@
 #include "reports/ImprimeRelatorio.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
+#include "procurement/TFrmSelecaoLicit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
 
@@ -58,6 +59,11 @@ TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
     tela_ = new TelaQt(TelaQt::Controles{lblarqatu, lstArqs, Progresso, Progtotal, Memo1, RzPageControl1, btngerar},
                        this);
     hoje = [] { return audesp::Date::today(); };
+    abreSelecao = [this](const std::string& entidade) {
+        TFrmSelecaoLicit selecao(dm_, kitGrid, this);
+        selecao._empresa = entidade;
+        selecao.exec();
+    };
     pesquisaEntidade = [this]() -> std::optional<audesp::EntidadeLicitacao> {
         TFrmPesquisaEmpresa pesquisa(this);
         pesquisa.cdsLocEmpresa().setCommandText(audesp::SqlPesquisaEntidadesLicitacao());
@@ -87,8 +93,6 @@ void TFrmLicitacao::montaEntidade()
     labelempresa->setObjectName(QStringLiteral("labelempresa"));
     RzBitBtn3 = new QPushButton(QStringLiteral("Seleção de Cadastros para envio"), this);
     RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
-    // The selection workspace is not part of the program yet.
-    RzBitBtn3->setEnabled(false);
     linha->addWidget(editempresa);
     linha->addWidget(btnconsultaPre);
     linha->addWidget(labelempresa, 1);
@@ -255,7 +259,9 @@ void TFrmLicitacao::RzBitBtn3Click()
     if (editempresa->text().trimmed().isEmpty()) {
         tela_->mensagem("Entidade não Informada!!!", "", audesp::TipoDialogo::mtInformation);
         editempresa->setFocus();
+        return;
     }
+    abreSelecao(entidade_.empty() ? editempresa->text().trimmed().toStdString() : entidade_);
 }
 
 std::vector<int> TFrmLicitacao::linhasMarcadas() const

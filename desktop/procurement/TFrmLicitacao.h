@@ -17,6 +17,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class TelaQt;
+class TdmFuncDBGrid;
 
 namespace audesp {
 class TDM;
@@ -50,6 +51,10 @@ public:
     std::function<std::optional<audesp::EntidadeLicitacao>()> pesquisaEntidade;
     // The date of the documents (tests fix it).
     std::function<audesp::Date()> hoje;
+    // Opens the selection workspace modally for the entity (tests replace it).
+    std::function<void(const std::string& entidade)> abreSelecao;
+    // The shared grid kit the selection workspace attaches to its lists (none: no kit).
+    TdmFuncDBGrid* kitGrid = nullptr;
 
     QLineEdit* editempresa;
     QToolButton* btnconsultaPre;

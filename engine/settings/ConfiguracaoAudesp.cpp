@@ -52,6 +52,15 @@ void ConfiguracaoAudesp::GravaPastaXsd(const std::string& pasta) { ini_.WriteStr
 std::string ConfiguracaoAudesp::Coletor() const { return Trim(ini_.ReadString("PATH", "COLETOR")); }
 void ConfiguracaoAudesp::GravaColetor(const std::string& programa) { ini_.WriteString("PATH", "COLETOR", programa); }
 std::string ConfiguracaoAudesp::SiteTce() const { return Trim(ini_.ReadString("PATH", "SITE_TCE")); }
+
+std::vector<std::string> ConfiguracaoAudesp::PaginasPrevisaoEnvio() const
+{
+    std::vector<std::string> paginas;
+    for (int i = 1; i <= 4; ++i)
+        if (std::string pagina = Trim(ini_.ReadString("PATH", "PAGINA_PREVISAO" + std::to_string(i))); !pagina.empty())
+            paginas.push_back(std::move(pagina));
+    return paginas;
+}
 Fabricante ConfiguracaoAudesp::LeFabricante() const { return audesp::LeFabricante(ini_); }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/Fabricante.h"
 #include "settings/IniFile.h"
@@ -16,7 +17,9 @@ namespace audesp {
 //                     digits; a value that begins with blanks is stored in quotes so that the
 //                     blanks survive reading)
 //   [PATH]            XSDOFICIAL (the folder of the court's XSD files), COLETOR (the court's
-//                     collector program), SITE_TCE (the court's site)
+//                     collector program), SITE_TCE (the court's site), PAGINA_PREVISAO1 to
+//                     PAGINA_PREVISAO4 (the court's four pages on the send-by deadlines of the
+//                     procurement records)
 //   [FABRICANTE]      NOME, SITE, SITE_DOWNLOAD, FAMILIA (Fabricante.h)
 // A missing file reads as empty. Throws what IniFile throws.
 class ConfiguracaoAudesp {
@@ -46,6 +49,8 @@ public:
     std::string Coletor() const;
     void GravaColetor(const std::string& programa);
     std::string SiteTce() const;
+    // The addresses of the court's pages on the send-by deadlines that are filled in, in key order.
+    std::vector<std::string> PaginasPrevisaoEnvio() const;
     Fabricante LeFabricante() const;
 
     IniFile& ini() { return ini_; }

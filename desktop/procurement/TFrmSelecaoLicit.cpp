@@ -1,0 +1,1073 @@
+#include "procurement/TFrmSelecaoLicit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "app/AplicacaoAudesp.h"
+#include "common/CaptionForm.h"
+#include "common/DatasetModel.h"
+#include "common/TFrmAguarde.h"
+#include "common/Texto.h"
+#include "controls/TEvDateEdit.h"
+#include "controls/TEvNumEdit.h"
+#include "data/TDM.h"
+#include "db/FieldConvert.h"
+#include "procurement/SelecaoVerificacoes.h"
+#include "procurement/TFrmAudespXML.h"
+#include "procurement/TdmSelecaoLicit.h"
+#include "reports/TdmFuncDBGrid.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
+
+using audesp::TipoSelecao;
+
+static_assert(audesp::QuantidadeTiposSelecao == 8, "one tab per kind of record");
+
+namespace {
+
+QString q(const std::string& texto) { return QString::fromStdString(texto); }
+QString u(const char* texto) { return QString::fromUtf8(texto); }
+
+// How a filter control is built and what it gives its parameter.
+enum class Controle {
+    Texto,       // free text
+    Mascara,     // text with the input mask of the declaration
+    Instrumento, // the instrument number: masked "9999/99" unless the instrument combo says otherwise
+    Maiusculas,  // free text turned to upper case
+    Digitos,     // digits only
+    Data,        // a date edit
+    Valor,       // a numeric edit (the amount)
+    Marca,       // a check box (its Boolean parameter)
+    Combo,       // a drop-down list of the declaration's items
+    ComboInstr,  // the instrument combo: empty item, "CONTRATO", "EMPENHO"; sets the number's mask
+};
+
+struct Filtro {
+    const char* rotulo;
+    const char* nome;
+    Controle controle;
+    const char* parametro;
+    const char* mascara = nullptr;
+    std::vector<const char*> itens = {};
+    bool semTeclas = false;  // no Enter/arrow handling
+};
+
+struct ColunaLista {
+    std::string campo;
+    const char* titulo;
+    bool negrito = false;
+    bool oculta = false;
+};
+
+struct Menu {
+    const char* nome;
+    const char* desbloquear;
+    const char* marcar;
+    const char* visualizar;
+    const char* tipoXml;
+    std::vector<const char*> chaves;  // the columns of the three keys; nullptr for an empty key
+};
+
+struct DeclaracaoAba {
+    TipoSelecao tipo;
+    const char* folha;
+    const char* legenda;
+    const char* grid;
+    const char* botao;
+    const char* combo;
+    const char* painel1;
+    const char* painel2;
+    std::string colunaEstado;
+    std::string colunaMarca;  // the column whose "S" draws the row black
+    Menu menu;
+    std::vector<Filtro> filtros;
+    std::vector<ColunaLista> colunas;
+};
+
+const char* const Licitacao = "999999/99; ";
+const char* const Contrato = "9999/99; ";
+
+std::vector<ColunaLista> Colunas(const std::string& estado, const std::string& data, const std::string& lote,
+                                 std::vector<ColunaLista> resto)
+{
+    std::vector<ColunaLista> c{{estado, "Status"},
+                               {data, "Dt.Geração"},
+                               {lote, "Nº Lote Geração"},
+                               {"DTPREVISAO_ENVIO", "Dt. Previsão de Envio Até"}};
+    c.insert(c.end(), resto.begin(), resto.end());
+    return c;
+}
+
+std::vector<Filtro> Periodos(const char* dataDe, const char* dataAte, const char* lote, const char* loteParametro,
+                             const char* previsaoDe, const char* previsaoAte)
+{
+    return {{"Período por Data de Envio", dataDe, Controle::Data, "dtEnvioDe"},
+            {"até", dataAte, Controle::Data, "dtEnvioAte"},
+            {"Nº Lote Geração", lote, Controle::Texto, loteParametro},
+            {"Período por Dt. Previsão de Envio Até", previsaoDe, Controle::Data, "DtPrevisaoEnvioDe"},
+            {"até", previsaoAte, Controle::Data, "DtPrevisaoEnvioAte"}};
+}
+
+std::vector<Filtro> Junta(std::vector<Filtro> a, const std::vector<Filtro>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<DeclaracaoAba>& Abas()
+{
+    static const std::vector<DeclaracaoAba> abas = [] {
+        std::vector<DeclaracaoAba> a;
+        std::vector<Filtro> lic{
+            {" Registro de Preços", "CkRegPreco", Controle::Marca, "CkRegPrecoChecked"},
+            {" Chamamento Público ", "CkChamamento", Controle::Marca, "CkChamamentoChecked"},
+            {" Carona", "CkCarona", Controle::Marca, "CkCaronaChecked"},
+            {"Cód. Licitação (TC)", "EdCodTCE", Controle::Texto, "CodTCE"},
+            {"Período por Data de Envio", "EvDateEdit1", Controle::Data, "DtEnvioDe"},
+            {"até", "MaskEdit2", Controle::Data, "DtEnvioAte"},
+            {"Proc. Licitatório", "Edtlicitacao", Controle::Mascara, "Licitacao", Licitacao},
+            {"Ano L.", "EdAno", Controle::Texto, "Ano"},
+            {"Ano M.", "edAnoMod", Controle::Texto, "AnoMod"},
+            {"Cód. M.", "edCodMod", Controle::Texto, "CodMod"},
+            {"Desc. Modalidade", "edDescMod", Controle::Texto, "DescModalidade"},
+            {"Nº Mod.", "EdModalidade", Controle::Texto, "NroModalidade"},
+            {"Mod. Formatada", "edMascMod", Controle::Texto, "MascMod"},
+            {"Objeto", "EdDesc", Controle::Texto, "Desc"},
+            {"Nº Con. Ata Reg. P.", "EdNumRP", Controle::Texto, "NumRP"},
+            {"Total Cotado (Valor Previsto)", "EdValorCotDe", Controle::Valor, "ValorCotDe"},
+            {"até", "EdValorCotAte", Controle::Valor, "ValorCotAte"},
+            {"Proc. Admin.", "EdProcAdm", Controle::Texto, "ProcAdm"},
+            {"Ano A.", "MaskEdit1", Controle::Texto, "ProcAno"},
+            {"Total da Licitação", "EdValorLicDe", Controle::Valor, "ValorLicDe"},
+            {"até", "EdValorLicAte", Controle::Valor, "ValorLicAte"},
+            {"Situação", "CboSituacao", Controle::Combo, "Situacao", nullptr,
+             {"ENCERRADA", "ANULADA", "DESERTA", "FRACASSADA", "REVOGADA", ""}},
+            {"Nº Lote Geração", "edLoteEnvioTCE", Controle::Texto, "LoteEnvioTCE"},
+            {"Período por Dt. Previsão de Envio Até", "EvDateEdit2", Controle::Data, "DtPrevisaoEnvioDe"},
+            {"até", "EvDateEdit3", Controle::Data, "DtPrevisaoEnvioAte"}};
+        a.push_back({TipoSelecao::Licitacao, "TabLicit", "Licitação", "DBGrid3", "RzBitBtn3", "cblicitacaonaoenviada",
+                     "stspnLic1", "stspnLic2", "ENVIOU_TCE", "ENVIOU_TCE",
+                     {"PLicitacao", "MenuItem3", "MarcarcomEnviada1", "LicVisualizarXMLsGerados", "LICITACAO",
+                      {"NUMLIC", nullptr, nullptr}},
+                     lic,
+                     Colunas("ENVIOU_TCE", "DTENVIO_TCE", "LOTEENVIO_TCE",
+                             {{"CODTCE", "Cód. Licitação (TC)"}, {"PROCLIC", "Proc. Licitatório"}, {"EMPRESA", "Ent."},
+                              {"ANOMOD", "Ano Mod."}, {"CODMOD", "Cód. Mod."}, {"DESCMOD", "Desc. Modalidade"},
+                              {"NUMPRO", "Nº Mod."}, {"MASCMOD", "Mod. Formatada"}, {"SITUACAO", "Situação"},
+                              {"VALORCOT", "Total Cotado (Valor Previsto)", true},
+                              {"VALORLIC", "Total da Licitação", true}, {"PROCESSO", "Proc. Administrativo"},
+                              {"PROCESSO_ANO", "Ano Proc. Adm."}, {"DISCR", "Objeto"},
+                              {"DATAE", "Dt. Edital / Ratificação"}, {"HORABE", "Hr. Edital / Ratificação"},
+                              {"DTREAL", "Dt.Realização"}, {"HORREAL", "Hr.Realiz."}, {"TIPOLIC", "Tipo"},
+                              {"DTENC", "Dt. Encerramento"}, {"HORENC", "Hr. Encerramento"},
+                              {"REGPRECO", "Reg. Preço"}, {"DTPRAZO", "Prazo de Validade"},
+                              {"CONTROLE_ATA_RP", "Nº Controle Ata Reg. Preço"},
+                              {"DESC_CHAMADAPUB", "Chamamento Público"}, {"DESC_CARONA", "Carona"},
+                              {"NOME_ORGAO_CARONA_RP", "Nome do Órgão Detentor (Carona)"},
+                              {"DTAUTORIZA_CARONA_RP", "Data da Autorização (Carona)"}})});
+        a.push_back({TipoSelecao::Ajuste, "TabAjustes", "Ajustes - Contrato/Empenho", "DBGrid2", "BITBTN5",
+                     "cbajustenaoenviado", "stspnAjuste1", "stspnAjuste2", "ENVIOU", "ENVIOU",
+                     {"PAjuste", "Desbloquear1", "MarcarcomEnviada2", "AjusteVisualizarXMLsGerados", "AJUSTE",
+                      {"CODAJUSTE", nullptr, nullptr}},
+                     Junta({{"Cód. Ajuste", "edCodAjuste", Controle::Mascara, "edCodAjuste", "9999999999999; "},
+                            {"Licitação", "EdtProclic", Controle::Mascara, "ProcLic", Licitacao},
+                            {"Instrumento", "CbInstrumento", Controle::ComboInstr, "Instrumento"},
+                            {"Num.Instrumento", "EdtInstrum", Controle::Instrumento, "Instrum"}},
+                           Periodos("dataDeAjustes", "dataAteAjustes", "edLoteEnvioAjuste", "LoteEnvioAjuste",
+                                    "EvDateEdit4", "EvDateEdit5")),
+                     Colunas("ENVIOU", "DTENVIO", "LOTEENVIO_TCE",
+                             {{"NUMAJUSTE", "Núm. Ajuste"}, {"PROCLIC", "Proc.Licit."}, {"EMPRESA", "Ent."},
+                              {"NOMEINSTR", "Instrumento"}, {"NUMINSTRUMENTO", "Num.Instrumento"},
+                              {"VALOR", "Valor Contrato/Empenho"}})});
+        a.push_back({TipoSelecao::Aditivo, "TabAditivo", "Termo Aditivo", "DBGrid4", "RzBitBtn1", "cbaditivonaoenviado",
+                     "stspnAdt1", "stspnAdt2", "ENVIOU_TCE", "ENVIOU_TCE",
+                     {"PAditivo", "MenuItem1", "MarcarcomEnviada3", "AditivoVisualizarXMLsGerados", "ADITIVO",
+                      {"CONTRATO", "DTLAN", "TERMO"}},
+                     Junta({{"Cód. Ajuste", "edCodAjusteAdt", Controle::Mascara, "edCodAjusteAdt", "9999999999999; "},
+                            {"Licitação", "EdtProclicAdt", Controle::Mascara, "ProcLicAdt", Licitacao},
+                            {"Contrato", "EdtContratoAdt", Controle::Mascara, "ContratoAdt", Contrato},
+                            {"Termo", "EdtTermoAdt", Controle::Mascara, "TermoAdt", "99999/99; "}},
+                           Periodos("dataDeTermo", "dataAteTermo", "edLoteEnvioAjusteAdt", "LoteEnvioAdt",
+                                    "EvDateEdit6", "EvDateEdit7")),
+                     Colunas("ENVIOU_TCE", "DTENVIO_TCE", "LOTEENVIO_TCE",
+                             {{"NUMAJUSTE", "Núm.Ajuste"}, {"CONTRATO", "Contrato"}, {"TERMO", "Termo"},
+                              {"PROCLIC", "Licitação"}})});
+        a.push_back({TipoSelecao::Empenho, "TabEmpenho", "Empenhos com Contrato", "DBGrid1", "RzBitBtn2",
+                     "cbempenhonaoenviado", "stspnEmp1", "stspnEmp2", "ENVIOU_TCE", "ENVIOU_TCE",
+                     {"PEmpenho", "Desbloquear2", "MarcarcomEnviada4", "EmpenhoVisualizarXMLsGerados", "EMPENHO",
+                      {"PKEMP", nullptr, nullptr}},
+                     Junta({{"Cód. Ajuste", "edCodAjusteEmp", Controle::Mascara, "edCodAjusteEmp", "9999999999999; "},
+                            {"Licitação", "EdtLicitEmp", Controle::Mascara, "LicitEmp", Licitacao},
+                            {"Contrato", "EdtContratoEmp", Controle::Mascara, "ContratoEmp", Contrato}},
+                           Periodos("dataDeEmpComContrato", "dataAteEmpComContrato", "edLoteEnvioAjusteEmp",
+                                    "LoteEnvioEmp", "EvDateEdit8", "EvDateEdit9")),
+                     Colunas("ENVIOU_TCE", "DTENVIO_TCE", "LOTEENVIO_TCE",
+                             {{"NUMAJUSTE", "Núm.Ajuste"}, {"NEMPG", "Empenho"}, {"EMPRESA", "Ent."},
+                              {"PROCLIC", "Proc.Licit."}, {"CONTRATO", "Contrato"}, {"CODAJUSTE", "Cod.Ajuste", false, true},
+                              {"NOMEFOR", "Fornecedor"}, {"VALOR", "Valor Empenho"}})});
+        a.push_back({TipoSelecao::RegObra, "TabObra", "Registro de Obras", "DBGrid8", "RzBitBtn7", "cbobranaoenviado",
+                     "stspnObra1", "stspnObra2", "ENVIOU_TCE_CADOBRA", "ENVIOU_TCE_CADOBRA",
+                     {"PRegObra", "MenuItem6", "MarcarcomEnviada5", "ObraVisualizarXMLsGerados", "OBRA",
+                      {"CODAJUSTE", nullptr, nullptr}},
+                     Junta({{"Cód. Ajuste", "edCodAjusteObra", Controle::Mascara, "edCodAjusteObra", "9999999999999; "},
+                            {"Licitação", "MaskEdit3", Controle::Mascara, "Proclic", Licitacao},
+                            {"Instrumento", "ComboBox1", Controle::ComboInstr, "NomeInstr"},
+                            {"Num.Instrumento", "MaskEdit4", Controle::Instrumento, "NumInstrumento"}},
+                           Periodos("dataDeRegObras", "dataAteRegObras", "edLoteEnvioAjusteObra", "LoteEnvioObra",
+                                    "EvDateEdit10", "EvDateEdit11")),
+                     Colunas("ENVIOU_TCE_CADOBRA", "DTENVIO_TCE_CADOBRA", "LOTEENVIO_TCE_CADOBRA",
+                             {{"NUMAJUSTE", "Núm.Ajuste"}, {"PROCLIC", "Proc.Lic."}, {"NOMEINSTR", "Instrumento"},
+                              {"NUMINSTRUMENTO", "Num.Instrumento"}, {"ANO", "Ano da Obra"},
+                              {"SEQUENCIAL", "Número da Obra"}})});
+        a.push_back({TipoSelecao::Exec, "TabExec", "Execução do Ajuste", "DBGrid5", "RzBitBtn4", "cbexecnaoenviado",
+                     "stspnExec1", "stspnExec2", "ENVIOU_TCE", "ENVIOU_TCE",
+                     {"Ppexec", "MenuItem2", "MarcarcomEnviada6", "ExecucaoXMLsGerados", "EXECUCAO", {"ID", nullptr, nullptr}},
+                     Junta({{"Cód. Ajuste", "edCodAjusteExec", Controle::Mascara, "edCodAjusteExec", "9999999999999; "},
+                            {"Cód. Execução", "edCodExec", Controle::Texto, "edCodExec"},
+                            {"Licitação", "EdtProcLicExec", Controle::Mascara, "ProcLicExec", Licitacao},
+                            {"Instrumento", "EdtInstrExec", Controle::ComboInstr, "InstrExec"},
+                            {"Num.Instrumento", "EdtNumInstrExec", Controle::Instrumento, "NumInstrExec"},
+                            {"Fornecedor", "EdtFornec", Controle::Maiusculas, "fornec"},
+                            {"Medição", "EdtMedicaoExec", Controle::Digitos, "medicao"}},
+                           Periodos("dataDeExecAjuste", "dataAteExecAjuste", "edLoteEnvioAjusteExec", "LoteEnvioExec",
+                                    "EvDateEdit12", "EvDateEdit13")),
+                     Colunas("ENVIOU_TCE", "DTENVIO_TCE", "LOTEENVIO_TCE",
+                             {{"NUMAJUSTE", "Núm.Ajuste"}, {"ID", "Cod.Exec."}, {"PROCLIC", "Proc.Lic."},
+                              {"INSTRUMENTO", "Instrumento"}, {"NUMINSTRUMENTO", "Num.Instrumento"},
+                              {"ANOINSTRUMENTO", "Exerc."}, {"NUMEROMEDICAO", "Nr.Medição"},
+                              {"FORNECEDOR", "Credor/Fornecedor"}, {"SITUACAO", "Situação"},
+                              {"TOTLIQ", "Total Liquidado"}})});
+        a.push_back({TipoSelecao::DocFiscal, "TabLiq", "Documento Fiscal", "DBGrid6", "RzBitBtn5", "cbdocnaoenviado",
+                     "stspnDoc1", "stspnDoc2", "ENVIOU_DOC_TCE", "ENVIOU_TCE",
+                     {"PLiq", "MenuItem4", "MarcarcomEnviada7", "DocFiscalVisualizarXMLsGerados", "DOCFISCAL",
+                      {"PKEMP", "NUMSUB", nullptr}},
+                     Junta({{" Apenas Documentos Fiscais com a Execução do Ajuste já enviados", "ckEnviou_tce_exec",
+                             Controle::Marca, "ckEnviou_tce_execChecked"},
+                            {"Cód. Ajuste", "edCodAjusteDoc", Controle::Mascara, "edCodAjusteDoc", "9999999999999; "},
+                            {"Cód. Execução", "edCodAjusteExecDoc", Controle::Texto, "edCodAjusteExecDoc"},
+                            {"Licitação", "EdtLicDoc", Controle::Mascara, "LicDoc", Licitacao},
+                            {"Empenho", "EdtEmpDoc", Controle::Texto, "EmpDoc"},
+                            {"Contrato", "EdtContratoDoc", Controle::Mascara, "ContratoDoc", Contrato},
+                            {"Cod.Local", "edtcodlo", Controle::Mascara, "codlo", "999999; "},
+                            {"Medição", "edtMedicao", Controle::Texto, "medicao", nullptr, {}, true},
+                            {"Nº. Doc.", "edtNroDoc", Controle::Texto, "nroDoc", nullptr, {}, true}},
+                           Periodos("dataDeDocFiscal", "dataAteDocFiscal", "edLoteEnvioAjusteDoc", "LoteEnvioDoc",
+                                    "EvDateEdit14", "EvDateEdit15")),
+                     Colunas("ENVIOU_DOC_TCE", "DTENVIO_DOC_TCE", "LOTEENVIO_TCE",
+                             {{"NUMAJUSTE", "Núm.Ajuste"}, {"AJUSTEEXEC", "Cod.Exec."}, {"ENVIOU_TCE_EXEC", "Enviou Exec."},
+                              {"NEMPG", "Empenho"}, {"NUMSUB", "Liq."}, {"PROCLIC", "Licitação"}, {"CONTRATO", "Contrato"},
+                              {"NUMEROMEDICAO", "Medição"}, {"TIPODOC", "Tipo Documento"}, {"DOCUMENTO", "N.º Doc."},
+                              {"DESCRICAO", "Descrição"}, {"DTDOC", "Dt.Doc."}, {"VALORDOC", "Vlr.Doc."},
+                              {"NOMECREDOR", "Fornecedor/Credor"}, {"CODLO", "Unid.Executora"},
+                              {"NOMECODLO", "Nome Unidade Executora"}})});
+        a.push_back({TipoSelecao::Pag, "TabPag", "Pagamentos", "DBGrid7", "RzBitBtn6", "cbpagnaoenviado", "stspnPag1",
+                     "stspnPag2", "ENVIOU_TCE", "ENVIOU_TCE",
+                     {"PPag", "MenuItem5", "MarcarcomEnviada8", "PagamentoVisualizarXMLsGerados", "PAGAMENTO",
+                      {"PKEMP", "NUMSUB", nullptr}},
+                     Junta({{"Cód. Ajuste", "edCodAjustePag", Controle::Mascara, "edCodAjustePag", "9999999999999; "},
+                            {"Cód. Execução", "edCodAjusteExecPag", Controle::Texto, "edCodAjusteExecPag"},
+                            {"Licitação", "EdtProcPag", Controle::Mascara, "ProcPag", Licitacao},
+                            {"Empenho", "EdtEmpPag", Controle::Texto, "EmpPag"},
+                            {"Contrato", "EdtContratoPag", Controle::Mascara, "ContratoPag", Contrato},
+                            {"Período de Pagamento", "depag", Controle::Data, "depag"},
+                            {"à", "atepag", Controle::Data, "atepag"}},
+                           Periodos("dataDePag", "dataAtePag", "edLoteEnvioAjustePag", "LoteEnvioPag", "EvDateEdit16",
+                                    "EvDateEdit17")),
+                     Colunas("ENVIOU_TCE", "DTENVIO_TCE", "LOTEENVIO_TCE",
+                             {{"NUMAJUSTE", "Núm.Ajuste"}, {"AJUSTEEXEC", "Cod.Exec."}, {"NEMPG", "Empenho"},
+                              {"NUMLIQ", "Liq."}, {"NUMSUB", "Parc."}, {"PROCLIC", "Proc.Lic."}, {"CONTRATO", "Contrato"},
+                              {"NUMEROMEDICAO", "Medição"}, {"TIPODOC", "Tipo Doc."}, {"DOCUMENTO", "Nº Documento"},
+                              {"ORDPGSEQ", "Ord.Pag."}, {"DTPAGO", "Dt.Pagto"}, {"VALORPAGO", "Vlr.Pagto"},
+                              {"NOMEFOR", "Razão Social / Nome do Fornecedor"}})});
+        return a;
+    }();
+    return abas;
+}
+
+// The three state icons of the legend: not selected, selected for the next file, already generated.
+QPixmap IconeEstado(int icone)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const QColor cores[] = {QColor(255, 255, 255), QColor(255, 215, 0), QColor(0, 150, 70)};
+    pintor.setPen(QColor(64, 64, 64));
+    pintor.setBrush(cores[icone]);
+    pintor.drawRoundedRect(1, 1, 13, 13, 2, 2);
+    if (icone > 0) {
+        pintor.setPen(QPen(icone == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255), 2));
+        pintor.drawLine(4, 8, 7, 11);
+        pintor.drawLine(7, 11, 12, 4);
+    }
+    return p;
+}
+
+bool EhDataValida(const audesp::db::Value& valor)
+{
+    if (const auto* d = std::get_if<audesp::Date>(&valor)) return !(*d == audesp::Date(1, 1, 1)) && !d->isZero();
+    if (const auto* t = std::get_if<std::string>(&valor)) {
+        audesp::Date d;
+        return audesp::Date::tryParse(audesp::Trim(*t), d) && !(d == audesp::Date(1, 1, 1));
+    }
+    return false;
+}
+
+} // namespace
+
+// A list as its grid shows it: the state column as its icon only, alternate row backgrounds, the
+// text colour of the row's sending state (bids: of their situation), amounts in the Brazilian form.
+class ModeloSelecao : public QIdentityProxyModel
+{
+public:
+    ModeloSelecao(const audesp::db::Dataset& lista, const DeclaracaoAba& aba, QObject* pai)
+        : QIdentityProxyModel(pai), lista_(lista), aba_(aba)
+    {
+    }
+
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        const std::string& campo = lista_.fieldDef(indice.column()).name;
+        const bool estado = campo == aba_.colunaEstado;
+        switch (papel) {
+        case Qt::DisplayRole: {
+            if (estado) return {};
+            const QVariant valor = sourceModel()->data(mapToSource(indice), Qt::EditRole);
+            if (valor.userType() == qMetaTypeId<audesp::Decimal>())
+                return q(audesp::FormataMoeda(valor.value<audesp::Decimal>()));
+            break;
+        }
+        case Qt::DecorationRole:
+            if (estado) return icone(indice.row());
+            break;
+        case Qt::BackgroundRole:
+            return indice.row() % 2 == 0 ? QColor(239, 239, 230) : QColor(247, 247, 239);
+        case Qt::ForegroundRole:
+            return corDaLinha(indice.row());
+        case Qt::FontRole:
+            for (const ColunaLista& c : aba_.colunas)
+                if (c.negrito && campo == c.campo) {
+                    QFont f;
+                    f.setBold(true);
+                    return f;
+                }
+            break;
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(indice, papel);
+    }
+
+    std::string texto(int linha, const std::string& campo) const
+    {
+        const int c = lista_.fieldIndex(campo);
+        return c < 0 ? std::string() : audesp::Trim(audesp::db::FieldConvert::toText(lista_.valueAt(linha, c)));
+    }
+
+private:
+    QVariant icone(int linha) const
+    {
+        const std::string e = texto(linha, aba_.colunaEstado);
+        if (e == "S") return IconeEstado(2);
+        if (e.empty() || e == "N") return IconeEstado(0);
+        if (e == "X") return IconeEstado(1);
+        return {};
+    }
+
+    QColor corDaLinha(int linha) const
+    {
+        if (aba_.tipo == TipoSelecao::Licitacao) {
+            const std::string comp = texto(linha, "COMP");
+            if (comp == "0" || comp == "1" || comp == "2") return Qt::black;
+            return comp == "3" ? QColor(0, 0, 128) : QColor(255, 0, 0);
+        }
+        if (texto(linha, aba_.colunaMarca) == "S") return Qt::black;
+        const int previsao = lista_.fieldIndex("DTPREVISAO_ENVIO");
+        return previsao >= 0 && EhDataValida(lista_.valueAt(linha, previsao)) ? QColor(0, 0, 128) : QColor(255, 0, 0);
+    }
+
+    const audesp::db::Dataset& lista_;
+    const DeclaracaoAba& aba_;
+};
+
+struct TFrmSelecaoLicit::Aba {
+    const DeclaracaoAba* d = nullptr;
+    QWidget* folha = nullptr;
+    QTableView* grid = nullptr;
+    QComboBox* estado = nullptr;
+    QLabel* painel1 = nullptr;
+    QLabel* painel2 = nullptr;
+    QPushButton* pesquisar = nullptr;
+    QAction* desbloquear = nullptr;
+    QAction* marcar = nullptr;
+    QAction* visualizar = nullptr;
+    QWidget* painelDetalhe = nullptr;
+    QLabel* tituloDetalhe = nullptr;
+    QTableView* gridDetalhe = nullptr;
+    std::map<std::string, QWidget*> controles;
+    std::unique_ptr<DatasetModel> modelo;
+    std::unique_ptr<ModeloSelecao> proxy;
+    std::unique_ptr<DatasetModel> modeloDetalhe;
+};
+
+TFrmSelecaoLicit::TFrmSelecaoLicit(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent)
+    : QDialog(parent), dm_(dm), kit_(kit)
+{
+    setObjectName(QStringLiteral("FrmSelecaoLicit"));
+    resize(1081, 469);
+    auto* layout = new QVBoxLayout(this);
+    auto* titulo = new QLabel(QStringLiteral("Selecione os Cadastros que deseja enviar:"), this);
+    titulo->setObjectName(QStringLiteral("LblTitulo"));
+    titulo->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 15px; padding: 4px; "
+                                         "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(64,128,128), "
+                                         "stop:1 black); }"));
+    layout->addWidget(titulo);
+
+    PgSeleciona = new QTabWidget(this);
+    PgSeleciona->setObjectName(QStringLiteral("PgSeleciona"));
+    layout->addWidget(PgSeleciona, 1);
+    for (int p = 0; p < audesp::QuantidadeTiposSelecao; ++p) montaAba(p);
+
+    auto* rodape = new QHBoxLayout;
+    const char* legendas[] = {"Desmarcado", "Selecionado para Geração do XML", "Já Gerado em Arquivo XML"};
+    for (int i = 0; i < 3; ++i) {
+        auto* icone = new QLabel(this);
+        icone->setPixmap(IconeEstado(i));
+        rodape->addWidget(icone);
+        rodape->addWidget(new QLabel(u(legendas[i]), this));
+    }
+    rodape->addStretch();
+    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    BitBtn2 = new QPushButton(QStringLiteral("Fechar"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    rodape->addWidget(btnImprimir);
+    rodape->addWidget(BitBtn2);
+    layout->addLayout(rodape);
+    connect(btnImprimir, &QPushButton::clicked, this, guardSlot([this] { btnImprimirClick(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::close);
+
+    // The purchasing mode keeps only the bids; nothing opens before the data module exists.
+    if (audesp::sessao().ModoCompras)
+        for (int p = 1; p < audesp::QuantidadeTiposSelecao; ++p) PgSeleciona->setTabVisible(p, false);
+    connect(PgSeleciona, &QTabWidget::currentChanged, this, guardSlot([this](int p) { PgSelecionaPageChange(p); }));
+
+    VisualizaXML = [this](const QString& tipo, const QString& k1, const QString& k2, const QString& k3) {
+        TFrmAudespXML visualizador(dm_, this);
+        visualizador.TPARQ = tipo;
+        visualizador.CHAVE1 = k1;
+        visualizador.CHAVE2 = k2;
+        visualizador.CHAVE3 = k3;
+        visualizador.exec();
+    };
+    imprimeLista = [this](QTableView* g, const QString& chave) {
+        QWidget rascunho;
+        TdmFuncDBGrid::ImprimeListaDBGrid(g, &rascunho, chave, 8, QString(), true, false);
+    };
+    abrePagina = [](const QString& endereco) { QDesktopServices::openUrl(QUrl(endereco)); };
+
+    if (kit_)
+        for (const char* nome : {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6", "DBGrid7", "DBGrid8"})
+            kit_->addFuncDBGrid(this, findChild<QTableView*>(QLatin1String(nome)));
+}
+
+TFrmSelecaoLicit::~TFrmSelecaoLicit()
+{
+    if (kit_)
+        for (const char* nome : {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6", "DBGrid7", "DBGrid8"})
+            kit_->salvaFuncDBGrid(this, findChild<QTableView*>(QLatin1String(nome)));
+    liberaModulo();
+}
+
+const TFrmSelecaoLicit::Aba& TFrmSelecaoLicit::aba(int pagina) const { return *abas_[static_cast<std::size_t>(pagina)]; }
+QTableView* TFrmSelecaoLicit::grid(int pagina) const { return aba(pagina).grid; }
+
+void TFrmSelecaoLicit::montaAba(int pagina)
+{
+    auto a = std::make_unique<Aba>();
+    a->d = &Abas()[static_cast<std::size_t>(pagina)];
+    const DeclaracaoAba& d = *a->d;
+    a->folha = new QWidget;
+    a->folha->setObjectName(QLatin1String(d.folha));
+    auto* layout = new QVBoxLayout(a->folha);
+    auto* painel = new QWidget(a->folha);
+    painel->setObjectName(QLatin1String(d.folha) + QStringLiteral("Filtros"));
+    layout->addWidget(painel);
+
+    auto* corpo = new QHBoxLayout;
+    a->grid = new QTableView(a->folha);
+    a->grid->setObjectName(QLatin1String(d.grid));
+    a->grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    a->grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    a->grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    a->grid->setCursor(Qt::PointingHandCursor);
+    a->grid->setStyleSheet(QStringLiteral(
+        "QTableView { background: white; selection-background-color: rgb(247,222,156); selection-color: black; }"
+        "QHeaderView::section { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
+    a->grid->horizontalHeader()->setSectionsClickable(true);
+    corpo->addWidget(a->grid, 1);
+    layout->addLayout(corpo, 1);
+
+    auto* barra = new QHBoxLayout;
+    a->painel1 = new QLabel(a->folha);
+    a->painel1->setObjectName(QLatin1String(d.painel1));
+    a->painel2 = new QLabel(a->folha);
+    a->painel2->setObjectName(QLatin1String(d.painel2));
+    a->painel2->setStyleSheet(QStringLiteral("color: red;"));
+    a->painel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    barra->addWidget(a->painel1, 1);
+    barra->addWidget(a->painel2, 1);
+    layout->addLayout(barra);
+
+    abas_[static_cast<std::size_t>(pagina)] = std::move(a);
+    montaFiltros(pagina, painel);
+    montaMenu(pagina);
+    montaDetalhe(pagina, abas_[static_cast<std::size_t>(pagina)]->folha);
+    Aba& criada = *abas_[static_cast<std::size_t>(pagina)];
+    if (criada.painelDetalhe) corpo->addWidget(criada.painelDetalhe);
+    PgSeleciona->addTab(criada.folha, u(d.legenda));
+
+    connect(criada.grid, &QTableView::clicked, this, guardSlot([this, pagina](const QModelIndex& i) { CellClick(pagina, i); }));
+    connect(criada.grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            guardSlot([this, pagina](int c) { TitleClick(pagina, c); }));
+    criada.grid->installEventFilter(this);
+    criada.grid->viewport()->installEventFilter(this);
+}
+
+void TFrmSelecaoLicit::montaFiltros(int pagina, QWidget* painel)
+{
+    Aba& a = *abas_[static_cast<std::size_t>(pagina)];
+    auto* grade = new QGridLayout(painel);
+    grade->setContentsMargins(2, 2, 2, 2);
+    a.estado = new QComboBox(painel);
+    a.estado->setObjectName(QLatin1String(a.d->combo));
+    a.estado->addItems({QStringLiteral("NÃO ENVIADOS"), QStringLiteral("ENVIADOS"), QStringLiteral("TODOS")});
+    a.estado->setProperty("moveFoco", QStringLiteral("enter"));
+    a.estado->installEventFilter(this);
+    grade->addWidget(a.estado, 1, 0);
+    connect(a.estado, &QComboBox::currentIndexChanged, this, guardSlot([this, pagina](int) { PesquisaImediata(pagina); }));
+
+    int coluna = 1;
+    QLineEdit* numeroInstrumento = nullptr;
+    QComboBox* comboInstrumento = nullptr;
+    for (const Filtro& f : a.d->filtros) {
+        const int linha = coluna / 10 * 2, posicao = coluna % 10;
+        QWidget* controle = nullptr;
+        QWidget* teclas = nullptr;
+        switch (f.controle) {
+        case Controle::Marca: {
+            auto* c = new QCheckBox(u(f.rotulo), painel);
+            connect(c, &QCheckBox::clicked, this, guardSlot([this, pagina] { PesquisaImediata(pagina); }));
+            controle = c;
+            break;
+        }
+        case Controle::Combo:
+        case Controle::ComboInstr: {
+            auto* c = new QComboBox(painel);
+            if (f.controle == Controle::ComboInstr) {
+                c->addItems({QString(), QStringLiteral("CONTRATO"), QStringLiteral("EMPENHO")});
+                comboInstrumento = c;
+            } else {
+                for (const char* item : f.itens) c->addItem(u(item));
+            }
+            c->setCurrentIndex(-1);
+            controle = teclas = c;
+            break;
+        }
+        case Controle::Data: {
+            auto* e = new TEvDateEdit(painel);
+            controle = e;
+            teclas = e->lineEdit();
+            break;
+        }
+        case Controle::Valor: {
+            auto* e = new TEvNumEdit(painel);
+            controle = e;
+            teclas = e->lineEdit();
+            break;
+        }
+        default: {
+            auto* e = new QLineEdit(painel);
+            if (f.mascara) e->setInputMask(QLatin1String(f.mascara));
+            if (f.controle == Controle::Instrumento) {
+                e->setInputMask(QLatin1String(Contrato));
+                numeroInstrumento = e;
+            }
+            if (f.controle == Controle::Maiusculas)
+                connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+                    const int cursor = e->cursorPosition();
+                    e->setText(t.toUpper());
+                    e->setCursorPosition(cursor);
+                });
+            controle = teclas = e;
+            break;
+        }
+        }
+        controle->setObjectName(QLatin1String(f.nome));
+        if (teclas && !f.semTeclas) {
+            // The drop-down lists keep their arrows (the instrument combos of Ajustes and Execução excepted).
+            const bool soEnter = f.controle == Controle::Combo || std::string_view(f.nome) == "ComboBox1";
+            teclas->setProperty("moveFoco", soEnter ? QStringLiteral("enter") : QStringLiteral("setas"));
+            teclas->installEventFilter(this);
+        }
+        if (f.controle == Controle::Digitos) teclas->setProperty("digitos", true);
+        if (f.controle != Controle::Marca) grade->addWidget(new QLabel(u(f.rotulo), painel), linha, posicao);
+        grade->addWidget(controle, linha + 1, posicao);
+        a.controles[f.parametro] = controle;
+        ++coluna;
+    }
+    if (comboInstrumento && numeroInstrumento)
+        connect(comboInstrumento, &QComboBox::currentTextChanged, numeroInstrumento, [numeroInstrumento](const QString& t) {
+            numeroInstrumento->setInputMask(t == QStringLiteral("CONTRATO") ? QLatin1String(Contrato) : QString());
+        });
+    if (a.d->tipo == TipoSelecao::Licitacao) {
+        auto* numero = painel->findChild<QLineEdit*>(QStringLiteral("Edtlicitacao"));
+        connect(numero, &QLineEdit::editingFinished, this, guardSlot([this] { EdtlicitacaoExit(); }));
+    }
+    a.pesquisar = new QPushButton(QStringLiteral("&Pesquisar"), painel);
+    a.pesquisar->setObjectName(QLatin1String(a.d->botao));
+    connect(a.pesquisar, &QPushButton::clicked, this, guardSlot([this, pagina] { Pesquisar(pagina); }));
+    auto* link = new QLabel(QStringLiteral("Informações sobre cálculo “Dt. Previsão de Envio Até”"), painel);
+    link->setObjectName(QStringLiteral("Label70_") + QString::number(pagina));
+    link->setStyleSheet(QStringLiteral("color: navy;"));
+    link->setCursor(Qt::PointingHandCursor);
+    link->installEventFilter(this);
+    link->setProperty("referencias", true);
+    const int ultima = (coluna / 10 + 1) * 2;
+    grade->addWidget(a.pesquisar, ultima, 0);
+    grade->addWidget(link, ultima, 1, 1, 4);
+}
+
+void TFrmSelecaoLicit::montaMenu(int pagina)
+{
+    Aba& a = *abas_[static_cast<std::size_t>(pagina)];
+    const Menu& m = a.d->menu;
+    a.grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto acao = [&](const char* nome, const char* texto) {
+        auto* acao = new QAction(u(texto), a.grid);
+        acao->setObjectName(QLatin1String(nome));
+        a.grid->addAction(acao);
+        return acao;
+    };
+    a.desbloquear = acao(m.desbloquear, "Desbloquear Envio");
+    a.marcar = acao(m.marcar, "Marcar com Enviada");
+    a.visualizar = acao(m.visualizar, "Visualizar XMLs Gerados");
+    auto* separador = new QAction(a.grid);
+    separador->setSeparator(true);
+    a.grid->addAction(separador);
+    connect(a.desbloquear, &QAction::triggered, this, guardSlot([this, pagina] { Desbloquear(pagina); }));
+    connect(a.marcar, &QAction::triggered, this, guardSlot([this, pagina] { Marcar(pagina); }));
+    connect(a.visualizar, &QAction::triggered, this, guardSlot([this, pagina] { VisualizarXMLs(pagina); }));
+}
+
+void TFrmSelecaoLicit::montaDetalhe(int pagina, QWidget* folha)
+{
+    Aba& a = *abas_[static_cast<std::size_t>(pagina)];
+    const char* painel = nullptr;
+    const char* titulo = nullptr;
+    const char* texto = nullptr;
+    const char* grid = nullptr;
+    switch (a.d->tipo) {
+    case TipoSelecao::Ajuste:
+        painel = "PnEmpenhoContrato", titulo = "PnTituloAjuste", texto = "   EMPENHOS  ENVIADOS JUNTO COM O CONTRATO",
+        grid = "DBGrid9";
+        break;
+    case TipoSelecao::Aditivo:
+        painel = "pnemptermo", titulo = "pntitulotermo", texto = "   EMPENHOS  ENVIADOS JUNTO COM O TERMO",
+        grid = "DBGrid10";
+        break;
+    case TipoSelecao::Exec:
+        painel = "pnLiqExec", titulo = "pnTituloLiqExec", texto = "   LIQUIDAÇÕES DA EXECUÇÃO", grid = "DBGrid11";
+        break;
+    default:
+        return;
+    }
+    a.painelDetalhe = new QWidget(folha);
+    a.painelDetalhe->setObjectName(QLatin1String(painel));
+    a.painelDetalhe->setMinimumWidth(330);
+    auto* v = new QVBoxLayout(a.painelDetalhe);
+    v->setContentsMargins(0, 0, 0, 0);
+    a.tituloDetalhe = new QLabel(u(texto), a.painelDetalhe);
+    a.tituloDetalhe->setObjectName(QLatin1String(titulo));
+    a.tituloDetalhe->setStyleSheet(QStringLiteral("color: white; background: rgb(64,128,128); font-weight: bold;"));
+    a.gridDetalhe = new QTableView(a.painelDetalhe);
+    a.gridDetalhe->setObjectName(QLatin1String(grid));
+    a.gridDetalhe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(a.tituloDetalhe);
+    v->addWidget(a.gridDetalhe, 1);
+    if (a.d->tipo == TipoSelecao::Ajuste) a.painelDetalhe->hide();
+}
+
+bool TFrmSelecaoLicit::listaAberta(int pagina) const
+{
+    if (!_dmSelecaoLicit) return false;
+    return _dmSelecaoLicit->Lista(aba(pagina).d->tipo).active();
+}
+
+void TFrmSelecaoLicit::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    if (!evento->spontaneous() && !_dmSelecaoLicit) guardSlot([this] { FormShow(); })();
+}
+
+void TFrmSelecaoLicit::FormShow()
+{
+    const audesp::Sessao& s = audesp::sessao();
+    const bool mostraXml = (!s.KOVA_Login.empty() && s.KOVA_Login.front() == '@') || s.ModoDesign;
+    for (const auto& a : abas_) a->visualizar->setVisible(mostraXml);
+    _dmSelecaoLicit = std::make_unique<audesp::TdmSelecaoLicit>(dm_);
+    _dmSelecaoLicit->_empresa = _empresa;
+    CaptionForm(this);
+    for (int p = 0; p < audesp::QuantidadeTiposSelecao; ++p) {
+        _dmSelecaoLicit->Contador(aba(p).d->tipo) = 0;
+        ligaGrid(p);
+    }
+    if (PgSeleciona->currentIndex() != 0)
+        PgSeleciona->setCurrentIndex(0);  // runs the first opening
+    else
+        PgSelecionaPageChange(0);
+}
+
+void TFrmSelecaoLicit::ligaGrid(int pagina)
+{
+    Aba& a = *abas_[static_cast<std::size_t>(pagina)];
+    audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
+    a.modelo = std::make_unique<DatasetModel>(lista);
+    QHash<QString, QString> titulos;
+    for (const ColunaLista& c : a.d->colunas) titulos.insert(q(c.campo), u(c.titulo));
+    a.modelo->setTitulos(titulos);
+    a.proxy = std::make_unique<ModeloSelecao>(lista, *a.d, nullptr);
+    a.proxy->setSourceModel(a.modelo.get());
+    a.grid->setModel(a.proxy.get());
+    QTableView* g = a.grid;
+    const DeclaracaoAba* d = a.d;
+    const auto arrumaColunas = [g, d, &lista] {
+        QHeaderView* cabecalho = g->horizontalHeader();
+        for (int c = 0; c < lista.fieldCount(); ++c) {
+            const std::string& campo = lista.fieldDef(c).name;
+            const auto col = std::find_if(d->colunas.begin(), d->colunas.end(),
+                                          [&](const ColunaLista& k) { return campo == k.campo; });
+            g->setColumnHidden(c, col == d->colunas.end() || col->oculta);
+            if (col != d->colunas.end())
+                cabecalho->moveSection(cabecalho->visualIndex(c), static_cast<int>(col - d->colunas.begin()));
+        }
+    };
+    connect(a.proxy.get(), &QAbstractItemModel::modelReset, g, arrumaColunas);
+    DatasetModel* modelo = a.modelo.get();
+    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            guardSlot([modelo](const QModelIndex& atual, const QModelIndex&) {
+                if (atual.isValid()) modelo->posiciona(atual.row());
+            }));
+    if (a.gridDetalhe) {
+        audesp::db::TClientDataSet& detalhe = a.d->tipo == TipoSelecao::Ajuste   ? _dmSelecaoLicit->CdsAjusteEmp
+                                              : a.d->tipo == TipoSelecao::Aditivo ? _dmSelecaoLicit->CdsTermoEmp
+                                                                                  : _dmSelecaoLicit->CdsExecLiq;
+        a.modeloDetalhe = std::make_unique<DatasetModel>(detalhe);
+        a.modeloDetalhe->setTitulos({{QStringLiteral("NEMPG"), QStringLiteral("Empenho")},
+                                     {QStringLiteral("ANOEMP"), QStringLiteral("Ano Empenho")},
+                                     {QStringLiteral("CREDOR"), QStringLiteral("Credor")},
+                                     {QStringLiteral("VADEM"), a.d->tipo == TipoSelecao::Exec
+                                                                   ? QStringLiteral("Valor Liquidação")
+                                                                   : QStringLiteral("Valor Empenho")},
+                                     {QStringLiteral("NUMSUB"), QStringLiteral("Liquidação")},
+                                     {QStringLiteral("DATAE"), QStringLiteral("Data Liquidação")},
+                                     {QStringLiteral("VENCI"), QStringLiteral("Venci. Liquidação")}});
+        a.gridDetalhe->setModel(a.modeloDetalhe.get());
+    }
+}
+
+void TFrmSelecaoLicit::liberaModulo()
+{
+    for (auto& a : abas_) {
+        a->grid->setModel(nullptr);
+        if (a->gridDetalhe) a->gridDetalhe->setModel(nullptr);
+        a->proxy.reset();
+        a->modelo.reset();
+        a->modeloDetalhe.reset();
+    }
+    _dmSelecaoLicit.reset();
+}
+
+void TFrmSelecaoLicit::closeEvent(QCloseEvent* evento)
+{
+    liberaModulo();
+    QDialog::closeEvent(evento);
+}
+
+void TFrmSelecaoLicit::PgSelecionaPageChange(int pagina)
+{
+    if (!_dmSelecaoLicit || pagina < 0 || listaAberta(pagina)) return;
+    TFrmAguarde aguarde(this);
+    aguarde.Label1->setText(QStringLiteral("Aguarde..."));
+    aguarde.mostra();
+    bool visivel[audesp::QuantidadeTiposSelecao] = {};
+    visivel[static_cast<int>(aba(pagina).d->tipo)] = PgSeleciona->isTabVisible(pagina);
+    using T = TipoSelecao;
+    const auto v = [&](T t) { return visivel[static_cast<int>(t)]; };
+    _dmSelecaoLicit->InicializaCds(v(T::Licitacao), v(T::Ajuste), v(T::Empenho), v(T::RegObra), v(T::Aditivo),
+                                   v(T::Exec), v(T::DocFiscal), v(T::Pag));
+    posicionaGrid(pagina);
+    AtualizaRodape(pagina);
+}
+
+// The grid's current row follows the list's current record.
+void TFrmSelecaoLicit::posicionaGrid(int pagina)
+{
+    QTableView* g = grid(pagina);
+    if (!g->model()) return;
+    audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(aba(pagina).d->tipo);
+    if (!lista.active() || lista.isEmpty()) return;
+    g->selectionModel()->setCurrentIndex(g->model()->index(lista.recNo() - 1, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool TFrmSelecaoLicit::pesquisa(int pagina)
+{
+    const Aba& a = aba(pagina);
+    audesp::PainelPesquisa painel;
+    painel.envio = a.estado->currentText().toStdString();
+    for (const auto& [parametro, controle] : a.controles) {
+        if (auto* c = qobject_cast<QCheckBox*>(controle)) {
+            if (c->isChecked()) painel.marcados.insert(parametro);
+        } else if (auto* n = qobject_cast<TEvNumEdit*>(controle)) {
+            painel.valores[parametro] = audesp::Decimal::fromDouble(n->Value(), 2);
+        } else if (auto* d = qobject_cast<TEvDateEdit*>(controle)) {
+            // An empty date edit shows "00/00/0000"; the module reads an empty text as no date.
+            painel.textos[parametro] = d->isEmpty() ? std::string() : d->text().toStdString();
+        } else if (auto* cb = qobject_cast<QComboBox*>(controle)) {
+            painel.textos[parametro] = cb->currentText().toStdString();
+        } else if (auto* e = qobject_cast<QLineEdit*>(controle)) {
+            painel.textos[parametro] = e->displayText().toStdString();
+        }
+    }
+    const bool feito = _dmSelecaoLicit->Pesquisa(a.d->tipo, painel);
+    if (!feito) audesp::MostraAviso(_dmSelecaoLicit->MsgErro, audesp::TipoDialogo::mtWarning);
+    posicionaGrid(pagina);
+    return feito;
+}
+
+void TFrmSelecaoLicit::Pesquisar(int pagina)
+{
+    if (!listaAberta(pagina)) return;
+    TFrmAguarde aguarde(this);
+    aguarde.Label1->setText(QStringLiteral("Aguarde..."));
+    aguarde.mostra();
+    pesquisa(pagina);
+    AtualizaRodape(pagina);
+}
+
+void TFrmSelecaoLicit::PesquisaImediata(int pagina)
+{
+    if (!listaAberta(pagina)) return;
+    pesquisa(pagina);
+    if (aba(pagina).d->tipo == TipoSelecao::Licitacao) AtualizaRodape(pagina);
+}
+
+void TFrmSelecaoLicit::AtualizaRodape(int pagina)
+{
+    const Aba& a = aba(pagina);
+    if (!listaAberta(pagina) || _dmSelecaoLicit->Lista(a.d->tipo).isEmpty()) {
+        a.painel1->setText(QStringLiteral(" Registro 0 de 0"));
+        return;
+    }
+    const audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
+    a.painel1->setText(QStringLiteral(" Registro %1 de %2").arg(lista.recNo()).arg(lista.recordCount()));
+    a.painel2->setText(QStringLiteral(" Registros selecionados: %1. Número máximo de registros que podem ser "
+                                      "selecionados: 50      ")
+                           .arg(_dmSelecaoLicit->Contador(a.d->tipo)));
+}
+
+void TFrmSelecaoLicit::movePeloWheel(int pagina, bool desce)
+{
+    const Aba& a = aba(pagina);
+    if (!listaAberta(pagina) || _dmSelecaoLicit->Lista(a.d->tipo).isEmpty()) {
+        a.painel1->setText(QStringLiteral(" Registro 0 de 0"));
+        return;
+    }
+    const audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
+    const int atual = lista.recNo(), total = lista.recordCount();
+    if (desce ? atual < total : atual > 1)
+        a.painel1->setText(QStringLiteral(" Registro %1 de %2").arg(desce ? atual + 1 : atual - 1).arg(total));
+}
+
+void TFrmSelecaoLicit::regraPaineis(int pagina)
+{
+    const Aba& a = aba(pagina);
+    if (!listaAberta(pagina)) return;
+    audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
+    const bool vazia = lista.isEmpty();
+    if (a.d->tipo == TipoSelecao::Ajuste) {
+        const bool contrato = !vazia && audesp::Maiusculas(lista.field("NOMEINSTR").asText()) == "CONTRATO";
+        a.painelDetalhe->setVisible(contrato);
+        if (contrato)
+            a.tituloDetalhe->setText(audesp::Trim(lista.field("ENVIOU").asText()) == "S"
+                                         ? QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O CONTRATO")
+                                         : QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "));
+    } else if (a.d->tipo == TipoSelecao::Aditivo && !vazia) {
+        a.tituloDetalhe->setText(audesp::Trim(lista.field("ENVIOU_TCE").asText()) == "S"
+                                     ? QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O TERMO")
+                                     : QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O TERMO "));
+    }
+}
+
+void TFrmSelecaoLicit::CellClick(int pagina, const QModelIndex& celula)
+{
+    if (!listaAberta(pagina) || !celula.isValid()) return;
+    const Aba& a = aba(pagina);
+    a.modelo->posiciona(celula.row());
+    audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
+    const std::string coluna = lista.fieldDef(celula.column()).name;
+    using R = audesp::ResultadoAlternancia;
+    if (a.d->tipo == TipoSelecao::Exec || a.d->tipo == TipoSelecao::DocFiscal) {
+        const R r = a.d->tipo == TipoSelecao::Exec ? audesp::AlternaExecucao(*_dmSelecaoLicit, coluna)
+                                                   : audesp::AlternaDocumentoFiscal(*_dmSelecaoLicit, coluna);
+        if (r == R::Limite) audesp::MostraAviso(audesp::MensagemLimiteSelecao, audesp::TipoDialogo::mtInformation);
+        // The limit and a refused fiscal document leave the status bar as it was.
+        if (r == R::Limite || r == R::Negado) return;
+    } else {
+        if (!_dmSelecaoLicit->AtualizaStatus(a.d->tipo, coluna))
+            audesp::MostraAviso(audesp::MensagemLimiteSelecao, audesp::TipoDialogo::mtInformation);
+        regraPaineis(pagina);
+    }
+    posicionaGrid(pagina);
+    AtualizaRodape(pagina);
+}
+
+void TFrmSelecaoLicit::Marcar(int pagina)
+{
+    if (!listaAberta(pagina)) return;
+    if (!_dmSelecaoLicit->Bloqueia(aba(pagina).d->tipo))
+        audesp::MostraAviso(_dmSelecaoLicit->MsgErro, audesp::TipoDialogo::mtInformation);
+    posicionaGrid(pagina);
+    AtualizaRodape(pagina);
+}
+
+void TFrmSelecaoLicit::Desbloquear(int pagina)
+{
+    if (!listaAberta(pagina)) return;
+    if (!_dmSelecaoLicit->Desbloqueia(aba(pagina).d->tipo))
+        audesp::MostraAviso(_dmSelecaoLicit->MsgErro, audesp::TipoDialogo::mtInformation);
+    posicionaGrid(pagina);
+    if (aba(pagina).d->tipo == TipoSelecao::Licitacao) AtualizaRodape(pagina);
+}
+
+void TFrmSelecaoLicit::VisualizarXMLs(int pagina)
+{
+    if (!listaAberta(pagina)) return;
+    const Aba& a = aba(pagina);
+    audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
+    QString chaves[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* coluna = a.d->menu.chaves[static_cast<std::size_t>(i)]; coluna && !lista.isEmpty()) {
+            const audesp::db::Field& campo = lista.field(coluna);
+            const bool data = campo.type() == audesp::db::FieldType::Date || campo.type() == audesp::db::FieldType::DateTime;
+            // A date goes as the user reads it, day/month/year.
+            chaves[i] = q(data && !campo.isNull() ? campo.asDate().toDDMMYYYY() : campo.asText());
+        }
+    VisualizaXML(QLatin1String(a.d->menu.tipoXml), chaves[0], chaves[1], chaves[2]);
+}
+
+void TFrmSelecaoLicit::TitleClick(int pagina, int coluna)
+{
+    if (!listaAberta(pagina)) return;
+    audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(aba(pagina).d->tipo);
+    const audesp::db::FieldDef& def = lista.fieldDef(coluna);
+    if (aba(pagina).d->tipo == TipoSelecao::Licitacao &&
+        (def.kind != audesp::db::FieldKind::Data || def.type == audesp::db::FieldType::Memo ||
+         def.type == audesp::db::FieldType::Blob))
+        return;
+    lista.setIndexFieldNames(def.name);
+    lista.first();
+    posicionaGrid(pagina);
+}
+
+void TFrmSelecaoLicit::btnImprimirClick()
+{
+    const int pagina = PgSeleciona->currentIndex();
+    if (pagina < 0) return;
+    imprimeLista(grid(pagina), QStringLiteral("FrmSelecaoLicit") + QLatin1String(aba(pagina).d->grid));
+}
+
+void TFrmSelecaoLicit::EdtlicitacaoExit()
+{
+    auto* numero = findChild<QLineEdit*>(QStringLiteral("Edtlicitacao"));
+    const std::string digitado = numero->displayText().toStdString();
+    const std::string normalizado = audesp::NormalizaNumeroLicitacao(digitado, dm_.CADCLI().Exercicio());
+    if (normalizado != digitado) numero->setText(q(normalizado));
+}
+
+void TFrmSelecaoLicit::Label70Click()
+{
+    const std::vector<std::string> paginas = audesp::ConfiguracaoAudesp::DaSessao().PaginasPrevisaoEnvio();
+    if (paginas.empty()) {
+        audesp::MostraAviso("Os endereços das páginas do TCE sobre o cálculo da Dt. Previsão de Envio não estão "
+                            "informados no AUDESP.INI (seção [PATH], chaves PAGINA_PREVISAO1 a PAGINA_PREVISAO4)!!!",
+                            audesp::TipoDialogo::mtInformation);
+        return;
+    }
+    for (const std::string& p : paginas) abrePagina(q(p));
+}
+
+bool TFrmSelecaoLicit::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease && objeto->property("referencias").toBool()) {
+        guardSlot([this] { Label70Click(); })();
+        return true;
+    }
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (objeto->property("digitos").toBool() && !tecla->text().isEmpty() && tecla->key() != Qt::Key_Backspace &&
+            !(tecla->text().at(0) >= QLatin1Char('0') && tecla->text().at(0) <= QLatin1Char('9')) &&
+            tecla->text().at(0).isPrint())
+            return true;
+        const QString modo = objeto->property("moveFoco").toString();
+        auto* w = qobject_cast<QWidget*>(objeto);
+        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+        if (w && !modo.isEmpty()) {
+            if (enter || (modo == QStringLiteral("setas") && tecla->key() == Qt::Key_Down)) {
+                focusNextChild();
+                return true;
+            }
+            if (modo == QStringLiteral("setas") && tecla->key() == Qt::Key_Up) {
+                focusPreviousChild();
+                return true;
+            }
+        }
+    }
+    for (int p = 0; p < audesp::QuantidadeTiposSelecao; ++p) {
+        if (!abas_[static_cast<std::size_t>(p)]) break;  // still being built
+        const Aba& a = aba(p);
+        if (objeto != a.grid && objeto != a.grid->viewport()) continue;
+        if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) &&
+            (a.d->tipo == TipoSelecao::Ajuste || a.d->tipo == TipoSelecao::Aditivo))
+            QMetaObject::invokeMethod(this, [this, p] { guardSlot([this, p] { regraPaineis(p); })(); }, Qt::QueuedConnection);
+        if (evento->type() == QEvent::Wheel && a.d->tipo == TipoSelecao::Licitacao && objeto == a.grid->viewport())
+            guardSlot([this, p, evento] { movePeloWheel(p, static_cast<QWheelEvent*>(evento)->angleDelta().y() < 0); })();
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
