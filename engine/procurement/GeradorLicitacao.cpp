@@ -33,8 +33,10 @@ std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
     std::string valor;
     switch (linha.campo->valor) {
+    case ValorEnvio::Nulo: break;
+    case ValorEnvio::NaoEnviado: valor = "N"; break;
     case ValorEnvio::Enviado: valor = "S"; break;
-    case ValorEnvio::Data: valor = valores.data.toDDMMYYYYPontos(); break;
+    case ValorEnvio::Hoje: valor = valores.data.toDDMMYYYYPontos(); break;
     case ValorEnvio::Lote: valor = std::to_string(valores.lote); break;
     }
     return valor;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "procurement/ValorEnvio.h"
+
 namespace audesp {
 
 // The eight kinds of procurement record the clerk selects for sending, in the order of the
@@ -11,9 +13,6 @@ namespace audesp {
 enum class TipoSelecao { Licitacao, Ajuste, Aditivo, Empenho, RegObra, Exec, DocFiscal, Pag };
 inline constexpr int QuantidadeTiposSelecao = 8;
 inline constexpr int LimiteSelecionados = 50;
-
-// A value a marking or an unblocking writes into a column of the current row.
-enum class ValorEnvio { Nulo, NaoEnviado, Enviado, Hoje, Lote };
 
 struct AtribuicaoEnvio {
     std::string coluna;

@@ -9,8 +9,8 @@ namespace {
 
 // The three columns of a bid's sending state on CADLIC and on CADLICITACAO.
 const std::vector<TabelaEnvio> EnvioLicitacao = {
-    {"CADLIC", "NUMLIC", {{"ENVIOTCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Data}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}},
-    {"CADLICITACAO", "NUMLIC", {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Data}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
+    {"CADLIC", "NUMLIC", {{"ENVIOTCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}},
+    {"CADLICITACAO", "NUMLIC", {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
 
 std::vector<TipoLicitacao> criaTipos()
 {

@@ -5,15 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "procurement/ValorEnvio.h"
 #include "settings/NomeSchema.h"
 #include "xml/XmlTipo.h"
 
 namespace audesp {
 
 class PreenchimentoLicitacao;
-
-// The value a sending row writes: the state "S", the generation date ("DD.MM.YYYY") or the lot number.
-enum class ValorEnvio { Enviado, Data, Lote };
 
 // One column a sent record gets.
 struct CampoEnvio {

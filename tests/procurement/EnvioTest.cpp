@@ -11,7 +11,7 @@ namespace {
 class Envio : public LicitacaoTeste {};
 
 const TabelaEnvio Cadlicitacao{"cadlicitacao ", "NUMLIC", {{"ENVIOU_TCE", ValorEnvio::Enviado}}};
-const TabelaEnvio Cadlic{"CADLIC", "NUMLIC", {{"LOTEENVIO_TCE", ValorEnvio::Lote}, {"DTENVIO_TCE", ValorEnvio::Data}}};
+const TabelaEnvio Cadlic{"CADLIC", "NUMLIC", {{"LOTEENVIO_TCE", ValorEnvio::Lote}, {"DTENVIO_TCE", ValorEnvio::Hoje}}};
 
 TEST(TextoDoEnvio, OAuditoriaGuardaOComandoComoOSistemaSempreEscreveu)
 {
