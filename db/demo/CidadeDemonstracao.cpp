@@ -10,6 +10,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoLicitacoes.h"
+#include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
@@ -34,6 +35,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheContasCorrentes2a9(parametros, plano, ano);
     CompletaDetalhesDoDiario(exercicio);
     PreencheLicitacoes(exercicio, ano);
+    PreencheLicitacoesModalidades(exercicio, ano);
     PreenchePlanejamento(exercicio, ano);
 }
 

@@ -203,6 +203,16 @@ std::string numeroAte8(PreenchimentoLicitacao& r, const std::string& texto, cons
     return "0";
 }
 
+// The year of a commission's act: its date's year, or the year the suite keeps as text.
+std::optional<std::int32_t> anoDoAto(const db::Field& campo)
+{
+    if (campo.isNull()) return std::nullopt;
+    if (campo.type() == db::FieldType::Date || campo.type() == db::FieldType::DateTime)
+        return campo.asDate().year();
+    if (auto ano = InteiroDosDigitos(TextoDoCampo(campo))) return static_cast<std::int32_t>(*ano);
+    return std::nullopt;
+}
+
 class Registro {
 public:
     explicit Registro(PreenchimentoLicitacao& r) : r_(r), bid_(r.principal()) {}
@@ -427,11 +437,11 @@ void Registro::comissao(lic::IXMLRegistroPrecosNao1_t& e)
         } else {
             comissao->GetNumAtoDesignacao()->Add(numero);
         }
-        if (aux.field("AnoAtoDesignacao").isNull()) {
+        if (auto ano = anoDoAto(aux.field("AnoAtoDesignacao"))) {
+            comissao->GetAnoAtoDesignacao()->Add(*ano);
+        } else {
             r_.logSemProcesso(daComissao("A \"Data da Portaria para a Comissão\""));
             comissao->GetAnoAtoDesignacao()->Add(1);
-        } else {
-            comissao->GetAnoAtoDesignacao()->Add(aux.field("AnoAtoDesignacao").asDate().year());
         }
     }
 

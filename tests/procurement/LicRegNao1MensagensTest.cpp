@@ -27,6 +27,8 @@ struct Caso {
     std::string trecho;
 };
 
+void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
+
 const std::string Recurso =
     "INSERT INTO RECURSO_INTERPOSICAO_LIC (NUMLIC, SESSAO, COD_RECURSO, CODIF, DT_RECURSO, PRAZO_RESPEITADO, RESULTADO)"
     " VALUES (20, 1, 1, 7, '2023-04-15', 'S', 'Provido')";
@@ -138,6 +140,13 @@ const Caso Casos[] = {
       " para a Comissão código \"3\" do Processo Licitatório: 0020/2023",
       "Licitação: A \"Data da Portaria para a Comissão\" não pode ser vazio para a Comissão código \"3\" do Processo Licitatório: 0020/2023"},
      "<ns1:CPFIntegrante>12345678909</ns1:CPFIntegrante><ns1:NomeIntegrante>ANA</ns1:NomeIntegrante>"},
+    {"AtoComAnoEmTexto",
+     {"INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (3, '15', '2021', '2')",
+      "INSERT INTO MEMBROS (CODCOMISS, CODIGO, CPF, NOME, CARGO, CARGO_ENTIDADE) VALUES (3, 1, '12345678909', 'ANA', 'Presidente', 'Diretora')",
+      "INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS, CODIGO) VALUES (20, 3, NULL)"},
+     {},
+     "<ns1:TipoComissaoLicitacao>2</ns1:TipoComissaoLicitacao><ns1:NumAtoDesignacao>15</ns1:NumAtoDesignacao>"
+     "<ns1:AnoAtoDesignacao>2021</ns1:AnoAtoDesignacao></ns3:ComissaoLicitacao>"},
     {"IndiceDeOutroTipo",
      {"INSERT INTO INDICESLIC (NUMLIC, CODINDICE, TOPICOITEM, TPINDICE, DESCROUTROS, VALOR)"
       " VALUES (20, 1, '5.1', 'Outros', 'Giro', 1.5)"},

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "DemoLicitacoes.h"
+#include "DemoLicitacoesModalidades.h"
 #include "LicitacaoTeste.h"
+#include "xml/ValidadorXsd.h"
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
@@ -37,6 +40,19 @@ std::vector<std::string> bid(int numlic, const std::string& codtce)
         "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (" + n +
             ", 1, 'S', '2023-03-15', 1234.5)",
     };
+}
+
+// The written file against the project's licitacao1 schema: only the default namespace's trailing
+// blank, which the suite has always written, is named.
+void validaContraOEsquema(const std::filesystem::path& arquivo)
+{
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
+    const ResultadoValidacao validacao = esquema.Valida(arquivo);
+    ASSERT_FALSE(validacao.erros.empty());
+    for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
+    EXPECT_NE(validacao.erros[0].causa.find("'http://www.tce.sp.gov.br/audesp/xml/licitacao1 ' is not a valid URI"),
+              std::string::npos)
+        << validacao.erros[0].Texto();
 }
 
 class LicRegNao1 : public LicitacaoTeste {
@@ -126,6 +142,7 @@ TEST_F(LicRegNao1, RegistroCompletoNaOrdemDoEsquema)
           "<ns3:SituacaoLicitacao>11</ns3:SituacaoLicitacao>",
           "<ns3:DescricaoSituacaoLicitacao>Homologada</ns3:DescricaoSituacaoLicitacao>"})
         EXPECT_NE(bytes.find(trecho), std::string::npos) << trecho;
+    validaContraOEsquema(lote(1));
 }
 
 TEST_F(LicRegNao1, SemLicitacaoMarcadaUmaLinhaDeEtapaENadaMais)
@@ -201,6 +218,43 @@ TEST_F(LicRegNao1, LinhaDoisForaDaListaDaJanelaAteOsDemaisTrechos)
 {
     EXPECT_TRUE(TiposLicitacao()[2].preenche != nullptr);
     EXPECT_FALSE(TiposLicitacao()[2].construido());
+}
+
+// The demo town's bids of every modality beside its adhesions, on the test database.
+class LicRegNao1Demo : public LicitacaoTeste {
+protected:
+    void preencheBanco() override
+    {
+        executa({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA', 1234, 'S')"});
+        demo::PreencheLicitacoes(conexao(), 2023);
+        demo::PreencheLicitacoesModalidades(conexao(), 2023);
+    }
+};
+
+TEST_F(LicRegNao1Demo, SeteLicitacoesNumLoteSemErrosEAsAdesoesNaoEntram)
+{
+    ContextoExecucao c;
+    c.exercicio = "2023";
+    c.entidade = "1";
+    c.entidadeAudesp = "1234";
+    c.municipio = "1234";
+    c.pastaSaida = saida().string() + "/";
+    c.hoje = Hoje;
+    GeradorLicitacao gerador(TiposLicitacao()[2], *dados);
+    gerador.gera(c, *ponte);
+    ASSERT_FALSE(gerador.erro()) << tela.textoMemo();
+    const std::string texto = latin1ToUtf8(LeArquivo(saida() / "AUDESP4_1_LICITACAO_LT1.XML"));
+    std::size_t registros = 0;
+    for (auto p = texto.find("<ns3:RegistroPrecosNao1>"); p != std::string::npos;
+         p = texto.find("<ns3:RegistroPrecosNao1>", p + 1))
+        ++registros;
+    EXPECT_EQ(registros, 7u);
+    for (const char* trecho : {"<ns3:LRFArtigo16>", "<ns3:JulgamentoComInversao>", "<ns3:JulgamentoSemInversao>",
+                               "<ns1:CPFIntegrante>52998224725</ns1:CPFIntegrante>",
+                               "<ns3:DescricaoSituacaoLicitacao>Deserta</ns3:DescricaoSituacaoLicitacao>"})
+        EXPECT_NE(texto.find(trecho), std::string::npos) << trecho;
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'X'"), 3);
+    validaContraOEsquema(saida() / "AUDESP4_1_LICITACAO_LT1.XML");
 }
 
 } // namespace
