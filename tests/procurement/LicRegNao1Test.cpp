@@ -85,11 +85,7 @@ protected:
         return gerador.erro();
     }
     fs::path lote(int n) const { return saida() / ("AUDESP4_1_LICITACAO_LT" + std::to_string(n) + ".XML"); }
-    std::string registro(int n = 1)
-    {
-        const std::string bytes = latin1ToUtf8(LeArquivo(lote(n)));
-        return bytes;
-    }
+    std::string arquivo(int n) { return latin1ToUtf8(LeArquivo(lote(n))); }
     void nadaMudou(int numlic = 20)
     {
         const std::string n = std::to_string(numlic);
@@ -194,7 +190,7 @@ TEST_F(LicRegNao1, DuasLicitacoesNoLoteSeguinteAoMaiorDeQualquerEntidade)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB WHERE TIPO_ACAO = 6"), 12);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS WHERE TABELA = 'CADLICITACAO' AND CHAVE IN ('20', '23')"), 2);
     EXPECT_EQ(conta("SELECT COUNT(DISTINCT CAST(ARQUIVO AS VARCHAR(32000))) FROM AUDESP4_ARQUIVOS"), 1);
-    LeituraXml xml(registro(8));
+    LeituraXml xml(arquivo(8));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.raiz()),
               (std::vector<std::string>{"ns3:Descritor", "ns3:RegistroPrecosNao1", "ns3:RegistroPrecosNao1"}));
 }
@@ -221,7 +217,7 @@ TEST_F(LicRegNao1, LinhaDoisForaDaListaDaJanelaAteOsDemaisTrechos)
 }
 
 // The demo town's bids of every modality beside its adhesions, on the test database.
-class LicRegNao1Demo : public LicitacaoTeste {
+class LicRegNao1Demo : public LicRegNao1 {
 protected:
     void preencheBanco() override
     {
@@ -233,17 +229,8 @@ protected:
 
 TEST_F(LicRegNao1Demo, SeteLicitacoesNumLoteSemErrosEAsAdesoesNaoEntram)
 {
-    ContextoExecucao c;
-    c.exercicio = "2023";
-    c.entidade = "1";
-    c.entidadeAudesp = "1234";
-    c.municipio = "1234";
-    c.pastaSaida = saida().string() + "/";
-    c.hoje = Hoje;
-    GeradorLicitacao gerador(TiposLicitacao()[2], *dados);
-    gerador.gera(c, *ponte);
-    ASSERT_FALSE(gerador.erro()) << tela.textoMemo();
-    const std::string texto = latin1ToUtf8(LeArquivo(saida() / "AUDESP4_1_LICITACAO_LT1.XML"));
+    ASSERT_FALSE(gera2()) << tela.textoMemo();
+    const std::string texto = arquivo(1);
     std::size_t registros = 0;
     for (auto p = texto.find("<ns3:RegistroPrecosNao1>"); p != std::string::npos;
          p = texto.find("<ns3:RegistroPrecosNao1>", p + 1))
@@ -254,7 +241,7 @@ TEST_F(LicRegNao1Demo, SeteLicitacoesNumLoteSemErrosEAsAdesoesNaoEntram)
                                "<ns3:DescricaoSituacaoLicitacao>Deserta</ns3:DescricaoSituacaoLicitacao>"})
         EXPECT_NE(texto.find(trecho), std::string::npos) << trecho;
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'X'"), 3);
-    validaContraOEsquema(saida() / "AUDESP4_1_LICITACAO_LT1.XML");
+    validaContraOEsquema(lote(1));
 }
 
 } // namespace
