@@ -11,6 +11,7 @@
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -21,7 +22,8 @@ class LicRegNao1Modelo : public ::testing::Test {
 protected:
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
     lic::IXMLLicitacao raiz = IniciaDocumento<lic::TXMLLicitacao>(documento, lic::esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
-    lic::IXMLRegistroPrecosNao1_t registro = raiz->GetRegistroPrecosNao1()->Add();
+    // The descriptor first, as the run writes it.
+    lic::IXMLRegistroPrecosNao1_t registro = (raiz->GetDescritor(), raiz->GetRegistroPrecosNao1()->Add());
     PastaTemporaria pasta;
 
     // The record as the writer puts it into the file (its ns1 forms completed).
@@ -169,6 +171,81 @@ TEST_F(LicRegNao1Modelo, ListasSimplesEInteiroVazio)
     // The failed read leaves the element, empty, at the end of the record.
     const std::string g = gravado();
     EXPECT_TRUE(g.ends_with("<ns3:SituacaoLicitacao></ns3:SituacaoLicitacao>")) << g;
+}
+
+// Every section of the model, built in its order and saved by the writer, fits the project's schema:
+// the tables, the writer's ns1 forms and the schema agree.
+TEST_F(LicRegNao1Modelo, SecoesDoModeloGravadasValidamNoEsquema)
+{
+    raiz->GetDescritor()->SetAnoExercicio(2023);
+    raiz->GetDescritor()->SetTipoDocumento("LICITACAO-REGISTRO-PRECOS-NAO-TODAS-MODALIDADES-MENOS-INTERNACIONAL");
+    raiz->GetDescritor()->SetEntidade(1);
+    raiz->GetDescritor()->SetMunicipio("1234");
+    raiz->GetDescritor()->SetDataCriacaoXML("2023-06-20");
+    registro->SetCodigoLicitacao(202300000020);
+    auto compras = registro->GetComprasServicos();
+    compras->SetObjetoLicitacao(1);
+    auto lote = compras->GetLote()->Add();
+    lote->SetNumeroLote(1);
+    lote->SetDescricaoLote("Papel");
+    auto classe = lote->GetClassificacaoEconomica();
+    classe->SetTipoClassificacaoEconomica(1);
+    classe->SetCodigoClassificacaoEconomica("33903016");
+    auto orcamento = lote->GetOrcamentoLoteSim()->Add();
+    orcamento->SetCNPJ("12345678000199");
+    orcamento->SetValorUnitario("1.00");
+    orcamento->SetDtOrcamento("2023-01-10");
+    auto item = lote->GetLoteCompostoItensSim()->Add();
+    item->SetProduto("Papel A4");
+    item->GetClassificacaoEconomica()->SetTipoClassificacaoEconomica(1);
+    item->GetOrcamentoItemSim()->Add()->SetCPF("11111111111");
+    auto edital = compras->GetEdital();
+    edital->SetEditalNumero("1/2023");
+    edital->GetEditalPublicacao()->Add()->SetVeiculoPublicacao(1);
+    compras->SetAmostraNao("N");
+    auto concorrencia = registro->GetConcorrencia();
+    concorrencia->SetModalidadeLicitacao("CONCORRENCIA");
+    concorrencia->SetNaturezaLicitacao(1);
+    auto pre = concorrencia->GetPreQualificacaoSim();
+    pre->SetItemEditalPre("3.1");
+    pre->GetPublicacaoOficialPre()->Add()->SetPublicacaoData("2023-02-01");
+    pre->GetIndiceEconomicoPre()->Add()->SetIndiceEconomicoTipo(1);
+    pre->GetParticipanteQualificado()->Add()->SetNomeRazaoSocial("ACME");
+    pre->GetRecurso()->Add()->SetCNPJ("12345678000199");
+    pre->GetExisteComprovacaoPublicacaoHomologacaoPreQualificacaoSim()->GetHomologacaoPreDt()->Add("2023-02-10");
+    concorrencia->GetLicitante()->GetLicitanteCPF()->Add()->SetCPF("22222222222");
+    auto empresa = concorrencia->GetLicitante()->GetLicitanteCNPJ()->Add();
+    empresa->SetCNPJ("12345678000199");
+    empresa->SetRazaoSocial("ACME");
+    empresa->GetLicitanteSocio()->GetCPF()->Add("11111111111");
+    empresa->GetLicitanteLoteItens()->Add()->SetLicitanteNumLote(1);
+
+    auto obra = raiz->GetRegistroPrecosNao1()->Add();
+    auto engenharia = obra->GetObrasServicosEngenharia();
+    engenharia->SetObjetoLicitacaoEN(2);
+    auto loteObra = engenharia->GetLote()->Add();
+    loteObra->SetNumeroLote(1);
+    loteObra->SetTipoExecucao(3);
+    loteObra->GetClassificacaoEconomica()->SetCodigoClassificacaoEconomica("44905191");
+    loteObra->GetTipoObraServicoEng()->GetOutros()->Add(14);
+    auto local = loteObra->GetLocalizacaoObra()->Add();
+    local->SetLatitude("22.9064000");
+    local->SetLongitude("47.0616000");
+    loteObra->SetOrcamentoLoteNao("N");
+    engenharia->GetEdital()->SetEditalDt("2023-01-05");
+    engenharia->GetVistaTecnica()->SetVTecQtidadeEmpresas(3);
+    auto convidado = obra->GetConvite()->GetLicitante()->GetLicitanteConviteEstrangeiro()->Add();
+    convidado->SetOutroDoc("P-77");
+    convidado->SetIdentificacaoLicitante(1);
+
+    const std::filesystem::path arquivo = pasta.caminho() / "secoes.xml";
+    SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO");
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
+    const ResultadoValidacao validacao = esquema.Valida(arquivo);
+    ASSERT_FALSE(validacao.erros.empty());
+    for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
+    EXPECT_NE(validacao.erros[0].causa.find("licitacao1 ' is not a valid URI"), std::string::npos)
+        << validacao.erros[0].Texto();
 }
 
 } // namespace
