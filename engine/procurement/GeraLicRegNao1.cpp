@@ -20,8 +20,10 @@ namespace lic = AUDESP4_LIC_REG_NAO1_2023_A;
 // How a column becomes the text of its element.
 enum class Regra {
     ComoLido,        // the text untrimmed; present when the trimmed text is not empty
+    Aparado,         // the trimmed text; present when not empty
     Numero,          // "0" + digits read as an integer; present when there are digits
     ZeroEDigitos,    // "0" + digits, as text; present when there are digits
+    SemZeros,        // the digits without their leading zeros ("0" for zeros only); present when there are digits
     Dinheiro,        // two decimals of the amount rounded to four; present when not empty
     DinheiroPositivo,// the same, present only when the written amount is above zero
     Data,            // YYYY-MM-DD; present when not null
@@ -49,12 +51,21 @@ std::optional<std::string> valorDe(const db::Field& campo, Regra regra)
     case Regra::ComoLido:
         if (Trim(texto).empty()) return std::nullopt;
         return texto;
+    case Regra::Aparado:
+        if (Trim(texto).empty()) return std::nullopt;
+        return Trim(texto);
     case Regra::Numero:
         if (auto n = InteiroDosDigitos(texto)) return std::to_string(*n);
         return std::nullopt;
     case Regra::ZeroEDigitos:
         if (DigitosDe(texto).empty()) return std::nullopt;
         return "0" + DigitosDe(texto);
+    case Regra::SemZeros: {
+        const std::string digitos = DigitosDe(texto);
+        if (digitos.empty()) return std::nullopt;
+        const auto primeiro = digitos.find_first_not_of('0');
+        return primeiro == std::string::npos ? std::string("0") : digitos.substr(primeiro);
+    }
     case Regra::Dinheiro:
         if (Trim(texto).empty()) return std::nullopt;
         return FormataDecimal(campo, 2);
@@ -120,7 +131,7 @@ const Elemento DeclaracaoRecursos[] = {
 
 // The number of a state agreement loses its leading zeros; a federal one keeps them behind a "0".
 const Elemento NumeroConvenioEstadual[] = {
-    {"Numero", "ConvenioEstadualNum", Regra::Numero, "0", "Licitação: O \"Número do Convênio Estadual" + Recursos},
+    {"Numero", "ConvenioEstadualNum", Regra::SemZeros, "0", "Licitação: O \"Número do Convênio Estadual" + Recursos},
     {"Ano", "ConvenioEstadualAno", Regra::Numero, "0", "Licitação: O \"Ano do Convênio Estadual" + Recursos},
 };
 const Elemento ValoresConvenioEstadual[] = {
@@ -141,7 +152,7 @@ const Elemento ValoresConvenioFederal[] = {
 };
 const Elemento Financiamento[] = {
     {"AgenteFinanceiro", "AgenteFinanceiro", Regra::ComoLido, "0", "Licitação: O \"Nome do Agente Financeiro" + Recursos},
-    {"ContratoFinanciamentoNum", "ContratoFinanciamentoNum", Regra::ComoLido, "0",
+    {"ContratoFinanciamentoNum", "ContratoFinanciamentoNum", Regra::Aparado, "0",
      "Licitação: O \"Número do Contrato de Financiamento" + Recursos},
     {"ContratoFinanciamentoAno", "ContratoFinanciamentoAno", Regra::Numero, "0",
      "Licitação: O \"Ano do Contrato de Financiamento" + Recursos},

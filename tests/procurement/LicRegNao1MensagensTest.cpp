@@ -78,6 +78,12 @@ const Caso Casos[] = {
      {},
      "<ns1:TransferenciasConveniosEstaduais><ns1:ConvenioEstadualNum><ns1:Numero>45</ns1:Numero><ns1:Ano>2022</ns1:Ano>"
      "</ns1:ConvenioEstadualNum><ns1:RepasseConvenioEstadualValor>100.00</ns1:RepasseConvenioEstadualValor>"},
+    {"ConvenioEstadualDeVinteDigitos",
+     {"UPDATE RECURSOLIC SET TRANSFCONV_EST = 'S'",
+      "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE, VALORCONTRAP)"
+      " VALUES (1, 20, 1, 'E', '00012345678901234567', '2022', 100, 10)"},
+     {},
+     "<ns1:Numero>12345678901234567</ns1:Numero>"},
     {"ConvenioFederalGuardaOsZeros",
      {"UPDATE RECURSOLIC SET TRANSFCONV_FED = 'S'",
       "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE, VALORCONTRAP)"
@@ -165,6 +171,14 @@ const Caso Casos[] = {
      "<ns1:OperacoesCredito><ns1:AgenteFinanceiro>0</ns1:AgenteFinanceiro><ns1:ContratoFinanciamentoNum>0"
      "</ns1:ContratoFinanciamentoNum><ns1:ContratoFinanciamentoAno>0</ns1:ContratoFinanciamentoAno>"
      "<ns1:RepasseContratoFinanciamentoValor>0</ns1:RepasseContratoFinanciamentoValor></ns1:OperacoesCredito>"},
+    {"FinanciamentoCompleto",
+     {"UPDATE RECURSOLIC SET OPERACAOCRED = 'S'",
+      "INSERT INTO RECURSOFINANLIC (ID, NUMLIC, CODRECURSO, NOME_AGENTE, NUMCONTRATO, ANOCONTRATO, VALORREPASSE)"
+      " VALUES (1, 20, 1, ' Banco do Brasil', ' 12/2020 ', '2020', 5000)"},
+     {},
+     "<ns1:OperacoesCredito><ns1:AgenteFinanceiro> Banco do Brasil</ns1:AgenteFinanceiro><ns1:ContratoFinanciamentoNum>"
+     "12/2020</ns1:ContratoFinanciamentoNum><ns1:ContratoFinanciamentoAno>2020</ns1:ContratoFinanciamentoAno>"
+     "<ns1:RepasseContratoFinanciamentoValor>5000.00</ns1:RepasseContratoFinanciamentoValor></ns1:OperacoesCredito>"},
     {"ConvenioEstadualIncompleto",
      {"UPDATE RECURSOLIC SET TRANSFCONV_EST = 'S'",
       "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV) VALUES (1, 20, 1, 'E')"},
