@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/Texto.h"
 #include "procurement/GeradorLicitacao.h"
