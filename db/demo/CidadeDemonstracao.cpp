@@ -11,6 +11,7 @@
 #include "DemoDetalhes.h"
 #include "DemoLDO.h"
 #include "DemoLicitacoes.h"
+#include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
@@ -35,6 +36,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheContasCorrentes2a9(parametros, plano, ano);
     CompletaDetalhesDoDiario(exercicio);
     PreencheLicitacoes(exercicio, ano);
+    PreencheLicitacoesModalidades(exercicio, ano);
     PreenchePlanejamento(exercicio, ano);
     PreencheLDO(exercicio, ano);
 }

@@ -1,6 +1,9 @@
 #include "procurement/TiposLicitacao.h"
 
+#include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
+#include "procurement/TAUDESP_LicSQL.h"
+#include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
 
 namespace audesp {
@@ -32,7 +35,18 @@ std::vector<TipoLicitacao> criaTipos()
                  .preenche = &PreencheLicRegSim});
     t.push_back({.linha = 2,
                  .titulo = "LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)",
-                 .nomeSchema = &S::LIC_REG_NAO1});
+                 .nomeSchema = &S::LIC_REG_NAO1,
+                 .tipoDocumento = TipoDocRegistroPrecoNao,
+                 .esquema = &AUDESP4_LIC_REG_NAO1_2023_A::esquema,
+                 .arquivoBase = "AUDESP4_1_LICITACAO.XML",
+                 .tagEscritor = "LIC_REG_NAO",
+                 .etapa = "Licitação todas Modalidades",
+                 .origemLote = "CADLICITACAO",
+                 .envio = EnvioLicitacao,
+                 .tabelaArquivo = "CADLICITACAO",
+                 .chaveArquivo = "NUMLIC",
+                 .preenche = &PreencheLicRegNao1,
+                 .foraDaLista = true});
     t.push_back({.linha = 3, .titulo = "DISPENSA/INEXIGIBILIDADE", .nomeSchema = &S::LIC_REG_NAO3});
     t.push_back({.linha = 4, .titulo = "//AJUSTE", .cabecalho = true});
     t.push_back({.linha = 5, .titulo = "AJUSTE - CONTRATO", .desabilitadoCompras = true, .nomeSchema = &S::AJUSTE,

@@ -70,8 +70,10 @@ struct TipoLicitacao {
     VarianteEnvio variante = VarianteEnvio::Licitacao;
     ArgumentosGerador argumentos = ArgumentosGerador::Completo;
     PreencheRegistro preenche = nullptr;
+    // A kind whose generator runs but whose document is not whole yet: the window does not offer it.
+    bool foraDaLista = false;
 
-    bool construido() const { return preenche != nullptr && esquema != nullptr; }
+    bool construido() const { return !foraDaLista && preenche != nullptr && esquema != nullptr; }
 };
 
 // The fourteen rows in the window's order (0 to 13).

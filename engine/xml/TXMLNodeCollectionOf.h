@@ -17,6 +17,8 @@ public:
     XmlRef<T> Add() { return NovoItem().template As<T>(); }
     XmlRef<T> Insert(int posicao) { return NovoItemEm(posicao).template As<T>(); }
     XmlRef<T> Item(int indice) { return ItemEm(indice).template As<T>(); }
+    // The bid documents' name of the same.
+    XmlRef<T> Items(int indice) { return Item(indice); }
 };
 
 } // namespace audesp
