@@ -1,6 +1,7 @@
 #include "planning/ItensPlanejamento.h"
 
 #include "execucao/PonteTela.h"
+#include "planning/GeradorLOA.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
 
@@ -20,6 +21,16 @@ bool VerificaPPA(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
     return false;
 }
 
+// The update of the budget law names the entity of the client record.
+bool VerificaLOA(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
+{
+    if (pacote != PacotePlanejamento::Atualizado) return true;
+    if (dm.Conexao().query("SELECT FIRST 1 1 FROM CADCLI WHERE EMPRESA IS NULL").rows.empty()) return true;
+    ponte.mensagem("Entre no Módulo Orçamento, Menu Parâmetros > Informações da Entidade e informe a Entidade!!!",
+                   "Atenção", TipoDialogo::mtWarning);
+    return false;
+}
+
 } // namespace
 
 const std::vector<ItemPlanejamento>& ItensPlanejamento()
@@ -28,6 +39,10 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
         {1, "PPA", false, "AUDESP_PPA_INICIAL_2014_A", VerificaPPA,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorPPA>(dm, pacote);
+         }},
+        {3, "LOA", false, "AUDESP_LOA_INICIAL_2011_A", VerificaLOA,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorLOA>(dm, pacote);
          }},
     };
     return itens;
