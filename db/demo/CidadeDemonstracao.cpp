@@ -10,6 +10,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoLicitacoes.h"
+#include "DemoLOA.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
@@ -35,6 +36,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     CompletaDetalhesDoDiario(exercicio);
     PreencheLicitacoes(exercicio, ano);
     PreenchePlanejamento(exercicio, ano);
+    PreencheLOA(exercicio, ano);
 }
 
 } // namespace audesp::demo
