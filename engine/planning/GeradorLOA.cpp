@@ -66,6 +66,16 @@ void IndicadorVazio(const Programa& item)
     indicador->SetIndiceFuturo("0");
 }
 
+template <class Programa>
+void AdicionaIndicador(const Programa& item, const MetaPPA& meta, int ano, bool continuado)
+{
+    auto indicador = item->GetIndicadorAnual()->Add();
+    indicador->SetCodigoIndicador(CodigoDe(meta.codtce));
+    const auto [recente, futuro] = Indices(meta, ano, continuado);
+    indicador->SetIndiceRecente(recente);
+    indicador->SetIndiceFuturo(futuro);
+}
+
 template <class Acao>
 void PreencheAcao(const Acao& acao, const std::optional<int>& orgao, const std::optional<int>& uo,
                   const std::optional<int>& ue, const std::string& funcao, const std::string& subfuncao,
@@ -188,11 +198,7 @@ private:
             completo = false;
         }
         for (const MetaPPA& meta : dm_.CdsMetasPPA) {
-            auto indicador = item->GetIndicadorAnual()->Add();
-            indicador->SetCodigoIndicador(CodigoDe(meta.codtce));
-            const auto [recente, futuro] = Indices(meta, ano_, continuado);
-            indicador->SetIndiceRecente(recente);
-            indicador->SetIndiceFuturo(futuro);
+            AdicionaIndicador(item, meta, ano_, continuado);
             if (!meta.codtce || *meta.codtce == 0) {
                 ponte_.adicionaLinhaMemo(linha + (continuado ? " outro indicador" : "") + "!(Programa " +
                                          programa.PROGRAMA + ")");
@@ -311,13 +317,7 @@ private:
             IndicadorVazio(item);
             completo = false;
         }
-        for (const MetaPPA& meta : dm_.CdsMetasPPA) {
-            auto indicador = item->GetIndicadorAnual()->Add();
-            indicador->SetCodigoIndicador(CodigoDe(meta.codtce));
-            const auto [recente, futuro] = Indices(meta, ano_, true);
-            indicador->SetIndiceRecente(recente);
-            indicador->SetIndiceFuturo(futuro);
-        }
+        for (const MetaPPA& meta : dm_.CdsMetasPPA) AdicionaIndicador(item, meta, ano_, true);
         for (const AcaoLOAAtual& acao : consultas_.BUSCA_LOA(programa.PROGRAMA, dtfim_)) {
             const std::optional<Decimal> meta = consultas_.MetaDaAcao(programa.PROGRAMA, acao, ano_, dtfim_);
             PreencheAcao(item->GetAcaoDoProgramaLOA()->Add(), acao.UG, acao.UO, acao.UE, acao.FUNCAO, acao.SUBFUNCAO,
