@@ -180,7 +180,7 @@ private:
             ponte_.atualizaProgresso(BarraProgresso::Etapa, ++numero, -1, false, false);
             ponte_.alteraStatus(erro ? StatusArquivo::Erro : StatusArquivo::Concluido);
         }
-        if (dm_.CdsPrograma.empty()) documento_.concluiEtapa(erro);
+        documento_.concluiEtapa(erro);
     }
 
     // The program's elements; false when one of its goals is missing.

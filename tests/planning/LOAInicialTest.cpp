@@ -82,6 +82,8 @@ TEST_F(LOAInicialTest, IndicesPorTipoDeProgramaEColunaDoAno)
         xmlNode* p = filhos(xml.caminho("LOAConteudo"), "ProgramaContinuadoAnual")[0];
         EXPECT_EQ(em(p, "IndicadorAnual/IndiceRecente"), caso.recente) << caso.anoLdo;
         EXPECT_EQ(em(p, "IndicadorAnual/IndiceFuturo"), caso.futuro) << caso.anoLdo;
+        EXPECT_EQ(em(p, "CustoAnualPrograma"), "1234.50");
+        EXPECT_EQ(em(p, "AcaoDoProgramaLOA/MFCFAno/ValorCustoFinanceiro"), "1234.50");
     }
 }
 
