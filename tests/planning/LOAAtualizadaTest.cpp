@@ -183,5 +183,15 @@ TEST_F(LOAAtualizadaTest, NomeDoArquivoDeCadaQuadrimestre)
     EXPECT_EQ(GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, "2024", 0), "AUDESP_LOA_INICIAL_2024_A.XML");
 }
 
+TEST_F(LOAAtualizadaTest, ClienteSemEntidadeParaAAtualizacaoComSeuAviso)
+{
+    decreto(1, "15", Date(2024, 3, 1), "D");
+    conexao().execute("INSERT INTO CADCLI (CODIGO, DB, MEXER) VALUES (2, 7, '2024')");
+    gera();
+    EXPECT_FALSE(std::filesystem::exists(pastaXml() / Segundo));
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"Entre no Módulo Orçamento, Menu Parâmetros > Informações da "
+                                                   "Entidade e informe a Entidade!!!"});
+}
+
 } // namespace
 } // namespace audesp::teste
