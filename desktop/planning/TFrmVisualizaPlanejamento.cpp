@@ -22,11 +22,17 @@ namespace {
 // number ("#0000").
 enum class Formato { Texto, Dinheiro, Programa };
 
-struct Coluna {
-    int indice;  // the value's position in the row read
+} // namespace
+
+struct TFrmVisualizaPlanejamento::Coluna {
+    int indice;
     const char* titulo;
     Formato formato = Formato::Texto;
 };
+
+namespace {
+
+using Coluna = TFrmVisualizaPlanejamento::Coluna;
 
 struct Rotulo {
     const char* legenda;
@@ -112,7 +118,9 @@ std::vector<Rotulo> RotulosDa(PaginaPlanejamento p)
 }
 
 
-QTableWidget* Grade(const std::vector<Coluna>& colunas, QWidget* pai)
+} // namespace
+
+QTableWidget* TFrmVisualizaPlanejamento::grade(const std::vector<Coluna>& colunas, QWidget* pai)
 {
     auto* g = new QTableWidget(0, static_cast<int>(colunas.size()), pai);
     QStringList titulos;
@@ -122,24 +130,26 @@ QTableWidget* Grade(const std::vector<Coluna>& colunas, QWidget* pai)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
-    g->setProperty("colunas", QVariant::fromValue(static_cast<void*>(const_cast<std::vector<Coluna>*>(&colunas))));
+    colunas_[g] = &colunas;
     return g;
 }
 
-void Preenche(QTableWidget* g, const std::vector<audesp::LinhaLida>& linhas)
+void TFrmVisualizaPlanejamento::Preenche(QTableWidget* g, const std::vector<audesp::LinhaLida>& linhas)
 {
-    const auto* colunas = static_cast<const std::vector<Coluna>*>(g->property("colunas").value<void*>());
+    const auto& colunas = *colunas_.at(g);
     g->setRowCount(0);
     g->setRowCount(static_cast<int>(linhas.size()));
     for (int l = 0; l < static_cast<int>(linhas.size()); ++l)
-        for (int c = 0; c < static_cast<int>(colunas->size()); ++c) {
-            const Coluna& coluna = (*colunas)[static_cast<std::size_t>(c)];
+        for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+            const Coluna& coluna = colunas[static_cast<std::size_t>(c)];
             const auto& linha = linhas[static_cast<std::size_t>(l)];
             const std::string valor =
                 coluna.indice < static_cast<int>(linha.size()) ? linha[static_cast<std::size_t>(coluna.indice)] : "";
             g->setItem(l, c, new QTableWidgetItem(Formata(valor, coluna.formato)));
         }
 }
+
+namespace {
 
 QWidget* ComTitulo(const QString& titulo, QWidget* grade, QWidget* pai)
 {
@@ -207,7 +217,7 @@ void TFrmVisualizaPlanejamento::montaPagina(Pagina& pagina, const QString& titul
     v->addWidget(pagina.paginas);
     if (pagina.tipo == PaginaPlanejamento::PPAAtualizado) {
         montaProgramas(pagina, pagina.continuados, pagina.paginas, QStringLiteral("Programas Continuado"));
-        pagina.receitas = Grade(ColunasReceitas, pagina.paginas);
+        pagina.receitas = grade(ColunasReceitas, pagina.paginas);
         pagina.paginas->addTab(ComTitulo(QStringLiteral("Receitas"), pagina.receitas, pagina.paginas),
                                QStringLiteral("Estimativa de Receita"));
     } else {
@@ -223,7 +233,7 @@ void TFrmVisualizaPlanejamento::montaPagina(Pagina& pagina, const QString& titul
         legis->addWidget(pagina.legislacao);
         legis->addStretch();
         a->addLayout(legis);
-        pagina.alteracoes = Grade(ColunasAlteracoes, alteracoes);
+        pagina.alteracoes = grade(ColunasAlteracoes, alteracoes);
         a->addWidget(pagina.alteracoes);
         pagina.paginas->addTab(alteracoes, QStringLiteral("Alterações Orçamentárias"));
         connect(pagina.alteracoes, &QTableWidget::currentCellChanged, this,
@@ -239,9 +249,9 @@ void TFrmVisualizaPlanejamento::montaProgramas(Pagina& pagina, GradesDosPrograma
 {
     auto* folha = new QWidget(interno);
     auto* v = new QVBoxLayout(folha);
-    grades.programas = Grade(ColunasProgramas(pagina.tipo), folha);
-    grades.metas = Grade(ColunasMetas(pagina.tipo), folha);
-    grades.acoes = Grade(ColunasAcoes(pagina.tipo), folha);
+    grades.programas = grade(ColunasProgramas(pagina.tipo), folha);
+    grades.metas = grade(ColunasMetas(pagina.tipo), folha);
+    grades.acoes = grade(ColunasAcoes(pagina.tipo), folha);
     v->addWidget(ComTitulo(QStringLiteral("Programas"), grades.programas, folha));
     v->addWidget(ComTitulo(QStringLiteral("Metas"), grades.metas, folha));
     v->addWidget(ComTitulo(QStringLiteral("Ações"), grades.acoes, folha));

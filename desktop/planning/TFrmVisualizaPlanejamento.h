@@ -51,14 +51,21 @@ public:
     // The open-file dialog (filter "XML|*.xml"); tests replace it.
     std::function<QString()> escolheArquivo;
 
+    // A grid column: the value's position in the row read, its title and display format.
+    struct Coluna;
+
     void localizaClick(Pagina& pagina);
     void abrirClick(Pagina& pagina);
 
 private:
+    QTableWidget* grade(const std::vector<Coluna>& colunas, QWidget* pai);
+    void Preenche(QTableWidget* grade, const std::vector<audesp::LinhaLida>& linhas);
     void montaPagina(Pagina& pagina, const QString& titulo);
     void montaProgramas(Pagina& pagina, GradesDosProgramas& grades, QTabWidget* interno, const QString& titulo);
     void mostra(Pagina& pagina);
     void limpa(Pagina& pagina);
     void mostraPrograma(Pagina& pagina, GradesDosProgramas& grades, int linha);
     void mostraAlteracao(Pagina& pagina, int linha);
+
+    std::map<const QTableWidget*, const std::vector<Coluna>*> colunas_;
 };
