@@ -12,6 +12,7 @@
 #include "DemoLDO.h"
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
+#include "DemoLOA.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
@@ -39,6 +40,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheLicitacoesModalidades(exercicio, ano);
     PreenchePlanejamento(exercicio, ano);
     PreencheLDO(exercicio, ano);
+    PreencheLOA(exercicio, ano);
 }
 
 } // namespace audesp::demo

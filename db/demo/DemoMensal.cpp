@@ -124,7 +124,7 @@ void estrutura(Connection& c)
         if (std::string(u.unidade) == "00") continue;
         const int empresa = std::string(u.poder) == "02" ? 2 : 1;
         c.execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, DOTAC, VALOR) VALUES "
-                  "(-1, :FICHA, :EMPRESA, :PODER, :ORGAO, :UNIDADE, :CODLO, '3.1.90.11.00', 300000)",
+                  "(-1, :FICHA, :EMPRESA, :PODER, :ORGAO, :UNIDADE, :CODLO, 300000, 300000)",
                   Params{{"FICHA", std::int64_t{ficha++}}, {"EMPRESA", std::int64_t{empresa}},
                          {"PODER", std::string(u.poder)}, {"ORGAO", std::string(u.orgao)},
                          {"UNIDADE", std::string(u.unidade)}, {"CODLO", std::string(u.codlo)}});

@@ -1,5 +1,7 @@
 #include "planning/Tfrminicial.h"
 
+#include "planning/TFrmVisualizaPlanejamento.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -194,7 +196,10 @@ void Tfrminicial::montaRodape()
     auto* botoes = new QHBoxLayout;
     RzBitBtn1 = new QPushButton(QStringLiteral("&Visualizar Arquivos Planejamento"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setEnabled(false);  // the planning file viewer is not part of this program yet
+    connect(RzBitBtn1, &QPushButton::clicked, this, guardSlot([this] {
+                TFrmVisualizaPlanejamento visualiza(this);
+                visualiza.exec();
+            }));
     botoes->addWidget(RzBitBtn1);
     botoes->addStretch();
     btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);

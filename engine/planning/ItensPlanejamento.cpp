@@ -4,6 +4,7 @@
 
 #include "execucao/PonteTela.h"
 #include "planning/GeradorLDO.h"
+#include "planning/GeradorLOA.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
 
@@ -23,6 +24,16 @@ bool VerificaPPA(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
     return false;
 }
 
+// The update of the budget law names the entity of the client record.
+bool VerificaLOA(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
+{
+    if (pacote != PacotePlanejamento::Atualizado) return true;
+    if (dm.Conexao().query("SELECT FIRST 1 1 FROM CADCLI WHERE EMPRESA IS NULL").rows.empty()) return true;
+    ponte.mensagem("Entre no Módulo Orçamento, Menu Parâmetros > Informações da Entidade e informe a Entidade!!!",
+                   "Atenção", TipoDialogo::mtWarning);
+    return false;
+}
+
 } // namespace
 
 const std::vector<ItemPlanejamento>& ItensPlanejamento()
@@ -35,6 +46,10 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
         {2, "LDO", false, "AUDESP_LDO_INICIAL_2011_A", VerificaLDO,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorLDO>(dm, pacote);
+         }},
+        {3, "LOA", false, "AUDESP_LOA_INICIAL_2011_A", VerificaLOA,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorLOA>(dm, pacote);
          }},
     };
     return itens;

@@ -88,7 +88,10 @@ protected:
                 if (acao) acao(indice, ponte);
             }
         };
-        std::vector<audesp::ItemPlanejamento> itens = audesp::ItensPlanejamento();
+        // The program's PPA, the other items as doubles (whether or not the program declares them).
+        std::vector<audesp::ItemPlanejamento> itens;
+        for (const audesp::ItemPlanejamento& item : audesp::ItensPlanejamento())
+            if (item.indice == 1) itens.push_back(item);
         const char* const titulos[] = {"CADASTROS PLANEJAMENTO", "", "LDO", "LOA", "CADASTROS (REENVIO)"};
         for (int indice : {0, 2, 3, 4}) {
             audesp::ItemPlanejamento item;
@@ -122,7 +125,8 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_EQ(j.RzMes->itemText(1), QStringLiteral("02 - QUADRIMESTRE"));
     EXPECT_EQ(j.RzMes->currentIndex(), -1);
     EXPECT_FALSE(j.PREENVIO->isVisible());
-    ASSERT_EQ(j.RzCheckList1->count(), 2) << "only the items the program builds";
+    ASSERT_EQ(j.RzCheckList1->count(), static_cast<int>(audesp::ItensPlanejamento().size()))
+        << "only the items the program builds";
     EXPECT_EQ(j.RzCheckList1->item(0)->text(), QStringLiteral("PPA"));
     EXPECT_EQ(j.RzCheckList1->item(1)->text(), QStringLiteral("LDO"));
     EXPECT_EQ(j.RzCheckList1->item(0)->checkState(), Qt::Unchecked);

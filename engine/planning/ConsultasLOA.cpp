@@ -1,0 +1,601 @@
+#include "planning/ConsultasLOA.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/Valores.h"
+#include "execucao/PonteTela.h"
+#include "planning/VigenciaPpa.h"
+
+namespace audesp {
+
+using planejamento::EmVigor;
+using planejamento::EntradaPpa;
+using planejamento::LeiEmVigor;
+using planejamento::NaoExcluida;
+
+namespace {
+
+Decimal Valor(const db::Value& v)
+{
+    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
+    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
+    return Decimal();
+}
+
+std::optional<int> Codigo(const db::Value& v)
+{
+    if (db::isNull(v)) return std::nullopt;
+    return static_cast<int>(data::inteiroDe(v));
+}
+
+std::string Texto(const db::Value& v) { return Trim(data::textoDe(v)); }
+
+std::string TextoDoCodigo(const std::optional<int>& c) { return c ? std::to_string(*c) : std::string(); }
+
+// The classification key of an action: entity, organ and unit court codes, function, subfunction,
+// program and action, joined with ".".
+std::string Chave(const std::optional<int>& e, const std::optional<int>& o, const std::optional<int>& u,
+                  const std::string& funcao, const std::string& subfuncao, const std::string& programa,
+                  const std::string& projativ)
+{
+    return TextoDoCodigo(e) + "." + TextoDoCodigo(o) + "." + TextoDoCodigo(u) + "." + funcao + "." + subfuncao + "." +
+           programa + "." + projativ;
+}
+
+// The court codes of the entity, organ and unit of a budget sheet of alias D.
+constexpr const char* CodigosDaFicha =
+    " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA LEFT JOIN TABORGAO O ON O.PODER = D.PODER AND "
+    "O.ORGAO = D.ORGAO LEFT JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = D.UNIDADE";
+
+bool TodasZero(const std::array<Decimal, 4>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](const Decimal& d) { return d.isZero(); });
+}
+
+Decimal Soma(const std::array<Decimal, 4>& v)
+{
+    Decimal s;
+    for (const Decimal& d : v) s += d;
+    return s;
+}
+
+// The plan's actions not excluded at a date, and the amendments of the plan's actions.
+struct AcaoDoPlano {
+    int codacao = 0;
+    std::string tipo;     // TIPO_LANC
+    bool emVigor = false;  // 'NV', or 'IN' whose law applies at the date
+    std::string chave;
+    std::array<Decimal, 4> meta{};
+};
+struct AlteracaoDoPlano {
+    int codacao = 0;
+    std::string situacao;
+    bool leiAplica = false;
+    std::array<Decimal, 4> meta{};
+};
+struct PlanoDeAcoes {
+    std::vector<AcaoDoPlano> acoes;
+    std::vector<AlteracaoDoPlano> alteracoes;
+};
+
+std::string Metas(const char* alias)
+{
+    std::string s;
+    for (int i = 1; i <= 4; ++i) s += std::string(", COALESCE(") + alias + ".META" + std::to_string(i) + ", 0)";
+    return s;
+}
+
+PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
+{
+    PlanoDeAcoes plano;
+    const db::Params p{{"DATA", data}};
+    const auto acoes = c.query(
+        "SELECT A.CODACAO, A.TIPO_LANC, CASE WHEN A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND " +
+            LeiEmVigor("A.CODLEI") + ") THEN 1 ELSE 0 END, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, A.FUNCAO, "
+            "A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV" + Metas("A") +
+            " FROM PPA_ACOES A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG LEFT JOIN TABEMPRESA E ON E.EMPRESA = "
+            "A.EMPRESA LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO LEFT JOIN TABUNIDADE U ON "
+            "U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE WHERE " +
+            NaoExcluida(EntradaPpa::Acao, "A") + " ORDER BY A.CODACAO",
+        p);
+    for (const auto& r : acoes.rows) {
+        AcaoDoPlano a;
+        a.codacao = static_cast<int>(data::inteiroDe(r[0]));
+        a.tipo = Texto(r[1]);
+        a.emVigor = data::inteiroDe(r[2]) == 1;
+        a.chave = Chave(Codigo(r[3]), Codigo(r[4]), Codigo(r[5]), Texto(r[6]), Texto(r[7]), Texto(r[8]), Texto(r[9]));
+        for (std::size_t i = 0; i < 4; ++i) a.meta[i] = Valor(r[10 + i]);
+        plano.acoes.push_back(std::move(a));
+    }
+    const auto alteracoes = c.query("SELECT X.CODACAO, X.SITUACAO, CASE WHEN " + LeiEmVigor("X.CODLEI") +
+                                        " THEN 1 ELSE 0 END" + Metas("X") +
+                                        " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT",
+                                    p);
+    for (const auto& r : alteracoes.rows) {
+        AlteracaoDoPlano x;
+        x.codacao = static_cast<int>(data::inteiroDe(r[0]));
+        x.situacao = Texto(r[1]);
+        x.leiAplica = data::inteiroDe(r[2]) == 1;
+        for (std::size_t i = 0; i < 4; ++i) x.meta[i] = Valor(r[3 + i]);
+        plano.alteracoes.push_back(std::move(x));
+    }
+    return plano;
+}
+
+// The sums of the goals of action `codacao`'s amendments that meet `conta`.
+template <class Condicao>
+std::array<Decimal, 4> SomaAlteracoes(const PlanoDeAcoes& plano, int codacao, Condicao conta)
+{
+    std::array<Decimal, 4> m{};
+    for (const AlteracaoDoPlano& x : plano.alteracoes)
+        if (x.codacao == codacao && conta(x))
+            for (std::size_t i = 0; i < 4; ++i) m[i] += x.meta[i];
+    return m;
+}
+
+void Acumula(std::array<Decimal, 4>& m, const std::array<Decimal, 4>& mais)
+{
+    for (std::size_t i = 0; i < 4; ++i) m[i] += mais[i];
+}
+
+// The goals of an initial-budget classification at 1 January by the rule of SOMAMETA.
+std::array<Decimal, 4> MetasIniciais(const PlanoDeAcoes& plano, const std::string& chave, bool somaMeta)
+{
+    std::array<Decimal, 4> m{};
+    const auto alteracaoEmVigor = [](const AlteracaoDoPlano& x) { return x.situacao == "AL" && x.leiAplica; };
+    if (somaMeta) {
+        for (const AcaoDoPlano& a : plano.acoes) {
+            if (a.chave != chave || !a.emVigor) continue;
+            Acumula(m, a.meta);
+            Acumula(m, SomaAlteracoes(plano, a.codacao, alteracaoEmVigor));
+        }
+        return m;
+    }
+    const auto primeira = [&](const char* tipo) -> const AcaoDoPlano* {
+        for (const AcaoDoPlano& a : plano.acoes)
+            if (a.chave == chave && a.tipo == tipo && a.emVigor && !TodasZero(a.meta)) return &a;
+        return nullptr;
+    };
+    int codigo = 0;
+    if (const AcaoDoPlano* nv = primeira("NV")) {
+        m = nv->meta;
+        codigo = nv->codacao;
+    }
+    if (Soma(m).isZero())
+        if (const AcaoDoPlano* in = primeira("IN")) {
+            m = in->meta;
+            codigo = in->codacao;
+        }
+    if (Soma(m).isZero()) {
+        // Only the code of the first amended action with goals; its goals stay as they are.
+        for (const AcaoDoPlano& a : plano.acoes) {
+            if (a.chave != chave || !a.emVigor) continue;
+            const bool comMeta = std::any_of(plano.alteracoes.begin(), plano.alteracoes.end(),
+                                             [&](const AlteracaoDoPlano& x) {
+                                                 return x.codacao == a.codacao && !TodasZero(x.meta);
+                                             });
+            if (comMeta) {
+                codigo = a.codacao;
+                break;
+            }
+        }
+    }
+    if (codigo != 0) Acumula(m, SomaAlteracoes(plano, codigo, alteracaoEmVigor));
+    return m;
+}
+
+// One budget sheet of the exercise with its changes up to the date.
+struct FichaDoExercicio {
+    int ficha = 0;
+    std::string programa, tipo, nome, codlo, funcao, subfuncao, projativ;
+    std::optional<int> ug, uo, ue;
+    Decimal dotac, alteracoes;
+    bool alterada = false;
+    bool mantida() const { return !dotac.isZero() || alterada; }
+    bool comCodigos() const { return ug && uo && ue; }
+};
+
+std::vector<FichaDoExercicio> FichasDoExercicio(db::Connection& c, const Date& dtfim,
+                                                const std::optional<std::string>& programa = std::nullopt)
+{
+    db::Params p{{"DTFIM", dtfim}};
+    std::string filtro;
+    if (programa) {
+        filtro = " AND D.PROGRAMA = :PROGRAMA";
+        p.set("PROGRAMA", *programa);
+    }
+    const auto r = c.query(
+        "SELECT D.FICHA, D.PROGRAMA, T.TIPO, T.NOME, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.CODLO, D.FUNCAO, "
+        "D.SUBFUNCAO, D.PROJATIV, COALESCE(D.DOTAC, 0), (SELECT COALESCE(SUM(A.VALOR), 0) FROM DESALD A WHERE "
+        "A.FICHA = D.FICHA AND A.DTLAN <= :DTFIM), (SELECT COUNT(*) FROM DESALD A WHERE A.FICHA = D.FICHA AND "
+        "A.DTLAN <= :DTFIM) FROM DESDIS D LEFT JOIN TABPROGRAMA T ON T.PROGRAMA = D.PROGRAMA" +
+            std::string(CodigosDaFicha) + " WHERE D.EXTRA = 'N'" + filtro + " ORDER BY D.PROGRAMA, D.FICHA",
+        p);
+    std::vector<FichaDoExercicio> fichas;
+    for (const auto& l : r.rows) {
+        FichaDoExercicio f;
+        f.ficha = static_cast<int>(data::inteiroDe(l[0]));
+        f.programa = Texto(l[1]);
+        f.tipo = Texto(l[2]);
+        f.nome = Texto(l[3]);
+        f.ug = Codigo(l[4]);
+        f.uo = Codigo(l[5]);
+        f.ue = Codigo(l[6]);
+        f.codlo = Texto(l[7]);
+        f.funcao = Texto(l[8]);
+        f.subfuncao = Texto(l[9]);
+        f.projativ = Texto(l[10]);
+        f.dotac = Valor(l[11]);
+        f.alteracoes = Valor(l[12]);
+        f.alterada = data::inteiroDe(l[13]) > 0;
+        fichas.push_back(std::move(f));
+    }
+    return fichas;
+}
+
+// A change of a sheet for annex 18.
+struct AlteracaoAnexo {
+    std::optional<int> decreto;
+    int ie = 0;
+    Decimal valor, dotac;
+    std::string credito;
+    std::optional<Date> data;
+};
+
+std::vector<AlteracaoAnexo> AlteracoesDasFichas(db::Connection& c)
+{
+    std::vector<AlteracaoAnexo> lista;
+    for (const auto& r : c.query("SELECT A.DECRETO, A.IE, COALESCE(A.VALOR, 0), COALESCE(S.DOTAC, 0), S.CREDITO, A.DTLAN "
+                                 "FROM DESALD A LEFT JOIN DESDIS S ON S.FICHA = A.FICHA ORDER BY A.NLANC")
+                               .rows) {
+        AlteracaoAnexo a;
+        a.decreto = Codigo(r[0]);
+        a.ie = db::isNull(r[1]) ? 0 : static_cast<int>(data::inteiroDe(r[1]));
+        a.valor = Valor(r[2]);
+        a.dotac = Valor(r[3]);
+        a.credito = Texto(r[4]);
+        a.data = data::dataDe(r[5]);
+        lista.push_back(std::move(a));
+    }
+    return lista;
+}
+
+bool Positivo(const Decimal& v) { return !v.isZero() && !v.isNegative(); }
+
+// Adds one change to the six columns: a supplementary sheet has an allocation or the credit kind
+// 'OR', a special sheet none and the kind 'ES' or empty.
+void Classifica(ColunasAnexo18& c, const AlteracaoAnexo& a)
+{
+    const bool suplementar = !a.dotac.isZero() || a.credito == "OR";
+    const bool especial = a.dotac.isZero() && (a.credito == "ES" || a.credito.empty());
+    if (!suplementar && !especial) return;
+    const bool positivo = Positivo(a.valor);
+    const bool negativo = a.valor.isNegative();
+    Decimal anulacao, excesso, superavit;
+    if (a.ie == 1 && positivo) anulacao += a.valor;
+    if ((a.ie == 2 || a.ie == 3) && negativo) anulacao -= a.valor;
+    if (a.ie == 2 && positivo) excesso += a.valor;
+    if (a.ie == 3 && positivo) superavit += a.valor;
+    if (suplementar) {
+        c.SUPLANULACAO += anulacao;
+        c.SUPLEXCESSO += excesso;
+        c.SUPLSUPERAVIT += superavit;
+    } else {
+        c.ESPANULACAO += anulacao;
+        c.ESPEXCESSO += excesso;
+        c.ESPSUPERAVIT += superavit;
+    }
+}
+
+bool AteData(const AlteracaoAnexo& a, const Date& dtfim) { return a.data && !(dtfim < *a.data); }
+
+} // namespace
+
+void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
+{
+    dm.CdsMetasPPA.clear();
+    std::string somas;
+    for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
+        somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
+    std::string somasAlteracao = somas;
+    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;) somasAlteracao.replace(i, 2, "X.");
+    const db::QueryResult base = dm.Conexao().query(
+        "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
+            " FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE P.PROGRAMA = :PROGRAMA AND " +
+            EmVigor(EntradaPpa::Meta, "M") + " GROUP BY M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODMETA",
+        db::Params{{"PROGRAMA", PROGRAMA}, {"DATA", DATA}});
+    int numero = 0;
+    TryStrToInt(Trim(PROGRAMA), numero);
+    for (const auto& linha : base.rows) {
+        const db::QueryResult alteracao = dm.Conexao().query(
+            "SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " + LeiEmVigor("X.CODLEI"),
+            db::Params{{"CODMETA", linha[0]}, {"DATA", DATA}});
+        const auto valor = [&](std::size_t i) { return Valor(linha[4 + i]) + Valor(alteracao.rows[0][1 + i]); };
+        MetaPPA meta;
+        meta.CODPROG = numero;
+        meta.codmeta = data::textoDe(linha[0]);
+        meta.codtce = Codigo(linha[1]);
+        meta.INDICADOR = data::textoDe(linha[2]);
+        meta.UNIDADEMEDIDA = data::textoDe(linha[3]);
+        meta.INDICER = valor(0);
+        meta.INDICEF = valor(1);
+        for (std::size_t i = 0; i < 4; ++i) meta.ANO[i] = valor(2 + i);
+        dm.CdsMetasPPA.push_back(std::move(meta));
+    }
+}
+
+int AnoDaLDO(TdmInicial& dm)
+{
+    const std::string coluna = dm.CAMPO_LDO("CAMPO");
+    if (coluna.size() == 4 && coluna.rfind("ANO", 0) == 0 && coluna[3] >= '1' && coluna[3] <= '4')
+        return coluna[3] - '1';
+    throw std::runtime_error("O exercício da LDO não corresponde a nenhum ano do PPA! Entre no Módulo PPA/LDO e "
+                             "informe a Lei do PPA e a da LDO do exercício!");
+}
+
+void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
+{
+    dm_.CdsPrograma.clear();
+    const auto r = dm_.Conexao().query(
+        "SELECT D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO, SUM(COALESCE(D.DOTAC, 0)), (SELECT FIRST 1 PP.JUSTIF FROM "
+        "PPA_PROGRAMA PP WHERE PP.PROGRAMA = D.PROGRAMA ORDER BY PP.CODPROG) FROM DESORC D LEFT JOIN TABPROGRAMA T "
+        "ON T.PROGRAMA = D.PROGRAMA WHERE D.PROGRAMA IS NOT NULL GROUP BY D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO "
+        "ORDER BY T.TIPO DESC NULLS LAST, D.PROGRAMA");
+    Decimal total;
+    for (const auto& l : r.rows) {
+        ProgramaPPA p;
+        p.PROGRAMA = Texto(l[0]);
+        p.TIPOPROGRAMA = Texto(l[1]);
+        p.NOMEPROGRAMA = Texto(l[2]);
+        p.OBJETIVO = Texto(l[3]).substr(0, 255);
+        p.TOTALPROG = Valor(l[4]);
+        p.JUSTIFICATIVA = Texto(l[5]).substr(0, 255);
+        const auto primeira = dm_.Conexao().query("SELECT FIRST 1 E.CODAUDESP, O.CODAUDESP, U.CODAUDESP FROM DESORC D" +
+                                                      std::string(CodigosDaFicha) +
+                                                      " WHERE D.PROGRAMA = :PROGRAMA ORDER BY D.FICHA",
+                                                  db::Params{{"PROGRAMA", p.PROGRAMA}});
+        if (!primeira.rows.empty()) {
+            p.UG = Codigo(primeira.rows[0][0]);
+            p.UO = Codigo(primeira.rows[0][1]);
+            p.UE = Codigo(primeira.rows[0][2]);
+        }
+        total += p.TOTALPROG;
+        dm_.CdsPrograma.push_back(std::move(p));
+    }
+    dm_.Sumario.QTDPROGRAMAS = static_cast<int>(dm_.CdsPrograma.size());
+    dm_.Sumario.TOTALPROGRAMA = total;
+}
+
+void ConsultasLOA::RETORNA_DADOSACOESLOA(int ano)
+{
+    CdsDadosAcao.clear();
+    const auto r = dm_.Conexao().query(
+        "SELECT E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, "
+        "SUM(COALESCE(D.DOTAC, 0)) FROM DESORC D" +
+        std::string(CodigosDaFicha) +
+        " GROUP BY E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV "
+        "ORDER BY D.PROGRAMA, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROJATIV");
+    const PlanoDeAcoes plano = LePlano(dm_.Conexao(), dm_.InicioDoExercicio());
+    for (const auto& l : r.rows) {
+        DadosAcaoLOA d;
+        d.ORGAO = Codigo(l[0]);
+        d.UO = Codigo(l[1]);
+        d.UE = Codigo(l[2]);
+        d.FUNCAO = Texto(l[3]);
+        d.SUBFUNCAO = Texto(l[4]);
+        d.PROGRAMA = Texto(l[5]);
+        d.PROJATIV = Texto(l[6]);
+        d.VALOR1 = Valor(l[7]);
+        d.FUNCIONAL = Chave(d.ORGAO, d.UO, d.UE, d.FUNCAO, d.SUBFUNCAO, d.PROGRAMA, d.PROJATIV);
+        d.META1 = MetasIniciais(plano, d.FUNCIONAL, dm_.SOMAMETA)[static_cast<std::size_t>(ano)];
+        dm_.Sumario.TOTALACAO += d.VALOR1;
+        CdsDadosAcao.push_back(std::move(d));
+    }
+    dm_.Sumario.QTDDADOSACAO = static_cast<int>(CdsDadosAcao.size());
+}
+
+std::string ConsultasLOA::VALIDA_FUNCAO(const std::string& MODULO, const std::string& FUNCAO, PonteTela& ponte)
+{
+    static const std::string Validas =
+        " (VÁLIDAS: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, "
+        "28, 99)!";
+    const std::string codigo = Trim(FUNCAO);
+    if (codigo.empty()) {
+        ponte.alteraStatus(StatusArquivo::Aviso);
+        ponte.adicionaLinhaMemo("ERRO: MÓDULO " + MODULO +
+                                " - FUNÇÃO NÃO FOI INFORMADA, ENTRE NO MÓDULO E INFORME UMA FUNÇÃO VÁLIDA " + Validas);
+        return FUNCAO;
+    }
+    int numero = 0;
+    const bool numerico = TryStrToInt(codigo, numero);
+    if (!numerico || ((numero < 1 || numero > 28) && numero != 99)) {
+        ponte.alteraStatus(StatusArquivo::Aviso);
+        ponte.adicionaLinhaMemo("ERRO: MÓDULO " + MODULO + " - FUNÇÃO INVÁLIDA PARA AUDESP ->" + FUNCAO + Validas);
+    }
+    return FUNCAO;
+}
+
+std::vector<std::string> ConsultasLOA::ProgramasForaDaLDO()
+{
+    std::vector<std::string> programas;
+    for (const auto& r : dm_.Conexao()
+                             .query("SELECT DISTINCT D.PROGRAMA FROM DESORC D WHERE D.PROGRAMA IS NOT NULL AND NOT EXISTS "
+                                    "(SELECT 1 FROM PPA_PROGRAMA P WHERE P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') "
+                                    "ORDER BY D.PROGRAMA")
+                             .rows)
+        programas.push_back(Texto(r[0]));
+    return programas;
+}
+
+std::vector<std::string> ConsultasLOA::FichasForaDaLDO()
+{
+    std::vector<std::string> linhas;
+    for (const auto& r :
+         dm_.Conexao()
+             .query("SELECT D.FICHA, D.EMPRESA, D.CODLO, D.CFPRO FROM DESORC D WHERE NOT EXISTS (SELECT 1 FROM PPA_ACOES "
+                    "A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE A.EMPRESA = D.EMPRESA AND A.PODER = D.PODER "
+                    "AND A.ORGAO = D.ORGAO AND A.UNIDADE = D.UNIDADE AND A.PROJATIV = D.PROJATIV AND A.FUNCAO = "
+                    "D.FUNCAO AND A.SUBFUNCAO = D.SUBFUNCAO AND P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') ORDER BY "
+                    "D.FICHA")
+             .rows)
+        linhas.push_back("ERRO: Funcional da Ficha: " + data::textoDe(r[0]) + " (Empresa: " + data::textoDe(r[1]) +
+                         ", " + "CODLO: " + data::textoDe(r[2]) + ", CFPRO: " + data::textoDe(r[3]) +
+                         ") não consta na LDO do exercício!!! ");
+    return linhas;
+}
+
+std::vector<LegislacaoLOA> ConsultasLOA::DECLARACAO_NEGATIVA(const Date& dtfim)
+{
+    std::vector<LegislacaoLOA> leis;
+    const auto r = dm_.Conexao().query(
+        "SELECT C.LEI, EXTRACT(YEAR FROM C.DTLEI), CAST('03' AS CHAR(2)) FROM CADDECRETO C WHERE C.DTLAN <= :DTFIM "
+        "AND C.LEI IS NOT NULL AND NOT EXISTS (SELECT 1 FROM PARAMORC P WHERE P.LEI = C.LEI AND EXTRACT(YEAR FROM "
+        "P.DTLEI) = EXTRACT(YEAR FROM C.DTLEI)) "
+        "UNION SELECT P.LEI, EXTRACT(YEAR FROM P.DTLEI), CAST('03' AS CHAR(2)) FROM PARAMORC P "
+        "UNION SELECT C.DECRETONUM, EXTRACT(YEAR FROM C.DTLAN), CAST('06' AS CHAR(2)) FROM CADDECRETO C WHERE "
+        "C.DTLAN <= :DTFIM ORDER BY 2, 1",
+        db::Params{{"DTFIM", dtfim}});
+    for (const auto& l : r.rows)
+        leis.push_back({Texto(l[0]), db::isNull(l[1]) ? 0 : static_cast<int>(data::inteiroDe(l[1])), Texto(l[2])});
+    return leis;
+}
+
+bool ConsultasLOA::HaDecreto(const Date& dtfim)
+{
+    return !dm_.Conexao()
+                .query("SELECT FIRST 1 1 FROM CADDECRETO WHERE DTLAN <= :DTFIM", db::Params{{"DTFIM", dtfim}})
+                .rows.empty();
+}
+
+int ConsultasLOA::QuantidadeProgramas(const Date& dtfim)
+{
+    std::set<std::string> programas;
+    for (const FichaDoExercicio& f : FichasDoExercicio(dm_.Conexao(), dtfim))
+        if (f.mantida()) programas.insert(f.programa);
+    return static_cast<int>(programas.size());
+}
+
+Decimal ConsultasLOA::DespesaTotal(const Date& dtfim)
+{
+    const db::Params p{{"DTFIM", dtfim}};
+    return Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(DOTAC), 0) FROM DESDIS WHERE EXTRA = 'N'")) +
+           Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(VALOR), 0) FROM DESALD WHERE DTLAN <= :DTFIM", p));
+}
+
+std::vector<ProgramaLOAAtual> ConsultasLOA::PROGRAMA_LDO(const std::string& tipo, const Date& dtfim)
+{
+    std::vector<ProgramaLOAAtual> programas;
+    std::vector<bool> mantidos;
+    for (const FichaDoExercicio& f : FichasDoExercicio(dm_.Conexao(), dtfim)) {
+        if (f.tipo != tipo) continue;
+        if (programas.empty() || programas.back().PROGRAMA != f.programa) {
+            // The program's codes are those of its first sheet.
+            programas.push_back({f.programa, f.nome, f.tipo, f.codlo, f.ug, f.uo, f.ue, Decimal()});
+            mantidos.push_back(false);
+        }
+        ProgramaLOAAtual& p = programas.back();
+        if (f.mantida()) {
+            p.SALDO += f.dotac;
+            mantidos.back() = true;
+        }
+        if (p.UG && p.UO && p.UE) p.SALDO += f.alteracoes;
+    }
+    // A program none of whose sheets has an allocation or a change is not listed.
+    std::vector<ProgramaLOAAtual> lista;
+    for (std::size_t i = 0; i < programas.size(); ++i)
+        if (mantidos[i]) lista.push_back(std::move(programas[i]));
+    return lista;
+}
+
+std::vector<AcaoLOAAtual> ConsultasLOA::BUSCA_LOA(const std::string& PROGRAMA, const Date& dtfim)
+{
+    std::vector<AcaoLOAAtual> acoes;
+    std::map<std::string, std::size_t> indice;
+    for (const FichaDoExercicio& f : FichasDoExercicio(dm_.Conexao(), dtfim, PROGRAMA)) {
+        const std::string chave = Chave(f.ug, f.uo, f.ue, f.funcao, f.subfuncao, f.programa, f.projativ);
+        auto i = indice.find(chave);
+        if (i == indice.end()) {
+            if (!f.mantida()) continue;
+            i = indice.emplace(chave, acoes.size()).first;
+            acoes.push_back({f.ug, f.uo, f.ue, f.funcao, f.subfuncao, f.projativ, Decimal()});
+        }
+        AcaoLOAAtual& a = acoes[i->second];
+        if (f.mantida()) a.SALDO += f.dotac;
+        a.SALDO += f.alteracoes;
+    }
+    return acoes;
+}
+
+std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano, const Date& dtfim)
+{
+    const PlanoDeAcoes plano = LePlano(dm_.Conexao(), dtfim);
+    const std::string chave = Chave(acao.UG, acao.UO, acao.UE, acao.FUNCAO, acao.SUBFUNCAO, PROGRAMA, acao.PROJATIV);
+    const auto n = static_cast<std::size_t>(ano);
+    const auto emVigor = [](const AlteracaoDoPlano& x) { return x.leiAplica; };
+    Decimal meta;
+    if (dm_.SOMAMETA) {
+        for (const AcaoDoPlano& a : plano.acoes)
+            if (a.chave == chave && a.emVigor) meta += a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
+        return meta;
+    }
+    for (const AcaoDoPlano& a : plano.acoes) {
+        if (a.chave != chave || !a.emVigor) continue;
+        const Decimal todas = SomaAlteracoes(plano, a.codacao, [](const AlteracaoDoPlano&) { return true; })[n];
+        if (!(a.meta[n] + todas).isZero()) return a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
+    }
+    return std::nullopt;
+}
+
+Decimal ConsultasLOA::RECEITA_PREVISTA(const Date& dtfim)
+{
+    return Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(TOTOR), 0) FROM RECDIS WHERE EXTRA = 'N'")) +
+           Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RECALP WHERE DTLAN <= :DTFIM",
+                                      db::Params{{"DTFIM", dtfim}}));
+}
+
+std::vector<DecretoAnexo18> ConsultasLOA::PERCENTUAL_AUTORIZADO_SUPLEMENTACAO(const Date& dtfim)
+{
+    const std::vector<AlteracaoAnexo> alteracoes = AlteracoesDasFichas(dm_.Conexao());
+    std::vector<DecretoAnexo18> decretos;
+    const auto r = dm_.Conexao().query("SELECT DECRETO, DECRETONUM, EXTRACT(YEAR FROM DTLAN), HISTORICO FROM CADDECRETO "
+                                       "ORDER BY DECRETO");
+    for (const auto& l : r.rows) {
+        const int decreto = static_cast<int>(data::inteiroDe(l[0]));
+        const bool doAnexo = std::any_of(alteracoes.begin(), alteracoes.end(), [&](const AlteracaoAnexo& a) {
+            return a.decreto == decreto && AteData(a, dtfim) && a.credito != "EX" &&
+                   ((a.ie == 1 && Positivo(a.valor)) || a.ie == 2 || a.ie == 3);
+        });
+        if (!doAnexo) continue;
+        DecretoAnexo18 d;
+        d.NUMERO = Texto(l[1]);
+        d.ANONUMERO = db::isNull(l[2]) ? 0 : static_cast<int>(data::inteiroDe(l[2]));
+        d.FINALIDADE = Texto(l[3]);
+        for (const AlteracaoAnexo& a : alteracoes)
+            if (a.decreto == decreto) Classifica(d.valores, a);
+        decretos.push_back(std::move(d));
+    }
+    return decretos;
+}
+
+ColunasAnexo18 ConsultasLOA::DEMONSTRATIVO_ALTORC(const Date& dtfim)
+{
+    ColunasAnexo18 totais;
+    for (const AlteracaoAnexo& a : AlteracoesDasFichas(dm_.Conexao()))
+        if (AteData(a, dtfim)) Classifica(totais, a);
+    return totais;
+}
+
+std::optional<Decimal> ConsultasLOA::PercentualAutorizado()
+{
+    const auto r = dm_.Conexao().query("SELECT FIRST 1 PERCE FROM PARAMORC");
+    if (r.rows.empty() || db::isNull(r.rows[0][0])) return std::nullopt;
+    return Valor(r.rows[0][0]);
+}
+
+} // namespace audesp
