@@ -29,7 +29,8 @@ TEST_F(LDODemoTest, EscreveOsDoisArquivosDaLdoComAsLinhasDaDividaFlutuanteZerada
     EXPECT_EQ(tela.memo(), flutuante);
     LeituraXml inicial(utf8(Inicial));
     EXPECT_EQ(inicial.texto("LDOConteudo/Legislacao/aux:Numero"), "2.180/2021");
-    EXPECT_EQ(inicial.texto("LDOConteudo/SumarioLDO/QuantidadeProgramas"), "4");
+    EXPECT_EQ(inicial.texto("LDOConteudo/SumarioLDO/QuantidadeProgramas"), "5")
+        << "the plan's four programs and the budget's annual program 0060";
     EXPECT_EQ(inicial.texto("LDOConteudo/MetasFiscais/ResultadoPrimario"), "-170000.00");
     EXPECT_EQ(inicial.texto("LDOConteudo/MetasFiscais/MontanteDaDividaFundada"), "6250000.00");
     valida(Inicial, "LDOInicial.xsd");
@@ -40,8 +41,8 @@ TEST_F(LDODemoTest, EscreveOsDoisArquivosDaLdoComAsLinhasDaDividaFlutuanteZerada
     ASSERT_TRUE(std::filesystem::exists(xml(segundo)));
     EXPECT_EQ(tela.memo(), flutuante);
     LeituraXml atualizado(utf8(segundo));
-    EXPECT_EQ(atualizado.texto("LDOConteudoAtualizado/SumarioLDO/QuantidadeProgramas"), "5")
-        << "the program the amending law includes";
+    EXPECT_EQ(atualizado.texto("LDOConteudoAtualizado/SumarioLDO/QuantidadeProgramas"), "6")
+        << "and the program the amending law includes";
     EXPECT_EQ(numerosDasLeis(atualizado), (std::vector<std::string>{"2180/2021", "2233/2022"}));
     EXPECT_EQ(atualizado.texto("LDOConteudoAtualizado/MetasFiscais/MontanteDaDividaFlutuante"), "0.00");
     valida(segundo, "LDOAtualizada.xsd");
