@@ -1,6 +1,7 @@
 #include "planning/ItensPlanejamento.h"
 
 #include "execucao/PonteTela.h"
+#include "planning/GeradorCadastroPlanejamento.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
 
@@ -28,6 +29,15 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
         {1, "PPA", false, "AUDESP_PPA_INICIAL_2014_A", VerificaPPA,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorPPA>(dm, pacote);
+         }},
+        {0, "CADASTROS PLANEJAMENTO", false, "AUDESP_CADASTRO_PLANEJAMENTO_2021_A", nullptr,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorCadastroPlanejamento>(
+                 dm, pacote == PacotePlanejamento::Inicial ? ModoPlanejamento::I : ModoPlanejamento::A, pacote);
+         }},
+        {4, "CADASTROS (REENVIO)", true, "AUDESP_CADASTRO_PLANEJAMENTO_2021_A", nullptr,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorCadastroPlanejamento>(dm, ModoPlanejamento::R, pacote);
          }},
     };
     return itens;
