@@ -84,7 +84,9 @@ protected:
                 if (acao) acao(indice, ponte);
             }
         };
-        std::vector<audesp::ItemPlanejamento> itens = audesp::ItensPlanejamento();
+        std::vector<audesp::ItemPlanejamento> itens;
+        for (const audesp::ItemPlanejamento& i : audesp::ItensPlanejamento())
+            if (i.indice == 1) itens.push_back(i);
         const char* const titulos[] = {"CADASTROS PLANEJAMENTO", "", "LDO", "LOA", "CADASTROS (REENVIO)"};
         for (int indice : {0, 2, 3, 4}) {
             audesp::ItemPlanejamento item;
@@ -118,9 +120,10 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_EQ(j.RzMes->itemText(1), QStringLiteral("02 - QUADRIMESTRE"));
     EXPECT_EQ(j.RzMes->currentIndex(), -1);
     EXPECT_FALSE(j.PREENVIO->isVisible());
-    ASSERT_EQ(j.RzCheckList1->count(), 1) << "only the items the program builds";
-    EXPECT_EQ(j.RzCheckList1->item(0)->text(), QStringLiteral("PPA"));
-    EXPECT_EQ(j.RzCheckList1->item(0)->checkState(), Qt::Unchecked);
+    ASSERT_EQ(j.RzCheckList1->count(), static_cast<int>(audesp::ItensPlanejamento().size()))
+        << "only the items the program builds";
+    EXPECT_EQ(j.item(1)->text(), QStringLiteral("PPA"));
+    EXPECT_EQ(j.item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(j.lstArqs->headerItem()->text(0), QStringLiteral("Nome"));
     EXPECT_EQ(j.lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
     EXPECT_EQ(j.lstArqs->headerItem()->text(2), QStringLiteral("Descrição"));
@@ -202,7 +205,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDoPpaEImprimeOsErros)
 {
     Tfrminicial& j = abre();
     j.COMBOTIPO->setCurrentIndex(0);
-    j.RzCheckList1->item(0)->setCheckState(Qt::Checked);
+    j.item(1)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
     EXPECT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_PPA_INICIAL_2022_A.XML"));
     EXPECT_EQ(mensagens, std::vector<std::string>{ComErros});
@@ -221,7 +224,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDoPpaEImprimeOsErros)
     mensagens.clear();
     j.COMBOTIPO->setCurrentIndex(1);
     j.RzMes->setCurrentIndex(1);
-    j.RzCheckList1->item(0)->setCheckState(Qt::Checked);
+    j.item(1)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
     const auto atualizado = pastaXml() / "AUDESP_PPA_ATUALIZADO_2022_02QUAD_A.XML";
     ASSERT_TRUE(std::filesystem::exists(atualizado));
