@@ -4,6 +4,10 @@
 #include "planning/CadastroOds.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
+#include "xml/EscritorXsd.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -92,6 +96,16 @@ TEST_F(CadastroOdsTest, ProgramasIncluidosComSuasOdsEMetas)
     EXPECT_EQ(x.texto("Descritor/gen:CicloOrcamento"), "5");
     EXPECT_EQ(programas(), (std::vector<std::string>{"4: 3[1,2,5] 8[1]", "5: sem ODS"}));
     EXPECT_EQ(conteudo("SELECT CODTCE FROM PPA_METAS"), conteudo("SELECT 1 FROM RDB$DATABASE"));
+}
+
+TEST_F(CadastroOdsTest, ArquivoValidaNoEsquemaDaDeclaracao)
+{
+    gera(1, -1);
+    PastaTemporaria pasta;
+    const XmlUnidade& unidade = AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A::unidade;
+    for (const ArquivoXsd& xsd : EscreveXsd(unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
+    const EsquemaXsd esquema(pasta / (std::string(unidade.nome) + ".xsd"));
+    for (const auto& e : esquema.Valida(pastaXml() / Arquivo).erros) ADD_FAILURE() << e.Texto();
 }
 
 TEST_F(CadastroOdsTest, InicialSoComAsLeisDoPrimeiroOuSegundoDeJaneiro)

@@ -8,6 +8,10 @@
 #include "planning/GeradorCadastroPlanejamento.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
+#include "xml/EscritorXsd.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -477,6 +481,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAcao{"UnidadeVazia", "PESSOAS", "  ",
                  {"ERRO: Unidade de Medida da Ação não pode ser vazio! " + Menu + " - (Projativ 2002)"}}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The program's own schema of the declaration (the road the validation of a folder of files takes)
+// accepts the three files.
+TEST_F(CadastroPlanejamentoTest, ArquivosValidamNoEsquemaDaDeclaracao)
+{
+    legislacao("45", "2024", "06 - DECRETO", "S");
+    conexao().execute("UPDATE PPA_METAS SET REENVIO = 'S'");
+    gera(0, -1, {0});
+    gera(1, 1, {0, 4});
+    PastaTemporaria pasta;
+    const XmlUnidade& unidade = AUDESP_CADASTRO_PLANEJAMENTO_2021_A::unidade;
+    for (const ArquivoXsd& xsd : EscreveXsd(unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
+    const EsquemaXsd esquema(pasta / (std::string(unidade.nome) + ".xsd"));
+    for (const std::string arquivo : {ArquivoInicial, std::string("AUDESP_CADASTRO_PLANEJAMENTO_02QUAD.XML"), ArquivoReenvio})
+        for (const auto& e : esquema.Valida(pastaXml() / arquivo).erros) ADD_FAILURE() << arquivo << ": " << e.Texto();
+}
 
 // --- cancel and errors ----------------------------------------------------------------------------------
 
