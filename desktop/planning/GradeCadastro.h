@@ -3,9 +3,11 @@
 #include <QString>
 #include <vector>
 
-#include "db/Connection.h"
-
 class QTableWidget;
+
+namespace audesp::db {
+struct QueryResult;
+}
 
 // One column of a read-only grid of the registry windows: the query's field, its title (empty: the
 // column is hidden, its value still read) and its width (0: the default).

@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFrmPesquisaReenvio::TFrmPesquisaReenvio(audesp::db::Connection& conexao, DeclaracaoPesquisaReenvio declaracao,
+TFrmPesquisaReenvio::TFrmPesquisaReenvio(audesp::TdmInicial& dm, DeclaracaoPesquisaReenvio declaracao,
                                          QWidget* parent)
-    : QDialog(parent), conexao_(conexao), declaracao_(std::move(declaracao))
+    : QDialog(parent), dm_(dm), declaracao_(std::move(declaracao))
 {
     setWindowTitle(declaracao_.titulo);
     auto* layout = new QVBoxLayout(this);
@@ -69,7 +69,7 @@ TFrmPesquisaReenvio::TFrmPesquisaReenvio(audesp::db::Connection& conexao, Declar
 void TFrmPesquisaReenvio::localiza()
 {
     PreencheGrade(grid,
-                  audesp::PesquisaCadastro(conexao_, declaracao_.cadastro, rgPesquisa->currentIndex() == 1,
+                  audesp::PesquisaCadastro(dm_, declaracao_.cadastro, rgPesquisa->currentIndex() == 1,
                                            edtPesquisa->text().toStdString()),
                   declaracao_.colunas);
 }

@@ -30,7 +30,7 @@ struct DeclaracaoPesquisaReenvio {
 class TFrmPesquisaReenvio : public QDialog
 {
 public:
-    TFrmPesquisaReenvio(audesp::db::Connection& conexao, DeclaracaoPesquisaReenvio declaracao, QWidget* parent = nullptr);
+    TFrmPesquisaReenvio(audesp::TdmInicial& dm, DeclaracaoPesquisaReenvio declaracao, QWidget* parent = nullptr);
 
     // Runs the search of the box's text and choice.
     void localiza();
@@ -48,6 +48,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    audesp::db::Connection& conexao_;
+    audesp::TdmInicial& dm_;
     DeclaracaoPesquisaReenvio declaracao_;
 };

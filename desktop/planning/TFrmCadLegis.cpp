@@ -29,7 +29,7 @@ void Avisa(const std::string& texto) { audesp::MostraMensagem(texto, audesp::Tip
 
 } // namespace
 
-TFrmCadLegis::TFrmCadLegis(audesp::db::Connection& conexao, QWidget* parent) : QDialog(parent), conexao_(conexao)
+TFrmCadLegis::TFrmCadLegis(audesp::TdmInicial& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setObjectName(QStringLiteral("TFrmCadLegis"));
     setWindowTitle(QStringLiteral("Acerto de Legislação"));
@@ -98,7 +98,7 @@ void TFrmCadLegis::carrega()
 {
     carregando_ = true;
     grid->setRowCount(0);
-    for (const auto& l : audesp::ListaLegislacao(conexao_).rows) {
+    for (const auto& l : audesp::ListaLegislacao(dm_).rows) {
         using audesp::data::textoDe;
         adicionaLinha({static_cast<int>(audesp::data::inteiroDe(l[0])), textoDe(l[1]), textoDe(l[2]), textoDe(l[3]),
                        audesp::data::dataDe(l[4]), audesp::data::dataDe(l[5]), textoDe(l[6])});
@@ -158,7 +158,7 @@ bool TFrmCadLegis::posta()
         Avisa(*erro);
         return false;
     }
-    const auto codigo = audesp::GravaLegislacao(conexao_, r);
+    const auto codigo = audesp::GravaLegislacao(dm_, r);
     if (!codigo) {
         Avisa("Erro ao Gravar!!!");
         return false;
@@ -185,7 +185,7 @@ void TFrmCadLegis::exclui()
     const int linha = grid->currentRow();
     if (linha < 0 || linha >= grid->rowCount()) return;
     const audesp::RegistroLegislacao r = registro(linha);
-    if (r.CODIGO && !audesp::ExcluiLegislacao(conexao_, *r.CODIGO)) {
+    if (r.CODIGO && !audesp::ExcluiLegislacao(dm_, *r.CODIGO)) {
         Avisa("Erro ao Gravar!!!");
         return;
     }

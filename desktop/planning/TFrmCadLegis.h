@@ -17,7 +17,7 @@ class QTableWidget;
 class TFrmCadLegis : public QDialog
 {
 public:
-    explicit TFrmCadLegis(audesp::db::Connection& conexao, QWidget* parent = nullptr);
+    explicit TFrmCadLegis(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 
     // The key of the current record (blank without one).
     audesp::ChaveReenvio chave() const;
@@ -44,7 +44,7 @@ private:
     void adicionaLinha(const audesp::RegistroLegislacao& r);
     void vai(int linha);
 
-    audesp::db::Connection& conexao_;
+    audesp::TdmInicial& dm_;
     int editando_ = -1;
     bool carregando_ = false;
 };

@@ -41,7 +41,7 @@ std::vector<ColunaGrade> ColunasDoCadastro(CadastroReenvio cadastro)
 
 } // namespace
 
-TFrmCadPlanej::TFrmCadPlanej(audesp::db::Connection& conexao, QWidget* parent) : QDialog(parent), conexao_(conexao)
+TFrmCadPlanej::TFrmCadPlanej(audesp::TdmInicial& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
     setObjectName(QStringLiteral("TFrmCadPlanej"));
     setWindowTitle(QStringLiteral("Acerto do Cadastro de Planejamento"));
@@ -132,7 +132,7 @@ void TFrmCadPlanej::abreLista()
 {
     const auto c = cadastro();
     if (!c) return;
-    const audesp::db::QueryResult lista = audesp::ListaMarcados(conexao_, *c);
+    const audesp::db::QueryResult lista = audesp::ListaMarcados(dm_, *c);
     PreencheGrade(DBGrid1, lista, ColunasDoCadastro(*c));
     StatusBar1->showMessage(QString::fromStdString(audesp::TextoDosMarcados(lista.rows.size())));
 }
@@ -153,9 +153,9 @@ void TFrmCadPlanej::btnAdicionarClick()
         if (audesp::Pergunta(pergunta, audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
                              audesp::Botao::mbYes) != audesp::ResultadoModal::mrYes)
             return;
-        audesp::MarcaTodos(conexao_, *c, letraDoStatus());
+        audesp::MarcaTodos(dm_, *c, letraDoStatus());
     } else if (const auto chave = escolheRegistro(*c)) {
-        audesp::MarcaRegistro(conexao_, *c, *chave, letraDoStatus());
+        audesp::MarcaRegistro(dm_, *c, *chave, letraDoStatus());
     }
     abreLista();
     btnAdicionar->setFocus();
@@ -181,9 +181,9 @@ void TFrmCadPlanej::btnRemoverClick()
     const audesp::ChaveReenvio chave = chaveDaLinhaAtual();
     if (!QString::fromStdString(chave.chave).trimmed().isEmpty()) {
         if (escolha == 0)
-            audesp::DesmarcaRegistro(conexao_, *c, chave);
+            audesp::DesmarcaRegistro(dm_, *c, chave);
         else
-            audesp::DesmarcaTodos(conexao_, *c);
+            audesp::DesmarcaTodos(dm_, *c);
     }
     abreLista();
 }
@@ -208,17 +208,17 @@ int TFrmCadPlanej::removerPorDialogo()
 std::optional<audesp::ChaveReenvio> TFrmCadPlanej::registroPelaPesquisa(CadastroReenvio cadastro)
 {
     if (cadastro == CadastroReenvio::Legislacao) {
-        TFrmCadLegis janela(conexao_, this);
+        TFrmCadLegis janela(dm_, this);
         if (janela.exec() != QDialog::Accepted) return std::nullopt;
         return janela.chave();
     }
     std::unique_ptr<TFrmPesquisaReenvio> janela;
     if (cadastro == CadastroReenvio::Programas)
-        janela = std::make_unique<TFrmPesqPrograma>(conexao_, this);
+        janela = std::make_unique<TFrmPesqPrograma>(dm_, this);
     else if (cadastro == CadastroReenvio::Acoes)
-        janela = std::make_unique<TFrmPesqProjativ>(conexao_, this);
+        janela = std::make_unique<TFrmPesqProjativ>(dm_, this);
     else
-        janela = std::make_unique<TFrmPesMetas>(conexao_, this);
+        janela = std::make_unique<TFrmPesMetas>(dm_, this);
     if (janela->exec() != QDialog::Accepted) return std::nullopt;
     return audesp::ChaveReenvio{janela->chave().toStdString(), {}, {}};
 }

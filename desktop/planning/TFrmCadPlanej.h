@@ -21,7 +21,7 @@ class QTableWidget;
 class TFrmCadPlanej : public QDialog
 {
 public:
-    explicit TFrmCadPlanej(audesp::db::Connection& conexao, QWidget* parent = nullptr);
+    explicit TFrmCadPlanej(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 
     // The register chosen (none while nothing is chosen).
     std::optional<audesp::CadastroReenvio> cadastro() const;
@@ -57,5 +57,5 @@ private:
     int removerPorDialogo();
     std::optional<audesp::ChaveReenvio> registroPelaPesquisa(audesp::CadastroReenvio cadastro);
 
-    audesp::db::Connection& conexao_;
+    audesp::TdmInicial& dm_;
 };

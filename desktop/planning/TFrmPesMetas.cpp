@@ -1,7 +1,7 @@
 #include "planning/TFrmPesMetas.h"
 
-TFrmPesMetas::TFrmPesMetas(audesp::db::Connection& conexao, QWidget* parent)
-    : TFrmPesquisaReenvio(conexao,
+TFrmPesMetas::TFrmPesMetas(audesp::TdmInicial& dm, QWidget* parent)
+    : TFrmPesquisaReenvio(dm,
                           {audesp::CadastroReenvio::Indicadores, QStringLiteral("Indicadores"), QStringLiteral("Pesquisa de Indicadores"),
                            QStringLiteral("Programa"),
                            {{"CODMETA", QString()}, {"PROGRAMA", QStringLiteral("PROGRAMA")}, {"CODAUDESP", QStringLiteral("META")}, {"DESCRICAO", QStringLiteral("DESCRICAO"), 360}, {"UNIDADE", QStringLiteral("UNIDADE")}},

@@ -6,5 +6,5 @@
 class TFrmPesMetas : public TFrmPesquisaReenvio
 {
 public:
-    explicit TFrmPesMetas(audesp::db::Connection& conexao, QWidget* parent = nullptr);
+    explicit TFrmPesMetas(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "planning/TFrmPesqPrograma.h"
 
-TFrmPesqPrograma::TFrmPesqPrograma(audesp::db::Connection& conexao, QWidget* parent)
-    : TFrmPesquisaReenvio(conexao,
+TFrmPesqPrograma::TFrmPesqPrograma(audesp::TdmInicial& dm, QWidget* parent)
+    : TFrmPesquisaReenvio(dm,
                           {audesp::CadastroReenvio::Programas, QStringLiteral("Programas"), QStringLiteral("Pesquisa de Programas"),
                            QStringLiteral("Programa"),
                            {{"PROGRAMA", QStringLiteral("PROGRAMA")}, {"NOME", QStringLiteral("NOME"), 428}},

@@ -6,5 +6,5 @@
 class TFrmPesqPrograma : public TFrmPesquisaReenvio
 {
 public:
-    explicit TFrmPesqPrograma(audesp::db::Connection& conexao, QWidget* parent = nullptr);
+    explicit TFrmPesqPrograma(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 };

@@ -1,7 +1,7 @@
 #include "planning/TFrmPesqProjativ.h"
 
-TFrmPesqProjativ::TFrmPesqProjativ(audesp::db::Connection& conexao, QWidget* parent)
-    : TFrmPesquisaReenvio(conexao,
+TFrmPesqProjativ::TFrmPesqProjativ(audesp::TdmInicial& dm, QWidget* parent)
+    : TFrmPesquisaReenvio(dm,
                           {audesp::CadastroReenvio::Acoes, QStringLiteral("Ações"), QStringLiteral("Pesquisa de Ações"),
                            QStringLiteral("Projativ"),
                            {{"PROJATIV", QStringLiteral("PROJATIV")}, {"NOME", QStringLiteral("NOME"), 437}},

@@ -6,5 +6,5 @@
 class TFrmPesqProjativ : public TFrmPesquisaReenvio
 {
 public:
-    explicit TFrmPesqProjativ(audesp::db::Connection& conexao, QWidget* parent = nullptr);
+    explicit TFrmPesqProjativ(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 };

@@ -105,7 +105,7 @@ void Tfrminicial::montaEscolhas()
     RzBitBtn3 = new QPushButton(QStringLiteral("Envio de Cadastros"), PREENVIO);
     RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
     connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] {
-                TFrmCadPlanej selecao(dmInicial_->Conexao(), this);
+                TFrmCadPlanej selecao(*dmInicial_, this);
                 selecao.exec();
             }));
     reenvio->addWidget(RzBitBtn3);

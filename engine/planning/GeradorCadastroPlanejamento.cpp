@@ -35,7 +35,7 @@ class EscritaCadastro {
 public:
     EscritaCadastro(TdmInicial& dm, ModoPlanejamento modo, PacotePlanejamento pacote,
                     const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), modo_(modo), pacote_(pacote), contexto_(contexto), ponte_(ponte),
+        : dm_(dm), modo_(modo), contexto_(contexto), ponte_(ponte),
           ano_(contexto.exercicio),
           mes_(modo == ModoPlanejamento::I || pacote == PacotePlanejamento::Inicial ? std::string() : contexto.periodo),
           documento_(contexto, ponte, GeradorCadastroPlanejamento::NomeDoArquivo(modo, ano_, contexto.mes))
@@ -362,7 +362,6 @@ private:
 
     TdmInicial& dm_;
     ModoPlanejamento modo_;
-    PacotePlanejamento pacote_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
     std::string ano_, mes_;

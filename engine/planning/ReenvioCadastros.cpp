@@ -70,8 +70,9 @@ std::string TituloDoCadastro(CadastroReenvio cadastro)
     return titulos[static_cast<int>(cadastro)];
 }
 
-db::QueryResult ListaMarcados(db::Connection& conexao, CadastroReenvio cadastro)
+db::QueryResult ListaMarcados(TdmInicial& dm, CadastroReenvio cadastro)
 {
+    db::Connection& conexao = dm.Conexao();
     switch (cadastro) {
     case CadastroReenvio::Programas:
         return conexao.query("SELECT DISTINCT T.PROGRAMA, T.NOME, T.TIPOREENVIO AS STATUS FROM TABPROGRAMA T WHERE "
@@ -109,9 +110,10 @@ std::string PerguntaAdicionarTodos(CadastroReenvio cadastro, const std::string& 
     return "Deseja adicionar todo o cadastro de Indicadores?";
 }
 
-void MarcaRegistro(db::Connection& conexao, CadastroReenvio cadastro, const ChaveReenvio& chave,
+void MarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave,
                    const std::string& tipoReenvio)
 {
+    db::Connection& conexao = dm.Conexao();
     if (Trim(chave.chave).empty()) return;
     const TabelaReenvio t = Tabela(cadastro);
     db::Params p = ParametrosDaChave(cadastro, chave);
@@ -119,31 +121,35 @@ void MarcaRegistro(db::Connection& conexao, CadastroReenvio cadastro, const Chav
     conexao.execute(std::string("UPDATE ") + t.tabela + " SET " + Marca(t) + " WHERE " + t.chave, p);
 }
 
-void MarcaTodos(db::Connection& conexao, CadastroReenvio cadastro, const std::string& tipoReenvio)
+void MarcaTodos(TdmInicial& dm, CadastroReenvio cadastro, const std::string& tipoReenvio)
 {
+    db::Connection& conexao = dm.Conexao();
     const TabelaReenvio t = Tabela(cadastro);
     db::Params p;
     if (t.comTipo) p.set("STATUS", tipoReenvio);
     conexao.execute(std::string("UPDATE ") + t.tabela + " SET " + Marca(t), p);
 }
 
-void DesmarcaRegistro(db::Connection& conexao, CadastroReenvio cadastro, const ChaveReenvio& chave)
+void DesmarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave)
 {
+    db::Connection& conexao = dm.Conexao();
     if (Trim(chave.chave).empty()) return;
     const TabelaReenvio t = Tabela(cadastro);
     conexao.execute(std::string("UPDATE ") + t.tabela + " SET " + Limpa(t) + " WHERE " + t.chave,
                     ParametrosDaChave(cadastro, chave));
 }
 
-void DesmarcaTodos(db::Connection& conexao, CadastroReenvio cadastro)
+void DesmarcaTodos(TdmInicial& dm, CadastroReenvio cadastro)
 {
+    db::Connection& conexao = dm.Conexao();
     const TabelaReenvio t = Tabela(cadastro);
     conexao.execute(std::string("UPDATE ") + t.tabela + " SET " + Limpa(t));
 }
 
-db::QueryResult PesquisaCadastro(db::Connection& conexao, CadastroReenvio cadastro, bool porDescricao,
+db::QueryResult PesquisaCadastro(TdmInicial& dm, CadastroReenvio cadastro, bool porDescricao,
                                  const std::string& texto)
 {
+    db::Connection& conexao = dm.Conexao();
     const std::string t = Trim(texto);
     std::string sql, codigo, descricao, ordem;
     if (cadastro == CadastroReenvio::Indicadores) {
@@ -182,14 +188,16 @@ std::optional<std::string> VerificaLegislacao(const RegistroLegislacao& r)
     return std::nullopt;
 }
 
-db::QueryResult ListaLegislacao(db::Connection& conexao)
+db::QueryResult ListaLegislacao(TdmInicial& dm)
 {
+    db::Connection& conexao = dm.Conexao();
     return conexao.query("SELECT CODIGO, NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO, REENVIO, TIPOREENVIO FROM "
                          "LEGIS_AUDESP ORDER BY ANO, NUMERO, CODIGO");
 }
 
-std::optional<int> GravaLegislacao(db::Connection& conexao, const RegistroLegislacao& r)
+std::optional<int> GravaLegislacao(TdmInicial& dm, const RegistroLegislacao& r)
 {
+    db::Connection& conexao = dm.Conexao();
     try {
         db::TransactionScope transacao(conexao);
         int codigo = 0;
@@ -215,8 +223,9 @@ std::optional<int> GravaLegislacao(db::Connection& conexao, const RegistroLegisl
     }
 }
 
-bool ExcluiLegislacao(db::Connection& conexao, int codigo)
+bool ExcluiLegislacao(TdmInicial& dm, int codigo)
 {
+    db::Connection& conexao = dm.Conexao();
     try {
         db::TransactionScope transacao(conexao);
         conexao.execute("DELETE FROM LEGIS_AUDESP WHERE CODIGO = :CODIGO", db::Params{{"CODIGO", std::int64_t{codigo}}});

@@ -12,7 +12,9 @@
 #include "DemoCadastroPlanejamento.h"
 #include "DemoPlanejamento.h"
 #include "EstruturaOrcamentaria.h"
+#include "data/TDM.h"
 #include "data/Valores.h"
+#include "planning/TdmInicial.h"
 #include "planning/TFrmCadLegis.h"
 #include "planning/TFrmCadPlanej.h"
 #include "planning/TFrmPesqPrograma.h"
@@ -38,7 +40,23 @@ protected:
         for (const char* tabela : {"TABPROGRAMA", "TABPROJATIV", "LEGIS_AUDESP"})
             c.execute(std::string("UPDATE ") + tabela + " SET REENVIO = NULL, TIPOREENVIO = NULL");
         c.execute("UPDATE PPA_METAS SET REENVIO = NULL");
+        audesp::BancosTDM b;
+        b.atual = cidade.banco.params();
+        b.anterior = cidade.banco.params();
+        b.pcasp = cidade.pcasp.params();
+        b.tce = cidade.tce.params();
+        b.pastaDados = cidade.pasta();
+        tdm = std::make_unique<audesp::TDM>(b);
+        modulo = std::make_unique<audesp::TdmInicial>(*tdm);
     }
+    void TearDown() override
+    {
+        modulo.reset();
+        tdm.reset();
+    }
+    std::unique_ptr<audesp::TDM> tdm;
+    std::unique_ptr<audesp::TdmInicial> modulo;
+    audesp::TdmInicial& dm() { return *modulo; }
     audesp::db::Connection& conexao() { return cidade.banco.connection(); }
     std::string valor(const std::string& sql) { return audesp::data::textoDe(conexao().scalar(sql)); }
     static QString status(const TFrmCadPlanej& j) { return j.StatusBar1->currentMessage(); }
@@ -46,7 +64,7 @@ protected:
 
 TEST_F(TFrmCadPlanejTest, JanelaComSeusTextos)
 {
-    TFrmCadPlanej j(conexao());
+    TFrmCadPlanej j(dm());
     EXPECT_EQ(j.windowTitle(), QStringLiteral("Acerto do Cadastro de Planejamento"));
     ASSERT_EQ(j.COMBOTIPO->count(), 4);
     EXPECT_EQ(j.COMBOTIPO->itemText(1), QStringLiteral("CADASTRO DE AÇÕES"));
@@ -61,7 +79,7 @@ TEST_F(TFrmCadPlanejTest, JanelaComSeusTextos)
 
 TEST_F(TFrmCadPlanejTest, MarcaUmProgramaComSIEStatusDeUmETresRegistros)
 {
-    TFrmCadPlanej j(conexao());
+    TFrmCadPlanej j(dm());
     j.escolheRegistro = [](CadastroReenvio) { return audesp::ChaveReenvio{"0003"}; };
     j.COMBOTIPO->setCurrentIndex(0);
     EXPECT_EQ(status(j), QStringLiteral("Nenhum Registro Selecionado pra Reenvio"));
@@ -93,7 +111,7 @@ TEST_F(TFrmCadPlanejTest, MarcaUmProgramaComSIEStatusDeUmETresRegistros)
 
 TEST_F(TFrmCadPlanejTest, AdicionarTodosOsIndicadoresNoSimENadaNoNao)
 {
-    TFrmCadPlanej j(conexao());
+    TFrmCadPlanej j(dm());
     j.COMBOTIPO->setCurrentIndex(3);
     j.chkTodos->setChecked(true);
     dialogos->responde(audesp::ResultadoModal::mrNo);
@@ -113,7 +131,7 @@ TEST_F(TFrmCadPlanejTest, AdicionarTodosOsIndicadoresNoSimENadaNoNao)
 TEST_F(TFrmCadPlanejTest, RemoverTodosComListaVaziaNaoRemoveNada)
 {
     conexao().execute("UPDATE TABPROJATIV SET REENVIO = 'S', TIPOREENVIO = 'I' WHERE PROJATIV = '2009'");  // none
-    TFrmCadPlanej j(conexao());
+    TFrmCadPlanej j(dm());
     j.COMBOTIPO->setCurrentIndex(1);
     j.escolheRemocao = [] { return 1; };
     j.btnRemover->click();
@@ -122,7 +140,7 @@ TEST_F(TFrmCadPlanejTest, RemoverTodosComListaVaziaNaoRemoveNada)
 
 TEST_F(TFrmCadPlanejTest, PesquisaDeProgramaInexistenteNaoTemChave)
 {
-    TFrmPesqPrograma p(conexao());
+    TFrmPesqPrograma p(dm());
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Programas"));
     EXPECT_EQ(p.grid->rowCount(), 5);
     p.edtPesquisa->setText(QStringLiteral("9999"));
@@ -149,7 +167,7 @@ protected:
 
 TEST_F(TFrmCadLegisTest, MensagensNaOrdemAntesDeGravar)
 {
-    TFrmCadLegis j(conexao());
+    TFrmCadLegis j(dm());
     ASSERT_EQ(j.grid->rowCount(), 1) << "the demo's law 2.210";
     j.btnInserir->click();
     const auto tipo = [&] { return qobject_cast<QComboBox*>(j.grid->cellWidget(j.grid->currentRow(), 0)); };
@@ -183,7 +201,7 @@ TEST_F(TFrmCadLegisTest, MensagensNaOrdemAntesDeGravar)
 TEST_F(TFrmCadLegisTest, ExcluirEFecharChegaAoBanco)
 {
     {
-        TFrmCadLegis j(conexao());
+        TFrmCadLegis j(dm());
         j.btnExcluir->click();
         j.btnConfirmar->click();
     }
@@ -192,13 +210,13 @@ TEST_F(TFrmCadLegisTest, ExcluirEFecharChegaAoBanco)
 
 TEST_F(TFrmCadLegisTest, FalhaAoGravarMostraErroEFicaNaGrade)
 {
-    TFrmCadLegis j(conexao());
+    TFrmCadLegis j(dm());
     escreve(j, TFrmCadLegis::ColNumero, QString(40, QLatin1Char('9')));
     j.btnGravar->click();
     EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Erro ao Gravar!!!"});
     EXPECT_EQ(j.grid->item(0, TFrmCadLegis::ColNumero)->text(), QString(40, QLatin1Char('9')));
     EXPECT_EQ(valor("SELECT NUMERO FROM LEGIS_AUDESP"), "2.210");
-    EXPECT_FALSE(conexao().inTransaction());
+    EXPECT_FALSE(dm().Conexao().inTransaction());
 }
 
 } // namespace

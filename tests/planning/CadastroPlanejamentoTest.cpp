@@ -313,6 +313,15 @@ TEST_F(CadastroPlanejamentoTest, LeiComTresDecretosUmaVezComoLeiETresComoDecreto
                                                  "03 3400/2024 CON 2024-03-05 2024-03-05"}));
 }
 
+TEST_F(CadastroPlanejamentoTest, LeiDoPlanoComNumeroDeMaisDeDozeCaracteres)
+{
+    lei(6, "ALT", "AL", "3260/2024-ALTERA", Date(2024, 3, 1), Date(2024, 12, 1));
+    decreto(1, "15", Date(2024, 3, 5), "3260/2024-AL", Date(2024, 3, 1), Date(2024, 3, 6));
+    const auto lista = PREPARA_LEGISLACAO(inicial(), Date(2024, 1, 1), Date(2024, 4, 30));
+    ASSERT_EQ(lista.size(), 1u) << "the law of the plan (compared by its first 12 characters) is not a supplementary one";
+    EXPECT_EQ(lista[0].TIPO, "06");
+}
+
 TEST_F(CadastroPlanejamentoTest, LeiDeAlteracaoSoNoSeuPrimeiroQuadrimestre)
 {
     lei(5, "ALT", "AL", "3250", Date(2024, 5, 20), Date(2024, 9, 15));  // a later record of the same law

@@ -24,7 +24,7 @@ protected:
         meta(1, 10, 11);
         meta(2, 20, 21);
     }
-    db::Connection& c() { return inicial().Conexao(); }
+    TdmInicial& c() { return inicial(); }
     std::string marcas(const std::string& tabela, const std::string& chave)
     {
         std::string t;
@@ -154,7 +154,7 @@ TEST_F(CadastroReenvioTest, GravaEExcluiNaHora)
     const auto codigo =
         GravaLegislacao(c(), {std::nullopt, "12", "2024", "03 - LEI", Date(2024, 1, 2), Date(2024, 1, 3), "LEI"});
     ASSERT_TRUE(codigo);
-    EXPECT_FALSE(c().inTransaction());
+    EXPECT_FALSE(c().Conexao().inTransaction());
     EXPECT_EQ(coluna(ListaLegislacao(c()), 1), std::vector<std::string>{"12"});
     EXPECT_TRUE(GravaLegislacao(c(), {codigo, "13", "2024", "03 - LEI", Date(2024, 1, 2), Date(2024, 1, 3), "LEI"}));
     EXPECT_EQ(coluna(ListaLegislacao(c()), 1), std::vector<std::string>{"13"});
@@ -167,7 +167,7 @@ TEST_F(CadastroReenvioTest, FalhaAoGravarNaoDeixaNada)
     const std::string longo(40, '9');  // NUMERO holds 15 characters
     EXPECT_FALSE(GravaLegislacao(c(), {std::nullopt, longo, "2024", "03 - LEI", Date(2024, 1, 2), Date(2024, 1, 3), "LEI"}));
     EXPECT_TRUE(ListaLegislacao(c()).rows.empty());
-    EXPECT_FALSE(c().inTransaction());
+    EXPECT_FALSE(c().Conexao().inTransaction());
 }
 
 } // namespace
