@@ -4,6 +4,7 @@
 #include "DemoCC10a21.h"
 #include "DemoCC22a36.h"
 #include "DemoCC2a9.h"
+#include "DemoCadastroPlanejamento.h"
 #include "DemoCadastros.h"
 #include "DemoConciliacao.h"
 #include "DemoContaContabil.h"
@@ -41,6 +42,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreenchePlanejamento(exercicio, ano);
     PreencheLDO(exercicio, ano);
     PreencheLOA(exercicio, ano);
+    PreencheCadastroPlanejamento(exercicio, ano);
 }
 
 } // namespace audesp::demo

@@ -26,6 +26,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "execucao/PonteTela.h"
+#include "planning/TFrmCadPlanej.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
 #include "reports/ImprimeRelatorio.h"
@@ -105,7 +106,10 @@ void Tfrminicial::montaEscolhas()
     auto* reenvio = new QHBoxLayout(PREENVIO);
     RzBitBtn3 = new QPushButton(QStringLiteral("Envio de Cadastros"), PREENVIO);
     RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
-    RzBitBtn3->setEnabled(false);  // the registry resend selection is not part of this program yet
+    connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] {
+                TFrmCadPlanej selecao(*dmInicial_, this);
+                selecao.exec();
+            }));
     reenvio->addWidget(RzBitBtn3);
     PREENVIO->hide();
     linha->addWidget(PREENVIO);

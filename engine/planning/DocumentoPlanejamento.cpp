@@ -42,9 +42,9 @@ void DocumentoPlanejamento::concluiEtapa(bool comErro)
     if (!comErro) ponte_.alteraStatus(StatusArquivo::Concluido);
 }
 
-void DocumentoPlanejamento::salva()
+void DocumentoPlanejamento::salva(const std::string& tipoDocumento)
 {
-    for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, "")) ponte_.adicionaLinhaMemo(nota);
+    for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, tipoDocumento)) ponte_.adicionaLinhaMemo(nota);
     ponte_.arquivoGravado(arquivo_.string());
 }
 

@@ -44,8 +44,9 @@ public:
         return raiz;
     }
 
-    // Writes the file through the court's file writer (its notes go to the memo) and reports it.
-    void salva();
+    // Writes the file through the court's file writer (its notes go to the memo) and reports it;
+    // `tipoDocumento` is the writer's document kind (its fix-ups of the kind's lines).
+    void salva(const std::string& tipoDocumento = "");
 
     const ContextoExecucao& contexto() const { return contexto_; }
     PonteTela& ponte() const { return ponte_; }

@@ -5,6 +5,7 @@
 #include "execucao/PonteTela.h"
 #include "planning/GeradorLDO.h"
 #include "planning/GeradorLOA.h"
+#include "planning/GeradorCadastroPlanejamento.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
 
@@ -50,6 +51,15 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
         {3, "LOA", false, "AUDESP_LOA_INICIAL_2011_A", VerificaLOA,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorLOA>(dm, pacote);
+         }},
+        {0, "CADASTROS PLANEJAMENTO", false, "AUDESP_CADASTRO_PLANEJAMENTO_2021_A", nullptr,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorCadastroPlanejamento>(
+                 dm, pacote == PacotePlanejamento::Inicial ? ModoPlanejamento::I : ModoPlanejamento::A, pacote);
+         }},
+        {4, "CADASTROS (REENVIO)", true, "AUDESP_CADASTRO_PLANEJAMENTO_2021_A", nullptr,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorCadastroPlanejamento>(dm, ModoPlanejamento::R, pacote);
          }},
     };
     return itens;

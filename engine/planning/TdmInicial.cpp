@@ -38,15 +38,6 @@ std::string TextoDe(const db::Value& v) { return data::textoDe(v); }
 
 std::string TextoDoCodigo(const std::optional<int>& codigo) { return codigo ? std::to_string(*codigo) : std::string(); }
 
-std::string Limita(std::string texto, std::size_t tamanho)
-{
-    // At most `tamanho` characters, counted in UTF-8 code points.
-    std::size_t pontos = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i)
-        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && ++pontos > tamanho) return texto.substr(0, i);
-    return texto;
-}
-
 const char* ColunaDaPeca(PecaPlanejamento peca) { return peca == PecaPlanejamento::LDO ? "LDO" : "PPA"; }
 
 std::string FiltroDaPeca(PecaPlanejamento peca, const std::string& alias)
@@ -240,8 +231,8 @@ void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO
         programa.CODPROG = static_cast<int>(data::inteiroDe(linha[0]));
         programa.PROGRAMA = Trim(TextoDe(linha[1]));
         programa.NOMEPROGRAMA = TextoDe(linha[2]);
-        programa.OBJETIVO = Limita(TextoDe(linha[3]), 255);
-        programa.JUSTIFICATIVA = Limita(TextoDe(linha[4]), 255);
+        programa.OBJETIVO = TextoDe(linha[3]);
+        programa.JUSTIFICATIVA = TextoDe(linha[4]);
         programa.UG = CodigoDe(linha[6]);
         programa.UO = CodigoDe(linha[7]);
         programa.UE = CodigoDe(linha[8]);

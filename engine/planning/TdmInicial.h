@@ -28,8 +28,8 @@ struct ProgramaPPA {
     std::string PROGRAMA;
     std::optional<int> UO, UE, UG;
     std::string NOMEPROGRAMA;
-    std::string OBJETIVO;       // at most 255 characters
-    std::string JUSTIFICATIVA;  // at most 255 characters
+    std::string OBJETIVO;       // whole: each document cuts it itself
+    std::string JUSTIFICATIVA;  // whole
     Decimal TOTALPROG;
     std::string TIPOPROGRAMA;   // mode A only
     std::string OPERACAO;       // mode A only: "A" continued, "I" included, or the resend kind

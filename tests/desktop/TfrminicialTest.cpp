@@ -127,9 +127,9 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_FALSE(j.PREENVIO->isVisible());
     ASSERT_EQ(j.RzCheckList1->count(), static_cast<int>(audesp::ItensPlanejamento().size()))
         << "only the items the program builds";
-    EXPECT_EQ(j.RzCheckList1->item(0)->text(), QStringLiteral("PPA"));
-    EXPECT_EQ(j.RzCheckList1->item(1)->text(), QStringLiteral("LDO"));
-    EXPECT_EQ(j.RzCheckList1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(j.item(1)->text(), QStringLiteral("PPA"));
+    EXPECT_EQ(j.item(2)->text(), QStringLiteral("LDO"));
+    EXPECT_EQ(j.item(1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(j.lstArqs->headerItem()->text(0), QStringLiteral("Nome"));
     EXPECT_EQ(j.lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
     EXPECT_EQ(j.lstArqs->headerItem()->text(2), QStringLiteral("Descrição"));
@@ -211,7 +211,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDoPpaEImprimeOsErros)
 {
     Tfrminicial& j = abre();
     j.COMBOTIPO->setCurrentIndex(0);
-    j.RzCheckList1->item(0)->setCheckState(Qt::Checked);
+    j.item(1)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
     EXPECT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_PPA_INICIAL_2022_A.XML"));
     EXPECT_EQ(mensagens, std::vector<std::string>{ComErros});
@@ -230,7 +230,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDoPpaEImprimeOsErros)
     mensagens.clear();
     j.COMBOTIPO->setCurrentIndex(1);
     j.RzMes->setCurrentIndex(1);
-    j.RzCheckList1->item(0)->setCheckState(Qt::Checked);
+    j.item(1)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
     const auto atualizado = pastaXml() / "AUDESP_PPA_ATUALIZADO_2022_02QUAD_A.XML";
     ASSERT_TRUE(std::filesystem::exists(atualizado));
