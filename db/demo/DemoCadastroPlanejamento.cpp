@@ -16,11 +16,13 @@ Value texto(const char* v) { return v ? Value{std::string(v)} : Value{}; }
 Value inteiro(int v) { return Value{std::int64_t{v}}; }
 
 struct Decreto {
+    int codigo;
     const char* numero;
     int mes, dia;  // the day of the decree in the exercise; published the next day
 };
 
-constexpr Decreto kDecretos[] = {{"101", 3, 10}, {"102", 4, 5}};
+// Keys and numbers of their own: the budget-change decrees of the LOA demo take 1 to 3 and 101 to 103.
+constexpr Decreto kDecretos[] = {{11, "201", 3, 10}, {12, "202", 4, 5}};
 
 struct Projeto {
     const char* projativ;
@@ -51,9 +53,10 @@ void PreencheCadastroPlanejamento(db::Connection& c, int ano)
                   ":VIGE, 20)",
                   Params{{"DTLEI", Date(ano - 1, 12, 15)}, {"PUBL", Date(ano - 1, 12, 16)}, {"VIGE", Date(ano, 1, 1)}});
     for (const Decreto& d : kDecretos)
-        c.execute("INSERT INTO CADDECRETO (DECRETONUM, DTLAN, LEI, DTLEI, DATAPUB, HISTORICO) VALUES (:N, :DTLAN, "
-                  "'2.210', :DTLEI, :PUBL, 'ABERTURA DE CRÉDITO SUPLEMENTAR')",
-                  Params{{"N", texto(d.numero)}, {"DTLAN", Date(ano, d.mes, d.dia)}, {"DTLEI", Date(ano, 3, 1)},
+        c.execute("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, DATAPUB, HISTORICO) VALUES (:C, "
+                  ":N, :DTLAN, '2.210', :DTLEI, :PUBL, 'ABERTURA DE CRÉDITO SUPLEMENTAR')",
+                  Params{{"C", inteiro(d.codigo)}, {"N", texto(d.numero)}, {"DTLAN", Date(ano, d.mes, d.dia)},
+                         {"DTLEI", Date(ano, 3, 1)},
                          {"PUBL", Date(ano, d.mes, d.dia + 1)}});
     c.execute("UPDATE TABPROGRAMA SET CLASSIF = '1' WHERE PROGRAMA <> '0004'");
     for (const Projeto& p : kProjetos)

@@ -269,7 +269,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDaLdo)
     if (criado) std::ofstream(modulo) << "modulo";
     Tfrminicial& j = abre();
     j.COMBOTIPO->setCurrentIndex(0);
-    j.RzCheckList1->item(1)->setCheckState(Qt::Checked);
+    j.item(2)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
     EXPECT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_LDO_INICIAL_2022_A.XML"));
     ASSERT_EQ(mensagens.size(), 2u);
@@ -282,7 +282,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDaLdo)
     mensagens.clear();
     j.COMBOTIPO->setCurrentIndex(1);
     j.RzMes->setCurrentIndex(1);
-    j.RzCheckList1->item(1)->setCheckState(Qt::Checked);
+    j.item(2)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
     const auto atualizado = pastaXml() / "AUDESP_LDO_ATUALIZADO_2022_02QUAD_A.XML";
     EXPECT_TRUE(std::filesystem::exists(atualizado));

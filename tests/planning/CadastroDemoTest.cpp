@@ -55,11 +55,13 @@ TEST_F(CadastroDemoTest, RegistrosInicialDoSegundoQuadrimestreEDoReenvio)
 
     executa({1, 0, {0}});
     const LeituraXml q1(DocumentoGravado(pastaXml() / "AUDESP_CADASTRO_PLANEJAMENTO_01QUAD.XML"));
-    EXPECT_EQ(leis(q1), (std::vector<std::string>{"101/2022", "102/2022", "2.210/2022"}));
+    EXPECT_EQ(leis(q1), (std::vector<std::string>{"101/2022", "2.210/2022", "201/2022", "202/2022"}))
+        << "the budget-change decree of March and the supplementary law with its two decrees";
 
     executa({1, 1, {0, 4}});
     const LeituraXml q2(DocumentoGravado(pastaXml() / "AUDESP_CADASTRO_PLANEJAMENTO_02QUAD.XML"));
-    EXPECT_EQ(leis(q2), std::vector<std::string>{"2.233/2022"});
+    EXPECT_EQ(leis(q2), (std::vector<std::string>{"102/2022", "103/2022", "2.233/2022"}))
+        << "the decrees of June and July and the amending law";
     EXPECT_EQ(q2.texto("Programa/NumeroPrograma"), "0005") << "exercise 2022 carries the included program";
     const LeituraXml r(DocumentoGravado(pastaXml() / "AUDESP_CADASTRO_PLANEJAMENTO_REENVIO.XML"));
     EXPECT_EQ(leis(r), std::vector<std::string>{"2.210/2022"});
