@@ -181,11 +181,22 @@ std::string ConstrutorContaCorrente::fragmento(std::string_view texto) const
 
 std::string ConstrutorContaCorrente::marcador() const
 {
-    return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
+    return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' " + contasDoMarcador_.condicao;
+}
+
+db::Params ConstrutorContaCorrente::parametrosDoDiario() const
+{
+    db::Params p = parametros();
+    for (const auto& [nome, valor] : contasDoMarcador_.parametros.items()) p.set(nome, valor);
+    return p;
 }
 
 void ConstrutorContaCorrente::executa()
 {
+    if (!ctx_.ContasDosMarcadores) ctx_.ContasDosMarcadores = LeContasPorMarcador(conexao());
+    const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
+    contasDoMarcador_ = RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second
+                                                                                    : std::vector<std::string>{});
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
@@ -220,7 +231,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
     vazias += ")";
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
-    db::Params p = parametros();
+    db::Params p = parametrosDoDiario();
     p.set("INICIOVERIFICACAO", dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio);
     LeituraSequencial linhas(
         conexao(),
@@ -254,7 +265,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
 
 void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 {
-    const db::Params p = parametros();
+    const db::Params p = parametrosDoDiario();
     std::set<std::string> zeradas;
     LeituraSequencial contas(conexao(),
                              "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
@@ -300,7 +311,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo> ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
 {
     std::map<ChaveContaCorrente, Saldo> saldos;
-    LeituraSequencial linhas(conexao(), sql, parametros());
+    LeituraSequencial linhas(conexao(), sql, parametrosDoDiario());
     while (linhas.proxima()) {
         ChaveContaCorrente k;
         for (const std::string& coluna : chaveSaldoAnterior_) k.push_back(linhas.chave(coluna));
@@ -554,7 +565,7 @@ void ConstrutorContaCorrente::adicionaLinhaDaLista(int registros)
 bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
 {
     const std::string tabela(tipo_.tabela);
-    const db::Params p = parametros();
+    const db::Params p = parametrosDoDiario();
     // The month's old rows go in the same transaction as the new ones: a refused store or a cancel
     // at the question leaves them in place.
     std::optional<db::TransactionScope> transacao;
