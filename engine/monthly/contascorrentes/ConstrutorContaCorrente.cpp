@@ -179,10 +179,12 @@ std::string ConstrutorContaCorrente::fragmento(std::string_view texto) const
     return SubstituiTodos(texto, "{UG}", dm_.CAMPO_ENTIDADE_AUDESP);
 }
 
-std::string ConstrutorContaCorrente::marcador() const
+std::string ConstrutorContaCorrente::marcadorNoPlano() const
 {
-    return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' " + contasDoMarcador_.condicao;
+    return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
+
+std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoMarcador_.doPeriodo; }
 
 db::Params ConstrutorContaCorrente::parametrosDoDiario() const
 {
@@ -196,7 +198,7 @@ void ConstrutorContaCorrente::executa()
     if (!ctx_.ContasDosMarcadores) ctx_.ContasDosMarcadores = LeContasPorMarcador(conexao());
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
     contasDoMarcador_ = RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second
-                                                                                    : std::vector<std::string>{});
+                                                                                    : ContasDoMarcador{});
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
@@ -573,13 +575,16 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     conexao().execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :EXERC AND MES = :MES", p);
     if (desc_.pergunta == PerguntaCancelar::AntesDoSaldoAnterior && !dm_.CONTINUA()) return false;
 
-    const std::string consulta = "SELECT " + fragmento(desc_.selecaoSaldos) +
-                                 ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
-                                 fragmento(desc_.juncoes) + "WHERE " + marcador();
+    const std::string selecao = "SELECT " + fragmento(desc_.selecaoSaldos) +
+                                ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
+                                fragmento(desc_.juncoes) + "WHERE " + marcadorNoPlano();
+    const std::string consulta = selecao + contasDoMarcador_.doPeriodo;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
-    const auto anteriores = saldosAnteriores(consulta + "AND CONDIA_TCE.DATAE<:DATAINICIAL " + ctx_.FiltroSaldoAnterior +
-                                             agrupamento + ordem(desc_.ordemSaldoAnterior));
+    const auto anteriores = saldosAnteriores(
+        selecao + contasDoMarcador_.doSaldoAnterior +
+        (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL " : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
+        ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 
     std::optional<LeituraSequencial> movimento;

@@ -130,6 +130,8 @@ private:
     void emiteItensContaCorrente();
     void conclui();
 
+    // The chart's marker test; marcador() adds the narrowing of the period's stages to it.
+    std::string marcadorNoPlano() const;
     std::string marcador() const;
     // parametros() and those of the marker's accounts, for the queries whose condition is marcador().
     db::Params parametrosDoDiario() const;

@@ -1,7 +1,8 @@
 #include "monthly/contascorrentes/ContasDoPlano.h"
 
-#include <algorithm>
+#include <optional>
 
+#include "common/Texto.h"
 #include "data/Valores.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 
@@ -9,40 +10,95 @@ namespace audesp::contascorrentes {
 
 namespace {
 
-// Beyond this many accounts a list costs more to bind than the index saves, and the server's limit
-// of values in one IN list is near.
-constexpr std::size_t MaximoDeContasNaLista = 1000;
+// The server tests a list or the runs one item after the other on every posting it reads: beyond
+// these many, that costs more than the index saves.
+constexpr std::size_t MaximoDeContasNaLista = 64;
+constexpr std::size_t MaximoDeFaixas = 64;
+
+// One account of the chart with what its rows say.
+struct ContaDoPlano {
+    std::string balco;
+    std::string especificacoes;  // the ESPECIFIC of its rows, joined
+    bool sintetica = true;       // every row has TIPO "S"
+};
+
+std::vector<ContaDoPlano> contasDoPlano(db::Connection& conexao)
+{
+    std::vector<ContaDoPlano> contas;
+    const db::QueryResult plano = conexao.query("SELECT BALCO, ESPECIFIC, TIPO FROM CONPLA_TCE ORDER BY BALCO");
+    for (const auto& linha : plano.rows) {
+        const std::string balco = data::textoDe(linha[0]);
+        if (contas.empty() || contas.back().balco != balco) contas.push_back({balco, {}, true});
+        contas.back().especificacoes += data::textoDe(linha[1]) + "\n";
+        if (Trim(data::textoDe(linha[2])) != "S") contas.back().sintetica = false;
+    }
+    return contas;
+}
+
+std::vector<FaixaDeContas> faixasDoMarcador(const std::vector<ContaDoPlano>& contas, const std::string& marcador)
+{
+    std::vector<FaixaDeContas> faixas;
+    bool aberta = false;
+    for (const ContaDoPlano& conta : contas) {
+        if (conta.especificacoes.find(marcador) != std::string::npos) {
+            if (aberta)
+                faixas.back().ultima = conta.balco;
+            else
+                faixas.push_back({conta.balco, conta.balco});
+            aberta = true;
+        } else if (!conta.sintetica) {
+            aberta = false;
+        }
+    }
+    return faixas;
+}
 
 } // namespace
 
 ContasPorMarcador LeContasPorMarcador(db::Connection& conexao)
 {
-    ContasPorMarcador contas;
-    for (const TipoContaCorrente& tipo : TiposContaCorrente()) contas[tipo.marcador()];
-    const db::QueryResult plano =
-        conexao.query("SELECT DISTINCT BALCO, ESPECIFIC FROM CONPLA_TCE WHERE ESPECIFIC LIKE '%(%' ORDER BY BALCO");
-    for (const auto& linha : plano.rows) {
-        const std::string balco = data::textoDe(linha[0]);
-        const std::string especific = data::textoDe(linha[1]);
-        for (auto& [marcador, lista] : contas)
-            if (especific.find(marcador) != std::string::npos && (lista.empty() || lista.back() != balco))
-                lista.push_back(balco);
+    const std::vector<ContaDoPlano> contas = contasDoPlano(conexao);
+    ContasPorMarcador porMarcador;
+    for (const TipoContaCorrente& tipo : TiposContaCorrente()) {
+        ContasDoMarcador& doMarcador = porMarcador[tipo.marcador()];
+        for (const ContaDoPlano& conta : contas)
+            if (conta.especificacoes.find(tipo.marcador()) != std::string::npos) doMarcador.contas.push_back(conta.balco);
+        doMarcador.faixas = faixasDoMarcador(contas, tipo.marcador());
     }
-    return contas;
+    return porMarcador;
 }
 
-RestricaoDeContas RestringeAsContas(const std::vector<std::string>& contas)
+RestricaoDeContas RestringeAsContas(const ContasDoMarcador& contas)
 {
-    if (contas.empty()) return {" AND 1 = 0 ", {}};
-    if (contas.size() > MaximoDeContasNaLista) return {};
+    if (contas.contas.empty()) return {" AND 1 = 0 ", " AND 1 = 0 ", false, {}};
     RestricaoDeContas r;
-    r.condicao = " AND CONDIA_TCE.BALCO IN (";
-    for (std::size_t i = 0; i < contas.size(); ++i) {
-        const std::string nome = "CONTA_MARCADA_" + std::to_string(i + 1);
-        r.condicao += (i == 0 ? ":" : ", :") + nome;
-        r.parametros.set(nome, contas[i]);
+    if (contas.contas.size() <= MaximoDeContasNaLista) {
+        std::string lista;
+        for (std::size_t i = 0; i < contas.contas.size(); ++i) {
+            const std::string nome = "CONTA_" + std::to_string(i + 1);
+            lista += (i == 0 ? ":" : ", :") + nome;
+            r.parametros.set(nome, contas.contas[i]);
+        }
+        r.doPeriodo = r.doSaldoAnterior = " AND CONDIA_TCE.BALCO IN (" + lista + ") ";
+        return r;
     }
-    r.condicao += ") ";
+    if (contas.faixas.size() > MaximoDeFaixas) return r;
+    std::string teste;
+    for (std::size_t i = 0; i < contas.faixas.size(); ++i) {
+        const FaixaDeContas& faixa = contas.faixas[i];
+        const std::string de = "CONTA_DE_" + std::to_string(i + 1);
+        teste += i == 0 ? "" : " OR ";
+        r.parametros.set(de, faixa.primeira);
+        if (faixa.primeira == faixa.ultima) {
+            teste += "CONDIA_TCE.BALCO = :" + de;
+            continue;
+        }
+        const std::string ate = "CONTA_ATE_" + std::to_string(i + 1);
+        teste += "CONDIA_TCE.BALCO BETWEEN :" + de + " AND :" + ate;
+        r.parametros.set(ate, faixa.ultima);
+    }
+    r.doSaldoAnterior = " AND (" + teste + ") ";
+    r.semIndiceDeData = true;
     return r;
 }
 

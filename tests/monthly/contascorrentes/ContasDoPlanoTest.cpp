@@ -8,6 +8,7 @@ namespace audesp::teste {
 namespace {
 
 using contascorrentes::ContasPorMarcador;
+using contascorrentes::FaixaDeContas;
 using contascorrentes::LeContasPorMarcador;
 using contascorrentes::RestringeAsContas;
 
@@ -24,37 +25,72 @@ protected:
         mes(5);
     }
 
-    void conta(const std::string& balco, const std::string& especific, std::int64_t db = 1)
+    void conta(const std::string& balco, const std::string& especific, std::int64_t db = 1,
+               const std::string& tipo = "A")
     {
         conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO, DB) "
-                          "VALUES (-1, :BALCO, 'CONTA', 'D', :ESPECIFIC, 'N', 'A', :DB)",
-                          db::Params{{"BALCO", balco}, {"ESPECIFIC", especific}, {"DB", db}});
+                          "VALUES (-1, :BALCO, 'CONTA', 'D', :ESPECIFIC, 'N', :TIPO, :DB)",
+                          db::Params{{"BALCO", balco}, {"ESPECIFIC", especific}, {"DB", db}, {"TIPO", tipo}});
     }
 };
 
-TEST_F(ContasDoPlanoTest, CadaMarcadorListaSoAsContasQueOTrazemUmaVezCada)
+TEST_F(ContasDoPlanoTest, CadaMarcadorTemSuasContasEAsFaixasQueSoUmaContaAnaliticaSemEleInterrompe)
 {
     conta("111110400", "(11)");
     conta("111110500", "(21)(1)");
+    conta("111110550", "", 1, "S");
+    conta("111110600", "(1)");
     conta("111110100", "(1)", 2);  // the same account in a second chart
     const ContasPorMarcador contas = LeContasPorMarcador(conexao());
-    EXPECT_EQ(contas.at("(1)"), (std::vector<std::string>{"111110100", "111110200", "111110300", "111110500"}))
+    EXPECT_EQ(contas.at("(1)").contas,
+              (std::vector<std::string>{"111110100", "111110200", "111110300", "111110500", "111110600"}))
         << "\"(11)\" is not \"(1)\"; an account in two charts is listed once";
-    EXPECT_EQ(contas.at("(2)"), std::vector<std::string>{"111110200"});
-    EXPECT_EQ(contas.at("(11)"), std::vector<std::string>{"111110400"});
-    EXPECT_TRUE(contas.at("(36)").empty()) << "every type has its list, empty when no account carries it";
+    EXPECT_EQ(contas.at("(1)").faixas,
+              (std::vector<FaixaDeContas>{{"111110100", "111110300"}, {"111110500", "111110600"}}))
+        << "the account of \"(11)\" breaks the run; a synthetic account does not";
+    EXPECT_EQ(contas.at("(2)").faixas, (std::vector<FaixaDeContas>{{"111110200", "111110200"}}));
+    EXPECT_TRUE(contas.at("(36)").contas.empty() && contas.at("(36)").faixas.empty())
+        << "every type has its entry, empty when no account carries it";
 }
 
-TEST_F(ContasDoPlanoTest, ARestricaoNuncaDeixaUmMarcadorSemCondicaoQueNaoSejaAJuncao)
+TEST_F(ContasDoPlanoTest, PoucasContasSaoUmaListaMuitasSoFaixasNoSaldoAnteriorEDemaisNada)
 {
-    EXPECT_EQ(RestringeAsContas({}).condicao, " AND 1 = 0 ") << "no account: the join finds no row either";
-    const auto duas = RestringeAsContas({"111110100", "111110200"});
-    EXPECT_EQ(duas.condicao, " AND CONDIA_TCE.BALCO IN (:CONTA_MARCADA_1, :CONTA_MARCADA_2) ");
-    ASSERT_NE(duas.parametros.find("CONTA_MARCADA_2"), nullptr);
-    EXPECT_EQ(db::FieldConvert::toText(*duas.parametros.find("CONTA_MARCADA_2")), "111110200")
+    const auto nenhuma = RestringeAsContas({});
+    EXPECT_EQ(nenhuma.doPeriodo, " AND 1 = 0 ") << "no account: the join finds no row either";
+    EXPECT_EQ(nenhuma.doSaldoAnterior, " AND 1 = 0 ");
+
+    const auto duas = RestringeAsContas({{"111110100", "111110300"}, {{"111110100", "111110300"}}});
+    EXPECT_EQ(duas.doPeriodo, " AND CONDIA_TCE.BALCO IN (:CONTA_1, :CONTA_2) ");
+    EXPECT_EQ(duas.doSaldoAnterior, duas.doPeriodo);
+    EXPECT_FALSE(duas.semIndiceDeData);
+    ASSERT_NE(duas.parametros.find("CONTA_2"), nullptr);
+    EXPECT_EQ(db::FieldConvert::toText(*duas.parametros.find("CONTA_2")), "111110300")
         << "the accounts are bound, never written into the query";
-    const auto muitas = RestringeAsContas(std::vector<std::string>(1001, "111110100"));
-    EXPECT_TRUE(muitas.condicao.empty()) << "a list too long to bind leaves the marker's join alone";
+
+    contascorrentes::ContasDoMarcador muitas;
+    for (int n = 100; n < 200; ++n) muitas.contas.push_back("1111" + std::to_string(n));
+    muitas.faixas = {{"1111100", "1111149"}, {"1111150", "1111150"}, {"1111151", "1111199"}};
+    const auto emFaixas = RestringeAsContas(muitas);
+    EXPECT_TRUE(emFaixas.doPeriodo.empty()) << "the month keeps the date index alone";
+    EXPECT_EQ(emFaixas.doSaldoAnterior, " AND (CONDIA_TCE.BALCO BETWEEN :CONTA_DE_1 AND :CONTA_ATE_1 OR CONDIA_TCE.BALCO = "
+                                        ":CONTA_DE_2 OR CONDIA_TCE.BALCO BETWEEN :CONTA_DE_3 AND :CONTA_ATE_3) ");
+    EXPECT_TRUE(emFaixas.semIndiceDeData);
+
+    muitas.faixas.assign(65, FaixaDeContas{"1", "2"});
+    const auto demais = RestringeAsContas(muitas);
+    EXPECT_TRUE(demais.doPeriodo.empty() && demais.doSaldoAnterior.empty() && !demais.semIndiceDeData)
+        << "too many runs leave the marker's join alone";
+}
+
+// A posting on a synthetic account, or on an account the chart lacks, is left out by the marker's join.
+TEST_F(ContasDoPlanoTest, LancamentosEmContasSemOMarcadorFicamDeFora)
+{
+    conta("111110150", "", 1, "S");
+    lanca({.data = Date(2022, 5, 10), .debito = "70.00"});
+    lanca({.data = Date(2022, 5, 10), .balco = "111110150", .debito = "3.00"});
+    lanca({.data = Date(2022, 5, 10), .balco = "111110250", .debito = "4.00"});
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|70.00|70.00|D"});
 }
 
 TEST_F(ContasDoPlanoTest, UmaContaDeDoisPlanosSoUmMarcadoNaoDobraOMovimento)
@@ -65,7 +101,7 @@ TEST_F(ContasDoPlanoTest, UmaContaDeDoisPlanosSoUmMarcadoNaoDobraOMovimento)
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|70.00|70.00|D"});
 }
 
-TEST_F(ContasDoPlanoTest, UmTipoComMaisContasDoQueALista)
+TEST_F(ContasDoPlanoTest, UmTipoComMilContasLeSeusSaldosAnterioresPelaFaixa)
 {
     {
         db::TransactionScope t(conexao());
@@ -75,6 +111,11 @@ TEST_F(ContasDoPlanoTest, UmTipoComMaisContasDoQueALista)
         for (int n = 0; n < 1001; ++n) insere.execute(db::Params{{"BALCO", "1111120" + PreencheZeros(4, std::to_string(n))}});
         t.commit();
     }
+    conta("111112000045", "", 1, "S");
+    // Inside the run read for the opening balances: a synthetic account and one the chart lacks.
+    lanca({.data = Date(2022, 4, 10), .balco = "111112000045", .debito = "8.00"});
+    lanca({.data = Date(2022, 4, 10), .balco = "111112000055", .debito = "9.00"});
+    lanca({.data = Date(2022, 5, 10), .balco = "111112000045", .debito = "1.00"});
     lanca({.data = Date(2022, 4, 10), .balco = "11111201000", .debito = "40.00"});
     lanca({.data = Date(2022, 5, 10), .balco = "11111201000", .credito = "15.00"});
     lanca({.data = Date(2022, 5, 11), .debito = "5.00"});
