@@ -1,5 +1,6 @@
 #include "monthly/contascorrentes/ContasDoPlano.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/Texto.h"
@@ -10,10 +11,14 @@ namespace audesp::contascorrentes {
 
 namespace {
 
-// The server tests a list or the runs one item after the other on every posting it reads: beyond
-// these many, that costs more than the index saves.
-constexpr std::size_t MaximoDeContasNaLista = 64;
-constexpr std::size_t MaximoDeFaixas = 64;
+// The server tests a list item after item on every posting it reads, so a long list goes in chunks
+// of consecutive accounts, each behind the test of its first and last account. Beyond this many
+// accounts the list costs more than the index saves.
+constexpr std::size_t MaximoDeContasNaLista = 1000;
+constexpr std::size_t ContasPorPedaco = 16;
+// A marker of many accounts in this few runs reads its opening balances by the runs.
+constexpr std::size_t MinimoDeContasParaFaixas = 64;
+constexpr std::size_t MaximoDeFaixas = 4;
 
 // One account of the chart with what its rows say.
 struct ContaDoPlano {
@@ -68,37 +73,55 @@ ContasPorMarcador LeContasPorMarcador(db::Connection& conexao)
     return porMarcador;
 }
 
+namespace {
+
+// " AND (CONDIA_TCE.BALCO IN (:CONTA_1, ...)) ", chunk by chunk.
+std::string listaEmPedacos(const std::vector<std::string>& contas, db::Params& parametros)
+{
+    std::string teste;
+    for (std::size_t inicio = 0; inicio < contas.size(); inicio += ContasPorPedaco) {
+        const std::size_t fim = std::min(contas.size(), inicio + ContasPorPedaco);
+        std::string lista;
+        for (std::size_t i = inicio; i < fim; ++i) {
+            const std::string nome = "CONTA_" + std::to_string(i + 1);
+            lista += (i == inicio ? ":" : ", :") + nome;
+            parametros.set(nome, contas[i]);
+        }
+        const std::string pedaco = "CONDIA_TCE.BALCO IN (" + lista + ")";
+        teste += (inicio == 0 ? "" : " OR ") +
+                 (contas.size() <= ContasPorPedaco
+                      ? pedaco
+                      : "(CONDIA_TCE.BALCO BETWEEN :CONTA_" + std::to_string(inicio + 1) + " AND :CONTA_" +
+                            std::to_string(fim) + " AND " + pedaco + ")");
+    }
+    return " AND (" + teste + ") ";
+}
+
+// " AND (CONDIA_TCE.BALCO BETWEEN :CONTA_DE_1 AND :CONTA_ATE_1 OR ...) ".
+std::string faixas(const std::vector<FaixaDeContas>& faixas, db::Params& parametros)
+{
+    std::string teste;
+    for (std::size_t i = 0; i < faixas.size(); ++i) {
+        const std::string de = "CONTA_DE_" + std::to_string(i + 1);
+        const std::string ate = "CONTA_ATE_" + std::to_string(i + 1);
+        teste += (i == 0 ? "" : " OR ") + ("CONDIA_TCE.BALCO BETWEEN :" + de + " AND :" + ate);
+        parametros.set(de, faixas[i].primeira);
+        parametros.set(ate, faixas[i].ultima);
+    }
+    return " AND (" + teste + ") ";
+}
+
+} // namespace
+
 RestricaoDeContas RestringeAsContas(const ContasDoMarcador& contas)
 {
     if (contas.contas.empty()) return {" AND 1 = 0 ", " AND 1 = 0 ", false, {}};
     RestricaoDeContas r;
-    if (contas.contas.size() <= MaximoDeContasNaLista) {
-        std::string lista;
-        for (std::size_t i = 0; i < contas.contas.size(); ++i) {
-            const std::string nome = "CONTA_" + std::to_string(i + 1);
-            lista += (i == 0 ? ":" : ", :") + nome;
-            r.parametros.set(nome, contas.contas[i]);
-        }
-        r.doPeriodo = r.doSaldoAnterior = " AND CONDIA_TCE.BALCO IN (" + lista + ") ";
-        return r;
+    if (contas.contas.size() <= MaximoDeContasNaLista) r.doPeriodo = r.doSaldoAnterior = listaEmPedacos(contas.contas, r.parametros);
+    if (contas.contas.size() >= MinimoDeContasParaFaixas && contas.faixas.size() <= MaximoDeFaixas) {
+        r.doSaldoAnterior = faixas(contas.faixas, r.parametros);
+        r.semIndiceDeData = true;
     }
-    if (contas.faixas.size() > MaximoDeFaixas) return r;
-    std::string teste;
-    for (std::size_t i = 0; i < contas.faixas.size(); ++i) {
-        const FaixaDeContas& faixa = contas.faixas[i];
-        const std::string de = "CONTA_DE_" + std::to_string(i + 1);
-        teste += i == 0 ? "" : " OR ";
-        r.parametros.set(de, faixa.primeira);
-        if (faixa.primeira == faixa.ultima) {
-            teste += "CONDIA_TCE.BALCO = :" + de;
-            continue;
-        }
-        const std::string ate = "CONTA_ATE_" + std::to_string(i + 1);
-        teste += "CONDIA_TCE.BALCO BETWEEN :" + de + " AND :" + ate;
-        r.parametros.set(ate, faixa.ultima);
-    }
-    r.doSaldoAnterior = " AND (" + teste + ") ";
-    r.semIndiceDeData = true;
     return r;
 }
 

@@ -36,21 +36,21 @@ ContasPorMarcador LeContasPorMarcador(db::Connection& conexao);
 // an account without the marker (a synthetic account inside a run, an account missing from the
 // chart) is still left out by it, so the rows selected are the same.
 //
-// A few accounts are a list that the server intersects with the period's date index: every stage
-// is narrowed. Many accounts would cost a test of the whole list on every posting read, and their
-// runs read through the BALCO index would make the server rebuild the date index's selection once
-// per account: the stages of the period then keep the date index alone (the month is the smaller
-// part), while the opening balances, which cover the rest of the year, read the runs' postings
-// without the date index (`semIndiceDeData`).
+// Up to a thousand accounts are a list that the server intersects with the period's date index in
+// every stage (a long list in chunks of consecutive accounts, each behind the test of its first and
+// last, so that a posting is not compared with every account). A marker of many accounts in a few
+// runs reads its opening balances, which cover the rest of the year, by the runs and without the
+// date index (`semIndiceDeData`): the server would otherwise rebuild the date index's selection once
+// per account.
 struct RestricaoDeContas {
-    std::string doPeriodo;         // " AND CONDIA_TCE.BALCO IN (:CONTA_1, ...) ", or empty
+    std::string doPeriodo;         // " AND (CONDIA_TCE.BALCO IN (:CONTA_1, ...)) ", or empty
     std::string doSaldoAnterior;   // the list, or " AND (CONDIA_TCE.BALCO BETWEEN :CONTA_DE_1 AND ...) ", or empty
     bool semIndiceDeData = false;  // the opening balances' date test is written so as not to use the index
     db::Params parametros;
 };
 
 // The restriction for a marker's accounts: an always-false condition for no account (the marker's
-// join finds no row either), none at all for too many runs.
+// join finds no row either), none at all for too many accounts in too many runs.
 RestricaoDeContas RestringeAsContas(const ContasDoMarcador& contas);
 
 } // namespace audesp::contascorrentes

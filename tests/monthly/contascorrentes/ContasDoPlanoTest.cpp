@@ -53,14 +53,14 @@ TEST_F(ContasDoPlanoTest, CadaMarcadorTemSuasContasEAsFaixasQueSoUmaContaAnaliti
         << "every type has its entry, empty when no account carries it";
 }
 
-TEST_F(ContasDoPlanoTest, PoucasContasSaoUmaListaMuitasSoFaixasNoSaldoAnteriorEDemaisNada)
+TEST_F(ContasDoPlanoTest, AsContasSaoUmaListaEmPedacosEMuitasContasEmPoucasFaixasLeemOSaldoAnteriorPorElas)
 {
     const auto nenhuma = RestringeAsContas({});
     EXPECT_EQ(nenhuma.doPeriodo, " AND 1 = 0 ") << "no account: the join finds no row either";
     EXPECT_EQ(nenhuma.doSaldoAnterior, " AND 1 = 0 ");
 
     const auto duas = RestringeAsContas({{"111110100", "111110300"}, {{"111110100", "111110300"}}});
-    EXPECT_EQ(duas.doPeriodo, " AND CONDIA_TCE.BALCO IN (:CONTA_1, :CONTA_2) ");
+    EXPECT_EQ(duas.doPeriodo, " AND (CONDIA_TCE.BALCO IN (:CONTA_1, :CONTA_2)) ");
     EXPECT_EQ(duas.doSaldoAnterior, duas.doPeriodo);
     EXPECT_FALSE(duas.semIndiceDeData);
     ASSERT_NE(duas.parametros.find("CONTA_2"), nullptr);
@@ -68,18 +68,32 @@ TEST_F(ContasDoPlanoTest, PoucasContasSaoUmaListaMuitasSoFaixasNoSaldoAnteriorED
         << "the accounts are bound, never written into the query";
 
     contascorrentes::ContasDoMarcador muitas;
-    for (int n = 100; n < 200; ++n) muitas.contas.push_back("1111" + std::to_string(n));
-    muitas.faixas = {{"1111100", "1111149"}, {"1111150", "1111150"}, {"1111151", "1111199"}};
+    for (int n = 100; n < 120; ++n) muitas.contas.push_back("1111" + std::to_string(n));
+    muitas.faixas = {{"1111100", "1111119"}};
+    const auto vinte = RestringeAsContas(muitas);
+    EXPECT_TRUE(vinte.doPeriodo.starts_with(
+        " AND ((CONDIA_TCE.BALCO BETWEEN :CONTA_1 AND :CONTA_16 AND CONDIA_TCE.BALCO IN (:CONTA_1, :CONTA_2, "))
+        << vinte.doPeriodo;
+    EXPECT_NE(vinte.doPeriodo.find(" OR (CONDIA_TCE.BALCO BETWEEN :CONTA_17 AND :CONTA_20 AND CONDIA_TCE.BALCO IN "
+                                   "(:CONTA_17, :CONTA_18, :CONTA_19, :CONTA_20))) "),
+              std::string::npos);
+    EXPECT_FALSE(vinte.semIndiceDeData) << "twenty accounts are no run worth reading without the date index";
+
+    for (int n = 120; n < 200; ++n) muitas.contas.push_back("1111" + std::to_string(n));
+    muitas.faixas = {{"1111100", "1111149"}, {"1111151", "1111199"}};
     const auto emFaixas = RestringeAsContas(muitas);
-    EXPECT_TRUE(emFaixas.doPeriodo.empty()) << "the month keeps the date index alone";
-    EXPECT_EQ(emFaixas.doSaldoAnterior, " AND (CONDIA_TCE.BALCO BETWEEN :CONTA_DE_1 AND :CONTA_ATE_1 OR CONDIA_TCE.BALCO = "
-                                        ":CONTA_DE_2 OR CONDIA_TCE.BALCO BETWEEN :CONTA_DE_3 AND :CONTA_ATE_3) ");
+    EXPECT_FALSE(emFaixas.doPeriodo.empty()) << "the month keeps the list";
+    EXPECT_EQ(emFaixas.doSaldoAnterior, " AND (CONDIA_TCE.BALCO BETWEEN :CONTA_DE_1 AND :CONTA_ATE_1 OR "
+                                        "CONDIA_TCE.BALCO BETWEEN :CONTA_DE_2 AND :CONTA_ATE_2) ");
     EXPECT_TRUE(emFaixas.semIndiceDeData);
 
-    muitas.faixas.assign(65, FaixaDeContas{"1", "2"});
+    muitas.faixas.assign(5, FaixaDeContas{"1", "2"});
+    EXPECT_EQ(RestringeAsContas(muitas).doSaldoAnterior, emFaixas.doPeriodo) << "too many runs: the list";
+
+    muitas.contas.assign(1001, "1111100");
     const auto demais = RestringeAsContas(muitas);
     EXPECT_TRUE(demais.doPeriodo.empty() && demais.doSaldoAnterior.empty() && !demais.semIndiceDeData)
-        << "too many runs leave the marker's join alone";
+        << "too many accounts in too many runs leave the marker's join alone";
 }
 
 // A posting on a synthetic account, or on an account the chart lacks, is left out by the marker's join.
