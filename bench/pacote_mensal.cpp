@@ -55,6 +55,8 @@ std::string colunasDoDiario(db::Connection& c)
 
 // April's postings repeated until the month holds about linhasDoMes() rows, copy N with its amounts
 // times (N MOD 97 + 1), debits and credits alike so that each copy balances as the original does.
+// Each copy reads the demo's own rows through the key (the date index would walk every copy made
+// before it, which made the setup grow with the square of the rows).
 void cresceAbril(db::Connection& c)
 {
     const std::int64_t doMes = data::inteiroDe(
@@ -74,7 +76,7 @@ void cresceAbril(db::Connection& c)
                         "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
                         "    SELECT :S + :I * 100000 + D.SEQUENCIA, " + selecao + "\n"
                         "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I FROM RDB$DATABASE) N\n"
-                        "     WHERE D.DATAE BETWEEN '2022-04-01' AND '2022-04-30' AND D.SEQUENCIA <= :S;\n");
+                        "     WHERE D.SEQUENCIA <= :S AND D.DATAE + 0 BETWEEN '2022-04-01' AND '2022-04-30';\n");
 }
 
 class Cidade {

@@ -7,6 +7,7 @@
 #include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "db/Connection.h"
+#include "monthly/contascorrentes/ContasDoPlano.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/TXMLNode.h"
 
@@ -59,6 +60,9 @@ struct ContextoContaCorrente {
     bool VincAudesp = false;
     bool VincCrodesAudesp = false;
     bool VincPrevRecOrcAudesp = false;
+    // Which accounts carry which current-account marker, read from the chart by the document's first
+    // builder and kept for the others.
+    std::optional<contascorrentes::ContasPorMarcador> ContasDosMarcadores;
     // The running builder found an inconsistency (its file-list row ends in state 0).
     bool ErroTag = false;
     // The memo already says that the resource-link codes go unchecked (no registration rules).

@@ -179,13 +179,26 @@ std::string ConstrutorContaCorrente::fragmento(std::string_view texto) const
     return SubstituiTodos(texto, "{UG}", dm_.CAMPO_ENTIDADE_AUDESP);
 }
 
-std::string ConstrutorContaCorrente::marcador() const
+std::string ConstrutorContaCorrente::marcadorNoPlano() const
 {
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
+std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoMarcador_.doPeriodo; }
+
+db::Params ConstrutorContaCorrente::parametrosDoDiario() const
+{
+    db::Params p = parametros();
+    for (const auto& [nome, valor] : contasDoMarcador_.parametros.items()) p.set(nome, valor);
+    return p;
+}
+
 void ConstrutorContaCorrente::executa()
 {
+    if (!ctx_.ContasDosMarcadores) ctx_.ContasDosMarcadores = LeContasPorMarcador(conexao());
+    const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
+    contasDoMarcador_ = RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second
+                                                                                    : ContasDoMarcador{});
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
@@ -220,7 +233,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
     vazias += ")";
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
-    db::Params p = parametros();
+    db::Params p = parametrosDoDiario();
     p.set("INICIOVERIFICACAO", dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio);
     LeituraSequencial linhas(
         conexao(),
@@ -254,7 +267,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
 
 void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 {
-    const db::Params p = parametros();
+    const db::Params p = parametrosDoDiario();
     std::set<std::string> zeradas;
     LeituraSequencial contas(conexao(),
                              "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
@@ -300,7 +313,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo> ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
 {
     std::map<ChaveContaCorrente, Saldo> saldos;
-    LeituraSequencial linhas(conexao(), sql, parametros());
+    LeituraSequencial linhas(conexao(), sql, parametrosDoDiario());
     while (linhas.proxima()) {
         ChaveContaCorrente k;
         for (const std::string& coluna : chaveSaldoAnterior_) k.push_back(linhas.chave(coluna));
@@ -554,7 +567,7 @@ void ConstrutorContaCorrente::adicionaLinhaDaLista(int registros)
 bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
 {
     const std::string tabela(tipo_.tabela);
-    const db::Params p = parametros();
+    const db::Params p = parametrosDoDiario();
     // The month's old rows go in the same transaction as the new ones: a refused store or a cancel
     // at the question leaves them in place.
     std::optional<db::TransactionScope> transacao;
@@ -562,13 +575,16 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     conexao().execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :EXERC AND MES = :MES", p);
     if (desc_.pergunta == PerguntaCancelar::AntesDoSaldoAnterior && !dm_.CONTINUA()) return false;
 
-    const std::string consulta = "SELECT " + fragmento(desc_.selecaoSaldos) +
-                                 ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
-                                 fragmento(desc_.juncoes) + "WHERE " + marcador();
+    const std::string selecao = "SELECT " + fragmento(desc_.selecaoSaldos) +
+                                ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
+                                fragmento(desc_.juncoes) + "WHERE " + marcadorNoPlano();
+    const std::string consulta = selecao + contasDoMarcador_.doPeriodo;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
-    const auto anteriores = saldosAnteriores(consulta + "AND CONDIA_TCE.DATAE<:DATAINICIAL " + ctx_.FiltroSaldoAnterior +
-                                             agrupamento + ordem(desc_.ordemSaldoAnterior));
+    const auto anteriores = saldosAnteriores(
+        selecao + contasDoMarcador_.doSaldoAnterior +
+        (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL " : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
+        ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 
     std::optional<LeituraSequencial> movimento;

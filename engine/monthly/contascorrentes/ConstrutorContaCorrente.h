@@ -13,6 +13,7 @@
 #include "common/Decimal.h"
 #include "db/Connection.h"
 #include "monthly/ContextoContaCorrente.h"
+#include "monthly/contascorrentes/ContasDoPlano.h"
 #include "monthly/contascorrentes/DescritorContaCorrente.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 
@@ -129,7 +130,11 @@ private:
     void emiteItensContaCorrente();
     void conclui();
 
+    // The chart's marker test; marcador() adds the narrowing of the period's stages to it.
+    std::string marcadorNoPlano() const;
     std::string marcador() const;
+    // parametros() and those of the marker's accounts, for the queries whose condition is marcador().
+    db::Params parametrosDoDiario() const;
     std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql);
     void leMesesAnteriores();
     bool montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro);
@@ -154,6 +159,7 @@ private:
     const DescritorContaCorrente& desc_;
     std::vector<std::string> detalhes_;
     std::vector<std::string> chaveSaldoAnterior_;
+    RestricaoDeContas contasDoMarcador_;
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
     bool gravacaoRecusada_ = false;  // the table kept its earlier rows, which are not this run's

@@ -80,19 +80,25 @@ std::string fonteNumeroUm(db::Connection& c)
 // left as they are: there is nothing to put in their place.
 void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
 {
+    const std::string vinculoGeral = "VINGRUPO='001' AND VINCODIGO='001'";
     NaTravaDoDiario(ctx, dm.ENTIDADE, [&] {
         if (Trim(dm.ENTIDADE).empty()) return;
         db::Connection& c = dm.Conexao();
-        c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE VINGRUPO='001' AND VINCODIGO='001' AND "
-                  "CONDIA_TCE.UG = :ENTIDADE",
-                  ctx.Parametros);
         const std::string grupo = fonteNumeroUm(c);
-        if (grupo.empty()) return;
+        if (grupo.empty()) {
+            c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE " + vinculoGeral +
+                          " AND CONDIA_TCE.UG = :ENTIDADE",
+                      ctx.Parametros);
+            return;
+        }
+        // The three corrections in one pass over the entity's diary (each SET sees the row as it was).
+        const std::string fonteAusente = "FONGRUPO IS NULL OR FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)";
         db::Params p = ctx.Parametros;
         p.set("FONGRUPO", grupo);
-        c.execute("UPDATE CONDIA_TCE SET FONGRUPO=:FONGRUPO WHERE FONGRUPO IS NULL AND CONDIA_TCE.UG = :ENTIDADE", p);
-        c.execute("UPDATE CONDIA_TCE SET FONGRUPO=:FONGRUPO WHERE FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO) AND "
-                  "CONDIA_TCE.UG = :ENTIDADE",
+        c.execute("UPDATE CONDIA_TCE SET VINGRUPO=IIF(" + vinculoGeral + ", '110', VINGRUPO), VINCODIGO=IIF(" +
+                      vinculoGeral + ", '000', VINCODIGO), FONGRUPO=IIF(" + fonteAusente +
+                      ", :FONGRUPO, FONGRUPO) WHERE CONDIA_TCE.UG = :ENTIDADE AND ((" + vinculoGeral + ") OR " +
+                      fonteAusente + ")",
                   p);
     });
 }

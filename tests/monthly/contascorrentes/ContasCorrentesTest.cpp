@@ -1,5 +1,7 @@
 #include "ContaCorrenteTeste.h"
 
+#include "db/FieldConvert.h"
+
 #include <fstream>
 
 #include "monthly/contascorrentes/ContasCorrentes.h"
@@ -176,6 +178,24 @@ TEST_F(ContasCorrentesTest, ReparosDoDiarioSoNasLinhasDaEntidadeComATravaDeVolta
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND FONGRUPO = '005'"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2 AND FONGRUPO IS NULL"), 1);
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+}
+
+TEST_F(ContasCorrentesTest, ReparosDoVinculoEDaFonteNaMesmaLinhaENasOutras)
+{
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::string("777"), .evento = "A"});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .evento = "B"});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::nullopt, .evento = "C"});
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = std::string("005"), .evento = "D"});
+    conexao().execute("UPDATE CONDIA_TCE SET VINGRUPO = '001', VINCODIGO = '001' WHERE EVENTO IN ('A', 'B')");
+    conexao().execute("UPDATE CONDIA_TCE SET VINGRUPO = '001' WHERE EVENTO = 'D'");
+    executa();
+    const db::QueryResult r = conexao().query(
+        "SELECT EVENTO || ':' || VINGRUPO || '/' || VINCODIGO || '/' || COALESCE(FONGRUPO, '-') FROM CONDIA_TCE "
+        "WHERE UG = 1 ORDER BY EVENTO");
+    std::vector<std::string> linhas;
+    for (const auto& linha : r.rows) linhas.push_back(db::FieldConvert::toText(linha[0]));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"A:110/000/001", "B:110/000/001", "C:110/000/001", "D:001/000/005"}))
+        << "the general link and a missing source are both mended on one row; a group 001 with another code stays";
 }
 
 // With no funding source numbered 1 the repair used to write an empty source over every source
