@@ -22,6 +22,7 @@
 #include "CidadeDemonstracao.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"

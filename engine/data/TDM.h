@@ -18,7 +18,7 @@
 namespace audesp {
 
 class ConfiguracaoSuite;
-class IPCASP;                 // rules/IPCASP.h
+class IPCASP;                 // data/IPCASP.h
 class TVerificacoesCadastro;  // rules/TVerificacoesCadastro.h
 
 // Where the main data module's databases are and where the suite keeps its data files.
