@@ -123,7 +123,7 @@ public:
         BancosTDM bancos;
         bancos.atual = bancos.anterior = bancos.pcasp = bancos.tce = p;
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
         balancete_ = std::make_unique<TDmBalanceteAUDESP>(*dm_);
     }
     ~Cidade()

@@ -92,7 +92,7 @@ public:
         BancosTDM bancos;
         bancos.atual = bancos.anterior = bancos.pcasp = bancos.tce = p;
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
         mensais_ = std::make_unique<TdmMensais>(*dm_);
         TdmMensais& m = *mensais_;
         m.tela = &tela_;

@@ -109,7 +109,7 @@ public:
         b.atual = b.anterior = bench::ParametrosDoBanco(banco());
         b.pcasp = b.tce = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         b.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(b, sessao());
     }
     ~Cidade()
     {

@@ -5,6 +5,7 @@
 
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
+#include "settings/Sessao.h"
 
 namespace audesp::teste {
 
@@ -84,7 +85,7 @@ TDM& BalanceteTeste::dm()
         bancos.pcasp = parametros();
         bancos.tce = parametros();
         bancos.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
     }
     return *dm_;
 }

@@ -37,7 +37,7 @@ protected:
             BancosTDM b;
             b.atual = b.anterior = b.pcasp = b.tce = parametros();
             b.pastaDados = pasta();
-            dm_ = std::make_unique<TDM>(b);
+            dm_ = std::make_unique<TDM>(b, sessao());
             modulo_ = std::make_unique<TDmBalanceteAUDESP>(*dm_);
         }
         return *modulo_;

@@ -2,6 +2,7 @@
 
 #include "common/Decimal.h"
 #include "rules/RegrasTDM.h"
+#include "settings/Sessao.h"
 
 namespace audesp::teste {
 
@@ -53,7 +54,7 @@ TDM& RegrasTeste::dm()
         bancos.pcasp = plano_.parametros();
         bancos.tce = parametros();
         bancos.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
         CriaPCASP_OBJ(*dm_);
     }
     return *dm_;

@@ -212,5 +212,26 @@ TEST(CamadasTest, TheReadmeTableOfLayersIsTheBuildsList)
     EXPECT_EQ(tabela, declaradas);
 }
 
+// The session has one owner: the start-up creates it and hands it to the main data module, and the
+// engine's modules and runs read it from there. Only the session's own unit calls sessao().
+TEST(CamadasTest, NoEngineSourceCallsTheSessionOutsideItsOwnUnit)
+{
+    static const std::regex chamada(R"(\bsessao\(\))");
+    const auto motor = fs::path(AUDESP_SOURCE_DIR) / "engine";
+    std::vector<std::string> chamadas;
+    for (const auto& e : fs::recursive_directory_iterator(motor)) {
+        if (!e.is_regular_file() || e.path().parent_path().filename() == "dados") continue;
+        const auto relativo = fs::relative(e.path(), motor).generic_string();
+        if (relativo == "settings/Sessao.h" || relativo == "settings/Sessao.cpp") continue;
+        std::ifstream in(e.path());
+        int numero = 0;
+        for (std::string linha; std::getline(in, linha);) {
+            ++numero;
+            if (std::regex_search(linha, chamada)) chamadas.push_back(relativo + ":" + std::to_string(numero));
+        }
+    }
+    EXPECT_TRUE(chamadas.empty()) << testing::PrintToString(chamadas);
+}
+
 } // namespace
 } // namespace audesp::teste

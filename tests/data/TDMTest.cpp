@@ -60,7 +60,7 @@ protected:
             b.pcasp = plano_->parametros();
             b.tce = plano_->parametros();
             b.pastaDados = pastaDados();
-            dm_ = std::make_unique<TDM>(b);
+            dm_ = std::make_unique<TDM>(b, sessao());
         }
         return *dm_;
     }
@@ -96,7 +96,7 @@ TEST_F(TDMTest, AbreLendoOClienteEDefineOExercicioDaSessao) {
 
     BancosTDM outro;
     outro.atual = parametros();
-    EXPECT_THROW(TDM segundo(outro), std::logic_error);
+    EXPECT_THROW(TDM segundo(outro, sessao()), std::logic_error);
     dm_.reset();
     EXPECT_FALSE(TDM::Existe());
     EXPECT_THROW(TDM::DM(), std::logic_error);
@@ -106,7 +106,7 @@ TEST_F(TDMTest, BancoInacessivelFalhaNaCriacao) {
     BancosTDM b;
     b.atual = parametros();
     b.atual.database = (pasta() / "NAO_EXISTE.FDB").string();
-    EXPECT_THROW(TDM d(b), db::DbError);
+    EXPECT_THROW(TDM d(b, sessao()), db::DbError);
     EXPECT_FALSE(TDM::Existe());
 }
 

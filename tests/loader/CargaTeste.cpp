@@ -5,6 +5,7 @@
 #include "DemoCarregador.h"
 #include "common/Charset.h"
 #include "data/Valores.h"
+#include "settings/Sessao.h"
 
 namespace audesp::teste {
 
@@ -110,7 +111,7 @@ TDM& CargaTeste::dm()
         b.pcasp = plano_->parametros();
         b.tce = tce_->params();
         b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(b, sessao());
     }
     return *dm_;
 }

@@ -1,4 +1,5 @@
 #include "MensalTeste.h"
+#include "settings/Sessao.h"
 
 #include <fstream>
 
@@ -58,7 +59,7 @@ TDM& MensalTeste::dm()
         b.pcasp = plano_->parametros();
         b.tce = plano_->parametros();
         b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(b, sessao());
     }
     return *dm_;
 }

@@ -34,7 +34,7 @@ protected:
             b.anterior = parametros();
             b.pcasp = plano_.parametros();
             b.tce = plano_.parametros();
-            dm_ = std::make_unique<TDM>(b);
+            dm_ = std::make_unique<TDM>(b, sessao());
         }
         return *dm_;
     }
