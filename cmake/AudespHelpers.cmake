@@ -1,3 +1,11 @@
+# Warnings fail the build of the folder that calls this (the engine, the desktop and the tests), as
+# in CI; -DAUDESP_WERROR=OFF keeps them warnings.
+macro(audesp_warnings_as_errors)
+  if(AUDESP_WERROR)
+    add_compile_options(-Werror)
+  endif()
+endmacro()
+
 # One static library per engine folder, from every source file in it (an interface library while the
 # folder has no source yet). The engine libraries among its links are the folders it uses: its
 # sources may include those folders and what they use, nothing else (tests/common/CamadasTest reads
