@@ -14,6 +14,7 @@
 #include "data/TdmBase.h"
 #include "data/Valores.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp {
 namespace {
@@ -54,13 +55,7 @@ protected:
 
     TDM& dm() {
         if (!dm_) {
-            BancosTDM b;
-            b.atual = parametros();
-            b.anterior = parametros();
-            b.pcasp = plano_->parametros();
-            b.tce = plano_->parametros();
-            b.pastaDados = pastaDados();
-            dm_ = std::make_unique<TDM>(b, sessao());
+            dm_ = std::make_unique<TDM>(teste::BancosDeTeste(parametros(), plano_->parametros(), pastaDados()), sessao());
         }
         return *dm_;
     }

@@ -1,4 +1,5 @@
 #include "MensalTeste.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 namespace {
@@ -16,14 +17,7 @@ TEST_F(SessaoDoModuloTest, TheMonthlyRunReadsTheSessionHandedToTheDataModule)
     propria.AnoExercicioIni = "1999";
     sessao().CNPJCliente.clear();
     sessao().AnoExercicioIni = "1999";
-    BancosTDM b;
-    b.atual = parametros();
-    b.anterior = parametros();
-    b.pcasp = parametros();
-    b.tce = parametros();
-    b.pastaDados = pasta();
-
-    TDM modulo(b, propria);
+    TDM modulo(BancosDeTeste(parametros(), parametros(), pasta()), propria);
     EXPECT_EQ(&modulo.sessaoDoPrograma(), &propria);
     EXPECT_EQ(propria.CNPJCliente, Cnpj);
     EXPECT_EQ(sessao().CNPJCliente, "") << "the program's session is not the module's";
