@@ -133,7 +133,7 @@ public:
         bancos.pcasp = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         bancos.tce = bench::ParametrosDoBanco(pasta_ / "TCE.FDB");
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
     }
     ~Cidade()
     {

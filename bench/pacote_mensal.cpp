@@ -22,6 +22,7 @@
 #include "CidadeDemonstracao.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
@@ -110,7 +111,7 @@ public:
         b.atual = b.anterior = bench::ParametrosDoBanco(banco());
         b.pcasp = b.tce = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         b.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(b, sessao());
     }
     ~Cidade()
     {

@@ -1,5 +1,16 @@
+# Warnings fail the build of the folder that calls this (the engine, the desktop and the tests), as
+# in CI; -DAUDESP_WERROR=OFF keeps them warnings.
+macro(audesp_warnings_as_errors)
+  if(AUDESP_WERROR)
+    add_compile_options(-Werror)
+  endif()
+endmacro()
+
 # One static library per engine folder, from every source file in it (an interface library while the
-# folder has no source yet).
+# folder has no source yet). The engine libraries among its links are the folders it uses: its
+# sources may include those folders and what they use, nothing else (tests/common/CamadasTest reads
+# the list written by audesp_write_layers). A folder uses only folders declared before it, so the
+# layers cannot form a cycle.
 function(audesp_engine_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
@@ -12,6 +23,44 @@ function(audesp_engine_library name folder)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/engine)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
+  set(uses)
+  foreach(link IN LISTS ARGN)
+    if(link MATCHES "^audesp_")
+      get_property(used GLOBAL PROPERTY AUDESP_FOLDER_OF_${link})
+      if(NOT used)
+        message(FATAL_ERROR "${folder}: ${link} is not an engine library declared before it")
+      endif()
+      list(APPEND uses ${used})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY AUDESP_FOLDER_OF_${name} ${folder})
+  set_property(GLOBAL APPEND PROPERTY AUDESP_ENGINE_LIBRARIES ${name})
+  audesp_declare_layer(engine ${folder} ${uses})
+endfunction()
+
+# One folder of the desktop and the desktop folders its sources may include (with what those may
+# include); the engine folders are open to every desktop folder. Declared in desktop/Pastas.cmake.
+function(audesp_desktop_folder folder)
+  get_property(declared GLOBAL PROPERTY AUDESP_DESKTOP_FOLDERS)
+  foreach(used IN LISTS ARGN)
+    if(NOT used IN_LIST declared)
+      message(FATAL_ERROR "desktop/${folder}: ${used} is not a desktop folder declared before it")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY AUDESP_DESKTOP_FOLDERS ${folder})
+  audesp_declare_layer(desktop ${folder} ${ARGN})
+endfunction()
+
+function(audesp_declare_layer tree folder)
+  list(JOIN ARGN " " uses)
+  set_property(GLOBAL APPEND PROPERTY AUDESP_LAYERS "${tree} ${folder} ${uses}")
+endfunction()
+
+# Writes the declared layers, one line per folder: the tree, the folder, the folders it uses.
+function(audesp_write_layers file)
+  get_property(layers GLOBAL PROPERTY AUDESP_LAYERS)
+  list(JOIN layers "\n" text)
+  file(GENERATE OUTPUT ${file} CONTENT "${text}\n")
 endfunction()
 
 # One GoogleTest executable per test folder; each test is registered with CTest with the caller's

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   firebird3.0-server-core firebird-dev libfbclient2 firebird3.0-utils
   libxml2-dev libxml2-utils
   libfmt-dev libcurl4-openssl-dev libxlsxwriter-dev

@@ -124,7 +124,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         img_ = std::make_unique<TDMImg>();
         criados_ << QStringLiteral("TDMImg");
         try {
-            dm_ = std::make_unique<audesp::TDM>(audesp::BancosTDM::DaConfiguracao(suite, ano));
+            dm_ = std::make_unique<audesp::TDM>(audesp::BancosTDM::DaConfiguracao(suite, ano), audesp::sessao());
         } catch (...) {
             AplicacaoAudesp::AppException(std::current_exception(), "Não foi possível abrir o banco de dados do exercício.");
             return nullptr;
@@ -199,7 +199,7 @@ bool InicioAudesp::carregaSessaoDoUsuario()
     });
     if (login.isEmpty())
         return false;
-    if (!audesp::DefineUsuarioDaSessao(dm_->Conexao, login.toStdString())) {
+    if (!audesp::DefineUsuarioDaSessao(audesp::sessao(), dm_->Conexao, login.toStdString())) {
         avisa("O usuário " + login.toStdString() + " não está cadastrado (tabela SENHA)!!!");
         return false;
     }

@@ -11,7 +11,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
+#include "common/ExecucaoDaTarefa.h"
 
 namespace {
 
@@ -192,6 +193,8 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
         return false;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* execucao = ExecucaoDaTarefa::De(janela))
+        connect(execucao, &ExecucaoDaTarefa::execucaoMudou, this, &TFrmPrincipalAudesp::setExecutandoMensal);
     auto* sub = area_->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A task window that closes itself takes its MDI frame with it.
@@ -208,8 +211,14 @@ void TFrmPrincipalAudesp::BTNSAIRClick() { close(); }
 void TFrmPrincipalAudesp::encerraPorSinal()
 {
     encerrando_ = true;
-    if (!close() && !executandoMensal_)
+    auto* execucao = ExecucaoDaTarefa::De(tarefaAtual());
+    if (execucao)
+        execucao->pedeEncerramento(true);
+    if (!close() && !executandoMensal_) {
         encerrando_ = false;  // refused by the task window, as "Sair" may be: the program goes on
+        if (execucao)
+            execucao->pedeEncerramento(false);
+    }
 }
 
 void TFrmPrincipalAudesp::closeEvent(QCloseEvent* evento)

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "common/Texto.h"
@@ -280,7 +280,7 @@ bool Tfrmpath::grava()
     try {
         audesp::GravaConfiguracoesIniciais(dm_.Conexao, audesp::sessao().Audesp(), c);
     } catch (...) {
-        AplicacaoAudesp::AppException(std::current_exception());
+        AppException(std::current_exception());
         return false;
     }
     carregado_ = c;
@@ -299,7 +299,7 @@ void Tfrmpath::closeEvent(QCloseEvent* evento)
                                 audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
                                 audesp::Botao::mbNo) != audesp::ResultadoModal::mrYes;
     } catch (...) {
-        AplicacaoAudesp::AppException(std::current_exception());  // the question failed: the window closes
+        AppException(std::current_exception());  // the question failed: the window closes
     }
     if (fica) {
         evento->ignore();

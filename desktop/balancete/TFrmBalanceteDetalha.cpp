@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/DatasetModel.h"
 #include "db/FieldConvert.h"
 

@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "balancete/ImpressaoBalanceteQt.h"
 #include "balancete/TDmBalanceteAUDESP.h"
 #include "balancete/TelaInconsistenciasQt.h"

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "rules/IListaDeOpcoes.h"
+#include "data/IListaDeOpcoes.h"
 
 // A combo box as a code list of the chart rules: it shows the texts and keeps each entry's code (or
 // option number) as the item's data (QComboBox::currentData). The widget must outlive the adapter.

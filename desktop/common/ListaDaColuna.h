@@ -4,7 +4,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-#include "rules/IListaDeOpcoes.h"
+#include "data/IListaDeOpcoes.h"
 
 // The pick list of a grid column: the editor of each cell of the column is a combo box offering the
 // texts of the list (typed text is still accepted).

@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "rules/IListaDeOpcoes.h"
+#include "data/IListaDeOpcoes.h"
 
 // A list widget of checkable items as the option list of the chart rules: each option an unticked
 // item holding its number; the ticked options are the numbers of the checked items, in list order.

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "lookups/TFrmPesquisaEmpresa.h"
@@ -249,7 +249,7 @@ bool TFrmCarregaXML::eventFilter(QObject* objeto, QEvent* evento)
         try {
             EdtEntidadeExit();
         } catch (...) {
-            AplicacaoAudesp::AppException(std::current_exception());
+            AppException(std::current_exception());
         }
     }
     return TForm::eventFilter(objeto, evento);

@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/DatasetModel.h"
 
 TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
@@ -62,7 +62,7 @@ void TFrmPesquisa::showEvent(QShowEvent* evento)
         audesp::AbreConjuntoDePesquisa(*conjunto_, pesquisa_);
     } catch (...) {
         // Shown from here, and the lookup closes without a choice.
-        AplicacaoAudesp::AppException(std::current_exception());
+        AppException(std::current_exception());
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
         QDialog::showEvent(evento);
         return;

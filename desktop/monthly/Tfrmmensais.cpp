@@ -27,14 +27,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
-#include "app/TFrmPrincipalAudesp.h"
+#include "common/ExecucaoDaTarefa.h"
 #include "common/Formatacao.h"
 #include "common/TelaQt.h"
 #include "common/Texto.h"
 #include "controls/TEvTimeEdit.h"
 #include "data/TDM.h"
-#include "loader/CargaXmlAnoAnterior.h"
+#include "monthly/CargaXmlAnoAnterior.h"
 #include "loader/TFrmCarregaXML.h"
 #include "lookups/TFrmPesquisaEmpresa.h"
 #include "monthly/TFrmArmazenado.h"
@@ -115,13 +114,11 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     c.partes = partes;
     c.Timer1 = Timer1;
     tela_ = new TelaQt(c, this);
-    connect(tela_, &TelaQt::execucaoMudou, this, guardSlot([this](bool executando) {
-        if (auto* principal = qobject_cast<TFrmPrincipalAudesp*>(window()))
-            principal->setExecutandoMensal(executando);
-    }));
+    execucao_ = new ExecucaoDaTarefa(this);
+    connect(tela_, &TelaQt::execucaoMudou, execucao_, &ExecucaoDaTarefa::execucaoMudou);
 
     // The run's load of the previous exercise's final closing shows the loader over this window.
-    audesp::carga::InstalaJanelaAnoAnterior(etapas_, [this](audesp::TdmMensais& m) {
+    audesp::InstalaJanelaAnoAnterior(etapas_, [this](audesp::TdmMensais& m) {
         TFrmCarregaXML carga(m.DM(), audesp::carga::ModoCarga::AnoAnterior, this);
         carga.exec();
     });
@@ -404,8 +401,7 @@ void Tfrmmensais::closeEvent(QCloseEvent* evento)
 {
     // A run in progress is asked to cancel first: the window goes only once it has ended.
     if (tela_->executando()) {
-        const auto* principal = qobject_cast<const TFrmPrincipalAudesp*>(window());
-        if (principal && principal->encerrando())
+        if (execucao_->encerramentoPedido())
             tela_->pedeEncerramento();
         else
             tela_->pedeCancelamento();

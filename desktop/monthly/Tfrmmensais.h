@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EscolhasMensais.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
@@ -27,6 +28,7 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class TEvTimeEdit;
+class ExecucaoDaTarefa;
 class TelaQt;
 
 namespace audesp {
@@ -137,6 +139,7 @@ private:
     audesp::EscolhasMensais escolhas_;
     std::unique_ptr<audesp::TdmMensais> dmMensais_;
     TelaQt* tela_ = nullptr;
+    ExecucaoDaTarefa* execucao_ = nullptr;
     std::array<QListWidgetItem*, audesp::QuantidadeDocumentosMensais> itens_{};
     std::array<QCheckBox*, audesp::QuantidadeDocumentosPrevidencia> caixas_{};
     bool aplicandoRegras_ = false;

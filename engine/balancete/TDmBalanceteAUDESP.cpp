@@ -13,7 +13,7 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
-#include "rules/IPCASP.h"
+#include "data/IPCASP.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 

@@ -1,41 +1,19 @@
 #include "common/DataHora.h"
 
-#include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace audesp {
 
 namespace {
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian), after H. Hinnant's algorithm.
-constexpr std::int64_t diasDesdeEpoca(int y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
+namespace chr = std::chrono;
 
-void civil(std::int64_t z, int& ano, int& mes, int& dia)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    dia = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    mes = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    ano = static_cast<int>(y + (mes <= 2));
-}
-
-// A compile-time constant: dates built by namespace-scope constants of other files must not see it unset.
-constexpr std::int64_t kEpocaSuite = diasDesdeEpoca(1899, 12, 30);
+// The suite's zero date; a compile-time constant, so that dates built by namespace-scope constants
+// of other files never see it unset.
+constexpr chr::sys_days EpocaSuite{chr::year{1899} / 12 / 30};
 
 bool leInteiro(std::string_view t, size_t& pos, size_t maxDigitos, int& saida)
 {
@@ -61,13 +39,12 @@ std::tm horaLocal()
 
 } // namespace
 
-bool anoBissexto(int ano) { return (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0; }
+bool anoBissexto(int ano) { return chr::year{ano}.is_leap(); }
 
 int diasNoMes(int mes, int ano)
 {
-    static constexpr int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mes < 1 || mes > 12) throw std::invalid_argument("Mês inválido");
-    return mes == 2 && anoBissexto(ano) ? 29 : dias[mes - 1];
+    return static_cast<int>(static_cast<unsigned>((chr::year{ano} / chr::month{static_cast<unsigned>(mes)} / chr::last).day()));
 }
 
 Date PrimeiroDiaDoMes(int mes, int ano) { return Date(ano, mes, 1); }
@@ -78,13 +55,17 @@ Date InicioDoMovimentoDoMes(int mes, int ano) { return Date(ano, mes, mes == 1 ?
 
 Date::Date(int ano, int mes, int dia)
 {
-    if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1 || dia > diasNoMes(mes, ano)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "Data inválida: %02d/%02d/%04d", dia, mes, ano);
-        throw std::invalid_argument(buf);
-    }
-    serial_ = static_cast<std::int32_t>(diasDesdeEpoca(ano, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kEpocaSuite);
+    const chr::year_month_day data{chr::year{ano}, chr::month{static_cast<unsigned>(mes)}, chr::day{static_cast<unsigned>(dia)}};
+    if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1 || dia > 31 || !data.ok())
+        throw std::invalid_argument(fmt::format("Data inválida: {:02}/{:02}/{:04}", dia, mes, ano));
+    *this = fromSysDays(chr::sys_days{data});
 }
+
+Date Date::fromSysDays(chr::sys_days dias) { return fromSerial(static_cast<std::int32_t>((dias - EpocaSuite).count())); }
+
+chr::sys_days Date::toSysDays() const { return EpocaSuite + chr::days{serial_}; }
+
+chr::year_month_day Date::calendario() const { return chr::year_month_day{toSysDays()}; }
 
 Date Date::today()
 {
@@ -92,43 +73,28 @@ Date Date::today()
     return Date(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-int Date::year() const { int a, m, d; civil(serial_ + kEpocaSuite, a, m, d); return a; }
-int Date::month() const { int a, m, d; civil(serial_ + kEpocaSuite, a, m, d); return m; }
-int Date::day() const { int a, m, d; civil(serial_ + kEpocaSuite, a, m, d); return d; }
+int Date::year() const { return static_cast<int>(calendario().year()); }
+int Date::month() const { return static_cast<int>(static_cast<unsigned>(calendario().month())); }
+int Date::day() const { return static_cast<int>(static_cast<unsigned>(calendario().day())); }
 
-int Date::isoWeekday() const
-{
-    // 1970-01-01 was a Thursday.
-    const std::int64_t z = serial_ + kEpocaSuite;
-    const std::int64_t w = ((z % 7) + 7 + 3) % 7; // 0 = Monday
-    return static_cast<int>(w) + 1;
-}
+int Date::isoWeekday() const { return static_cast<int>(chr::weekday{toSysDays()}.iso_encoding()); }
 
 std::string Date::toDDMMYYYYPontos() const
 {
-    int a, m, d;
-    civil(serial_ + kEpocaSuite, a, m, d);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d, m, a);
-    return buf;
+    const auto c = calendario();
+    return fmt::format("{:02}.{:02}.{:04}", unsigned{c.day()}, unsigned{c.month()}, int{c.year()});
 }
 
 std::string Date::toDDMMYYYY() const
 {
-    int a, m, d;
-    civil(serial_ + kEpocaSuite, a, m, d);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, a);
-    return buf;
+    const auto c = calendario();
+    return fmt::format("{:02}/{:02}/{:04}", unsigned{c.day()}, unsigned{c.month()}, int{c.year()});
 }
 
 std::string Date::toISO() const
 {
-    int a, m, d;
-    civil(serial_ + kEpocaSuite, a, m, d);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", a, m, d);
-    return buf;
+    const auto c = calendario();
+    return fmt::format("{:04}-{:02}-{:02}", int{c.year()}, unsigned{c.month()}, unsigned{c.day()});
 }
 
 bool Date::tryParse(std::string_view t, Date& saida)
@@ -182,12 +148,7 @@ Time Time::now()
     return Time(tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-std::string Time::toString() const
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", hour(), minute(), second());
-    return buf;
-}
+std::string Time::toString() const { return fmt::format("{:02}:{:02}:{:02}", hour(), minute(), second()); }
 
 Time Time::parse(std::string_view t)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace audesp {
 
-// A calendar date held as the count of days since 30/12/1899, the suite's zero date.
+// A calendar date held as the count of days since 30/12/1899, the suite's zero date, on the
+// standard calendar (std::chrono::sys_days and year_month_day; the proleptic Gregorian calendar).
 // The zero date is a real value: the suite stores it where a date means "none".
 class Date {
 public:
@@ -16,10 +18,13 @@ public:
     Date(int ano, int mes, int dia);
     static Date fromSerial(std::int32_t dias) { Date d; d.serial_ = dias; return d; }
     static Date zero() { return Date(); }
+    static Date fromSysDays(std::chrono::sys_days dias);
     // Today's date on this machine's clock.
     static Date today();
 
     std::int32_t serial() const { return serial_; }
+    std::chrono::sys_days toSysDays() const;
+    std::chrono::year_month_day calendario() const;
     int year() const;
     int month() const;
     int day() const;

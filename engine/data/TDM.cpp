@@ -93,13 +93,13 @@ BancosTDM BancosTDM::DaConfiguracao(const ConfiguracaoSuite& suite, int ano) {
     return b;
 }
 
-TDM::TDM(BancosTDM bancos)
+TDM::TDM(BancosTDM bancos, Sessao& sessao)
     : QrCliente("QrCliente"), CdsCliente("CdsCliente"), QrGeral("QrGeral"), CdsAux("CdsAux"), CdsAux2("CdsAux2"),
       CdsAux3("CdsAux3"), QrAux("QrAux"), QRAUX2("QRAUX2"), Qraux3("Qraux3"), QrAtualiza("QrAtualiza"), SQL("SQL"),
       CdsEntidade("CdsEntidade"), CdsConjunto("CdsConjunto"), CdsVincDetalhe("CdsVincDetalhe"), CdsPCasp("CdsPCasp"),
       CdsPCASPAux("CdsPCASPAux"), QrPcasp("QrPcasp"), qrPcaspAux("qrPcaspAux"), CdsCorrelacao("CdsCorrelacao"),
       CdsTCEFDB("CdsTCEFDB"), CdsArqAudesp("CdsArqAudesp"), CdsAssinatura("CdsAssinatura"), CdsRecente("CdsRecente"),
-      bancos_(std::move(bancos)) {
+      sessao_(sessao), bancos_(std::move(bancos)) {
     if (instancia != nullptr) throw std::logic_error("O módulo de dados principal (TDM) já foi criado.");
     Conexao.setParams(bancos_.atual);
     ConexaoAnt.setParams(bancos_.anterior);
@@ -112,7 +112,7 @@ TDM::TDM(BancosTDM bancos)
     AbreCliente();
     cadcli_ = std::make_unique<TCadCli>(Conexao);
 
-    Sessao& s = sessao();
+    Sessao& s = sessao_;
     int ano = s.AnoExercicio;
     if (ano <= 0) TryStrToInt(cadcli_->Exercicio(), ano);
     s.DefineExercicio(ano);
@@ -130,7 +130,7 @@ TDM::TDM(BancosTDM bancos)
 TDM::~TDM() {
     if (instancia == this) {
         instancia = nullptr;
-        sessao().RegistraArquivoRecente = nullptr;
+        sessao_.RegistraArquivoRecente = nullptr;
     }
 }
 
@@ -173,7 +173,7 @@ void TDM::preparaDatasets() {
 db::TClientDataSet::Context TDM::ContextoDataSet() {
     db::TClientDataSet::Context c;
     c.databaseNumber = [this] { return cadcli_ ? cadcli_->DB() : -1; };
-    c.designMode = [] { return sessao().ModoDesign; };
+    c.designMode = [this] { return sessao_.ModoDesign; };
     c.showRequiredFields = [](const std::string& texto) { MostraAviso(texto, TipoDialogo::mtWarning); };
     return c;
 }
@@ -305,7 +305,7 @@ void TDM::gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std
     p.set("PERIODO", std::string(periodo));
     p.set("NOMEARQUIVO", arquivo.filename().string());
     p.set("ARQUIVO", db::Bytes{LeArquivo(arquivo)});
-    p.set("USUARIO", sessao().KOVA_Usuario);
+    p.set("USUARIO", sessao_.KOVA_Usuario);
     const int db = cadcli_ ? cadcli_->DB() : -1;
     p.set("DB", db < 0 ? db::Value{} : db::Value{std::int64_t{db}});
     db::TransactionScope transacao(Conexao);
@@ -352,7 +352,7 @@ bool TDM::AtualizaCicloPpa() { return ::audesp::AtualizaCicloPpa(Conexao); }
 
 void TDM::GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcept {
     try {
-        ::audesp::GravaLogPcasp(Conexao, ConexaoPCASP, ref, tipoLanc, RetornaVersao(), sessao().KOVA_Login);
+        ::audesp::GravaLogPcasp(Conexao, ConexaoPCASP, ref, tipoLanc, RetornaVersao(), sessao_.KOVA_Login);
     } catch (...) {
     }
 }
@@ -412,7 +412,7 @@ std::string TDM::Retorna_codre_correlacao(std::string_view codigo, bool carregaD
 
 void TDM::XML_RECENTES(const std::string& arquivo) {
     if (bancos_.pastaDados.empty()) return;
-    RegistraRecente(CdsRecente, bancos_.pastaDados / ArquivoRecentes, arquivo);
+    RegistraRecente(CdsRecente, bancos_.pastaDados / ArquivoRecentes, arquivo, sessao_.Agora());
 }
 
 bool TDM::Diretorio(const std::string& pasta, bool cria) { return VerificaDiretorio(pasta, cria); }
@@ -453,7 +453,8 @@ void DefineCamposAssinatura(db::Dataset& conjunto) {
     });
 }
 
-void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo) {
+void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo,
+                     const DateTime& agora) {
     conjunto.close();
     conjunto.setFilter(nullptr);
     conjunto.setFiltered(false);
@@ -473,7 +474,7 @@ void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recente
     }
     conjunto.append();
     conjunto.field("ARQUIVO").setText(arquivo);
-    conjunto.field("DATAHORA").setDateTime(sessao().Agora());
+    conjunto.field("DATAHORA").setDateTime(agora);
     conjunto.post();
     conjunto.mergeChangeLog();
     conjunto.saveToFile(recentes);

@@ -18,7 +18,8 @@
 namespace audesp {
 
 class ConfiguracaoSuite;
-class IPCASP;                 // rules/IPCASP.h
+struct Sessao;
+class IPCASP;                 // data/IPCASP.h
 class TVerificacoesCadastro;  // rules/TVerificacoesCadastro.h
 
 // Where the main data module's databases are and where the suite keeps its data files.
@@ -46,16 +47,19 @@ inline constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
 class TDM {
 public:
     // Opens the main connection, reads the client record (QrCliente, CADCLI), sets the layout year
-    // and schema names of the session for the exercise (AnoExercicio, else CADCLI.MEXER) and the
+    // and schema names of `sessao` (the start-up's, kept by reference) for the exercise (AnoExercicio, else CADCLI.MEXER) and the
     // client's CNPJ (CNPJCliente), and installs the recorder of recent files into the session. Throws db::DbError when the main database cannot be opened or read, and
     // std::logic_error when another TDM is alive.
-    explicit TDM(BancosTDM bancos);
+    TDM(BancosTDM bancos, Sessao& sessao);
     ~TDM();
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
     // The instance of the run. Throws std::logic_error when there is none.
     static TDM& DM();
+    // The session the start-up handed on: the program's settings, user, clock and dialogs, for the
+    // modules built on this one.
+    Sessao& sessaoDoPrograma() const { return sessao_; }
     static bool Existe();
 
     const BancosTDM& Bancos() const { return bancos_; }
@@ -201,6 +205,7 @@ public:
     static std::string CaptionForm();
 
 private:
+    Sessao& sessao_;
     void preparaDatasets();
     void abreCorrelacao(std::string_view uf, std::string_view ano);
     void abreAssinaturas();
@@ -227,8 +232,9 @@ bool TestaConexao(const ConfiguracaoSuite& suite, std::string_view arquivo, std:
 void DefineCamposRecentes(db::Dataset& conjunto);
 void DefineCamposAssinatura(db::Dataset& conjunto);
 
-// Records `arquivo` in the recent-files file `recentes` through `conjunto` (see TDM::XML_RECENTES).
-// Throws db::DbError when the file cannot be read or written.
-void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo);
+// Records `arquivo` at `agora` in the recent-files file `recentes` through `conjunto` (see
+// TDM::XML_RECENTES). Throws db::DbError when the file cannot be read or written.
+void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo,
+                     const DateTime& agora);
 
 } // namespace audesp

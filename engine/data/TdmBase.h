@@ -25,6 +25,8 @@ public:
     TdmBase& operator=(const TdmBase&) = delete;
 
     TDM& DM() { return dm_; }
+    // The session the start-up handed to the main data module.
+    Sessao& sessaoDoPrograma() const { return dm_.sessaoDoPrograma(); }
     db::Connection& Conexao() { return dm_.Conexao; }
     TdmLog& Log() { return *log_; }
 

@@ -14,11 +14,10 @@ std::vector<std::string> LoginsAtivos(db::Connection& conexao)
     return logins;
 }
 
-bool DefineUsuarioDaSessao(db::Connection& conexao, const std::string& login)
+bool DefineUsuarioDaSessao(Sessao& s, db::Connection& conexao, const std::string& login)
 {
     const auto usuario = conexao.query("SELECT LOGIN, NOME, CPF FROM SENHA WHERE UPPER(LOGIN) = :LOGIN",
                                        db::Params{{"LOGIN", Maiusculas(Trim(login))}});
-    Sessao& s = sessao();
     if (usuario.rows.empty()) {
         if (Maiusculas(Trim(login)) != "MASTER") return false;
         s.KOVA_Login = "MASTER";

@@ -421,7 +421,7 @@ bool CarregaXml::atualizaIsf()
 
 std::filesystem::path CarregaXml::RETORNA_CAMINHO_AUDESP()
 {
-    ConfiguracaoAudesp& config = sessao().Audesp();
+    ConfiguracaoAudesp& config = dm_.sessaoDoPrograma().Audesp();
     if (!config.Existe()) return {};
     const std::string pasta = config.PastaXsd();
     std::error_code e;
@@ -437,7 +437,7 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
 {
     const std::filesystem::path pasta = RETORNA_CAMINHO_AUDESP();
     const std::string referencia = ReferenciaDoEsquema(texto);
-    const auto daTabela = EsquemaDaTabela(referencia, pasta, sessao().NomeSchema, anoAnterior(), Exercicio());
+    const auto daTabela = EsquemaDaTabela(referencia, pasta, dm_.sessaoDoPrograma().NomeSchema, anoAnterior(), Exercicio());
     ARQUIVO = daTabela ? daTabela->string() : referencia;
     if (daTabela && !pasta.empty())
         if (const auto achado = LocalizaArquivo(*daTabela)) {

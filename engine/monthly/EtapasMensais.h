@@ -64,7 +64,4 @@ struct EtapasMensais {
     void usa(DocumentoMensal documento, const EtapasMensais& de);
 };
 
-// The generators of this program: every monthly document that is built registers its generator here.
-EtapasMensais EtapasDoPrograma();
-
 } // namespace audesp

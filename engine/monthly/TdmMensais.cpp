@@ -293,7 +293,7 @@ void TdmMensais::GerarXML(const PedidoMensal& pedido)
     for (DocumentoPrevidencia d : pedido.previdencia) Marca(d);
     partes_ = pedido.partes;
     CNPJ_CLI = Cliente().cgc;
-    const Sessao& s = sessao();
+    const Sessao& s = sessaoDoPrograma();
     ANOSCHEMA = s.AnoLayout;
     SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
     SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
@@ -343,7 +343,7 @@ ContextoExecucao TdmMensais::Contexto()
     c.indicePacote = ComboTipoIndex;
     c.pacote = ComboTipoText;
     c.pastaSaida = CAM;
-    c.hoje = sessao().Hoje();
+    c.hoje = sessaoDoPrograma().Hoje();
     c.modulo = this;
     return c;
 }
@@ -569,7 +569,7 @@ void TdmMensais::VER_ERRO(const std::string& E)
                   "Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!" + cr + cr +
                   "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"PELTRU\" pelo "
                   "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site \"" +
-                  sessao().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
+                  sessaoDoPrograma().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
               "ERRO DE ESTRUTURA", TipoDialogo::mtInformation);
     adicionaLinhaMemo("ERRO: O CAMPO \"" + nome + "\" NÃO FOI ENCONTRADO" + (tabela.empty() ? "" : " NA TABELA " + tabela));
 }
@@ -748,7 +748,6 @@ std::string TdmMensais::AtivaExercicio()
 {
     reabreCliente();
     const std::string exercicio = DM().QrCliente.field("MEXER").asText();
-    sessao().AnoExercicioIni = exercicio;
     return exercicio;
 }
 
@@ -762,7 +761,7 @@ ClienteMensal TdmMensais::Cliente()
 
 std::string TdmMensais::PastaSaida(const std::string& exercicio) const
 {
-    return CAMINHO(sessao().CNPJCliente, "DIR" + exercicio);
+    return CAMINHO(sessaoDoPrograma().CNPJCliente, "DIR" + exercicio);
 }
 
 } // namespace audesp

@@ -260,7 +260,7 @@ public:
     std::optional<EntidadeMensal> EntidadeAudesp(std::string_view codigo);
     // The command text of the entity lookup.
     static const std::string& SqlPesquisaEntidades();
-    // Reopens the client record, writes its exercise year into the session and returns it.
+    // Reopens the client record and returns its exercise year.
     std::string AtivaExercicio();
     ClienteMensal Cliente();
     // The output folder of the exercise for the session's client.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "rules/ColunasContaCorrente.h"
-#include "rules/ConjuntoDeColunas.h"
+#include "data/ConjuntoDeColunas.h"
 
 namespace audesp {
 

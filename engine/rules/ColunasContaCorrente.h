@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/ConjuntoDeColunas.h"
+#include "data/ConjuntoDeColunas.h"
 #include "rules/TabelaDeColunas.h"
 
 namespace audesp {

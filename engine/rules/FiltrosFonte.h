@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/IListaDeOpcoes.h"
+#include "data/IListaDeOpcoes.h"
 
 namespace audesp {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/ColunasContaCorrente.h"
-#include "rules/IPCASP.h"
+#include "data/IPCASP.h"
 
 namespace audesp {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/IPCASP.h"
+#include "data/IPCASP.h"
 
 namespace audesp {
 

@@ -78,12 +78,12 @@ TabelaDeColunas::TabelaDeColunas(std::string_view arquivo, std::string_view colu
     const TabelaDeDados& t = TabelaDeDados::Embutida(arquivo);
     const std::size_t cChave = t.coluna(colunaChave), cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"),
                       cModo = t.coluna("MODO"), cForma = t.coluna("FORMA"), cValor = t.coluna("VALOR");
-    const std::optional<std::size_t> cFiltro =
-        colunaFiltro.empty() ? std::nullopt : std::optional<std::size_t>(t.coluna(colunaFiltro));
+    const bool filtra = !colunaFiltro.empty();
+    const std::size_t cFiltro = filtra ? t.coluna(colunaFiltro) : 0;
     std::size_t numero = 0;
     for (const std::vector<std::string>& campos : t.linhas()) {
         ++numero;
-        if (cFiltro && campos[*cFiltro] != valorFiltro) continue;
+        if (filtra && campos[cFiltro] != valorFiltro) continue;
         LinhaDeColunas l;
         l.numero = numero;
         l.chaves = chavesDe(arquivo, numero, campos[cChave]);

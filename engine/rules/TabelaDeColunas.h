@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/ConjuntoDeColunas.h"
+#include "data/ConjuntoDeColunas.h"
 
 namespace audesp {
 

@@ -12,8 +12,6 @@ ConfiguracaoAudesp::ConfiguracaoAudesp(std::filesystem::path arquivoAudespIni) :
 
 ConfiguracaoAudesp::ConfiguracaoAudesp(IniFile ini) : ini_(std::move(ini)) {}
 
-ConfiguracaoAudesp ConfiguracaoAudesp::DaSessao() { return sessao().Audesp(); }
-
 bool ConfiguracaoAudesp::Existe() const
 {
     std::error_code erro;

@@ -97,11 +97,6 @@ std::string LocalizaIni(const ConfiguracaoSuite& suite, std::string_view arquivo
     return pastaUsuario.string();
 }
 
-std::string LocalizaIni(std::string_view arquivo, bool flag)
-{
-    return LocalizaIni(sessao().Suite(), arquivo, flag);
-}
-
 std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codigo)
 {
     const std::string codigoMaiusculo = Maiusculas(Trim(codigo));
@@ -120,11 +115,6 @@ std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codi
     const std::string valor = suite.Caminho(codigoMaiusculo);
     if (valor.empty() || ehArquivoDeBanco(valor)) return valor;
     return comSeparador(valor);
-}
-
-std::string RetornaCaminho(std::string_view codigo)
-{
-    return RetornaCaminho(sessao().Suite(), codigo);
 }
 
 } // namespace audesp

@@ -6,16 +6,6 @@
 
 namespace audesp {
 
-namespace {
-
-Dialogos& dialogosDaSessao()
-{
-    if (!sessao().dialogos) throw std::logic_error("Nenhuma interface de diálogos foi instalada na sessão");
-    return *sessao().dialogos;
-}
-
-} // namespace
-
 ResultadoModal ResultadoDoBotao(Botao botao)
 {
     switch (botao) {
@@ -37,15 +27,15 @@ ResultadoModal ResultadoDoBotao(Botao botao)
 
 void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes)
 {
-    dialogosDaSessao().MostraMensagem(texto, tipo, botoes);
+    DialogosDaSessao().MostraMensagem(texto, tipo, botoes);
 }
 
 ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao)
 {
-    return dialogosDaSessao().Pergunta(texto, tipo, botoes, padrao);
+    return DialogosDaSessao().Pergunta(texto, tipo, botoes, padrao);
 }
 
-void MostraAviso(const std::string& texto, TipoDialogo tipo) { dialogosDaSessao().MostraAviso(texto, tipo); }
+void MostraAviso(const std::string& texto, TipoDialogo tipo) { DialogosDaSessao().MostraAviso(texto, tipo); }
 
 void Dialogos::MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)
 {
@@ -54,7 +44,7 @@ void Dialogos::MostraMensagemComDetalhe(const std::string& texto, const std::str
 
 void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)
 {
-    dialogosDaSessao().MostraMensagemComDetalhe(texto, detalhe, tipo);
+    DialogosDaSessao().MostraMensagemComDetalhe(texto, detalhe, tipo);
 }
 
 } // namespace audesp

@@ -1,5 +1,6 @@
 #include "settings/Sessao.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "settings/ConfiguracaoAudesp.h"
@@ -98,5 +99,26 @@ std::filesystem::path PastaDoExecutavel()
     if (erro) return comSeparador(std::filesystem::current_path(erro));
     return comSeparador(exe.parent_path());
 }
+
+// The session's own services, for the code that has no session of its own to hand.
+
+Dialogos& DialogosDaSessao()
+{
+    if (!sessao().dialogos) throw std::logic_error("Nenhuma interface de diálogos foi instalada na sessão");
+    return *sessao().dialogos;
+}
+
+const Fabricante& FabricanteDaSessao() { return sessao().FabricanteAtual; }
+
+void RegistraArquivoRecenteDaSessao(const std::string& arquivo)
+{
+    if (sessao().RegistraArquivoRecente) sessao().RegistraArquivoRecente(arquivo);
+}
+
+std::string LocalizaIni(std::string_view arquivo, bool flag) { return LocalizaIni(sessao().Suite(), arquivo, flag); }
+
+std::string RetornaCaminho(std::string_view codigo) { return RetornaCaminho(sessao().Suite(), codigo); }
+
+ConfiguracaoAudesp ConfiguracaoAudesp::DaSessao() { return sessao().Audesp(); }
 
 } // namespace audesp

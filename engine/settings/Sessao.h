@@ -87,8 +87,16 @@ private:
     std::optional<ConfiguracaoAudesp> audesp_;
 };
 
-// The session of the program.
+// The session of the program. Only the start-up and this unit call it: the start-up hands the
+// session to the main data module, and the modules and runs read it from there.
 Sessao& sessao();
+
+// The session's program-wide services: its dialogs (std::logic_error when none are installed), the
+// maker the document banner names, and the recorder of recent files (nothing without one; throws
+// what the recorder throws).
+Dialogos& DialogosDaSessao();
+const Fabricante& FabricanteDaSessao();
+void RegistraArquivoRecenteDaSessao(const std::string& arquivo);
 
 // The folder of the running executable, ending with a separator.
 std::filesystem::path PastaDoExecutavel();

@@ -661,17 +661,16 @@ template <class Alimenta>
 std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, Alimenta alimenta,
                                bool recente = true)
 {
-    Sessao& s = sessao();
     std::vector<std::string> avisos;
     GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
         BytesDoArquivo bytes(TipoLicitacao(tipo), escreve);
-        LinhasDoArquivo linhas(tipo, s.FabricanteAtual, RetornaVersao(),
+        LinhasDoArquivo linhas(tipo, FabricanteDaSessao(), RetornaVersao(),
                                [&bytes](std::string_view linha, bool ascii) { bytes.linha(linha, ascii); });
         alimenta(linhas);
         bytes.descarrega();
         avisos = linhas.avisos();
     });
-    if (recente && s.RegistraArquivoRecente) s.RegistraArquivoRecente(arquivo.string());
+    if (recente) RegistraArquivoRecenteDaSessao(arquivo.string());
     return avisos;
 }
 

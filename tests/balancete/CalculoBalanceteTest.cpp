@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BalanceteFixture.h"
+#include "BalanceteTeste.h"
 #include "data/Valores.h"
 #include "db/DbError.h"
 

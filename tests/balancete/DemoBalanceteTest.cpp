@@ -11,6 +11,7 @@
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 namespace {
@@ -34,10 +35,7 @@ protected:
     TDmBalanceteAUDESP& modulo()
     {
         if (!modulo_) {
-            BancosTDM b;
-            b.atual = b.anterior = b.pcasp = b.tce = parametros();
-            b.pastaDados = pasta();
-            dm_ = std::make_unique<TDM>(b);
+            dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
             modulo_ = std::make_unique<TDmBalanceteAUDESP>(*dm_);
         }
         return *modulo_;

@@ -8,7 +8,7 @@
 #include "DemoMensal.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
-#include "RegrasFixture.h"
+#include "RegrasTeste.h"
 
 namespace audesp::teste {
 namespace {

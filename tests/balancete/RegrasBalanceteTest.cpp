@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RegrasFixture.h"
+#include "RegrasTeste.h"
 #include "data/Valores.h"
 
 namespace audesp::teste {

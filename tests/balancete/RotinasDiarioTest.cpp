@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BalanceteFixture.h"
+#include "BalanceteTeste.h"
 #include "balancete/RotinasDiario.h"
 
 namespace audesp::teste {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BalanceteFixture.h"
+#include "BalanceteTeste.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 

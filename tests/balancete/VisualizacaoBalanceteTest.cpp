@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BalanceteFixture.h"
+#include "BalanceteTeste.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "report/CadastroAssinaturas.h"

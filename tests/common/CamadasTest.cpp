@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "support/Camadas.h"
 #include "support/PastaTemporaria.h"
 
 namespace audesp::teste {
+
+void PrintTo(const CamadaDeclarada& c, std::ostream* os)
+{
+    *os << c.arvore << "/" << c.pasta << ":";
+    for (const auto& u : c.usa) *os << " " << u;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,6 +109,128 @@ TEST(CamadasTest, RunFrameBetweenTheDataModulesAndTheFamilies)
     ASSERT_EQ(violacoes.size(), 2u) << descreve(violacoes);
     EXPECT_EQ(violacoes[0].arquivo, "engine/data/TDM.h");
     EXPECT_EQ(violacoes[1].arquivo, "engine/execucao/Ponte.h");
+}
+
+// A tree with one header in every folder the build declares, so that only what a test adds breaks
+// a rule.
+void criaPastasDeclaradas(const fs::path& raiz)
+{
+    for (const auto& c : camadasDeclaradas()) escreve(raiz / c.arvore / c.pasta / "Base.h", "#pragma once\n");
+}
+
+std::vector<Violacao> violacoesSo(const fs::path& raiz, const std::string& arquivo, const std::string& texto)
+{
+    escreve(raiz / arquivo, texto);
+    return violacoesDeCamada(raiz, regrasDoProjeto());
+}
+
+TEST(CamadasTest, EachForbiddenUseIsPointedOutWithItsFileAndLine)
+{
+    struct Caso {
+        const char* arquivo;
+        const char* include;
+    };
+    const Caso casos[] = {
+        {"engine/report/Relatorio.cpp", "monthly/Base.h"},    // a report reaching up into the monthly run
+        {"engine/balancete/Calculo.cpp", "loader/Base.h"},    // the trial balance into the loader, its sibling
+        {"desktop/monthly/Janela.cpp", "db/Cursor.h"},        // a window reading a cursor
+        {"desktop/loader/Janela.cpp", "app/Base.h"},          // a task window into the main window
+        {"desktop/common/Lista.cpp", "monthly/Base.h"},       // the shared widgets into a task window
+        {"desktop/controls/Campo.cpp", "common/Base.h"},      // a control into the widgets above it
+        {"desktop/balancete/Janela.cpp", "desktop/loader/Base.h"},
+        {"engine/monthly/Etapa.cpp", "loader/Base.h"},
+        {"engine/data/TDM.cpp", "rules/Base.h"},
+    };
+    for (const auto& caso : casos) {
+        PastaTemporaria pasta;
+        criaPastasDeclaradas(pasta.caminho());
+        ASSERT_TRUE(violacoesDeCamada(pasta.caminho(), regrasDoProjeto()).empty());
+        const auto violacoes =
+            violacoesSo(pasta.caminho(), caso.arquivo, "#pragma once\n\n#include \"" + std::string(caso.include) + "\"\n");
+        ASSERT_EQ(violacoes.size(), 1u) << caso.arquivo << "\n" << descreve(violacoes);
+        EXPECT_EQ(violacoes[0].arquivo, caso.arquivo);
+        EXPECT_EQ(violacoes[0].linha, 3);
+        EXPECT_EQ(violacoes[0].include, caso.include);
+    }
+}
+
+TEST(CamadasTest, AllowedUsesOfTheDesktopPass)
+{
+    PastaTemporaria pasta;
+    const auto raiz = pasta.caminho();
+    criaPastasDeclaradas(raiz);
+    escreve(raiz / "engine/monthly/TdmMensais.h", "#pragma once\n");
+    // A window of a task folder named like an engine folder reads the engine's header it names.
+    escreve(raiz / "desktop/monthly/Janela.cpp",
+            "#include \"monthly/TdmMensais.h\"\n#include \"loader/Base.h\"\n#include \"common/Base.h\"\n"
+            "#include \"desktop/reports/Base.h\"\n#include \"db/Dataset.h\"\n#include \"db/DatasetObserver.h\"\n");
+    escreve(raiz / "desktop/app/Principal.cpp", "#include \"monthly/Base.h\"\n#include \"balancete/Base.h\"\n");
+    escreve(raiz / "desktop/main.cpp", "#include \"app/Base.h\"\n");
+    const auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
+    EXPECT_TRUE(violacoes.empty()) << descreve(violacoes);
+}
+
+TEST(CamadasTest, AFolderWithoutARuleIsPointedOut)
+{
+    PastaTemporaria pasta;
+    const auto raiz = pasta.caminho();
+    criaPastasDeclaradas(raiz);
+    escreve(raiz / "engine/novo/Novo.h", "#pragma once\n");
+    escreve(raiz / "desktop/novo/Janela.h", "#pragma once\n");
+    auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
+    std::sort(violacoes.begin(), violacoes.end(), [](const auto& a, const auto& b) { return a.arquivo < b.arquivo; });
+    ASSERT_EQ(violacoes.size(), 2u) << descreve(violacoes);
+    EXPECT_EQ(violacoes[0].arquivo, "desktop/novo");
+    EXPECT_EQ(violacoes[0].linha, 0);
+    EXPECT_EQ(violacoes[1].arquivo, "engine/novo");
+}
+
+// Every engine folder is a library of the build, and the README's table of layers lists each folder
+// with the uses the build declares, in the same order.
+TEST(CamadasTest, TheReadmeTableOfLayersIsTheBuildsList)
+{
+    const auto declaradas = camadasDeclaradas();
+    std::set<std::string> pastasDoMotor;
+    for (const auto& e : fs::directory_iterator(fs::path(AUDESP_SOURCE_DIR) / "engine"))
+        if (e.is_directory()) pastasDoMotor.insert(e.path().filename().string());
+    std::set<std::string> declaradasDoMotor;
+    for (const auto& c : declaradas)
+        if (c.arvore == "engine") declaradasDoMotor.insert(c.pasta);
+    EXPECT_EQ(declaradasDoMotor, pastasDoMotor);
+
+    std::ifstream readme(fs::path(AUDESP_SOURCE_DIR) / "README.md");
+    static const std::regex linha(R"(^\s*\| `(engine|desktop)/(\w+)` \| (.*) \|$)");
+    std::vector<CamadaDeclarada> tabela;
+    for (std::string texto; std::getline(readme, texto);) {
+        std::smatch m;
+        if (!std::regex_match(texto, m, linha)) continue;
+        CamadaDeclarada c{m[1], m[2], {}};
+        std::istringstream usos(std::regex_replace(m[3].str(), std::regex("[`,—]"), " "));
+        for (std::string u; usos >> u;) c.usa.push_back(u);
+        tabela.push_back(std::move(c));
+    }
+    EXPECT_EQ(tabela, declaradas);
+}
+
+// The session has one owner: the start-up creates it and hands it to the main data module, and the
+// engine's modules and runs read it from there. Only the session's own unit calls sessao().
+TEST(CamadasTest, NoEngineSourceCallsTheSessionOutsideItsOwnUnit)
+{
+    static const std::regex chamada(R"(\bsessao\(\))");
+    const auto motor = fs::path(AUDESP_SOURCE_DIR) / "engine";
+    std::vector<std::string> chamadas;
+    for (const auto& e : fs::recursive_directory_iterator(motor)) {
+        if (!e.is_regular_file() || e.path().parent_path().filename() == "dados") continue;
+        const auto relativo = fs::relative(e.path(), motor).generic_string();
+        if (relativo == "settings/Sessao.h" || relativo == "settings/Sessao.cpp") continue;
+        std::ifstream in(e.path());
+        int numero = 0;
+        for (std::string linha; std::getline(in, linha);) {
+            ++numero;
+            if (std::regex_search(linha, chamada)) chamadas.push_back(relativo + ":" + std::to_string(numero));
+        }
+    }
+    EXPECT_TRUE(chamadas.empty()) << testing::PrintToString(chamadas);
 }
 
 } // namespace

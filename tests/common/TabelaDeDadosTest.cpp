@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <stdexcept>
 
 #include "common/TabelaDeDados.h"
@@ -43,6 +47,34 @@ TEST(TabelaDeDados, EveryCompiledFileReadsAndAnUnknownNameIsAnError)
     EXPECT_NE(std::find(nomes.begin(), nomes.end(), "sistemas_estaduais"), nomes.end());
     for (const auto nome : nomes) EXPECT_NO_THROW(TabelaDeDados::Embutida(nome)) << nome;
     EXPECT_THROW(DadoEmbutido("nao_existe"), std::out_of_range);
+}
+
+// Every table the engine names in its sources is one of the compiled files; a name joined at run time
+// ("fontes_" + the state) names a family of files, and at least one file of that family exists.
+TEST(TabelaDeDados, EveryTableNamedInTheEngineIsCompiled)
+{
+    namespace fs = std::filesystem;
+    const auto nomes = NomesDosDadosEmbutidos();
+    const std::set<std::string, std::less<>> compilados(nomes.begin(), nomes.end());
+    static const std::regex chamada(R"re(Embutida\("([a-z0-9_]+)"(\s*\+)?)re");
+    std::vector<std::string> faltam;
+    int nomeados = 0;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(AUDESP_SOURCE_DIR) / "engine")) {
+        if (!e.is_regular_file() || (e.path().extension() != ".cpp" && e.path().extension() != ".h")) continue;
+        std::ifstream in(e.path());
+        const std::string texto{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator m(texto.begin(), texto.end(), chamada), fim; m != fim; ++m) {
+            ++nomeados;
+            const std::string nome = (*m)[1];
+            const bool prefixo = (*m)[2].matched;
+            const bool existe = prefixo ? std::any_of(compilados.begin(), compilados.end(),
+                                                      [&](const std::string& c) { return c.starts_with(nome); })
+                                        : compilados.count(nome) > 0;
+            if (!existe) faltam.push_back(e.path().filename().string() + ": " + nome + (prefixo ? "…" : ""));
+        }
+    }
+    EXPECT_GT(nomeados, 0) << "the scan found the engine's tables";
+    EXPECT_TRUE(faltam.empty()) << testing::PrintToString(faltam);
 }
 
 } // namespace

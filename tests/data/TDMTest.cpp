@@ -14,6 +14,7 @@
 #include "data/TdmBase.h"
 #include "data/Valores.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp {
 namespace {
@@ -54,13 +55,7 @@ protected:
 
     TDM& dm() {
         if (!dm_) {
-            BancosTDM b;
-            b.atual = parametros();
-            b.anterior = parametros();
-            b.pcasp = plano_->parametros();
-            b.tce = plano_->parametros();
-            b.pastaDados = pastaDados();
-            dm_ = std::make_unique<TDM>(b);
+            dm_ = std::make_unique<TDM>(teste::BancosDeTeste(parametros(), plano_->parametros(), pastaDados()), sessao());
         }
         return *dm_;
     }
@@ -96,7 +91,7 @@ TEST_F(TDMTest, AbreLendoOClienteEDefineOExercicioDaSessao) {
 
     BancosTDM outro;
     outro.atual = parametros();
-    EXPECT_THROW(TDM segundo(outro), std::logic_error);
+    EXPECT_THROW(TDM segundo(outro, sessao()), std::logic_error);
     dm_.reset();
     EXPECT_FALSE(TDM::Existe());
     EXPECT_THROW(TDM::DM(), std::logic_error);
@@ -106,7 +101,7 @@ TEST_F(TDMTest, BancoInacessivelFalhaNaCriacao) {
     BancosTDM b;
     b.atual = parametros();
     b.atual.database = (pasta() / "NAO_EXISTE.FDB").string();
-    EXPECT_THROW(TDM d(b), db::DbError);
+    EXPECT_THROW(TDM d(b, sessao()), db::DbError);
     EXPECT_FALSE(TDM::Existe());
 }
 

@@ -27,19 +27,19 @@ private:
 
 TEST_F(UsuarioSessaoTest, ActiveLoginsAndTheUserOfALoginInAnyCase) {
     EXPECT_EQ(LoginsAtivos(conexao()), (std::vector<std::string>{"BETO", "ana"}));
-    ASSERT_TRUE(DefineUsuarioDaSessao(conexao(), "ANA"));
+    ASSERT_TRUE(DefineUsuarioDaSessao(sessao(), conexao(), "ANA"));
     EXPECT_EQ(sessao().KOVA_Login, "ana");
     EXPECT_EQ(sessao().KOVA_Usuario, "ANA SOUZA");
     EXPECT_EQ(sessao().KOVA_CPF, "529.982.247-25");
-    ASSERT_TRUE(DefineUsuarioDaSessao(conexao(), "beto"));
+    ASSERT_TRUE(DefineUsuarioDaSessao(sessao(), conexao(), "beto"));
     EXPECT_EQ(sessao().KOVA_Usuario, "BETO") << "no name: the login stands for it";
 }
 
 TEST_F(UsuarioSessaoTest, MasterIsTheSuitesUserAndAnUnknownLoginChangesNothing) {
-    ASSERT_TRUE(DefineUsuarioDaSessao(conexao(), "master"));
+    ASSERT_TRUE(DefineUsuarioDaSessao(sessao(), conexao(), "master"));
     EXPECT_EQ(sessao().KOVA_Login, "MASTER");
     EXPECT_EQ(sessao().KOVA_CPF, "");
-    EXPECT_FALSE(DefineUsuarioDaSessao(conexao(), "ZECA"));
+    EXPECT_FALSE(DefineUsuarioDaSessao(sessao(), conexao(), "ZECA"));
     EXPECT_EQ(sessao().KOVA_Login, "MASTER");
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 // Rows (ID, TIPO int, BALCO text, SALDO decimal):
 // 1: 1, "1111", 10.5   2: 2, "1122", 0   3: 1, "2111", -3   4: NULL, "O'Brien", NULL   5: 10, "ÁGUA Doce", 7
-class FilterFixture {
+class FiltroTeste {
 public:
-    FilterFixture()
+    FiltroTeste()
     {
         ds.setFieldDefs({FieldDef::of("ID", FieldType::Int32), FieldDef::of("TIPO", FieldType::Int32),
                          FieldDef::text("BALCO", 20), FieldDef::decimal("SALDO", 18, 2)});
@@ -58,7 +58,7 @@ class FilterText : public testing::TestWithParam<CasoTexto> {};
 
 TEST_P(FilterText, SelectsTheRowsTheExpressionNames)
 {
-    FilterFixture f;
+    FiltroTeste f;
     f.ds.setFilterText(GetParam().expressao);
     f.ds.setFiltered(true);
     EXPECT_EQ(walk(f.ds, "ID"), GetParam().ids);
@@ -100,7 +100,7 @@ TEST(Filter, UnparsableTextsGetAClearMessage)
 
 TEST(Filter, TypedValuesNeverBecomeSyntax)
 {
-    FilterFixture f;
+    FiltroTeste f;
     // A value with quotes and operators is just a value.
     EXPECT_EQ(f.ids(Filter::equals("BALCO", std::string("O'Brien"))), "4");
     EXPECT_EQ(f.ids(Filter::equals("BALCO", std::string("1' OR '1' = '1"))), "");
@@ -109,7 +109,7 @@ TEST(Filter, TypedValuesNeverBecomeSyntax)
 
 TEST(Filter, BuildersCoverTheSearchForms)
 {
-    FilterFixture f;
+    FiltroTeste f;
     EXPECT_EQ(f.ids(Filter::beginsWith("BALCO", "11")), "1,2");
     EXPECT_EQ(f.ids(Filter::contains("BALCO", "11")), "1,2,3");
     EXPECT_EQ(f.ids(Filter::containsLower("BALCO", "  água ")), "5");  // trimmed, accents folded too
@@ -127,7 +127,7 @@ TEST(Filter, BuildersCoverTheSearchForms)
 
 TEST(Filter, FilterSurvivesAStructureChange)
 {
-    FilterFixture f;
+    FiltroTeste f;
     f.ds.setFilterText("TIPO = 1");
     f.ds.setFiltered(true);
     // Same field names in another order: the filter must follow the names, not the positions.
@@ -145,7 +145,7 @@ TEST(Filter, ANumberTooLongForAnyTypeIsAnInvalidExpressionNotAStdException)
     EXPECT_EQ(e.category(), DbError::Category::Usage);
     EXPECT_EQ(std::string(e.what()), "Expressão de filtro inválida: " + longo);
     // Past the 64-bit integers a number is still taken exactly.
-    FilterFixture f;
+    FiltroTeste f;
     f.ds.setFilterText("SALDO < 99999999999999999999.5 AND SALDO > -9223372036854775809");
     f.ds.setFiltered(true);
     EXPECT_EQ(walk(f.ds, "ID"), "1,2,3,5");

@@ -6,8 +6,8 @@
 #include "common/TForm.h"
 #include "data/TDM.h"
 #include "desktop/CidadeTeste.h"
-#include "rules/IListaDeOpcoes.h"
-#include "rules/IPCASP.h"
+#include "data/IListaDeOpcoes.h"
+#include "data/IPCASP.h"
 #include "rules/TVerificacoesCadastro.h"
 #include "support/DialogosGravados.h"
 

@@ -27,7 +27,7 @@
 #include "support/DiscoCheio.h"
 #include "support/PastaTemporaria.h"
 #include "support/RelatorioTeste.h"
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 #include "support/TestDatabase.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "common/Charset.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "loader/CargaXmlAnoAnterior.h"
+#include "monthly/CargaXmlAnoAnterior.h"
 #include "loader/TFrmCarregaXML.h"
 #include "monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"

@@ -181,7 +181,7 @@ protected:
 
 TEST_F(TfrmpathNovaInstalacao, MunicipalityCodeOfAFirstInstallWasLostOnReopening)
 {
-    for (const std::string inicial : {std::string("[PATH]\r\nXSDOFICIAL=/xsd/\r\n"),
+    for (const std::string& inicial : {std::string("[PATH]\r\nXSDOFICIAL=/xsd/\r\n"),
                                       std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n"}) {
         dialogos->chamadas.clear();
         inicia(inicial);

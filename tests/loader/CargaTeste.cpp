@@ -5,6 +5,8 @@
 #include "DemoCarregador.h"
 #include "common/Charset.h"
 #include "data/Valores.h"
+#include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -104,13 +106,7 @@ void CargaTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta()
 TDM& CargaTeste::dm()
 {
     if (!dm_) {
-        BancosTDM b;
-        b.atual = parametros();
-        b.anterior = parametros();
-        b.pcasp = plano_->parametros();
-        b.tce = tce_->params();
-        b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()), sessao());
     }
     return *dm_;
 }

@@ -9,6 +9,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "xml/ValidadorXsd.h"
 #include "common/Charset.h"

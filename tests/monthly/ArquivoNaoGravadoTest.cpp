@@ -6,6 +6,7 @@
 
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
 

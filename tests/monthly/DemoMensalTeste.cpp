@@ -1,6 +1,7 @@
 #include "DemoMensalTeste.h"
 
 #include "CidadeDemonstracao.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "support/Arquivos.h"
 

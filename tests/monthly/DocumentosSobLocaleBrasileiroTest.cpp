@@ -48,8 +48,9 @@ TEST_F(DocumentosSobLocaleBrasileiroTest, DocumentosDaDemonstracaoSaoOsMesmosByt
     for (const auto& [nome, conteudo] : sobC) {
         ASSERT_TRUE(sobPtBr.contains(nome)) << nome;
         EXPECT_TRUE(conteudo == sobPtBr.at(nome)) << nome << " differs between the two locales";
-        if (nome.find("_Cadastros-") == std::string::npos)
+        if (nome.find("_Cadastros-") == std::string::npos) {
             EXPECT_NE(conteudo.find(".00<"), std::string::npos) << nome << ": amounts with a decimal point";
+        }
     }
 }
 

@@ -1,4 +1,6 @@
 #include "MensalTeste.h"
+#include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 #include <fstream>
 
@@ -52,13 +54,7 @@ void MensalTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta(
 TDM& MensalTeste::dm()
 {
     if (!dm_) {
-        BancosTDM b;
-        b.atual = parametros();
-        b.anterior = parametros();
-        b.pcasp = plano_->parametros();
-        b.tce = plano_->parametros();
-        b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
     }
     return *dm_;
 }

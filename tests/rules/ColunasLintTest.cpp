@@ -182,9 +182,10 @@ TEST_F(LintColunas, LinhasDosMembros) {
         const TabelaDeColunas t = m.tabela();
         semSobreposicao(t);
         for (const LinhaDeColunas& l : t.linhas()) {
-            if (m.leitura == LeituraDoAno::Nunca)
+            if (m.leitura == LeituraDoAno::Nunca) {
                 EXPECT_FALSE(l.dependeDoAno()) << t.arquivo() << ", linha de dados " << l.numero
                                                << ": o membro nunca lê o ano";
+            }
             for (const std::string& modo : l.modos) {
                 const std::string onde = t.arquivo() + ", linha de dados " + std::to_string(l.numero) + ", modo " + modo;
                 if (!l.texto)

@@ -166,7 +166,7 @@ TEST(ColunasRRTabela, SoOsTiposDoGrupoMudamEm2019) {
             EXPECT_EQ(ate2018 != desde2019, mudam.count(tipo) > 0);
             const bool grupoDoTribunal = ate2018.ehTexto() && ate2018.texto().find("FONGRUPO.FONGRUPOTCE") != std::string::npos;
             EXPECT_EQ(grupoDoTribunal, mudam.count(tipo) > 0 && *modo != 'A');
-            if (desde2019.ehTexto()) EXPECT_EQ(desde2019.texto().find("FONGRUPO."), std::string::npos);
+            if (desde2019.ehTexto()) { EXPECT_EQ(desde2019.texto().find("FONGRUPO."), std::string::npos); }
             if (mudam.count(tipo))
                 EXPECT_THROW(Monta("RR", "2o19", tipo, modo), ErroConversao);
             else

@@ -11,7 +11,7 @@
 
 #include "common/ErroConversao.h"
 #include "rules/ColunasContaCorrente.h"
-#include "rules/ConjuntoDeColunas.h"
+#include "data/ConjuntoDeColunas.h"
 
 namespace audesp {
 

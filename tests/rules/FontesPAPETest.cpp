@@ -37,9 +37,10 @@ TEST_F(FontesPAPETest, ParaCadaAnoGravaSuaListaUmaVezAteOMarcador)
         EXPECT_TRUE(r.semFalhas()) << (r.erros.empty() ? "" : r.erros.front());
         EXPECT_EQ(linhas("FONRO"), c.linhas);
         EXPECT_EQ(conta(std::string("SELECT COUNT(*) FROM FONRO WHERE FONRO = '") + c.marcador + "'"), 1);
-        if (*c.nomeDoMarcador)
+        if (*c.nomeDoMarcador) {
             EXPECT_EQ(texto(std::string("SELECT DESCRICAO FROM FONRO WHERE FONRO = '") + c.marcador + "'"),
                       c.nomeDoMarcador);
+        }
         EXPECT_EQ(linhas("FONGRUPO") + linhas("FONINDUSO") + linhas("VINGRUPO"), 0) << "FONRO only";
         const Textos antes = retrato();
         EXPECT_TRUE(atualiza().semFalhas());

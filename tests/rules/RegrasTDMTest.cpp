@@ -10,6 +10,7 @@
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 namespace {
@@ -29,12 +30,7 @@ protected:
     }
     TDM& dm() {
         if (!dm_) {
-            BancosTDM b;
-            b.atual = parametros();
-            b.anterior = parametros();
-            b.pcasp = plano_.parametros();
-            b.tce = plano_.parametros();
-            dm_ = std::make_unique<TDM>(b);
+            dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_.parametros()), sessao());
         }
         return *dm_;
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 #include "services/TrataErro.h"
 #include "support/DialogosGravados.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "support/PastaTemporaria.h"
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
 #include "common/ErroArquivo.h"
@@ -177,7 +177,7 @@ TEST(SiafiComMunicipio, PutsTheCodeInCharacters30To33KeepingTheRest)
 // went after 29 blanks that the reader trimmed away, so it was lost on reopening.
 TEST(ConfiguracaoAudespSiafi, MunicipalityCodeWrittenOnAFirstInstallReadsBackAfterReopening)
 {
-    for (const std::string inicial : {std::string(), std::string("[OUTRO]\r\nX=1\r\n"),
+    for (const std::string& inicial : {std::string(), std::string("[OUTRO]\r\nX=1\r\n"),
                                       std::string("[12345678000190]\r\nSIAFI_CODIGO=\r\n")}) {
         PastaTemporaria pasta;
         const auto arquivo = pasta / "AUDESP.INI";

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 #include "settings/Dialogos.h"
 #include "support/DialogosGravados.h"
 

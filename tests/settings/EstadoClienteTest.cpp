@@ -68,7 +68,7 @@ TEST(EstadoCliente, EachStateTestAnswersFromItsRowOfTheCompiledTable)
         const int primeiro = desde.empty() ? 1990 : std::stoi(desde);
         EXPECT_TRUE(teste.funcao(uf, primeiro)) << teste.sistema;
         EXPECT_TRUE(teste.funcao(uf, 2030)) << teste.sistema;
-        if (!desde.empty()) EXPECT_FALSE(teste.funcao(uf, primeiro - 1)) << teste.sistema;
+        if (!desde.empty()) { EXPECT_FALSE(teste.funcao(uf, primeiro - 1)) << teste.sistema; }
         EXPECT_FALSE(teste.funcao(uf == "SP" ? "MG" : "SP", 2030)) << teste.sistema;
     }
 }

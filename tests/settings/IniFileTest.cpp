@@ -261,7 +261,7 @@ TEST(IniFile, ValuesWithBlanksAtTheEndsOrInQuotesReadBackAsWritten)
 {
     PastaTemporaria pasta;
     IniFile ini(pasta / "A.INI");
-    for (const std::string valor : {std::string(29, ' ') + "6291", std::string("fim  "), std::string("\"entre\""),
+    for (const std::string& valor : {std::string(29, ' ') + "6291", std::string("fim  "), std::string("\"entre\""),
                                     std::string("'x'"), std::string("meio  meio"), std::string("\"so no inicio")}) {
         ini.WriteString("A", "B", valor);
         EXPECT_EQ(IniFile(pasta / "A.INI").ReadString("A", "B"), valor) << PastaTemporaria::le(pasta / "A.INI");

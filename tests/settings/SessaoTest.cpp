@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 #include "settings/NomeSchema.h"
 #include "settings/Sessao.h"
 

@@ -2,38 +2,76 @@
 
 #include <fstream>
 #include <regex>
+#include <sstream>
+#include <stdexcept>
 
 namespace audesp::teste {
 
 namespace fs = std::filesystem;
 
-RegrasCamadas regrasDoProjeto()
+std::vector<CamadaDeclarada> camadasDeclaradas(const fs::path& lista)
+{
+    std::ifstream in(lista);
+    if (!in) throw std::runtime_error("Lista de camadas não encontrada: " + lista.string());
+    std::vector<CamadaDeclarada> camadas;
+    std::string linha;
+    while (std::getline(in, linha)) {
+        std::istringstream campos(linha);
+        CamadaDeclarada c;
+        if (!(campos >> c.arvore >> c.pasta)) continue;
+        for (std::string usada; campos >> usada;) c.usa.push_back(usada);
+        camadas.push_back(std::move(c));
+    }
+    return camadas;
+}
+
+std::vector<CamadaDeclarada> camadasDeclaradas() { return camadasDeclaradas(AUDESP_CAMADAS); }
+
+namespace {
+
+// Each folder with the folders it uses, directly or through them; a folder uses only folders
+// declared before it.
+std::map<std::string, std::set<std::string>> fecho(const std::vector<CamadaDeclarada>& camadas,
+                                                   const std::string& arvore)
+{
+    std::map<std::string, std::set<std::string>> permitidas;
+    for (const auto& c : camadas) {
+        if (c.arvore != arvore) continue;
+        auto& p = permitidas[c.pasta];
+        for (const auto& usada : c.usa) {
+            p.insert(usada);
+            const auto abaixo = permitidas.find(usada);
+            if (abaixo != permitidas.end()) p.insert(abaixo->second.begin(), abaixo->second.end());
+        }
+    }
+    return permitidas;
+}
+
+} // namespace
+
+RegrasCamadas regrasDe(const std::vector<CamadaDeclarada>& camadas)
 {
     RegrasCamadas r;
-    r.permitidas["common"] = {};
-    r.permitidas["settings"] = {"common"};
-    r.permitidas["services"] = {"common", "settings"};
-    r.permitidas["db"] = {"common"};
-    r.permitidas["xml"] = {"common", "settings", "services"};
-    r.permitidas["data"] = {"common", "settings", "services", "db", "xml"};
-    // The run frame sits above the data modules and below every family of documents.
-    r.permitidas["execucao"] = {"common", "settings", "services", "db", "xml", "data"};
-    // The headers through which a window could run SQL: the connection, its statements and
-    // scripts, the SQL query and the transactions of the data modules. Windows call engine modules.
+    r.permitidas = fecho(camadas, "engine");
+    r.permitidasNoDesktop = fecho(camadas, "desktop");
+    r.bancoNoDesktop = {"db/Dataset.h",  "db/DatasetAbort.h", "db/DatasetControlsGuard.h", "db/DatasetObserver.h",
+                        "db/DatasetRecord.h", "db/DatasetRow.h", "db/DbError.h", "db/Field.h",
+                        "db/FieldConvert.h", "db/FieldDef.h", "db/TClientDataSet.h", "db/Value.h"};
     r.proibidosNoDesktop = {"db/Connection.h", "db/FbApi.h",        "db/FbSession.h",    "db/FbStatement.h",
                             "db/ParamsSql.h",  "db/SqlScript.h",    "data/TSQLQuery.h",  "data/TTransacao.h",
                             "data/TdmBase.h"};
     return r;
 }
 
+RegrasCamadas regrasDoProjeto() { return regrasDe(camadasDeclaradas()); }
+
 namespace {
 
-const std::set<std::string>& pastasDoMotor(const fs::path& raiz)
+std::set<std::string> pastasDe(const fs::path& base)
 {
-    static std::map<fs::path, std::set<std::string>> cache;
-    auto& pastas = cache[raiz];
-    if (pastas.empty() && fs::is_directory(raiz / "engine"))
-        for (const auto& e : fs::directory_iterator(raiz / "engine"))
+    std::set<std::string> pastas;
+    if (fs::is_directory(base))
+        for (const auto& e : fs::directory_iterator(base))
             if (e.is_directory()) pastas.insert(e.path().filename().string());
     return pastas;
 }
@@ -44,40 +82,75 @@ bool ehFonte(const fs::path& p)
     return ext == ".h" || ext == ".cpp" || ext == ".def";
 }
 
-// The first folder of an include path ("db" of "db/Connection.h"), or empty.
-std::string pastaDoInclude(const std::string& include)
+std::string primeiraPasta(const std::string& include)
 {
     const auto barra = include.find('/');
     return barra == std::string::npos ? std::string{} : include.substr(0, barra);
 }
 
-void verificaArquivo(const fs::path& raiz, const fs::path& arquivo, const std::string& camada, bool noMotor,
+// Where a quoted include leads: the tree and its folder, or nothing for a header outside both trees.
+// "desktop/…" names the desktop tree; otherwise a desktop source reads its own tree first, as the
+// compiler does with the desktop folder first on its include path.
+struct Destino {
+    std::string arvore;
+    std::string pasta;
+};
+
+struct Arvores {
+    fs::path raiz;
+    std::set<std::string> motor;
+    std::set<std::string> desktop;
+
+    Destino destino(const std::string& include, bool deDesktop) const
+    {
+        if (include.rfind("desktop/", 0) == 0) return {"desktop", primeiraPasta(include.substr(8))};
+        const auto pasta = primeiraPasta(include);
+        if (pasta.empty()) return {};
+        if (deDesktop && desktop.count(pasta) && fs::exists(raiz / "desktop" / include)) return {"desktop", pasta};
+        if (motor.count(pasta) || pasta == "db") return {"engine", pasta};
+        return {};
+    }
+};
+
+bool permitida(const std::map<std::string, std::set<std::string>>& regras, const std::string& de,
+               const std::string& para)
+{
+    if (de == para) return true;
+    const auto regra = regras.find(de);
+    return regra != regras.end() && regra->second.count(para) > 0;
+}
+
+bool proibida(const Arvores& arvores, const RegrasCamadas& regras, const std::string& camada, bool noMotor,
+              bool aspas, const std::string& include)
+{
+    if (noMotor) {
+        if (!aspas) return include.rfind("Q", 0) == 0 || include.rfind("qt", 0) == 0;
+        const auto d = arvores.destino(include, false);
+        return d.arvore == "desktop" || (d.arvore == "engine" && arvores.motor.count(d.pasta) &&
+                                         !permitida(regras.permitidas, camada, d.pasta));
+    }
+    if (!aspas) return false;
+    if (regras.proibidosNoDesktop.count(include)) return true;
+    const auto d = arvores.destino(include, true);
+    if (d.arvore == "desktop") return !camada.empty() && !permitida(regras.permitidasNoDesktop, camada, d.pasta);
+    return d.pasta == "db" && !regras.bancoNoDesktop.count(include);
+}
+
+void verificaArquivo(const Arvores& arvores, const fs::path& arquivo, const std::string& camada, bool noMotor,
                      const RegrasCamadas& regras, std::vector<Violacao>& violacoes)
 {
     static const std::regex linhaInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::ifstream in(arquivo);
     std::string linha;
     int numero = 0;
-    const auto relativo = fs::relative(arquivo, raiz).generic_string();
-    const auto& motor = pastasDoMotor(raiz);
+    const auto relativo = fs::relative(arquivo, arvores.raiz).generic_string();
     while (std::getline(in, linha)) {
         ++numero;
         std::smatch m;
         if (!std::regex_search(linha, m, linhaInclude)) continue;
         const std::string include = m[2];
-        bool proibido = false;
-        if (noMotor) {
-            const bool qt = m[1] == "<" && (include.rfind("Q", 0) == 0 || include.rfind("qt", 0) == 0);
-            const auto pasta = pastaDoInclude(include);
-            proibido = qt;
-            if (!proibido && m[1] == "\"" && motor.count(pasta) && pasta != camada) {
-                const auto regra = regras.permitidas.find(camada);
-                proibido = regra != regras.permitidas.end() && !regra->second.count(pasta);
-            }
-        } else {
-            proibido = regras.proibidosNoDesktop.count(include) > 0;
-        }
-        if (proibido) violacoes.push_back({relativo, numero, include});
+        if (proibida(arvores, regras, camada, noMotor, m[1] == "\"", include))
+            violacoes.push_back({relativo, numero, include});
     }
 }
 
@@ -85,15 +158,22 @@ void verificaArquivo(const fs::path& raiz, const fs::path& arquivo, const std::s
 
 std::vector<Violacao> violacoesDeCamada(const fs::path& raiz, const RegrasCamadas& regras)
 {
+    const Arvores arvores{raiz, pastasDe(raiz / "engine"), pastasDe(raiz / "desktop")};
     std::vector<Violacao> violacoes;
+    for (const auto& pasta : arvores.motor)
+        if (!regras.permitidas.count(pasta)) violacoes.push_back({"engine/" + pasta, 0, ""});
+    for (const auto& pasta : arvores.desktop)
+        if (!regras.permitidasNoDesktop.count(pasta)) violacoes.push_back({"desktop/" + pasta, 0, ""});
     for (const char* topo : {"engine", "desktop"}) {
         const auto base = raiz / topo;
         if (!fs::is_directory(base)) continue;
+        const bool noMotor = std::string(topo) == "engine";
         for (const auto& e : fs::recursive_directory_iterator(base)) {
             if (!e.is_regular_file() || !ehFonte(e.path())) continue;
             const auto rel = fs::relative(e.path(), base);
-            const auto camada = rel.begin()->string();
-            verificaArquivo(raiz, e.path(), camada, std::string(topo) == "engine", regras, violacoes);
+            // A source at the top of the tree (the program's main) belongs to no folder.
+            const auto camada = std::distance(rel.begin(), rel.end()) > 1 ? rel.begin()->string() : std::string{};
+            verificaArquivo(arvores, e.path(), camada, noMotor, regras, violacoes);
         }
     }
     return violacoes;

@@ -8,18 +8,41 @@
 
 namespace audesp::teste {
 
-// The include rules between the engine's folders: for each folder, the folders its sources may
-// include (a folder always includes itself). A folder of engine/ that is not listed may include
-// every engine folder. No engine source includes Qt.
+// One folder as the build declares it: its tree ("engine" or "desktop"), its name and the folders of
+// the same tree it uses (an engine folder: the engine libraries it links).
+struct CamadaDeclarada {
+    std::string arvore;
+    std::string pasta;
+    std::vector<std::string> usa;
+
+    bool operator==(const CamadaDeclarada&) const = default;
+};
+
+// The folders the build declares, in their order, from the list CMake writes (one line per folder:
+// tree, folder, the folders it uses). Throws std::runtime_error when the list cannot be read.
+std::vector<CamadaDeclarada> camadasDeclaradas();
+std::vector<CamadaDeclarada> camadasDeclaradas(const std::filesystem::path& lista);
+
+// The include rules. For each engine folder, the engine folders its sources may include: those it
+// uses and what they use (a folder always includes itself). For each desktop folder, likewise the
+// desktop folders. A folder without a rule is itself a violation. No engine source includes Qt.
 struct RegrasCamadas {
     std::map<std::string, std::set<std::string>> permitidas;
-    // Headers that no desktop source may include (the windows never run SQL themselves).
+    std::map<std::string, std::set<std::string>> permitidasNoDesktop;
+    // The only headers of engine/db a desktop source may include: the dataset, its parts and its
+    // observer. Windows call engine modules; they never run SQL themselves.
+    std::set<std::string> bancoNoDesktop;
+    // Headers no desktop source may include (also outside engine/db: the SQL query and transactions
+    // of the data modules).
     std::set<std::string> proibidosNoDesktop;
 };
 
+RegrasCamadas regrasDe(const std::vector<CamadaDeclarada>& camadas);
+// The rules of the declared folders.
 RegrasCamadas regrasDoProjeto();
 
-// One include that breaks a rule: the source (relative to the root), its line and the include.
+// One include that breaks a rule: the source (relative to the root), its line and the include; a
+// folder without a rule is named with line 0 and no include.
 struct Violacao {
     std::string arquivo;
     int linha = 0;

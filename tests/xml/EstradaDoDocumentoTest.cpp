@@ -12,7 +12,7 @@
 #include "support/LeituraXml.h"
 #include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 #include "common/ErroArquivo.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "common/Texto.h"

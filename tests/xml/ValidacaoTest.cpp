@@ -11,7 +11,7 @@
 #include "xml/ValidadorXsd.h"
 #include "support/PastaTemporaria.h"
 #include "support/PreenchimentoXml.h"
-#include "support/SessaoFixture.h"
+#include "support/SessaoPreservada.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/DatasetModel.h"
 #include "common/TFrmAguarde.h"
 #include "common/Texto.h"

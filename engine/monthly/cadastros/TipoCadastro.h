@@ -45,7 +45,7 @@ public:
     // A kind whose loaded registrations also lie in other tables names them here; their rows follow
     // those of tabelaCarregada, table by table, each written by escreveOutroCarregado.
     virtual std::vector<std::string> outrasTabelasCarregadas() const { return {}; }
-    virtual void escreveOutroCarregado(ContextoCadastros&, const std::string& tabela, db::Dataset& linha) {}
+    virtual void escreveOutroCarregado(ContextoCadastros&, const std::string& /*tabela*/, db::Dataset& /*linha*/) {}
 };
 
 } // namespace audesp

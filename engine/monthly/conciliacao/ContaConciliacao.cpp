@@ -339,12 +339,12 @@ bool ContaConciliacao::DESBLOQUEIA_CONTA(const std::string& mes, const std::stri
                 "\" não pode ser desbloqueada pois já foi efetuada a conciliação em mês posterior!!!");
         return false;
     }
-    const db::Value trava =
-        mes == "01" ? db::Value{} : db::Value{Date::parse(conciliacao::FimDoMesAnterior(mes, exercicio_))};
+    db::Params travaDaConta{{"CONTA", conta}};
+    travaDaConta.set("TRAVA", mes == "01" ? db::Value{} : db::Value{Date::parse(conciliacao::FimDoMesAnterior(mes, exercicio_))});
     // The lock and the month's state change together or not at all.
     db::TransactionScope transacao(dm_.Conexao);
     dm_.Conexao.execute("UPDATE DESCON SET TRAVA_CONCILIA = :TRAVA WHERE CONTA = :CONTA",
-                        db::Params{{"TRAVA", trava}, {"CONTA", conta}});
+                        travaDaConta);
     dm_.Conexao.execute("UPDATE DESCON_CONCILIA SET SIT = 'S' WHERE CONTA = :CONTA AND MES = :MES",
                         db::Params{{"CONTA", conta}, {"MES", mes}});
     transacao.commit();

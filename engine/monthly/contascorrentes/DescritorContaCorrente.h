@@ -128,43 +128,43 @@ public:
     virtual void preEtapas(ConstrutorContaCorrente&) const {}
     // A movement row before anything of its new row is made. False leaves the row out; the hook then
     // reports it through ConstrutorContaCorrente::descarta, so no row goes missing silently.
-    virtual bool aceitaMovimento(ConstrutorContaCorrente&, const LeituraSequencial& movimento) const
+    virtual bool aceitaMovimento(ConstrutorContaCorrente&, const LeituraSequencial& /*movimento*/) const
     {
         return true;
     }
     // A conversion given as Regra::Gancho, at its place in the table's conversions.
-    virtual void converteCampo(ConstrutorContaCorrente&, const Conversao& conversao,
-                               const LeituraSequencial& movimento, RegistroContaCorrente& registro) const
+    virtual void converteCampo(ConstrutorContaCorrente&, const Conversao& /*conversao*/,
+                               const LeituraSequencial& /*movimento*/, RegistroContaCorrente& /*registro*/) const
     {
     }
     // The type's columns of a new row after the table's conversions. False drops the row; the hook
     // then reports it through ConstrutorContaCorrente::descarta, so no row goes missing silently.
-    virtual bool converteLinha(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
-                               RegistroContaCorrente& registro) const
+    virtual bool converteLinha(ConstrutorContaCorrente&, const LeituraSequencial& /*movimento*/,
+                               RegistroContaCorrente& /*registro*/) const
     {
         return true;
     }
     // The sheet whose three consistency messages and key of the month stored before apply to a new
     // row, for a type that names and matches some rows by fewer details; null keeps the run's sheet.
-    virtual const DescritorContaCorrente* conferencia(ConstrutorContaCorrente&, const RegistroContaCorrente& registro) const
+    virtual const DescritorContaCorrente* conferencia(ConstrutorContaCorrente&, const RegistroContaCorrente& /*registro*/) const
     {
         return nullptr;
     }
     // Checks of a stored row after the frame's consistency checks.
-    virtual void aposRegistro(ConstrutorContaCorrente&, const LeituraSequencial& movimento,
-                              const RegistroContaCorrente& registro) const
+    virtual void aposRegistro(ConstrutorContaCorrente&, const LeituraSequencial& /*movimento*/,
+                              const RegistroContaCorrente& /*registro*/) const
     {
     }
     // After the storing stage (the totals checks of the commitments and of the revenue).
     virtual void aposGravacao(ConstrutorContaCorrente&) const {}
     // True leaves out an element (or a group) of the item for this stored row.
-    virtual bool omiteElemento(ConstrutorContaCorrente&, std::string_view caminho, const LeituraSequencial& linha) const
+    virtual bool omiteElemento(ConstrutorContaCorrente&, std::string_view /*caminho*/, const LeituraSequencial& /*linha*/) const
     {
         return false;
     }
     // An element given as FormaElemento::Gancho, created at its place in the item.
-    virtual void emiteElemento(ConstrutorContaCorrente&, std::string_view caminho, IXMLNode elemento,
-                               const LeituraSequencial& linha) const
+    virtual void emiteElemento(ConstrutorContaCorrente&, std::string_view /*caminho*/, IXMLNode /*elemento*/,
+                               const LeituraSequencial& /*linha*/) const
     {
     }
 };

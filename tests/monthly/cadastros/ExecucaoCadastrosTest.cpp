@@ -6,6 +6,7 @@
 #include "DemoCadastros.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 
 namespace audesp::teste {

@@ -3,6 +3,7 @@
 
 
 #include "common/Charset.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 
 namespace audesp::teste {

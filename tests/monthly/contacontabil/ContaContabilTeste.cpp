@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "common/Charset.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "support/PastaTemporaria.h"
 

@@ -5,6 +5,7 @@
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 
 namespace audesp::teste {

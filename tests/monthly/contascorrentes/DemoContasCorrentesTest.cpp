@@ -3,6 +3,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 
 namespace audesp::teste {

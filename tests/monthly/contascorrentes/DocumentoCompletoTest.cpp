@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CidadeDemonstracao.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 

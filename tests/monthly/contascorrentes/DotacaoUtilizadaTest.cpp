@@ -188,7 +188,7 @@ TEST_P(CancelamentoDotacaoTest, CancelarNoMeioDasLinhasDeixavaOMesPelaMetade)
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Cancelar?"});
     const auto depois = gravadas(Tabela, Colunas);
     EXPECT_EQ(depois.size(), static_cast<std::size_t>(GetParam().linhasGravadas));
-    if (GetParam().resposta == ResultadoModal::mrYes) EXPECT_EQ(depois, antes) << "the month as it was";
+    if (GetParam().resposta == ResultadoModal::mrYes) { EXPECT_EQ(depois, antes) << "the month as it was"; }
     EXPECT_EQ(std::filesystem::exists(arquivo(Parte5)), GetParam().arquivo);
 }
 

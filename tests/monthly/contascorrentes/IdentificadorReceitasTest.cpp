@@ -114,8 +114,9 @@ TEST_P(CodigoDeReceitaTest, InvalidoAvisadoSalvoNoEncerramentoFinalEEm19909900)
     const std::string linha = std::string("(4)IDENTIFICADORRECEITAS - ERRO: FICHA DA RECEITA - CODIGO DE RECEITA ") +
                               c.codigo + " INVÁLIDO PARA AUDESP";
     EXPECT_EQ(std::count(tela.memo().begin(), tela.memo().end(), linha), c.avisado ? 1 : 0) << tela.textoMemo();
-    if (c.mes == 5)  // the closing months also report the opening balance no earlier month holds
+    if (c.mes == 5) {  // the closing months also report the opening balance no earlier month holds
         EXPECT_EQ(linhaDaLista("(4)IdentificadorReceitas"), std::string("(4)IdentificadorReceitas ") + (c.avisado ? "0" : "1"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CodigoDeReceitaTest,

@@ -1,4 +1,4 @@
-#include "rules/IListaDeOpcoes.h"
+#include "data/IListaDeOpcoes.h"
 
 #include "common/Formatacao.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "db/Connection.h"
-#include "rules/IListaDeOpcoes.h"
-#include "rules/ConjuntoDeColunas.h"
+#include "data/IListaDeOpcoes.h"
+#include "data/ConjuntoDeColunas.h"
 
 namespace audesp {
 

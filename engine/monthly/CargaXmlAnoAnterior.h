@@ -5,7 +5,7 @@
 
 #include "monthly/EtapasMensais.h"
 
-namespace audesp::carga {
+namespace audesp {
 
 // The monthly run's load of the previous exercise's final closing: the loader window in its
 // previous-year mode, shown modally while the run waits. The window is the desktop's: it installs
@@ -28,4 +28,4 @@ inline void InstalaJanelaAnoAnterior(EtapasMensais& etapas, std::function<void(T
         carga->abreJanela = std::move(abreJanela);
 }
 
-} // namespace audesp::carga
+} // namespace audesp

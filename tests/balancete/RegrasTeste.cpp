@@ -1,7 +1,9 @@
-#include "RegrasFixture.h"
+#include "RegrasTeste.h"
 
 #include "common/Decimal.h"
 #include "rules/RegrasTDM.h"
+#include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -47,13 +49,7 @@ void RegrasTeste::TearDown()
 TDM& RegrasTeste::dm()
 {
     if (!dm_) {
-        BancosTDM bancos;
-        bancos.atual = parametros();
-        bancos.anterior = parametros();
-        bancos.pcasp = plano_.parametros();
-        bancos.tce = parametros();
-        bancos.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()), sessao());
         CriaPCASP_OBJ(*dm_);
     }
     return *dm_;

@@ -1,10 +1,12 @@
-#include "BalanceteFixture.h"
+#include "BalanceteTeste.h"
 
 #include <array>
 #include <tuple>
 
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
+#include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -78,13 +80,7 @@ void BalanceteTeste::TearDown()
 TDM& BalanceteTeste::dm()
 {
     if (!dm_) {
-        BancosTDM bancos;
-        bancos.atual = parametros();
-        bancos.anterior = parametros();
-        bancos.pcasp = parametros();
-        bancos.tce = parametros();
-        bancos.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
     }
     return *dm_;
 }

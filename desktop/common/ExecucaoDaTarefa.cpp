@@ -1,0 +1,10 @@
+#include "common/ExecucaoDaTarefa.h"
+
+#include <QWidget>
+
+ExecucaoDaTarefa::ExecucaoDaTarefa(QWidget* janela) : QObject(janela) {}
+
+ExecucaoDaTarefa* ExecucaoDaTarefa::De(QWidget* janela)
+{
+    return janela ? janela->findChild<ExecucaoDaTarefa*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
