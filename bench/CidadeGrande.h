@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Sessao.h"
 #include "BancoDoBench.h"
 #include "data/TDM.h"
 #include "db/Connection.h"
@@ -54,7 +55,7 @@ public:
         BancosTDM bancos;
         bancos.atual = bancos.anterior = bancos.pcasp = bancos.tce = ParametrosDoBanco(banco());
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
     }
     ~CidadeGrande()
     {

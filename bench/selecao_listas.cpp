@@ -83,7 +83,7 @@ public:
         bancos.atual = bancos.anterior = bancos.tce = p;
         bancos.pcasp = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos);
+        dm_ = std::make_unique<TDM>(bancos, sessao());
         selecao_ = std::make_unique<TdmSelecaoLicit>(*dm_);
         selecao_->_empresa = "1";
     }

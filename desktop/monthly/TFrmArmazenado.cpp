@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/TFrmAguarde.h"
 #include "data/TDM.h"
 #include "services/TrataErro.h"

@@ -27,6 +27,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/AppException.h"
 #include "common/ExecucaoDaTarefa.h"
 #include "common/Formatacao.h"
 #include "common/TelaQt.h"

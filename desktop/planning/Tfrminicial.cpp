@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/AplicacaoAudesp.h"
-#include "app/TFrmPrincipalAudesp.h"
+#include "common/AppException.h"
+#include "common/ExecucaoDaTarefa.h"
 #include "common/TelaQt.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -69,10 +69,8 @@ Tfrminicial::Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> 
     c.btnCancelar = BtnCancelar;
     c.Timer1 = timer_;
     tela_ = new TelaQt(c, this);
-    connect(tela_, &TelaQt::execucaoMudou, this, [this](bool executando) {
-        if (auto* principal = qobject_cast<TFrmPrincipalAudesp*>(window()))
-            principal->setExecutandoMensal(executando);
-    });
+    auto* execucao = new ExecucaoDaTarefa(this);
+    connect(tela_, &TelaQt::execucaoMudou, execucao, &ExecucaoDaTarefa::execucaoMudou);
 }
 
 Tfrminicial::~Tfrminicial() = default;

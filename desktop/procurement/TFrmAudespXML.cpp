@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/DatasetModel.h"
 #include "data/TDM.h"
 #include "procurement/ArquivosArmazenados.h"

@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/TelaQt.h"
 #include "data/TDM.h"
 #include "lookups/TFrmPesquisaEmpresa.h"

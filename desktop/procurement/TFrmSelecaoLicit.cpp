@@ -26,7 +26,7 @@
 #include <map>
 #include <vector>
 
-#include "app/AplicacaoAudesp.h"
+#include "common/AppException.h"
 #include "common/CaptionForm.h"
 #include "common/DatasetModel.h"
 #include "common/TFrmAguarde.h"

@@ -137,7 +137,7 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
                             "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil referente a "
                             "este controle contábil!");
     const ConfiguracaoAudesp audesp = ConfiguracaoAudesp::DaSessao();
-    const std::string cnpj = sessao().CNPJCliente;
+    const std::string cnpj = dm_.sessaoDoPrograma().CNPJCliente;
     diretorio_ = audesp.DiretorioXml(cnpj, ano_);
     try {
         municipio_ = audesp.CodigoMunicipio(cnpj);
@@ -173,7 +173,7 @@ ContextoExecucao ExecucaoPlanejamento::contexto()
     c.indicePacote = pedido_.pacote;
     c.pacote = pedido_.pacote == 0 ? "INICIAL" : pedido_.pacote == 1 ? "ATUALIZADO" : "";
     c.pastaSaida = diretorio_;
-    c.hoje = sessao().Hoje();
+    c.hoje = dm_.sessaoDoPrograma().Hoje();
     c.modulo = &dm_;
     return c;
 }

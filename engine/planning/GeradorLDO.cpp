@@ -35,7 +35,7 @@ struct DocumentoInicial {
     using Raiz = ldoi::TXMLLDOInicial_t;
     static constexpr const char* tipo = "PLAN-LDO-INICIAL";
     static const XmlEsquema& esquema() { return ldoi::esquema; }
-    static std::string nomeSchema() { return sessao().NomeSchema.LDO_INICIAL; }
+    static std::string nomeSchema(const Sessao& s) { return s.NomeSchema.LDO_INICIAL; }
     static auto conteudo(const XmlRef<Raiz>& raiz) { return raiz->GetLDOConteudo(); }
 };
 
@@ -44,7 +44,7 @@ struct DocumentoAtualizado {
     using Raiz = ldoa::TXMLLDOAtualizada_t;
     static constexpr const char* tipo = "PLAN-LDO-ATUALIZADA";
     static const XmlEsquema& esquema() { return ldoa::esquema; }
-    static std::string nomeSchema() { return sessao().NomeSchema.LDO_ATUALIZADA; }
+    static std::string nomeSchema(const Sessao& s) { return s.NomeSchema.LDO_ATUALIZADA; }
     static auto conteudo(const XmlRef<Raiz>& raiz) { return raiz->GetLDOConteudoAtualizado(); }
 };
 
@@ -167,7 +167,7 @@ private:
 
     void descritor()
     {
-        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(), D::tipo);
+        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
         if constexpr (D::atualizado) raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);
         documento_.concluiEtapa();
     }

@@ -101,7 +101,7 @@ public:
     void executa()
     {
         documento_.gera([this] {
-            raiz_ = documento_.inicia<loai::TXMLLOAInicial_t>(loai::esquema, sessao().NomeSchema.LOA_INICIAL,
+            raiz_ = documento_.inicia<loai::TXMLLOAInicial_t>(loai::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_INICIAL,
                                                               "PLAN-LOA-INICIAL");
             ano_ = AnoDaLDO(dm_);
             documento_.concluiEtapa();
@@ -237,7 +237,7 @@ public:
     {
         documento_.gera([this] {
             dtfim_ = DatasDoQuadrimestre(contexto_.periodo, contexto_.exercicio).DTFIM;
-            raiz_ = documento_.inicia<loaa::TXMLLOAAtualizada_t>(loaa::esquema, sessao().NomeSchema.LOA_ATUALIZADA,
+            raiz_ = documento_.inicia<loaa::TXMLLOAAtualizada_t>(loaa::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_ATUALIZADA,
                                                                  "PLAN-LOA-ATUALIZADA");
             raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);
             ano_ = AnoDaLDO(dm_);

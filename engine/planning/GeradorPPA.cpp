@@ -28,7 +28,7 @@ struct DocumentoInicial {
     using Raiz = ppai::TXMLPPAInicial_t;
     static constexpr const char* tipo = "PLAN-PPA-INICIAL";
     static const XmlEsquema& esquema() { return ppai::esquema; }
-    static std::string nomeSchema() { return sessao().NomeSchema.PPA_INICIAL; }
+    static std::string nomeSchema(const Sessao& s) { return s.NomeSchema.PPA_INICIAL; }
     static auto conteudo(const XmlRef<Raiz>& raiz) { return raiz->GetPPAConteudo(); }
 };
 
@@ -37,7 +37,7 @@ struct DocumentoAtualizado {
     using Raiz = ppaa::TXMLPPAAtualizado_t;
     static constexpr const char* tipo = "PLAN-PPA-ATUALIZADO";
     static const XmlEsquema& esquema() { return ppaa::esquema; }
-    static std::string nomeSchema() { return sessao().NomeSchema.PPA_ATUALIZADO; }
+    static std::string nomeSchema(const Sessao& s) { return s.NomeSchema.PPA_ATUALIZADO; }
     static auto conteudo(const XmlRef<Raiz>& raiz) { return raiz->GetPPAConteudoAtualizado(); }
 };
 
@@ -76,7 +76,7 @@ private:
 
     void descritor()
     {
-        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(), D::tipo);
+        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
         auto d = raiz_->GetDescritor();
         d->SetAnoInicioPPA(data::textoDe(dm_.Conexao().scalar(
             "SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV' ORDER BY CODLEI")));

@@ -259,11 +259,9 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
         return;
     }
     temporario.mantem();
-    if (sessao().RegistraArquivoRecente) {
-        try {
-            sessao().RegistraArquivoRecente(final.string());
-        } catch (...) {
-        }
+    try {
+        RegistraArquivoRecenteDaSessao(final.string());
+    } catch (...) {
     }
     ponte.arquivoGravado(final.string());
     ponte.alteraLabel(nome);

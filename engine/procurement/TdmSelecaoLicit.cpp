@@ -251,7 +251,7 @@ void TdmSelecaoLicit::LimparMsgs()
     MsgPergunta.clear();
 }
 
-const std::string& TdmSelecaoLicit::Kova_Usuario() const { return sessao().KOVA_Usuario; }
+const std::string& TdmSelecaoLicit::Kova_Usuario() const { return sessaoDoPrograma().KOVA_Usuario; }
 
 db::TClientDataSet& TdmSelecaoLicit::Lista(TipoSelecao tipo)
 {
@@ -357,7 +357,7 @@ db::Params TdmSelecaoLicit::ParametrosDaLista(TipoSelecao tipo)
     db::Params p;
     for (const auto& nome : db::ParamsSql::parse(Declaracao(tipo).consulta).names) {
         if (nome == "ANO") p.set(nome, exercicio);
-        else if (nome == "ANOLAYOUT") p.set(nome, sessao().AnoLayoutLicitacao);
+        else if (nome == "ANOLAYOUT") p.set(nome, sessaoDoPrograma().AnoLayoutLicitacao);
         else if (nome == "EXERCICIO") p.set(nome, Inteiro(exercicio).value_or(0));
         else if (nome == "EMPRESA") p.set(nome, Inteiro(_empresa).value_or(0));
     }

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "settings/Sessao.h"
 #include "CidadeTeste.h"
 #include "DemoCadastroPlanejamento.h"
 #include "DemoPlanejamento.h"
@@ -46,7 +47,7 @@ protected:
         b.pcasp = cidade.pcasp.params();
         b.tce = cidade.tce.params();
         b.pastaDados = cidade.pasta();
-        tdm = std::make_unique<audesp::TDM>(b);
+        tdm = std::make_unique<audesp::TDM>(b, audesp::sessao());
         modulo = std::make_unique<audesp::TdmInicial>(*tdm);
     }
     void TearDown() override

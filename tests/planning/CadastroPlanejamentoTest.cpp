@@ -503,7 +503,7 @@ TEST_F(CadastroPlanejamentoTest, ArquivosValidamNoEsquemaDaDeclaracao)
     const XmlUnidade& unidade = AUDESP_CADASTRO_PLANEJAMENTO_2021_A::unidade;
     for (const ArquivoXsd& xsd : EscreveXsd(unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
     const EsquemaXsd esquema(pasta / (std::string(unidade.nome) + ".xsd"));
-    for (const std::string arquivo : {ArquivoInicial, std::string("AUDESP_CADASTRO_PLANEJAMENTO_02QUAD.XML"), ArquivoReenvio})
+    for (const std::string& arquivo : {ArquivoInicial, std::string("AUDESP_CADASTRO_PLANEJAMENTO_02QUAD.XML"), ArquivoReenvio})
         for (const auto& e : esquema.Valida(pastaXml() / arquivo).erros) ADD_FAILURE() << arquivo << ": " << e.Texto();
 }
 

@@ -189,9 +189,12 @@ TEST_P(Dividas, ElementosLinhasEMemoDasDividas)
               c.flutuante != nullptr || atualizado);
     EXPECT_EQ(LeituraXml::filho(x.caminho(metasFiscais), "MontanteDaDividaFundada") != nullptr,
               c.fundada != nullptr || atualizado);
-    if (c.flutuante || atualizado)
+    if (c.flutuante || atualizado) {
         EXPECT_EQ(x.texto(metasFiscais + "/MontanteDaDividaFlutuante"), esperado(c.flutuante));
-    if (c.fundada || atualizado) EXPECT_EQ(x.texto(metasFiscais + "/MontanteDaDividaFundada"), esperado(c.fundada));
+    }
+    if (c.fundada || atualizado) {
+        EXPECT_EQ(x.texto(metasFiscais + "/MontanteDaDividaFundada"), esperado(c.fundada));
+    }
     const std::size_t flutuante = tela.linhas().size() - 3;
     EXPECT_EQ(tela.linhas()[flutuante].descricao.rfind("MetasFiscais - Montante da Divida Flutuante.: ", 0), 0u);
     EXPECT_EQ(tela.linhas()[flutuante].status, c.linhaFlutuante);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/Valores.h"
+#include "settings/Sessao.h"
 
 namespace audesp::teste {
 
@@ -71,7 +72,7 @@ TDM& PlanejamentoTeste::dm()
         b.pcasp = plano_->parametros();
         b.tce = plano_->parametros();
         b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(b, sessao());
     }
     return *dm_;
 }

@@ -1,5 +1,7 @@
 #include "SelecaoTeste.h"
 
+#include "settings/Sessao.h"
+
 namespace audesp::teste {
 
 namespace {
@@ -46,7 +48,7 @@ TDM& SelecaoTeste::dm()
         b.pcasp = plano_->parametros();
         b.tce = plano_->parametros();
         b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b);
+        dm_ = std::make_unique<TDM>(b, sessao());
     }
     return *dm_;
 }

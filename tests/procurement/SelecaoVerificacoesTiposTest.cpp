@@ -16,7 +16,9 @@ TEST(ArquivosArmazenadosTipos, KindsAgreeWithTheTablesTheGeneratorsArchiveUnder)
         ASSERT_LT(t.linhaTipos, static_cast<int>(tipos.size()));
         const TipoLicitacao& linha = tipos[static_cast<std::size_t>(t.linhaTipos)];
         EXPECT_FALSE(linha.cabecalho) << t.tipo;
-        if (!linha.tabelaArquivo.empty()) EXPECT_EQ(linha.tabelaArquivo, t.tabela) << t.tipo;
+        if (!linha.tabelaArquivo.empty()) {
+            EXPECT_EQ(linha.tabelaArquivo, t.tabela) << t.tipo;
+        }
     }
 }
 

@@ -46,6 +46,7 @@ inline void PreenchePelasLinhas(TXMLNode& no)
         case XmlEspecie::Texto:
         case XmlEspecie::Atributo: no.GravaCampo(indice, std::string_view(texto)); break;
         case XmlEspecie::Inteiro:
+        case XmlEspecie::Inteiro64:
         case XmlEspecie::AtributoInteiro: no.GravaCampo(indice, std::int64_t{InteiroDe(campo.nome)}); break;
         case XmlEspecie::Valor: no.GravaCampo(indice, QuantiaDe(campo.nome)); break;
         case XmlEspecie::Data: no.GravaCampo(indice, DataDe(campo.nome)); break;
