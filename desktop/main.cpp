@@ -1,6 +1,6 @@
-#include "app/AplicacaoAudesp.h"
-#include "app/InicioAudesp.h"
-#include "common/DialogosQt.h"
+#include "desktop/app/AplicacaoAudesp.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/DialogosQt.h"
 #include "settings/Sessao.h"
 
 int main(int argc, char* argv[])

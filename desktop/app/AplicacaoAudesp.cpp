@@ -1,11 +1,11 @@
-#include "app/AplicacaoAudesp.h"
+#include "desktop/app/AplicacaoAudesp.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 
-#include "common/AppException.h"
+#include "desktop/common/AppException.h"
 
 namespace {
 

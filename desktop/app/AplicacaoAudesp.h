@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "common/AppException.h"
+#include "desktop/common/AppException.h"
 
 // The program's application object. The windows catch their exceptions where Qt calls them (see
 // guardSlot); one that escapes an event handler all the same ends here, in a Portuguese dialog,

@@ -1,4 +1,4 @@
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,15 +9,15 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "app/AplicacaoAudesp.h"
-#include "app/SinaisDeEncerramento.h"
-#include "app/TDMImg.h"
-#include "app/TFrmPrincipalAudesp.h"
-#include "app/Tfrmpath.h"
-#include "monthly/Tfrmmensais.h"
-#include "procurement/TFrmLicitacao.h"
+#include "desktop/app/AplicacaoAudesp.h"
+#include "desktop/app/SinaisDeEncerramento.h"
+#include "desktop/app/TDMImg.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/app/Tfrmpath.h"
+#include "desktop/monthly/Tfrmmensais.h"
+#include "desktop/procurement/TFrmLicitacao.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
-#include "planning/Tfrminicial.h"
+#include "desktop/planning/Tfrminicial.h"
 #include "services/Analytics.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
@@ -29,8 +29,8 @@
 #include "data/TDM.h"
 #include "data/TdmLog.h"
 #include "data/UsuarioSessao.h"
-#include "reports/TdmFuncDBGrid.h"
-#include "reports/TdmRelatorios.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
+#include "desktop/reports/TdmRelatorios.h"
 #include "rules/RegrasTDM.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/SinaisDeEncerramento.h"
+#include "desktop/app/SinaisDeEncerramento.h"
 
 #include <QSocketNotifier>
 #include <csignal>
@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "app/AplicacaoAudesp.h"
+#include "desktop/app/AplicacaoAudesp.h"
 
 namespace {
 

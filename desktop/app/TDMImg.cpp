@@ -1,4 +1,4 @@
-#include "app/TDMImg.h"
+#include "desktop/app/TDMImg.h"
 
 #include <QApplication>
 #include <QStyle>

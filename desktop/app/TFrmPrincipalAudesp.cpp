@@ -1,4 +1,4 @@
-#include "app/TFrmPrincipalAudesp.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -11,8 +11,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/ExecucaoDaTarefa.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/ExecucaoDaTarefa.h"
 
 namespace {
 

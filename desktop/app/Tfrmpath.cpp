@@ -1,4 +1,4 @@
-#include "app/Tfrmpath.h"
+#include "desktop/app/Tfrmpath.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -17,13 +17,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
+#include "desktop/common/AppException.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "reports/ExportaExcel.h"
-#include "reports/TdmFuncDBGrid.h"
+#include "desktop/reports/ExportaExcel.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
 
 namespace {
 

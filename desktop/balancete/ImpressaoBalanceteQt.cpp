@@ -1,14 +1,14 @@
-#include "balancete/ImpressaoBalanceteQt.h"
+#include "desktop/balancete/ImpressaoBalanceteQt.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "balancete/TFrmBalanceteDetalha.h"
-#include "reports/ImprimeRelatorio.h"
-#include "reports/TFDefineAssina.h"
-#include "reports/TdmRelatorios.h"
+#include "desktop/balancete/TFrmBalanceteDetalha.h"
+#include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/reports/TFDefineAssina.h"
+#include "desktop/reports/TdmRelatorios.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "balancete/TFrmBalanceteDetalha.h"
+#include "desktop/balancete/TFrmBalanceteDetalha.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,8 +11,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/DatasetModel.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/DatasetModel.h"
 #include "db/FieldConvert.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "balancete/TFrmTesteBalancete.h"
+#include "desktop/balancete/TFrmTesteBalancete.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,11 +14,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "balancete/ImpressaoBalanceteQt.h"
+#include "desktop/common/AppException.h"
+#include "desktop/balancete/ImpressaoBalanceteQt.h"
 #include "balancete/TDmBalanceteAUDESP.h"
-#include "balancete/TelaInconsistenciasQt.h"
-#include "common/DatasetModel.h"
+#include "desktop/balancete/TelaInconsistenciasQt.h"
+#include "desktop/common/DatasetModel.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/FieldConvert.h"

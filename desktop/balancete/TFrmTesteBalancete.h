@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <memory>
 
-#include "common/TForm.h"
+#include "desktop/common/TForm.h"
 
 namespace audesp {
 class ImpressaoBalancete;

@@ -1,4 +1,4 @@
-#include "balancete/TelaInconsistenciasQt.h"
+#include "desktop/balancete/TelaInconsistenciasQt.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "common/AbrePrograma.h"
+#include "desktop/common/AbrePrograma.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "common/AppException.h"
+#include "desktop/common/AppException.h"
 
 #include <cstdio>
 #include <optional>

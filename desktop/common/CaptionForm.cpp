@@ -1,4 +1,4 @@
-#include "common/CaptionForm.h"
+#include "desktop/common/CaptionForm.h"
 
 #include <QWidget>
 

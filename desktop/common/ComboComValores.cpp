@@ -1,4 +1,4 @@
-#include "common/ComboComValores.h"
+#include "desktop/common/ComboComValores.h"
 
 void ComboComValores::Adiciona(std::string_view texto, std::string_view valor)
 {

@@ -1,4 +1,4 @@
-#include "common/DatasetModel.h"
+#include "desktop/common/DatasetModel.h"
 
 #include "db/Dataset.h"
 #include "db/FieldConvert.h"

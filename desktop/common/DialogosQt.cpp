@@ -1,4 +1,4 @@
-#include "common/DialogosQt.h"
+#include "desktop/common/DialogosQt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "common/ExecucaoDaTarefa.h"
+#include "desktop/common/ExecucaoDaTarefa.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "common/HabilitaCampos.h"
+#include "desktop/common/HabilitaCampos.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -14,8 +14,8 @@
 #include <QTextEdit>
 #include <QTreeView>
 
-#include "controls/TEvDateEdit.h"
-#include "controls/TEvNumEdit.h"
+#include "desktop/controls/TEvDateEdit.h"
+#include "desktop/controls/TEvNumEdit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "common/ListaDaColuna.h"
+#include "desktop/common/ListaDaColuna.h"
 
 #include <QComboBox>
 

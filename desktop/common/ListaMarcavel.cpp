@@ -1,4 +1,4 @@
-#include "common/ListaMarcavel.h"
+#include "desktop/common/ListaMarcavel.h"
 
 void ListaMarcavel::Limpa() { lista_.clear(); }
 

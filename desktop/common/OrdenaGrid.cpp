@@ -1,4 +1,4 @@
-#include "common/OrdenaGrid.h"
+#include "desktop/common/OrdenaGrid.h"
 
 #include <QHeaderView>
 #include <QTableView>

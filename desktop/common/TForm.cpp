@@ -1,4 +1,4 @@
-#include "common/TForm.h"
+#include "desktop/common/TForm.h"
 
 #include <QLineEdit>
 #include <QShowEvent>

@@ -1,4 +1,4 @@
-#include "common/TFrmAguarde.h"
+#include "desktop/common/TFrmAguarde.h"
 
 #include <QApplication>
 #include <QLabel>

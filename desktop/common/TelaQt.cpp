@@ -1,4 +1,4 @@
-#include "common/TelaQt.h"
+#include "desktop/common/TelaQt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "common/DialogosQt.h"
-#include "controls/TEvTimeEdit.h"
+#include "desktop/common/DialogosQt.h"
+#include "desktop/controls/TEvTimeEdit.h"
 
 using audesp::BarraProgresso;
 using audesp::StatusArquivo;

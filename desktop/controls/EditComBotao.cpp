@@ -1,4 +1,4 @@
-#include "controls/EditComBotao.h"
+#include "desktop/controls/EditComBotao.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "controls/TEvCheckCNPJ.h"
+#include "desktop/controls/TEvCheckCNPJ.h"
 
 #include "common/Documentos.h"
 

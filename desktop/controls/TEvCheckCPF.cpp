@@ -1,4 +1,4 @@
-#include "controls/TEvCheckCPF.h"
+#include "desktop/controls/TEvCheckCPF.h"
 
 #include "common/Documentos.h"
 

@@ -1,4 +1,4 @@
-#include "controls/TEvDBDateEdit.h"
+#include "desktop/controls/TEvDBDateEdit.h"
 
 #include <QLineEdit>
 

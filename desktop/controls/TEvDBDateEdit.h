@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "controls/TEvDateEdit.h"
+#include "desktop/controls/TEvDateEdit.h"
 #include "db/DatasetObserver.h"
 
 namespace audesp::db {

@@ -1,6 +1,6 @@
-#include "controls/TEvDateEdit.h"
+#include "desktop/controls/TEvDateEdit.h"
 
-#include "controls/EditComBotao.h"
+#include "desktop/controls/EditComBotao.h"
 #include "common/Texto.h"
 
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "controls/TEvGauge.h"
+#include "desktop/controls/TEvGauge.h"
 
 #include <QPainter>
 #include <algorithm>

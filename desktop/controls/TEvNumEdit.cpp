@@ -1,6 +1,6 @@
-#include "controls/TEvNumEdit.h"
+#include "desktop/controls/TEvNumEdit.h"
 
-#include "controls/EditComBotao.h"
+#include "desktop/controls/EditComBotao.h"
 #include "common/Formatacao.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "controls/TEvTimeEdit.h"
+#include "desktop/controls/TEvTimeEdit.h"
 
 TEvTimeEdit::TEvTimeEdit(QWidget* parent) : QLineEdit(parent)
 {

@@ -1,4 +1,4 @@
-#include "loader/TFrmCarregaXML.h"
+#include "desktop/loader/TFrmCarregaXML.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -18,10 +18,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
+#include "desktop/common/AppException.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "lookups/TFrmPesquisaEmpresa.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "settings/Dialogos.h"
 
 using audesp::carga::Controle;

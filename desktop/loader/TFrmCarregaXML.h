@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "common/TForm.h"
+#include "desktop/common/TForm.h"
 #include "loader/CarregaXml.h"
-#include "loader/TelaCargaQt.h"
+#include "desktop/loader/TelaCargaQt.h"
 
 class QComboBox;
 class QFrame;

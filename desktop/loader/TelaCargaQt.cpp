@@ -1,10 +1,10 @@
-#include "loader/TelaCargaQt.h"
+#include "desktop/loader/TelaCargaQt.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 
-#include "common/TFrmAguarde.h"
+#include "desktop/common/TFrmAguarde.h"
 
 TelaCargaQt::TelaCargaQt(QWidget* janela) : janela_(janela)
 {

@@ -1,4 +1,4 @@
-#include "lookups/TFrmPesquisa.h"
+#include "desktop/lookups/TFrmPesquisa.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/DatasetModel.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/DatasetModel.h"
 
 TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
                            QWidget* parent)

@@ -1,4 +1,4 @@
-#include "lookups/TFrmPesquisaEmpresa.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* parent)
     : TFrmPesquisa(audesp::PesquisaEmpresa, QStringLiteral("DBGrid2"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookups/TFrmPesquisa.h"
+#include "desktop/lookups/TFrmPesquisa.h"
 
 // The entity lookup ("Pesquisa de Entidades"): grid DBGrid2 with EMPRESA "Entidade" and NOME
 // "Descrição" of its dataset cdsLocEmpresa. The caller may set the command text (a select that

@@ -1,4 +1,4 @@
-#include "lookups/TFrmPesquisaVinculo.h"
+#include "desktop/lookups/TFrmPesquisaVinculo.h"
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent)
     : TFrmPesquisa(audesp::PesquisaVinculo, QStringLiteral("DBGrid1"),

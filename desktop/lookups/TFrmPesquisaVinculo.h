@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookups/TFrmPesquisa.h"
+#include "desktop/lookups/TFrmPesquisa.h"
 
 // The resource-link lookup: on OK the caller reads VINGRUPO and VINCODIGO of cdsLocVinculo.
 class TFrmPesquisaVinculo : public TFrmPesquisa

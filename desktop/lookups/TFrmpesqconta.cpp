@@ -1,4 +1,4 @@
-#include "lookups/TFrmpesqconta.h"
+#include "desktop/lookups/TFrmpesqconta.h"
 
 TFrmpesqconta::TFrmpesqconta(QWidget* parent)
     : TFrmPesquisa(audesp::PesquisaConta, QStringLiteral("DBGrid1"),

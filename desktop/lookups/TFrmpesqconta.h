@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookups/TFrmPesquisa.h"
+#include "desktop/lookups/TFrmPesquisa.h"
 
 // The account lookup: on OK the caller reads CONTA of cdsLocDescon.
 class TFrmpesqconta : public TFrmPesquisa

@@ -1,4 +1,4 @@
-#include "monthly/TFrmArmazenado.h"
+#include "desktop/monthly/TFrmArmazenado.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/TFrmAguarde.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/TFrmAguarde.h"
 #include "data/TDM.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"

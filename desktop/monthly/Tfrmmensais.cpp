@@ -1,4 +1,4 @@
-#include "monthly/Tfrmmensais.h"
+#include "desktop/monthly/Tfrmmensais.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,22 +27,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/ExecucaoDaTarefa.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/ExecucaoDaTarefa.h"
 #include "common/Formatacao.h"
-#include "common/TelaQt.h"
+#include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
-#include "controls/TEvTimeEdit.h"
+#include "desktop/controls/TEvTimeEdit.h"
 #include "data/TDM.h"
 #include "monthly/CargaXmlAnoAnterior.h"
-#include "loader/TFrmCarregaXML.h"
-#include "lookups/TFrmPesquisaEmpresa.h"
-#include "monthly/TFrmArmazenado.h"
-#include "monthly/conciliacao/TFrmContaConciliacao.h"
+#include "desktop/loader/TFrmCarregaXML.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
+#include "desktop/monthly/TFrmArmazenado.h"
+#include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
-#include "reports/ImprimeRelatorio.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 

@@ -1,4 +1,4 @@
-#include "planning/GradeCadastro.h"
+#include "desktop/planning/GradeCadastro.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

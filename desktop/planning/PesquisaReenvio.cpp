@@ -1,4 +1,4 @@
-#include "planning/PesquisaReenvio.h"
+#include "desktop/planning/PesquisaReenvio.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

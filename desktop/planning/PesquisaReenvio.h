@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "planning/GradeCadastro.h"
+#include "desktop/planning/GradeCadastro.h"
 #include "planning/ReenvioCadastros.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "planning/TFrmCadLegis.h"
+#include "desktop/planning/TFrmCadLegis.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

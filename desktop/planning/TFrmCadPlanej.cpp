@@ -1,4 +1,4 @@
-#include "planning/TFrmCadPlanej.h"
+#include "desktop/planning/TFrmCadPlanej.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "planning/GradeCadastro.h"
-#include "planning/TFrmPesMetas.h"
-#include "planning/TFrmPesqPrograma.h"
-#include "planning/TFrmPesqProjativ.h"
-#include "planning/TFrmCadLegis.h"
+#include "desktop/planning/GradeCadastro.h"
+#include "desktop/planning/TFrmPesMetas.h"
+#include "desktop/planning/TFrmPesqPrograma.h"
+#include "desktop/planning/TFrmPesqProjativ.h"
+#include "desktop/planning/TFrmCadLegis.h"
 #include "settings/Dialogos.h"
 
 using audesp::CadastroReenvio;

@@ -1,4 +1,4 @@
-#include "planning/TFrmPesMetas.h"
+#include "desktop/planning/TFrmPesMetas.h"
 
 TFrmPesMetas::TFrmPesMetas(audesp::TdmInicial& dm, QWidget* parent)
     : TFrmPesquisaReenvio(dm,

@@ -1,4 +1,4 @@
-#include "planning/TFrmPesqPrograma.h"
+#include "desktop/planning/TFrmPesqPrograma.h"
 
 TFrmPesqPrograma::TFrmPesqPrograma(audesp::TdmInicial& dm, QWidget* parent)
     : TFrmPesquisaReenvio(dm,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planning/PesquisaReenvio.h"
+#include "desktop/planning/PesquisaReenvio.h"
 
 // The lookup of the plan's programs for the resend selection ("Programas").
 class TFrmPesqPrograma : public TFrmPesquisaReenvio

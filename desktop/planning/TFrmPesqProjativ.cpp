@@ -1,4 +1,4 @@
-#include "planning/TFrmPesqProjativ.h"
+#include "desktop/planning/TFrmPesqProjativ.h"
 
 TFrmPesqProjativ::TFrmPesqProjativ(audesp::TdmInicial& dm, QWidget* parent)
     : TFrmPesquisaReenvio(dm,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planning/PesquisaReenvio.h"
+#include "desktop/planning/PesquisaReenvio.h"
 
 // The lookup of the plan's actions for the resend selection ("Ações").
 class TFrmPesqProjativ : public TFrmPesquisaReenvio

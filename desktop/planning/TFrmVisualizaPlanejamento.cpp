@@ -1,4 +1,4 @@
-#include "planning/TFrmVisualizaPlanejamento.h"
+#include "desktop/planning/TFrmVisualizaPlanejamento.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

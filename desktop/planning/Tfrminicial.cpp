@@ -1,6 +1,6 @@
-#include "planning/Tfrminicial.h"
+#include "desktop/planning/Tfrminicial.h"
 
-#include "planning/TFrmVisualizaPlanejamento.h"
+#include "desktop/planning/TFrmVisualizaPlanejamento.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,16 +20,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/AppException.h"
-#include "common/ExecucaoDaTarefa.h"
-#include "common/TelaQt.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/ExecucaoDaTarefa.h"
+#include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "execucao/PonteTela.h"
-#include "planning/TFrmCadPlanej.h"
+#include "desktop/planning/TFrmCadPlanej.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
-#include "reports/ImprimeRelatorio.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 
 namespace {
 

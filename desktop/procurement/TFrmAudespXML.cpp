@@ -1,4 +1,4 @@
-#include "procurement/TFrmAudespXML.h"
+#include "desktop/procurement/TFrmAudespXML.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/DatasetModel.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/DatasetModel.h"
 #include "data/TDM.h"
 #include "procurement/ArquivosArmazenados.h"
 

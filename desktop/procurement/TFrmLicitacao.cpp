@@ -1,4 +1,4 @@
-#include "procurement/TFrmLicitacao.h"
+#include "desktop/procurement/TFrmLicitacao.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -16,14 +16,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/TelaQt.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
-#include "lookups/TFrmPesquisaEmpresa.h"
-#include "reports/ImprimeRelatorio.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
-#include "procurement/TFrmSelecaoLicit.h"
+#include "desktop/procurement/TFrmSelecaoLicit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
 

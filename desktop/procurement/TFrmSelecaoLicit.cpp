@@ -1,4 +1,4 @@
-#include "procurement/TFrmSelecaoLicit.h"
+#include "desktop/procurement/TFrmSelecaoLicit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,19 +26,19 @@
 #include <map>
 #include <vector>
 
-#include "common/AppException.h"
-#include "common/CaptionForm.h"
-#include "common/DatasetModel.h"
-#include "common/TFrmAguarde.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/CaptionForm.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/common/TFrmAguarde.h"
 #include "common/Texto.h"
-#include "controls/TEvDateEdit.h"
-#include "controls/TEvNumEdit.h"
+#include "desktop/controls/TEvDateEdit.h"
+#include "desktop/controls/TEvNumEdit.h"
 #include "data/TDM.h"
 #include "db/FieldConvert.h"
 #include "procurement/SelecaoVerificacoes.h"
-#include "procurement/TFrmAudespXML.h"
+#include "desktop/procurement/TFrmAudespXML.h"
 #include "procurement/TdmSelecaoLicit.h"
-#include "reports/TdmFuncDBGrid.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"

@@ -1,4 +1,4 @@
-#include "reports/EditorLayout.h"
+#include "desktop/reports/EditorLayout.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,4 +1,4 @@
-#include "reports/ExportaExcel.h"
+#include "desktop/reports/ExportaExcel.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <xlsxwriter.h>
 
-#include "common/DatasetModel.h"
+#include "desktop/common/DatasetModel.h"
 #include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
 #include "common/Texto.h"

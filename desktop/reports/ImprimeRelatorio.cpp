@@ -1,4 +1,4 @@
-#include "reports/ImprimeRelatorio.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 
 #include <QApplication>
 #include <QPdfWriter>
@@ -12,7 +12,7 @@
 #include "common/Texto.h"
 #include "settings/Sessao.h"
 #include "data/TDM.h"
-#include "reports/PintorRelatorio.h"
+#include "desktop/reports/PintorRelatorio.h"
 
 namespace {
 

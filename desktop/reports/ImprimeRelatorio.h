@@ -6,7 +6,7 @@
 
 #include "report/Definicao.h"
 #include "report/FonteDados.h"
-#include "reports/Relatorio.h"
+#include "desktop/reports/Relatorio.h"
 
 class QPrinter;
 

@@ -1,4 +1,4 @@
-#include "reports/PintorRelatorio.h"
+#include "desktop/reports/PintorRelatorio.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "reports/Relatorio.h"
+#include "desktop/reports/Relatorio.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "reports/TFDefineAssina.h"
+#include "desktop/reports/TFDefineAssina.h"
 
 #include <QCheckBox>
 #include <QComboBox>

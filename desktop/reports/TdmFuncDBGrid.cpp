@@ -1,4 +1,4 @@
-#include "reports/TdmFuncDBGrid.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -15,12 +15,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "common/DatasetModel.h"
+#include "desktop/common/DatasetModel.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "settings/Dialogos.h"
-#include "reports/ImprimeRelatorio.h"
-#include "reports/TdmRelatorios.h"
+#include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/reports/TdmRelatorios.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/Decimal.h"
-#include "reports/Relatorio.h"
+#include "desktop/reports/Relatorio.h"
 
 class QTableView;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "reports/TdmRelatorios.h"
+#include "desktop/reports/TdmRelatorios.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,8 +19,8 @@
 
 #include "common/Texto.h"
 #include "report/FormatoLayout.h"
-#include "reports/EditorLayout.h"
-#include "reports/ImprimeRelatorio.h"
+#include "desktop/reports/EditorLayout.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 

@@ -9,7 +9,7 @@
 #include "report/Definicao.h"
 #include "report/FonteDados.h"
 #include "report/LayoutsArmazenados.h"
-#include "reports/Relatorio.h"
+#include "desktop/reports/Relatorio.h"
 
 // The shared report-layout module, one per application (object name "dmRelatorios"): the stored
 // layouts of the reports (table RB_RELATORIOS, through the engine's store) and the layout manager.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/AbrePrograma.h"
+#include "desktop/common/AbrePrograma.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/PastaTemporaria.h"

@@ -2,7 +2,7 @@
 // offscreen platform; created before any test runs.
 #include <gtest/gtest.h>
 
-#include "app/AplicacaoAudesp.h"
+#include "desktop/app/AplicacaoAudesp.h"
 #include <memory>
 
 namespace {

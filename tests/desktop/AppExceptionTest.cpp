@@ -4,7 +4,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/AplicacaoAudesp.h"
+#include "desktop/app/AplicacaoAudesp.h"
 #include "services/TrataErro.h"
 #include "db/DatasetAbort.h"
 #include "db/DbError.h"

@@ -14,11 +14,11 @@
 #include "DemoCadastros.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "app/InicioAudesp.h"
-#include "common/TelaQt.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "monthly/Tfrmmensais.h"
+#include "desktop/monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <QToolButton>
 
 #include "common/Texto.h"
-#include "controls/TEvCheckCNPJ.h"
-#include "controls/TEvCheckCPF.h"
-#include "controls/TEvDateEdit.h"
-#include "controls/TEvGauge.h"
-#include "controls/TEvNumEdit.h"
-#include "controls/TEvTimeEdit.h"
+#include "desktop/controls/TEvCheckCNPJ.h"
+#include "desktop/controls/TEvCheckCPF.h"
+#include "desktop/controls/TEvDateEdit.h"
+#include "desktop/controls/TEvGauge.h"
+#include "desktop/controls/TEvNumEdit.h"
+#include "desktop/controls/TEvTimeEdit.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST(ControlesTest, ChecagemDeCnpjECpfDosEdits)
 
 #include <QWidget>
 
-#include "common/CaptionForm.h"
+#include "desktop/common/CaptionForm.h"
 #include "common/Texto.h"
 
 namespace {
@@ -152,7 +152,7 @@ TEST(CaptionFormTest, TituloDoModuloComAVersao)
 
 } // namespace
 
-#include "controls/TEvDBDateEdit.h"
+#include "desktop/controls/TEvDBDateEdit.h"
 #include "db/Dataset.h"
 #include "db/Field.h"
 #include "db/FieldDef.h"
@@ -200,7 +200,7 @@ TEST(TEvDBDateEditTest, MostraOCampoDaLinhaCorrenteEGravaADataDigitada)
 #include <QLabel>
 #include <QProgressBar>
 
-#include "common/TFrmAguarde.h"
+#include "desktop/common/TFrmAguarde.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "common/DialogosQt.h"
+#include "desktop/common/DialogosQt.h"
 
 namespace {
 

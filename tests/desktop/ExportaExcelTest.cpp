@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "common/DatasetModel.h"
-#include "controls/TEvNumEdit.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/controls/TEvNumEdit.h"
 #include "db/Dataset.h"
-#include "reports/ExportaExcel.h"
+#include "desktop/reports/ExportaExcel.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 #include "support/LocaleDoProcesso.h"

@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "common/DatasetModel.h"
-#include "common/OrdenaGrid.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/common/OrdenaGrid.h"
 #include "db/Dataset.h"
-#include "reports/TdmFuncDBGrid.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 

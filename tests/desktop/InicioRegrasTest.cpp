@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DemoRegrasPlano.h"
-#include "app/InicioAudesp.h"
-#include "app/TFrmPrincipalAudesp.h"
-#include "common/TForm.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/common/TForm.h"
 #include "data/TDM.h"
 #include "desktop/CidadeTeste.h"
 #include "data/IListaDeOpcoes.h"

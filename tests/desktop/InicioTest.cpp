@@ -18,10 +18,10 @@
 
 #include "CidadeTeste.h"
 #include "support/OuvinteHttp.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "fixture/ServidorDeTeste.h"
-#include "app/TFrmPrincipalAudesp.h"
-#include "app/Tfrmpath.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/app/Tfrmpath.h"
 #include "services/Analytics.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -356,8 +356,8 @@ TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
 
 #include <csignal>
 
-#include "app/AplicacaoAudesp.h"
-#include "app/SinaisDeEncerramento.h"
+#include "desktop/app/AplicacaoAudesp.h"
+#include "desktop/app/SinaisDeEncerramento.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "common/HabilitaCampos.h"
-#include "common/TForm.h"
-#include "controls/TEvDateEdit.h"
+#include "desktop/common/HabilitaCampos.h"
+#include "desktop/common/TForm.h"
+#include "desktop/controls/TEvDateEdit.h"
 #include "settings/Sessao.h"
 
 namespace {

@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "report/FormatoLayout.h"
 #include "report/LayoutsArmazenados.h"
-#include "reports/EditorLayout.h"
-#include "reports/TdmRelatorios.h"
+#include "desktop/reports/EditorLayout.h"
+#include "desktop/reports/TdmRelatorios.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 #include "support/PastaTemporaria.h"

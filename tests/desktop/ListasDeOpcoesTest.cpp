@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "common/ComboComValores.h"
-#include "common/ListaDaColuna.h"
-#include "common/ListaMarcavel.h"
+#include "desktop/common/ComboComValores.h"
+#include "desktop/common/ListaDaColuna.h"
+#include "desktop/common/ListaMarcavel.h"
 #include "rules/FiltrosFonte.h"
 #include "rules/TPCASP.h"
 #include "rules/TPCASPDataKOVA.h"

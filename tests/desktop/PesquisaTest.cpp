@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "db/Field.h"
 #include "EstruturaOrcamentaria.h"
-#include "lookups/TFrmPesquisaEmpresa.h"
-#include "lookups/TFrmPesquisaVinculo.h"
-#include "lookups/TFrmpesqconta.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
+#include "desktop/lookups/TFrmPesquisaVinculo.h"
+#include "desktop/lookups/TFrmpesqconta.h"
 #include "support/DialogosGravados.h"
 
 namespace {

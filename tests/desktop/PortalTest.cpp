@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
-#include "reports/ImprimeRelatorio.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 

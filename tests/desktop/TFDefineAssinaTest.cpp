@@ -5,10 +5,10 @@
 #include <QLineEdit>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
 #include "db/Field.h"
-#include "reports/TFDefineAssina.h"
+#include "desktop/reports/TFDefineAssina.h"
 #include "support/DialogosGravados.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QTextEdit>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "procurement/TFrmAudespXML.h"
+#include "desktop/procurement/TFrmAudespXML.h"
 #include "support/DialogosGravados.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "CidadeTeste.h"
 #include "DemoRegrasBalancete.h"
-#include "app/InicioAudesp.h"
-#include "balancete/TFrmBalanceteDetalha.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/balancete/TFrmBalanceteDetalha.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "support/DialogosGravados.h"

@@ -16,9 +16,9 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "planning/TdmInicial.h"
-#include "planning/TFrmCadLegis.h"
-#include "planning/TFrmCadPlanej.h"
-#include "planning/TFrmPesqPrograma.h"
+#include "desktop/planning/TFrmCadLegis.h"
+#include "desktop/planning/TFrmCadPlanej.h"
+#include "desktop/planning/TFrmPesqPrograma.h"
 #include "support/DialogosGravados.h"
 
 namespace {

@@ -15,13 +15,13 @@
 
 #include "CidadeTeste.h"
 #include "DemoCarregador.h"
-#include "app/InicioAudesp.h"
+#include "desktop/app/InicioAudesp.h"
 #include "common/Charset.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "monthly/CargaXmlAnoAnterior.h"
-#include "loader/TFrmCarregaXML.h"
-#include "monthly/Tfrmmensais.h"
+#include "desktop/loader/TFrmCarregaXML.h"
+#include "desktop/monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"
 
 namespace {

@@ -14,10 +14,10 @@
 
 #include "CidadeTeste.h"
 #include "DemoLicitacoes.h"
-#include "app/InicioAudesp.h"
-#include "common/TelaQt.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
-#include "procurement/TFrmLicitacao.h"
+#include "desktop/procurement/TFrmLicitacao.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 

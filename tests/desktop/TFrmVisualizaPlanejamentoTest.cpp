@@ -13,10 +13,10 @@
 #include "DemoLOA.h"
 #include "DemoPlanejamento.h"
 #include "EstruturaOrcamentaria.h"
-#include "app/InicioAudesp.h"
-#include "common/TelaQt.h"
-#include "planning/TFrmVisualizaPlanejamento.h"
-#include "planning/Tfrminicial.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
+#include "desktop/planning/TFrmVisualizaPlanejamento.h"
+#include "desktop/planning/Tfrminicial.h"
 #include "support/DialogosGravados.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
-#include "common/TelaQt.h"
-#include "controls/TEvTimeEdit.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
+#include "desktop/controls/TEvTimeEdit.h"
 #include "data/Valores.h"
-#include "monthly/TFrmArmazenado.h"
+#include "desktop/monthly/TFrmArmazenado.h"
 #include "support/DialogosGravados.h"
 
 namespace {

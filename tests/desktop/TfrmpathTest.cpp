@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "CidadeTeste.h"
-#include "app/InicioAudesp.h"
-#include "app/Tfrmpath.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/app/Tfrmpath.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "data/TDM.h"
 #include "support/DialogosGravados.h"
@@ -104,8 +104,8 @@ TEST_F(TfrmpathTest, ExportaAsEntidadesParaExcel)
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "app/TFrmPrincipalAudesp.h"
-#include "reports/TdmFuncDBGrid.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
 
 namespace {
 

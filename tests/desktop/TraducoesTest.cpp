@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/AplicacaoAudesp.h"
+#include "desktop/app/AplicacaoAudesp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "monthly/conciliacao/TFrmContaConciliacao.h"
+#include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
 
 #include <algorithm>
 
@@ -18,9 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/AppException.h"
-#include "common/DatasetModel.h"
-#include "common/TFrmAguarde.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/common/TFrmAguarde.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/FieldConvert.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "common/TForm.h"
+#include "desktop/common/TForm.h"
 #include "monthly/conciliacao/ContaConciliacao.h"
 
 class QAction;
