@@ -25,7 +25,7 @@ std::string semHifens(std::string_view isf)
     return Trim(sem);
 }
 
-} // namespace
+}  // namespace
 
 PeriodoBalancete PeriodoDoMes(int mes, int ano)
 {
@@ -64,7 +64,8 @@ PeriodoBalancete PeriodoDeEncerramento(int mes, int ano, Date dataEncerramento, 
 PlanoContas::PlanoContas(int niveis) : niveis_(niveis)
 {
     if (niveis < 1 || niveis > 7)
-        throw std::invalid_argument("Quantidade de níveis do plano de contas inválida: " + std::to_string(niveis) + ".");
+        throw std::invalid_argument("Quantidade de níveis do plano de contas inválida: " + std::to_string(niveis) +
+                                    ".");
 }
 
 std::string PlanoContas::chave(std::optional<std::int64_t> db, std::string_view balco)
@@ -87,14 +88,16 @@ void PlanoContas::fecha()
         std::string codigoAcima;
         for (std::size_t i = 0; i < cadeia.size(); ++i) {
             const auto doNivel = contas_.find(chave(conta.db, conta.niveis[i]));
-            const ContaPlano* contaNivel = conta.niveis[i].empty() || doNivel == contas_.end() ? nullptr : &doNivel->second;
+            const ContaPlano* contaNivel =
+                conta.niveis[i].empty() || doNivel == contas_.end() ? nullptr : &doNivel->second;
             const std::string& codigo =
                 contaNivel && !contaNivel->niveis[i].empty() ? contaNivel->niveis[i] : conta.niveis[i];
             if (i == 0 || (!codigo.empty() && codigo != codigoAcima)) cadeia[i].codigo = codigo;
             codigoAcima = codigo;
             const std::string& tipo = contaNivel && !Trim(contaNivel->tipo).empty() ? contaNivel->tipo : conta.tipo;
             cadeia[i].sintetico = Trim(tipo) == "S";
-            cadeia[i].isfPadrao = contaNivel && !Trim(contaNivel->isf).empty() ? Trim(contaNivel->isf) : Trim(conta.isf);
+            cadeia[i].isfPadrao =
+                contaNivel && !Trim(contaNivel->isf).empty() ? Trim(contaNivel->isf) : Trim(conta.isf);
         }
         cadeias_.emplace(k, std::move(cadeia));
     }
@@ -147,4 +150,4 @@ std::vector<LinhaBalancete> SomaNiveis(const PlanoContas& plano, const std::vect
     return resultado;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -124,4 +124,4 @@ std::vector<LinhaBalancete> SomaNiveis(const PlanoContas& plano, const std::vect
                                        bool consolidado,
                                        const std::function<void(std::size_t, std::size_t)>& progresso = {});
 
-} // namespace audesp
+}  // namespace audesp

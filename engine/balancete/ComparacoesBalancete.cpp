@@ -13,8 +13,8 @@ namespace {
 // the movement columns named as `credito` and `debito`.
 db::QueryResult porConta(ContextoRegras& c, const std::string& lista, const char* credito, const char* debito)
 {
-    return c.consulta(Sql(std::string("SELECT B.BALCO,B.TITCO,SUM(A.SALDO_INICIAL) SALDO_INICIAL,SUM(A.CREDI) ") + credito +
-                          ",SUM(A.DEBIT) " + debito +
+    return c.consulta(Sql(std::string("SELECT B.BALCO,B.TITCO,SUM(A.SALDO_INICIAL) SALDO_INICIAL,SUM(A.CREDI) ") +
+                          credito + ",SUM(A.DEBIT) " + debito +
                           ",SUM(A.SALDO_FINAL) SALDO_FINAL FROM CONPLA_TCE_MES A  INNER JOIN CONPLA_TCE B ON "
                           "A.DB IS NOT DISTINCT FROM B.DB AND A.BALCO=B.BALCO  WHERE B.BALCO IN (" +
                           lista + ")") +
@@ -44,8 +44,8 @@ SomaMesEFinal somaMesEFinal(ContextoRegras& c, const CondicaoSql& sql)
     return {Valor(PrimeiroValor(r, "SALDO_MES")), Valor(PrimeiroValor(r, "SALDO_FINAL"))};
 }
 
-void verificaValor(ContextoRegras& c, const std::string& lista, const std::string& cabecalho,
-                   const std::string& coluna, const std::string& mensagem, bool deveSerZero)
+void verificaValor(ContextoRegras& c, const std::string& lista, const std::string& cabecalho, const std::string& coluna,
+                   const std::string& mensagem, bool deveSerZero)
 {
     const db::QueryResult r = porConta(c, lista, "CREDITO", "DEBITO");
     bool achou = !deveSerZero && r.rows.empty();
@@ -126,8 +126,8 @@ constexpr std::pair<std::string_view, std::string_view> ParesPcasp[] = {
 // The sums of one system (GRUPO) over its analytic accounts, and the validations of each sum.
 struct SomaDoSistema {
     const char* grupo;
-    const char* nome;            // as the messages name the system
-    const char* saldoInicial;    // the validations of each sum
+    const char* nome;          // as the messages name the system
+    const char* saldoInicial;  // the validations of each sum
     const char* movimento;
     const char* saldoFinal;
 };
@@ -157,23 +157,23 @@ struct AtivoFinanceiro {
 constexpr const char* CabecalhoAplic =
     "****************************** (ERRO: REGRA APLIC CON43 DE CONFERENCIA DE SALDOS) ****************************";
 
-constexpr AtivoFinanceiro AtivoMT2016{
-    CabecalhoAplic,
-    "A.BALCO IN ('72111000000', '72112000000', '72113000000')",
-    "A.BALCO LIKE '82114%'",
-    "->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(72111000000 + 72112000000 +",
-    "72113000000) MENOS O SALDO DA CONTA (82114000000)!",
-    "(72111000000 + 72112000000 + 72113000000) MENOS (82114000000)  = ",
-    108};
+constexpr AtivoFinanceiro AtivoMT2016{CabecalhoAplic,
+                                      "A.BALCO IN ('72111000000', '72112000000', '72113000000')",
+                                      "A.BALCO LIKE '82114%'",
+                                      "->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS "
+                                      "CONTAS(72111000000 + 72112000000 +",
+                                      "72113000000) MENOS O SALDO DA CONTA (82114000000)!",
+                                      "(72111000000 + 72112000000 + 72113000000) MENOS (82114000000)  = ",
+                                      108};
 
-constexpr AtivoFinanceiro AtivoMTAntes2016{
-    CabecalhoAplic,
-    "A.BALCO IN ('72111010000', '72111020000', '72111030000')",
-    "A.BALCO LIKE '82114%'",
-    "->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(72111010000 + 72111020000 +",
-    "72111030000) MENOS O SALDO DA CONTA (82114000000)!",
-    "(72111010000 + 72111020000 + 72111030000) MENOS (82114000000)  = ",
-    108};
+constexpr AtivoFinanceiro AtivoMTAntes2016{CabecalhoAplic,
+                                           "A.BALCO IN ('72111010000', '72111020000', '72111030000')",
+                                           "A.BALCO LIKE '82114%'",
+                                           "->OS SALDOS DO ATIVO FINANCEIRO(1XXX \"F\") DEVEM POSSUIR SEUS SALDOS "
+                                           "IGUAIS AS CONTAS(72111010000 + 72111020000 +",
+                                           "72111030000) MENOS O SALDO DA CONTA (82114000000)!",
+                                           "(72111010000 + 72111020000 + 72111030000) MENOS (82114000000)  = ",
+                                           108};
 
 constexpr AtivoFinanceiro AtivoTO{
     "****************************** (ERRO: REGRA SICAP BV12 DE CONFERENCIA DE SALDOS) ****************************",
@@ -184,10 +184,11 @@ constexpr AtivoFinanceiro AtivoTO{
     "(7211XXXXXX) MENOS (82114XXXXXX + 82115XXXXXX)  = ",
     109};
 
-constexpr const char* JuncaoPlano = " FROM CONPLA_TCE_MES A  INNER JOIN CONPLA_TCE B ON  A.DB IS NOT DISTINCT FROM B.DB "
-                                    "AND A.BALCO=B.BALCO WHERE ";
+constexpr const char* JuncaoPlano =
+    " FROM CONPLA_TCE_MES A  INNER JOIN CONPLA_TCE B ON  A.DB IS NOT DISTINCT FROM B.DB "
+    "AND A.BALCO=B.BALCO WHERE ";
 
-} // namespace
+}  // namespace
 
 ListaDeContas ListaDeContas::Citada(std::initializer_list<std::string_view> contas)
 {
@@ -213,8 +214,8 @@ void COMPARA_SALDOS_IDENTICOS(ContextoRegras& c, const std::string& lista, const
     c.escreve({"************ VALIDAÇÃO: " + titulo + " **************",
                "-> SOMATÓRIA DOS SALDOS FINAIS DAS CONTAS " + lista + " DEVEM SER IDÊNTICOS"});
     for (const auto& linha : r.rows)
-        c.WriteMemo(data::textoDe(Coluna(r, linha, "BALCO")) + "  =>SALDO FINAL= " +
-                    Formata(ValorAbsoluto(Valor(Coluna(r, linha, "SALDO_FINAL")))) + " " +
+        c.WriteMemo(data::textoDe(Coluna(r, linha, "BALCO")) +
+                    "  =>SALDO FINAL= " + Formata(ValorAbsoluto(Valor(Coluna(r, linha, "SALDO_FINAL")))) + " " +
                     data::textoDe(Coluna(r, linha, "TITCO")));
     c.escreve({solucao, " "});
 }
@@ -265,23 +266,25 @@ void COMPARA_GRUPOS_CONTAS(ContextoRegras& c, const ListaDeContas& grupo1, const
 void CONFERE_ATIVO_FINANCEIRO(ContextoRegras& c)
 {
     const AtivoFinanceiro* regra = nullptr;
-    if (c.MT()) regra = c.exercicio() >= 2016 ? &AtivoMT2016 : &AtivoMTAntes2016;
-    else if (c.TO()) regra = &AtivoTO;
+    if (c.MT())
+        regra = c.exercicio() >= 2016 ? &AtivoMT2016 : &AtivoMTAntes2016;
+    else if (c.TO())
+        regra = &AtivoTO;
     if (!regra) return;
 
     const Decimal grupo = Arredondado(
         somaMesEFinal(c, Sql(std::string("SELECT  SUM(A.CREDI-A.DEBIT) SALDO_MES,SUM(A.SALDO_FINAL) SALDO_FINAL ") +
-                                 JuncaoPlano + "B.TIPO='A' AND " + regra->grupo) +
+                             JuncaoPlano + "B.TIPO='A' AND " + regra->grupo) +
                              c.noMes())
             .final);
     const Decimal deducao = Arredondado(
         somaMesEFinal(c, Sql(std::string("SELECT SUM(A.DEBIT-A.CREDI) SALDO_MES,SUM(A.SALDO_FINAL)*(-1) SALDO_FINAL") +
-                                 JuncaoPlano + regra->deducao + " AND B.TIPO='A'") +
+                             JuncaoPlano + regra->deducao + " AND B.TIPO='A'") +
                              c.noMes())
             .final);
     const Decimal ativo =
         somaMesEFinal(c, Sql(std::string("SELECT SUM(A.DEBIT-A.CREDI) SALDO_MES,SUM(A.SALDO_FINAL) SALDO_FINAL") +
-                                 JuncaoPlano + "A.BALCO LIKE '1%' AND B.TIPO='A' and A.ISF = 'F'") +
+                             JuncaoPlano + "A.BALCO LIKE '1%' AND B.TIPO='A' and A.ISF = 'F'") +
                              c.noMes())
             .final;
     const Decimal esperado = grupo - deducao;
@@ -313,7 +316,8 @@ void ConfereTotais(ContextoRegras& c)
 void SaldosIdenticos47_4_3(ContextoRegras& c)
 {
     for (const ParIdentico& par : Pares47_4_3)
-        if (par.quando(c)) COMPARA_SALDOS_IDENTICOS(c, ListaContas({par.primeira, par.segunda}), "47.4.3 (IMPEDITIVO)", "");
+        if (par.quando(c))
+            COMPARA_SALDOS_IDENTICOS(c, ListaContas({par.primeira, par.segunda}), "47.4.3 (IMPEDITIVO)", "");
     if (c.SP() && c.exercicio() > 2014)
         COMPARA_SALDOS_IDENTICOS(c, ListaContas({"822110302", "351120200"}), "47.4.3 (IMPEDITIVO)", Solucao822110302);
 }
@@ -354,15 +358,17 @@ void SomasDosSistemas(ContextoRegras& c)
 void IdentidadesPcasp(ContextoRegras& c)
 {
     const SomaMesEFinal devedoras = somaMesEFinal(
-        c, Sql("SELECT  SUM(A.CREDI-A.DEBIT) SALDO_MES,SUM(A.SALDO_FINAL) SALDO_FINAL  FROM CONPLA_TCE_MES A  INNER JOIN "
-               "CONPLA_TCE B ON A.BALCO=B.BALCO  WHERE  B.GRUPO='P' AND  (A.BALCO LIKE '1%' OR A.BALCO LIKE '3%') AND "
-               "B.TIPO='A' ") +
-               c.noMes());
+        c,
+        Sql("SELECT  SUM(A.CREDI-A.DEBIT) SALDO_MES,SUM(A.SALDO_FINAL) SALDO_FINAL  FROM CONPLA_TCE_MES A  INNER JOIN "
+            "CONPLA_TCE B ON A.BALCO=B.BALCO  WHERE  B.GRUPO='P' AND  (A.BALCO LIKE '1%' OR A.BALCO LIKE '3%') AND "
+            "B.TIPO='A' ") +
+            c.noMes());
     const SomaMesEFinal credoras = somaMesEFinal(
-        c, Sql("SELECT SUM(A.DEBIT-A.CREDI) SALDO_MES,SUM(A.SALDO_FINAL)*(-1) SALDO_FINAL FROM CONPLA_TCE_MES A  INNER "
-               "JOIN CONPLA_TCE B ON A.BALCO=B.BALCO  WHERE   B.GRUPO='P' AND  (A.BALCO LIKE '2%' OR A.BALCO LIKE '4%') "
-               "AND B.TIPO='A' ") +
-               c.noMes());
+        c,
+        Sql("SELECT SUM(A.DEBIT-A.CREDI) SALDO_MES,SUM(A.SALDO_FINAL)*(-1) SALDO_FINAL FROM CONPLA_TCE_MES A  INNER "
+            "JOIN CONPLA_TCE B ON A.BALCO=B.BALCO  WHERE   B.GRUPO='P' AND  (A.BALCO LIKE '2%' OR A.BALCO LIKE '4%') "
+            "AND B.TIPO='A' ") +
+            c.noMes());
     if (Arredondado(devedoras.mes) != Arredondado(credoras.mes) ||
         Arredondado(devedoras.final) != Arredondado(credoras.final)) {
         c.achou();
@@ -378,9 +384,9 @@ void IdentidadesPcasp(ContextoRegras& c)
     }
     for (const auto& [primeira, segunda] : ParesPcasp)
         COMPARA_SALDOS_IDENTICOS(c, ListaContas({primeira, segunda}),
-                                 "ERRO: REGRA PCASP DE CONFERENCIA DE SALDOS FINAIS DAS CONTAS " + std::string(primeira) +
-                                     "=" + std::string(segunda),
+                                 "ERRO: REGRA PCASP DE CONFERENCIA DE SALDOS FINAIS DAS CONTAS " +
+                                     std::string(primeira) + "=" + std::string(segunda),
                                  "");
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -58,4 +58,4 @@ void SomasDosSistemas(ContextoRegras& c);
 // The patrimonial identity (1 + 3) = (2 + 4) and the pairs of classes 5/6 and 7/8.
 void IdentidadesPcasp(ContextoRegras& c);
 
-} // namespace audesp
+}  // namespace audesp

@@ -37,4 +37,4 @@ void ANALISA_ORIGEM_EXTRA(ContextoRegras& c);
 // The bank details of the refundable values (SP after 2021).
 void DomiciliosDosRestituiveis(ContextoRegras& c);
 
-} // namespace audesp
+}  // namespace audesp

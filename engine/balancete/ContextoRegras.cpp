@@ -19,21 +19,27 @@ std::string nomeParametro(std::string_view coluna)
 {
     std::string nome = "F_";
     for (char c : coluna)
-        nome += (std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_');
+        nome += (std::isalnum(static_cast<unsigned char>(c))
+                     ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                     : '_');
     return nome;
 }
 
-} // namespace
+}  // namespace
 
 CondicaoSql FiltroUnidade::em(std::string_view coluna) const
 {
     const std::string c(coluna);
     const std::string nome = nomeParametro(coluna);
     switch (tipo_) {
-    case Tipo::Todas: return {};
-    case Tipo::SemConsolidado: return {" AND " + c + " <> 0 ", {}};
-    case Tipo::SoConsolidado: return {" AND " + c + " = 0 ", {}};
-    case Tipo::Entidade: return {" AND " + c + " = :" + nome + " ", db::Params{{nome, valor_}}};
+    case Tipo::Todas:
+        return {};
+    case Tipo::SemConsolidado:
+        return {" AND " + c + " <> 0 ", {}};
+    case Tipo::SoConsolidado:
+        return {" AND " + c + " = 0 ", {}};
+    case Tipo::Entidade:
+        return {" AND " + c + " = :" + nome + " ", db::Params{{nome, valor_}}};
     case Tipo::MesmoCodigo:
         return {" AND " + c + " IN (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.CODAUDESP = :" + nome + ") ",
                 db::Params{{nome, valor_}}};
@@ -162,4 +168,4 @@ const db::Value& Coluna(const db::QueryResult& r, const std::vector<db::Value>& 
     return linha[static_cast<std::size_t>(i)];
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -28,10 +28,10 @@ public:
 
 // The choices of the window a run checks.
 struct ParametrosRegras {
-    std::string ENTIDADE;             // the entity number as text; empty when none was chosen
+    std::string ENTIDADE;  // the entity number as text; empty when none was chosen
     bool panelEntidadeVisible = false;
-    int RzMesITEMINDEX = 0;           // 0 opening, 1 to 12, 13 and 14 the closings, 15 the year
-    int COMBOTIPOITEMINDEX = 0;       // 0 one entity, 1 every entity, 2 consolidated (UG 0)
+    int RzMesITEMINDEX = 0;      // 0 opening, 1 to 12, 13 and 14 the closings, 15 the year
+    int COMBOTIPOITEMINDEX = 0;  // 0 one entity, 1 every entity, 2 consolidated (UG 0)
     bool AnaliseOrigemExtra = false;
 };
 
@@ -61,7 +61,10 @@ public:
     static FiltroUnidade SemConsolidado() { return FiltroUnidade(Tipo::SemConsolidado, 0); }
     static FiltroUnidade SoConsolidado() { return FiltroUnidade(Tipo::SoConsolidado, 0); }
     static FiltroUnidade Entidade(std::int64_t entidade) { return FiltroUnidade(Tipo::Entidade, entidade); }
-    static FiltroUnidade MesmoCodigo(std::int64_t codigoAudesp) { return FiltroUnidade(Tipo::MesmoCodigo, codigoAudesp); }
+    static FiltroUnidade MesmoCodigo(std::int64_t codigoAudesp)
+    {
+        return FiltroUnidade(Tipo::MesmoCodigo, codigoAudesp);
+    }
 
     // " AND <coluna> ..." with its parameters (named after the column), or empty for every unit.
     CondicaoSql em(std::string_view coluna) const;
@@ -83,8 +86,8 @@ CondicaoSql operator+(CondicaoSql a, const CondicaoSql& b);
 // and write their findings. Lives from the run's start to its end, on the run's thread.
 class ContextoRegras {
 public:
-    ContextoRegras(db::Connection& conexao, ParametrosRegras parametros, ClienteRegras cliente,
-                   TotaisBalancete totais, SaidaRegras& saida);
+    ContextoRegras(db::Connection& conexao, ParametrosRegras parametros, ClienteRegras cliente, TotaisBalancete totais,
+                   SaidaRegras& saida);
 
     db::Connection& conexao;
     const ParametrosRegras parametros;
@@ -130,7 +133,8 @@ public:
     void escreve(std::initializer_list<std::string> linhas);
     // Records that a rule found an inconsistency.
     void achou() { InconsistenciaEncontrada = true; }
-    void INSERE_ERRO(const std::string& NERRO, const std::string& LERRO, const std::string& ERRO, const std::string& TIPO)
+    void INSERE_ERRO(const std::string& NERRO, const std::string& LERRO, const std::string& ERRO,
+                     const std::string& TIPO)
     {
         saida.INSERE_ERRO(NERRO, LERRO, ERRO, TIPO);
     }
@@ -170,4 +174,4 @@ const db::Value& PrimeiroValor(const db::QueryResult& r, std::string_view coluna
 // The value of a named column of a row.
 const db::Value& Coluna(const db::QueryResult& r, const std::vector<db::Value>& linha, std::string_view coluna);
 
-} // namespace audesp
+}  // namespace audesp

@@ -12,4 +12,4 @@ std::optional<Date> DataDoEncerramento(db::Connection& conexao, const EscopoBala
                                        condicao.parametros));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -14,4 +14,4 @@ namespace audesp {
 // document of a closing month takes its period from here. Throws db::DbError.
 std::optional<Date> DataDoEncerramento(db::Connection& conexao, const EscopoBalancete& escopo, const TCadCli& cliente);
 
-} // namespace audesp
+}  // namespace audesp

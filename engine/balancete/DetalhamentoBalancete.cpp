@@ -4,8 +4,8 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
-#include "db/FieldConvert.h"
 #include "data/TDM.h"
+#include "db/FieldConvert.h"
 #include "settings/Dialogos.h"
 #include "settings/EstadoCliente.h"
 
@@ -29,7 +29,7 @@ std::vector<std::string> contasDaLista(db::Dataset& lista)
     return contas;
 }
 
-} // namespace
+}  // namespace
 
 DetalhamentoBalancete::DetalhamentoBalancete(TDM& dm) : dm_(dm) {}
 
@@ -61,7 +61,8 @@ void DetalhamentoBalancete::Carrega()
              " ORDER BY ESPECIFIC");
     abre(Disponiveis, dm_.Conexao,
          "select A.balco,UPPER(A.TITCO) TITCO,A.ESPECIFIC FROM CONPLA_TCE A LEFT JOIN BALANCETE_DETALHA B ON "
-         "B.BALCO=A.BALCO where " + contasDoEstado("A") + " AND B.BALCO IS NULL ORDER BY A.BALCO");
+         "B.BALCO=A.BALCO where " +
+             contasDoEstado("A") + " AND B.BALCO IS NULL ORDER BY A.BALCO");
     abre(Detalhadas, dm_.Conexao,
          "select A.balco,UPPER(A.TITCO) TITCO,A.ESPECIFIC FROM CONPLA_TCE A INNER JOIN BALANCETE_DETALHA B ON "
          "B.BALCO=A.BALCO ORDER BY A.BALCO");
@@ -81,8 +82,8 @@ void DetalhamentoBalancete::Retira(const std::string& balco)
 
 bool DetalhamentoBalancete::AdicionaTodas()
 {
-    if (Pergunta("Adicionar todas as contas para detalhamento?", TipoDialogo::mtWarning, Botoes::SimNao(), Botao::mbNo) !=
-        ResultadoModal::mrYes)
+    if (Pergunta("Adicionar todas as contas para detalhamento?", TipoDialogo::mtWarning, Botoes::SimNao(),
+                 Botao::mbNo) != ResultadoModal::mrYes)
         return false;
     for (const std::string& balco : contasDaLista(Disponiveis))
         dm_.Conexao.execute("insert into BALANCETE_DETALHA (BALCO) VALUES (:BALCO)", db::Params{{"BALCO", balco}});
@@ -119,4 +120,4 @@ void DetalhamentoBalancete::Ordena(db::Dataset& lista, const std::string& campo)
     lista.first();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -40,7 +40,8 @@ public:
     // Narrows a list to the accounts beginning with `conta`, whose title holds `nome` (compared in
     // upper case) and whose kind is `especificacao`; an empty text leaves its criterion out. The
     // texts are compared as typed, never read as filter syntax.
-    static void Filtra(db::Dataset& lista, std::string_view conta, std::string_view nome, std::string_view especificacao);
+    static void Filtra(db::Dataset& lista, std::string_view conta, std::string_view nome,
+                       std::string_view especificacao);
     // Orders a list by a column and goes to its first row.
     static void Ordena(db::Dataset& lista, const std::string& campo);
 
@@ -50,4 +51,4 @@ private:
     TDM& dm_;
 };
 
-} // namespace audesp
+}  // namespace audesp

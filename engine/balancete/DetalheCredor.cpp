@@ -14,10 +14,11 @@ TipoDetalhe fornecedor(std::string_view uf, int ano, const std::string& tag)
 {
     const std::string condicao = "CONDIA_TCE.TAG IN (" + tag + ")";
     if (EstadoBA(uf, ano))
-        return {"CAST(CONDIA_TCE.BALCO||RIGHT('000000'||COALESCE(CONDIA_TCE.CODIF,DESFOR.CODIF),6)||'  '||DESFOR.NOME||' "
-                "TP:'||COALESCE(CONDIA_TCE.FORN_TIPO,DESFOR.AUDESP_TIPO)||' '||COALESCE(CONDIA_TCE.FORN_IDENT,"
-                "DESFOR.AUDESP_NUMERO) AS VARCHAR(500))",
-                JuncaoFornecedor, condicao};
+        return {
+            "CAST(CONDIA_TCE.BALCO||RIGHT('000000'||COALESCE(CONDIA_TCE.CODIF,DESFOR.CODIF),6)||'  '||DESFOR.NOME||' "
+            "TP:'||COALESCE(CONDIA_TCE.FORN_TIPO,DESFOR.AUDESP_TIPO)||' '||COALESCE(CONDIA_TCE.FORN_IDENT,"
+            "DESFOR.AUDESP_NUMERO) AS VARCHAR(500))",
+            JuncaoFornecedor, condicao};
     if (EstadoRJ(uf, ano))
         return {" CAST(X.NOME||' COD:'||COALESCE(CONDIA_TCE.CODIF,X.CODIF)||' TP:'||COALESCE(CONDIA_TCE.FORN_TIPO,"
                 "X.AUDESP_TIPO)||' '||COALESCE(CONDIA_TCE.FORN_IDENT,X.AUDESP_NUMERO) AS VARCHAR(500)) ",
@@ -33,10 +34,11 @@ TipoDetalhe contaBancaria(std::string_view uf, int ano, const std::string& tag)
 {
     const bool pelaContaXml = (Verifica_SAGRES_PI(uf, ano) && ano >= 2017) || (EstadoRJ(uf, ano) && ano >= 2023);
     const std::string juncao =
-        pelaContaXml ? " LEFT JOIN DESCON on DESCON.CONTA = COALESCE(CONDIA_TCE.CONTA, "
-                       "CONDIA_TCE.CONTA_XML||CONDIA_TCE.dvconta_xml, CONDIA_TCE.CONTA_XML||'-'||CONDIA_TCE.dvconta_xml, "
-                       "CONDIA_TCE.CONTA_XML||'.'||CONDIA_TCE.dvconta_xml) "
-                     : " LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ";
+        pelaContaXml
+            ? " LEFT JOIN DESCON on DESCON.CONTA = COALESCE(CONDIA_TCE.CONTA, "
+              "CONDIA_TCE.CONTA_XML||CONDIA_TCE.dvconta_xml, CONDIA_TCE.CONTA_XML||'-'||CONDIA_TCE.dvconta_xml, "
+              "CONDIA_TCE.CONTA_XML||'.'||CONDIA_TCE.dvconta_xml) "
+            : " LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ";
     std::string condicao = "CONDIA_TCE.TAG IN (" + tag + ")";
     if (EstadoRJ(uf, ano) && ano >= 2022)
         condicao += " OR ((CONDIA_TCE.BALCO LIKE '11441%' or CONDIA_TCE.BALCO LIKE '1149%') AND CONPLA_TCE.TIPO = 'A')";
@@ -61,21 +63,24 @@ TipoDetalhe fonteDeRecurso(std::string_view uf, int ano)
     const std::string condicao = "CONDIA_TCE.TAG IN (1)";
     const std::string juncaoGrupo = "LEFT JOIN FONGRUPO ON FONGRUPO.FONGRUPO=CONDIA_TCE.FONGRUPO ";
     if (Verifica_SAGRES_PI(uf, ano))
-        return {"CAST('FONTE:' || COALESCE(CONDIA_TCE.FONINDUSO,'') || '.' || COALESCE(CONDIA_TCE.FONGRUPO,'') || '.' || "
-                "COALESCE(CONDIA_TCE.FONRO,'') || ' ' || COALESCE(FONGRUPO.FONGRUPODESC,'') AS VARCHAR(500))",
-                juncaoGrupo, condicao};
+        return {
+            "CAST('FONTE:' || COALESCE(CONDIA_TCE.FONINDUSO,'') || '.' || COALESCE(CONDIA_TCE.FONGRUPO,'') || '.' || "
+            "COALESCE(CONDIA_TCE.FONRO,'') || ' ' || COALESCE(FONGRUPO.FONGRUPODESC,'') AS VARCHAR(500))",
+            juncaoGrupo, condicao};
     if (Verifica_SAGRES_RR(uf, ano))
-        return {"CAST('FONTE:' || COALESCE(CONDIA_TCE.FONINDUSO,'') || '.' || COALESCE(CONDIA_TCE.FONGRUPO,'') || '.' || "
-                "COALESCE(CONDIA_TCE.FONCODIGO,'') || '.' || COALESCE(CONDIA_TCE.FONRO,'') || ' ' || "
-                "COALESCE(FONGRUPO.FONGRUPODESC,'') AS VARCHAR(500))",
-                juncaoGrupo, condicao};
+        return {
+            "CAST('FONTE:' || COALESCE(CONDIA_TCE.FONINDUSO,'') || '.' || COALESCE(CONDIA_TCE.FONGRUPO,'') || '.' || "
+            "COALESCE(CONDIA_TCE.FONCODIGO,'') || '.' || COALESCE(CONDIA_TCE.FONRO,'') || ' ' || "
+            "COALESCE(FONGRUPO.FONGRUPODESC,'') AS VARCHAR(500))",
+            juncaoGrupo, condicao};
     if (Verifica_SAGRES_SE(uf, ano))
         return {"CAST('FONTE:' || COALESCE(CONDIA_TCE.FONRO,'')|| ' ' || COALESCE(FONRO.DESCRICAO,'') AS VARCHAR(500))",
                 "LEFT JOIN FONRO ON FONRO.FONRO=CONDIA_TCE.FONRO ", condicao};
-    return {"CAST('FONTE:' || COALESCE(CONDIA_TCE.FONGRUPO,'') || '.' || COALESCE(CONDIA_TCE.VINGRUPO,'') || '.' || "
-            "COALESCE(CONDIA_TCE.VINCODIGO,'') || ' ' || COALESCE(VINCODIGO.VINCODIGONOME,'') AS VARCHAR(500))",
-            "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO=CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO=CONDIA_TCE.VINCODIGO ",
-            condicao};
+    return {
+        "CAST('FONTE:' || COALESCE(CONDIA_TCE.FONGRUPO,'') || '.' || COALESCE(CONDIA_TCE.VINGRUPO,'') || '.' || "
+        "COALESCE(CONDIA_TCE.VINCODIGO,'') || ' ' || COALESCE(VINCODIGO.VINCODIGONOME,'') AS VARCHAR(500))",
+        "LEFT JOIN VINCODIGO ON VINCODIGO.VINGRUPO=CONDIA_TCE.VINGRUPO AND VINCODIGO.VINCODIGO=CONDIA_TCE.VINCODIGO ",
+        condicao};
 }
 
 // The current-account kinds (TAG) of each kind of detail in the client's state.
@@ -131,12 +136,13 @@ CondicaoSql linhasDosTipos(const std::vector<TipoDetalhe>& tipos, const EscopoDe
     return sql + ") T WHERE ";
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TipoDetalhe> TiposDeDetalhe(std::string_view estado, int ano)
 {
     const TagsDoEstado tags = tagsDoEstado(estado, ano);
-    const std::string juncaoExtra = "LEFT JOIN EXTRA ON EXTRA.EMPRESA=CONDIA_TCE.UG AND EXTRA.EXTRA=CONDIA_TCE.FICHA_DES ";
+    const std::string juncaoExtra =
+        "LEFT JOIN EXTRA ON EXTRA.EMPRESA=CONDIA_TCE.UG AND EXTRA.EXTRA=CONDIA_TCE.FICHA_DES ";
     return {
         fornecedor(estado, ano, tags.fornecedor),
         contaBancaria(estado, ano, tags.conta),
@@ -150,9 +156,10 @@ std::vector<TipoDetalhe> TiposDeDetalhe(std::string_view estado, int ano)
         {"CAST(CONDIA_TCE.CODRE||'  '||(SELECT FIRST 1 NOMRE FROM RECTAB WHERE substring(replace(rectab.codre,'.','') "
          "from 1 for 8)=CONDIA_TCE.codre) AS VARCHAR(500))",
          "", "CONDIA_TCE.TAG IN (" + tags.receita + ")"},
-        {EstadoBA(estado, ano) ? "CAST(EXTRA.BALCO_TCE||RIGHT('000000'||CAST(EXTRA.EMPRESA AS "
-                                 "VARCHAR(5))||CAST(EXTRA.EXTRA AS VARCHAR(5)) ,6)||'  '||EXTRA.DESCRICAO AS VARCHAR(500))"
-                               : "CAST(EXTRA.EXTRA||' '||EXTRA.DESCRICAO AS VARCHAR(500))",
+        {EstadoBA(estado, ano)
+             ? "CAST(EXTRA.BALCO_TCE||RIGHT('000000'||CAST(EXTRA.EMPRESA AS "
+               "VARCHAR(5))||CAST(EXTRA.EXTRA AS VARCHAR(5)) ,6)||'  '||EXTRA.DESCRICAO AS VARCHAR(500))"
+             : "CAST(EXTRA.EXTRA||' '||EXTRA.DESCRICAO AS VARCHAR(500))",
          juncaoExtra, "CONDIA_TCE.TAG IN (" + tags.extra + ")"},
         fonteDeRecurso(estado, ano),
     };
@@ -161,23 +168,23 @@ std::vector<TipoDetalhe> TiposDeDetalhe(std::string_view estado, int ano)
 ConsultasDetalhe MontaConsultasDetalhe(std::string_view estado, int ano, const EscopoDetalhe& escopo,
                                        const PeriodoDetalhe& periodo, std::string_view prefixoConta)
 {
-    const CondicaoSql prefixo =
-        prefixoConta.empty()
-            ? CondicaoSql{}
-            : Sql(" AND CONDIA_TCE.BALCO LIKE CAST(:PREFIXO_CONTA AS VARCHAR(25)) ",
-                  db::Params{{"PREFIXO_CONTA", std::string(prefixoConta) + "%"}});
+    const CondicaoSql prefixo = prefixoConta.empty()
+                                    ? CondicaoSql{}
+                                    : Sql(" AND CONDIA_TCE.BALCO LIKE CAST(:PREFIXO_CONTA AS VARCHAR(25)) ",
+                                          db::Params{{"PREFIXO_CONTA", std::string(prefixoConta) + "%"}});
     const CondicaoSql linhas = linhasDosTipos(TiposDeDetalhe(estado, ano), escopo, periodo, prefixo);
     const CondicaoSql ateOFim = Sql("T.DATAE <= :FIM_DETALHE", db::Params{{"FIM_DETALHE", periodo.fim}});
     const CondicaoSql antesDoInicio = Sql("T.DATAE < :INICIO_DETALHE", db::Params{{"INICIO_DETALHE", periodo.inicio}});
-    const CondicaoSql noPeriodo =
-        Sql("T.DATAE BETWEEN :INICIO_DETALHE AND :FIM_DETALHE",
-            db::Params{{"INICIO_DETALHE", periodo.inicio}, {"FIM_DETALHE", periodo.fim}});
+    const CondicaoSql noPeriodo = Sql("T.DATAE BETWEEN :INICIO_DETALHE AND :FIM_DETALHE",
+                                      db::Params{{"INICIO_DETALHE", periodo.inicio}, {"FIM_DETALHE", periodo.fim}});
     const std::string chave = "T.BALCO, T.UG, T.ISF, T.CORRENTE";
     const std::string agrupamento = " GROUP BY " + chave;
     ConsultasDetalhe c;
     c.lista = Sql("SELECT DISTINCT " + chave) + linhas + ateOFim;
-    c.saldoInicial = Sql("SELECT " + chave + ", SUM(T.DEBIT - T.CREDI) SALDO_INICIAL") + linhas + antesDoInicio + agrupamento;
-    c.movimento = Sql("SELECT " + chave + ", SUM(T.CREDI) CREDI, SUM(T.DEBIT) DEBIT") + linhas + noPeriodo + agrupamento;
+    c.saldoInicial =
+        Sql("SELECT " + chave + ", SUM(T.DEBIT - T.CREDI) SALDO_INICIAL") + linhas + antesDoInicio + agrupamento;
+    c.movimento =
+        Sql("SELECT " + chave + ", SUM(T.CREDI) CREDI, SUM(T.DEBIT) DEBIT") + linhas + noPeriodo + agrupamento;
     c.saldoFinal = Sql("SELECT " + chave + ", SUM(T.DEBIT - T.CREDI) SALDO_FINAL") + linhas + ateOFim + agrupamento;
     return c;
 }
@@ -192,4 +199,4 @@ ConsultasDetalhe ConsultasDetalheVazias()
             Sql(chave + ", CAST(NULL AS NUMERIC(18,2)) SALDO_FINAL" + de)};
 }
 
-} // namespace audesp
+}  // namespace audesp

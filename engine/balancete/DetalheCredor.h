@@ -43,10 +43,10 @@ struct TipoDetalhe {
 std::vector<TipoDetalhe> TiposDeDetalhe(std::string_view estado, int ano);
 
 struct ConsultasDetalhe {
-    CondicaoSql lista;          // BALCO, UG, ISF, CORRENTE: the distinct current accounts up to the end
-    CondicaoSql saldoInicial;   // ... SALDO_INICIAL: debits less credits before the start
-    CondicaoSql movimento;      // ... CREDI, DEBIT: from the start to the end
-    CondicaoSql saldoFinal;     // ... SALDO_FINAL: debits less credits up to the end
+    CondicaoSql lista;         // BALCO, UG, ISF, CORRENTE: the distinct current accounts up to the end
+    CondicaoSql saldoInicial;  // ... SALDO_INICIAL: debits less credits before the start
+    CondicaoSql movimento;     // ... CREDI, DEBIT: from the start to the end
+    CondicaoSql saldoFinal;    // ... SALDO_FINAL: debits less credits up to the end
 };
 
 // The four queries. `prefixoConta` (the typed account filter, may be empty) narrows them to the
@@ -56,4 +56,4 @@ ConsultasDetalhe MontaConsultasDetalhe(std::string_view estado, int ano, const E
 // The same four queries selecting no row (the print without detail).
 ConsultasDetalhe ConsultasDetalheVazias();
 
-} // namespace audesp
+}  // namespace audesp

@@ -11,7 +11,7 @@ namespace {
 
 std::string unidade(std::string_view alias) { return std::string(alias) + ".UG"; }
 
-} // namespace
+}  // namespace
 
 CondicaoSql EscopoBalancete::noDiario(std::string_view alias) const
 {
@@ -55,10 +55,11 @@ std::vector<LinhaBalancete> LeBalancete(db::Connection& conexao, int mes, const 
 {
     CondicaoSql condicao = escopo.noBalancete("CTM");
     condicao.parametros.set("MES", std::int64_t{mes});
-    const db::QueryResult resultado = conexao.query(
-        "SELECT CTM.UG, CTM.BALCO, CTM.ISF, CTM.SALDO_INICIAL, CTM.CREDI, CTM.DEBIT, CTM.SALDO_FINAL "
-        "FROM CONPLA_TCE_MES CTM WHERE CTM.MES = :MES" + condicao.texto + " ORDER BY CTM.BALCO, CTM.UG, CTM.ISF",
-        condicao.parametros);
+    const db::QueryResult resultado =
+        conexao.query("SELECT CTM.UG, CTM.BALCO, CTM.ISF, CTM.SALDO_INICIAL, CTM.CREDI, CTM.DEBIT, CTM.SALDO_FINAL "
+                      "FROM CONPLA_TCE_MES CTM WHERE CTM.MES = :MES" +
+                          condicao.texto + " ORDER BY CTM.BALCO, CTM.UG, CTM.ISF",
+                      condicao.parametros);
     std::vector<LinhaBalancete> linhas;
     linhas.reserve(resultado.rows.size());
     using db::FieldConvert;
@@ -69,4 +70,4 @@ std::vector<LinhaBalancete> LeBalancete(db::Connection& conexao, int mes, const 
     return linhas;
 }
 
-} // namespace audesp
+}  // namespace audesp

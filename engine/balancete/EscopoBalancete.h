@@ -19,10 +19,10 @@ struct CondicaoSql {
 // Which units a trial balance covers.
 struct EscopoBalancete {
     enum class Tipo {
-        Entidade,      // one unit (UG = entidade)
-        MesmoCodigo,   // every entity of TABEMPRESA whose CODAUDESP is codigoAudesp
-        Todas,         // every unit (UG other than 0 in CONPLA_TCE_MES)
-        Consolidado,   // all units summed under UG 0
+        Entidade,     // one unit (UG = entidade)
+        MesmoCodigo,  // every entity of TABEMPRESA whose CODAUDESP is codigoAudesp
+        Todas,        // every unit (UG other than 0 in CONPLA_TCE_MES)
+        Consolidado,  // all units summed under UG 0
     };
     Tipo tipo = Tipo::Entidade;
     std::int64_t entidade = 0;
@@ -48,4 +48,4 @@ bool ExisteBalancete(db::Connection& conexao, int mes, const EscopoBalancete& es
 // Those rows, as stored, ordered by account, unit and indicator. Throws db::DbError.
 std::vector<LinhaBalancete> LeBalancete(db::Connection& conexao, int mes, const EscopoBalancete& escopo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -47,7 +47,8 @@ void ExecucaoInconsistencias::corpo(const db::ConnectionParams& parametrosDaCone
         modulo_.ClearMemo();
         try {
             ExecutaRegrasDoBalancete(contexto);
-            estado = contexto.InconsistenciaEncontrada ? TDmBalanceteAUDESP::EstadoEncontradas : TDmBalanceteAUDESP::EstadoOK;
+            estado = contexto.InconsistenciaEncontrada ? TDmBalanceteAUDESP::EstadoEncontradas
+                                                       : TDmBalanceteAUDESP::EstadoOK;
         } catch (const ErroConsultaRestos& erro) {
             Mensagem(std::string("O seguinte erro ocorreu:") + erro.what(), TipoDialogo::mtError);
             modulo_.WriteMemo(std::string("ERRO: ") + erro.what());
@@ -91,4 +92,4 @@ void ExecucaoInconsistencias::Mensagem(const std::string& texto, TipoDialogo tip
     modulo_.MensagemDasInconsistencias(texto, tipo);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -52,4 +52,4 @@ private:
     std::atomic<bool> andamento_{false};
 };
 
-} // namespace audesp
+}  // namespace audesp

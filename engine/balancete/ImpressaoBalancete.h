@@ -49,4 +49,4 @@ public:
                            const relatorio::Dados& dados) = 0;
 };
 
-} // namespace audesp
+}  // namespace audesp

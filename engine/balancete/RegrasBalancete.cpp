@@ -70,7 +70,7 @@ bool defineFiltros(ContextoRegras& c)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void ExecutaRegrasDoBalancete(ContextoRegras& c)
 {
@@ -92,4 +92,4 @@ void ExecutaRegrasDoBalancete(ContextoRegras& c)
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

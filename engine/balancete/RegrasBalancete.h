@@ -15,4 +15,4 @@ namespace audesp {
 // ENTIDADE that is not a number; what was written stays written.
 void ExecutaRegrasDoBalancete(ContextoRegras& c);
 
-} // namespace audesp
+}  // namespace audesp

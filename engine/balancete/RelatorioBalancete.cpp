@@ -60,7 +60,8 @@ double adicionaTitulosDasColunas(Banda& banda, double y, double largura)
     banda.adiciona(Rotulo("ppTituloDescricao", 31.75, y, 90, "Descrição", f));
     banda.adiciona(Rotulo("ppTituloCC", 122, y, 14, "C.C.", f));
     for (const ColunaValor& c : ColunasValores)
-        banda.adiciona(Rotulo(std::string("ppTitulo") + c.nome, c.x, y, LarguraValor, c.titulo, f, Alinhamento::Direita));
+        banda.adiciona(
+            Rotulo(std::string("ppTitulo") + c.nome, c.x, y, LarguraValor, c.titulo, f, Alinhamento::Direita));
     banda.adiciona(Regua("ppReguaTitulos", y + 4.5, largura));
     return 5.5;
 }
@@ -81,7 +82,8 @@ Banda bandaDeDetalhe(double largura)
     d.adiciona(CampoDe("pptit", 31.75, 0, 90, "TITCO", {}, Alinhamento::Esquerda, Tamanho(6)));
     d.adiciona(CampoDe("ppcc", 122, 0, 14, "CC", {}, Alinhamento::Esquerda, f));
     for (const ColunaValor& c : ColunasValores)
-        d.adiciona(CampoDe(std::string("pp") + c.campo, c.x, 0, LarguraValor, c.campo, c.mascara, Alinhamento::Direita, f));
+        d.adiciona(
+            CampoDe(std::string("pp") + c.campo, c.x, 0, LarguraValor, c.campo, c.mascara, Alinhamento::Direita, f));
 
     SubRelatorio sub;
     sub.nome = "PPSUBDETALHE";
@@ -93,15 +95,17 @@ Banda bandaDeDetalhe(double largura)
     sub.detalhe.adiciona(CampoDe("ppCorrente", 35, 0, 100, "CORRENTE", {}, Alinhamento::Esquerda, pequena));
     sub.detalhe.adiciona(CampoDe("ppCorrenteSaldoInicial", 137, 0, LarguraValor, "SALDO_INICIAL", Mascara,
                                  Alinhamento::Direita, pequena));
-    sub.detalhe.adiciona(CampoDe("ppCorrenteDebito", 185, 0, LarguraValor, "DEBIT", Mascara, Alinhamento::Direita, pequena));
-    sub.detalhe.adiciona(CampoDe("ppCorrenteCredito", 209, 0, LarguraValor, "CREDI", Mascara, Alinhamento::Direita, pequena));
-    sub.detalhe.adiciona(CampoDe("ppCorrenteSaldoFinal", 233, 0, LarguraValor, "SALDO_FINAL", Mascara,
-                                 Alinhamento::Direita, pequena));
+    sub.detalhe.adiciona(
+        CampoDe("ppCorrenteDebito", 185, 0, LarguraValor, "DEBIT", Mascara, Alinhamento::Direita, pequena));
+    sub.detalhe.adiciona(
+        CampoDe("ppCorrenteCredito", 209, 0, LarguraValor, "CREDI", Mascara, Alinhamento::Direita, pequena));
+    sub.detalhe.adiciona(
+        CampoDe("ppCorrenteSaldoFinal", 233, 0, LarguraValor, "SALDO_FINAL", Mascara, Alinhamento::Direita, pequena));
     d.subrelatorios.push_back(std::move(sub));
     return d;
 }
 
-} // namespace
+}  // namespace
 
 std::string ContaComMascara(std::string_view balco)
 {
@@ -147,10 +151,9 @@ Definicao RelatorioBalancete()
     };
     total(Regua("ppReguaTotal", 0.5, largura));
     total(Rotulo("ppRotuloTotal", 0, 1.5, 60, "TOTAIS DAS CONTAS ANALÍTICAS", Negrito(7)));
-    for (const auto& [nome, campo, x] : {std::tuple{"ppTotalSaldoInicial", "SALDO_INICIAL", 137.0},
-                                         std::tuple{"ppTotalDebito", "DEBIT", 185.0},
-                                         std::tuple{"ppTotalCredito", "CREDI", 209.0},
-                                         std::tuple{"ppTotalSaldoFinal", "SALDO_FINAL", 233.0}})
+    for (const auto& [nome, campo, x] :
+         {std::tuple{"ppTotalSaldoInicial", "SALDO_INICIAL", 137.0}, std::tuple{"ppTotalDebito", "DEBIT", 185.0},
+          std::tuple{"ppTotalCredito", "CREDI", 209.0}, std::tuple{"ppTotalSaldoFinal", "SALDO_FINAL", 233.0}})
         total(CampoDe(nome, x, 1.5, LarguraValor, campo, Mascara, Alinhamento::Direita, Negrito(7), "cds_saldos"));
     s.altura = 6 + AdicionaAssinaturas(s, 6, largura);
 
@@ -192,8 +195,8 @@ Definicao RelatorioAnexo35()
     Banda& c = r.cabecalhoPagina;
     c.adiciona(Rotulo("ppTituloAnexo35", 0, 17, largura, "Anexo 35 - BG", Negrito(11), Alinhamento::Centro));
     const Fonte f = Negrito(7);
-    constexpr const char* Titulos[] = {"Saldo Ant. Devedor", "Saldo Ant. Credor", "Mov. Devedor",
-                                       "Mov. Credor", "Saldo Final Devedor", "Saldo Final Credor"};
+    constexpr const char* Titulos[] = {"Saldo Ant. Devedor", "Saldo Ant. Credor",   "Mov. Devedor",
+                                       "Mov. Credor",        "Saldo Final Devedor", "Saldo Final Credor"};
     c.adiciona(Rotulo("ppTituloCodigo", 0, 24, 30, "Código", f));
     c.adiciona(Rotulo("ppTituloDescricao", 31, 24, 100, "Descrição", f));
     for (int i = 0; i < 6; ++i)
@@ -237,4 +240,4 @@ void AntesDeImprimirBalancete(Banda& banda, const LinhaImpressa& linha)
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

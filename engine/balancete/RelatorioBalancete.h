@@ -35,4 +35,4 @@ void AntesDeImprimirBalancete(relatorio::Banda& banda, const relatorio::LinhaImp
 // digits beyond the mask follow unchanged.
 std::string ContaComMascara(std::string_view balco);
 
-} // namespace audesp
+}  // namespace audesp

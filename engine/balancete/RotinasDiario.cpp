@@ -39,10 +39,10 @@ bool clienteComDetalhamento(TDM& dm)
 
 std::string detalhamentoDoVinculo(TDM& dm, std::string_view grupo, std::string_view codigo)
 {
-    const db::Value valor = dm.Conexao.scalar(
-        "select detalha_audesp from audesp_vinculo_detalhe(:GRUPO, :CODIGO, :DB)",
-        db::Params{{"GRUPO", std::string(grupo)}, {"CODIGO", std::string(codigo)},
-                   {"DB", std::int64_t{dm.CADCLI().DB()}}});
+    const db::Value valor = dm.Conexao.scalar("select detalha_audesp from audesp_vinculo_detalhe(:GRUPO, :CODIGO, :DB)",
+                                              db::Params{{"GRUPO", std::string(grupo)},
+                                                         {"CODIGO", std::string(codigo)},
+                                                         {"DB", std::int64_t{dm.CADCLI().DB()}}});
     return data::textoDe(valor);
 }
 
@@ -54,7 +54,7 @@ std::string_view semPrimeiroCaractere(std::string_view texto)
     return texto.substr(std::min(i, texto.size()));
 }
 
-} // namespace
+}  // namespace
 
 std::string RetornaMascaraConta() { return MascaraConta().texto; }
 
@@ -67,7 +67,10 @@ std::string TituloAnexoTC(int ano, int tipo, std::string atual)
     const TextosAnexo* linha = &Anexos.front();
     for (const TextosAnexo& a : Anexos)
         if (a.ano <= ano) linha = &a;
-    const char* texto = tipo == 0 ? linha->titulo : tipo == 1 ? linha->resolucao : tipo == 2 ? linha->anexoDetalhado : nullptr;
+    const char* texto = tipo == 0   ? linha->titulo
+                        : tipo == 1 ? linha->resolucao
+                        : tipo == 2 ? linha->anexoDetalhado
+                                    : nullptr;
     return texto ? std::string(texto) : atual;
 }
 
@@ -100,4 +103,4 @@ CondicaoSql SaldoContasCondia(std::string_view tag, const CondicaoSql& condicaoE
     return sql;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -43,4 +43,4 @@ std::string RetornaDetalhaAudesp(TDM& dm, std::string_view Grupo, std::string_vi
 // exercise up to 2009.
 CondicaoSql SaldoContasCondia(std::string_view tag, const CondicaoSql& condicaoExtra, std::string_view estado, int ano);
 
-} // namespace audesp
+}  // namespace audesp

@@ -10,10 +10,10 @@
 #include "common/Texto.h"
 #include "data/FiltroGrupoEmpresas.h"
 #include "data/ILogDB.h"
+#include "data/IPCASP.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
-#include "data/IPCASP.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 
@@ -104,8 +104,7 @@ private:
 
 // The opening part of the balance query (DATAE before the limit, kinds of the opening range) and
 // the movement part (DATAE within the period, kinds of the movement range).
-constexpr const char* CondicaoAbertura =
-    "CT.DATAE < :LIMITE_ABERTURA AND CT.IE BETWEEN :ABERTURA_DE AND :ABERTURA_ATE";
+constexpr const char* CondicaoAbertura = "CT.DATAE < :LIMITE_ABERTURA AND CT.IE BETWEEN :ABERTURA_DE AND :ABERTURA_ATE";
 constexpr const char* CondicaoMovimento =
     "CT.DATAE BETWEEN :INICIO AND :FIM AND CT.IE BETWEEN :MOVIMENTO_DE AND :MOVIMENTO_ATE";
 
@@ -138,7 +137,8 @@ std::string filtroOu(std::string_view campo, std::string_view lista, const std::
         const std::string valor = Maiusculas(Trim(palavra));
         if (valor.empty()) continue;
         const std::string nome = prefixo + "_" + std::to_string(++n);
-        condicao += (condicao.empty() ? "(" : " OR ") + ("UPPER(" + std::string(campo) + ") LIKE CAST(:" + nome + " AS VARCHAR(255))");
+        condicao += (condicao.empty() ? "(" : " OR ") +
+                    ("UPPER(" + std::string(campo) + ") LIKE CAST(:" + nome + " AS VARCHAR(255))");
         parametros.set(nome, valor + "%");
     }
     return condicao.empty() ? condicao : condicao + ")";
@@ -147,15 +147,20 @@ std::string filtroOu(std::string_view campo, std::string_view lista, const std::
 const char* filtroNatureza(std::string_view natureza)
 {
     switch (natureza.empty() ? '\0' : Maiusculas(natureza.substr(0, 1))[0]) {
-    case 'P': return "(BALCO LIKE '1%' OR BALCO LIKE '2%')";
-    case 'V': return "(BALCO LIKE '3%' OR BALCO LIKE '4%')";
-    case 'O': return "(BALCO LIKE '5%' OR BALCO LIKE '6%')";
-    case 'C': return "(BALCO LIKE '7%' OR BALCO LIKE '8%')";
-    default: return nullptr;
+    case 'P':
+        return "(BALCO LIKE '1%' OR BALCO LIKE '2%')";
+    case 'V':
+        return "(BALCO LIKE '3%' OR BALCO LIKE '4%')";
+    case 'O':
+        return "(BALCO LIKE '5%' OR BALCO LIKE '6%')";
+    case 'C':
+        return "(BALCO LIKE '7%' OR BALCO LIKE '8%')";
+    default:
+        return nullptr;
     }
 }
 
-} // namespace
+}  // namespace
 
 TDmBalanceteAUDESP::TDmBalanceteAUDESP(TDM& dm)
     : dm_(dm), fd_(std::make_unique<TDmFD>(dm.Conexao.params())),
@@ -182,8 +187,7 @@ bool TDmBalanceteAUDESP::CALCULA_BALANCETE(int MES, int TIPO, const std::string&
 {
     if (MES < 0 || MES > 15)
         throw std::invalid_argument("Mês inválido para o cálculo do balancete: " + std::to_string(MES) + ".");
-    if (TIPO < 0 || TIPO > 2)
-        throw std::invalid_argument("Tipo de balancete inválido: " + std::to_string(TIPO) + ".");
+    if (TIPO < 0 || TIPO > 2) throw std::invalid_argument("Tipo de balancete inválido: " + std::to_string(TIPO) + ".");
     if (TIPO == 0) entidadeDe(ENTIDADE);
 
     etapa("Iniciando cálculos");
@@ -232,8 +236,8 @@ EscopoBalancete TDmBalanceteAUDESP::escopoDoCalculo(int TIPO, const std::string&
 bool TDmBalanceteAUDESP::planoAtualizado()
 {
     fd_->qryAux.close();
-    const db::Value quantos = fd_->FDCnx.scalar("SELECT COUNT(CT.BALCO) AS QUANTOS FROM CONPLA_TCE CT WHERE CT.N1 IS NULL" +
-                                                dm_.CADCLI().FiltraDB({}, "AND"));
+    const db::Value quantos = fd_->FDCnx.scalar(
+        "SELECT COUNT(CT.BALCO) AS QUANTOS FROM CONPLA_TCE CT WHERE CT.N1 IS NULL" + dm_.CADCLI().FiltraDB({}, "AND"));
     return data::inteiroDe(quantos) == 0;
 }
 
@@ -241,7 +245,8 @@ PlanoContas TDmBalanceteAUDESP::lePlano()
 {
     const db::QueryResult contas = fd_->FDCnx.query(
         "SELECT CT.BALCO, CT.DB, CT.N1, CT.N2, CT.N3, CT.N4, CT.N5, CT.N6, CT.N7, CT.TIPO, CT.IDENTIFICADOR_SUP_FINAN "
-        "FROM CONPLA_TCE CT WHERE 1 = 1" + dm_.CADCLI().FiltraDB("CT", "AND"));
+        "FROM CONPLA_TCE CT WHERE 1 = 1" +
+        dm_.CADCLI().FiltraDB("CT", "AND"));
     PlanoContas plano(NiveisMascaraConta());
     for (const auto& r : contas.rows) {
         ContaPlano conta;
@@ -265,7 +270,8 @@ std::optional<Date> TDmBalanceteAUDESP::dataDeEncerramento(int MES, int ano, con
 
     const db::Value valor = c.scalar(
         "SELECT CAST(COALESCE(SUM(COALESCE(CT.CREDI, 0) - COALESCE(CT.DEBIT, 0)), 0) AS NUMERIC(14,2)) AS VALOR "
-        "FROM CONDIA_TCE CT WHERE CT.IE <= 32 AND CT.BALCO LIKE '82114%'" + condicao.texto + filtroDB,
+        "FROM CONDIA_TCE CT WHERE CT.IE <= 32 AND CT.BALCO LIKE '82114%'" +
+            condicao.texto + filtroDB,
         condicao.parametros);
     if (!FieldConvert::toDecimal(valor).isZero()) {
         MostraMensagem(mensagemSemEncerramento(MES), TipoDialogo::mtInformation, Botoes::OK());
@@ -276,8 +282,9 @@ std::optional<Date> TDmBalanceteAUDESP::dataDeEncerramento(int MES, int ano, con
 
 bool TDmBalanceteAUDESP::consideraEncerramento(const std::string& ENTIDADE)
 {
-    const bool considera = Pergunta("Considerar os lançamentos de encerramento no relatório?",
-                                    TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes) == ResultadoModal::mrYes;
+    const bool considera =
+        Pergunta("Considerar os lançamentos de encerramento no relatório?", TipoDialogo::mtConfirmation,
+                 Botoes::SimNao(), Botao::mbYes) == ResultadoModal::mrYes;
     const int ug = Trim(ENTIDADE).empty() ? 0 : static_cast<int>(entidadeDe(ENTIDADE));
     GravaParametroBalancete(ug, 15, "MES15", considera ? "34" : "32");
     return considera;
@@ -292,20 +299,27 @@ std::vector<SaldoDiario> TDmBalanceteAUDESP::leSaldos(const EscopoBalancete& esc
     const std::string movimento = CondicaoMovimento;
     // One pass over the diary rows of the period: the opening balance and the movement of each
     // account, unit and indicator come out of the same scan.
-    const db::QueryResult r = fd_->FDCnx.query(
-        "SELECT CT.UG, CT.DB, CT.BALCO, CT.ISF, "
-        "SUM(CASE WHEN " + abertura + " THEN COALESCE(CT.DEBIT, 0) - COALESCE(CT.CREDI, 0) ELSE 0 END) AS SALDO_I, "
-        "SUM(CASE WHEN " + movimento + " THEN COALESCE(CT.CREDI, 0) ELSE 0 END) AS CREDI, "
-        "SUM(CASE WHEN " + movimento + " THEN COALESCE(CT.DEBIT, 0) ELSE 0 END) AS DEBIT "
-        "FROM CONDIA_TCE CT WHERE ((" + abertura + ") OR (" + movimento + "))" + condicao.texto +
-        dm_.CADCLI().FiltraDB("CT", "AND") + " GROUP BY CT.UG, CT.DB, CT.BALCO, CT.ISF",
-        parametros);
+    const db::QueryResult r =
+        fd_->FDCnx.query("SELECT CT.UG, CT.DB, CT.BALCO, CT.ISF, "
+                         "SUM(CASE WHEN " +
+                             abertura +
+                             " THEN COALESCE(CT.DEBIT, 0) - COALESCE(CT.CREDI, 0) ELSE 0 END) AS SALDO_I, "
+                             "SUM(CASE WHEN " +
+                             movimento +
+                             " THEN COALESCE(CT.CREDI, 0) ELSE 0 END) AS CREDI, "
+                             "SUM(CASE WHEN " +
+                             movimento +
+                             " THEN COALESCE(CT.DEBIT, 0) ELSE 0 END) AS DEBIT "
+                             "FROM CONDIA_TCE CT WHERE ((" +
+                             abertura + ") OR (" + movimento + "))" + condicao.texto +
+                             dm_.CADCLI().FiltraDB("CT", "AND") + " GROUP BY CT.UG, CT.DB, CT.BALCO, CT.ISF",
+                         parametros);
     std::vector<SaldoDiario> saldos;
     saldos.reserve(r.rows.size());
     for (const auto& linha : r.rows)
         saldos.push_back({data::inteiroDe(linha[0]), inteiroOpcional(linha[1]), data::textoDe(linha[2]),
-                          data::textoDe(linha[3]), FieldConvert::toDecimal(linha[4]),
-                          FieldConvert::toDecimal(linha[5]), FieldConvert::toDecimal(linha[6])});
+                          data::textoDe(linha[3]), FieldConvert::toDecimal(linha[4]), FieldConvert::toDecimal(linha[5]),
+                          FieldConvert::toDecimal(linha[6])});
     return saldos;
 }
 
@@ -336,9 +350,10 @@ void TDmBalanceteAUDESP::substituiBalancete(int MES, const EscopoBalancete& esco
     db::TransactionScope transacao(c);
     c.execute("DELETE FROM CONPLA_TCE_MES CTM WHERE CTM.MES = :MES" + condicao.texto + cliente.FiltraDB("CTM", "AND"),
               condicao.parametros);
-    db::Statement insere = c.prepare(
-        "INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL, ISF, PK_CONPLA_TCE_MES, DB) "
-        "VALUES (:MES, :UG, :BALCO, :SALDO_INICIAL, :CREDI, :DEBIT, :SALDO_FINAL, :ISF, -1, :DB)");
+    db::Statement insere =
+        c.prepare("INSERT INTO CONPLA_TCE_MES (MES, UG, BALCO, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL, ISF, "
+                  "PK_CONPLA_TCE_MES, DB) "
+                  "VALUES (:MES, :UG, :BALCO, :SALDO_INICIAL, :CREDI, :DEBIT, :SALDO_FINAL, :ISF, -1, :DB)");
     for (const LinhaBalancete& l : linhas)
         insere.execute(Params{{"MES", std::int64_t{MES}},
                               {"UG", l.ug},
@@ -352,7 +367,8 @@ void TDmBalanceteAUDESP::substituiBalancete(int MES, const EscopoBalancete& esco
     transacao.commit();
 }
 
-void TDmBalanceteAUDESP::GravaParametroBalancete(int UG, int MES, const std::string& PARAMETRO, const std::string& VALOR)
+void TDmBalanceteAUDESP::GravaParametroBalancete(int UG, int MES, const std::string& PARAMETRO,
+                                                 const std::string& VALOR)
 {
     db::Connection& c = dm_.Conexao;
     try {
@@ -367,13 +383,15 @@ void TDmBalanceteAUDESP::GravaParametroBalancete(int UG, int MES, const std::str
         // Left for the write below, which names the table when it is still missing.
     }
 
-    const Params parametros{{"UG", std::int64_t{UG}}, {"MES", std::int64_t{MES}}, {"PARAMETRO", PARAMETRO},
-                            {"VALOR", VALOR}};
+    const Params parametros{
+        {"UG", std::int64_t{UG}}, {"MES", std::int64_t{MES}}, {"PARAMETRO", PARAMETRO}, {"VALOR", VALOR}};
     db::TransactionScope gravacao(c);
-    if (c.execute("UPDATE CONPLA_TCE_MES_CONFIG SET VALOR = :VALOR WHERE UG = :UG AND MES = :MES AND PARAMETRO = :PARAMETRO",
-                  parametros) == 0)
-        c.execute("INSERT INTO CONPLA_TCE_MES_CONFIG (UG, MES, PARAMETRO, VALOR) VALUES (:UG, :MES, :PARAMETRO, :VALOR)",
-                  parametros);
+    if (c.execute(
+            "UPDATE CONPLA_TCE_MES_CONFIG SET VALOR = :VALOR WHERE UG = :UG AND MES = :MES AND PARAMETRO = :PARAMETRO",
+            parametros) == 0)
+        c.execute(
+            "INSERT INTO CONPLA_TCE_MES_CONFIG (UG, MES, PARAMETRO, VALOR) VALUES (:UG, :MES, :PARAMETRO, :VALOR)",
+            parametros);
     gravacao.commit();
 }
 
@@ -425,8 +443,8 @@ bool TDmBalanceteAUDESP::entidades_balancete_sem_calcular(int mes, Date fim)
         for (const auto& linha : r.rows)
             lista += QuebraLinha() + data::textoDe(linha[0]) + "-" + data::textoDe(linha[1]);
         return Pergunta("As seguintes entidades não tiveram seus balancetes do mês " + std::to_string(mes) +
-                            " calculados individualmente para poder apurar o balancete consolidado corretamente!" + lista +
-                            QuebraLinha() + " Deseja continuar mesmo assim?",
+                            " calculados individualmente para poder apurar o balancete consolidado corretamente!" +
+                            lista + QuebraLinha() + " Deseja continuar mesmo assim?",
                         TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes) != ResultadoModal::mrNo;
     } catch (const std::exception&) {
         // A failing warning never stops the calculation.
@@ -435,7 +453,7 @@ bool TDmBalanceteAUDESP::entidades_balancete_sem_calcular(int mes, Date fim)
 }
 
 bool TDmBalanceteAUDESP::CONTAS_INEXISTENTES_COM_LANCAMENTO(const std::string& ENTIDADE,
-                                                             std::vector<std::string>& memo1, int COMBOTIPOITEMINDEX)
+                                                            std::vector<std::string>& memo1, int COMBOTIPOITEMINDEX)
 {
     memo1.clear();
     TSQLQuery& consulta = fd_->qryAux;
@@ -454,19 +472,20 @@ bool TDmBalanceteAUDESP::CONTAS_INEXISTENTES_COM_LANCAMENTO(const std::string& E
     consulta.setCommandText(
         "SELECT CONDIA_TCE.BALCO, CONDIA_TCE.SEQUENCIA, CONDIA_TCE.UG, CONDIA_TCE.DISCRI FROM CONDIA_TCE "
         "WHERE NOT EXISTS (SELECT CONPLA_TCE.PK_CONPLA_TCE FROM CONPLA_TCE WHERE CONPLA_TCE.DB IS NOT DISTINCT FROM "
-        "CONDIA_TCE.DB AND CONPLA_TCE.BALCO = CONDIA_TCE.BALCO)" + escopo + " ORDER BY CONDIA_TCE.DB, CONDIA_TCE.BALCO");
+        "CONDIA_TCE.DB AND CONPLA_TCE.BALCO = CONDIA_TCE.BALCO)" +
+        escopo + " ORDER BY CONDIA_TCE.DB, CONDIA_TCE.BALCO");
     consulta.open();
     for (consulta.first(); !consulta.eof(); consulta.next())
-        memo1.push_back("CONTA N.º " + consulta.field("BALCO").asText() + " NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º " +
-                        consulta.field("SEQUENCIA").asText() + " - UG " + consulta.field("UG").asText() + " -" +
-                        consulta.field("DISCRI").asText());
+        memo1.push_back("CONTA N.º " + consulta.field("BALCO").asText() +
+                        " NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º " + consulta.field("SEQUENCIA").asText() +
+                        " - UG " + consulta.field("UG").asText() + " -" + consulta.field("DISCRI").asText());
     consulta.close();
     return !memo1.empty();
 }
 
 CondicaoSql TDmBalanceteAUDESP::retorna_filtro(int TIPO, bool MOSTRAENTIDADES, std::string_view GRUPOUG,
-                                                std::string_view UG, std::string_view conta, std::string_view natureza,
-                                                std::string_view isf, std::string_view SinteticaAnalitica)
+                                               std::string_view UG, std::string_view conta, std::string_view natureza,
+                                               std::string_view isf, std::string_view SinteticaAnalitica)
 {
     CondicaoSql filtro;
     std::vector<std::string> condicoes;
@@ -531,8 +550,8 @@ void TDmBalanceteAUDESP::preparaQryBalancete()
 
     qryBalancete.afterOpen = [](db::Dataset& ds) {
         ds.field("BALCO").editMask = RetornaMascaraConta();
-        for (const char* valor : {"SALDO_INICIAL", "CREDI", "DEBIT", "SALDO_FINAL", "SALDO_INICIAL_D", "SALDO_INICIAL_C",
-                                  "SALDO_FINAL_D", "SALDO_FINAL_C"})
+        for (const char* valor : {"SALDO_INICIAL", "CREDI", "DEBIT", "SALDO_FINAL", "SALDO_INICIAL_D",
+                                  "SALDO_INICIAL_C", "SALDO_FINAL_D", "SALDO_FINAL_C"})
             ds.field(valor).displayFormat = "#,##0.00";
     };
     qryBalancete.afterInsert = [](db::Dataset& ds) { ds.field("PK_CONPLA_TCE_MES").setInteger(-1); };
@@ -548,8 +567,8 @@ void TDmBalanceteAUDESP::preparaQryBalancete()
         divide("SALDO_FINAL", "SALDO_FINAL_D", "SALDO_FINAL_C");
     };
     qryBalancete.onPostError = [](db::Dataset&, const std::exception& erro) {
-        MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() + erro.what() + QuebraLinha() +
-                           QuebraLinha() + "Operação Cancelada !!!",
+        MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() + erro.what() +
+                           QuebraLinha() + QuebraLinha() + "Operação Cancelada !!!",
                        TipoDialogo::mtInformation, Botoes::OK());
         return db::PostErrorAction::Fail;
     };
@@ -563,14 +582,15 @@ void TDmBalanceteAUDESP::INCONSISTENCIAS(const std::string& ENTIDADE, bool panel
                                          int COMBOTIPOITEMINDEX, bool AnaliseOrigemExtra)
 {
     if (RzMesITEMINDEX < 0 || RzMesITEMINDEX > 15)
-        throw std::invalid_argument("Mês inválido para as inconsistências do balancete: " + std::to_string(RzMesITEMINDEX) + ".");
+        throw std::invalid_argument(
+            "Mês inválido para as inconsistências do balancete: " + std::to_string(RzMesITEMINDEX) + ".");
     if (COMBOTIPOITEMINDEX < 0 || COMBOTIPOITEMINDEX > 2)
         throw std::invalid_argument("Tipo de balancete inválido: " + std::to_string(COMBOTIPOITEMINDEX) + ".");
     if (!Trim(ENTIDADE).empty()) entidadeDe(ENTIDADE);
-    inconsistencias_->Inicia(dm_.Conexao.params(),
-                             ParametrosRegras{ENTIDADE, panelEntidadeVisible, RzMesITEMINDEX, COMBOTIPOITEMINDEX,
-                                              AnaliseOrigemExtra},
-                             clienteDasRegras(), totaisVisualizados());
+    inconsistencias_->Inicia(
+        dm_.Conexao.params(),
+        ParametrosRegras{ENTIDADE, panelEntidadeVisible, RzMesITEMINDEX, COMBOTIPOITEMINDEX, AnaliseOrigemExtra},
+        clienteDasRegras(), totaisVisualizados());
 }
 
 bool TDmBalanceteAUDESP::InconsistenciasEmAndamento() const { return inconsistencias_->EmAndamento(); }
@@ -594,7 +614,9 @@ TotaisBalancete TDmBalanceteAUDESP::totaisVisualizados() const
 {
     TotaisBalancete t;
     if (!cds_saldos.active() || cds_saldos.isEmpty()) return t;
-    const auto valor = [&](const char* campo) { return FieldConvert::toDecimal(cds_saldos.valueAt(0, cds_saldos.fieldIndex(campo))); };
+    const auto valor = [&](const char* campo) {
+        return FieldConvert::toDecimal(cds_saldos.valueAt(0, cds_saldos.fieldIndex(campo)));
+    };
     t.SALDO_INICIAL = valor("SALDO_INICIAL");
     t.CREDI = valor("CREDI");
     t.DEBIT = valor("DEBIT");
@@ -604,8 +626,10 @@ TotaisBalancete TDmBalanceteAUDESP::totaisVisualizados() const
 
 void TDmBalanceteAUDESP::sincroniza(const std::function<void()>& chamada)
 {
-    if (_InconsTela) _InconsTela->Sincroniza(chamada);
-    else chamada();
+    if (_InconsTela)
+        _InconsTela->Sincroniza(chamada);
+    else
+        chamada();
 }
 
 void TDmBalanceteAUDESP::WriteMemo(const std::string& pText)
@@ -724,4 +748,4 @@ void TDmBalanceteAUDESP::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int RzM
 
 const std::string& TDmBalanceteAUDESP::UltimaUGVisualizada() const { return visualizacao_->UltimaUGVisualizada(); }
 
-} // namespace audesp
+}  // namespace audesp

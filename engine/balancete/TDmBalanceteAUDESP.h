@@ -149,7 +149,8 @@ public:
     void MensagemDasInconsistencias(const std::string& texto, TipoDialogo tipo);
     // Appends a row to CDSERROS (created on first use); ORDEM is ORDEMERRO after its increment, so
     // the numbering goes on across the runs of the module.
-    void INSERE_ERRO(const std::string& NERRO, const std::string& LERRO, const std::string& ERRO, const std::string& TIPO);
+    void INSERE_ERRO(const std::string& NERRO, const std::string& LERRO, const std::string& ERRO,
+                     const std::string& TIPO);
 
     // The controls of the window that shows the trial balance; not owned, detached by the window
     // (after the run in progress ended) before its controls go.
@@ -194,7 +195,8 @@ public:
     // without FILTRAR_DETALHE); a closing month without its closing entry shows its message and
     // leaves them closed.
     void CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
-                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT, const std::string& EDFILTRACONTATEXT);
+                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT,
+                            const std::string& EDFILTRACONTATEXT);
     // The entity last shown by VISUALIZAR.
     const std::string& UltimaUGVisualizada() const;
 
@@ -240,4 +242,4 @@ private:
     std::unique_ptr<ExecucaoInconsistencias> inconsistencias_;
 };
 
-} // namespace audesp
+}  // namespace audesp

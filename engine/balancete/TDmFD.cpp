@@ -9,4 +9,4 @@ TDmFD::TDmFD(db::ConnectionParams parametrosDaConexaoPrincipal) : FDCnx(std::mov
     qryAux.setConnection(&FDCnx);
 }
 
-} // namespace audesp
+}  // namespace audesp

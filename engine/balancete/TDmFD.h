@@ -23,4 +23,4 @@ public:
     TSQLQuery qryAux{"qryAux"};
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -43,4 +43,4 @@ public:
     virtual void MostraPagina(int pagina) = 0;
 };
 
-} // namespace audesp
+}  // namespace audesp

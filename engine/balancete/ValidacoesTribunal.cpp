@@ -13,8 +13,10 @@ namespace {
 
 // --- the shared texts ---
 
-constexpr const char* MovimentoCreditoAno = "O MOVIMENTO DE CREDITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
-constexpr const char* MovimentoDebitoAno = "O MOVIMENTO DE DEBITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
+constexpr const char* MovimentoCreditoAno =
+    "O MOVIMENTO DE CREDITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
+constexpr const char* MovimentoDebitoAno =
+    "O MOVIMENTO DE DEBITO DAS SEGUINTES CONTAS DEVE ZER ZERO DE JANEIRO A DEZEMBRO";
 constexpr const char* SaldoNaoZeroJaneiro = "O SALDO FINAL DAS SEGUINTES CONTAS NÃO PODE SER ZERO NO MES DE JANEIRO";
 constexpr const char* SolucaoRazao =
     "SOLUÇÃO: IMPRIMA O RAZÃO DE CADA UMA DAS CONTAS E VERIFIQUE SE A CONTA POSSUÍ SALDO INICIAL E SE OS SEUS "
@@ -38,8 +40,8 @@ ListaDeContas grupo(std::string_view codigos, bool comAspas)
 std::string linhaInvertida(const db::QueryResult& r, const std::vector<db::Value>& linha)
 {
     return "->CONTA \"" + data::textoDe(Coluna(r, linha, "BALCO")) + "-" + data::textoDe(Coluna(r, linha, "TITCO")) +
-           "\" NATUREZA ->" + data::textoDe(Coluna(r, linha, "D_C")) + " SALDO FINAL:" +
-           Formata(Valor(Coluna(r, linha, "SALDO_FINAL")));
+           "\" NATUREZA ->" + data::textoDe(Coluna(r, linha, "D_C")) +
+           " SALDO FINAL:" + Formata(Valor(Coluna(r, linha, "SALDO_FINAL")));
 }
 
 // --- the declarations, in the court's order ---
@@ -108,9 +110,9 @@ const std::vector<RegraDeclarada> RegrasJaneiroERestos = {
                "SALDO_FINAL", "************ VALIDAÇÃO: 47.4.40 (IMPEDITIVO) **************", SaldoNaoZeroJaneiro, true},
     RegraValor{[](const ContextoRegras& c) { return c.mes() == 1 && c.exercicio() >= 2022; }, "522100000,622100000",
                "SALDO_FINAL", "************ VALIDAÇÃO: 47.4.39 (IMPEDITIVO) **************", SaldoNaoZeroJaneiro, true},
-    RegraGrupos{[](const ContextoRegras& c) { return c.exercicio() < 2022; },
-                "632100000,632200000,632700000,632900000", "", "532100000,532200000,532700000", "",
-                "************ VALIDAÇÃO: 47.4.42 (IMPEDITIVO) **************", true},
+    RegraGrupos{[](const ContextoRegras& c) { return c.exercicio() < 2022; }, "632100000,632200000,632700000,632900000",
+                "", "532100000,532200000,532700000", "", "************ VALIDAÇÃO: 47.4.42 (IMPEDITIVO) **************",
+                true},
     RegraGrupos{[](const ContextoRegras& c) { return c.exercicio() < 2022; },
                 "631100000,631200000,631300000,631400000,631700000,631900000", "", "531100000,531200000,531700000", "",
                 "************ VALIDAÇÃO: 47.4.44 (IMPEDITIVO) **************", true},
@@ -146,12 +148,18 @@ const std::vector<RegraDeclarada> RegrasRetencoes = {
                 "47.4.52 (IMPEDITIVO)"},
 };
 
-constexpr const char* Cabecalho56a = "************************ VALIDAÇÃO: 47.4.56-a (IMPEDITIVO) **************************";
-constexpr const char* Cabecalho56b = "************************ VALIDAÇÃO: 47.4.56-b (IMPEDITIVO) **************************";
-constexpr const char* Cabecalho60b = "************************ VALIDAÇÃO: 47.4.60-b (IMPEDITIVO) **************************";
-constexpr const char* Cabecalho56c = "************************ VALIDAÇÃO: 47.4.56-c (IMPEDITIVO) **************************";
-constexpr const char* Cabecalho56d = "************************ VALIDAÇÃO: 47.4.56-d (IMPEDITIVO) **************************";
-constexpr const char* Cabecalho57 = "************************ VALIDAÇÃO: 47.4.57 (IMPEDITIVO) **************************";
+constexpr const char* Cabecalho56a =
+    "************************ VALIDAÇÃO: 47.4.56-a (IMPEDITIVO) **************************";
+constexpr const char* Cabecalho56b =
+    "************************ VALIDAÇÃO: 47.4.56-b (IMPEDITIVO) **************************";
+constexpr const char* Cabecalho60b =
+    "************************ VALIDAÇÃO: 47.4.60-b (IMPEDITIVO) **************************";
+constexpr const char* Cabecalho56c =
+    "************************ VALIDAÇÃO: 47.4.56-c (IMPEDITIVO) **************************";
+constexpr const char* Cabecalho56d =
+    "************************ VALIDAÇÃO: 47.4.56-d (IMPEDITIVO) **************************";
+constexpr const char* Cabecalho57 =
+    "************************ VALIDAÇÃO: 47.4.57 (IMPEDITIVO) **************************";
 
 // SP, exercise after 2019, month 13 or lower.
 const std::vector<RegraDeclarada> RegrasExecucao = {
@@ -183,7 +191,8 @@ const std::vector<RegraDeclarada> RegrasExecucao = {
                 "632100000,631300000,631800000,622130300", "", Cabecalho56d},
     RegraGrupos{[](const ContextoRegras&) { return true; }, "821130200,821130300", "",
                 "218810000,218820000,218830000,218840000,218850000", "", Cabecalho57},
-    RegraIdenticos{[](const ContextoRegras& c) { return c.mes() == 13; }, "532700000,622130300", "47.4.58 (IMPEDITIVO)"},
+    RegraIdenticos{[](const ContextoRegras& c) { return c.mes() == 13; }, "532700000,622130300",
+                   "47.4.58 (IMPEDITIVO)"},
     // The unprocessed payables inscribed at the partial closing must equal the commitments still to
     // be liquidated and in liquidation, together.
     RegraGrupos{[](const ContextoRegras& c) { return c.mes() == 13; }, "531700000", "", "622130100,622130200", "",
@@ -255,7 +264,8 @@ const DetalheInvertido DetalhesInvertidos[] = {
      "(CONDIA_TCE.BALCO LIKE '6311%' OR CONDIA_TCE.balco like '6312%' or CONDIA_TCE.BALCO LIKE '6313%' OR "
      "CONDIA_TCE.BALCO LIKE '6321%') ",
      true,
-     "->O DETALHAMENTO DAS CONTAS 6311xx/6312xx/6313xx/6321xx (TAG: 15 - INSCRIÇÃO RP NAO PROCESSADO) NÃO PODEM POSSUIR "
+     "->O DETALHAMENTO DAS CONTAS 6311xx/6312xx/6313xx/6321xx (TAG: 15 - INSCRIÇÃO RP NAO PROCESSADO) NÃO PODEM "
+     "POSSUIR "
      "SALDO INVERTIDO! ",
      "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO > CLIQUE NO MENU \"LANÇAMENTO DE ROTINA > VERIFICAÇÃO E AJUSTES DE SALDOS "
      "<RESTOS A PAGAR 6311xx/6313xx/6321xx >\" E EFETUE OS ACERTOS!",
@@ -270,11 +280,11 @@ const DetalheInvertido DetalhesInvertidos[] = {
      "<RESTOS A PAGAR 5312xx/5317xx/5322xx/5327xx>\" E EFETUE OS ACERTOS!",
      [](const db::QueryResult& r, const std::vector<db::Value>& l) {
          return "->CONTA: " + texto(r, l, "BALCO") + "; UG: " + texto(r, l, "UG") + "; UO: " + texto(r, l, "UO") +
-                "; UE: " + texto(r, l, "UE") + "; FUNÇÃO: " + texto(r, l, "CDFUNCAO") + "; SUBFUNÇÃO: " +
-                texto(r, l, "CDSUBFUNCAO") + "; PROGRAMA: " + texto(r, l, "CDPROGRAMA") + "; PROJATIV: " +
-                texto(r, l, "CDPROJATIV") + "; CATEC: " + texto(r, l, "CDCATEC") + "; FONGRUPO: " +
-                texto(r, l, "FONGRUPO") + "; VINGRUPO: " + texto(r, l, "VINGRUPO") + "." + texto(r, l, "VINCODIGO") +
-                " COM SALDO FINAL:" + Formata(Valor(Coluna(r, l, "SALDO")));
+                "; UE: " + texto(r, l, "UE") + "; FUNÇÃO: " + texto(r, l, "CDFUNCAO") +
+                "; SUBFUNÇÃO: " + texto(r, l, "CDSUBFUNCAO") + "; PROGRAMA: " + texto(r, l, "CDPROGRAMA") +
+                "; PROJATIV: " + texto(r, l, "CDPROJATIV") + "; CATEC: " + texto(r, l, "CDCATEC") +
+                "; FONGRUPO: " + texto(r, l, "FONGRUPO") + "; VINGRUPO: " + texto(r, l, "VINGRUPO") + "." +
+                texto(r, l, "VINCODIGO") + " COM SALDO FINAL:" + Formata(Valor(Coluna(r, l, "SALDO")));
      }},
 };
 
@@ -286,9 +296,12 @@ constexpr const char* LerroDotacaoUtilizada =
 CondicaoSql periodoDoDiario(const ContextoRegras& c)
 {
     switch (c.mes()) {
-    case 0: return Sql(" AND CONDIA_TCE.IE = 1 ");
-    case 13: return Sql(" AND CONDIA_TCE.IE <= 33 ");
-    case 14: return Sql(" AND CONDIA_TCE.IE <= 34 ");
+    case 0:
+        return Sql(" AND CONDIA_TCE.IE = 1 ");
+    case 13:
+        return Sql(" AND CONDIA_TCE.IE <= 33 ");
+    case 14:
+        return Sql(" AND CONDIA_TCE.IE <= 34 ");
     default:
         return Sql(" AND EXTRACT(MONTH FROM CONDIA_TCE.DATAE) <= :MES_DIARIO AND CONDIA_TCE.IE < 30 ",
                    db::Params{{"MES_DIARIO", std::int64_t{c.mes()}}});
@@ -323,9 +336,9 @@ struct DicaSaldoInvertido {
 
 bool comeca(const std::string& balco, std::string_view prefixo) { return balco.rfind(prefixo, 0) == 0; }
 
-constexpr std::string_view Solucao1Transferencia =
-    "          SOLUÇÃO 1:Verifique se o saldo já inscrito anteriormente encontra-se na mesma conta onde as baixas estão "
-    "sendo lançadas! ";
+constexpr std::string_view Solucao1Transferencia = "          SOLUÇÃO 1:Verifique se o saldo já inscrito anteriormente "
+                                                   "encontra-se na mesma conta onde as baixas estão "
+                                                   "sendo lançadas! ";
 constexpr std::string_view Solucao1Transferencia2 =
     "                    Caso não esteja na mesma conta, faça um lançamento independente transferindo o saldo anterior "
     "para a mesma conta das baixas!";
@@ -335,30 +348,37 @@ constexpr std::string_view Causa8123 =
     "reconhecimento dos valores dos contratos!";
 
 const std::vector<DicaSaldoInvertido> DicasSaldoInvertido = {
-    {[](const ContextoRegras&, const std::string& b, const std::string&) { return comeca(b, "1122") || comeca(b, "11211"); },
+    {[](const ContextoRegras&, const std::string& b, const std::string&) {
+         return comeca(b, "1122") || comeca(b, "11211");
+     },
      {"       ---RECONHECER SALDOS INICIAIS DE IPTU A RECEBER-------",
       "          Indica que o total recebido de IPTU ultrapassou o valor do Saldo inscrito por reconhecimento!",
-      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"RECONHECIMENTO POR COMPETÊNCIA - CRÉDITOS "
+      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"RECONHECIMENTO POR COMPETÊNCIA - "
+      "CRÉDITOS "
       "TRIBUTÁRIOS A RECEBER\""}},
     {[](const ContextoRegras&, const std::string& b, const std::string&) { return comeca(b, "11491"); },
      {"       ---RECONHECER SALDOS DE PROVISÃO DE PERDAS DE INVESTIMENTOS DO RPPS-------",
       "          Indica que o total lançado mês a mês das receitas negativas 1328xxx(rendimento de aplicação do RPPS) "
       "agrupadas por conta contabil ",
       "          ultrapassou o valor do Saldo inscrito por reconhecimento das perdas com investimentos do RPPS!",
-      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"PROVISÃO PARA PERDAS COM INVESTIMENTO DO "
+      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"PROVISÃO PARA PERDAS COM INVESTIMENTO "
+      "DO "
       "RPPS-INSCRIÇÃO\""}},
     {[](const ContextoRegras& c, const std::string& b, const std::string&) {
          if (c.exercicio() == 2013) return comeca(b, "1123") || comeca(b, "11241");
-         const bool dividaLongoPrazo = comeca(b, "1211") && b.size() >= 7 && (b.substr(5, 2) == "04" || b.substr(5, 2) == "05");
+         const bool dividaLongoPrazo =
+             comeca(b, "1211") && b.size() >= 7 && (b.substr(5, 2) == "04" || b.substr(5, 2) == "05");
          return c.exercicio() > 2013 && (comeca(b, "1125") || comeca(b, "1126") || dividaLongoPrazo);
      },
      {"       ---VERIFICAR OU RECONHECER SALDOS INICIAIS DE DÍVIDA ATIVA-------",
       "          CAUSA 1-Indica que o total recebido de DÍVIDA ATIVA ultrapassou o valor do Saldo inscrito por "
       "reconhecimento!",
-      "          CAUSA 2:Verifique se o saldo já inscrito anteriormente encontra-se na mesma conta onde as baixas estão "
+      "          CAUSA 2:Verifique se o saldo já inscrito anteriormente encontra-se na mesma conta onde as baixas "
+      "estão "
       "sendo lançadas! Caso não esteja na mesma conta, faça um lançamento independente transferindo o saldo anterior "
       "para a mesma conta das baixas!",
-      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"DÍVIDA ATIVA - TRANSFERENCIA DE LONGO PARA "
+      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"DÍVIDA ATIVA - TRANSFERENCIA DE LONGO "
+      "PARA "
       "CURTO PRAZO (VICE-VERSA)\" transferindo os saldos iniciais para as mesmas contas onde estão sendo lançadas as "
       "baixas!"}},
     {[](const ContextoRegras&, const std::string& b, const std::string&) { return comeca(b, "2125"); },
@@ -373,25 +393,31 @@ const std::vector<DicaSaldoInvertido> DicasSaldoInvertido = {
      {"       ---RECONHECER SALDOS DE CONVÊNIOS A RECEBER -------",
       "          Pelo cadastro do convênio no módulo contas será inscrito na conta 811219901 o saldo a receber, ",
       "          e após os recebimentos será transferido da 811219901 para a conta 811219904! ",
-      "          Verifique se o cadastro do convênio esteja correto, caso esteja correto, mas o cadastro é de exercícios "
+      "          Verifique se o cadastro do convênio esteja correto, caso esteja correto, mas o cadastro é de "
+      "exercícios "
       "anteriores,",
       "          será necessário um lançamendo independente inserindo o saldo a receber do convênio!",
       "          Indica que o total recebido de convênios ultrapassou o valor do Saldo inscrito por reconhecimento!",
       Solucao1Transferencia, Solucao1Transferencia2,
-      "          SOLUÇÃO 2:Verifique se foram feitos os lançamento de reconhecimento dos saldos de convênios a receber! "
+      "          SOLUÇÃO 2:Verifique se foram feitos os lançamento de reconhecimento dos saldos de convênios a "
+      "receber! "
       "Caso não tenha feito, faça um lançamento independente no evento \"4.R.16\" inscrevendo os saldos de Convênios a "
       "Receber!"}},
     {[](const ContextoRegras&, const std::string& b, const std::string&) { return comeca(b, "8122"); },
      {"       ---RECONHECER SALDOS INICIAIS DOS AUXILIOS, SUBVENÇOES E CONTRIBUIÇÕES A CONCEDER-------",
-      "          Indica que o total liquidado nos elemento (41,42,43 - Aux. Subvençoes e Contrib.) ultrapassou o valor do "
+      "          Indica que o total liquidado nos elemento (41,42,43 - Aux. Subvençoes e Contrib.) ultrapassou o valor "
+      "do "
       "Saldo inscrito por reconhecimento dos valores a repassar!",
-      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"Atos Potenciais Passivo - Aux. Subvenções "
+      "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"Atos Potenciais Passivo - Aux. "
+      "Subvenções "
       "e contribuições - A Executar"}},
     {[](const ContextoRegras& c, const std::string& b, const std::string&) { return comeca(b, "8123") && c.mcasp(); },
      {Cabecalho8123, Causa8123,
-      "          SOLUÇÃO1:Entre no menu \"lançamento de Rotina\" - \"Ajustes de Contratos\" e Ajuste o saldo inicial dos "
+      "          SOLUÇÃO1:Entre no menu \"lançamento de Rotina\" - \"Ajustes de Contratos\" e Ajuste o saldo inicial "
+      "dos "
       "contratos!",
-      "          SOLUÇÃO2:Entre no modulo contas \"Cadastro de Contratos\" e verifique se a conta contabil informada no "
+      "          SOLUÇÃO2:Entre no modulo contas \"Cadastro de Contratos\" e verifique se a conta contabil informada "
+      "no "
       "cadastro é a mesma onde está lançado o saldo inicial do contrato no diário!"}},
     {[](const ContextoRegras& c, const std::string& b, const std::string&) { return comeca(b, "8123") && !c.mcasp(); },
      {Cabecalho8123, Causa8123, "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" "}},
@@ -400,19 +426,22 @@ const std::vector<DicaSaldoInvertido> DicasSaldoInvertido = {
      },
      {"       ---RECONHECER SALDOS DE PRECATÓRIOS -----------------------",
       "          Indica que o total empenhado com PRECATÓRIO ultrapassou o valor do Saldo inscrito por reconhecimento!",
-      "          SOLUÇÃO 1:Verifique se o saldo já inscrito anteriormente encontra-se na mesma conta onde as baixas estão "
+      "          SOLUÇÃO 1:Verifique se o saldo já inscrito anteriormente encontra-se na mesma conta onde as baixas "
+      "estão "
       "sendo lançadas! Caso não esteja na mesma conta, faça um lançamento independente transferindo o saldo anterior "
       "para a mesma conta das baixas!",
       "          SOLUÇÃO 2:Verifique se foram feitos os lançamento de reconhecimento dos saldos a pagar com "
-      "precatórios!Caso não tenha feito, faça um lançamento independente inscrevendo os saldos a pagar de precatório!"}},
+      "precatórios!Caso não tenha feito, faça um lançamento independente inscrevendo os saldos a pagar de "
+      "precatório!"}},
     {[](const ContextoRegras&, const std::string& b, const std::string&) { return comeca(b, "8323"); },
      {"       ---VERIFICAR SE OS SALDOS INICIAIS DE DÍVIDA ATIVA A RECEBER NO SISTEMA COMPENSADO FOI DIVIDIDO ENTRE AS "
       "CONTAS \"832310000-Dívida ativa tributária\" e \"832320000-Dívida ativa não tributária\")-------",
-      "          SOLUÇÃO:Entre no menu \"Lançamento de Rotina\" \"Verificação e Ajuste <DÍVIDA ATIVA>\" e faça as devidas "
+      "          SOLUÇÃO:Entre no menu \"Lançamento de Rotina\" \"Verificação e Ajuste <DÍVIDA ATIVA>\" e faça as "
+      "devidas "
       "transferencias",
-      "          ou",
-      "       ---RECONHECER SALDOS INICIAIS DE DÍVIDA ATIVA A RECEBER NO SISTEMA COMPENSADO-------",
-      "          Indica que o total recebido de dívida ativa ultrapassou o valor do Saldo inscrito por reconhecimento nas "
+      "          ou", "       ---RECONHECER SALDOS INICIAIS DE DÍVIDA ATIVA A RECEBER NO SISTEMA COMPENSADO-------",
+      "          Indica que o total recebido de dívida ativa ultrapassou o valor do Saldo inscrito por reconhecimento "
+      "nas "
       "contas de controle!",
       "          SOLUÇÃO:Faça o lançamento \"Independente da execução\" evento \"DIVIDA ATIVA - APENAS CONTAS CONTROLE "
       "COMPENSADO -  INSCRIÇÃO\""}},
@@ -427,9 +456,9 @@ struct PrefixoEncerramento {
 std::vector<PrefixoEncerramento> prefixosDoEncerramento(int exercicio)
 {
     if (exercicio < 2020)
-        return {{"11", {}}, {"121", {}}, {"122", {}}, {"123", {}}, {"124", {}}, {"21", {}}, {"22", {}},
-                {"53", {}}, {"63", {}}, {"71", {}}, {"73", {}}, {"7912", {}}, {"792", {}}, {"81", {}},
-                {"83", {}}, {"8912", {}}, {"892", {}}};
+        return {{"11", {}},  {"121", {}}, {"122", {}}, {"123", {}},  {"124", {}}, {"21", {}},
+                {"22", {}},  {"53", {}},  {"63", {}},  {"71", {}},   {"73", {}},  {"7912", {}},
+                {"792", {}}, {"81", {}},  {"83", {}},  {"8912", {}}, {"892", {}}};
     std::vector<std::string_view> exceto63 = {"6314", "63191", "63199", "6322", "63291", "63299"};
     if (exercicio == 2022) exceto63.insert(exceto63.end(), {"6313", "6315"});
     if (exercicio >= 2023) exceto63.insert(exceto63.end(), {"6313", "6318"});
@@ -462,7 +491,7 @@ std::string condicaoDoEncerramento(int exercicio)
     return condicao + ")";
 }
 
-} // namespace
+}  // namespace
 
 void ExecutaRegras(ContextoRegras& c, const std::vector<RegraDeclarada>& regras)
 {
@@ -472,7 +501,8 @@ void ExecutaRegras(ContextoRegras& c, const std::vector<RegraDeclarada>& regras)
         {
             const std::string lista = ListaDeCodigos(r.contas);
             if (r.naoZero)
-                VERIFICA_VALOR_NAO_ZERO(c, lista, std::string(r.cabecalho), std::string(r.coluna), std::string(r.mensagem));
+                VERIFICA_VALOR_NAO_ZERO(c, lista, std::string(r.cabecalho), std::string(r.coluna),
+                                        std::string(r.mensagem));
             else
                 VERIFICA_VALOR_ZERO(c, lista, std::string(r.cabecalho), std::string(r.coluna), std::string(r.mensagem));
         }
@@ -500,17 +530,16 @@ void EmpenhosDeOutroAno(ContextoRegras& c)
     if (!c.mcasp()) return;
     for (const EmpenhoDeOutroAno& regra : EmpenhosDeOutroAnoDeclarados) {
         if (!regra.quando(c)) continue;
-        const db::QueryResult r =
-            c.consulta(Sql(std::string("SELECT NDOC,ANO_DOC FROM CONDIA_TCE A WHERE ") + regra.contas +
-                               " AND ANO_DOC<>:EXERCICIO ",
-                           db::Params{{"EXERCICIO", std::to_string(c.exercicio())}}) +
-                       c.FiltroUG.em("A.UG") + " ORDER BY A.SEQUENCIA");
+        const db::QueryResult r = c.consulta(Sql(std::string("SELECT NDOC,ANO_DOC FROM CONDIA_TCE A WHERE ") +
+                                                     regra.contas + " AND ANO_DOC<>:EXERCICIO ",
+                                                 db::Params{{"EXERCICIO", std::to_string(c.exercicio())}}) +
+                                             c.FiltroUG.em("A.UG") + " ORDER BY A.SEQUENCIA");
         if (r.rows.empty()) continue;
         c.achou();
         c.WriteMemo(regra.cabecalho);
         for (const auto& linha : r.rows)
-            c.WriteMemo(regra.prefixo + data::textoDe(Coluna(r, linha, "NDOC")) + " ANO_DOC:" +
-                        data::textoDe(Coluna(r, linha, "ANO_DOC")));
+            c.WriteMemo(regra.prefixo + data::textoDe(Coluna(r, linha, "NDOC")) +
+                        " ANO_DOC:" + data::textoDe(Coluna(r, linha, "ANO_DOC")));
     }
 }
 
@@ -529,9 +558,9 @@ void RetencoesEExecucao(ContextoRegras& c)
     };
     if (comRetencoes && pagaRetencaoExtra()) ExecutaRegras(c, RegrasRetencoes);
     if (c.MT() && c.exercicio() > 2019 && pagaRetencaoExtra() && c.exercicio() == 2020 && c.mes() != 0)
-        COMPARA_GRUPOS_CONTAS(c, ListaDeContas::Nua("82113020000"), "SALDO_FINAL", {}, ListaDeContas::Nua("89551000000"),
-                              "SALDO_FINAL", {},
-                              "************************ VALIDAÇÃO APLIC: DES 36-05 (IMPEDITIVO) **************************");
+        COMPARA_GRUPOS_CONTAS(
+            c, ListaDeContas::Nua("82113020000"), "SALDO_FINAL", {}, ListaDeContas::Nua("89551000000"), "SALDO_FINAL",
+            {}, "************************ VALIDAÇÃO APLIC: DES 36-05 (IMPEDITIVO) **************************");
     if (c.SP() && c.exercicio() > 2019 && c.mes() <= 13) ExecutaRegras(c, RegrasExecucao);
 }
 
@@ -547,8 +576,10 @@ void AberturaEEncerramento(ContextoRegras& c)
             const Decimal inicial = Valor(Coluna(r, linha, "SALDO_INICIAL"));
             if (inicial.isZero()) continue;
             c.achou();
-            c.escreve({"--------------------------VALIDAÇÃO 9.5.17 (INDICATIVO)------------------------------------------------",
-                       "A CONTA " + data::textoDe(Coluna(r, linha, "BALCO")) + "-" + data::textoDe(Coluna(r, linha, "TITCO")) +
+            c.escreve({"--------------------------VALIDAÇÃO 9.5.17 "
+                       "(INDICATIVO)------------------------------------------------",
+                       "A CONTA " + data::textoDe(Coluna(r, linha, "BALCO")) + "-" +
+                           data::textoDe(Coluna(r, linha, "TITCO")) +
                            " DEVE INICIAR O EXERCÍCIO COM ZERO! SALDO INICIAL->" + Formata(inicial)});
         }
     }
@@ -558,13 +589,15 @@ void AberturaEEncerramento(ContextoRegras& c)
                 "A.BALCO=B.BALCO  WHERE B.TIPO='A' AND  A.MES=0 ") +
             c.FiltroUG.em("A.UG") + " AND (B.ENCERRA='12' OR B.ENCERRA='13' OR B.ENCERRA='14' OR " +
             CondicaoPrefixos({"3", "4", "521", "522", "621", "622", "7221", "780000000", "791100000", "82114", "822",
-                      "832400000", "832500000", "842200000", "880000000", "8911"}) +
+                              "832400000", "832500000", "842200000", "880000000", "8911"}) +
             ")   AND (cast(SALDO_INICIAL as numeric(14,2))<>0) ORDER BY A.BALCO");
         for (const auto& linha : r.rows) {
             c.achou();
-            c.escreve({"--------------------------VALIDAÇÃO 9.5.17 (IMPEDITIVO)------------------------------------------------",
+            c.escreve({"--------------------------VALIDAÇÃO 9.5.17 "
+                       "(IMPEDITIVO)------------------------------------------------",
                        "A CONTA " + data::textoDe(Coluna(r, linha, "BALCO")) +
-                           " DEVE INICIAR O EXERCÍCIO COM ZERO! SALDO INICIAL->" + Formata(Valor(Coluna(r, linha, "SALDO_INICIAL")))});
+                           " DEVE INICIAR O EXERCÍCIO COM ZERO! SALDO INICIAL->" +
+                           Formata(Valor(Coluna(r, linha, "SALDO_INICIAL")))});
         }
     }
     if (c.mes() == 14 && c.mcasp() && c.SP()) {
@@ -572,14 +605,16 @@ void AberturaEEncerramento(ContextoRegras& c)
             Sql("SELECT A.BALCO,B.TITCO,A.SALDO_INICIAL SALDO_INICIAL, A.SALDO_FINAL FROM CONPLA_TCE_MES A  INNER JOIN "
                 "CONPLA_TCE B ON A.BALCO=B.BALCO  WHERE B.TIPO='A' ") +
             c.noMes() + " AND  (B.ENCERRA='12' OR B.ENCERRA='13' OR B.ENCERRA='14' OR " +
-            CondicaoPrefixos({"3", "4", "521", "522", "621", "622", "7221", "78", "82114", "822", "832400000", "832500000",
-                      "842200000", "88"}) +
+            CondicaoPrefixos({"3", "4", "521", "522", "621", "622", "7221", "78", "82114", "822", "832400000",
+                              "832500000", "842200000", "88"}) +
             " )   AND cast(SALDO_FINAL as numeric(14,2))<>0 ORDER BY A.BALCO");
         for (const auto& linha : r.rows) {
             c.achou();
             c.escreve({"---------------VALIDAÇÃO 9.5.14 (IMPEDITIVO)---------------------------------------------",
-                       "A CONTA " + data::textoDe(Coluna(r, linha, "BALCO")) + "-" + data::textoDe(Coluna(r, linha, "TITCO")) +
-                           " DEVE ENCERRAR O EXERCÍCIO COM ZERO! SALDO FINAL->" + Formata(Valor(Coluna(r, linha, "SALDO_FINAL")))});
+                       "A CONTA " + data::textoDe(Coluna(r, linha, "BALCO")) + "-" +
+                           data::textoDe(Coluna(r, linha, "TITCO")) +
+                           " DEVE ENCERRAR O EXERCÍCIO COM ZERO! SALDO FINAL->" +
+                           Formata(Valor(Coluna(r, linha, "SALDO_FINAL")))});
         }
     }
 }
@@ -604,8 +639,9 @@ void RestosAPagarInvertidos(ContextoRegras& c)
     }
     if (c.mes() != 0 && c.mes() != 1) return;
     for (const DetalheInvertido& d : DetalhesInvertidos) {
-        const CondicaoSql consulta = SaldoContasCondia(
-            d.tag, Sql(d.contas) + periodoDoDiario(c) + c.FiltroUG.em("CONDIA_TCE.UG") + " ", c.cliente.estado, c.exercicio());
+        const CondicaoSql consulta =
+            SaldoContasCondia(d.tag, Sql(d.contas) + periodoDoDiario(c) + c.FiltroUG.em("CONDIA_TCE.UG") + " ",
+                              c.cliente.estado, c.exercicio());
         if (consulta.texto.empty()) continue;
         const db::QueryResult saldos = c.consulta(consulta);
         std::vector<const std::vector<db::Value>*> invertidos;
@@ -619,7 +655,8 @@ void RestosAPagarInvertidos(ContextoRegras& c)
         for (const auto* linha : invertidos) {
             const std::string texto = d.linha(saldos, *linha);
             c.escreve({texto, Linha(74, '-')});
-            if (std::string_view(d.tag) == "(27)") c.INSERE_ERRO("47.4.1.a", LerroDotacaoUtilizada, texto, "IMPEDITIVO");
+            if (std::string_view(d.tag) == "(27)")
+                c.INSERE_ERRO("47.4.1.a", LerroDotacaoUtilizada, texto, "IMPEDITIVO");
         }
         c.escreve({d.solucao, " "});
     }
@@ -643,9 +680,10 @@ void SaldosInvertidos(ContextoRegras& c)
             c.WriteMemo(detalhe);
             if (parte.indicativa) {
                 if (comeca(balco, "8211"))
-                    c.WriteMemo("Poderá ficar negativa indicando que o disponível atual nas contas de banco(111 e 114(F)) é "
-                                "insuficiente para honrar compromissos com o total empenhado orçamentário,extra e restos a "
-                                "pagar.");
+                    c.WriteMemo(
+                        "Poderá ficar negativa indicando que o disponível atual nas contas de banco(111 e 114(F)) é "
+                        "insuficiente para honrar compromissos com o total empenhado orçamentário,extra e restos a "
+                        "pagar.");
                 c.WriteMemo(Linha(74, '-'));
             }
             c.INSERE_ERRO("47.4.1", parte.lerro, detalhe, parte.tipo);
@@ -669,9 +707,9 @@ void AlertaAdiantamentos(ContextoRegras& c)
     const int ano = c.exercicio();
     const char* prefixo = ano < 2018 ? "89431" : (ano <= 2022 ? "89531" : "89931");
     const char* conta = ano < 2018 ? "8.9.4.3.1.00.00" : (ano <= 2022 ? "8.9.5.3.1.00.00" : "8.9.9.3.1.00.00");
-    const db::QueryResult r = c.consulta(Sql(std::string(CamposInvertidos) + "A.BALCO LIKE '" + prefixo +
-                                             "%' AND B.TIPO='A'") +
-                                         c.noMes() + " ORDER BY A.BALCO");
+    const db::QueryResult r =
+        c.consulta(Sql(std::string(CamposInvertidos) + "A.BALCO LIKE '" + prefixo + "%' AND B.TIPO='A'") + c.noMes() +
+                   " ORDER BY A.BALCO");
     std::vector<const std::vector<db::Value>*> pendentes;
     for (const auto& linha : r.rows)
         if (!Valor(Coluna(r, linha, "SALDO_FINAL")).isZero()) pendentes.push_back(&linha);
@@ -682,33 +720,35 @@ void AlertaAdiantamentos(ContextoRegras& c)
                    " DE ADIANTAMENTOS CONCEDIDOS DEVERIA ESTAR COM SEU SALDO ZERADO NO FINAL DO EXERCÍCIO!",
                Linha(72, '*')});
     for (const auto* linha : pendentes) c.escreve({linhaInvertida(r, *linha), Linha(74, '-')});
-    c.escreve({"SOLUÇÃO: ENTRE NO MÓDULO CONTAS, MENU - PRESTAÇÃO DE CONTAS -> ",
-               "         1a RELAÇÃO DE ADIANTAMENTOS -> E VERIFIQUE OS VALORES PENDENTES DE PRESTAÇÃO DE CONTAS!",
-               "         EM SEGUIDA ENTRE NO MENU PRESTAÇÃO DE CONTAS, E FAÇA AS DEVIDAS PRESTAÇÕES!",
-               "         CASO JÁ TENHA FEITO AS PRESTAÇÕES E PRECISE AJUSTAR ALGUM VALOR, FAÇA ATRAVÉS",
-               "         DOS LANÇAMENTOS INDEPENDENTES DA EXECUÇÃO NO EVENTO \"ADIANTAMENTO - VALORES UTILIZADOS - AJUSTE "
-               "MANUAL\"!",
-               " "});
+    c.escreve(
+        {"SOLUÇÃO: ENTRE NO MÓDULO CONTAS, MENU - PRESTAÇÃO DE CONTAS -> ",
+         "         1a RELAÇÃO DE ADIANTAMENTOS -> E VERIFIQUE OS VALORES PENDENTES DE PRESTAÇÃO DE CONTAS!",
+         "         EM SEGUIDA ENTRE NO MENU PRESTAÇÃO DE CONTAS, E FAÇA AS DEVIDAS PRESTAÇÕES!",
+         "         CASO JÁ TENHA FEITO AS PRESTAÇÕES E PRECISE AJUSTAR ALGUM VALOR, FAÇA ATRAVÉS",
+         "         DOS LANÇAMENTOS INDEPENDENTES DA EXECUÇÃO NO EVENTO \"ADIANTAMENTO - VALORES UTILIZADOS - AJUSTE "
+         "MANUAL\"!",
+         " "});
 }
 
 void MovimentosDoEncerramento(ContextoRegras& c)
 {
     if (c.mes() != 14 || c.PI()) return;
-    const db::QueryResult r = c.consulta(
-        Sql(std::string(CamposInvertidos) +
-            "B.TIPO='A' AND (CAST(A.CREDI AS NUMERIC(14,2))<>0 OR CAST(A.DEBIT AS NUMERIC(14,2))<>0) AND " +
-            condicaoDoEncerramento(c.exercicio())) +
-        c.noMes() + " ORDER BY A.BALCO");
+    const db::QueryResult r =
+        c.consulta(Sql(std::string(CamposInvertidos) +
+                       "B.TIPO='A' AND (CAST(A.CREDI AS NUMERIC(14,2))<>0 OR CAST(A.DEBIT AS NUMERIC(14,2))<>0) AND " +
+                       condicaoDoEncerramento(c.exercicio())) +
+                   c.noMes() + " ORDER BY A.BALCO");
     if (r.rows.empty()) return;
     c.achou();
     c.escreve({"", "", "************ VALIDAÇÃO: 9.5.35 (IMPEDITIVO) ****************************",
                "*ALERTA: AS SEGUINTES CONTAS DEVEM POSSUIR SEU MOVIMENTO DE DÉBITO E CRÉDITO ZERADO NO 14º!*",
                Linha(67, '*')});
     for (const auto& linha : r.rows)
-        c.escreve({"->CONTA \"" + data::textoDe(Coluna(r, linha, "BALCO")) + "-" + data::textoDe(Coluna(r, linha, "TITCO")) +
-                       "\" NATUREZA ->" + data::textoDe(Coluna(r, linha, "D_C")),
+        c.escreve({"->CONTA \"" + data::textoDe(Coluna(r, linha, "BALCO")) + "-" +
+                       data::textoDe(Coluna(r, linha, "TITCO")) + "\" NATUREZA ->" +
+                       data::textoDe(Coluna(r, linha, "D_C")),
                    " MOV CREDITO:" + Formata(Valor(Coluna(r, linha, "CREDI"))),
                    " MOV DEBITO :" + Formata(Valor(Coluna(r, linha, "DEBIT"))), Linha(74, '-')});
 }
 
-} // namespace audesp
+}  // namespace audesp

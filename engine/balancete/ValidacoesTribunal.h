@@ -64,4 +64,4 @@ void AlertaAdiantamentos(ContextoRegras& c);
 // The closing movements "9.5.35".
 void MovimentosDoEncerramento(ContextoRegras& c);
 
-} // namespace audesp
+}  // namespace audesp

@@ -68,7 +68,8 @@ std::string condicaoDoGrupo(db::Connection& conexao, std::string_view campo, boo
 {
     if (!escolhido || Trim(grupo).empty()) return {};
     const FiltroGrupoEmpresas filtro = MontaFiltroGrupoEmpresas(conexao, campo, grupo);
-    if (filtro.condicao.empty() && avisa) MostraMensagem(MensagemGrupoSemEntidades, TipoDialogo::mtInformation, Botoes::OK());
+    if (filtro.condicao.empty() && avisa)
+        MostraMensagem(MensagemGrupoSemEntidades, TipoDialogo::mtInformation, Botoes::OK());
     return filtro.condicao.empty() ? std::string() : " AND " + filtro.condicao;
 }
 
@@ -78,19 +79,31 @@ std::string resolucaoPiaui(int ano)
     if (ano == 2009) return "Anexos - Resolução nº 1.804/2008";
     if (ano >= 2010 && ano <= 2012) return "Anexos - Resolução nº 905/2009";
     switch (ano) {
-    case 2013: return "Anexos - Resolução nº 32/2012";
+    case 2013:
+        return "Anexos - Resolução nº 32/2012";
     case 2014:
-    case 2015: return "Anexos - Resolução nº 09/2014";
-    case 2016: return "Anexos - Resolução nº 39/2015";
-    case 2017: return "Anexos - Resolução nº 27/2016";
-    case 2018: return "Anexos - Instrução Normativa nº 09/2017";
-    case 2019: return "Anexos - Instrução Normativa nº 09/2018";
-    case 2020: return "Anexos - Instrução Normativa nº 07/2019";
-    case 2021: return "Anexos - Instrução Normativa nº 07/2020";
-    case 2022: return "Anexos - Instrução Normativa nº 05/2021";
-    case 2023: return "Anexos - Instrução Normativa nº 06/2022";
-    case 2024: return "Anexos - Instrução Normativa nº 05/2023";
-    default: return "Anexos - Resolução nº 1.605/2007";
+    case 2015:
+        return "Anexos - Resolução nº 09/2014";
+    case 2016:
+        return "Anexos - Resolução nº 39/2015";
+    case 2017:
+        return "Anexos - Resolução nº 27/2016";
+    case 2018:
+        return "Anexos - Instrução Normativa nº 09/2017";
+    case 2019:
+        return "Anexos - Instrução Normativa nº 09/2018";
+    case 2020:
+        return "Anexos - Instrução Normativa nº 07/2019";
+    case 2021:
+        return "Anexos - Instrução Normativa nº 07/2020";
+    case 2022:
+        return "Anexos - Instrução Normativa nº 05/2021";
+    case 2023:
+        return "Anexos - Instrução Normativa nº 06/2022";
+    case 2024:
+        return "Anexos - Instrução Normativa nº 05/2023";
+    default:
+        return "Anexos - Resolução nº 1.605/2007";
     }
 }
 
@@ -127,7 +140,7 @@ Decimal valor(const db::Dataset& conjunto, int linha, const char* campo)
     return db::FieldConvert::toDecimal(conjunto.valueAt(linha, conjunto.fieldIndex(campo)));
 }
 
-} // namespace
+}  // namespace
 
 VisualizacaoBalancete::VisualizacaoBalancete(TDmBalanceteAUDESP& modulo, TDM& dm) : modulo_(modulo), dm_(dm)
 {
@@ -193,23 +206,30 @@ void VisualizacaoBalancete::VISUALIZAR(const std::string& ENTIDADE, int RzMesITE
                 : Sql(" AND CTM.UG = :UG", Params{{"UG", entidadeDe(ENTIDADE)}});
         std::set<std::int64_t> meses;
         const CondicaoSql presentes = Sql("SELECT DISTINCT CTM.MES FROM CONPLA_TCE_MES CTM WHERE 1 = 1") + unidade;
-        for (const auto& linha : fd.query(presentes.texto, presentes.parametros).rows) meses.insert(data::inteiroDe(linha[0]));
+        for (const auto& linha : fd.query(presentes.texto, presentes.parametros).rows)
+            meses.insert(data::inteiroDe(linha[0]));
         int mes = RzMesITEMINDEX;
         if (mes == 0 && meses.count(-1)) {
             if (!meses.count(0)) {
                 mes = -1;
             } else if (ano <= 2009) {
                 switch (impressao().EscolheAbertura()) {
-                case ImpressaoBalancete::Abertura::Atual: mes = 0; break;
-                case ImpressaoBalancete::Abertura::XmlCarregado: mes = -1; break;
-                case ImpressaoBalancete::Abertura::Cancelar: return;
+                case ImpressaoBalancete::Abertura::Atual:
+                    mes = 0;
+                    break;
+                case ImpressaoBalancete::Abertura::XmlCarregado:
+                    mes = -1;
+                    break;
+                case ImpressaoBalancete::Abertura::Cancelar:
+                    return;
                 }
             }
         }
         const CondicaoSql doMes = Sql(" CTM.MES = :MES", Params{{"MES", std::int64_t{mes}}}) + unidade;
         vista = Sql(std::string(SelecaoDoBalancete) + " WHERE") + doMes;
         totais = Sql(std::string(SelecaoDosTotais) + " WHERE CT.TIPO = 'A' AND") + doMes + " GROUP BY 1";
-        legenda = Sql("SELECT CAST(E.EMPRESA AS VARCHAR(10)) EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.EMPRESA IS NULL");
+        legenda =
+            Sql("SELECT CAST(E.EMPRESA AS VARCHAR(10)) EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.EMPRESA IS NULL");
     } else {
         const std::string grupo = condicaoDoGrupo(dm_.Conexao, "CTM.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, true);
         const std::string grupoDaLegenda = condicaoDoGrupo(dm_.Conexao, "A.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, false);
@@ -241,8 +261,8 @@ void VisualizacaoBalancete::VISUALIZAR(const std::string& ENTIDADE, int RzMesITE
     abre(modulo_.cds_saldos, fd, totais);
     modulo_.qryBalancete.setIndexFieldNames("BALCO;UG");
     if (modulo_.qryBalancete.isEmpty()) {
-        MostraMensagem("Clique em recalcular! Pois nada foi encontrado para o mês escolhido!", TipoDialogo::mtInformation,
-                       Botoes::OK());
+        MostraMensagem("Clique em recalcular! Pois nada foi encontrado para o mês escolhido!",
+                       TipoDialogo::mtInformation, Botoes::OK());
         return;
     }
     if (!Trim(ENTIDADE).empty()) FUltimaUGVisualizada = Trim(ENTIDADE);
@@ -269,9 +289,10 @@ bool VisualizacaoBalancete::recusaImpressao(const ArgumentosImpressao& a, const 
         return true;
     }
     if (a.PAINELEMPRESAVISIBLE && Trim(a.EDITEMPRESA) != FUltimaUGVisualizada) {
-        MostraMensagem("<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de continuar com a "
-                       "impressão!</p>",
-                       TipoDialogo::mtWarning, Botoes::OK());
+        MostraMensagem(
+            "<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de continuar com a "
+            "impressão!</p>",
+            TipoDialogo::mtWarning, Botoes::OK());
         return true;
     }
     return false;
@@ -285,7 +306,7 @@ std::string VisualizacaoBalancete::legendaDoMes(const ArgumentosImpressao& a)
         std::int64_t entidade = 0;
         if (TryStrToInt64(Trim(a.EDITEMPRESA), entidade)) {
             const db::Value tipo = dm_.Conexao.scalar("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
-                                                     Params{{"EMPRESA", entidade}});
+                                                      Params{{"EMPRESA", entidade}});
             previdencia = !db::isNull(tipo) && data::inteiroDe(tipo) == 8;
         }
     }
@@ -298,7 +319,8 @@ std::string VisualizacaoBalancete::legendaDoMes(const ArgumentosImpressao& a)
         if (mesFinal == "12") return "2º Semestre";
         return a.RZMESTEXT;
     }
-    if (a.RzMesITEMINDEX == 15) return previdencia ? a.RZMESTEXT + "(" + dataFinal + ")" : a.RZMESTEXT + " até " + dataFinal;
+    if (a.RzMesITEMINDEX == 15)
+        return previdencia ? a.RZMESTEXT + "(" + dataFinal + ")" : a.RZMESTEXT + " até " + dataFinal;
     return a.RZMESTEXT;
 }
 
@@ -317,8 +339,8 @@ void VisualizacaoBalancete::IMPRIMIR_BALANCETE(const ArgumentosImpressao& a)
 
     if (ExisteContaCorrenteDetalhe()) {
         const auto carregaDetalhe = [&] {
-            CARREGA_SQL_CREDOR(a.EDITEMPRESA, a.RzMesITEMINDEX, a.COMBOTIPOITEMINDEX, a.PAINELGRUPOVISIBLE, a.EDGRUPOTEXT,
-                               a.EDFILTRACONTATEXT);
+            CARREGA_SQL_CREDOR(a.EDITEMPRESA, a.RzMesITEMINDEX, a.COMBOTIPOITEMINDEX, a.PAINELGRUPOVISIBLE,
+                               a.EDGRUPOTEXT, a.EDFILTRACONTATEXT);
         };
         switch (tela.PerguntaDetalhe()) {
         case ImpressaoBalancete::Detalhe::Sim:
@@ -336,7 +358,8 @@ void VisualizacaoBalancete::IMPRIMIR_BALANCETE(const ArgumentosImpressao& a)
             tela.ConfiguraDetalhamento();
             if (modulo_.cdsCredor.active()) modulo_.cdsCredor.refresh();
             return;
-        case ImpressaoBalancete::Detalhe::Fechada: break;
+        case ImpressaoBalancete::Detalhe::Fechada:
+            break;
         }
     }
 
@@ -347,7 +370,8 @@ void VisualizacaoBalancete::IMPRIMIR_BALANCETE(const ArgumentosImpressao& a)
     relatorio.defineTexto("PPMES", legendaDoMes(a));
     relatorio.defineTexto("ppresolucao", piaui ? resolucaoPiaui(ano) : "");
     for (const char* nome : {"ppresolucao", "ppAnaliticoPI", "ppLinha"}) relatorio.elemento(nome).visivel = piaui;
-    if (piaui && a.COMBOTIPOITEMINDEX == 0) relatorio.defineTexto("Tit2", a.COMBOTIPOTEXT + " - " + a.LABELEMPRESACaption);
+    if (piaui && a.COMBOTIPOITEMINDEX == 0)
+        relatorio.defineTexto("Tit2", a.COMBOTIPOTEXT + " - " + a.LABELEMPRESACaption);
     relatorio.regiao("ppRegionPI").visivel = false;
 
     relatorio::DefinePipelineCliente(dados, dm_);
@@ -430,24 +454,25 @@ void VisualizacaoBalancete::IMPRIMIR_BALANCETE_PE_ANX7(const ArgumentosImpressao
     if (consolidado) vista.setFiltered(false);
 }
 
-std::string VisualizacaoBalancete::nomeAnexo35() const
-{
-    return (dm_.Bancos().pastaDados / "BG_XML_35.XML").string();
-}
+std::string VisualizacaoBalancete::nomeAnexo35() const { return (dm_.Bancos().pastaDados / "BG_XML_35.XML").string(); }
 
 void VisualizacaoBalancete::MontaAnexo35(const std::string& entidade)
 {
     db::Dataset& bg = modulo_.cdsBG;
     const std::string nome = nomeAnexo35();
     if (!dm_.XML_DB_EXISTE(nome)) {
-        std::vector<db::FieldDef> campos = {
-            db::FieldDef::of("ENTIDADE", db::FieldType::Int32),   db::FieldDef::of("ANEXO_NUMERO", db::FieldType::Int32),
-            db::FieldDef::text("ANEXO_DESCRICAO", 100),           db::FieldDef::of("ANEXO_TIPO", db::FieldType::Int32),
-            db::FieldDef::of("GRUPO_NUMERO", db::FieldType::Int32), db::FieldDef::text("GRUPO_DESCRICAO", 100),
-            db::FieldDef::of("LINHA_NUMERO", db::FieldType::Int32), db::FieldDef::text("LINHA_CODIGO", 50),
-            db::FieldDef::text("LINHA_DESCRICAO", 100)};
-        for (const char* valor : {"LINHA_SALDO_ANTERIOR_DEVEDOR", "LINHA_SALDO_ANTERIOR_CREDOR", "LINHA_MOVIMENTO_DEVEDOR",
-                                  "LINHA_MOVIMENTO_CREDOR", "LINHA_SALDO_FINAL_DEVEDOR", "LINHA_SALDO_FINAL_CREDOR"})
+        std::vector<db::FieldDef> campos = {db::FieldDef::of("ENTIDADE", db::FieldType::Int32),
+                                            db::FieldDef::of("ANEXO_NUMERO", db::FieldType::Int32),
+                                            db::FieldDef::text("ANEXO_DESCRICAO", 100),
+                                            db::FieldDef::of("ANEXO_TIPO", db::FieldType::Int32),
+                                            db::FieldDef::of("GRUPO_NUMERO", db::FieldType::Int32),
+                                            db::FieldDef::text("GRUPO_DESCRICAO", 100),
+                                            db::FieldDef::of("LINHA_NUMERO", db::FieldType::Int32),
+                                            db::FieldDef::text("LINHA_CODIGO", 50),
+                                            db::FieldDef::text("LINHA_DESCRICAO", 100)};
+        for (const char* valor :
+             {"LINHA_SALDO_ANTERIOR_DEVEDOR", "LINHA_SALDO_ANTERIOR_CREDOR", "LINHA_MOVIMENTO_DEVEDOR",
+              "LINHA_MOVIMENTO_CREDOR", "LINHA_SALDO_FINAL_DEVEDOR", "LINHA_SALDO_FINAL_CREDOR"})
             campos.push_back(db::FieldDef::decimal(valor, 18, 2));
         bg.close();
         bg.setFieldDefs(std::move(campos));
@@ -509,7 +534,8 @@ void VisualizacaoBalancete::ImpANX35()
 bool VisualizacaoBalancete::ExisteContaCorrenteDetalhe()
 {
     return !dm_.Conexao
-                .query("SELECT FIRST 1 ESPECIFIC FROM CONPLA_TCE WHERE (UPPER(ESPECIFIC) LIKE '%DOMIC%' OR UPPER(ESPECIFIC) "
+                .query("SELECT FIRST 1 ESPECIFIC FROM CONPLA_TCE WHERE (UPPER(ESPECIFIC) LIKE '%DOMIC%' OR "
+                       "UPPER(ESPECIFIC) "
                        "LIKE '%CREDOR%' or ESPECIFIC LIKE '(3)%' or ESPECIFIC LIKE '(06)%' or ESPECIFIC LIKE '(6)%' or "
                        "ESPECIFIC LIKE '(02)%') ")
                 .rows.empty();
@@ -547,19 +573,22 @@ void VisualizacaoBalancete::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int 
         periodo.fim = UltimoDiaDoMes(RzMesITEMINDEX, ano);
     } else if (RzMesITEMINDEX >= 13) {
         const CondicaoSql doEscopo = Sql(" AND 1 = 1") + escopo.entidade;
-        const db::Value finalizacao = dm_.Conexao.scalar(
-            "SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34" + doEscopo.texto + " ORDER BY DATAE DESC", doEscopo.parametros);
+        const db::Value finalizacao = dm_.Conexao.scalar("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34" +
+                                                             doEscopo.texto + " ORDER BY DATAE DESC",
+                                                         doEscopo.parametros);
         const db::Value pendente = dm_.Conexao.scalar(
             "SELECT cast(coalesce(sum(credi-debit),0.00) as numeric(14,2)) as valor FROM condia_tce where ie<=32 and "
-            "balco like '82114%'" + doEscopo.texto,
+            "balco like '82114%'" +
+                doEscopo.texto,
             doEscopo.parametros);
         const std::optional<Date> dia = data::dataDe(finalizacao);
         if (!dia && !db::FieldConvert::toDecimal(pendente).isZero()) {
             for (db::Dataset* d : detalhe) d->close();
-            MostraMensagem(RzMesITEMINDEX == 13 ? "Não foi encontrado nenhum lançamento de encerramento! Portanto não será "
-                                                  "possível calcular o balancete!"
-                                                : "Não foi encontrado nenhum lançamento de finalização! Portanto não será "
-                                                  "possível calcular o balancete!",
+            MostraMensagem(RzMesITEMINDEX == 13
+                               ? "Não foi encontrado nenhum lançamento de encerramento! Portanto não será "
+                                 "possível calcular o balancete!"
+                               : "Não foi encontrado nenhum lançamento de finalização! Portanto não será "
+                                 "possível calcular o balancete!",
                            TipoDialogo::mtInformation, Botoes::OK());
             return;
         }
@@ -586,19 +615,18 @@ void VisualizacaoBalancete::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int 
     modulo_.cdsCredor.setFiltered(false);
     modulo_.cdsCredor.setFilter({});
     const ConsultasDetalhe consultas =
-        modulo_.FILTRAR_DETALHE
-            ? MontaConsultasDetalhe(cliente.Estado(), ano, escopo, periodo, Trim(EDFILTRACONTATEXT))
-            : ConsultasDetalheVazias();
+        modulo_.FILTRAR_DETALHE ? MontaConsultasDetalhe(cliente.Estado(), ano, escopo, periodo, Trim(EDFILTRACONTATEXT))
+                                : ConsultasDetalheVazias();
     abre(modulo_.cdsCredorSaldoInicial, dm_.Conexao, consultas.saldoInicial);
     abre(modulo_.CDSCREDORMOV, dm_.Conexao, consultas.movimento);
     abre(modulo_.CdsCredorSaldo, dm_.Conexao, consultas.saldoFinal);
     abre(modulo_.cdsCredor, dm_.Conexao, consultas.lista);
     modulo_.cdsCredor.setIndexFieldNames("BALCO;UG;CORRENTE");
     if (modulo_.FILTRAR_DETALHE) {
-        modulo_.cdsCredor.setFilter(db::Filter::allOf({db::Filter::equals("BALCO", std::string("0")),
-                                                       db::Filter::equals("UG", db::Value{std::int64_t{0}})}));
+        modulo_.cdsCredor.setFilter(db::Filter::allOf(
+            {db::Filter::equals("BALCO", std::string("0")), db::Filter::equals("UG", db::Value{std::int64_t{0}})}));
         modulo_.cdsCredor.setFiltered(true);
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

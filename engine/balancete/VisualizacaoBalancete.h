@@ -12,16 +12,16 @@ class TDmBalanceteAUDESP;
 
 // The arguments of the printing operations, named after the trial-balance window's controls.
 struct ArgumentosImpressao {
-    std::string EDITEMPRESA;          // the entity number chosen
-    int RzMesITEMINDEX = 0;           // the month (0 to 15)
-    std::string RZMESTEXT;            // the month's caption ("Acumulado do Ano")
-    int COMBOTIPOITEMINDEX = 0;       // 0 one entity, 1 every entity, 2 consolidated
-    std::string COMBOTIPOTEXT;        // the scope's caption
+    std::string EDITEMPRESA;            // the entity number chosen
+    int RzMesITEMINDEX = 0;             // the month (0 to 15)
+    std::string RZMESTEXT;              // the month's caption ("Acumulado do Ano")
+    int COMBOTIPOITEMINDEX = 0;         // 0 one entity, 1 every entity, 2 consolidated
+    std::string COMBOTIPOTEXT;          // the scope's caption
     bool PAINELEMPRESAVISIBLE = false;  // an entity was chosen
-    std::string EDFILTRACONTATEXT;    // the account prefix typed
-    std::string LABELEMPRESACaption;  // the entity's name as shown
-    bool PAINELGRUPOVISIBLE = false;  // an entity group was chosen
-    std::string EDGRUPOTEXT;          // its code
+    std::string EDFILTRACONTATEXT;      // the account prefix typed
+    std::string LABELEMPRESACaption;    // the entity's name as shown
+    bool PAINELGRUPOVISIBLE = false;    // an entity group was chosen
+    std::string EDGRUPOTEXT;            // its code
 };
 
 // The viewing and printing operations of the trial-balance module (its datasets and fields are the
@@ -41,7 +41,8 @@ public:
     void MontaAnexo35(const std::string& entidade);
     bool ExisteContaCorrenteDetalhe();
     void CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int RzMesITEMINDEX, int COMBOTIPOITEMINDEX,
-                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT, const std::string& EDFILTRACONTATEXT);
+                            bool PAINELGRUPOVISIBLE, const std::string& EDGRUPOTEXT,
+                            const std::string& EDFILTRACONTATEXT);
     // The entity last shown by VISUALIZAR (trimmed); a print of another one is refused.
     const std::string& UltimaUGVisualizada() const { return FUltimaUGVisualizada; }
 
@@ -63,4 +64,4 @@ private:
     std::string FUltimaUGVisualizada;
 };
 
-} // namespace audesp
+}  // namespace audesp

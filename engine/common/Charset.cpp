@@ -8,11 +8,10 @@ namespace audesp {
 namespace {
 
 // Code points of the bytes 0x80..0x9F in Windows-1252 (0 where the byte is undefined).
-constexpr std::array<char32_t, 32> kCp1252Alto = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kCp1252Alto = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr char32_t win1252CodePoint(unsigned char b)
 {
@@ -88,7 +87,7 @@ bool converteParaWin1252(std::string& out, std::string_view utf8, char32_t* recu
     return true;
 }
 
-} // namespace
+}  // namespace
 
 char32_t nextCodePoint(std::string_view s, size_t& pos)
 {
@@ -99,10 +98,19 @@ char32_t nextCodePoint(std::string_view s, size_t& pos)
     }
     int extra = 0;
     char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
-    else { ++pos; return win1252CodePoint(b0); }
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+    } else {
+        ++pos;
+        return win1252CodePoint(b0);
+    }
     if (pos + static_cast<size_t>(extra) >= s.size()) {
         ++pos;
         return win1252CodePoint(b0);
@@ -223,4 +231,4 @@ std::string latin1ToUtf8(std::string_view latin1)
     return out;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -33,4 +33,4 @@ void writeWin1252AsUtf8(std::string_view win1252, char* destino);
 char32_t nextCodePoint(std::string_view utf8, size_t& pos);
 void appendUtf8(std::string& out, char32_t cp);
 
-} // namespace audesp
+}  // namespace audesp

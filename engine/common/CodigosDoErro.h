@@ -28,4 +28,4 @@ protected:
     ErroComCodigos& operator=(const ErroComCodigos&) = default;
 };
 
-} // namespace audesp
+}  // namespace audesp

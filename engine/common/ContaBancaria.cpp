@@ -16,4 +16,4 @@ NumeroComDigito ContaDaSuite(std::string_view conta)
     return {SoNumeros(PrimeirosCaracteres(conta, caracteres > 0 ? caracteres - 1 : 0)), UltimoCaractere(conta)};
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -19,4 +19,4 @@ NumeroComDigito AgenciaDaSuite(std::string_view agencia);
 // character, and that last character as the check digit.
 NumeroComDigito ContaDaSuite(std::string_view conta);
 
-} // namespace audesp
+}  // namespace audesp

@@ -37,14 +37,15 @@ std::tm horaLocal()
     return tm;
 }
 
-} // namespace
+}  // namespace
 
 bool anoBissexto(int ano) { return chr::year{ano}.is_leap(); }
 
 int diasNoMes(int mes, int ano)
 {
     if (mes < 1 || mes > 12) throw std::invalid_argument("Mês inválido");
-    return static_cast<int>(static_cast<unsigned>((chr::year{ano} / chr::month{static_cast<unsigned>(mes)} / chr::last).day()));
+    return static_cast<int>(
+        static_cast<unsigned>((chr::year{ano} / chr::month{static_cast<unsigned>(mes)} / chr::last).day()));
 }
 
 Date PrimeiroDiaDoMes(int mes, int ano) { return Date(ano, mes, 1); }
@@ -55,13 +56,17 @@ Date InicioDoMovimentoDoMes(int mes, int ano) { return Date(ano, mes, mes == 1 ?
 
 Date::Date(int ano, int mes, int dia)
 {
-    const chr::year_month_day data{chr::year{ano}, chr::month{static_cast<unsigned>(mes)}, chr::day{static_cast<unsigned>(dia)}};
+    const chr::year_month_day data{chr::year{ano}, chr::month{static_cast<unsigned>(mes)},
+                                   chr::day{static_cast<unsigned>(dia)}};
     if (ano < 1 || ano > 9999 || mes < 1 || mes > 12 || dia < 1 || dia > 31 || !data.ok())
         throw std::invalid_argument(fmt::format("Data inválida: {:02}/{:02}/{:04}", dia, mes, ano));
     *this = fromSysDays(chr::sys_days{data});
 }
 
-Date Date::fromSysDays(chr::sys_days dias) { return fromSerial(static_cast<std::int32_t>((dias - EpocaSuite).count())); }
+Date Date::fromSysDays(chr::sys_days dias)
+{
+    return fromSerial(static_cast<std::int32_t>((dias - EpocaSuite).count()));
+}
 
 chr::sys_days Date::toSysDays() const { return EpocaSuite + chr::days{serial_}; }
 
@@ -117,8 +122,15 @@ bool Date::tryParse(std::string_view t, Date& saida)
     ++pos;
     if (!leInteiro(t, pos, 4, terceiro)) return false;
     if (pos != t.size()) return false;
-    if (iso) { a = primeiro; m = segundo; d = terceiro; }
-    else { d = primeiro; m = segundo; a = terceiro; }
+    if (iso) {
+        a = primeiro;
+        m = segundo;
+        d = terceiro;
+    } else {
+        d = primeiro;
+        m = segundo;
+        a = terceiro;
+    }
     try {
         saida = Date(a, m, d);
     } catch (const std::invalid_argument&) {
@@ -136,8 +148,8 @@ Date Date::parse(std::string_view texto)
 
 Time::Time(int hora, int minuto, int segundo, int decimilesimos)
 {
-    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59 ||
-        decimilesimos < 0 || decimilesimos >= UnidadesPorSegundo)
+    if (hora < 0 || hora > 23 || minuto < 0 || minuto > 59 || segundo < 0 || segundo > 59 || decimilesimos < 0 ||
+        decimilesimos >= UnidadesPorSegundo)
         throw std::invalid_argument("Hora inválida");
     unidades_ = ((static_cast<std::int64_t>(hora) * 60 + minuto) * 60 + segundo) * UnidadesPorSegundo + decimilesimos;
 }
@@ -175,4 +187,4 @@ DateTime DateTime::parse(std::string_view t)
     return {Date::parse(t.substr(0, branco)), Time::parse(t.substr(branco + 1))};
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -16,7 +16,12 @@ public:
     constexpr Date() = default;
     // Throws std::invalid_argument for a day that does not exist.
     Date(int ano, int mes, int dia);
-    static Date fromSerial(std::int32_t dias) { Date d; d.serial_ = dias; return d; }
+    static Date fromSerial(std::int32_t dias)
+    {
+        Date d;
+        d.serial_ = dias;
+        return d;
+    }
     static Date zero() { return Date(); }
     static Date fromSysDays(std::chrono::sys_days dias);
     // Today's date on this machine's clock.
@@ -68,7 +73,12 @@ public:
     constexpr Time() = default;
     // Throws std::invalid_argument outside 00:00:00 to 23:59:59.9999.
     Time(int hora, int minuto, int segundo, int decimilesimos = 0);
-    static Time fromUnits(std::int64_t u) { Time t; t.unidades_ = u; return t; }
+    static Time fromUnits(std::int64_t u)
+    {
+        Time t;
+        t.unidades_ = u;
+        return t;
+    }
     static Time now();
 
     std::int64_t units() const { return unidades_; }
@@ -102,4 +112,4 @@ struct DateTime {
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };
 
-} // namespace audesp
+}  // namespace audesp

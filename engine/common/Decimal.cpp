@@ -1,8 +1,8 @@
 #include "common/Decimal.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -18,10 +18,7 @@ constexpr __int128 limite()
     return v;
 }
 
-[[noreturn]] void foraDaFaixa()
-{
-    throw std::overflow_error("Valor decimal fora da faixa");
-}
+[[noreturn]] void foraDaFaixa() { throw std::overflow_error("Valor decimal fora da faixa"); }
 
 void verificaFaixa(__int128 v)
 {
@@ -55,7 +52,7 @@ std::string digitos(__int128 v)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 __int128 potenciaDeDez(int k)
 {
@@ -80,8 +77,10 @@ __int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra)
     const __int128 resto = d - absR;
     const int sinal = n < 0 ? -1 : 1;
     bool sobe = false;
-    if (absR > resto) sobe = true;
-    else if (absR == resto) sobe = (regra == Arredondamento::MeioParaCima) || (q % 2 != 0);
+    if (absR > resto)
+        sobe = true;
+    else if (absR == resto)
+        sobe = (regra == Arredondamento::MeioParaCima) || (q % 2 != 0);
     if (sobe) q += sinal;
     return q;
 }
@@ -143,8 +142,7 @@ bool Decimal::tryParse(std::string_view t, Decimal& saida)
 Decimal Decimal::parse(std::string_view texto)
 {
     Decimal d;
-    if (!tryParse(texto, d))
-        throw std::invalid_argument("'" + std::string(texto) + "' não é um valor numérico válido");
+    if (!tryParse(texto, d)) throw std::invalid_argument("'" + std::string(texto) + "' não é um valor numérico válido");
     return d;
 }
 
@@ -268,4 +266,4 @@ Decimal& Decimal::operator-=(const Decimal& o)
     return *this;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -9,9 +9,9 @@ namespace audesp {
 
 // How a value is brought to fewer decimals.
 enum class Arredondamento {
-    MeioPar,        // half to even (banker's rounding)
-    MeioParaCima,   // half away from zero
-    Truncar,        // toward zero
+    MeioPar,       // half to even (banker's rounding)
+    MeioParaCima,  // half away from zero
+    Truncar,       // toward zero
 };
 
 // Exact fixed-point amount with six decimals, held in a 128-bit integer.
@@ -35,8 +35,7 @@ public:
 
     // The value mantissa * 10^-escala, as Firebird stores a scaled integer. Throws std::overflow_error
     // when the value is out of range.
-    static Decimal fromScaled(__int128 mantissa, int escala,
-                              Arredondamento regra = Arredondamento::MeioPar);
+    static Decimal fromScaled(__int128 mantissa, int escala, Arredondamento regra = Arredondamento::MeioPar);
     // Plain decimal text: optional sign, digits, optional point or comma and decimals.
     static Decimal parse(std::string_view texto);
     // True and the value in `saida` when the text is a number in range; false otherwise (`saida` unchanged).
@@ -70,10 +69,7 @@ public:
     friend Decimal operator+(Decimal a, const Decimal& b) { return a += b; }
     friend Decimal operator-(Decimal a, const Decimal& b) { return a -= b; }
     friend bool operator==(const Decimal&, const Decimal&) = default;
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
-    {
-        return a.unidades_ <=> b.unidades_;
-    }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) { return a.unidades_ <=> b.unidades_; }
 
     __int128 units() const { return unidades_; }
     static Decimal fromUnits(__int128 unidades)
@@ -92,4 +88,4 @@ private:
 __int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra);
 __int128 potenciaDeDez(int k);
 
-} // namespace audesp
+}  // namespace audesp

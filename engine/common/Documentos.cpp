@@ -7,10 +7,7 @@
 namespace audesp {
 namespace {
 
-bool caractereDeMascara(char c)
-{
-    return c == ' ' || c == '-' || c == '.' || c == '/' || c == '_';
-}
+bool caractereDeMascara(char c) { return c == ' ' || c == '-' || c == '.' || c == '/' || c == '_'; }
 
 // The digits of the text; nothing when a character other than a digit or a mask character appears.
 std::optional<std::string> digitosPermitidos(std::string_view texto)
@@ -29,8 +26,7 @@ std::optional<std::string> digitosPermitidos(std::string_view texto)
 int digitoVerificador(const std::string& digitos, const int* pesos, std::size_t n)
 {
     int soma = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        soma += (digitos[i] - '0') * pesos[i];
+    for (std::size_t i = 0; i < n; ++i) soma += (digitos[i] - '0') * pesos[i];
     const int resto = soma % 11;
     return resto < 2 ? 0 : 11 - resto;
 }
@@ -43,18 +39,15 @@ bool todosIguais(const std::string& digitos)
 bool confere(std::string_view texto, std::size_t tamanho, const int* pesos1, const int* pesos2)
 {
     const auto digitos = digitosPermitidos(texto);
-    if (!digitos)
-        return false;
-    if (digitos->empty())
-        return true;
-    if (digitos->size() != tamanho || todosIguais(*digitos))
-        return false;
+    if (!digitos) return false;
+    if (digitos->empty()) return true;
+    if (digitos->size() != tamanho || todosIguais(*digitos)) return false;
     const int primeiro = digitoVerificador(*digitos, pesos1, tamanho - 2);
     const int segundo = digitoVerificador(*digitos, pesos2, tamanho - 1);
     return (*digitos)[tamanho - 2] - '0' == primeiro && (*digitos)[tamanho - 1] - '0' == segundo;
 }
 
-} // namespace
+}  // namespace
 
 bool cpfValido(std::string_view texto)
 {
@@ -70,4 +63,4 @@ bool cnpjValido(std::string_view texto)
     return confere(texto, 14, pesos1, pesos2);
 }
 
-} // namespace audesp
+}  // namespace audesp

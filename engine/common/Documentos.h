@@ -12,4 +12,4 @@ namespace audesp {
 bool cpfValido(std::string_view texto);
 bool cnpjValido(std::string_view texto);
 
-} // namespace audesp
+}  // namespace audesp

@@ -13,7 +13,9 @@ namespace audesp {
 class ErroArquivo : public std::runtime_error {
 public:
     ErroArquivo(const std::string& mensagem, std::filesystem::path caminho, std::error_code codigo = {})
-        : std::runtime_error(mensagem), caminho_(std::move(caminho)), codigo_(codigo) {}
+        : std::runtime_error(mensagem), caminho_(std::move(caminho)), codigo_(codigo)
+    {
+    }
     const std::filesystem::path& caminho() const { return caminho_; }
     const std::error_code& codigo() const { return codigo_; }
 
@@ -22,4 +24,4 @@ private:
     std::error_code codigo_;
 };
 
-} // namespace audesp
+}  // namespace audesp

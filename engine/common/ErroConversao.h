@@ -13,7 +13,10 @@ class ErroConversao : public std::invalid_argument {
 public:
     explicit ErroConversao(const std::string& mensagem) : std::invalid_argument(mensagem) {}
 
-    static std::string MensagemInteiro(std::string_view texto) { return citado(texto) + " is not a valid integer value"; }
+    static std::string MensagemInteiro(std::string_view texto)
+    {
+        return citado(texto) + " is not a valid integer value";
+    }
     static std::string MensagemFlutuante(std::string_view texto)
     {
         return citado(texto) + " is not a valid floating point value";
@@ -33,4 +36,4 @@ private:
     }
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -33,8 +33,10 @@ Fixo arredondaDigitos(std::string inteiro, std::string fracao, int casas)
             std::string todos = inteiro + fracao;
             int i = static_cast<int>(todos.size()) - 1;
             for (; i >= 0 && todos[static_cast<size_t>(i)] == '9'; --i) todos[static_cast<size_t>(i)] = '0';
-            if (i < 0) todos.insert(todos.begin(), '1');
-            else ++todos[static_cast<size_t>(i)];
+            if (i < 0)
+                todos.insert(todos.begin(), '1');
+            else
+                ++todos[static_cast<size_t>(i)];
             inteiro = todos.substr(0, todos.size() - n);
             fracao = todos.substr(todos.size() - n);
         }
@@ -48,8 +50,8 @@ Fixo arredondaDigitos(std::string inteiro, std::string fracao, int casas)
 void digitosSignificativos(double valor, int precisao, std::string& digitos, int& expoente)
 {
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
-                                   precisao - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, precisao - 1);
     const std::string_view texto(buf, static_cast<size_t>(res.ptr - buf));
     const size_t e = texto.find('e');
     digitos.clear();
@@ -186,10 +188,7 @@ std::string formata(std::string_view formato, bool negativo, Digitos digitos, Fo
     return escreve(primeira, f, negativo, def);
 }
 
-std::string expoenteTexto(int e)
-{
-    return "E" + std::string(e < 0 ? "-" : "") + std::to_string(e < 0 ? -e : e);
-}
+std::string expoenteTexto(int e) { return "E" + std::string(e < 0 ? "-" : "") + std::to_string(e < 0 ? -e : e); }
 
 // Blanks and control characters around a value do not count.
 std::string_view semBrancos(std::string_view t)
@@ -255,30 +254,29 @@ std::string numeroCanonico(std::string_view texto, char separador, char milhar, 
     return i == texto.size() ? out : std::string();
 }
 
-std::string doisDigitos(int v)
-{
-    return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
-}
+std::string doisDigitos(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
-} // namespace
+}  // namespace
 
 FormatSettings FormatoBrasileiro() { return FormatSettings{',', '.', '/', ':'}; }
 
 std::string FormatFloat(std::string_view formato, double valor, FormatSettings definicoes)
 {
     if (formato.empty() || !std::isfinite(valor)) return FloatToStr(valor, definicoes);
-    return formata(formato, valor < 0, [valor](int casas) { return fixoDeDouble(valor, casas); }, definicoes);
+    return formata(
+        formato, valor < 0, [valor](int casas) { return fixoDeDouble(valor, casas); }, definicoes);
 }
 
 std::string FormatDecimal(std::string_view formato, const Decimal& valor, FormatSettings definicoes)
 {
     if (formato.empty()) {
         std::string texto = valor.toString();
-        if (const size_t ponto = texto.find('.'); ponto != std::string::npos) texto[ponto] = definicoes.DecimalSeparator;
+        if (const size_t ponto = texto.find('.'); ponto != std::string::npos)
+            texto[ponto] = definicoes.DecimalSeparator;
         return texto;
     }
-    return formata(formato, valor.isNegative(), [&valor](int casas) { return fixoDeDecimal(valor, casas); },
-                   definicoes);
+    return formata(
+        formato, valor.isNegative(), [&valor](int casas) { return fixoDeDecimal(valor, casas); }, definicoes);
 }
 
 std::string FloatToStr(double valor, FormatSettings definicoes)
@@ -327,25 +325,48 @@ std::string FormatDateTime(std::string_view formato, const DateTime& valor, Form
             continue;
         }
         switch (minuscula) {
-        case 'y': out += n <= 2 ? doisDigitos(ano % 100) : PreencheZeros(4, std::to_string(ano)); depoisDaHora = false; break;
-        case 'm':
-            if (depoisDaHora) out += n >= 2 ? doisDigitos(t.minute()) : std::to_string(t.minute());
-            else out += n >= 2 ? doisDigitos(mes) : std::to_string(mes);
+        case 'y':
+            out += n <= 2 ? doisDigitos(ano % 100) : PreencheZeros(4, std::to_string(ano));
             depoisDaHora = false;
             break;
-        case 'd': out += n >= 2 ? doisDigitos(dia) : std::to_string(dia); depoisDaHora = false; break;
-        case 'h': out += n >= 2 ? doisDigitos(t.hour()) : std::to_string(t.hour()); depoisDaHora = true; break;
-        case 'n': out += n >= 2 ? doisDigitos(t.minute()) : std::to_string(t.minute()); depoisDaHora = false; break;
-        case 's': out += n >= 2 ? doisDigitos(t.second()) : std::to_string(t.second()); depoisDaHora = false; break;
+        case 'm':
+            if (depoisDaHora)
+                out += n >= 2 ? doisDigitos(t.minute()) : std::to_string(t.minute());
+            else
+                out += n >= 2 ? doisDigitos(mes) : std::to_string(mes);
+            depoisDaHora = false;
+            break;
+        case 'd':
+            out += n >= 2 ? doisDigitos(dia) : std::to_string(dia);
+            depoisDaHora = false;
+            break;
+        case 'h':
+            out += n >= 2 ? doisDigitos(t.hour()) : std::to_string(t.hour());
+            depoisDaHora = true;
+            break;
+        case 'n':
+            out += n >= 2 ? doisDigitos(t.minute()) : std::to_string(t.minute());
+            depoisDaHora = false;
+            break;
+        case 's':
+            out += n >= 2 ? doisDigitos(t.second()) : std::to_string(t.second());
+            depoisDaHora = false;
+            break;
         case 'z': {
             const int ms = t.fraction() / 10;
             out += n >= 3 ? PreencheZeros(3, std::to_string(ms)) : std::to_string(ms);
             depoisDaHora = false;
             break;
         }
-        case '/': out.append(n, definicoes.DateSeparator); break;
-        case ':': out.append(n, definicoes.TimeSeparator); break;
-        default: out.append(formato.substr(i, n)); break;
+        case '/':
+            out.append(n, definicoes.DateSeparator);
+            break;
+        case ':':
+            out.append(n, definicoes.TimeSeparator);
+            break;
+        default:
+            out.append(formato.substr(i, n));
+            break;
         }
         i += n;
     }
@@ -455,4 +476,4 @@ int StrToIntDef(std::string_view texto, int padrao)
     return TryStrToInt(texto, v) ? v : padrao;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -76,4 +76,4 @@ int StrToIntDef(std::string_view texto, int padrao);
 std::int64_t StrToInt64(std::string_view texto);
 bool TryStrToInt64(std::string_view texto, std::int64_t& saida);
 
-} // namespace audesp
+}  // namespace audesp

@@ -151,7 +151,7 @@ void gravaTudo(const fs::path& arquivo, int fd, std::string_view conteudo)
     }
 }
 
-} // namespace
+}  // namespace
 
 void GravaArquivoAtomico(const fs::path& arquivo, std::string_view conteudo)
 {
@@ -179,4 +179,4 @@ void GravaArquivoAtomico(const fs::path& arquivo, const std::function<void(const
     temporario.fecha();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -28,4 +28,4 @@ void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view 
 using EscreveBytes = std::function<void(std::string_view pedaco)>;
 void GravaArquivoAtomico(const std::filesystem::path& arquivo, const std::function<void(const EscreveBytes&)>& produz);
 
-} // namespace audesp
+}  // namespace audesp

@@ -16,4 +16,4 @@ std::string LeArquivo(const std::filesystem::path& arquivo)
     return conteudo.str();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -9,4 +9,4 @@ namespace audesp {
 // <path>") when the file cannot be opened or read to its end.
 std::string LeArquivo(const std::filesystem::path& arquivo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -22,7 +22,7 @@ std::vector<std::string> campos(std::string_view linha)
     throw std::invalid_argument(std::string(nome) + ", linha " + std::to_string(linha) + ": " + motivo);
 }
 
-} // namespace
+}  // namespace
 
 TabelaDeDados TabelaDeDados::Le(std::string_view nome, std::string_view texto)
 {
@@ -43,8 +43,9 @@ TabelaDeDados TabelaDeDados::Le(std::string_view nome, std::string_view texto)
             continue;
         }
         if (valores.size() != t.colunas_.size())
-            falha(nome, numero, std::to_string(valores.size()) + " campos, a tabela tem " +
-                                    std::to_string(t.colunas_.size()) + " colunas");
+            falha(nome, numero,
+                  std::to_string(valores.size()) + " campos, a tabela tem " + std::to_string(t.colunas_.size()) +
+                      " colunas");
         t.linhas_.push_back(std::move(valores));
     }
     if (t.colunas_.empty()) falha(nome, numero, "a tabela não tem a linha das colunas");
@@ -68,4 +69,4 @@ std::size_t TabelaDeDados::coluna(std::string_view nomeColuna) const
     throw std::invalid_argument(nome_ + ": não há a coluna " + std::string(nomeColuna));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -35,4 +35,4 @@ private:
     std::vector<std::vector<std::string>> linhas_;
 };
 
-} // namespace audesp
+}  // namespace audesp

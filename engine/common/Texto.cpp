@@ -46,6 +46,8 @@ char32_t minuscula(char32_t c)
 // The plain letter or the blank that replaces a character; 0 when it stays.
 char32_t semAcento(char32_t c)
 {
+    // One line per letter.
+    // clang-format off
     switch (c) {
     case U'À': case U'Á': case U'Â': case U'Ã': case U'Ä': case U'Å': return U'A';
     case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': case U'ª': return U'a';
@@ -69,14 +71,13 @@ char32_t semAcento(char32_t c)
     default:
         return 0;
     }
+    // clang-format on
 }
 
 bool caractereValido(char32_t c)
 {
-    if (c == U' ' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
-        return true;
-    static constexpr std::u32string_view aceitos =
-        U"àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜº°ª#$%´`¨^~\"',.;:/?]}[{!&*()+-\\|@";
+    if (c == U' ' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
+    static constexpr std::u32string_view aceitos = U"àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜº°ª#$%´`¨^~\"',.;:/?]}[{!&*()+-\\|@";
     return aceitos.find(c) != std::u32string_view::npos;
 }
 
@@ -90,7 +91,7 @@ std::string deCodePoints(const std::vector<char32_t>& cps)
 
 std::string aspasDobradas(std::string_view texto) { return SubstituiTodos(texto, "'", "''"); }
 
-} // namespace
+}  // namespace
 
 std::string SoNumeros(std::string_view texto)
 {
@@ -253,7 +254,7 @@ std::string literalDeLike(std::string_view valor)
     return aspasDobradas(padrao);
 }
 
-} // namespace
+}  // namespace
 
 std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
 {
@@ -262,7 +263,8 @@ std::string MontaFiltroOu(std::string_view campo, std::string_view lista)
         const std::string valor = Maiusculas(Trim(palavra));
         if (valor.empty()) continue;
         if (!condicao.empty()) condicao += " OR ";
-        condicao += "UPPER(" + std::string(campo) + ") LIKE '" + literalDeLike(valor) + "%' ESCAPE '" + EscapeLike + "'";
+        condicao +=
+            "UPPER(" + std::string(campo) + ") LIKE '" + literalDeLike(valor) + "%' ESCAPE '" + EscapeLike + "'";
     }
     return condicao.empty() ? std::string() : "(" + condicao + ")";
 }
@@ -308,8 +310,10 @@ double Arredonda(int casas, double valor)
     if (sobe) {
         int i = static_cast<int>(inteiro.size()) - 1;
         for (; i >= 0 && inteiro[static_cast<size_t>(i)] == '9'; --i) inteiro[static_cast<size_t>(i)] = '0';
-        if (i < 0) inteiro.insert(inteiro.begin(), '1');
-        else ++inteiro[static_cast<size_t>(i)];
+        if (i < 0)
+            inteiro.insert(inteiro.begin(), '1');
+        else
+            ++inteiro[static_cast<size_t>(i)];
     }
     if (inteiro.empty()) return 0.0;
     const std::string texto = inteiro + "e" + std::to_string(-casas);
@@ -318,10 +322,7 @@ double Arredonda(int casas, double valor)
     return valor < 0 ? -resultado : resultado;
 }
 
-Decimal Arredonda(int casas, const Decimal& valor)
-{
-    return valor.round(casas, Arredondamento::MeioParaCima);
-}
+Decimal Arredonda(int casas, const Decimal& valor) { return valor.round(casas, Arredondamento::MeioParaCima); }
 
 double Arredonda(double valor, int casas) { return Arredonda(casas, valor); }
 
@@ -342,7 +343,7 @@ bool soSeparadores(std::string_view texto)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool DataVazia(std::string_view data)
 {
@@ -417,4 +418,4 @@ bool VerificaDiretorio(const std::string& pasta, bool cria)
 
 std::string RetornaVersao() { return AUDESP_VERSAO; }
 
-} // namespace audesp
+}  // namespace audesp

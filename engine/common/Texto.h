@@ -32,8 +32,8 @@ std::string UltimoCaractere(std::string_view texto);
 std::string RemoveAcentos(std::string_view texto);
 
 // Keeps only blanks, digits, A to Z, a to z, the accented letters àâêôûãõáéíóúçü and their
-// capitals, º ° ª # $ %, the accents ´ ` ¨ ^ ~, the quotes " and ', the punctuation , . ; : / ? ] } [ { ! & * ( ) + - \ |
-// and @; every other character is dropped.
+// capitals, º ° ª # $ %, the accents ´ ` ¨ ^ ~, the quotes " and ', the punctuation , . ; : / ? ] } [ { ! & * ( ) + -
+// \ | and @; every other character is dropped.
 std::string RemoveCaracteresEspeciais(std::string_view texto);
 
 // Returns its argument unchanged.
@@ -61,8 +61,8 @@ std::vector<std::string> Divide(std::string_view texto, char separador);
 // The account mask of the court's chart and the two counts derived from it.
 struct MascaraContaTce {
     std::string texto;
-    int tamanho = 0; // code length: the count of the mask's digits less one
-    int niveis = 0;  // level count: one more than the count of its points
+    int tamanho = 0;  // code length: the count of the mask's digits less one
+    int niveis = 0;   // level count: one more than the count of its points
 };
 // The mask "!9.9.9.99.99.99;0;_" with code length 9 and level count 6.
 const MascaraContaTce& MascaraConta();
@@ -142,4 +142,4 @@ bool VerificaDiretorio(const std::string& pasta, bool cria);
 // The program's version text: major.minor.release.build.
 std::string RetornaVersao();
 
-} // namespace audesp
+}  // namespace audesp

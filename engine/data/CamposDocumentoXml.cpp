@@ -19,20 +19,23 @@ std::string_view nomeLocal(const xmlNode* no) { return reinterpret_cast<const ch
 
 bool ehElemento(const xmlNode* no) { return no->type == XML_ELEMENT_NODE; }
 
-bool temFilhoElemento(const xmlNode* no) {
+bool temFilhoElemento(const xmlNode* no)
+{
     for (const xmlNode* f = no->children; f; f = f->next)
         if (ehElemento(f)) return true;
     return false;
 }
 
-std::string texto(const xmlNode* no) {
+std::string texto(const xmlNode* no)
+{
     xmlChar* conteudo = xmlNodeGetContent(no);
     std::string t = conteudo ? reinterpret_cast<const char*>(conteudo) : "";
     xmlFree(conteudo);
     return Trim(t);
 }
 
-bool ehConteiner(const xmlNode* no) {
+bool ehConteiner(const xmlNode* no)
+{
     const std::string_view nome = nomeLocal(no);
     return nome == "ContasCorrentes" || nome == "ListaCadastros";
 }
@@ -43,7 +46,8 @@ struct Registro {
     std::string conta;
     std::optional<Decimal> saldo;
 
-    void adiciona(std::string_view nome, const std::string& valor) {
+    void adiciona(std::string_view nome, const std::string& valor)
+    {
         if (valor.empty()) return;
         if (nome == ElementoConta) {
             if (conta.empty()) conta = valor;
@@ -59,10 +63,12 @@ struct Registro {
     }
 };
 
-void coleta(const xmlNode* no, Registro& registro) {
+void coleta(const xmlNode* no, Registro& registro)
+{
     for (const xmlAttr* a = no->properties; a; a = a->next) {
         xmlChar* valor = xmlNodeListGetString(no->doc, a->children, 1);
-        registro.adiciona(reinterpret_cast<const char*>(a->name), Trim(valor ? reinterpret_cast<const char*>(valor) : ""));
+        registro.adiciona(reinterpret_cast<const char*>(a->name),
+                          Trim(valor ? reinterpret_cast<const char*>(valor) : ""));
         xmlFree(valor);
     }
     if (!temFilhoElemento(no)) {
@@ -73,7 +79,8 @@ void coleta(const xmlNode* no, Registro& registro) {
         if (ehElemento(f)) coleta(f, registro);
 }
 
-void defineCampos(db::Dataset& qrb) {
+void defineCampos(db::Dataset& qrb)
+{
     qrb.close();
     qrb.setFieldDefs({db::FieldDef::text("TAG", 100), db::FieldDef::text("CAMPOS", TamanhoCampos),
                       db::FieldDef::of("CORRENTE", db::FieldType::Int32), db::FieldDef::text("CONTA", 30),
@@ -81,7 +88,8 @@ void defineCampos(db::Dataset& qrb) {
     qrb.createDataSet();
 }
 
-void gravaRegistro(const xmlNode* no, int posicao, db::Dataset& qrb) {
+void gravaRegistro(const xmlNode* no, int posicao, db::Dataset& qrb)
+{
     Registro registro;
     coleta(no, registro);
     qrb.append();
@@ -93,9 +101,10 @@ void gravaRegistro(const xmlNode* no, int posicao, db::Dataset& qrb) {
     qrb.post();
 }
 
-} // namespace
+}  // namespace
 
-void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb) {
+void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb)
+{
     if (!documento || !ehElemento(documento)) throw std::invalid_argument("O documento XML não tem elemento raiz!");
     defineCampos(qrb);
     int posicao = 0;
@@ -111,4 +120,4 @@ void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb) {
     qrb.first();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -28,4 +28,4 @@ void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb);
 
 inline constexpr int TamanhoCampos = 4000;
 
-} // namespace audesp
+}  // namespace audesp

@@ -7,12 +7,14 @@
 
 namespace audesp {
 
-int CicloPpaDoExercicio(int ano) {
+int CicloPpaDoExercicio(int ano)
+{
     if (ano < 2006) return 0;
     return std::min(5, (ano - 2006) / 4 + 1);
 }
 
-bool AtualizaCicloPpa(db::Connection& conexao) {
+bool AtualizaCicloPpa(db::Connection& conexao)
+{
     const db::QueryResult r = conexao.query("SELECT MEXER, CICLO_PPA FROM CADCLI");
     if (r.rows.empty()) return false;
     int ano = 0;
@@ -29,4 +31,4 @@ bool AtualizaCicloPpa(db::Connection& conexao) {
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

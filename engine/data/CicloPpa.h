@@ -13,4 +13,4 @@ int CicloPpaDoExercicio(int ano);
 // changed. Throws db::DbError.
 bool AtualizaCicloPpa(db::Connection& conexao);
 
-} // namespace audesp
+}  // namespace audesp

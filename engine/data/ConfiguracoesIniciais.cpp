@@ -39,7 +39,8 @@ bool cabeNoIni(const std::string& valor) { return win1252ToUtf8(utf8ToWin1252(va
 std::vector<IniFile::Entrada> entradasDoIni(const ConfiguracoesIniciais& c, const ConfiguracaoAudesp& ini)
 {
     std::vector<IniFile::Entrada> e{{c.cnpj, "DIR" + std::to_string(c.ano), c.diretorio}};
-    if (!c.municipio.empty()) e.push_back({c.cnpj, "SIAFI_CODIGO", SiafiComMunicipio(ini.SiafiCodigo(c.cnpj), c.municipio)});
+    if (!c.municipio.empty())
+        e.push_back({c.cnpj, "SIAFI_CODIGO", SiafiComMunicipio(ini.SiafiCodigo(c.cnpj), c.municipio)});
     e.push_back({"PATH", "XSDOFICIAL", c.pastaXsd});
     e.push_back({"PATH", "COLETOR", c.coletor});
     return e;
@@ -58,7 +59,7 @@ void gravaCodigos(db::Connection& conexao, const CodigosAudesp& codigos)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<TabelaCodigosAudesp> TabelasDeCodigosAudesp(db::Connection& conexao)
 {
@@ -102,14 +103,16 @@ ConfiguracoesIniciais LeConfiguracoesIniciais(db::Connection& conexao, const Con
     }
     c.pastaXsd = ini.PastaXsd();
     c.coletor = ini.Coletor();
-    for (const TabelaCodigosAudesp& t : TabelasDeCodigosAudesp(conexao)) c.codigos.push_back({t, LeCodigosAudesp(conexao, t)});
+    for (const TabelaCodigosAudesp& t : TabelasDeCodigosAudesp(conexao))
+        c.codigos.push_back({t, LeCodigosAudesp(conexao, t)});
     return c;
 }
 
 std::string ValidaConfiguracoesIniciais(const ConfiguracoesIniciais& c)
 {
     if (Trim(c.diretorio).empty()) return "Informe o diretório de geração dos arquivos XML!!!";
-    if (!c.municipio.empty() && !CodigoMunicipioValido(c.municipio)) return "O código do município deve ter 4 dígitos!!!";
+    if (!c.municipio.empty() && !CodigoMunicipioValido(c.municipio))
+        return "O código do município deve ter 4 dígitos!!!";
     for (const CodigosAudesp& codigos : c.codigos)
         for (std::size_t l = 0; l < codigos.linhas.size(); ++l) {
             const std::string codigo = Trim(codigos.linhas[l].codigo);
@@ -117,9 +120,9 @@ std::string ValidaConfiguracoesIniciais(const ConfiguracoesIniciais& c)
                 return "Código AUDESP inválido (" + codigo + ") na linha " + std::to_string(l + 1) + " de " +
                        codigos.tabela.tabela + "!!!";
         }
-    for (const auto& [valor, rotulo] : {std::pair{&c.diretorio, "O diretório de geração dos arquivos XML"},
-                                        std::pair{&c.pastaXsd, "O diretório dos arquivos XSD"},
-                                        std::pair{&c.coletor, "O programa Coletor Audesp"}})
+    for (const auto& [valor, rotulo] :
+         {std::pair{&c.diretorio, "O diretório de geração dos arquivos XML"},
+          std::pair{&c.pastaXsd, "O diretório dos arquivos XSD"}, std::pair{&c.coletor, "O programa Coletor Audesp"}})
         if (!cabeNoIni(*valor))
             return std::string(rotulo) + " (" + *valor +
                    ") tem caracteres que o arquivo AUDESP.INI não pode guardar. Escolha outro caminho!!!";
@@ -132,8 +135,9 @@ void GravaConfiguracoesIniciais(db::Connection& conexao, ConfiguracaoAudesp& ini
     const std::vector<IniFile::Entrada> novas = entradasDoIni(c, ini);
     std::vector<std::optional<std::string>> anteriores;
     for (const IniFile::Entrada& e : novas)
-        anteriores.push_back(ini.ini().ValueExists(e.secao, e.chave) ? std::optional{ini.ini().ReadString(e.secao, e.chave)}
-                                                                      : std::nullopt);
+        anteriores.push_back(ini.ini().ValueExists(e.secao, e.chave)
+                                 ? std::optional{ini.ini().ReadString(e.secao, e.chave)}
+                                 : std::nullopt);
 
     db::TransactionScope transacao(conexao);
     for (const CodigosAudesp& codigos : c.codigos) gravaCodigos(conexao, codigos);
@@ -155,4 +159,4 @@ void GravaConfiguracoesIniciais(db::Connection& conexao, ConfiguracaoAudesp& ini
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

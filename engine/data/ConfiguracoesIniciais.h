@@ -37,10 +37,10 @@ struct CodigosAudesp {
 struct ConfiguracoesIniciais {
     std::string cnpj;
     int ano = 0;
-    std::string diretorio;   // DIR<ano>, with its trailing separator
-    std::string municipio;   // four digits, or empty (the stored code is kept then)
-    std::string pastaXsd;    // PATH XSDOFICIAL
-    std::string coletor;     // PATH COLETOR
+    std::string diretorio;  // DIR<ano>, with its trailing separator
+    std::string municipio;  // four digits, or empty (the stored code is kept then)
+    std::string pastaXsd;   // PATH XSDOFICIAL
+    std::string coletor;    // PATH COLETOR
     std::vector<CodigosAudesp> codigos;
 };
 
@@ -71,4 +71,4 @@ std::string ValidaConfiguracoesIniciais(const ConfiguracoesIniciais& c);
 // what the database and the settings file throw.
 void GravaConfiguracoesIniciais(db::Connection& conexao, ConfiguracaoAudesp& ini, const ConfiguracoesIniciais& c);
 
-} // namespace audesp
+}  // namespace audesp

@@ -50,4 +50,4 @@ private:
     std::variant<std::monostate, std::vector<std::string>, std::string> valor_;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -19,4 +19,4 @@ std::string NaEntidadeOuNoCodigo(bool porCodigo, std::string_view coluna, std::s
     return porCodigo ? NasEntidadesDoCodigo(coluna, codigo) : NaEntidade(coluna, entidade);
 }
 
-} // namespace audesp
+}  // namespace audesp

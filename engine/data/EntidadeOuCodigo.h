@@ -19,4 +19,4 @@ std::string NasEntidadesDoCodigo(std::string_view coluna, std::string_view codig
 std::string NaEntidadeOuNoCodigo(bool porCodigo, std::string_view coluna, std::string_view entidade,
                                  std::string_view codigo);
 
-} // namespace audesp
+}  // namespace audesp

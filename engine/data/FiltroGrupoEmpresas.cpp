@@ -7,8 +7,8 @@
 
 namespace audesp {
 
-FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::string_view campo,
-                                             std::string_view grupo) {
+FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::string_view campo, std::string_view grupo)
+{
     std::int64_t codigo = 0;
     try {
         codigo = StrToInt64(grupo);
@@ -18,8 +18,8 @@ FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::strin
     FiltroGrupoEmpresas filtro;
     filtro.descricao = data::textoDe(
         conexao.scalar("SELECT DESCRICAO FROM TABEMPGRUPO WHERE GRUPO = :GRUPO", db::Params{{"GRUPO", codigo}}));
-    const db::QueryResult membros = conexao.query(
-        "SELECT EMPRESA FROM TABEMPREL WHERE GRUPO = :GRUPO ORDER BY EMPRESA", db::Params{{"GRUPO", codigo}});
+    const db::QueryResult membros = conexao.query("SELECT EMPRESA FROM TABEMPREL WHERE GRUPO = :GRUPO ORDER BY EMPRESA",
+                                                  db::Params{{"GRUPO", codigo}});
     for (const auto& linha : membros.rows) {
         filtro.condicao += filtro.condicao.empty() ? "(" : " OR ";
         filtro.condicao += std::string(campo) + " = " + std::to_string(data::inteiroDe(linha[0]));
@@ -28,4 +28,4 @@ FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::strin
     return filtro;
 }
 
-} // namespace audesp
+}  // namespace audesp

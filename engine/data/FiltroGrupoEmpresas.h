@@ -16,7 +16,6 @@ struct FiltroGrupoEmpresas {
 // entity of the group (TABEMPREL), in entity order. `campo` is the program's own column name, never
 // outside input; the group code is bound as a parameter and the entity codes are the integers read
 // back. A group code that is not a number throws std::invalid_argument; database errors pass.
-FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::string_view campo,
-                                             std::string_view grupo);
+FiltroGrupoEmpresas MontaFiltroGrupoEmpresas(db::Connection& conexao, std::string_view campo, std::string_view grupo);
 
-} // namespace audesp
+}  // namespace audesp

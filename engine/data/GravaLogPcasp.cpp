@@ -7,7 +7,8 @@
 namespace audesp {
 
 void GravaLogPcasp(db::Connection& conexao, db::Connection& conexaoPcasp, std::string_view ref,
-                   std::string_view tipoLanc, std::string_view versaoPrograma, std::string_view usuario) noexcept {
+                   std::string_view tipoLanc, std::string_view versaoPrograma, std::string_view usuario) noexcept
+{
     try {
         const int versaoEvento = GetNroVersaoEvento(conexaoPcasp);
         conexao.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE, USUARIO) "
@@ -22,4 +23,4 @@ void GravaLogPcasp(db::Connection& conexao, db::Connection& conexaoPcasp, std::s
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

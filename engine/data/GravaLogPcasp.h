@@ -14,4 +14,4 @@ namespace audesp {
 void GravaLogPcasp(db::Connection& conexao, db::Connection& conexaoPcasp, std::string_view ref,
                    std::string_view tipoLanc, std::string_view versaoPrograma, std::string_view usuario) noexcept;
 
-} // namespace audesp
+}  // namespace audesp

@@ -6,4 +6,4 @@ namespace audesp {
 
 void ListaDeNumeros::Adiciona(std::string_view, std::string_view valor) { numeros.push_back(StrToInt(valor)); }
 
-} // namespace audesp
+}  // namespace audesp

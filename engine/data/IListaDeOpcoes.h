@@ -40,4 +40,4 @@ public:
     std::vector<int> numeros;
 };
 
-} // namespace audesp
+}  // namespace audesp

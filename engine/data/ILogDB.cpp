@@ -12,7 +12,8 @@ class LogDB final : public ILogDB {
 public:
     explicit LogDB(db::Connection& conexao) : conexao_(conexao) {}
 
-    ILogDB& addTabelaIgnoraLog(std::string_view tabela) override {
+    ILogDB& addTabelaIgnoraLog(std::string_view tabela) override
+    {
         const std::string nome = Trim(tabela);
         if (!nome.empty()) {
             if (!lista_.empty()) lista_ += ";";
@@ -27,7 +28,8 @@ public:
     const std::string& TabelasIgnoradas() const override { return lista_; }
 
     void addLog(std::string_view usuario, std::string_view tabela, std::string_view acao, std::string_view chave,
-                std::string_view texto) override {
+                std::string_view texto) override
+    {
         conexao_.execute("EXECUTE PROCEDURE ADDLOG(:USUARIO, :TABELA, :ACAO, :CHAVE, :TEXTO)",
                          db::Params{{"USUARIO", std::string(usuario)},
                                     {"TABELA", std::string(tabela)},
@@ -41,11 +43,12 @@ private:
     std::string lista_;
 };
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<ILogDB> CriaLogDB(db::Connection* conexao) {
+std::shared_ptr<ILogDB> CriaLogDB(db::Connection* conexao)
+{
     if (conexao == nullptr) throw std::invalid_argument("Obrigado informar a conexão!!!");
     return std::make_shared<LogDB>(*conexao);
 }
 
-} // namespace audesp
+}  // namespace audesp

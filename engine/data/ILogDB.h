@@ -29,4 +29,4 @@ public:
 // object.
 std::shared_ptr<ILogDB> CriaLogDB(db::Connection* conexao);
 
-} // namespace audesp
+}  // namespace audesp

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "db/Connection.h"
-#include "data/IListaDeOpcoes.h"
 #include "data/ConjuntoDeColunas.h"
+#include "data/IListaDeOpcoes.h"
+#include "db/Connection.h"
 
 namespace audesp {
 
@@ -117,7 +117,8 @@ public:
     virtual bool CarregaComplementoFonteReceitaDespesa(IListaDeOpcoes* Controle, const std::string& Fonte,
                                                        const std::string& Tipo, const std::string& Funcao,
                                                        const std::string& Codigo, int TipoEntidade) const = 0;
-    virtual bool CarregaComplementoFonte(IListaDeOpcoes* Controle, const std::string& Fonte, int TipoEntidade) const = 0;
+    virtual bool CarregaComplementoFonte(IListaDeOpcoes* Controle, const std::string& Fonte,
+                                         int TipoEntidade) const = 0;
 
     // Copies this object's state into `pObj` (a new object when it is empty).
     virtual void Assign(std::shared_ptr<IPCASP>& pObj) const = 0;
@@ -128,4 +129,4 @@ public:
     virtual ConjuntoDeColunas MontaCamposMSCFonro(unsigned conjunto, std::string_view modo) const = 0;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -6,27 +6,31 @@ namespace audesp {
 
 namespace {
 
-bool ordenavel(const db::FieldDef& def) {
+bool ordenavel(const db::FieldDef& def)
+{
     return def.kind == db::FieldKind::Data && def.type != db::FieldType::Memo && def.type != db::FieldType::Blob;
 }
 
 std::string nomeAscendente(std::string_view coluna) { return std::string(coluna) + "_index_asc"; }
 std::string nomeDescendente(std::string_view coluna) { return std::string(coluna) + "_index_des"; }
 
-bool temIndice(const db::Dataset& conjunto, const std::string& nome) {
+bool temIndice(const db::Dataset& conjunto, const std::string& nome)
+{
     for (const db::IndexDef& d : conjunto.indexDefs())
         if (d.name == nome) return true;
     return false;
 }
 
-void criaIndicesDaColuna(db::Dataset& conjunto, const std::string& coluna) {
+void criaIndicesDaColuna(db::Dataset& conjunto, const std::string& coluna)
+{
     if (!temIndice(conjunto, nomeAscendente(coluna))) conjunto.addIndex(nomeAscendente(coluna), coluna);
     if (!temIndice(conjunto, nomeDescendente(coluna))) conjunto.addIndex(nomeDescendente(coluna), coluna, coluna);
 }
 
-} // namespace
+}  // namespace
 
-void CriaIndicesDataSet(db::Dataset& conjunto) {
+void CriaIndicesDataSet(db::Dataset& conjunto)
+{
     if (!conjunto.indexDefs().empty()) return;
     const bool aberto = conjunto.active();
     const int n = aberto ? conjunto.fieldCount() : static_cast<int>(conjunto.fieldDefs().size());
@@ -36,7 +40,8 @@ void CriaIndicesDataSet(db::Dataset& conjunto) {
     }
 }
 
-bool OrdenaGrid(db::Dataset& conjunto, std::string_view coluna, bool* descendente) {
+bool OrdenaGrid(db::Dataset& conjunto, std::string_view coluna, bool* descendente)
+{
     if (!conjunto.active()) return false;
     const int indice = conjunto.fieldIndex(coluna);
     if (indice < 0 || !ordenavel(conjunto.fieldDef(indice))) return false;
@@ -49,4 +54,4 @@ bool OrdenaGrid(db::Dataset& conjunto, std::string_view coluna, bool* descendent
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -21,4 +21,4 @@ void CriaIndicesDataSet(db::Dataset& conjunto);
 // mark. `descendente` tells the order now in force.
 bool OrdenaGrid(db::Dataset& conjunto, std::string_view coluna, bool* descendente = nullptr);
 
-} // namespace audesp
+}  // namespace audesp

@@ -19,4 +19,4 @@ ConsultaParametro ConsultaParametroKova(int db, std::string_view modulo, std::st
 // counts. Database errors pass to the caller.
 std::string ParametroKova(db::Connection& conexao, int db, std::string_view modulo, std::string_view parametro);
 
-} // namespace audesp
+}  // namespace audesp

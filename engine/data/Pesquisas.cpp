@@ -20,4 +20,4 @@ void AbreConjuntoDePesquisa(db::TClientDataSet& conjunto, const Pesquisa& pesqui
     conjunto.open();
 }
 
-} // namespace audesp
+}  // namespace audesp

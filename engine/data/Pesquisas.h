@@ -31,4 +31,4 @@ std::unique_ptr<db::TClientDataSet> CriaConjuntoDePesquisa(const Pesquisa& pesqu
 // command text. Throws db::DbError.
 void AbreConjuntoDePesquisa(db::TClientDataSet& conjunto, const Pesquisa& pesquisa);
 
-} // namespace audesp
+}  // namespace audesp

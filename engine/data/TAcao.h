@@ -8,4 +8,4 @@ enum class TAcao : int {
     acSQL = 6,
 };
 
-} // namespace audesp
+}  // namespace audesp

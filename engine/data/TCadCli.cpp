@@ -13,7 +13,8 @@ using data::textoDe;
 
 TCadCli::TCadCli(db::Connection& conexao) : conexao_(conexao) { Carrega(); }
 
-void TCadCli::Carrega() {
+void TCadCli::Carrega()
+{
     const db::QueryResult r = conexao_.query("SELECT * FROM CADCLI ORDER BY CODIGO");
     if (r.rows.empty()) throw std::runtime_error("O registro do cliente (CADCLI) não foi encontrado!");
     const auto& linha = r.rows.front();
@@ -29,12 +30,14 @@ void TCadCli::Carrega() {
     db_ = db::isNull(numeroDb) ? -1 : static_cast<int>(data::inteiroDe(numeroDb));
 }
 
-std::string TCadCli::FiltraDB(std::string_view alias, std::string_view conector) const {
+std::string TCadCli::FiltraDB(std::string_view alias, std::string_view conector) const
+{
     return FiltroDB(db_, alias, conector);
 }
 
-std::string TCadCli::Parametro(std::string_view modulo, std::string_view parametro) const {
+std::string TCadCli::Parametro(std::string_view modulo, std::string_view parametro) const
+{
     return ParametroKova(conexao_, db_, modulo, parametro);
 }
 
-} // namespace audesp
+}  // namespace audesp

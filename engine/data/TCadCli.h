@@ -53,4 +53,4 @@ private:
     int db_ = -1;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -1,17 +1,14 @@
 #include "data/TDM.h"
 
 #include <cstdlib>
-#include <stdlib.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <stdlib.h>
 
 #include "common/Charset.h"
-#include "common/LeituraArquivo.h"
-#include "settings/ConfiguracaoSuite.h"
-#include "settings/Dialogos.h"
 #include "common/Formatacao.h"
-#include "settings/Sessao.h"
+#include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/CicloPpa.h"
 #include "data/GravaLogPcasp.h"
@@ -19,6 +16,9 @@
 #include "data/VersaoBanco.h"
 #include "db/DataPacket.h"
 #include "db/Filter.h"
+#include "settings/ConfiguracaoSuite.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 
@@ -28,7 +28,8 @@ TDM* instancia = nullptr;
 
 constexpr const char* ArquivoRecentes = "ARQAUDESPRECENTE.XML";
 
-db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std::string& arquivo) {
+db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std::string& arquivo)
+{
     db::ConnectionParams p;
     p.database = arquivo.empty() ? std::string() : suite.LocalDoBanco(arquivo);
     p.user = suite.Usuario();
@@ -41,13 +42,15 @@ db::ConnectionParams parametrosDoBanco(const ConfiguracaoSuite& suite, const std
 // contents when the scope ends.
 class PastaPrivada {
 public:
-    PastaPrivada() {
+    PastaPrivada()
+    {
         std::string modelo = (std::filesystem::temp_directory_path() / "audesp-XXXXXX").string();
         if (!::mkdtemp(modelo.data()))
             throw std::runtime_error("Não foi possível criar uma pasta temporária em " + modelo);
         caminho_ = modelo;
     }
-    ~PastaPrivada() {
+    ~PastaPrivada()
+    {
         std::error_code ignorado;
         std::filesystem::remove_all(caminho_, ignorado);
     }
@@ -63,7 +66,8 @@ private:
 class FechaAoSair {
 public:
     explicit FechaAoSair(db::Dataset& conjunto) : conjunto_(conjunto) {}
-    ~FechaAoSair() {
+    ~FechaAoSair()
+    {
         try {
             conjunto_.close();
         } catch (...) {
@@ -76,9 +80,10 @@ private:
     db::Dataset& conjunto_;
 };
 
-} // namespace
+}  // namespace
 
-BancosTDM BancosTDM::DaConfiguracao(const ConfiguracaoSuite& suite, int ano) {
+BancosTDM BancosTDM::DaConfiguracao(const ConfiguracaoSuite& suite, int ano)
+{
     const std::string atual = suite.BancoDoAno(ano);
     if (atual.empty())
         throw std::runtime_error("O banco de dados do exercício " + std::to_string(ano) +
@@ -99,7 +104,8 @@ TDM::TDM(BancosTDM bancos, Sessao& sessao)
       CdsEntidade("CdsEntidade"), CdsConjunto("CdsConjunto"), CdsVincDetalhe("CdsVincDetalhe"), CdsPCasp("CdsPCasp"),
       CdsPCASPAux("CdsPCASPAux"), QrPcasp("QrPcasp"), qrPcaspAux("qrPcaspAux"), CdsCorrelacao("CdsCorrelacao"),
       CdsTCEFDB("CdsTCEFDB"), CdsArqAudesp("CdsArqAudesp"), CdsAssinatura("CdsAssinatura"), CdsRecente("CdsRecente"),
-      sessao_(sessao), bancos_(std::move(bancos)) {
+      sessao_(sessao), bancos_(std::move(bancos))
+{
     if (instancia != nullptr) throw std::logic_error("O módulo de dados principal (TDM) já foi criado.");
     Conexao.setParams(bancos_.atual);
     ConexaoAnt.setParams(bancos_.anterior);
@@ -127,50 +133,53 @@ TDM::TDM(BancosTDM bancos, Sessao& sessao)
     instancia = this;
 }
 
-TDM::~TDM() {
+TDM::~TDM()
+{
     if (instancia == this) {
         instancia = nullptr;
         sessao_.RegistraArquivoRecente = nullptr;
     }
 }
 
-TDM& TDM::DM() {
+TDM& TDM::DM()
+{
     if (instancia == nullptr) throw std::logic_error("O módulo de dados principal (TDM) não foi criado.");
     return *instancia;
 }
 
 bool TDM::Existe() { return instancia != nullptr; }
 
-void TDM::preparaDatasets() {
-    for (db::Dataset* d : std::initializer_list<db::Dataset*>{&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2,
-                                                             &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &QrAtualiza, &SQL,
-                                                             &CdsEntidade, &CdsConjunto, &CdsVincDetalhe, &CdsArqAudesp})
+void TDM::preparaDatasets()
+{
+    for (db::Dataset* d : std::initializer_list<db::Dataset*>{
+             &QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &QrAtualiza,
+             &SQL, &CdsEntidade, &CdsConjunto, &CdsVincDetalhe, &CdsArqAudesp})
         d->setConnection(&Conexao);
     for (db::Dataset* d : {&CdsPCasp, &CdsPCASPAux, &QrPcasp, &qrPcaspAux}) d->setConnection(&ConexaoPCASP);
     CdsCorrelacao.setConnection(&Plano);
     CdsTCEFDB.setConnection(&ConexaoTCEFDB);
     for (db::TClientDataSet* d :
-         {&QrCliente, &CdsCliente, &QrGeral, &CdsAux, &CdsAux2, &CdsAux3, &QrAux, &QRAUX2, &Qraux3, &CdsEntidade, &CdsConjunto,
-          &CdsVincDetalhe, &CdsPCasp, &CdsPCASPAux, &QrPcasp, &qrPcaspAux, &CdsCorrelacao, &CdsTCEFDB, &CdsArqAudesp,
-          &CdsAssinatura, &CdsRecente})
+         {&QrCliente, &CdsCliente, &QrGeral,       &CdsAux,      &CdsAux2,        &CdsAux3,       &QrAux,
+          &QRAUX2,    &Qraux3,     &CdsEntidade,   &CdsConjunto, &CdsVincDetalhe, &CdsPCasp,      &CdsPCASPAux,
+          &QrPcasp,   &qrPcaspAux, &CdsCorrelacao, &CdsTCEFDB,   &CdsArqAudesp,   &CdsAssinatura, &CdsRecente})
         d->setContext(ContextoDataSet());
     QrCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setCommandText("SELECT * FROM CADCLI");
     CdsCliente.setUpdateTableName("CADCLI");
-    CdsEntidade.setCommandText(
-        "SELECT TABEMPRESA.* FROM TABEMPRESA "
-        "WHERE EXISTS (SELECT 1 FROM DESORC WHERE DESORC.EMPRESA = TABEMPRESA.EMPRESA) "
-        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EMPRESA = TABEMPRESA.EMPRESA) "
-        "OR EXISTS (SELECT 1 FROM DESCON WHERE DESCON.EMPRESA = TABEMPRESA.EMPRESA) "
-        "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.EMPRESA = TABEMPRESA.EMPRESA) "
-        "ORDER BY TABEMPRESA.EMPRESA");
+    CdsEntidade.setCommandText("SELECT TABEMPRESA.* FROM TABEMPRESA "
+                               "WHERE EXISTS (SELECT 1 FROM DESORC WHERE DESORC.EMPRESA = TABEMPRESA.EMPRESA) "
+                               "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EMPRESA = TABEMPRESA.EMPRESA) "
+                               "OR EXISTS (SELECT 1 FROM DESCON WHERE DESCON.EMPRESA = TABEMPRESA.EMPRESA) "
+                               "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.EMPRESA = TABEMPRESA.EMPRESA) "
+                               "ORDER BY TABEMPRESA.EMPRESA");
     CdsEntidade.setUpdateTableName("TABEMPRESA");
     CdsArqAudesp.setCommandText("SELECT * FROM AUDESP4_ARQUIVOS WHERE CODIGO = -1");
     CdsArqAudesp.setUpdateTableName("AUDESP4_ARQUIVOS");
     CdsArqAudesp.onNewRecord = [](db::Dataset& d) { d.field("CODIGO").setInteger(-1); };
 }
 
-db::TClientDataSet::Context TDM::ContextoDataSet() {
+db::TClientDataSet::Context TDM::ContextoDataSet()
+{
     db::TClientDataSet::Context c;
     c.databaseNumber = [this] { return cadcli_ ? cadcli_->DB() : -1; };
     c.designMode = [this] { return sessao_.ModoDesign; };
@@ -178,22 +187,26 @@ db::TClientDataSet::Context TDM::ContextoDataSet() {
     return c;
 }
 
-void TDM::AbreCliente() {
+void TDM::AbreCliente()
+{
     if (!QrCliente.active()) QrCliente.open();
 }
 
-std::string TDM::RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro) {
+std::string TDM::RETORNA_PARAMETRO(std::string_view modulo, std::string_view parametro)
+{
     return cadcli_->Parametro(modulo, parametro);
 }
 
-bool TDM::XML_DB_EXISTE(std::string_view nome) {
-    const db::Value n = Conexao.scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOME = :NOME" +
-                                           cadcli_->FiltraDB("", "AND"),
-                                       db::Params{{"NOME", std::string(nome)}});
+bool TDM::XML_DB_EXISTE(std::string_view nome)
+{
+    const db::Value n =
+        Conexao.scalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOME = :NOME" + cadcli_->FiltraDB("", "AND"),
+                       db::Params{{"NOME", std::string(nome)}});
     return data::inteiroDe(n) > 0;
 }
 
-void TDM::SAVE_XML_DB(const db::Dataset& conjunto, std::string_view nome) {
+void TDM::SAVE_XML_DB(const db::Dataset& conjunto, std::string_view nome)
+{
     const db::Bytes pacote = conjunto.saveToBytes();
     db::Params p{{"NOME", std::string(nome)}, {"DADOS", pacote}};
     if (XML_DB_EXISTE(nome)) {
@@ -206,7 +219,8 @@ void TDM::SAVE_XML_DB(const db::Dataset& conjunto, std::string_view nome) {
     Conexao.execute("INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOME, DADOS, DB) VALUES (-1, :NOME, :DADOS, :DB)", p);
 }
 
-void TDM::LOAD_XML_DB(db::Dataset& conjunto, std::string_view nome) {
+void TDM::LOAD_XML_DB(db::Dataset& conjunto, std::string_view nome)
+{
     const db::QueryResult r = Conexao.query("SELECT FIRST 1 DADOS FROM XMLFORFILES WHERE NOME = :NOME" +
                                                 cadcli_->FiltraDB("", "AND") + " ORDER BY PK_XMLFORFILES DESC",
                                             db::Params{{"NOME", std::string(nome)}});
@@ -219,11 +233,13 @@ void TDM::LOAD_XML_DB(db::Dataset& conjunto, std::string_view nome) {
         conjunto.loadFromBytes(db::Bytes{data::textoDe(dados)});
 }
 
-void TDM::AbreArqAudesp() {
+void TDM::AbreArqAudesp()
+{
     if (!CdsArqAudesp.active()) CdsArqAudesp.open();
 }
 
-void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora) {
+void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora)
+{
     if (!CdsArqAudesp.active()) return;
     FechaAoSair fecha(CdsArqAudesp);
     try {
@@ -262,7 +278,8 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
 
 void TDM::DescartaArqAudesp() { CdsArqAudesp.close(); }
 
-void TDM::abreAssinaturas() {
+void TDM::abreAssinaturas()
+{
     CdsAssinatura.close();
     CdsAssinatura.setFilter(nullptr);
     CdsAssinatura.setFiltered(false);
@@ -275,7 +292,8 @@ void TDM::abreAssinaturas() {
     SAVE_XML_DB(CdsAssinatura, ArquivoAssinaturas);
 }
 
-bool TDM::VerificaAssinatura(int entidade) {
+bool TDM::VerificaAssinatura(int entidade)
+{
     abreAssinaturas();
     CdsAssinatura.setFilter(db::Filter::equals("ENTIDADE", db::Value{std::int64_t{entidade}}));
     CdsAssinatura.setFiltered(true);
@@ -288,14 +306,16 @@ bool TDM::VerificaAssinatura(int entidade) {
     return resposta != ResultadoModal::mrYes;
 }
 
-bool TDM::perguntaPublicar() {
+bool TDM::perguntaPublicar()
+{
     return Pergunta("Deseja publicar este relatório no Portal da Transparência?", TipoDialogo::mtConfirmation,
                     Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
 }
 
 void TDM::gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std::string_view sigla,
                         std::string_view subgrupo, std::string_view titulo, std::string_view periodo,
-                        const std::filesystem::path& arquivo) {
+                        const std::filesystem::path& arquivo)
+{
     db::Params p;
     p.set("ENTIDADE", entidade ? db::Value{std::int64_t{*entidade}} : db::Value{});
     p.set("GRUPO", grupo.empty() ? db::Value{} : db::Value{std::string(grupo)});
@@ -318,7 +338,8 @@ void TDM::gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std
 
 bool TDM::SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
                     std::string_view titulo, std::string_view periodo,
-                    const std::function<void(const std::filesystem::path&)>& geraPdf) {
+                    const std::function<void(const std::filesystem::path&)>& geraPdf)
+{
     try {
         if (!perguntaPublicar()) return false;
         const PastaPrivada pasta;
@@ -334,7 +355,8 @@ bool TDM::SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::st
 }
 
 bool TDM::SALVA_WEB_TCE(std::string_view rreoRgf, std::string_view sigla, std::string_view titulo,
-                        std::string_view periodo, const std::filesystem::path& arquivo) {
+                        std::string_view periodo, const std::filesystem::path& arquivo)
+{
     try {
         if (!perguntaPublicar()) return false;
         gravaNoPortal(std::nullopt, rreoRgf, sigla, {}, titulo, periodo, arquivo);
@@ -350,14 +372,16 @@ std::string TDM::VerificaVersao() { return VerificaVersaoBanco(Conexao, ConexaoP
 
 bool TDM::AtualizaCicloPpa() { return ::audesp::AtualizaCicloPpa(Conexao); }
 
-void TDM::GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcept {
+void TDM::GravaLogPcasp(std::string_view ref, std::string_view tipoLanc) noexcept
+{
     try {
         ::audesp::GravaLogPcasp(Conexao, ConexaoPCASP, ref, tipoLanc, RetornaVersao(), sessao_.KOVA_Login);
     } catch (...) {
     }
 }
 
-void TDM::abreCorrelacao(std::string_view uf, std::string_view ano) {
+void TDM::abreCorrelacao(std::string_view uf, std::string_view ano)
+{
     if (CdsCorrelacao.active() && correlacaoUf_ == uf && correlacaoAno_ == ano) return;
     CdsCorrelacao.close();
     CdsCorrelacao.setCommandText("select * from correlacao where uf = :UF and ano = :ANO");
@@ -369,7 +393,8 @@ void TDM::abreCorrelacao(std::string_view uf, std::string_view ano) {
 }
 
 std::string TDM::RetornaInverteOrigem(std::string_view conta, std::string_view uf, std::string_view ano,
-                                      std::string_view chave) {
+                                      std::string_view chave)
+{
     if (Trim(conta).empty() || chave == "S") return "N";
     abreCorrelacao(uf, ano);
     CdsCorrelacao.setFilter(nullptr);
@@ -381,7 +406,8 @@ std::string TDM::RetornaInverteOrigem(std::string_view conta, std::string_view u
 }
 
 std::string TDM::RetornaContaCorrelacao(std::string_view conta, std::string_view uf, std::string_view ano,
-                                        std::string_view chave) {
+                                        std::string_view chave)
+{
     if (chave == "S") return std::string(conta);
     abreCorrelacao(uf, ano);
     CdsCorrelacao.setIndexFieldNames("CONTAANTERIOR");
@@ -390,7 +416,8 @@ std::string TDM::RetornaContaCorrelacao(std::string_view conta, std::string_view
     return StrToInt(ano) < 2014 ? "NAO_ECONTRADO" : std::string(conta);
 }
 
-std::string TDM::Retorna_codre_correlacao(std::string_view codigo, bool carregaDataSet, bool retornaAnterior) {
+std::string TDM::Retorna_codre_correlacao(std::string_view codigo, bool carregaDataSet, bool retornaAnterior)
+{
     AbreCliente();
     const std::string digitos = SoNumeros(codigo);
     if (carregaDataSet) correlacaoReceita_.close();
@@ -410,7 +437,8 @@ std::string TDM::Retorna_codre_correlacao(std::string_view codigo, bool carregaD
     return retornaAnterior ? digitos : std::string();
 }
 
-void TDM::XML_RECENTES(const std::string& arquivo) {
+void TDM::XML_RECENTES(const std::string& arquivo)
+{
     if (bancos_.pastaDados.empty()) return;
     RegistraRecente(CdsRecente, bancos_.pastaDados / ArquivoRecentes, arquivo, sessao_.Agora());
 }
@@ -419,7 +447,8 @@ bool TDM::Diretorio(const std::string& pasta, bool cria) { return VerificaDireto
 
 std::string TDM::CaptionForm() { return "Audesp (" + RetornaVersao() + ")"; }
 
-bool TestaConexao(const ConfiguracaoSuite& suite, std::string_view arquivo, std::string_view codigo) {
+bool TestaConexao(const ConfiguracaoSuite& suite, std::string_view arquivo, std::string_view codigo)
+{
     try {
         const std::string pasta = RetornaCaminho(suite, codigo);
         if (pasta.empty() || arquivo.empty()) return false;
@@ -432,12 +461,14 @@ bool TestaConexao(const ConfiguracaoSuite& suite, std::string_view arquivo, std:
     }
 }
 
-void DefineCamposRecentes(db::Dataset& conjunto) {
+void DefineCamposRecentes(db::Dataset& conjunto)
+{
     conjunto.close();
     conjunto.setFieldDefs({db::FieldDef::text("ARQUIVO", 255), db::FieldDef::of("DATAHORA", db::FieldType::DateTime)});
 }
 
-void DefineCamposAssinatura(db::Dataset& conjunto) {
+void DefineCamposAssinatura(db::Dataset& conjunto)
+{
     conjunto.close();
     conjunto.setFieldDefs({
         db::FieldDef::of("ENTIDADE", db::FieldType::Int32, true),
@@ -454,7 +485,8 @@ void DefineCamposAssinatura(db::Dataset& conjunto) {
 }
 
 void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo,
-                     const DateTime& agora) {
+                     const DateTime& agora)
+{
     conjunto.close();
     conjunto.setFilter(nullptr);
     conjunto.setFiltered(false);
@@ -481,4 +513,4 @@ void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recente
     conjunto.close();
 }
 
-} // namespace audesp
+}  // namespace audesp

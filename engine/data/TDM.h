@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +24,10 @@ class TVerificacoesCadastro;  // rules/TVerificacoesCadastro.h
 
 // Where the main data module's databases are and where the suite keeps its data files.
 struct BancosTDM {
-    db::ConnectionParams atual;     // the current exercise (BANCO<year>)
-    db::ConnectionParams anterior;  // the previous exercise (BANCO<year - 1>)
-    db::ConnectionParams pcasp;     // the chart-of-accounts database TCE_PCASP
-    db::ConnectionParams tce;       // the TCE database
+    db::ConnectionParams atual;        // the current exercise (BANCO<year>)
+    db::ConnectionParams anterior;     // the previous exercise (BANCO<year - 1>)
+    db::ConnectionParams pcasp;        // the chart-of-accounts database TCE_PCASP
+    db::ConnectionParams tce;          // the TCE database
     std::filesystem::path pastaDados;  // path code "D": the folder of ARQAUDESPRECENTE.XML
 
     // From the suite settings for the exercise year: user from USUARIO, the password from the
@@ -47,9 +47,10 @@ inline constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
 class TDM {
 public:
     // Opens the main connection, reads the client record (QrCliente, CADCLI), sets the layout year
-    // and schema names of `sessao` (the start-up's, kept by reference) for the exercise (AnoExercicio, else CADCLI.MEXER) and the
-    // client's CNPJ (CNPJCliente), and installs the recorder of recent files into the session. Throws db::DbError when the main database cannot be opened or read, and
-    // std::logic_error when another TDM is alive.
+    // and schema names of `sessao` (the start-up's, kept by reference) for the exercise (AnoExercicio, else
+    // CADCLI.MEXER) and the client's CNPJ (CNPJCliente), and installs the recorder of recent files into the session.
+    // Throws db::DbError when the main database cannot be opened or read, and std::logic_error when another TDM is
+    // alive.
     TDM(BancosTDM bancos, Sessao& sessao);
     ~TDM();
     TDM(const TDM&) = delete;
@@ -88,8 +89,8 @@ public:
     // The entities with activity (rows in DESORC, DESDIS, DESCON or PPA_ACOES), every column of
     // TABEMPRESA, ordered by EMPRESA; applied to TABEMPRESA by its key EMPRESA.
     db::TClientDataSet CdsEntidade;
-    db::TClientDataSet CdsConjunto;    // a general reader on the main connection
-    db::TClientDataSet CdsVincDetalhe; // resource-link details; closed by the loader so its next user rereads it
+    db::TClientDataSet CdsConjunto;     // a general reader on the main connection
+    db::TClientDataSet CdsVincDetalhe;  // resource-link details; closed by the loader so its next user rereads it
     // Readers of the chart-of-accounts database (CdsCorrelacao on Plano, the others on ConexaoPCASP)
     // and of the TCE database.
     db::TClientDataSet CdsPCasp, CdsPCASPAux, QrPcasp, qrPcaspAux, CdsCorrelacao, CdsTCEFDB;
@@ -237,4 +238,4 @@ void DefineCamposAssinatura(db::Dataset& conjunto);
 void RegistraRecente(db::Dataset& conjunto, const std::filesystem::path& recentes, const std::string& arquivo,
                      const DateTime& agora);
 
-} // namespace audesp
+}  // namespace audesp

@@ -2,7 +2,8 @@
 
 namespace audesp {
 
-std::int64_t TSQLQuery::ExecSQL() {
+std::int64_t TSQLQuery::ExecSQL()
+{
     close();
     if (connection() == nullptr)
         throw db::DbError(db::DbError::Category::Usage, name() + ": a consulta não tem conexão.");
@@ -11,4 +12,4 @@ std::int64_t TSQLQuery::ExecSQL() {
     return connection()->execute(commandText(), params());
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -19,4 +19,4 @@ public:
     std::int64_t ExecSQL();
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -2,7 +2,8 @@
 
 namespace audesp {
 
-TTransacao::~TTransacao() {
+TTransacao::~TTransacao()
+{
     try {
         Rollback();
     } catch (...) {
@@ -10,7 +11,8 @@ TTransacao::~TTransacao() {
     }
 }
 
-void TTransacao::Inicia(db::Connection& conexao, db::Isolation isolacao) {
+void TTransacao::Inicia(db::Connection& conexao, db::Isolation isolacao)
+{
     if (Ativa()) return;
     escopo_.reset();
     escopo_ = std::make_unique<db::TransactionScope>(conexao, isolacao);
@@ -18,14 +20,16 @@ void TTransacao::Inicia(db::Connection& conexao, db::Isolation isolacao) {
 
 bool TTransacao::Ativa() const { return escopo_ && escopo_->active(); }
 
-void TTransacao::Commit() {
+void TTransacao::Commit()
+{
     const std::unique_ptr<db::TransactionScope> escopo = std::move(escopo_);
     if (escopo) escopo->commit();
 }
 
-void TTransacao::Rollback() {
+void TTransacao::Rollback()
+{
     const std::unique_ptr<db::TransactionScope> escopo = std::move(escopo_);
     if (escopo) escopo->rollback();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -37,4 +37,4 @@ private:
     std::unique_ptr<db::TransactionScope> escopo_;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -46,4 +46,4 @@ private:
     std::unique_ptr<TdmLog> log_;
 };
 
-} // namespace audesp
+}  // namespace audesp

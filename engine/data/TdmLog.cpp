@@ -8,7 +8,8 @@ namespace audesp {
 
 TdmLog::TdmLog(db::ConnectionParams parametros) : conexao_(std::move(parametros)) {}
 
-void TdmLog::GravaLog(std::string_view usuario, std::string_view texto, TAcao acao) {
+void TdmLog::GravaLog(std::string_view usuario, std::string_view texto, TAcao acao)
+{
     conexao_.execute(
         "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, :TIPO, :ACAO)",
         db::Params{{"USUARIO", std::string(usuario)},
@@ -19,52 +20,61 @@ void TdmLog::GravaLog(std::string_view usuario, std::string_view texto, TAcao ac
 
 namespace {
 
-const char* nomeDaAcao(db::UpdateKind tipo) {
+const char* nomeDaAcao(db::UpdateKind tipo)
+{
     switch (tipo) {
-    case db::UpdateKind::Insert: return "INCLUIU";
-    case db::UpdateKind::Modify: return "ALTEROU";
-    case db::UpdateKind::Delete: return "EXCLUIU";
+    case db::UpdateKind::Insert:
+        return "INCLUIU";
+    case db::UpdateKind::Modify:
+        return "ALTEROU";
+    case db::UpdateKind::Delete:
+        return "EXCLUIU";
     }
     return "";
 }
 
-void junta(std::string& texto, const std::string& parte) {
+void junta(std::string& texto, const std::string& parte)
+{
     if (!texto.empty()) texto += "; ";
     texto += parte;
 }
 
-} // namespace
+}  // namespace
 
-std::string TdmLog::cpfDoLogin(const std::string& login) {
+std::string TdmLog::cpfDoLogin(const std::string& login)
+{
     auto it = cpfs_.find(login);
     if (it == cpfs_.end())
-        it = cpfs_.emplace(login, Trim(data::textoDe(conexao_.scalar(
-                                      "SELECT CPF FROM SENHA WHERE LOGIN = :LOGIN", db::Params{{"LOGIN", login}}))))
+        it = cpfs_
+                 .emplace(login, Trim(data::textoDe(conexao_.scalar("SELECT CPF FROM SENHA WHERE LOGIN = :LOGIN",
+                                                                    db::Params{{"LOGIN", login}}))))
                  .first;
     return it->second;
 }
 
-const std::vector<std::string>& TdmLog::chaveDaTabela(const std::string& tabela) {
+const std::vector<std::string>& TdmLog::chaveDaTabela(const std::string& tabela)
+{
     auto it = chaves_.find(tabela);
     if (it == chaves_.end()) it = chaves_.emplace(tabela, conexao_.primaryKey(tabela)).first;
     return it->second;
 }
 
-bool TdmLog::LogPorGatilhos(const std::string& tabela) {
+bool TdmLog::LogPorGatilhos(const std::string& tabela)
+{
     auto it = gatilhos_.find(tabela);
     if (it == gatilhos_.end()) {
-        const db::Value n = conexao_.scalar(
-            "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = :TABELA "
-            "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-            "AND (RDB$TRIGGER_SOURCE CONTAINING 'ADDLOG' OR RDB$TRIGGER_SOURCE CONTAINING 'LOG_DB')",
-            db::Params{{"TABELA", tabela}});
+        const db::Value n =
+            conexao_.scalar("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = :TABELA "
+                            "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0 AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                            "AND (RDB$TRIGGER_SOURCE CONTAINING 'ADDLOG' OR RDB$TRIGGER_SOURCE CONTAINING 'LOG_DB')",
+                            db::Params{{"TABELA", tabela}});
         it = gatilhos_.emplace(tabela, data::inteiroDe(n) > 0).first;
     }
     return it->second;
 }
 
-void TdmLog::GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
-                             db::UpdateKind tipo) {
+void TdmLog::GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta, db::UpdateKind tipo)
+{
     const std::string usuario(login);
     const std::string nomeTabela = Maiusculas(Trim(tabela));
     if (LogPorGatilhos(nomeTabela)) return;
@@ -99,4 +109,4 @@ void TdmLog::GravaLogDataSet(std::string_view login, std::string_view tabela, db
                                 {"TEXTO", valores}});
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -32,8 +32,7 @@ public:
     // "CAMPO: antigo -> novo" for each changed field of a modification. Nothing when the database
     // writes the table's audit log itself (LogPorGatilhos), so no change is logged twice. Throws
     // db::DbError.
-    void GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta,
-                         db::UpdateKind tipo);
+    void GravaLogDataSet(std::string_view login, std::string_view tabela, db::Dataset& delta, db::UpdateKind tipo);
 
     // Whether the audit log of the table (upper-case name) is written by its own database triggers:
     // it has an active, non-system trigger whose source calls ADDLOG or names LOG_DB. Read once per
@@ -50,4 +49,4 @@ private:
     std::map<std::string, bool> gatilhos_;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -10,7 +10,8 @@ namespace audesp {
 
 namespace {
 
-std::string colunaDaTrava(std::string_view tipo) {
+std::string colunaDaTrava(std::string_view tipo)
+{
     const std::string t = Maiusculas(Trim(tipo));
     if (t == "TDO") return "TRAVADIARIO";
     if (t == "TRA") return "TRAVA";
@@ -18,12 +19,14 @@ std::string colunaDaTrava(std::string_view tipo) {
 }
 
 // The WHERE condition of the set of entities and its parameters.
-std::string condicaoDasEntidades(bool conjunto) {
+std::string condicaoDasEntidades(bool conjunto)
+{
     if (conjunto) return " WHERE GERA_AUDESP = 'S' OR EMPRESA IN (SELECT EMPRESA FROM CADCLI)";
     return " WHERE EMPRESA = :EMPRESA";
 }
 
-db::Params parametrosDasEntidades(std::string_view empresa, bool conjunto) {
+db::Params parametrosDasEntidades(std::string_view empresa, bool conjunto)
+{
     if (conjunto) return {};
     const std::string codigo = Trim(empresa);
     std::int64_t numero = 0;
@@ -36,15 +39,17 @@ db::Params parametrosDasEntidades(std::string_view empresa, bool conjunto) {
 }
 
 std::optional<Date> travaAtual(db::Connection& conexao, const std::string& coluna, std::string_view empresa,
-                               bool conjunto) {
+                               bool conjunto)
+{
     const std::string sql = "SELECT MAX(" + coluna + ") FROM TABEMPRESA" + condicaoDasEntidades(conjunto);
     return data::dataDe(conexao.scalar(sql, parametrosDasEntidades(empresa, conjunto)));
 }
 
-} // namespace
+}  // namespace
 
 void DestravaDiario(db::Connection& conexao, std::string_view tipo, std::string_view empresa, bool conjunto,
-                    std::string& trava) {
+                    std::string& trava)
+{
     trava.clear();
     const std::string coluna = colunaDaTrava(tipo);
     const std::optional<Date> atual = travaAtual(conexao, coluna, empresa, conjunto);
@@ -55,7 +60,8 @@ void DestravaDiario(db::Connection& conexao, std::string_view tipo, std::string_
 }
 
 void TravaDiario(db::Connection& conexao, std::string_view tipo, std::string_view empresa, std::string_view trava,
-                 bool conjunto) {
+                 bool conjunto)
+{
     const std::string coluna = colunaDaTrava(tipo);
     const std::string texto = Trim(trava);
     if (texto.empty()) return;
@@ -69,4 +75,4 @@ void TravaDiario(db::Connection& conexao, std::string_view tipo, std::string_vie
     conexao.execute("UPDATE TABEMPRESA SET " + coluna + " = :TRAVA" + condicaoDasEntidades(conjunto), params);
 }
 
-} // namespace audesp
+}  // namespace audesp

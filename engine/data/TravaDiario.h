@@ -29,4 +29,4 @@ void DestravaDiario(db::Connection& conexao, std::string_view tipo, std::string_
 void TravaDiario(db::Connection& conexao, std::string_view tipo, std::string_view empresa, std::string_view trava,
                  bool conjunto);
 
-} // namespace audesp
+}  // namespace audesp

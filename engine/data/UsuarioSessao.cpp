@@ -9,7 +9,8 @@ namespace audesp {
 std::vector<std::string> LoginsAtivos(db::Connection& conexao)
 {
     std::vector<std::string> logins;
-    for (const auto& linha : conexao.query("SELECT LOGIN FROM SENHA WHERE COALESCE(ATIVO, 'S') = 'S' ORDER BY LOGIN").rows)
+    for (const auto& linha :
+         conexao.query("SELECT LOGIN FROM SENHA WHERE COALESCE(ATIVO, 'S') = 'S' ORDER BY LOGIN").rows)
         logins.push_back(data::apara(data::textoDe(linha[0])));
     return logins;
 }
@@ -33,4 +34,4 @@ bool DefineUsuarioDaSessao(Sessao& s, db::Connection& conexao, const std::string
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

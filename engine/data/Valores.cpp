@@ -9,7 +9,8 @@ namespace audesp::data {
 
 std::string textoDe(const db::Value& valor) { return db::FieldConvert::toText(valor); }
 
-std::int64_t inteiroDe(const db::Value& valor) {
+std::int64_t inteiroDe(const db::Value& valor)
+{
     if (db::isNull(valor)) return 0;
     if (const auto* n = std::get_if<std::int64_t>(&valor)) return *n;
     if (const auto* b = std::get_if<bool>(&valor)) return *b ? 1 : 0;
@@ -18,7 +19,8 @@ std::int64_t inteiroDe(const db::Value& valor) {
     return StrToInt64(textoDe(valor));
 }
 
-std::optional<Date> dataDe(const db::Value& valor) {
+std::optional<Date> dataDe(const db::Value& valor)
+{
     if (const auto* d = std::get_if<Date>(&valor)) return *d;
     if (const auto* dt = std::get_if<DateTime>(&valor)) return dt->date;
     if (const auto* s = std::get_if<std::string>(&valor)) {
@@ -28,10 +30,11 @@ std::optional<Date> dataDe(const db::Value& valor) {
     return std::nullopt;
 }
 
-int indiceColuna(const db::QueryResult& resultado, std::string_view nome) {
+int indiceColuna(const db::QueryResult& resultado, std::string_view nome)
+{
     for (std::size_t i = 0; i < resultado.columns.size(); ++i)
         if (MesmoTextoSemCaixa(resultado.columns[i].name, nome)) return static_cast<int>(i);
     return -1;
 }
 
-} // namespace audesp::data
+}  // namespace audesp::data

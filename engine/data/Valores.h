@@ -31,4 +31,4 @@ inline std::string maiusculas(std::string_view texto) { return Maiusculas(texto)
 // The index of a column of a query result by name (case-insensitive), or -1.
 int indiceColuna(const db::QueryResult& resultado, std::string_view nome);
 
-} // namespace audesp::data
+}  // namespace audesp::data

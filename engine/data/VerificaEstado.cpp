@@ -1,20 +1,21 @@
 #include "data/VerificaEstado.h"
 
-#include "settings/EstadoCliente.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "settings/EstadoCliente.h"
 
 namespace audesp {
 
 namespace {
 
 // The exercise year of the context; 0 when it is not a number.
-int exercicio(const TCadCli& cliente) {
+int exercicio(const TCadCli& cliente)
+{
     int ano = 0;
     return TryStrToInt(cliente.Exercicio(), ano) ? ano : 0;
 }
 
-} // namespace
+}  // namespace
 
 bool Verifica_AUDESP(const TCadCli& c) { return Verifica_AUDESP(c.Estado(), exercicio(c)); }
 bool Verifica_SAGRES_PI(const TCadCli& c) { return Verifica_SAGRES_PI(c.Estado(), exercicio(c)); }
@@ -39,8 +40,9 @@ bool EstadoMT(const TCadCli& c) { return EstadoMT(c.Estado(), exercicio(c)); }
 bool EstadoRO(const TCadCli& c) { return EstadoRO(c.Estado(), exercicio(c)); }
 bool EstadoRJ(const TCadCli& c) { return EstadoRJ(c.Estado(), exercicio(c)); }
 
-std::string ConverteTipoConvenio(const TCadCli& cliente, std::string_view tipo) {
+std::string ConverteTipoConvenio(const TCadCli& cliente, std::string_view tipo)
+{
     return ConverteTipoConvenio(tipo, cliente.Estado(), exercicio(cliente));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -15,17 +15,17 @@ bool Verifica_SAGRES_PE(const TCadCli& cliente);
 bool Verifica_SAGRES_RR(const TCadCli& cliente);
 bool Verifica_SAGRES_PB(const TCadCli& cliente);
 bool Verifica_SAGRES_SE(const TCadCli& cliente);
-bool Verifica_SIGA(const TCadCli& cliente);        // BA
-bool Verifica_SIGFIS(const TCadCli& cliente);      // RJ
-bool Verifica_SIGAP(const TCadCli& cliente);       // RO
+bool Verifica_SIGA(const TCadCli& cliente);    // BA
+bool Verifica_SIGFIS(const TCadCli& cliente);  // RJ
+bool Verifica_SIGAP(const TCadCli& cliente);   // RO
 bool Verifica_ECONTAS_AM(const TCadCli& cliente);
 bool Verifica_ECONTAS_PA(const TCadCli& cliente);
-bool Verifica_APLIC(const TCadCli& cliente);       // MT
-bool Verifica_SICAP(const TCadCli& cliente);       // TO
+bool Verifica_APLIC(const TCadCli& cliente);  // MT
+bool Verifica_SICAP(const TCadCli& cliente);  // TO
 bool Verifica_SICOM_MS(const TCadCli& cliente);
 bool Verifica_SICOM_MG(const TCadCli& cliente);
-bool Verifica_SAEPC(const TCadCli& cliente);       // GO
-bool Verifica_SIAPC(const TCadCli& cliente);       // RS
+bool Verifica_SAEPC(const TCadCli& cliente);  // GO
+bool Verifica_SIAPC(const TCadCli& cliente);  // RS
 bool EstadoAM(const TCadCli& cliente);
 bool EstadoBA(const TCadCli& cliente);
 bool EstadoMT(const TCadCli& cliente);
@@ -36,7 +36,8 @@ bool EstadoRJ(const TCadCli& cliente);
 // later, the trimmed code read as an integer 0 to 14 maps to "00", "01", "02", "03", "04", "05", "06",
 // "09", "09", "08", "07", "11", "10", "13", "12"; an empty code or a number outside 0 to 14 gives an
 // empty text; a code that is not a number throws std::invalid_argument
-// (ErroConversao, a std::invalid_argument: "'<code>' is not a valid integer value"). For every other client the code comes back unchanged.
+// (ErroConversao, a std::invalid_argument: "'<code>' is not a valid integer value"). For every other client the code
+// comes back unchanged.
 std::string ConverteTipoConvenio(const TCadCli& cliente, std::string_view tipo);
 
-} // namespace audesp
+}  // namespace audesp

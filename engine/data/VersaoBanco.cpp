@@ -6,16 +6,19 @@
 
 namespace audesp {
 
-int VersaoScriptBanco(db::Connection& conexao) {
+int VersaoScriptBanco(db::Connection& conexao)
+{
     return static_cast<int>(data::inteiroDe(conexao.scalar("SELECT MAX(VERSAO) FROM VERSAO")));
 }
 
-int GetNroVersaoEvento(db::Connection& conexaoPcasp) {
+int GetNroVersaoEvento(db::Connection& conexaoPcasp)
+{
     return static_cast<int>(
         data::inteiroDe(conexaoPcasp.scalar("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO")));
 }
 
-std::string VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp) {
+std::string VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp)
+{
     int versao = 0;
     try {
         versao = VersaoScriptBanco(conexao);
@@ -39,4 +42,4 @@ std::string VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexao
     return {};
 }
 
-} // namespace audesp
+}  // namespace audesp

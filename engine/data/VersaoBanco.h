@@ -23,4 +23,4 @@ int GetNroVersaoEvento(db::Connection& conexaoPcasp);
 // nothing.
 std::string VerificaVersaoBanco(db::Connection& conexao, db::Connection& conexaoPcasp);
 
-} // namespace audesp
+}  // namespace audesp

@@ -13,8 +13,7 @@ namespace {
 std::string identificador(std::string_view nome)
 {
     bool valido = !nome.empty() && (std::isalpha(static_cast<unsigned char>(nome[0])) || nome[0] == '_');
-    for (const char c : nome)
-        valido = valido && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$');
+    for (const char c : nome) valido = valido && (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$');
     if (!valido) throw DbError(DbError::Category::Usage, "Nome inválido para o banco de dados: " + std::string(nome));
     std::string r(nome);
     for (auto& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -28,7 +27,7 @@ std::string maiusculas(std::string_view nome)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 Connection::Connection() : impl_(std::make_unique<Impl>(ConnectionParams{})) {}
 Connection::Connection(ConnectionParams params) : impl_(std::make_unique<Impl>(std::move(params))) {}
@@ -156,8 +155,8 @@ std::vector<Value> Connection::executeProcedure(std::string_view nome, const std
 
 std::int64_t Connection::genId(std::string_view gerador, std::int64_t passo)
 {
-    const Value v = scalar("SELECT GEN_ID(" + identificador(gerador) + ", " + std::to_string(passo) +
-                           ") FROM RDB$DATABASE");
+    const Value v =
+        scalar("SELECT GEN_ID(" + identificador(gerador) + ", " + std::to_string(passo) + ") FROM RDB$DATABASE");
     return std::get<std::int64_t>(v);
 }
 
@@ -174,12 +173,11 @@ Statement Connection::prepare(std::string_view sql)
 
 std::vector<std::string> Connection::primaryKey(std::string_view tabela)
 {
-    const QueryResult r = query(
-        "SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C "
-        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-        "WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-        "ORDER BY S.RDB$FIELD_POSITION",
-        {{"TABELA", maiusculas(tabela)}});
+    const QueryResult r = query("SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C "
+                                "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                                "WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                "ORDER BY S.RDB$FIELD_POSITION",
+                                {{"TABELA", maiusculas(tabela)}});
     std::vector<std::string> campos;
     campos.reserve(r.rows.size());
     for (const auto& linha : r.rows) {
@@ -192,8 +190,8 @@ std::vector<std::string> Connection::primaryKey(std::string_view tabela)
 
 bool Connection::relationExists(std::string_view nome)
 {
-    const Value v = scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME",
-                           {{"NOME", maiusculas(nome)}});
+    const Value v =
+        scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME", {{"NOME", maiusculas(nome)}});
     return std::get<std::int64_t>(v) > 0;
 }
 
@@ -244,7 +242,7 @@ FbSession& sessaoDe(Statement::Impl* impl)
     return *impl->session;
 }
 
-} // namespace
+}  // namespace
 
 std::int64_t Statement::execute(const Params& params)
 {
@@ -294,12 +292,13 @@ namespace {
                   "A transação foi encerrada antes da confirmação; o que foi feito nela não foi gravado como um todo");
 }
 
-} // namespace
+}  // namespace
 
 SavepointGuard::SavepointGuard(Connection& conexao) : conexao_(conexao)
 {
     transacao_ = conexao_.transactionSerial();
-    if (transacao_ == 0) throw DbError(DbError::Category::Usage, "Não há transação ativa para marcar um ponto de retorno");
+    if (transacao_ == 0)
+        throw DbError(DbError::Category::Usage, "Não há transação ativa para marcar um ponto de retorno");
     nome_ = conexao_.impl().session.nextSavepointName();
     conexao_.execute("SAVEPOINT " + nome_);
 }
@@ -382,4 +381,4 @@ void TransactionScope::rollback()
     if (conexao_.transactionSerial() == transacao_) conexao_.rollback();
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

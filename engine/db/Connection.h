@@ -19,7 +19,7 @@ namespace audesp::db {
 struct ConnectionParams {
     std::string database;
     std::string user = "SYSDBA";
-    std::string password;       // never logged
+    std::string password;  // never logged
     std::string role;
     std::string charset = "WIN1252";
     // Seconds a statement waits for a row another attachment holds before it fails with a lock
@@ -195,4 +195,4 @@ private:
     bool aberto_ = true;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

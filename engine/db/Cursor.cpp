@@ -28,7 +28,7 @@ T le(const unsigned char* p)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 struct Cursor::Impl : FbSessionUser {
     enum class Estado { Antes, NaLinha, Fim, Encerrado };
@@ -42,7 +42,7 @@ struct Cursor::Impl : FbSessionUser {
     std::string motivo;  // why a closed cursor can no longer read
     std::int64_t linhas = 0;
     mutable std::vector<std::string> textos;  // converted texts of the current row, by column
-    FbStatus status;                            // one for every fetch
+    FbStatus status;                          // one for every fetch
 
     ~Impl()
     {
@@ -140,9 +140,12 @@ bool Cursor::next()
 {
     Impl& c = impl();
     switch (c.estado) {
-    case Impl::Estado::Encerrado: throw DbError(DbError::Category::Usage, c.motivo);
-    case Impl::Estado::Fim: return false;
-    default: break;
+    case Impl::Estado::Encerrado:
+        throw DbError(DbError::Category::Usage, c.motivo);
+    case Impl::Estado::Fim:
+        return false;
+    default:
+        break;
     }
     try {
         if (c.linhaUnica) {
@@ -192,7 +195,8 @@ int Cursor::indexOf(std::string_view nome) const
 {
     const int i = columnIndex(nome);
     if (i < 0)
-        throw DbError(DbError::Category::Usage, "Coluna '" + std::string(nome) + "' não encontrada no resultado da consulta");
+        throw DbError(DbError::Category::Usage,
+                      "Coluna '" + std::string(nome) + "' não encontrada no resultado da consulta");
     return i;
 }
 
@@ -207,7 +211,8 @@ std::int64_t Cursor::asInt64(int coluna) const
 {
     if (isNull(coluna)) return 0;
     const Impl& c = *impl_;
-    if (c.saida().layout(c.i(coluna)).kind == Kind::Inteiro) return static_cast<std::int64_t>(c.saida().scaled(c.i(coluna)));
+    if (c.saida().layout(c.i(coluna)).kind == Kind::Inteiro)
+        return static_cast<std::int64_t>(c.saida().scaled(c.i(coluna)));
     return FieldConvert::toInt64(c.valor(coluna));
 }
 
@@ -234,7 +239,8 @@ Date Cursor::asDate(int coluna) const
 {
     if (isNull(coluna)) return Date();
     const Impl& c = *impl_;
-    if (c.saida().layout(c.i(coluna)).kind == Kind::Data) return FbConvert::date(le<ISC_DATE>(c.saida().data(c.i(coluna))));
+    if (c.saida().layout(c.i(coluna)).kind == Kind::Data)
+        return FbConvert::date(le<ISC_DATE>(c.saida().data(c.i(coluna))));
     return FieldConvert::toDateTime(c.valor(coluna)).date;
 }
 
@@ -274,8 +280,11 @@ std::string_view Cursor::textView(int coluna) const
         return texto;
     }
     case Kind::Octetos:
-    case Kind::OctetosFixos: return c.saida().storedText(i);
-    default: texto = FieldConvert::toText(c.valor(coluna)); return texto;
+    case Kind::OctetosFixos:
+        return c.saida().storedText(i);
+    default:
+        texto = FieldConvert::toText(c.valor(coluna));
+        return texto;
     }
 }
 
@@ -295,4 +304,4 @@ Value Cursor::value(int coluna) const
     return c.valor(coluna);
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -97,4 +97,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -67,12 +67,18 @@ bool fromBase64(std::string_view in, std::string& out)
         const char c = in[i];
         if (c == '\n' || c == '\r' || c == ' ') continue;
         int v;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '+') v = 62;
-        else if (c == '/') v = 63;
-        else return false;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '+')
+            v = 62;
+        else if (c == '/')
+            v = 63;
+        else
+            return false;
         acc = (acc << 6) | static_cast<unsigned>(v);
         bits += 6;
         if (bits >= 8) {
@@ -87,14 +93,29 @@ void escapeInto(std::string& out, std::string_view s)
 {
     for (char c : s) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "&#10;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\t': out += "&#9;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\n':
+            out += "&#10;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += "&#9;";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -158,19 +179,35 @@ void fieldTypeAttributes(std::string& out, const FieldDef& d, int largura)
         attr("WIDTH", std::to_string(d.size > 0 ? d.size : largura));
         if (d.type == FieldType::FixedText) attr("SUBTYPE", "FixedChar");
         break;
-    case FieldType::Boolean: attr("fieldtype", "boolean"); break;
-    case FieldType::Int16: attr("fieldtype", "i2"); break;
-    case FieldType::Int32: attr("fieldtype", "i4"); break;
-    case FieldType::Int64: attr("fieldtype", "i8"); break;
-    case FieldType::Float: attr("fieldtype", "r8"); break;
+    case FieldType::Boolean:
+        attr("fieldtype", "boolean");
+        break;
+    case FieldType::Int16:
+        attr("fieldtype", "i2");
+        break;
+    case FieldType::Int32:
+        attr("fieldtype", "i4");
+        break;
+    case FieldType::Int64:
+        attr("fieldtype", "i8");
+        break;
+    case FieldType::Float:
+        attr("fieldtype", "r8");
+        break;
     case FieldType::Decimal:
         attr("fieldtype", "fixed");
         attr("DECIMALS", std::to_string(d.scale));
         attr("WIDTH", std::to_string(d.precision > 0 ? d.precision : 18));
         break;
-    case FieldType::Date: attr("fieldtype", "date"); break;
-    case FieldType::Time: attr("fieldtype", "time"); break;
-    case FieldType::DateTime: attr("fieldtype", "dateTime"); break;
+    case FieldType::Date:
+        attr("fieldtype", "date");
+        break;
+    case FieldType::Time:
+        attr("fieldtype", "time");
+        break;
+    case FieldType::DateTime:
+        attr("fieldtype", "dateTime");
+        break;
     case FieldType::Memo:
         attr("fieldtype", "bin.hex");
         attr("SUBTYPE", "Text");
@@ -198,10 +235,20 @@ bool proximoCodigo(std::string_view s, std::size_t& i, char32_t& cp)
     }
     std::size_t extra;
     char32_t menor;
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; menor = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; menor = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; menor = 0x10000; }
-    else return false;
+    if ((b0 & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b0 & 0x1F;
+        menor = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b0 & 0x0F;
+        menor = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b0 & 0x07;
+        menor = 0x10000;
+    } else
+        return false;
     if (s.size() - i <= extra) return false;
     for (std::size_t k = 1; k <= extra; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
@@ -247,10 +294,7 @@ bool xmlName(const std::string& nome)
 
 // Names that a row cannot carry as attributes of their own: "RowState" marks the state of a row in
 // a saved change log and "xmlns" declares a namespace.
-bool nomeReservado(const std::string& nome)
-{
-    return nome == "RowState" || nome == "xmlns";
-}
+bool nomeReservado(const std::string& nome) { return nome == "RowState" || nome == "xmlns"; }
 
 // How one field is written: the name of its row attribute (a free name with the field's own name in
 // `fieldname` for a reserved one) and whether its texts go in base64 because some value holds what
@@ -284,7 +328,8 @@ std::vector<Coluna> colunas(const std::vector<FieldDef>& campos, const std::vect
                           "O campo '" + d.name + "' tem um nome que não pode ser gravado no arquivo de dados");
         if (!usados.insert(d.name).second)
             throw DbError(DbError::Category::Usage,
-                          "O campo '" + d.name + "' aparece mais de uma vez e não pode ser gravado no arquivo de dados");
+                          "O campo '" + d.name +
+                              "' aparece mais de uma vez e não pode ser gravado no arquivo de dados");
     }
     std::vector<Coluna> r(campos.size());
     for (std::size_t c = 0; c < campos.size(); ++c) {
@@ -408,7 +453,8 @@ CampoLido readField(xmlNode* n)
     d.required = req == "TRUE";
     const std::string ro = FieldConvert::upper(prop(n, "readonly").value_or(""));
     d.readOnly = ro == "TRUE";
-    campo.base64 = FieldConvert::isTextType(d.type) && FieldConvert::upper(prop(n, "ENCODING").value_or("")) == "BASE64";
+    campo.base64 =
+        FieldConvert::isTextType(d.type) && FieldConvert::upper(prop(n, "ENCODING").value_or("")) == "BASE64";
     return campo;
 }
 
@@ -440,8 +486,10 @@ Time parseTime(std::string_view s, bool& ok)
 {
     const int h = digits(s, 0, 2, ok), mi = digits(s, 3, 2, ok), se = digits(s, 6, 2, ok);
     int fracao = 0;
-    if (s.size() >= 12 && s[11] >= '0' && s[11] <= '9') fracao = digits(s, 8, 4, ok);
-    else if (s.size() >= 11) fracao = digits(s, 8, 3, ok) * 10;
+    if (s.size() >= 12 && s[11] >= '0' && s[11] <= '9')
+        fracao = digits(s, 8, 4, ok);
+    else if (s.size() >= 11)
+        fracao = digits(s, 8, 3, ok) * 10;
     return ok ? Time(h, mi, se, fracao) : Time();
 }
 
@@ -454,40 +502,42 @@ Value readValue(const std::string& s, const CampoLido& campo, long linha)
             std::string texto;
             if (fromBase64(s, texto)) return FieldConvert::toFieldType(std::move(texto), d);
             ok = false;
-        } else switch (d.type) {
-        case FieldType::Date: {
-            Date dt = parseDate(s, ok);
-            if (ok) return dt;
-            break;
-        }
-        case FieldType::Time: {
-            Time t = parseTime(s, ok);
-            if (ok) return t;
-            break;
-        }
-        case FieldType::DateTime: {
-            Date dt = parseDate(s, ok);
-            Time t;
-            const auto p = s.find('T');
-            if (ok && p != std::string::npos) t = parseTime(std::string_view(s).substr(p + 1), ok);
-            if (ok) return DateTime{dt, t};
-            break;
-        }
-        case FieldType::Memo:
-        case FieldType::Blob: {
-            std::string bruto;
-            if (!fromBase64(s, bruto)) bruto = s;
-            if (d.type == FieldType::Blob) return Bytes{std::move(bruto)};
-            return bruto;
-        }
-        default: return FieldConvert::toFieldType(s, d);
-        }
+        } else
+            switch (d.type) {
+            case FieldType::Date: {
+                Date dt = parseDate(s, ok);
+                if (ok) return dt;
+                break;
+            }
+            case FieldType::Time: {
+                Time t = parseTime(s, ok);
+                if (ok) return t;
+                break;
+            }
+            case FieldType::DateTime: {
+                Date dt = parseDate(s, ok);
+                Time t;
+                const auto p = s.find('T');
+                if (ok && p != std::string::npos) t = parseTime(std::string_view(s).substr(p + 1), ok);
+                if (ok) return DateTime{dt, t};
+                break;
+            }
+            case FieldType::Memo:
+            case FieldType::Blob: {
+                std::string bruto;
+                if (!fromBase64(s, bruto)) bruto = s;
+                if (d.type == FieldType::Blob) return Bytes{std::move(bruto)};
+                return bruto;
+            }
+            default:
+                return FieldConvert::toFieldType(s, d);
+            }
     } catch (const std::exception&) {
     }
     invalido("valor '" + s + "' do campo " + d.name, linha);
 }
 
-} // namespace
+}  // namespace
 
 std::string DataPacket::toXml() const
 {
@@ -547,9 +597,9 @@ DataPacket DataPacket::fromXml(std::string_view xml)
     ctxt->sax->internalSubset = recusaDoctype;
     // No limit on the length of one value (a memo or a blob of many megabytes): the limits that
     // HUGE lifts guard against entity expansion, and a packet never declares an entity.
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlCtxtReadMemory(
-        ctxt.get(), xml.data(), static_cast<int>(xml.size()), "packet.xml", codificacao,
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE));
+    std::unique_ptr<xmlDoc, DocFree> doc(
+        xmlCtxtReadMemory(ctxt.get(), xml.data(), static_cast<int>(xml.size()), "packet.xml", codificacao,
+                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE));
     if (doctype.visto) invalido("declaração DOCTYPE não é aceita", doctype.linha);
     if (!doc) {
         const xmlError* e = xmlCtxtGetLastError(ctxt.get());
@@ -577,11 +627,13 @@ DataPacket DataPacket::fromXml(std::string_view xml)
             std::vector<Value> valores = alteracao ? p.rows.back() : std::vector<Value>(campos.size());
             for (std::size_t i = 0; i < campos.size(); ++i)
                 if (auto s = prop(n, campos[i].atributo.c_str())) valores[i] = readValue(*s, campos[i], linha);
-            if (alteracao) p.rows.back() = std::move(valores);
-            else p.rows.push_back(std::move(valores));
+            if (alteracao)
+                p.rows.back() = std::move(valores);
+            else
+                p.rows.push_back(std::move(valores));
         }
     }
     return p;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -42,4 +42,4 @@ public:
     static DataPacket fromXml(std::string_view xml);
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -44,7 +44,8 @@ inline bool storedForm(const Value& v, const FieldDef& d)
         // A text of no more bytes than the size has no more characters either.
         return s && (d.type == FieldType::Memo || d.size <= 0 || s->size() <= static_cast<std::size_t>(d.size));
     }
-    case FieldType::Boolean: return std::holds_alternative<bool>(v);
+    case FieldType::Boolean:
+        return std::holds_alternative<bool>(v);
     case FieldType::Int16: {
         const auto* n = std::get_if<std::int64_t>(&v);
         return n && *n >= -32768 && *n <= 32767;
@@ -53,8 +54,10 @@ inline bool storedForm(const Value& v, const FieldDef& d)
         const auto* n = std::get_if<std::int64_t>(&v);
         return n && *n >= INT32_MIN && *n <= INT32_MAX;
     }
-    case FieldType::Int64: return std::holds_alternative<std::int64_t>(v);
-    case FieldType::Float: return std::holds_alternative<double>(v);
+    case FieldType::Int64:
+        return std::holds_alternative<std::int64_t>(v);
+    case FieldType::Float:
+        return std::holds_alternative<double>(v);
     case FieldType::Decimal: {
         const auto* x = std::get_if<Decimal>(&v);
         if (!x) return false;
@@ -66,10 +69,14 @@ inline bool storedForm(const Value& v, const FieldDef& d)
         if (u >= INT64_MIN && u <= INT64_MAX) return static_cast<std::int64_t>(u) % potencias[casas] == 0;
         return u % potenciaDeDez(casas) == 0;
     }
-    case FieldType::Date: return std::holds_alternative<Date>(v);
-    case FieldType::Time: return std::holds_alternative<Time>(v);
-    case FieldType::DateTime: return std::holds_alternative<DateTime>(v);
-    case FieldType::Blob: return std::holds_alternative<Bytes>(v);
+    case FieldType::Date:
+        return std::holds_alternative<Date>(v);
+    case FieldType::Time:
+        return std::holds_alternative<Time>(v);
+    case FieldType::DateTime:
+        return std::holds_alternative<DateTime>(v);
+    case FieldType::Blob:
+        return std::holds_alternative<Bytes>(v);
     }
     return false;
 }
@@ -93,7 +100,7 @@ void renameRepeated(std::vector<FieldDef>& campos)
     }
 }
 
-} // namespace
+}  // namespace
 
 // --- DatasetRecord, DatasetControlsGuard ---
 
@@ -108,7 +115,10 @@ Value DatasetRecord::value(int campo) const { return conjunto_.rowValue(linha_, 
 std::string DatasetRecord::text(std::string_view nome) const { return FieldConvert::toText(value(nome)); }
 bool DatasetRecord::isNull(std::string_view nome) const { return db::isNull(value(nome)); }
 
-DatasetControlsGuard::DatasetControlsGuard(Dataset& conjunto) : conjunto_(&conjunto) { conjunto.disableControlsCount(); }
+DatasetControlsGuard::DatasetControlsGuard(Dataset& conjunto) : conjunto_(&conjunto)
+{
+    conjunto.disableControlsCount();
+}
 DatasetControlsGuard::~DatasetControlsGuard()
 {
     if (conjunto_) conjunto_->enableControls();
@@ -129,7 +139,8 @@ void Dataset::throwFieldNotFound(std::string_view nome) const
 
 void Dataset::checkActive() const
 {
-    if (!active()) throw DbError(DbError::Category::Usage, nome_ + ": Operação não permitida com o conjunto de dados fechado");
+    if (!active())
+        throw DbError(DbError::Category::Usage, nome_ + ": Operação não permitida com o conjunto de dados fechado");
 }
 
 void Dataset::checkBrowseMode()
@@ -183,7 +194,8 @@ Dataset::Ordem Dataset::orderIn(const std::vector<FieldDef>& estrutura,
     for (int c : o.campos) {
         const FieldDef& d = estrutura[static_cast<std::size_t>(c)];
         if (!d.stored() || d.type == FieldType::Memo || d.type == FieldType::Blob)
-            throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser usado em um índice");
+            throw DbError(DbError::Category::Usage,
+                          nome_ + ": o campo '" + d.name + "' não pode ser usado em um índice");
     }
     const auto descendentes = resolve(desc);
     for (int c : o.campos)
@@ -422,12 +434,17 @@ Value Dataset::rowValue(RowId linha, int campo) const
 Value Dataset::activeValue(int campo) const
 {
     switch (estado_) {
-    case DatasetState::Inactive: return {};
+    case DatasetState::Inactive:
+        return {};
     case DatasetState::Edit:
-    case DatasetState::Insert: return rowValue(Buffer, campo);
-    case DatasetState::CalcFields: return rowValue(linhaCalculo_, campo);
-    case DatasetState::Apply: return rowValue(linhaAplicada_, campo);
-    case DatasetState::Browse: break;
+    case DatasetState::Insert:
+        return rowValue(Buffer, campo);
+    case DatasetState::CalcFields:
+        return rowValue(linhaCalculo_, campo);
+    case DatasetState::Apply:
+        return rowValue(linhaAplicada_, campo);
+    case DatasetState::Browse:
+        break;
     }
     return rowValue(currentRow(), campo);
 }
@@ -452,7 +469,8 @@ void Dataset::setActiveValue(int campo, const Value& valor)
     const bool pronto = storedForm(valor, d);
     if (estado_ == DatasetState::CalcFields) {
         if (d.kind != FieldKind::Calculated)
-            throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado no cálculo");
+            throw DbError(DbError::Category::Usage,
+                          nome_ + ": o campo '" + d.name + "' não pode ser alterado no cálculo");
         calcValores_[i] = pronto ? valor : FieldConvert::toFieldType(valor, d);
         return;
     }
@@ -468,8 +486,7 @@ void Dataset::setActiveValue(int campo, const Value& valor)
     }
     if (estado_ != DatasetState::Edit && estado_ != DatasetState::Insert)
         throw DbError(DbError::Category::Usage, nome_ + ": o conjunto de dados não está em modo de edição ou inserção");
-    if (d.readOnly)
-        throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado");
+    if (d.readOnly) throw DbError(DbError::Category::Usage, nome_ + ": o campo '" + d.name + "' não pode ser alterado");
     writeBuffer(i, pronto ? bufferCell(i, valor) : bufferCell(i, FieldConvert::toFieldType(valor, d)));
 }
 
@@ -578,11 +595,13 @@ const std::vector<RowId>& Dataset::view() const
     if (faixaAtiva_ && indiceAtivo_ && faixa_) {
         const auto& [de, ate] = *faixa_;
         if (!de.empty())
-            inicio = std::lower_bound(base.begin(), base.end(), std::span<const Value>(de),
-                                      [this](RowId r, std::span<const Value> k) { return indiceAtivo_->compareKey(r, k) < 0; });
+            inicio = std::lower_bound(
+                base.begin(), base.end(), std::span<const Value>(de),
+                [this](RowId r, std::span<const Value> k) { return indiceAtivo_->compareKey(r, k) < 0; });
         if (!ate.empty())
-            fim = std::upper_bound(inicio, base.end(), std::span<const Value>(ate),
-                                   [this](std::span<const Value> k, RowId r) { return indiceAtivo_->compareKey(r, k) > 0; });
+            fim = std::upper_bound(
+                inicio, base.end(), std::span<const Value>(ate),
+                [this](std::span<const Value> k, RowId r) { return indiceAtivo_->compareKey(r, k) > 0; });
     }
     visao_.clear();
     for (auto it = inicio; it != fim; ++it)
@@ -974,7 +993,8 @@ void Dataset::doPost()
             }
             for (int c : mudados) linhas_.setCell(r, c, linhas_.persist(buffer_[static_cast<std::size_t>(c)]));
             markChanged(r);
-            if (chaveMuda) indexAdd(r);
+            if (chaveMuda)
+                indexAdd(r);
             else if (hasViewFilter() && visible(r) != visivelAntes) {
                 visaoValida_ = false;
                 ++versaoVisao_;
@@ -987,7 +1007,8 @@ void Dataset::doPost()
     estado_ = DatasetState::Browse;
     modificado_ = false;
     ++versaoDados_;
-    if (inserida) notifyReset();
+    if (inserida)
+        notifyReset();
     else if (!controlsDisabled() && !observadores_.empty()) {
         syncCursor();
         for (auto* o : observadores_) o->rowChanged(atual_ == SemLinha ? -1 : static_cast<int>(pos_));
@@ -1306,8 +1327,9 @@ void Dataset::findNearest(std::span<const Value> valores)
     const auto chave = convertKey(campos, valores, ok);
     if (!ok) throw DbError(DbError::Category::Conversion, nome_ + ": valor de chave inválido");
     const auto& v = view();
-    auto it = std::lower_bound(v.begin(), v.end(), std::span<const Value>(chave),
-                               [this](RowId r, std::span<const Value> k) { return indiceAtivo_->compareKey(r, k) < 0; });
+    auto it =
+        std::lower_bound(v.begin(), v.end(), std::span<const Value>(chave),
+                         [this](RowId r, std::span<const Value> k) { return indiceAtivo_->compareKey(r, k) < 0; });
     const std::size_t p = it == v.end() ? (v.empty() ? 0 : v.size() - 1) : static_cast<std::size_t>(it - v.begin());
     placeCursor(p);
     eof_ = bof_ = atual_ == SemLinha;
@@ -1478,7 +1500,8 @@ void Dataset::revertRow(RowId r)
         insertIntoOrder(r);
         indexAdd(r);
         break;
-    case RowStatus::Unmodified: break;
+    case RowStatus::Unmodified:
+        break;
     }
     unmarkChanged(r);
     ++versaoDados_;
@@ -1626,4 +1649,4 @@ void Dataset::notifyMoved()
     for (auto* o : observadores_) o->currentRowMoved(p);
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -18,12 +18,12 @@
 #include "db/DatasetObserver.h"
 #include "db/DatasetRecord.h"
 #include "db/DatasetRow.h"
-#include "db/RowStore.h"
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/FieldDef.h"
 #include "db/Filter.h"
 #include "db/IndexDef.h"
+#include "db/RowStore.h"
 #include "db/Value.h"
 
 namespace audesp::db {
@@ -372,8 +372,8 @@ private:
     Value resolveLookup(RowId fonte, int campo) const;
 
     std::string nome_;
-    std::vector<FieldDef> defs_;             // definitions as given (for createDataSet)
-    std::vector<FieldDef> estrutura_;        // definitions of the fields as built
+    std::vector<FieldDef> defs_;       // definitions as given (for createDataSet)
+    std::vector<FieldDef> estrutura_;  // definitions of the fields as built
     std::vector<std::unique_ptr<Field>> campos_;
     std::vector<std::unique_ptr<Field>> aposentados_;  // fields of an earlier structure, kept alive
     std::unordered_map<std::string, int> porNome_;     // upper-case name -> position
@@ -386,7 +386,7 @@ private:
 
     DatasetState estado_ = DatasetState::Inactive;
     RowStore linhas_;
-    std::vector<RowId> ordem_;               // live rows in natural order (sorted by ordinal)
+    std::vector<RowId> ordem_;  // live rows in natural order (sorted by ordinal)
     std::int64_t proximoOrdinal_ = 0;
     // Pending changes in the order of their first change (RowMeta::changeSeq is the 1-based place);
     // a change that goes leaves SemLinha behind, squeezed out now and then.
@@ -396,8 +396,8 @@ private:
     // Cursor.
     mutable RowId atual_ = SemLinha;
     mutable std::size_t pos_ = 0;
-    mutable std::uint64_t posVersao_ = 0;     // view version at which pos_ is right
-    mutable std::uint64_t linhaVersao_ = 0;   // view version at which atual_ is a visible row
+    mutable std::uint64_t posVersao_ = 0;    // view version at which pos_ is right
+    mutable std::uint64_t linhaVersao_ = 0;  // view version at which atual_ is a visible row
     bool eof_ = true;
     bool bof_ = true;
 
@@ -444,4 +444,4 @@ private:
     std::vector<DatasetObserver*> observadores_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -7,4 +7,4 @@ namespace audesp::db {
 // without doing the operation.
 struct DatasetAbort {};
 
-} // namespace audesp::db
+}  // namespace audesp::db

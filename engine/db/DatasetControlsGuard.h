@@ -10,7 +10,10 @@ class DatasetControlsGuard {
 public:
     explicit DatasetControlsGuard(Dataset& conjunto);
     ~DatasetControlsGuard();
-    DatasetControlsGuard(DatasetControlsGuard&& outro) noexcept : conjunto_(outro.conjunto_) { outro.conjunto_ = nullptr; }
+    DatasetControlsGuard(DatasetControlsGuard&& outro) noexcept : conjunto_(outro.conjunto_)
+    {
+        outro.conjunto_ = nullptr;
+    }
     DatasetControlsGuard(const DatasetControlsGuard&) = delete;
     DatasetControlsGuard& operator=(const DatasetControlsGuard&) = delete;
     DatasetControlsGuard& operator=(DatasetControlsGuard&&) = delete;
@@ -19,4 +22,4 @@ private:
     Dataset* conjunto_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

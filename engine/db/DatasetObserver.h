@@ -15,4 +15,4 @@ public:
     virtual void currentRowMoved(int posicao) = 0;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

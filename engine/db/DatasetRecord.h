@@ -33,4 +33,4 @@ private:
 // The name the filter builders take for the record type.
 using Record = DatasetRecord;
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -9,4 +9,4 @@ using RowId = std::uint32_t;
 // Where a row stands in the change log.
 enum class RowStatus { Unmodified, Inserted, Modified, Deleted };
 
-} // namespace audesp::db
+}  // namespace audesp::db

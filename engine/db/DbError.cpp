@@ -30,4 +30,4 @@ void DbError::refazMensagem()
     static_cast<std::runtime_error&>(*this) = std::runtime_error(mensagem_);
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -13,11 +13,11 @@ namespace audesp::db {
 class DbError : public std::runtime_error, public ErroComCodigos {
 public:
     enum class Category {
-        Connection,    // attach, detach, wrong path, server unreachable, login refused
-        Transaction,   // start, commit, rollback
-        Statement,     // prepare or execute failed on the server
-        Conversion,    // a value could not be converted to or from the column's type
-        Usage,         // the program used the layer wrongly (no open connection, no such column)
+        Connection,   // attach, detach, wrong path, server unreachable, login refused
+        Transaction,  // start, commit, rollback
+        Statement,    // prepare or execute failed on the server
+        Conversion,   // a value could not be converted to or from the column's type
+        Usage,        // the program used the layer wrongly (no open connection, no such column)
     };
 
     DbError(Category categoria, std::string textoServidor, std::int64_t gdsCode = 0, int sqlCode = 0);
@@ -52,4 +52,4 @@ private:
     std::string mensagem_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

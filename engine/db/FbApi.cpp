@@ -2,14 +2,8 @@
 
 namespace audesp::db {
 
-Firebird::IMaster* FbApi::master()
-{
-    return Firebird::fb_get_master_interface();
-}
+Firebird::IMaster* FbApi::master() { return Firebird::fb_get_master_interface(); }
 
-Firebird::IUtil* FbApi::util()
-{
-    return master()->getUtilInterface();
-}
+Firebird::IUtil* FbApi::util() { return master()->getUtilInterface(); }
 
-} // namespace audesp::db
+}  // namespace audesp::db

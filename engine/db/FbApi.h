@@ -12,4 +12,4 @@ public:
     static Firebird::IUtil* util();
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -26,7 +26,7 @@ std::string fracao(const Time& t)
 
 constexpr unsigned TamanhoSegmento = 32768;
 
-} // namespace
+}  // namespace
 
 std::string FbConvert::toUtf8(std::string_view win1252)
 {
@@ -44,9 +44,10 @@ std::string FbConvert::toWin1252Exact(std::string_view utf8, std::string_view on
     std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(recusado));
     std::string caractere;
     appendUtf8(caractere, recusado);
-    throw DbError(DbError::Category::Conversion,
-                  std::string(onde) + " tem o caractere '" + caractere + "' (" + codigo +
-                      "), que o banco de dados não representa (conjunto de caracteres WIN1252); o valor não foi enviado");
+    throw DbError(
+        DbError::Category::Conversion,
+        std::string(onde) + " tem o caractere '" + caractere + "' (" + codigo +
+            "), que o banco de dados não representa (conjunto de caracteres WIN1252); o valor não foi enviado");
 }
 
 std::string FbConvert::textOf(const Value& v)
@@ -86,8 +87,7 @@ std::string FbConvert::describe(const Value& v)
     return texto;
 }
 
-std::string FbConvert::readBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
-                                ISC_QUAD id)
+std::string FbConvert::readBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, ISC_QUAD id)
 {
     FbStatus st;
     FbHandle<Firebird::IBlob> blob(attachment->openBlob(st.get(), transaction, &id, 0, nullptr));
@@ -129,4 +129,4 @@ ISC_QUAD FbConvert::writeBlob(Firebird::IAttachment* attachment, Firebird::ITran
     return id;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

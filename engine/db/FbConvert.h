@@ -36,10 +36,9 @@ public:
     static std::string describe(const Value& v);
 
     // Whole blob contents; throw DbError with the server's text.
-    static std::string readBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
-                                ISC_QUAD id);
+    static std::string readBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, ISC_QUAD id);
     static ISC_QUAD writeBlob(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
                               std::string_view dados);
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

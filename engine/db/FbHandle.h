@@ -11,11 +11,31 @@ namespace audesp::db {
 
 // Ends a handle the safe way: an attachment detaches, a transaction rolls back, a statement is
 // freed, a cursor or blob is closed. On success the client library releases the interface itself.
-inline bool fbEnd(Firebird::IAttachment* p, FbStatus& st) { p->detach(st.get()); return !st.failed(); }
-inline bool fbEnd(Firebird::ITransaction* p, FbStatus& st) { p->rollback(st.get()); return !st.failed(); }
-inline bool fbEnd(Firebird::IStatement* p, FbStatus& st) { p->free(st.get()); return !st.failed(); }
-inline bool fbEnd(Firebird::IResultSet* p, FbStatus& st) { p->close(st.get()); return !st.failed(); }
-inline bool fbEnd(Firebird::IBlob* p, FbStatus& st) { p->cancel(st.get()); return !st.failed(); }
+inline bool fbEnd(Firebird::IAttachment* p, FbStatus& st)
+{
+    p->detach(st.get());
+    return !st.failed();
+}
+inline bool fbEnd(Firebird::ITransaction* p, FbStatus& st)
+{
+    p->rollback(st.get());
+    return !st.failed();
+}
+inline bool fbEnd(Firebird::IStatement* p, FbStatus& st)
+{
+    p->free(st.get());
+    return !st.failed();
+}
+inline bool fbEnd(Firebird::IResultSet* p, FbStatus& st)
+{
+    p->close(st.get());
+    return !st.failed();
+}
+inline bool fbEnd(Firebird::IBlob* p, FbStatus& st)
+{
+    p->cancel(st.get());
+    return !st.failed();
+}
 
 // Owner of one Firebird handle. The destructor ends it (rollback, free, close, detach) and never
 // throws; the success path calls the finishing method itself and then `released`.
@@ -55,4 +75,4 @@ private:
     T* p_ = nullptr;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -43,17 +43,28 @@ std::string_view semBrancos(std::string_view s)
 unsigned tamanhoFixo(unsigned type)
 {
     switch (type) {
-    case SQL_SHORT: return 2;
-    case SQL_LONG: return 4;
-    case SQL_INT64: return 8;
-    case SQL_FLOAT: return 4;
-    case SQL_DOUBLE: return 8;
-    case SQL_TYPE_DATE: return 4;
-    case SQL_TYPE_TIME: return 4;
-    case SQL_TIMESTAMP: return 8;
-    case SQL_BLOB: return 8;
-    case SQL_BOOLEAN: return 1;
-    default: return 0;
+    case SQL_SHORT:
+        return 2;
+    case SQL_LONG:
+        return 4;
+    case SQL_INT64:
+        return 8;
+    case SQL_FLOAT:
+        return 4;
+    case SQL_DOUBLE:
+        return 8;
+    case SQL_TYPE_DATE:
+        return 4;
+    case SQL_TYPE_TIME:
+        return 4;
+    case SQL_TIMESTAMP:
+        return 8;
+    case SQL_BLOB:
+        return 8;
+    case SQL_BOOLEAN:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -65,10 +76,7 @@ bool soAscii(std::string_view s)
     return true;
 }
 
-bool ehTexto(unsigned type)
-{
-    return type == SQL_TEXT || type == SQL_VARYING;
-}
+bool ehTexto(unsigned type) { return type == SQL_TEXT || type == SQL_VARYING; }
 
 // The scaled integer for a NUMERIC/DECIMAL (or plain integer) parameter; extra decimals round half away
 // from zero, as the server rounds a literal.
@@ -156,7 +164,7 @@ void grava(unsigned char* destino, T valor)
     std::memcpy(destino, &valor, sizeof valor);
 }
 
-} // namespace
+}  // namespace
 
 void FbInput::describe(Firebird::IStatement* statement)
 {
@@ -196,13 +204,20 @@ FbInput::Layout FbInput::layoutFor(unsigned i, const Value& v, const std::string
     Layout l = descritos_[i];
     if (isNull(v)) return atuais_.empty() ? l : atuais_[i];
     if (l.type == SQL_NULL) {
-        if (std::holds_alternative<bool>(v)) l.type = SQL_BOOLEAN;
-        else if (std::holds_alternative<std::int64_t>(v)) l.type = SQL_INT64;
-        else if (std::holds_alternative<double>(v)) l.type = SQL_DOUBLE;
-        else if (std::holds_alternative<Date>(v)) l.type = SQL_TYPE_DATE;
-        else if (std::holds_alternative<Time>(v)) l.type = SQL_TYPE_TIME;
-        else if (std::holds_alternative<DateTime>(v)) l.type = SQL_TIMESTAMP;
-        else l.type = SQL_VARYING;
+        if (std::holds_alternative<bool>(v))
+            l.type = SQL_BOOLEAN;
+        else if (std::holds_alternative<std::int64_t>(v))
+            l.type = SQL_INT64;
+        else if (std::holds_alternative<double>(v))
+            l.type = SQL_DOUBLE;
+        else if (std::holds_alternative<Date>(v))
+            l.type = SQL_TYPE_DATE;
+        else if (std::holds_alternative<Time>(v))
+            l.type = SQL_TYPE_TIME;
+        else if (std::holds_alternative<DateTime>(v))
+            l.type = SQL_TIMESTAMP;
+        else
+            l.type = SQL_VARYING;
         l.scale = 0;
         l.subType = 0;
         l.length = tamanhoFixo(l.type);
@@ -225,8 +240,10 @@ void FbInput::converteTexto(unsigned i, const Value& v, bool octetos, const std:
         return;
     }
     std::string convertido = FbConvert::textOf(v);
-    if (octetos || soAscii(convertido)) destino = std::move(convertido);
-    else destino = FbConvert::toWin1252Exact(convertido, "O valor do " + rotulo(nome, i));
+    if (octetos || soAscii(convertido))
+        destino = std::move(convertido);
+    else
+        destino = FbConvert::toWin1252Exact(convertido, "O valor do " + rotulo(nome, i));
 }
 
 void FbInput::rebuild(const std::vector<Layout>& desejado)
@@ -273,8 +290,8 @@ void FbInput::bind(Firebird::IAttachment* attachment, Firebird::ITransaction* tr
     for (unsigned i = 0; i < n; ++i) write(attachment, transaction, i, *valores[i], nomeDe(i));
 }
 
-void FbInput::write(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, unsigned i,
-                    const Value& v, const std::string& nome)
+void FbInput::write(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, unsigned i, const Value& v,
+                    const std::string& nome)
 {
     unsigned char* campo = buffer_.data() + offsets_[i];
     unsigned char* nulo = buffer_.data() + nullOffsets_[i];
@@ -312,10 +329,18 @@ void FbInput::write(Firebird::IAttachment* attachment, Firebird::ITransaction* t
         grava(campo, static_cast<std::int64_t>(m));
         break;
     }
-    case SQL_FLOAT: grava(campo, static_cast<float>(real(v, nome, i))); break;
-    case SQL_DOUBLE: grava(campo, real(v, nome, i)); break;
-    case SQL_TYPE_DATE: grava<ISC_DATE>(campo, FbConvert::iscDate(data(v, nome, i))); break;
-    case SQL_TYPE_TIME: grava<ISC_TIME>(campo, FbConvert::iscTime(hora(v, nome, i))); break;
+    case SQL_FLOAT:
+        grava(campo, static_cast<float>(real(v, nome, i)));
+        break;
+    case SQL_DOUBLE:
+        grava(campo, real(v, nome, i));
+        break;
+    case SQL_TYPE_DATE:
+        grava<ISC_DATE>(campo, FbConvert::iscDate(data(v, nome, i)));
+        break;
+    case SQL_TYPE_TIME:
+        grava<ISC_TIME>(campo, FbConvert::iscTime(hora(v, nome, i)));
+        break;
     case SQL_TIMESTAMP: {
         const DateTime dt = dataHora(v, nome, i);
         ISC_TIMESTAMP ts{FbConvert::iscDate(dt.date), FbConvert::iscTime(dt.time)};
@@ -324,17 +349,23 @@ void FbInput::write(Firebird::IAttachment* attachment, Firebird::ITransaction* t
     }
     case SQL_BOOLEAN: {
         bool b = false;
-        if (const auto* x = std::get_if<bool>(&v)) b = *x;
-        else if (const auto* n = std::get_if<std::int64_t>(&v)) b = *n != 0;
-        else valorInvalido(nome, i, "um valor lógico");
+        if (const auto* x = std::get_if<bool>(&v))
+            b = *x;
+        else if (const auto* n = std::get_if<std::int64_t>(&v))
+            b = *n != 0;
+        else
+            valorInvalido(nome, i, "um valor lógico");
         grava<FB_BOOLEAN>(campo, b ? FB_TRUE : FB_FALSE);
         break;
     }
     case SQL_BLOB: {
         std::string conteudo;
-        if (const auto* b = std::get_if<Bytes>(&v)) conteudo = b->data;
-        else if (l.subType == 1) conteudo = FbConvert::toWin1252Exact(FbConvert::textOf(v), "O valor do " + rotulo(nome, i));
-        else conteudo = FbConvert::textOf(v);
+        if (const auto* b = std::get_if<Bytes>(&v))
+            conteudo = b->data;
+        else if (l.subType == 1)
+            conteudo = FbConvert::toWin1252Exact(FbConvert::textOf(v), "O valor do " + rotulo(nome, i));
+        else
+            conteudo = FbConvert::textOf(v);
         grava(campo, FbConvert::writeBlob(attachment, transaction, conteudo));
         break;
     }
@@ -344,4 +375,4 @@ void FbInput::write(Firebird::IAttachment* attachment, Firebird::ITransaction* t
     }
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -45,18 +45,18 @@ private:
     void rebuild(const std::vector<Layout>& desejado);
     Layout layoutFor(unsigned i, const Value& v, const std::string& nome);
     void converteTexto(unsigned i, const Value& v, bool octetos, const std::string& nome);
-    void write(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, unsigned i,
-               const Value& v, const std::string& nome);
+    void write(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, unsigned i, const Value& v,
+               const std::string& nome);
 
     FbRef<Firebird::IMessageMetadata> descrita_;
     FbRef<Firebird::IMessageMetadata> meta_;
     std::vector<Layout> descritos_;
     std::vector<Layout> atuais_;
-    std::vector<Layout> desejado_;     // the layout this bind asks for, kept between binds
+    std::vector<Layout> desejado_;  // the layout this bind asks for, kept between binds
     std::vector<unsigned> offsets_;
     std::vector<unsigned> nullOffsets_;
     std::vector<std::string> textos_;  // converted texts of this bind, by position
     std::vector<unsigned char> buffer_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

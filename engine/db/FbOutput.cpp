@@ -14,11 +14,22 @@ constexpr unsigned CharsetOctets = 1;
 unsigned bytesPorCaractere(unsigned charset)
 {
     switch (charset) {
-    case 3: return 3;                                     // UNICODE_FSS
-    case 4: return 4;                                     // UTF8
-    case 69: return 4;                                    // GB18030
-    case 5: case 6: case 44: case 56: case 57: case 67: case 68: return 2;  // SJIS, EUCJ, KSC, BIG5, GB...
-    default: return 1;
+    case 3:
+        return 3;  // UNICODE_FSS
+    case 4:
+        return 4;  // UTF8
+    case 69:
+        return 4;  // GB18030
+    case 5:
+    case 6:
+    case 44:
+    case 56:
+    case 57:
+    case 67:
+    case 68:
+        return 2;  // SJIS, EUCJ, KSC, BIG5, GB...
+    default:
+        return 1;
     }
 }
 
@@ -37,12 +48,9 @@ std::string aparado(const char* s)
     return r;
 }
 
-int precisaoDoArmazenamento(unsigned type)
-{
-    return type == SQL_SHORT ? 4 : type == SQL_LONG ? 9 : 18;
-}
+int precisaoDoArmazenamento(unsigned type) { return type == SQL_SHORT ? 4 : type == SQL_LONG ? 9 : 18; }
 
-} // namespace
+}  // namespace
 
 void FbOutput::reset()
 {
@@ -99,17 +107,36 @@ void FbOutput::describe(Firebird::IStatement* statement)
                 info.scale = -c.scale;
             } else {
                 c.kind = Kind::Inteiro;
-                info.type = c.type == SQL_SHORT ? FieldType::Int16 : c.type == SQL_LONG ? FieldType::Int32
-                                                                                        : FieldType::Int64;
+                info.type = c.type == SQL_SHORT  ? FieldType::Int16
+                            : c.type == SQL_LONG ? FieldType::Int32
+                                                 : FieldType::Int64;
             }
             break;
-        case SQL_FLOAT: c.kind = Kind::Float; info.type = FieldType::Float; break;
+        case SQL_FLOAT:
+            c.kind = Kind::Float;
+            info.type = FieldType::Float;
+            break;
         case SQL_DOUBLE:
-        case SQL_D_FLOAT: c.kind = Kind::Double; info.type = FieldType::Float; break;
-        case SQL_TYPE_DATE: c.kind = Kind::Data; info.type = FieldType::Date; break;
-        case SQL_TYPE_TIME: c.kind = Kind::Hora; info.type = FieldType::Time; break;
-        case SQL_TIMESTAMP: c.kind = Kind::DataHora; info.type = FieldType::DateTime; break;
-        case SQL_BOOLEAN: c.kind = Kind::Logico; info.type = FieldType::Boolean; break;
+        case SQL_D_FLOAT:
+            c.kind = Kind::Double;
+            info.type = FieldType::Float;
+            break;
+        case SQL_TYPE_DATE:
+            c.kind = Kind::Data;
+            info.type = FieldType::Date;
+            break;
+        case SQL_TYPE_TIME:
+            c.kind = Kind::Hora;
+            info.type = FieldType::Time;
+            break;
+        case SQL_TIMESTAMP:
+            c.kind = Kind::DataHora;
+            info.type = FieldType::DateTime;
+            break;
+        case SQL_BOOLEAN:
+            c.kind = Kind::Logico;
+            info.type = FieldType::Boolean;
+            break;
         case SQL_BLOB:
             c.kind = subType == 1 ? Kind::BlobTexto : Kind::BlobBinario;
             info.type = subType == 1 ? FieldType::Memo : FieldType::Blob;
@@ -119,8 +146,8 @@ void FbOutput::describe(Firebird::IStatement* statement)
             info.type = FieldType::Text;
             break;
         default:
-            throw DbError(DbError::Category::Conversion, "Tipo de coluna não suportado (" + std::to_string(c.type) +
-                                                             ") na coluna " + info.name);
+            throw DbError(DbError::Category::Conversion,
+                          "Tipo de coluna não suportado (" + std::to_string(c.type) + ") na coluna " + info.name);
         }
         colunas_.push_back(c);
         info_.push_back(std::move(info));
@@ -141,14 +168,17 @@ std::string_view FbOutput::storedText(std::size_t i) const
     const char* p = reinterpret_cast<const char*>(buffer_.data() + c.offset);
     switch (c.kind) {
     case Kind::Texto:
-    case Kind::Octetos: return {p + 2, le<std::uint16_t>(buffer_.data() + c.offset)};
+    case Kind::Octetos:
+        return {p + 2, le<std::uint16_t>(buffer_.data() + c.offset)};
     case Kind::TextoFixo: {
         std::size_t n = c.length;
         while (n > 0 && p[n - 1] == ' ') --n;
         return {p, n};
     }
-    case Kind::OctetosFixos: return {p, c.length};
-    default: return {};
+    case Kind::OctetosFixos:
+        return {p, c.length};
+    default:
+        return {};
     }
 }
 
@@ -166,22 +196,33 @@ Value FbOutput::value(Firebird::IAttachment* attachment, Firebird::ITransaction*
     const unsigned char* p = buffer_.data() + c.offset;
     switch (c.kind) {
     case Kind::Texto:
-    case Kind::TextoFixo: return FbConvert::toUtf8(storedText(i));
+    case Kind::TextoFixo:
+        return FbConvert::toUtf8(storedText(i));
     case Kind::Octetos:
-    case Kind::OctetosFixos: return std::string(storedText(i));
-    case Kind::Inteiro: return static_cast<std::int64_t>(scaled(i));
-    case Kind::Escalado: return Decimal::fromScaled(scaled(i), -c.scale);
-    case Kind::Float: return static_cast<double>(le<float>(p));
-    case Kind::Double: return le<double>(p);
-    case Kind::Data: return FbConvert::date(le<ISC_DATE>(p));
-    case Kind::Hora: return FbConvert::time(le<ISC_TIME>(p));
+    case Kind::OctetosFixos:
+        return std::string(storedText(i));
+    case Kind::Inteiro:
+        return static_cast<std::int64_t>(scaled(i));
+    case Kind::Escalado:
+        return Decimal::fromScaled(scaled(i), -c.scale);
+    case Kind::Float:
+        return static_cast<double>(le<float>(p));
+    case Kind::Double:
+        return le<double>(p);
+    case Kind::Data:
+        return FbConvert::date(le<ISC_DATE>(p));
+    case Kind::Hora:
+        return FbConvert::time(le<ISC_TIME>(p));
     case Kind::DataHora: {
         const auto ts = le<ISC_TIMESTAMP>(p);
         return DateTime{FbConvert::date(ts.timestamp_date), FbConvert::time(ts.timestamp_time)};
     }
-    case Kind::Logico: return le<FB_BOOLEAN>(p) != FB_FALSE;
-    case Kind::BlobTexto: return FbConvert::toUtf8(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
-    case Kind::BlobBinario: return Bytes{FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))};
+    case Kind::Logico:
+        return le<FB_BOOLEAN>(p) != FB_FALSE;
+    case Kind::BlobTexto:
+        return FbConvert::toUtf8(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    case Kind::BlobBinario:
+        return Bytes{FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p))};
     }
     return {};
 }
@@ -194,22 +235,33 @@ Cell FbOutput::cell(Firebird::IAttachment* attachment, Firebird::ITransaction* t
     const unsigned char* p = buffer_.data() + c.offset;
     switch (c.kind) {
     case Kind::Texto:
-    case Kind::TextoFixo: return destino.win1252TextCell(storedText(i));
+    case Kind::TextoFixo:
+        return destino.win1252TextCell(storedText(i));
     case Kind::Octetos:
-    case Kind::OctetosFixos: return destino.textCell(storedText(i));
-    case Kind::Inteiro: return Cell::integer(static_cast<std::int64_t>(scaled(i)));
-    case Kind::Escalado: return destino.decimalCell(Decimal::fromScaled(scaled(i), -c.scale).units());
-    case Kind::Float: return Cell::real(static_cast<double>(le<float>(p)));
-    case Kind::Double: return Cell::real(le<double>(p));
-    case Kind::Data: return Cell::date(FbConvert::date(le<ISC_DATE>(p)).serial());
-    case Kind::Hora: return Cell::time(FbConvert::time(le<ISC_TIME>(p)).units());
+    case Kind::OctetosFixos:
+        return destino.textCell(storedText(i));
+    case Kind::Inteiro:
+        return Cell::integer(static_cast<std::int64_t>(scaled(i)));
+    case Kind::Escalado:
+        return destino.decimalCell(Decimal::fromScaled(scaled(i), -c.scale).units());
+    case Kind::Float:
+        return Cell::real(static_cast<double>(le<float>(p)));
+    case Kind::Double:
+        return Cell::real(le<double>(p));
+    case Kind::Data:
+        return Cell::date(FbConvert::date(le<ISC_DATE>(p)).serial());
+    case Kind::Hora:
+        return Cell::time(FbConvert::time(le<ISC_TIME>(p)).units());
     case Kind::DataHora: {
         const auto ts = le<ISC_TIMESTAMP>(p);
         return Cell::dateTime(FbConvert::date(ts.timestamp_date).serial(), FbConvert::time(ts.timestamp_time).units());
     }
-    case Kind::Logico: return Cell::boolean(le<FB_BOOLEAN>(p) != FB_FALSE);
-    case Kind::BlobTexto: return destino.win1252TextCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
-    case Kind::BlobBinario: return destino.blobCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    case Kind::Logico:
+        return Cell::boolean(le<FB_BOOLEAN>(p) != FB_FALSE);
+    case Kind::BlobTexto:
+        return destino.win1252TextCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
+    case Kind::BlobBinario:
+        return destino.blobCell(FbConvert::readBlob(attachment, transaction, le<ISC_QUAD>(p)));
     }
     return Cell::null();
 }
@@ -222,4 +274,4 @@ void FbOutput::read(Firebird::IAttachment* attachment, Firebird::ITransaction* t
     for (std::size_t i = 0; i < colunas_.size(); ++i) linha.push_back(value(attachment, transaction, i));
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

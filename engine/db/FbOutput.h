@@ -31,8 +31,22 @@ public:
     void read(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::vector<Value>& linha) const;
 
     // Column by column, for readers that take the row without building Values (cursors).
-    enum class Kind { Texto, TextoFixo, Octetos, OctetosFixos, Inteiro, Escalado, Float, Double, Data, Hora,
-                      DataHora, Logico, BlobTexto, BlobBinario };
+    enum class Kind {
+        Texto,
+        TextoFixo,
+        Octetos,
+        OctetosFixos,
+        Inteiro,
+        Escalado,
+        Float,
+        Double,
+        Data,
+        Hora,
+        DataHora,
+        Logico,
+        BlobTexto,
+        BlobBinario
+    };
     struct Coluna {
         Kind kind;
         unsigned type;
@@ -64,4 +78,4 @@ private:
     std::vector<unsigned char> buffer_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

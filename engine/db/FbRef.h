@@ -10,7 +10,10 @@ class FbRef {
 public:
     FbRef() = default;
     explicit FbRef(T* p) : p_(p) {}
-    ~FbRef() { if (p_) p_->release(); }
+    ~FbRef()
+    {
+        if (p_) p_->release();
+    }
     FbRef(const FbRef&) = delete;
     FbRef& operator=(const FbRef&) = delete;
     FbRef(FbRef&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -30,4 +33,4 @@ private:
     T* p_ = nullptr;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

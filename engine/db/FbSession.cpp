@@ -42,7 +42,7 @@ private:
     Firebird::IXpbBuilder* builder_ = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 FbSession::FbSession(ConnectionParams p) : params(std::move(p)) {}
 
@@ -70,13 +70,12 @@ FbHandle<Firebird::IAttachment> FbSession::attach(const ConnectionParams& params
 
     FbStatus st;
     FbRef<Firebird::IProvider> provider(FbApi::master()->getDispatcher());
-    Firebird::IAttachment* att = criar
-        ? provider->createDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data())
-        : provider->attachDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data());
+    Firebird::IAttachment* att =
+        criar ? provider->createDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data())
+              : provider->attachDatabase(st.get(), params.database.c_str(), dpb.length(), dpb.data());
     if (st.failed()) {
         DbError erro = st.error(DbError::Category::Connection);
-        erro.addContext((criar ? "ao criar o banco de dados: " : "ao conectar ao banco de dados: ") +
-                        params.database);
+        erro.addContext((criar ? "ao criar o banco de dados: " : "ao conectar ao banco de dados: ") + params.database);
         throw erro;
     }
     return FbHandle<Firebird::IAttachment>(att);
@@ -191,4 +190,4 @@ void Statement::Impl::ensurePrepared(Firebird::ITransaction* transaction)
     generation = session->generation();
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -113,4 +113,4 @@ struct Statement::Impl : FbSessionUser {
     void attachmentClosing() noexcept override { statement.release(); }
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

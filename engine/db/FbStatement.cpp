@@ -18,10 +18,10 @@ bool pareceSenha(std::string nome)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-void FbStatement::prepare(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction,
-                          std::string_view sql, Names nomes)
+void FbStatement::prepare(Firebird::IAttachment* attachment, Firebird::ITransaction* transaction, std::string_view sql,
+                          Names nomes)
 {
     release();
     sql_.assign(sql);
@@ -38,9 +38,9 @@ void FbStatement::prepare(Firebird::IAttachment* attachment, Firebird::ITransact
         // A literal the database cannot hold would become '?' and match other rows.
         texto = FbConvert::toWin1252Exact(texto, "O comando SQL");
         FbStatus st;
-        statement_ = FbHandle<Firebird::IStatement>(attachment->prepare(
-            st.get(), transaction, static_cast<unsigned>(texto.size()), texto.c_str(), 3,
-            Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        statement_ = FbHandle<Firebird::IStatement>(
+            attachment->prepare(st.get(), transaction, static_cast<unsigned>(texto.size()), texto.c_str(), 3,
+                                Firebird::IStatement::PREPARE_PREFETCH_METADATA));
         st.check(DbError::Category::Statement);
         attachment_ = attachment;
         tipo_ = statement_->getType(st.get());
@@ -101,7 +101,7 @@ std::int64_t FbStatement::run(Firebird::ITransaction* transaction, const std::ve
 }
 
 FbHandle<Firebird::IResultSet> FbStatement::openCursor(Firebird::ITransaction* transaction,
-                                                      const std::vector<const Value*>& valores)
+                                                       const std::vector<const Value*>& valores)
 {
     if (!statement_) throw DbError(DbError::Category::Usage, "Comando não preparado");
     try {
@@ -138,12 +138,12 @@ void FbStatement::executeIntoOutput(Firebird::ITransaction* transaction, const s
 }
 
 FbHandle<Firebird::IResultSet> FbStatement::openUnchecked(Firebird::ITransaction* transaction,
-                                                        const std::vector<const Value*>& valores)
+                                                          const std::vector<const Value*>& valores)
 {
     bindInput(transaction, valores);
     FbStatus st;
-    FbHandle<Firebird::IResultSet> cursor(statement_->openCursor(
-        st.get(), transaction, entrada_.metadata(), entrada_.buffer(), saida_.metadata(), 0));
+    FbHandle<Firebird::IResultSet> cursor(
+        statement_->openCursor(st.get(), transaction, entrada_.metadata(), entrada_.buffer(), saida_.metadata(), 0));
     st.check(DbError::Category::Statement);
     return cursor;
 }
@@ -198,10 +198,12 @@ void FbStatement::addContext(DbError& erro, const std::vector<const Value*>& val
         if (i) linha += ", ";
         const std::string nome = i < nomes_.size() ? ":" + nomes_[i] : std::to_string(i + 1) + "º";
         linha += nome + " = ";
-        if (i < nomes_.size() && pareceSenha(nomes_[i])) linha += "***";
-        else linha += valores[i] ? FbConvert::describe(*valores[i]) : "?";
+        if (i < nomes_.size() && pareceSenha(nomes_[i]))
+            linha += "***";
+        else
+            linha += valores[i] ? FbConvert::describe(*valores[i]) : "?";
     }
     erro.addContext(std::move(linha));
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

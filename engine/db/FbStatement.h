@@ -41,8 +41,8 @@ public:
 
     // Runs in the transaction. Rows go to `linhas` when given (at most `limite` of them); the
     // result is the count of rows changed, or of rows fetched for a query.
-    std::int64_t run(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
-                     QueryResult* linhas, std::size_t limite = std::numeric_limits<std::size_t>::max());
+    std::int64_t run(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores, QueryResult* linhas,
+                     std::size_t limite = std::numeric_limits<std::size_t>::max());
 
     // Binds the values and opens the query's result in the transaction; each fetchNext of the result
     // set fills `output()`. Throws DbError (Usage) for a statement that is not a query.
@@ -74,4 +74,4 @@ private:
     std::vector<ColumnInfo> colunas_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

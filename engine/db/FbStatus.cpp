@@ -17,11 +17,16 @@ bool utf8Valido(std::string_view s)
     while (i < s.size()) {
         const auto b = static_cast<unsigned char>(s[i]);
         size_t extra = 0;
-        if (b < 0x80) extra = 0;
-        else if ((b & 0xE0) == 0xC0) extra = 1;
-        else if ((b & 0xF0) == 0xE0) extra = 2;
-        else if ((b & 0xF8) == 0xF0) extra = 3;
-        else return false;
+        if (b < 0x80)
+            extra = 0;
+        else if ((b & 0xE0) == 0xC0)
+            extra = 1;
+        else if ((b & 0xF0) == 0xE0)
+            extra = 2;
+        else if ((b & 0xF8) == 0xF0)
+            extra = 3;
+        else
+            return false;
         if (i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
         for (size_t k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -47,26 +52,22 @@ CodigosDoStatus codigosDe(const ISC_STATUS* p)
 {
     CodigosDoStatus c;
     while (p && *p != isc_arg_end) {
-        if (*p == isc_arg_gds) c.gds.push_back(p[1]);
-        else if (*p == isc_arg_unix) c.sistema.push_back(static_cast<int>(p[1]));
+        if (*p == isc_arg_gds)
+            c.gds.push_back(p[1]);
+        else if (*p == isc_arg_unix)
+            c.sistema.push_back(static_cast<int>(p[1]));
         p += *p == isc_arg_cstring ? 3 : 2;
     }
     return c;
 }
 
-} // namespace
+}  // namespace
 
 FbStatus::FbStatus() : status_(FbApi::master()->getStatus()), wrapper_(status_) {}
 
-FbStatus::~FbStatus()
-{
-    status_->dispose();
-}
+FbStatus::~FbStatus() { status_->dispose(); }
 
-bool FbStatus::failed() const
-{
-    return (wrapper_.getState() & Firebird::IStatus::STATE_ERRORS) != 0;
-}
+bool FbStatus::failed() const { return (wrapper_.getState() & Firebird::IStatus::STATE_ERRORS) != 0; }
 
 void FbStatus::check(DbError::Category categoria)
 {
@@ -89,4 +90,4 @@ DbError FbStatus::error(DbError::Category categoria) const
                    sqlcode);
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

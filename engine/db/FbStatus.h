@@ -29,4 +29,4 @@ private:
     Firebird::CheckStatusWrapper wrapper_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -33,4 +33,4 @@ Time Field::asTime() const
 void Field::setValue(const Value& valor) { conjunto_->setActiveValue(indice_, valor); }
 void Field::setText(std::string_view texto) { conjunto_->setActiveText(indice_, texto); }
 
-} // namespace audesp::db
+}  // namespace audesp::db

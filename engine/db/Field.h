@@ -68,4 +68,4 @@ private:
     int indice_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -39,10 +39,7 @@ std::string_view trim(std::string_view t)
     falhaConversao(std::move(m));
 }
 
-[[noreturn]] void inteiroInvalido(std::string_view texto)
-{
-    falhaConversao(ErroConversao::MensagemInteiro(texto));
-}
+[[noreturn]] void inteiroInvalido(std::string_view texto) { falhaConversao(ErroConversao::MensagemInteiro(texto)); }
 
 bool parseInt64(std::string_view texto, std::int64_t& saida) { return TryStrToInt64(texto, saida); }
 
@@ -70,10 +67,7 @@ bool parseDouble(std::string_view texto, double& saida)
     return TryLeDoubleDoC(t, saida);
 }
 
-std::string textOf(const Value& v)
-{
-    return FieldConvert::toText(v);
-}
+std::string textOf(const Value& v) { return FieldConvert::toText(v); }
 
 Value toInteger(const Value& v, FieldType tipo)
 {
@@ -113,10 +107,14 @@ Value toFloat(const Value& v, const FieldDef& def)
 Value toDecimalValue(const Value& v, const FieldDef& def)
 {
     Decimal d;
-    if (auto p = std::get_if<Decimal>(&v)) d = *p;
-    else if (auto p = std::get_if<std::int64_t>(&v)) d = Decimal(*p);
-    else if (auto p = std::get_if<double>(&v)) d = Decimal::fromDouble(*p, def.scale > 0 ? def.scale : Decimal::Casas);
-    else if (auto p = std::get_if<bool>(&v)) d = Decimal(*p ? 1 : 0);
+    if (auto p = std::get_if<Decimal>(&v))
+        d = *p;
+    else if (auto p = std::get_if<std::int64_t>(&v))
+        d = Decimal(*p);
+    else if (auto p = std::get_if<double>(&v))
+        d = Decimal::fromDouble(*p, def.scale > 0 ? def.scale : Decimal::Casas);
+    else if (auto p = std::get_if<bool>(&v))
+        d = Decimal(*p ? 1 : 0);
     else if (auto p = std::get_if<std::string>(&v)) {
         if (!Decimal::tryParse(trim(*p), d))
             valorInvalido(*p, " não é um valor numérico válido para o campo ", def.name);
@@ -185,7 +183,7 @@ int cmp(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 bool FieldConvert::isTextType(FieldType t)
 {
@@ -211,15 +209,22 @@ Value FieldConvert::toFieldType(const Value& v, const FieldDef& def)
         if (def.type != FieldType::Memo && def.size > 0) t = cutToChars(std::move(t), def.size);
         return t;
     }
-    case FieldType::Boolean: return toBoolValue(v, def);
+    case FieldType::Boolean:
+        return toBoolValue(v, def);
     case FieldType::Int16:
     case FieldType::Int32:
-    case FieldType::Int64: return toInteger(v, def.type);
-    case FieldType::Float: return toFloat(v, def);
-    case FieldType::Decimal: return toDecimalValue(v, def);
-    case FieldType::Date: return toDateValue(v, def);
-    case FieldType::Time: return toTimeValue(v, def);
-    case FieldType::DateTime: return toDateTimeValue(v, def);
+    case FieldType::Int64:
+        return toInteger(v, def.type);
+    case FieldType::Float:
+        return toFloat(v, def);
+    case FieldType::Decimal:
+        return toDecimalValue(v, def);
+    case FieldType::Date:
+        return toDateValue(v, def);
+    case FieldType::Time:
+        return toTimeValue(v, def);
+    case FieldType::DateTime:
+        return toDateTimeValue(v, def);
     case FieldType::Blob:
         if (auto p = std::get_if<Bytes>(&v)) return *p;
         if (auto p = std::get_if<std::string>(&v)) return Bytes{*p};
@@ -304,12 +309,15 @@ int FieldConvert::compare(const Value& a, const Value& b)
         [&](const auto& x) -> int {
             using T = std::decay_t<decltype(x)>;
             const T& y = std::get<T>(b);
-            if constexpr (std::is_same_v<T, std::monostate>) return 0;
-            else if constexpr (std::is_same_v<T, Bytes>) return x.data.compare(y.data) < 0 ? -1 : (x.data == y.data ? 0 : 1);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return 0;
+            else if constexpr (std::is_same_v<T, Bytes>)
+                return x.data.compare(y.data) < 0 ? -1 : (x.data == y.data ? 0 : 1);
             else if constexpr (std::is_same_v<T, std::string>) {
                 const int c = x.compare(y);
                 return c < 0 ? -1 : (c > 0 ? 1 : 0);
-            } else return cmp(x, y);
+            } else
+                return cmp(x, y);
         },
         a);
 }
@@ -320,19 +328,26 @@ std::size_t FieldConvert::hash(const Value& v)
     return std::visit(
         [&](const auto& x) -> std::size_t {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return tipo;
-            else if constexpr (std::is_same_v<T, Bytes>) return tipo ^ std::hash<std::string>{}(x.data);
-            else if constexpr (std::is_same_v<T, std::string>) return tipo ^ std::hash<std::string>{}(x);
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return tipo;
+            else if constexpr (std::is_same_v<T, Bytes>)
+                return tipo ^ std::hash<std::string>{}(x.data);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return tipo ^ std::hash<std::string>{}(x);
             else if constexpr (std::is_same_v<T, Decimal>) {
                 const auto u = static_cast<unsigned __int128>(x.units());
                 return tipo ^ std::hash<std::uint64_t>{}(static_cast<std::uint64_t>(u) ^
                                                          static_cast<std::uint64_t>(u >> 64) * 31);
-            } else if constexpr (std::is_same_v<T, Date>) return tipo ^ std::hash<std::int32_t>{}(x.serial());
-            else if constexpr (std::is_same_v<T, Time>) return tipo ^ std::hash<std::int64_t>{}(x.units());
+            } else if constexpr (std::is_same_v<T, Date>)
+                return tipo ^ std::hash<std::int32_t>{}(x.serial());
+            else if constexpr (std::is_same_v<T, Time>)
+                return tipo ^ std::hash<std::int64_t>{}(x.units());
             else if constexpr (std::is_same_v<T, DateTime>)
                 return tipo ^ std::hash<std::int64_t>{}(x.date.serial() * 864000000ll + x.time.units());
-            else if constexpr (std::is_same_v<T, double>) return tipo ^ std::hash<double>{}(x == 0.0 ? 0.0 : x);
-            else return tipo ^ std::hash<T>{}(x);
+            else if constexpr (std::is_same_v<T, double>)
+                return tipo ^ std::hash<double>{}(x == 0.0 ? 0.0 : x);
+            else
+                return tipo ^ std::hash<T>{}(x);
         },
         v);
 }
@@ -380,4 +395,4 @@ std::string FieldConvert::cutToChars(std::string texto, int maximo)
     return texto;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -44,4 +44,4 @@ public:
     static bool isIntegerType(FieldType tipo);
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -24,11 +24,11 @@ struct ProviderFlags {
 struct FieldDef {
     std::string name;
     FieldType type = FieldType::Text;
-    int size = 0;         // characters for texts; 0 = no limit
-    int precision = 0;    // digits for decimals
-    int scale = 0;        // decimals for decimals
-    bool required = false;   // post refuses a NULL value
-    bool nullable = true;    // false for a NOT NULL column (the database enforces it)
+    int size = 0;           // characters for texts; 0 = no limit
+    int precision = 0;      // digits for decimals
+    int scale = 0;          // decimals for decimals
+    bool required = false;  // post refuses a NULL value
+    bool nullable = true;   // false for a NOT NULL column (the database enforces it)
     bool readOnly = false;
     FieldKind kind = FieldKind::Data;
     ProviderFlags flags;
@@ -69,4 +69,4 @@ struct FieldDef {
     bool stored() const { return kind == FieldKind::Data || kind == FieldKind::InternalCalc; }
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -57,12 +57,18 @@ struct TypedValue {
 bool applies(Filter::Op op, int c)
 {
     switch (op) {
-    case Filter::Op::Eq: return c == 0;
-    case Filter::Op::Ne: return c != 0;
-    case Filter::Op::Lt: return c < 0;
-    case Filter::Op::Le: return c <= 0;
-    case Filter::Op::Gt: return c > 0;
-    case Filter::Op::Ge: return c >= 0;
+    case Filter::Op::Eq:
+        return c == 0;
+    case Filter::Op::Ne:
+        return c != 0;
+    case Filter::Op::Lt:
+        return c < 0;
+    case Filter::Op::Le:
+        return c <= 0;
+    case Filter::Op::Gt:
+        return c > 0;
+    case Filter::Op::Ge:
+        return c >= 0;
     }
     return false;
 }
@@ -74,8 +80,10 @@ std::string lowerUtf8(std::string_view texto)
     std::size_t pos = 0;
     while (pos < texto.size()) {
         char32_t cp = nextCodePoint(texto, pos);
-        if (cp >= 'A' && cp <= 'Z') cp += 32;
-        else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 32;
+        if (cp >= 'A' && cp <= 'Z')
+            cp += 32;
+        else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+            cp += 32;
         appendUtf8(r, cp);
     }
     return r;
@@ -153,7 +161,10 @@ private:
         throw DbError(DbError::Category::Usage, "Expressão de filtro inválida: " + std::string(texto_));
     }
 
-    bool palavra(const Token& t, std::string_view p) { return t.tipo == Tok::Ident && FieldConvert::upper(t.texto) == p; }
+    bool palavra(const Token& t, std::string_view p)
+    {
+        return t.tipo == Tok::Ident && FieldConvert::upper(t.texto) == p;
+    }
 
     Filter::Predicate condicao()
     {
@@ -189,7 +200,8 @@ private:
             falha();
         }
         Value valor;
-        if (atual_.tipo == Tok::String) valor = atual_.texto;
+        if (atual_.tipo == Tok::String)
+            valor = atual_.texto;
         else if (atual_.tipo == Tok::Number)
             valor = numero(atual_.texto);
         else
@@ -234,8 +246,8 @@ private:
         const char c = texto_[pos_];
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             const std::size_t inicio = pos_;
-            while (pos_ < texto_.size() &&
-                   (std::isalnum(static_cast<unsigned char>(texto_[pos_])) || texto_[pos_] == '_' || texto_[pos_] == '$'))
+            while (pos_ < texto_.size() && (std::isalnum(static_cast<unsigned char>(texto_[pos_])) ||
+                                            texto_[pos_] == '_' || texto_[pos_] == '$'))
                 ++pos_;
             atual_ = {Tok::Ident, std::string(texto_.substr(inicio, pos_ - inicio))};
             return;
@@ -245,8 +257,8 @@ private:
              std::isdigit(static_cast<unsigned char>(texto_[pos_ + 1])))) {
             const std::size_t inicio = pos_++;
             bool ponto = c == '.';
-            while (pos_ < texto_.size() && (std::isdigit(static_cast<unsigned char>(texto_[pos_])) ||
-                                            (texto_[pos_] == '.' && !ponto))) {
+            while (pos_ < texto_.size() &&
+                   (std::isdigit(static_cast<unsigned char>(texto_[pos_])) || (texto_[pos_] == '.' && !ponto))) {
                 ponto = ponto || texto_[pos_] == '.';
                 ++pos_;
             }
@@ -288,7 +300,7 @@ private:
     Token atual_{Tok::End, {}};
 };
 
-} // namespace
+}  // namespace
 
 Filter::Predicate Filter::compare(std::string campo, Op op, Value valor)
 {
@@ -296,7 +308,8 @@ Filter::Predicate Filter::compare(std::string campo, Op op, Value valor)
         FieldRef ref;
         TypedValue valor;
     };
-    auto st = std::make_shared<State>(State{FieldRef{std::move(campo), nullptr, 0, -1}, TypedValue{std::move(valor), nullptr, 0, std::nullopt}});
+    auto st = std::make_shared<State>(
+        State{FieldRef{std::move(campo), nullptr, 0, -1}, TypedValue{std::move(valor), nullptr, 0, std::nullopt}});
     return [st, op](const DatasetRecord& r) {
         const int i = st->ref.resolve(r);
         const Value& v = r.value(i);
@@ -318,7 +331,8 @@ Filter::Predicate Filter::between(std::string campo, Value minimo, Value maximo)
 
 Filter::Predicate Filter::contains(std::string campo, std::string trecho)
 {
-    return onText(std::move(campo), [t = std::move(trecho)](const std::string& s) { return s.find(t) != std::string::npos; });
+    return onText(std::move(campo),
+                  [t = std::move(trecho)](const std::string& s) { return s.find(t) != std::string::npos; });
 }
 
 Filter::Predicate Filter::beginsWith(std::string campo, std::string prefixo)
@@ -329,7 +343,8 @@ Filter::Predicate Filter::beginsWith(std::string campo, std::string prefixo)
 Filter::Predicate Filter::containsLower(std::string campo, std::string trecho)
 {
     std::string alvo = lowerUtf8(trimmed(trecho));
-    return onText(std::move(campo), [alvo](const std::string& s) { return lowerUtf8(s).find(alvo) != std::string::npos; });
+    return onText(std::move(campo),
+                  [alvo](const std::string& s) { return lowerUtf8(s).find(alvo) != std::string::npos; });
 }
 
 Filter::Predicate Filter::like(std::string campo, std::string padrao)
@@ -377,4 +392,4 @@ Filter::Predicate Filter::parse(std::string_view expressao, std::vector<std::str
     return Parser(expressao, campos).parseAll();
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -23,9 +23,18 @@ public:
     enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
 
     static Predicate compare(std::string campo, Op op, Value valor);
-    static Predicate equals(std::string campo, Value valor) { return compare(std::move(campo), Op::Eq, std::move(valor)); }
-    static Predicate atLeast(std::string campo, Value valor) { return compare(std::move(campo), Op::Ge, std::move(valor)); }
-    static Predicate atMost(std::string campo, Value valor) { return compare(std::move(campo), Op::Le, std::move(valor)); }
+    static Predicate equals(std::string campo, Value valor)
+    {
+        return compare(std::move(campo), Op::Eq, std::move(valor));
+    }
+    static Predicate atLeast(std::string campo, Value valor)
+    {
+        return compare(std::move(campo), Op::Ge, std::move(valor));
+    }
+    static Predicate atMost(std::string campo, Value valor)
+    {
+        return compare(std::move(campo), Op::Le, std::move(valor));
+    }
     // Both limits inclusive; a NULL limit leaves that side open.
     static Predicate between(std::string campo, Value minimo, Value maximo);
     // Case-sensitive tests on the field's text.
@@ -48,4 +57,4 @@ public:
     static Predicate parse(std::string_view expressao, std::vector<std::string>* campos = nullptr);
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

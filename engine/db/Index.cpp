@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace audesp::db {
 
 Index::Index(std::vector<int> campos, std::vector<bool> descendentes, const RowStore& linhas)
@@ -81,10 +80,7 @@ std::optional<RowId> Index::findFirst(std::span<const Value> chave, const std::f
     return a ? a : b;
 }
 
-bool Index::usesField(int campo) const
-{
-    return std::find(campos_.begin(), campos_.end(), campo) != campos_.end();
-}
+bool Index::usesField(int campo) const { return std::find(campos_.begin(), campos_.end(), campo) != campos_.end(); }
 
 void Index::settle() const
 {
@@ -118,4 +114,4 @@ void Index::mergeIfLarge() const
     if (pendentes_.size() > limite) settle();
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -36,8 +36,7 @@ public:
 
     // The first row in index order whose leading key fields equal `chave` and that `aceita` lets
     // through.
-    std::optional<RowId> findFirst(std::span<const Value> chave,
-                                   const std::function<bool(RowId)>& aceita) const;
+    std::optional<RowId> findFirst(std::span<const Value> chave, const std::function<bool(RowId)>& aceita) const;
 
     const std::vector<int>& fields() const { return campos_; }
     bool usesField(int campo) const;
@@ -53,4 +52,4 @@ private:
     mutable std::vector<RowId> pendentes_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

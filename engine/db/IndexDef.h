@@ -11,4 +11,4 @@ struct IndexDef {
     std::string descFields;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

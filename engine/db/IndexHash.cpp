@@ -10,19 +10,25 @@ namespace audesp::db {
 IndexHash::IndexHash(std::vector<int> campos, FieldType tipo, const RowStore& linhas)
     : campos_(std::move(campos)), linhas_(linhas)
 {
-    exata_ = campos_.size() == 1 &&
-             (FieldConvert::isIntegerType(tipo) || tipo == FieldType::Date || tipo == FieldType::Time ||
-              tipo == FieldType::Boolean);
+    exata_ = campos_.size() == 1 && (FieldConvert::isIntegerType(tipo) || tipo == FieldType::Date ||
+                                     tipo == FieldType::Time || tipo == FieldType::Boolean);
 }
 
 bool IndexHash::exactBits(const Cell& c, std::uint64_t& bits)
 {
     switch (c.tag()) {
     case Cell::Tag::Int:
-    case Cell::Tag::Bool: bits = static_cast<std::uint64_t>(c.integer()); return true;
-    case Cell::Tag::Date: bits = static_cast<std::uint64_t>(c.dateSerial()); return true;
-    case Cell::Tag::Time: bits = static_cast<std::uint64_t>(c.timeUnits()); return true;
-    default: return false;
+    case Cell::Tag::Bool:
+        bits = static_cast<std::uint64_t>(c.integer());
+        return true;
+    case Cell::Tag::Date:
+        bits = static_cast<std::uint64_t>(c.dateSerial());
+        return true;
+    case Cell::Tag::Time:
+        bits = static_cast<std::uint64_t>(c.timeUnits());
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -161,10 +167,7 @@ void IndexHash::eraseSlot(std::size_t i)
     slots_[i] = Slot{};
 }
 
-bool IndexHash::usesField(int campo) const
-{
-    return std::find(campos_.begin(), campos_.end(), campo) != campos_.end();
-}
+bool IndexHash::usesField(int campo) const { return std::find(campos_.begin(), campos_.end(), campo) != campos_.end(); }
 
 std::size_t IndexHash::hashRow(RowId linha) const
 {
@@ -180,4 +183,4 @@ bool IndexHash::rowsEqual(RowId a, RowId b) const
     return true;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -57,7 +57,7 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t chave = 0;   // the whole key, for a one-field integer-like key
+        std::uint64_t chave = 0;  // the whole key, for a one-field integer-like key
         std::uint32_t hash = 0;
         RowId primeira = Nenhuma;  // Nenhuma: an empty slot
     };
@@ -67,11 +67,16 @@ private:
     // The bits of an integer-like key; false for NULL (and for a value of another type).
     static bool exactBits(const Value& v, std::uint64_t& bits)
     {
-        if (const auto* n = std::get_if<std::int64_t>(&v)) bits = static_cast<std::uint64_t>(*n);
-        else if (const auto* d = std::get_if<Date>(&v)) bits = static_cast<std::uint64_t>(d->serial());
-        else if (const auto* t = std::get_if<Time>(&v)) bits = static_cast<std::uint64_t>(t->units());
-        else if (const auto* b = std::get_if<bool>(&v)) bits = *b ? 1 : 0;
-        else return false;
+        if (const auto* n = std::get_if<std::int64_t>(&v))
+            bits = static_cast<std::uint64_t>(*n);
+        else if (const auto* d = std::get_if<Date>(&v))
+            bits = static_cast<std::uint64_t>(d->serial());
+        else if (const auto* t = std::get_if<Time>(&v))
+            bits = static_cast<std::uint64_t>(t->units());
+        else if (const auto* b = std::get_if<bool>(&v))
+            bits = *b ? 1 : 0;
+        else
+            return false;
         return true;
     }
     static bool exactBits(const Cell& c, std::uint64_t& bits);
@@ -112,4 +117,4 @@ private:
     std::vector<RowId> anterior_;  // by row: the previous one (the first row's: the last row)
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

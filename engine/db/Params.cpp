@@ -14,7 +14,7 @@ bool mesmoNome(std::string_view a, std::string_view b)
            });
 }
 
-} // namespace
+}  // namespace
 
 Params::Params(std::initializer_list<std::pair<std::string, Value>> valores)
 {
@@ -40,4 +40,4 @@ const Value* Params::find(std::string_view nome) const
     return nullptr;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -6,16 +6,9 @@ namespace audesp::db {
 
 namespace {
 
-bool inicioDeNome(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-}
+bool inicioDeNome(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 
-bool parteDeNome(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-}
-
+bool parteDeNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
 std::string palavra(std::string_view s, size_t& i)
 {
@@ -34,7 +27,7 @@ bool defineCodigo(std::string_view s)
     return primeira == "EXECUTE" && palavra(s, i) == "BLOCK";
 }
 
-} // namespace
+}  // namespace
 
 ParamsSql ParamsSql::parse(std::string_view s)
 {
@@ -99,4 +92,4 @@ size_t pulaEspacosEComentarios(std::string_view s, size_t i)
     return i;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -25,4 +25,4 @@ struct ParamsSql {
 // /* */ comment (the text's size when only those remain).
 size_t pulaEspacosEComentarios(std::string_view sql, size_t i);
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -18,4 +18,4 @@ private:
     T antigo_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

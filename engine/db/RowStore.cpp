@@ -33,18 +33,28 @@ enum class Classe { Nulo, Logico, Inteiro, Real, Decimal, Data, Hora, DataHora, 
 Classe classeDe(Cell::Tag t)
 {
     switch (t) {
-    case Cell::Tag::Null: return Classe::Nulo;
-    case Cell::Tag::Bool: return Classe::Logico;
-    case Cell::Tag::Int: return Classe::Inteiro;
-    case Cell::Tag::Float: return Classe::Real;
+    case Cell::Tag::Null:
+        return Classe::Nulo;
+    case Cell::Tag::Bool:
+        return Classe::Logico;
+    case Cell::Tag::Int:
+        return Classe::Inteiro;
+    case Cell::Tag::Float:
+        return Classe::Real;
     case Cell::Tag::Decimal:
-    case Cell::Tag::WideDecimal: return Classe::Decimal;
-    case Cell::Tag::Date: return Classe::Data;
-    case Cell::Tag::Time: return Classe::Hora;
-    case Cell::Tag::DateTime: return Classe::DataHora;
+    case Cell::Tag::WideDecimal:
+        return Classe::Decimal;
+    case Cell::Tag::Date:
+        return Classe::Data;
+    case Cell::Tag::Time:
+        return Classe::Hora;
+    case Cell::Tag::DateTime:
+        return Classe::DataHora;
     case Cell::Tag::ShortText:
-    case Cell::Tag::Text: return Classe::Texto;
-    case Cell::Tag::Bytes: return Classe::Bytes;
+    case Cell::Tag::Text:
+        return Classe::Texto;
+    case Cell::Tag::Bytes:
+        return Classe::Bytes;
     }
     return Classe::Nulo;
 }
@@ -79,25 +89,35 @@ std::uint64_t bitsOf(std::int32_t serial, std::int64_t unidades)
     return static_cast<std::uint64_t>(serial * 864000000ll + unidades);
 }
 
-} // namespace
+}  // namespace
 
 std::size_t hashInteger(std::int64_t n) { return hashOf(Classe::Inteiro, static_cast<std::uint64_t>(n)); }
 
 Value Cell::toValue() const
 {
     switch (tag()) {
-    case Tag::Null: return {};
-    case Tag::Bool: return integer() != 0;
-    case Tag::Int: return integer();
-    case Tag::Float: return real();
+    case Tag::Null:
+        return {};
+    case Tag::Bool:
+        return integer() != 0;
+    case Tag::Int:
+        return integer();
+    case Tag::Float:
+        return real();
     case Tag::Decimal:
-    case Tag::WideDecimal: return Decimal::fromUnits(decimalUnits());
-    case Tag::Date: return Date::fromSerial(dateSerial());
-    case Tag::Time: return Time::fromUnits(timeUnits());
-    case Tag::DateTime: return DateTime{Date::fromSerial(dateSerial()), Time::fromUnits(timeUnits())};
+    case Tag::WideDecimal:
+        return Decimal::fromUnits(decimalUnits());
+    case Tag::Date:
+        return Date::fromSerial(dateSerial());
+    case Tag::Time:
+        return Time::fromUnits(timeUnits());
+    case Tag::DateTime:
+        return DateTime{Date::fromSerial(dateSerial()), Time::fromUnits(timeUnits())};
     case Tag::ShortText:
-    case Tag::Text: return std::string(bytes());
-    case Tag::Bytes: return Bytes{std::string(bytes())};
+    case Tag::Text:
+        return std::string(bytes());
+    case Tag::Bytes:
+        return Bytes{std::string(bytes())};
     }
     return {};
 }
@@ -110,17 +130,24 @@ int compareCells(const Cell& a, const Cell& b)
     if (k != classeDe(b.tag())) return FieldConvert::compare(a.toValue(), b.toValue());
     switch (k) {
     case Classe::Logico:
-    case Classe::Inteiro: return cmp(a.integer(), b.integer());
-    case Classe::Real: return cmp(a.real(), b.real());
-    case Classe::Decimal: return cmp(a.decimalUnits(), b.decimalUnits());
-    case Classe::Data: return cmp(a.dateSerial(), b.dateSerial());
-    case Classe::Hora: return cmp(a.timeUnits(), b.timeUnits());
+    case Classe::Inteiro:
+        return cmp(a.integer(), b.integer());
+    case Classe::Real:
+        return cmp(a.real(), b.real());
+    case Classe::Decimal:
+        return cmp(a.decimalUnits(), b.decimalUnits());
+    case Classe::Data:
+        return cmp(a.dateSerial(), b.dateSerial());
+    case Classe::Hora:
+        return cmp(a.timeUnits(), b.timeUnits());
     case Classe::DataHora:
         if (a.dateSerial() != b.dateSerial()) return cmp(a.dateSerial(), b.dateSerial());
         return cmp(a.timeUnits(), b.timeUnits());
     case Classe::Texto:
-    case Classe::Bytes: return cmpBytes(a.bytes(), b.bytes());
-    case Classe::Nulo: break;
+    case Classe::Bytes:
+        return cmpBytes(a.bytes(), b.bytes());
+    case Classe::Nulo:
+        break;
     }
     return 0;
 }
@@ -160,7 +187,8 @@ int compareCellValueSlow(const Cell& a, const Value& b)
     case Classe::Bytes:
         if (auto p = std::get_if<Bytes>(&b)) return cmpBytes(a.bytes(), p->data);
         break;
-    case Classe::Nulo: break;
+    case Classe::Nulo:
+        break;
     }
     return FieldConvert::compare(a.toValue(), b);
 }
@@ -169,16 +197,24 @@ std::size_t hashCell(const Cell& c)
 {
     const Classe k = classeDe(c.tag());
     switch (k) {
-    case Classe::Nulo: return hashOf(k, std::uint64_t(0));
+    case Classe::Nulo:
+        return hashOf(k, std::uint64_t(0));
     case Classe::Logico:
-    case Classe::Inteiro: return hashOf(k, static_cast<std::uint64_t>(c.integer()));
-    case Classe::Real: return hashOf(k, bitsOf(c.real()));
-    case Classe::Decimal: return hashOf(k, bitsOf(c.decimalUnits()));
-    case Classe::Data: return hashOf(k, static_cast<std::uint64_t>(c.dateSerial()));
-    case Classe::Hora: return hashOf(k, static_cast<std::uint64_t>(c.timeUnits()));
-    case Classe::DataHora: return hashOf(k, bitsOf(c.dateSerial(), c.timeUnits()));
+    case Classe::Inteiro:
+        return hashOf(k, static_cast<std::uint64_t>(c.integer()));
+    case Classe::Real:
+        return hashOf(k, bitsOf(c.real()));
+    case Classe::Decimal:
+        return hashOf(k, bitsOf(c.decimalUnits()));
+    case Classe::Data:
+        return hashOf(k, static_cast<std::uint64_t>(c.dateSerial()));
+    case Classe::Hora:
+        return hashOf(k, static_cast<std::uint64_t>(c.timeUnits()));
+    case Classe::DataHora:
+        return hashOf(k, bitsOf(c.dateSerial(), c.timeUnits()));
     case Classe::Texto:
-    case Classe::Bytes: return hashOf(k, c.bytes());
+    case Classe::Bytes:
+        return hashOf(k, c.bytes());
     }
     return 0;
 }
@@ -188,26 +224,33 @@ std::size_t hashValueSlow(const Value& v)
     return std::visit(
         [](const auto& x) -> std::size_t {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, std::monostate>) return hashOf(Classe::Nulo, std::uint64_t(0));
-            else if constexpr (std::is_same_v<T, bool>) return hashOf(Classe::Logico, std::uint64_t(x ? 1 : 0));
-            else if constexpr (std::is_same_v<T, std::int64_t>) return hashOf(Classe::Inteiro, static_cast<std::uint64_t>(x));
-            else if constexpr (std::is_same_v<T, double>) return hashOf(Classe::Real, bitsOf(x));
-            else if constexpr (std::is_same_v<T, Decimal>) return hashOf(Classe::Decimal, bitsOf(x.units()));
-            else if constexpr (std::is_same_v<T, Date>) return hashOf(Classe::Data, static_cast<std::uint64_t>(x.serial()));
-            else if constexpr (std::is_same_v<T, Time>) return hashOf(Classe::Hora, static_cast<std::uint64_t>(x.units()));
-            else if constexpr (std::is_same_v<T, DateTime>) return hashOf(Classe::DataHora, bitsOf(x.date.serial(), x.time.units()));
-            else if constexpr (std::is_same_v<T, std::string>) return hashOf(Classe::Texto, std::string_view(x));
-            else return hashOf(Classe::Bytes, std::string_view(x.data));
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return hashOf(Classe::Nulo, std::uint64_t(0));
+            else if constexpr (std::is_same_v<T, bool>)
+                return hashOf(Classe::Logico, std::uint64_t(x ? 1 : 0));
+            else if constexpr (std::is_same_v<T, std::int64_t>)
+                return hashOf(Classe::Inteiro, static_cast<std::uint64_t>(x));
+            else if constexpr (std::is_same_v<T, double>)
+                return hashOf(Classe::Real, bitsOf(x));
+            else if constexpr (std::is_same_v<T, Decimal>)
+                return hashOf(Classe::Decimal, bitsOf(x.units()));
+            else if constexpr (std::is_same_v<T, Date>)
+                return hashOf(Classe::Data, static_cast<std::uint64_t>(x.serial()));
+            else if constexpr (std::is_same_v<T, Time>)
+                return hashOf(Classe::Hora, static_cast<std::uint64_t>(x.units()));
+            else if constexpr (std::is_same_v<T, DateTime>)
+                return hashOf(Classe::DataHora, bitsOf(x.date.serial(), x.time.units()));
+            else if constexpr (std::is_same_v<T, std::string>)
+                return hashOf(Classe::Texto, std::string_view(x));
+            else
+                return hashOf(Classe::Bytes, std::string_view(x.data));
         },
         v);
 }
 
 // --- RowStore ---
 
-void RowStore::reset(std::size_t colunas)
-{
-    *this = RowStore(colunas);
-}
+void RowStore::reset(std::size_t colunas) { *this = RowStore(colunas); }
 
 void RowStore::reserve(std::size_t linhas)
 {
@@ -264,10 +307,14 @@ Cell RowStore::decimalCell(__int128 unidades)
 Cell RowStore::persist(const Cell& c)
 {
     switch (c.tag()) {
-    case Cell::Tag::Text: return textCell(c.bytes());
-    case Cell::Tag::Bytes: return blobCell(c.bytes());
-    case Cell::Tag::WideDecimal: return decimalCell(c.decimalUnits());
-    default: return c;
+    case Cell::Tag::Text:
+        return textCell(c.bytes());
+    case Cell::Tag::Bytes:
+        return blobCell(c.bytes());
+    case Cell::Tag::WideDecimal:
+        return decimalCell(c.decimalUnits());
+    default:
+        return c;
     }
 }
 
@@ -381,4 +428,4 @@ void RowStore::compact()
     for (Cell& c : originais_) move(c);
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <type_traits>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "db/DatasetRow.h"
@@ -20,7 +20,20 @@ namespace audesp::db {
 // Cells are plain values: copying one shares its arena bytes.
 class Cell {
 public:
-    enum class Tag : std::uint8_t { Null, Bool, Int, Float, Decimal, WideDecimal, Date, Time, DateTime, ShortText, Text, Bytes };
+    enum class Tag : std::uint8_t {
+        Null,
+        Bool,
+        Int,
+        Float,
+        Decimal,
+        WideDecimal,
+        Date,
+        Time,
+        DateTime,
+        ShortText,
+        Text,
+        Bytes
+    };
     static constexpr std::size_t MaxInline = 14;
 
     Cell() { std::memset(b_, 0, sizeof b_); }
@@ -113,7 +126,10 @@ private:
         return v;
     }
     template <class T>
-    void store(std::size_t em, T v) { std::memcpy(b_ + em, &v, sizeof v); }
+    void store(std::size_t em, T v)
+    {
+        std::memcpy(b_ + em, &v, sizeof v);
+    }
     const char* pointer() const { return load<const char*>(0); }
 
     alignas(8) unsigned char b_[16];
@@ -128,7 +144,10 @@ int compareCellValueSlow(const Cell& a, const Value& b);
 std::size_t hashCell(const Cell& c);
 std::size_t hashValueSlow(const Value& v);
 std::size_t hashInteger(std::int64_t n);
-inline std::size_t mixHash(std::size_t h, std::size_t v) { return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2)); }
+inline std::size_t mixHash(std::size_t h, std::size_t v)
+{
+    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
 
 // The searches' common case, an integer against an integer cell, without the general dispatch.
 inline int compareCellValue(const Cell& a, const Value& b)
@@ -171,17 +190,17 @@ private:
 struct RowMeta {
     static constexpr std::uint32_t NoOriginal = static_cast<std::uint32_t>(-1);
     std::int64_t ordinal = 0;
-    std::uint32_t changeSeq = 0;             // 1-based place in the change log, 0 when none
-    std::uint32_t original = NoOriginal;     // the row's slot among the original values
+    std::uint32_t changeSeq = 0;          // 1-based place in the change log, 0 when none
+    std::uint32_t original = NoOriginal;  // the row's slot among the original values
     RowStatus status = RowStatus::Unmodified;
-    bool live = true;                        // false once deleted (pending delete or gone)
+    bool live = true;  // false once deleted (pending delete or gone)
 };
 
 // The rows of a dataset: their values in 16-byte cells stored field by field, each field's cells
 // contiguous in blocks of 16,384 rows (a search or a sort on one field reads that field's cells alone,
 // so they stay in the caches), the rows' metadata, the values rows had before their pending change,
-// and the arena holding long texts and bytes. No row has an allocation of its own. Rows are never moved or removed: a RowId stays valid
-// until `reset`. Overwritten long values leave their bytes behind; the arena is compacted when those
+// and the arena holding long texts and bytes. No row has an allocation of its own. Rows are never moved or removed: a
+// RowId stays valid until `reset`. Overwritten long values leave their bytes behind; the arena is compacted when those
 // grow past the live ones.
 class RowStore {
 public:
@@ -252,8 +271,8 @@ private:
     std::vector<std::unique_ptr<char[]>> blocos_;
     char* livre_ = nullptr;
     std::size_t restante_ = 0;
-    std::size_t bytesArena_ = 0;       // handed out since the last compaction
-    std::size_t limiteArena_ = 0;      // a compaction is considered past this
+    std::size_t bytesArena_ = 0;   // handed out since the last compaction
+    std::size_t limiteArena_ = 0;  // a compaction is considered past this
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

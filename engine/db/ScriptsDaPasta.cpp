@@ -28,4 +28,4 @@ void ExecutaScriptsDaPasta(Connection& conexao, const fs::path& pasta)
     }
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

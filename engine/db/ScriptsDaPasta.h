@@ -11,4 +11,4 @@ class Connection;
 // This is how a database is made from the folders of db/schema.
 void ExecutaScriptsDaPasta(Connection& conexao, const std::filesystem::path& pasta);
 
-} // namespace audesp::db
+}  // namespace audesp::db

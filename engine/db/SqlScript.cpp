@@ -33,10 +33,7 @@ std::string_view limpo(std::string_view s)
     return s;
 }
 
-bool soComentarios(std::string_view s)
-{
-    return pulaEspacosEComentarios(s, 0) == s.size();
-}
+bool soComentarios(std::string_view s) { return pulaEspacosEComentarios(s, 0) == s.size(); }
 
 // Leading comments are kept in the text sent to the server, but words are looked at without them.
 std::string_view semComentariosIniciais(std::string_view s)
@@ -55,12 +52,9 @@ std::string_view semComentariosIniciais(std::string_view s)
     }
 }
 
-int quebras(std::string_view trecho)
-{
-    return static_cast<int>(std::count(trecho.begin(), trecho.end(), '\n'));
-}
+int quebras(std::string_view trecho) { return static_cast<int>(std::count(trecho.begin(), trecho.end(), '\n')); }
 
-} // namespace
+}  // namespace
 
 std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
 {
@@ -132,4 +126,4 @@ std::vector<SqlScript::Command> SqlScript::split(std::string_view s)
     return comandos;
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

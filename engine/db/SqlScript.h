@@ -25,4 +25,4 @@ public:
     static std::vector<Command> split(std::string_view script);
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -16,7 +16,7 @@ bool isNewRowKey(const std::string& nome)
 
 bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
-} // namespace
+}  // namespace
 
 TClientDataSet::TClientDataSet(std::string nome, Context contexto)
     : Dataset(std::move(nome)), contexto_(std::move(contexto)), aleatorio_(std::random_device{}())
@@ -72,8 +72,7 @@ void TClientDataSet::doOnNewRecord()
     Dataset::doOnNewRecord();
     try {
         if (contexto_.databaseNumber)
-            if (Field* db = findField("DB"); db && db->isNull())
-                db->setInteger(contexto_.databaseNumber());
+            if (Field* db = findField("DB"); db && db->isNull()) db->setInteger(contexto_.databaseNumber());
     } catch (const std::exception&) {
     }
     try {
@@ -90,4 +89,4 @@ void TClientDataSet::doOnNewRecord()
     }
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

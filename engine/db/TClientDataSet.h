@@ -49,4 +49,4 @@ private:
     std::minstd_rand aleatorio_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -15,9 +15,8 @@ namespace {
 bool validIdentifier(std::string_view s)
 {
     if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
-    });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; });
 }
 
 // ":P0", ":K1"... (built by appending: GCC 12 warns falsely on "P" + to_string here).
@@ -33,7 +32,7 @@ std::string parameterName(char prefixo, std::size_t n)
     throw DbError(DbError::Category::Statement, "Registro não encontrado ou alterado por outro usuário");
 }
 
-} // namespace
+}  // namespace
 
 UpdateResolver::UpdateResolver(Dataset& conjunto, Connection& conexao) : ds_(conjunto), conexao_(conexao) {}
 
@@ -95,7 +94,9 @@ std::vector<int> UpdateResolver::keyFields() const
 UpdateKind UpdateResolver::kindOf(RowId r) const
 {
     const RowStatus st = ds_.linhas_.meta(r).status;
-    return st == RowStatus::Inserted ? UpdateKind::Insert : st == RowStatus::Deleted ? UpdateKind::Delete : UpdateKind::Modify;
+    return st == RowStatus::Inserted  ? UpdateKind::Insert
+           : st == RowStatus::Deleted ? UpdateKind::Delete
+                                      : UpdateKind::Modify;
 }
 
 std::int64_t UpdateResolver::execute(const std::string& sql, const Params& p)
@@ -113,7 +114,8 @@ std::string UpdateResolver::whereOf(RowId r, Params& p) const
     const RowStore& linhas = ds_.linhas_;
     std::string w = " WHERE ";
     for (std::size_t i = 0; i < chave_.size(); ++i) {
-        const Value antigo = linhas.hasOriginal(r) ? linhas.originalCell(r, chave_[i]).toValue() : linhas.value(r, chave_[i]);
+        const Value antigo =
+            linhas.hasOriginal(r) ? linhas.originalCell(r, chave_[i]).toValue() : linhas.value(r, chave_[i]);
         if (i) w += " AND ";
         if (isNull(antigo))
             w += columnOf(chave_[i]) + " IS NULL";
@@ -198,8 +200,10 @@ int UpdateResolver::apply(int maxErrors)
             break;
         }
     }
-    if (excedeu) escopo.rollback();
-    else escopo.commit();
+    if (excedeu)
+        escopo.rollback();
+    else
+        escopo.commit();
     // The database's answer is final: now the data follows it.
     if (!excedeu)
         for (RowId r : aplicadas) ds_.acceptRow(r);
@@ -211,4 +215,4 @@ int UpdateResolver::apply(int maxErrors)
     return static_cast<int>(recusadas.size());
 }
 
-} // namespace audesp::db
+}  // namespace audesp::db

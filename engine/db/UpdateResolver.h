@@ -54,4 +54,4 @@ private:
     std::unordered_map<std::string, Statement> preparados_;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

@@ -17,8 +17,8 @@ struct Bytes {
 };
 
 // One database or dataset value. std::monostate is SQL NULL. Every string is UTF-8.
-using Value = std::variant<std::monostate, bool, std::int64_t, double, Decimal, Date, Time, DateTime,
-                           std::string, Bytes>;
+using Value =
+    std::variant<std::monostate, bool, std::int64_t, double, Decimal, Date, Time, DateTime, std::string, Bytes>;
 
 inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
 
@@ -30,13 +30,13 @@ enum class FieldType {
     Int16,
     Int32,
     Int64,
-    Float,      // FLOAT / DOUBLE PRECISION
-    Decimal,    // NUMERIC / DECIMAL (precision, scale)
+    Float,    // FLOAT / DOUBLE PRECISION
+    Decimal,  // NUMERIC / DECIMAL (precision, scale)
     Date,
     Time,
-    DateTime,   // TIMESTAMP
-    Memo,       // text blob
-    Blob,       // binary blob
+    DateTime,  // TIMESTAMP
+    Memo,      // text blob
+    Blob,      // binary blob
 };
 
 // What a query tells of one of its columns.
@@ -45,10 +45,10 @@ struct ColumnInfo {
     std::string field;     // the underlying column name, empty for an expression
     std::string relation;  // the table or view the column comes from, empty for an expression
     FieldType type = FieldType::Text;
-    int size = 0;          // characters for texts
-    int precision = 0;     // digits for decimals
-    int scale = 0;         // decimals for decimals
+    int size = 0;       // characters for texts
+    int precision = 0;  // digits for decimals
+    int scale = 0;      // decimals for decimals
     bool nullable = true;
 };
 
-} // namespace audesp::db
+}  // namespace audesp::db

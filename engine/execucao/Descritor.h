@@ -23,4 +23,4 @@ void PreencheDescritor(const Descritor& descritor, const Ano& anoExercicio, cons
     descritor->SetDataCriacaoXML(contexto.hoje);
 }
 
-} // namespace audesp
+}  // namespace audesp

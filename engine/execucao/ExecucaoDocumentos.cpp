@@ -28,7 +28,7 @@ private:
     PonteTela& ponte_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<const TipoDocumento*> FamiliaDocumentos::ordem(std::span<const TipoDocumento> tabela,
                                                            const std::vector<std::string>& marcados)
@@ -99,4 +99,4 @@ void ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
     familia_.aposSucesso(gerados, ponte_);
 }
 
-} // namespace audesp
+}  // namespace audesp

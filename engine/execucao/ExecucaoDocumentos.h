@@ -80,7 +80,8 @@ public:
     // never built. Returns what each built kind came to. The cancel flag is cleared at the start. An
     // exception of a generator or a hook passes on after the controls were given back; nothing is
     // booked then.
-    std::vector<DocumentoGerado> executa(std::span<const TipoDocumento> tabela, const std::vector<std::string>& marcados);
+    std::vector<DocumentoGerado> executa(std::span<const TipoDocumento> tabela,
+                                         const std::vector<std::string>& marcados);
 
 private:
     void julga(const std::vector<DocumentoGerado>& gerados);
@@ -89,4 +90,4 @@ private:
     PonteTela& ponte_;
 };
 
-} // namespace audesp
+}  // namespace audesp

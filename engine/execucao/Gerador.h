@@ -16,16 +16,16 @@ class TdmBase;
 // "today" and the base of the court's namespaces. Generators read it instead of the session, so a
 // test sets the date and the folder.
 struct ContextoExecucao {
-    std::string exercicio;      // CADCLI.MEXER
-    std::string entidade;       // TABEMPRESA.EMPRESA of the run; empty when the package has none
-    std::string entidadeAudesp; // the entity's court code
-    std::string municipio;      // the municipality code of the court (four digits)
-    int mes = 0;                // the month 1..14, or the number of the period; 0 when none
-    std::string periodo;        // the month's or the period's text as the window shows it
-    int indicePacote = -1;      // the package index of the window (-1 none)
-    std::string pacote;         // the package text of the window (also the file names' prefix)
-    std::string pastaSaida;     // the output folder, with its trailing separator
-    Date hoje;                  // the date of the documents (DataCriacaoXML)
+    std::string exercicio;       // CADCLI.MEXER
+    std::string entidade;        // TABEMPRESA.EMPRESA of the run; empty when the package has none
+    std::string entidadeAudesp;  // the entity's court code
+    std::string municipio;       // the municipality code of the court (four digits)
+    int mes = 0;                 // the month 1..14, or the number of the period; 0 when none
+    std::string periodo;         // the month's or the period's text as the window shows it
+    int indicePacote = -1;       // the package index of the window (-1 none)
+    std::string pacote;          // the package text of the window (also the file names' prefix)
+    std::string pastaSaida;      // the output folder, with its trailing separator
+    Date hoje;                   // the date of the documents (DataCriacaoXML)
     std::string baseNamespace{NamespaceBaseAudesp};
     // The family's data module (its datasets, lookups and run state); the family's generators cast
     // it to their own module.
@@ -56,4 +56,4 @@ struct TipoDocumento {
     std::shared_ptr<Gerador> gerador;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -29,7 +29,7 @@ std::string motivoDaFalhaDeGravacao(const ErroArquivo& erro)
     return "Verifique se a pasta de destino existe e se o sistema pode gravar nela!";
 }
 
-} // namespace
+}  // namespace
 
 void PonteTela::alteraLabel(const std::string& texto) { tela_->alteraLabel(texto); }
 
@@ -168,4 +168,4 @@ std::vector<std::string> PonteTela::retiraArquivosGravados()
     return gravados;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -92,4 +92,4 @@ private:
     std::vector<std::string> gravados_;
 };
 
-} // namespace audesp
+}  // namespace audesp

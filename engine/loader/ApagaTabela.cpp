@@ -20,8 +20,10 @@ struct Lugar {
 
 void descritor(std::vector<Lugar>& l, const ChaveDaCarga& chave, const std::string& mes)
 {
-    l.push_back({"DESCRITOR", "ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC AND TIPO = :TIPO",
-                 db::Params{{"ENTIDADE", chave.entidade}, {"MES", mes}, {"EXERC", chave.Ex()}, {"TIPO", chave.TipoDescritor()}}});
+    l.push_back(
+        {"DESCRITOR", "ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND EXERC = :EXERC AND TIPO = :TIPO",
+         db::Params{
+             {"ENTIDADE", chave.entidade}, {"MES", mes}, {"EXERC", chave.Ex()}, {"TIPO", chave.TipoDescritor()}}});
 }
 
 void cadastros(std::vector<Lugar>& l, const ChaveDaCarga& chave)
@@ -38,7 +40,8 @@ void balancete(std::vector<Lugar>& l, const ChaveDaCarga& chave)
 {
     const std::string mes = chave.MesDoBalancete();
     const auto linhasDoMes = [&](std::int64_t m) {
-        l.push_back({"CONPLA_TCE_MES", "UG = :ENTIDADE AND MES = :MES", db::Params{{"ENTIDADE", chave.entidade}, {"MES", m}}});
+        l.push_back(
+            {"CONPLA_TCE_MES", "UG = :ENTIDADE AND MES = :MES", db::Params{{"ENTIDADE", chave.entidade}, {"MES", m}}});
     };
     linhasDoMes(std::stoll(mes));
     if (chave.exercicio > 2013 && mes == "-1") linhasDoMes(-888);
@@ -74,12 +77,13 @@ std::vector<Lugar> lugares(const ChaveDaCarga& chave)
         descritor(l, chave, chave.MM());
         contasCorrentes(l, chave);
         break;
-    case TipoArquivoXml::Nenhum: break;
+    case TipoArquivoXml::Nenhum:
+        break;
     }
     return l;
 }
 
-} // namespace
+}  // namespace
 
 std::string ChaveDaCarga::MM() const { return doisDigitos(mes); }
 
@@ -93,10 +97,14 @@ std::string ChaveDaCarga::Ex() const
 std::string ChaveDaCarga::TipoDescritor() const
 {
     switch (tipo) {
-    case TipoArquivoXml::Cadastros: return "CADASTRO";
-    case TipoArquivoXml::ContasContabeis: return "CONTABIL";
-    case TipoArquivoXml::ContasCorrentes: return "CORRENTE";
-    case TipoArquivoXml::Nenhum: break;
+    case TipoArquivoXml::Cadastros:
+        return "CADASTRO";
+    case TipoArquivoXml::ContasContabeis:
+        return "CONTABIL";
+    case TipoArquivoXml::ContasCorrentes:
+        return "CORRENTE";
+    case TipoArquivoXml::Nenhum:
+        break;
     }
     throw std::logic_error("Tipo de arquivo não informado");
 }
@@ -121,4 +129,4 @@ bool EXISTE_CARGA(db::Connection& conexao, const ChaveDaCarga& chave)
     return false;
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -47,4 +47,4 @@ void APAGA_TABELA(db::Connection& conexao, const ChaveDaCarga& chave);
 // Throws db::DbError.
 bool EXISTE_CARGA(db::Connection& conexao, const ChaveDaCarga& chave);
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -27,9 +27,20 @@ namespace audesp::carga {
 namespace {
 
 constexpr std::string_view TiposDeArquivo[] = {"CADASTROS CONTÁBEIS", "CONTAS CONTÁBEIS", "CONTAS CORRENTES"};
-constexpr std::string_view Meses[] = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
-                                      "JULHO",    "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO",
-                                      "13º ENCERRAMENTO PARCIAL", "14º ENCERRAMENTO FINAL"};
+constexpr std::string_view Meses[] = {"JANEIRO",
+                                      "FEVEREIRO",
+                                      "MARÇO",
+                                      "ABRIL",
+                                      "MAIO",
+                                      "JUNHO",
+                                      "JULHO",
+                                      "AGOSTO",
+                                      "SETEMBRO",
+                                      "OUTUBRO",
+                                      "NOVEMBRO",
+                                      "DEZEMBRO",
+                                      "13º ENCERRAMENTO PARCIAL",
+                                      "14º ENCERRAMENTO FINAL"};
 constexpr std::string_view RotulosDosMeses[] = {"Meses Carregados (Cadastros)", "Meses Carregados (Conta-Contábil)",
                                                 "Meses Carregados (Conta-Corrente)"};
 
@@ -59,7 +70,7 @@ std::optional<std::int64_t> codigo(std::string_view texto)
 // The URI base of the court's namespaces, as the program writes its own documents.
 constexpr std::string_view BaseDosNamespaces = NamespaceBaseAudesp;
 
-} // namespace
+}  // namespace
 
 std::span<const std::string_view> ItensTipoArquivo() { return TiposDeArquivo; }
 std::span<const std::string_view> ItensMesReferencia() { return Meses; }
@@ -167,10 +178,11 @@ std::optional<EntidadeDaCarga> CarregaXml::LocalizaEntidade(std::string_view tex
     if (!empresa) return std::nullopt;
     const db::QueryResult r =
         anoAnterior()
-            ? dm_.Conexao.query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ((TIPO = 1 AND EMPRESA "
-                                "IN (SELECT CADCLI.EMPRESA FROM CADCLI)) OR (GERA_AUDESP = 'S') OR (EMPRESA IN (SELECT "
-                                "CADCLI.EMPRESA FROM CADCLI)))",
-                                db::Params{{"EMPRESA", *empresa}})
+            ? dm_.Conexao.query(
+                  "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ((TIPO = 1 AND EMPRESA "
+                  "IN (SELECT CADCLI.EMPRESA FROM CADCLI)) OR (GERA_AUDESP = 'S') OR (EMPRESA IN (SELECT "
+                  "CADCLI.EMPRESA FROM CADCLI)))",
+                  db::Params{{"EMPRESA", *empresa}})
             : dm_.Conexao.query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND TIPO <> '1'",
                                 db::Params{{"EMPRESA", *empresa}});
     if (r.rows.empty()) return std::nullopt;
@@ -197,7 +209,8 @@ PainelDeMeses CarregaXml::StatusXML(int tipo, int mes, std::string_view entidade
         db::Params{{"EXERC", c.Ex()}, {"ENTIDADE", *empresa}, {"TIPO", c.TipoDescritor()}});
     for (const auto& linha : r.rows) {
         int m = 0;
-        if (TryStrToInt(Trim(data::textoDe(linha[0])), m) && m >= 1 && m <= 14) painel.carregado[static_cast<std::size_t>(m - 1)] = true;
+        if (TryStrToInt(Trim(data::textoDe(linha[0])), m) && m >= 1 && m <= 14)
+            painel.carregado[static_cast<std::size_t>(m - 1)] = true;
     }
     return painel;
 }
@@ -387,8 +400,8 @@ bool CarregaXml::fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& c)
         dm_.ConexaoPCASP.close();
         dm_.Plano.close();
         if (!linhasRecusadas_.empty()) {
-            std::string texto = "Erro ao Gravar os Registros do XML!!!" + QuebraLinha() +
-                                "Linhas do balancete não carregadas:";
+            std::string texto =
+                "Erro ao Gravar os Registros do XML!!!" + QuebraLinha() + "Linhas do balancete não carregadas:";
             for (const std::string& linha : linhasRecusadas_) texto += QuebraLinha() + linha;
             if (primeiraRecusa_.empty())
                 erro(texto);
@@ -437,7 +450,8 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
 {
     const std::filesystem::path pasta = RETORNA_CAMINHO_AUDESP();
     const std::string referencia = ReferenciaDoEsquema(texto);
-    const auto daTabela = EsquemaDaTabela(referencia, pasta, dm_.sessaoDoPrograma().NomeSchema, anoAnterior(), Exercicio());
+    const auto daTabela =
+        EsquemaDaTabela(referencia, pasta, dm_.sessaoDoPrograma().NomeSchema, anoAnterior(), Exercicio());
     ARQUIVO = daTabela ? daTabela->string() : referencia;
     if (daTabela && !pasta.empty())
         if (const auto achado = LocalizaArquivo(*daTabela)) {
@@ -502,8 +516,8 @@ bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_pt
     // The common errors are explained in Portuguese, libxml2's own text goes under the details.
     const std::string causa = primeiro.explicacao.empty() ? primeiro.causa : primeiro.explicacao;
     const std::string mensagem = "Arquivo inválido! " + QuebraLinha() + "LINHA:" + std::to_string(primeiro.linha) +
-                              QuebraLinha() + "CARACTER NA POSIÇÃO:" + std::to_string(primeiro.coluna) + QuebraLinha() +
-                              "CAUSA DO ERRO:" + causa + QuebraLinha() + fonte;
+                                 QuebraLinha() + "CARACTER NA POSIÇÃO:" + std::to_string(primeiro.coluna) +
+                                 QuebraLinha() + "CAUSA DO ERRO:" + causa + QuebraLinha() + fonte;
     if (primeiro.explicacao.empty())
         aviso(mensagem);
     else
@@ -511,4 +525,4 @@ bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_pt
     return false;
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -49,11 +49,11 @@ struct PainelDeMeses {
 
 // What the user chose when pressing Confirmar.
 struct EscolhaDaCarga {
-    char operacao = 'I';      // OPERACAO: 'I' load a file, 'E' delete a load
-    int tipo = -1;            // ArqRef's index, -1 none
-    int mes = -1;             // MesRef's index, -1 none (the month is index + 1)
-    std::string entidade;     // EdtEntidade: TABEMPRESA.EMPRESA as typed
-    std::string nomeEntidade; // LblEntidade
+    char operacao = 'I';            // OPERACAO: 'I' load a file, 'E' delete a load
+    int tipo = -1;                  // ArqRef's index, -1 none
+    int mes = -1;                   // MesRef's index, -1 none (the month is index + 1)
+    std::string entidade;           // EdtEntidade: TABEMPRESA.EMPRESA as typed
+    std::string nomeEntidade;       // LblEntidade
     std::filesystem::path arquivo;  // EdtLocal
 };
 
@@ -62,9 +62,9 @@ enum class Controle { Nenhum, ArqRef, MesRef, EdtEntidade, EdtLocal };
 
 // How a Confirmar ended.
 struct ResultadoDaConfirmacao {
-    bool concluida = false;          // committed: the window goes back to idle
+    bool concluida = false;  // committed: the window goes back to idle
     Controle foco = Controle::Nenhum;
-    bool ocultaPainel = false;       // the road reached its end: the month panel is hidden
+    bool ocultaPainel = false;                  // the road reached its end: the month panel is hidden
     std::optional<std::string> textoDoArquivo;  // the file's text after the clean-up, for the memo (UTF-8)
 };
 
@@ -143,4 +143,4 @@ private:
 // for month 13, "ENCERRAMENTO". The whole path counts, folders included.
 bool MesNoCaminho(const std::filesystem::path& arquivo, int mes);
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -28,7 +28,7 @@ std::string comZeros(int numero, int digitos)
     return numero < 0 ? "-" + s : s;
 }
 
-} // namespace
+}  // namespace
 
 std::string RETORNA_APLICACAO(std::string_view codigo, int exercicio)
 {
@@ -84,7 +84,7 @@ void VerificaCatec::carrega()
 }
 
 std::string TdmMSCdepara::RETORNA_FONTE_STN_DEPARA(std::string_view fongrupo, std::string_view vingrupo,
-                                                    std::string_view vincodigo)
+                                                   std::string_view vincodigo)
 {
     const db::Params chave{{"FONGRUPO", std::string(fongrupo)},
                            {"VINGRUPO", std::string(vingrupo)},
@@ -108,4 +108,4 @@ std::string TdmMSCdepara::RETORNA_CATEC_STN(std::string_view catec)
     return {};
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -64,4 +64,4 @@ private:
     db::Connection& conexao_;
 };
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -60,7 +60,7 @@ std::string comZeros(const std::string& textoDoNumero, int digitos)
     return numero < 0 ? "-" + s : s;
 }
 
-} // namespace
+}  // namespace
 
 std::string NomeBrutoDoElemento(const xmlNode* no)
 {
@@ -82,7 +82,7 @@ std::string maiusculasAscii(std::string nome)
     return nome;
 }
 
-} // namespace
+}  // namespace
 
 std::string NomeDoElemento(const xmlNode* no) { return maiusculasAscii(NomeBrutoDoElemento(no)); }
 
@@ -150,8 +150,9 @@ std::optional<std::string> ContextoDaCopia::categoriaAtual(std::string_view cate
 std::pair<std::string, std::string> ContextoDaCopia::fonteBancariaPadrao()
 {
     if (!fonteBancaria_) {
-        const db::QueryResult r = dm_.Conexao.query("select empresa, nome, tipo, adm from tabempresa where empresa=:empresa",
-                                                    db::Params{{"EMPRESA", entidadeKova}});
+        const db::QueryResult r =
+            dm_.Conexao.query("select empresa, nome, tipo, adm from tabempresa where empresa=:empresa",
+                              db::Params{{"EMPRESA", entidadeKova}});
         const std::string tipo = r.rows.empty() ? std::string() : data::textoDe(r.rows.front()[2]);
         const std::string adm = r.rows.empty() ? std::string() : data::textoDe(r.rows.front()[3]);
         if (Trim(tipo) == "8")
@@ -218,11 +219,16 @@ void CopiaRegistro::atributos(const xmlNode* no, std::string_view bruto, std::st
 bool CopiaRegistro::vale(const RegraDeTag& r, std::string_view pai) const
 {
     switch (r.condicao) {
-    case Condicao::Sempre: return true;
-    case Condicao::PaiEm: return naLista(pai, r.pais);
-    case Condicao::PaiForaDe: return !naLista(pai, r.pais);
-    case Condicao::Exercicio2014: return ctx_.exercicio() >= 2014;
-    case Condicao::FonteBancaria: return ctx_.exercicio() >= 2018 && !(ctx_.anoAnterior() && ctx_.exercicio() == 2018);
+    case Condicao::Sempre:
+        return true;
+    case Condicao::PaiEm:
+        return naLista(pai, r.pais);
+    case Condicao::PaiForaDe:
+        return !naLista(pai, r.pais);
+    case Condicao::Exercicio2014:
+        return ctx_.exercicio() >= 2014;
+    case Condicao::FonteBancaria:
+        return ctx_.exercicio() >= 2018 && !(ctx_.anoAnterior() && ctx_.exercicio() == 2018);
     }
     return false;
 }
@@ -231,14 +237,30 @@ void CopiaRegistro::escreve(const RegraDeTag& r, const xmlNode* no, const MapaDe
 {
     std::string t = TextoDoElemento(no);
     switch (r.regra) {
-    case Regra::ComoEsta: linha_.define(r.coluna, std::move(t)); break;
-    case Regra::Primeiros: linha_.define(r.coluna, PrimeirosCaracteres(t, static_cast<std::size_t>(r.n))); break;
-    case Regra::ZerosAEsquerda: linha_.define(r.coluna, comZeros(t, r.n)); break;
-    case Regra::Constante: linha_.define(r.coluna, std::string(r.texto)); break;
-    case Regra::Inteiro: linha_.define(r.coluna, StrToInt64(Trim(t))); break;
-    case Regra::VirgulaDecimal: linha_.define(r.coluna, SubstituiTodos(t, ".", ",")); break;
-    case Regra::Aplicacao: linha_.define(r.coluna, RETORNA_APLICACAO(t, ctx_.exercicio())); break;
-    case Regra::Conta: escreveConta(r, t, mapa); break;
+    case Regra::ComoEsta:
+        linha_.define(r.coluna, std::move(t));
+        break;
+    case Regra::Primeiros:
+        linha_.define(r.coluna, PrimeirosCaracteres(t, static_cast<std::size_t>(r.n)));
+        break;
+    case Regra::ZerosAEsquerda:
+        linha_.define(r.coluna, comZeros(t, r.n));
+        break;
+    case Regra::Constante:
+        linha_.define(r.coluna, std::string(r.texto));
+        break;
+    case Regra::Inteiro:
+        linha_.define(r.coluna, StrToInt64(Trim(t)));
+        break;
+    case Regra::VirgulaDecimal:
+        linha_.define(r.coluna, SubstituiTodos(t, ".", ","));
+        break;
+    case Regra::Aplicacao:
+        linha_.define(r.coluna, RETORNA_APLICACAO(t, ctx_.exercicio()));
+        break;
+    case Regra::Conta:
+        escreveConta(r, t, mapa);
+        break;
     case Regra::Natureza:
         if (contaInvertida(mapa))
             linha_.define(r.coluna, std::string((r.apara ? Trim(t) : t) == "D" ? "C" : "D"));
@@ -253,8 +275,12 @@ void CopiaRegistro::escreve(const RegraDeTag& r, const xmlNode* no, const MapaDe
         linha_.define(r.coluna, atual ? *atual : t);
         break;
     }
-    case Regra::CorrelacaoReceita: linha_.define(r.coluna, receita(t)); break;
-    case Regra::AjustaDecimal: linha_.define(r.coluna, AJUSTA_DECIMAL(t, ctx_.anoAnterior())); break;
+    case Regra::CorrelacaoReceita:
+        linha_.define(r.coluna, receita(t));
+        break;
+    case Regra::AjustaDecimal:
+        linha_.define(r.coluna, AJUSTA_DECIMAL(t, ctx_.anoAnterior()));
+        break;
     }
 }
 
@@ -291,4 +317,4 @@ std::string CopiaRegistro::receita(const std::string& texto)
     return PrimeirosCaracteres(ctx_.receitaAtual(codigo, ctx_.exercicio() >= 2023), 8);
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

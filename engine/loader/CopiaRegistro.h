@@ -25,7 +25,7 @@ public:
     ContextoDaCopia(TDM& dm, bool anoAnterior);
 
     bool anoAnterior() const { return anoAnterior_; }
-    int exercicio() const { return exercicio_; }          // CADCLI.MEXER
+    int exercicio() const { return exercicio_; }               // CADCLI.MEXER
     const std::string& anoAtual() const { return anoAtual_; }  // CADCLI.MEXER as text
     const std::string& estado() const { return estado_; }      // CADCLI.EST
 
@@ -97,4 +97,4 @@ bool ElementoDeTexto(const xmlNode* no);
 // The text of an element; ErroCarga when it holds elements.
 std::string TextoDoElemento(const xmlNode* no);
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

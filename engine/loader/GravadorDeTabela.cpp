@@ -37,7 +37,7 @@ std::string textoDoInsert(const std::string& tabela, const std::vector<std::stri
 
 const db::Value Nulo{};
 
-} // namespace
+}  // namespace
 
 LinhaCarga::LinhaCarga(const GravadorDeTabela& gravador, std::span<const std::string_view> camposDeTrabalho)
     : gravador_(&gravador), valores_(gravador.colunas().size()), campos_(camposDeTrabalho.size())
@@ -54,8 +54,7 @@ void LinhaCarga::define(std::string_view coluna, db::Value valor)
         }
     }
     const int i = gravador_->indice(coluna);
-    if (i < 0)
-        throw ErroCarga("O Campo " + std::string(coluna) + " não existe na tabela " + gravador_->tabela() + "!");
+    if (i < 0) throw ErroCarga("O Campo " + std::string(coluna) + " não existe na tabela " + gravador_->tabela() + "!");
     valores_[static_cast<std::size_t>(i)] = std::move(valor);
 }
 
@@ -88,4 +87,4 @@ void GravadorDeTabela::grava(const LinhaCarga& linha)
     insert_.execute(std::span<const db::Value>(linha.valores()));
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

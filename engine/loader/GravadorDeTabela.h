@@ -68,4 +68,4 @@ private:
     db::Statement insert_;
 };
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -20,7 +20,7 @@ void anotaErro(void* dados, xmlErrorPtr erro)
 
 int opcoes(const char* codificacao) { return XML_PARSE_NONET | (codificacao != nullptr ? XML_PARSE_IGNORE_ENC : 0); }
 
-} // namespace
+}  // namespace
 
 const char* CodificacaoDeLeitura(std::string_view inicio)
 {
@@ -48,7 +48,8 @@ LeitorXml LeitorXml::DaMemoria(std::string_view texto)
 
 std::string LeitorXml::DescricaoDoErro() const
 {
-    return "(linha " + std::to_string(erro_->linha) + ", coluna " + std::to_string(erro_->coluna) + "): " + erro_->causa;
+    return "(linha " + std::to_string(erro_->linha) + ", coluna " + std::to_string(erro_->coluna) +
+           "): " + erro_->causa;
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

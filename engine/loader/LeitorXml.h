@@ -44,4 +44,4 @@ private:
 // the beginning of the document.
 const char* CodificacaoDeLeitura(std::string_view inicio);
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

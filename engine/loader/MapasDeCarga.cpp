@@ -57,8 +57,9 @@ constexpr std::string_view Identificadores = "GEN:CNPJ;GEN:CPF;GEN:IDENTIFICACAO
 constexpr RegraDeAtributo AtributoTipo[] = {{"TIPO"}};
 constexpr RegraDeAtributo AtributoTipoCredor[] = {{"TIPOCREDOR"}};
 constexpr RegraDeAtributo AtributoTipoDocumento[] = {{"TIPODOCUMENTO"}};
-constexpr RegraDeAtributo AtributosDoConvenio[] = {{"TIPODOCUMENTO", AlcanceAtributo::PaiBruto, "IdentificacaoFavorecido"},
-                                                   {"TIPOLEGISLACAO", AlcanceAtributo::NomeBruto, "Legislacao"}};
+constexpr RegraDeAtributo AtributosDoConvenio[] = {
+    {"TIPODOCUMENTO", AlcanceAtributo::PaiBruto, "IdentificacaoFavorecido"},
+    {"TIPOLEGISLACAO", AlcanceAtributo::NomeBruto, "Legislacao"}};
 constexpr RegraDeAtributo AtributoTipoAto[] = {{"TIPOATO", AlcanceAtributo::Exercicio2014}};
 
 // ---- registrations --------------------------------------------------------------------------------
@@ -148,25 +149,96 @@ constexpr RegraDeTag TermosAditivos[] = {
 };
 
 constexpr MapaDeRegistro Cadastros[] = {
-    {Secao::Cadastros, "CODIGOAPLICACAO", 0, "ADP_CAD_APLICACAO", "Código de Aplicação...",
-     &cad::TXMLCodigoAplicacao_t::tipo, true, {}, {}, {CodigoAplicacao, Operacao}},
-    {Secao::Cadastros, "DOMICILIOBANCARIO", 0, "ADP_CAD_BANCARIO", "Domicilio Bancario...",
-     &cad::TXMLDomicilioBancario_t::tipo, false, {}, {}, {DomicilioBancario, Operacao}},
-    {Secao::Cadastros, "CREDORFORNECEDORDEVEDOR", 0, "ADP_CAD_FORNECEDOR", "Credor/Fornecedor...",
-     &cad::TXMLCredor_t::tipo, true, "Identificacao", AtributoTipo, {CredorFornecedor, Operacao}},
-    {Secao::Cadastros, "INSCRICAOGENERICA", 0, "ADP_CAD_GENERICA", "Inscrição Genérica...",
-     &cad::TXMLInscricaoGenerica_t::tipo, true, "InscricaoGenerica", AtributoTipo, {InscricaoGenerica, Operacao}},
-    {Secao::Cadastros, "HISTORICOEMPENHO", 0, "ADP_CAD_HISTORICO", "Histórico do Empenho...",
-     &cad::TXMLHistoricoEmpenho_t::tipo, true, {}, {}, {HistoricoEmpenho, Operacao}},
-    {Secao::Cadastros, "CONTRATOINICIAL", 0, "ADP_CAD_CONTRATOINICIAL", "Contrato Inicial...",
-     &cad::TXMLContratoInicial_t::tipo, true, "IdentificacaoContratado", AtributoTipoDocumento,
+    {Secao::Cadastros,
+     "CODIGOAPLICACAO",
+     0,
+     "ADP_CAD_APLICACAO",
+     "Código de Aplicação...",
+     &cad::TXMLCodigoAplicacao_t::tipo,
+     true,
+     {},
+     {},
+     {CodigoAplicacao, Operacao}},
+    {Secao::Cadastros,
+     "DOMICILIOBANCARIO",
+     0,
+     "ADP_CAD_BANCARIO",
+     "Domicilio Bancario...",
+     &cad::TXMLDomicilioBancario_t::tipo,
+     false,
+     {},
+     {},
+     {DomicilioBancario, Operacao}},
+    {Secao::Cadastros,
+     "CREDORFORNECEDORDEVEDOR",
+     0,
+     "ADP_CAD_FORNECEDOR",
+     "Credor/Fornecedor...",
+     &cad::TXMLCredor_t::tipo,
+     true,
+     "Identificacao",
+     AtributoTipo,
+     {CredorFornecedor, Operacao}},
+    {Secao::Cadastros,
+     "INSCRICAOGENERICA",
+     0,
+     "ADP_CAD_GENERICA",
+     "Inscrição Genérica...",
+     &cad::TXMLInscricaoGenerica_t::tipo,
+     true,
+     "InscricaoGenerica",
+     AtributoTipo,
+     {InscricaoGenerica, Operacao}},
+    {Secao::Cadastros,
+     "HISTORICOEMPENHO",
+     0,
+     "ADP_CAD_HISTORICO",
+     "Histórico do Empenho...",
+     &cad::TXMLHistoricoEmpenho_t::tipo,
+     true,
+     {},
+     {},
+     {HistoricoEmpenho, Operacao}},
+    {Secao::Cadastros,
+     "CONTRATOINICIAL",
+     0,
+     "ADP_CAD_CONTRATOINICIAL",
+     "Contrato Inicial...",
+     &cad::TXMLContratoInicial_t::tipo,
+     true,
+     "IdentificacaoContratado",
+     AtributoTipoDocumento,
      {ContratoInicial, Operacao}},
-    {Secao::Cadastros, "CONVENIOINICIAL", 0, "ADP_CAD_CONVENIOINICIAL", "Convênio Inicial...",
-     &cad::TXMLConvenioInicial_t::tipo, true, {}, AtributosDoConvenio, {ConvenioInicial, Operacao}},
-    {Secao::Cadastros, "TERMOSADITIVOSCONVENIO", 0, "ADP_CAD_ADCONVENIO", "Aditivo Convênio...",
-     &cad::TXMLTermosAditivosConvenio_t::tipo, false, {}, {}, {TermosAditivos, Operacao}},
-    {Secao::Cadastros, "TERMOSADITIVOSCONTRATO", 0, "ADP_CAD_ADCONTRATO", "Aditivo Contrato...",
-     &cad::TXMLTermosAditivosContrato_t::tipo, false, {}, {}, {TermosAditivos, Operacao}},
+    {Secao::Cadastros,
+     "CONVENIOINICIAL",
+     0,
+     "ADP_CAD_CONVENIOINICIAL",
+     "Convênio Inicial...",
+     &cad::TXMLConvenioInicial_t::tipo,
+     true,
+     {},
+     AtributosDoConvenio,
+     {ConvenioInicial, Operacao}},
+    {Secao::Cadastros,
+     "TERMOSADITIVOSCONVENIO",
+     0,
+     "ADP_CAD_ADCONVENIO",
+     "Aditivo Convênio...",
+     &cad::TXMLTermosAditivosConvenio_t::tipo,
+     false,
+     {},
+     {},
+     {TermosAditivos, Operacao}},
+    {Secao::Cadastros,
+     "TERMOSADITIVOSCONTRATO",
+     0,
+     "ADP_CAD_ADCONTRATO",
+     "Aditivo Contrato...",
+     &cad::TXMLTermosAditivosContrato_t::tipo,
+     false,
+     {},
+     {},
+     {TermosAditivos, Operacao}},
 };
 
 // ---- trial balance --------------------------------------------------------------------------------
@@ -212,10 +284,10 @@ constexpr RegraDeTag Comum[] = {
 
 constexpr RegraDeTag Entidade[] = {tag("ENTIDADE", "ENTIDADE_AUDESP")};
 // The budget entity: its organ is the item's entity.
-constexpr RegraDeTag EntidadeOrcamentaria[] = {
-    tag("GEN:ORGAO", "ORGAO"), tag("GEN:ORGAO", "ENTIDADE_AUDESP"), tag("GEN:UO", "UO"), tag("GEN:UE", "UE")};
-constexpr RegraDeTag Programa[] = {
-    tag("FUNCAO", "FUNCAO"), tag("SUBFUNCAO", "SUBFUNCAO"), zeros("PROGRAMA", "PROGRAMA", 4), tag("ACAO", "ACAO")};
+constexpr RegraDeTag EntidadeOrcamentaria[] = {tag("GEN:ORGAO", "ORGAO"), tag("GEN:ORGAO", "ENTIDADE_AUDESP"),
+                                               tag("GEN:UO", "UO"), tag("GEN:UE", "UE")};
+constexpr RegraDeTag Programa[] = {tag("FUNCAO", "FUNCAO"), tag("SUBFUNCAO", "SUBFUNCAO"),
+                                   zeros("PROGRAMA", "PROGRAMA", 4), tag("ACAO", "ACAO")};
 constexpr RegraDeTag Fonte[] = {tag("FONTERECURSOS", "FONTERECURSOS"),
                                 tag("CODIGOAPLICACAO", "CODIGOAPLICACAO", Regra::Aplicacao)};
 constexpr RegraDeTag NumeroEmpenho[] = {sob("GEN:NUMERO", "NUMEROEMPENHO", "NUMEROEMPENHO"),
@@ -234,7 +306,8 @@ constexpr RegraDeTag Bancario[] = {
 };
 constexpr RegraDeTag Credor[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("GEN:NUMERO", "NUMERO")};
 constexpr RegraDeTag IdentificadorReceitas[] = {
-    tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("CLASSIFICACAOECONOMICARECEITA", "CLASSIFICACAO", Regra::CorrelacaoReceita)};
+    tag("ENTIDADE", "ENTIDADE_AUDESP"),
+    tag("CLASSIFICACAOECONOMICARECEITA", "CLASSIFICACAO", Regra::CorrelacaoReceita)};
 constexpr RegraDeTag ReceitaArrecadar[] = {
     tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("CLASSIFICACAOECONOMICARECEITA", "CLASSIFICACAO", Regra::CorrelacaoReceita),
     Fonte[0], Fonte[1]};
@@ -243,10 +316,9 @@ constexpr RegraDeTag PrevisaoReceita[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"),
                                           tag("MES", "MESPREV", Regra::Inteiro)};
 constexpr RegraDeTag DotacaoOrcamentaria[] = {
     tag("CLASSIFICACAOECONOMICADESPESA", "CLASSIFICACAO", Regra::DeParaDespesa), Fonte[0], Fonte[1]};
-constexpr RegraDeTag AlteracaoDotacao[] = {
-    quando(tag("AUX:NUMERO", "NUMEROATO"), Condicao::Exercicio2014),
-    tag("CLASSIFICACAOECONOMICADESPESA", "CLASSIFICACAO", Regra::DeParaDespesa), Fonte[0], Fonte[1],
-    tag("DATAPUBLICACAOATO", "DATAPUBLICACAOATO")};
+constexpr RegraDeTag AlteracaoDotacao[] = {quando(tag("AUX:NUMERO", "NUMEROATO"), Condicao::Exercicio2014),
+                                           tag("CLASSIFICACAOECONOMICADESPESA", "CLASSIFICACAO", Regra::DeParaDespesa),
+                                           Fonte[0], Fonte[1], tag("DATAPUBLICACAOATO", "DATAPUBLICACAOATO")};
 constexpr RegraDeTag EmissaoEmpenho[] = {
     tag("CLASSIFICACAODESPESA", "CLASSIFICACAO", Regra::DeParaDespesa),
     Fonte[0],
@@ -269,7 +341,8 @@ constexpr RegraDeTag AnulacaoEmpenho[] = {NumeroEmpenho[0], NumeroEmpenho[1],
                                           tag("DATAEMISSAOANULACAO", "DATAEMISSAOANULACAO")};
 constexpr RegraDeTag CronogramaDesembolso[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("GRUPODESPESA", "GRUPODESPESA"),
                                                Fonte[0], Fonte[1], tag("MES", "MESCRODES", Regra::Inteiro)};
-constexpr RegraDeTag VencimentoEmpenho[] = {NumeroEmpenho[0], NumeroEmpenho[1], tag("DATAVENCIMENTO", "DATAVENCIMENTO")};
+constexpr RegraDeTag VencimentoEmpenho[] = {NumeroEmpenho[0], NumeroEmpenho[1],
+                                            tag("DATAVENCIMENTO", "DATAVENCIMENTO")};
 constexpr RegraDeTag InscricaoRP[] = {NumeroEmpenho[0], NumeroEmpenho[1], tag("DATAINSCRICAO", "DATAINSCRICAO")};
 constexpr RegraDeTag PagamentoEmpenho[] = {NumeroEmpenho[0], NumeroEmpenho[1], tag("DATAPAGAMENTO", "DATAPAGAMENTO")};
 constexpr RegraDeTag CancelamentoRP[] = {NumeroEmpenho[0], NumeroEmpenho[1],
@@ -280,18 +353,20 @@ constexpr RegraDeTag ConcessaoAdiantamento[] = {tag("PERIODOAPLICACAO", "PERIODO
                                                 tag("DATAPAGAMENTO", "DATAPAGAMENTO")};
 constexpr RegraDeTag UtilizadoAdiantamento[] = {tag("DATAPRESTACAOCONTAS", "DATAPRESTACAOCONTAS")};
 constexpr RegraDeTag DevolucaoAdiantamento[] = {tag("DATADEVOLUCAO", "DATADEVOLUCAO")};
-constexpr RegraDeTag Contratos[] = {
-    sob("GEN:NUMERO", "NUMEROCONTRATO", "NUMEROCONTRATO"), tag("ENTIDADE", "ENTIDADE_AUDESP"),
-    sob("GEN:ANO", "ANOCONTRATO", "NUMEROCONTRATO"), foraDe("GEN:NUMERO", "NUMEROCREDOR", "NUMEROCONTRATO")};
-constexpr RegraDeTag DotacaoUtilizada[] = {tag("CLASSIFICACAODESPESA", "CLASSIFICACAO", Regra::DeParaDespesa),
-                                           Fonte[0], Fonte[1], zeros("TIPOCONVENIO", "TIPOCONVENIO", 2)};
-constexpr RegraDeTag LiquidacaoEmpenho[] = {NumeroEmpenho[0], NumeroEmpenho[1], tag("DATALIQUIDACAO", "DATALIQUIDACAO")};
+constexpr RegraDeTag Contratos[] = {sob("GEN:NUMERO", "NUMEROCONTRATO", "NUMEROCONTRATO"),
+                                    tag("ENTIDADE", "ENTIDADE_AUDESP"), sob("GEN:ANO", "ANOCONTRATO", "NUMEROCONTRATO"),
+                                    foraDe("GEN:NUMERO", "NUMEROCREDOR", "NUMEROCONTRATO")};
+constexpr RegraDeTag DotacaoUtilizada[] = {tag("CLASSIFICACAODESPESA", "CLASSIFICACAO", Regra::DeParaDespesa), Fonte[0],
+                                           Fonte[1], zeros("TIPOCONVENIO", "TIPOCONVENIO", 2)};
+constexpr RegraDeTag LiquidacaoEmpenho[] = {NumeroEmpenho[0], NumeroEmpenho[1],
+                                            tag("DATALIQUIDACAO", "DATALIQUIDACAO")};
 constexpr RegraDeTag Contrapartida[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("CONTRAPARTIDAVP", "CONTRAPARTIDA"),
                                         tag("CODIGOTIPOLANCAMENTO", "NATCONTRAPARTIDA"),
                                         tag("DATALANCAMENTO", "DATALANCAMENTO")};
 constexpr RegraDeTag Orgao[] = {tag("ORGAO", "ORGAO")};
 constexpr RegraDeTag TransferenciaPrevidenciaria[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"), Fonte[0], Fonte[1]};
-constexpr RegraDeTag OrgaosDoCronograma[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("ORGAOCONCESSOR", "ORGAOCONCESSOR"),
+constexpr RegraDeTag OrgaosDoCronograma[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"),
+                                             tag("ORGAOCONCESSOR", "ORGAOCONCESSOR"),
                                              tag("ORGAORECEBEDOR", "ORGAORECEBEDOR"), Fonte[0], Fonte[1]};
 constexpr RegraDeTag CronogramaFinanceiro[] = {tag("MES", "MESCROTRANFIN", Regra::Inteiro)};
 constexpr RegraDeTag CronogramaPrevidenciario[] = {tag("CODIGOCONTRIBUICAO", "CODIGOCONTRIBUICAO"),
@@ -300,20 +375,25 @@ constexpr RegraDeTag CronogramaPrevidenciario[] = {tag("CODIGOCONTRIBUICAO", "CO
 constexpr RegraDeTag ArrecadacaoDiaria[] = {
     tag("ENTIDADE", "ENTIDADE_AUDESP"), tag("CLASSIFICACAOECONOMICARECEITA", "CLASSIFICACAO", Regra::CorrelacaoReceita),
     Fonte[0], Fonte[1], tag("MESDIA", "MESDIA")};
-constexpr RegraDeTag Convenio[] = {
-    tag("ENTIDADE", "ENTIDADE_AUDESP"), foraDe("GEN:NUMERO", "NUMEROCREDOR", "NUMEROCONVENIO"),
-    sob("GEN:NUMERO", "NUMEROCONVENIO", "NUMEROCONVENIO"), sob("GEN:ANO", "ANOCONVENIO", "NUMEROCONVENIO"), Fonte[0],
-    Fonte[1]};
+constexpr RegraDeTag Convenio[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"),
+                                   foraDe("GEN:NUMERO", "NUMEROCREDOR", "NUMEROCONVENIO"),
+                                   sob("GEN:NUMERO", "NUMEROCONVENIO", "NUMEROCONVENIO"),
+                                   sob("GEN:ANO", "ANOCONVENIO", "NUMEROCONVENIO"),
+                                   Fonte[0],
+                                   Fonte[1]};
 constexpr RegraDeTag ConcessaoConvenio[] = {tag("DATACONCESSAO", "DATACONCESSAO")};
 constexpr RegraDeTag RecebimentoConvenio[] = {tag("DATARECEBIMENTO", "DATARECEBIMENTO")};
 constexpr RegraDeTag QuitacaoConvenio[] = {tag("DATAQUITACAO", "DATAQUITACAO")};
 constexpr RegraDeTag PreEmpenho[] = {tag("CLASSIFICACAOECONOMICADESPESA", "CLASSIFICACAO", Regra::DeParaDespesa),
                                      Fonte[0], Fonte[1], tag("NUMEROPROCESSONOORGAO", "NUMPROCORGAO"),
                                      tag("DATAEMISSAO", "DATAEMISSAO")};
-constexpr RegraDeTag Antecipacao[] = {
-    tag("ENTIDADE", "ENTIDADE_AUDESP"), foraDe("GEN:NUMERO", "NUMEROCREDOR", "NUMEROCONTRATO"),
-    sob("GEN:NUMERO", "NUMEROCONTRATO", "NUMEROCONTRATO"), sob("GEN:ANO", "ANOCONTRATO", "NUMEROCONTRATO"), Fonte[0],
-    Fonte[1], tag("DATA", "DATA")};
+constexpr RegraDeTag Antecipacao[] = {tag("ENTIDADE", "ENTIDADE_AUDESP"),
+                                      foraDe("GEN:NUMERO", "NUMEROCREDOR", "NUMEROCONTRATO"),
+                                      sob("GEN:NUMERO", "NUMEROCONTRATO", "NUMEROCONTRATO"),
+                                      sob("GEN:ANO", "ANOCONTRATO", "NUMEROCONTRATO"),
+                                      Fonte[0],
+                                      Fonte[1],
+                                      tag("DATA", "DATA")};
 
 // One current-account kind: its type, record element, table, caption and class, then its rows.
 struct Cc {
@@ -326,8 +406,8 @@ struct Cc {
 
 constexpr MapaDeRegistro conta(Cc c, std::span<const RegraDeAtributo> atributos,
                                std::array<std::span<const RegraDeTag>, 3> blocos,
-                               Completamento completamento = Completamento::Nenhum, DeParaMsc depara = DeParaMsc::Nenhum,
-                               bool fontePadraoDe2018 = false)
+                               Completamento completamento = Completamento::Nenhum,
+                               DeParaMsc depara = DeParaMsc::Nenhum, bool fontePadraoDe2018 = false)
 {
     return MapaDeRegistro{Secao::ContasCorrentes,
                           c.elemento,
@@ -386,9 +466,9 @@ constexpr MapaDeRegistro ContasCorrentes[] = {
     conta({15, "INSCRICAORPNAOPROCESSADO", "ADP_CCR_RPNPROCESSADO", "Restos à Pagar...",
            &cc::TXMLCC_InscricaoRPNaoProcessado_t::tipo},
           {}, {EntidadeOrcamentaria, InscricaoRP}),
-    conta({16, "PAGAMENTOEMPENHO", "ADP_CCR_PAGEMPENHO", "Pagamento de Empenho...",
-           &cc::TXMLCC_PagamentoEmpenho_t::tipo},
-          {}, {EntidadeOrcamentaria, PagamentoEmpenho}),
+    conta(
+        {16, "PAGAMENTOEMPENHO", "ADP_CCR_PAGEMPENHO", "Pagamento de Empenho...", &cc::TXMLCC_PagamentoEmpenho_t::tipo},
+        {}, {EntidadeOrcamentaria, PagamentoEmpenho}),
     conta({17, "CANCELAMENTORP", "ADP_CCR_CANCELRP", "Cancelamento de Restos à Pagar...",
            &cc::TXMLCC_CancelamentoRP_t::tipo},
           {}, {EntidadeOrcamentaria, CancelamentoRP}),
@@ -406,13 +486,13 @@ constexpr MapaDeRegistro ContasCorrentes[] = {
     conta({27, "DOTACAOUTILIZADA", "ADP_CCR_DOTACAOUTILIZADA", "Dotação Utilizada...",
            &cc::TXMLCC_DotacaoUtilizada_t::tipo},
           {}, {EntidadeOrcamentaria, Programa, DotacaoUtilizada}, Cp::TipoConvenio, Fn::FonteECategoria),
-    conta({28, "EMPENHOEMITIDO", "ADP_CCR_EMPENHOEMITIDO", "Empenho Emitido...", &cc::TXMLCC_EmpenhoEmitido_t::tipo}, {},
-          {EntidadeOrcamentaria, NumeroEmpenho}),
+    conta({28, "EMPENHOEMITIDO", "ADP_CCR_EMPENHOEMITIDO", "Empenho Emitido...", &cc::TXMLCC_EmpenhoEmitido_t::tipo},
+          {}, {EntidadeOrcamentaria, NumeroEmpenho}),
     conta({29, "LIQUIDACAOEMPENHO", "ADP_CCR_LIQUIDACAOEMPENHO", "Liquidação Empenho...",
            &cc::TXMLCC_LiquidacaoEmpenho_t::tipo},
           {}, {EntidadeOrcamentaria, LiquidacaoEmpenho}),
-    conta({30, "ORGAORECEBEDOR", "ADP_CCR_ORGAORECEBEDOR", "Orgão Recebedor...", &cc::TXMLCC_OrgaoRecebedor_t::tipo}, {},
-          {Orgao, Contrapartida}),
+    conta({30, "ORGAORECEBEDOR", "ADP_CCR_ORGAORECEBEDOR", "Orgão Recebedor...", &cc::TXMLCC_OrgaoRecebedor_t::tipo},
+          {}, {Orgao, Contrapartida}),
     conta({36, "CONTRAPARTIDAVARIACOESPATRIMONIAIS", "ADP_CCR_CONTRAPARTIDA", "Contrapartida...",
            &cc::TXMLCC_ContrapartidaVariacoesPatrimoniais_t::tipo},
           {}, {Contrapartida}),
@@ -439,8 +519,8 @@ constexpr MapaDeRegistro ContasCorrentes[] = {
           AtributoTipoCredor, {Convenio, QuitacaoConvenio}, Cp::Convenio),
     conta({26, "PREEMPENHO", "ADP_CCR_PREEMPENHO", "Pré-Empenho...", &cc::TXMLCC_PreEmpenho_t::tipo}, {},
           {EntidadeOrcamentaria, Programa, PreEmpenho}, Cp::Nenhum, Fn::FonteECategoria),
-    conta({32, "ORGAOCONCESSOR", "ADP_CCR_ORGAOCONCESSOR", "Orgão Concessor...", &cc::TXMLCC_OrgaoConcessor_t::tipo}, {},
-          {Entidade, Orgao}),
+    conta({32, "ORGAOCONCESSOR", "ADP_CCR_ORGAOCONCESSOR", "Orgão Concessor...", &cc::TXMLCC_OrgaoConcessor_t::tipo},
+          {}, {Entidade, Orgao}),
     conta({35, "ANTECIPACAORECEITAORCAMENTARIA", "ADP_CCR_ANTECRECEITA", "Antec.Rec.Orçamentária...",
            &cc::TXMLCC_AntecipacaoReceitaOrcamentaria_t::tipo},
           AtributoTipoCredor, {Antecipacao}, Cp::Nenhum, Fn::Fonte),
@@ -448,7 +528,7 @@ constexpr MapaDeRegistro ContasCorrentes[] = {
 
 constexpr std::string_view SufixoEncerramento = "_14";
 
-} // namespace
+}  // namespace
 
 std::span<const MapaDeRegistro> MapasDeCadastros() { return Cadastros; }
 
@@ -471,4 +551,4 @@ const MapaDeRegistro* MapaDaContaCorrente(std::string_view t)
     return nullptr;
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

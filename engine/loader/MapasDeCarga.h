@@ -91,10 +91,10 @@ struct MapaDeRegistro {
     std::string_view elemento;  // the record element's tag (for current accounts without "_14")
     int tipoContaCorrente;      // the current-account type; 0 for the other sections
     std::string_view tabela;
-    std::string_view legenda;   // the wait window's caption while it loads; empty: left as it was
-    const XmlTipo* classe;      // the record's class in the schema declarations
-    bool portao;                // tags are tested on text elements only
-    std::string_view nomeBruto; // registrations: the block also runs on elements of this exact name
+    std::string_view legenda;    // the wait window's caption while it loads; empty: left as it was
+    const XmlTipo* classe;       // the record's class in the schema declarations
+    bool portao;                 // tags are tested on text elements only
+    std::string_view nomeBruto;  // registrations: the block also runs on elements of this exact name
     std::span<const RegraDeAtributo> atributos;
     std::array<std::span<const RegraDeTag>, 4> blocos;  // the tag rows, block by block
     Completamento completamento = Completamento::Nenhum;
@@ -123,4 +123,4 @@ inline constexpr std::string_view CampoNaturezaInicial = "NATI";
 inline constexpr std::string_view CampoNaturezaFinal = "NATF";
 inline constexpr std::string_view CampoEntidadeDaLinha = "ENTIDADEAUDESP";
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

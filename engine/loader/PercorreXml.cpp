@@ -36,11 +36,10 @@ bool zero(const std::string& texto)
     return Decimal::tryParse(Trim(texto), v) && v.isZero();
 }
 
-} // namespace
+}  // namespace
 
 PercorreXml::PercorreXml(TDM& dm, TelaCarga& tela, const ParametrosDoPercurso& parametros, VerificaCatec& catec)
-    : dm_(dm), tela_(tela), p_(parametros), catec_(catec), copia_(dm, parametros.chave.anoAnterior),
-      depara_(dm.Conexao)
+    : dm_(dm), tela_(tela), p_(parametros), catec_(catec), copia_(dm, parametros.chave.anoAnterior), depara_(dm.Conexao)
 {
     ENTIDADEKOVA = p_.chave.entidade;
     ENTIDADEAUDESP = p_.entidadeAudespPadrao;
@@ -113,7 +112,9 @@ bool PercorreXml::verificaRaiz(const std::string& nome)
     tela_.processaEventos();
     bool aceita = false;
     switch (p_.chave.tipo) {
-    case TipoArquivoXml::Cadastros: aceita = nome == "CADASTROSCONTABEIS"; break;
+    case TipoArquivoXml::Cadastros:
+        aceita = nome == "CADASTROSCONTABEIS";
+        break;
     case TipoArquivoXml::ContasContabeis:
         aceita = nome == "BALANCETECONTABILGERAL" || nome == "BALANCETECONTABILGERAL_13" ||
                  nome == "BALANCETECONTABILGERAL_14";
@@ -122,7 +123,8 @@ bool PercorreXml::verificaRaiz(const std::string& nome)
         aceita = nome == "DETALHEMOVIMENTOMENSAL" || nome == "DETALHEMOVIMENTOMENSAL_13" ||
                  nome == "DETALHEMOVIMENTOMENSAL_14";
         break;
-    case TipoArquivoXml::Nenhum: break;
+    case TipoArquivoXml::Nenhum:
+        break;
     }
     if (!aceita) {
         aborta("Arquivo XML não é referente ao Arquivo Selecionado!!!");
@@ -164,7 +166,8 @@ void PercorreXml::verificaCabecalho(const std::string& nome, const std::string& 
     } else if (nome == "GEN:MESEXERCICIO") {
         legenda("Verificando Mês...");
         int mes = 0;
-        if (!TryStrToInt(Trim(valor), mes) || mes != p_.chave.mes) aborta("Arquivo XML não é referente ao Mês Selecionado!!!");
+        if (!TryStrToInt(Trim(valor), mes) || mes != p_.chave.mes)
+            aborta("Arquivo XML não é referente ao Mês Selecionado!!!");
     } else if (nome == "GEN:TIPODOCUMENTO") {
         CONJUNTO = Maiusculas(valor).find("CONJUNTO") != std::string::npos;
     } else if (nome == "GEN:ENTIDADE") {
@@ -218,7 +221,8 @@ GravadorDeTabela& PercorreXml::gravador(std::string_view tabela)
 {
     auto achado = gravadores_.find(tabela);
     if (achado == gravadores_.end())
-        achado = gravadores_.emplace(std::string(tabela), std::make_unique<GravadorDeTabela>(dm_.Conexao, std::string(tabela)))
+        achado = gravadores_
+                     .emplace(std::string(tabela), std::make_unique<GravadorDeTabela>(dm_.Conexao, std::string(tabela)))
                      .first;
     return *achado->second;
 }
@@ -290,19 +294,24 @@ void PercorreXml::registraDePara(const MapaDeRegistro& mapa, const LinhaCarga& l
     const std::string fonte = Trim(linha.texto("FONTERECURSOS"));
     const std::string aplicacao = Trim(linha.texto("CODIGOAPLICACAO"));
     if (!fonte.empty() && !aplicacao.empty())
-        depara_.RETORNA_FONTE_STN_DEPARA(fonte, aplicacao.substr(0, 3), aplicacao.size() > 3 ? aplicacao.substr(3, 3) : "");
+        depara_.RETORNA_FONTE_STN_DEPARA(fonte, aplicacao.substr(0, 3),
+                                         aplicacao.size() > 3 ? aplicacao.substr(3, 3) : "");
     if (mapa.depara != DeParaMsc::FonteECategoria) return;
     const std::string c = Trim(linha.texto("CLASSIFICACAO"));
     if (c.empty()) return;
     const auto parte = [&c](std::size_t de, std::size_t n) { return de < c.size() ? c.substr(de, n) : std::string(); };
-    depara_.RETORNA_CATEC_STN(parte(0, 1) + "." + parte(1, 1) + "." + parte(2, 2) + "." + parte(4, 2) + "." + parte(6, 2));
+    depara_.RETORNA_CATEC_STN(parte(0, 1) + "." + parte(1, 1) + "." + parte(2, 2) + "." + parte(4, 2) + "." +
+                              parte(6, 2));
 }
 
 void PercorreXml::completa(const MapaDeRegistro& mapa, LinhaCarga& linha)
 {
     switch (mapa.completamento) {
-    case Completamento::Nenhum: break;
-    case Completamento::Empenho: completaEmpenho(linha); break;
+    case Completamento::Nenhum:
+        break;
+    case Completamento::Empenho:
+        completaEmpenho(linha);
+        break;
     case Completamento::TipoConvenio:
         if (copia_.exercicio() == 2020 && Trim(linha.texto("TIPOCONVENIO")).empty())
             linha.define("TIPOCONVENIO", std::string("00"));
@@ -320,7 +329,8 @@ void PercorreXml::completaEmpenho(LinhaCarga& linha)
         if (Trim(linha.texto("TIPOCONVENIO")).empty()) {
             const Resto* r = p_.chave.anoAnterior ? resto(linha) : nullptr;
             if (r != nullptr && !r->convenioTipo.empty())
-                linha.define("TIPOCONVENIO", ConverteTipoConvenio(r->convenioTipo, copia_.estado(), copia_.exercicio()));
+                linha.define("TIPOCONVENIO",
+                             ConverteTipoConvenio(r->convenioTipo, copia_.estado(), copia_.exercicio()));
             if (Trim(linha.texto("TIPOCONVENIO")).empty()) linha.define("TIPOCONVENIO", std::string("00"));
         }
         if (Trim(linha.texto("TIPOCONTRATO")).empty()) {
@@ -340,7 +350,8 @@ const PercorreXml::Resto* PercorreXml::resto(const LinhaCarga& linha)
         const db::QueryResult r = dm_.Conexao.query(
             "select coalesce(A.NEMPG_XML, A.NEMPG) NEMPG, coalesce(C.TIPO, '00') as CONVENIO_TIPO, coalesce(D.TIPOCO, "
             "A.CONTRATO_TIPO, '99') as CONTRATO_TIPO, A.ANO_RESTO, B.EMPRESA, A.CATEC_ANT, UO_AUDESP, UE_AUDESP from "
-            "DESPES A inner join DESDIS B on B.FICHA = A.FICHA left join CADCONV C on C.CONVENIO = A.CONVENIO left join "
+            "DESPES A inner join DESDIS B on B.FICHA = A.FICHA left join CADCONV C on C.CONVENIO = A.CONVENIO left "
+            "join "
             "CONTRATOS D on D.CODIGO = A.CONTRATO where B.BALCO like '3211%'");
         restos_.emplace();
         for (const auto& l : r.rows)
@@ -361,7 +372,8 @@ void PercorreXml::completaConvenio(LinhaCarga& linha)
         linha.define("CODIGOAPLICACAO", std::string("1100000"));
         return;
     }
-    linha.define("FONTERECURSOS", Trim(c->fongrupo).empty() ? std::string("01") : doisDigitos(StrToInt(Trim(c->fongrupo))));
+    linha.define("FONTERECURSOS",
+                 Trim(c->fongrupo).empty() ? std::string("01") : doisDigitos(StrToInt(Trim(c->fongrupo))));
     if (Trim(c->vingrupo).empty() || Trim(c->vingrupo) == "001")
         linha.define("CODIGOAPLICACAO", std::string("1100000"));
     else
@@ -372,19 +384,20 @@ const PercorreXml::Convenio* PercorreXml::convenio(const LinhaCarga& linha)
 {
     if (!convenios_) {
         dm_.AbreCliente();
-        const bool numeroComoEsta = dm_.QrCliente.field("CARREGA_XML").asText() == "S" ||
-                                    dm_.QrCliente.field("ADP_CONV").asText() == "S";
-        const db::QueryResult r = dm_.Conexao.query(
-            "select empresa, convenio, numconv, ano, fongrupo, vingrupo, vincodigo from cadconv order by convenio asc ");
+        const bool numeroComoEsta =
+            dm_.QrCliente.field("CARREGA_XML").asText() == "S" || dm_.QrCliente.field("ADP_CONV").asText() == "S";
+        const db::QueryResult r = dm_.Conexao.query("select empresa, convenio, numconv, ano, fongrupo, vingrupo, "
+                                                    "vincodigo from cadconv order by convenio asc ");
         convenios_.emplace();
         for (const auto& l : r.rows) {
             const std::string numero = data::textoDe(l[2]);
-            convenios_->emplace(chave({data::textoDe(l[0]), numeroComoEsta ? numero : SoNumeros(numero), data::textoDe(l[3])}),
-                                Convenio{data::textoDe(l[4]), data::textoDe(l[5]), data::textoDe(l[6])});
+            convenios_->emplace(
+                chave({data::textoDe(l[0]), numeroComoEsta ? numero : SoNumeros(numero), data::textoDe(l[3])}),
+                Convenio{data::textoDe(l[4]), data::textoDe(l[5]), data::textoDe(l[6])});
         }
     }
-    const auto achado =
-        convenios_->find(chave({linha.texto("ENTIDADE_KOVA"), linha.texto("NUMEROCONVENIO"), linha.texto("ANOCONVENIO")}));
+    const auto achado = convenios_->find(
+        chave({linha.texto("ENTIDADE_KOVA"), linha.texto("NUMEROCONVENIO"), linha.texto("ANOCONVENIO")}));
     return achado == convenios_->end() ? nullptr : &achado->second;
 }
 
@@ -424,7 +437,8 @@ void PercorreXml::parteDoBalancete(const xmlNode* no)
     LinhaCarga& linha = *linhaDoBalancete_;
     CopiaRegistro(copia_, linha).CARREGA_VALOR(no, "MOVIMENTOMENSAL", mapa);
     naturezasVazias(no, linha);
-    if (!db::isNull(linha.valor(CampoEntidadeDaLinha))) ENTIDADEAUDESP = data::inteiroDe(linha.valor(CampoEntidadeDaLinha));
+    if (!db::isNull(linha.valor(CampoEntidadeDaLinha)))
+        ENTIDADEAUDESP = data::inteiroDe(linha.valor(CampoEntidadeDaLinha));
     GRAVAR = linhaCompleta(linha);
     if (!GRAVAR) return;
     if (aceitaLinha(linha)) {
@@ -450,7 +464,8 @@ void PercorreXml::naturezasVazias(const xmlNode* no, LinhaCarga& linha)
             naturezasVazias(filho, linha);
         } else if (db::isNull(linha.valor(campo)) && !ElementoDeTexto(filho)) {
             bool temElemento = false;
-            for (const xmlNode* f = filho->children; f != nullptr; f = f->next) temElemento |= f->type == XML_ELEMENT_NODE;
+            for (const xmlNode* f = filho->children; f != nullptr; f = f->next)
+                temElemento |= f->type == XML_ELEMENT_NODE;
             if (!temElemento) linha.define(campo, std::string());
         }
     }
@@ -533,4 +548,4 @@ void PercorreXml::gravaLinhaDoBalancete(LinhaCarga& linha)
     grava(gravador(MapaDoBalancete().tabela), linha);
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

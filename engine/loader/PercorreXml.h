@@ -77,8 +77,8 @@ public:
     std::int64_t ENTIDADEAUDESP = 0;
     std::string TAGMASTER;
     std::string TAGPAI;
-    std::string primeiraRecusa;  // the database's text of the first refused row
-    std::int64_t gravados = 0;   // rows written
+    std::string primeiraRecusa;                // the database's text of the first refused row
+    std::int64_t gravados = 0;                 // rows written
     std::vector<std::string> linhasRecusadas;  // the trial-balance lines not saved, each with its account
 
 private:
@@ -137,4 +137,4 @@ private:
     std::optional<std::map<std::string, std::string>> plano_;
 };
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

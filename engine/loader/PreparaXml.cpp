@@ -27,14 +27,17 @@ struct RaizConhecida {
 };
 
 constexpr RaizConhecida Raizes[] = {
-    {"<BalanceteContabilGeral_14", "dadoscontabeis", "cadcontabeis", "../dadoscontabeis/AUDESP_CONTASCONTABEIS_14_", true},
-    {"<BalanceteContabilGeral_13", "dadoscontabeis", "cadcontabeis", "../dadoscontabeis/AUDESP_CONTASCONTABEIS_13_", false},
-    {"<BalanceteContabilGeral", "dadoscontabeis", "cadcontabeis", "../dadoscontabeis/AUDESP_CONTASCONTABEIS_", false},
-    {"<DetalheMovimentoMensal_14", "dadoscontabeis", "cadastroscontabeis", "../dadoscontabeis/AUDESP_CONTASCORRENTES_14_",
+    {"<BalanceteContabilGeral_14", "dadoscontabeis", "cadcontabeis", "../dadoscontabeis/AUDESP_CONTASCONTABEIS_14_",
      true},
-    {"<DetalheMovimentoMensal_13", "dadoscontabeis", "cadastroscontabeis", "../dadoscontabeis/AUDESP_CONTASCORRENTES_13_",
+    {"<BalanceteContabilGeral_13", "dadoscontabeis", "cadcontabeis", "../dadoscontabeis/AUDESP_CONTASCONTABEIS_13_",
      false},
-    {"<DetalheMovimentoMensal", "dadoscontabeis", "cadastroscontabeis", "../dadoscontabeis/AUDESP_CONTASCORRENTES_", false},
+    {"<BalanceteContabilGeral", "dadoscontabeis", "cadcontabeis", "../dadoscontabeis/AUDESP_CONTASCONTABEIS_", false},
+    {"<DetalheMovimentoMensal_14", "dadoscontabeis", "cadastroscontabeis",
+     "../dadoscontabeis/AUDESP_CONTASCORRENTES_14_", true},
+    {"<DetalheMovimentoMensal_13", "dadoscontabeis", "cadastroscontabeis",
+     "../dadoscontabeis/AUDESP_CONTASCORRENTES_13_", false},
+    {"<DetalheMovimentoMensal", "dadoscontabeis", "cadastroscontabeis", "../dadoscontabeis/AUDESP_CONTASCORRENTES_",
+     false},
     {"<CadastrosContabeis", "cadastroscontabeis", {}, "../cadcontabeis/AUDESP_CADASTROSCONTABEIS_", false},
 };
 
@@ -90,7 +93,8 @@ bool referencia(std::string_view t, std::size_t i)
         return j > inicio && j < t.size() && t[j] == ';';
     }
     const std::size_t inicio = j;
-    while (j < t.size() && (std::isalnum(static_cast<unsigned char>(t[j])) || t[j] == '_' || t[j] == '.' || t[j] == '-'))
+    while (j < t.size() &&
+           (std::isalnum(static_cast<unsigned char>(t[j])) || t[j] == '_' || t[j] == '.' || t[j] == '-'))
         ++j;
     return j > inicio && std::isalpha(static_cast<unsigned char>(t[inicio])) && j < t.size() && t[j] == ';';
 }
@@ -100,7 +104,11 @@ bool referencia(std::string_view t, std::size_t i)
 class Prolog {
 public:
     explicit Prolog(std::string_view texto) : texto_(texto) {}
-    bool fim() { pulaNulos(); return i_ >= texto_.size(); }
+    bool fim()
+    {
+        pulaNulos();
+        return i_ >= texto_.size();
+    }
     // Whether the characters from here are `s` (consumed when they are).
     bool consome(std::string_view s)
     {
@@ -127,12 +135,13 @@ public:
     }
     void pulaBrancos()
     {
-        while (!fim() && (texto_[i_] == ' ' || texto_[i_] == '\t' || texto_[i_] == '\r' || texto_[i_] == '\n')) avanca();
+        while (!fim() && (texto_[i_] == ' ' || texto_[i_] == '\t' || texto_[i_] == '\r' || texto_[i_] == '\n'))
+            avanca();
     }
     void pulaMarca()
     {
-        for (const std::string_view marca : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFF\xFE"),
-                                             std::string_view("\xFE\xFF")})
+        for (const std::string_view marca :
+             {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")})
             if (texto_.substr(0, marca.size()) == marca) {
                 i_ = marca.size();
                 return;
@@ -156,7 +165,7 @@ private:
     long linha_ = 1;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<long> LinhaDoDoctype(std::string_view texto)
 {
@@ -215,9 +224,8 @@ std::string ALTERA_TOPO_XML(std::string_view texto, int exercicio, std::string_v
     std::size_t inicioDaLinha = 0;
     while (inicioDaLinha < texto.size()) {
         const auto fimDaLinha = texto.find('\n', inicioDaLinha);
-        const std::string_view linha = texto.substr(inicioDaLinha, fimDaLinha == std::string_view::npos
-                                                                        ? std::string_view::npos
-                                                                        : fimDaLinha - inicioDaLinha);
+        const std::string_view linha = texto.substr(
+            inicioDaLinha, fimDaLinha == std::string_view::npos ? std::string_view::npos : fimDaLinha - inicioDaLinha);
         for (const RaizConhecida& r : Raizes) {
             const auto achado = linha.find(r.marcador);
             if (achado == std::string_view::npos) continue;
@@ -278,7 +286,8 @@ ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, s
     if (const auto linha = LinhaDoDoctype(preparado.texto))
         throw ErroXml(ErroXml::Categoria::DocumentoInvalido,
                       "O arquivo " + arquivo.filename().string() + " traz uma declaração DOCTYPE (linha " +
-                          std::to_string(*linha) + "), que os arquivos da AUDESP não têm: o arquivo não foi carregado!");
+                          std::to_string(*linha) +
+                          "), que os arquivos da AUDESP não têm: o arquivo não foi carregado!");
     preparado.daSuite = ArquivoDaSuite(preparado.texto);
     if (!preparado.daSuite) {
         preparado.texto = ALTERA_TOPO_XML(preparado.texto, exercicio, base);
@@ -309,14 +318,15 @@ std::size_t FimDaTagRaiz(std::string_view texto)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ReferenciaDoEsquema(std::string_view texto)
 {
     // The first 64 KB as ever, and the whole root tag however long the prolog before it.
     const std::size_t raiz = FimDaTagRaiz(texto);
     texto = texto.substr(0, std::max(std::size_t{64} * 1024, raiz == std::string_view::npos ? 0 : raiz));
-    for (const std::string_view atributo : {std::string_view("schemaLocation="), std::string_view("noNamespaceSchemaLocation=")}) {
+    for (const std::string_view atributo :
+         {std::string_view("schemaLocation="), std::string_view("noNamespaceSchemaLocation=")}) {
         auto achado = texto.find(atributo);
         while (achado != std::string_view::npos && achado > 0 && texto[achado - 1] != ':' && texto[achado - 1] != ' ' &&
                texto[achado - 1] != '\n' && texto[achado - 1] != '\t')
@@ -347,11 +357,15 @@ std::optional<std::filesystem::path> EsquemaDaTabela(std::string_view referencia
     const auto planejamento = [&](const std::string& nome) { return pasta / "pecasplanejamento" / (nome + ".XSD"); };
     if (ref.find("CADASTROSCONTABEIS") != std::string::npos)
         return pasta / "cadcontabeis" / (nomes.CADASTROSCONTABEIS + ".XSD");
-    if (ref.find("CONTASCORRENTES_13") != std::string::npos) return dados("CONTASCORRENTES_13", nomes.CONTASCORRENTES_13);
-    if (ref.find("CONTASCORRENTES_14") != std::string::npos) return dados("CONTASCORRENTES_14", nomes.CONTASCORRENTES_14);
+    if (ref.find("CONTASCORRENTES_13") != std::string::npos)
+        return dados("CONTASCORRENTES_13", nomes.CONTASCORRENTES_13);
+    if (ref.find("CONTASCORRENTES_14") != std::string::npos)
+        return dados("CONTASCORRENTES_14", nomes.CONTASCORRENTES_14);
     if (ref.find("CONTASCORRENTES") != std::string::npos) return dados("CONTASCORRENTES", nomes.CONTASCORRENTES);
-    if (ref.find("CONTASCONTABEIS_13") != std::string::npos) return dados("CONTASCONTABEIS_13", nomes.CONTASCONTABEIS_13);
-    if (ref.find("CONTASCONTABEIS_14") != std::string::npos) return dados("CONTASCONTABEIS_14", nomes.CONTASCONTABEIS_14);
+    if (ref.find("CONTASCONTABEIS_13") != std::string::npos)
+        return dados("CONTASCONTABEIS_13", nomes.CONTASCONTABEIS_13);
+    if (ref.find("CONTASCONTABEIS_14") != std::string::npos)
+        return dados("CONTASCONTABEIS_14", nomes.CONTASCONTABEIS_14);
     if (ref.find("CONTASCONTABEIS") != std::string::npos)
         return pasta / "dadoscontabeis" / (nomes.CONTASCONTABEIS + ".XSD");
     if (ref.find("LOA_INICIAL") != std::string::npos) return planejamento(nomes.LOA_INICIAL);
@@ -375,4 +389,4 @@ std::optional<std::filesystem::path> LocalizaArquivo(const std::filesystem::path
     return std::nullopt;
 }
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -86,4 +86,4 @@ std::optional<std::filesystem::path> LocalizaArquivo(const std::filesystem::path
 // The lines of a text (CR LF or LF), without their ends.
 std::vector<std::string> LinhasDoTexto(std::string_view texto);
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -30,4 +30,4 @@ public:
     virtual std::optional<std::filesystem::path> escolheArquivo(const std::string& filtro) = 0;
 };
 
-} // namespace audesp::carga
+}  // namespace audesp::carga

@@ -28,4 +28,4 @@ inline void InstalaJanelaAnoAnterior(EtapasMensais& etapas, std::function<void(T
         carga->abreJanela = std::move(abreJanela);
 }
 
-} // namespace audesp
+}  // namespace audesp

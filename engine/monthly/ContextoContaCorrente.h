@@ -69,4 +69,4 @@ struct ContextoContaCorrente {
     bool RegrasAusentesAvisadas = false;
 };
 
-} // namespace audesp
+}  // namespace audesp

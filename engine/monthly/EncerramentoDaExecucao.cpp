@@ -21,4 +21,4 @@ std::optional<Date> EncerramentoDaExecucao(TdmMensais& dm)
     return DataDoEncerramento(dm.Conexao(), EscopoDaExecucao(dm), dm.DM().CADCLI());
 }
 
-} // namespace audesp
+}  // namespace audesp

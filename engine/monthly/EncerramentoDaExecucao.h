@@ -19,4 +19,4 @@ EscopoBalancete EscopoDaExecucao(const TdmMensais& dm);
 // EscopoDaExecucao). Throws as EscopoDaExecucao does, and db::DbError.
 std::optional<Date> EncerramentoDaExecucao(TdmMensais& dm);
 
-} // namespace audesp
+}  // namespace audesp

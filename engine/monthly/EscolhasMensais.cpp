@@ -9,7 +9,7 @@ namespace {
 bool trimestral(int mes) { return mes == 3 || mes == 6 || mes == 9 || mes == 12; }
 bool quadrimestral(int mes) { return mes == 4 || mes == 8 || mes == 12; }
 
-} // namespace
+}  // namespace
 
 EscolhasMensais::EscolhasMensais(const std::array<bool, QuantidadeDocumentosMensais>& disponiveis, int exercicio)
     : disponiveis_(disponiveis), exercicio_(exercicio)
@@ -39,12 +39,14 @@ void EscolhasMensais::escolhePacote(int pacote)
             if (!mesComum()) marca(d, false);
         }
     } else if (pacote_ == 1) {
-        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia})
+        for (DocumentoMensal d :
+             {DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia})
             desligaEDesmarca(d);
     }
     if (mes_ == 13 || mes_ == 14) habilita(DocumentoMensal::Cadastros, false);
     if (apos2023())
-        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
+        for (DocumentoMensal d :
+             {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
             desligaEDesmarca(d);
     previdenciaVisivel_ = marcado(DocumentoMensal::Previdencia);
     atualizaPar();
@@ -72,7 +74,8 @@ void EscolhasMensais::escolheMes(int mes)
     if (mes_ == 13 || mes_ == 14) habilita(DocumentoMensal::Cadastros, false);
     if (apos2023()) {
         habilita(DocumentoMensal::Cadastros, true);
-        for (DocumentoMensal d : {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
+        for (DocumentoMensal d :
+             {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
             habilita(d, false);
         habilita(DocumentoMensal::Previdencia, true);
         marcados_ = {};
@@ -85,8 +88,8 @@ std::optional<std::string> EscolhasMensais::mudaItem(DocumentoMensal documento, 
 {
     marca(documento, marcado);
     if (pacote_ == -1) {
-        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
-                                  DocumentoMensal::Conciliacao})
+        for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil,
+                                  DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao})
             marca(d, false);
         return std::string("Informe primeiramente o Tipo de Pacote a ser gerado!!!");
     }
@@ -134,4 +137,4 @@ std::optional<std::string> EscolhasMensais::mudaCaixa(DocumentoPrevidencia docum
     return std::nullopt;
 }
 
-} // namespace audesp
+}  // namespace audesp

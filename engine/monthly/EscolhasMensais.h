@@ -62,4 +62,4 @@ private:
     bool previdenciaVisivel_ = false;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -31,4 +31,4 @@ EtapasMensais EtapasDoPrograma()
     return etapas;
 }
 
-} // namespace audesp
+}  // namespace audesp

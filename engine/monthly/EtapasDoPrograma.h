@@ -9,4 +9,4 @@ namespace audesp {
 // knows every monthly generator; nothing below the run and its windows includes it.
 EtapasMensais EtapasDoPrograma();
 
-} // namespace audesp
+}  // namespace audesp

@@ -13,15 +13,15 @@ const TipoDocumento Tipos[] = {
      "<pacote>_<layout>_<MM>_<mês>_Cadastros-Contabeis_A.XML", "CADASTRO", nullptr},
     {"CONTA-CONTABIL", "CONTA-CONTABIL", "AUDESP_CONTASCONTABEIS", "<pacote>_<layout>_<MM>_<mês>_CONTA-CONTABIL_A.XML",
      "CONTABIL", nullptr},
-    {"CONTA-CORRENTE", "CONTA-CORRENTE", "AUDESP_CONTASCORRENTES", "<pacote>_<layout>_<MM>_<mês>_CONTAS-CORRENTES_A.XML",
-     "CORRENTE", nullptr},
+    {"CONTA-CORRENTE", "CONTA-CORRENTE", "AUDESP_CONTASCORRENTES",
+     "<pacote>_<layout>_<MM>_<mês>_CONTAS-CORRENTES_A.XML", "CORRENTE", nullptr},
     {"CONCILIAÇÃO BANCÁRIA", "CONCILIAÇÃO BANCÁRIA", "AUDESP_CONCILIACOESBANCARIASMENSAIS",
      "<pacote>_<layout>_<MM>_<mês>_CONCILIACAO-BANCARIA_A.XML", "CONCILIA", nullptr},
     {"INSTIT. PREVIDÊNCIA", "INSTIT. PREVIDÊNCIA", "", "", "FUNDOINV", nullptr},
 };
 static_assert(std::size(Tipos) == QuantidadeDocumentosMensais);
 
-} // namespace
+}  // namespace
 
 std::span<const TipoDocumento> TiposMensais() { return Tipos; }
 
@@ -51,4 +51,4 @@ void EtapasMensais::usa(DocumentoMensal documento, const EtapasMensais& de)
     if (documento == DocumentoMensal::Previdencia) previdencia = de.previdencia;
 }
 
-} // namespace audesp
+}  // namespace audesp

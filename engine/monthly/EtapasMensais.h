@@ -18,7 +18,14 @@ enum class DocumentoMensal { Cadastros, ContaContabil, ContaCorrente, Conciliaca
 inline constexpr int QuantidadeDocumentosMensais = 5;
 
 // The pension documents under "INSTIT. PREVIDÊNCIA", in the order a run builds them.
-enum class DocumentoPrevidencia { FundoInvestCad, FundoInvestMov, RecFundoInvest, Rentabilidade, CadParcRPPS, MovParcRPPS };
+enum class DocumentoPrevidencia {
+    FundoInvestCad,
+    FundoInvestMov,
+    RecFundoInvest,
+    Rentabilidade,
+    CadParcRPPS,
+    MovParcRPPS
+};
 inline constexpr int QuantidadeDocumentosPrevidencia = 6;
 
 // The table of the monthly kinds, one row per DocumentoMensal in its order: the check-list caption,
@@ -59,9 +66,12 @@ struct EtapasMensais {
     bool disponivel(DocumentoMensal documento) const;
     bool disponivel(DocumentoPrevidencia documento) const;
     Gerador* gerador(DocumentoMensal documento) const { return geradores[static_cast<std::size_t>(documento)].get(); }
-    Gerador* etapa(DocumentoPrevidencia documento) const { return previdencia[static_cast<std::size_t>(documento)].get(); }
+    Gerador* etapa(DocumentoPrevidencia documento) const
+    {
+        return previdencia[static_cast<std::size_t>(documento)].get();
+    }
     // Installs the generators of `documento` (and, for the registrations, of its resend) from `de`.
     void usa(DocumentoMensal documento, const EtapasMensais& de);
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -33,7 +33,7 @@ bool chaveEmUso(const db::DbError& erro)
     });
 }
 
-} // namespace
+}  // namespace
 
 ExclusividadeDoMes::ExclusividadeDoMes(std::unique_ptr<db::Connection> conexao) : conexao_(std::move(conexao)) {}
 
@@ -51,9 +51,9 @@ std::optional<ExclusividadeDoMes> ExclusividadeDoMes::Toma(const db::ConnectionP
     conexao->open();
     conexao->startTransaction();
     try {
-        conexao->execute("INSERT INTO AUDESP_EXECUCAO_MES (EXERC, MES, ENTIDADE_KOVA) VALUES (:EXERC, :MES, :ENTIDADE)",
-                         db::Params{{"EXERC", exercicio}, {"MES", PreencheZeros(2, std::to_string(mes))},
-                                    {"ENTIDADE", entidade}});
+        conexao->execute(
+            "INSERT INTO AUDESP_EXECUCAO_MES (EXERC, MES, ENTIDADE_KOVA) VALUES (:EXERC, :MES, :ENTIDADE)",
+            db::Params{{"EXERC", exercicio}, {"MES", PreencheZeros(2, std::to_string(mes))}, {"ENTIDADE", entidade}});
     } catch (const db::DbError& e) {
         conexao->close();
         if (chaveEmUso(e)) return std::nullopt;
@@ -81,4 +81,4 @@ std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm)
     return exclusividade;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -37,11 +37,12 @@ private:
 
 // The month of the module's run, held for the run: the exercise of the client record, the run's
 // month and entity; one that holds nothing when the entity code is not a number (the run's checks
-// refuse it) or when the database has no table AUDESP_EXECUCAO_MES (the run goes on as before). Nothing, after the Portuguese message naming the month on the run's screen, when
-// another run holds it. Throws db::DbError on any other failure of the database.
+// refuse it) or when the database has no table AUDESP_EXECUCAO_MES (the run goes on as before). Nothing, after the
+// Portuguese message naming the month on the run's screen, when another run holds it. Throws db::DbError on any other
+// failure of the database.
 std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm);
 
 // The message of a month another run holds ("Janeiro/2022" for the month's text and exercise).
 std::string MensagemMesEmUso(const std::string& textoMes, const std::string& exercicio, std::int64_t entidade);
 
-} // namespace audesp
+}  // namespace audesp

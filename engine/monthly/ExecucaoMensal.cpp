@@ -17,8 +17,8 @@ namespace audesp {
 namespace {
 
 // The registration tables whose resend mark (REENVIO) holds the month to resend.
-const char* const TabelasReenvio[] = {"DESFOR",   "DESCON",  "VINCODIGO",           "CONTRATOS",
-                                      "CADCONV",  "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES"};
+const char* const TabelasReenvio[] = {
+    "DESFOR", "DESCON", "VINCODIGO", "CONTRATOS", "CADCONV", "CONTRATOSADITAMENTO", "CADCONVADITAMENTO", "DESPES"};
 
 // The counterpart of the equity changes details no account balance: the final closing stores it,
 // its check does not read it.
@@ -67,7 +67,7 @@ const DocumentoPrevidencia OrdemPrevidencia[] = {
     DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov, DocumentoPrevidencia::RecFundoInvest,
     DocumentoPrevidencia::Rentabilidade,  DocumentoPrevidencia::CadParcRPPS,    DocumentoPrevidencia::MovParcRPPS};
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> TabelasContaCorrenteDoEncerramento()
 {
@@ -84,8 +84,7 @@ std::vector<TipoDocumento> ExecucaoMensal::tabela()
     std::vector<TipoDocumento> tabela(TiposMensais().begin(), TiposMensais().end());
     for (TipoDocumento& tipo : tabela) {
         const DocumentoMensal d = documento(tipo);
-        if (dm_.Etapas.disponivel(d))
-            tipo.gerador = std::make_shared<GeradorDoTipo>(*this, dm_, d);
+        if (dm_.Etapas.disponivel(d)) tipo.gerador = std::make_shared<GeradorDoTipo>(*this, dm_, d);
     }
     return tabela;
 }
@@ -150,7 +149,8 @@ void ExecucaoMensal::restauraControles(PonteTela&)
 bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
 {
     switch (documento(tipo)) {
-    case DocumentoMensal::Cadastros: return true;
+    case DocumentoMensal::Cadastros:
+        return true;
     case DocumentoMensal::ContaContabil:
         dm_.reabreCliente();
         if (dm_.CONJUNTO) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
@@ -167,7 +167,9 @@ bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
         if (dm_.CONJUNTO) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
         return !memoComErros();
     case DocumentoMensal::Conciliacao:
-    case DocumentoMensal::Previdencia: dm_.reabreCliente(); return !memoComErros();
+    case DocumentoMensal::Previdencia:
+        dm_.reabreCliente();
+        return !memoComErros();
     }
     return true;
 }
@@ -190,7 +192,9 @@ void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         if (dm_.Etapas.reenvioCadastros && execucao_.temReenvioPerguntado())
             dm_.Etapas.reenvioCadastros->gera(contexto, ponte);
         return;
-    case DocumentoMensal::ContaContabil: dm_.Etapas.gerador(documento_)->gera(contexto, ponte); return;
+    case DocumentoMensal::ContaContabil:
+        dm_.Etapas.gerador(documento_)->gera(contexto, ponte);
+        return;
     case DocumentoMensal::ContaCorrente:
     case DocumentoMensal::Conciliacao: {
         FechaCodigos fecha(dm_, true);
@@ -272,7 +276,8 @@ void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std
     db::Params p{{"FIM", dm_.fimDoMes()}, {"TIPO", tipo}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}};
     std::string codigo;
     if (dm_.GERA_CODIGO_AUDESP) {
-        codigo = incluiSemCodigo ? " AND (E.CODAUDESP <> :CODAUDESP OR E.CODAUDESP IS NULL)" : " AND E.CODAUDESP <> :CODAUDESP";
+        codigo = incluiSemCodigo ? " AND (E.CODAUDESP <> :CODAUDESP OR E.CODAUDESP IS NULL)"
+                                 : " AND E.CODAUDESP <> :CODAUDESP";
         p.set("CODAUDESP", dm_.valorCodAudesp());
     }
     const auto r = dm_.Conexao().query(
@@ -301,12 +306,12 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
 {
     if (dm_.Mes() != 13) return false;
     db::Params p{{"ANO", std::int64_t{StrToInt(dm_.Ano)}}};
-    const auto zeradas = dm_.Conexao().query(
-        "SELECT BALCO, UG FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) = :ANO AND IE < 34 AND " +
-            dm_.condicaoEntidades("UG", p, false) +
-            " GROUP BY BALCO, UG HAVING SUM(CAST(COALESCE(DEBIT, 0) AS NUMERIC(18,2))) - "
-            "SUM(CAST(COALESCE(CREDI, 0) AS NUMERIC(18,2))) = 0 ORDER BY BALCO, UG",
-        p);
+    const auto zeradas =
+        dm_.Conexao().query("SELECT BALCO, UG FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) = :ANO AND IE < 34 AND " +
+                                dm_.condicaoEntidades("UG", p, false) +
+                                " GROUP BY BALCO, UG HAVING SUM(CAST(COALESCE(DEBIT, 0) AS NUMERIC(18,2))) - "
+                                "SUM(CAST(COALESCE(CREDI, 0) AS NUMERIC(18,2))) = 0 ORDER BY BALCO, UG",
+                            p);
     const std::string regua(126, '=');
     bool achou = false;
     db::TClientDataSet& detalhe = dm_.cds.cdsAux;
@@ -338,8 +343,9 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
 {
     std::vector<std::int64_t> entidades;
     if (dm_.GERA_CODIGO_AUDESP) {
-        const auto r = dm_.Conexao().query("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP ORDER BY EMPRESA",
-                                           db::Params{{"CODAUDESP", dm_.valorCodAudesp()}});
+        const auto r =
+            dm_.Conexao().query("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP ORDER BY EMPRESA",
+                                db::Params{{"CODAUDESP", dm_.valorCodAudesp()}});
         for (const auto& linha : r.rows) entidades.push_back(data::inteiroDe(linha[0]));
     } else {
         entidades.push_back(*dm_.codigoEntidade());
@@ -349,8 +355,7 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
         descritor.close();
         descritor.setCommandText("SELECT * FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND "
                                  "EXERC = :ANO AND TIPO = :TIPO");
-        descritor.params() =
-            db::Params{{"ENTIDADE", entidade}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}, {"TIPO", tipo}};
+        descritor.params() = db::Params{{"ENTIDADE", entidade}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}, {"TIPO", tipo}};
         descritor.open();
         if (!descritor.isEmpty()) continue;
         if (!dm_.TD.Ativa()) dm_.TD.Inicia(dm_.Conexao());
@@ -404,4 +409,4 @@ bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -72,4 +72,4 @@ private:
     std::optional<Date> travaAlterada_;
 };
 
-} // namespace audesp
+}  // namespace audesp

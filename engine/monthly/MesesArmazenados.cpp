@@ -22,7 +22,7 @@ db::Value codigoOuNulo(const std::string& texto)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 MesesArmazenados::MesesArmazenados(TDM& dm, std::string AMES, std::string ACODAUDESP, bool ACONJUNTO)
     : CdsD("CdsD"), dm_(dm), mes_(std::move(AMES)), codAudesp_(std::move(ACODAUDESP)), conjunto_(ACONJUNTO)
@@ -34,9 +34,20 @@ MesesArmazenados::MesesArmazenados(TDM& dm, std::string AMES, std::string ACODAU
 
 std::string MesesArmazenados::NomeDoMes(const std::string& mes)
 {
-    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
-                                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro",
-                                        "Encerramento Parcial", "Encerramento Final"};
+    static const char* const nomes[] = {"Janeiro",
+                                        "Fevereiro",
+                                        "Março",
+                                        "Abril",
+                                        "Maio",
+                                        "Junho",
+                                        "Julho",
+                                        "Agosto",
+                                        "Setembro",
+                                        "Outubro",
+                                        "Novembro",
+                                        "Dezembro",
+                                        "Encerramento Parcial",
+                                        "Encerramento Final"};
     const int numero = StrToIntDef(mes, 0);
     return numero >= 1 && numero <= 14 ? nomes[numero - 1] : std::string();
 }
@@ -86,8 +97,9 @@ bool MesesArmazenados::Confirma()
             return false;
         }
     }
-    const auto entidades = dm_.Conexao.query("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP ORDER BY EMPRESA",
-                                             db::Params{{"CODAUDESP", codigoOuNulo(codAudesp_)}});
+    const auto entidades =
+        dm_.Conexao.query("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP ORDER BY EMPRESA",
+                          db::Params{{"CODAUDESP", codigoOuNulo(codAudesp_)}});
     for (CdsD.first(); !CdsD.eof(); CdsD.next()) {
         if (CdsD.field("SIM").asText() != "S") continue;
         for (const auto& entidade : entidades.rows) armazena(CdsD.field("MES").asText(), data::inteiroDe(entidade[0]));
@@ -114,4 +126,4 @@ void MesesArmazenados::armazena(const std::string& mes, std::int64_t entidade)
     transacao.commit();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -56,4 +56,4 @@ private:
     bool conjunto_;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -5,9 +5,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "common/DataHora.h"
 #include "common/ErroConversao.h"
 #include "common/Texto.h"
-#include "common/DataHora.h"
 #include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
@@ -22,7 +22,8 @@ namespace audesp {
 
 namespace {
 
-const char* const SqlAudesp = "SELECT TABEMPRESA.* FROM TABEMPRESA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))";
+const char* const SqlAudesp =
+    "SELECT TABEMPRESA.* FROM TABEMPRESA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))";
 
 // The court's bank codes.
 const std::set<std::string>& CodigosBancos()
@@ -87,13 +88,13 @@ std::string avisoDeReconciliacao(const db::DbError& erro)
     return "Atenção: O seguinte erro ocorreu: " + cr + cr + erro.serverText() + cr + cr + "Operação Cancelada !!!";
 }
 
-} // namespace
+}  // namespace
 
 TdmMensais::TdmMensais(TDM& dm, EtapasMensais etapas)
     : TdmBase(dm), cds{dm.QrGeral, dm.CdsAux, dm.CdsAux2, dm.CdsAux3, dm.QrAux, dm.QRAUX2, dm.Qraux3},
-      CdsConcilia("CdsConcilia"), CdsConciliaMov("CdsConciliaMov"), CdsDescon("CdsDescon"),
-      CdsLocaliza("CdsLocaliza"), CdsBalco("CdsBalco"), CdsFiltro("CdsFiltro"), CdsDescritor("CdsDescritor"),
-      CdsTabela("CdsTabela"), CdsTabAnt("CdsTabAnt"), CdsLocReceita("CdsLocReceita"), CdsLocDespesa("CdsLocDespesa"),
+      CdsConcilia("CdsConcilia"), CdsConciliaMov("CdsConciliaMov"), CdsDescon("CdsDescon"), CdsLocaliza("CdsLocaliza"),
+      CdsBalco("CdsBalco"), CdsFiltro("CdsFiltro"), CdsDescritor("CdsDescritor"), CdsTabela("CdsTabela"),
+      CdsTabAnt("CdsTabAnt"), CdsLocReceita("CdsLocReceita"), CdsLocDespesa("CdsLocDespesa"),
       CdsConjunto("CdsConjunto"), CdsEnt("CdsEnt"), CdsEntidade("CdsEntidade"), CDS_UO("CDS_UO"), CDS_UE("CDS_UE"),
       cdsbalancete("cdsbalancete"), Etapas(std::move(etapas))
 {
@@ -158,11 +159,15 @@ void TdmMensais::preparaDatasets()
     CdsEntidade.onReconcileError = avisaEPula;
 
     CDS_UO.setCommandText(
-        "SELECT TABORGAO.PODER||TABORGAO.ORGAO UO,TABORGAO.NOME,TABORGAO.CODAUDESP,TABORGAO.PODER,TABORGAO.ORGAO FROM TABORGAO\n"
+        "SELECT TABORGAO.PODER||TABORGAO.ORGAO UO,TABORGAO.NOME,TABORGAO.CODAUDESP,TABORGAO.PODER,TABORGAO.ORGAO FROM "
+        "TABORGAO\n"
         "WHERE (EXISTS (SELECT 1 FROM DESORC WHERE DESORC.PODER = TABORGAO.PODER AND DESORC.ORGAO = TABORGAO.ORGAO)\n"
-        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA='N' AND DESDIS.PODER = TABORGAO.PODER AND DESDIS.ORGAO = TABORGAO.ORGAO) \n"
-        "OR EXISTS (select 1 from PPA_ACOES WHERE PPA_ACOES.PODER = TABORGAO.PODER AND PPA_ACOES.ORGAO = TABORGAO.ORGAO) \n"
-        "OR EXISTS (select 1 from CONDIA_TCE WHERE CONDIA_TCE.CDPODER = TABORGAO.PODER AND CONDIA_TCE.CDORGAO = TABORGAO.ORGAO AND CONDIA_TCE.CDPODER <> '99')) \n"
+        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA='N' AND DESDIS.PODER = TABORGAO.PODER AND DESDIS.ORGAO = "
+        "TABORGAO.ORGAO) \n"
+        "OR EXISTS (select 1 from PPA_ACOES WHERE PPA_ACOES.PODER = TABORGAO.PODER AND PPA_ACOES.ORGAO = "
+        "TABORGAO.ORGAO) \n"
+        "OR EXISTS (select 1 from CONDIA_TCE WHERE CONDIA_TCE.CDPODER = TABORGAO.PODER AND CONDIA_TCE.CDORGAO = "
+        "TABORGAO.ORGAO AND CONDIA_TCE.CDPODER <> '99')) \n"
         "ORDER BY TABORGAO.PODER,TABORGAO.ORGAO");
     CDS_UO.setUpdateTableName("TABORGAO");
     CDS_UO.afterInsert = recusaInsercao;
@@ -174,21 +179,25 @@ void TdmMensais::preparaDatasets()
         // The budget unit's court code also reaches its unit "00": 0 when it has one, none otherwise.
         TSQLQuery& q = query.qrAtualiza;
         q.close();
-        q.setCommandText(d.field("CODAUDESP").isNull()
-                             ? "UPDATE TABUNIDADE SET CODAUDESP= NULL  WHERE PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE='00' "
-                             : "UPDATE TABUNIDADE SET CODAUDESP=0  WHERE PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE='00' ");
+        q.setCommandText(
+            d.field("CODAUDESP").isNull()
+                ? "UPDATE TABUNIDADE SET CODAUDESP= NULL  WHERE PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE='00' "
+                : "UPDATE TABUNIDADE SET CODAUDESP=0  WHERE PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE='00' ");
         q.params() = db::Params{{"PODER", d.field("PODER").asText()}, {"ORGAO", d.field("ORGAO").asText()}};
         q.ExecSQL();
     };
     CDS_UO.onReconcileError = avisaEPula;
 
-    CDS_UE.setCommandText(
-        "SELECT TABUNIDADE.* FROM TABUNIDADE\n"
-        "WHERE (EXISTS (SELECT 1 FROM DESORC WHERE DESORC.PODER = TABUNIDADE.PODER AND DESORC.ORGAO = TABUNIDADE.ORGAO AND DESORC.UNIDADE = TABUNIDADE.UNIDADE)\n"
-        "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA='N' AND DESDIS.PODER = TABUNIDADE.PODER AND DESDIS.ORGAO = TABUNIDADE.ORGAO AND DESDIS.UNIDADE = TABUNIDADE.UNIDADE)\n"
-        "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.PODER = TABUNIDADE.PODER AND PPA_ACOES.ORGAO = TABUNIDADE.ORGAO AND PPA_ACOES.UNIDADE = TABUNIDADE.UNIDADE)\n"
-        "OR EXISTS (select 1 FROM CONDIA_TCE WHERE CONDIA_TCE.CODLO = TABUNIDADE.CODLO AND CONDIA_TCE.CODLO NOT LIKE '99%'))\n"
-        "ORDER BY TABUNIDADE.PODER,TABUNIDADE.ORGAO,TABUNIDADE.UNIDADE");
+    CDS_UE.setCommandText("SELECT TABUNIDADE.* FROM TABUNIDADE\n"
+                          "WHERE (EXISTS (SELECT 1 FROM DESORC WHERE DESORC.PODER = TABUNIDADE.PODER AND DESORC.ORGAO "
+                          "= TABUNIDADE.ORGAO AND DESORC.UNIDADE = TABUNIDADE.UNIDADE)\n"
+                          "OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA='N' AND DESDIS.PODER = TABUNIDADE.PODER "
+                          "AND DESDIS.ORGAO = TABUNIDADE.ORGAO AND DESDIS.UNIDADE = TABUNIDADE.UNIDADE)\n"
+                          "OR EXISTS (SELECT 1 FROM PPA_ACOES WHERE PPA_ACOES.PODER = TABUNIDADE.PODER AND "
+                          "PPA_ACOES.ORGAO = TABUNIDADE.ORGAO AND PPA_ACOES.UNIDADE = TABUNIDADE.UNIDADE)\n"
+                          "OR EXISTS (select 1 FROM CONDIA_TCE WHERE CONDIA_TCE.CODLO = TABUNIDADE.CODLO AND "
+                          "CONDIA_TCE.CODLO NOT LIKE '99%'))\n"
+                          "ORDER BY TABUNIDADE.PODER,TABUNIDADE.ORGAO,TABUNIDADE.UNIDADE");
     CDS_UE.setUpdateTableName("TABUNIDADE");
     CDS_UE.afterInsert = recusaInsercao;
     CDS_UE.afterPost = aplicaNaHora;
@@ -231,7 +240,10 @@ void TdmMensais::exigeTela() const
 
 std::string TdmMensais::MM() const { return PreencheZeros(2, std::to_string(Mes())); }
 
-void TdmMensais::Marca(DocumentoMensal documento, bool marcado) { documentos_[static_cast<std::size_t>(documento)] = marcado; }
+void TdmMensais::Marca(DocumentoMensal documento, bool marcado)
+{
+    documentos_[static_cast<std::size_t>(documento)] = marcado;
+}
 
 void TdmMensais::Marca(DocumentoPrevidencia documento, bool marcado)
 {
@@ -521,8 +533,8 @@ bool TdmMensais::DEVOLVE_CODRE(std::string& X)
 {
     DM().AbreCliente();
     const std::string chave = PrimeirosCaracteres(semPontos(X), 8) + "00";
-    carregaCache(CdsLocReceita,
-                 "select codre, tipo from tabreceita WHERE uf = :UF AND ANO = :ANO AND UTILIZA = 'S' ", "CODRE");
+    carregaCache(CdsLocReceita, "select codre, tipo from tabreceita WHERE uf = :UF AND ANO = :ANO AND UTILIZA = 'S' ",
+                 "CODRE");
     if (!CdsLocReceita.findKey({db::Value{chave}}) || CdsLocReceita.field("TIPO").asText() == "S") {
         alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
         return false;
@@ -571,7 +583,8 @@ void TdmMensais::VER_ERRO(const std::string& E)
                   "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site \"" +
                   sessaoDoPrograma().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
               "ERRO DE ESTRUTURA", TipoDialogo::mtInformation);
-    adicionaLinhaMemo("ERRO: O CAMPO \"" + nome + "\" NÃO FOI ENCONTRADO" + (tabela.empty() ? "" : " NA TABELA " + tabela));
+    adicionaLinhaMemo("ERRO: O CAMPO \"" + nome + "\" NÃO FOI ENCONTRADO" +
+                      (tabela.empty() ? "" : " NA TABELA " + tabela));
 }
 
 std::string TdmMensais::FORMATA(const std::string& E) const { return FormataNumeroAno(E, Ano); }
@@ -700,7 +713,8 @@ void TdmMensais::TRAVA_DIARIO()
     cliente.post();
     cliente.applyUpdates(-1);
     if (!vazia)
-        MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() + "\"!",
+        MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() +
+                      "\"!",
                   "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
 }
 
@@ -720,8 +734,8 @@ int TdmMensais::QuantidadeEntidadesAudesp()
 
 std::optional<EntidadeMensal> TdmMensais::EntidadeDoCliente()
 {
-    const auto r = Conexao().query(
-        "SELECT TABEMPRESA.EMPRESA, TABEMPRESA.NOME FROM TABEMPRESA INNER JOIN CADCLI ON CADCLI.EMPRESA=TABEMPRESA.EMPRESA");
+    const auto r = Conexao().query("SELECT TABEMPRESA.EMPRESA, TABEMPRESA.NOME FROM TABEMPRESA INNER JOIN CADCLI ON "
+                                   "CADCLI.EMPRESA=TABEMPRESA.EMPRESA");
     if (r.rows.empty()) return std::nullopt;
     return EntidadeMensal{data::textoDe(r.rows[0][0]), data::textoDe(r.rows[0][1])};
 }
@@ -730,9 +744,10 @@ std::optional<EntidadeMensal> TdmMensais::EntidadeAudesp(std::string_view codigo
 {
     const auto numero = inteiro(codigo);
     if (!numero) return std::nullopt;
-    const auto r = Conexao().query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (GERA_AUDESP = 'S' "
-                                   "OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))",
-                                   db::Params{{"EMPRESA", *numero}});
+    const auto r =
+        Conexao().query("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (GERA_AUDESP = 'S' "
+                        "OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))",
+                        db::Params{{"EMPRESA", *numero}});
     if (r.rows.empty()) return std::nullopt;
     return EntidadeMensal{data::textoDe(r.rows[0][0]), data::textoDe(r.rows[0][1])};
 }
@@ -764,4 +779,4 @@ std::string TdmMensais::PastaSaida(const std::string& exercicio) const
     return CAMINHO(sessaoDoPrograma().CNPJCliente, "DIR" + exercicio);
 }
 
-} // namespace audesp
+}  // namespace audesp

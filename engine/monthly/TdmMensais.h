@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 #include <vector>
 
 #include "common/DataHora.h"
@@ -48,10 +48,10 @@ struct EntidadeMensal {
 
 // The client record as the printed error log heads it.
 struct ClienteMensal {
-    std::string nome;      // CLNT1
-    std::string cgc;       // CGC
-    std::string endereco;  // ENDERE
-    std::string exercicio; // MEXER
+    std::string nome;       // CLNT1
+    std::string cgc;        // CGC
+    std::string endereco;   // ENDERE
+    std::string exercicio;  // MEXER
 };
 
 // What the monthly window asks of a run: the month (1..14, 0 none) and its caption, the package
@@ -90,10 +90,10 @@ public:
     ~TdmMensais() override;
 
     // --- the run's choices (set from the request by GerarXML; tests may set them directly) ---
-    std::string ENTIDADE;   // entity code of the run (TABEMPRESA.EMPRESA)
-    std::string CNPJ_CLI;   // CADCLI.CGC: the section of AUDESP.INI
+    std::string ENTIDADE;  // entity code of the run (TABEMPRESA.EMPRESA)
+    std::string CNPJ_CLI;  // CADCLI.CGC: the section of AUDESP.INI
     std::string ComboMesText;
-    int ComboMesIndex = -1;   // 0..13; the month is the index + 1
+    int ComboMesIndex = -1;  // 0..13; the month is the index + 1
     std::string ComboTipoText;
     int ComboTipoIndex = -1;  // -1 none, 0 isolated (BALANCETE-ISOLADO), 1 consolidated (BALANCETE-CONJUNTO)
     // The ticked documents of the run.
@@ -115,22 +115,22 @@ public:
     ContextoExecucao Contexto();
 
     // --- what the run works out (read by the document steps) ---
-    std::string CAM;         // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
-    std::string SIAFI;       // municipality code: characters 30 to 33 of SIAFI_CODIGO
-    std::string TCE;         // AUDESP code of the entity (RETORNA_ENTIDADE)
-    std::string CODAUDESP;   // TABEMPRESA.CODAUDESP of the entity in the by-code mode
+    std::string CAM;                    // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
+    std::string SIAFI;                  // municipality code: characters 30 to 33 of SIAFI_CODIGO
+    std::string TCE;                    // AUDESP code of the entity (RETORNA_ENTIDADE)
+    std::string CODAUDESP;              // TABEMPRESA.CODAUDESP of the entity in the by-code mode
     std::string CAMPO_ENTIDADE_AUDESP;  // " CONDIA_TCE.UG ", or " TABEMPRESA.CODAUDESP " in the by-code mode
-    std::string BANCO, UF;   // working fields of the steps
-    std::string Ano;         // exercise year (CADCLI.MEXER) read at the start of a run
+    std::string BANCO, UF;              // working fields of the steps
+    std::string Ano;                    // exercise year (CADCLI.MEXER) read at the start of a run
     bool ANULAREPNUM = false;
     bool CARREGA_XML = false;
-    bool GERA_CODIGO_AUDESP = false;  // CADCLI.ADP_TIPOBALANC "G": every entity of the chosen AUDESP code
+    bool GERA_CODIGO_AUDESP = false;     // CADCLI.ADP_TIPOBALANC "G": every entity of the chosen AUDESP code
     bool VERIFICA_DETALHAMENTO = false;  // month above 12
     bool CALCULA_MESMO_CODAUDESP = false;
     bool verificasaldo = false;
     bool CONVERSAO_DIARIO = false;
     std::string FILTRO_CONTA, FILTRO_VERIFIC, FILTRO_DETALHAMENTO;
-    int ERROR = 0;    // refused rows of the last apply
+    int ERROR = 0;  // refused rows of the last apply
     DateTime TempoInicial;
     TCds cds;
     TQuery query;
@@ -294,4 +294,4 @@ private:
     std::array<bool, QuantidadeDocumentosPrevidencia> previdencia_{};
 };
 
-} // namespace audesp
+}  // namespace audesp

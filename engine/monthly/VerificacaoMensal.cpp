@@ -57,7 +57,7 @@ bool detalhamentoErrado(const std::string& grupoTexto, const std::string& codigo
     return d != (detalha.empty() ? "2" + c : detalha) && d != (detalha.empty() ? "0" + c : detalha);
 }
 
-} // namespace
+}  // namespace
 
 bool VerificacaoMensal::executa()
 {
@@ -132,10 +132,11 @@ bool VerificacaoMensal::versoesDosLancamentos()
     if (dm_.ComboTipoIndex != 0 || !contasContabeisOuCorrentes()) return true;
     const int mes = dm_.Mes();
     db::Params p{{"ENTIDADE", *dm_.codigoEntidade()}};
-    if (mes == 13 && conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO = '919' AND IE IN (32, 33) AND UG = :ENTIDADE",
-                           p) > 0)
-        return paraInformando("Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis!!!" +
-                              CR + CR + "Atualização dos Eventos Contábeis necessária é a vrs 2638 ou superior.");
+    if (mes == 13 &&
+        conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO = '919' AND IE IN (32, 33) AND UG = :ENTIDADE", p) > 0)
+        return paraInformando(
+            "Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis!!!" + CR + CR +
+            "Atualização dos Eventos Contábeis necessária é a vrs 2638 ou superior.");
 
     const auto r = dm_.Conexao().query(
         "SELECT FIRST 1 COALESCE(VRS_EVENTO, 0) EVENTO, COALESCE(VRS_EXE, '0') VRS_EXE FROM PCASP_LOG "
@@ -152,11 +153,13 @@ bool VerificacaoMensal::versoesDosLancamentos()
     const std::string versao = r.rows.empty() ? "0" : Trim(texto(r, 0, 1));
     if (mes <= 12 && evento < 2444)
         return paraInformando("Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos Contábeis "
-                              "(vrs. lançada " + std::to_string(evento) + ")!!!" + CR + CR +
+                              "(vrs. lançada " +
+                              std::to_string(evento) + ")!!!" + CR + CR +
                               "Atualização dos Eventos Contábeis necessária é a vrs 2444 ou superior.");
     if (mes > 12 && evento < 2598)
         return paraInformando("Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis "
-                              "(vrs. lançada " + std::to_string(evento) + ")!!!" + CR + CR +
+                              "(vrs. lançada " +
+                              std::to_string(evento) + ")!!!" + CR + CR +
                               "Atualização dos Eventos Contábeis necessária é a vrs 2598 ou superior.");
 
     const std::string digitos = SoNumeros(versao);
@@ -166,13 +169,15 @@ bool VerificacaoMensal::versoesDosLancamentos()
     std::string minima;
     if (!versao.empty() && versao[0] == '8' && comoNumero(digitos) < 821251944)
         minima = "8.21.25.1944";
-    else if (!versao.empty() && versao[0] == '9' && comoNumero(digitos.substr(std::min<std::size_t>(3, digitos.size()), 4)) <= 1526 &&
+    else if (!versao.empty() && versao[0] == '9' &&
+             comoNumero(digitos.substr(std::min<std::size_t>(3, digitos.size()), 4)) <= 1526 &&
              comoNumero(digitos) < 925152652)
         minima = "9.25.1526.52";
     if (minima.empty()) return true;
-    return confirma("Lançamento de Rotina do Mês efetuada com uma versão desatualizada do Zuvedo Daduz Oze (vrs. lançada " +
-                    versao + ")!!!" + CR + CR + "Atualização do Zuvedo Daduz Oze necessária é a vrs " + minima +
-                    " ou superior." + CR + CR + "Deseja continuar mesmo assim?");
+    return confirma(
+        "Lançamento de Rotina do Mês efetuada com uma versão desatualizada do Zuvedo Daduz Oze (vrs. lançada " +
+        versao + ")!!!" + CR + CR + "Atualização do Zuvedo Daduz Oze necessária é a vrs " + minima + " ou superior." +
+        CR + CR + "Deseja continuar mesmo assim?");
 }
 
 void VerificacaoMensal::removeEncerramentosForaDeData()
@@ -258,8 +263,9 @@ bool VerificacaoMensal::configuracoes()
                     "município!");
     dm_.ANULAREPNUM = dm_.DM().QrCliente.field("ANULAREPNUM").asText() == "S";
     if (Trim(dm_.DM().QrCliente.field("EMPRESA").asText()).empty())
-        return para("A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" "
-                    "\"Informações da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!");
+        return para(
+            "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" "
+            "\"Informações da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!");
     dm_.TCE = std::to_string(dm_.RETORNA_ENTIDADE(dm_.ENTIDADE));
     if (Trim(dm_.CAM).empty())
         return para("O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
@@ -290,7 +296,8 @@ bool VerificacaoMensal::encerramentoDeDezembro()
 bool VerificacaoMensal::lancamentosDoMes()
 {
     const int mes = dm_.Mes();
-    const std::string semDetalhe = " AND (CONDIA_TCE.VINCODIGO_DET IS NULL OR CONDIA_TCE.VINCODIGO_DET STARTING WITH ' ')";
+    const std::string semDetalhe =
+        " AND (CONDIA_TCE.VINCODIGO_DET IS NULL OR CONDIA_TCE.VINCODIGO_DET STARTING WITH ' ')";
     const auto existe = [&](const std::string& condicao, db::Params p) {
         return conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE " + condicao + semDetalhe + doEntidade(p), p) > 0;
     };
@@ -367,4 +374,4 @@ bool VerificacaoMensal::armazenamento()
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

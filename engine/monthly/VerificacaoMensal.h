@@ -50,4 +50,4 @@ private:
     TdmMensais& dm_;
 };
 
-} // namespace audesp
+}  // namespace audesp

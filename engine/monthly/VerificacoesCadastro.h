@@ -16,4 +16,4 @@ public:
     virtual bool VALIDA_APLICACAO(const std::string& grupo, const std::string& desdobro) = 0;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -61,7 +61,8 @@ std::vector<ProgramaOds> ProgramasIncluidos(TdmInicial& dm, const std::optional<
     const db::QueryResult r = dm.Conexao().query(
         "SELECT P.CODPROG, P.PROGRAMA FROM PPA_PROGRAMA P WHERE P.TIPO_LANC = 'IN' AND EXISTS (SELECT 1 FROM "
         "TABPROGRAMA T WHERE T.PROGRAMA = P.PROGRAMA) AND EXISTS (SELECT 1 FROM PPA_CADASTRO L WHERE L.CODLEI = "
-        "P.CODLEI" + condicao + ") ORDER BY P.PROGRAMA, P.CODPROG",
+        "P.CODLEI" +
+            condicao + ") ORDER BY P.PROGRAMA, P.CODPROG",
         p);
     std::vector<ProgramaOds> lista;
     for (const auto& l : r.rows) lista.push_back({static_cast<int>(data::inteiroDe(l[0])), Trim(data::textoDe(l[1]))});
@@ -71,9 +72,9 @@ std::vector<ProgramaOds> ProgramasIncluidos(TdmInicial& dm, const std::optional<
 template <class Programa>
 void EscreveOds(TdmInicial& dm, const Programa& programa, int codprog)
 {
-    const db::QueryResult r = dm.Conexao().query(
-        "SELECT CODODS, CODMETAODS FROM PPA_PROGODS WHERE CODPROG = :P ORDER BY CODODS, CODMETAODS",
-        db::Params{{"P", std::int64_t{codprog}}});
+    const db::QueryResult r =
+        dm.Conexao().query("SELECT CODODS, CODMETAODS FROM PPA_PROGODS WHERE CODPROG = :P ORDER BY CODODS, CODMETAODS",
+                           db::Params{{"P", std::int64_t{codprog}}});
     if (r.rows.empty()) {
         programa->GetNaoAtreladoODS();
         return;
@@ -91,16 +92,20 @@ void EscreveOds(TdmInicial& dm, const Programa& programa, int codprog)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::pair<Date, Date>> PeriodoDoCadastroOds(int indicePacote, int quadrimestre, int ano)
 {
     if (indicePacote == 0) return std::pair{Date(ano, 1, 1), Date(ano, 1, 2)};
     switch (quadrimestre) {
-    case 0: return std::pair{Date(ano, 1, 2), Date(ano, 4, 30)};
-    case 1: return std::pair{Date(ano, 4, 1), Date(ano, 8, 31)};
-    case 2: return std::pair{Date(ano, 5, 1), Date(ano, 12, 31)};
-    default: return std::nullopt;
+    case 0:
+        return std::pair{Date(ano, 1, 2), Date(ano, 4, 30)};
+    case 1:
+        return std::pair{Date(ano, 4, 1), Date(ano, 8, 31)};
+    case 2:
+        return std::pair{Date(ano, 5, 1), Date(ano, 12, 31)};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -142,4 +147,4 @@ void GeradorCadastroOds::gera(const ContextoExecucao& contexto, PonteTela& ponte
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

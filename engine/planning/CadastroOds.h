@@ -35,4 +35,4 @@ private:
     TdmInicial& dm_;
 };
 
-} // namespace audesp
+}  // namespace audesp

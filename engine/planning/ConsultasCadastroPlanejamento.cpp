@@ -39,7 +39,7 @@ std::optional<LeiDaPeca> PrimeiraLei(const db::QueryResult& r)
     return LeiDaLinha(r.rows.front());
 }
 
-} // namespace
+}  // namespace
 
 std::string LeiDaPeca::numeroComAno() const { return LEI + "/" + Ano(DTLEI); }
 
@@ -105,10 +105,10 @@ std::vector<LegislacaoPeriodo> PREPARA_LEGISLACAO(TdmInicial& dm, const Date& dt
         lista.push_back({lei, Ano(dtlei), "03", dtlan, dtlan, Texto(l[3]), "CON"});
     }
     // Every decree of the period.
-    const db::QueryResult decretos = c.query(
-        "SELECT DECRETONUM, DTLAN, DATAPUB, HISTORICO FROM CADDECRETO WHERE DTLAN BETWEEN :INICIO AND :FIM "
-        "ORDER BY DECRETO",
-        periodo);
+    const db::QueryResult decretos =
+        c.query("SELECT DECRETONUM, DTLAN, DATAPUB, HISTORICO FROM CADDECRETO WHERE DTLAN BETWEEN :INICIO AND :FIM "
+                "ORDER BY DECRETO",
+                periodo);
     for (const auto& d : decretos.rows) {
         const auto dtlan = data::dataDe(d[1]);
         lista.push_back({Trim(Texto(d[0])), Ano(dtlan), "06", data::dataDe(d[2]), dtlan, Texto(d[3]), "CON"});
@@ -138,8 +138,8 @@ std::vector<LegislacaoPeriodo> PREPARA_LEGISLACAO(TdmInicial& dm, const Date& dt
 std::vector<LegislacaoPeriodo> LegislacaoMarcada(TdmInicial& dm)
 {
     std::vector<LegislacaoPeriodo> lista;
-    const db::QueryResult r = dm.Conexao().query(
-        "SELECT NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO FROM LEGIS_AUDESP WHERE REENVIO = 'S' ORDER BY ANO, NUMERO");
+    const db::QueryResult r = dm.Conexao().query("SELECT NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO FROM "
+                                                 "LEGIS_AUDESP WHERE REENVIO = 'S' ORDER BY ANO, NUMERO");
     for (const auto& l : r.rows)
         lista.push_back({Trim(Texto(l[0])), Trim(Texto(l[1])), Trim(Texto(l[2])).substr(0, 2), data::dataDe(l[3]),
                          data::dataDe(l[4]), Texto(l[5]), ""});
@@ -147,8 +147,7 @@ std::vector<LegislacaoPeriodo> LegislacaoMarcada(TdmInicial& dm)
 }
 
 CadastroIndicadores RETORNA_CAD_INDICADOR(TdmInicial& dm, ModoPlanejamento TIPO, std::optional<Date> DATAI,
-                                          std::optional<Date> DATAF,
-                                          const std::vector<std::string>& programasDoArquivo)
+                                          std::optional<Date> DATAF, const std::vector<std::string>& programasDoArquivo)
 {
     const std::string base =
         "SELECT M.CODMETA, M.CODTCE, P.PROGRAMA, M.DESCRICAO, M.UNIDADE FROM PPA_METAS M JOIN PPA_PROGRAMA P ON "
@@ -235,4 +234,4 @@ std::optional<ProgramaCadastrado> ProgramaDaTabela(TdmInicial& dm, const std::st
     return ProgramaCadastrado{Trim(Texto(r.rows[0][0])), Trim(Texto(r.rows[0][1]))};
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -42,10 +42,10 @@ void VERIFICA_CODTCE(TdmInicial& dm);
 struct LegislacaoPeriodo {
     std::string LEI;
     std::string ANOLEI;
-    std::string TIPO;      // "03" law, "06" decree
+    std::string TIPO;  // "03" law, "06" decree
     std::optional<Date> DTPUBL, VIGINI;
     std::string HISTORICO;
-    std::string MODULO;    // "CON" budget supplementation, "PPA" amending law of the plan, "" resend
+    std::string MODULO;  // "CON" budget supplementation, "PPA" amending law of the plan, "" resend
 };
 
 // The laws and decrees of the period `dtini` to `dtfim` (both inclusive), ordered by ANOLEI, LEI:
@@ -106,4 +106,4 @@ struct ProgramaCadastrado {
 };
 std::optional<ProgramaCadastrado> ProgramaDaTabela(TdmInicial& dm, const std::string& programa);
 
-} // namespace audesp
+}  // namespace audesp

@@ -12,10 +12,10 @@
 namespace audesp {
 
 using planejamento::EntradaPpa;
-using planejamento::Limita;
-using planejamento::ValorDe;
 using planejamento::LeiEmVigor;
+using planejamento::Limita;
 using planejamento::NaoExcluida;
+using planejamento::ValorDe;
 
 namespace {
 
@@ -51,16 +51,18 @@ std::string SelecaoAcoes(const std::string& condicao)
 std::string SomasDasColunas(const std::string& alias, const char* coluna)
 {
     std::string somas;
-    for (int i = 1; i <= 4; ++i)
-        somas += ", COALESCE(SUM(" + alias + "." + coluna + std::to_string(i) + "), 0)";
+    for (int i = 1; i <= 4; ++i) somas += ", COALESCE(SUM(" + alias + "." + coluna + std::to_string(i) + "), 0)";
     return somas;
 }
 
 std::string SelecaoDadosAcoes(const std::string& condicao)
 {
     const std::string local = "A.PODER || A.ORGAO || A.UNIDADE";
-    return "SELECT A.CODACAO, A.EMPRESA, " + local + " AS LOCAL, A.FUNCAO, A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV, "
-           "A.EMPRESA || '.' || SUBSTRING(" + local + " FROM 1 FOR 6) || '.' || A.FUNCAO || '.' || A.SUBFUNCAO || "
+    return "SELECT A.CODACAO, A.EMPRESA, " + local +
+           " AS LOCAL, A.FUNCAO, A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV, "
+           "A.EMPRESA || '.' || SUBSTRING(" +
+           local +
+           " FROM 1 FOR 6) || '.' || A.FUNCAO || '.' || A.SUBFUNCAO || "
            "'.' || P.PROGRAMA || '.' || A.PROJATIV AS FUNCIONAL" +
            SomasDasColunas("A", "META") + SomasDasColunas("A", "ANO") +
            " FROM PPA_ACOES A JOIN TABPROJATIV T ON T.PROJATIV = A.PROJATIV JOIN PPA_PROGRAMA P ON "
@@ -70,7 +72,7 @@ std::string SelecaoDadosAcoes(const std::string& condicao)
            "A.PROJATIV";
 }
 
-} // namespace
+}  // namespace
 
 int ConsultasLDO::colunaDoAno()
 {
@@ -106,10 +108,11 @@ void ConsultasLDO::RETORNA_LDOINICIAL()
             programa.TOTALPROG =
                 ValorDe(dm_.Conexao().scalar(acoes + NovasNaoExcluidas(EntradaPpa::Acao, "A"), p)) +
                 ValorDe(dm_.Conexao().scalar(acoes + IncluidasNaoExcluidas(EntradaPpa::Acao, "A"), p)) +
-                ValorDe(dm_.Conexao().scalar("SELECT SUM(X." + coluna + ") FROM PPA_ACAOALT X JOIN PPA_ACOES A ON "
-                                          "A.CODACAO = X.CODACAO WHERE A.CODPROG = :CODPROG AND " +
-                                              NaoExcluida(EntradaPpa::Acao, "A") + " AND " + LeiEmVigor("X.CODLEI"),
-                                          p));
+                ValorDe(dm_.Conexao().scalar("SELECT SUM(X." + coluna +
+                                                 ") FROM PPA_ACAOALT X JOIN PPA_ACOES A ON "
+                                                 "A.CODACAO = X.CODACAO WHERE A.CODPROG = :CODPROG AND " +
+                                                 NaoExcluida(EntradaPpa::Acao, "A") + " AND " + LeiEmVigor("X.CODLEI"),
+                                             p));
         }
         total += programa.TOTALPROG;
         dm_.CdsPrograma.push_back(std::move(programa));
@@ -127,10 +130,10 @@ void ConsultasLDO::RETORNA_METASLDOINICIAL(const std::string& PROGRAMA)
 void ConsultasLDO::RETORNA_ACOESLDOINICIAL()
 {
     CdsAcao.clear();
-    const db::QueryResult acoes = dm_.Conexao().query(
-        SelecaoAcoes(NovasNaoExcluidas(EntradaPpa::Acao, "A")) + " UNION " +
-            SelecaoAcoes(IncluidasNaoExcluidas(EntradaPpa::Acao, "A")) + " ORDER BY 2",
-        db::Params{{"DATA", dm_.InicioDoExercicio()}});
+    const db::QueryResult acoes =
+        dm_.Conexao().query(SelecaoAcoes(NovasNaoExcluidas(EntradaPpa::Acao, "A")) + " UNION " +
+                                SelecaoAcoes(IncluidasNaoExcluidas(EntradaPpa::Acao, "A")) + " ORDER BY 2",
+                            db::Params{{"DATA", dm_.InicioDoExercicio()}});
     for (const auto& linha : acoes.rows) {
         const std::string projativ = data::textoDe(linha[1]);
         if (std::any_of(CdsAcao.begin(), CdsAcao.end(), [&](const AcaoLDO& a) { return a.PROJATIV == projativ; }))
@@ -146,19 +149,19 @@ void ConsultasLDO::RETORNA_DADOSACOESLDOINICIAL()
     const int ano = colunaDoAno();
     CdsDadosAcao.clear();
     const db::Params inicio{{"DATA", dm_.InicioDoExercicio()}};
-    const db::QueryResult linhas = dm_.Conexao().query(
-        SelecaoDadosAcoes(NovasNaoExcluidas(EntradaPpa::Acao, "A")) + " UNION " +
-            SelecaoDadosAcoes(IncluidasNaoExcluidas(EntradaPpa::Acao, "A")) + " ORDER BY 8",
-        inicio);
+    const db::QueryResult linhas =
+        dm_.Conexao().query(SelecaoDadosAcoes(NovasNaoExcluidas(EntradaPpa::Acao, "A")) + " UNION " +
+                                SelecaoDadosAcoes(IncluidasNaoExcluidas(EntradaPpa::Acao, "A")) + " ORDER BY 8",
+                            inicio);
     Decimal total;
     for (const auto& linha : linhas.rows) {
         db::Params p = inicio;
         p.set("CODACAO", linha[0]);
-        const db::QueryResult alteracao = dm_.Conexao().query(
-            "SELECT 0" + SomasDasColunas("X", "META") + SomasDasColunas("X", "ANO") +
-                " FROM PPA_ACAOALT X WHERE X.CODACAO = :CODACAO AND " + NaoExcluida(EntradaPpa::Acao, "X") + " AND " +
-                LeiEmVigor("X.CODLEI"),
-            p);
+        const db::QueryResult alteracao =
+            dm_.Conexao().query("SELECT 0" + SomasDasColunas("X", "META") + SomasDasColunas("X", "ANO") +
+                                    " FROM PPA_ACAOALT X WHERE X.CODACAO = :CODACAO AND " +
+                                    NaoExcluida(EntradaPpa::Acao, "X") + " AND " + LeiEmVigor("X.CODLEI"),
+                                p);
         const auto& somas = alteracao.rows[0];
         const std::string funcional = data::textoDe(linha[7]);
         auto dados = std::find_if(CdsDadosAcao.begin(), CdsDadosAcao.end(),
@@ -179,10 +182,12 @@ void ConsultasLDO::RETORNA_DADOSACOESLDOINICIAL()
             dados->META[i] += ValorDe(linha[8 + i]) + ValorDe(somas[1 + i]);
             dados->VALOR[i] += ValorDe(linha[12 + i]) + ValorDe(somas[5 + i]);
         }
-        if (ano >= 0) total += ValorDe(linha[12 + static_cast<std::size_t>(ano)]) + ValorDe(somas[5 + static_cast<std::size_t>(ano)]);
+        if (ano >= 0)
+            total +=
+                ValorDe(linha[12 + static_cast<std::size_t>(ano)]) + ValorDe(somas[5 + static_cast<std::size_t>(ano)]);
     }
     dm_.Sumario.QTDDADOSACAO = static_cast<int>(CdsDadosAcao.size());
     dm_.Sumario.TOTALACAO = total;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -70,4 +70,4 @@ private:
     TdmInicial& dm_;
 };
 
-} // namespace audesp
+}  // namespace audesp

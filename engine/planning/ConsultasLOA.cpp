@@ -68,7 +68,7 @@ Decimal Soma(const std::array<Decimal, 4>& v)
 // The plan's actions not excluded at a date, and the amendments of the plan's actions.
 struct AcaoDoPlano {
     int codacao = 0;
-    std::string tipo;     // TIPO_LANC
+    std::string tipo;      // TIPO_LANC
     bool emVigor = false;  // 'NV', or 'IN' whose law applies at the date
     std::string chave;
     std::array<Decimal, 4> meta{};
@@ -97,8 +97,10 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
     const db::Params p{{"DATA", data}};
     const auto acoes = c.query(
         "SELECT A.CODACAO, A.TIPO_LANC, CASE WHEN A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND " +
-            LeiEmVigor("A.CODLEI") + ") THEN 1 ELSE 0 END, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, A.FUNCAO, "
-            "A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV" + Metas("A") +
+            LeiEmVigor("A.CODLEI") +
+            ") THEN 1 ELSE 0 END, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, A.FUNCAO, "
+            "A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV" +
+            Metas("A") +
             " FROM PPA_ACOES A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG LEFT JOIN TABEMPRESA E ON E.EMPRESA = "
             "A.EMPRESA LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO LEFT JOIN TABUNIDADE U ON "
             "U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE WHERE " +
@@ -113,10 +115,10 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
         for (std::size_t i = 0; i < 4; ++i) a.meta[i] = Valor(r[10 + i]);
         plano.acoes.push_back(std::move(a));
     }
-    const auto alteracoes = c.query("SELECT X.CODACAO, X.SITUACAO, CASE WHEN " + LeiEmVigor("X.CODLEI") +
-                                        " THEN 1 ELSE 0 END" + Metas("X") +
-                                        " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT",
-                                    p);
+    const auto alteracoes =
+        c.query("SELECT X.CODACAO, X.SITUACAO, CASE WHEN " + LeiEmVigor("X.CODLEI") + " THEN 1 ELSE 0 END" +
+                    Metas("X") + " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT",
+                p);
     for (const auto& r : alteracoes.rows) {
         AlteracaoDoPlano x;
         x.codacao = static_cast<int>(data::inteiroDe(r[0]));
@@ -176,10 +178,9 @@ std::array<Decimal, 4> MetasIniciais(const PlanoDeAcoes& plano, const std::strin
         // Only the code of the first amended action with goals; its goals stay as they are.
         for (const AcaoDoPlano& a : plano.acoes) {
             if (a.chave != chave || !a.emVigor) continue;
-            const bool comMeta = std::any_of(plano.alteracoes.begin(), plano.alteracoes.end(),
-                                             [&](const AlteracaoDoPlano& x) {
-                                                 return x.codacao == a.codacao && !TodasZero(x.meta);
-                                             });
+            const bool comMeta =
+                std::any_of(plano.alteracoes.begin(), plano.alteracoes.end(),
+                            [&](const AlteracaoDoPlano& x) { return x.codacao == a.codacao && !TodasZero(x.meta); });
             if (comMeta) {
                 codigo = a.codacao;
                 break;
@@ -210,13 +211,13 @@ std::vector<FichaDoExercicio> FichasDoExercicio(db::Connection& c, const Date& d
         filtro = " AND D.PROGRAMA = :PROGRAMA";
         p.set("PROGRAMA", *programa);
     }
-    const auto r = c.query(
-        "SELECT D.FICHA, D.PROGRAMA, T.TIPO, T.NOME, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.CODLO, D.FUNCAO, "
-        "D.SUBFUNCAO, D.PROJATIV, COALESCE(D.DOTAC, 0), (SELECT COALESCE(SUM(A.VALOR), 0) FROM DESALD A WHERE "
-        "A.FICHA = D.FICHA AND A.DTLAN <= :DTFIM), (SELECT COUNT(*) FROM DESALD A WHERE A.FICHA = D.FICHA AND "
-        "A.DTLAN <= :DTFIM) FROM DESDIS D LEFT JOIN TABPROGRAMA T ON T.PROGRAMA = D.PROGRAMA" +
-            std::string(CodigosDaFicha) + " WHERE D.EXTRA = 'N'" + filtro + " ORDER BY D.PROGRAMA, D.FICHA",
-        p);
+    const auto r =
+        c.query("SELECT D.FICHA, D.PROGRAMA, T.TIPO, T.NOME, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.CODLO, D.FUNCAO, "
+                "D.SUBFUNCAO, D.PROJATIV, COALESCE(D.DOTAC, 0), (SELECT COALESCE(SUM(A.VALOR), 0) FROM DESALD A WHERE "
+                "A.FICHA = D.FICHA AND A.DTLAN <= :DTFIM), (SELECT COUNT(*) FROM DESALD A WHERE A.FICHA = D.FICHA AND "
+                "A.DTLAN <= :DTFIM) FROM DESDIS D LEFT JOIN TABPROGRAMA T ON T.PROGRAMA = D.PROGRAMA" +
+                    std::string(CodigosDaFicha) + " WHERE D.EXTRA = 'N'" + filtro + " ORDER BY D.PROGRAMA, D.FICHA",
+                p);
     std::vector<FichaDoExercicio> fichas;
     for (const auto& l : r.rows) {
         FichaDoExercicio f;
@@ -251,9 +252,10 @@ struct AlteracaoAnexo {
 std::vector<AlteracaoAnexo> AlteracoesDasFichas(db::Connection& c)
 {
     std::vector<AlteracaoAnexo> lista;
-    for (const auto& r : c.query("SELECT A.DECRETO, A.IE, COALESCE(A.VALOR, 0), COALESCE(S.DOTAC, 0), S.CREDITO, A.DTLAN "
-                                 "FROM DESALD A LEFT JOIN DESDIS S ON S.FICHA = A.FICHA ORDER BY A.NLANC")
-                               .rows) {
+    for (const auto& r :
+         c.query("SELECT A.DECRETO, A.IE, COALESCE(A.VALOR, 0), COALESCE(S.DOTAC, 0), S.CREDITO, A.DTLAN "
+                 "FROM DESALD A LEFT JOIN DESDIS S ON S.FICHA = A.FICHA ORDER BY A.NLANC")
+             .rows) {
         AlteracaoAnexo a;
         a.decreto = Codigo(r[0]);
         a.ie = db::isNull(r[1]) ? 0 : static_cast<int>(data::inteiroDe(r[1]));
@@ -295,7 +297,7 @@ void Classifica(ColunasAnexo18& c, const AlteracaoAnexo& a)
 
 bool AteData(const AlteracaoAnexo& a, const Date& dtfim) { return a.data && !(dtfim < *a.data); }
 
-} // namespace
+}  // namespace
 
 void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
 {
@@ -304,7 +306,8 @@ void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& D
     for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
         somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
     std::string somasAlteracao = somas;
-    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;) somasAlteracao.replace(i, 2, "X.");
+    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
+        somasAlteracao.replace(i, 2, "X.");
     const db::QueryResult base = dm.Conexao().query(
         "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
             " FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE P.PROGRAMA = :PROGRAMA AND " +
@@ -313,9 +316,10 @@ void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& D
     int numero = 0;
     TryStrToInt(Trim(PROGRAMA), numero);
     for (const auto& linha : base.rows) {
-        const db::QueryResult alteracao = dm.Conexao().query(
-            "SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " + LeiEmVigor("X.CODLEI"),
-            db::Params{{"CODMETA", linha[0]}, {"DATA", DATA}});
+        const db::QueryResult alteracao =
+            dm.Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
+                                   LeiEmVigor("X.CODLEI"),
+                               db::Params{{"CODMETA", linha[0]}, {"DATA", DATA}});
         const auto valor = [&](std::size_t i) { return Valor(linha[4 + i]) + Valor(alteracao.rows[0][1 + i]); };
         MetaPPA meta;
         meta.CODPROG = numero;
@@ -356,10 +360,10 @@ void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
         p.OBJETIVO = Texto(l[3]).substr(0, 255);
         p.TOTALPROG = Valor(l[4]);
         p.JUSTIFICATIVA = Texto(l[5]).substr(0, 255);
-        const auto primeira = dm_.Conexao().query("SELECT FIRST 1 E.CODAUDESP, O.CODAUDESP, U.CODAUDESP FROM DESORC D" +
-                                                      std::string(CodigosDaFicha) +
-                                                      " WHERE D.PROGRAMA = :PROGRAMA ORDER BY D.FICHA",
-                                                  db::Params{{"PROGRAMA", p.PROGRAMA}});
+        const auto primeira =
+            dm_.Conexao().query("SELECT FIRST 1 E.CODAUDESP, O.CODAUDESP, U.CODAUDESP FROM DESORC D" +
+                                    std::string(CodigosDaFicha) + " WHERE D.PROGRAMA = :PROGRAMA ORDER BY D.FICHA",
+                                db::Params{{"PROGRAMA", p.PROGRAMA}});
         if (!primeira.rows.empty()) {
             p.UG = Codigo(primeira.rows[0][0]);
             p.UO = Codigo(primeira.rows[0][1]);
@@ -424,11 +428,12 @@ std::string ConsultasLOA::VALIDA_FUNCAO(const std::string& MODULO, const std::st
 std::vector<std::string> ConsultasLOA::ProgramasForaDaLDO()
 {
     std::vector<std::string> programas;
-    for (const auto& r : dm_.Conexao()
-                             .query("SELECT DISTINCT D.PROGRAMA FROM DESORC D WHERE D.PROGRAMA IS NOT NULL AND NOT EXISTS "
-                                    "(SELECT 1 FROM PPA_PROGRAMA P WHERE P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') "
-                                    "ORDER BY D.PROGRAMA")
-                             .rows)
+    for (const auto& r :
+         dm_.Conexao()
+             .query("SELECT DISTINCT D.PROGRAMA FROM DESORC D WHERE D.PROGRAMA IS NOT NULL AND NOT EXISTS "
+                    "(SELECT 1 FROM PPA_PROGRAMA P WHERE P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') "
+                    "ORDER BY D.PROGRAMA")
+             .rows)
         programas.push_back(Texto(r[0]));
     return programas;
 }
@@ -438,11 +443,12 @@ std::vector<std::string> ConsultasLOA::FichasForaDaLDO()
     std::vector<std::string> linhas;
     for (const auto& r :
          dm_.Conexao()
-             .query("SELECT D.FICHA, D.EMPRESA, D.CODLO, D.CFPRO FROM DESORC D WHERE NOT EXISTS (SELECT 1 FROM PPA_ACOES "
-                    "A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE A.EMPRESA = D.EMPRESA AND A.PODER = D.PODER "
-                    "AND A.ORGAO = D.ORGAO AND A.UNIDADE = D.UNIDADE AND A.PROJATIV = D.PROJATIV AND A.FUNCAO = "
-                    "D.FUNCAO AND A.SUBFUNCAO = D.SUBFUNCAO AND P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') ORDER BY "
-                    "D.FICHA")
+             .query(
+                 "SELECT D.FICHA, D.EMPRESA, D.CODLO, D.CFPRO FROM DESORC D WHERE NOT EXISTS (SELECT 1 FROM PPA_ACOES "
+                 "A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE A.EMPRESA = D.EMPRESA AND A.PODER = D.PODER "
+                 "AND A.ORGAO = D.ORGAO AND A.UNIDADE = D.UNIDADE AND A.PROJATIV = D.PROJATIV AND A.FUNCAO = "
+                 "D.FUNCAO AND A.SUBFUNCAO = D.SUBFUNCAO AND P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') ORDER BY "
+                 "D.FICHA")
              .rows)
         linhas.push_back("ERRO: Funcional da Ficha: " + data::textoDe(r[0]) + " (Empresa: " + data::textoDe(r[1]) +
                          ", " + "CODLO: " + data::textoDe(r[2]) + ", CFPRO: " + data::textoDe(r[3]) +
@@ -532,7 +538,8 @@ std::vector<AcaoLOAAtual> ConsultasLOA::BUSCA_LOA(const std::string& PROGRAMA, c
     return acoes;
 }
 
-std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano, const Date& dtfim)
+std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano,
+                                                const Date& dtfim)
 {
     const PlanoDeAcoes plano = LePlano(dm_.Conexao(), dtfim);
     const std::string chave = Chave(acao.UG, acao.UO, acao.UE, acao.FUNCAO, acao.SUBFUNCAO, PROGRAMA, acao.PROJATIV);
@@ -563,8 +570,9 @@ std::vector<DecretoAnexo18> ConsultasLOA::PERCENTUAL_AUTORIZADO_SUPLEMENTACAO(co
 {
     const std::vector<AlteracaoAnexo> alteracoes = AlteracoesDasFichas(dm_.Conexao());
     std::vector<DecretoAnexo18> decretos;
-    const auto r = dm_.Conexao().query("SELECT DECRETO, DECRETONUM, EXTRACT(YEAR FROM DTLAN), HISTORICO FROM CADDECRETO "
-                                       "ORDER BY DECRETO");
+    const auto r =
+        dm_.Conexao().query("SELECT DECRETO, DECRETONUM, EXTRACT(YEAR FROM DTLAN), HISTORICO FROM CADDECRETO "
+                            "ORDER BY DECRETO");
     for (const auto& l : r.rows) {
         const int decreto = static_cast<int>(data::inteiroDe(l[0]));
         const bool doAnexo = std::any_of(alteracoes.begin(), alteracoes.end(), [&](const AlteracaoAnexo& a) {
@@ -598,4 +606,4 @@ std::optional<Decimal> ConsultasLOA::PercentualAutorizado()
     return Valor(r.rows[0][0]);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -120,7 +120,8 @@ public:
     // dm.SOMAMETA: the sum over the plan's actions of the classification with their amendments, or
     // the goal of the first action with one (zero when none).
     // None when the goal is taken from one action and no action has one.
-    std::optional<Decimal> MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano, const Date& dtfim);
+    std::optional<Decimal> MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano,
+                                      const Date& dtfim);
     // The forecast revenue: budget items plus their changes up to `dtfim`.
     Decimal RECEITA_PREVISTA(const Date& dtfim);
     // The budget changes by decree up to `dtfim` (annex 18), one per decree.
@@ -134,4 +135,4 @@ private:
     TdmInicial& dm_;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -48,4 +48,4 @@ void DocumentoPlanejamento::salva(const std::string& tipoDocumento)
     ponte_.arquivoGravado(arquivo_.string());
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -59,4 +59,4 @@ private:
     TXMLDocument documento_;
 };
 
-} // namespace audesp
+}  // namespace audesp

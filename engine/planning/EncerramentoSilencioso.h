@@ -7,4 +7,4 @@ namespace audesp {
 // std::exception, so that no guard of a document takes it for an error.
 struct EncerramentoSilencioso {};
 
-} // namespace audesp
+}  // namespace audesp

@@ -40,7 +40,7 @@ private:
     const ItemPlanejamento& item_;
 };
 
-} // namespace
+}  // namespace
 
 std::string MesDoQuadrimestre(int quadrimestre)
 {
@@ -111,8 +111,9 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
     if (existe("SELECT FIRST 1 1 FROM TABEMPRESA T WHERE T.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC D "
                "WHERE D.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) OR "
                "EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA))"))
-        return aviso(ponte, "Existem empresas sem especificação do codigo Audesp fornecido pelo TCE. Entre na opção "
-                            "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
+        return aviso(ponte,
+                     "Existem empresas sem especificação do codigo Audesp fornecido pelo TCE. Entre na opção "
+                     "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
     if (existe("SELECT FIRST 1 1 FROM TABORGAO O WHERE O.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC D "
                "WHERE D.PODER = O.PODER AND D.ORGAO = O.ORGAO) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = "
                "O.PODER AND D.ORGAO = O.ORGAO AND D.EXTRA = 'N'))"))
@@ -126,7 +127,8 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
                             "Entre na opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das "
                             "Unidades Executoras existentes!");
     try {
-        ano_ = Trim(data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY CODIGO"))).substr(0, 4);
+        ano_ =
+            Trim(data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY CODIGO"))).substr(0, 4);
     } catch (const std::exception& e) {
         ponte.adicionaLinhaMemo("ERRO: " + MensagemDoErro(e));
         return aviso(ponte, MensagemDoErro(e));
@@ -147,7 +149,8 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
     entidade_ = std::to_string(dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte));
     empresa_ = empresa;
     if (Trim(municipio_).empty())
-        return aviso(ponte, "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!");
+        return aviso(ponte,
+                     "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!");
     if (diretorio_.empty())
         return aviso(ponte, "O diretório onde serão salvos os arquivos XML não foi especificado! Entre em "
                             "\"configurações Iniciais\" e especifique!");
@@ -180,7 +183,8 @@ ContextoExecucao ExecucaoPlanejamento::contexto()
 
 const ItemPlanejamento* ExecucaoPlanejamento::item(const TipoDocumento& tipo) const
 {
-    const auto i = std::find_if(itens_.begin(), itens_.end(), [&](const ItemPlanejamento& d) { return d.titulo == tipo.tipo; });
+    const auto i =
+        std::find_if(itens_.begin(), itens_.end(), [&](const ItemPlanejamento& d) { return d.titulo == tipo.tipo; });
     return i == itens_.end() ? nullptr : &*i;
 }
 
@@ -248,4 +252,4 @@ bool ExecucaoPlanejamento::mensagemFinal(const std::vector<DocumentoGerado>&, Po
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

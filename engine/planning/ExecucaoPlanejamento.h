@@ -86,4 +86,4 @@ private:
     bool emGeracao_ = false;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -19,7 +19,6 @@ struct Cancelado {};
 
 bool DataValida(const std::optional<Date>& data) { return data && data->year() >= 2000; }
 
-
 // The text without its CR LF pairs.
 std::string SemQuebras(std::string texto)
 {
@@ -33,10 +32,9 @@ const char* const MenuProjativ =
 // One run of the registry generator.
 class EscritaCadastro {
 public:
-    EscritaCadastro(TdmInicial& dm, ModoPlanejamento modo, PacotePlanejamento pacote,
-                    const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), modo_(modo), contexto_(contexto), ponte_(ponte),
-          ano_(contexto.exercicio),
+    EscritaCadastro(TdmInicial& dm, ModoPlanejamento modo, PacotePlanejamento pacote, const ContextoExecucao& contexto,
+                    PonteTela& ponte)
+        : dm_(dm), modo_(modo), contexto_(contexto), ponte_(ponte), ano_(contexto.exercicio),
           mes_(modo == ModoPlanejamento::I || pacote == PacotePlanejamento::Inicial ? std::string() : contexto.periodo),
           documento_(contexto, ponte, GeradorCadastroPlanejamento::NomeDoArquivo(modo, ano_, contexto.mes))
     {
@@ -185,13 +183,14 @@ private:
             lei(l.TIPO, numero, l.DTPUBL, l.VIGINI, l.HISTORICO);
             if (verifica) {
                 const bool alteracao = l.MODULO == "PPA";
-                const std::string vigencia = alteracao       ? "MÓDULO PPA/LDO: DATA DE VIGÊNCIA DA LEI DE ALTERAÇÃO "
-                                             : l.TIPO == "03" ? "MÓDULO CONTAS: DATA DE VIGÊNCIA DA LEI DE SUPLEMENTAÇÃO "
-                                                              : "MÓDULO CONTAS: DATA DE VIGÊNCIA DO DECRETO DE SUPLEMENTAÇÃO ";
-                const std::string publicacao =
-                    alteracao       ? "MÓDULO PPA/LDO: DATA DE PUBLICAÇÃO DA LEI DE ALTERAÇÃO "
-                    : l.TIPO == "03" ? "MÓDULO CONTAS: DATA DE PUBLICAÇÃO DA LEI DE SUPLEMENTAÇÃO "
-                                     : "MÓDULO CONTAS: DATA DE PUBLICAÇÃO DO DECRETO DE SUPLEMENTAÇÃO ";
+                const std::string vigencia = alteracao ? "MÓDULO PPA/LDO: DATA DE VIGÊNCIA DA LEI DE ALTERAÇÃO "
+                                             : l.TIPO == "03"
+                                                 ? "MÓDULO CONTAS: DATA DE VIGÊNCIA DA LEI DE SUPLEMENTAÇÃO "
+                                                 : "MÓDULO CONTAS: DATA DE VIGÊNCIA DO DECRETO DE SUPLEMENTAÇÃO ";
+                const std::string publicacao = alteracao ? "MÓDULO PPA/LDO: DATA DE PUBLICAÇÃO DA LEI DE ALTERAÇÃO "
+                                               : l.TIPO == "03"
+                                                   ? "MÓDULO CONTAS: DATA DE PUBLICAÇÃO DA LEI DE SUPLEMENTAÇÃO "
+                                                   : "MÓDULO CONTAS: DATA DE PUBLICAÇÃO DO DECRETO DE SUPLEMENTAÇÃO ";
                 if (!DataValida(l.VIGINI)) erro(vigencia + numero + " INVÁLIDA!");
                 if (!DataValida(l.DTPUBL)) erro(publicacao + numero + " INVÁLIDA!");
             }
@@ -229,7 +228,8 @@ private:
             if (!tabela->CLASSIF.empty()) {
                 x->SetClassificacaoPrograma(tabela->CLASSIF);
             } else {
-                erro("Classificação do Programa nº " + numero + " não informado!!!\rEntre no Módulo PPA/LDO clique no "
+                erro("Classificação do Programa nº " + numero +
+                     " não informado!!!\rEntre no Módulo PPA/LDO clique no "
                      "\"Menu Tabelas Auxiliares > 5 - Programas\" e efetue o acerto!!!");
                 x->SetClassificacaoPrograma("0");
             }
@@ -332,7 +332,8 @@ private:
             erro("ERRO: Indicador da Ação inválido(" + a.INDICADOR + ")!" + MenuProjativ +
                  " e informe outro indicador para o (Projativ " + p + ")");
         else if (indicador.empty())
-            erro("ERRO: Indicador da Ação não pode ser vazio! " + std::string(MenuProjativ) + " - (Projativ " + p + ")");
+            erro("ERRO: Indicador da Ação não pode ser vazio! " + std::string(MenuProjativ) + " - (Projativ " + p +
+                 ")");
         if (unidade.empty() && !Trim(a.UNIDADEMEDIDA).empty())
             erro("ERRO: Unidade de Medida da Ação inválido(" + a.UNIDADEMEDIDA + ")!" + MenuProjativ +
                  " e informe outra Unidade de Medida para o Projativ " + p);
@@ -373,14 +374,17 @@ private:
     bool avisoOds_ = false;
 };
 
-} // namespace
+}  // namespace
 
 std::string GeradorCadastroPlanejamento::NomeDoArquivo(ModoPlanejamento modo, const std::string& ano, int quadrimestre)
 {
     switch (modo) {
-    case ModoPlanejamento::I: return "AUDESP_CADASTRO_PLANEJAMENTO_INICIAL_" + ano + ".XML";
-    case ModoPlanejamento::A: return "AUDESP_CADASTRO_PLANEJAMENTO_" + PreencheZeros(2, std::to_string(quadrimestre)) + "QUAD.XML";
-    case ModoPlanejamento::R: break;
+    case ModoPlanejamento::I:
+        return "AUDESP_CADASTRO_PLANEJAMENTO_INICIAL_" + ano + ".XML";
+    case ModoPlanejamento::A:
+        return "AUDESP_CADASTRO_PLANEJAMENTO_" + PreencheZeros(2, std::to_string(quadrimestre)) + "QUAD.XML";
+    case ModoPlanejamento::R:
+        break;
     }
     return "AUDESP_CADASTRO_PLANEJAMENTO_REENVIO.XML";
 }
@@ -396,4 +400,4 @@ void GeradorCadastroPlanejamento::gera(const ContextoExecucao& contexto, PonteTe
     EscritaCadastro(dm_, modo_, pacote_, contexto, ponte).executa();
 }
 
-} // namespace audesp
+}  // namespace audesp

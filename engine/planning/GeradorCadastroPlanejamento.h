@@ -40,4 +40,4 @@ private:
     PacotePlanejamento pacote_;
 };
 
-} // namespace audesp
+}  // namespace audesp

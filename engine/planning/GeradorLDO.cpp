@@ -48,7 +48,8 @@ struct DocumentoAtualizado {
     static auto conteudo(const XmlRef<Raiz>& raiz) { return raiz->GetLDOConteudoAtualizado(); }
 };
 
-const char* const CorrijaAudesp = "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU LDO > 6 - DIGITAÇÃO DA LDO, OPÇÃO AUDESP ";
+const char* const CorrijaAudesp =
+    "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU LDO > 6 - DIGITAÇÃO DA LDO, OPÇÃO AUDESP ";
 
 // An amount as the documents write it: two decimals, a point, no thousands separator.
 std::string Valor(const Decimal& valor) { return valor.toString(2); }
@@ -110,10 +111,10 @@ class EscritaLDO {
 public:
     EscritaLDO(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), contexto_(contexto), ponte_(ponte),
-          documento_(contexto, ponte,
-                     GeradorLDO::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado
-                                                             : PacotePlanejamento::Inicial,
-                                               contexto.exercicio, contexto.mes))
+          documento_(
+              contexto, ponte,
+              GeradorLDO::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
+                                        contexto.exercicio, contexto.mes))
     {
     }
 
@@ -149,8 +150,8 @@ private:
     // run ends here. The first period starts on the law's VIGINI, or on 1 January without it.
     void periodo()
     {
-        const db::QueryResult lei = dm_.Conexao().query(
-            "SELECT FIRST 1 LEI, VIGINI FROM PPA_CADASTRO WHERE MODULO = 'LDO' ORDER BY CODLEI");
+        const db::QueryResult lei =
+            dm_.Conexao().query("SELECT FIRST 1 LEI, VIGINI FROM PPA_CADASTRO WHERE MODULO = 'LDO' ORDER BY CODLEI");
         if (lei.rows.empty() || Trim(data::textoDe(lei.rows[0][0])).empty()) {
             ponte_.adicionaLinhaMemo("Lei da LDO não informada...");
             throw EncerramentoSilencioso{};
@@ -167,7 +168,8 @@ private:
 
     void descritor()
     {
-        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
+        raiz_ =
+            documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
         if constexpr (D::atualizado) raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);
         documento_.concluiEtapa();
     }
@@ -282,14 +284,14 @@ private:
             ponte_.adicionaLinhaMemo(CorrijaAudesp);
             bloqueio = true;
         }
-        const bool flutuanteZero =
-            divida(dividas, "2", "MetasFiscais - Montante da Divida Flutuante.: ",
-                   [&](const std::string& v) { metas->SetMontanteDaDividaFlutuante(v); });
+        const bool flutuanteZero = divida(dividas, "2", "MetasFiscais - Montante da Divida Flutuante.: ",
+                                          [&](const std::string& v) { metas->SetMontanteDaDividaFlutuante(v); });
         const bool fundadaZero = divida(dividas, "1", "MetasFiscais - Montante da Divida Fundada.: ",
                                         [&](const std::string& v) { metas->SetMontanteDaDividaFundada(v); });
         if (flutuanteZero) {
             ponte_.adicionaLinhaMemo("");
-            ponte_.adicionaLinhaMemo("ERRO INDICATIVO: VALOR PROJETADO DA DIVIDA FLUTUANTE PARA O EXERCICIO ESTA ZERADO");
+            ponte_.adicionaLinhaMemo(
+                "ERRO INDICATIVO: VALOR PROJETADO DA DIVIDA FLUTUANTE PARA O EXERCICIO ESTA ZERADO");
             ponte_.adicionaLinhaMemo(CorrijaAudesp);
         }
         if (fundadaZero) {
@@ -351,7 +353,7 @@ private:
     int quantidadeLeis_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::string GeradorLDO::NomeDoArquivo(PacotePlanejamento pacote, const std::string& ano, int quadrimestre)
 {
@@ -392,4 +394,4 @@ bool VerificaLDO(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
     return true;
 }
 
-} // namespace audesp
+}  // namespace audesp

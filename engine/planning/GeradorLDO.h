@@ -47,4 +47,4 @@ private:
 // gives false. Before the initial package a note on the fiscal goals is shown and the run goes on.
 bool VerificaLDO(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte);
 
-} // namespace audesp
+}  // namespace audesp

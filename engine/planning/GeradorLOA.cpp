@@ -101,8 +101,8 @@ public:
     void executa()
     {
         documento_.gera([this] {
-            raiz_ = documento_.inicia<loai::TXMLLOAInicial_t>(loai::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_INICIAL,
-                                                              "PLAN-LOA-INICIAL");
+            raiz_ = documento_.inicia<loai::TXMLLOAInicial_t>(
+                loai::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_INICIAL, "PLAN-LOA-INICIAL");
             ano_ = AnoDaLDO(dm_);
             documento_.concluiEtapa();
             lei();
@@ -152,10 +152,11 @@ private:
         bool erro = false;
         for (const std::string& programa : consultas_.ProgramasForaDaLDO()) {
             erro = true;
-            ponte_.adicionaLinhaMemo("LOA->PROGRAMA " + programa +
-                                     " NÃO CADASTRADO NA LDO! ENTRE NO MÓDULO PPA/LDO E CADASTRE NOS PROGRAMAS DO PPA E "
-                                     "IMPORTE PARA A LDO!(PROGRAMA " +
-                                     programa + ")");
+            ponte_.adicionaLinhaMemo(
+                "LOA->PROGRAMA " + programa +
+                " NÃO CADASTRADO NA LDO! ENTRE NO MÓDULO PPA/LDO E CADASTRE NOS PROGRAMAS DO PPA E "
+                "IMPORTE PARA A LDO!(PROGRAMA " +
+                programa + ")");
         }
         std::map<std::string, std::string> tipos;
         for (const auto& r : dm_.Conexao().query("SELECT PROGRAMA, TIPO FROM TABPROGRAMA").rows)
@@ -190,8 +191,9 @@ private:
         PreencheCabecalho(item, programa.PROGRAMA, programa.UG, programa.UO, programa.UE, programa.TOTALPROG);
         bool completo = true;
         RETORNA_METASLOA(dm_, programa.PROGRAMA, dm_.InicioDoExercicio());
-        const std::string linha = "ERRO: Indicador da meta não pode ser vazio! Entre no Módulo PPA/LDO > Menu PPA > 03 - "
-                                  "Programas e informe";
+        const std::string linha =
+            "ERRO: Indicador da meta não pode ser vazio! Entre no Módulo PPA/LDO > Menu PPA > 03 - "
+            "Programas e informe";
         if (dm_.CdsMetasPPA.empty()) {
             IndicadorVazio(item);
             ponte_.adicionaLinhaMemo(linha + "!(Programa " + programa.PROGRAMA + ")");
@@ -237,8 +239,8 @@ public:
     {
         documento_.gera([this] {
             dtfim_ = DatasDoQuadrimestre(contexto_.periodo, contexto_.exercicio).DTFIM;
-            raiz_ = documento_.inicia<loaa::TXMLLOAAtualizada_t>(loaa::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_ATUALIZADA,
-                                                                 "PLAN-LOA-ATUALIZADA");
+            raiz_ = documento_.inicia<loaa::TXMLLOAAtualizada_t>(
+                loaa::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_ATUALIZADA, "PLAN-LOA-ATUALIZADA");
             raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);
             ano_ = AnoDaLDO(dm_);
             documento_.concluiEtapa();
@@ -339,8 +341,9 @@ private:
         const std::optional<Decimal> percentual = consultas_.PercentualAutorizado();
         quadro->SetPercentualAutorizadoSuplementacao(percentual ? Montante(*percentual) : "0");
         if (!percentual)
-            ponte_.adicionaLinhaMemo("PERCENTUAL AUTORIZADO PARA SUPLEMENTAÇÃO NÃO INFORMADO, ENTRE NO MÓDULO ORÇAMENTO > "
-                                     "PARAMETROS > ORÇAMENTARIO E EFETUE A CORREÇÃO.");
+            ponte_.adicionaLinhaMemo(
+                "PERCENTUAL AUTORIZADO PARA SUPLEMENTAÇÃO NÃO INFORMADO, ENTRE NO MÓDULO ORÇAMENTO > "
+                "PARAMETROS > ORÇAMENTARIO E EFETUE A CORREÇÃO.");
         documento_.concluiEtapa(!percentual);
         if (!percentual) ponte_.alteraStatus(StatusArquivo::Erro);
 
@@ -378,7 +381,7 @@ private:
     int ano_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::string GeradorLOA::NomeDoArquivo(PacotePlanejamento pacote, const std::string& ano, int quadrimestre)
 {
@@ -394,4 +397,4 @@ void GeradorLOA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         EscritaLOAAtual(dm_, contexto, ponte).executa();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -31,4 +31,4 @@ private:
     PacotePlanejamento pacote_;
 };
 
-} // namespace audesp
+}  // namespace audesp

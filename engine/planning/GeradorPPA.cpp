@@ -52,10 +52,10 @@ class EscritaPPA {
 public:
     EscritaPPA(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), contexto_(contexto), ponte_(ponte),
-          documento_(contexto, ponte,
-                     GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado
-                                                             : PacotePlanejamento::Inicial,
-                                               contexto.exercicio, contexto.mes))
+          documento_(
+              contexto, ponte,
+              GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
+                                        contexto.exercicio, contexto.mes))
     {
     }
 
@@ -76,7 +76,8 @@ private:
 
     void descritor()
     {
-        raiz_ = documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
+        raiz_ =
+            documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
         auto d = raiz_->GetDescritor();
         d->SetAnoInicioPPA(data::textoDe(dm_.Conexao().scalar(
             "SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV' ORDER BY CODLEI")));
@@ -160,7 +161,8 @@ private:
         else if (tipo->second.empty())
             ponte_.adicionaLinhaMemo("Tipo do Programa n.º " + programa + " inválido!!!");
         else if (tipo->second == "A")
-            ponte_.adicionaLinhaMemo("O Programa n.º " + programa + " não é válido para o PPA, pois é do tipo Anual!!!");
+            ponte_.adicionaLinhaMemo("O Programa n.º " + programa +
+                                     " não é válido para o PPA, pois é do tipo Anual!!!");
     }
 
     void programas()
@@ -228,10 +230,12 @@ private:
         indicador->SetQuantidadeAno3("0");
         indicador->SetQuantidadeAno4("0");
         if constexpr (D::atualizado)
-            ponte_.adicionaLinhaMemo("ERRO: Não foi encontrado nenhum indicador para o Programa n.º " + programa.PROGRAMA +
+            ponte_.adicionaLinhaMemo("ERRO: Não foi encontrado nenhum indicador para o Programa n.º " +
+                                     programa.PROGRAMA +
                                      "! Entre no módulo PPA/LDO no menu PPA > 03 - Programas e informe!");
         else
-            ponte_.adicionaLinhaMemo("MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA " + programa.PROGRAMA);
+            ponte_.adicionaLinhaMemo("MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA " +
+                                     programa.PROGRAMA);
         return false;
     }
 
@@ -289,7 +293,7 @@ private:
     XmlRef<typename D::Raiz> raiz_;
 };
 
-} // namespace
+}  // namespace
 
 std::string GeradorPPA::NomeDoArquivo(PacotePlanejamento pacote, const std::string& ano, int quadrimestre)
 {
@@ -305,4 +309,4 @@ void GeradorPPA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         EscritaPPA<DocumentoAtualizado>(dm_, contexto, ponte).executa();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "execucao/PonteTela.h"
+#include "planning/GeradorCadastroPlanejamento.h"
 #include "planning/GeradorLDO.h"
 #include "planning/GeradorLOA.h"
-#include "planning/GeradorCadastroPlanejamento.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
 
@@ -35,7 +35,7 @@ bool VerificaLOA(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<ItemPlanejamento>& ItensPlanejamento()
 {
@@ -84,4 +84,4 @@ int OrdemDoItem(int indice)
     return 5;
 }
 
-} // namespace audesp
+}  // namespace audesp

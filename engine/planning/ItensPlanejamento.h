@@ -19,10 +19,10 @@ enum class PacotePlanejamento { Inicial, Atualizado };
 // how a missing package kind counts, its checks before its generator and its generator, per
 // package. A new planning document is one more declaration; the run is the same for every item.
 struct ItemPlanejamento {
-    int indice = 0;            // the item's index in the window's list (0 to 4)
-    std::string titulo;        // the caption in the list ("PPA")
+    int indice = 0;                   // the item's index in the window's list (0 to 4)
+    std::string titulo;               // the caption in the list ("PPA")
     bool semPacoteEhInicial = false;  // no package kind chosen counts as the initial package
-    std::string unidadeSchema;  // the schema unit of its initial document
+    std::string unidadeSchema;        // the schema unit of its initial document
     // The item's own checks before its generator (the package and the period are checked by the
     // run); false when one failed: it showed its warning and the run ends. Empty: none.
     std::function<bool(TdmInicial&, PacotePlanejamento, PonteTela&)> verifica;
@@ -43,4 +43,4 @@ std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens);
 // The run order of the items by their index: 0, 4, 1, 2, 3; another index comes last.
 int OrdemDoItem(int indice);
 
-} // namespace audesp
+}  // namespace audesp

@@ -18,7 +18,8 @@ namespace ppaa = AUDESP_PPA_ATUALIZADO_2011_A;
 std::string Nome(const xmlNode* no)
 {
     std::string n;
-    if (no->ns != nullptr && no->ns->prefix != nullptr) n = std::string(reinterpret_cast<const char*>(no->ns->prefix)) + ":";
+    if (no->ns != nullptr && no->ns->prefix != nullptr)
+        n = std::string(reinterpret_cast<const char*>(no->ns->prefix)) + ":";
     return n + reinterpret_cast<const char*>(no->name);
 }
 
@@ -158,14 +159,17 @@ void LePPAAtualizado(TXMLDocument& documento, ArquivoPlanejamentoLido& lido)
 const char* RaizDa(PaginaPlanejamento pagina)
 {
     switch (pagina) {
-    case PaginaPlanejamento::PPAAtualizado: return "PPAAtualizado";
-    case PaginaPlanejamento::LOAInicial: return "LOAInicial";
-    case PaginaPlanejamento::LOAAtualizada: return "LOAAtualizada";
+    case PaginaPlanejamento::PPAAtualizado:
+        return "PPAAtualizado";
+    case PaginaPlanejamento::LOAInicial:
+        return "LOAInicial";
+    case PaginaPlanejamento::LOAAtualizada:
+        return "LOAAtualizada";
     }
     return "";
 }
 
-} // namespace
+}  // namespace
 
 std::string ArquivoPlanejamentoLido::campo(const std::string& nome) const
 {
@@ -211,13 +215,17 @@ ArquivoPlanejamentoLido LeArquivoPlanejamento(PaginaPlanejamento pagina, const s
     LeDescritor(raiz, lido.campos);
     if (raiz == nullptr || Nome(raiz) != RaizDa(pagina) || !RecusaDoArquivo(pagina, lido).empty()) return lido;
     switch (pagina) {
-    case PaginaPlanejamento::PPAAtualizado: LePPAAtualizado(documento, lido); break;
+    case PaginaPlanejamento::PPAAtualizado:
+        LePPAAtualizado(documento, lido);
+        break;
     case PaginaPlanejamento::LOAInicial:
         LeConteudoLOA(documento.GetDocBinding<loai::TXMLLOAInicial_t>("LOAInicial")->GetLOAConteudo(), lido);
         break;
-    case PaginaPlanejamento::LOAAtualizada: LeLOAAtualizada(documento, lido); break;
+    case PaginaPlanejamento::LOAAtualizada:
+        LeLOAAtualizada(documento, lido);
+        break;
     }
     return lido;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -44,9 +44,9 @@ std::string RecusaDoArquivo(PaginaPlanejamento pagina, const ArquivoPlanejamento
 
 // Reads a planning file through the binding of the page's document, without a DTD or external
 // entities, and changes nothing. A file whose root is not the page's document, or that the page
-// refuses, gives its Descritor fields only. Throws ErroArquivo when the file cannot be read, ErroXml (DocumentoInvalido) with the
-// line and column when it is not well-formed XML, ErroConversao when an integer element holds no
-// integer.
+// refuses, gives its Descritor fields only. Throws ErroArquivo when the file cannot be read, ErroXml
+// (DocumentoInvalido) with the line and column when it is not well-formed XML, ErroConversao when an integer element
+// holds no integer.
 ArquivoPlanejamentoLido LeArquivoPlanejamento(PaginaPlanejamento pagina, const std::filesystem::path& arquivo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -15,4 +15,4 @@ inline std::string MensagemDoErro(const std::exception& e)
     return e.what();
 }
 
-} // namespace audesp
+}  // namespace audesp

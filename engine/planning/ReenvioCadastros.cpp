@@ -4,8 +4,8 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
-#include "db/DbError.h"
 #include "data/Valores.h"
+#include "db/DbError.h"
 
 namespace audesp {
 
@@ -21,10 +21,14 @@ struct TabelaReenvio {
 TabelaReenvio Tabela(CadastroReenvio cadastro)
 {
     switch (cadastro) {
-    case CadastroReenvio::Programas: return {"TABPROGRAMA", "PROGRAMA = :CHAVE", true};
-    case CadastroReenvio::Acoes: return {"TABPROJATIV", "PROJATIV = :CHAVE", true};
-    case CadastroReenvio::Legislacao: return {"LEGIS_AUDESP", "NUMERO = :CHAVE AND ANO = :ANO AND TIPO = :TIPO", true};
-    case CadastroReenvio::Indicadores: break;
+    case CadastroReenvio::Programas:
+        return {"TABPROGRAMA", "PROGRAMA = :CHAVE", true};
+    case CadastroReenvio::Acoes:
+        return {"TABPROJATIV", "PROJATIV = :CHAVE", true};
+    case CadastroReenvio::Legislacao:
+        return {"LEGIS_AUDESP", "NUMERO = :CHAVE AND ANO = :ANO AND TIPO = :TIPO", true};
+    case CadastroReenvio::Indicadores:
+        break;
     }
     return {"PPA_METAS", "CODMETA = :CHAVE", false};
 }
@@ -33,12 +37,19 @@ db::Params ParametrosDaChave(CadastroReenvio cadastro, const ChaveReenvio& chave
 {
     const std::string c = Trim(chave.chave);
     if (cadastro == CadastroReenvio::Indicadores) return {{"CHAVE", std::int64_t{StrToInt(c)}}};
-    if (cadastro == CadastroReenvio::Legislacao) return {{"CHAVE", c}, {"ANO", Trim(chave.ano)}, {"TIPO", Trim(chave.tipo)}};
+    if (cadastro == CadastroReenvio::Legislacao)
+        return {{"CHAVE", c}, {"ANO", Trim(chave.ano)}, {"TIPO", Trim(chave.tipo)}};
     return {{"CHAVE", c}};
 }
 
-std::string Marca(const TabelaReenvio& t) { return t.comTipo ? "REENVIO = 'S', TIPOREENVIO = :STATUS" : "REENVIO = 'S'"; }
-std::string Limpa(const TabelaReenvio& t) { return t.comTipo ? "REENVIO = NULL, TIPOREENVIO = NULL" : "REENVIO = NULL"; }
+std::string Marca(const TabelaReenvio& t)
+{
+    return t.comTipo ? "REENVIO = 'S', TIPOREENVIO = :STATUS" : "REENVIO = 'S'";
+}
+std::string Limpa(const TabelaReenvio& t)
+{
+    return t.comTipo ? "REENVIO = NULL, TIPOREENVIO = NULL" : "REENVIO = NULL";
+}
 
 // The text as a LIKE pattern that contains it literally (escape character \).
 std::string Contendo(const std::string& texto)
@@ -61,7 +72,7 @@ bool QuatroDigitos(const std::string& ano)
 
 db::Value Data(const std::optional<Date>& d) { return d ? db::Value{*d} : db::Value{}; }
 
-} // namespace
+}  // namespace
 
 std::string TituloDoCadastro(CadastroReenvio cadastro)
 {
@@ -85,7 +96,8 @@ db::QueryResult ListaMarcados(TdmInicial& dm, CadastroReenvio cadastro)
     case CadastroReenvio::Legislacao:
         return conexao.query("SELECT NUMERO AS LEGISLACAO, ANO, TIPO, DTPUBL, DTVIGE, TIPOREENVIO AS STATUS FROM "
                              "LEGIS_AUDESP WHERE REENVIO = 'S' ORDER BY ANO, NUMERO");
-    case CadastroReenvio::Indicadores: break;
+    case CadastroReenvio::Indicadores:
+        break;
     }
     return conexao.query("SELECT M.CODMETA, P.PROGRAMA, M.DESCRICAO, M.UNIDADE FROM PPA_METAS M JOIN PPA_PROGRAMA P "
                          "ON P.CODPROG = M.CODPROG WHERE M.REENVIO = 'S' ORDER BY M.CODMETA");
@@ -101,17 +113,19 @@ std::string TextoDosMarcados(std::size_t quantidade)
 std::string PerguntaAdicionarTodos(CadastroReenvio cadastro, const std::string& status)
 {
     switch (cadastro) {
-    case CadastroReenvio::Programas: return "Deseja adicionar todo o cadastro de Programas com o status " + status + "?";
-    case CadastroReenvio::Acoes: return "Deseja adicionar todo o cadastro de Ações com o status " + status + "?";
+    case CadastroReenvio::Programas:
+        return "Deseja adicionar todo o cadastro de Programas com o status " + status + "?";
+    case CadastroReenvio::Acoes:
+        return "Deseja adicionar todo o cadastro de Ações com o status " + status + "?";
     case CadastroReenvio::Legislacao:
         return "Deseja adicionar todo o cadastro de Legislação com o status " + status + "?";
-    case CadastroReenvio::Indicadores: break;
+    case CadastroReenvio::Indicadores:
+        break;
     }
     return "Deseja adicionar todo o cadastro de Indicadores?";
 }
 
-void MarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave,
-                   const std::string& tipoReenvio)
+void MarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave, const std::string& tipoReenvio)
 {
     db::Connection& conexao = dm.Conexao();
     if (Trim(chave.chave).empty()) return;
@@ -146,8 +160,7 @@ void DesmarcaTodos(TdmInicial& dm, CadastroReenvio cadastro)
     conexao.execute(std::string("UPDATE ") + t.tabela + " SET " + Limpa(t));
 }
 
-db::QueryResult PesquisaCadastro(TdmInicial& dm, CadastroReenvio cadastro, bool porDescricao,
-                                 const std::string& texto)
+db::QueryResult PesquisaCadastro(TdmInicial& dm, CadastroReenvio cadastro, bool porDescricao, const std::string& texto)
 {
     db::Connection& conexao = dm.Conexao();
     const std::string t = Trim(texto);
@@ -201,7 +214,7 @@ std::optional<int> GravaLegislacao(TdmInicial& dm, const RegistroLegislacao& r)
     try {
         db::TransactionScope transacao(conexao);
         int codigo = 0;
-        db::Params p{{"NUMERO", Trim(r.NUMERO)}, {"ANO", Trim(r.ANO)},     {"TIPO", Trim(r.TIPO)},
+        db::Params p{{"NUMERO", Trim(r.NUMERO)}, {"ANO", Trim(r.ANO)},       {"TIPO", Trim(r.TIPO)},
                      {"DTPUBL", Data(r.DTPUBL)}, {"DTVIGE", Data(r.DTVIGE)}, {"DESCRICAO", r.DESCRICAO}};
         if (r.CODIGO) {
             codigo = *r.CODIGO;
@@ -210,7 +223,8 @@ std::optional<int> GravaLegislacao(TdmInicial& dm, const RegistroLegislacao& r)
                             "DTVIGE = :DTVIGE, DESCRICAO = :DESCRICAO WHERE CODIGO = :CODIGO",
                             p);
         } else {
-            codigo = static_cast<int>(data::inteiroDe(conexao.scalar("SELECT GEN_ID(GEN_LEGIS_AUDESP, 1) FROM RDB$DATABASE")));
+            codigo = static_cast<int>(
+                data::inteiroDe(conexao.scalar("SELECT GEN_ID(GEN_LEGIS_AUDESP, 1) FROM RDB$DATABASE")));
             p.set("CODIGO", std::int64_t{codigo});
             conexao.execute("INSERT INTO LEGIS_AUDESP (CODIGO, NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO) VALUES "
                             "(:CODIGO, :NUMERO, :ANO, :TIPO, :DTPUBL, :DTVIGE, :DESCRICAO)",
@@ -228,7 +242,8 @@ bool ExcluiLegislacao(TdmInicial& dm, int codigo)
     db::Connection& conexao = dm.Conexao();
     try {
         db::TransactionScope transacao(conexao);
-        conexao.execute("DELETE FROM LEGIS_AUDESP WHERE CODIGO = :CODIGO", db::Params{{"CODIGO", std::int64_t{codigo}}});
+        conexao.execute("DELETE FROM LEGIS_AUDESP WHERE CODIGO = :CODIGO",
+                        db::Params{{"CODIGO", std::int64_t{codigo}}});
         transacao.commit();
         return true;
     } catch (const db::DbError&) {
@@ -236,4 +251,4 @@ bool ExcluiLegislacao(TdmInicial& dm, int codigo)
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -41,8 +41,7 @@ std::string PerguntaAdicionarTodos(CadastroReenvio cadastro, const std::string& 
 // Marks one record (nothing for a blank key) or every record of the register's table with the
 // status letter `tipoReenvio` (not written for the indicators); clears the mark of one record or of
 // the whole table (REENVIO and TIPOREENVIO NULL). Keys are bound parameters. Throws db::DbError.
-void MarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave,
-                   const std::string& tipoReenvio);
+void MarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave, const std::string& tipoReenvio);
 void MarcaTodos(TdmInicial& dm, CadastroReenvio cadastro, const std::string& tipoReenvio);
 void DesmarcaRegistro(TdmInicial& dm, CadastroReenvio cadastro, const ChaveReenvio& chave);
 void DesmarcaTodos(TdmInicial& dm, CadastroReenvio cadastro);
@@ -51,8 +50,7 @@ void DesmarcaTodos(TdmInicial& dm, CadastroReenvio cadastro);
 // `texto`, else the rows whose code equals the text (`porDescricao` false) or whose name or
 // description contains it (true, the text taken literally: % _ and \ match themselves). Columns:
 // PROGRAMA, NOME; PROJATIV, NOME; CODMETA, CODAUDESP, PROGRAMA, DESCRICAO, UNIDADE. Throws db::DbError.
-db::QueryResult PesquisaCadastro(TdmInicial& dm, CadastroReenvio cadastro, bool porDescricao,
-                                 const std::string& texto);
+db::QueryResult PesquisaCadastro(TdmInicial& dm, CadastroReenvio cadastro, bool porDescricao, const std::string& texto);
 
 // A record of LEGIS_AUDESP as the legislation window edits it (no CODIGO: a new record).
 struct RegistroLegislacao {
@@ -78,4 +76,4 @@ db::QueryResult ListaLegislacao(TdmInicial& dm);
 std::optional<int> GravaLegislacao(TdmInicial& dm, const RegistroLegislacao& registro);
 bool ExcluiLegislacao(TdmInicial& dm, int codigo);
 
-} // namespace audesp
+}  // namespace audesp

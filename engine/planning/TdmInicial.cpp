@@ -61,8 +61,9 @@ std::string SelecaoPrograma(const std::string& distinto, const std::string& oper
 {
     std::string sql = ColunasPrograma;
     sql.replace(0, 6, "SELECT " + distinto);
-    return sql + ", CAST('" + operacao + "' AS CHAR(1)) AS OPERACAO FROM PPA_PROGRAMA P JOIN TABPROGRAMA T ON "
-                 "T.PROGRAMA = P.PROGRAMA WHERE " +
+    return sql + ", CAST('" + operacao +
+           "' AS CHAR(1)) AS OPERACAO FROM PPA_PROGRAMA P JOIN TABPROGRAMA T ON "
+           "T.PROGRAMA = P.PROGRAMA WHERE " +
            condicao;
 }
 
@@ -74,14 +75,13 @@ bool TodasZero(const std::array<Decimal, 4>& metas)
 // The court's application-code groups.
 bool GrupoDeAplicacao(int grupo)
 {
-    static const int grupos[] = {0,   1,   100, 110, 111, 120, 121, 130, 131, 200, 210, 211, 220, 221, 230, 231,
-                                 240, 241, 250, 251, 252, 253, 260, 261, 262, 263, 300, 310, 311, 320, 330, 340,
-                                 400, 410, 411, 420, 430, 440, 450, 460, 470, 500, 510, 511, 600, 610, 611, 612,
-                                 620};
+    static const int grupos[] = {0,   1,   100, 110, 111, 120, 121, 130, 131, 200, 210, 211, 220, 221, 230, 231, 240,
+                                 241, 250, 251, 252, 253, 260, 261, 262, 263, 300, 310, 311, 320, 330, 340, 400, 410,
+                                 411, 420, 430, 440, 450, 460, 470, 500, 510, 511, 600, 610, 611, 612, 620};
     return std::find(std::begin(grupos), std::end(grupos), grupo) != std::end(grupos);
 }
 
-} // namespace
+}  // namespace
 
 struct TdmInicial::LinhaAcao {
     int codacao = 0;
@@ -166,13 +166,16 @@ Decimal TdmInicial::soma(const std::string& sql, const db::Params& parametros)
 Decimal TdmInicial::custoDoPrograma(PecaPlanejamento peca, ModoPlanejamento modo, int codprog, const Date& data)
 {
     const db::Params p{{"CODPROG", std::int64_t{codprog}}, {"DATA", data}};
-    const std::string acoes = "SELECT " + expressaoValor(peca, modo, "A") + " FROM PPA_ACOES A WHERE A.CODPROG = :CODPROG AND ";
+    const std::string acoes =
+        "SELECT " + expressaoValor(peca, modo, "A") + " FROM PPA_ACOES A WHERE A.CODPROG = :CODPROG AND ";
     const std::string naoExcluida = NaoExcluida(EntradaPpa::Acao, "A");
     if (modo == ModoPlanejamento::A)
         return soma(acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida, p) +
-               soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI", "DATA", true) + " AND " + naoExcluida, p) +
-               soma("SELECT " + expressaoValor(peca, modo, "X") + " FROM PPA_ACAOALT X WHERE X.CODPROG = :CODPROG AND " +
-                        LeiEmVigor("X.CODLEI", "DATA", true) + " AND " + NaoExcluida(EntradaPpa::Acao, "X"),
+               soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI", "DATA", true) + " AND " + naoExcluida,
+                    p) +
+               soma("SELECT " + expressaoValor(peca, modo, "X") +
+                        " FROM PPA_ACAOALT X WHERE X.CODPROG = :CODPROG AND " + LeiEmVigor("X.CODLEI", "DATA", true) +
+                        " AND " + NaoExcluida(EntradaPpa::Acao, "X"),
                     p);
     if (peca != PecaPlanejamento::CADASTRO) return soma(acoes + "A.TIPO_LANC = 'NV'", p);
     return soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI") + " AND " + naoExcluida, p) +
@@ -287,7 +290,8 @@ void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<
             EmVigor(EntradaPpa::Meta, "M") + " GROUP BY M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODMETA",
         db::Params{{"CODPROG", std::int64_t{PROGRAMA}}, {"DATA", data}});
     std::string somasAlteracao = somas;
-    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;) somasAlteracao.replace(i, 2, "X.");
+    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
+        somasAlteracao.replace(i, 2, "X.");
     for (const auto& linha : base.rows) {
         const db::QueryResult alteracao =
             Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
@@ -311,8 +315,10 @@ std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, co
                                                              const db::Params& parametros)
 {
     const std::string v = alteracoes ? "X" : "A";
-    std::string sql = "SELECT A.CODACAO, E.CODAUDESP AS ENT, O.CODAUDESP AS UO, U.CODAUDESP AS UE, P.PROGRAMA, A.PROJATIV";
-    for (int i = 1; i <= 4; ++i) sql += ", SUM(CAST(COALESCE(" + v + ".ANO" + std::to_string(i) + ", 0) AS NUMERIC(18,2)))";
+    std::string sql =
+        "SELECT A.CODACAO, E.CODAUDESP AS ENT, O.CODAUDESP AS UO, U.CODAUDESP AS UE, P.PROGRAMA, A.PROJATIV";
+    for (int i = 1; i <= 4; ++i)
+        sql += ", SUM(CAST(COALESCE(" + v + ".ANO" + std::to_string(i) + ", 0) AS NUMERIC(18,2)))";
     for (int i = 1; i <= 4; ++i) sql += ", SUM(COALESCE(" + v + ".META" + std::to_string(i) + ", 0))";
     sql += alteracoes ? " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO" : " FROM PPA_ACOES A";
     sql += " JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
@@ -516,4 +522,4 @@ int TdmInicial::RETORNA_ENTIDADE(const std::string& E, const std::string& MODULO
     return CodigoDe(r.rows[0][0]).value_or(0);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -31,8 +31,8 @@ struct ProgramaPPA {
     std::string OBJETIVO;       // whole: each document cuts it itself
     std::string JUSTIFICATIVA;  // whole
     Decimal TOTALPROG;
-    std::string TIPOPROGRAMA;   // mode A only
-    std::string OPERACAO;       // mode A only: "A" continued, "I" included, or the resend kind
+    std::string TIPOPROGRAMA;  // mode A only
+    std::string OPERACAO;      // mode A only: "A" continued, "I" included, or the resend kind
 };
 
 // One goal (indicator) of a program (CdsMetasPPA): the plan's values plus the amendments in force.
@@ -159,4 +159,4 @@ private:
     void marcaReenvios();
 };
 
-} // namespace audesp
+}  // namespace audesp

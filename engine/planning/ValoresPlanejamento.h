@@ -32,4 +32,4 @@ inline std::string Limita(const std::string& texto, std::size_t tamanho)
     return texto;
 }
 
-} // namespace audesp::planejamento
+}  // namespace audesp::planejamento

@@ -13,16 +13,19 @@ struct DeclaracaoEntrada {
 DeclaracaoEntrada Declaracao(EntradaPpa entrada)
 {
     switch (entrada) {
-    case EntradaPpa::Programa: return {"PPA_PROGALT", "CODPROG"};
-    case EntradaPpa::Acao: return {"PPA_ACAOALT", "CODACAO"};
-    case EntradaPpa::Meta: return {"PPA_METAALT", "CODMETA"};
+    case EntradaPpa::Programa:
+        return {"PPA_PROGALT", "CODPROG"};
+    case EntradaPpa::Acao:
+        return {"PPA_ACAOALT", "CODACAO"};
+    case EntradaPpa::Meta:
+        return {"PPA_METAALT", "CODMETA"};
     }
     return {};
 }
 
 std::string Texto(std::string_view t) { return std::string(t); }
 
-} // namespace
+}  // namespace
 
 std::string LeiEmVigor(std::string_view colunaLei, std::string_view parametro, bool soAlteracao)
 {
@@ -51,4 +54,4 @@ std::string EmVigor(EntradaPpa entrada, std::string_view alias, std::string_view
            ")) AND " + NaoExcluida(entrada, alias, parametro);
 }
 
-} // namespace audesp::planejamento
+}  // namespace audesp::planejamento

@@ -22,4 +22,4 @@ std::string NaoExcluida(EntradaPpa entrada, std::string_view alias, std::string_
 // applies at the date; and not excluded at the date.
 std::string EmVigor(EntradaPpa entrada, std::string_view alias, std::string_view parametro = "DATA");
 
-} // namespace audesp::planejamento
+}  // namespace audesp::planejamento

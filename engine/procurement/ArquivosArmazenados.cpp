@@ -24,7 +24,7 @@ const std::array<TipoArquivoArmazenado, 8> Tipos{{
 
 std::string ChaveDeBusca(std::string chave) { return Trim(chave).empty() ? std::string("-1") : chave; }
 
-} // namespace
+}  // namespace
 
 std::span<const TipoArquivoArmazenado> TiposArquivoArmazenado() { return Tipos; }
 
@@ -70,4 +70,4 @@ std::string TextoArquivado(const std::string& armazenado)
     return original;
 }
 
-} // namespace audesp
+}  // namespace audesp

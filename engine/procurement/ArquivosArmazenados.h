@@ -40,4 +40,4 @@ bool AbreArquivosArmazenados(db::TClientDataSet& lista, db::Connection& conexao,
 // is stored.
 std::string TextoArquivado(const std::string& armazenado);
 
-} // namespace audesp
+}  // namespace audesp

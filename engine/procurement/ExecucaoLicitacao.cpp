@@ -19,7 +19,7 @@ std::string textoDaExcecao(const std::exception& e)
     return e.what();
 }
 
-} // namespace
+}  // namespace
 
 ExecucaoLicitacao::ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao ambiente)
     : dados_(dados), ambiente_(std::move(ambiente))
@@ -32,8 +32,12 @@ ExecucaoLicitacao::ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao am
     for (const TipoLicitacao* tipo : TiposConstruidos()) {
         auto gerador = std::make_shared<GeradorLicitacao>(*tipo, dados_);
         geradores_.push_back(gerador);
-        tabela_.push_back(TipoDocumento{chaveDoTipo(*tipo), std::string(tipo->titulo), std::string(tipo->tipoDocumento),
-                                        std::string(tipo->arquivoBase), {}, gerador});
+        tabela_.push_back(TipoDocumento{chaveDoTipo(*tipo),
+                                        std::string(tipo->titulo),
+                                        std::string(tipo->tipoDocumento),
+                                        std::string(tipo->arquivoBase),
+                                        {},
+                                        gerador});
     }
 }
 
@@ -76,8 +80,9 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
         " WHERE O.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA)"
         " OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = T.EMPRESA))");
     if (!semCodigo.rows.empty())
-        return para(ponte, "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção "
-                           "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
+        return para(ponte,
+                    "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção "
+                    "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
     const std::string pasta = ambiente_.configuracao.DiretorioXml(ambiente_.cnpj, ambiente_.exercicio);
     std::string municipio;
     try {
@@ -100,8 +105,9 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     }
     if (pedido_.linhas.empty()) return para(ponte, "Selecione um dos arquivos que deseja gerar!");
 
-    const auto codigo = conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
-                                      db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(Trim(pedido_.entidade)))}});
+    const auto codigo =
+        conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                      db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(Trim(pedido_.entidade)))}});
     std::string entidadeAudesp = "0";
     if (!codigo.rows.empty())
         if (const auto* valor = std::get_if<std::int64_t>(&codigo.rows.front().front()))
@@ -129,7 +135,7 @@ const char* const EntidadesPermitidas =
     "SELECT T.EMPRESA, T.NOME FROM TABEMPRESA T WHERE (T.GERA_AUDESP = 'S' OR T.EMPRESA = (SELECT FIRST 1 C.EMPRESA"
     " FROM CADCLI C))";
 
-} // namespace
+}  // namespace
 
 std::optional<EntidadeLicitacao> EntidadePermitida(db::Connection& conexao, std::string_view codigo)
 {
@@ -162,4 +168,4 @@ std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras)
     return linhas;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -81,4 +81,4 @@ private:
     ContextoExecucao contexto_;
 };
 
-} // namespace audesp
+}  // namespace audesp

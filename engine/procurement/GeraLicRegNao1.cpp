@@ -20,15 +20,15 @@ namespace lic = AUDESP4_LIC_REG_NAO1_2023_A;
 
 // How a column becomes the text of its element.
 enum class Regra {
-    ComoLido,        // the text untrimmed; present when the trimmed text is not empty
-    Aparado,         // the trimmed text; present when not empty
-    Numero,          // "0" + digits read as an integer; present when there are digits
-    ZeroEDigitos,    // "0" + digits, as text; present when there are digits
-    SemZeros,        // the digits without their leading zeros ("0" for zeros only); present when there are digits
-    Dinheiro,        // two decimals of the amount rounded to four; present when not empty
-    DinheiroPositivo,// the same, present only when the written amount is above zero
-    Data,            // YYYY-MM-DD; present when not null
-    SimNao,          // "S" for a trimmed "S", else "N"; present when not empty
+    ComoLido,          // the text untrimmed; present when the trimmed text is not empty
+    Aparado,           // the trimmed text; present when not empty
+    Numero,            // "0" + digits read as an integer; present when there are digits
+    ZeroEDigitos,      // "0" + digits, as text; present when there are digits
+    SemZeros,          // the digits without their leading zeros ("0" for zeros only); present when there are digits
+    Dinheiro,          // two decimals of the amount rounded to four; present when not empty
+    DinheiroPositivo,  // the same, present only when the written amount is above zero
+    Data,              // YYYY-MM-DD; present when not null
+    SimNao,            // "S" for a trimmed "S", else "N"; present when not empty
 };
 
 // One simple element of a regular stretch: the model's row, the column, the rule, the value written
@@ -73,7 +73,8 @@ std::optional<std::string> valorDe(const db::Field& campo, Regra regra)
     case Regra::DinheiroPositivo: {
         if (campo.isNull()) return std::nullopt;
         // The check is made on the amount as written: a value that rounds to 0.00 is no value.
-        const Decimal escrito = campo.asDecimal().round(4, Arredondamento::MeioParaCima).round(2, Arredondamento::MeioParaCima);
+        const Decimal escrito =
+            campo.asDecimal().round(4, Arredondamento::MeioParaCima).round(2, Arredondamento::MeioParaCima);
         if (escrito <= Decimal()) return std::nullopt;
         return FormataDecimal(campo, 2);
     }
@@ -88,7 +89,8 @@ std::optional<std::string> valorDe(const db::Field& campo, Regra regra)
 }
 
 // A declared stretch: each element in turn from the dataset's current row.
-void escreve(PreenchimentoLicitacao& r, TXMLNode& no, const db::TClientDataSet& linha, std::span<const Elemento> elementos)
+void escreve(PreenchimentoLicitacao& r, TXMLNode& no, const db::TClientDataSet& linha,
+             std::span<const Elemento> elementos)
 {
     for (const Elemento& e : elementos) {
         const int campo = no.Tipo().IndiceDoCampo(e.elemento);
@@ -152,7 +154,8 @@ const Elemento ValoresConvenioFederal[] = {
      "Licitação: O \"Valor da Contapartida do Convênio Federal" + Recursos},
 };
 const Elemento Financiamento[] = {
-    {"AgenteFinanceiro", "AgenteFinanceiro", Regra::ComoLido, "0", "Licitação: O \"Nome do Agente Financeiro" + Recursos},
+    {"AgenteFinanceiro", "AgenteFinanceiro", Regra::ComoLido, "0",
+     "Licitação: O \"Nome do Agente Financeiro" + Recursos},
     {"ContratoFinanciamentoNum", "ContratoFinanciamentoNum", Regra::Aparado, "0",
      "Licitação: O \"Número do Contrato de Financiamento" + Recursos},
     {"ContratoFinanciamentoAno", "ContratoFinanciamentoAno", Regra::Numero, "0",
@@ -173,21 +176,23 @@ const Elemento Artigo17[] = {
     {"MedidasCompensacao", "MedidasCompensacao", Regra::SimNao, "N", Lrf + "Medidas de compensação\"" + Vazio},
     {"PrevisaoPpaLdo", "PrevisaoPpaLdo", Regra::SimNao, "N", Lrf + "Previsão no PPA e na LDO\"" + Vazio},
 };
-const Elemento Parecer[] = {
-    {"ParecerTecnicoJuridico", "ParecerTecnicoJuridico", Regra::ComoLido, "N", "Licitação: O \"Parecer técnico-jurídico\"" + Vazio}};
-const Elemento Audiencia[] = {
-    {"AudienciaPublicaDt", "AudienciaPublicaDt", Regra::Data, "0001-01-01", "Licitação: A \"Data da audiência pública\"" + Vazio}};
+const Elemento Parecer[] = {{"ParecerTecnicoJuridico", "ParecerTecnicoJuridico", Regra::ComoLido, "N",
+                             "Licitação: O \"Parecer técnico-jurídico\"" + Vazio}};
+const Elemento Audiencia[] = {{"AudienciaPublicaDt", "AudienciaPublicaDt", Regra::Data, "0001-01-01",
+                               "Licitação: A \"Data da audiência pública\"" + Vazio}};
 const Elemento Datas[] = {
     {"DatasEntregaPropostaDt", "DatasEntregaPropostaDt", Regra::Data, "0001-01-01",
      "Licitação: A \"Data de Abertura dos Envelopes\"" + Vazio},
     {"DatasAberturaLicitacaoDt", "DatasAberturaLicitacaoDt", Regra::Data, "0001-01-01",
      "Licitação: A \"Data do Edital / Ratificação\"" + Vazio},
-    {"DatasJulgamentoDt", "DatasJulgamentoDt", Regra::Data, "0001-01-01", "Licitação: A \"Data de Realização\"" + Vazio},
+    {"DatasJulgamentoDt", "DatasJulgamentoDt", Regra::Data, "0001-01-01",
+     "Licitação: A \"Data de Realização\"" + Vazio},
 };
 const Elemento ValoresIndice[] = {
     {"IndiceEconomicoItemEdital", "IndiceEconomicoItemEdital", Regra::ComoLido, "0",
      "Licitação: O \"Tópico do Item no Edital do Índice Econômico\"" + Vazio},
-    {"IndiceEconomicoValor", "IndiceEconomicoValor", Regra::Dinheiro, "0", "Licitação: O \"Valor do Índice Econômico\"" + Vazio},
+    {"IndiceEconomicoValor", "IndiceEconomicoValor", Regra::Dinheiro, "0",
+     "Licitação: O \"Valor do Índice Econômico\"" + Vazio},
 };
 const Elemento Tributos[] = {
     {"TributosFederais", "TributosFederais", Regra::ComoLido, "N"},
@@ -197,11 +202,10 @@ const Elemento Tributos[] = {
 
 // ---- closing -----------------------------------------------------------------------------------
 
-const Elemento Autorizacoes[] = {
-    {"ExisteAutorizacaoResolucao7_2014", "AutorizacaoResolucao7_2014", Regra::SimNao, "N",
-     "Licitação: A \"Declaração de disponibilidade de documentos\"" + Vazio}};
-const Elemento DataSituacao[] = {
-    {"DtSituacaoLicitacao", "DtSituacaoLicitacao", Regra::Data, "0001-01-01", "Licitação: A \"Data do Encerramento\"" + Vazio}};
+const Elemento Autorizacoes[] = {{"ExisteAutorizacaoResolucao7_2014", "AutorizacaoResolucao7_2014", Regra::SimNao, "N",
+                                  "Licitação: A \"Declaração de disponibilidade de documentos\"" + Vazio}};
+const Elemento DataSituacao[] = {{"DtSituacaoLicitacao", "DtSituacaoLicitacao", Regra::Data, "0001-01-01",
+                                  "Licitação: A \"Data do Encerramento\"" + Vazio}};
 
 // A number of digits only, at most eight: as read; another text "0" and the message `invalido`, an
 // empty one "0" and the message `vazio`.
@@ -209,7 +213,9 @@ std::string numeroAte8(PreenchimentoLicitacao& r, const std::string& texto, cons
                        const std::string& vazio)
 {
     const std::string aparado = Trim(texto);
-    const std::string mensagem = aparado.empty() ? vazio : (aparado != SoNumeros(aparado) || aparado.size() > 8) ? invalido : "";
+    const std::string mensagem = aparado.empty()                                         ? vazio
+                                 : (aparado != SoNumeros(aparado) || aparado.size() > 8) ? invalido
+                                                                                         : "";
     if (mensagem.empty()) return texto;
     r.logSemProcesso(mensagem + r.processo());
     return "0";
@@ -219,8 +225,7 @@ std::string numeroAte8(PreenchimentoLicitacao& r, const std::string& texto, cons
 std::optional<std::int32_t> anoDoAto(const db::Field& campo)
 {
     if (campo.isNull()) return std::nullopt;
-    if (campo.type() == db::FieldType::Date || campo.type() == db::FieldType::DateTime)
-        return campo.asDate().year();
+    if (campo.type() == db::FieldType::Date || campo.type() == db::FieldType::DateTime) return campo.asDate().year();
     if (auto ano = InteiroDosDigitos(TextoDoCampo(campo))) return static_cast<std::int32_t>(*ano);
     return std::nullopt;
 }
@@ -275,7 +280,11 @@ private:
     void minuta(lic::IXMLSimData_t_tag m, std::string_view coluna, const std::string& mensagem);
     void recursosInterpostos(lic::IXMLRegistroPrecosNao1_t& e);
     void fechamento(lic::IXMLRegistroPrecosNao1_t& e);
-    bool aberta() { const std::string s = Trim(t("SituacaoLicitacao")); return s != "2" && s != "4"; }
+    bool aberta()
+    {
+        const std::string s = Trim(t("SituacaoLicitacao"));
+        return s != "2" && s != "4";
+    }
 
     PreenchimentoLicitacao& r_;
     db::TClientDataSet& bid_;
@@ -292,9 +301,10 @@ void Registro::identificacao(lic::IXMLRegistroPrecosNao1_t& e)
         e->SetCodigoLicitacao(0);
         log("Licitação: O \"Código da Licitação do Tribunal\"" + Vazio);
     }
-    e->SetNumeroProcessoAdm(numeroAte8(r_, t("NumeroProcessoAdm"),
-                                       Processo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo Licitatório: ",
-                                       Processo + Vazio));
+    e->SetNumeroProcessoAdm(numeroAte8(
+        r_, t("NumeroProcessoAdm"),
+        Processo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo Licitatório: ",
+        Processo + Vazio));
     escreve(r_, *no_, bid_, Identificacao);
 }
 
@@ -317,7 +327,8 @@ void Registro::recursos(lic::IXMLRegistroPrecosNao1_t& e)
     if (sim("recurso_adm_indireta")) r->SetRecursosPropriosAdministracaoIndireta("S");
     if (sim("recurso_federal")) convenios(r->GetConvenioFederal(), false);
     if (sim("outras_fontes")) {
-        const std::string especificacao = "Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\"";
+        const std::string especificacao =
+            "Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\"";
         const std::string descricao = t("OutrasFontesDescricao");
         if (Trim(descricao).empty()) {
             r->SetOutrasFontesDescricao("0");
@@ -332,7 +343,8 @@ void Registro::recursos(lic::IXMLRegistroPrecosNao1_t& e)
     if (sim("recurso_operacao_credito")) {
         db::TClientDataSet& aux = r_.aux1();
         r_.abre(aux, TAUDESP_LicSQL::sql_financiamentoLic(numlic()));
-        if (aux.isEmpty()) log("Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: ");
+        if (aux.isEmpty())
+            log("Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: ");
         for (aux.first(); !aux.eof(); aux.next()) escreve(r_, *r->GetOperacoesCredito()->Add(), aux, Financiamento);
         aux.close();
     }
@@ -343,7 +355,8 @@ template <class Lista>
 void Registro::convenios(Lista lista, bool estadual)
 {
     db::TClientDataSet& aux = r_.aux1();
-    r_.abre(aux, estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic()) : TAUDESP_LicSQL::sql_convenioFederalLic(numlic()));
+    r_.abre(aux, estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic())
+                          : TAUDESP_LicSQL::sql_convenioFederalLic(numlic()));
     if (aux.isEmpty())
         log(std::string("Licitação: Pelo menos um Recurso de Convênio ") + (estadual ? "Estadual" : "Federal") +
             " deve ser informado para o Processo Licitatório: ");
@@ -410,8 +423,8 @@ void Registro::comissao(lic::IXMLRegistroPrecosNao1_t& e)
     }
     auto comissao = e->GetComissaoLicitacao();
     const auto daComissao = [&](const std::string& campo) {
-        return "Licitação: " + campo + " não pode ser vazio para a Comissão código \"" + TextoDoCampo(aux.field("CODCOMISS")) +
-               "\" do Processo Licitatório: " + r_.processo();
+        return "Licitação: " + campo + " não pode ser vazio para a Comissão código \"" +
+               TextoDoCampo(aux.field("CODCOMISS")) + "\" do Processo Licitatório: " + r_.processo();
     };
     const auto inteiro = [&](std::string_view coluna) {
         return static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(aux.field(coluna))).value_or(0));
@@ -486,7 +499,8 @@ void Registro::atestados(lic::IXMLRegistroPrecosNao1_t& e)
         };
         const std::string vazio = " não pode ser vazio";
         auto a = e->GetAtestadoDesempenho()->Add();
-        a->SetNumeroLote(static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(aux.field("NumeroLote"))).value_or(0)));
+        a->SetNumeroLote(
+            static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(aux.field("NumeroLote"))).value_or(0)));
         if (CampoPresente(aux.field("AtestadoEditalItem"))) {
             a->SetAtestadoEditalItem(TextoDoCampo(aux.field("AtestadoEditalItem")));
         } else {
@@ -605,14 +619,16 @@ void Registro::recursosInterpostos(lic::IXMLRegistroPrecosNao1_t& e)
             const std::string rever = "Licitação: Rever o cadastro do fornecedor com código \"" + codif + "\", ";
             if (!numero || Trim(TextoDoCampo(aux.field("ESTRANGEIRO"))) != "S") {
                 documento = "0";
-                r_.logSemProcesso(rever + "não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: " +
+                r_.logSemProcesso(rever +
+                                  "não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o "
+                                  "Processo Licitatório: " +
                                   r_.processo());
             } else if (CampoPresente(aux.field("ESTRANGEIRO_DOC"))) {
                 documento = TextoDoCampo(aux.field("ESTRANGEIRO_DOC"));
             } else {
                 documento = "0";
-                r_.logSemProcesso(rever + "não informado o \"Documento Estrangeiro\" para o Processo Licitatório: " +
-                                  r_.processo());
+                r_.logSemProcesso(
+                    rever + "não informado o \"Documento Estrangeiro\" para o Processo Licitatório: " + r_.processo());
             }
         }
         auto recurso = e->GetRecurso()->Add();
@@ -669,8 +685,8 @@ void Registro::fechamento(lic::IXMLRegistroPrecosNao1_t& e)
     e->SetDescricaoSituacaoLicitacao(Trim(t("DescricaoSituacaoLicitacao")));
 }
 
-} // namespace
+}  // namespace
 
 void PreencheLicRegNao1(PreenchimentoLicitacao& registro) { Registro(registro).preenche(); }
 
-} // namespace audesp
+}  // namespace audesp

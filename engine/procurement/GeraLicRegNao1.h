@@ -11,4 +11,4 @@ class PreenchimentoLicitacao;
 // value a placeholder and a memo line. Throws what an auxiliary query throws (db::DbError).
 void PreencheLicRegNao1(PreenchimentoLicitacao& registro);
 
-} // namespace audesp
+}  // namespace audesp

@@ -17,8 +17,6 @@ namespace {
 
 namespace lic = AUDESP4_LIC_REG_SIM_2017_A;
 
-
-
 class Registro {
 public:
     explicit Registro(PreenchimentoLicitacao& r) : r_(r), bid_(r.principal()) {}
@@ -117,7 +115,8 @@ void Registro::identificacao(lic::IXMLRegistroPrecosSim_t& e)
     } else {
         e->SetNumeroProcessoAdm(t("NumeroProcessoAdm"));
     }
-    e->SetAnoProcessoAdm(inteiro(c("AnoProcessoAdm"), "Licitação: O \"Ano do Processo Administrativo\"" + NaoPodeSerVazio));
+    e->SetAnoProcessoAdm(
+        inteiro(c("AnoProcessoAdm"), "Licitação: O \"Ano do Processo Administrativo\"" + NaoPodeSerVazio));
     e->SetNumAtaRegPreco(inteiro(c("NumAtaRegPreco"), "Licitação: O \"Número Controle Ata\"" + NaoPodeSerVazio));
     e->SetDtAtaRegPreco(data(c("DtAtaRegPreco"), "Licitação: A \"Data de Homologação\"" + NaoPodeSerVazio));
     e->SetNomeDetentor(textoOuZero("NomeDetentor", "Licitação: O \"Nome do Órgão Detentor\"" + NaoPodeSerVazio));
@@ -167,14 +166,38 @@ void Registro::compras(Bloco& bloco, bool ti)
     if constexpr (std::is_same_v<Bloco, lic::IXMLComprasServicosTI_t>) {
         bloco->SetObjetoLicitacaoTI(objeto);
         const std::string inicio = "Licitação: \"Compras e Serviços de TI - ";
-        bloco->SetFinalidadeEquipamento(simNao(c("FinalidadeEquipamento"), inicio + "No pedido de compra, consta a finalidade da aquisição dos equipamentos\"" + NaoPodeSerVazio));
-        bloco->SetCompatibilidadeCompuitadoresSistemas(simNao(c("CompatCompuSistemas"), inicio + "Consta no pedido a necessidade de compatibilidade com os demais computadores e sistemas (parque de TI) do órgão\"" + NaoPodeSerVazio));
-        bloco->SetPedidoSubstituicaoEquipamentoAntigos(simNao(c("PedSubEquipAntigos"), inicio + "Consta no pedido substituição do equipamentos antigos por novos e há justificativa adequada para tal substituição\"" + NaoPodeSerVazio));
-        bloco->SetPedidoNomesMarcas(simNao(c("PedidoNomesMarcas"), inicio + "Consta no pedido nomes e marcas de equipamentos\"" + NaoPodeSerVazio));
-        bloco->SetDescricaoTecnica(simNao(c("DescricaoTecnica"), inicio + "Consta no pedido informações sobre descrição técnica dos equipamentos para sua finalidade de uso\"" + NaoPodeSerVazio));
-        bloco->SetSoftwareProprietario(simNao(c("SoftwareProprietario"), inicio + "Consta no pedido a necessidade de software proprietário do mesmo fabricante do equipamento\"" + NaoPodeSerVazio));
-        bloco->SetManuaisEmPortugues(simNao(c("ManuaisEmPortugues"), inicio + "Consta no pedido a necessidade de manuais (impressos ou em mídia digital) em língua portuguesa\"" + NaoPodeSerVazio));
-        bloco->SetCertificadoANATEL(simNao(c("CertificadoANATEL"), inicio + "Consta no pedido a exigência de certificação ou homologação da ANATEL\"" + NaoPodeSerVazio));
+        bloco->SetFinalidadeEquipamento(simNao(
+            c("FinalidadeEquipamento"),
+            inicio + "No pedido de compra, consta a finalidade da aquisição dos equipamentos\"" + NaoPodeSerVazio));
+        bloco->SetCompatibilidadeCompuitadoresSistemas(
+            simNao(c("CompatCompuSistemas"), inicio +
+                                                 "Consta no pedido a necessidade de compatibilidade com os demais "
+                                                 "computadores e sistemas (parque de TI) do órgão\"" +
+                                                 NaoPodeSerVazio));
+        bloco->SetPedidoSubstituicaoEquipamentoAntigos(
+            simNao(c("PedSubEquipAntigos"), inicio +
+                                                "Consta no pedido substituição do equipamentos antigos por novos e há "
+                                                "justificativa adequada para tal substituição\"" +
+                                                NaoPodeSerVazio));
+        bloco->SetPedidoNomesMarcas(simNao(
+            c("PedidoNomesMarcas"), inicio + "Consta no pedido nomes e marcas de equipamentos\"" + NaoPodeSerVazio));
+        bloco->SetDescricaoTecnica(simNao(
+            c("DescricaoTecnica"),
+            inicio +
+                "Consta no pedido informações sobre descrição técnica dos equipamentos para sua finalidade de uso\"" +
+                NaoPodeSerVazio));
+        bloco->SetSoftwareProprietario(simNao(
+            c("SoftwareProprietario"),
+            inicio + "Consta no pedido a necessidade de software proprietário do mesmo fabricante do equipamento\"" +
+                NaoPodeSerVazio));
+        bloco->SetManuaisEmPortugues(simNao(
+            c("ManuaisEmPortugues"),
+            inicio +
+                "Consta no pedido a necessidade de manuais (impressos ou em mídia digital) em língua portuguesa\"" +
+                NaoPodeSerVazio));
+        bloco->SetCertificadoANATEL(simNao(
+            c("CertificadoANATEL"),
+            inicio + "Consta no pedido a exigência de certificação ou homologação da ANATEL\"" + NaoPodeSerVazio));
     } else {
         (void)ti;
         bloco->SetObjetoLicitacao(objeto);
@@ -230,7 +253,8 @@ void Registro::itensCompostos(lic::IXMLLoteNaoObra_t_tag lote, const std::string
             primeiro = false;
             itemAnterior = numero;
             item = lote->GetLoteCompostoItensSim()->Add();
-            const std::string produto = Trim(RemoveCaracteresEspeciais(RemoveAcentos(TextoDoCampo(linhas.field("Produto")))));
+            const std::string produto =
+                Trim(RemoveCaracteresEspeciais(RemoveAcentos(TextoDoCampo(linhas.field("Produto")))));
             item->SetProduto(Trim(PrimeirosCaracteres(produto, 100)));
             item->SetQuantidade(FormataDecimal(linhas.field("Quantidade"), 5));
             item->SetUnidadeMedida(Trim(TextoDoCampo(linhas.field("UnidadeMedida"))));
@@ -238,9 +262,10 @@ void Registro::itensCompostos(lic::IXMLLoteNaoObra_t_tag lote, const std::string
             if (!cotado) item->SetOrcamentoItemNao("N");
         }
         if (cotado)
-            PreencheOrcamento(r_, item->GetOrcamentoItemSim()->Add(), DocumentoDoFornecedor(r_, linhas, TextoDoCampo(linhas.field("CODIF"))),
-                      FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
-                      Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
+            PreencheOrcamento(r_, item->GetOrcamentoItemSim()->Add(),
+                              DocumentoDoFornecedor(r_, linhas, TextoDoCampo(linhas.field("CODIF"))),
+                              FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
+                              Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
     }
 }
 
@@ -254,7 +279,8 @@ void Registro::obras(lic::IXMLObrasServicosEngenharia_t obra)
     for (lotes.first(); !lotes.eof(); lotes.next()) {
         auto lote = obra->GetLote()->Add();
         CabecalhoDoLote(lote, lotes);
-        lote->SetTipoExecucao(inteiro(lotes.field("TipoExecucao"), "Licitação: O \"Tipo de Execução\" do Lote / Item" + NaoPodeSerVazio));
+        lote->SetTipoExecucao(
+            inteiro(lotes.field("TipoExecucao"), "Licitação: O \"Tipo de Execução\" do Lote / Item" + NaoPodeSerVazio));
         PreencheClassificacao(r_, lote->GetClassificacaoEconomica(), lotes);
         const int itemp = lotes.field("ITEMP").asInteger();
         TiposDeObra(r_, lote->GetTipoObraServicoEng(), numlic(), itemp);
@@ -270,7 +296,8 @@ void Registro::obras(lic::IXMLObrasServicosEngenharia_t obra)
     if (Trim(t("VISTATECNICA")) != "S") return;
     auto visita = obra->GetVistaTecnica();
     const std::int32_t empresas =
-        inteiro(c("VTecQtidadeEmpresas"), "Licitação: A \"Quantidade de empresa que realizaram visita técnica\"" + NaoPodeSerVazio);
+        inteiro(c("VTecQtidadeEmpresas"),
+                "Licitação: A \"Quantidade de empresa que realizaram visita técnica\"" + NaoPodeSerVazio);
     visita->SetVTecQtidadeEmpresas(Trim(t("COMP")) == "3" ? empresas : 0);
     if (auto item = InteiroDosDigitos(t("VTecItemEdital"))) {
         visita->SetVTecItemEdital(std::to_string(*item));
@@ -279,7 +306,8 @@ void Registro::obras(lic::IXMLObrasServicosEngenharia_t obra)
         log("Licitação: O \"Tópico do item no edital da visita técnica\"" + NaoPodeSerVazio);
     }
     visita->SetVTecPrazoEmDias(
-        inteiro(c("VTecPrazoEmDias"), "Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + NaoPodeSerVazio));
+        inteiro(c("VTecPrazoEmDias"),
+                "Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + NaoPodeSerVazio));
     const auto comoEsta = [&](std::string_view coluna, const std::string& mensagem) {
         if (CampoPresente(c(coluna))) return t(coluna);
         log(mensagem);
@@ -287,9 +315,11 @@ void Registro::obras(lic::IXMLObrasServicosEngenharia_t obra)
     };
     visita->SetVTecExigeCurriculoProfissional(comoEsta(
         "VTecExigeCurriculoProfissional",
-        "Licitação: \"Há exigência de apresentação de currículo dos profissionais indicados para a visita técnica\"" + NaoPodeSerVazio));
+        "Licitação: \"Há exigência de apresentação de currículo dos profissionais indicados para a visita técnica\"" +
+            NaoPodeSerVazio));
     visita->SetVTecExigeCREA_SP(comoEsta(
-        "VTecExigeCREA_SP", "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\"" + NaoPodeSerVazio));
+        "VTecExigeCREA_SP",
+        "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\"" + NaoPodeSerVazio));
 }
 
 void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
@@ -319,7 +349,8 @@ void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
         r_.abre(aux, estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic())
                               : TAUDESP_LicSQL::sql_convenioFederalLic(numlic()));
         if (aux.isEmpty())
-            log("Licitação: Pelo menos um Recurso de Convênio " + esfera + " deve ser informado para o Processo Licitatório: ");
+            log("Licitação: Pelo menos um Recurso de Convênio " + esfera +
+                " deve ser informado para o Processo Licitatório: ");
         const std::string sufixo = " do Convênio " + esfera + inicio;
         for (aux.first(); !aux.eof(); aux.next()) {
             auto item = lista->Add();
@@ -342,7 +373,8 @@ void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
                 log(mensagem);
                 return std::string("0");
             };
-            const std::string repasse = valor(aux.field("RepasseConvenio" + esfera + "Valor"), "Licitação: O \"Valor do Repasse" + sufixo);
+            const std::string repasse =
+                valor(aux.field("RepasseConvenio" + esfera + "Valor"), "Licitação: O \"Valor do Repasse" + sufixo);
             const std::string contrapartida =
                 valor(aux.field(estadual ? "ContrapartidaConvenioEstValor" : "ContrapartidaConvenioFedValor"),
                       "Licitação: O \"Valor da Contapartida" + sufixo);
@@ -367,7 +399,8 @@ void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
             log(especificacao);
         } else if (ContaCaracteres(descricao) > 100) {
             r->SetOutrasFontesDescricao("0");
-            log("Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\" não "
+            log("Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\" "
+                "não "
                 "pode conter mais que 100 caracteres para o Processo Licitatório: ");
         } else {
             r->SetOutrasFontesDescricao(t("OutrasFontesDescricao"));
@@ -380,15 +413,16 @@ void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
         for (aux.first(); !aux.eof(); aux.next()) {
             auto f = r->GetOperacoesCredito()->Add();
             const auto ou0 = [&](std::string_view coluna, const std::string& mensagem, bool apara) {
-                if (CampoPresente(aux.field(coluna))) return apara ? Trim(TextoDoCampo(aux.field(coluna))) : TextoDoCampo(aux.field(coluna));
+                if (CampoPresente(aux.field(coluna)))
+                    return apara ? Trim(TextoDoCampo(aux.field(coluna))) : TextoDoCampo(aux.field(coluna));
                 log(mensagem);
                 return std::string("0");
             };
             f->SetAgenteFinanceiro(ou0("AgenteFinanceiro", "Licitação: O \"Nome do Agente Financeiro" + inicio, false));
             f->SetContratoFinanciamentoNum(
                 ou0("ContratoFinanciamentoNum", "Licitação: O \"Número do Contrato de Financiamento" + inicio, true));
-            f->SetContratoFinanciamentoAno(
-                inteiro(aux.field("ContratoFinanciamentoAno"), "Licitação: O \"Ano do Contrato de Financiamento" + inicio));
+            f->SetContratoFinanciamentoAno(inteiro(aux.field("ContratoFinanciamentoAno"),
+                                                   "Licitação: O \"Ano do Contrato de Financiamento" + inicio));
             if (CampoPresente(aux.field("RepasseContratoFinancValor"))) {
                 f->SetRepasseContratoFinanciamentoValor(FormataDecimal(aux.field("RepasseContratoFinancValor"), 2));
             } else {
@@ -433,9 +467,15 @@ void Registro::socios(Licitante licitante, const std::string& codif)
         const DocumentoFornecedor doc = DocumentoDoFornecedor(r_, aux, TextoDoCampo(aux.field("CODIF_SOCIO")));
         auto socio = licitante->GetLicitanteSocio();
         switch (doc.tipo) {
-        case DocumentoFornecedor::Tipo::CPF: socio->GetCPF()->Add(doc.numero); break;
-        case DocumentoFornecedor::Tipo::CNPJ: socio->GetCNPJ()->Add(doc.numero); break;
-        case DocumentoFornecedor::Tipo::Outro: socio->GetOutroDoc()->Add(doc.numero); break;
+        case DocumentoFornecedor::Tipo::CPF:
+            socio->GetCPF()->Add(doc.numero);
+            break;
+        case DocumentoFornecedor::Tipo::CNPJ:
+            socio->GetCNPJ()->Add(doc.numero);
+            break;
+        case DocumentoFornecedor::Tipo::Outro:
+            socio->GetOutroDoc()->Add(doc.numero);
+            break;
         }
     }
 }
@@ -531,7 +571,8 @@ void Registro::preenche()
     if (Trim(t("AudienciaPublica")) != "S")
         e->SetAudienciaPublicaNao("N");
     else
-        e->SetAudienciaPublicaDt(data(c("AudienciaPublicaDt"), "Licitação: A \"Data da audiência pública\"" + NaoPodeSerVazio));
+        e->SetAudienciaPublicaDt(
+            data(c("AudienciaPublicaDt"), "Licitação: A \"Data da audiência pública\"" + NaoPodeSerVazio));
     licitantes(e);
     auto autorizacao = e->GetAutorizacao();
     const std::string secretaria = Trim(t("AutoSecretEstDL4116596"));
@@ -542,11 +583,12 @@ void Registro::preenche()
         autorizacao->SetExisteAutorizacaoSecretEstadualDL4116596(secretaria);
     }
     autorizacao->SetExisteAutorizacaoResolucao7_2014(
-        simNao(c("AutorizacaoResolucao7_2014"), "Licitação: A \"Declaração de disponibilidade de documentos\"" + NaoPodeSerVazio));
+        simNao(c("AutorizacaoResolucao7_2014"),
+               "Licitação: A \"Declaração de disponibilidade de documentos\"" + NaoPodeSerVazio));
 }
 
-} // namespace
+}  // namespace
 
 void PreencheLicRegSim(PreenchimentoLicitacao& registro) { Registro(registro).preenche(); }
 
-} // namespace audesp
+}  // namespace audesp

@@ -9,4 +9,4 @@ class PreenchimentoLicitacao;
 // every missing or invalid value a placeholder and a memo line.
 void PreencheLicRegSim(PreenchimentoLicitacao& registro);
 
-} // namespace audesp
+}  // namespace audesp

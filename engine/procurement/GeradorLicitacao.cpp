@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "common/Charset.h"
-#include "common/Formatacao.h"
 #include "common/ErroArquivo.h"
+#include "common/Formatacao.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/TAcao.h"
@@ -33,11 +33,20 @@ std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
     std::string valor;
     switch (linha.campo->valor) {
-    case ValorEnvio::Nulo: break;
-    case ValorEnvio::NaoEnviado: valor = "N"; break;
-    case ValorEnvio::Enviado: valor = "S"; break;
-    case ValorEnvio::Hoje: valor = valores.data.toDDMMYYYYPontos(); break;
-    case ValorEnvio::Lote: valor = std::to_string(valores.lote); break;
+    case ValorEnvio::Nulo:
+        break;
+    case ValorEnvio::NaoEnviado:
+        valor = "N";
+        break;
+    case ValorEnvio::Enviado:
+        valor = "S";
+        break;
+    case ValorEnvio::Hoje:
+        valor = valores.data.toDDMMYYYYPontos();
+        break;
+    case ValorEnvio::Lote:
+        valor = std::to_string(valores.lote);
+        break;
     }
     return valor;
 }
@@ -97,7 +106,7 @@ void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const Con
     grava("DataCriacaoXML", contexto.hoje);
 }
 
-} // namespace
+}  // namespace
 
 DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario)
     : conexao_(&conexao), usuario_(std::move(usuario))
@@ -125,11 +134,11 @@ void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linha
                                 (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
                                 std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))";
         conexao.execute(sql, db::Params{{"VALOR", valor}, {"CHAVE", linha.chaveValor}});
-        conexao.execute(
-            "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, :TIPO, 'SQL')",
-            db::Params{{"USUARIO", usuario},
-                       {"TEXTO", TextoDoEnvio(linha, valores)},
-                       {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+        conexao.execute("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
+                        ":TIPO, 'SQL')",
+                        db::Params{{"USUARIO", usuario},
+                                   {"TEXTO", TextoDoEnvio(linha, valores)},
+                                   {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
     }
 }
 
@@ -150,8 +159,10 @@ std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro)
     switch (variante) {
     case VarianteEnvio::Licitacao:
         return "Erro ao registrar o Envio!!! " + QuebraLinha() + QuebraLinha() + "Erro: " + erro;
-    case VarianteEnvio::Obras: return "Erro ao registrar o Envio!!! " + QuebraLinha() + erro;
-    case VarianteEnvio::Contrato: return "Erro ao registrar o Envio!!!";
+    case VarianteEnvio::Obras:
+        return "Erro ao registrar o Envio!!! " + QuebraLinha() + erro;
+    case VarianteEnvio::Contrato:
+        return "Erro ao registrar o Envio!!!";
     }
     return {};
 }
@@ -308,4 +319,4 @@ std::string SimNao(std::string_view texto)
     return t == "S" ? "S" : "N";
 }
 
-} // namespace audesp
+}  // namespace audesp

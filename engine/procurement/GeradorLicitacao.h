@@ -143,4 +143,4 @@ std::string FormataDecimal(const db::Field& campo, int casas);
 // 'S' stays "S", any other non-empty text "N"; empty when the trimmed text is empty.
 std::string SimNao(std::string_view texto);
 
-} // namespace audesp
+}  // namespace audesp

@@ -34,7 +34,7 @@ std::optional<Date> DataBase(const DadosPrevisao& b)
     return b.DTENC;
 }
 
-} // namespace
+}  // namespace
 
 void Feriados::adiciona(std::string dia, std::string mes, std::string ano)
 {
@@ -104,4 +104,4 @@ std::optional<Date> PrevisaoEnvio(const DadosPrevisao& b, const TabelaUfesp& ufe
     return SomaDiasUteis(10, true, false, *p, feriados);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -64,4 +64,4 @@ struct DadosPrevisao {
 // the period. Throws nothing.
 std::optional<Date> PrevisaoEnvio(const DadosPrevisao& bid, const TabelaUfesp& ufesp, const Feriados& feriados);
 
-} // namespace audesp
+}  // namespace audesp

@@ -51,8 +51,8 @@ void PreencheClassificacao(PreenchimentoLicitacao& r, Classificacao cls, const d
     }
     auto outros = cls->GetClassificacaoEconomicaOutros();
     outros->SetCodigoClassificacaoEconomicaOutros("88888888");
-    const std::string descricao =
-        Trim(Trim(TextoDoCampo(linha.field("FICHA_EXTRA"))) + "- " + Trim(TextoDoCampo(linha.field("DESCRICAO_EXTRA"))));
+    const std::string descricao = Trim(Trim(TextoDoCampo(linha.field("FICHA_EXTRA"))) + "- " +
+                                       Trim(TextoDoCampo(linha.field("DESCRICAO_EXTRA"))));
     outros->SetDescricaoClassificacaoEconomicaOutros(Trim(PrimeirosCaracteres(descricao, 250)));
 }
 
@@ -61,9 +61,15 @@ void PreencheOrcamento(PreenchimentoLicitacao& r, Orcamento o, const DocumentoFo
                        const std::string& quantidade, const std::string& unidade, const db::Value& dataOrcamento)
 {
     switch (doc.tipo) {
-    case DocumentoFornecedor::Tipo::CPF: o->SetCPF(doc.numero); break;
-    case DocumentoFornecedor::Tipo::CNPJ: o->SetCNPJ(doc.numero); break;
-    case DocumentoFornecedor::Tipo::Outro: o->SetOutroDoc(doc.numero); break;
+    case DocumentoFornecedor::Tipo::CPF:
+        o->SetCPF(doc.numero);
+        break;
+    case DocumentoFornecedor::Tipo::CNPJ:
+        o->SetCNPJ(doc.numero);
+        break;
+    case DocumentoFornecedor::Tipo::Outro:
+        o->SetOutroDoc(doc.numero);
+        break;
     }
     o->SetValorUnitario(valor);
     o->SetQuantidade(quantidade);
@@ -79,7 +85,8 @@ void PreencheOrcamento(PreenchimentoLicitacao& r, Orcamento o, const DocumentoFo
 template <class Lote>
 void CabecalhoDoLote(Lote lote, const db::TClientDataSet& lotes)
 {
-    lote->SetNumeroLote(static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(lotes.field("NumeroLote"))).value_or(0)));
+    lote->SetNumeroLote(
+        static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(lotes.field("NumeroLote"))).value_or(0)));
     lote->SetDescricaoLote(PrimeirosCaracteres(Trim(TextoDoCampo(lotes.field("DescricaoLote"))), 1000));
 }
 
@@ -89,24 +96,49 @@ void TiposDeObra(PreenchimentoLicitacao& r, Tipos tipos, int numlic, int itemp)
     db::TClientDataSet& linhas = r.aux2();
     r.abre(linhas, TAUDESP_LicSQL::sql_infoObrasLic(numlic, itemp));
     if (linhas.isEmpty())
-        r.log("Licitação: Identifique o tipo de obra ou serviço de engenharia do Lote / Item para o Processo Licitatório: ");
+        r.log("Licitação: Identifique o tipo de obra ou serviço de engenharia do Lote / Item para o Processo "
+              "Licitatório: ");
     for (linhas.first(); !linhas.eof(); linhas.next()) {
-        const auto codigo = static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(linhas.field("COD_INFOBRAS_TP_TCE"))).value_or(0));
+        const auto codigo =
+            static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(linhas.field("COD_INFOBRAS_TP_TCE"))).value_or(0));
         const std::string topico = Minusculas(Trim(TextoDoCampo(linhas.field("DESCTOPICO_INFOBRAS_TP"))));
         if (topico.empty()) {
             switch (codigo) {
-            case 7: tipos->GetAssessoriasConsultoriasTecnicas()->Add(codigo); break;
-            case 8: tipos->GetAuditoriaObrasServicosEngenharia()->Add(codigo); break;
-            case 5: tipos->GetElaboracaoProjetoBasicoProjetoExecutivo()->Add(codigo); break;
-            case 10: tipos->GetEnsaiosTecnologicos()->Add(codigo); break;
-            case 9: tipos->GetEstudosImpactoAmbiental()->Add(codigo); break;
-            case 4: tipos->GetEstudosViabilidadeTecnicaEconomica()->Add(codigo); break;
-            case 12: tipos->GetLevantamentoAerofotogrametrico()->Add(codigo); break;
-            case 11: tipos->GetLevantamentosTopograficosBatimetricosGeodesicos()->Add(codigo); break;
-            case 14: tipos->GetOutros()->Add(codigo); break;
-            case 6: tipos->GetPericiasAvaliacoes()->Add(codigo); break;
-            case 13: tipos->GetSondagensOutrosProcedimentosInvestigacaoGeotecnica()->Add(codigo); break;
-            default: break;
+            case 7:
+                tipos->GetAssessoriasConsultoriasTecnicas()->Add(codigo);
+                break;
+            case 8:
+                tipos->GetAuditoriaObrasServicosEngenharia()->Add(codigo);
+                break;
+            case 5:
+                tipos->GetElaboracaoProjetoBasicoProjetoExecutivo()->Add(codigo);
+                break;
+            case 10:
+                tipos->GetEnsaiosTecnologicos()->Add(codigo);
+                break;
+            case 9:
+                tipos->GetEstudosImpactoAmbiental()->Add(codigo);
+                break;
+            case 4:
+                tipos->GetEstudosViabilidadeTecnicaEconomica()->Add(codigo);
+                break;
+            case 12:
+                tipos->GetLevantamentoAerofotogrametrico()->Add(codigo);
+                break;
+            case 11:
+                tipos->GetLevantamentosTopograficosBatimetricosGeodesicos()->Add(codigo);
+                break;
+            case 14:
+                tipos->GetOutros()->Add(codigo);
+                break;
+            case 6:
+                tipos->GetPericiasAvaliacoes()->Add(codigo);
+                break;
+            case 13:
+                tipos->GetSondagensOutrosProcedimentosInvestigacaoGeotecnica()->Add(codigo);
+                break;
+            default:
+                break;
             }
         } else if (topico == "conserto, instalação ou manutenção em:") {
             tipos->GetConsertoInstalacaoManutencaoEm()->Add(codigo);
@@ -125,7 +157,7 @@ void LocalizacoesDaObra(PreenchimentoLicitacao& r, Lote lote, int numlic, int it
     r.abre(linhas, TAUDESP_LicSQL::sql_localizacaoObrasLic(numlic, itemp));
     if (linhas.isEmpty())
         r.log("Licitação: Informe a Localizações de Obras ou Serviços de Engenharia (Lote / Item) para o Processo "
-            "Licitatório: ");
+              "Licitatório: ");
     const std::string inicio = "Licitação: A \"Descrição do Local da Obra ou da Prestação do Serviço\" do Lote / Item";
     for (linhas.first(); !linhas.eof(); linhas.next()) {
         auto local = lote->GetLocalizacaoObra()->Add();
@@ -145,7 +177,8 @@ void LocalizacoesDaObra(PreenchimentoLicitacao& r, Lote lote, int numlic, int it
         } else {
             local->SetLatitude("0");
             local->SetLongitude("0");
-            r.log("Licitação: A \"Latitude e Longitude do Local da Obra ou da Prestação do Serviço\" do Lote / Item" + NaoPodeSerVazio);
+            r.log("Licitação: A \"Latitude e Longitude do Local da Obra ou da Prestação do Serviço\" do Lote / Item" +
+                  NaoPodeSerVazio);
         }
     }
 }
@@ -159,9 +192,10 @@ void CotacoesDaObra(PreenchimentoLicitacao& r, Lote lote, const std::string& tip
     const std::string tipo = Trim(TextoDoCampo(linhas.field("TIPO")));
     if (tipo == "ITEM") {
         for (linhas.first(); !linhas.eof(); linhas.next())
-            PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), DocumentoDoFornecedor(r, linhas, TextoDoCampo(linhas.field("CODIF"))),
-                      FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
-                      Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
+            PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(),
+                              DocumentoDoFornecedor(r, linhas, TextoDoCampo(linhas.field("CODIF"))),
+                              FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
+                              Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
         return;
     }
     if (tipo != "GLOBAL" && tipo != "LOTE") return;
@@ -174,20 +208,23 @@ void CotacoesDaObra(PreenchimentoLicitacao& r, Lote lote, const std::string& tip
         db::Value data;
     };
     const auto escreve = [&](const Grupo& g) {
-        PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), g.doc, g.total.round(4, Arredondamento::MeioParaCima).toString(5),
-                  "1.00000", "LOTE", g.data);
+        PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), g.doc,
+                          g.total.round(4, Arredondamento::MeioParaCima).toString(5), "1.00000", "LOTE", g.data);
     };
     std::vector<Grupo> grupos;
     for (linhas.first(); !linhas.eof(); linhas.next()) {
         const std::string codif = Trim(TextoDoCampo(linhas.field("CODIF")));
         auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.codif == codif; });
         if (grupo == grupos.end())
-            grupo = grupos.insert(grupos.end(), Grupo{codif, DocumentoDoFornecedor(r, linhas, codif), Decimal(), linhas.field("DTORC").value()});
+            grupo = grupos.insert(grupos.end(), Grupo{codif, DocumentoDoFornecedor(r, linhas, codif), Decimal(),
+                                                      linhas.field("DTORC").value()});
         const Decimal quantidade = linhas.field("Quantidade").asDecimal().round(5, Arredondamento::MeioParaCima);
         const Decimal unitario = linhas.field("VLRUNI").asDecimal().round(5, Arredondamento::MeioParaCima);
-        grupo->total = grupo->total + quantidade.multiply(unitario, Arredondamento::MeioParaCima).round(5, Arredondamento::MeioParaCima);
+        grupo->total =
+            grupo->total +
+            quantidade.multiply(unitario, Arredondamento::MeioParaCima).round(5, Arredondamento::MeioParaCima);
     }
     for (const Grupo& g : grupos) escreve(g);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -29,10 +29,13 @@ struct DocumentoFiscal {
 };
 const DocumentoFiscal Nota{"NOTA", "N.NOTA", "'Nota Fiscal'", "'Nota Fiscal'", "N.DTLAN", "N.VALOR"};
 const DocumentoFiscal OutroDocumento{
-    "VIEWLIQ_DOCFISCAL", "N.NUMDOC",
+    "VIEWLIQ_DOCFISCAL",
+    "N.NUMDOC",
     "TRIM(CASE N.TIPODOC WHEN '1' THEN 'Recibo de Aluguel' WHEN '2' THEN 'Fatura Telefônica' WHEN '3' THEN "
     "'Fatura de Energia Elétrica' WHEN '4' THEN 'Fatura de Água' WHEN '99' THEN 'Outros' END)",
-    "N.DESCR", "N.DATADOC", "N.VALORDOC"};
+    "N.DESCR",
+    "N.DATADOC",
+    "N.VALORDOC"};
 
 // How the Ajuste E of an invoice or a payment is reached: through the commitment's contract, or as
 // the commitment's own Ajuste.
@@ -55,23 +58,31 @@ std::string CondicoesDocFiscal(const std::string& geraContrato)
 
 std::string SelecaoDocFiscal(const DocumentoFiscal& n, const CaminhoAjuste& e, const std::string& condicoes)
 {
-    return "SELECT " + e.ajuste + " AS AJUSTE_AUDESP, E.NUMAJUSTE, N.LOTEENVIO_TCE, A.AJUSTEEXEC, A.PKEMP, "
+    return "SELECT " + e.ajuste +
+           " AS AJUSTE_AUDESP, E.NUMAJUSTE, N.LOTEENVIO_TCE, A.AJUSTEEXEC, A.PKEMP, "
            "COALESCE(B.CODLO_ANT, G.CODLO) AS CODLO, H.NOME AS NOMECODLO, G.EMPRESA, B.NEMPG, A.NUMSUB, B.PROCLIC, "
-           "B.CONTRATO, F.NUMEROMEDICAO, CAST(" + n.documento + " AS VARCHAR(20)) AS DOCUMENTO, CAST(" + n.tipo +
-           " AS VARCHAR(30)) AS TIPODOC, CAST(" + n.descricao + " AS VARCHAR(100)) AS DESCRICAO, CAST(" + n.data +
-           " AS DATE) AS DTDOC, I.NOME AS NOMECREDOR, CAST(" + n.valor + " AS NUMERIC(14,2)) AS VALORDOC, "
+           "B.CONTRATO, F.NUMEROMEDICAO, CAST(" +
+           n.documento + " AS VARCHAR(20)) AS DOCUMENTO, CAST(" + n.tipo + " AS VARCHAR(30)) AS TIPODOC, CAST(" +
+           n.descricao + " AS VARCHAR(100)) AS DESCRICAO, CAST(" + n.data +
+           " AS DATE) AS DTDOC, I.NOME AS NOMECREDOR, CAST(" + n.valor +
+           " AS NUMERIC(14,2)) AS VALORDOC, "
            "CAST(A.VADEM AS NUMERIC(14,2)) AS VALORLIQ, N.UF_ORIGEM, N.ENVIOU_TCE, N.DTENVIO_TCE, A.ENVIOU_DOC_TCE, "
            "A.DTENVIO_DOC_TCE, CAST(COALESCE(A.ENVIOU_TCE, 'N') AS CHAR(1)) AS ENVIOU_TCE_EXEC, " +
-           MaisDezDiasUteis("A.DATAE") + " AS DTPREVISAO_ENVIO"
-           " FROM " + n.tabela + " N"
+           MaisDezDiasUteis("A.DATAE") +
+           " AS DTPREVISAO_ENVIO"
+           " FROM " +
+           n.tabela +
+           " N"
            " JOIN VIEWLIQ A ON A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB"
            " JOIN DESPES B ON B.PKEMP = A.PKEMP"
-           " JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" + e.juncao +
+           " JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" +
+           e.juncao +
            " JOIN DESDIS G ON G.FICHA = B.FICHA"
            " LEFT JOIN AJUSTE_AUDESP_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC"
            " LEFT JOIN TABUNIDADE H ON H.CODLO = COALESCE(B.CODLO_ANT, G.CODLO)"
            " LEFT JOIN DESFOR I ON I.CODIF = B.CODIF"
-           " WHERE " + condicoes;
+           " WHERE " +
+           condicoes;
 }
 
 // The four selections of the invoice list (notes and other documents, through the contract or the
@@ -86,42 +97,57 @@ std::string SelecoesDocFiscal(const std::string& peloContrato, const std::string
 
 std::string SelecaoPagamento(const DocumentoFiscal& n, const CaminhoAjuste& e, const std::string& geraContrato)
 {
-    return "SELECT " + e.ajuste + " AS AJUSTE_AUDESP, E.NUMAJUSTE, P.LOTEENVIO_TCE, A.AJUSTEEXEC, O.ORDPGSEQ, "
+    return "SELECT " + e.ajuste +
+           " AS AJUSTE_AUDESP, E.NUMAJUSTE, P.LOTEENVIO_TCE, A.AJUSTEEXEC, O.ORDPGSEQ, "
            "V.PKEMP, G.EMPRESA, B.NEMPG, A.NUMSUB AS NUMLIQ, V.NUMSUB, B.PROCLIC, B.CONTRATO, E.CODAJUSTE, "
-           "C.CODTCE AS CODLICITACAO, F.NUMEROMEDICAO, CAST(" + n.documento + " AS VARCHAR(20)) AS DOCUMENTO, CAST(" +
-           n.tipo + " AS VARCHAR(30)) AS TIPODOC, CAST(V.DTPAG AS DATE) AS DTPAGO, "
+           "C.CODTCE AS CODLICITACAO, F.NUMEROMEDICAO, CAST(" +
+           n.documento + " AS VARCHAR(20)) AS DOCUMENTO, CAST(" + n.tipo +
+           " AS VARCHAR(30)) AS TIPODOC, CAST(V.DTPAG AS DATE) AS DTPAGO, "
            "CAST(V.VAPAG AS NUMERIC(14,2)) AS VALORPAGO, P.ENVIOU_TCE, P.DTENVIO_TCE, FO.NOMEFOR, " +
-           MaisDezDiasUteis("V.DTPAG") + " AS DTPREVISAO_ENVIO"
+           MaisDezDiasUteis("V.DTPAG") +
+           " AS DTPREVISAO_ENVIO"
            " FROM VIEWVAPAG V"
            " JOIN DESSUB P ON P.PKEMP = V.PKEMP AND P.NUMSUB = V.NUMSUB"
            " JOIN VIEWLIQ A ON A.PKEMP = P.PKEMP AND A.NUMSUB = P.NUMLIQ"
-           " JOIN " + n.tabela + " N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB"
+           " JOIN " +
+           n.tabela +
+           " N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB"
            " JOIN DESPES B ON B.PKEMP = A.PKEMP"
-           " JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" + e.juncao +
+           " JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" +
+           e.juncao +
            " JOIN DESDIS G ON G.FICHA = B.FICHA"
            " JOIN SUBORD S ON S.PKEMP = V.PKEMP AND S.NUMSUB = V.NUMSUB"
            " JOIN ORDPAG O ON O.ORDPG = S.ORDPG"
            " LEFT JOIN AJUSTE_AUDESP_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC"
            " LEFT JOIN DESFOR FO ON FO.CODIF = V.CODIF"
-           " WHERE " + geraContrato + " AND B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S'"
+           " WHERE " +
+           geraContrato +
+           " AND B.ENVIOU_TCE = 'S' AND C.ENVIOU_TCE = 'S' AND E.ENVIOU = 'S'"
            " AND A.ENVIOU_DOC_TCE = 'S' AND V.VAPAG > 0 AND G.EMPRESA = E.EMPRESA";
 }
 
 // The two halves of the works list: through the contract, or through a commitment.
 std::string SelecaoObra(const std::string& primeira, const std::string& juncoes)
 {
-    return "SELECT " + primeira + " AS AJUSTE_AUDESP, F.NUMAJUSTE, SUBSTRING(L.PROCLIC FROM 8 FOR 2) AS ANOLIC, "
+    return "SELECT " + primeira +
+           " AS AJUSTE_AUDESP, F.NUMAJUSTE, SUBSTRING(L.PROCLIC FROM 8 FOR 2) AS ANOLIC, "
            "SUBSTRING(L.PROCLIC FROM 1 FOR 6) AS NUMEROLIC, F.CODAJUSTE, F.NLICITACAO, F.INSTRUMENTO, F.NEMPG_ANT, "
            "F.ANO_EMPENHO_ANT, F.CONTRATO_ANT, F.ENVIOU_TCE_CADOBRA, F.DTENVIO_TCE_CADOBRA, L.PROCLIC, O.EMPRESA, "
-           "O.ANO, O.SEQUENCIAL, O.DESCRICAO, CAST(" + NomeInstrumento("F") + " AS VARCHAR(8)) AS NOMEINSTR, "
+           "O.ANO, O.SEQUENCIAL, O.DESCRICAO, CAST(" +
+           NomeInstrumento("F") +
+           " AS VARCHAR(8)) AS NOMEINSTR, "
            "CAST(CASE F.INSTRUMENTO WHEN 'C' THEN (SELECT FIRST 1 K.CODIGO FROM CONTRATOS K WHERE K.AJUSTE_AUDESP = "
            "F.CODAJUSTE) WHEN 'E' THEN (SELECT FIRST 1 X.NEMPG FROM DESPES X WHERE X.AJUSTE_AUDESP = F.CODAJUSTE) END "
            "AS VARCHAR(20)) AS NUMINSTRUMENTO, F.LOTEENVIO_TCE_CADOBRA, "
-           "CASE WHEN O.DATAINI IS NOT NULL THEN " + MaisDezDiasUteis("O.DATAINI") + " END AS DTPREVISAO_ENVIO"
-           " FROM AJUSTE_AUDESP F JOIN CADLICITACAO L ON L.NLICITACAO = F.NLICITACAO" + juncoes +
+           "CASE WHEN O.DATAINI IS NOT NULL THEN " +
+           MaisDezDiasUteis("O.DATAINI") +
+           " END AS DTPREVISAO_ENVIO"
+           " FROM AJUSTE_AUDESP F JOIN CADLICITACAO L ON L.NLICITACAO = F.NLICITACAO" +
+           juncoes +
            " WHERE L.ENVIOU_TCE = 'S' AND O.EMPRESA = F.EMPRESA AND F.ENVIOU = 'S'"
            " AND (CAST(F.NUMAJUSTE AS VARCHAR(20)) STARTING WITH :ANO OR EXTRACT(YEAR FROM O.DTEMISSOS) = :EXERCICIO"
-           " OR EXTRACT(YEAR FROM O.DTLICENCA) = :EXERCICIO OR CAST(F.NUMAJUSTE AS VARCHAR(20)) STARTING WITH :ANOLAYOUT)";
+           " OR EXTRACT(YEAR FROM O.DTLICENCA) = :EXERCICIO OR CAST(F.NUMAJUSTE AS VARCHAR(20)) STARTING WITH "
+           ":ANOLAYOUT)";
 }
 
 const std::string ConsultaLicitacao =
@@ -155,7 +181,9 @@ const std::string ConsultaLicitacao =
 
 const std::string ConsultaAjuste =
     "SELECT A.CODAJUSTE, A.NUMAJUSTE, A.LOTEENVIO_TCE, (SELECT FIRST 1 C.PROCLIC FROM CADLICITACAO C WHERE "
-    "C.NLICITACAO = A.NLICITACAO) AS PROCLIC, A.EMPRESA, CAST(" + NomeInstrumento("A") + " AS VARCHAR(8)) AS NOMEINSTR, "
+    "C.NLICITACAO = A.NLICITACAO) AS PROCLIC, A.EMPRESA, CAST(" +
+    NomeInstrumento("A") +
+    " AS VARCHAR(8)) AS NOMEINSTR, "
     "CAST(CASE A.INSTRUMENTO WHEN 'C' THEN (SELECT FIRST 1 K.CODIGO FROM CONTRATOS K WHERE K.AJUSTE_AUDESP = "
     "A.CODAJUSTE) WHEN 'E' THEN (SELECT FIRST 1 TRIM(E.NEMPG) || '/' || COALESCE(E.ANO_RESTO, "
     "CAST(EXTRACT(YEAR FROM E.DATAE) AS VARCHAR(4))) FROM DESPES E WHERE E.AJUSTE_AUDESP = A.CODAJUSTE) END "
@@ -178,7 +206,8 @@ const std::string ConsultaEmpenho =
     "SELECT CASE WHEN F.INSTRUMENTO = 'C' THEN E.AJUSTE_AUDESP ELSE A.AJUSTE_AUDESP END AS AJUSTE_AUDESP, "
     "F.NUMAJUSTE, A.LOTEENVIO_TCE, A.PKEMP, A.NEMPG, B.EMPRESA, A.PROCLIC, A.CONTRATO, F.CODAJUSTE, "
     "D.NOME AS NOMEFOR, A.ENVIO_TIPO_TCE, A.DTENVIO_TCE, A.ENVIOU_TCE, CAST(A.VADEM AS NUMERIC(14,2)) AS VALOR, " +
-    MaisDezDiasUteis("A.DATAE") + " AS DTPREVISAO_ENVIO"
+    MaisDezDiasUteis("A.DATAE") +
+    " AS DTPREVISAO_ENVIO"
     " FROM DESPES A"
     " JOIN DESDIS B ON B.FICHA = A.FICHA"
     " JOIN CADLICITACAO C ON C.NLICITACAO = A.NUMLIC"
@@ -197,7 +226,8 @@ const std::string ConsultaEmpenho =
 const std::string ConsultaAditivo =
     "SELECT A.CODIGO, A.CONTRATO, A.TERMO, B.EMPRESA, C.PROCLIC, C.NUMLIC, B.AJUSTE_AUDESP, D.NUMAJUSTE, "
     "A.LOTEENVIO_TCE, A.ENVIOU_TCE, A.DTENVIO_TCE, A.DTLAN, CAST(A.DTLAN AS DATE) AS DTAJUSTE, " +
-    MaisDezDiasUteis("A.DTLAN") + " AS DTPREVISAO_ENVIO"
+    MaisDezDiasUteis("A.DTLAN") +
+    " AS DTPREVISAO_ENVIO"
     " FROM CONTRATOSADITAMENTO A"
     " JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO"
     " JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC"
@@ -256,11 +286,10 @@ const std::string ConsultaDocFiscal =
 const std::string PagaContrato = "COALESCE(C.GERA_CONTRATO_TCE, 'S') = 'S'";
 const std::string PagaEmpenho = "COALESCE(C.GERA_CONTRATO_TCE, 'S') <> 'S'";
 
-const std::string ConsultaPag =
-    SelecaoPagamento(Nota, PeloContrato, PagaContrato) + " UNION ALL " +
-    SelecaoPagamento(OutroDocumento, PeloContrato, PagaContrato) + " UNION ALL " +
-    SelecaoPagamento(Nota, PeloEmpenho, PagaEmpenho) + " UNION ALL " +
-    SelecaoPagamento(OutroDocumento, PeloEmpenho, PagaEmpenho);
+const std::string ConsultaPag = SelecaoPagamento(Nota, PeloContrato, PagaContrato) + " UNION ALL " +
+                                SelecaoPagamento(OutroDocumento, PeloContrato, PagaContrato) + " UNION ALL " +
+                                SelecaoPagamento(Nota, PeloEmpenho, PagaEmpenho) + " UNION ALL " +
+                                SelecaoPagamento(OutroDocumento, PeloEmpenho, PagaEmpenho);
 
 // The commitments the commitment list selects: neither with an Ajuste of their own nor sent inside
 // an Ajuste or an amendment.
@@ -316,8 +345,11 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
     lic.colunaJaEnviado = "ENVIOU_TCE";
     lic.maiorLote = "SELECT MAX(LOTEENVIO_TCE) FROM CADLICITACAO";
     lic.antesDeMarcar = {{"UPDATE CADLIC SET ENVIOTCE = 'S', DTENVIO_TCE = :HOJE, LOTEENVIO_TCE = :LOTE "
-                          "WHERE NUMLIC = :NUMLIC", {"NUMLIC"}}};
-    lic.marcacao = {{"ENVIOU_TCE", V::Enviado}, {"DTENVIO_TCE", V::Hoje}, {"LOTEENVIO_TCE", V::Lote},
+                          "WHERE NUMLIC = :NUMLIC",
+                          {"NUMLIC"}}};
+    lic.marcacao = {{"ENVIOU_TCE", V::Enviado},
+                    {"DTENVIO_TCE", V::Hoje},
+                    {"LOTEENVIO_TCE", V::Lote},
                     {"CADLIC", V::Enviado, "NUMLIC"}};
     lic.mensagemNaoEnviado = "Licitação não Enviada ao TCE!!!";
     lic.verificacoes = {{"SELECT FIRST 1 1 FROM AJUSTE_AUDESP J WHERE J.NLICITACAO = :NLICITACAO AND J.ENVIOU = 'S'",
@@ -331,10 +363,13 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
                          "LOTEENVIO_TCE = NULL WHERE LOTEENVIO_TCE = :LOTE"},
                         {"UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
                          "WHERE LOTEENVIO_TCE = :LOTE"}};
-    lic.desbloqueio = {{"ENVIOU_TCE", V::Nulo}, {"DTENVIO_TCE", V::Nulo}, {"LOTEENVIO_TCE", V::Nulo},
+    lic.desbloqueio = {{"ENVIOU_TCE", V::Nulo},
+                       {"DTENVIO_TCE", V::Nulo},
+                       {"LOTEENVIO_TCE", V::Nulo},
                        {"CADLIC", V::Enviado, "NUMLIC"}};
     lic.comandosUnicos = {{"UPDATE CADLIC SET ENVIOTCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL "
-                           "WHERE NUMLIC = :NUMLIC", {"NUMLIC"}}};
+                           "WHERE NUMLIC = :NUMLIC",
+                           {"NUMLIC"}}};
     lic.meioPerguntaLote = " processos licitatórios do Lote de Geração Número ";
     lic.aberturaPerguntaUnica = "Deseja desbloquear apenas o processo licitatório ";
     lic.identificacao = {"PROCLIC"};
@@ -393,8 +428,10 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
         {"SELECT FIRST 1 1 FROM CONTRATOSADITAMENTO T JOIN CONTRATOS K ON K.CODIGO = T.CONTRATO WHERE "
          "K.AJUSTE_AUDESP = :CODAJUSTE AND K.EMPRESA = :EMPRESA AND T.ENVIOU_TCE = 'S'",
          Recusa + "Existem Aditamentos enviados ao TCE!!!"},
-        {liquidacoesEnviadas + " JOIN CONTRATOS K ON K.CODIGO = D.CONTRATO JOIN AJUSTE_AUDESP J ON "
-                               "J.CODAJUSTE = K.AJUSTE_AUDESP" + liquidacoesFiltro,
+        {liquidacoesEnviadas +
+             " JOIN CONTRATOS K ON K.CODIGO = D.CONTRATO JOIN AJUSTE_AUDESP J ON "
+             "J.CODAJUSTE = K.AJUSTE_AUDESP" +
+             liquidacoesFiltro,
          liquidacoes, DetalheVerificacao::Liquidacoes},
         {liquidacoesEnviadas + " JOIN AJUSTE_AUDESP J ON J.CODAJUSTE = D.AJUSTE_AUDESP" + liquidacoesFiltro,
          liquidacoes, DetalheVerificacao::Liquidacoes},
@@ -506,12 +543,15 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
                          Recusa + "Existem Liquidações enviadas ao TCE!!!"}};
     emp.contaLote = "SELECT COUNT(*) FROM DESPES D WHERE D.LOTEENVIO_TCE = :LOTE AND " + EmpenhoDaLista;
     emp.verificacoesLote = {{"SELECT FIRST 1 1 FROM VIEWLIQ V JOIN DESPES D ON D.PKEMP = V.PKEMP JOIN DESDIS S ON "
-                             "S.FICHA = D.FICHA WHERE D.LOTEENVIO_TCE = :LOTE AND " + EmpenhoDaLista +
-                             " AND V.ENVIOU_TCE = 'S'",
+                             "S.FICHA = D.FICHA WHERE D.LOTEENVIO_TCE = :LOTE AND " +
+                                 EmpenhoDaLista + " AND V.ENVIOU_TCE = 'S'",
                              Recusa + "Existem Liquidações enviadas ao TCE!!!"}};
     emp.comandosLote = {{"UPDATE DESPES D SET ENVIOU_TCE = NULL, DTENVIO_TCE = NULL, LOTEENVIO_TCE = NULL WHERE "
-                         "D.LOTEENVIO_TCE = :LOTE AND " + EmpenhoDaLista}};
-    emp.desbloqueio = {{"ENVIOU_TCE", V::NaoEnviado}, {"DTENVIO_TCE", V::Nulo}, {"ENVIO_TIPO_TCE", V::Nulo},
+                         "D.LOTEENVIO_TCE = :LOTE AND " +
+                         EmpenhoDaLista}};
+    emp.desbloqueio = {{"ENVIOU_TCE", V::NaoEnviado},
+                       {"DTENVIO_TCE", V::Nulo},
+                       {"ENVIO_TIPO_TCE", V::Nulo},
                        {"LOTEENVIO_TCE", V::Nulo}};
     emp.meioPerguntaLote = " empenhos do Lote de Geração Número ";
     emp.aberturaPerguntaUnica = "Deseja desbloquear apenas o empenho ";
@@ -540,14 +580,14 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
     obra.mensagemJaEnviado = "Obra já Enviada ao TCE!!!";
     obra.colunaJaEnviado = "ENVIOU_TCE_CADOBRA";
     obra.maiorLote = "SELECT MAX(LOTEENVIO_TCE_CADOBRA) FROM AJUSTE_AUDESP";
-    obra.marcacao = {{"ENVIOU_TCE_CADOBRA", V::Enviado}, {"DTENVIO_TCE_CADOBRA", V::Hoje},
-                     {"LOTEENVIO_TCE_CADOBRA", V::Lote}};
+    obra.marcacao = {
+        {"ENVIOU_TCE_CADOBRA", V::Enviado}, {"DTENVIO_TCE_CADOBRA", V::Hoje}, {"LOTEENVIO_TCE_CADOBRA", V::Lote}};
     obra.mensagemNaoEnviado = "Registro de Obra não Enviado ao TCE!!!";
     obra.contaLote = "SELECT COUNT(*) FROM AJUSTE_AUDESP WHERE LOTEENVIO_TCE_CADOBRA = :LOTE";
     obra.comandosLote = {{"UPDATE AJUSTE_AUDESP SET ENVIOU_TCE_CADOBRA = NULL, DTENVIO_TCE_CADOBRA = NULL, "
                           "LOTEENVIO_TCE_CADOBRA = NULL WHERE LOTEENVIO_TCE_CADOBRA = :LOTE"}};
-    obra.desbloqueio = {{"ENVIOU_TCE_CADOBRA", V::Nulo}, {"DTENVIO_TCE_CADOBRA", V::Nulo},
-                        {"LOTEENVIO_TCE_CADOBRA", V::Nulo}};
+    obra.desbloqueio = {
+        {"ENVIOU_TCE_CADOBRA", V::Nulo}, {"DTENVIO_TCE_CADOBRA", V::Nulo}, {"LOTEENVIO_TCE_CADOBRA", V::Nulo}};
     obra.meioPerguntaLote = " registros de obras do Lote de Geração Número ";
     obra.aberturaPerguntaUnica = "Deseja desbloquear apenas a obra ";
     obra.identificacao = {"SEQUENCIAL"};
@@ -630,16 +670,20 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
     doc.maiorLote = "SELECT MAX(LOTEENVIO_TCE) FROM VIEWLIQ";
     doc.antesDeMarcar = {
         {"UPDATE NOTA SET ENVIOU_TCE = 'S', DTENVIO_TCE = :HOJE, LOTEENVIO_TCE = :LOTE WHERE PKEMP = :PKEMP AND "
-         "NUMSUB = :NUMSUB", {"PKEMP", "NUMSUB"}},
+         "NUMSUB = :NUMSUB",
+         {"PKEMP", "NUMSUB"}},
         {"UPDATE VIEWLIQ_DOCFISCAL SET ENVIOU_TCE = 'S', DTENVIO_TCE = :HOJE, LOTEENVIO_TCE = :LOTE WHERE "
-         "PKEMP = :PKEMP AND NUMSUB = :NUMSUB", {"PKEMP", "NUMSUB"}},
+         "PKEMP = :PKEMP AND NUMSUB = :NUMSUB",
+         {"PKEMP", "NUMSUB"}},
         {"UPDATE VIEWLIQ SET ENVIOU_DOC_TCE = 'S', DTENVIO_DOC_TCE = :HOJE, LOTEENVIO_TCE = :LOTE WHERE "
-         "PKEMP = :PKEMP AND NUMSUB = :NUMSUB", {"PKEMP", "NUMSUB"}}};
+         "PKEMP = :PKEMP AND NUMSUB = :NUMSUB",
+         {"PKEMP", "NUMSUB"}}};
     doc.mensagemNaoEnviado = "Documento Fiscal não Enviado ao TCE!!!";
     doc.verificacoes = {{"SELECT FIRST 1 1 FROM DESSUB P WHERE P.PKEMP = :PKEMP AND P.NUMLIQ = :NUMSUB AND "
                          "P.ENVIOU_TCE = 'S'",
                          Recusa + "Existem Pagamentos deste Documento Fiscal enviados ao TCE!!!"}};
-    doc.contaLote = "SELECT COUNT(*) FROM (" + SelecoesDocFiscal("N.LOTEENVIO_TCE = :LOTE", "N.LOTEENVIO_TCE = :LOTE") + ")";
+    doc.contaLote =
+        "SELECT COUNT(*) FROM (" + SelecoesDocFiscal("N.LOTEENVIO_TCE = :LOTE", "N.LOTEENVIO_TCE = :LOTE") + ")";
     doc.verificacoesLote = {{"SELECT FIRST 1 1 FROM DESSUB P WHERE P.ENVIOU_TCE = 'S' AND (EXISTS (SELECT 1 FROM "
                              "NOTA N WHERE N.PKEMP = P.PKEMP AND N.NUMSUB = P.NUMLIQ AND N.LOTEENVIO_TCE = :LOTE) OR "
                              "EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL N WHERE N.PKEMP = P.PKEMP AND N.NUMSUB = "
@@ -719,7 +763,7 @@ std::array<DeclaracaoSelecao, QuantidadeTiposSelecao> Monta()
     return d;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<DeclaracaoSelecao, QuantidadeTiposSelecao>& DeclaracoesSelecao()
 {
@@ -727,9 +771,6 @@ const std::array<DeclaracaoSelecao, QuantidadeTiposSelecao>& DeclaracoesSelecao(
     return declaracoes;
 }
 
-const DeclaracaoSelecao& Declaracao(TipoSelecao tipo)
-{
-    return DeclaracoesSelecao()[static_cast<std::size_t>(tipo)];
-}
+const DeclaracaoSelecao& Declaracao(TipoSelecao tipo) { return DeclaracoesSelecao()[static_cast<std::size_t>(tipo)]; }
 
-} // namespace audesp
+}  // namespace audesp

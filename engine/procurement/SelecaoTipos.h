@@ -42,18 +42,18 @@ struct VerificacaoEnvio {
 // How a field of a search panel counts as filled in and how its value is compared.
 enum class RegraCampo { Simples, Mascara, Data, Previsao, Valor, Marca };
 enum class Comparacao {
-    Igual,             // the whole value as typed
-    IgualAparado,      // the trimmed value
-    Contem,            // the trimmed value anywhere in the column
+    Igual,         // the whole value as typed
+    IgualAparado,  // the trimmed value
+    Contem,        // the trimmed value anywhere in the column
     ContemComoDigitado,
     ContemMinusculas,  // both sides in lower case
     ComecaCom,         // the trimmed value at the column's start
     NoMinimo,          // the column at or after / at least the value
     NoMaximo,
-    Inteiro,           // the trimmed value as a whole number
-    AnoDoProcesso,     // characters 3 and 4 of the trimmed year
-    Situacao,          // the bid's situation name, compared with COMP
-    MarcadoS,          // the column holds "S"
+    Inteiro,        // the trimmed value as a whole number
+    AnoDoProcesso,  // characters 3 and 4 of the trimmed year
+    Situacao,       // the bid's situation name, compared with COMP
+    MarcadoS,       // the column holds "S"
 };
 struct CampoPesquisa {
     std::string parametro;  // the operation's parameter name
@@ -67,9 +67,9 @@ struct CampoPesquisa {
 // back, and what marking it as sent and unblocking it check, ask, write and say.
 struct DeclaracaoSelecao {
     TipoSelecao tipo;
-    std::string lista;          // CdsLic, CdsAjuste, ...
-    std::string tabela;         // the table the list writes back (and the audit log names)
-    std::string colunaEstado;   // state column of the list
+    std::string lista;         // CdsLic, CdsAjuste, ...
+    std::string tabela;        // the table the list writes back (and the audit log names)
+    std::string colunaEstado;  // state column of the list
     std::string colunaData;
     std::string colunaLote;
     std::vector<std::string> chave;
@@ -78,19 +78,19 @@ struct DeclaracaoSelecao {
     bool alternaGrava = true;
     // Statements of the toggle after the row's write-back (the bid mirror).
     std::vector<ComandoEnvio> aposAlternar;
-    std::string consulta;       // the list's query
+    std::string consulta;  // the list's query
 
     // Marking as sent.
     std::string mensagemJaEnviado;
-    std::string colunaJaEnviado;     // the column that tells it was sent already
-    std::string maiorLote;           // the highest lot of the kind's table
+    std::string colunaJaEnviado;  // the column that tells it was sent already
+    std::string maiorLote;        // the highest lot of the kind's table
     std::vector<ComandoEnvio> antesDeMarcar;
     std::vector<AtribuicaoEnvio> marcacao;  // empty: the row is not changed through the list
 
     // Unblocking.
     std::string mensagemNaoEnviado;
     std::vector<VerificacaoEnvio> verificacoes;
-    std::string contaLote;           // how many records the lot holds
+    std::string contaLote;  // how many records the lot holds
     std::vector<VerificacaoEnvio> verificacoesLote;
     std::vector<ComandoEnvio> comandosLote;
     std::vector<AtribuicaoEnvio> desbloqueio;  // the single row's change
@@ -107,4 +107,4 @@ struct DeclaracaoSelecao {
 const std::array<DeclaracaoSelecao, QuantidadeTiposSelecao>& DeclaracoesSelecao();
 const DeclaracaoSelecao& Declaracao(TipoSelecao tipo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -11,7 +11,8 @@ namespace audesp {
 
 namespace {
 
-constexpr const char* LinhaLiquidacao = "Entre no módulo Contas, altere a Liquidação e informe na opção de Nota/Documento Fiscal!!!";
+constexpr const char* LinhaLiquidacao =
+    "Entre no módulo Contas, altere a Liquidação e informe na opção de Nota/Documento Fiscal!!!";
 constexpr const char* LinhaNotasFiscais = "Entre no módulo Contas, altere a Liquidação e verifique as Notas Fiscais!!!";
 
 std::string Texto(const db::Dataset& lista, std::string_view coluna) { return Trim(lista.field(coluna).asText()); }
@@ -74,7 +75,7 @@ Pedido DecideDocumento(TdmSelecaoLicit& selecao)
     return {true, "X"};
 }
 
-} // namespace
+}  // namespace
 
 SelecaoExecucao VerificaExecucao(const db::Dataset& exec)
 {
@@ -158,4 +159,4 @@ std::string NormalizaNumeroLicitacao(std::string_view texto, std::string_view ex
     return std::string(parte) + "/" + std::string(exercicio.substr(std::min<std::size_t>(2, exercicio.size()), 2));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -58,4 +58,4 @@ bool GravaEstadoSelecao(TdmSelecaoLicit& selecao, TipoSelecao tipo, const std::s
 // field with nothing typed ("/" once trimmed) and a number part without digits stay as typed.
 std::string NormalizaNumeroLicitacao(std::string_view texto, std::string_view exercicio);
 
-} // namespace audesp
+}  // namespace audesp

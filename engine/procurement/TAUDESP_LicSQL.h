@@ -67,4 +67,4 @@ inline constexpr std::string_view TipoDocRegistroPrecoNao =
     "LICITACAO-REGISTRO-PRECOS-NAO-TODAS-MODALIDADES-MENOS-INTERNACIONAL";
 inline constexpr std::string_view TipoDocContratacaoDireta = "LICITACAO-REGISTRO-PRECOS-NAO-CONTRATACAO-DIRETA";
 
-} // namespace audesp
+}  // namespace audesp

@@ -71,11 +71,16 @@ std::string MaiusculasAscii(std::string texto)
 db::Value ValorAtribuido(ValorEnvio v, std::int64_t lote, const Date& hoje)
 {
     switch (v) {
-    case ValorEnvio::NaoEnviado: return std::string("N");
-    case ValorEnvio::Enviado: return std::string("S");
-    case ValorEnvio::Hoje: return hoje;
-    case ValorEnvio::Lote: return lote;
-    case ValorEnvio::Nulo: break;
+    case ValorEnvio::NaoEnviado:
+        return std::string("N");
+    case ValorEnvio::Enviado:
+        return std::string("S");
+    case ValorEnvio::Hoje:
+        return hoje;
+    case ValorEnvio::Lote:
+        return lote;
+    case ValorEnvio::Nulo:
+        break;
     }
     return {};
 }
@@ -102,7 +107,8 @@ std::string MensagemDaVerificacao(const VerificacaoEnvio& v, const db::QueryResu
     }
     case DetalheVerificacao::ProcessoLicitatorio:
         return "Processo Licitatório: " + Trim(data::textoDe(r.rows.front()[0])) + "\n" + v.mensagem;
-    case DetalheVerificacao::Nenhum: break;
+    case DetalheVerificacao::Nenhum:
+        break;
     }
     return v.mensagem;
 }
@@ -113,8 +119,10 @@ db::Params ParametrosDaLinha(const std::string& sql, const db::Dataset& linha, c
 {
     db::Params p;
     for (const auto& nome : db::ParamsSql::parse(sql).names) {
-        if (const db::Value* v = daOperacao.find(nome)) p.set(nome, *v);
-        else p.set(nome, linha.field(nome).value());
+        if (const db::Value* v = daOperacao.find(nome))
+            p.set(nome, *v);
+        else
+            p.set(nome, linha.field(nome).value());
     }
     return p;
 }
@@ -160,7 +168,8 @@ std::optional<Date> DataDoCampo(const CampoPesquisa& c, const std::string& texto
 db::Value NumeroDoCampo(const CampoPesquisa& c, const std::string& texto)
 {
     Decimal d;
-    if (!Decimal::tryParse(Trim(texto), d)) throw CampoInvalido("O campo \"" + c.rotulo + ErroNumeroCampo + texto + "\"");
+    if (!Decimal::tryParse(Trim(texto), d))
+        throw CampoInvalido("O campo \"" + c.rotulo + ErroNumeroCampo + texto + "\"");
     return d;
 }
 
@@ -198,11 +207,16 @@ Filter::Predicate Condicao(const CampoPesquisa& c, const PainelPesquisa& painel,
         if (!n) throw CampoInvalido("O campo \"" + c.rotulo + ErroNumeroCampo + texto + "\"");
         return Filter::equals(c.coluna, *n);
     }
-    case Cmp::Contem: return Filter::contains(c.coluna, aparado);
-    case Cmp::ContemComoDigitado: return Filter::contains(c.coluna, texto);
-    case Cmp::ContemMinusculas: return Filter::containsLower(c.coluna, aparado);
-    case Cmp::ComecaCom: return Filter::beginsWith(c.coluna, aparado);
-    case Cmp::AnoDoProcesso: return Filter::equals(c.coluna, Trim(aparado.size() > 2 ? aparado.substr(2, 2) : ""));
+    case Cmp::Contem:
+        return Filter::contains(c.coluna, aparado);
+    case Cmp::ContemComoDigitado:
+        return Filter::contains(c.coluna, texto);
+    case Cmp::ContemMinusculas:
+        return Filter::containsLower(c.coluna, aparado);
+    case Cmp::ComecaCom:
+        return Filter::beginsWith(c.coluna, aparado);
+    case Cmp::AnoDoProcesso:
+        return Filter::equals(c.coluna, Trim(aparado.size() > 2 ? aparado.substr(2, 2) : ""));
     case Cmp::Situacao: {
         const auto codigos = CodigosDaSituacao(aparado);
         if (codigos.empty()) return nullptr;
@@ -215,12 +229,13 @@ Filter::Predicate Condicao(const CampoPesquisa& c, const PainelPesquisa& painel,
     }
     case Cmp::NoMinimo:
     case Cmp::NoMaximo:
-    case Cmp::MarcadoS: break;
+    case Cmp::MarcadoS:
+        break;
     }
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 // What a marking or an unblocking writes: the statements before the row's change, the change, the
 // statements after it, and the lot.
@@ -255,15 +270,15 @@ const std::string& TdmSelecaoLicit::Kova_Usuario() const { return sessaoDoProgra
 
 db::TClientDataSet& TdmSelecaoLicit::Lista(TipoSelecao tipo)
 {
-    db::TClientDataSet* listas[] = {&CdsLic, &CdsAjuste, &CdsAditivo, &CdsEmpenho,
-                                    &CdsRegObra, &CdsExec, &CdsDocFiscal, &CdsPag};
+    db::TClientDataSet* listas[] = {&CdsLic,     &CdsAjuste, &CdsAditivo,   &CdsEmpenho,
+                                    &CdsRegObra, &CdsExec,   &CdsDocFiscal, &CdsPag};
     return *listas[static_cast<std::size_t>(tipo)];
 }
 
 std::int32_t& TdmSelecaoLicit::Contador(TipoSelecao tipo)
 {
-    std::int32_t* contadores[] = {&vContLic, &vContAjuste, &vContAdt, &vContEmp,
-                                  &vContObra, &vContExec, &vContDoc, &vContPag};
+    std::int32_t* contadores[] = {&vContLic,  &vContAjuste, &vContAdt, &vContEmp,
+                                  &vContObra, &vContExec,   &vContDoc, &vContPag};
     return *contadores[static_cast<std::size_t>(tipo)];
 }
 
@@ -356,10 +371,14 @@ db::Params TdmSelecaoLicit::ParametrosDaLista(TipoSelecao tipo)
     const std::string& exercicio = DM().CADCLI().Exercicio();
     db::Params p;
     for (const auto& nome : db::ParamsSql::parse(Declaracao(tipo).consulta).names) {
-        if (nome == "ANO") p.set(nome, exercicio);
-        else if (nome == "ANOLAYOUT") p.set(nome, sessaoDoPrograma().AnoLayoutLicitacao);
-        else if (nome == "EXERCICIO") p.set(nome, Inteiro(exercicio).value_or(0));
-        else if (nome == "EMPRESA") p.set(nome, Inteiro(_empresa).value_or(0));
+        if (nome == "ANO")
+            p.set(nome, exercicio);
+        else if (nome == "ANOLAYOUT")
+            p.set(nome, sessaoDoPrograma().AnoLayoutLicitacao);
+        else if (nome == "EXERCICIO")
+            p.set(nome, Inteiro(exercicio).value_or(0));
+        else if (nome == "EMPRESA")
+            p.set(nome, Inteiro(_empresa).value_or(0));
     }
     return p;
 }
@@ -368,8 +387,8 @@ void TdmSelecaoLicit::CarregaUfesp()
 {
     cdsAuxPCASP_TEMP.clear();
     try {
-        const auto r = DM().ConexaoPCASP.query(
-            "SELECT FIRST 1 ANO, VALOR FROM INDICE WHERE INDICE = 'UFESP' ORDER BY ANO DESC");
+        const auto r =
+            DM().ConexaoPCASP.query("SELECT FIRST 1 ANO, VALOR FROM INDICE WHERE INDICE = 'UFESP' ORDER BY ANO DESC");
         for (const auto& linha : r.rows) cdsAuxPCASP_TEMP.emplace_back(data::textoDe(linha[0]), DecimalDe(linha[1]));
     } catch (const std::exception& e) {
         MsgErro = e.what();
@@ -390,8 +409,8 @@ void TdmSelecaoLicit::FiltraNaoEnviados(TipoSelecao tipo)
 {
     const DeclaracaoSelecao& d = Declaracao(tipo);
     db::TClientDataSet& lista = Lista(tipo);
-    lista.setFilter(Filter::allOf({Filter::equals("EMPRESA", _empresa),
-                                   Filter::isNullOr(d.colunaEstado, {std::string("N"), std::string("X")})}));
+    lista.setFilter(Filter::allOf(
+        {Filter::equals("EMPRESA", _empresa), Filter::isNullOr(d.colunaEstado, {std::string("N"), std::string("X")})}));
     lista.setFiltered(true);
 }
 
@@ -405,7 +424,8 @@ void TdmSelecaoLicit::InicializaCds(TipoSelecao tipo)
         lista.setFiltered(false);
     }
     AbreLista(tipo);
-    lista.setFilter(Filter::allOf({Filter::equals("EMPRESA", _empresa), Filter::equals(d.colunaEstado, std::string("X"))}));
+    lista.setFilter(
+        Filter::allOf({Filter::equals("EMPRESA", _empresa), Filter::equals(d.colunaEstado, std::string("X"))}));
     lista.setFiltered(true);
     Contador(tipo) = lista.recordCount();
     FiltraNaoEnviados(tipo);
@@ -591,8 +611,8 @@ bool TdmSelecaoLicit::Desbloqueia(TipoSelecao tipo)
     }
     if (quantos < 2) return AlteraEnvio(tipo, unico);
 
-    const std::string perguntaLote = "Deseja desbloquear os \"" + std::to_string(quantos) + "\"" +
-                                     d.meioPerguntaLote + "\"" + textoLote + "\"?";
+    const std::string perguntaLote =
+        "Deseja desbloquear os \"" + std::to_string(quantos) + "\"" + d.meioPerguntaLote + "\"" + textoLote + "\"?";
     if (Pergunta(perguntaLote, TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes) {
         try {
             if (recusa(d.verificacoesLote, lote)) return false;
@@ -667,7 +687,8 @@ void TdmSelecaoLicit::AtualizaDetalhes(TipoSelecao tipo)
         abre(CdsTermoEmp,
              colunas + " AND D.CONTRATO = :CONTRATO AND D.TERMO = :TERMO AND K.AJUSTE_AUDESP = :AJUSTE" +
                  (enviada("ENVIOU_TCE") ? " AND D.ENVIOU_TCE = 'S' AND D.ENVIO_TIPO_TCE = 'A'"
-                                        : " AND COALESCE(D.ENVIOU_TCE, 'N') <> 'S'") + " ORDER BY D.NEMPG",
+                                        : " AND COALESCE(D.ENVIOU_TCE, 'N') <> 'S'") +
+                 " ORDER BY D.NEMPG",
              db::Params{{"CONTRATO", vazia ? db::Value(std::string("-1")) : lista.field("CONTRATO").value()},
                         {"TERMO", vazia ? db::Value(std::string("-1")) : lista.field("TERMO").value()},
                         {"AJUSTE", vazia ? db::Value(std::int64_t{-1}) : lista.field("AJUSTE_AUDESP").value()}});
@@ -680,4 +701,4 @@ void TdmSelecaoLicit::AtualizaDetalhes(TipoSelecao tipo)
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

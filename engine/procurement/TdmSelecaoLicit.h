@@ -42,8 +42,8 @@ public:
     std::string _empresa;
 
     db::TClientDataSet CdsLic, CdsAjuste, CdsAditivo, CdsEmpenho, CdsRegObra, CdsExec, CdsDocFiscal, CdsPag;
-    std::int32_t vContLic = 0, vContAjuste = 0, vContAdt = 0, vContEmp = 0, vContObra = 0, vContExec = 0,
-                 vContDoc = 0, vContPag = 0;
+    std::int32_t vContLic = 0, vContAjuste = 0, vContAdt = 0, vContEmp = 0, vContObra = 0, vContExec = 0, vContDoc = 0,
+                 vContPag = 0;
     // The details of the current row: the commitments of a contract Ajuste and of an amendment, the
     // liquidations of an execution.
     db::TClientDataSet CdsAjusteEmp, CdsTermoEmp, CdsExecLiq;
@@ -147,4 +147,4 @@ private:
     bool mostraRecusa_ = true;
 };
 
-} // namespace audesp
+}  // namespace audesp

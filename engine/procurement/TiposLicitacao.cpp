@@ -12,8 +12,12 @@ namespace {
 
 // The three columns of a bid's sending state on CADLIC and on CADLICITACAO.
 const std::vector<TabelaEnvio> EnvioLicitacao = {
-    {"CADLIC", "NUMLIC", {{"ENVIOTCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}},
-    {"CADLICITACAO", "NUMLIC", {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
+    {"CADLIC",
+     "NUMLIC",
+     {{"ENVIOTCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}},
+    {"CADLICITACAO",
+     "NUMLIC",
+     {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
 
 std::vector<TipoLicitacao> criaTipos()
 {
@@ -49,30 +53,58 @@ std::vector<TipoLicitacao> criaTipos()
                  .foraDaLista = true});
     t.push_back({.linha = 3, .titulo = "DISPENSA/INEXIGIBILIDADE", .nomeSchema = &S::LIC_REG_NAO3});
     t.push_back({.linha = 4, .titulo = "//AJUSTE", .cabecalho = true});
-    t.push_back({.linha = 5, .titulo = "AJUSTE - CONTRATO", .desabilitadoCompras = true, .nomeSchema = &S::AJUSTE,
-                 .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::Ajuste});
-    t.push_back({.linha = 6, .titulo = "AJUSTE - EMPENHO SEM CONTRATO", .desabilitadoCompras = true,
-                 .nomeSchema = &S::AJUSTE, .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::Ajuste});
-    t.push_back({.linha = 7, .titulo = "EMPENHOS COM CONTRATO", .desabilitadoCompras = true, .nomeSchema = &S::EMPENHO,
-                 .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::Empenho});
-    t.push_back({.linha = 8, .titulo = "TERMOS ADITIVO DO CONTRATO", .desabilitadoCompras = true,
-                 .nomeSchema = &S::TERMOADITIVO, .variante = VarianteEnvio::Contrato,
+    t.push_back({.linha = 5,
+                 .titulo = "AJUSTE - CONTRATO",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::AJUSTE,
+                 .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::Ajuste});
+    t.push_back({.linha = 6,
+                 .titulo = "AJUSTE - EMPENHO SEM CONTRATO",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::AJUSTE,
+                 .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::Ajuste});
+    t.push_back({.linha = 7,
+                 .titulo = "EMPENHOS COM CONTRATO",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::EMPENHO,
+                 .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::Empenho});
+    t.push_back({.linha = 8,
+                 .titulo = "TERMOS ADITIVO DO CONTRATO",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::TERMOADITIVO,
+                 .variante = VarianteEnvio::Contrato,
                  .argumentos = ArgumentosGerador::AditivoExecucao});
     t.push_back({.linha = 9, .titulo = "//EXECUÇÃO", .cabecalho = true});
-    t.push_back({.linha = 10, .titulo = "OBRAS", .desabilitadoCompras = true, .nomeSchema = &S::EXIGENCIASOBRAS,
+    t.push_back({.linha = 10,
+                 .titulo = "OBRAS",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::EXIGENCIASOBRAS,
                  .variante = VarianteEnvio::Obras});
-    t.push_back({.linha = 11, .titulo = "EXECUÇÃO DA LICITAÇÃO", .desabilitadoCompras = true,
-                 .nomeSchema = &S::EXECUCAO, .variante = VarianteEnvio::Contrato,
+    t.push_back({.linha = 11,
+                 .titulo = "EXECUÇÃO DA LICITAÇÃO",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::EXECUCAO,
+                 .variante = VarianteEnvio::Contrato,
                  .argumentos = ArgumentosGerador::AditivoExecucao});
-    t.push_back({.linha = 12, .titulo = "DOCUMENTO FISCAL", .desabilitadoCompras = true,
-                 .nomeSchema = &S::DOCUMENTOFISCAL, .variante = VarianteEnvio::Contrato,
+    t.push_back({.linha = 12,
+                 .titulo = "DOCUMENTO FISCAL",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::DOCUMENTOFISCAL,
+                 .variante = VarianteEnvio::Contrato,
                  .argumentos = ArgumentosGerador::DocumentoPagamento});
-    t.push_back({.linha = 13, .titulo = "PAGAMENTOS", .desabilitadoCompras = true, .nomeSchema = &S::PAGAMENTO,
-                 .variante = VarianteEnvio::Contrato, .argumentos = ArgumentosGerador::DocumentoPagamento});
+    t.push_back({.linha = 13,
+                 .titulo = "PAGAMENTOS",
+                 .desabilitadoCompras = true,
+                 .nomeSchema = &S::PAGAMENTO,
+                 .variante = VarianteEnvio::Contrato,
+                 .argumentos = ArgumentosGerador::DocumentoPagamento});
     return t;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const TipoLicitacao> TiposLicitacao()
 {
@@ -80,4 +112,4 @@ std::span<const TipoLicitacao> TiposLicitacao()
     return tipos;
 }
 
-} // namespace audesp
+}  // namespace audesp

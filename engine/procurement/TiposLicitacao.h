@@ -28,18 +28,18 @@ struct TabelaEnvio {
 
 // How a generator's sending failure is told (the texts of the generator families).
 enum class VarianteEnvio {
-    Licitacao, // "Erro ao registrar o Envio!!! " + two line breaks + "Erro: " + text
-    Obras,     // "Erro ao registrar o Envio!!! " + one line break + text
-    Contrato,  // "Erro ao registrar o Envio!!!" without the text
+    Licitacao,  // "Erro ao registrar o Envio!!! " + two line breaks + "Erro: " + text
+    Obras,      // "Erro ao registrar o Envio!!! " + one line break + text
+    Contrato,   // "Erro ao registrar o Envio!!!" without the text
 };
 
 // The arguments a row's generator receives (the signature variants of the contract).
 enum class ArgumentosGerador {
-    Completo,          // rows 1, 2, 3, 10: every argument, the page control included
-    Ajuste,            // rows 5, 6: the instrument kind and a third auxiliary query, no page control
-    Empenho,           // row 7: no page control, no first auxiliary query
-    AditivoExecucao,   // rows 8, 11: no page control
-    DocumentoPagamento // rows 12, 13: no entity chosen, no page control, no first auxiliary query
+    Completo,           // rows 1, 2, 3, 10: every argument, the page control included
+    Ajuste,             // rows 5, 6: the instrument kind and a third auxiliary query, no page control
+    Empenho,            // row 7: no page control, no first auxiliary query
+    AditivoExecucao,    // rows 8, 11: no page control
+    DocumentoPagamento  // rows 12, 13: no entity chosen, no page control, no first auxiliary query
 };
 
 // Fills one record of the main query into the document: a row's generator is the frame plus this.
@@ -79,4 +79,4 @@ struct TipoLicitacao {
 // The fourteen rows in the window's order (0 to 13).
 std::span<const TipoLicitacao> TiposLicitacao();
 
-} // namespace audesp
+}  // namespace audesp

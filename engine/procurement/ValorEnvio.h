@@ -6,4 +6,4 @@ namespace audesp {
 // NULL, "N" (not sent), "S" (sent), today's date or the lot number.
 enum class ValorEnvio { Nulo, NaoEnviado, Enviado, Hoje, Lote };
 
-} // namespace audesp
+}  // namespace audesp

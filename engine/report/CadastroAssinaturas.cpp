@@ -3,13 +3,14 @@
 #include <stdexcept>
 
 #include "data/TDM.h"
-#include "db/Dataset.h"
 #include "data/Valores.h"
+#include "db/Dataset.h"
 #include "report/Pipelines.h"
 
 namespace audesp::relatorio {
 
-CadastroAssinaturas::CadastroAssinaturas(TDM& dm) : dm_(dm), definicoes_(std::make_unique<db::Dataset>("CdsDefineAssina"))
+CadastroAssinaturas::CadastroAssinaturas(TDM& dm)
+    : dm_(dm), definicoes_(std::make_unique<db::Dataset>("CdsDefineAssina"))
 {
     carrega();
 }
@@ -37,8 +38,7 @@ std::vector<EntidadeAssinatura> CadastroAssinaturas::Entidades()
 AssinaturasEntidade CadastroAssinaturas::Da(std::int64_t entidade)
 {
     AssinaturasEntidade a{};
-    if (!definicoes_->locate("ENTIDADE", db::Value{entidade}))
-        return a;
+    if (!definicoes_->locate("ENTIDADE", db::Value{entidade})) return a;
     for (std::size_t i = 0; i < PosicoesAssinatura.size(); ++i) {
         const auto& p = PosicoesAssinatura[i];
         const auto& faz = definicoes_->field(p.faz);
@@ -52,15 +52,13 @@ AssinaturasEntidade CadastroAssinaturas::Da(std::int64_t entidade)
 std::optional<std::size_t> CadastroAssinaturas::SemNome(const AssinaturasEntidade& assinaturas)
 {
     for (std::size_t i = 0; i < assinaturas.size(); ++i)
-        if (assinaturas[i].faz && data::apara(assinaturas[i].nome).empty())
-            return i;
+        if (assinaturas[i].faz && data::apara(assinaturas[i].nome).empty()) return i;
     return std::nullopt;
 }
 
 void CadastroAssinaturas::Grava(std::int64_t entidade, const AssinaturasEntidade& assinaturas)
 {
-    if (SemNome(assinaturas))
-        throw std::invalid_argument(MensagemAssinaturaSemNome);
+    if (SemNome(assinaturas)) throw std::invalid_argument(MensagemAssinaturaSemNome);
     if (definicoes_->locate("ENTIDADE", db::Value{entidade}))
         definicoes_->edit();
     else {
@@ -82,4 +80,4 @@ void CadastroAssinaturas::Grava(std::int64_t entidade, const AssinaturasEntidade
     }
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -61,4 +61,4 @@ private:
     std::unique_ptr<db::Dataset> definicoes_;
 };
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

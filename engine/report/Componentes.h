@@ -64,7 +64,8 @@ inline Elemento CampoDe(std::string nome, double x, double y, double largura, st
 inline Elemento SomaDe(std::string nome, double x, double y, double largura, std::string campo,
                        std::string mascara = "#,0.00", Fonte fonte = Negrito(9))
 {
-    Elemento e = CampoDe(std::move(nome), x, y, largura, std::move(campo), std::move(mascara), Alinhamento::Direita, fonte);
+    Elemento e =
+        CampoDe(std::move(nome), x, y, largura, std::move(campo), std::move(mascara), Alinhamento::Direita, fonte);
     e.agregado = Agregado::Soma;
     return e;
 }
@@ -75,7 +76,8 @@ inline Elemento Regua(std::string nome, double y, double largura, double x = 0)
 }
 
 inline Elemento VariavelDe(std::string nome, double x, double y, double largura, Variavel variavel,
-                           std::string prefixo = {}, Alinhamento alinhamento = Alinhamento::Direita, Fonte fonte = Tamanho(8))
+                           std::string prefixo = {}, Alinhamento alinhamento = Alinhamento::Direita,
+                           Fonte fonte = Tamanho(8))
 {
     Elemento e = Rotulo(std::move(nome), x, y, largura, std::move(prefixo), fonte, alinhamento);
     e.tipo = TipoElemento::Variavel;
@@ -94,4 +96,4 @@ inline Banda RodapeDePaginas(double largura, std::string nome = "ppFooterBand1")
     return b;
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -21,8 +21,7 @@ T* primeiro(Definicao& relatorio, Busca&& busca)
 {
     T* achado = nullptr;
     relatorio.paraCadaBanda([&](Banda& b) {
-        if (!achado)
-            achado = busca(b);
+        if (!achado) achado = busca(b);
     });
     return achado;
 }
@@ -38,11 +37,9 @@ T& obrigatorio(T* achado, const Definicao& relatorio, std::string_view nome)
 template <typename T>
 T* porNome(std::vector<T>& lista, std::string_view nome)
 {
-    if (nome.empty())
-        return nullptr;
+    if (nome.empty()) return nullptr;
     for (auto& item : lista)
-        if (item.nome == nome)
-            return &item;
+        if (item.nome == nome) return &item;
     return nullptr;
 }
 
@@ -73,11 +70,10 @@ void aplicaBanda(Banda& banda, const Banda& armazenada)
             banda.elementos.push_back(e);
     }
     for (const auto& s : armazenada.subrelatorios)
-        if (auto* proprio = porNome(banda.subrelatorios, s.nome))
-            aplicaSubRelatorio(*proprio, s);
+        if (auto* proprio = porNome(banda.subrelatorios, s.nome)) aplicaSubRelatorio(*proprio, s);
 }
 
-} // namespace
+}  // namespace
 
 Elemento* Definicao::procuraElemento(std::string_view nome)
 {
@@ -108,8 +104,7 @@ void Definicao::defineTexto(std::string_view nome, std::string texto) { elemento
 void AplicaLayout(Definicao& relatorio, const Definicao& armazenado)
 {
     relatorio.pagina = armazenado.pagina;
-    if (!armazenado.titulo.empty())
-        relatorio.titulo = armazenado.titulo;
+    if (!armazenado.titulo.empty()) relatorio.titulo = armazenado.titulo;
     aplicaBanda(relatorio.cabecalhoPagina, armazenado.cabecalhoPagina);
     for (const auto& g : armazenado.grupos)
         if (auto* proprio = porNome(relatorio.grupos, g.nome)) {
@@ -121,4 +116,4 @@ void AplicaLayout(Definicao& relatorio, const Definicao& armazenado)
     aplicaBanda(relatorio.rodapePagina, armazenado.rodapePagina);
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -17,10 +17,10 @@ namespace audesp::relatorio {
 // layout is matched to the built-in design (AplicaLayout).
 
 struct Fonte {
-    double tamanho = 9;   // points
+    double tamanho = 9;  // points
     bool negrito = false;
     bool italico = false;
-    bool fixa = false;    // fixed pitch
+    bool fixa = false;  // fixed pitch
     friend bool operator==(const Fonte&, const Fonte&) = default;
 };
 
@@ -36,11 +36,11 @@ enum class TipoElemento {
 };
 
 enum class Variavel {
-    Pagina,          // number of the page (`mascara` applies, e.g. "00")
-    TotalPaginas,    // number of pages of the report
-    PaginaDeTotal,   // "Página 1 de 3"
-    DataImpressao,   // default "dd/mm/yyyy"
-    HoraImpressao,   // default "hh:nn:ss"
+    Pagina,         // number of the page (`mascara` applies, e.g. "00")
+    TotalPaginas,   // number of pages of the report
+    PaginaDeTotal,  // "Página 1 de 3"
+    DataImpressao,  // default "dd/mm/yyyy"
+    HoraImpressao,  // default "hh:nn:ss"
     DataHoraImpressao,
 };
 
@@ -52,12 +52,12 @@ enum class Agregado { Nenhum, Soma, Contagem };
 struct Elemento {
     TipoElemento tipo = TipoElemento::Texto;
     std::string nome;
-    std::string regiao;       // the region of the band it belongs to; empty: the band itself
+    std::string regiao;  // the region of the band it belongs to; empty: the band itself
     double x = 0, y = 0, largura = 0, altura = 4;
-    std::string texto;        // caption, memo lines, or the text before a variable
-    std::string fonteDados;   // Campo: the data source; empty: the band's own
-    std::string campo;        // Campo: the column
-    std::string mascara;      // Campo, Variavel: the format (FormataValor)
+    std::string texto;       // caption, memo lines, or the text before a variable
+    std::string fonteDados;  // Campo: the data source; empty: the band's own
+    std::string campo;       // Campo: the column
+    std::string mascara;     // Campo, Variavel: the format (FormataValor)
     Agregado agregado = Agregado::Nenhum;
     Variavel variavel = Variavel::Pagina;
     Fonte fonte;
@@ -127,11 +127,11 @@ struct Definicao {
     std::string titulo;      // the document's title (preview caption, PDF title)
     std::string fonteDados;  // the rows of the detail band; empty: the detail prints once
     Pagina pagina;
-    Banda cabecalhoPagina;   // top of every page (the client record, titles, column headings)
+    Banda cabecalhoPagina;      // top of every page (the client record, titles, column headings)
     std::vector<Grupo> grupos;  // outermost first
     Banda detalhe;
-    Banda sumario;           // after the last row (totals, signatures)
-    Banda rodapePagina;      // bottom of every page (page numbers)
+    Banda sumario;       // after the last row (totals, signatures)
+    Banda rodapePagina;  // bottom of every page (page numbers)
 
     // The named parts, searched through every band, group and subreport. The throwing forms are
     // for the report's own code: a name it does not have is a programming error (std::out_of_range
@@ -167,18 +167,15 @@ void Definicao::paraCadaBanda(F&& visita)
         {
             visita(b);
             for (auto& sub : b.subrelatorios)
-                for (Banda* parte : {&sub.cabecalho, &sub.detalhe, &sub.sumario})
-                    banda(*parte);
+                for (Banda* parte : {&sub.cabecalho, &sub.detalhe, &sub.sumario}) banda(*parte);
         }
     } percorre{visita};
     percorre.banda(cabecalhoPagina);
-    for (auto& g : grupos)
-        percorre.banda(g.cabecalho);
+    for (auto& g : grupos) percorre.banda(g.cabecalho);
     percorre.banda(detalhe);
-    for (auto it = grupos.rbegin(); it != grupos.rend(); ++it)
-        percorre.banda(it->rodape);
+    for (auto it = grupos.rbegin(); it != grupos.rend(); ++it) percorre.banda(it->rodape);
     percorre.banda(sumario);
     percorre.banda(rodapePagina);
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -13,7 +13,7 @@ namespace {
     throw std::out_of_range("A fonte de dados do relatório não tem o campo " + std::string(campo));
 }
 
-} // namespace
+}  // namespace
 
 int FonteDataset::linhas() const { return conjunto_.active() ? conjunto_.recordCount() : 0; }
 
@@ -22,18 +22,15 @@ bool FonteDataset::temCampo(std::string_view campo) const { return conjunto_.fie
 db::Value FonteDataset::valor(int linha, std::string_view campo) const
 {
     const int indice = conjunto_.fieldIndex(campo);
-    if (indice < 0)
-        semCampo(campo);
-    if (linha < 0 || linha >= linhas())
-        return {};
+    if (indice < 0) semCampo(campo);
+    if (linha < 0 || linha >= linhas()) return {};
     return conjunto_.valueAt(linha, indice);
 }
 
 int FonteTabela::indice(std::string_view campo) const
 {
     for (std::size_t i = 0; i < colunas_.size(); ++i)
-        if (colunas_[i] == campo)
-            return static_cast<int>(i);
+        if (colunas_[i] == campo) return static_cast<int>(i);
     return -1;
 }
 
@@ -42,10 +39,8 @@ bool FonteTabela::temCampo(std::string_view campo) const { return indice(campo) 
 db::Value FonteTabela::valor(int linha, std::string_view campo) const
 {
     const int i = indice(campo);
-    if (i < 0)
-        semCampo(campo);
-    if (linha < 0 || linha >= linhas())
-        return {};
+    if (i < 0) semCampo(campo);
+    if (linha < 0 || linha >= linhas()) return {};
     const auto& valores = linhas_[static_cast<std::size_t>(linha)];
     return static_cast<std::size_t>(i) < valores.size() ? valores[static_cast<std::size_t>(i)] : db::Value{};
 }
@@ -60,7 +55,10 @@ void Dados::define(std::string nome, const FonteDados& fonte)
     fontes_[std::move(nome)] = std::shared_ptr<const FonteDados>(&fonte, [](const FonteDados*) {});
 }
 
-void Dados::define(std::string nome, std::shared_ptr<const FonteDados> fonte) { fontes_[std::move(nome)] = std::move(fonte); }
+void Dados::define(std::string nome, std::shared_ptr<const FonteDados> fonte)
+{
+    fontes_[std::move(nome)] = std::move(fonte);
+}
 
 void Dados::define(std::string nome, const db::Dataset& conjunto)
 {
@@ -73,4 +71,4 @@ const FonteDados* Dados::fonte(std::string_view nome) const
     return it == fontes_.end() ? nullptr : it->second.get();
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -83,4 +83,4 @@ private:
     std::map<std::string, std::shared_ptr<const FonteDados>, std::less<>> fontes_;
 };
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -15,4 +15,4 @@ namespace audesp::relatorio {
 // - texts print as they are; booleans "S" or "N"; NULL and binary values print nothing.
 std::string FormataValor(const db::Value& valor, std::string_view mascara = {});
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

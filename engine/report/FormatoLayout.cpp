@@ -40,8 +40,7 @@ template <typename E, std::size_t N>
 std::string_view nomeDe(const std::array<NomeDe<E>, N>& tabela, E valor)
 {
     for (const auto& item : tabela)
-        if (item.valor == valor)
-            return item.nome;
+        if (item.valor == valor) return item.nome;
     return tabela.front().nome;
 }
 
@@ -52,12 +51,23 @@ std::string aspas(std::string_view texto)
     std::string s = "\"";
     for (char c : texto) {
         switch (c) {
-        case '"': s += "\\\""; break;
-        case '\\': s += "\\\\"; break;
-        case '\n': s += "\\n"; break;
-        case '\r': s += "\\r"; break;
-        case '\t': s += "\\t"; break;
-        default: s += c;
+        case '"':
+            s += "\\\"";
+            break;
+        case '\\':
+            s += "\\\\";
+            break;
+        case '\n':
+            s += "\\n";
+            break;
+        case '\r':
+            s += "\\r";
+            break;
+        case '\t':
+            s += "\\t";
+            break;
+        default:
+            s += c;
         }
     }
     return s + '"';
@@ -67,8 +77,7 @@ class Escritor {
 public:
     Escritor& linha(std::string_view palavra)
     {
-        if (!texto_.empty())
-            texto_ += '\n';
+        if (!texto_.empty()) texto_ += '\n';
         texto_ += palavra;
         return *this;
     }
@@ -99,21 +108,14 @@ void gravaBanda(Escritor& e, std::string_view parte, const Banda& b);
 void gravaElemento(Escritor& e, const Elemento& el)
 {
     e.linha("elemento").palavra("tipo", nomeDe(TiposElemento, el.tipo)).texto("nome", el.nome);
-    if (!el.regiao.empty())
-        e.texto("regiao", el.regiao);
+    if (!el.regiao.empty()) e.texto("regiao", el.regiao);
     e.numero("x", el.x).numero("y", el.y).numero("largura", el.largura).numero("altura", el.altura);
-    if (!el.texto.empty())
-        e.texto("texto", el.texto);
-    if (!el.fonteDados.empty())
-        e.texto("fonte", el.fonteDados);
-    if (!el.campo.empty())
-        e.texto("campo", el.campo);
-    if (!el.mascara.empty())
-        e.texto("mascara", el.mascara);
-    if (el.agregado != Agregado::Nenhum)
-        e.palavra("agregado", nomeDe(Agregados, el.agregado));
-    if (el.tipo == TipoElemento::Variavel)
-        e.palavra("variavel", nomeDe(Variaveis, el.variavel));
+    if (!el.texto.empty()) e.texto("texto", el.texto);
+    if (!el.fonteDados.empty()) e.texto("fonte", el.fonteDados);
+    if (!el.campo.empty()) e.texto("campo", el.campo);
+    if (!el.mascara.empty()) e.texto("mascara", el.mascara);
+    if (el.agregado != Agregado::Nenhum) e.palavra("agregado", nomeDe(Agregados, el.agregado));
+    if (el.tipo == TipoElemento::Variavel) e.palavra("variavel", nomeDe(Variaveis, el.variavel));
     e.numero("tamanho", el.fonte.tamanho)
         .logico("negrito", el.fonte.negrito)
         .logico("italico", el.fonte.italico)
@@ -127,8 +129,7 @@ void gravaElemento(Escritor& e, const Elemento& el)
 void gravaSubRelatorio(Escritor& e, const SubRelatorio& s)
 {
     e.linha("subrelatorio").texto("nome", s.nome).texto("fonte", s.fonteDados).logico("visivel", s.visivel);
-    for (const auto& [pai, proprio] : s.ligacao)
-        e.linha("ligacao").texto("pai", pai).texto("proprio", proprio);
+    for (const auto& [pai, proprio] : s.ligacao) e.linha("ligacao").texto("pai", pai).texto("proprio", proprio);
     gravaBanda(e, "cabecalho", s.cabecalho);
     gravaBanda(e, "detalhe", s.detalhe);
     gravaBanda(e, "sumario", s.sumario);
@@ -137,13 +138,14 @@ void gravaSubRelatorio(Escritor& e, const SubRelatorio& s)
 
 void gravaBanda(Escritor& e, std::string_view parte, const Banda& b)
 {
-    e.linha("banda").palavra("parte", parte).texto("nome", b.nome).numero("altura", b.altura).logico("visivel", b.visivel);
-    for (const auto& r : b.regioes)
-        e.linha("regiao").texto("nome", r.nome).logico("visivel", r.visivel);
-    for (const auto& el : b.elementos)
-        gravaElemento(e, el);
-    for (const auto& s : b.subrelatorios)
-        gravaSubRelatorio(e, s);
+    e.linha("banda")
+        .palavra("parte", parte)
+        .texto("nome", b.nome)
+        .numero("altura", b.altura)
+        .logico("visivel", b.visivel);
+    for (const auto& r : b.regioes) e.linha("regiao").texto("nome", r.nome).logico("visivel", r.visivel);
+    for (const auto& el : b.elementos) gravaElemento(e, el);
+    for (const auto& s : b.subrelatorios) gravaSubRelatorio(e, s);
 }
 
 // --- reading ---
@@ -156,8 +158,7 @@ public:
         palavra_ = token(texto, i);
         while (pula(texto, i)) {
             const std::size_t igual = texto.find('=', i);
-            if (igual == std::string_view::npos)
-                erro("atributo sem valor");
+            if (igual == std::string_view::npos) erro("atributo sem valor");
             const std::string chave(texto.substr(i, igual - i));
             i = igual + 1;
             atributos_[chave] = i < texto.size() && texto[i] == '"' ? textoEntreAspas(texto, i) : token(texto, i);
@@ -174,8 +175,7 @@ public:
     double numero(std::string_view chave, double padrao) const
     {
         const auto it = atributos_.find(std::string(chave));
-        if (it == atributos_.end())
-            return padrao;
+        if (it == atributos_.end()) return padrao;
         double valor = 0;
         const auto& s = it->second;
         const auto [fim, ec] = std::from_chars(s.data(), s.data() + s.size(), valor);
@@ -186,23 +186,18 @@ public:
     bool logico(std::string_view chave, bool padrao) const
     {
         const auto it = atributos_.find(std::string(chave));
-        if (it == atributos_.end())
-            return padrao;
-        if (it->second == "S")
-            return true;
-        if (it->second == "N")
-            return false;
+        if (it == atributos_.end()) return padrao;
+        if (it->second == "S") return true;
+        if (it->second == "N") return false;
         erro("o valor \"" + it->second + "\" de " + std::string(chave) + " deve ser S ou N");
     }
     template <typename E, std::size_t N>
     E escolha(std::string_view chave, const std::array<NomeDe<E>, N>& tabela, E padrao) const
     {
         const auto it = atributos_.find(std::string(chave));
-        if (it == atributos_.end())
-            return padrao;
+        if (it == atributos_.end()) return padrao;
         for (const auto& item : tabela)
-            if (item.nome == it->second)
-                return item.valor;
+            if (item.nome == it->second) return item.valor;
         erro("o valor \"" + it->second + "\" de " + std::string(chave) + " não é conhecido");
     }
 
@@ -215,16 +210,14 @@ public:
 private:
     static bool pula(std::string_view t, std::size_t& i)
     {
-        while (i < t.size() && (t[i] == ' ' || t[i] == '\t'))
-            ++i;
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
         return i < t.size();
     }
     static std::string token(std::string_view t, std::size_t& i)
     {
         pula(t, i);
         const std::size_t inicio = i;
-        while (i < t.size() && t[i] != ' ' && t[i] != '\t')
-            ++i;
+        while (i < t.size() && t[i] != ' ' && t[i] != '\t') ++i;
         return std::string(t.substr(inicio, i - inicio));
     }
     std::string textoEntreAspas(std::string_view t, std::size_t& i) const
@@ -240,15 +233,25 @@ private:
                 s += c;
                 continue;
             }
-            if (++i >= t.size())
-                break;
+            if (++i >= t.size()) break;
             switch (t[i]) {
-            case 'n': s += '\n'; break;
-            case 'r': s += '\r'; break;
-            case 't': s += '\t'; break;
-            case '"': s += '"'; break;
-            case '\\': s += '\\'; break;
-            default: erro(std::string("sequência \\") + t[i] + " desconhecida");
+            case 'n':
+                s += '\n';
+                break;
+            case 'r':
+                s += '\r';
+                break;
+            case 't':
+                s += '\t';
+                break;
+            case '"':
+                s += '"';
+                break;
+            case '\\':
+                s += '\\';
+                break;
+            default:
+                erro(std::string("sequência \\") + t[i] + " desconhecida");
             }
         }
         erro("texto sem aspas de fechamento");
@@ -300,10 +303,8 @@ public:
             std::string_view bruta = texto.substr(i, fim - i);
             i = fim + 1;
             ++numero;
-            if (!bruta.empty() && bruta.back() == '\r')
-                bruta.remove_suffix(1);
-            if (bruta.find_first_not_of(" \t") == std::string_view::npos)
-                continue;
+            if (!bruta.empty() && bruta.back() == '\r') bruta.remove_suffix(1);
+            if (bruta.find_first_not_of(" \t") == std::string_view::npos) continue;
             if (!cabecalho) {
                 confereVersao(bruta);
                 cabecalho = true;
@@ -311,8 +312,7 @@ public:
             }
             aplica(Linha(bruta, numero));
         }
-        if (!cabecalho)
-            throw ErroLayout("O layout armazenado do relatório está vazio.");
+        if (!cabecalho) throw ErroLayout("O layout armazenado do relatório está vazio.");
         if (!subrelatorios_.empty())
             throw ErroLayout("O layout armazenado do relatório está incompleto: falta o fim do sub-relatório " +
                              subrelatorios_.back()->nome + ".");
@@ -325,8 +325,7 @@ private:
         if (linha.substr(0, Assinatura.size()) != Assinatura)
             throw ErroLayout("O conteúdo armazenado não é um layout de relatório deste programa.");
         std::string_view resto = linha.substr(Assinatura.size());
-        while (!resto.empty() && resto.front() == ' ')
-            resto.remove_prefix(1);
+        while (!resto.empty() && resto.front() == ' ') resto.remove_prefix(1);
         int versao = 0;
         const auto [fim, ec] = std::from_chars(resto.data(), resto.data() + resto.size(), versao);
         if (ec != std::errc() || versao < 1)
@@ -338,8 +337,7 @@ private:
 
     Banda& bandaAtual(const Linha& l)
     {
-        if (!banda_)
-            l.erro(l.palavra() + " fora de uma banda");
+        if (!banda_) l.erro(l.palavra() + " fora de uma banda");
         return *banda_;
     }
 
@@ -350,8 +348,7 @@ private:
         if (parte == "sumario") return &relatorio_.sumario;
         if (parte == "rodapePagina") return &relatorio_.rodapePagina;
         if (parte == "cabecalhoGrupo" || parte == "rodapeGrupo") {
-            if (relatorio_.grupos.empty())
-                l.erro("banda de grupo sem grupo");
+            if (relatorio_.grupos.empty()) l.erro("banda de grupo sem grupo");
             auto& g = relatorio_.grupos.back();
             return parte == "cabecalhoGrupo" ? &g.cabecalho : &g.rodape;
         }
@@ -382,11 +379,9 @@ private:
             pg.margemEsquerda = l.numero("esquerda", pg.margemEsquerda);
             pg.margemDireita = l.numero("direita", pg.margemDireita);
             for (double m : {pg.margemSuperior, pg.margemInferior, pg.margemEsquerda, pg.margemDireita})
-                if (m < 0 || m > 80)
-                    l.erro("a margem " + std::to_string(m) + " não é válida");
+                if (m < 0 || m > 80) l.erro("a margem " + std::to_string(m) + " não é válida");
         } else if (p == "grupo") {
-            if (!subrelatorios_.empty())
-                l.erro("grupo dentro de um sub-relatório");
+            if (!subrelatorios_.empty()) l.erro("grupo dentro de um sub-relatório");
             relatorio_.grupos.push_back(Grupo{l.texto("nome"), l.texto("campo"), {}, {}});
             banda_ = nullptr;
         } else if (p == "banda") {
@@ -410,12 +405,10 @@ private:
             subrelatorios_.push_back(&dona.subrelatorios.back());
             banda_ = nullptr;
         } else if (p == "ligacao") {
-            if (subrelatorios_.empty())
-                l.erro("ligação fora de um sub-relatório");
+            if (subrelatorios_.empty()) l.erro("ligação fora de um sub-relatório");
             subrelatorios_.back()->ligacao.emplace_back(l.texto("pai"), l.texto("proprio"));
         } else if (p == "fim") {
-            if (subrelatorios_.empty())
-                l.erro("fim sem sub-relatório aberto");
+            if (subrelatorios_.empty()) l.erro("fim sem sub-relatório aberto");
             subrelatorios_.pop_back();
             banda_ = donas_.back();
             donas_.pop_back();
@@ -428,7 +421,7 @@ private:
     std::vector<Banda*> donas_;
 };
 
-} // namespace
+}  // namespace
 
 std::string GravaLayout(const Definicao& r)
 {
@@ -456,4 +449,4 @@ std::string GravaLayout(const Definicao& r)
 
 Definicao LeLayout(std::string_view texto) { return Leitor().le(texto); }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

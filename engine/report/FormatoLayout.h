@@ -43,4 +43,4 @@ std::string GravaLayout(const Definicao& relatorio);
 // program, or is damaged (an unterminated text, a number or a word that does not belong).
 Definicao LeLayout(std::string_view texto);
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -13,17 +13,15 @@ namespace {
 
 std::string textoDoLayout(const db::Value& v)
 {
-    if (const auto* b = std::get_if<db::Bytes>(&v))
-        return b->data;
+    if (const auto* b = std::get_if<db::Bytes>(&v)) return b->data;
     return data::textoDe(v);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<LayoutsArmazenados> LayoutsArmazenados::DoPrograma()
 {
-    if (!TDM::Existe())
-        return std::nullopt;
+    if (!TDM::Existe()) return std::nullopt;
     return LayoutsArmazenados(TDM::DM().Conexao);
 }
 
@@ -46,13 +44,12 @@ std::vector<LayoutArmazenado> LayoutsArmazenados::Lista(std::string_view nomeLay
     return lista;
 }
 
-std::int64_t LayoutsArmazenados::Grava(std::string_view nomeForm, std::string_view relatorio, std::string_view descricao,
-                                       bool padrao, std::string_view layout, std::string_view usuario,
-                                       std::int64_t chave)
+std::int64_t LayoutsArmazenados::Grava(std::string_view nomeForm, std::string_view relatorio,
+                                       std::string_view descricao, bool padrao, std::string_view layout,
+                                       std::string_view usuario, std::int64_t chave)
 {
     const std::string descricaoLimpa = data::apara(descricao);
-    if (descricaoLimpa.empty())
-        throw std::invalid_argument("Informe a descrição do layout!!!");
+    if (descricaoLimpa.empty()) throw std::invalid_argument("Informe a descrição do layout!!!");
     const std::string form = Maiusculas(nomeForm);
     const std::string nomeRelatorio = Maiusculas(relatorio);
     db::Params valores{{"DESCRICAO", descricaoLimpa},
@@ -66,10 +63,10 @@ std::int64_t LayoutsArmazenados::Grava(std::string_view nomeForm, std::string_vi
                           db::Params{{"NOMELAYOUT", form}, {"RELATORIO", nomeRelatorio}});
     if (chave > 0) {
         valores.set("CHAVE", chave);
-        const auto alteradas = conexao_->execute(
-            "UPDATE RB_RELATORIOS SET DESCRICAO = :DESCRICAO, PADRAO = :PADRAO, LAYOUT = :LAYOUT, "
-            "USUARIO = :USUARIO, DATAHORA = CURRENT_TIMESTAMP WHERE PK_RB_RELATORIOS = :CHAVE",
-            valores);
+        const auto alteradas =
+            conexao_->execute("UPDATE RB_RELATORIOS SET DESCRICAO = :DESCRICAO, PADRAO = :PADRAO, LAYOUT = :LAYOUT, "
+                              "USUARIO = :USUARIO, DATAHORA = CURRENT_TIMESTAMP WHERE PK_RB_RELATORIOS = :CHAVE",
+                              valores);
         if (alteradas == 0)
             throw std::runtime_error("O layout \"" + descricaoLimpa + "\" não existe mais no banco de dados!!!");
     } else {
@@ -89,4 +86,4 @@ void LayoutsArmazenados::Exclui(std::int64_t chave)
     conexao_->execute("DELETE FROM RB_RELATORIOS WHERE PK_RB_RELATORIOS = :CHAVE", db::Params{{"CHAVE", chave}});
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

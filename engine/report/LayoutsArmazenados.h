@@ -47,4 +47,4 @@ private:
     db::Connection* conexao_;
 };
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

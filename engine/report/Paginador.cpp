@@ -85,8 +85,7 @@ db::Value agrega(const FonteDados& fonte, const std::vector<int>& linhas, std::s
     bool temDecimal = false, temReal = false;
     for (int linha : linhas) {
         const db::Value v = fonte.valor(linha, campo);
-        if (db::isNull(v))
-            continue;
+        if (db::isNull(v)) continue;
         ++contagem;
         if (const auto* n = std::get_if<std::int64_t>(&v))
             inteiros += *n;
@@ -98,14 +97,10 @@ db::Value agrega(const FonteDados& fonte, const std::vector<int>& linhas, std::s
             temReal = true;
         }
     }
-    if (tipo == Agregado::Contagem)
-        return contagem;
-    if (contagem == 0)
-        return {};
-    if (temReal)
-        return reais + decimais.toDouble() + static_cast<double>(inteiros);
-    if (temDecimal)
-        return decimais + Decimal(inteiros);
+    if (tipo == Agregado::Contagem) return contagem;
+    if (contagem == 0) return {};
+    if (temReal) return reais + decimais.toDouble() + static_cast<double>(inteiros);
+    if (temDecimal) return decimais + Decimal(inteiros);
     return inteiros;
 }
 
@@ -164,21 +159,18 @@ public:
                     quebra = g;
                     break;
                 }
-            for (std::size_t g = niveis; linha > 0 && g-- > quebra;)
-                fechaGrupo(g, linhasDoGrupo[g]);
+            for (std::size_t g = niveis; linha > 0 && g-- > quebra;) fechaGrupo(g, linhasDoGrupo[g]);
             corrente_ = ctx;
             for (std::size_t g = quebra; g < niveis; ++g) {
                 chaves[g] = chaveDoGrupo(g, ctx);
                 linhasDoGrupo[g].clear();
                 imprime(relatorio_.grupos[g].cabecalho, ctx);
             }
-            for (auto& linhas : linhasDoGrupo)
-                linhas.push_back(linha);
+            for (auto& linhas : linhasDoGrupo) linhas.push_back(linha);
             todas.push_back(linha);
             imprime(relatorio_.detalhe, ctx);
         }
-        for (std::size_t g = niveis; total > 0 && g-- > 0;)
-            fechaGrupo(g, linhasDoGrupo[g]);
+        for (std::size_t g = niveis; total > 0 && g-- > 0;) fechaGrupo(g, linhasDoGrupo[g]);
         Contexto fim = corrente_;
         fim.agregadas = &todas;
         imprime(relatorio_.sumario, fim);
@@ -213,12 +205,10 @@ private:
     {
         const Contexto* c = &ctx;
         if (!e.fonteDados.empty())
-            while (c && c->nomeFonte != e.fonteDados)
-                c = c->pai;
+            while (c && c->nomeFonte != e.fonteDados) c = c->pai;
         if (c && c->fonte) {
             if (e.agregado != Agregado::Nenhum) {
-                if (c->agregadas)
-                    return agrega(*c->fonte, *c->agregadas, e.campo, e.agregado);
+                if (c->agregadas) return agrega(*c->fonte, *c->agregadas, e.campo, e.agregado);
                 return agrega(*c->fonte, {c->linha}, e.campo, e.agregado);
             }
             return c->fonte->valor(c->linha, e.campo);
@@ -229,8 +219,7 @@ private:
         const FonteDados& fonte = *fonteObrigatoria(e.fonteDados);
         if (e.agregado != Agregado::Nenhum) {
             std::vector<int> todas(static_cast<std::size_t>(fonte.linhas()));
-            for (int i = 0; i < fonte.linhas(); ++i)
-                todas[static_cast<std::size_t>(i)] = i;
+            for (int i = 0; i < fonte.linhas(); ++i) todas[static_cast<std::size_t>(i)] = i;
             return agrega(fonte, todas, e.campo, e.agregado);
         }
         return fonte.valor(0, e.campo);
@@ -238,18 +227,15 @@ private:
 
     std::string textoDoElemento(const Elemento& e, const Contexto& ctx) const
     {
-        if (e.tipo == TipoElemento::Campo)
-            return FormataValor(valorDoCampo(e, ctx), e.mascara);
+        if (e.tipo == TipoElemento::Campo) return FormataValor(valorDoCampo(e, ctx), e.mascara);
         return e.texto;
     }
 
     static bool regiaoVisivel(const Banda& b, const std::string& nome)
     {
-        if (nome.empty())
-            return true;
+        if (nome.empty()) return true;
         for (const auto& r : b.regioes)
-            if (r.nome == nome)
-                return r.visivel;
+            if (r.nome == nome) return r.visivel;
         return true;
     }
 
@@ -258,8 +244,7 @@ private:
         std::vector<Atomo> atomos;
         altura = banda.altura;
         for (const auto& e : banda.elementos) {
-            if (!e.visivel || !regiaoVisivel(banda, e.regiao))
-                continue;
+            if (!e.visivel || !regiaoVisivel(banda, e.regiao)) continue;
             ItemImpresso base;
             base.nome = e.nome;
             base.x = e.x;
@@ -311,10 +296,8 @@ private:
     // The band with what the report's event changed for this print; null when it does not print.
     const Banda* preparada(const Banda& banda, const Contexto& ctx, Banda& copia) const
     {
-        if (!banda.visivel)
-            return nullptr;
-        if (!dados_.antesDeImprimir)
-            return &banda;
+        if (!banda.visivel) return nullptr;
+        if (!dados_.antesDeImprimir) return &banda;
         copia = banda;
         const std::string nome = banda.nome;  // the hook may rename its copy
         dados_.antesDeImprimir(copia, LinhaImpressa{nome, ctx.linha, ctx.fonte});
@@ -339,8 +322,7 @@ private:
     {
         Banda copia;
         const Banda* b = preparada(banda, ctx, copia);
-        if (!b)
-            return 0;
+        if (!b) return 0;
         double altura = 0;
         for (auto& a : mede(*b, ctx, altura)) {
             const double topo = y + a.y;
@@ -353,13 +335,11 @@ private:
     {
         Banda copia;
         const Banda* b = preparada(banda, ctx, copia);
-        if (!b)
-            return;
+        if (!b) return;
         double altura = 0;
         auto atomos = mede(*b, ctx, altura);
         const double corpo = limite_ - topoCorpo_;
-        if (y_ + altura > limite_ + Folga && y_ > topoCorpo_ + Folga && altura <= corpo + Folga)
-            novaPagina();
+        if (y_ + altura > limite_ + Folga && y_ > topoCorpo_ + Folga && altura <= corpo + Folga) novaPagina();
         double base = y_;
         double deslocamento = 0;
         for (auto& a : atomos) {
@@ -373,8 +353,7 @@ private:
             coloca(std::move(a), topo);
         }
         y_ = base + altura - deslocamento;
-        for (const auto& sub : b->subrelatorios)
-            imprimeSubRelatorio(sub, ctx);
+        for (const auto& sub : b->subrelatorios) imprimeSubRelatorio(sub, ctx);
     }
 
     const std::vector<int>& linhasLigadas(const SubRelatorio& sub, const FonteDados& fonte, const Contexto& pai)
@@ -390,8 +369,7 @@ private:
         auto& indice = indices_[chaveCache];
         if (!indice) {
             indice.emplace();
-            for (int i = 0; i < fonte.linhas(); ++i)
-                (*indice)[chaveDe(fonte, i, proprios)].push_back(i);
+            for (int i = 0; i < fonte.linhas(); ++i) (*indice)[chaveDe(fonte, i, proprios)].push_back(i);
         }
         const std::string chave = pai.fonte ? chaveDe(*pai.fonte, pai.linha, doPai) : std::string();
         const auto it = indice->find(chave);
@@ -400,12 +378,10 @@ private:
 
     void imprimeSubRelatorio(const SubRelatorio& sub, const Contexto& pai)
     {
-        if (!sub.visivel)
-            return;
+        if (!sub.visivel) return;
         const FonteDados& fonte = *fonteObrigatoria(sub.fonteDados);
         const std::vector<int>& linhas = linhasLigadas(sub, fonte, pai);
-        if (linhas.empty())
-            return;
+        if (linhas.empty()) return;
         Contexto ctx{sub.fonteDados, &fonte, linhas.front(), nullptr, &pai};
         imprime(sub.cabecalho, ctx);
         for (int linha : linhas) {
@@ -418,8 +394,7 @@ private:
 
     void fechaPagina()
     {
-        if (documento_.paginas.empty())
-            return;
+        if (documento_.paginas.empty()) return;
         const auto& pagina = relatorio_.pagina;
         colocaInteira(relatorio_.rodapePagina, corrente_, pagina.altura() - pagina.margemInferior - alturaRodape_);
     }
@@ -440,21 +415,25 @@ private:
         const std::int64_t pagina = static_cast<std::int64_t>(p.pagina) + 1;
         const std::int64_t total = static_cast<std::int64_t>(documento_.paginas.size());
         switch (p.variavel) {
-        case Variavel::Pagina: return p.prefixo + FormataValor(db::Value{pagina}, p.mascara);
-        case Variavel::TotalPaginas: return p.prefixo + FormataValor(db::Value{total}, p.mascara);
+        case Variavel::Pagina:
+            return p.prefixo + FormataValor(db::Value{pagina}, p.mascara);
+        case Variavel::TotalPaginas:
+            return p.prefixo + FormataValor(db::Value{total}, p.mascara);
         case Variavel::PaginaDeTotal:
             return p.prefixo + "Página " + std::to_string(pagina) + " de " + std::to_string(total);
-        case Variavel::DataImpressao: return p.prefixo + FormataValor(db::Value{momento_.date}, p.mascara);
-        case Variavel::HoraImpressao: return p.prefixo + FormataValor(db::Value{momento_.time}, p.mascara);
-        case Variavel::DataHoraImpressao: return p.prefixo + FormataValor(db::Value{momento_}, p.mascara);
+        case Variavel::DataImpressao:
+            return p.prefixo + FormataValor(db::Value{momento_.date}, p.mascara);
+        case Variavel::HoraImpressao:
+            return p.prefixo + FormataValor(db::Value{momento_.time}, p.mascara);
+        case Variavel::DataHoraImpressao:
+            return p.prefixo + FormataValor(db::Value{momento_}, p.mascara);
         }
         return p.prefixo;
     }
 
     void resolveVariaveis()
     {
-        for (const auto& p : pendentes_)
-            documento_.paginas[p.pagina].itens[p.item].texto = textoDaVariavel(p);
+        for (const auto& p : pendentes_) documento_.paginas[p.pagina].itens[p.item].texto = textoDaVariavel(p);
     }
 
     const Definicao& relatorio_;
@@ -468,15 +447,14 @@ private:
     std::map<std::string, std::optional<std::map<std::string, std::vector<int>>>> indices_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> DocumentoImpresso::textos(std::size_t pagina) const
 {
     std::vector<std::string> lista;
     if (pagina < paginas.size())
         for (const auto& item : paginas[pagina].itens)
-            if (item.tipo == TipoItem::Texto)
-                lista.push_back(item.texto);
+            if (item.tipo == TipoItem::Texto) lista.push_back(item.texto);
     return lista;
 }
 
@@ -488,11 +466,9 @@ std::vector<std::string> QuebraLinhas(std::string_view texto, double largura, co
     while (true) {
         const std::size_t fim = std::min(texto.find('\n', i), texto.size());
         std::string_view paragrafo = texto.substr(i, fim - i);
-        if (!paragrafo.empty() && paragrafo.back() == '\r')
-            paragrafo.remove_suffix(1);
+        if (!paragrafo.empty() && paragrafo.back() == '\r') paragrafo.remove_suffix(1);
         quebraParagrafo(paragrafo, largura, fonte, medidor, linhas);
-        if (fim >= texto.size())
-            break;
+        if (fim >= texto.size()) break;
         i = fim + 1;
     }
     return linhas;
@@ -504,4 +480,4 @@ DocumentoImpresso MontaPaginas(const Definicao& relatorio, const Dados& dados, c
     return Montagem(relatorio, dados, medidor, momento).executa();
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

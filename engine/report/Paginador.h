@@ -66,4 +66,4 @@ std::vector<std::string> QuebraLinhas(std::string_view texto, double largura, co
 DocumentoImpresso MontaPaginas(const Definicao& relatorio, const Dados& dados, const MedidorTexto& medidor,
                                const DateTime& momento);
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -16,8 +16,10 @@ void DefinePipelineAssinatura(Dados& dados, TDM& dm) { dados.define(PipelineAssi
 
 double AdicionaCabecalhoCliente(Banda& banda, double largura, double y)
 {
-    banda.adiciona(CampoDe("ppDBText_CLNT1", 0, y, largura, "CLNT1", {}, Alinhamento::Esquerda, Negrito(14), PipelineCliente));
-    banda.adiciona(CampoDe("ppDBText_CGC", 0, y + 7, largura, "CGC", {}, Alinhamento::Esquerda, Tamanho(9), PipelineCliente));
+    banda.adiciona(
+        CampoDe("ppDBText_CLNT1", 0, y, largura, "CLNT1", {}, Alinhamento::Esquerda, Negrito(14), PipelineCliente));
+    banda.adiciona(
+        CampoDe("ppDBText_CGC", 0, y + 7, largura, "CGC", {}, Alinhamento::Esquerda, Tamanho(9), PipelineCliente));
     banda.adiciona(CampoDe("ppDBText_ENDERE", 0, y + 11.5, largura, "ENDERE", {}, Alinhamento::Esquerda, Tamanho(9),
                            PipelineCliente));
     return 16;
@@ -34,8 +36,8 @@ double AdicionaAssinaturas(Banda& banda, double y, double largura, const Regioes
         const double w = terco - 2 * margem;
         banda.regioes.push_back(Regiao{regiao, true});
         Elemento regua = Regua(regiao + "_Linha", y + 10, w, x);
-        Elemento nome = CampoDe(regiao + "_Nome", x, y + 11, w, std::string(p.nome), {}, Alinhamento::Centro, Tamanho(8),
-                                PipelineAssinatura);
+        Elemento nome = CampoDe(regiao + "_Nome", x, y + 11, w, std::string(p.nome), {}, Alinhamento::Centro,
+                                Tamanho(8), PipelineAssinatura);
         Elemento cargo = CampoDe(regiao + "_Cargo", x, y + 15, w, std::string(p.cargo), {}, Alinhamento::Centro,
                                  Tamanho(8), PipelineAssinatura);
         for (Elemento* e : {&regua, &nome, &cargo}) {
@@ -59,4 +61,4 @@ void MostraAssinaturas(Definicao& relatorio, const FonteDados* assinaturas, cons
     }
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -49,11 +49,12 @@ inline RegioesAssinatura RegioesAssinaturaPadrao()
 
 // Adds the three signature regions side by side to the band at `y`: a rule to sign on, the name and
 // the office, bound to the signature definitions. Returns the height they take.
-double AdicionaAssinaturas(Banda& banda, double y, double largura, const RegioesAssinatura& regioes = RegioesAssinaturaPadrao());
+double AdicionaAssinaturas(Banda& banda, double y, double largura,
+                           const RegioesAssinatura& regioes = RegioesAssinaturaPadrao());
 
 // Shows each signature region as the first row of `assinaturas` says (FAZ_ESQUERDA, FAZ_CENTRO,
 // FAZ_DIREITA); hides all three when there is no definition (null or no row).
 void MostraAssinaturas(Definicao& relatorio, const FonteDados* assinaturas,
                        const RegioesAssinatura& regioes = RegioesAssinaturaPadrao());
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

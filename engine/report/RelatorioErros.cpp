@@ -28,8 +28,7 @@ Definicao RelatorioErros(const std::vector<std::string>& linhas, std::string_vie
     Fonte fixa = Tamanho(8);
     fixa.fixa = true;
     std::string texto;
-    for (std::size_t i = 0; i < linhas.size(); ++i)
-        texto += (i ? "\n" : "") + linhas[i];
+    for (std::size_t i = 0; i < linhas.size(); ++i) texto += (i ? "\n" : "") + linhas[i];
     Elemento memo = Rotulo("ppMemo1", 0, 0, largura, std::move(texto), fixa);
     memo.tipo = TipoElemento::Memo;
     memo.estica = true;
@@ -39,4 +38,4 @@ Definicao RelatorioErros(const std::vector<std::string>& linhas, std::string_vie
     return r;
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

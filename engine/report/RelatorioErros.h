@@ -16,4 +16,4 @@ namespace audesp::relatorio {
 // pages as it needs; page footer: a rule and the page number with the page count.
 Definicao RelatorioErros(const std::vector<std::string>& linhas, std::string_view mesReferencia = {});
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -41,8 +41,7 @@ Definicao constroi(const DeclaracaoQrb& d)
     const double largura = r.pagina.larguraUtil();
 
     double fixas = 0;
-    for (const auto& c : d.colunas)
-        fixas += c.largura;
+    for (const auto& c : d.colunas) fixas += c.largura;
     std::vector<std::pair<double, double>> posicoes;  // x, width
     double x = 0;
     for (const auto& c : d.colunas) {
@@ -93,8 +92,7 @@ Definicao constroi(const DeclaracaoQrb& d)
         g.cabecalho.altura = 6;
         g.cabecalho.adiciona(CampoDe(g.nome + "_Valor", 0, 1, largura, d.grupo, {}, Alinhamento::Esquerda, Negrito(9)));
         g.rodape.nome = g.nome + "_Rodape";
-        if (temValor)
-            rotuloDoTotal(g.rodape, g.nome + "_RotuloTotal", "Total");
+        if (temValor) rotuloDoTotal(g.rodape, g.nome + "_RotuloTotal", "Total");
         r.grupos.push_back(std::move(g));
     }
 
@@ -102,38 +100,49 @@ Definicao constroi(const DeclaracaoQrb& d)
     r.detalhe.altura = 4.5;
     for (std::size_t i = 0; i < d.colunas.size(); ++i) {
         const auto& c = d.colunas[i];
-        Elemento e = CampoDe(std::string("ppCampo_") + c.campo, posicoes[i].first, 0.5, posicoes[i].second, c.campo,
-                             c.valor ? "#,0.00" : "", c.valor ? Alinhamento::Direita : Alinhamento::Esquerda, Tamanho(8));
+        Elemento e =
+            CampoDe(std::string("ppCampo_") + c.campo, posicoes[i].first, 0.5, posicoes[i].second, c.campo,
+                    c.valor ? "#,0.00" : "", c.valor ? Alinhamento::Direita : Alinhamento::Esquerda, Tamanho(8));
         e.estica = !c.valor;
         r.detalhe.adiciona(std::move(e));
     }
 
     r.sumario.nome = "ppSummaryBand1";
-    if (temValor)
-        rotuloDoTotal(r.sumario, "ppRotuloTotalGeral", "Total Geral");
+    if (temValor) rotuloDoTotal(r.sumario, "ppRotuloTotalGeral", "Total Geral");
     r.rodapePagina = RodapeDePaginas(largura);
     return r;
 }
 
-} // namespace
+}  // namespace
 
 void DefineCamposQrb(db::Dataset& qrb)
 {
     qrb.close();
-    qrb.setFieldDefs({db::FieldDef::text("TAG", 100), db::FieldDef::text("CAMPOS", 4000), db::FieldDef::text("CORRENTE", 500),
-                      db::FieldDef::text("CONTA", 50), db::FieldDef::decimal("SALDOATUAL", 18, 2)});
+    qrb.setFieldDefs({db::FieldDef::text("TAG", 100), db::FieldDef::text("CAMPOS", 4000),
+                      db::FieldDef::text("CORRENTE", 500), db::FieldDef::text("CONTA", 50),
+                      db::FieldDef::decimal("SALDOATUAL", 18, 2)});
 }
 
 RelatoriosXml::RelatoriosXml()
-    : CADASTROS(constroi({"CADASTROS", "RELATÓRIO DO ARQUIVO XML - CADASTROS CONTÁBEIS", "PPXML1", "TAG", {Corrente, Campos}})),
-      RELATORIO_CONTA(constroi({"RELATORIO_CONTA", "RELATÓRIO DO ARQUIVO XML - CONTAS CORRENTES POR CONTA", "PPXML2",
-                                "CONTA", {Tag, Corrente, Campos, Saldo}})),
-      RELATORIO_TAG(constroi({"RELATORIO_TAG", "RELATÓRIO DO ARQUIVO XML - CONTAS CORRENTES POR TIPO", "PPXML3", "TAG",
+    : CADASTROS(constroi(
+          {"CADASTROS", "RELATÓRIO DO ARQUIVO XML - CADASTROS CONTÁBEIS", "PPXML1", "TAG", {Corrente, Campos}})),
+      RELATORIO_CONTA(constroi({"RELATORIO_CONTA",
+                                "RELATÓRIO DO ARQUIVO XML - CONTAS CORRENTES POR CONTA",
+                                "PPXML2",
+                                "CONTA",
+                                {Tag, Corrente, Campos, Saldo}})),
+      RELATORIO_TAG(constroi({"RELATORIO_TAG",
+                              "RELATÓRIO DO ARQUIVO XML - CONTAS CORRENTES POR TIPO",
+                              "PPXML3",
+                              "TAG",
                               {Conta, Corrente, Campos, Saldo}})),
-      CONTA_CONTABIL(constroi({"CONTA_CONTABIL", "RELATÓRIO DO ARQUIVO XML - SALDOS DAS CONTAS CONTÁBEIS", "PPXML4", "",
+      CONTA_CONTABIL(constroi({"CONTA_CONTABIL",
+                               "RELATÓRIO DO ARQUIVO XML - SALDOS DAS CONTAS CONTÁBEIS",
+                               "PPXML4",
+                               "",
                                {Conta, Campos, Saldo}})),
-      PLANEJAMENTO(constroi({"PLANEJAMENTO", "RELATÓRIO DO ARQUIVO XML - PLANEJAMENTO", "PPXML5", "TAG",
-                             {Corrente, Campos}, true}))
+      PLANEJAMENTO(constroi(
+          {"PLANEJAMENTO", "RELATÓRIO DO ARQUIVO XML - PLANEJAMENTO", "PPXML5", "TAG", {Corrente, Campos}, true}))
 {
     DefineCamposQrb(Qrb);
     Qrb.createDataSet();
@@ -159,4 +168,4 @@ Dados RelatoriosXml::DadosDeImpressao(TDM& dm) const
     return dados;
 }
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -40,4 +40,4 @@ public:
     Dados DadosDeImpressao(TDM& dm) const;
 };
 
-} // namespace audesp::relatorio
+}  // namespace audesp::relatorio

@@ -105,10 +105,7 @@ void apagaSemUso(TVerificacoesCadastro& v, const Argumentos& argumentos)
 }
 
 // The source groups that no table uses.
-void apagaFongrupoSemUso(TVerificacoesCadastro& v)
-{
-    apagaSemUso(v, {"FONGRUPO"});
-}
+void apagaFongrupoSemUso(TVerificacoesCadastro& v) { apagaSemUso(v, {"FONGRUPO"}); }
 
 // The application codes that no table uses, only the standard ones (PADRAO 'S') when `padrao`.
 void apagaVincodigoSemUso(TVerificacoesCadastro& v, bool padrao)
@@ -120,17 +117,19 @@ void apagaVincodigoSemUso(TVerificacoesCadastro& v, bool padrao)
 // The application groups left without codes and used by no other table.
 void apagaVingrupoSemUso(TVerificacoesCadastro& v)
 {
-    v.Conexao.execute("DELETE FROM VINGRUPO A WHERE NOT EXISTS (SELECT 1 FROM VINCODIGO X WHERE X.VINGRUPO = A.VINGRUPO)" +
-                      semUso(v.Conexao, {"VINGRUPO"}, "VINGRUPO"));
+    v.Conexao.execute(
+        "DELETE FROM VINGRUPO A WHERE NOT EXISTS (SELECT 1 FROM VINCODIGO X WHERE X.VINGRUPO = A.VINGRUPO)" +
+        semUso(v.Conexao, {"VINGRUPO"}, "VINGRUPO"));
 }
 
 // With application codes in `grupo` every unused code goes, else the unused standard ones; a failure
 // of the purge is left aside and the changeover goes on.
 void apagaVincodigoDaTroca(TVerificacoesCadastro& v, const std::string& grupo)
 {
-    const bool comCodigos = data::inteiroDe(v.Conexao.scalar("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO "
-                                                             "WHERE VINGRUPO = :G",
-                                                             db::Params{{"G", grupo}})) > 0;
+    const bool comCodigos =
+        data::inteiroDe(v.Conexao.scalar("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO "
+                                         "WHERE VINGRUPO = :G",
+                                         db::Params{{"G", grupo}})) > 0;
     try {
         apagaVincodigoSemUso(v, !comCodigos);
     } catch (const std::exception&) {
@@ -154,9 +153,9 @@ std::string comDigitos(const std::string& codigo, std::size_t largura)
 }
 
 // Every source group written with `largura` digits (three: "5" becomes "005"; two: "005" becomes
-// "05"; one: "01" becomes "1"), and the columns FONGRUPO of the tables that use it with it, so no reference is left on the
-// former text. A group whose new code already exists for its database number joins that row. A group
-// that holds no integer fails the action (ErroConversao).
+// "05"; one: "01" becomes "1"), and the columns FONGRUPO of the tables that use it with it, so no reference is left on
+// the former text. A group whose new code already exists for its database number joins that row. A group that holds no
+// integer fails the action (ErroConversao).
 void renumeraFongrupo(TVerificacoesCadastro& v, std::size_t largura)
 {
     db::Connection& c = v.Conexao;
@@ -169,8 +168,8 @@ void renumeraFongrupo(TVerificacoesCadastro& v, std::size_t largura)
             c.execute("UPDATE " + t + " SET FONGRUPO = :NOVO WHERE FONGRUPO = :ANTIGO",
                       db::Params{{"NOVO", novo}, {"ANTIGO", antigo}});
         const db::Params p{{"PK", linha[0]}, {"NOVO", novo}, {"DB", linha[2]}};
-        if (data::inteiroDe(c.scalar("SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPO = :NOVO AND DB IS NOT DISTINCT FROM :DB",
-                                     p)) > 0)
+        if (data::inteiroDe(c.scalar(
+                "SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPO = :NOVO AND DB IS NOT DISTINCT FROM :DB", p)) > 0)
             c.execute("DELETE FROM FONGRUPO WHERE PK_FONGRUPO = :PK", p);
         else
             c.execute("UPDATE FONGRUPO SET FONGRUPO = :NOVO WHERE PK_FONGRUPO = :PK", p);
@@ -213,9 +212,11 @@ const std::map<std::string, Acao>& acoes()
     static const std::map<std::string, Acao> lista = {
         {"APAGA_SEM_USO", apagaSemUso},
         {"APAGA_FONGRUPO_SEM_USO", semArgumentos(apagaFongrupoSemUso)},
-        {"APAGA_VINCODIGO_PADRAO_SEM_USO", semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoSemUso(v, true); })},
+        {"APAGA_VINCODIGO_PADRAO_SEM_USO",
+         semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoSemUso(v, true); })},
         {"APAGA_VINCODIGO_TROCA", [](TVerificacoesCadastro& v, const Argumentos& a) { apagaVincodigoDaTroca(v, a); }},
-        {"APAGA_VINCODIGO_TROCA_2018", semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoDaTroca(v, "540"); })},
+        {"APAGA_VINCODIGO_TROCA_2018",
+         semArgumentos([](TVerificacoesCadastro& v) { apagaVincodigoDaTroca(v, "540"); })},
         {"APAGA_VINGRUPO_SEM_USO", semArgumentos(apagaVingrupoSemUso)},
         {"REPARA_DESCON_PELO_DETALHE", semArgumentos(reparaDesconPeloDetalhe)},
         {"RENUMERA_FONGRUPO", [](TVerificacoesCadastro& v, const Argumentos& a) { renumeraFongrupo(v, a); }},
@@ -223,7 +224,7 @@ const std::map<std::string, Acao>& acoes()
     return lista;
 }
 
-} // namespace
+}  // namespace
 
 void ExecutaAcaoDeFonte(const std::string& texto, TVerificacoesCadastro& verificacoes)
 {
@@ -239,4 +240,4 @@ void ExecutaAcaoDeFonte(const std::string& texto, TVerificacoesCadastro& verific
     it->second(verificacoes, Argumentos(palavras.begin() + (palavras.empty() ? 0 : 1), palavras.end()));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -14,8 +14,8 @@ class TVerificacoesCadastro;
 // `RENUMERA_FONGRUPO [1|2|3]` writes the groups with that many digits (three when not given) together
 // with the columns that use them; `APAGA_VINCODIGO_TROCA <group>` deletes the unused application
 // codes, every one when the group has codes, else the standard ones; `REPARA_DESCON_PELO_DETALHE`
-// gives an extra account the source of its first detail line where none of its lines holds its own. Throws std::logic_error for an unknown name and what the
-// operation's statements throw (db::DbError, ErroConversao).
+// gives an extra account the source of its first detail line where none of its lines holds its own. Throws
+// std::logic_error for an unknown name and what the operation's statements throw (db::DbError, ErroConversao).
 void ExecutaAcaoDeFonte(const std::string& nome, TVerificacoesCadastro& verificacoes);
 
-} // namespace audesp
+}  // namespace audesp

@@ -207,7 +207,8 @@ private:
             else if (tabela == "VINCODIGO")
                 aux_.GravaVincodigo(codigo, subcodigo, nome);
             else if (tabela == "VINGRUPO")
-                aux_.GravaVingrupo(codigo, nome, valorDe(t, linha, "DETALHADO"), subcodigo, valorDe(t, linha, "DETALHE"));
+                aux_.GravaVingrupo(codigo, nome, valorDe(t, linha, "DETALHADO"), subcodigo,
+                                   valorDe(t, linha, "DETALHE"));
             else
                 throw std::logic_error("fontes_etapas: tabela desconhecida " + tabela);
         }
@@ -302,7 +303,7 @@ private:
     TVerificacoesCadastro& v_;
 };
 
-} // namespace
+}  // namespace
 
 ResultadoAtualizaFontes AtualizaFontes(TVerificacoesCadastro& verificacoes, const std::function<void()>& etapaStn)
 {
@@ -317,4 +318,4 @@ ResultadoAtualizaFontes AtualizaFontes(TVerificacoesCadastro& verificacoes, cons
     return resultado;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -23,12 +23,12 @@ class TVerificacoesCadastro;
 // a failing block leaves its tables as they were. A guarded block that fails sets VErros to its
 // message (followed by the year and "! " unless it ends in "!" or "! "), two carriage returns,
 // "ERRO:" and the exception's text (a message holding "{ERRO}" and "{CR}" gives the whole text
-// itself), shows it as an error dialog (the session's dialogs) and the next block is tested; any other failure (the STN step, an unguarded block, a year that is no number)
-// sets VErros to "Atualizando Fontes ", a carriage return, "Erro: " and the text, shows it and skips
-// the blocks left. CDSAUX is released and the connections are closed (FechaConexoes) in every case.
-// Every error and refused row of the run is in the result.
+// itself), shows it as an error dialog (the session's dialogs) and the next block is tested; any other failure (the STN
+// step, an unguarded block, a year that is no number) sets VErros to "Atualizando Fontes ", a carriage return, "Erro: "
+// and the text, shows it and skips the blocks left. CDSAUX is released and the connections are closed (FechaConexoes)
+// in every case. Every error and refused row of the run is in the result.
 //
 // Throws only what the dialogs throw (std::logic_error when the session has none).
 ResultadoAtualizaFontes AtualizaFontes(TVerificacoesCadastro& verificacoes, const std::function<void()>& etapaStn);
 
-} // namespace audesp
+}  // namespace audesp

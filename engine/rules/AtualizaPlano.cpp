@@ -70,7 +70,7 @@ private:
     TVerificacoesCadastro& v_;
 };
 
-} // namespace
+}  // namespace
 
 bool VerificaSeAtualizaPlano(TVerificacoesCadastro& v)
 {
@@ -96,4 +96,4 @@ bool VerificaSeAtualizaPlano(TVerificacoesCadastro& v)
 
 bool TVerificacoesCadastro::VERIFICA_SE_ATUALIZA_PLANO() { return VerificaSeAtualizaPlano(*this); }
 
-} // namespace audesp
+}  // namespace audesp

@@ -13,4 +13,4 @@ class TVerificacoesCadastro;
 // when a query fails (a missing column or table); the connections are closed then too.
 bool VerificaSeAtualizaPlano(TVerificacoesCadastro& verificacoes);
 
-} // namespace audesp
+}  // namespace audesp

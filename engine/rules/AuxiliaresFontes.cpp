@@ -37,7 +37,7 @@ private:
     std::function<void(db::Dataset&, const db::DbError&, db::UpdateKind)> anterior_;
 };
 
-} // namespace
+}  // namespace
 
 std::string CodigoFonro(std::string_view codigo) { return std::to_string(StrToInt64(codigo)); }
 
@@ -54,8 +54,8 @@ AuxiliaresFontes::AuxiliaresFontes(TVerificacoesCadastro& verificacoes, Resultad
 
 void AuxiliaresFontes::GravaFoninduso(const std::string& foninduso, const std::string& descricao)
 {
-    grava("FONINDUSO", {{"FONINDUSO", foninduso}},
-          {{"FONINDUSO", foninduso}, {"DESCRICAO", descricao, true}}, NovaLinha::Append);
+    grava("FONINDUSO", {{"FONINDUSO", foninduso}}, {{"FONINDUSO", foninduso}, {"DESCRICAO", descricao, true}},
+          NovaLinha::Append);
 }
 
 void AuxiliaresFontes::GravaFongrupo(const std::string& fongrupo, const std::string& fontipo,
@@ -90,8 +90,8 @@ void AuxiliaresFontes::GravaFonro(const std::string& fonro, const std::string& d
 void AuxiliaresFontes::GravaVincodigo(const std::string& vingrupo, const std::string& vincodigo,
                                       const std::string& vincodigonome)
 {
-    grava("VINCODIGO", {{"VINGRUPO", vingrupo}, {"VINCODIGO", vincodigo}},
-          {{"VINCODIGONOME", vincodigonome, true}}, NovaLinha::Insert);
+    grava("VINCODIGO", {{"VINGRUPO", vingrupo}, {"VINCODIGO", vincodigo}}, {{"VINCODIGONOME", vincodigonome, true}},
+          NovaLinha::Insert);
 }
 
 void AuxiliaresFontes::GravaVingrupo(const std::string& vingrupo, const std::string& vingruponome,
@@ -261,4 +261,4 @@ void AuxiliaresFontes::falhou(const std::string& tabela, const std::string& codi
     resultado_.recusadas.push_back({tabela, codigo, e.what()});
 }
 
-} // namespace audesp
+}  // namespace audesp

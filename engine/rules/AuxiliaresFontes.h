@@ -96,4 +96,4 @@ private:
     ResultadoAtualizaFontes& resultado_;
 };
 
-} // namespace audesp
+}  // namespace audesp

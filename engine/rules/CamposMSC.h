@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/ColunasContaCorrente.h"
 #include "data/ConjuntoDeColunas.h"
+#include "rules/ColunasContaCorrente.h"
 
 namespace audesp {
 
@@ -34,4 +34,4 @@ std::string JuncaoReceitaMSC(GrupoAnoMSC grupo, int niveis, std::string_view ufR
 // The table of one function ("MSC", "MSCFONRO") of colunas_msc.
 TabelaDeColunas TabelaMSC(std::string_view funcao);
 
-} // namespace audesp
+}  // namespace audesp

@@ -60,4 +60,4 @@ ConjuntoDeColunas MontaCamposContaCorrente(const EntradaColunas& entrada, unsign
 ConjuntoDeColunas MontaCamposDoMembro(const MembroColunas& membro, const EntradaColunas& entrada, unsigned tipo,
                                       std::string_view modo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -4,26 +4,29 @@
 
 #include "common/Formatacao.h"
 #include "common/TabelaDeDados.h"
-#include "rules/FaixaDeAnos.h"
 #include "common/Texto.h"
+#include "rules/FaixaDeAnos.h"
 
 namespace audesp {
 
 namespace {
 
-bool naLista(std::string_view valor, const std::string& lista) {
+bool naLista(std::string_view valor, const std::string& lista)
+{
     for (const std::string& item : Divide(lista, ','))
         if (Trim(item) == valor) return true;
     return false;
 }
 
-bool comecaComAlgum(std::string_view texto, const std::string& lista) {
+bool comecaComAlgum(std::string_view texto, const std::string& lista)
+{
     for (const std::string& item : Divide(lista, ','))
         if (const std::string p = Trim(item); !p.empty() && texto.substr(0, p.size()) == p) return true;
     return false;
 }
 
-const std::string& fontesExcluidas(std::string_view conjunto) {
+const std::string& fontesExcluidas(std::string_view conjunto)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_fontes_excluidas");
     for (const auto& l : t.linhas())
         if (l[t.coluna("CONJUNTO")] == conjunto) return l[t.coluna("FONTES")];
@@ -31,13 +34,15 @@ const std::string& fontesExcluidas(std::string_view conjunto) {
 }
 
 // FR: a list of sources, or "-<set>" for a source outside that set.
-bool fonteVale(const std::string& condicao, std::string_view fr) {
+bool fonteVale(const std::string& condicao, std::string_view fr)
+{
     if (condicao.empty()) return true;
     if (condicao.front() == '-') return !naLista(fr, fontesExcluidas(condicao.substr(1)));
     return naLista(fr, condicao);
 }
 
-std::string textoDoCodigo(std::string_view codigo, std::string_view variante) {
+std::string textoDoCodigo(std::string_view codigo, std::string_view variante)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_complementos");
     const std::size_t cCodigo = t.coluna("CODIGO"), cVariante = t.coluna("VARIANTE"), cTexto = t.coluna("TEXTO");
     const std::string* simples = nullptr;
@@ -54,16 +59,18 @@ struct Extraidos {
     std::string fr, fr2, codigo, funcao;
 };
 
-Extraidos extrai(const LancamentoComplemento& l) {
+Extraidos extrai(const LancamentoComplemento& l)
+{
     const std::string semPontos = Trim(SubstituiTodos(l.fonte, ".", ""));
     const std::string digitos = SoNumeros(l.fonte);
     return {semPontos.size() > 1 ? semPontos.substr(1, 3) : std::string(),
             digitos.size() > 1 ? digitos.substr(1, 2) : std::string(), SoNumeros(l.codigo), Trim(l.funcao)};
 }
 
-} // namespace
+}  // namespace
 
-ComplementosDaFonte MontaComplementos(CargaComplemento carga, const LancamentoComplemento& lancamento, int ano) {
+ComplementosDaFonte MontaComplementos(CargaComplemento carga, const LancamentoComplemento& lancamento, int ano)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_regras_complemento");
     const std::size_t cCarga = t.coluna("CARGA"), cGrupo = t.coluna("GRUPO"), cTipo = t.coluna("TIPO"),
                       cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"), cFr = t.coluna("FR"), cFr2 = t.coluna("FR2"),
@@ -97,7 +104,8 @@ ComplementosDaFonte MontaComplementos(CargaComplemento carga, const LancamentoCo
 }
 
 bool CarregaComplementos(CargaComplemento carga, IListaDeOpcoes* controle, const LancamentoComplemento& lancamento,
-                         std::string_view exercicio) noexcept {
+                         std::string_view exercicio) noexcept
+{
     try {
         if (Trim(SubstituiTodos(lancamento.fonte, ".", "")).empty()) return false;
         const ComplementosDaFonte c = MontaComplementos(carga, lancamento, StrToInt(exercicio));
@@ -111,4 +119,4 @@ bool CarregaComplementos(CargaComplemento carga, IListaDeOpcoes* controle, const
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

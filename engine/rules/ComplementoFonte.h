@@ -12,15 +12,15 @@ namespace audesp {
 // engine/rules/dados/pcasp_regras_complemento.txt (one evaluator for both loaders).
 
 enum class CargaComplemento {
-    ReceitaDespesa, // by funding source and revenue or expense code
-    Fonte           // by funding source and entity type
+    ReceitaDespesa,  // by funding source and revenue or expense code
+    Fonte            // by funding source and entity type
 };
 
 struct LancamentoComplemento {
-    std::string fonte;      // the funding source; only its digits matter
-    std::string tipo;       // "R" revenue, "D" expense
-    std::string funcao;     // the budget function
-    std::string codigo;     // the revenue or expense code
+    std::string fonte;   // the funding source; only its digits matter
+    std::string tipo;    // "R" revenue, "D" expense
+    std::string funcao;  // the budget function
+    std::string codigo;  // the revenue or expense code
     int tipoEntidade = 0;
 };
 
@@ -43,4 +43,4 @@ ComplementosDaFonte MontaComplementos(CargaComplemento carga, const LancamentoCo
 bool CarregaComplementos(CargaComplemento carga, IListaDeOpcoes* controle, const LancamentoComplemento& lancamento,
                          std::string_view exercicio) noexcept;
 
-} // namespace audesp
+}  // namespace audesp

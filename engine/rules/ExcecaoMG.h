@@ -18,4 +18,4 @@ inline bool EntidadeExcecaoMG(std::string_view cgc, std::string_view cnpjExcecao
     return !cnpjExcecao.empty() && cgc == cnpjExcecao && ano <= 2017;
 }
 
-} // namespace audesp
+}  // namespace audesp

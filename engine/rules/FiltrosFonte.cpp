@@ -4,8 +4,8 @@
 
 #include "common/Formatacao.h"
 #include "common/TabelaDeDados.h"
-#include "rules/FaixaDeAnos.h"
 #include "common/Texto.h"
+#include "rules/FaixaDeAnos.h"
 
 namespace audesp {
 
@@ -18,11 +18,15 @@ struct Contexto {
     int ano;
 };
 
-const char* nomeDoFiltro(FiltroDeFonte filtro) {
+const char* nomeDoFiltro(FiltroDeFonte filtro)
+{
     switch (filtro) {
-    case FiltroDeFonte::CovidEmenda: return "COVID_EMENDA";
-    case FiltroDeFonte::AreaRecurso: return "AREA";
-    case FiltroDeFonte::TipoRecurso: return "TIPO";
+    case FiltroDeFonte::CovidEmenda:
+        return "COVID_EMENDA";
+    case FiltroDeFonte::AreaRecurso:
+        return "AREA";
+    case FiltroDeFonte::TipoRecurso:
+        return "TIPO";
     }
     return "";
 }
@@ -31,13 +35,15 @@ bool vale(const std::string& campo, std::string_view valor) { return campo.empty
 
 // "{X}." becomes the alias and its dot (nothing for a blank alias, which leaves the column
 // unqualified); "{X}" alone the alias.
-std::string comAlias(std::string texto, std::string_view marca, std::string_view alias) {
+std::string comAlias(std::string texto, std::string_view marca, std::string_view alias)
+{
     const std::string a = Trim(alias);
     texto = SubstituiTodos(texto, std::string(marca) + ".", a.empty() ? std::string() : a + ".");
     return SubstituiTodos(texto, marca, a);
 }
 
-const std::string& fragmento(std::string_view nome, char papel, const Contexto& c) {
+const std::string& fragmento(std::string_view nome, char papel, const Contexto& c)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_fragmentos_fonte");
     const std::size_t cNome = t.coluna("NOME"), cPapel = t.coluna("PAPEL"), cUf = t.coluna("UF"),
                       cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"), cTexto = t.coluna("TEXTO");
@@ -45,12 +51,13 @@ const std::string& fragmento(std::string_view nome, char papel, const Contexto& 
         if (l[cNome] == nome && vale(l[cPapel], std::string(1, papel)) && vale(l[cUf], c.estado) &&
             AnoNaFaixa(l[cDesde], l[cAte], c.ano))
             return l[cTexto];
-    throw std::logic_error("pcasp_fragmentos_fonte: não há a peça " + std::string(nome) + " para " + std::string(c.estado) +
-                           " em " + std::to_string(c.ano));
+    throw std::logic_error("pcasp_fragmentos_fonte: não há a peça " + std::string(nome) + " para " +
+                           std::string(c.estado) + " em " + std::to_string(c.ano));
 }
 
 // Replaces every piece [NOME:A] / [NOME:B] by its text for that alias, the pieces inside it too.
-std::string expandePecas(const std::string& texto, const Contexto& c, int profundidade = 0) {
+std::string expandePecas(const std::string& texto, const Contexto& c, int profundidade = 0)
+{
     if (profundidade > 8) throw std::logic_error("pcasp_fragmentos_fonte: peças em ciclo");
     std::string saida;
     std::size_t pos = 0;
@@ -71,14 +78,17 @@ std::string expandePecas(const std::string& texto, const Contexto& c, int profun
     return saida + texto.substr(pos);
 }
 
-std::string completa(const std::string& texto, const Contexto& c) {
+std::string completa(const std::string& texto, const Contexto& c)
+{
     return comAlias(comAlias(expandePecas(texto, c), "{A}", c.alias), "{B}", c.aliasAnterior);
 }
 
-const std::string* regra(FiltroDeFonte filtro, int opcao, std::string_view parte, const Contexto& c) {
+const std::string* regra(FiltroDeFonte filtro, int opcao, std::string_view parte, const Contexto& c)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_filtros_fonte");
     const std::size_t cFiltro = t.coluna("FILTRO"), cOpcao = t.coluna("OPCAO"), cParte = t.coluna("PARTE"),
-                      cUf = t.coluna("UF"), cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"), cCond = t.coluna("CONDICAO");
+                      cUf = t.coluna("UF"), cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"),
+                      cCond = t.coluna("CONDICAO");
     const std::string numero = std::to_string(opcao);
     for (const auto& l : t.linhas())
         if (l[cFiltro] == nomeDoFiltro(filtro) && l[cOpcao] == numero && l[cParte] == parte && vale(l[cUf], c.estado) &&
@@ -87,7 +97,8 @@ const std::string* regra(FiltroDeFonte filtro, int opcao, std::string_view parte
     return nullptr;
 }
 
-std::string juntaComOu(const std::vector<std::string>& partes) {
+std::string juntaComOu(const std::vector<std::string>& partes)
+{
     std::string s;
     for (const std::string& p : partes) {
         if (Trim(p).empty()) continue;
@@ -97,9 +108,10 @@ std::string juntaComOu(const std::vector<std::string>& partes) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> LegendasDoFiltro(FiltroDeFonte filtro) {
+std::vector<std::string> LegendasDoFiltro(FiltroDeFonte filtro)
+{
     std::vector<std::string> legendas;
     if (filtro == FiltroDeFonte::TipoRecurso) {
         for (int tipo = 0; tipo <= 17; ++tipo)
@@ -113,7 +125,8 @@ std::vector<std::string> LegendasDoFiltro(FiltroDeFonte filtro) {
 }
 
 std::string CondicaoDaOpcao(FiltroDeFonte filtro, int opcao, std::string_view alias, std::string_view aliasAnterior,
-                            std::string_view estado, int ano) {
+                            std::string_view estado, int ano)
+{
     const Contexto c{alias, aliasAnterior, estado, ano};
     // Only the funding kinds know the carried-over rows; the other filters always speak of the current ones.
     if (filtro != FiltroDeFonte::TipoRecurso) {
@@ -132,7 +145,8 @@ std::string CondicaoDaOpcao(FiltroDeFonte filtro, int opcao, std::string_view al
 }
 
 std::string MontaFiltroDeOpcoes(FiltroDeFonte filtro, int tipo, IListaDeOpcoes* lista, std::string_view alias,
-                                std::string_view aliasAnterior, std::string_view estado, int ano) {
+                                std::string_view aliasAnterior, std::string_view estado, int ano)
+{
     const std::vector<std::string> legendas = LegendasDoFiltro(filtro);
     const int opcoes = static_cast<int>(legendas.size());
     if (tipo == opcoes + 1) {
@@ -155,11 +169,12 @@ std::string MontaFiltroDeOpcoes(FiltroDeFonte filtro, int tipo, IListaDeOpcoes* 
     return Trim(juntas).empty() ? std::string() : "(" + juntas + ")";
 }
 
-std::string CondicaoRecursoNaoVinculado(std::string_view estado, std::string_view alias) {
+std::string CondicaoRecursoNaoVinculado(std::string_view estado, std::string_view alias)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_recurso_nao_vinculado");
     for (const auto& l : t.linhas())
         if (l[t.coluna("UF")] == estado) return " " + comAlias(l[t.coluna("CONDICAO")], "{A}", alias) + " ";
     return {};
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -38,4 +38,4 @@ std::string MontaFiltroDeOpcoes(FiltroDeFonte filtro, int tipo, IListaDeOpcoes* 
 // for a state without one.
 std::string CondicaoRecursoNaoVinculado(std::string_view estado, std::string_view alias);
 
-} // namespace audesp
+}  // namespace audesp

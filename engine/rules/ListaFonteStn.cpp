@@ -67,7 +67,7 @@ const T& guardadoPorAno(int ano, Calculo calcula)
     return guardados.emplace(ano, calcula()).first->second;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<CodigoFonteStn> ListaFonteStn(int ano)
 {
@@ -105,4 +105,4 @@ const std::set<std::int64_t>& ComplementosStn(int ano)
     });
 }
 
-} // namespace audesp
+}  // namespace audesp

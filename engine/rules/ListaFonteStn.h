@@ -32,4 +32,4 @@ const std::set<std::int64_t>& CodigosStnValidados(int ano);
 // The complement codes accepted in the year: every code whose first year is the year or earlier.
 const std::set<std::int64_t>& ComplementosStn(int ano);
 
-} // namespace audesp
+}  // namespace audesp

@@ -44,7 +44,7 @@ void expandeFaixa(std::string_view item, std::size_t traco, std::vector<std::str
         saida.push_back(prefixo + PreencheZeros(static_cast<int>(primeiro.size()), std::to_string(n)));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> ExpandeCodigos(std::string_view lista)
 {
@@ -116,4 +116,4 @@ bool AnoNoIntervalo(int ano, std::string_view desde, std::string_view ate)
     return (desde.empty() || ano >= StrToInt(desde)) && (ate.empty() || ano <= StrToInt(ate));
 }
 
-} // namespace audesp
+}  // namespace audesp

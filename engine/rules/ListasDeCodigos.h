@@ -40,4 +40,4 @@ std::vector<std::string> CodigosDaListaNomeada(std::string_view nome);
 // Throws ErroConversao for a column that is not a year.
 bool AnoNoIntervalo(int ano, std::string_view desde, std::string_view ate);
 
-} // namespace audesp
+}  // namespace audesp

@@ -32,8 +32,8 @@ std::optional<Regra> regraDoAno(std::string_view metodo, const ContextoRegraDeFo
         estadoComRegras = true;
         if (!ano) ano = c.ano();
         if (AnoNoIntervalo(*ano, l[cDesde], l[cAte]))
-            return Regra{l[t.coluna("VAZIO")], l[t.coluna("BRANCO")], l[t.coluna("EXCECAO")],
-                         l[t.coluna("TAMANHO")], l[t.coluna("REGRA")], l[t.coluna("LISTA")]};
+            return Regra{l[t.coluna("VAZIO")],   l[t.coluna("BRANCO")], l[t.coluna("EXCECAO")],
+                         l[t.coluna("TAMANHO")], l[t.coluna("REGRA")],  l[t.coluna("LISTA")]};
     }
     if (estadoComRegras)
         throw std::logic_error("fontes_regras: " + std::string(metodo) + " de " + std::string(c.uf) +
@@ -57,11 +57,16 @@ std::optional<bool> regraDeTamanho(const std::string& regra, std::string_view x)
     std::string_view op = r.substr(0, r.find_first_of("0123456789"));
     const auto n = static_cast<std::size_t>(StrToInt(r.substr(op.size(), doisPontos - op.size())));
     bool vale = false;
-    if (op == "<") vale = tamanho < n;
-    else if (op == ">") vale = tamanho > n;
-    else if (op == "!=") vale = tamanho != n;
-    else if (op == "=") vale = tamanho == n;
-    else throw std::logic_error("fontes_regras: regra de tamanho inválida " + regra);
+    if (op == "<")
+        vale = tamanho < n;
+    else if (op == ">")
+        vale = tamanho > n;
+    else if (op == "!=")
+        vale = tamanho != n;
+    else if (op == "=")
+        vale = tamanho == n;
+    else
+        throw std::logic_error("fontes_regras: regra de tamanho inválida " + regra);
     if (vale) return resposta(std::string(r.substr(doisPontos + 1)));
     return std::nullopt;
 }
@@ -111,7 +116,7 @@ bool regraRS(const Regra& r, std::string_view x)
     return contem(r.lista, valor);
 }
 
-} // namespace
+}  // namespace
 
 bool AvaliaRegraDeFonte(std::string_view metodo, const ContextoRegraDeFonte& c, std::string_view x)
 {
@@ -134,4 +139,4 @@ bool AvaliaRegraDeFonte(std::string_view metodo, const ContextoRegraDeFonte& c, 
     throw std::logic_error("fontes_regras: regra desconhecida " + r->regra);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -24,4 +24,4 @@ struct ContextoRegraDeFonte {
 // context's functions throw.
 bool AvaliaRegraDeFonte(std::string_view metodo, const ContextoRegraDeFonte& contexto, std::string_view x);
 
-} // namespace audesp
+}  // namespace audesp

@@ -9,15 +9,18 @@
 
 namespace audesp {
 
-void CriaPCASP_OBJ(TDM& dm) {
+void CriaPCASP_OBJ(TDM& dm)
+{
     TCadCli& cliente = dm.CADCLI();
-    auto regras = std::make_shared<TPCASP>(cliente.Estado(), cliente.Exercicio(),
-                                           std::make_shared<TPCASPDataKOVA>(&dm.Conexao, &dm.ConexaoPCASP), cliente.DB());
+    auto regras =
+        std::make_shared<TPCASP>(cliente.Estado(), cliente.Exercicio(),
+                                 std::make_shared<TPCASPDataKOVA>(&dm.Conexao, &dm.ConexaoPCASP), cliente.DB());
     dm.PCASP_OBJ = regras;
     dm.UFReceita = [regras] { return regras->GetUFReceita(); };
 }
 
-TVerificacoesCadastro& TDM::clVerificacoesCadastro() {
+TVerificacoesCadastro& TDM::clVerificacoesCadastro()
+{
     if (!verificacoesCadastro_) {
         if (!PCASP_OBJ) CriaPCASP_OBJ(*this);
         verificacoesCadastro_ = std::make_shared<TVerificacoesCadastro>(
@@ -27,4 +30,4 @@ TVerificacoesCadastro& TDM::clVerificacoesCadastro() {
     return *verificacoesCadastro_;
 }
 
-} // namespace audesp
+}  // namespace audesp

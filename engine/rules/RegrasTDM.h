@@ -11,4 +11,4 @@ class TDM;
 // stores nothing.
 void CriaPCASP_OBJ(TDM& dm);
 
-} // namespace audesp
+}  // namespace audesp

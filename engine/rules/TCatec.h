@@ -35,4 +35,4 @@ public:
     std::string Codre;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/ColunasContaCorrente.h"
 #include "data/IPCASP.h"
+#include "rules/ColunasContaCorrente.h"
 
 namespace audesp {
 
@@ -144,4 +144,4 @@ private:
     EntradaColunas entradaColunas() const;
 };
 
-} // namespace audesp
+}  // namespace audesp

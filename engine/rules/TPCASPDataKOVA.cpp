@@ -4,12 +4,14 @@
 
 namespace audesp {
 
-db::QueryResult TPCASPDataKOVA::ExecutaSQLPCASP(std::string_view sql, const db::Params& params) {
+db::QueryResult TPCASPDataKOVA::ExecutaSQLPCASP(std::string_view sql, const db::Params& params)
+{
     return (conexaoPcasp_ ? *conexaoPcasp_ : TDM::DM().ConexaoPCASP).query(sql, params);
 }
 
-db::QueryResult TPCASPDataKOVA::ExecutaSQL(std::string_view sql, const db::Params& params) {
+db::QueryResult TPCASPDataKOVA::ExecutaSQL(std::string_view sql, const db::Params& params)
+{
     return (conexao_ ? *conexao_ : TDM::DM().Conexao).query(sql, params);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -10,7 +10,10 @@ namespace audesp {
 class TPCASPDataKOVA : public IPCASPDataAccess {
 public:
     TPCASPDataKOVA() = default;
-    TPCASPDataKOVA(db::Connection* conexao, db::Connection* conexaoPcasp) : conexao_(conexao), conexaoPcasp_(conexaoPcasp) {}
+    TPCASPDataKOVA(db::Connection* conexao, db::Connection* conexaoPcasp)
+        : conexao_(conexao), conexaoPcasp_(conexaoPcasp)
+    {
+    }
 
     // Throw db::DbError, and std::logic_error when a connection is not given and there is no TDM.
     db::QueryResult ExecutaSQLPCASP(std::string_view sql, const db::Params& params = {}) override;
@@ -21,4 +24,4 @@ private:
     db::Connection* conexaoPcasp_ = nullptr;
 };
 
-} // namespace audesp
+}  // namespace audesp

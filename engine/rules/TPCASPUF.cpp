@@ -4,8 +4,8 @@
 
 #include "common/Formatacao.h"
 #include "common/TabelaDeDados.h"
-#include "rules/FaixaDeAnos.h"
 #include "common/Texto.h"
+#include "rules/FaixaDeAnos.h"
 
 namespace audesp {
 
@@ -13,9 +13,10 @@ namespace {
 
 const TabelaDeDados& estados() { return TabelaDeDados::Embutida("pcasp_estados"); }
 
-} // namespace
+}  // namespace
 
-int IndiceUF(std::string_view uf) {
+int IndiceUF(std::string_view uf)
+{
     const TabelaDeDados& t = estados();
     const std::size_t col = t.coluna("UF");
     for (std::size_t i = 0; i < t.linhas().size(); ++i)
@@ -23,18 +24,21 @@ int IndiceUF(std::string_view uf) {
     return -1;
 }
 
-TPCASPUF UFDoCodigo(std::string_view uf) {
+TPCASPUF UFDoCodigo(std::string_view uf)
+{
     const int i = IndiceUF(uf);
     if (i < 0) throw std::invalid_argument("UF inválida: " + std::string(uf));
     return static_cast<TPCASPUF>(i);
 }
 
-const std::string& SubdesdobroPadrao(TPCASPUF uf) {
+const std::string& SubdesdobroPadrao(TPCASPUF uf)
+{
     const TabelaDeDados& t = estados();
     return t.linhas().at(static_cast<std::size_t>(uf))[t.coluna("SUBDESDOBRO")];
 }
 
-int TamanhoCodigoReceita(TPCASPUF uf, int ano) {
+int TamanhoCodigoReceita(TPCASPUF uf, int ano)
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida("pcasp_tamanho_receita");
     const std::string& codigo = estados().linhas().at(static_cast<std::size_t>(uf))[estados().coluna("UF")];
     for (const auto& linha : t.linhas())
@@ -43,4 +47,4 @@ int TamanhoCodigoReceita(TPCASPUF uf, int ano) {
     return 0;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -8,8 +8,33 @@ namespace audesp {
 // The 27 federative units in the order of their two-letter codes; the per-state tables of the chart
 // rules are indexed by this order (engine/rules/dados/pcasp_estados.txt).
 enum TPCASPUF {
-    UfAC, UfAL, UfAM, UfAP, UfBA, UfCE, UfDF, UfES, UfGO, UfMA, UfMG, UfMS, UfMT, UfPA,
-    UfPB, UfPE, UfPI, UfPR, UfRJ, UfRN, UfRO, UfRR, UfRS, UfSC, UfSE, UfSP, UfTO
+    UfAC,
+    UfAL,
+    UfAM,
+    UfAP,
+    UfBA,
+    UfCE,
+    UfDF,
+    UfES,
+    UfGO,
+    UfMA,
+    UfMG,
+    UfMS,
+    UfMT,
+    UfPA,
+    UfPB,
+    UfPE,
+    UfPI,
+    UfPR,
+    UfRJ,
+    UfRN,
+    UfRO,
+    UfRR,
+    UfRS,
+    UfSC,
+    UfSE,
+    UfSP,
+    UfTO
 };
 
 // The position of a two-letter code in that order, compared without regard to case; -1 for any other
@@ -27,4 +52,4 @@ const std::string& SubdesdobroPadrao(TPCASPUF uf);
 // exercise `ano`; 0 when its table keeps the whole code.
 int TamanhoCodigoReceita(TPCASPUF uf, int ano);
 
-} // namespace audesp
+}  // namespace audesp

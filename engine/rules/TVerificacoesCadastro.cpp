@@ -6,24 +6,26 @@
 #include "common/Texto.h"
 #include "data/ParametroKova.h"
 #include "data/Valores.h"
-#include "rules/ExcecaoMG.h"
 #include "rules/AtualizaFontes.h"
+#include "rules/ExcecaoMG.h"
 
 namespace audesp {
 
 namespace {
 
-db::ConnectionParams semBanco(db::ConnectionParams p) {
+db::ConnectionParams semBanco(db::ConnectionParams p)
+{
     p.database.clear();
     return p;
 }
 
-} // namespace
+}  // namespace
 
 TVerificacoesCadastro::TVerificacoesCadastro(std::string codEmpresa, db::ConnectionParams conexao,
                                              db::ConnectionParams conexaoPcasp, bool utilizaPlanoPadrao, int db)
     : Empresa(std::move(codEmpresa)), FDB(db), VUtilizaPlanoPadrao(utilizaPlanoPadrao), Qrx("Qrx"),
-      CDSAUX("CDS_AUX_TEMP"), CDSVERIFICA("CDS_VERIFICA_TEMP"), CDSANT("CDS_ANT_TEMP") {
+      CDSAUX("CDS_AUX_TEMP"), CDSVERIFICA("CDS_VERIFICA_TEMP"), CDSANT("CDS_ANT_TEMP")
+{
     ConexaoAnt.setParams(semBanco(conexao));
     Conexao.setParams(std::move(conexao));
     ConexaoPCASP.setParams(std::move(conexaoPcasp));
@@ -42,13 +44,16 @@ TVerificacoesCadastro::TVerificacoesCadastro(std::string codEmpresa, db::Connect
     leCliente();
 }
 
-void TVerificacoesCadastro::verificaSeletor() {
+void TVerificacoesCadastro::verificaSeletor()
+{
     if (FDB >= 0) return;
     if (data::inteiroDe(Conexao.scalar("SELECT COUNT(*) FROM CADCLI")) > 1)
-        throw std::runtime_error("Necessário informar o DB no construtor da classe “TVerificacoesCadastro” do Projeto!");
+        throw std::runtime_error(
+            "Necessário informar o DB no construtor da classe “TVerificacoesCadastro” do Projeto!");
 }
 
-void TVerificacoesCadastro::leCliente() {
+void TVerificacoesCadastro::leCliente()
+{
     const db::QueryResult r =
         Conexao.query("select mexer, est, CGC, PCASP, CORR_EXTRA from cadcli " + RetornaFiltroDB("", "WHERE"));
     if (r.rows.empty()) throw std::runtime_error("O registro do cliente (CADCLI) não foi encontrado!");
@@ -60,14 +65,16 @@ void TVerificacoesCadastro::leCliente() {
     CORR_EXTRA = data::textoDe(linha[4]);
 }
 
-void TVerificacoesCadastro::FechaConexoes() {
+void TVerificacoesCadastro::FechaConexoes()
+{
     Qrx.close();
     Conexao.close();
     ConexaoPCASP.close();
     ConexaoAnt.close();
 }
 
-std::string TVerificacoesCadastro::RetornaFiltroDB(std::string_view alias, std::string_view palavraChave) const {
+std::string TVerificacoesCadastro::RetornaFiltroDB(std::string_view alias, std::string_view palavraChave) const
+{
     return FiltroDB(FDB, alias, palavraChave);
 }
 
@@ -75,13 +82,15 @@ int TVerificacoesCadastro::ano() const { return StrToInt(Mexer); }
 
 bool TVerificacoesCadastro::Existe_Fonte_Extra() const { return UF == "SP" && ano() >= 2021; }
 
-bool TVerificacoesCadastro::Obriga_fonte_extra_tce() {
+bool TVerificacoesCadastro::Obriga_fonte_extra_tce()
+{
     if (!Existe_Fonte_Extra()) return false;
     if (controleExtra_.empty()) controleExtra_ = ParametroKova(Conexao, FDB, "CONTAS", "CONTROLE_EXTRA");
     return controleExtra_ == "S";
 }
 
-std::string TVerificacoesCadastro::Retorna_Fonte_Extra(std::string_view tipoFonte) const {
+std::string TVerificacoesCadastro::Retorna_Fonte_Extra(std::string_view tipoFonte) const
+{
     if (!Existe_Fonte_Extra()) return {};
     const std::string tipo = Maiusculas(tipoFonte);
     if (tipo == "FONGRUPO") return "19";
@@ -91,22 +100,25 @@ std::string TVerificacoesCadastro::Retorna_Fonte_Extra(std::string_view tipoFont
     return {};
 }
 
-bool TVerificacoesCadastro::Fonte_Extra_Valida(std::string_view tipoFonte, std::string_view fonte) {
+bool TVerificacoesCadastro::Fonte_Extra_Valida(std::string_view tipoFonte, std::string_view fonte)
+{
     if (!Obriga_fonte_extra_tce()) return true;
     return fonte == Retorna_Fonte_Extra(tipoFonte);
 }
 
-bool TVerificacoesCadastro::Verifica_CamaraExcecaoMG() {
+bool TVerificacoesCadastro::Verifica_CamaraExcecaoMG()
+{
     if (!cnpjExcecaoMG_) cnpjExcecaoMG_ = ParametroKova(Conexao, FDB, ModuloCnpjExcecaoMG, ParametroCnpjExcecaoMG);
     return EntidadeExcecaoMG(CGC, *cnpjExcecaoMG_, ano());
 }
 
 // The federal STN list comes first; its row errors join the run's.
-ResultadoAtualizaFontes TVerificacoesCadastro::ATUALIZA_FONTES() {
+ResultadoAtualizaFontes TVerificacoesCadastro::ATUALIZA_FONTES()
+{
     std::vector<std::string> errosStn;
     ResultadoAtualizaFontes resultado = AtualizaFontes(*this, [&] { errosStn = ATUALIZA_FONTE_STN(); });
     resultado.erros.insert(resultado.erros.begin(), errosStn.begin(), errosStn.end());
     return resultado;
 }
 
-} // namespace audesp
+}  // namespace audesp

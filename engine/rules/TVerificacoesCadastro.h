@@ -199,7 +199,8 @@ public:
     // effect.
     std::vector<std::string> CarregaComboarea_OCA(std::string_view Funcao, std::string_view SubFuncao,
                                                   std::string_view Tp, bool LimpaCampos) const;
-    std::vector<std::string> CarregaComboSubArea_OCA(std::string_view Area, std::string_view Tp, bool LimpaCampos) const;
+    std::vector<std::string> CarregaComboSubArea_OCA(std::string_view Area, std::string_view Tp,
+                                                     bool LimpaCampos) const;
 
     // --- coordinate ranges of the municipality (TABMUNICIPIO, by IBGE code) ---
     // "Latitude entre: <min> e <max>" (longitude: "Longitude entre: ..."), the stored range (for MG
@@ -251,4 +252,4 @@ public:
     std::vector<std::string> VERIFICACOES_DESCON_DETALHE();
 };
 
-} // namespace audesp
+}  // namespace audesp

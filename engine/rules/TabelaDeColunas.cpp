@@ -13,25 +13,29 @@ namespace {
 
 constexpr std::string_view ArquivoDosItens = "colunas_itens";
 
-std::vector<std::string> listaDe(std::string_view texto) {
+std::vector<std::string> listaDe(std::string_view texto)
+{
     std::vector<std::string> saida;
     if (Trim(texto).empty()) return saida;
     for (const std::string& parte : Divide(texto, ',')) saida.push_back(Trim(parte));
     return saida;
 }
 
-[[noreturn]] void falhaNaLinha(std::string_view arquivo, std::size_t numero, const std::string& motivo) {
+[[noreturn]] void falhaNaLinha(std::string_view arquivo, std::size_t numero, const std::string& motivo)
+{
     throw std::logic_error(std::string(arquivo) + ", linha de dados " + std::to_string(numero) + ": " + motivo);
 }
 
-std::optional<int> anoDe(std::string_view arquivo, std::size_t numero, const std::string& campo) {
+std::optional<int> anoDe(std::string_view arquivo, std::size_t numero, const std::string& campo)
+{
     if (campo.empty()) return std::nullopt;
     int ano = 0;
     if (!TryStrToInt(campo, ano)) falhaNaLinha(arquivo, numero, "ano inválido '" + campo + "'");
     return ano;
 }
 
-std::vector<unsigned> chavesDe(std::string_view arquivo, std::size_t numero, const std::string& campo) {
+std::vector<unsigned> chavesDe(std::string_view arquivo, std::size_t numero, const std::string& campo)
+{
     std::vector<unsigned> chaves;
     for (const std::string& parte : listaDe(campo)) {
         int n = 0;
@@ -42,39 +46,46 @@ std::vector<unsigned> chavesDe(std::string_view arquivo, std::size_t numero, con
 }
 
 // A text row's value: between double quotes exactly as quoted, otherwise as the field reads.
-std::string valorDoTexto(const std::string& campo) {
+std::string valorDoTexto(const std::string& campo)
+{
     if (campo.size() >= 2 && campo.front() == '"' && campo.back() == '"') return campo.substr(1, campo.size() - 2);
     return campo;
 }
 
-bool quatroDigitos(std::string_view texto) {
+bool quatroDigitos(std::string_view texto)
+{
     return texto.size() == 4 && std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-} // namespace
+}  // namespace
 
-FormaDoItem FormaDoModo(std::string_view modo) {
+FormaDoItem FormaDoModo(std::string_view modo)
+{
     if (modo == "A" || modo == "AP") return FormaDoItem::Nome;
     if (modo == "G" || modo == "TCEG") return FormaDoItem::Agrupamento;
     return FormaDoItem::Selecao;
 }
 
-bool LinhaDeColunas::serveChave(unsigned chave) const {
+bool LinhaDeColunas::serveChave(unsigned chave) const
+{
     return chaves.empty() || std::find(chaves.begin(), chaves.end(), chave) != chaves.end();
 }
 
-bool LinhaDeColunas::serveModo(std::string_view modo) const {
+bool LinhaDeColunas::serveModo(std::string_view modo) const
+{
     return std::find(modos.begin(), modos.end(), modo) != modos.end();
 }
 
-bool LinhaDeColunas::serveAno(std::optional<int> ano) const {
+bool LinhaDeColunas::serveAno(std::optional<int> ano) const
+{
     if (!ano) return !desde || !ate;
     return (!desde || *ano >= *desde) && (!ate || *ano <= *ate);
 }
 
 TabelaDeColunas::TabelaDeColunas(std::string_view arquivo, std::string_view colunaChave, std::string membroDosItens,
                                  std::string qualificador, std::string_view colunaFiltro, std::string_view valorFiltro)
-    : arquivo_(arquivo), membro_(std::move(membroDosItens)), qualificador_(std::move(qualificador)) {
+    : arquivo_(arquivo), membro_(std::move(membroDosItens)), qualificador_(std::move(qualificador))
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida(arquivo);
     const std::size_t cChave = t.coluna(colunaChave), cDesde = t.coluna("DESDE"), cAte = t.coluna("ATE"),
                       cModo = t.coluna("MODO"), cForma = t.coluna("FORMA"), cValor = t.coluna("VALOR");
@@ -102,7 +113,8 @@ TabelaDeColunas::TabelaDeColunas(std::string_view arquivo, std::string_view colu
 }
 
 ConjuntoDeColunas TabelaDeColunas::Busca(unsigned chave, std::string_view modo, std::string_view exercicio,
-                                         LeituraDoAno leitura, const PreencheMarcador& preenche) const {
+                                         LeituraDoAno leitura, const PreencheMarcador& preenche) const
+{
     std::optional<int> ano;
     const auto daChave = [&](const LinhaDeColunas& l) { return l.serveChave(chave); };
     const bool converte =
@@ -122,7 +134,8 @@ ConjuntoDeColunas TabelaDeColunas::Busca(unsigned chave, std::string_view modo, 
 }
 
 ConjuntoDeColunas TabelaDeColunas::Valor(const LinhaDeColunas& linha, std::string_view modo,
-                                         const PreencheMarcador& preenche) const {
+                                         const PreencheMarcador& preenche) const
+{
     if (linha.texto) return ConjuntoDeColunas::Texto(PreencheMarcadores(linha.valor, preenche));
     const FormaDoItem forma = FormaDoModo(modo);
     if (forma == FormaDoItem::Nome) return ConjuntoDeColunas::Lista(linha.itens);
@@ -137,7 +150,8 @@ ConjuntoDeColunas TabelaDeColunas::Valor(const LinhaDeColunas& linha, std::strin
     return ConjuntoDeColunas::Texto(PreencheMarcadores(texto, preenche));
 }
 
-bool TabelaDeColunas::itemDeclarado(std::string_view nome) const {
+bool TabelaDeColunas::itemDeclarado(std::string_view nome) const
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida(ArquivoDosItens);
     const std::size_t cMembro = t.coluna("MEMBRO"), cItem = t.coluna("ITEM");
     return std::any_of(t.linhas().begin(), t.linhas().end(), [&](const std::vector<std::string>& campos) {
@@ -145,7 +159,8 @@ bool TabelaDeColunas::itemDeclarado(std::string_view nome) const {
     });
 }
 
-std::string TabelaDeColunas::formaDoItem(const std::string& nome, FormaDoItem forma) const {
+std::string TabelaDeColunas::formaDoItem(const std::string& nome, FormaDoItem forma) const
+{
     const TabelaDeDados& t = TabelaDeDados::Embutida(ArquivoDosItens);
     const std::size_t cMembro = t.coluna("MEMBRO"), cItem = t.coluna("ITEM"),
                       cForma = t.coluna(forma == FormaDoItem::Agrupamento ? "AGRUPAMENTO" : "SELECAO");
@@ -157,11 +172,13 @@ std::string TabelaDeColunas::formaDoItem(const std::string& nome, FormaDoItem fo
     }
     if (geral) return (*geral)[cForma];
     if (qualificador_.empty())
-        throw std::logic_error(arquivo_ + ": o item " + nome + " não está declarado em " + std::string(ArquivoDosItens));
+        throw std::logic_error(arquivo_ + ": o item " + nome + " não está declarado em " +
+                               std::string(ArquivoDosItens));
     return qualificador_ + nome;
 }
 
-std::string PreencheMarcadores(std::string_view texto, const PreencheMarcador& preenche) {
+std::string PreencheMarcadores(std::string_view texto, const PreencheMarcador& preenche)
+{
     std::string saida;
     std::size_t pos = 0;
     while (true) {
@@ -179,4 +196,4 @@ std::string PreencheMarcadores(std::string_view texto, const PreencheMarcador& p
     return saida;
 }
 
-} // namespace audesp
+}  // namespace audesp

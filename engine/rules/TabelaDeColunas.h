@@ -12,11 +12,11 @@ namespace audesp {
 
 // How a table of column sets reads the exercise year (a text) to choose its rows.
 enum class LeituraDoAno {
-    Sempre,   // converted to an integer on every call, whatever the key
-    PorChave, // converted only when a row of the asked key has a year range
-    Texto,    // compared as text: four digits are that year; any other text falls in the open-ended
-              // ranges, the "other years" on either side
-    Nunca,    // never read: only the rows without a year range answer
+    Sempre,    // converted to an integer on every call, whatever the key
+    PorChave,  // converted only when a row of the asked key has a year range
+    Texto,     // compared as text: four digits are that year; any other text falls in the open-ended
+               // ranges, the "other years" on either side
+    Nunca,     // never read: only the rows without a year range answer
 };
 
 // What a mode asks of a row of named items: the names themselves (the key columns), their select
@@ -89,4 +89,4 @@ private:
 // The placeholders "{NOME}" of a text replaced by what `preenche` gives for each.
 std::string PreencheMarcadores(std::string_view texto, const PreencheMarcador& preenche);
 
-} // namespace audesp
+}  // namespace audesp

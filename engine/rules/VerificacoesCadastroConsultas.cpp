@@ -27,7 +27,7 @@ std::string grupoSicomMG(std::string_view vingrupo, int ano)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::string TVerificacoesCadastro::RetornaFongrupo_SICOMMG(std::string_view VINGRUPO) const
 {
@@ -47,8 +47,10 @@ namespace {
 void acrescentaEntrada(std::vector<std::string>& lista, std::string_view tp, const std::string& codigo,
                        const std::string& descricao)
 {
-    if (tp == "D") lista.push_back(codigo + " - " + descricao);
-    else if (tp == "V") lista.push_back(codigo);
+    if (tp == "D")
+        lista.push_back(codigo + " - " + descricao);
+    else if (tp == "V")
+        lista.push_back(codigo);
 }
 
 bool entre(const std::string& lista, std::string_view texto)
@@ -59,10 +61,11 @@ bool entre(const std::string& lista, std::string_view texto)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> TVerificacoesCadastro::CarregaComboarea_OCA(std::string_view Funcao, std::string_view SubFuncao,
-                                                                     std::string_view Tp, bool) const
+std::vector<std::string> TVerificacoesCadastro::CarregaComboarea_OCA(std::string_view Funcao,
+                                                                     std::string_view SubFuncao, std::string_view Tp,
+                                                                     bool) const
 {
     std::vector<std::string> lista;
     if (Trim(Funcao).empty() || Trim(SubFuncao).empty()) return lista;
@@ -89,10 +92,10 @@ std::vector<std::string> TVerificacoesCadastro::CarregaComboSubArea_OCA(std::str
 // --- coordinate ranges ---
 
 struct EixoCoordenadaMunicipio {
-    const char* coluna;          // LATITUDE or LONGITUDE
-    const char* rotulo;          // the lead of the range text
-    const char* erroIntervalo;   // the message of a failed range query
-    const char* erroVerificacao; // the message of a failed check
+    const char* coluna;           // LATITUDE or LONGITUDE
+    const char* rotulo;           // the lead of the range text
+    const char* erroIntervalo;    // the message of a failed range query
+    const char* erroVerificacao;  // the message of a failed check
 };
 
 std::string TVerificacoesCadastro::intervalo(const EixoCoordenadaMunicipio& eixo, std::string_view codigo)
@@ -122,7 +125,8 @@ std::string TVerificacoesCadastro::intervalo(const EixoCoordenadaMunicipio& eixo
     return resultado;
 }
 
-bool TVerificacoesCadastro::permitida(const EixoCoordenadaMunicipio& eixo, std::string_view codigo, std::string_view valor)
+bool TVerificacoesCadastro::permitida(const EixoCoordenadaMunicipio& eixo, std::string_view codigo,
+                                      std::string_view valor)
 {
     const std::string cod = Trim(codigo);
     const std::string texto = Trim(valor);
@@ -133,8 +137,10 @@ bool TVerificacoesCadastro::permitida(const EixoCoordenadaMunicipio& eixo, std::
         if (UF == "MG") numero = -numero;
         const std::string col = eixo.coluna;
         Qrx.close();
-        Qrx.setCommandText("SELECT 1 FROM TABMUNICIPIO A WHERE A.CODIGO = CAST(:CODIGO AS VARCHAR(100)) AND CAST(:VALOR AS NUMERIC(18, 8)) "
-                           "BETWEEN A." + col + "_MINIMA AND A." + col + "_MAXIMA");
+        Qrx.setCommandText("SELECT 1 FROM TABMUNICIPIO A WHERE A.CODIGO = CAST(:CODIGO AS VARCHAR(100)) AND "
+                           "CAST(:VALOR AS NUMERIC(18, 8)) "
+                           "BETWEEN A." +
+                           col + "_MINIMA AND A." + col + "_MAXIMA");
         Qrx.params().set("CODIGO", cod);
         Qrx.params().set("VALOR", numero);
         Qrx.open();
@@ -153,21 +159,20 @@ namespace {
 
 const EixoCoordenadaMunicipio* eixoLatitude()
 {
-    static const EixoCoordenadaMunicipio eixo{
-        "LATITUDE", "Latitude entre: ", "Erro ao buscar intervalo de latitude! ",
-        "Erro ao verificar se a latitude está dentro do intervalo permitido! "};
+    static const EixoCoordenadaMunicipio eixo{"LATITUDE", "Latitude entre: ", "Erro ao buscar intervalo de latitude! ",
+                                              "Erro ao verificar se a latitude está dentro do intervalo permitido! "};
     return &eixo;
 }
 
 const EixoCoordenadaMunicipio* eixoLongitude()
 {
-    static const EixoCoordenadaMunicipio eixo{
-        "LONGITUDE", "Longitude entre: ", "Erro ao buscar intervalo de longitude! ",
-        "Erro ao verificar se a longitude esta dentro do intervalo permitido! "};
+    static const EixoCoordenadaMunicipio eixo{"LONGITUDE",
+                                              "Longitude entre: ", "Erro ao buscar intervalo de longitude! ",
+                                              "Erro ao verificar se a longitude esta dentro do intervalo permitido! "};
     return &eixo;
 }
 
-} // namespace
+}  // namespace
 
 std::string TVerificacoesCadastro::GetIntervaloLatitude(std::string_view CodCidade_IBGE)
 {
@@ -189,4 +194,4 @@ bool TVerificacoesCadastro::LongitudePermitida(std::string_view CodCidade_IBGE, 
     return permitida(*eixoLongitude(), CodCidade_IBGE, Longitude);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -59,7 +59,7 @@ const RamoFonteStn* ramoDoAno(int ano)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> TVerificacoesCadastro::ATUALIZA_FONTE_STN()
 {
@@ -119,12 +119,14 @@ std::vector<std::string> TVerificacoesCadastro::ATUALIZA_FONTE_STN()
 }
 
 void TVerificacoesCadastro::GravaFonteStn(const std::string& FONTE_STN, const std::string& NOME,
-                                         const std::string& FUNCAO, std::vector<std::string>& erros)
+                                          const std::string& FUNCAO, std::vector<std::string>& erros)
 {
     try {
         const bool existe = CDSAUX.locate("FONTE_STN", db::Value{FONTE_STN});
-        if (existe) CDSAUX.edit();
-        else CDSAUX.append();  // the dataset gives the new row its temporary negative key
+        if (existe)
+            CDSAUX.edit();
+        else
+            CDSAUX.append();  // the dataset gives the new row its temporary negative key
         CDSAUX.field("FONTE_STN").setText(FONTE_STN);
         if (!NOME.empty() || !existe) CDSAUX.field("NOME").setText(NOME);
         if (!Trim(FUNCAO).empty()) CDSAUX.field("FUNCAO").setText(FUNCAO);
@@ -155,4 +157,4 @@ std::string TVerificacoesCadastro::RETORNA_FONTE_STN(const std::string& FONTE_ST
     return CDSAUX.field("FONTE_STN").asText();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -25,7 +25,7 @@ int codigoDosDigitos(std::string_view texto)
 
 std::string aspas(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
 
-} // namespace
+}  // namespace
 
 bool TVerificacoesCadastro::VERIFICA_GRUPO_VINCULO(const std::string& X)
 {
@@ -69,22 +69,27 @@ namespace {
 
 struct TextosDoRegistro {
     const char* tipo;
-    const char* grupoExtra;     // Valida_Fonte_Extra, wrong group
-    const char* aplicacaoExtra; // Valida_Fonte_Extra, wrong application code
-    const char* orcamentario;   // Valida_Fonte_Orcam, the lead-in
+    const char* grupoExtra;      // Valida_Fonte_Extra, wrong group
+    const char* aplicacaoExtra;  // Valida_Fonte_Extra, wrong application code
+    const char* orcamentario;    // Valida_Fonte_Orcam, the lead-in
 };
 
 constexpr std::array TextosPorTipo = {
-    TextosDoRegistro{"FICHA", "Conforme parametrizado, nas fichas extras deve ser informado o Grupo da Fonte de Recurso Extra!",
+    TextosDoRegistro{"FICHA",
+                     "Conforme parametrizado, nas fichas extras deve ser informado o Grupo da Fonte de Recurso Extra!",
                      "Conforme parametrizado, nas fichas extras deve ser informado o Código de Aplicação Extra!",
                      "Não é permitido cadastrar ficha orçamentária com "},
     TextosDoRegistro{"RECEITA",
-                     "Conforme parametrizado, lançamento de receita extra deve ser realizado em conta bancária com o Grupo da Fonte de Recurso Extra!",
-                     "Conforme parametrizado, lançamento de receita extra deve ser realizado em conta bancária com o Código de Aplicação Extra!",
+                     "Conforme parametrizado, lançamento de receita extra deve ser realizado em conta bancária com o "
+                     "Grupo da Fonte de Recurso Extra!",
+                     "Conforme parametrizado, lançamento de receita extra deve ser realizado em conta bancária com o "
+                     "Código de Aplicação Extra!",
                      "Não é permitido lançar receita orçamentária em conta bancária com "},
     TextosDoRegistro{"PAGAMENTO",
-                     "Conforme parametrizado, pagamento de empenho extra deve ser realizado em conta bancária com o Grupo da Fonte de Recurso Extra!",
-                     "Conforme parametrizado, pagamento de empenho extra deve ser realizado em conta bancária com o Código de Aplicação Extra!",
+                     "Conforme parametrizado, pagamento de empenho extra deve ser realizado em conta bancária com o "
+                     "Grupo da Fonte de Recurso Extra!",
+                     "Conforme parametrizado, pagamento de empenho extra deve ser realizado em conta bancária com o "
+                     "Código de Aplicação Extra!",
                      "Não é permitido realizar pagamento de empenho orçamentário ou restos em conta bancária com "},
 };
 
@@ -111,33 +116,35 @@ constexpr std::array PartesOrcamentarias = {
     ParteOrcamentaria{"VINGRUPO", "Grupo do Código de Aplicação Extra", "C.A.Grupo Extra: "},
 };
 
-} // namespace
+}  // namespace
 
 bool TVerificacoesCadastro::Valida_Fonte_Extra(std::string_view, std::string_view FONGRUPO, std::string_view,
-                                              std::string_view, std::string_view VINGRUPO, std::string_view VINCODIGO,
-                                              std::string_view TipoValidacao, std::string& MsgErro)
+                                               std::string_view, std::string_view VINGRUPO, std::string_view VINCODIGO,
+                                               std::string_view TipoValidacao, std::string& MsgErro)
 {
     MsgErro.clear();
     if (!Obriga_fonte_extra_tce() || UF != "SP") return true;
     const TextosDoRegistro* textos = textosDoTipo(TipoValidacao);
     if (!Fonte_Extra_Valida("FONGRUPO", FONGRUPO)) {
         if (textos)
-            MsgErro = std::string(textos->grupoExtra) + QuebraLinha() + "F.R.Grupo Extra: " + Retorna_Fonte_Extra("FONGRUPO");
+            MsgErro =
+                std::string(textos->grupoExtra) + QuebraLinha() + "F.R.Grupo Extra: " + Retorna_Fonte_Extra("FONGRUPO");
         return false;
     }
     if (!Fonte_Extra_Valida("VINGRUPOVINCODIGO", std::string(VINGRUPO) + std::string(VINCODIGO))) {
         if (textos)
-            MsgErro = std::string(textos->aplicacaoExtra) + QuebraLinha() + "C.A.Grupo Extra: " +
-                      Retorna_Fonte_Extra("VINGRUPO") + " e C.A.Código Extra: " + Retorna_Fonte_Extra("VINCODIGO");
+            MsgErro = std::string(textos->aplicacaoExtra) + QuebraLinha() +
+                      "C.A.Grupo Extra: " + Retorna_Fonte_Extra("VINGRUPO") +
+                      " e C.A.Código Extra: " + Retorna_Fonte_Extra("VINCODIGO");
         return false;
     }
     return true;
 }
 
 bool TVerificacoesCadastro::Valida_Fonte_Orcam(std::string_view Foninduso, std::string_view FONGRUPO,
-                                              std::string_view Foncodigo, std::string_view FONRO,
-                                              std::string_view VINGRUPO, std::string_view,
-                                              std::string_view TipoValidacao, std::string& MsgErro) const
+                                               std::string_view Foncodigo, std::string_view FONRO,
+                                               std::string_view VINGRUPO, std::string_view,
+                                               std::string_view TipoValidacao, std::string& MsgErro) const
 {
     MsgErro.clear();
     const std::array<std::string_view, PartesOrcamentarias.size()> partes = {Foninduso, FONGRUPO, Foncodigo, FONRO,
@@ -176,7 +183,7 @@ ListaDeComposicoes composicoesDe(std::string_view uf, int ano)
     return lista;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> TVerificacoesCadastro::Composicoes(std::string_view uf) const
 {
@@ -202,7 +209,7 @@ std::string TVerificacoesCadastro::Composicao_valida_string(std::string_view Des
 }
 
 bool TVerificacoesCadastro::Composicao_valida(std::string& Foniduso, std::string& FONGRUPO, std::string& Foncodigo,
-                                             std::string& FONRO) const
+                                              std::string& FONRO) const
 {
     const ListaDeComposicoes lista = composicoesDe(UF, ano());
     if (lista.composicoes.empty() || ano() > lista.validaAte) return true;
@@ -249,10 +256,10 @@ std::optional<CombinacaoPI> combinacaoPI(std::string_view tabela, std::string_vi
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(std::string_view FONGRUPO, std::string_view FONRO,
-                                                        std::string& MSG) const
+                                                         std::string& MSG) const
 {
     MSG.clear();
     const int y = ano();
@@ -263,7 +270,8 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(std::string_view FONGRU
     std::string texto;
     if (linha) {
         texto = linha->texto;
-        if (linha->regra == "QUALQUER") valido = true;
+        if (linha->regra == "QUALQUER")
+            valido = true;
         else {
             const bool listado = ValoresDaListaGuardados(linha->permitidos).count(StrToInt(FONGRUPO)) > 0;
             valido = linha->regra == "EXCETO" ? !listado : listado;
@@ -276,7 +284,7 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(std::string_view FONGRU
 }
 
 bool TVerificacoesCadastro::VALIDA_VINGRUPO_SAGRES_PI(std::string_view FONGRUPO, std::string_view VINGRUPO,
-                                                     std::string& MSG) const
+                                                      std::string& MSG) const
 {
     MSG.clear();
     if (Trim(VINGRUPO).empty()) {
@@ -325,12 +333,13 @@ bool codigoOrcamentarioValido(std::string_view metodo, std::string_view uf, int 
             continue;
         if (l[cRegra] == "QUALQUER") return true;
         const int codigo = StrToInt(digitos);
-        return ValoresDaListaGuardados(l[cMais]).count(codigo) > 0 && ValoresDaListaGuardados(l[cMenos]).count(codigo) == 0;
+        return ValoresDaListaGuardados(l[cMais]).count(codigo) > 0 &&
+               ValoresDaListaGuardados(l[cMenos]).count(codigo) == 0;
     }
     throw std::logic_error("funcoes_subfuncoes: nenhuma regra de " + std::string(metodo) + " para " + std::string(uf));
 }
 
-} // namespace
+}  // namespace
 
 bool TVerificacoesCadastro::VALIDA_FUNCAO(std::string_view X) const
 {
@@ -345,4 +354,4 @@ bool TVerificacoesCadastro::VALIDA_SUBFUNCAO(std::string_view X, std::string_vie
 
 bool TVerificacoesCadastro::VALIDA_FUNCAOSUBFUNCAO(std::string_view, std::string_view) const { return true; }
 
-} // namespace audesp
+}  // namespace audesp

@@ -24,7 +24,8 @@ const char* const Urgente = "  ********************    URGENTE *****************
 class Registro {
 public:
     Registro(const db::QueryResult& r, const std::vector<db::Value>& linha) : r_(r), linha_(linha) {}
-    const db::Value& valor(std::string_view coluna) const {
+    const db::Value& valor(std::string_view coluna) const
+    {
         const int i = data::indiceColuna(r_, coluna);
         if (i < 0) throw std::logic_error("coluna ausente na consulta: " + std::string(coluna));
         return linha_[static_cast<std::size_t>(i)];
@@ -32,7 +33,8 @@ public:
     std::string texto(std::string_view coluna) const { return data::textoDe(valor(coluna)); }
     std::int64_t inteiro(std::string_view coluna) const { return data::inteiroDe(valor(coluna)); }
     // An amount in the program's display format: two decimals, thousands grouped.
-    std::string valorMonetario(std::string_view coluna, std::string_view formato = "#,##0.00") const {
+    std::string valorMonetario(std::string_view coluna, std::string_view formato = "#,##0.00") const
+    {
         const db::Value& v = valor(coluna);
         const Decimal d = db::isNull(v) ? Decimal() : Decimal::parse(data::textoDe(v));
         return FormatDecimal(formato, d, FormatoBrasileiro());
@@ -45,7 +47,8 @@ private:
 
 template <typename Formata>
 void listaComCabecalho(Linhas& linhas, const db::QueryResult& r, std::initializer_list<const char*> cabecalho,
-                       Formata formata) {
+                       Formata formata)
+{
     if (r.rows.empty()) return;
     for (const char* c : cabecalho) linhas.emplace_back(c);
     for (const auto& linha : r.rows) linhas.push_back(formata(Registro(r, linha)));
@@ -55,7 +58,8 @@ class Verificacoes {
 public:
     Verificacoes(TVerificacoesCadastro& v, const ConfiguracaoSuite& suite) : v_(v), suite_(suite) {}
 
-    Linhas executa() {
+    Linhas executa()
+    {
         saldosNegativos();
         situacaoDosEmpenhos();
         receitasForaDoExercicio();
@@ -73,15 +77,18 @@ public:
 
 private:
     db::QueryResult consulta(const std::string& sql, const db::Params& p = {}) { return v_.Conexao.query(sql, p); }
-    std::string filtro(std::string_view alias, std::string_view palavra = "AND") const {
+    std::string filtro(std::string_view alias, std::string_view palavra = "AND") const
+    {
         return v_.RetornaFiltroDB(alias, palavra);
     }
     Date inicio() const { return Date(StrToInt(v_.Mexer), 1, 1); }
     Date fim() const { return Date(StrToInt(v_.Mexer), 12, 31); }
 
-    void saldosNegativos() {
+    void saldosNegativos()
+    {
         const auto r = consulta("SELECT A.EMPRESA, A.FICHA, A.SATUA FROM DESDIS A WHERE CAST(SATUA AS NUMERIC(14,2))<0 "
-                                "AND (A.EXTRA = 'N') " + filtro("") + " ORDER BY A.FICHA");
+                                "AND (A.EXTRA = 'N') " +
+                                filtro("") + " ORDER BY A.FICHA");
         listaComCabecalho(
             linhas_, r,
             {Urgente, "  As seguintes fichas de despesa estão com SALDOS DE DOTAÇÃO NEGATIVOS!!!",
@@ -90,7 +97,8 @@ private:
              "verificação de saldos desligadas ou com mal funcionamento!!!",
              "  O banco deve ser enviado ao suporte técnico ou Representação para correção e inspeção para verificar "
              "possível correção do problema!!!",
-             "  Após corrigir os saldos o script 8943 deve ser executado novamente até que o banco possa ser enviado para "
+             "  Após corrigir os saldos o script 8943 deve ser executado novamente até que o banco possa ser enviado "
+             "para "
              "correção !!!",
              Urgente},
             [](const Registro& x) {
@@ -99,16 +107,15 @@ private:
             });
     }
 
-    void situacaoDosEmpenhos() {
+    void situacaoDosEmpenhos()
+    {
         db::Params p{{"DATA", fim()}};
         std::string empresa;
         if (!v_.Empresa.empty()) {
             empresa = " AND DD.EMPRESA = :EMPRESA";
             p.set("EMPRESA", v_.Empresa);
         }
-        auto soma = [](const char* c) {
-            return std::string("COALESCE(SUM(COALESCE(CS.") + c + ", 0)), 0)";
-        };
+        auto soma = [](const char* c) { return std::string("COALESCE(SUM(COALESCE(CS.") + c + ", 0)), 0)"; };
         auto montante = [](const std::string& expr, const char* nome) {
             return "CAST(" + expr + " AS NUMERIC(15,2)) " + nome;
         };
@@ -121,8 +128,9 @@ private:
             montante("(" + vadem + " - " + vapag + ") - (" + vadem + " - " + valiq + ")", "PROCESSADO") + ", " +
             montante("(" + vadem + " - " + vapag + ") - (" + valiq + " - " + vapag + ")", "NPROCESSADO") +
             " FROM CALCULA_SITUACAO(:DATA) CS INNER JOIN DESDIS DD ON DD.FICHA = CS.FICHA AND DD.DB IS NOT DISTINCT "
-            "FROM CS.DB WHERE (DD.EXTRA = 'N' OR (DD.EXTRA = 'S' AND DD.BALCO LIKE '3211%'))" + empresa + " " +
-            filtro("DD") + " GROUP BY CS.PKEMP, CS.NEMPG, CS.TPEM, DD.EMPRESA), "
+            "FROM CS.DB WHERE (DD.EXTRA = 'N' OR (DD.EXTRA = 'S' AND DD.BALCO LIKE '3211%'))" +
+            empresa + " " + filtro("DD") +
+            " GROUP BY CS.PKEMP, CS.NEMPG, CS.TPEM, DD.EMPRESA), "
             "B AS (SELECT A.*, CASE WHEN A.APAGAR < 0 OR A.PROCESSADO < 0 OR A.NPROCESSADO < 0 THEN 1 ELSE 0 END "
             "C_APAGAR, CASE WHEN A.APROCESSAR < 0 THEN 1 ELSE 0 END C_APROCESSAR, CASE WHEN A.ALIQUIDAR < 0 THEN 1 "
             "ELSE 0 END C_ALIQUIDAR FROM A) "
@@ -156,7 +164,8 @@ private:
     }
 
     template <typename Formata>
-    void passe(const db::QueryResult& r, std::string_view marca, const char* cabecalho, Formata formata) {
+    void passe(const db::QueryResult& r, std::string_view marca, const char* cabecalho, Formata formata)
+    {
         bool primeiro = true;
         for (const auto& linha : r.rows) {
             const Registro x(r, linha);
@@ -167,27 +176,32 @@ private:
         }
     }
 
-    void receitasForaDoExercicio() {
+    void receitasForaDoExercicio()
+    {
         const auto r = consulta("SELECT NLANC, FICHA, DTLAN FROM RECEIT WHERE (DTLAN < :INICIO OR DTLAN > :FIM) " +
                                     filtro("") + " ORDER BY NLANC",
                                 db::Params{{"INICIO", inicio()}, {"FIM", fim()}});
         for (const auto& linha : r.rows) {
             const Registro x(r, linha);
-            linhas_.push_back("Receita Numero " + x.texto("NLANC") + " no dia " + x.texto("DTLAN") +
-                              "! Não podem haver receitas efetuadas fora do exercício! Altere a data ou zere a receita!");
+            linhas_.push_back(
+                "Receita Numero " + x.texto("NLANC") + " no dia " + x.texto("DTLAN") +
+                "! Não podem haver receitas efetuadas fora do exercício! Altere a data ou zere a receita!");
         }
     }
 
-    void empenhosForaDoExercicio() {
-        const auto r = consulta(
-            "SELECT DESPES.NEMPG,despes.TPEM,despes.DATAE,despes.VADEM FROM DESPES INNER JOIN DESDIS ON "
-            "DESDIS.FICHA=DESPES.FICHA AND DESDIS.DB IS NOT DISTINCT FROM DESPES.DB WHERE EXTRA='N' AND "
-            "(DATAE<:INICIO OR DATAE>:FIM) " + filtro("DESDIS") + " ORDER BY DESPES.PKEMP",
-            db::Params{{"INICIO", inicio()}, {"FIM", fim()}});
+    void empenhosForaDoExercicio()
+    {
+        const auto r =
+            consulta("SELECT DESPES.NEMPG,despes.TPEM,despes.DATAE,despes.VADEM FROM DESPES INNER JOIN DESDIS ON "
+                     "DESDIS.FICHA=DESPES.FICHA AND DESDIS.DB IS NOT DISTINCT FROM DESPES.DB WHERE EXTRA='N' AND "
+                     "(DATAE<:INICIO OR DATAE>:FIM) " +
+                         filtro("DESDIS") + " ORDER BY DESPES.PKEMP",
+                     db::Params{{"INICIO", inicio()}, {"FIM", fim()}});
         if (r.rows.empty()) return;
         linhas_.emplace_back();
         linhas_.emplace_back("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!");
-        linhas_.emplace_back("SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!");
+        linhas_.emplace_back(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!");
         for (const auto& linha : r.rows) {
             const Registro x(r, linha);
             linhas_.push_back("Empenho Numero " + x.texto("NEMPG") + "-" + x.texto("TPEM") + " no valor de " +
@@ -196,20 +210,21 @@ private:
         linhas_.emplace_back();
     }
 
-    void empenhosExtraEmFichaOrcamentaria() {
+    void empenhosExtraEmFichaOrcamentaria()
+    {
         const auto r = consulta("select a.nempg, b.empresa from despes a inner join desdis b on b.ficha = a.ficha and "
                                 "b.db is not distinct from a.db where b.extra ='N' and a.tpem = 'EX' " +
                                 filtro("b") + "order by b.ficha, a.nempg");
-        listaComCabecalho(linhas_, r,
-                          {"Os seguintes empenhos estão classificadas com fichas Orçamentárias e com o Tipo do "
-                           "Empenho Extra-Orçamentário!!! ",
-                           "Entre na tela de empenho e efetue a alteração ou reincorpore!!! "},
-                          [](const Registro& x) {
-                              return "Empenho n.º " + x.texto("NEMPG") + " - Entidade: " + x.texto("EMPRESA");
-                          });
+        listaComCabecalho(
+            linhas_, r,
+            {"Os seguintes empenhos estão classificadas com fichas Orçamentárias e com o Tipo do "
+             "Empenho Extra-Orçamentário!!! ",
+             "Entre na tela de empenho e efetue a alteração ou reincorpore!!! "},
+            [](const Registro& x) { return "Empenho n.º " + x.texto("NEMPG") + " - Entidade: " + x.texto("EMPRESA"); });
     }
 
-    void ordensPagasSemEmpenho() {
+    void ordensPagasSemEmpenho()
+    {
         const auto r = consulta("select a.ordpgseq, a.empresa from ordpag a where a.comp = 'S' " + filtro("a") +
                                 "and not exists (select b.ordpg from subord b where b.ordpg = a.ordpg and b.db is not "
                                 "distinct from a.db) order by a.ordpg");
@@ -217,27 +232,29 @@ private:
                           {"As seguintes Ordens de Pagamento estão pagas e não constam os empenhos!!! ",
                            "Entre na Ordem de Pagamento (tecla F10) e efetue a correção!!! "},
                           [](const Registro& x) {
-                              return "Ordem de Pagamento n.º " + x.texto("ORDPGSEQ") + " - Entidade: " +
-                                     x.texto("EMPRESA");
+                              return "Ordem de Pagamento n.º " + x.texto("ORDPGSEQ") +
+                                     " - Entidade: " + x.texto("EMPRESA");
                           });
     }
 
-    void controleDeVariacao() {
+    void controleDeVariacao()
+    {
         const auto r = consulta(
             "SELECT A.FICHA, B.CODRE, C.NOMRE, a.empresa FROM RECDIS A INNER JOIN RECORC B ON B.FICHA = A.FICHA and "
             "B.DB IS NOT DISTINCT FROM A.DB INNER JOIN RECTAB C ON C.CODRE = A.CODRE AND C.DB IS NOT DISTINCT FROM "
-            "A.DB WHERE COALESCE(A.CONTR_VARIACAO,'0') <> COALESCE(B.CONTR_VARIACAO,'0') " + filtro("A") +
-            " ORDER BY A.FICHA");
+            "A.DB WHERE COALESCE(A.CONTR_VARIACAO,'0') <> COALESCE(B.CONTR_VARIACAO,'0') " +
+            filtro("A") + " ORDER BY A.FICHA");
         listaComCabecalho(linhas_, r,
                           {"As seguintes Fichas de Receita estão com o Controle de Variação divergente do Orçamento "
                            "com o Contas!!! "},
                           [](const Registro& x) {
-                              return "Ficha n.º " + x.texto("FICHA") + "-" + x.texto("CODRE") + " --- Entidade: " +
-                                     x.texto("EMPRESA");
+                              return "Ficha n.º " + x.texto("FICHA") + "-" + x.texto("CODRE") +
+                                     " --- Entidade: " + x.texto("EMPRESA");
                           });
     }
 
-    void categoriasExcluidas() {
+    void categoriasExcluidas()
+    {
         db::Params p;
         std::string empresa;
         if (!v_.Empresa.empty()) {
@@ -248,7 +265,8 @@ private:
             "SELECT A.NEMPG, A.FICHA, A.CATEC FROM DESPES A INNER JOIN TABCATEC B ON B.CATEGORIA = A.CATEGORIA AND "
             "B.GRUPO = A.GRUPO AND B.MODALIDADE = A.MODALIDADE AND B.ELEMENTO = A.ELEMENTO AND B.DESDOBRO = "
             "A.DESDOBRO AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN DESDIS C ON C.FICHA = A.FICHA AND C.DB IS NOT "
-            "DISTINCT FROM A.DB WHERE COALESCE(B.EXCLUIDO,'N') = 'S' " + empresa + filtro("A") + " ORDER BY A.NEMPG ",
+            "DISTINCT FROM A.DB WHERE COALESCE(B.EXCLUIDO,'N') = 'S' " +
+                empresa + filtro("A") + " ORDER BY A.NEMPG ",
             p);
         listaComCabecalho(linhas_, r, {"Os Empenhos abaixo estão com Categoria Econômica inválida para o AUDESP!!! "},
                           [](const Registro& x) {
@@ -257,33 +275,38 @@ private:
                           });
     }
 
-    void retencoesNaoTransportadas() {
+    void retencoesNaoTransportadas()
+    {
         const auto r = consulta(
             "select     desdis.empresa, despes.nempg, despes.tpem, viewliq.numsub, dessub.numsub parcela, dessub.desco "
             "from dessub inner join viewliq on viewliq.pk_viewliq=dessub.fk_viewliq inner join despes on "
             "despes.pk_despes=viewliq.fk_despes inner join desdis on desdis.pk_desdis=despes.fk_desdis inner join "
             "tabempresa E on E.empresa = DESDIS.empresa left join descsub on dessub.pk_dessub=descsub.fk_dessub where "
-            "dessub.desco>0 and descsub.fk_dessub is null and coalesce(E.Incorporado,'')<>'S' " + filtro("dessub") +
-            "order by 1,2 ");
+            "dessub.desco>0 and descsub.fk_dessub is null and coalesce(E.Incorporado,'')<>'S' " +
+            filtro("dessub") + "order by 1,2 ");
         if (r.rows.empty()) return;
         if (!linhas_.empty()) linhas_.emplace_back();
         linhas_.emplace_back(Urgente);
         linhas_.emplace_back("      As Liquidações e Parcelas listadas abaixo apresentam divergências nas retenções ");
         linhas_.emplace_back("  a princípio informadas na liquidação e que NÃO foram transportadas para a Parcela. ");
-        linhas_.emplace_back("  Favor revisar as mesmas e fazer os ajustes na(s) Parcela(s) incluindo a(s) retenção(ões) ");
-        linhas_.emplace_back("  necessária(s). Essa divergência afeta a Ordem de Pagamento, Baixa Empenho e Borderô também.");
+        linhas_.emplace_back(
+            "  Favor revisar as mesmas e fazer os ajustes na(s) Parcela(s) incluindo a(s) retenção(ões) ");
+        linhas_.emplace_back(
+            "  necessária(s). Essa divergência afeta a Ordem de Pagamento, Baixa Empenho e Borderô também.");
         for (const auto& linha : r.rows) {
             const Registro x(r, linha);
-            linhas_.push_back("  - Entidade: " + std::to_string(x.inteiro("EMPRESA")) + " Liquidação " + x.texto("TPEM") +
-                              " " + x.texto("NEMPG") + "/" + std::to_string(x.inteiro("NUMSUB")) + " Parc. " +
-                              std::to_string(x.inteiro("PARCELA")) + ", valor descontos não encontrados na parcela R$ " +
-                              x.valorMonetario("DESCO", "0.00") + " ");
+            linhas_.push_back("  - Entidade: " + std::to_string(x.inteiro("EMPRESA")) + " Liquidação " +
+                              x.texto("TPEM") + " " + x.texto("NEMPG") + "/" + std::to_string(x.inteiro("NUMSUB")) +
+                              " Parc. " + std::to_string(x.inteiro("PARCELA")) +
+                              ", valor descontos não encontrados na parcela R$ " + x.valorMonetario("DESCO", "0.00") +
+                              " ");
         }
         linhas_.emplace_back(Urgente);
     }
 
     // --- the repair of the commitments carried over on extra-budget lines ---
-    void marcaCorrecao(const char* valor) {
+    void marcaCorrecao(const char* valor)
+    {
         const std::string f = filtro("");
         if (valor)
             v_.Conexao.execute("UPDATE CADCLI SET CORR_EXTRA = :V WHERE COALESCE(CORR_EXTRA,'') <> :V " + f,
@@ -292,13 +315,15 @@ private:
             v_.Conexao.execute("UPDATE CADCLI SET CORR_EXTRA = NULL " + filtro("", "WHERE"));
     }
     // The mark as it was before the run (NULL when it was empty).
-    void restauraMarca() {
+    void restauraMarca()
+    {
         db::Params p;
         p.set("V", v_.CORR_EXTRA.empty() ? db::Value() : db::Value(v_.CORR_EXTRA));
         v_.Conexao.execute("UPDATE CADCLI SET CORR_EXTRA = :V " + filtro("", "WHERE"), p);
     }
 
-    bool abreBancoAnterior(const std::string& arquivo) {
+    bool abreBancoAnterior(const std::string& arquivo)
+    {
         try {
             v_.ConexaoAnt.close();
             db::ConnectionParams p = v_.ConexaoAnt.params();
@@ -313,7 +338,8 @@ private:
         }
     }
 
-    void corrigeEmpenhosExtras() {
+    void corrigeEmpenhosExtras()
+    {
         try {
             const int anterior = StrToInt(v_.Mexer) - 1;
             const std::string arquivo = suite_.BancoDoAno(anterior);
@@ -357,22 +383,25 @@ private:
 
     // Re-points each carried-over commitment to the line that continues its previous-year extra
     // account. Returns -1 when no commitment changed, else the number of refused updates.
-    int aplicaCorrecao() {
+    int aplicaCorrecao()
+    {
         const auto anteriores = v_.ConexaoAnt.query(
             "select a.pkemp, c.extra as ficha from despes a inner join desdis b on b.ficha = a.ficha and b.db is not "
             "distinct from a.db inner join extra c on c.extra = b.ficha_extra and c.empresa=b.empresa and c.db is not "
             "distinct from b.db where b.extra = 'S' and substring(b.balco from 1 for 4) not in ('3237', '3211') and "
             "a.vadem > 0 and cast(a.vadem as numeric(14,2)) - (cast(coalesce(a.vapag,0) as numeric(14,2)) + "
-            "cast(coalesce(a.anula,0) as numeric(14,2))) <> 0 " + filtro("b") + "order by a.pkemp ");
+            "cast(coalesce(a.anula,0) as numeric(14,2))) <> 0 " +
+            filtro("b") + "order by a.pkemp ");
         std::map<std::int64_t, std::int64_t> extraAnterior;
         for (const auto& l : anteriores.rows) extraAnterior.emplace(data::inteiroDe(l[0]), data::inteiroDe(l[1]));
         const auto continuacoes = consulta("select a.ficha, b.extra_ant from desdis a inner join extra b on b.extra = "
                                            "a.ficha_extra and b.empresa=a.empresa and a.db is not distinct from b.db "
-                                           "where b.extra_ant is not null " + filtro("a") + " order by a.ficha");
+                                           "where b.extra_ant is not null " +
+                                           filtro("a") + " order by a.ficha");
         std::map<std::int64_t, std::int64_t> fichaDoExtra;
         for (const auto& l : continuacoes.rows) fichaDoExtra.emplace(data::inteiroDe(l[1]), data::inteiroDe(l[0]));
-        const auto atuais =
-            consulta("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL " + filtro("") + " ORDER BY PKEMP");
+        const auto atuais = consulta("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL " + filtro("") +
+                                     " ORDER BY PKEMP");
         bool alterou = false;
         int recusados = 0;
         for (const auto& l : atuais.rows) {
@@ -392,7 +421,8 @@ private:
     }
 
     // --- sources that differ between the accounting and the budget modules ---
-    void fontesDivergentes() {
+    void fontesDivergentes()
+    {
         auto parte = [](const char* tipo, const char* contas, const char* orcamento) {
             std::string s = std::string("SELECT '") + tipo + "' AS TIPO, a.FICHA";
             std::string onde;
@@ -402,8 +432,8 @@ private:
             }
             return s + " FROM " + contas + " a INNER JOIN " + orcamento + " b ON b.FICHA = a.FICHA WHERE " + onde;
         };
-        const auto r = consulta(parte("RECEITA", "RECDIS", "RECORC") + " UNION ALL " + parte("DESPESA", "DESDIS", "DESORC") +
-                                " ORDER BY 1, 2");
+        const auto r = consulta(parte("RECEITA", "RECDIS", "RECORC") + " UNION ALL " +
+                                parte("DESPESA", "DESDIS", "DESORC") + " ORDER BY 1, 2");
         struct Rotulo {
             const char* coluna;
             const char* texto;
@@ -417,10 +447,12 @@ private:
             {"VINCODIGO_DIFERENTE", " \"Código\" do Código de Aplicação."},
         };
         for (const auto& [tipo, cabecalho] :
-             {std::pair{"DESPESA", "As seguintes Fichas da Despesa estão com informações divergentes no módulo contas e "
-                                   "no módulo orçamento:"},
-              std::pair{"RECEITA", "As seguintes Fichas da Receita estão com informações divergentes no módulo contas e "
-                                   "no módulo orçamento:"}}) {
+             {std::pair{"DESPESA",
+                        "As seguintes Fichas da Despesa estão com informações divergentes no módulo contas e "
+                        "no módulo orçamento:"},
+              std::pair{"RECEITA",
+                        "As seguintes Fichas da Receita estão com informações divergentes no módulo contas e "
+                        "no módulo orçamento:"}}) {
             bool primeiro = true;
             for (const auto& linha : r.rows) {
                 const Registro x(r, linha);
@@ -444,9 +476,10 @@ private:
     Linhas linhas_;
 };
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> VerificacoesComErro(TVerificacoesCadastro& v, const ConfiguracaoSuite& suite) {
+std::vector<std::string> VerificacoesComErro(TVerificacoesCadastro& v, const ConfiguracaoSuite& suite)
+{
     struct Fecha {
         TVerificacoesCadastro& v;
         ~Fecha() { v.FechaConexoes(); }
@@ -454,12 +487,13 @@ std::vector<std::string> VerificacoesComErro(TVerificacoesCadastro& v, const Con
     return Verificacoes(v, suite).executa();
 }
 
-} // namespace audesp
+}  // namespace audesp
 
 namespace audesp {
 
-std::vector<std::string> TVerificacoesCadastro::VERIFICACOES_COM_ERRO(const ConfiguracaoSuite& suite) {
+std::vector<std::string> TVerificacoesCadastro::VERIFICACOES_COM_ERRO(const ConfiguracaoSuite& suite)
+{
     return VerificacoesComErro(*this, suite);
 }
 
-} // namespace audesp
+}  // namespace audesp

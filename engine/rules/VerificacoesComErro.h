@@ -20,4 +20,4 @@ class TVerificacoesCadastro;
 // (the repair catches its own failures and reports them as a line).
 std::vector<std::string> VerificacoesComErro(TVerificacoesCadastro& v, const ConfiguracaoSuite& suite);
 
-} // namespace audesp
+}  // namespace audesp

@@ -18,4 +18,4 @@ class TVerificacoesCadastro;
 // Throws ErroConversao when Mexer is not an integer and db::DbError when a query fails.
 std::vector<std::string> VerificacoesDesconDetalhe(TVerificacoesCadastro& v);
 
-} // namespace audesp
+}  // namespace audesp

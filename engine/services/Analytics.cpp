@@ -25,8 +25,7 @@ std::string maiusculasAparadas(std::string_view texto)
     const auto inicio = texto.find_first_not_of(" \t");
     const auto fim = texto.find_last_not_of(" \t");
     std::string resultado;
-    if (inicio != std::string_view::npos)
-        resultado = std::string(texto.substr(inicio, fim - inicio + 1));
+    if (inicio != std::string_view::npos) resultado = std::string(texto.substr(inicio, fim - inicio + 1));
     std::transform(resultado.begin(), resultado.end(), resultado.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return resultado;
@@ -34,11 +33,9 @@ std::string maiusculasAparadas(std::string_view texto)
 
 std::string escapa(CURL* curl, std::string_view texto)
 {
-    if (texto.empty())
-        return {};  // curl_easy_escape takes a length of 0 as "measure the text"
+    if (texto.empty()) return {};  // curl_easy_escape takes a length of 0 as "measure the text"
     char* escapado = curl_easy_escape(curl, texto.data(), static_cast<int>(texto.size()));
-    if (!escapado)
-        return {};
+    if (!escapado) return {};
     std::string resultado(escapado);
     curl_free(escapado);
     return resultado;
@@ -56,7 +53,7 @@ struct CurlDeleter {
 };
 using CurlPtr = std::unique_ptr<CURL, CurlDeleter>;
 
-} // namespace
+}  // namespace
 
 struct Analytics::Impl {
     DadosAnalytics dados;
@@ -89,8 +86,7 @@ struct Analytics::Impl {
     }
 };
 
-Analytics::Analytics(DadosAnalytics dados, std::chrono::milliseconds limite)
-    : impl_(std::make_unique<Impl>())
+Analytics::Analytics(DadosAnalytics dados, std::chrono::milliseconds limite) : impl_(std::make_unique<Impl>())
 {
     impl_->dados = std::move(dados);
     impl_->limite = limite;
@@ -101,8 +97,7 @@ Analytics::~Analytics()
 {
     impl_->parar = true;
     for (auto& t : impl_->envios)
-        if (t.joinable())
-            t.join();
+        if (t.joinable()) t.join();
 }
 
 bool Analytics::ativo() const
@@ -133,8 +128,7 @@ std::string Analytics::montaUrl(std::string_view evento, std::string_view tela) 
 
 void Analytics::enviaEvento(std::string_view evento, std::string_view tela)
 {
-    if (!ativo())
-        return;
+    if (!ativo()) return;
     try {
         std::string url = montaUrl(evento, tela);
         std::lock_guard trava(impl_->mutex);
@@ -165,4 +159,4 @@ void Analytics::aguardaEnvios()
     impl_->terminou.wait(trava, [&] { return impl_->emAndamento == 0; });
 }
 
-} // namespace audesp
+}  // namespace audesp

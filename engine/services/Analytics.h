@@ -28,8 +28,7 @@ struct DadosAnalytics {
 // destructor makes the hits still running give up and waits for them, so it returns promptly too.
 class Analytics {
 public:
-    explicit Analytics(DadosAnalytics dados,
-                       std::chrono::milliseconds limite = std::chrono::milliseconds(10000));
+    explicit Analytics(DadosAnalytics dados, std::chrono::milliseconds limite = std::chrono::milliseconds(10000));
     ~Analytics();
     Analytics(const Analytics&) = delete;
     Analytics& operator=(const Analytics&) = delete;
@@ -49,4 +48,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -102,4 +102,4 @@ public:
     virtual void mostraBotaoGerar(bool mostrar) = 0;
 };
 
-} // namespace audesp
+}  // namespace audesp

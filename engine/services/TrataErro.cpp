@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/ErroArquivo.h"
-#include "settings/Dialogos.h"
 #include "common/Texto.h"
+#include "settings/Dialogos.h"
 
 namespace audesp {
 
@@ -21,14 +21,14 @@ enum class Complemento { Nenhum, Coluna, MensagemDaExcecao };
 struct Traducao {
     // Every text must occur (without case) for the row to apply; the first row that applies wins.
     std::array<std::string_view, 2> contem;
-    std::string_view mensagem; // "{campo}" takes the column named by the error
+    std::string_view mensagem;  // "{campo}" takes the column named by the error
     Complemento complemento = Complemento::Nenhum;
 };
 
 constexpr std::string_view kSomenteLeituraBanco =
     "O arquivo do banco de dados é somente leitura ou o usuário do sistema não tem permissão para alterá-lo!";
-constexpr std::string_view kBancoAusente =
-    "O arquivo do banco de dados não foi encontrado! Verifique o caminho do banco nas configurações do sistema (KOVA.INI).";
+constexpr std::string_view kBancoAusente = "O arquivo do banco de dados não foi encontrado! Verifique o caminho do "
+                                           "banco nas configurações do sistema (KOVA.INI).";
 constexpr std::string_view kBancoAbertoPorOutro =
     "O banco de dados já está aberto por outro programa neste computador! Feche o outro programa (ou use o servidor "
     "Firebird) e tente novamente.";
@@ -60,20 +60,20 @@ constexpr std::string_view kLoginRecusado =
     "sistema e a senha (variável de ambiente ISC_PASSWORD).";
 
 // Firebird's GDS codes (ibase.h) of the conditions recognised by code.
-constexpr std::int64_t kGdsErroDeEntradaSaida = 335544344;  // isc_io_error: a file call of the engine failed
-constexpr std::int64_t kGdsConflitoDeBloqueio = 335544345;  // isc_lock_conflict
-constexpr std::int64_t kGdsDeadlock = 335544336;            // isc_deadlock
-constexpr std::int64_t kGdsConflitoDeAlteracao = 335544451; // isc_update_conflict
-constexpr std::int64_t kGdsBancoSomenteLeitura = 335544765; // isc_read_only_database
-constexpr std::int64_t kGdsOutraInstancia = 335545107;      // isc_already_opened: by another engine instance
-constexpr std::int64_t kGdsInteiroGrandeDemais = 335544779; // isc_exception_integer_overflow
-constexpr std::int64_t kGdsSemMemoria = 335740993;          // isc_virmemexh (gds__virmemexh)
-constexpr std::int64_t kGdsOutroErro = 335544382;           // isc_random: a text of the engine without a code
-constexpr std::int64_t kGdsFalhaDaConexao = 335544722;      // isc_net_connect_err: the server did not answer
-constexpr std::int64_t kGdsHostDesconhecido = 335544704;    // isc_net_lookup_err: no such host
-constexpr std::int64_t kGdsLoginRecusado = 335544472;       // isc_login
-constexpr std::int64_t kGdsChamadaDoSistema = 335544373;    // isc_sys_request: a call of the system failed
-constexpr std::int64_t kGdsVerificacaoInterna = 335544333;  // isc_bug_check: the engine stopped itself
+constexpr std::int64_t kGdsErroDeEntradaSaida = 335544344;   // isc_io_error: a file call of the engine failed
+constexpr std::int64_t kGdsConflitoDeBloqueio = 335544345;   // isc_lock_conflict
+constexpr std::int64_t kGdsDeadlock = 335544336;             // isc_deadlock
+constexpr std::int64_t kGdsConflitoDeAlteracao = 335544451;  // isc_update_conflict
+constexpr std::int64_t kGdsBancoSomenteLeitura = 335544765;  // isc_read_only_database
+constexpr std::int64_t kGdsOutraInstancia = 335545107;       // isc_already_opened: by another engine instance
+constexpr std::int64_t kGdsInteiroGrandeDemais = 335544779;  // isc_exception_integer_overflow
+constexpr std::int64_t kGdsSemMemoria = 335740993;           // isc_virmemexh (gds__virmemexh)
+constexpr std::int64_t kGdsOutroErro = 335544382;            // isc_random: a text of the engine without a code
+constexpr std::int64_t kGdsFalhaDaConexao = 335544722;       // isc_net_connect_err: the server did not answer
+constexpr std::int64_t kGdsHostDesconhecido = 335544704;     // isc_net_lookup_err: no such host
+constexpr std::int64_t kGdsLoginRecusado = 335544472;        // isc_login
+constexpr std::int64_t kGdsChamadaDoSistema = 335544373;     // isc_sys_request: a call of the system failed
+constexpr std::int64_t kGdsVerificacaoInterna = 335544333;   // isc_bug_check: the engine stopped itself
 
 struct TraducaoPorCodigo {
     std::int64_t firebird;  // 0: any status (or none)
@@ -153,12 +153,16 @@ constexpr Traducao kTraducoes[] = {
     {{"FOREIGN KEY", "reference target does not exist"},
      "O registro relacionado informado não existe no cadastro de origem!"},
     {{"violation of FOREIGN KEY", ""}, "Operação não permitida: o registro está relacionado a outro cadastro!"},
-    {{"violation of PRIMARY or UNIQUE KEY", ""}, "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
-    {{"attempt to store duplicate value", ""}, "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
+    {{"violation of PRIMARY or UNIQUE KEY", ""},
+     "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
+    {{"attempt to store duplicate value", ""},
+     "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
     {{"lock conflict", ""}, kRegistroBloqueado},
     {{"update conflicts with concurrent update", ""}, kAlteracaoConcorrente},
     {{"deadlock", ""}, kAlteracaoConcorrente},
-    {{"validation error for column", "*** null ***"}, "O campo {campo} é de preenchimento obrigatório!", Complemento::Coluna},
+    {{"validation error for column", "*** null ***"},
+     "O campo {campo} é de preenchimento obrigatório!",
+     Complemento::Coluna},
     {{"validation error for column", ""}, "O valor informado para o campo {campo} não é válido!", Complemento::Coluna},
     {{"violates CHECK constraint", ""}, "O valor informado não é aceito pelas regras de validação do banco de dados!"},
     {{"string right truncation", ""}, "O texto informado é maior que o tamanho permitido para o campo!"},
@@ -167,9 +171,12 @@ constexpr Traducao kTraducoes[] = {
     {{"arithmetic exception", ""}, "Erro de cálculo ou de tamanho de campo no banco de dados!"},
     {{"connection lost", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
     {{"connection shutdown", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
-    {{"Error writing data to the connection", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
-    {{"Error reading data from the connection", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
-    {{"Unable to complete network request", ""}, "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"Error writing data to the connection", ""},
+     "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"Error reading data from the connection", ""},
+     "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
+    {{"Unable to complete network request", ""},
+     "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
     {{"object ", " in use"}, "O objeto está em uso por outro usuário ou processo. Tente novamente mais tarde!"},
     // Opening the database file.
     {{"Error while trying to open file", "No such file or directory"}, kBancoAusente},
@@ -181,7 +188,8 @@ constexpr Traducao kTraducoes[] = {
     {{"Error creating output xlsx file", ""},
      "Não foi possível criar a planilha do Excel! Verifique se a pasta existe, se há permissão para gravar nela e se o "
      "arquivo não está aberto em outro programa."},
-    {{"while creating the xlsx file", ""}, "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
+    {{"while creating the xlsx file", ""},
+     "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
     {{"a tmpfile", ""}, "Não foi possível gravar a planilha do Excel! Verifique o espaço livre no disco."},
     {{"exceeds Excel's limit", ""}, "Um valor passa do limite que o Excel aceita numa célula ou num nome!"},
     {{"No space left on device", ""}, kDiscoCheio},
@@ -233,7 +241,7 @@ std::optional<std::string> mensagemDaExcecao(std::string_view texto)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> TraduzErro(std::string_view textoErro)
 {
@@ -241,8 +249,10 @@ std::optional<std::string> TraduzErro(std::string_view textoErro)
     for (const Traducao& t : kTraducoes) {
         if (!contemSemCaixa(maiusculo, t.contem[0]) || !contemSemCaixa(maiusculo, t.contem[1])) continue;
         switch (t.complemento) {
-        case Complemento::Nenhum: return std::string(t.mensagem);
-        case Complemento::Coluna: return SubstituiTodos(t.mensagem, "{campo}", colunaDoErro(textoErro));
+        case Complemento::Nenhum:
+            return std::string(t.mensagem);
+        case Complemento::Coluna:
+            return SubstituiTodos(t.mensagem, "{campo}", colunaDoErro(textoErro));
         case Complemento::MensagemDaExcecao:
             if (auto m = mensagemDaExcecao(textoErro)) return m;
             continue;
@@ -270,13 +280,15 @@ static std::string tabelaDoComando(std::string_view texto)
     const std::string maiusculo = Maiusculas(texto);
     const auto comando = maiusculo.find("AO EXECUTAR: ");
     if (comando == std::string::npos) return {};
-    for (const std::string_view marca : {"UPDATE ", "INSERT INTO ", "DELETE FROM ", "UPDATE OR INSERT INTO ", " FROM "}) {
+    for (const std::string_view marca :
+         {"UPDATE ", "INSERT INTO ", "DELETE FROM ", "UPDATE OR INSERT INTO ", " FROM "}) {
         auto inicio = maiusculo.find(marca, comando);
         if (inicio == std::string::npos) continue;
         inicio += marca.size();
         const auto fim = maiusculo.find_first_of(" (\r\n;", inicio);
-        return SubstituiTodos(Trim(std::string_view(texto).substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio)),
-                              "\"", "");
+        return SubstituiTodos(
+            Trim(std::string_view(texto).substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio)),
+            "\"", "");
     }
     return {};
 }
@@ -310,10 +322,10 @@ bool mostra(const std::optional<std::string>& mensagem, std::string_view textoEr
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool TrataErro(std::string_view textoErro) { return mostra(TraduzErro(textoErro), textoErro); }
 
 bool TrataErro(const std::exception& erro) { return mostra(TraduzErro(erro), TextoTecnico(erro)); }
 
-} // namespace audesp
+}  // namespace audesp

@@ -29,8 +29,8 @@ std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosD
 
 // An exception with its codes: an ErroComCodigos (the database layer's errors: the server's status
 // codes), std::system_error and std::filesystem::filesystem_error, ErroArquivo (their error code),
-// std::bad_alloc by its type; any other by its text. A lock or update conflict (a row another user held past the connection's
-// wait, or changed meanwhile) names the table of the statement, when the error gives it. Never throws.
+// std::bad_alloc by its type; any other by its text. A lock or update conflict (a row another user held past the
+// connection's wait, or changed meanwhile) names the table of the statement, when the error gives it. Never throws.
 std::optional<std::string> TraduzErro(const std::exception& erro);
 // The technical text TraduzErro(erro) reads: the text an ErroComCodigos came with (a database error's
 // server text, without the lines of context added while it unwound), what() otherwise.
@@ -44,4 +44,4 @@ bool TrataErro(std::string_view textoErro);
 // The same for an exception, recognised by its codes where it has them.
 bool TrataErro(const std::exception& erro);
 
-} // namespace audesp
+}  // namespace audesp

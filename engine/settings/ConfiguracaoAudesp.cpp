@@ -2,9 +2,9 @@
 
 #include <system_error>
 
+#include "common/Texto.h"
 #include "settings/ConfiguracaoSuite.h"
 #include "settings/Sessao.h"
-#include "common/Texto.h"
 
 namespace audesp {
 
@@ -33,7 +33,10 @@ void ConfiguracaoAudesp::GravaDiretorioXml(std::string_view cnpj, std::string_vi
     ini_.WriteString(cnpj, "DIR" + std::string(ano), pasta);
 }
 
-std::string ConfiguracaoAudesp::SiafiCodigo(std::string_view cnpj) const { return ini_.ReadString(cnpj, "SIAFI_CODIGO"); }
+std::string ConfiguracaoAudesp::SiafiCodigo(std::string_view cnpj) const
+{
+    return ini_.ReadString(cnpj, "SIAFI_CODIGO");
+}
 
 std::string ConfiguracaoAudesp::CodigoMunicipio(std::string_view cnpj) const
 {
@@ -66,7 +69,7 @@ namespace {
 constexpr std::size_t kInicioMunicipio = 29;  // character 30, counting from 1
 constexpr std::size_t kTamanhoMunicipio = 4;
 
-} // namespace
+}  // namespace
 
 bool CodigoMunicipioValido(std::string_view codigo)
 {
@@ -80,7 +83,8 @@ std::string CodigoMunicipioDoSiafi(std::string_view siafiCodigo)
     const std::string codigo(siafiCodigo.substr(std::min(kInicioMunicipio, siafiCodigo.size()), kTamanhoMunicipio));
     if (!CodigoMunicipioValido(codigo))
         throw ErroConfiguracao("O código do município (caracteres 30 a 33 da chave SIAFI_CODIGO do arquivo AUDESP.INI) "
-                               "deve ter 4 dígitos: \"" + std::string(siafiCodigo) + "\"");
+                               "deve ter 4 dígitos: \"" +
+                               std::string(siafiCodigo) + "\"");
     return codigo;
 }
 
@@ -93,4 +97,4 @@ std::string SiafiComMunicipio(std::string_view siafiAtual, std::string_view codi
     return siafi;
 }
 
-} // namespace audesp
+}  // namespace audesp

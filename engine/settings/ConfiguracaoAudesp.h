@@ -79,4 +79,4 @@ std::string CodigoMunicipioDoSiafi(std::string_view siafiCodigo);
 // município deve ter 4 dígitos!!!" for a code that is not four digits.
 std::string SiafiComMunicipio(std::string_view siafiAtual, std::string_view codigo);
 
-} // namespace audesp
+}  // namespace audesp

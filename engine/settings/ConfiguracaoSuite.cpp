@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "common/ErroArquivo.h"
-#include "settings/Sessao.h"
 #include "common/Texto.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 
@@ -23,7 +23,7 @@ bool ehArquivoDeBanco(const std::string& caminho)
     return ext == ".FDB" || ext == ".GDB";
 }
 
-} // namespace
+}  // namespace
 
 ConfiguracaoSuite::ConfiguracaoSuite(std::filesystem::path arquivoKovaIni) : ini_(std::move(arquivoKovaIni)) {}
 ConfiguracaoSuite::ConfiguracaoSuite(IniFile ini) : ini_(std::move(ini)) {}
@@ -50,7 +50,10 @@ int ConfiguracaoSuite::EsperaBloqueio() const
     return segundos > 0 ? segundos : Padrao;
 }
 
-bool ConfiguracaoSuite::TerminalService() const { return Maiusculas(ini_.ReadString("KOVA", "TERMINAL_SERVICE")) == "S"; }
+bool ConfiguracaoSuite::TerminalService() const
+{
+    return Maiusculas(ini_.ReadString("KOVA", "TERMINAL_SERVICE")) == "S";
+}
 
 std::string ConfiguracaoSuite::Caminho(std::string_view codigo) const { return ini_.ReadString("CAMINHOS", codigo); }
 std::string ConfiguracaoSuite::BancoDoAno(int ano) const { return Caminho("BANCO" + std::to_string(ano)); }
@@ -92,7 +95,7 @@ std::string LocalizaIni(const ConfiguracaoSuite& suite, std::string_view arquivo
         const std::filesystem::path original = suite.pasta() / std::string(arquivo);
         std::error_code erro;
         if (!std::filesystem::exists(copia, erro) && std::filesystem::is_regular_file(original, erro))
-            std::filesystem::copy_file(original, copia, erro); // a failed copy reads as a missing file
+            std::filesystem::copy_file(original, copia, erro);  // a failed copy reads as a missing file
     }
     return pastaUsuario.string();
 }
@@ -108,8 +111,7 @@ std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codi
             pasta = dados + "PELTRU";
         }
         pasta = comSeparador(pasta);
-        if (!VerificaDiretorio(pasta, true))
-            throw ErroArquivo("Não é possível criar o diretório: " + pasta, pasta);
+        if (!VerificaDiretorio(pasta, true)) throw ErroArquivo("Não é possível criar o diretório: " + pasta, pasta);
         return pasta;
     }
     const std::string valor = suite.Caminho(codigoMaiusculo);
@@ -117,4 +119,4 @@ std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codi
     return comSeparador(valor);
 }
 
-} // namespace audesp
+}  // namespace audesp

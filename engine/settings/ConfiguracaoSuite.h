@@ -81,4 +81,4 @@ std::string RetornaCaminho(const ConfiguracaoSuite& suite, std::string_view codi
 // The same with the session's KOVA.INI.
 std::string RetornaCaminho(std::string_view codigo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -9,18 +9,30 @@ namespace audesp {
 ResultadoModal ResultadoDoBotao(Botao botao)
 {
     switch (botao) {
-    case Botao::mbYes: return ResultadoModal::mrYes;
-    case Botao::mbNo: return ResultadoModal::mrNo;
-    case Botao::mbOK: return ResultadoModal::mrOk;
-    case Botao::mbCancel: return ResultadoModal::mrCancel;
-    case Botao::mbAbort: return ResultadoModal::mrAbort;
-    case Botao::mbRetry: return ResultadoModal::mrRetry;
-    case Botao::mbIgnore: return ResultadoModal::mrIgnore;
-    case Botao::mbAll: return ResultadoModal::mrAll;
-    case Botao::mbNoToAll: return ResultadoModal::mrNoToAll;
-    case Botao::mbYesToAll: return ResultadoModal::mrYesToAll;
-    case Botao::mbHelp: return ResultadoModal::mrHelp;
-    case Botao::mbClose: return ResultadoModal::mrClose;
+    case Botao::mbYes:
+        return ResultadoModal::mrYes;
+    case Botao::mbNo:
+        return ResultadoModal::mrNo;
+    case Botao::mbOK:
+        return ResultadoModal::mrOk;
+    case Botao::mbCancel:
+        return ResultadoModal::mrCancel;
+    case Botao::mbAbort:
+        return ResultadoModal::mrAbort;
+    case Botao::mbRetry:
+        return ResultadoModal::mrRetry;
+    case Botao::mbIgnore:
+        return ResultadoModal::mrIgnore;
+    case Botao::mbAll:
+        return ResultadoModal::mrAll;
+    case Botao::mbNoToAll:
+        return ResultadoModal::mrNoToAll;
+    case Botao::mbYesToAll:
+        return ResultadoModal::mrYesToAll;
+    case Botao::mbHelp:
+        return ResultadoModal::mrHelp;
+    case Botao::mbClose:
+        return ResultadoModal::mrClose;
     }
     return ResultadoModal::mrNone;
 }
@@ -47,4 +59,4 @@ void MostraMensagemComDetalhe(const std::string& texto, const std::string& detal
     DialogosDaSessao().MostraMensagemComDetalhe(texto, detalhe, tipo);
 }
 
-} // namespace audesp
+}  // namespace audesp

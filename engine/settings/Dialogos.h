@@ -11,13 +11,35 @@ enum class TipoDialogo { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 
 // The buttons a dialog can show.
 enum class Botao : std::uint16_t {
-    mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
 };
 
 // The answer of a modal dialog, with the suite's numbers (Yes is 6, No 7, OK 1, Cancel 2).
 enum class ResultadoModal : int {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
-    mrClose = 8, mrHelp = 9, mrAll = 12, mrNoToAll = 13, mrYesToAll = 14
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrClose = 8,
+    mrHelp = 9,
+    mrAll = 12,
+    mrNoToAll = 13,
+    mrYesToAll = 14
 };
 
 // What pressing a button answers.
@@ -69,4 +91,4 @@ ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoe
 void MostraAviso(const std::string& texto, TipoDialogo tipo);
 void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo);
 
-} // namespace audesp
+}  // namespace audesp

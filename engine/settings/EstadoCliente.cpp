@@ -43,4 +43,4 @@ bool EstadoMT(std::string_view estado, int ano) { return EstadoTemSistema("MT", 
 bool EstadoRO(std::string_view estado, int ano) { return EstadoTemSistema("RO", estado, ano); }
 bool EstadoRJ(std::string_view estado, int ano) { return EstadoTemSistema("RJ", estado, ano); }
 
-} // namespace audesp
+}  // namespace audesp

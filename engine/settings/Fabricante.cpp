@@ -24,4 +24,4 @@ Fabricante LeFabricante(const IniFile& audespIni)
     return f;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -23,4 +23,4 @@ Fabricante FabricantePadrao();
 // SITE_DOWNLOAD, FAMILIA. An empty or missing key keeps its default. Throws what IniFile throws.
 Fabricante LeFabricante(const IniFile& audespIni);
 
-} // namespace audesp
+}  // namespace audesp

@@ -31,11 +31,16 @@ bool utf8Valido(std::string_view s)
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         size_t extra = 0;
-        if (b < 0x80) extra = 0;
-        else if (b >= 0xC2 && b <= 0xDF) extra = 1;
-        else if (b >= 0xE0 && b <= 0xEF) extra = 2;
-        else if (b >= 0xF0 && b <= 0xF4) extra = 3;
-        else return false;
+        if (b < 0x80)
+            extra = 0;
+        else if (b >= 0xC2 && b <= 0xDF)
+            extra = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            extra = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            extra = 3;
+        else
+            return false;
         if (i + extra >= s.size()) return false;
         for (size_t k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -112,15 +117,18 @@ void validaNomes(std::string_view secao, std::string_view chave)
     const std::string s = Trim(secao);
     const std::string k = Trim(chave);
     if (s.empty() || temQuebra(secao) || secao.find(']') != std::string_view::npos)
-        throw std::invalid_argument("Nome de seção inválido no arquivo de configuração: \"" + std::string(secao) + "\"");
-    if (k.empty() || temQuebra(chave) || chave.find('=') != std::string_view::npos || k.front() == ';' || k.front() == '[')
-        throw std::invalid_argument("Nome de chave inválido no arquivo de configuração: \"" + std::string(chave) + "\"");
+        throw std::invalid_argument("Nome de seção inválido no arquivo de configuração: \"" + std::string(secao) +
+                                    "\"");
+    if (k.empty() || temQuebra(chave) || chave.find('=') != std::string_view::npos || k.front() == ';' ||
+        k.front() == '[')
+        throw std::invalid_argument("Nome de chave inválido no arquivo de configuração: \"" + std::string(chave) +
+                                    "\"");
 }
 
 // A value a Windows-1252 file cannot hold would come back different ("?" in place of the
 // character): refused before anything is written.
-void validaValorNaCodificacao(const IniFile::Conteudo& c, const std::filesystem::path& arquivo,
-                              std::string_view chave, std::string_view valor)
+void validaValorNaCodificacao(const IniFile::Conteudo& c, const std::filesystem::path& arquivo, std::string_view chave,
+                              std::string_view valor)
 {
     if (c.utf8 || win1252ToUtf8(utf8ToWin1252(valor)) == valor) return;
     throw std::invalid_argument("O valor \"" + std::string(valor) + "\" da chave " + Trim(chave) +
@@ -134,8 +142,8 @@ std::string valorGravavel(std::string_view valor)
 {
     if (valor.empty()) return {};
     const bool brancoNaPonta = Trim(valor).size() != valor.size();
-    const bool entreAspas = valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
-                            valor.back() == valor.front();
+    const bool entreAspas =
+        valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') && valor.back() == valor.front();
     if (!brancoNaPonta && !entreAspas) return std::string(valor);
     return "\"" + std::string(valor) + "\"";
 }
@@ -162,7 +170,7 @@ void aplicaValor(IniFile::Conteudo& c, std::string_view secao, std::string_view 
     if (depoisDaUltima == c.linhas.size() - 1) c.quebraNoFim = true;
 }
 
-} // namespace
+}  // namespace
 
 IniFile::IniFile(std::filesystem::path arquivo) : arquivo_(std::move(arquivo)) {}
 
@@ -334,10 +342,7 @@ std::vector<std::pair<std::string, std::string>> IniFile::ReadSectionValues(std:
     return pares;
 }
 
-bool IniFile::SectionExists(std::string_view secao) const
-{
-    return localizaSecao(carrega().linhas, secao).has_value();
-}
+bool IniFile::SectionExists(std::string_view secao) const { return localizaSecao(carrega().linhas, secao).has_value(); }
 
 bool IniFile::ValueExists(std::string_view secao, std::string_view chave) const
 {
@@ -346,4 +351,4 @@ bool IniFile::ValueExists(std::string_view secao, std::string_view chave) const
     return faixa && localizaChave(c.linhas, *faixa, chave).has_value();
 }
 
-} // namespace audesp
+}  // namespace audesp

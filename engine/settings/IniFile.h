@@ -12,8 +12,8 @@ namespace audesp {
 // A settings file with the semantics of Windows profile files (TIniFile): sections "[name]", lines
 // "key=value", section and key names compared without case, names and values trimmed, a value
 // enclosed in matching quotes loses them (and a value written with blanks at either end, or in
-// quotes, is written enclosed in quotes, so that it reads back as it was), no escapes and no inline comments (a line whose first
-// character is ";" is a comment). When a section or key occurs twice the first one counts.
+// quotes, is written enclosed in quotes, so that it reads back as it was), no escapes and no inline comments (a line
+// whose first character is ";" is a comment). When a section or key occurs twice the first one counts.
 //
 // Every call works on the file as it is on disk at that moment, like the Windows calls: a missing
 // file reads as empty, and each write reads the file, changes only the line concerned (other
@@ -86,4 +86,4 @@ private:
     std::shared_ptr<Conteudo> retido_;  // set for a file read once
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -2,10 +2,7 @@
 
 namespace audesp {
 
-std::string CalculaAnoLayout(int anoExercicio)
-{
-    return anoExercicio <= 2014 ? "2014" : std::to_string(anoExercicio);
-}
+std::string CalculaAnoLayout(int anoExercicio) { return anoExercicio <= 2014 ? "2014" : std::to_string(anoExercicio); }
 
 NomeSchemaAudesp CalculaNomeSchema(int anoExercicio)
 {
@@ -61,4 +58,4 @@ NomeSchemaAudesp CalculaNomeSchema(int anoExercicio)
     return n;
 }
 
-} // namespace audesp
+}  // namespace audesp

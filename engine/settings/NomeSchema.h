@@ -27,7 +27,7 @@ struct NomeSchemaAudesp {
     std::string CONTASCONTABEIS_14;
     std::string CONCILIACOESBANCARIASMENSAIS;
     std::string CADASTRO_PLANEJAMENTO;
-    std::string CADASTRO_PLANEJAMENTO_INCLUIR_ODS; // fixed
+    std::string CADASTRO_PLANEJAMENTO_INCLUIR_ODS;  // fixed
     std::string PPA_INICIAL;
     std::string PPA_ATUALIZADO;
     std::string LDO_INICIAL;
@@ -63,4 +63,4 @@ struct NomeSchemaAudesp {
 // Every name for the exercise year.
 NomeSchemaAudesp CalculaNomeSchema(int anoExercicio);
 
-} // namespace audesp
+}  // namespace audesp

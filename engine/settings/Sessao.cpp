@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "settings/ConfiguracaoAudesp.h"
-#include "settings/ConfiguracaoSuite.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/ConfiguracaoSuite.h"
 
 namespace audesp {
 
@@ -19,7 +19,7 @@ std::filesystem::path comSeparador(std::filesystem::path pasta)
     return texto;
 }
 
-} // namespace
+}  // namespace
 
 LinhaComando LeLinhaComando(int argc, const char* const* argv)
 {
@@ -121,4 +121,4 @@ std::string RetornaCaminho(std::string_view codigo) { return RetornaCaminho(sess
 
 ConfiguracaoAudesp ConfiguracaoAudesp::DaSessao() { return sessao().Audesp(); }
 
-} // namespace audesp
+}  // namespace audesp

@@ -45,8 +45,8 @@ struct Sessao {
     std::string KOVA_Usuario;
     std::string KOVA_CPF;
     // Command-line modes.
-    bool ModoCompras = false; // third parameter "COMPRAS": only the bid documents
-    bool ModoDesign = false;  // second parameter "design" (any case): developer aids
+    bool ModoCompras = false;  // third parameter "COMPRAS": only the bid documents
+    bool ModoDesign = false;   // second parameter "design" (any case): developer aids
     // The suite settings file and the program's folder (ending with a separator).
     std::filesystem::path ArquivoKovaIni;
     std::filesystem::path PastaPrograma;
@@ -101,4 +101,4 @@ void RegistraArquivoRecenteDaSessao(const std::string& arquivo);
 // The folder of the running executable, ending with a separator.
 std::filesystem::path PastaDoExecutavel();
 
-} // namespace audesp
+}  // namespace audesp

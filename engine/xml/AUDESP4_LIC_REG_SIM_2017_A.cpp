@@ -4,4 +4,4 @@ namespace audesp::AUDESP4_LIC_REG_SIM_2017_A {
 
 XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(XMLLIC0)
 
-} // namespace audesp::AUDESP4_LIC_REG_SIM_2017_A
+}  // namespace audesp::AUDESP4_LIC_REG_SIM_2017_A

@@ -4,4 +4,4 @@ namespace audesp::AUDESP_CONTASCORRENTES_2021_A {
 
 XML_DEFINE_UNIDADE(XMLCC)
 
-} // namespace audesp::AUDESP_CONTASCORRENTES_2021_A
+}  // namespace audesp::AUDESP_CONTASCORRENTES_2021_A

@@ -7,11 +7,11 @@
 // "DetalheMovimentoMensal"); raiz->GetDescritor()->SetEntidade(...); auto contas =
 // raiz->GetContasCorrentes()->Add(); auto item = contas->GetDisponibilidadeFinanceira()->Add(); ...
 
-#include "xml/XmlBinding.h"
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.def"
+#include "xml/XmlBinding.h"
 
 namespace audesp::AUDESP_CONTASCORRENTES_2021_A {
 
 XML_DECLARA_UNIDADE(XMLCC)
 
-} // namespace audesp::AUDESP_CONTASCORRENTES_2021_A
+}  // namespace audesp::AUDESP_CONTASCORRENTES_2021_A

@@ -4,4 +4,4 @@ namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A {
 
 XML_DEFINE_UNIDADE(XMLLDOA)
 
-} // namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A
+}  // namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A

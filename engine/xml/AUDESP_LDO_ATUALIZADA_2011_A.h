@@ -3,11 +3,11 @@
 // Binding classes of the updated budget-guidelines document (root "LDOAtualizada"); the table of its types and
 // elements is AUDESP_LDO_ATUALIZADA_2011_A.def, the notation in XmlBinding.h.
 
-#include "xml/XmlBinding.h"
 #include "xml/AUDESP_LDO_ATUALIZADA_2011_A.def"
+#include "xml/XmlBinding.h"
 
 namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A {
 
 XML_DECLARA_UNIDADE(XMLLDOA)
 
-} // namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A
+}  // namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A

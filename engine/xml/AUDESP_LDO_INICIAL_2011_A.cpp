@@ -4,4 +4,4 @@ namespace audesp::AUDESP_LDO_INICIAL_2011_A {
 
 XML_DEFINE_UNIDADE(XMLLDOI)
 
-} // namespace audesp::AUDESP_LDO_INICIAL_2011_A
+}  // namespace audesp::AUDESP_LDO_INICIAL_2011_A

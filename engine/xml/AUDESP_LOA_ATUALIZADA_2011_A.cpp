@@ -4,4 +4,4 @@ namespace audesp::AUDESP_LOA_ATUALIZADA_2011_A {
 
 XML_DEFINE_UNIDADE(XMLLOAA)
 
-} // namespace audesp::AUDESP_LOA_ATUALIZADA_2011_A
+}  // namespace audesp::AUDESP_LOA_ATUALIZADA_2011_A

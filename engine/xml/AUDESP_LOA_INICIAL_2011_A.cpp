@@ -4,4 +4,4 @@ namespace audesp::AUDESP_LOA_INICIAL_2011_A {
 
 XML_DEFINE_UNIDADE(XMLLOAI)
 
-} // namespace audesp::AUDESP_LOA_INICIAL_2011_A
+}  // namespace audesp::AUDESP_LOA_INICIAL_2011_A

@@ -4,4 +4,4 @@ namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A {
 
 XML_DEFINE_UNIDADE(XMLPPAA)
 
-} // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A
+}  // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A

@@ -3,11 +3,11 @@
 // Binding classes of the multi-year plan document (root "PPAAtualizado"); the table of its types and
 // elements is AUDESP_PPA_ATUALIZADO_2011_A.def, the notation in XmlBinding.h.
 
-#include "xml/XmlBinding.h"
 #include "xml/AUDESP_PPA_ATUALIZADO_2011_A.def"
+#include "xml/XmlBinding.h"
 
 namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A {
 
 XML_DECLARA_UNIDADE(XMLPPAA)
 
-} // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A
+}  // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A

@@ -4,4 +4,4 @@ namespace audesp::AUDESP_PPA_INICIAL_2014_A {
 
 XML_DEFINE_UNIDADE(XMLPPAI)
 
-} // namespace audesp::AUDESP_PPA_INICIAL_2014_A
+}  // namespace audesp::AUDESP_PPA_INICIAL_2014_A

@@ -37,4 +37,4 @@ std::string InicioDoArquivo(const std::filesystem::path& arquivo, std::size_t qu
     return inicio;
 }
 
-} // namespace audesp
+}  // namespace audesp

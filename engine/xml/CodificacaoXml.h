@@ -17,4 +17,4 @@ bool EhLatin1(std::string_view codificacao);
 // The first bytes of a file, at most `quantos` (the declaration's part); empty when it cannot be read.
 std::string InicioDoArquivo(const std::filesystem::path& arquivo, std::size_t quantos = 512);
 
-} // namespace audesp
+}  // namespace audesp

@@ -38,8 +38,9 @@ public:
     {
         Esquema& principal = esquemaDe(namespaceDoPrefixo(""));
         const std::string tipo = tipoComplexo(*unidade_.tipoDaRaiz, principal);
-        principal.ordemDosGlobais.insert(principal.ordemDosGlobais.begin(),
-                                         "<xs:element name=\"" + std::string(unidade_.raiz) + "\" type=\"" + tipo + "\"/>");
+        principal.ordemDosGlobais.insert(principal.ordemDosGlobais.begin(), "<xs:element name=\"" +
+                                                                                std::string(unidade_.raiz) +
+                                                                                "\" type=\"" + tipo + "\"/>");
         std::vector<ArquivoXsd> arquivos;
         for (const Esquema& esquema : esquemas_) arquivos.push_back({esquema.arquivo, texto(esquema)});
         return arquivos;
@@ -50,7 +51,8 @@ private:
     {
         const std::string ns = Trim(unidade_.NamespaceDoPrefixo(prefixo, base_));
         if (ns.empty())
-            indescritivel("a unidade " + std::string(unidade_.nome) + " não declara o prefixo \"" + std::string(prefixo) + "\"");
+            indescritivel("a unidade " + std::string(unidade_.nome) + " não declara o prefixo \"" +
+                          std::string(prefixo) + "\"");
         return ns;
     }
 
@@ -78,13 +80,20 @@ private:
     {
         switch (campo.especie) {
         case XmlEspecie::Inteiro:
-        case XmlEspecie::ListaDeInteiros: return "xs:int";
-        case XmlEspecie::Inteiro64: return "xs:long";
-        case XmlEspecie::Data: return "xs:date";
-        case XmlEspecie::Valor: esquema.usaValor = true; return "tns:Valor";
+        case XmlEspecie::ListaDeInteiros:
+            return "xs:int";
+        case XmlEspecie::Inteiro64:
+            return "xs:long";
+        case XmlEspecie::Data:
+            return "xs:date";
+        case XmlEspecie::Valor:
+            esquema.usaValor = true;
+            return "tns:Valor";
         case XmlEspecie::Complexo:
-        case XmlEspecie::Lista: return tipoComplexo(*campo.tipo, esquema);
-        default: return "xs:string";
+        case XmlEspecie::Lista:
+            return tipoComplexo(*campo.tipo, esquema);
+        default:
+            return "xs:string";
         }
     }
 
@@ -136,7 +145,8 @@ private:
         std::string declaracoes = " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:tns=\"" + esquema.ns + "\"";
         std::string importacoes;
         for (const std::string& ns : esquema.importados) {
-            const Esquema& outro = *std::find_if(esquemas_.begin(), esquemas_.end(), [&](const Esquema& e) { return e.ns == ns; });
+            const Esquema& outro =
+                *std::find_if(esquemas_.begin(), esquemas_.end(), [&](const Esquema& e) { return e.ns == ns; });
             declaracoes += " xmlns:" + outro.prefixo + "=\"" + ns + "\"";
             importacoes += "  <xs:import namespace=\"" + ns + "\" schemaLocation=\"" + outro.arquivo + "\"/>\n";
         }
@@ -144,7 +154,8 @@ private:
                             "<!-- Esquema do próprio programa para os documentos da unidade " +
                             std::string(unidade_.nome) +
                             ", escrito a partir das suas tabelas; não é o esquema do tribunal. -->\n"
-                            "<xs:schema" + declaracoes + " targetNamespace=\"" + esquema.ns +
+                            "<xs:schema" +
+                            declaracoes + " targetNamespace=\"" + esquema.ns +
                             "\" elementFormDefault=\"qualified\" attributeFormDefault=\"unqualified\">\n" + importacoes;
         for (const std::string& global : esquema.ordemDosGlobais) texto += "  " + global + "\n";
         for (const std::string& tipo : esquema.tipos) texto += tipo;
@@ -159,11 +170,11 @@ private:
     std::deque<Esquema> esquemas_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<ArquivoXsd> EscreveXsd(const XmlUnidade& unidade, std::string_view base)
 {
     return Escritor(unidade, base).escreve();
 }
 
-} // namespace audesp
+}  // namespace audesp

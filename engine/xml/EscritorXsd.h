@@ -31,4 +31,4 @@ struct ArquivoXsd {
 // contents (such an element has one declaration for the whole namespace).
 std::vector<ArquivoXsd> EscreveXsd(const XmlUnidade& unidade, std::string_view base = NamespaceBaseAudesp);
 
-} // namespace audesp
+}  // namespace audesp

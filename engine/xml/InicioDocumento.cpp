@@ -13,4 +13,4 @@ XmlRef<TXMLNode> IniciaDocumento(TXMLDocument& documento, const XmlEsquema& esqu
     return raiz;
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -23,4 +23,4 @@ XmlRef<C> IniciaDocumento(TXMLDocument& documento, const XmlEsquema& esquema, st
     return IniciaDocumento(documento, esquema, nomeSchema, base)->template As<C>();
 }
 
-} // namespace audesp
+}  // namespace audesp

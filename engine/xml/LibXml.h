@@ -21,4 +21,4 @@ using XmlDocPtr = std::unique_ptr<xmlDoc, LiberaXmlDoc>;
 using XmlNodePtr = std::unique_ptr<xmlNode, LiberaXmlNode>;
 using XmlCharPtr = std::unique_ptr<xmlChar, LiberaXmlChar>;
 
-} // namespace audesp
+}  // namespace audesp

@@ -22,15 +22,40 @@ constexpr std::string_view kMoldura = "<!--=====================================
 
 // The current-account names that take "_14" in the final closing month.
 constexpr std::string_view kNomes14[] = {
-    "DisponibilidadeFinanceira>", "DomicilioBancario>", "CredorFornecedor>", "IdentificadorReceitas>",
-    "ReceitaArrecadar>", "PrevisaoReceitaOrcamentaria>", "DotacaoOrcamentaria>", "AlteracaoDotacaoOrcamentaria>",
-    "EmissaoEmpenho>", "ReforcoEmpenho>", "AnulacaoEmpenho>", "CronogramaDesembolsoMensal>",
-    "VencimentoEmpenho>", "InscricaoRPNaoProcessado>", "PagamentoEmpenho>", "CancelamentoRP>",
-    "ArrecadacaoDiaria>", "ConcessaoAdiantamentos>", "UtilizadoAdiantamentos>", "DevolucaoAdiantamentos>",
-    "ConcessaoConvenios>", "RecebimentoConvenios>", "QuitacaoConvenios>", "Contratos>",
-    "PreEmpenho>", "DotacaoUtilizada>", "EmpenhoEmitido>", "LiquidacaoEmpenho>",
-    "OrgaoRecebedor>", "TransferenciaPrevidenciaria>", "OrgaoConcessor>", "CronogramaTransferenciasFinanceiras>",
-    "CronogramaTransferenciasPrevidenciarias>", "AntecipacaoReceitaOrcamentaria>",
+    "DisponibilidadeFinanceira>",
+    "DomicilioBancario>",
+    "CredorFornecedor>",
+    "IdentificadorReceitas>",
+    "ReceitaArrecadar>",
+    "PrevisaoReceitaOrcamentaria>",
+    "DotacaoOrcamentaria>",
+    "AlteracaoDotacaoOrcamentaria>",
+    "EmissaoEmpenho>",
+    "ReforcoEmpenho>",
+    "AnulacaoEmpenho>",
+    "CronogramaDesembolsoMensal>",
+    "VencimentoEmpenho>",
+    "InscricaoRPNaoProcessado>",
+    "PagamentoEmpenho>",
+    "CancelamentoRP>",
+    "ArrecadacaoDiaria>",
+    "ConcessaoAdiantamentos>",
+    "UtilizadoAdiantamentos>",
+    "DevolucaoAdiantamentos>",
+    "ConcessaoConvenios>",
+    "RecebimentoConvenios>",
+    "QuitacaoConvenios>",
+    "Contratos>",
+    "PreEmpenho>",
+    "DotacaoUtilizada>",
+    "EmpenhoEmitido>",
+    "LiquidacaoEmpenho>",
+    "OrgaoRecebedor>",
+    "TransferenciaPrevidenciaria>",
+    "OrgaoConcessor>",
+    "CronogramaTransferenciasFinanceiras>",
+    "CronogramaTransferenciasPrevidenciarias>",
+    "AntecipacaoReceitaOrcamentaria>",
 };
 
 // One prefix completion of the bid documents: the start and end tags of `de` become those of `para`.
@@ -253,7 +278,8 @@ private:
 std::vector<TrocaDeTags> trocasDoTipo(std::string_view tipo)
 {
     std::vector<TrocaDeTags> trocas;
-    if (tipo.find("TERMOADITIVO") != std::string_view::npos) trocas.emplace_back("ns3:TAditivoOutros", "ns1:TAditivoOutros");
+    if (tipo.find("TERMOADITIVO") != std::string_view::npos)
+        trocas.emplace_back("ns3:TAditivoOutros", "ns1:TAditivoOutros");
     if (!TipoLicitacao(tipo)) return trocas;
     for (const Troca& t : kTrocasLicitacao) trocas.emplace_back(t.de, t.para);
     if (Trim(tipo) == "LIC_REG_NAO")
@@ -379,8 +405,9 @@ public:
     using Emite = std::function<void(std::string_view linha, bool ascii)>;
 
     LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite)
-        : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_), detalheDoTipo_("DetalheMovimentoMensal" + tipo_),
-          trocas_(trocasDoTipo(tipo)), banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite))
+        : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_),
+          detalheDoTipo_("DetalheMovimentoMensal" + tipo_), trocas_(trocasDoTipo(tipo)),
+          banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite))
     {
     }
 
@@ -414,7 +441,8 @@ private:
                 return;
             }
             const std::size_t fim = aparada.find("?>");
-            const std::string resto = fim == std::string::npos ? std::string() : Trim(std::string_view(aparada).substr(fim + 2));
+            const std::string resto =
+                fim == std::string::npos ? std::string() : Trim(std::string_view(aparada).substr(fim + 2));
             if (!resto.empty()) corpo(resto);
             return;
         }
@@ -485,7 +513,8 @@ private:
             return substitui(l, "DetalheMovimentoMensal", detalheDoTipo_, s);
         });
         if (tipo_ == "_14") aplica(atual, sufixoDoMes14);
-        if (tipo_.find("CADASTRO_PLANEJAMENTO") != std::string::npos || tipo_.find("PLANEJAMENTO_ODS") != std::string::npos)
+        if (tipo_.find("CADASTRO_PLANEJAMENTO") != std::string::npos ||
+            tipo_.find("PLANEJAMENTO_ODS") != std::string::npos)
             aplica(atual, [](std::string_view l, std::string& s) {
                 return substitui(l, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>", s);
             });
@@ -529,16 +558,12 @@ struct FormaSimples {
     std::string_view forma;
 };
 constexpr FormaSimples kFormasSimples[] = {
-    {U'\u2018', "'"}, {U'\u2019', "'"}, {U'\u201A', "'"}, {U'\u201B', "'"}, {U'\u2032', "'"},
-    {U'\u2039', "'"}, {U'\u203A', "'"},
-    {U'\u201C', "\""}, {U'\u201D', "\""}, {U'\u201E', "\""}, {U'\u201F', "\""}, {U'\u2033', "\""},
-    {U'\u2010', "-"}, {U'\u2011', "-"}, {U'\u2012', "-"}, {U'\u2013', "-"}, {U'\u2014', "-"},
-    {U'\u2015', "-"}, {U'\u2212', "-"}, {U'\u2022', "-"},
-    {U'\u2026', "..."},
-    {U'\u2002', " "}, {U'\u2003', " "}, {U'\u2004', " "}, {U'\u2005', " "}, {U'\u2006', " "},
-    {U'\u2007', " "}, {U'\u2008', " "}, {U'\u2009', " "}, {U'\u200A', " "}, {U'\u202F', " "},
-    {U'\u205F', " "}, {U'\u3000', " "},
-    {U'\u200B', ""}, {U'\u2060', ""}, {U'\uFEFF', ""},
+    {U'\u2018', "'"}, {U'\u2019', "'"},  {U'\u201A', "'"},   {U'\u201B', "'"},  {U'\u2032', "'"},  {U'\u2039', "'"},
+    {U'\u203A', "'"}, {U'\u201C', "\""}, {U'\u201D', "\""},  {U'\u201E', "\""}, {U'\u201F', "\""}, {U'\u2033', "\""},
+    {U'\u2010', "-"}, {U'\u2011', "-"},  {U'\u2012', "-"},   {U'\u2013', "-"},  {U'\u2014', "-"},  {U'\u2015', "-"},
+    {U'\u2212', "-"}, {U'\u2022', "-"},  {U'\u2026', "..."}, {U'\u2002', " "},  {U'\u2003', " "},  {U'\u2004', " "},
+    {U'\u2005', " "}, {U'\u2006', " "},  {U'\u2007', " "},   {U'\u2008', " "},  {U'\u2009', " "},  {U'\u200A', " "},
+    {U'\u202F', " "}, {U'\u205F', " "},  {U'\u3000', " "},   {U'\u200B', ""},   {U'\u2060', ""},   {U'\uFEFF', ""},
 };
 
 const FormaSimples* formaSimples(char32_t caractere)
@@ -698,7 +723,7 @@ private:
     LinhasDoArquivo& linhas_;
 };
 
-} // namespace
+}  // namespace
 
 bool TipoLicitacao(std::string_view tipo) { return PrimeirosCaracteres(Trim(tipo), 4) == "LIC_"; }
 
@@ -725,7 +750,8 @@ std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhas, std::
     recusaVazio(linhas);
     std::vector<std::string> saida;
     saida.reserve(linhas.size() + 8);
-    LinhasDoArquivo arquivo(tipo, fabricante, versao, [&saida](std::string_view linha, bool) { saida.emplace_back(linha); });
+    LinhasDoArquivo arquivo(tipo, fabricante, versao,
+                            [&saida](std::string_view linha, bool) { saida.emplace_back(linha); });
     for (const std::string& item : linhas) arquivo.alimenta(item);
     if (avisos != nullptr) *avisos = arquivo.avisos();
     return saida;
@@ -768,4 +794,4 @@ std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std
         false);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -82,4 +82,4 @@ std::vector<std::string> BannerXmlAudesp(const Fabricante& fabricante, const std
 // Whether the kind tag selects ISO-8859-1 (its trimmed text begins "LIC_").
 bool TipoLicitacao(std::string_view tipo);
 
-} // namespace audesp
+}  // namespace audesp

@@ -36,8 +36,8 @@ bool TagConfere(const xmlNode* no, std::string_view tag)
     const auto nome = Sv(no->name);
     if (no->ns != nullptr && no->ns->prefix != nullptr) {
         const auto prefixo = Sv(no->ns->prefix);
-        if (tag.size() == prefixo.size() + 1 + nome.size() && tag.starts_with(prefixo) &&
-            tag[prefixo.size()] == ':' && tag.ends_with(nome))
+        if (tag.size() == prefixo.size() + 1 + nome.size() && tag.starts_with(prefixo) && tag[prefixo.size()] == ':' &&
+            tag.ends_with(nome))
             return true;
         return nome == tag;
     }
@@ -140,14 +140,29 @@ private:
         for (std::size_t i = 0; i < t.size(); ++i) {
             const char* troca = nullptr;
             switch (t[i]) {
-            case '<': troca = "&lt;"; break;
-            case '>': troca = "&gt;"; break;
-            case '&': troca = "&amp;"; break;
-            case '\r': troca = "&#13;"; break;
-            case '"': troca = emAtributo ? "&quot;" : nullptr; break;
-            case '\n': troca = emAtributo ? "&#10;" : nullptr; break;
-            case '\t': troca = emAtributo ? "&#9;" : nullptr; break;
-            default: break;
+            case '<':
+                troca = "&lt;";
+                break;
+            case '>':
+                troca = "&gt;";
+                break;
+            case '&':
+                troca = "&amp;";
+                break;
+            case '\r':
+                troca = "&#13;";
+                break;
+            case '"':
+                troca = emAtributo ? "&quot;" : nullptr;
+                break;
+            case '\n':
+                troca = emAtributo ? "&#10;" : nullptr;
+                break;
+            case '\t':
+                troca = emAtributo ? "&#9;" : nullptr;
+                break;
+            default:
+                break;
             }
             if (!troca) continue;
             saida_.append(t, inicio, i - inicio);
@@ -217,7 +232,7 @@ void IniciaLibXml()
     std::call_once(feito, [] { xmlInitParser(); });
 }
 
-} // namespace
+}  // namespace
 
 TXMLDocument::TXMLDocument() : TXMLDocument(Opcoes{}) {}
 
@@ -243,9 +258,10 @@ void TXMLDocument::LoadFromFile(const std::filesystem::path& arquivo)
     std::error_code erroDeTamanho;
     const auto tamanho = std::filesystem::file_size(arquivo, erroDeTamanho);
     if (erroDeTamanho || !std::ifstream(arquivo, std::ios::binary))
-        throw ErroArquivo("Não foi possível ler o arquivo " + arquivo.string() + ": " +
-                              (erroDeTamanho ? erroDeTamanho : std::error_code(errno, std::generic_category())).message(),
-                          arquivo);
+        throw ErroArquivo(
+            "Não foi possível ler o arquivo " + arquivo.string() + ": " +
+                (erroDeTamanho ? erroDeTamanho : std::error_code(errno, std::generic_category())).message(),
+            arquivo);
     const std::string declarada = CodificacaoDeclarada(InicioDoArquivo(arquivo));
 
     std::unique_ptr<xmlParserCtxt, LiberaLeitor> leitor(xmlNewParserCtxt());
@@ -276,9 +292,9 @@ XmlRef<TXMLNode> TXMLDocument::GetDocBinding(const XmlUnidade& unidade)
 {
     TXMLNode& raiz = LigaRaiz(unidade.raiz, {}, *unidade.tipoDaRaiz);
     if (!raiz.Tipo().derivaDe(*unidade.tipoDaRaiz))
-        throw ErroXml(ErroXml::Categoria::InterfaceIncompativel,
-                      "O elemento \"" + raiz.NodeName() + "\" (" + std::string(raiz.Tipo().nome) + ") não é " +
-                          std::string(unidade.tipoDaRaiz->nome));
+        throw ErroXml(ErroXml::Categoria::InterfaceIncompativel, "O elemento \"" + raiz.NodeName() + "\" (" +
+                                                                     std::string(raiz.Tipo().nome) + ") não é " +
+                                                                     std::string(unidade.tipoDaRaiz->nome));
     return XmlRef<TXMLNode>(&raiz);
 }
 
@@ -328,8 +344,8 @@ const XmlTipo& TXMLDocument::TipoDoFilho(const xmlNode* filho)
 const xmlChar* TXMLDocument::Interna(std::string_view texto)
 {
     if (texto.data() == nullptr) texto = "";
-    const xmlChar* interno = xmlDictLookup(doc_->dict, reinterpret_cast<const xmlChar*>(texto.data()),
-                                           static_cast<int>(texto.size()));
+    const xmlChar* interno =
+        xmlDictLookup(doc_->dict, reinterpret_cast<const xmlChar*>(texto.data()), static_cast<int>(texto.size()));
     if (interno == nullptr) throw std::bad_alloc();
     return interno;
 }
@@ -430,4 +446,4 @@ std::vector<std::string> TXMLDocument::Linhas() const
     return linhas;
 }
 
-} // namespace audesp
+}  // namespace audesp

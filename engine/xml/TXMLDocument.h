@@ -136,4 +136,4 @@ private:
     const XmlTipo* tipoRaiz_ = nullptr;
 };
 
-} // namespace audesp
+}  // namespace audesp

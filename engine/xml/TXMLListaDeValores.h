@@ -51,4 +51,4 @@ private:
 using TXMLListaDeTextos = TXMLListaDeValores<std::string>;
 using TXMLListaDeInteiros = TXMLListaDeValores<std::int32_t>;
 
-} // namespace audesp
+}  // namespace audesp

@@ -52,26 +52,28 @@ Confere ComoConfere(const xmlNode* no, std::string_view nome)
                                  nome[prefixo.size()] == ':' && nome.ends_with(proprio);
         return qualificado ? Confere::PeloNomeQualificado : Confere::Nao;
     }
-    if (proprio == nome) return nome.find(':') == std::string_view::npos ? Confere::PeloNomeLocal : Confere::PeloNomeQualificado;
+    if (proprio == nome)
+        return nome.find(':') == std::string_view::npos ? Confere::PeloNomeLocal : Confere::PeloNomeQualificado;
     return NomeLocal(proprio) == nome ? Confere::PeloNomeLocal : Confere::Nao;
 }
 
-bool SoTexto(const xmlNode* filho)
-{
-    return filho->type == XML_TEXT_NODE || filho->type == XML_CDATA_SECTION_NODE;
-}
+bool SoTexto(const xmlNode* filho) { return filho->type == XML_TEXT_NODE || filho->type == XML_CDATA_SECTION_NODE; }
 
-} // namespace
+}  // namespace
 
 constinit const XmlTipo TXMLNode::tipo = {
-    "TXMLNode", nullptr, {}, {}, {}, nullptr,
+    "TXMLNode",
+    nullptr,
+    {},
+    {},
+    {},
+    nullptr,
     [](TXMLDocument& documento, xmlNode* no) -> TXMLNode* { return documento.Constroi<TXMLNode>(no); },
     false};
 
 TXMLNode::TXMLNode(TXMLDocument& documento, xmlNode* no, const XmlTipo& tipoDoObjeto)
     : documento_(&documento), no_(no), tipo_(&tipoDoObjeto),
-      slots_(documento.NovosSlots(tipoDoObjeto.elementos.size())),
-      indexado_(no->children == nullptr)
+      slots_(documento.NovosSlots(tipoDoObjeto.elementos.size())), indexado_(no->children == nullptr)
 {
 }
 
@@ -81,10 +83,7 @@ std::string TXMLNode::LocalName() const { return Copia(NomeLocal(Sv(no_->name)))
 
 std::string TXMLNode::Prefix() const { return Copia(PrefixoDe(no_)); }
 
-std::string TXMLNode::NamespaceURI() const
-{
-    return no_->ns == nullptr ? std::string() : Copia(Sv(no_->ns->href));
-}
+std::string TXMLNode::NamespaceURI() const { return no_->ns == nullptr ? std::string() : Copia(Sv(no_->ns->href)); }
 
 std::string TXMLNode::Text()
 {
@@ -113,8 +112,7 @@ void TXMLNode::SetAttribute(std::string_view nome, std::string_view valor)
                  reinterpret_cast<const xmlChar*>(Copia(valor).c_str()));
 }
 
-void TXMLNode::SetAttributeNS(std::string_view nomeQualificado, std::string_view namespaceURI,
-                              std::string_view valor)
+void TXMLNode::SetAttributeNS(std::string_view nomeQualificado, std::string_view namespaceURI, std::string_view valor)
 {
     const auto doisPontos = nomeQualificado.find(':');
     const std::string prefixo =
@@ -377,4 +375,4 @@ bool TXMLNode::Combina(const xmlNode* filho, std::string_view nome) const
     return MesmoNamespace(filho->ns->href, no_->ns->href);
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -26,8 +26,8 @@ class TXMLNodeCollection;
 // Lookup by name (ChildNode and every generated accessor): the first child element whose qualified
 // name equals a prefixed name ("gen:Entidade", whatever the namespaces: so it is found in a document
 // read from a file too, where the parent is in the default namespace), or whose local name equals the
-// name and, when this element has a namespace, is in that namespace. A missing child is created at the end of this element's
-// children, so the order of the children is the order of first access:
+// name and, when this element has a namespace, is in that namespace. A missing child is created at the end of this
+// element's children, so the order of the children is the order of first access:
 //   - "p:Nome" is created in the namespace declared for prefix "p" on this element or its nearest
 //     ancestor that declares it (with no declaration: named "p:Nome", without namespace);
 //   - "Nome" under a prefixed element takes that element's prefix and namespace ("Numero" under
@@ -73,8 +73,7 @@ public:
     void SetAttribute(std::string_view nome, std::string_view valor);
     // An attribute in a namespace ("xsi:schemaLocation"); the prefix is declared on this element when
     // no declaration of it for that namespace is in scope.
-    void SetAttributeNS(std::string_view nomeQualificado, std::string_view namespaceURI,
-                        std::string_view valor);
+    void SetAttributeNS(std::string_view nomeQualificado, std::string_view namespaceURI, std::string_view valor);
     // Declares a prefix (empty: the default namespace) on this element, after its earlier
     // declarations; declaring a prefix again replaces its URI.
     void DeclareNamespace(std::string_view prefixo, std::string_view uri);
@@ -164,4 +163,4 @@ private:
 
 using IXMLNode = XmlRef<TXMLNode>;
 
-} // namespace audesp
+}  // namespace audesp

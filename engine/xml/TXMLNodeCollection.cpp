@@ -102,8 +102,7 @@ bool TXMLNodeCollection::EhItem(const xmlNode* no) const { return dono_->Combina
 
 void TXMLNodeCollection::ForaDosLimites(int indice) const
 {
-    throw ErroXml(ErroXml::Categoria::IndiceLista,
-                  "Índice de lista fora dos limites (" + std::to_string(indice) + ")");
+    throw ErroXml(ErroXml::Categoria::IndiceLista, "Índice de lista fora dos limites (" + std::to_string(indice) + ")");
 }
 
-} // namespace audesp
+}  // namespace audesp

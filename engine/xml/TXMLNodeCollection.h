@@ -63,4 +63,4 @@ private:
 
 using IXMLNodeCollection = XmlRef<TXMLNodeCollection>;
 
-} // namespace audesp
+}  // namespace audesp

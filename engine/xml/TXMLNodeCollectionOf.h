@@ -21,4 +21,4 @@ public:
     XmlRef<T> Items(int indice) { return Item(indice); }
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -4,4 +4,4 @@ namespace audesp::UContasContabeis {
 
 XML_DEFINE_UNIDADE(XMLCB)
 
-} // namespace audesp::UContasContabeis
+}  // namespace audesp::UContasContabeis

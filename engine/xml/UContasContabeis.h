@@ -3,11 +3,11 @@
 // Binding classes of the trial-balance document (root "BalanceteContabilGeral"); the table of its types and
 // elements is UContasContabeis.def, the notation in XmlBinding.h.
 
-#include "xml/XmlBinding.h"
 #include "xml/UContasContabeis.def"
+#include "xml/XmlBinding.h"
 
 namespace audesp::UContasContabeis {
 
 XML_DECLARA_UNIDADE(XMLCB)
 
-} // namespace audesp::UContasContabeis
+}  // namespace audesp::UContasContabeis

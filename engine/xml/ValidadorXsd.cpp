@@ -150,7 +150,7 @@ std::string esperados(std::string_view mensagem)
     return lista;
 }
 
-} // namespace
+}  // namespace
 
 std::string ExplicaErroDeEsquema(int codigo, std::string_view mensagem)
 {
@@ -197,7 +197,8 @@ std::string ExplicaErroDeEsquema(int codigo, std::string_view mensagem)
         return "O valor " + (valor.empty() ? std::string() : "'" + std::string(valor) + "' ") + "do elemento " +
                elemento + " não é válido";
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -275,4 +276,4 @@ std::shared_ptr<const EsquemaXsd> CacheDeEsquemas::Esquema(const std::filesystem
     return esquema;
 }
 
-} // namespace audesp
+}  // namespace audesp

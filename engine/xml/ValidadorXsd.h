@@ -78,4 +78,4 @@ private:
     std::map<std::filesystem::path, std::shared_ptr<const EsquemaXsd>> esquemas_;
 };
 
-} // namespace audesp
+}  // namespace audesp

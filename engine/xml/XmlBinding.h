@@ -61,10 +61,10 @@
 #include <type_traits>
 
 // ---- forward declarations, interface and list names ----------------------------------------------
-#define XML_T_ANTECIPA(P, C, I)                                                                   \
-    class C;                                                                                      \
-    using I = ::audesp::XmlRef<C>;                                                                \
-    using C##List = ::audesp::TXMLNodeCollectionOf<C>;                                            \
+#define XML_T_ANTECIPA(P, C, I)                                                                                        \
+    class C;                                                                                                           \
+    using I = ::audesp::XmlRef<C>;                                                                                     \
+    using C##List = ::audesp::TXMLNodeCollectionOf<C>;                                                                 \
     using I##List = ::audesp::XmlRef<C##List>;
 #define XML_D_ANTECIPA(P, C, I, B) XML_T_ANTECIPA(P, C, I)
 
@@ -78,11 +78,11 @@
 #define XML_LISTAS_COMPLEXO(N, TAG, C)
 #define XML_LISTAS_COMPLEXO_REG(N, TAG, C, REG)
 #define XML_LISTAS_LISTA(N, TAG, I)
-#define XML_LISTAS_LISTA_TEXTO(N, TAG, L, IL)                                                     \
-    using L = ::audesp::TXMLListaDeTextos;                                                        \
+#define XML_LISTAS_LISTA_TEXTO(N, TAG, L, IL)                                                                          \
+    using L = ::audesp::TXMLListaDeTextos;                                                                             \
     using IL = ::audesp::XmlRef<L>;
-#define XML_LISTAS_LISTA_INTEIRO(N, TAG, L, IL)                                                   \
-    using L = ::audesp::TXMLListaDeInteiros;                                                      \
+#define XML_LISTAS_LISTA_INTEIRO(N, TAG, L, IL)                                                                        \
+    using L = ::audesp::TXMLListaDeInteiros;                                                                           \
     using IL = ::audesp::XmlRef<L>;
 #define XML_LISTAS_ATRIBUTO(N, TAG)
 #define XML_LISTAS_ATRIBUTO_INTEIRO(N, TAG)
@@ -91,38 +91,38 @@
 
 // ---- accessors -----------------------------------------------------------------------------------
 #define XML_X_ACESSOR(K, ...) XML_ACESSOR_##K(__VA_ARGS__)
-#define XML_ACESSOR_TEXTO(N, TAG)                                                                 \
-    std::string Get##N() { return LerTexto(slot_##N); }                                           \
+#define XML_ACESSOR_TEXTO(N, TAG)                                                                                      \
+    std::string Get##N() { return LerTexto(slot_##N); }                                                                \
     void Set##N(std::string_view valor) { GravarTexto(slot_##N, valor); }
-#define XML_ACESSOR_INTEIRO(N, TAG)                                                               \
-    std::int32_t Get##N() { return LerInteiro(slot_##N); }                                        \
+#define XML_ACESSOR_INTEIRO(N, TAG)                                                                                    \
+    std::int32_t Get##N() { return LerInteiro(slot_##N); }                                                             \
     void Set##N(std::int32_t valor) { GravarInteiro(slot_##N, valor); }
-#define XML_ACESSOR_INTEIRO64(N, TAG)                                                             \
-    std::int64_t Get##N() { return LerInteiro64(slot_##N); }                                      \
+#define XML_ACESSOR_INTEIRO64(N, TAG)                                                                                  \
+    std::int64_t Get##N() { return LerInteiro64(slot_##N); }                                                           \
     void Set##N(std::int64_t valor) { GravarInteiro64(slot_##N, valor); }
-#define XML_ACESSOR_VALOR(N, TAG)                                                                 \
-    XML_ACESSOR_TEXTO(N, TAG)                                                                     \
-    void Set##N(const ::audesp::Decimal& valor,                                                   \
-                ::audesp::Arredondamento regra = ::audesp::Arredondamento::MeioParaCima)          \
-    {                                                                                             \
-        GravarValor(slot_##N, valor, regra);                                                      \
+#define XML_ACESSOR_VALOR(N, TAG)                                                                                      \
+    XML_ACESSOR_TEXTO(N, TAG)                                                                                          \
+    void Set##N(const ::audesp::Decimal& valor,                                                                        \
+                ::audesp::Arredondamento regra = ::audesp::Arredondamento::MeioParaCima)                               \
+    {                                                                                                                  \
+        GravarValor(slot_##N, valor, regra);                                                                           \
     }
-#define XML_ACESSOR_DATA(N, TAG)                                                                  \
-    XML_ACESSOR_TEXTO(N, TAG)                                                                     \
+#define XML_ACESSOR_DATA(N, TAG)                                                                                       \
+    XML_ACESSOR_TEXTO(N, TAG)                                                                                          \
     void Set##N(const ::audesp::Date& data) { GravarData(slot_##N, data); }
-#define XML_ACESSOR_COMPLEXO(N, TAG, C)                                                           \
+#define XML_ACESSOR_COMPLEXO(N, TAG, C)                                                                                \
     ::audesp::XmlRef<C> Get##N() { return Filho<C>(slot_##N); }
 #define XML_ACESSOR_COMPLEXO_REG(N, TAG, C, REG) XML_ACESSOR_COMPLEXO(N, TAG, C)
-#define XML_ACESSOR_LISTA(N, TAG, I)                                                              \
+#define XML_ACESSOR_LISTA(N, TAG, I)                                                                                   \
     ::audesp::XmlRef<I##List> Get##N() { return ::audesp::XmlRef<I##List>(&F##N); }
-#define XML_ACESSOR_LISTA_TEXTO(N, TAG, L, IL)                                                    \
+#define XML_ACESSOR_LISTA_TEXTO(N, TAG, L, IL)                                                                         \
     IL Get##N() { return IL(&F##N); }
 #define XML_ACESSOR_LISTA_INTEIRO(N, TAG, L, IL) XML_ACESSOR_LISTA_TEXTO(N, TAG, L, IL)
-#define XML_ACESSOR_ATRIBUTO(N, TAG)                                                              \
-    std::string Get##N() const { return GetAttribute(TAG); }                                      \
+#define XML_ACESSOR_ATRIBUTO(N, TAG)                                                                                   \
+    std::string Get##N() const { return GetAttribute(TAG); }                                                           \
     void Set##N(std::string_view valor) { SetAttribute(TAG, valor); }
-#define XML_ACESSOR_ATRIBUTO_INTEIRO(N, TAG)                                                      \
-    std::int32_t Get##N() const { return LerAtributoInteiro(TAG); }                               \
+#define XML_ACESSOR_ATRIBUTO_INTEIRO(N, TAG)                                                                           \
+    std::int32_t Get##N() const { return LerAtributoInteiro(TAG); }                                                    \
     void Set##N(std::int32_t valor) { GravarAtributoInteiro(TAG, valor); }
 
 // ---- element slots (one per element the accessors address, after those of the base) ------------
@@ -168,45 +168,44 @@
 #define XML_ALCANCE_LISTA_INTEIRO(N, TAG, L, IL) XML_ALCANCE_DE_LISTA_(N)
 #define XML_ALCANCE_ATRIBUTO(N, TAG)
 #define XML_ALCANCE_ATRIBUTO_INTEIRO(N, TAG)
-#define XML_ALCANCE_DE_LISTA_(N)                                                                  \
-    static ::audesp::TXMLNodeCollection& Lista_##N(::audesp::TXMLNode& no)                       \
-    {                                                                                             \
-        return static_cast<ClasseDaTabela&>(no).F##N;                                             \
+#define XML_ALCANCE_DE_LISTA_(N)                                                                                       \
+    static ::audesp::TXMLNodeCollection& Lista_##N(::audesp::TXMLNode& no)                                             \
+    {                                                                                                                  \
+        return static_cast<ClasseDaTabela&>(no).F##N;                                                                  \
     }
 
-#define XML_CLASSE_(C, BASE, ELEMENTOS)                                                           \
-    class C : public BASE {                                                                       \
-    public:                                                                                       \
-        using ClasseBase = BASE;                                                                  \
-        static const ::audesp::XmlTipo tipo;                                                      \
-        C(::audesp::TXMLDocument& documento, xmlNode* no, const ::audesp::XmlTipo& tipoDoObjeto = tipo) \
-            : BASE(documento, no, tipoDoObjeto)                                                   \
-        {                                                                                         \
-        }                                                                                         \
-        ELEMENTOS(XML_X_ACESSOR)                                                                  \
-                                                                                                  \
-    protected:                                                                                    \
-        using ClasseDaTabela = C;                                                                 \
-        enum : int { slotAnterior_ = BASE::SlotFim - 1, ELEMENTOS(XML_X_SLOT) SlotFim };          \
-        ELEMENTOS(XML_X_ALCANCE)                                                                  \
-                                                                                                  \
-    private:                                                                                      \
-        static const ::audesp::XmlCampo campos_[];                                                \
-        ELEMENTOS(XML_X_CAMPO)                                                                    \
+#define XML_CLASSE_(C, BASE, ELEMENTOS)                                                                                \
+    class C : public BASE {                                                                                            \
+    public:                                                                                                            \
+        using ClasseBase = BASE;                                                                                       \
+        static const ::audesp::XmlTipo tipo;                                                                           \
+        C(::audesp::TXMLDocument& documento, xmlNode* no, const ::audesp::XmlTipo& tipoDoObjeto = tipo)                \
+            : BASE(documento, no, tipoDoObjeto)                                                                        \
+        {                                                                                                              \
+        }                                                                                                              \
+        ELEMENTOS(XML_X_ACESSOR)                                                                                       \
+                                                                                                                       \
+    protected:                                                                                                         \
+        using ClasseDaTabela = C;                                                                                      \
+        enum : int { slotAnterior_ = BASE::SlotFim - 1, ELEMENTOS(XML_X_SLOT) SlotFim };                               \
+        ELEMENTOS(XML_X_ALCANCE)                                                                                       \
+                                                                                                                       \
+    private:                                                                                                           \
+        static const ::audesp::XmlCampo campos_[];                                                                     \
+        ELEMENTOS(XML_X_CAMPO)                                                                                         \
     };
 #define XML_T_CLASSE(P, C, I) XML_CLASSE_(C, ::audesp::TXMLNode, P##_##C)
-#define XML_D_CLASSE(P, C, I, B)                                                                  \
-    static_assert(std::is_same_v<B::ClasseBase, ::audesp::TXMLNode>,                              \
-                  #C ": a derived type must derive from a type without base");                    \
+#define XML_D_CLASSE(P, C, I, B)                                                                                       \
+    static_assert(std::is_same_v<B::ClasseBase, ::audesp::TXMLNode>,                                                   \
+                  #C ": a derived type must derive from a type without base");                                         \
     XML_CLASSE_(C, B, P##_##C)
 
 // The header part of a unit: inside the unit's namespace, XML_DECLARA_UNIDADE(P).
-#define XML_DECLARA_UNIDADE(P)                                                                    \
-    extern const ::audesp::XmlUnidade unidade;                                                    \
-    extern const ::audesp::XmlEsquema esquema;                                                    \
-    P##_TIPOS(XML_T_ANTECIPA, XML_D_ANTECIPA)                                                     \
-    P##_TIPOS(XML_T_LISTAS, XML_D_LISTAS)                                                         \
-    P##_TIPOS(XML_T_CLASSE, XML_D_CLASSE)
+#define XML_DECLARA_UNIDADE(P)                                                                                         \
+    extern const ::audesp::XmlUnidade unidade;                                                                         \
+    extern const ::audesp::XmlEsquema esquema;                                                                         \
+    P##_TIPOS(XML_T_ANTECIPA, XML_D_ANTECIPA) P##_TIPOS(XML_T_LISTAS, XML_D_LISTAS)                                    \
+        P##_TIPOS(XML_T_CLASSE, XML_D_CLASSE)
 
 // ---- run-time descriptions (the unit's source) ---------------------------------------------------
 #define XML_X_NOME(K, ...) XML_NOME_##K(__VA_ARGS__)
@@ -238,7 +237,7 @@
 #define XML_REGISTRO_ATRIBUTO_INTEIRO(N, TAG)
 
 #define XML_X_DESCRITO(K, ...) XML_DESCRITO_##K(__VA_ARGS__)
-#define XML_DESCRITO_(N, TAG, ESPECIE, TIPO, SLOT, LISTA)                                         \
+#define XML_DESCRITO_(N, TAG, ESPECIE, TIPO, SLOT, LISTA)                                                              \
     ::audesp::XmlCampo{#N, TAG, ::audesp::XmlEspecie::ESPECIE, TIPO, SLOT, LISTA},
 #define XML_DESCRITO_TEXTO(N, TAG) XML_DESCRITO_(N, TAG, Texto, nullptr, slot_##N, nullptr)
 #define XML_DESCRITO_INTEIRO(N, TAG) XML_DESCRITO_(N, TAG, Inteiro, nullptr, slot_##N, nullptr)
@@ -254,28 +253,27 @@
 #define XML_DESCRITO_ATRIBUTO_INTEIRO(N, TAG) XML_DESCRITO_(N, TAG, AtributoInteiro, nullptr, -1, nullptr)
 
 // Each array starts with a placeholder so that a type without elements or registrations still has one.
-#define XML_DESCRICAO_(C, BASETIPO, NOMES, REGISTROS, CAMPOS)                                     \
-    namespace {                                                                                   \
-    constexpr std::string_view elementos_##C[] = {"", NOMES};                                     \
-    constexpr ::audesp::XmlRegistro registros_##C[] = {::audesp::XmlRegistro{}, REGISTROS};       \
-    }                                                                                             \
-    constinit const ::audesp::XmlCampo C::campos_[] = {::audesp::XmlCampo{}, CAMPOS};            \
-    constinit const ::audesp::XmlTipo C::tipo = {                                                 \
-        #C,                                                                                       \
-        BASETIPO,                                                                                 \
-        std::span<const std::string_view>(elementos_##C).subspan(1),                              \
-        std::span<const ::audesp::XmlRegistro>(registros_##C).subspan(1),                         \
-        std::span<const ::audesp::XmlCampo>(campos_).subspan(1),                                  \
-        &unidade,                                                                                 \
-        [](::audesp::TXMLDocument& documento, xmlNode* no) -> ::audesp::TXMLNode* {               \
-            return documento.Constroi<C>(no);                                                     \
-        },                                                                                        \
+#define XML_DESCRICAO_(C, BASETIPO, NOMES, REGISTROS, CAMPOS)                                                          \
+    namespace {                                                                                                        \
+    constexpr std::string_view elementos_##C[] = {"", NOMES};                                                          \
+    constexpr ::audesp::XmlRegistro registros_##C[] = {::audesp::XmlRegistro{}, REGISTROS};                            \
+    }                                                                                                                  \
+    constinit const ::audesp::XmlCampo C::campos_[] = {::audesp::XmlCampo{}, CAMPOS};                                  \
+    constinit const ::audesp::XmlTipo C::tipo = {                                                                      \
+        #C,                                                                                                            \
+        BASETIPO,                                                                                                      \
+        std::span<const std::string_view>(elementos_##C).subspan(1),                                                   \
+        std::span<const ::audesp::XmlRegistro>(registros_##C).subspan(1),                                              \
+        std::span<const ::audesp::XmlCampo>(campos_).subspan(1),                                                       \
+        &unidade,                                                                                                      \
+        [](::audesp::TXMLDocument& documento, xmlNode* no) -> ::audesp::TXMLNode* {                                    \
+            return documento.Constroi<C>(no);                                                                          \
+        },                                                                                                             \
         ::audesp::TemNomesLocaisRepetidos(std::span<const std::string_view>(elementos_##C).subspan(1))};
-#define XML_T_DESCRICAO(P, C, I)                                                                  \
-    XML_DESCRICAO_(C, &::audesp::TXMLNode::tipo, P##_##C(XML_X_NOME), P##_##C(XML_X_REGISTRO),    \
-                   P##_##C(XML_X_DESCRITO))
-#define XML_D_DESCRICAO(P, C, I, B)                                                               \
-    XML_DESCRICAO_(C, &B::tipo, P##_##B(XML_X_NOME) P##_##C(XML_X_NOME), P##_##C(XML_X_REGISTRO), \
+#define XML_T_DESCRICAO(P, C, I)                                                                                       \
+    XML_DESCRICAO_(C, &::audesp::TXMLNode::tipo, P##_##C(XML_X_NOME), P##_##C(XML_X_REGISTRO), P##_##C(XML_X_DESCRITO))
+#define XML_D_DESCRICAO(P, C, I, B)                                                                                    \
+    XML_DESCRICAO_(C, &B::tipo, P##_##B(XML_X_NOME) P##_##C(XML_X_NOME), P##_##C(XML_X_REGISTRO),                      \
                    P##_##B(XML_X_DESCRITO) P##_##C(XML_X_DESCRITO))
 
 #define XML_NS_TRIBUNAL_(PREFIXO, CAMINHO) ::audesp::XmlNamespace{PREFIXO, CAMINHO, true},
@@ -288,11 +286,11 @@
 // XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(P).
 #define XML_DEFINE_UNIDADE(P) XML_DEFINE_UNIDADE_(P, false)
 #define XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(P) XML_DEFINE_UNIDADE_(P, true)
-#define XML_DEFINE_UNIDADE_(P, ITENS)                                                             \
-    P##_TIPOS(XML_T_DESCRICAO, XML_D_DESCRICAO)                                                   \
-    namespace {                                                                                   \
-    constexpr ::audesp::XmlNamespace namespaces_[] = {P##_NAMESPACES(XML_NS_TRIBUNAL_, XML_NS_URI_)}; \
-    }                                                                                             \
-    constinit const ::audesp::XmlUnidade unidade = {P##_NOME, P##_RAIZ(XML_RAIZ_),                \
-                                                    std::span<const ::audesp::XmlNamespace>(namespaces_), ITENS}; \
+#define XML_DEFINE_UNIDADE_(P, ITENS)                                                                                  \
+    P##_TIPOS(XML_T_DESCRICAO, XML_D_DESCRICAO) namespace                                                              \
+    {                                                                                                                  \
+        constexpr ::audesp::XmlNamespace namespaces_[] = {P##_NAMESPACES(XML_NS_TRIBUNAL_, XML_NS_URI_)};              \
+    }                                                                                                                  \
+    constinit const ::audesp::XmlUnidade unidade = {P##_NOME, P##_RAIZ(XML_RAIZ_),                                     \
+                                                    std::span<const ::audesp::XmlNamespace>(namespaces_), ITENS};      \
     constinit const ::audesp::XmlEsquema esquema = {&unidade, P##_ESQUEMA(XML_ESQUEMA_)};

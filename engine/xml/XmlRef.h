@@ -15,8 +15,7 @@ public:
     XmlRef() = default;
     explicit XmlRef(T* objeto) : objeto_(objeto) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    XmlRef(XmlRef<U> outro) : objeto_(outro.get()) {}
+    requires std::convertible_to<U*, T*> XmlRef(XmlRef<U> outro) : objeto_(outro.get()) {}
 
     T* operator->() const { return objeto_; }
     T& operator*() const { return *objeto_; }
@@ -24,10 +23,13 @@ public:
     explicit operator bool() const { return objeto_ != nullptr; }
 
     template <class U>
-    friend bool operator==(XmlRef a, XmlRef<U> b) { return a.get() == b.get(); }
+    friend bool operator==(XmlRef a, XmlRef<U> b)
+    {
+        return a.get() == b.get();
+    }
 
 private:
     T* objeto_ = nullptr;
 };
 
-} // namespace audesp
+}  // namespace audesp

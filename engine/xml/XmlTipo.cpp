@@ -34,8 +34,8 @@ std::string XmlUnidade::NamespaceDoPrefixo(std::string_view prefixo, std::string
 
 std::string XmlEsquema::Local(std::string_view nomeSchema, std::string_view base) const
 {
-    return unidade->NamespaceDoPrefixo(prefixo, base) + " " + std::string(antesDaPasta) + "../" + std::string(pasta) + "/" + std::string(nomeSchema) +
-           ".XSD";
+    return unidade->NamespaceDoPrefixo(prefixo, base) + " " + std::string(antesDaPasta) + "../" + std::string(pasta) +
+           "/" + std::string(nomeSchema) + ".XSD";
 }
 
 void XmlUnidade::DeclaraNamespaces(TXMLNode& noRaiz, std::string_view base) const
@@ -43,4 +43,4 @@ void XmlUnidade::DeclaraNamespaces(TXMLNode& noRaiz, std::string_view base) cons
     for (const XmlNamespace& ns : namespaces) noRaiz.DeclareNamespace(ns.prefixo, ns.Uri(base));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -23,17 +23,17 @@ struct XmlRegistro {
 
 // What one element or attribute of a binding class holds.
 enum class XmlEspecie : std::uint8_t {
-    Texto,           // a text element
-    Inteiro,         // a 32-bit integer element, plain decimal digits
-    Valor,           // an amount in a text element, "0.00"
-    Data,            // a date in a text element, "YYYY-MM-DD"
-    Complexo,        // a child element bound to a class
-    Lista,           // repeated child elements bound to a class
-    ListaDeTextos,   // repeated child elements holding a text each
-    ListaDeInteiros, // repeated child elements holding an integer each
-    Atributo,        // an unprefixed text attribute
-    AtributoInteiro, // an unprefixed integer attribute
-    Inteiro64,       // a 64-bit integer element, plain decimal digits
+    Texto,            // a text element
+    Inteiro,          // a 32-bit integer element, plain decimal digits
+    Valor,            // an amount in a text element, "0.00"
+    Data,             // a date in a text element, "YYYY-MM-DD"
+    Complexo,         // a child element bound to a class
+    Lista,            // repeated child elements bound to a class
+    ListaDeTextos,    // repeated child elements holding a text each
+    ListaDeInteiros,  // repeated child elements holding an integer each
+    Atributo,         // an unprefixed text attribute
+    AtributoInteiro,  // an unprefixed integer attribute
+    Inteiro64,        // a 64-bit integer element, plain decimal digits
 };
 
 // One row of a binding class's table, at run time.
@@ -41,8 +41,8 @@ struct XmlCampo {
     std::string_view nome;  // the accessors' stem: Get<nome>, Set<nome>
     std::string_view tag;   // the element or attribute as the accessors address it ("gen:Entidade"); a list's item tag
     XmlEspecie especie;
-    const XmlTipo* tipo;    // the class of a complex element or of a list's items; null otherwise
-    int slot;               // the element's slot in its node; -1 for attributes and lists
+    const XmlTipo* tipo;                         // the class of a complex element or of a list's items; null otherwise
+    int slot;                                    // the element's slot in its node; -1 for attributes and lists
     TXMLNodeCollection& (*lista)(TXMLNode& no);  // the node's list object; lists only
 
     bool repetido() const
@@ -152,4 +152,4 @@ constexpr bool TemNomesLocaisRepetidos(std::span<const std::string_view> nomes)
     return false;
 }
 
-} // namespace audesp
+}  // namespace audesp

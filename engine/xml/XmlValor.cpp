@@ -102,18 +102,23 @@ std::string comoData(const XmlValor& valor)
     return std::visit(Visita{}, valor);
 }
 
-} // namespace
+}  // namespace
 
 std::string TextoDoValor(XmlEspecie especie, const XmlValor& valor)
 {
     switch (especie) {
     case XmlEspecie::Inteiro:
     case XmlEspecie::AtributoInteiro:
-    case XmlEspecie::ListaDeInteiros: return comoInteiro(valor);
-    case XmlEspecie::Inteiro64: return comoInteiro64(valor);
-    case XmlEspecie::Valor: return comoQuantia(valor);
-    case XmlEspecie::Data: return comoData(valor);
-    default: return comoTexto(valor);
+    case XmlEspecie::ListaDeInteiros:
+        return comoInteiro(valor);
+    case XmlEspecie::Inteiro64:
+        return comoInteiro64(valor);
+    case XmlEspecie::Valor:
+        return comoQuantia(valor);
+    case XmlEspecie::Data:
+        return comoData(valor);
+    default:
+        return comoTexto(valor);
     }
 }
 
@@ -131,7 +136,7 @@ Inteiro inteiroDoTexto(std::string_view texto)
     return valor;
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t InteiroDoTexto(std::string_view texto) { return inteiroDoTexto<std::int32_t>(texto); }
 
@@ -144,4 +149,4 @@ std::string TextoDoInteiro(std::int64_t valor)
     return std::string(texto, static_cast<std::size_t>(fim - texto));
 }
 
-} // namespace audesp
+}  // namespace audesp

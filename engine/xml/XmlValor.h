@@ -36,4 +36,4 @@ std::int64_t Inteiro64DoTexto(std::string_view texto);
 // Plain decimal digits, a leading minus for negative values.
 std::string TextoDoInteiro(std::int64_t valor);
 
-} // namespace audesp
+}  // namespace audesp

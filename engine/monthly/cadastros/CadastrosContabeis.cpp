@@ -47,11 +47,11 @@ int exercicio(TdmMensais& dm)
 // The names earlier versions gave the same document.
 void removeNomesAntigos(const TdmMensais& dm, bool reenvio)
 {
-    const std::string nomes[] = {
-        dm.ComboTipoText + (reenvio ? "_CadastrosContabeis_A_Reenvio_" : "_CadastrosContabeis_A_") + dm.ANOSCHEMA + "_" +
-            dm.ComboMesText + ".XML",
-        dm.ComboTipoText + (reenvio ? "_Reenvio_" : "_") + dm.ANOSCHEMA + "_" + dm.ComboMesText +
-            "_Cadastros-Contabeis_A.XML"};
+    const std::string nomes[] = {dm.ComboTipoText +
+                                     (reenvio ? "_CadastrosContabeis_A_Reenvio_" : "_CadastrosContabeis_A_") +
+                                     dm.ANOSCHEMA + "_" + dm.ComboMesText + ".XML",
+                                 dm.ComboTipoText + (reenvio ? "_Reenvio_" : "_") + dm.ANOSCHEMA + "_" +
+                                     dm.ComboMesText + "_Cadastros-Contabeis_A.XML"};
     for (const std::string& nome : nomes) {
         const fs::path antigo = fs::path(dm.CAM) / nome;
         if (fs::exists(antigo)) fs::remove(antigo);
@@ -78,9 +78,12 @@ bool segue(TdmMensais& dm, TipoCadastro::Parada parada)
 {
     dm.ProcessaMensagens();
     switch (parada) {
-    case TipoCadastro::Parada::Pergunta: return dm.CONTINUA();
-    case TipoCadastro::Parada::SemPergunta: return !dm.CANCELA();
-    case TipoCadastro::Parada::Nenhuma: break;
+    case TipoCadastro::Parada::Pergunta:
+        return dm.CONTINUA();
+    case TipoCadastro::Parada::SemPergunta:
+        return !dm.CANCELA();
+    case TipoCadastro::Parada::Nenhuma:
+        break;
     }
     return true;
 }
@@ -145,9 +148,9 @@ bool escreveTipos(ContextoCadastros& ctx)
         TipoCadastro& tipo;
         void (*depois)(ContextoCadastros&);
     };
-    const Passo passos[] = {{aplicacao, nullptr},  {domicilios, EliminaFornecedoresSemNome},
-                            {fornecedores, nullptr}, {historicos, nullptr},
-                            {convenios, nullptr},    {contratos, nullptr},
+    const Passo passos[] = {{aplicacao, nullptr},         {domicilios, EliminaFornecedoresSemNome},
+                            {fornecedores, nullptr},      {historicos, nullptr},
+                            {convenios, nullptr},         {contratos, nullptr},
                             {aditivosConvenios, nullptr}, {aditivosContratos, nullptr}};
     for (const Passo& passo : passos) {
         if (!ctx.dm.CONTINUA()) return false;
@@ -167,7 +170,7 @@ void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminh
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string NomeArquivoCadastros(const std::string& pacote, const std::string& anoLayout, int mes,
                                  const std::string& mesTexto, bool reenvio)
@@ -193,8 +196,8 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
     try {
         TXMLDocument documento;
-        cad::IXMLCadastrosContabeis_t raiz = IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema,
-                                                                                             dm.Contexto().baseNamespace);
+        cad::IXMLCadastrosContabeis_t raiz = IniciaDocumento<cad::TXMLCadastrosContabeis_t>(
+            documento, cad::esquema, schema, dm.Contexto().baseNamespace);
         dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
         preencheDescritor(raiz, dm, ano);
         dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);
@@ -210,4 +213,4 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -35,4 +35,4 @@ public:
 std::string NomeArquivoCadastros(const std::string& pacote, const std::string& anoLayout, int mes,
                                  const std::string& mesTexto, bool reenvio);
 
-} // namespace audesp
+}  // namespace audesp

@@ -45,7 +45,7 @@ void descartaCarregado(db::Dataset& carregados, std::int64_t fixo, std::int64_t 
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string CodigosAplicacao::consulta(ContextoCadastros& ctx, db::Params& params)
 {
@@ -108,8 +108,9 @@ void CodigosAplicacao::escreve(ContextoCadastros& ctx, db::Dataset& registro)
     if (ContaCaracteres(nomeVinculo) < 5) {
         const std::string vinculo = grupo + "-" + codigo + ":" + nomeVinculo;
         ctx.erroNoMemo("NOME DO VINCULO MUITO PEQUENO TEM QUE TER NO MÍNIMO 5 CARACTERES(" + vinculo + ")");
-        ctx.erroNoMemo(" SOLUÇÃO: ENTRE NO \"CADASTROS AUXILIARES\" \"CODIGO DE APLICAÇÃO\" E ALTERE O NOME DO VINCULO (" +
-                       vinculo + ") INFORMANDO UM NOME MAIOR, CONTENDO MAIS DE 5 LETRAS!");
+        ctx.erroNoMemo(
+            " SOLUÇÃO: ENTRE NO \"CADASTROS AUXILIARES\" \"CODIGO DE APLICAÇÃO\" E ALTERE O NOME DO VINCULO (" +
+            vinculo + ") INFORMANDO UM NOME MAIOR, CONTENDO MAIS DE 5 LETRAS!");
     }
     item->SetOperacaoCadastro(ctx.operacao(registro));
 }
@@ -128,4 +129,4 @@ void CodigosAplicacao::escreveCarregado(ContextoCadastros& ctx, db::Dataset& lin
     item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
 }
 
-} // namespace audesp
+}  // namespace audesp

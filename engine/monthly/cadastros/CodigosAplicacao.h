@@ -17,4 +17,4 @@ public:
     void escreveCarregado(ContextoCadastros& ctx, db::Dataset& linha) override;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -21,7 +21,7 @@ std::optional<std::int64_t> numero(std::string_view texto)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 PeriodoCadastros PeriodoCadastrosDoMes(int mes, int ano)
 {
@@ -68,10 +68,7 @@ void ContextoCadastros::parametrosDoPeriodo(db::Params& params) const
     params.set("FIM", periodo.fim);
 }
 
-void ContextoCadastros::parametroReenvio(db::Params& params) const
-{
-    params.set("REENVIO", std::to_string(mes));
-}
+void ContextoCadastros::parametroReenvio(db::Params& params) const { params.set("REENVIO", std::to_string(mes)); }
 
 void ContextoCadastros::erroNoMemo(const std::string& linha)
 {
@@ -117,7 +114,7 @@ int inteiroOuZero(const db::Dataset& registro, std::string_view nome)
     return t.empty() ? 0 : StrToInt(t);
 }
 
-} // namespace campo
+}  // namespace campo
 
 std::string SemAcentos(std::string_view texto, std::size_t n)
 {
@@ -125,4 +122,4 @@ std::string SemAcentos(std::string_view texto, std::size_t n)
     return RemoveAcentos(win1252ToUtf8(utf8ToWin1252(parte)));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -37,12 +37,12 @@ public:
 
     TdmMensais& dm;
     const bool reenvio;
-    const int ano;        // the exercise year (CADCLI.MEXER)
-    const int mes;        // 1 to 14
-    const std::string mm; // the month with two digits
+    const int ano;         // the exercise year (CADCLI.MEXER)
+    const int mes;         // 1 to 14
+    const std::string mm;  // the month with two digits
     const PeriodoCadastros periodo;
-    bool erro = false;    // the kind being written found an error
-    bool aviso = false;   // the kind being written left a line in the memo
+    bool erro = false;   // the kind being written found an error
+    bool aviso = false;  // the kind being written left a line in the memo
 
     // The registrations block, created with the first item of the document.
     AUDESP_CADASTROSCONTABEIS_2014_A::IXMLListaCadastros_t lista();
@@ -89,9 +89,9 @@ Decimal quantia(const db::Dataset& registro, std::string_view nome);
 int inteiro(const db::Dataset& registro, std::string_view nome);
 // The same, reading an empty text as 0.
 int inteiroOuZero(const db::Dataset& registro, std::string_view nome);
-} // namespace campo
+}  // namespace campo
 
 // The accent-free text of the first `n` characters (every character when `n` is 0).
 std::string SemAcentos(std::string_view texto, std::size_t n = 0);
 
-} // namespace audesp
+}  // namespace audesp

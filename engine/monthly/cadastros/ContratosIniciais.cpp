@@ -59,7 +59,7 @@ void modalidade(ContextoCadastros& ctx, const db::Dataset& registro, cad::IXMLCo
     comLicitacao->SetNumeroLicitacao(FormataNumeroAno(campo::texto(registro, "PROCLIC"), std::to_string(ctx.ano)));
 }
 
-} // namespace
+}  // namespace
 
 bool ContratosPeloNumeroXml(const ContextoCadastros& ctx) { return ctx.dm.CARREGA_XML || ctx.ano > 2021; }
 
@@ -84,7 +84,8 @@ std::string ContratosIniciais::consulta(ContextoCadastros& ctx, db::Params& para
     return std::string(Colunas) +
            "INNER JOIN DESFOR B ON B.CODIF = A.CODIF INNER JOIN (SELECT CONDIA_TCE.CONTRATO, CONDIA_TCE.UG, "
            "MIN(CONDIA_TCE.DATAE) PRIMEIRO FROM CONDIA_TCE WHERE CONDIA_TCE.CONTRATO IS NOT NULL AND CONDIA_TCE.BALCO "
-           "STARTING WITH '81' GROUP BY CONDIA_TCE.CONTRATO, CONDIA_TCE.UG) USO ON USO.CONTRATO = A.CODIGO AND USO.UG = "
+           "STARTING WITH '81' GROUP BY CONDIA_TCE.CONTRATO, CONDIA_TCE.UG) USO ON USO.CONTRATO = A.CODIGO AND USO.UG "
+           "= "
            "A.EMPRESA WHERE A.ANO = :ANO AND USO.PRIMEIRO BETWEEN :INICIO AND :FIM" +
            entidade + " ORDER BY A.CODIGO";
 }
@@ -118,7 +119,8 @@ void ContratosIniciais::escreve(ContextoCadastros& ctx, db::Dataset& registro)
     if (const auto vigencia = campo::data(registro, "VIGENCIA")) {
         item->SetDataTermino(*vigencia);
         if (vigencia->year() > 2050)
-            ctx.erroNoMemo(Erro + contrato + " COM A DATA DE VIGÊNCIA FINAL \"" + vigencia->toDDMMYYYY() + "\" INVÁLIDA");
+            ctx.erroNoMemo(Erro + contrato + " COM A DATA DE VIGÊNCIA FINAL \"" + vigencia->toDDMMYYYY() +
+                           "\" INVÁLIDA");
     } else {
         ctx.erroNoMemo(Erro + contrato + " SEM A DATA DE VIGÊNCIA FINAL");
     }
@@ -134,8 +136,9 @@ void ContratosIniciais::escreveCarregado(ContextoCadastros& ctx, db::Dataset& li
     numero->SetNumero(campo::texto(linha, "NUMEROCONTRATO"));
     numero->SetAno(campo::inteiro(linha, "ANOCONTRATO"));
     item->SetTipoContratacao(campo::inteiro(linha, "TIPOCONTRATACAO"));
-    EscreveIdentificacao(item->GetIdentificacaoContratado(),
-                         IdentificacaoCarregada(campo::texto(linha, "TIPODOCUMENTO"), campo::texto(linha, "NUMERODOCUMENTO")));
+    EscreveIdentificacao(
+        item->GetIdentificacaoContratado(),
+        IdentificacaoCarregada(campo::texto(linha, "TIPODOCUMENTO"), campo::texto(linha, "NUMERODOCUMENTO")));
     item->SetNumeroProcessoNoOrgao(campo::texto(linha, "NUMEROPROCESSOORGAO"));
     item->SetObjeto(campo::texto(linha, "OBJETO"));
     item->SetDataAssinatura(campo::texto(linha, "DATAASSINATURA"));
@@ -144,4 +147,4 @@ void ContratosIniciais::escreveCarregado(ContextoCadastros& ctx, db::Dataset& li
     item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -27,4 +27,4 @@ bool ContratosPeloNumeroXml(const ContextoCadastros& ctx);
 // the entity files when ContratosPeloNumeroXml and it is filled, else the suite's number.
 std::string NumeroDoContrato(const ContextoCadastros& ctx, const db::Dataset& registro);
 
-} // namespace audesp
+}  // namespace audesp

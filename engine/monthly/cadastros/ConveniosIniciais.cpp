@@ -33,7 +33,8 @@ struct Lacuna {
 const Lacuna Lacunas[] = {
     {"NUMCONV", " SEM NÚMERO DO CONVÊNIO.",
      "ENTRE NO CADASTRO DE CONVÊNIO E INFORME O NÚMERO DO CONVENIO P/ O CONVENIO DE COD:"},
-    {"DATA", " SEM DATA DO CONVÊNIO.", "ENTRE NO CADASTRO DE CONVÊNIO E INFORME A DATA DO CONVENIO P/ O CONVENIO DE COD:"},
+    {"DATA", " SEM DATA DO CONVÊNIO.",
+     "ENTRE NO CADASTRO DE CONVÊNIO E INFORME A DATA DO CONVENIO P/ O CONVENIO DE COD:"},
     {"DTVENC", " SEM DATA DE VENCIMENTO.",
      "ENTRE NO CADASTRO DE CONVÊNIO E INFORME A DATA DE VENCIMENTO P/ O CONVENIO DE COD:"},
     {"VINGRUPO", " SEM GRUPO DE APLICAÇÃO.",
@@ -49,7 +50,8 @@ const Lacuna Lacunas[] = {
 const char* const Erro = "ERRO:CADASTRO DE CONVÊNIOS - COD:";
 const char* const Solucao = "     Solução:";
 
-void aponta(ContextoCadastros& ctx, const std::string& convenio, const std::string& problema, const std::string& solucao)
+void aponta(ContextoCadastros& ctx, const std::string& convenio, const std::string& problema,
+            const std::string& solucao)
 {
     ctx.avisoNoMemo(Erro + convenio + problema);
     ctx.avisoNoMemo(Solucao + solucao + convenio);
@@ -68,7 +70,7 @@ void apontaLacunas(ContextoCadastros& ctx, const db::Dataset& registro, const st
                "ENTRE NO CADASTRO DE CONVÊNIO E ALTERE A DESCRIÇÃO DETALHANDO UM POUCO MAIS SOBRE CONVENIO DE COD:");
 }
 
-} // namespace
+}  // namespace
 
 bool NumeroConvenioComoGravado(ContextoCadastros& ctx)
 {
@@ -89,7 +91,8 @@ std::string ConveniosIniciais::consulta(ContextoCadastros& ctx, db::Params& para
     const std::string entidade = ctx.filtroEntidade("CADCONV.EMPRESA", params);
     if (ctx.reenvio) {
         ctx.parametroReenvio(params);
-        return std::string(Colunas) + Partes + "TRIM(CADCONV.REENVIO) = :REENVIO" + entidade + " ORDER BY CADCONV.CONVENIO";
+        return std::string(Colunas) + Partes + "TRIM(CADCONV.REENVIO) = :REENVIO" + entidade +
+               " ORDER BY CADCONV.CONVENIO";
     }
     ctx.parametrosDoPeriodo(params);
     // The first commitment or revenue entry of each agreement, from one pass over both.
@@ -123,9 +126,9 @@ void ConveniosIniciais::escreve(ContextoCadastros& ctx, db::Dataset& registro)
     const std::string xml = campo::texto(registro, "XML_FAVORECIDO");
     const std::string codigo = campo::texto(registro, "CODIF");
     EscreveIdentificacao(item->GetIdentificacaoFavorecido(),
-                         IdentificaPorDocumento(campo::texto(registro, "INSMF_FAVORECIDO"), campo::texto(registro, "CODTIP"),
-                                                ctx.dm.CARREGA_XML, xml, Trim(xml).empty() ? codigo : xml,
-                                                SoNumeros(codigo)));
+                         IdentificaPorDocumento(campo::texto(registro, "INSMF_FAVORECIDO"),
+                                                campo::texto(registro, "CODTIP"), ctx.dm.CARREGA_XML, xml,
+                                                Trim(xml).empty() ? codigo : xml, SoNumeros(codigo)));
 
     cad::IXMLLegislacao_t_aux lei = item->GetLegislacao();
     lei->SetTipo(campo::inteiroOuZero(registro, "LEGISLACAOTIPO"));
@@ -147,8 +150,9 @@ void ConveniosIniciais::escreveCarregado(ContextoCadastros& ctx, db::Dataset& li
     numero->SetAno(campo::inteiro(linha, "ANOCONVENIO"));
     item->SetTipoConvenio(campo::texto(linha, "TIPOCONVENIO"));
     item->SetOrgaoConcedente(campo::texto(linha, "ORGAOCONCEDENTE"));
-    EscreveIdentificacao(item->GetIdentificacaoFavorecido(),
-                         IdentificacaoCarregada(campo::texto(linha, "TIPODOCUMENTO"), campo::texto(linha, "NUMERODOCUMENTO")));
+    EscreveIdentificacao(
+        item->GetIdentificacaoFavorecido(),
+        IdentificacaoCarregada(campo::texto(linha, "TIPODOCUMENTO"), campo::texto(linha, "NUMERODOCUMENTO")));
     cad::IXMLLegislacao_t_aux lei = item->GetLegislacao();
     lei->SetTipo(campo::inteiro(linha, "TIPOLEGISLACAO"));
     lei->SetNumero(campo::texto(linha, "NUMEROLEGISLACAO"));
@@ -160,4 +164,4 @@ void ConveniosIniciais::escreveCarregado(ContextoCadastros& ctx, db::Dataset& li
     item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -27,4 +27,4 @@ private:
 // "S" (read afresh from the client record).
 bool NumeroConvenioComoGravado(ContextoCadastros& ctx);
 
-} // namespace audesp
+}  // namespace audesp

@@ -32,7 +32,7 @@ void textoSePreenchido(const std::string& valor, void (cad::TXMLDomicilioBancari
     if (!Trim(valor).empty()) ((*item).*define)(valor);
 }
 
-} // namespace
+}  // namespace
 
 void DomiciliosBancarios::inicia(ContextoCadastros& ctx)
 {
@@ -94,8 +94,7 @@ void DomiciliosBancarios::escreve(ContextoCadastros& ctx, db::Dataset& registro)
     }
     item->SetNomeAgencia(SemAcentos(campo::texto(registro, "NOMEAGENCIA")));
     item->SetContaCorrente(numeroConta);
-    const std::string digito =
-        formaDoTribunal_ ? campo::texto(registro, "DV_CONTA_XML") : daSuite.digito;
+    const std::string digito = formaDoTribunal_ ? campo::texto(registro, "DV_CONTA_XML") : daSuite.digito;
     if (formaDoTribunal_)
         textoSePreenchido(digito, &cad::TXMLDomicilioBancario_t::SetDVContaCorrente, item);
     else
@@ -158,4 +157,4 @@ void DomiciliosBancarios::escreveCarregado(ContextoCadastros& ctx, db::Dataset& 
     item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
 }
 
-} // namespace audesp
+}  // namespace audesp

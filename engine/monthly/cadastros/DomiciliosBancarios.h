@@ -24,4 +24,4 @@ private:
     bool formaDoTribunal_ = false;
 };
 
-} // namespace audesp
+}  // namespace audesp

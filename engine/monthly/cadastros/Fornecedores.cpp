@@ -122,7 +122,7 @@ std::int64_t quantos(TSQLQuery& q, const std::string& sql)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 std::string Fornecedores::consulta(ContextoCadastros& ctx, db::Params& params)
 {
@@ -173,7 +173,7 @@ void escreveInscricaoGenericaCarregada(ContextoCadastros& ctx, db::Dataset& linh
     item->SetOperacaoCadastro(campo::texto(linha, "OPERACAO"));
 }
 
-} // namespace
+}  // namespace
 
 void Fornecedores::escreveOutroCarregado(ContextoCadastros& ctx, const std::string&, db::Dataset& linha)
 {
@@ -242,13 +242,15 @@ void EliminaFornecedoresSemNome(ContextoCadastros& ctx)
     TdmMensais& dm = ctx.dm;
     TSQLQuery& q = dm.query.qrAtualiza;
     if (quantos(q, "SELECT COUNT(DESFOR.CODIF) Q FROM DESFOR WHERE  (NOME='' OR NOME IS NULL)") == 0) return;
-    const std::int64_t semUso = quantos(q, "SELECT COUNT(DESFOR.CODIF) Q FROM DESFOR LEFT JOIN DESPES ON "
-                                           "DESFOR.CODIF=DESPES.CODIF WHERE PKEMP IS NULL AND (NOME='' OR NOME IS NULL)");
+    const std::int64_t semUso =
+        quantos(q, "SELECT COUNT(DESFOR.CODIF) Q FROM DESFOR LEFT JOIN DESPES ON "
+                   "DESFOR.CODIF=DESPES.CODIF WHERE PKEMP IS NULL AND (NOME='' OR NOME IS NULL)");
     if (semUso == 0) return;
-    if (dm.PerguntaDialog("Foram encontrados no cadastro de fornecedores " + std::to_string(semUso) +
-                              " fornecedores sem nome. Esses fornecedores não estão sendo utilizados na contabilidade e "
-                              "podem ocasionar erros na geração do arquivo XML.Deseja que o sistema elimine-os?",
-                          "Atenção") != ResultadoModal::mrYes)
+    if (dm.PerguntaDialog(
+            "Foram encontrados no cadastro de fornecedores " + std::to_string(semUso) +
+                " fornecedores sem nome. Esses fornecedores não estão sendo utilizados na contabilidade e "
+                "podem ocasionar erros na geração do arquivo XML.Deseja que o sistema elimine-os?",
+            "Atenção") != ResultadoModal::mrYes)
         return;
     // NOT EXISTS rather than NOT IN: a commitment, quotation or asset without a supplier must not
     // keep every unnamed supplier alive.
@@ -260,4 +262,4 @@ void EliminaFornecedoresSemNome(ContextoCadastros& ctx)
     q.ExecSQL();
 }
 
-} // namespace audesp
+}  // namespace audesp

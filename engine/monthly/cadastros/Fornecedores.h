@@ -33,4 +33,4 @@ void CORRIGE_DOCUMENTOS_FORNECEDORES(TdmMensais& dm);
 // names. Throws db::DbError when the deletion fails.
 void EliminaFornecedoresSemNome(ContextoCadastros& ctx);
 
-} // namespace audesp
+}  // namespace audesp

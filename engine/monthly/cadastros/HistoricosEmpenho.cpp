@@ -78,7 +78,7 @@ void contrato(ContextoCadastros& ctx, db::Dataset& registro, cad::IXMLHistoricoE
         ctx.erroNoMemo("ERRO: MÓDULO CONTAS- ANO DO CONTRATO N.º " + codigo + " NÃO PODE SER VAZIO!!!");
 }
 
-} // namespace
+}  // namespace
 
 std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const std::string& TPEM, const std::string& NEMPG,
                                    const std::optional<Date>& Data)
@@ -99,7 +99,8 @@ std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const std::string& TPEM, cons
     }
     TSQLQuery& q = dm.query.qrAtualiza;
     q.close();
-    q.setCommandText("SELECT COUNT(PKEMP) QUANTOS FROM DESPES WHERE " + mesmoNumero + " AND TPEM = :TPEM AND DATAE < :DATA");
+    q.setCommandText("SELECT COUNT(PKEMP) QUANTOS FROM DESPES WHERE " + mesmoNumero +
+                     " AND TPEM = :TPEM AND DATAE < :DATA");
     q.params() = p;
     q.open();
     const std::int64_t quantos = q.field("QUANTOS").asInt64();
@@ -171,14 +172,13 @@ int HistoricosEmpenho::unidade(ContextoCadastros& ctx, db::Dataset& registro, bo
     const std::string guardado = campo::aparado(registro, orcamentaria ? "UO_AUDESP" : "UE_AUDESP");
     if (!guardado.empty() && StrToInt(guardado) != 0) return StrToInt(guardado);
 
-    const std::string chave = orcamentaria
-                                  ? Trim(campo::texto(registro, "PODER") + campo::texto(registro, "ORGAO"))
-                                  : campo::aparado(registro, "CODLO");
+    const std::string chave = orcamentaria ? Trim(campo::texto(registro, "PODER") + campo::texto(registro, "ORGAO"))
+                                           : campo::aparado(registro, "CODLO");
     const bool avisa = avisadas_.insert((orcamentaria ? "UO " : "UE ") + chave).second;
     const auto codigo = orcamentaria ? RETORNA_UO(ctx.dm, chave, avisa) : RETORNA_UE(ctx.dm, chave, avisa);
     if (codigo) return *codigo;
-    ctx.erroNoMemo("ERRO: MÓDULO CONTAS- EMPENHO - " + empenho(registro) + "->ERRO: " +
-                   (orcamentaria ? "UNIDADE ORÇAMENTÁRIA " : "UNIDADE EXECUTORA ") + chave +
+    ctx.erroNoMemo("ERRO: MÓDULO CONTAS- EMPENHO - " + empenho(registro) +
+                   "->ERRO: " + (orcamentaria ? "UNIDADE ORÇAMENTÁRIA " : "UNIDADE EXECUTORA ") + chave +
                    " SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!");
     return 0;
 }
@@ -205,4 +205,4 @@ void HistoricosEmpenho::escreveCarregado(ContextoCadastros& ctx, db::Dataset& li
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -44,4 +44,4 @@ std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const std::string& TPEM, cons
 std::optional<int> RETORNA_UO(TdmMensais& dm, const std::string& E, bool avisa);
 std::optional<int> RETORNA_UE(TdmMensais& dm, const std::string& E, bool avisa);
 
-} // namespace audesp
+}  // namespace audesp

@@ -41,4 +41,4 @@ void Identifica(Identificador id, std::string_view tipo, std::string_view numero
 void EscreveIdentificacao(AUDESP_CADASTROSCONTABEIS_2014_A::IXMLIdentificacao_t_gen destino,
                           const Identificacao& identificacao);
 
-} // namespace audesp
+}  // namespace audesp

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 27> Estados = {"AC", "AL", "AM", "AP", "B
 
 bool contem(std::string_view texto, std::string_view parte) { return texto.find(parte) != std::string_view::npos; }
 
-} // namespace
+}  // namespace
 
 bool VALIDA_UF(std::string& E)
 {
@@ -40,7 +40,8 @@ std::optional<std::string> FormataCpfCnpj(std::string_view documento)
     const std::string d = SoNumeros(documento);
     if (d.size() == 11) return d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
     if (d.size() >= 14)
-        return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2);
+        return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" +
+               d.substr(12, 2);
     return std::nullopt;
 }
 
@@ -71,8 +72,8 @@ int CodigoModalidade(std::string_view modalidade)
     const std::string m = Maiusculas(modalidade);
     if (Trim(m).empty()) return 9;
     static const std::pair<std::string_view, int> Regras[] = {
-        {"DISPENSA ART.", 5}, {"DISPENSA", 5}, {"INEX", 6},  {"OUTRO", 9}, {"CONCUR", 1}, {"CONV", 2},
-        {"TOMAD", 3},         {"CONCOR", 4},   {"PREG", 7},  {"BEC", 8},   {"LEIL", 11}};
+        {"DISPENSA ART.", 5}, {"DISPENSA", 5}, {"INEX", 6}, {"OUTRO", 9}, {"CONCUR", 1}, {"CONV", 2},
+        {"TOMAD", 3},         {"CONCOR", 4},   {"PREG", 7}, {"BEC", 8},   {"LEIL", 11}};
     for (const auto& [parte, codigo] : Regras)
         if (contem(m, parte)) return codigo;
     return 0;
@@ -81,11 +82,15 @@ int CodigoModalidade(std::string_view modalidade)
 int TipoContaCorrente(std::string_view balco)
 {
     switch (StrToInt(PrimeirosCaracteres(balco, 4))) {
-    case 3111: return 4;
-    case 3114: return 3;
-    case 3121: return 2;
-    default: return 1;
+    case 3111:
+        return 4;
+    case 3114:
+        return 3;
+    case 3121:
+        return 2;
+    default:
+        return 1;
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

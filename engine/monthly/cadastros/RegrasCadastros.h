@@ -45,4 +45,4 @@ int CodigoModalidade(std::string_view modalidade);
 // when they are not a number.
 int TipoContaCorrente(std::string_view balco);
 
-} // namespace audesp
+}  // namespace audesp

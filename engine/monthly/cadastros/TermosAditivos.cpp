@@ -68,7 +68,7 @@ void preenche(Item item, const Termo& t)
     item->SetOperacaoCadastro(t.operacao);
 }
 
-} // namespace
+}  // namespace
 
 std::string TermosAditivos::nome() const
 {
@@ -162,4 +162,4 @@ void TermosAditivos::escreveCarregado(ContextoCadastros& ctx, db::Dataset& linha
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

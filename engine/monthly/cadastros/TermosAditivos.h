@@ -27,4 +27,4 @@ private:
     bool numeroComoGravado_ = false;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -48,4 +48,4 @@ public:
     virtual void escreveOutroCarregado(ContextoCadastros&, const std::string& /*tabela*/, db::Dataset& /*linha*/) {}
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -11,15 +11,14 @@ namespace audesp {
 namespace {
 
 // The groups the court lets unfold, as the monthly run's message lists them.
-constexpr std::array GruposComDesdobro = {100, 112, 130, 200, 201, 202, 203, 204, 205, 206, 207, 210, 212, 213,
-                                          220, 230, 232, 233, 240, 242, 243, 260, 264, 265, 266, 267, 268, 269,
-                                          280, 281, 282, 283, 284, 285, 287, 288, 291, 292, 293, 294, 295, 296,
-                                          297, 298, 299, 300, 301, 302, 303, 304, 305, 307, 308, 309, 400, 500,
-                                          600};
+constexpr std::array GruposComDesdobro = {100, 112, 130, 200, 201, 202, 203, 204, 205, 206, 207, 210, 212, 213, 220,
+                                          230, 232, 233, 240, 242, 243, 260, 264, 265, 266, 267, 268, 269, 280, 281,
+                                          282, 283, 284, 285, 287, 288, 291, 292, 293, 294, 295, 296, 297, 298, 299,
+                                          300, 301, 302, 303, 304, 305, 307, 308, 309, 400, 500, 600};
 
 bool soDigitos(const std::string& texto) { return !texto.empty() && SoNumeros(texto) == texto; }
 
-} // namespace
+}  // namespace
 
 bool VerificacoesCadastroPadrao::VERIFICA_GRUPO_VINCULO(const std::string& grupo)
 {
@@ -37,4 +36,4 @@ bool VerificacoesCadastroPadrao::VALIDA_APLICACAO(const std::string& grupo, cons
     return std::find(GruposComDesdobro.begin(), GruposComDesdobro.end(), numero) != GruposComDesdobro.end();
 }
 
-} // namespace audesp
+}  // namespace audesp

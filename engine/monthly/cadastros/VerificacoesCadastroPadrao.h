@@ -17,4 +17,4 @@ public:
     bool VALIDA_APLICACAO(const std::string& grupo, const std::string& desdobro) override;
 };
 
-} // namespace audesp
+}  // namespace audesp

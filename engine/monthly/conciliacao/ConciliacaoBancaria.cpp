@@ -30,17 +30,17 @@ const char* const ErroAoGerar = "Erro ao Gerar o XML!!!!";
 // this document may take: none whose ledger account begins with 3111. `D` is DESCON.
 std::string condicaoContas(bool agrupado)
 {
-    const std::string entidade =
-        agrupado ? "D.EMPRESA IN (SELECT E.EMPRESA FROM TABEMPRESA E WHERE E.CODAUDESP = "
-                   "(SELECT R.CODAUDESP FROM TABEMPRESA R WHERE R.EMPRESA = :ENTIDADE))"
-                 : "D.EMPRESA = :ENTIDADE";
+    const std::string entidade = agrupado ? "D.EMPRESA IN (SELECT E.EMPRESA FROM TABEMPRESA E WHERE E.CODAUDESP = "
+                                            "(SELECT R.CODAUDESP FROM TABEMPRESA R WHERE R.EMPRESA = :ENTIDADE))"
+                                          : "D.EMPRESA = :ENTIDADE";
     return entidade + " AND COALESCE(D.BALCO, '') NOT STARTING WITH '3111'";
 }
 
 // The same accounts with a DESCON_CONCILIA row of the month in the state `sit`.
 std::string condicaoSituacao(const char* sit)
 {
-    return std::string("EXISTS (SELECT 1 FROM DESCON_CONCILIA S WHERE S.CONTA = D.CONTA AND S.MES = :MES AND S.SIT = '") +
+    return std::string(
+               "EXISTS (SELECT 1 FROM DESCON_CONCILIA S WHERE S.CONTA = D.CONTA AND S.MES = :MES AND S.SIT = '") +
            sit + "')";
 }
 
@@ -90,10 +90,7 @@ Decimal decimalDe(const db::Value& valor)
 
 class GeracaoConciliacao {
 public:
-    GeracaoConciliacao(TdmMensais& dm, const std::string& DTFIM)
-        : dm_(dm), fim_(Date::parse(DTFIM)), mes_(dm.MM())
-    {
-    }
+    GeracaoConciliacao(TdmMensais& dm, const std::string& DTFIM) : dm_(dm), fim_(Date::parse(DTFIM)), mes_(dm.MM()) {}
 
     void executa()
     {
@@ -125,8 +122,8 @@ private:
 
     db::Params parametros() const
     {
-        return db::Params{{"ENTIDADE", std::int64_t{StrToInt(dm_.ENTIDADE)}}, {"MES", mes_}, {"EXERC", exercicio_},
-                          {"DTFIM", fim_}};
+        return db::Params{
+            {"ENTIDADE", std::int64_t{StrToInt(dm_.ENTIDADE)}}, {"MES", mes_}, {"EXERC", exercicio_}, {"DTFIM", fim_}};
     }
 
     bool cancelado() { return dm_.CANCELA(); }
@@ -145,10 +142,10 @@ private:
         dm.AbreCliente();
         exercicio_ = Trim(dm.QrCliente.field("MEXER").asText());
         agrupado_ = data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 ADP_TIPOBALANC FROM CADCLI")) == "G";
-        complemento_ = data::inteiroDe(dm_.Conexao().scalar(
-                           "SELECT COUNT(*) FROM DESCON D WHERE " + condicaoContas(agrupado_) + " AND " +
-                               condicaoSituacao("E"),
-                           parametros())) > 0;
+        complemento_ =
+            data::inteiroDe(dm_.Conexao().scalar("SELECT COUNT(*) FROM DESCON D WHERE " + condicaoContas(agrupado_) +
+                                                     " AND " + condicaoSituacao("E"),
+                                                 parametros())) > 0;
         dm_.alteraLabel(complemento_ ? "Complemento de Conciliação Bancária" : "Conciliações Bancárias Mensais");
         arquivo_ = std::filesystem::path(dm_.CAM) /
                    ((complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + dm_.Ano + "_" + mes_ +
@@ -185,9 +182,10 @@ private:
         db::TClientDataSet& saldos = dm_.cds.qrAux;
         saldos.close();
         saldos.setIndexFieldNames("");
-        saldos.setCommandText("SELECT C.CONTA, C.GRUPO, SUM(CAST(C.SALDO AS NUMERIC(18,2))) AS SALDO FROM CONCILIA(:DTFIM) C "
-                              "INNER JOIN DESCON D ON D.CONTA = C.CONTA WHERE " +
-                              condicaoContas(agrupado_) + " AND C.GRUPO IN (0, 5) GROUP BY C.CONTA, C.GRUPO");
+        saldos.setCommandText(
+            "SELECT C.CONTA, C.GRUPO, SUM(CAST(C.SALDO AS NUMERIC(18,2))) AS SALDO FROM CONCILIA(:DTFIM) C "
+            "INNER JOIN DESCON D ON D.CONTA = C.CONTA WHERE " +
+            condicaoContas(agrupado_) + " AND C.GRUPO IN (0, 5) GROUP BY C.CONTA, C.GRUPO");
         saldos.params() = parametros();
         saldos.open();
         dm_.ProcessaMensagens();
@@ -270,7 +268,8 @@ private:
         const db::TClientDataSet& d = descon();
         std::string banco = d.field("BANCO").asText();
         if (!dm_.VALIDA_BANCO(banco)) {
-            registraErro("ERRO: MÓDULO CONTAS - CONTA CORRENTE - " + d.field("CONTA").asText() + " BANCO INVÁLIDO->" + banco);
+            registraErro("ERRO: MÓDULO CONTAS - CONTA CORRENTE - " + d.field("CONTA").asText() + " BANCO INVÁLIDO->" +
+                         banco);
             dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
             banco = "999";
         }
@@ -322,8 +321,8 @@ private:
         p.setFiltered(true);
         for (p.first(); !p.eof() && !cancelado(); p.next()) {
             dm_.ProcessaMensagens();
-            const auto pendencia = conciliacao::ValorDaPendencia(p.field("GRUPO").asInteger(), p.field("CREDI").asDecimal(),
-                                                                 p.field("DEBIT").asDecimal());
+            const auto pendencia = conciliacao::ValorDaPendencia(
+                p.field("GRUPO").asInteger(), p.field("CREDI").asDecimal(), p.field("DEBIT").asDecimal());
             if (!pendencia) continue;
             conciliacao::DocumentoPendencia documento;
             documento.numero = p.field("CHEQN").asText();
@@ -371,7 +370,8 @@ private:
                               "COALESCE(SUM(CAST(A.SALDO_BANCO AS NUMERIC(18,2))), 0) AS SALDO_BANCO, "
                               "COALESCE(SUM(CAST(A.SALDO_CONTABIL AS NUMERIC(18,2))), 0) AS SALDO_CONTABIL "
                               "FROM ADP_CONCILIA A WHERE " +
-                              condicaoSelecionadas(agrupado_) + " GROUP BY " + agrupamento + " ORDER BY " + agrupamento);
+                              condicaoSelecionadas(agrupado_) + " GROUP BY " + agrupamento + " ORDER BY " +
+                              agrupamento);
         grupos.params() = parametros();
         grupos.open();
         dm_.TD.Inicia(dm_.Conexao());
@@ -433,7 +433,8 @@ private:
         auto domicilio = conciliacao->GetDomicilioBancario();
         domicilio->SetBanco(grupo.field("BANCO").asText());
         domicilio->SetAgencia(grupo.field("AGENCIA_XML").asText());
-        if (!grupo.field("DV_AGENCIA_XML").asText().empty()) domicilio->SetDVAgencia(grupo.field("DV_AGENCIA_XML").asText());
+        if (!grupo.field("DV_AGENCIA_XML").asText().empty())
+            domicilio->SetDVAgencia(grupo.field("DV_AGENCIA_XML").asText());
         domicilio->SetContaCorrente(contaXml);
         if (!Trim(dvContaXml).empty()) domicilio->SetDVContaCorrente(dvContaXml);
         const Decimal saldoBanco = grupo.field("SALDO_BANCO").asDecimal();
@@ -480,8 +481,8 @@ private:
                 item->SetData(itens.field("DATA").asDate());
             } catch (const std::exception& e) {
                 const std::string cr = QuebraLinha();
-                registraErro("Erro Histórico Conta: " + contaXml + cr + " Histórico: " + historico + cr + "  Erro: " +
-                             e.what());
+                registraErro("Erro Histórico Conta: " + contaXml + cr + " Histórico: " + historico + cr +
+                             "  Erro: " + e.what());
             }
             if (!itens.field("DATA").isNull() && itens.field("DATA").asDate().year() > ano)
                 registraErro("Erro: A data de lançamento não pode ser superior ao exercício (Conta: " + contaXml + ")");
@@ -495,11 +496,12 @@ private:
     void verificaContas(const db::Params& p, const std::string& contaXml, const std::string& dvContaXml,
                         const Decimal& bancoAjustado, const Decimal& contabilAjustado)
     {
-        const auto contas = dm_.Conexao().query(
-            "SELECT DISTINCT A.CONTA_KOVA FROM ADP_CONCILIA A WHERE " + condicaoSelecionadas(agrupado_) +
-                condicaoDoGrupo() + " ORDER BY A.CONTA_KOVA",
-            p);
-        const std::string semContas = "Ocorreram erros na verificação da Conta Bancária: " + contaXml + " " + dvContaXml + ".";
+        const auto contas =
+            dm_.Conexao().query("SELECT DISTINCT A.CONTA_KOVA FROM ADP_CONCILIA A WHERE " +
+                                    condicaoSelecionadas(agrupado_) + condicaoDoGrupo() + " ORDER BY A.CONTA_KOVA",
+                                p);
+        const std::string semContas =
+            "Ocorreram erros na verificação da Conta Bancária: " + contaXml + " " + dvContaXml + ".";
         if (contas.rows.empty()) registraErro(semContas);
         for (const auto& linha : contas.rows) {
             const std::string conta = data::textoDe(linha[0]);
@@ -536,11 +538,11 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 void ConciliacaoBancaria::Conciliacao(TdmMensais& dm, const std::string& DTFIM)
 {
     GeracaoConciliacao(dm, DTFIM).executa();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -36,4 +36,4 @@ public:
     void Conciliacao(TdmMensais& dm, const std::string& DTFIM);
 };
 
-} // namespace audesp
+}  // namespace audesp

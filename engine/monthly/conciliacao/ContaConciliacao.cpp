@@ -30,10 +30,10 @@ struct Variante {
     bool aberta, geradora, atividade;
 };
 constexpr Variante Variantes[] = {
-    {true, true, true, true, false, true},     {true, true, false, true, true, false},
-    {true, false, true, true, true, true},     {true, false, false, true, true, false},
-    {false, true, true, true, false, true},    {false, true, false, false, true, false},
-    {false, false, true, false, true, true},   {false, false, false, false, true, false},
+    {true, true, true, true, false, true},   {true, true, false, true, true, false},
+    {true, false, true, true, true, true},   {true, false, false, true, true, false},
+    {false, true, true, true, false, true},  {false, true, false, false, true, false},
+    {false, false, true, false, true, true}, {false, false, false, false, true, false},
 };
 
 const Variante& variante(bool superior, bool agrupado, bool apenasComMovimento)
@@ -95,7 +95,7 @@ void retiraDaLista(db::TClientDataSet& lista)
     lista.mergeChangeLog();
 }
 
-} // namespace
+}  // namespace
 
 ContaConciliacao::ContaConciliacao(TDM& dm) : CdsConta("CdsConta"), CdsSit("CdsSit"), dm_(dm)
 {
@@ -203,7 +203,7 @@ void pesquisa(db::TClientDataSet& lista, const PesquisaContas& p)
     lista.setFiltered(true);
 }
 
-} // namespace
+}  // namespace
 
 void ContaConciliacao::PesquisaConta(const PesquisaContas& p) { pesquisa(CdsConta, p); }
 void ContaConciliacao::PesquisaSituacao(const PesquisaContas& p) { pesquisa(CdsSit, p); }
@@ -223,9 +223,9 @@ bool ContaConciliacao::mesAnteriorEnviado(const std::string& conta)
 {
     const std::string anterior = conciliacao::MesAnterior(MES);
     if (anterior.empty()) return true;
-    const auto enviado = dm_.Conexao.scalar(
-        "SELECT COUNT(*) FROM DESCON_CONCILIA WHERE CONTA = :CONTA AND MES = :MES AND SIT = 'E'",
-        db::Params{{"CONTA", conta}, {"MES", anterior}});
+    const auto enviado =
+        dm_.Conexao.scalar("SELECT COUNT(*) FROM DESCON_CONCILIA WHERE CONTA = :CONTA AND MES = :MES AND SIT = 'E'",
+                           db::Params{{"CONTA", conta}, {"MES", anterior}});
     if (data::inteiroDe(enviado) > 0) return true;
     // An account opened during the month had nothing to conciliate before it.
     const db::Field& abertura = CdsConta.field("DTLAN");
@@ -260,8 +260,9 @@ bool ContaConciliacao::passaNasVerificacoes(const std::string& conta)
                            "Caso possua na mesma conta bancária detalhamentos com plano de contas 111x e 114x, "
                            "cadastre uma nova conta para o detalhamento 114x e efetue a transferência dos saldos "
                            "114x para a nova conta equivalente!!!" +
-                           cr + "Caso já tenha efetuado o envio do Balancete Contábil referente ao Mês, efetue o "
-                                "procedimento no Mês seguinte!!!",
+                           cr +
+                           "Caso já tenha efetuado o envio do Balancete Contábil referente ao Mês, efetue o "
+                           "procedimento no Mês seguinte!!!",
                        TipoDialogo::mtWarning, Botoes::OK());
         return false;
     }
@@ -331,20 +332,20 @@ void ContaConciliacao::RetiraTodas()
 
 bool ContaConciliacao::DESBLOQUEIA_CONTA(const std::string& mes, const std::string& conta)
 {
-    const auto posterior = dm_.Conexao.scalar(
-        "SELECT COUNT(*) FROM DESCON_CONCILIA WHERE CONTA = :CONTA AND SIT = 'E' AND MES > :MES",
-        db::Params{{"CONTA", conta}, {"MES", mes}});
+    const auto posterior =
+        dm_.Conexao.scalar("SELECT COUNT(*) FROM DESCON_CONCILIA WHERE CONTA = :CONTA AND SIT = 'E' AND MES > :MES",
+                           db::Params{{"CONTA", conta}, {"MES", mes}});
     if (data::inteiroDe(posterior) > 0) {
         informa("A Conta Bancária \"" + conta +
                 "\" não pode ser desbloqueada pois já foi efetuada a conciliação em mês posterior!!!");
         return false;
     }
     db::Params travaDaConta{{"CONTA", conta}};
-    travaDaConta.set("TRAVA", mes == "01" ? db::Value{} : db::Value{Date::parse(conciliacao::FimDoMesAnterior(mes, exercicio_))});
+    travaDaConta.set("TRAVA", mes == "01" ? db::Value{}
+                                          : db::Value{Date::parse(conciliacao::FimDoMesAnterior(mes, exercicio_))});
     // The lock and the month's state change together or not at all.
     db::TransactionScope transacao(dm_.Conexao);
-    dm_.Conexao.execute("UPDATE DESCON SET TRAVA_CONCILIA = :TRAVA WHERE CONTA = :CONTA",
-                        travaDaConta);
+    dm_.Conexao.execute("UPDATE DESCON SET TRAVA_CONCILIA = :TRAVA WHERE CONTA = :CONTA", travaDaConta);
     dm_.Conexao.execute("UPDATE DESCON_CONCILIA SET SIT = 'S' WHERE CONTA = :CONTA AND MES = :MES",
                         db::Params{{"CONTA", conta}, {"MES", mes}});
     transacao.commit();
@@ -367,4 +368,4 @@ void ContaConciliacao::DesbloqueiaTodas()
     abre_cds();
 }
 
-} // namespace audesp
+}  // namespace audesp

@@ -39,8 +39,8 @@ public:
     // The window's showing: rereads the client record and works out the month's dates from its
     // exercise. Throws std::invalid_argument for a month other than "01".."12".
     void Prepara();
-    const std::string& DTFIM() const { return dtFim_; }          // the month's last day "DD.MM.YYYY"
-    const std::string& DTINICIO() const { return dtInicio_; }    // its first day
+    const std::string& DTFIM() const { return dtFim_; }            // the month's last day "DD.MM.YYYY"
+    const std::string& DTINICIO() const { return dtInicio_; }      // its first day
     const std::string& DTANTERIOR() const { return dtAnterior_; }  // the end of the month before; for January DTINICIO
     // Whether the court's agency and account numbers are shown (CADCLI.CONTATCE "S").
     bool MostraContaTce() const { return mostraContaTce_; }
@@ -101,4 +101,4 @@ private:
     bool mostraContaTce_ = false;
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -37,7 +37,7 @@ std::string data(int dia, int mes, std::string_view ano)
     return PreencheZeros(2, std::to_string(dia)) + "." + PreencheZeros(2, std::to_string(mes)) + "." + std::string(ano);
 }
 
-} // namespace
+}  // namespace
 
 std::span<const TipoPendencia> TiposPendencia() { return Tipos; }
 
@@ -123,4 +123,4 @@ std::string MesAnterior(std::string_view mes)
     return m == 1 ? std::string() : PreencheZeros(2, std::to_string(m - 1));
 }
 
-} // namespace audesp::conciliacao
+}  // namespace audesp::conciliacao

@@ -13,11 +13,11 @@ namespace audesp::conciliacao {
 // as the document lists them: the procedure's group, the item type stored in
 // ADP_CONCILIAMOV.TIPO_TAG, the element of the document, and how the amount is read.
 struct TipoPendencia {
-    int grupo;              // CONCILIA_AUDESP.GRUPO
-    int tipoTag;            // ADP_CONCILIAMOV.TIPO_TAG
-    const char* elemento;   // the list of "Conciliacao" the item goes to
+    int grupo;                // CONCILIA_AUDESP.GRUPO
+    int tipoTag;              // ADP_CONCILIAMOV.TIPO_TAG
+    const char* elemento;     // the list of "Conciliacao" the item goes to
     bool creditoMenosDebito;  // the value is credits minus debits (else debits minus credits)
-    int tipoOposto;         // the type of the same side that takes a negative value
+    int tipoOposto;           // the type of the same side that takes a negative value
 };
 
 // The four kinds, in the order of the procedure's groups 1 to 4.
@@ -57,15 +57,15 @@ IdentificadoresBancarios IdentificadoresDaConta(std::string_view conta, std::str
 // What the text of a pending item is made of (a procedure row with its payment order, supplier and
 // transfer); an absent value is an empty text or 0.
 struct DocumentoPendencia {
-    std::string numero;      // CHEQN
-    std::string nome;        // NOME
-    std::string nomeGrupo;   // NOMEGRUPO
+    std::string numero;     // CHEQN
+    std::string nome;       // NOME
+    std::string nomeGrupo;  // NOMEGRUPO
     std::int64_t ntransf = 0;
     std::int64_t ordpg = 0;
-    std::string contaOrigem, contaXmlOrigem;     // the transfer's origin account and its CONTA_XML
-    std::string contaDestino, contaXmlDestino;   // the same of its destination
-    std::string documentoFornecedor;             // the supplier's INSMF
-    std::string sequenciaOrdem;                  // the payment order's ORDPGSEQ
+    std::string contaOrigem, contaXmlOrigem;    // the transfer's origin account and its CONTA_XML
+    std::string contaDestino, contaXmlDestino;  // the same of its destination
+    std::string documentoFornecedor;            // the supplier's INSMF
+    std::string sequenciaOrdem;                 // the payment order's ORDPGSEQ
 };
 // "DOC N.º <number> - <name> - TRANSF DA CONTA <origin> PARA <destination>" for a transfer,
 // "DOC.FINANC. <number> - <name> - DOC.FORNECEDOR <document> - ORDEM PAG. <sequence>" for a payment,
@@ -84,4 +84,4 @@ std::string FimDoMesAnterior(std::string_view mes, std::string_view ano);
 // The month as two digits, one before `mes` ("01".."12"); empty for January.
 std::string MesAnterior(std::string_view mes);
 
-} // namespace audesp::conciliacao
+}  // namespace audesp::conciliacao

@@ -16,4 +16,4 @@ bool abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENT
     return modulo.CALCULA_BALANCETE(Mes, Tipo, ENTIDADE);
 }
 
-} // namespace audesp
+}  // namespace audesp

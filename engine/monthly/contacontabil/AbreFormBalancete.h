@@ -15,4 +15,4 @@ class TdmMensais;
 // what CALCULA_BALANCETE throws (std::invalid_argument, db::DbError), the rows then as they were.
 bool abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE);
 
-} // namespace audesp
+}  // namespace audesp

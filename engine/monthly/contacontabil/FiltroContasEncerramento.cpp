@@ -71,8 +71,9 @@ private:
                 entidades.texto + " ORDER BY A.BALCO ASCENDING",
             entidades.parametros);
         if (sinteticas.rows.empty()) return;
-        std::string diario = "SELECT A.BALCO, CAST(SUM(A.DEBIT) - SUM(A.CREDI) AS NUMERIC(14,2)) AS VALOR FROM CONDIA_TCE "
-                             "A WHERE A.BALCO STARTING WITH :PREFIXO";
+        std::string diario =
+            "SELECT A.BALCO, CAST(SUM(A.DEBIT) - SUM(A.CREDI) AS NUMERIC(14,2)) AS VALOR FROM CONDIA_TCE "
+            "A WHERE A.BALCO STARTING WITH :PREFIXO";
         db::Params fixos;
         if (pacote_.geraCodigoAudesp) {
             diario += " AND EXISTS (SELECT Z.EMPRESA FROM TABEMPRESA Z WHERE Z.EMPRESA = A.UG AND Z.CODAUDESP = "
@@ -99,7 +100,7 @@ private:
     std::vector<std::string> lista_;
 };
 
-} // namespace
+}  // namespace
 
 CondicaoSql CondicaoDoFiltro(const std::vector<std::string>& codigos)
 {
@@ -121,4 +122,4 @@ CondicaoSql FiltroContasEncerramento(TdmMensais& dm, const PacoteContasContabeis
     return CondicaoDoFiltro(FiltroDoEncerramento(dm, pacote).codigos());
 }
 
-} // namespace audesp
+}  // namespace audesp

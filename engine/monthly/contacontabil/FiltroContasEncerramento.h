@@ -27,4 +27,4 @@ CondicaoSql FiltroContasEncerramento(TdmMensais& dm, const PacoteContasContabeis
 // one whose account is in the list.
 CondicaoSql CondicaoDoFiltro(const std::vector<std::string>& codigos);
 
-} // namespace audesp
+}  // namespace audesp

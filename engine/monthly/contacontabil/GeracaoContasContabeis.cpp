@@ -201,9 +201,12 @@ private:
     std::string tipoDoDocumento() const
     {
         switch (dm_.Mes()) {
-        case 13: return dm_.ComboTipoText + "-ENCERRAMENTO-13-CONTA-CONTABIL";
-        case 14: return dm_.ComboTipoText + "-ENCERRAMENTO-14-CONTA-CONTABIL";
-        default: return dm_.ComboTipoText + "-CONTA-CONTABIL";
+        case 13:
+            return dm_.ComboTipoText + "-ENCERRAMENTO-13-CONTA-CONTABIL";
+        case 14:
+            return dm_.ComboTipoText + "-ENCERRAMENTO-14-CONTA-CONTABIL";
+        default:
+            return dm_.ComboTipoText + "-CONTA-CONTABIL";
         }
     }
 
@@ -235,8 +238,9 @@ private:
                                      dm_.ComboMesText,
                                  false);
         }
-        if (dm_.PerguntaDialog("Deseja recalcular o balancete?" + CR + "Já foi encontrado um arquivo contendo o calculo do " +
-                                   dm_.ComboTipoText + " do mês de " + dm_.ComboMesText + "!" + CR +
+        if (dm_.PerguntaDialog("Deseja recalcular o balancete?" + CR +
+                                   "Já foi encontrado um arquivo contendo o calculo do " + dm_.ComboTipoText +
+                                   " do mês de " + dm_.ComboMesText + "!" + CR +
                                    "Deseja recalcular antes de gerar o arquivo XML ?",
                                "Recalcular Balancete?") == ResultadoModal::mrYes)
             abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE);
@@ -435,8 +439,8 @@ private:
     cb::IXMLBalanceteContabilGeral_t raiz_;
 };
 
-} // namespace
+}  // namespace
 
 void GeracaoContasContabeis::ContasContabeis(TdmMensais& dm) { DocumentoContasContabeis(dm).gera(); }
 
-} // namespace audesp
+}  // namespace audesp

@@ -26,4 +26,4 @@ public:
     void ContasContabeis(TdmMensais& dm);
 };
 
-} // namespace audesp
+}  // namespace audesp

@@ -28,7 +28,7 @@ struct ValoresMovimentoContabil {
 // The values of an account (code `conta`, registered nature `natureza`) from its opening balance
 // (debit positive), credits and debits of the month. The closing balance is the opening balance
 // plus the debits less the credits, whatever balance the trial balance stored. Throws nothing.
-ValoresMovimentoContabil MovimentoDaConta(std::string_view natureza, std::string_view conta, const Decimal& saldoInicial,
-                                          const Decimal& credito, const Decimal& debito);
+ValoresMovimentoContabil MovimentoDaConta(std::string_view natureza, std::string_view conta,
+                                          const Decimal& saldoInicial, const Decimal& credito, const Decimal& debito);
 
-} // namespace audesp
+}  // namespace audesp

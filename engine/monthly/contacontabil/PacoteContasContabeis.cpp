@@ -42,8 +42,9 @@ CondicaoSql PacoteContasContabeis::nasEntidades(std::string_view coluna) const
 {
     if (todasAsEntidades()) return {};
     if (porCodigoAudesp())
-        return {" AND " + NasEntidadesDoCodigo(coluna, ":PACOTE_CODAUDESP"), db::Params{{"PACOTE_CODAUDESP", codigo()}}};
+        return {" AND " + NasEntidadesDoCodigo(coluna, ":PACOTE_CODAUDESP"),
+                db::Params{{"PACOTE_CODAUDESP", codigo()}}};
     return {" AND " + NaEntidade(coluna, ":PACOTE_ENTIDADE"), db::Params{{"PACOTE_ENTIDADE", entidade}}};
 }
 
-} // namespace audesp
+}  // namespace audesp

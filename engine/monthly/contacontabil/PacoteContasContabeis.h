@@ -16,7 +16,7 @@ class TdmMensais;
 // consolidated package (index 1, and the index 2 that no window sets) reads every entity.
 struct PacoteContasContabeis {
     int indice = 0;
-    bool geraCodigoAudesp = false;             // CADCLI.ADP_TIPOBALANC "G"
+    bool geraCodigoAudesp = false;  // CADCLI.ADP_TIPOBALANC "G"
     std::int64_t entidade = 0;
     std::optional<std::int64_t> codigoAudesp;  // TABEMPRESA.CODAUDESP of the entity in the by-code mode
 
@@ -36,4 +36,4 @@ struct PacoteContasContabeis {
     CondicaoSql nasEntidades(std::string_view coluna) const;
 };
 
-} // namespace audesp
+}  // namespace audesp

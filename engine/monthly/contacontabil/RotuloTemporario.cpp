@@ -21,4 +21,4 @@ RotuloTemporario::~RotuloTemporario()
     }
 }
 
-} // namespace audesp
+}  // namespace audesp

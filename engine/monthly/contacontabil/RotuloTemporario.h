@@ -23,4 +23,4 @@ private:
     std::string anterior_;
 };
 
-} // namespace audesp
+}  // namespace audesp

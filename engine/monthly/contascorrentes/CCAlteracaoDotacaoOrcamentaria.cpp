@@ -25,7 +25,8 @@ public:
     AlteracaoDotacaoOrcamentaria() : TipoDotacao(ContasSemVinculo, PrefixoErro) { montaFolhas(); }
 
     // The act: its number in aux:Numero, then its kind in the attribute Tipo.
-    void emiteElemento(ConstrutorContaCorrente&, std::string_view, IXMLNode ato, const LeituraSequencial& linha) const override
+    void emiteElemento(ConstrutorContaCorrente&, std::string_view, IXMLNode ato,
+                       const LeituraSequencial& linha) const override
     {
         ato->ChildNode("aux:Numero")->SetText(linha.texto("NUMEROATO"));
         ato->SetAttribute("Tipo", linha.texto("TIPOATO"));
@@ -43,7 +44,8 @@ private:
 
     // The code the movement query joined from the group and its unfolding: "999999" and "000000" mean
     // no code; any other is checked by its first three characters and the three after them.
-    static void defineCodigoAplicacao(ConstrutorContaCorrente& b, const std::string& codigo, RegistroContaCorrente& registro)
+    static void defineCodigoAplicacao(ConstrutorContaCorrente& b, const std::string& codigo,
+                                      RegistroContaCorrente& registro)
     {
         const std::string aparado = Trim(codigo);
         if (aparado == "999999" || aparado == "000000") return;
@@ -72,8 +74,8 @@ private:
     {
         DescritorContaCorrente& d = folha.descritor;
         d.tipo = 8;
-        d.selecaoVerificacao =
-            folha.guarda(SelecaoVerificacaoDaDespesa("CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO, "));
+        d.selecaoVerificacao = folha.guarda(
+            SelecaoVerificacaoDaDespesa("CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO, "));
         d.obrigatorias = ObrigatoriasDaDespesa(
             vinculo ? VinculoVerificado::SoLinhas : VinculoVerificado::Nao,
             {{"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data da Alteração (DATA_XML) não pode ser vazio"},
@@ -85,57 +87,56 @@ private:
         d.juncoes = JuncoesEntidadeOrcamentaria;
 
         // The check of zero balances takes the category by its first nine characters in every variant.
-        d.selecaoDetalhamento =
-            folha.guarda("{UG} AS UG, CONDIA_TCE.BALCO, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL
-                         ", SUBSTRING(CONDIA_TCE.CDCATEC FROM 1 FOR 9) AS CATEC, CONDIA_TCE.FONGRUPO, " +
-                         std::string(vinculo ? AUDESP_VINCULO_OU_ZEROS ", " : "") +
-                         "CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO");
+        d.selecaoDetalhamento = folha.guarda(
+            "{UG} AS UG, CONDIA_TCE.BALCO, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL
+            ", SUBSTRING(CONDIA_TCE.CDCATEC FROM 1 FOR 9) AS CATEC, CONDIA_TCE.FONGRUPO, " +
+            std::string(vinculo ? AUDESP_VINCULO_OU_ZEROS ", " : "") +
+            "CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO");
         d.agrupamentoDetalhamento = folha.guarda(Posicoes(vinculo ? 16 : 14));
         d.tagDetalhamento = "ERRO TAG: (8)ALTERACAODOTACAOORCAMENTARIA ";
         d.linhaDetalhamento = folha.guarda(
-            std::string("CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; ORGAO: {ORGAO}; UO: {UO}; UE: {UE}; FUNÇÃO: "
-                        "{FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; PROJATIV: {PROJATIV}; CATEC: {CATEC}; "
-                        "FONTE: {FONGRUPO}") +
+            std::string(
+                "CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; ORGAO: {ORGAO}; UO: {UO}; UE: {UE}; FUNÇÃO: "
+                "{FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; PROJATIV: {PROJATIV}; CATEC: {CATEC}; "
+                "FONTE: {FONGRUPO}") +
             (vinculo ? "; VINCULO: {VINGRUPO}.{VINCODIGO}" : "") +
             "; NUMERO ATO: {NUMEROATO}; DATA: {DATA_XML} == SALDO: {SALDO}");
 
         // The application code joined in the query; without the switch the listed accounts get "000000".
         const std::string juntado = "COALESCE(CONDIA_TCE.VINGRUPO, '000')||COALESCE(CONDIA_TCE.VINCODIGO_DET, '000')";
-        const std::string codigo =
-            vinculo ? juntado + " AS CODIGOAPLICACAO"
-                    : "CASE WHEN CONDIA_TCE.BALCO IN (" + ListaSql(contasSemVinculo_) +
-                          ") THEN CAST('000000' AS VARCHAR(13)) ELSE CAST(" + juntado +
-                          " AS VARCHAR(13)) END AS CODIGOAPLICACAO";
+        const std::string codigo = vinculo ? juntado + " AS CODIGOAPLICACAO"
+                                           : "CASE WHEN CONDIA_TCE.BALCO IN (" + ListaSql(contasSemVinculo_) +
+                                                 ") THEN CAST('000000' AS VARCHAR(13)) ELSE CAST(" + juntado +
+                                                 " AS VARCHAR(13)) END AS CODIGOAPLICACAO";
         d.selecaoSaldos = folha.guarda(
             std::string("{UG} AS UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL ", ") +
             (conversao ? "CONDIA_TCE.CDCATEC AS CATEC, " : "SUBSTRING(CONDIA_TCE.CDCATEC FROM 1 FOR 9) AS CATEC, ") +
-            "CONDIA_TCE.FONGRUPO, " + codigo + ", CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO, "
+            "CONDIA_TCE.FONGRUPO, " + codigo +
+            ", CONDIA_TCE.DATA_XML, CONDIA_TCE.NUMEROATO, CONDIA_TCE.TIPOATO, "
             "CONDIA_TCE.BALCO");
         d.agrupamentoSaldos = folha.guarda(Posicoes(15));
-        d.chaveSaldoAnterior =
-            "UG;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;CATEC;FONGRUPO;CODIGOAPLICACAO;DATA_XML;NUMEROATO;TIPOATO;"
-            "BALCO";
+        d.chaveSaldoAnterior = "UG;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;CATEC;FONGRUPO;CODIGOAPLICACAO;DATA_"
+                               "XML;NUMEROATO;TIPOATO;"
+                               "BALCO";
         d.chavePorLinha = true;
         d.prefixoErro = PrefixoErro;
         AcrescentaConversoesOrcamentarias(folha, PrefixoErro, "FUNCAO", "SUBFUNCAO");
-        d.conversoes.insert(d.conversoes.end(),
-                            {{"CATEC", "CLASSIFICACAO", Regra::Gancho, "", false},
-                             {"FONGRUPO", "FONTERECURSOS", Regra::ZerosAEsquerda,
-                              folha.guarda(LinhaCampoVazio(PrefixoErro, "FONGRUPO")), true},
-                             {"CODIGOAPLICACAO", "CODIGOAPLICACAO", Regra::Gancho, "", false},
-                             {"DATA_XML", "DATAPUBLICACAOATO", Regra::Data,
-                              folha.guarda(LinhaCampoVazio(PrefixoErro, "DATA_XML")), true},
-                             {"NUMEROATO", "NUMEROATO", Regra::Gancho, "", false},
-                             {"TIPOATO", "TIPOATO", Regra::Gancho, "", false}});
+        d.conversoes.insert(d.conversoes.end(), {{"CATEC", "CLASSIFICACAO", Regra::Gancho, "", false},
+                                                 {"FONGRUPO", "FONTERECURSOS", Regra::ZerosAEsquerda,
+                                                  folha.guarda(LinhaCampoVazio(PrefixoErro, "FONGRUPO")), true},
+                                                 {"CODIGOAPLICACAO", "CODIGOAPLICACAO", Regra::Gancho, "", false},
+                                                 {"DATA_XML", "DATAPUBLICACAOATO", Regra::Data,
+                                                  folha.guarda(LinhaCampoVazio(PrefixoErro, "DATA_XML")), true},
+                                                 {"NUMEROATO", "NUMEROATO", Regra::Gancho, "", false},
+                                                 {"TIPOATO", "TIPOATO", Regra::Gancho, "", false}});
         d.mensagemGravacao = "ALTERACAODOTACAOORCAMENTARIA(8): ERRO AO GRAVAR A TABELA DE ALTERAÇÃO DE DOTAÇÃO "
                              "(ADP_CCR_ALTERACAODOTACAO)!";
         d.elementos = ElementosOrcamentarios();
-        d.elementos.insert(d.elementos.end(),
-                           {{"ClassificacaoEconomicaDespesa", "CLASSIFICACAO", FormaElemento::Texto},
-                            {"FonteRecursos", "FONTERECURSOS", FormaElemento::Texto},
-                            {"CodigoAplicacao", "CODIGOAPLICACAO", FormaElemento::TextoSeNaoVazio},
-                            {"Ato", "NUMEROATO", FormaElemento::Gancho},
-                            {"DataPublicacaoAto", "DATAPUBLICACAOATO", FormaElemento::Texto}});
+        d.elementos.insert(d.elementos.end(), {{"ClassificacaoEconomicaDespesa", "CLASSIFICACAO", FormaElemento::Texto},
+                                               {"FonteRecursos", "FONTERECURSOS", FormaElemento::Texto},
+                                               {"CodigoAplicacao", "CODIGOAPLICACAO", FormaElemento::TextoSeNaoVazio},
+                                               {"Ato", "NUMEROATO", FormaElemento::Gancho},
+                                               {"DataPublicacaoAto", "DATAPUBLICACAOATO", FormaElemento::Texto}});
     }
 
     // The change as the consistency lines name it: a listed account without VINC_AUDESP leaves out
@@ -148,12 +149,15 @@ private:
                                    "{PROGRAMA}, AÇÃO: {ACAO}, CLASSIFICAÇÃO: {CLASSIFICACAO}, FONTE DE RECURSO: "
                                    "{FONTERECURSOS}, ";
         const std::string fim = "CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}";
-        const std::string alteracao = inicio + "DATA PUBL.: {DATAPUBLICACAOATO}, NUMERO DO ATO: {NUMEROATO}, TIPO DO ATO: "
-                                               "{TIPOATO}, " +
+        const std::string alteracao = inicio +
+                                      "DATA PUBL.: {DATAPUBLICACAOATO}, NUMERO DO ATO: {NUMEROATO}, TIPO DO ATO: "
+                                      "{TIPOATO}, " +
                                       (listada ? "" : "CODIGO APLICAÇÃO: {CODIGOAPLICACAO}, ") + fim;
         const std::string anterior =
-            listada ? inicio + "DATA PUBL.: {DATAPUBLICACAOATO}, NUMERO DO ATO.: {NUMEROATO}, TIPO DO ATO.: {TIPOATO}, " + fim
-                    : inicio + "CODIGO APLICAÇÃO: {CODIGOAPLICACAO}, DATA PUBL.: {DATAPUBLICACAOATO}, " + fim;
+            listada
+                ? inicio + "DATA PUBL.: {DATAPUBLICACAOATO}, NUMERO DO ATO.: {NUMEROATO}, TIPO DO ATO.: {TIPOATO}, " +
+                      fim
+                : inicio + "CODIGO APLICAÇÃO: {CODIGOAPLICACAO}, DATA PUBL.: {DATAPUBLICACAOATO}, " + fim;
         DescritorContaCorrente& d = folha.descritor;
         d.mensagemNaturezaInvertida =
             folha.guarda("ALTERACAODOTACAOORCAMENTARIA(8): DOTAÇÃO >= ORGÃO: " + alteracao +
@@ -165,13 +169,14 @@ private:
                          anterior + "!");
         d.mensagemNaoEncontrado = folha.guarda("ALTERACAODOTACAOORCAMENTARIA(8): DOTAÇÃO >= ORGÃO: " + alteracao +
                                                " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!");
-        d.chaveMesAnterior = folha.guarda(std::string("EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;"
-                                                      "PROGRAMA;ACAO;CLASSIFICACAO;FONTERECURSOS;") +
-                                          (listada ? "" : "CODIGOAPLICACAO;") + "DATAPUBLICACAOATO;NUMEROATO;TIPOATO");
+        d.chaveMesAnterior =
+            folha.guarda(std::string("EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;"
+                                     "PROGRAMA;ACAO;CLASSIFICACAO;FONTERECURSOS;") +
+                         (listada ? "" : "CODIGOAPLICACAO;") + "DATAPUBLICACAOATO;NUMEROATO;TIPOATO");
     }
 };
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorAlteracaoDotacaoOrcamentaria()
 {
@@ -179,4 +184,4 @@ const DescritorContaCorrente& DescritorAlteracaoDotacaoOrcamentaria()
     return tipo.folha(false, false);
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -23,9 +23,9 @@ public:
                                .prefixoDesdobro = Prefixo,
                                .linhaSemVinculo = "(35)ANTECRECEITAORC - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" "
                                                   "DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"});
-        ConverteColunas(b, movimento, registro,
-                        {{"NUMCONTRATO", "NUMEROCONTRATO", Regra::Texto}, {"ANO_CONTRATO", "ANOCONTRATO", Regra::Texto}},
-                        Prefixo);
+        ConverteColunas(
+            b, movimento, registro,
+            {{"NUMCONTRATO", "NUMEROCONTRATO", Regra::Texto}, {"ANO_CONTRATO", "ANOCONTRATO", Regra::Texto}}, Prefixo);
         DefineData(b, movimento, registro, "DATA", CAMPO_VAZIO("DATA_XML"));
         return true;
     }
@@ -33,16 +33,17 @@ public:
 
 const GanchosAntecipacao Ganchos;
 
-#define COLUNAS_ANTECIPACAO                                                                                       \
-    "{UG} AS UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.FONGRUPO, "                  \
-    "CONDIA_TCE.NUMCONTRATO, CONDIA_TCE.ANO_CONTRATO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.DATA_XML, " \
+#define COLUNAS_ANTECIPACAO                                                                                            \
+    "{UG} AS UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.FONGRUPO, "                       \
+    "CONDIA_TCE.NUMCONTRATO, CONDIA_TCE.ANO_CONTRATO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, "                   \
+    "CONDIA_TCE.DATA_XML, "                                                                                            \
     "CONDIA_TCE.BALCO"
-#define DESCRICAO_ANTECIPACAO                                                                                   \
-    "ANTECIPAÇÃO RECEITA >= CONTRATO: {NUMEROCONTRATO}/{ANOCONTRATO}, FONTE DE RECURSO: {FONTERECURSOS}, CÓDIGO " \
-    "DE APLICAÇÃO: {CODIGOAPLICACAO}, DATA: {DATA}, TIPO CREDOR: {TIPOCREDOR}, NUMERO CREDOR: {NUMEROCREDOR}, "    \
+#define DESCRICAO_ANTECIPACAO                                                                                          \
+    "ANTECIPAÇÃO RECEITA >= CONTRATO: {NUMEROCONTRATO}/{ANOCONTRATO}, FONTE DE RECURSO: {FONTERECURSOS}, CÓDIGO "   \
+    "DE APLICAÇÃO: {CODIGOAPLICACAO}, DATA: {DATA}, TIPO CREDOR: {TIPOCREDOR}, NUMERO CREDOR: {NUMEROCREDOR}, "      \
     "CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorAntecipacaoReceitaOrcamentaria()
 {
@@ -53,9 +54,12 @@ const DescritorContaCorrente& DescritorAntecipacaoReceitaOrcamentaria()
                               "CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
-                {"NUMCONTRATO", "CONDIA_TCE.NUMCONTRATO", "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio"},
-                {"ANO_CONTRATO", "CONDIA_TCE.ANO_CONTRATO", "**Campo Ano do contrato (ANO_CONTRATO) não pode ser vazio"},
-                {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
+                {"NUMCONTRATO", "CONDIA_TCE.NUMCONTRATO",
+                 "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio"},
+                {"ANO_CONTRATO", "CONDIA_TCE.ANO_CONTRATO",
+                 "**Campo Ano do contrato (ANO_CONTRATO) não pode ser vazio"},
+                {"VINGRUPO", "CONDIA_TCE.VINGRUPO",
+                 "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
                 {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"},
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
@@ -70,7 +74,8 @@ const DescritorContaCorrente& DescritorAntecipacaoReceitaOrcamentaria()
         // No check of details on accounts with zero balance.
         .selecaoSaldos = COLUNAS_ANTECIPACAO,
         .agrupamentoSaldos = "1,2,3,4,5,6,7,8,9,10",
-        .chaveSaldoAnterior = "UG;VINGRUPO;VINCODIGO;FONGRUPO;NUMCONTRATO;ANO_CONTRATO;FORN_IDENT;FORN_TIPO;DATA_XML;BALCO",
+        .chaveSaldoAnterior =
+            "UG;VINGRUPO;VINCODIGO;FONGRUPO;NUMCONTRATO;ANO_CONTRATO;FORN_IDENT;FORN_TIPO;DATA_XML;BALCO",
         .chaveMesAnterior = "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;NUMEROCONTRATO;ANOCONTRATO;DATA;TIPOCREDOR;"
                             "NUMEROCREDOR;FONTERECURSOS;CODIGOAPLICACAO",
         .chavePorLinha = true,
@@ -85,8 +90,9 @@ const DescritorContaCorrente& DescritorAntecipacaoReceitaOrcamentaria()
             },
         .mensagemNaturezaInvertida = "ANTECIPACAORECEITAORCAMENTARIA(35): " DESCRICAO_ANTECIPACAO " COM SALDO FINAL DE "
                                      "{SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-        .mensagemDiferenca = "ANTECIPACAORECEITAORCAMENTARIA(35): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE "
-                             "DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA A " DESCRICAO_ANTECIPACAO "!",
+        .mensagemDiferenca =
+            "ANTECIPACAORECEITAORCAMENTARIA(35): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE "
+            "DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA A " DESCRICAO_ANTECIPACAO "!",
         .mensagemNaoEncontrado = "ANTECIPACAORECEITAORCAMENTARIA(35): " DESCRICAO_ANTECIPACAO " COM SALDO DE "
                                  "{SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
         .mensagemGravacao = "ANTECIPACAORECEITAORCAMENTARIA(35): ERRO AO GRAVAR A TABELA DE ANTECIPAÇÃO DE RECEITA "
@@ -110,4 +116,4 @@ const DescritorContaCorrente& DescritorAntecipacaoReceitaOrcamentaria()
 #undef COLUNAS_ANTECIPACAO
 #undef DESCRICAO_ANTECIPACAO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

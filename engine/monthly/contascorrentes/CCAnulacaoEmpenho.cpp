@@ -30,4 +30,4 @@ const DescritorContaCorrente& DescritorAnulacaoEmpenho()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -45,7 +45,7 @@ private:
 
 const GanchosArrecadacao Ganchos;
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorArrecadacaoDiaria()
 {
@@ -56,7 +56,8 @@ const DescritorContaCorrente& DescritorArrecadacaoDiaria()
         .obrigatorias =
             {
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
-                {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
+                {"VINGRUPO", "CONDIA_TCE.VINGRUPO",
+                 "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
                 {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"},
                 {"CODRE", "CONDIA_TCE.CODRE", "**Campo Código da Receita (CODRE) não pode ser vazio"},
@@ -116,4 +117,4 @@ const DescritorContaCorrente& DescritorArrecadacaoDiaria()
     return descritor;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

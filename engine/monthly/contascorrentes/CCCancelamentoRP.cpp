@@ -31,4 +31,4 @@ const DescritorContaCorrente& DescritorCancelamentoRP()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

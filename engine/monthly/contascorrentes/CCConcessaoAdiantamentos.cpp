@@ -16,9 +16,10 @@ const DescritorContaCorrente& DescritorConcessaoAdiantamentos()
         .rotuloData = "Data da Concessão",
         .colunaData = "DATAPAGAMENTO",
         .elementoData = "DataPagamento",
-        .identificacao = "{NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, DATA DE PAGAMENTO: "
-                         "{DATAPAGAMENTO}, PERÍODO DE APLICAÇÃO: {PERIODOAPLICACAO}, TIPO DE CREDOR: {TIPOCREDOR}, "
-                         "NUMERO CREDOR: {NUMEROCREDOR}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}",
+        .identificacao =
+            "{NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, DATA DE PAGAMENTO: "
+            "{DATAPAGAMENTO}, PERÍODO DE APLICAÇÃO: {PERIODOAPLICACAO}, TIPO DE CREDOR: {TIPOCREDOR}, "
+            "NUMERO CREDOR: {NUMEROCREDOR}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}",
         .naturezaInvertida = "CONCESSAOADIANTAMENTO(19): EMPENHO >= NUMERO: {D} COM SALDO FINAL DE {SALDOFINAL} "
                              "INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
         .diferenca = "CONCESSAOADIANTAMENTO(19): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO "
@@ -31,4 +32,4 @@ const DescritorContaCorrente& DescritorConcessaoAdiantamentos()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

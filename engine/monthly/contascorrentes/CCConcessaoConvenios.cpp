@@ -61,7 +61,7 @@ const GanchosConvenio Ganchos(
          "(22)CONCESSÃOCONVENIOS - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"},
     "DATACONCESSAO", Prefixo);
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorConcessaoConvenios()
 {
@@ -72,7 +72,8 @@ const DescritorContaCorrente& DescritorConcessaoConvenios()
                 {
                     {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recursos (FONGRUPO) não pode ser vazio"},
                     {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Vinculo (VINGRUPO) não pode ser vazio"},
-                    {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET", "**Campo Código do Vinculo (VINCODIGO) não pode ser vazio"},
+                    {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
+                     "**Campo Código do Vinculo (VINCODIGO) não pode ser vazio"},
                     {"DATA_XML", "CONDIA_TCE.DATA_XML", "**Campo Data da Concessão (DATA_XML) não pode ser vazio"},
                     {"NUMCONV", "CONDIA_TCE.NUMCONV", "**Campo Número do Convênio (NUMCONV) não pode ser vazio"},
                     {"ANO_CONV", "CONDIA_TCE.ANO_CONV", "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio"},
@@ -130,4 +131,4 @@ const DescritorContaCorrente& DescritorConcessaoConvenios()
 
 #undef CAMPO_VAZIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

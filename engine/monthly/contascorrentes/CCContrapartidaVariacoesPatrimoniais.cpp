@@ -16,7 +16,7 @@ constexpr std::string_view Prefixo = "(36)CONTRAPARTIDAVP - ERRO: ";
 
 const GanchosNaturezaContrapartida Ganchos(Prefixo);
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorContrapartidaVariacoesPatrimoniais()
 {
@@ -79,4 +79,4 @@ const DescritorContaCorrente& DescritorContrapartidaVariacoesPatrimoniais()
 
 #undef CAMPO_VAZIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -34,7 +34,7 @@ public:
 
 const GanchosContratos Ganchos;
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorContratos()
 {
@@ -44,8 +44,10 @@ const DescritorContaCorrente& DescritorContratos()
                               "CONDIA_TCE.ANO_CONTRATO, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
-                {"NUMCONTRATO", "CONDIA_TCE.NUMCONTRATO", "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio"},
-                {"ANO_CONTRATO", "CONDIA_TCE.ANO_CONTRATO", "**Campo Ano do Contrato (ANO_CONTRATO) não pode ser vazio"},
+                {"NUMCONTRATO", "CONDIA_TCE.NUMCONTRATO",
+                 "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio"},
+                {"ANO_CONTRATO", "CONDIA_TCE.ANO_CONTRATO",
+                 "**Campo Ano do Contrato (ANO_CONTRATO) não pode ser vazio"},
                 {"FORN_TIPO", "CONDIA_TCE.FORN_TIPO", "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio"},
                 {"FORN_IDENT", "CONDIA_TCE.FORN_IDENT", "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
                 ObrigatoriaConta,
@@ -107,4 +109,4 @@ const DescritorContaCorrente& DescritorContratos()
 
 #undef CAMPO_VAZIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

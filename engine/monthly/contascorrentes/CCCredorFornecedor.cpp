@@ -19,7 +19,7 @@ const GanchosCredor Ganchos("TIPO", "NUMERO");
 const char* const Detalhes = "{UG} AS UG,CONDIA_TCE.BALCO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO";
 const char* const Agrupamento = "{UG}, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO";
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorCredorFornecedor()
 {
@@ -59,8 +59,7 @@ const DescritorContaCorrente& DescritorCredorFornecedor()
                              "DIÁRIO ({SALDOINICIAL}) PARA O CREDOR/FORNECEDOR >= " CREDOR "!",
         .mensagemNaoEncontrado = "CREDOR/FORNECEDOR(3): CREDOR/FORNECEDOR >= " CREDOR
                                  " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
-        .mensagemGravacao =
-            "CREDOR/FORNECEDOR(3): ERRO AO GRAVAR A TABELA DE CREDOR/FORNECEDOR (ADP_CCR_FORNECEDOR)!",
+        .mensagemGravacao = "CREDOR/FORNECEDOR(3): ERRO AO GRAVAR A TABELA DE CREDOR/FORNECEDOR (ADP_CCR_FORNECEDOR)!",
         .elementos =
             {
                 {"Entidade", "ENTIDADE_AUDESP", FormaElemento::Inteiro},
@@ -68,9 +67,10 @@ const DescritorContaCorrente& DescritorCredorFornecedor()
             },
         .solucaoNaturezaInvertida = "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > "
                                     "VERIFICAÇÃO E AJUSTE DE SALDOS <CREDOR/FORNECEDOR>\" E EFETUE OS DEVIDOS ACERTOS",
-        .solucaoNaturezaInvertidaEncerramento = "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO FINAL > "
-                                                "VERIFICAÇÃO E AJUSTE DE SALDOS <CREDOR/FORNECEDOR>\" E EFETUE OS "
-                                                "DEVIDOS ACERTOS",
+        .solucaoNaturezaInvertidaEncerramento =
+            "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO FINAL > "
+            "VERIFICAÇÃO E AJUSTE DE SALDOS <CREDOR/FORNECEDOR>\" E EFETUE OS "
+            "DEVIDOS ACERTOS",
         .ganchos = &Ganchos,
     };
     return descritor;
@@ -78,4 +78,4 @@ const DescritorContaCorrente& DescritorCredorFornecedor()
 
 #undef CREDOR
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

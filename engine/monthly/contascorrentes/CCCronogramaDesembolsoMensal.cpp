@@ -38,14 +38,16 @@ DescritorContaCorrente descritorDaForma(bool vinculo)
     std::vector<ColunaObrigatoria> obrigatorias{
         {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"}};
     if (vinculo)
-        obrigatorias.insert(obrigatorias.end(),
-                            {{"VINGRUPO", "", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
-                             {"VINCODIGO", "", "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}});
-    obrigatorias.insert(obrigatorias.end(),
-                        {{"GRUPO_DES", "CONDIA_TCE.GRUPO_DES", "**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"},
-                         {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
-                         ObrigatoriaConta,
-                         ObrigatoriaUG});
+        obrigatorias.insert(
+            obrigatorias.end(),
+            {{"VINGRUPO", "", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
+             {"VINCODIGO", "", "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}});
+    obrigatorias.insert(
+        obrigatorias.end(),
+        {{"GRUPO_DES", "CONDIA_TCE.GRUPO_DES", "**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"},
+         {"MES", "CONDIA_TCE.MES", "**Campo Mês de Referência (MES) não pode ser vazio"},
+         ObrigatoriaConta,
+         ObrigatoriaUG});
     std::vector<Conversao> conversoes{
         {"GRUPO_DES", "GRUPODESPESA", Regra::Inteiro,
          "(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: CAMPO \"GRUPO_DES\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!", true},
@@ -84,10 +86,12 @@ DescritorContaCorrente descritorDaForma(bool vinculo)
         .agrupamentoSaldos = agrupamento,
         .ordemSaldoAnterior = ordem,
         .ordemMovimento = ordem,
-        .chaveSaldoAnterior = vinculo ? "UG;FONGRUPO;VINGRUPO;VINCODIGO;GRUPO_DES;MES;BALCO" : "UG;FONGRUPO;GRUPO_DES;MES;BALCO",
-        .chaveMesAnterior = vinculo ? "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;GRUPODESPESA;FONTERECURSOS;CODIGOAPLICACAO;"
-                                      "MESCRODES"
-                                    : "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;GRUPODESPESA;FONTERECURSOS;MESCRODES",
+        .chaveSaldoAnterior =
+            vinculo ? "UG;FONGRUPO;VINGRUPO;VINCODIGO;GRUPO_DES;MES;BALCO" : "UG;FONGRUPO;GRUPO_DES;MES;BALCO",
+        .chaveMesAnterior = vinculo
+                                ? "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;GRUPODESPESA;FONTERECURSOS;CODIGOAPLICACAO;"
+                                  "MESCRODES"
+                                : "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;GRUPODESPESA;FONTERECURSOS;MESCRODES",
         .chavePorLinha = true,
         .prefixoErro = Prefixo,
         .conversoes = std::move(conversoes),
@@ -99,14 +103,15 @@ DescritorContaCorrente descritorDaForma(bool vinculo)
                       "FONTE DE RECURSO: {FONTERECURSOS}, MÊS DE REF.: {MESCRODES} COM SALDO FINAL DE {SALDOFINAL} "
                       "INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
         .mensagemDiferenca =
-            vinculo ? "CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO "
-                      "DO DIÁRIO ({SALDOINICIAL}) PARA O CRONOGRAMA >= GRUPO DESPESA: {GRUPODESPESA}, FONTE DE RECURSO: "
-                      "{FONTERECURSOS}, CODIGO DE APLICAÇÃO: {CODIGOAPLICACAO}, MÊS DE REF.: {MESCRODES}, CONTA "
-                      "CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}!"
-                    : "CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO "
-                      "DO DIÁRIO ({SALDOINICIAL}) PARA O CRONOGRAMA >= GRUPO DESPESA: {GRUPODESPESA}, FONTE DE RECURSO: "
-                      "{FONTERECURSOS}, MÊS DE REF.: {MESCRODES}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "
-                      "{ENTIDADE_KOVA}!",
+            vinculo
+                ? "CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO "
+                  "DO DIÁRIO ({SALDOINICIAL}) PARA O CRONOGRAMA >= GRUPO DESPESA: {GRUPODESPESA}, FONTE DE RECURSO: "
+                  "{FONTERECURSOS}, CODIGO DE APLICAÇÃO: {CODIGOAPLICACAO}, MÊS DE REF.: {MESCRODES}, CONTA "
+                  "CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}!"
+                : "CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO "
+                  "DO DIÁRIO ({SALDOINICIAL}) PARA O CRONOGRAMA >= GRUPO DESPESA: {GRUPODESPESA}, FONTE DE RECURSO: "
+                  "{FONTERECURSOS}, MÊS DE REF.: {MESCRODES}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "
+                  "{ENTIDADE_KOVA}!",
         .mensagemNaoEncontrado = "CRONOGRAMADESEMBOLSOMENSAL(12): CRONOGRAMA >={CONTACONTABIL} GRUPO DESPESA: "
                                  "{GRUPODESPESA}, FONTE DE RECURSO: {FONTERECURSOS}, MÊS DE REF.: {MESCRODES} COM "
                                  "SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
@@ -133,8 +138,8 @@ const DescritorContaCorrente& daForma(bool vinculo)
     return vinculo ? com : sem;
 }
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorCronogramaDesembolsoMensal() { return daForma(true); }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view Prefixo = "(33)CRONOGRAMATRANSFERENCIAFINANCEIRAS - ERRO: ";
 
-#define CAMPO_VAZIO(campo) \
+#define CAMPO_VAZIO(campo)                                                                                             \
     "(33)CRONOGRAMATRANSFERENCIAFINANCEIRAS - ERRO: CAMPO \"" campo "\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"
 
 class GanchosCronogramaFinanceiro : public GanchosContaCorrente {
@@ -28,16 +28,16 @@ public:
 const GanchosCronogramaFinanceiro Ganchos;
 
 // A row without resource link is grouped under the group and unfolding "000".
-#define COLUNAS_CRONOGRAMA                                                                                     \
-    "{UG} AS UG, COALESCE(CONDIA_TCE.VINGRUPO, '000') AS VINGRUPO, COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS " \
-    "VINCODIGO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, CONDIA_TCE.MES, "      \
+#define COLUNAS_CRONOGRAMA                                                                                             \
+    "{UG} AS UG, COALESCE(CONDIA_TCE.VINGRUPO, '000') AS VINGRUPO, COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS "      \
+    "VINCODIGO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, CONDIA_TCE.MES, "           \
     "CONDIA_TCE.BALCO"
-#define ROTULOS_CRONOGRAMA                                                                                        \
+#define ROTULOS_CRONOGRAMA                                                                                                \
     "ORGÃO CONCESSOR: {ORGAOCONCESSOR}, ORGÃO RECEBEDOR: {ORGAORECEBEDOR}, CÓDIGO DE APLICAÇÃO: {CODIGOAPLICACAO}, " \
-    "FONTE DE RECURSO: {FONTERECURSOS}, MÊS REF.: {MESCROTRANFIN}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: " \
+    "FONTE DE RECURSO: {FONTERECURSOS}, MÊS REF.: {MESCROTRANFIN}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "     \
     "{ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorCronogramaTransferenciasFinanceiras()
 {
@@ -77,14 +77,17 @@ const DescritorContaCorrente& DescritorCronogramaTransferenciasFinanceiras()
                 {"ORGAORECEBEDOR", "ORGAORECEBEDOR", Regra::Inteiro, CAMPO_VAZIO("ORGAORECEBEDOR"), true},
                 {"FONGRUPO", "FONTERECURSOS", Regra::InteiroDoisDigitos, CAMPO_VAZIO("FONGRUPO"), true},
             },
-        .mensagemNaturezaInvertida = "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): CRONOGRAMA TRANSF. FINANC. >= "
-                                     ROTULOS_CRONOGRAMA " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA "
-                                     "NATUREZA!",
-        .mensagemDiferenca = "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) "
-                             "DIFERENTE DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA O CRONOGRAMA TRANSF. FINANC. >= "
-                             ROTULOS_CRONOGRAMA "!",
-        .mensagemNaoEncontrado = "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): CRONOGRAMA TRANSF. FINANC. >= "
-                                 ROTULOS_CRONOGRAMA " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
+        .mensagemNaturezaInvertida =
+            "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): CRONOGRAMA TRANSF. FINANC. >= " ROTULOS_CRONOGRAMA
+            " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA "
+            "NATUREZA!",
+        .mensagemDiferenca =
+            "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) "
+            "DIFERENTE DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA O CRONOGRAMA TRANSF. FINANC. >= " ROTULOS_CRONOGRAMA
+            "!",
+        .mensagemNaoEncontrado =
+            "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): CRONOGRAMA TRANSF. FINANC. >= " ROTULOS_CRONOGRAMA
+            " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
         .mensagemGravacao = "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): ERRO AO GRAVAR A TABELA DE CRONOGRAMA DE TRANSF. "
                             "FINANCEIRA (ADP_CCR_CROTRANFIN)!",
         .elementos =
@@ -105,4 +108,4 @@ const DescritorContaCorrente& DescritorCronogramaTransferenciasFinanceiras()
 #undef COLUNAS_CRONOGRAMA
 #undef ROTULOS_CRONOGRAMA
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

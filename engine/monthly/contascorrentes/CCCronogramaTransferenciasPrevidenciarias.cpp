@@ -39,7 +39,8 @@ public:
         const std::string codigo = Trim(movimento.texto("CODCONTRIBUICAO"));
         if (!codigo.empty() && !TryStrToInt64(codigo, contribuicao)) {
             registro.define("CODIGOCONTRIBUICAO", db::Value{});
-            b.descarta(std::string(Prefixo) + "CAMPO \"CODCONTRIBUICAO\" DO DIÁRIO COM VALOR INVÁLIDO (" + codigo + ")");
+            b.descarta(std::string(Prefixo) + "CAMPO \"CODCONTRIBUICAO\" DO DIÁRIO COM VALOR INVÁLIDO (" + codigo +
+                       ")");
         }
         registro.define("EXERCICIOCOMPETENCIA", movimento.texto("EXERC_COMPET"));
         ConverteColuna(b, movimento, registro, {"MES", "MESCROTRANPREV", Regra::Inteiro}, Prefixo);
@@ -57,22 +58,22 @@ const GanchosCronogramaPrevidenciario SemVinculo(false);
 // included). The rows are grouped by the competence, not by the document's year: two years of one
 // competence are one row. The client record of the row's database is joined for the exercise (CADCLI
 // holds one row per database).
-#define COLUNAS_DO_CRONOGRAMA                                                                             \
-    "CONDIA_TCE.FONGRUPO, CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, CONDIA_TCE.MES, "         \
-    "COALESCE(CONDIA_TCE.CODCONTRIBUICAO, '04') AS CODCONTRIBUICAO, CASE WHEN CONDIA_TCE.ANO_DOC <> "     \
+#define COLUNAS_DO_CRONOGRAMA                                                                                          \
+    "CONDIA_TCE.FONGRUPO, CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, CONDIA_TCE.MES, "                      \
+    "COALESCE(CONDIA_TCE.CODCONTRIBUICAO, '04') AS CODCONTRIBUICAO, CASE WHEN CONDIA_TCE.ANO_DOC <> "                  \
     "CADCLI.MEXER THEN '01' ELSE '00' END AS EXERC_COMPET, CONDIA_TCE.BALCO"
-#define DESCRICAO_DO_CRONOGRAMA(FONTE)                                                                          \
-    "CRONOGRAMA TRANSF. PREV. >= ORGÃO CONCESSOR: {ORGAOCONCESSOR}, ORGÃO RECEBEDOR: {ORGAORECEBEDOR}, " FONTE \
-    "{FONTERECURSOS}, MÊS REF.: {MESCROTRANPREV}, EXERCICIO COMPETENCIA : {EXERCICIOCOMPETENCIA}, CONTA "       \
+#define DESCRICAO_DO_CRONOGRAMA(FONTE)                                                                                 \
+    "CRONOGRAMA TRANSF. PREV. >= ORGÃO CONCESSOR: {ORGAOCONCESSOR}, ORGÃO RECEBEDOR: {ORGAORECEBEDOR}, " FONTE         \
+    "{FONTERECURSOS}, MÊS REF.: {MESCROTRANPREV}, EXERCICIO COMPETENCIA : {EXERCICIOCOMPETENCIA}, CONTA "             \
     "CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}"
-#define MENSAGENS_DO_CRONOGRAMA(FONTE)                                                                              \
-    .mensagemNaturezaInvertida = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): " DESCRICAO_DO_CRONOGRAMA(FONTE)     \
-        " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",                                    \
-    .mensagemDiferenca = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) " \
-                         "DIFERENTE DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA O " DESCRICAO_DO_CRONOGRAMA(FONTE) "!",    \
-    .mensagemNaoEncontrado = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): " DESCRICAO_DO_CRONOGRAMA(FONTE)         \
-        " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",                                          \
-    .mensagemGravacao = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): ERRO AO GRAVAR A TABELA DE CRONOGRAMA DE "     \
+#define MENSAGENS_DO_CRONOGRAMA(FONTE)                                                                                 \
+    .mensagemNaturezaInvertida = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): " DESCRICAO_DO_CRONOGRAMA(              \
+        FONTE) " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",                                \
+    .mensagemDiferenca = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) "  \
+                         "DIFERENTE DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA O " DESCRICAO_DO_CRONOGRAMA(FONTE) "!",   \
+    .mensagemNaoEncontrado = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): " DESCRICAO_DO_CRONOGRAMA(                  \
+        FONTE) " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",                                      \
+    .mensagemGravacao = "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): ERRO AO GRAVAR A TABELA DE CRONOGRAMA DE "       \
                         "TRANSF. PREVID.(ADP_CCR_CROTRANPREV)!"
 
 // The sheet without resource link differs from this one in its columns, keys, lines and hooks.
@@ -154,7 +155,7 @@ const DescritorContaCorrente& folhaSemVinculo()
     return sem;
 }
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorCronogramaTransferenciasPrevidenciarias()
 {
@@ -167,4 +168,4 @@ const DescritorContaCorrente& DescritorCronogramaTransferenciasPrevidenciarias()
 #undef DESCRICAO_DO_CRONOGRAMA
 #undef MENSAGENS_DO_CRONOGRAMA
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -16,9 +16,10 @@ const DescritorContaCorrente& DescritorDevolucaoAdiantamentos()
         .rotuloData = "Data da Devolução",
         .colunaData = "DATADEVOLUCAO",
         .elementoData = "DataDevolucao",
-        .identificacao = "{NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, DATA DA DEVOLUÇÃO: "
-                         "{DATADEVOLUCAO}, TIPO DE CREDOR: {TIPOCREDOR}, NUMERO CREDOR: {NUMEROCREDOR}, CONTA CONTABIL: "
-                         "{CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}",
+        .identificacao =
+            "{NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, DATA DA DEVOLUÇÃO: "
+            "{DATADEVOLUCAO}, TIPO DE CREDOR: {TIPOCREDOR}, NUMERO CREDOR: {NUMEROCREDOR}, CONTA CONTABIL: "
+            "{CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}",
         .naturezaInvertida = "DEVOLUCAOADIANTAMENTOS(21): AGRUPAMENTO (NÚMERO DO EMPENHO : {D} COM SALDO FINAL DE "
                              "{SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
         .diferenca = "DEVOLUCAOADIANTAMENTOS(21): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO "
@@ -30,4 +31,4 @@ const DescritorContaCorrente& DescritorDevolucaoAdiantamentos()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -46,7 +46,7 @@ public:
 
 const GanchosDisponibilidade Ganchos;
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorDisponibilidadeFinanceira()
 {
@@ -56,7 +56,8 @@ const DescritorContaCorrente& DescritorDisponibilidadeFinanceira()
             "CONDIA_TCE.BALCO,CONDIA_TCE.UG,CONDIA_TCE.FONGRUPO,CONDIA_TCE.VINGRUPO,CONDIA_TCE.VINCODIGO_DET VINCODIGO",
         .obrigatorias =
             {
-                {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
+                {"VINGRUPO", "CONDIA_TCE.VINGRUPO",
+                 "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},
                 {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"},
                 {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
@@ -101,8 +102,7 @@ const DescritorContaCorrente& DescritorDisponibilidadeFinanceira()
         .mensagemNaoEncontrado = "DISPONIBILIDADE(1): AGRUPAMENTO (UG: {UG}, CONTA: {CONTACONTABIL}, FONTE: "
                                  "{FONTERECURSOS}, VINCULO: {CODIGOAPLICACAO}) COM SALDO: {SALDOINICIAL} E NÃO "
                                  "ENCONTRANDO NO XML ANTERIOR!",
-        .mensagemGravacao =
-            "DISPONIBILIDADE(1): ERRO AO GRAVAR A TABELA DE DISPONIBILIDADE (ADP_CCR_DISPONIBILIDADE)!",
+        .mensagemGravacao = "DISPONIBILIDADE(1): ERRO AO GRAVAR A TABELA DE DISPONIBILIDADE (ADP_CCR_DISPONIBILIDADE)!",
         .elementos =
             {
                 {"Entidade", "ENTIDADE_AUDESP", FormaElemento::Inteiro},
@@ -121,4 +121,4 @@ const DescritorContaCorrente& DescritorDisponibilidadeFinanceira()
     return descritor;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -44,17 +44,18 @@ const GanchosDomicilioBancario Ganchos;
 
 // The bank domicile as the consistency lines name it.
 #define DOMICILIO                                                                                                      \
-    "BANCO: {CODIGOBANCO}, AGENCIA: {CODIGOAGENCIA}, CONTA CORRENTE: {CONTACORRENTE}, FONTE GRUPO: {FONTERECURSOS}, " \
+    "BANCO: {CODIGOBANCO}, AGENCIA: {CODIGOAGENCIA}, CONTA CORRENTE: {CONTACORRENTE}, FONTE GRUPO: {FONTERECURSOS}, "  \
     "CÓDIGO DE APLICAÇÃO: {CODIGOAPLICACAO}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}"
 
 const char* const Detalhes = "{UG} AS UG, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, "
                              "CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
                              "CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.BALCO";
-const char* const Agrupamento = "{UG}, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, CONDIA_TCE.CONTA_XML, "
-                                "CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
-                                "CONDIA_TCE.VINCODIGO_DET, CONDIA_TCE.BALCO";
+const char* const Agrupamento =
+    "{UG}, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, CONDIA_TCE.CONTA_XML, "
+    "CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
+    "CONDIA_TCE.VINCODIGO_DET, CONDIA_TCE.BALCO";
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorDomicilioBancario()
 {
@@ -103,8 +104,7 @@ const DescritorContaCorrente& DescritorDomicilioBancario()
                              "DIÁRIO ({SALDOINICIAL}) PARA O DOMICILIO BANCÁRIO >= " DOMICILIO "!",
         .mensagemNaoEncontrado = "DOMICILIOBANCARIO(2): DOMICILIO BANCÁRIO >= " DOMICILIO
                                  " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
-        .mensagemGravacao =
-            "DOMICILIOBANCARIO(2): ERRO AO GRAVAR A TABELA DE DOMICILIO BANCÁRIO (ADP_CCR_BANCARIO)!",
+        .mensagemGravacao = "DOMICILIOBANCARIO(2): ERRO AO GRAVAR A TABELA DE DOMICILIO BANCÁRIO (ADP_CCR_BANCARIO)!",
         .elementos =
             {
                 {"Entidade", "ENTIDADE_AUDESP", FormaElemento::Inteiro},
@@ -118,9 +118,10 @@ const DescritorContaCorrente& DescritorDomicilioBancario()
             },
         .solucaoNaturezaInvertida = "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > "
                                     "VERIFICAÇÃO E AJUSTE DE SALDOS <DOMICILIO BANCARIO>\" E EFETUE OS DEVIDOS ACERTOS",
-        .solucaoNaturezaInvertidaEncerramento = "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO FINAL > "
-                                                "VERIFICAÇÃO E AJUSTE DE SALDOS <DOMICILIO BANCARIO>\" E EFETUE OS "
-                                                "DEVIDOS ACERTOS",
+        .solucaoNaturezaInvertidaEncerramento =
+            "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO FINAL > "
+            "VERIFICAÇÃO E AJUSTE DE SALDOS <DOMICILIO BANCARIO>\" E EFETUE OS "
+            "DEVIDOS ACERTOS",
         .ganchos = &Ganchos,
     };
     return descritor;
@@ -128,4 +129,4 @@ const DescritorContaCorrente& DescritorDomicilioBancario()
 
 #undef DOMICILIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -48,37 +48,39 @@ private:
         d.agrupamentoDetalhamento = folha.guarda(Posicoes(vinculo ? 13 : 11));
         d.tagDetalhamento = "ERRO TAG: (7)DOTACAOORCAMENTÁRIA ";
         d.linhaDetalhamento = folha.guarda(
-            std::string("CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; ORGAO: {ORGAO}; UO: {UO}; UE: {UE}; FUNÇÃO: "
-                        "{FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; PROJATIV: {PROJATIV}; CATEC: {CATEC}; "
-                        "FONTE: {FONGRUPO}") +
+            std::string(
+                "CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; ORGAO: {ORGAO}; UO: {UO}; UE: {UE}; FUNÇÃO: "
+                "{FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; PROJATIV: {PROJATIV}; CATEC: {CATEC}; "
+                "FONTE: {FONGRUPO}") +
             (vinculo ? "; VINCULO: {VINGRUPO}.{VINCODIGO}" : "") + " == SALDO: {SALDO}");
 
         // Without the switch the listed accounts group under "000"/"000", whatever their postings carry.
         const std::string listadas = "CONDIA_TCE.BALCO IN (" + ListaSql(contasSemVinculo_) + ")";
         const std::string semVinculo =
-            "CASE WHEN " + listadas + " THEN '000' ELSE COALESCE(CONDIA_TCE.VINGRUPO, '000') END AS VINGRUPO, CASE WHEN " +
-            listadas + " THEN CAST('000' AS VARCHAR(10)) ELSE CAST(COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS "
+            "CASE WHEN " + listadas +
+            " THEN '000' ELSE COALESCE(CONDIA_TCE.VINGRUPO, '000') END AS VINGRUPO, CASE WHEN " + listadas +
+            " THEN CAST('000' AS VARCHAR(10)) ELSE CAST(COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS "
             "VARCHAR(10)) END AS VINCODIGO";
         d.selecaoSaldos = folha.guarda(
             inicio +
             (conversao ? "CONDIA_TCE.CDCATEC AS CATEC, " : "SUBSTRING(CONDIA_TCE.CDCATEC FROM 1 FOR 9) AS CATEC, ") +
-            "CONDIA_TCE.FONGRUPO, " + (vinculo ? std::string(AUDESP_VINCULO_OU_ZEROS) : semVinculo) + ", CONDIA_TCE.BALCO");
+            "CONDIA_TCE.FONGRUPO, " + (vinculo ? std::string(AUDESP_VINCULO_OU_ZEROS) : semVinculo) +
+            ", CONDIA_TCE.BALCO");
         d.agrupamentoSaldos = folha.guarda(Posicoes(13));
-        d.chaveSaldoAnterior = "UG;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;CATEC;FONGRUPO;VINGRUPO;VINCODIGO;BALCO";
+        d.chaveSaldoAnterior =
+            "UG;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;CATEC;FONGRUPO;VINGRUPO;VINCODIGO;BALCO";
         d.prefixoErro = PrefixoErro;
         AcrescentaConversoesOrcamentarias(folha, PrefixoErro, "FUNÇÃO", "SUBFUNÇÃO");
-        d.conversoes.insert(d.conversoes.end(),
-                            {{"CATEC", "CLASSIFICACAO", Regra::Gancho, "", false},
-                             {"FONGRUPO", "FONTERECURSOS", Regra::ZerosAEsquerda,
-                              folha.guarda(LinhaCampoVazio(PrefixoErro, "FONGRUPO")), true},
-                             {"VINGRUPO", "CODIGOAPLICACAO", Regra::Gancho, "", false}});
+        d.conversoes.insert(d.conversoes.end(), {{"CATEC", "CLASSIFICACAO", Regra::Gancho, "", false},
+                                                 {"FONGRUPO", "FONTERECURSOS", Regra::ZerosAEsquerda,
+                                                  folha.guarda(LinhaCampoVazio(PrefixoErro, "FONGRUPO")), true},
+                                                 {"VINGRUPO", "CODIGOAPLICACAO", Regra::Gancho, "", false}});
         d.mensagemGravacao =
             "DOTACAOORCAMENTARIA(7): ERRO AO GRAVAR A TABELA DE DOTAÇÃO ORÇAMENTÁRIA (ADP_CCR_DOTACAOORC)!";
         d.elementos = ElementosOrcamentarios();
-        d.elementos.insert(d.elementos.end(),
-                           {{"ClassificacaoEconomicaDespesa", "CLASSIFICACAO", FormaElemento::Texto},
-                            {"FonteRecursos", "FONTERECURSOS", FormaElemento::Texto},
-                            {"CodigoAplicacao", "CODIGOAPLICACAO", FormaElemento::TextoSeNaoVazio}});
+        d.elementos.insert(d.elementos.end(), {{"ClassificacaoEconomicaDespesa", "CLASSIFICACAO", FormaElemento::Texto},
+                                               {"FonteRecursos", "FONTERECURSOS", FormaElemento::Texto},
+                                               {"CodigoAplicacao", "CODIGOAPLICACAO", FormaElemento::TextoSeNaoVazio}});
     }
 
     // A listed account without VINC_AUDESP is named without its classification and application code.
@@ -91,8 +93,9 @@ private:
             (listada ? "" : "CODIGO DE APLICAÇÃO: {CODIGOAPLICACAO}, ") +
             "CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}";
         DescritorContaCorrente& d = folha.descritor;
-        d.mensagemNaturezaInvertida = folha.guarda("DOTACAOORCAMENTARIA(7): DOTAÇÃO >= ORGÃO: " + descricao +
-                                                   " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
+        d.mensagemNaturezaInvertida =
+            folha.guarda("DOTACAOORCAMENTARIA(7): DOTAÇÃO >= ORGÃO: " + descricao +
+                         " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
         d.mensagemDiferenca =
             folha.guarda("DOTACAOORCAMENTARIA(7): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO "
                          "DIÁRIO ({SALDOINICIAL}) PARA A DOTAÇÃO >= ORGÃO: " +
@@ -106,7 +109,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorDotacaoOrcamentaria()
 {
@@ -114,4 +117,4 @@ const DescritorContaCorrente& DescritorDotacaoOrcamentaria()
     return tipo.folha(false, false);
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -64,25 +64,25 @@ private:
 
 const GanchosDotacaoUtilizada Ganchos;
 
-#define COLUNAS_DOTACAOUTILIZADA                                                                           \
-    "{UG} AS UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL                         \
-    ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "             \
+#define COLUNAS_DOTACAOUTILIZADA                                                                                       \
+    "{UG} AS UG, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL                                    \
+    ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "                         \
     "CONDIA_TCE.FONGRUPO, COALESCE(CONDIA_TCE.CONVENIO_TIPO,'00') CONVENIO_TIPO, CONDIA_TCE.BALCO"
-#define ROTULOS_DOTACAOUTILIZADA                                                                           \
-    "ORGAO: {ORGAO}, UO: {UO}, UE: {UE}, FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, " \
-    "AÇÃO: {ACAO}, CLASSIFICAÇÃO: {CLASSIFICACAO}, FONTE DE RECURSO: {FONTERECURSOS}, CODIGO APLICAÇÃO: "  \
-    "{CODIGOAPLICACAO}, TIPO CONVÊNIO: {TIPOCONVENIO}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "    \
+#define ROTULOS_DOTACAOUTILIZADA                                                                                       \
+    "ORGAO: {ORGAO}, UO: {UO}, UE: {UE}, FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, "         \
+    "AÇÃO: {ACAO}, CLASSIFICAÇÃO: {CLASSIFICACAO}, FONTE DE RECURSO: {FONTERECURSOS}, CODIGO APLICAÇÃO: "        \
+    "{CODIGOAPLICACAO}, TIPO CONVÊNIO: {TIPOCONVENIO}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "              \
     "{ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorDotacaoUtilizada()
 {
     static const DescritorContaCorrente descritor{
         .tipo = 27,
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
-                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", "
-                              AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.BALCO",
+                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL
+                              ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
                 AUDESP_OBRIGATORIAS_FONTE_E_VINCULO,
@@ -139,4 +139,4 @@ const DescritorContaCorrente& DescritorDotacaoUtilizada()
 #undef COLUNAS_DOTACAOUTILIZADA
 #undef ROTULOS_DOTACAOUTILIZADA
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

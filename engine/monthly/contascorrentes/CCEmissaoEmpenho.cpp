@@ -36,7 +36,8 @@ public:
                        RegistroContaCorrente& registro) const override
     {
         if (c.destino == "CLASSIFICACAO")
-            DefineCategoriaConferida(b, PrefixoErro, movimento, registro, true, "-EMPENHO->(" + movimento.texto("NDOC"));
+            DefineCategoriaConferida(b, PrefixoErro, movimento, registro, true,
+                                     "-EMPENHO->(" + movimento.texto("NDOC"));
         else if (c.destino == "CODIGOAPLICACAO")
             DefineCodigoAplicacao(b, movimento, registro, VinculoExigido(PrefixoErro));
         else
@@ -48,7 +49,8 @@ public:
         if (!ConfereDespesaEmpenhada(b.contexto())) b.marcaErro();
     }
 
-    bool omiteElemento(ConstrutorContaCorrente&, std::string_view caminho, const LeituraSequencial& linha) const override
+    bool omiteElemento(ConstrutorContaCorrente&, std::string_view caminho,
+                       const LeituraSequencial& linha) const override
     {
         if (caminho == "DespesaComLicitacao") return linha.nulo("DESPESACOMLICITACAO");
         if (caminho == "DespesaSemLicitacao") return linha.nulo("DESPESASEMLICITACAO");
@@ -145,9 +147,11 @@ void EmissaoEmpenho::monta()
     d.tagDetalhamento = "ERRO TAG: (9)EMISSAOEMPENHO ";
     d.linhaDetalhamento =
         "CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; EMPENHO: {NDOC}; ANO: {ANO_DOC}; TIPO EMP.: {TPEM_NDOC}; "
-        "LICIT: {LICIT}; NUMLIC: {NUMLIC}; REGIME: {REGIMEDESPESA}; TIPO FORNEC: {FORN_TIPO}; FORNECEDOR: {FORN_IDENT}; "
+        "LICIT: {LICIT}; NUMLIC: {NUMLIC}; REGIME: {REGIMEDESPESA}; TIPO FORNEC: {FORN_TIPO}; FORNECEDOR: "
+        "{FORN_IDENT}; "
         "ORGÃO: {ORGAO}; UO: {UO}; UE: {UE}; FUNÇÃO: {FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; PROJATIV: "
-        "{PROJATIV}; CATEC: {CATEC}; TIPO CONVÊNIO: {CONVENIO_TIPO}; TIPO CONTRATO: {CONTRATO_TIPO}; FONTE: {FONGRUPO}; "
+        "{PROJATIV}; CATEC: {CATEC}; TIPO CONVÊNIO: {CONVENIO_TIPO}; TIPO CONTRATO: {CONTRATO_TIPO}; FONTE: "
+        "{FONGRUPO}; "
         "VINCULO: {VINGRUPO}.{VINCODIGO}; DATA: {DATA_XML} == SALDO: {SALDO}";
 
     // NUMLIC_CHAVE: the bid's number as a part of the key, for bidding postings only.
@@ -157,17 +161,19 @@ void EmissaoEmpenho::monta()
         empenhoCom("CASE WHEN TRIM(CONDIA_TCE.LICIT) NOT IN ('', '5', '6', '9') THEN CONDIA_TCE.NUMLIC END AS NUMLIC") +
         "COALESCE(CONDIA_TCE.CONVENIO_TIPO, '00')||'.'||COALESCE(CONDIA_TCE.CONTRATO_TIPO, '99') AS "
         "CONTRATO_CONVENIO_TIPO, " +
-        tipos + ", CASE WHEN TRIM(CONDIA_TCE.LICIT) NOT IN ('', '5', '6', '9') THEN CONDIA_TCE.NUMLIC END AS NUMLIC_CHAVE");
+        tipos +
+        ", CASE WHEN TRIM(CONDIA_TCE.LICIT) NOT IN ('', '5', '6', '9') THEN CONDIA_TCE.NUMLIC END AS NUMLIC_CHAVE");
     d.agrupamentoSaldos = folha.guarda(Posicoes(27));
     d.ordemSaldoAnterior = "2";
     // In the order of the bidding code; the other columns only make the order the same from run to run.
     d.ordemMovimento = "5,1,2,3,4,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27";
     d.chaveSaldoAnterior = "UG;ORGAO;UO;UE;CFPRO;FORN_TIPO;FORN_IDENT;NDOC;ANO_DOC;TPEM_NDOC;CONTRATO_CONVENIO_TIPO;"
                            "REGIMEDESPESA;LICIT;NUMLIC_CHAVE;DATA_XML;BALCO";
-    d.chaveMesAnterior = "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;ACAO;CLASSIFICACAO;"
-                         "FONTERECURSOS;CODIGOAPLICACAO;NUMEROEMPENHO;ANOEMPENHO;TIPOEMPENHO;TIPOCONVENIO;TIPOCONTRATO;"
-                         "TIPOCREDOR;NUMEROCREDOR;REGIMEDESPESA;DESPESACOMLICITACAO;NUMEROLICITACAO;DESPESASEMLICITACAO;"
-                         "DATAEMISSAO";
+    d.chaveMesAnterior =
+        "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;ACAO;CLASSIFICACAO;"
+        "FONTERECURSOS;CODIGOAPLICACAO;NUMEROEMPENHO;ANOEMPENHO;TIPOEMPENHO;TIPOCONVENIO;TIPOCONTRATO;"
+        "TIPOCREDOR;NUMEROCREDOR;REGIMEDESPESA;DESPESACOMLICITACAO;NUMEROLICITACAO;DESPESASEMLICITACAO;"
+        "DATAEMISSAO";
     d.chavePorLinha = true;
     d.pergunta = PerguntaCancelar::NaEntrada;
     d.prefixoErro = PrefixoErro;
@@ -193,7 +199,8 @@ void EmissaoEmpenho::monta()
     const std::string descricao =
         "{ORGAO}, UO: {UO}, UE: {UE}, FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, AÇÃO: {ACAO}, "
         "CLASSIFICAÇÃO: {CLASSIFICACAO}, FONTE DE RECURSO: {FONTERECURSOS}, CODIGO APLICACAÇÃO: {CODIGOAPLICACAO}, "
-        "EMPENHO: {NUMEROEMPENHO}, ANO EMPENHO: {ANOEMPENHO}, TIPO CREDOR: {TIPOCREDOR}, NUMERO CREDOR: {NUMEROCREDOR}, "
+        "EMPENHO: {NUMEROEMPENHO}, ANO EMPENHO: {ANOEMPENHO}, TIPO CREDOR: {TIPOCREDOR}, NUMERO CREDOR: "
+        "{NUMEROCREDOR}, "
         "TIPO EMPENHO: {TIPOEMPENHO}, TIPO CONVÊNIO: {TIPOCONVENIO}, TIPO CONTRATO: {TIPOCONTRATO}, DATA EMPENHO: "
         "{DATAEMISSAO}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}";
     d.mensagemNaturezaInvertida = folha.guarda("EMISSAOEMPENHO(9): EMPENHO >= ORGÃO: " + descricao +
@@ -226,7 +233,7 @@ void EmissaoEmpenho::monta()
     d.ganchos = this;
 }
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorEmissaoEmpenho()
 {
@@ -234,4 +241,4 @@ const DescritorContaCorrente& DescritorEmissaoEmpenho()
     return tipo.folha();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -11,13 +11,13 @@ namespace {
 // The commitment's lines have two blanks before the dash.
 const GanchosEmpenho Ganchos("(28)EMPENHOEMITIDO - ERRO: ", "(28)EMPENHOEMITIDO  - ERRO: ");
 
-#define COLUNAS_EMPENHOEMITIDO \
+#define COLUNAS_EMPENHOEMITIDO                                                                                         \
     "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.BALCO"
-#define ROTULOS_EMPENHOEMITIDO                                                                                \
-    "NUMERO: {NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, CONTA CONTABIL: {CONTACONTABIL}, " \
+#define ROTULOS_EMPENHOEMITIDO                                                                                         \
+    "NUMERO: {NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, CONTA CONTABIL: {CONTACONTABIL}, "     \
     "ENTIDADE KOVA: {ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorEmpenhoEmitido()
 {
@@ -71,4 +71,4 @@ const DescritorContaCorrente& DescritorEmpenhoEmitido()
 #undef COLUNAS_EMPENHOEMITIDO
 #undef ROTULOS_EMPENHOEMITIDO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

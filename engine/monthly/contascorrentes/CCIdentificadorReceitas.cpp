@@ -39,19 +39,21 @@ public:
             b.parametros());
         while (linhas.proxima()) {
             const std::string antigo = linhas.texto("CODRE");
-            codigos.push_back({StrToInt64(linhas.texto("SEQUENCIA")), antigo, PrimeirosCaracteres(SoNumeros(antigo), 8)});
+            codigos.push_back(
+                {StrToInt64(linhas.texto("SEQUENCIA")), antigo, PrimeirosCaracteres(SoNumeros(antigo), 8)});
         }
         if (codigos.empty()) return;
         std::vector<std::string> recusados;
         b.naTravaDoDiario(b.mensais().ENTIDADE, [&] {
-            db::Statement corrige = b.conexao().prepare("UPDATE CONDIA_TCE SET CODRE = :CODRE WHERE SEQUENCIA = :SEQUENCIA");
+            db::Statement corrige =
+                b.conexao().prepare("UPDATE CONDIA_TCE SET CODRE = :CODRE WHERE SEQUENCIA = :SEQUENCIA");
             for (const CodigoCorrigido& c : codigos) {
                 try {
                     corrige.execute(db::Params{{"CODRE", c.novo}, {"SEQUENCIA", c.sequencia}});
                 } catch (const db::DbError& erro) {
-                    recusados.push_back(Prefixo + "O CÓDIGO DE RECEITA " + c.antigo + " DO LANÇAMENTO (CONTROLE: " +
-                                        std::to_string(c.sequencia) + ") NÃO PÔDE SER CORRIGIDO NO DIÁRIO: " +
-                                        erro.serverText());
+                    recusados.push_back(Prefixo + "O CÓDIGO DE RECEITA " + c.antigo +
+                                        " DO LANÇAMENTO (CONTROLE: " + std::to_string(c.sequencia) +
+                                        ") NÃO PÔDE SER CORRIGIDO NO DIÁRIO: " + erro.serverText());
                 }
             }
         });
@@ -79,7 +81,7 @@ const GanchosIdentificadorReceitas Ganchos;
 
 const char* const Detalhes = "{UG} AS UG ,CONDIA_TCE.BALCO,SUBSTRING(CONDIA_TCE.CODRE FROM 1 FOR 10) CODRE";
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorIdentificadorReceitas()
 {
@@ -109,8 +111,9 @@ const DescritorContaCorrente& DescritorIdentificadorReceitas()
         .conversoes = {{"CODRE", "CLASSIFICACAO", Regra::Gancho, "", false}},
         .mensagemNaturezaInvertida = "IDENTIFICADORRECEITAS(4): RECEITA >=  CLASSIFICAÇÃO: " RECEITA
                                      " COM SALDO FINAL INVERTIDO DE {SALDOFINAL} EM RELAÇÃO A SUA NATUREZA!",
-        .mensagemDiferenca = "IDENTIFICADORRECEITAS(4): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO "
-                             "DO DIÁRIO ({SALDOINICIAL}) PARA A RECEITA >= CLASSIFICAÇÃO: " RECEITA "!",
+        .mensagemDiferenca =
+            "IDENTIFICADORRECEITAS(4): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO "
+            "DO DIÁRIO ({SALDOINICIAL}) PARA A RECEITA >= CLASSIFICAÇÃO: " RECEITA "!",
         .mensagemNaoEncontrado = "IDENTIFICADORRECEITAS(4): RECEITA >=  CLASSIFICAÇÃO: " RECEITA
                                  " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
         .mensagemGravacao = "IDENTIFICADORRECEITAS(4): ERRO AO GRAVAR A TABELA DE IDENTIFICADOR DE RECEITAS "
@@ -128,4 +131,4 @@ const DescritorContaCorrente& DescritorIdentificadorReceitas()
 
 #undef RECEITA
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

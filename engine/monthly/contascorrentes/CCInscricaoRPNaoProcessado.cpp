@@ -50,7 +50,7 @@ public:
 
 const GanchosInscricaoRP Ganchos;
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorInscricaoRPNaoProcessado()
 {
@@ -76,4 +76,4 @@ const DescritorContaCorrente& DescritorInscricaoRPNaoProcessado()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -13,14 +13,14 @@ constexpr std::string_view Prefixo = "(29)LIQUIDAÇÃOEMPENHO - ERRO: ";
 
 const GanchosEmpenho Ganchos(Prefixo, Prefixo, "DATALIQUIDACAO");
 
-#define COLUNAS_LIQUIDACAOEMPENHO                                                                        \
-    "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.DATA_XML, " \
+#define COLUNAS_LIQUIDACAOEMPENHO                                                                                      \
+    "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, " AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.DATA_XML, "         \
     "CONDIA_TCE.BALCO"
-#define ROTULOS_LIQUIDACAOEMPENHO                                                                             \
+#define ROTULOS_LIQUIDACAOEMPENHO                                                                                      \
     "NUMERO: {NUMEROEMPENHO}/{ANOEMPENHO}, ORGÃO: {ORGAO}, UO: {UO}, UE: {UE}, DATA LIQUIDAÇÃO: {DATALIQUIDACAO}, " \
     "CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorLiquidacaoEmpenho()
 {
@@ -49,8 +49,7 @@ const DescritorContaCorrente& DescritorLiquidacaoEmpenho()
         .selecaoSaldos = COLUNAS_LIQUIDACAOEMPENHO,
         .agrupamentoSaldos = "1,2,3,4,5,6,7,8",
         .chaveSaldoAnterior = "UG;NDOC;ANO_DOC;ORGAO;UO;UE;DATA_XML;BALCO",
-        .chaveMesAnterior =
-            "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATALIQUIDACAO",
+        .chaveMesAnterior = "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATALIQUIDACAO",
         .chavePorLinha = true,
         .pergunta = PerguntaCancelar::EntreAsConsultas,
         .cancelamento = CancelamentoNoLaco::PerguntaPorLinha,
@@ -84,4 +83,4 @@ const DescritorContaCorrente& DescritorLiquidacaoEmpenho()
 #undef COLUNAS_LIQUIDACAOEMPENHO
 #undef ROTULOS_LIQUIDACAOEMPENHO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

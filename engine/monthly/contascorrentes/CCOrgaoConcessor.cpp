@@ -47,8 +47,7 @@ const DescritorContaCorrente& DescritorOrgaoConcessor()
         .mensagemNaoEncontrado = "ORGAOCONCESSOR(32): ORGÃO CONCESSOR >= ORGÃO: {ORGAO}, CONTA CONTABIL: "
                                  "{CONTACONTABIL}, ENTIDADE KOVA: {ENTIDADE_KOVA} COM SALDO DE {SALDOINICIAL} E NÃO "
                                  "ENCONTRANDO NO XML ANTERIOR!",
-        .mensagemGravacao =
-            "ORGAOCONCESSOR(32): ERRO AO GRAVAR A TABELA DE ORGÃO CONCESSOR (ADP_CCR_ORGAOCONCESSOR)!",
+        .mensagemGravacao = "ORGAOCONCESSOR(32): ERRO AO GRAVAR A TABELA DE ORGÃO CONCESSOR (ADP_CCR_ORGAOCONCESSOR)!",
         .elementos =
             {
                 {"Entidade", "ENTIDADE_AUDESP", FormaElemento::Inteiro},
@@ -58,4 +57,4 @@ const DescritorContaCorrente& DescritorOrgaoConcessor()
     return descritor;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

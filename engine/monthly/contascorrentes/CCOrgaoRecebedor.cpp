@@ -15,7 +15,7 @@ constexpr std::string_view Prefixo = "(30)ORGÃRECEBEDOR - ERRO: ";
 
 const GanchosNaturezaContrapartida Ganchos(Prefixo);
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorOrgaoRecebedor()
 {
@@ -45,8 +45,7 @@ const DescritorContaCorrente& DescritorOrgaoRecebedor()
                          "CONDIA_TCE.DATA_XML, CONDIA_TCE.NATCONTRAPARTIDA BALCOC_NAT",
         .agrupamentoSaldos = "1,2,3,4,5,6,7",
         .chaveSaldoAnterior = "UG;ORGAORECEBEDOR;BALCOC;BALCOC_NAT;DATA_XML;BALCO",
-        .chaveMesAnterior =
-            "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;CONTRAPARTIDA;NATCONTRAPARTIDA;DATALANCAMENTO",
+        .chaveMesAnterior = "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;ORGAO;CONTRAPARTIDA;NATCONTRAPARTIDA;DATALANCAMENTO",
         .chavePorLinha = true,
         .pergunta = PerguntaCancelar::EntreAsConsultas,
         .cancelamento = CancelamentoNoLaco::PerguntaPorLinha,
@@ -72,8 +71,7 @@ const DescritorContaCorrente& DescritorOrgaoRecebedor()
             "CONTRAPARTIDA: {CONTRAPARTIDA}, NAT CONTRAPARTIDA: {NATCONTRAPARTIDA}, DATA LANÇAMENTO: "
             "{DATALANCAMENTO}, ENTIDADE KOVA: {ENTIDADE_KOVA} COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML "
             "ANTERIOR!",
-        .mensagemGravacao =
-            "ORGAORECEBEDOR(30): ERRO AO GRAVAR A TABELA DE ORGÃO RECEBEDOR (ADP_CCR_ORGAORECEBEDOR)!",
+        .mensagemGravacao = "ORGAORECEBEDOR(30): ERRO AO GRAVAR A TABELA DE ORGÃO RECEBEDOR (ADP_CCR_ORGAORECEBEDOR)!",
         .elementos =
             {
                 {"Entidade", "ENTIDADE_AUDESP", FormaElemento::Inteiro},
@@ -89,4 +87,4 @@ const DescritorContaCorrente& DescritorOrgaoRecebedor()
 
 #undef CAMPO_VAZIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

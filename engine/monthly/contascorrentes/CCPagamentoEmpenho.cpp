@@ -29,4 +29,4 @@ const DescritorContaCorrente& DescritorPagamentoEmpenho()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

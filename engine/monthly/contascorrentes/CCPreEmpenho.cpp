@@ -33,25 +33,25 @@ public:
 
 const GanchosPreEmpenho Ganchos;
 
-#define COLUNAS_PREEMPENHO                                                                                   \
-    "{UG} AS UG, CONDIA_TCE.PROCESSO AS PROCESSO, CONDIA_TCE.DATA_XML, " AUDESP_ENTIDADE_ORCAMENTARIA ", "   \
-    AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.VINGRUPO, "                   \
+#define COLUNAS_PREEMPENHO                                                                                             \
+    "{UG} AS UG, CONDIA_TCE.PROCESSO AS PROCESSO, CONDIA_TCE.DATA_XML, " AUDESP_ENTIDADE_ORCAMENTARIA                  \
+    ", " AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.VINGRUPO, "                         \
     "CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.BALCO"
-#define ROTULOS_PREEMPENHO                                                                                     \
-    "UO: {UO}, UE: {UE}, FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, AÇÃO: {ACAO}, "       \
-    "CLASSIFICAÇÃO: {CLASSIFICACAO}, FONTE: {FONTERECURSOS}, CÓDIGO APLICAÇÃO: {CODIGOAPLICACAO}, PROCESSO: " \
-    "{NUMPROCORGAO}, DATA DE EMISSÃO: {DATAEMISSAO}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "         \
+#define ROTULOS_PREEMPENHO                                                                                             \
+    "UO: {UO}, UE: {UE}, FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, AÇÃO: {ACAO}, "         \
+    "CLASSIFICAÇÃO: {CLASSIFICACAO}, FONTE: {FONTERECURSOS}, CÓDIGO APLICAÇÃO: {CODIGOAPLICACAO}, PROCESSO: "     \
+    "{NUMPROCORGAO}, DATA DE EMISSÃO: {DATAEMISSAO}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "                \
     "{ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorPreEmpenho()
 {
     static const DescritorContaCorrente descritor{
         .tipo = 26,
         .selecaoVerificacao = "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
-                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", "
-                              AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.DATA_XML, "
+                              "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL
+                              ", CONDIA_TCE.CDCATEC AS CATEC, CONDIA_TCE.DATA_XML, "
                               "CONDIA_TCE.PROCESSO, CONDIA_TCE.BALCO",
         .obrigatorias =
             {
@@ -71,14 +71,15 @@ const DescritorContaCorrente& DescritorPreEmpenho()
         .selecaoDetalhamento = COLUNAS_PREEMPENHO,
         .agrupamentoDetalhamento = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15",
         .tagDetalhamento = "ERRO TAG: (26)PREEMPENHO ",
-        .linhaDetalhamento = "CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; PROCESSO: {PROCESSO}; ORGÃO: {ORGAO}; "
-                             "UO: {UO}; UE: {UE}; FUNÇÃO: {FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; "
-                             "PROJATIV: {PROJATIV}; CATEC: {CATEC}; FONTE: {FONGRUPO}; VINCULO: {VINGRUPO}.{VINCODIGO}; "
-                             "DATA: {DATA_XML} == SALDO: {SALDO}",
+        .linhaDetalhamento =
+            "CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; PROCESSO: {PROCESSO}; ORGÃO: {ORGAO}; "
+            "UO: {UO}; UE: {UE}; FUNÇÃO: {FUNCAO}; SUBFUNÇÃO: {SUBFUNCAO}; PROGRAMA: {PROGRAMA}; "
+            "PROJATIV: {PROJATIV}; CATEC: {CATEC}; FONTE: {FONGRUPO}; VINCULO: {VINGRUPO}.{VINCODIGO}; "
+            "DATA: {DATA_XML} == SALDO: {SALDO}",
         .selecaoSaldos = COLUNAS_PREEMPENHO,
         .agrupamentoSaldos = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15",
-        .chaveSaldoAnterior =
-            "UG;PROCESSO;DATA_XML;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;CATEC;VINGRUPO;VINCODIGO;FONGRUPO;BALCO",
+        .chaveSaldoAnterior = "UG;PROCESSO;DATA_XML;ORGAO;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;CATEC;VINGRUPO;"
+                              "VINCODIGO;FONGRUPO;BALCO",
         .chaveMesAnterior = "EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;UO;UE;FUNCAO;SUBFUNCAO;PROGRAMA;ACAO;CLASSIFICACAO;"
                             "FONTERECURSOS;CODIGOAPLICACAO;NUMPROCORGAO;DATAEMISSAO",
         .chavePorLinha = true,
@@ -87,8 +88,9 @@ const DescritorContaCorrente& DescritorPreEmpenho()
         .prefixoErro = Prefixo,
         .mensagemNaturezaInvertida = "PREEMPENHO(26): PREEMPENHO >= " ROTULOS_PREEMPENHO " COM SALDO FINAL DE "
                                      "{SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-        .mensagemDiferenca = "PREEMPENHO(26): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO DIÁRIO "
-                             "({SALDOINICIAL}) PARA O PREEMPENHO >= " ROTULOS_PREEMPENHO "!",
+        .mensagemDiferenca =
+            "PREEMPENHO(26): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO DIÁRIO "
+            "({SALDOINICIAL}) PARA O PREEMPENHO >= " ROTULOS_PREEMPENHO "!",
         .mensagemNaoEncontrado = "PREEMPENHO(26): PREEMPENHO >= " ROTULOS_PREEMPENHO " COM SALDO DE {SALDOINICIAL} E "
                                  "NÃO ENCONTRANDO NO XML ANTERIOR!",
         .mensagemGravacao = "PREEMPENHO(26): ERRO AO GRAVAR A TABELA DE PRÉ-EMPENHO (ADP_CCR_PREEMPENHO)!",
@@ -111,4 +113,4 @@ const DescritorContaCorrente& DescritorPreEmpenho()
 #undef COLUNAS_PREEMPENHO
 #undef ROTULOS_PREEMPENHO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

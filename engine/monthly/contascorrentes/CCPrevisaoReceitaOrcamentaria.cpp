@@ -23,4 +23,4 @@ const DescritorContaCorrente& DescritorPrevisaoReceitaOrcamentaria()
     return tipo.folha(false);
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

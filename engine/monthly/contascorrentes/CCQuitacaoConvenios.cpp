@@ -19,7 +19,7 @@ const GanchosConvenio Ganchos(
          "(24)QUITAÇÃOCONVÊNIOS - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"},
     "DATAQUITACAO", Prefixo);
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorQuitacaoConvenios()
 {
@@ -36,7 +36,8 @@ const DescritorContaCorrente& DescritorQuitacaoConvenios()
                      "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
                     {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte Grupo (FONGRUPO) não pode ser vazio"},
                     {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio"},
-                    {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET", "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
+                    {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
+                     "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
                     ObrigatoriaConta,
                     ObrigatoriaUG,
                 },
@@ -82,4 +83,4 @@ const DescritorContaCorrente& DescritorQuitacaoConvenios()
 
 #undef CAMPO_VAZIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

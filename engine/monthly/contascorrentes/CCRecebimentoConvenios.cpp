@@ -19,7 +19,7 @@ const GanchosConvenio Ganchos(
          "(23)RECEBIMENTOCONVÊNIOS - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"},
     "DATARECEBIMENTO", Prefixo);
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorRecebimentoConvenios()
 {
@@ -36,7 +36,8 @@ const DescritorContaCorrente& DescritorRecebimentoConvenios()
                      "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
                     {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},
                     {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio"},
-                    {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET", "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
+                    {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",
+                     "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
                     ObrigatoriaConta,
                     ObrigatoriaUG,
                 },
@@ -89,4 +90,4 @@ const DescritorContaCorrente& DescritorRecebimentoConvenios()
 
 #undef CAMPO_VAZIO
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

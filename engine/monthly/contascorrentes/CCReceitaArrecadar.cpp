@@ -17,10 +17,9 @@ const DescritorContaCorrente& DescritorReceitaArrecadar()
         .tag = "ERRO TAG: (5)RECEITAARRECADAR ",
         .receitaNomeada = "RECEITA >=  ",
         .codigoInvalido = "FICHA DA RECEITA - CODIGO DE RECEITA ",
-        .mensagemGravacao =
-            "RECEITAARRECADAR(5): ERRO AO GRAVAR A TABELA DE RECEITA ARRECADAR (ADP_CCR_ARRECRECEITA)!",
+        .mensagemGravacao = "RECEITAARRECADAR(5): ERRO AO GRAVAR A TABELA DE RECEITA ARRECADAR (ADP_CCR_ARRECRECEITA)!",
     });
     return tipo.folha(false);
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

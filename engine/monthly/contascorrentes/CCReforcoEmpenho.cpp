@@ -31,4 +31,4 @@ const DescritorContaCorrente& DescritorReforcoEmpenho()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -24,15 +24,15 @@ public:
 
 const GanchosTransferenciaPrevidenciaria Ganchos;
 
-#define COLUNAS_TRANSFERENCIA                                                                           \
-    "{UG} AS UG, " AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, " \
+#define COLUNAS_TRANSFERENCIA                                                                                          \
+    "{UG} AS UG, " AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "        \
     "CONDIA_TCE.FONGRUPO, CONDIA_TCE.BALCO"
-#define ROTULOS_TRANSFERENCIA                                                                                  \
-    "FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, AÇÃO: {ACAO}, CÓDIGO DE APLICAÇÃO: "        \
-    "{CODIGOAPLICACAO},FONTE DE RECURSO: {FONTERECURSOS}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "     \
+#define ROTULOS_TRANSFERENCIA                                                                                          \
+    "FUNÇÃO: {FUNCAO}, SUBFUNÇÃO: {SUBFUNCAO}, PROGRAMA: {PROGRAMA}, AÇÃO: {ACAO}, CÓDIGO DE APLICAÇÃO: "     \
+    "{CODIGOAPLICACAO},FONTE DE RECURSO: {FONTERECURSOS}, CONTA CONTABIL: {CONTACONTABIL}, ENTIDADE KOVA: "            \
     "{ENTIDADE_KOVA}"
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorTransferenciaPrevidenciaria()
 {
@@ -66,9 +66,9 @@ const DescritorContaCorrente& DescritorTransferenciaPrevidenciaria()
         .prefixoErro = Prefixo,
         .mensagemNaturezaInvertida = "TRANSFERENCIAPREVIDENCIARIA(31): TRANSF. PREVIDÊNCIARIA >= " ROTULOS_TRANSFERENCIA
                                      " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-        .mensagemDiferenca = "TRANSFERENCIAPREVIDENCIARIA(31): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE "
-                             "DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA A TRANSF. PREVIDÊNCIARIA >= " ROTULOS_TRANSFERENCIA
-                             "!",
+        .mensagemDiferenca =
+            "TRANSFERENCIAPREVIDENCIARIA(31): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE "
+            "DO SALDO DO DIÁRIO ({SALDOINICIAL}) PARA A TRANSF. PREVIDÊNCIARIA >= " ROTULOS_TRANSFERENCIA "!",
         .mensagemNaoEncontrado = "TRANSFERENCIAPREVIDENCIARIA(31): TRANSF. PREVIDÊNCIARIA >= " ROTULOS_TRANSFERENCIA
                                  " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!",
         .mensagemGravacao = "TRANSFERENCIAPREVIDENCIARIA(31): ERRO AO GRAVAR A TABELA DE TRANSF. PREVIDÊNCIARIA "
@@ -88,4 +88,4 @@ const DescritorContaCorrente& DescritorTransferenciaPrevidenciaria()
 #undef COLUNAS_TRANSFERENCIA
 #undef ROTULOS_TRANSFERENCIA
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

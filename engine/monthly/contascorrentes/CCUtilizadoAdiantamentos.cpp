@@ -31,4 +31,4 @@ const DescritorContaCorrente& DescritorUtilizadoAdiantamentos()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

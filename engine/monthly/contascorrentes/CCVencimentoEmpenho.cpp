@@ -23,8 +23,8 @@ public:
                               "Atenção", TipoDialogo::mtWarning);
         b.descarta("(14)VENCIMENTOEMPENHO - ERRO: LANÇAMENTO DE RESTOS A PAGAR SEM EMPENHO (NDOC) INSCRITO MANUALMENTE "
                    "NA ABERTURA DO DIÁRIO (UG: " +
-                   movimento.texto("UG") + ", CONTA: " + movimento.texto("BALCO") + ", ANO: " +
-                   movimento.texto("ANO_DOC") + ", VENCIMENTO: " + movimento.texto("DATA_XML") +
+                   movimento.texto("UG") + ", CONTA: " + movimento.texto("BALCO") +
+                   ", ANO: " + movimento.texto("ANO_DOC") + ", VENCIMENTO: " + movimento.texto("DATA_XML") +
                    ") NÃO FOI ENVIADO NO XML!!!");
         return false;
     }
@@ -32,7 +32,7 @@ public:
 
 const GanchosVencimento Ganchos;
 
-} // namespace
+}  // namespace
 
 const DescritorContaCorrente& DescritorVencimentoEmpenho()
 {
@@ -46,8 +46,9 @@ const DescritorContaCorrente& DescritorVencimentoEmpenho()
         .naturezaInvertida = "VENCIMENTOEMPENHO (14): VENCIMENTO DO EMPENHO N.º {NUMEROEMPENHO}/{ANOEMPENHO} CONTA "
                              "CONTÁBIL: {CONTACONTABIL} ORGÃO:{ORGAO} UO:{UO} UE:{UE} VENCIMENTO {DATAVENCIMENTO} COM "
                              "SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-        .diferenca = "VENCIMENTOEMPENHO (14): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO DIÁRIO "
-                     "({SALDOINICIAL}) >= EMPENHO N.º {NUMEROEMPENHO}/{ANOEMPENHO} VENCIMENTO {DATAVENCIMENTO}!",
+        .diferenca =
+            "VENCIMENTOEMPENHO (14): SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO DIÁRIO "
+            "({SALDOINICIAL}) >= EMPENHO N.º {NUMEROEMPENHO}/{ANOEMPENHO} VENCIMENTO {DATAVENCIMENTO}!",
         .naoEncontrado = "VENCIMENTOEMPENHO (14): VENCIMENTO DO EMPENHO N.º {NUMEROEMPENHO}/{ANOEMPENHO} ORGÃO:{ORGAO} "
                          "UO:{UO} UE:{UE} VENCIMENTO {DATAVENCIMENTO} COM SALDO: {SALDOINICIAL} E NÃO ENCONTRANDO NO "
                          "XML ANTERIOR!",
@@ -61,4 +62,4 @@ const DescritorContaCorrente& DescritorVencimentoEmpenho()
     return descritor.descritor();
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

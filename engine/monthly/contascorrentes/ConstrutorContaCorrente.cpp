@@ -31,14 +31,22 @@ std::string legendaIE(int ie, LegendasIE legendas)
 {
     const bool curtas = legendas == LegendasIE::Curtas;
     switch (ie) {
-    case 1: return "SALDO DE BALANÇO";
-    case 2: return curtas ? "LANÇ.INICIAL ORÇAMENTARIO" : "LANÇAMENTO INICIAL ORÇAMENTARIO";
-    case 4: return curtas ? "LANÇ.ROTINA MENSAL" : "LANÇAMENTO DE ROTINA MENSAL";
-    case 10: return curtas ? "INDEP.EXECUÇÃO (MENSAL)" : "INDEPENDENTE DA EXECUÇÃO (MENSAL)";
-    case 32: return curtas ? "INDEP.EXECUÇÃO (13º)" : "INDEPENDENTE DA EXECUÇÃO (13º)";
-    case 33: return curtas ? "LANÇ.ROTINA 13º" : "LANÇAMENTO DE ROTINA 13º";
-    case 34: return curtas ? "LANÇ.ROTINA 14º" : "LANÇAMENTO DE ROTINA 14º";
-    default: return {};
+    case 1:
+        return "SALDO DE BALANÇO";
+    case 2:
+        return curtas ? "LANÇ.INICIAL ORÇAMENTARIO" : "LANÇAMENTO INICIAL ORÇAMENTARIO";
+    case 4:
+        return curtas ? "LANÇ.ROTINA MENSAL" : "LANÇAMENTO DE ROTINA MENSAL";
+    case 10:
+        return curtas ? "INDEP.EXECUÇÃO (MENSAL)" : "INDEPENDENTE DA EXECUÇÃO (MENSAL)";
+    case 32:
+        return curtas ? "INDEP.EXECUÇÃO (13º)" : "INDEPENDENTE DA EXECUÇÃO (13º)";
+    case 33:
+        return curtas ? "LANÇ.ROTINA 13º" : "LANÇAMENTO DE ROTINA 13º";
+    case 34:
+        return curtas ? "LANÇ.ROTINA 14º" : "LANÇAMENTO DE ROTINA 14º";
+    default:
+        return {};
     }
 }
 
@@ -90,7 +98,7 @@ const DescritorContaCorrente& folhaDaExecucao(const DescritorContaCorrente& desc
     return variante ? *variante : descritor;
 }
 
-} // namespace
+}  // namespace
 
 void RegistroContaCorrente::define(std::string_view coluna, db::Value novo)
 {
@@ -197,8 +205,8 @@ void ConstrutorContaCorrente::executa()
 {
     if (!ctx_.ContasDosMarcadores) ctx_.ContasDosMarcadores = LeContasPorMarcador(conexao());
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
-    contasDoMarcador_ = RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second
-                                                                                    : ContasDoMarcador{});
+    contasDoMarcador_ =
+        RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second : ContasDoMarcador{});
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
@@ -240,8 +248,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
             fragmento(desc_.selecaoVerificacao) +
             " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO " +
-            fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() +
-            dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
+            fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() + dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
             " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
             " ORDER BY " + std::string(desc_.ordemVerificacao),
         p);
@@ -252,7 +259,8 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
     while (linhas.proxima()) {
         memo("");
         memo("");
-        memo("TIPO DE LANÇAMENTO: " + Trim(legendaIE(static_cast<int>(inteiroOuZero(linhas.texto("IE"))), desc_.legendas)) +
+        memo("TIPO DE LANÇAMENTO: " +
+             Trim(legendaIE(static_cast<int>(inteiroOuZero(linhas.texto("IE"))), desc_.legendas)) +
              " -- EVENTO: " + linhas.texto("EVENTO") + " -- GRUPO: " + linhas.texto("GRUPO") +
              " -- CONTROLE: " + linhas.texto("SEQUENCIA"));
         memo("HISTÓRICO: " + linhas.texto("DISCRI"));
@@ -269,16 +277,18 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 {
     const db::Params p = parametrosDoDiario();
     std::set<std::string> zeradas;
-    LeituraSequencial contas(conexao(),
-                             "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
-                                 " AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
-                                 "WHERE " + marcador() + dm_.FILTRO_DETALHAMENTO + " GROUP BY 1 HAVING " + SaldoDaConta +
-                                 " = 0 ",
-                             p);
+    LeituraSequencial contas(
+        conexao(),
+        "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
+            " AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
+            "WHERE " +
+            marcador() + dm_.FILTRO_DETALHAMENTO + " GROUP BY 1 HAVING " + SaldoDaConta + " = 0 ",
+        p);
     while (contas.proxima()) zeradas.insert(contas.texto("BALCO"));
     if (zeradas.empty()) return;
 
-    const std::string ordem = desc_.ordemDetalhamento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemDetalhamento);
+    const std::string ordem =
+        desc_.ordemDetalhamento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemDetalhamento);
     LeituraSequencial detalhes(conexao(),
                                "SELECT " + fragmento(desc_.selecaoDetalhamento) + ", " + SaldoDaConta +
                                    " AS SALDO FROM CONDIA_TCE " + fragmento(desc_.juncoes) + "WHERE " + marcador() +
@@ -288,7 +298,8 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
     std::vector<std::string> linhas;
     while (detalhes.proxima()) {
         if (!zeradas.count(detalhes.texto("BALCO"))) continue;
-        linhas.push_back(expandeModelo(desc_.linhaDetalhamento, [&](std::string_view nome) { return detalhes.texto(nome); }));
+        linhas.push_back(
+            expandeModelo(desc_.linhaDetalhamento, [&](std::string_view nome) { return detalhes.texto(nome); }));
     }
     if (linhas.empty()) return;
     marcaErro();
@@ -310,7 +321,8 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 
 // --- stages 4 and 5 ---
 
-std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo> ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
+std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo>
+ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
 {
     std::map<ChaveContaCorrente, Saldo> saldos;
     LeituraSequencial linhas(conexao(), sql, parametrosDoDiario());
@@ -334,7 +346,8 @@ void ConstrutorContaCorrente::leMesesAnteriores()
     mesesAnteriores_.clear();
     LeituraSequencial meses(conexao(),
                             "SELECT DISTINCT ENTIDADE_KOVA, MES, EXERC, " + DataDoMes + " AS DATA_REF FROM " + tabela +
-                                " WHERE " + DataDoMes + " < :REFERENCIA AND ENTIDADE_KOVA = :ENTIDADE "
+                                " WHERE " + DataDoMes +
+                                " < :REFERENCIA AND ENTIDADE_KOVA = :ENTIDADE "
                                 "ORDER BY ENTIDADE_KOVA ASC, EXERC DESC, MES DESC",
                             p);
     while (meses.proxima()) mesesAnteriores_.push_back({meses.texto("MES"), meses.texto("EXERC")});
@@ -350,10 +363,9 @@ const ConstrutorContaCorrente::SaldosArmazenados& ConstrutorContaCorrente::saldo
     indice.colunas = Divide(chave, ';');
     db::Params p = parametros();
     p.set("REFERENCIA", referenciaArmazenada_);
-    LeituraSequencial linhas(conexao(),
-                             "SELECT * FROM " + std::string(tipo_.tabela) + " WHERE " + DataDoMes +
-                                 " < :REFERENCIA ORDER BY CODIGO ASC",
-                             p);
+    LeituraSequencial linhas(
+        conexao(),
+        "SELECT * FROM " + std::string(tipo_.tabela) + " WHERE " + DataDoMes + " < :REFERENCIA ORDER BY CODIGO ASC", p);
     while (linhas.proxima()) {
         ChaveContaCorrente k;
         for (const std::string& coluna : indice.colunas) k.push_back(chaveArmazenada(linhas.valor(coluna)));
@@ -378,12 +390,16 @@ void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequenci
         return;
     }
     const auto invalido = [&] {
-        descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) + "\" DO DIÁRIO COM VALOR INVÁLIDO (" +
-                 texto + ")");
+        descarta(std::string(desc_.prefixoErro) + "CAMPO \"" + std::string(c.origem) +
+                 "\" DO DIÁRIO COM VALOR INVÁLIDO (" + texto + ")");
     };
     switch (c.regra) {
-    case Regra::Texto: registro.define(c.destino, valor); return;
-    case Regra::ZerosAEsquerda: registro.define(c.destino, PreencheZeros(2, db::FieldConvert::toText(valor))); return;
+    case Regra::Texto:
+        registro.define(c.destino, valor);
+        return;
+    case Regra::ZerosAEsquerda:
+        registro.define(c.destino, PreencheZeros(2, db::FieldConvert::toText(valor)));
+        return;
     case Regra::Data: {
         const std::optional<Date> data = data::dataDe(valor);
         if (data)
@@ -403,7 +419,8 @@ void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequenci
             registro.define(c.destino, FormatFloat("00", static_cast<double>(numero)));
         return;
     }
-    case Regra::Gancho: return;  // converted above
+    case Regra::Gancho:
+        return;  // converted above
     }
 }
 
@@ -416,8 +433,8 @@ bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, 
         // The rows of every entity of the code are the run's entity's: under it they are removed,
         // cleaned, read back, compared with earlier months and booked.
         std::int64_t daExecucao = 0;
-        registro.entidadeKova = TryStrToInt64(Trim(dm_.ENTIDADE), daExecucao) ? daExecucao
-                                                                              : dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
+        registro.entidadeKova =
+            TryStrToInt64(Trim(dm_.ENTIDADE), daExecucao) ? daExecucao : dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
         registro.entidadeAudesp = inteiroOuZero(registro.ug);
     } else {
         registro.entidadeKova = inteiroOuZero(registro.ug);
@@ -534,16 +551,22 @@ int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorre
         valores += ", :" + coluna;
     }
     colunas += ", CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL";
-    valores += ", :CONTACONTABIL, :SALDOINICIAL, :NATINICIAL, :MOVIMENTOCREDITO, :MOVIMENTODEBITO, :SALDOFINAL, :NATFINAL";
+    valores +=
+        ", :CONTACONTABIL, :SALDOINICIAL, :NATINICIAL, :MOVIMENTOCREDITO, :MOVIMENTODEBITO, :SALDOFINAL, :NATFINAL";
     db::Statement insere =
         conexao().prepare("INSERT INTO " + std::string(tipo_.tabela) + " (" + colunas + ") VALUES (" + valores + ")");
     int recusados = 0;
     for (const RegistroContaCorrente& r : registros) {
-        db::Params p{{"ENTIDADE_KOVA", r.entidadeKova},   {"ENTIDADE_AUDESP", r.entidadeAudesp},
-                     {"MES", r.mes},                      {"EXERC", r.exerc},
-                     {"CONTACONTABIL", r.contaContabil},  {"SALDOINICIAL", r.saldoInicial},
-                     {"NATINICIAL", textoOuNulo(r.natInicial)}, {"MOVIMENTOCREDITO", r.movimentoCredito},
-                     {"MOVIMENTODEBITO", r.movimentoDebito}, {"SALDOFINAL", r.saldoFinal},
+        db::Params p{{"ENTIDADE_KOVA", r.entidadeKova},
+                     {"ENTIDADE_AUDESP", r.entidadeAudesp},
+                     {"MES", r.mes},
+                     {"EXERC", r.exerc},
+                     {"CONTACONTABIL", r.contaContabil},
+                     {"SALDOINICIAL", r.saldoInicial},
+                     {"NATINICIAL", textoOuNulo(r.natInicial)},
+                     {"MOVIMENTOCREDITO", r.movimentoCredito},
+                     {"MOVIMENTODEBITO", r.movimentoDebito},
+                     {"SALDOFINAL", r.saldoFinal},
                      {"NATFINAL", textoOuNulo(r.natFinal)}};
         for (const auto& [coluna, valor] : r.detalhes) p.set(coluna, valor);
         try {
@@ -572,7 +595,8 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     // at the question leaves them in place.
     std::optional<db::TransactionScope> transacao;
     transacao.emplace(conexao());
-    conexao().execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :EXERC AND MES = :MES", p);
+    conexao().execute("DELETE FROM " + tabela + " WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :EXERC AND MES = :MES",
+                      p);
     if (desc_.pergunta == PerguntaCancelar::AntesDoSaldoAnterior && !dm_.CONTINUA()) return false;
 
     const std::string selecao = "SELECT " + fragmento(desc_.selecaoSaldos) +
@@ -581,10 +605,11 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     const std::string consulta = selecao + contasDoMarcador_.doPeriodo;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
-    const auto anteriores = saldosAnteriores(
-        selecao + contasDoMarcador_.doSaldoAnterior +
-        (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL " : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
-        ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
+    const auto anteriores =
+        saldosAnteriores(selecao + contasDoMarcador_.doSaldoAnterior +
+                         (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
+                                                            : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
+                         ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 
     std::optional<LeituraSequencial> movimento;
@@ -672,13 +697,17 @@ void ConstrutorContaCorrente::escreveElementos(IXMLNode no, const std::string& p
             no->ChildNode(nome)->SetText(std::to_string(db::isNull(valor) ? 0 : db::FieldConvert::toInt64(valor)));
             break;
         }
-        case FormaElemento::Texto: no->ChildNode(nome)->SetText(linha.texto(proprio->coluna)); break;
+        case FormaElemento::Texto:
+            no->ChildNode(nome)->SetText(linha.texto(proprio->coluna));
+            break;
         case FormaElemento::TextoSeNaoVazio: {
             const std::string texto = linha.texto(proprio->coluna);
             if (!Trim(texto).empty()) no->ChildNode(nome)->SetText(AtribuiTexto(texto));
             break;
         }
-        case FormaElemento::Valor: no->ChildNode(nome)->SetText(formata(linha.decimal(proprio->coluna))); break;
+        case FormaElemento::Valor:
+            no->ChildNode(nome)->SetText(formata(linha.decimal(proprio->coluna)));
+            break;
         case FormaElemento::Gancho:
             if (!desc_.ganchos) throw std::logic_error("Elemento sem gancho: " + caminho);
             desc_.ganchos->emiteElemento(*this, caminho, no->ChildNode(nome), linha);
@@ -691,10 +720,11 @@ void ConstrutorContaCorrente::emiteItensContaCorrente()
 {
     const std::string tabela(tipo_.tabela);
     LeituraSequencial linhas(conexao(),
-                             dm_.CONJUNTO ? "SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = :EXERC ORDER BY CODIGO"
-                                          : "SELECT * FROM " + tabela +
-                                                " WHERE MES = :MES AND EXERC = :EXERC AND ENTIDADE_KOVA = :ENTIDADE "
-                                                "ORDER BY ENTIDADE_KOVA, CODIGO",
+                             dm_.CONJUNTO
+                                 ? "SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = :EXERC ORDER BY CODIGO"
+                                 : "SELECT * FROM " + tabela +
+                                       " WHERE MES = :MES AND EXERC = :EXERC AND ENTIDADE_KOVA = :ENTIDADE "
+                                       "ORDER BY ENTIDADE_KOVA, CODIGO",
                              parametros());
     if (!linhaAdicionada_) adicionaLinhaDaLista(static_cast<int>(linhas.quantidade()));
     std::vector<ElementoItem> elementos = desc_.elementos;
@@ -724,4 +754,4 @@ void ConstrutorContaCorrente::conclui()
     memo("");
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

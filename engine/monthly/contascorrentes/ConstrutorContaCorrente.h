@@ -144,7 +144,8 @@ private:
     void confereSaldoAnterior(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
     // The final balance stored for the row's key (that of `folha`) in the latest earlier month that
     // holds it.
-    std::optional<Decimal> saldoDoMesArmazenado(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
+    std::optional<Decimal> saldoDoMesArmazenado(const DescritorContaCorrente& folha,
+                                                const RegistroContaCorrente& registro);
     const SaldosArmazenados& saldosArmazenados(std::string_view chave);
     int gravaRegistros(const std::vector<RegistroContaCorrente>& registros);
     void adicionaLinhaDaLista(int registros);
@@ -176,4 +177,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -9,8 +9,8 @@
 #include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "monthly/EncerramentoDaExecucao.h"
 #include "execucao/Descritor.h"
+#include "monthly/EncerramentoDaExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
@@ -60,7 +60,8 @@ void apagaFormasAntigas(const TdmMensais& dm)
     const std::string antiga2 =
         dm.ComboTipoText + "_" + dm.ANOSCHEMA + "_" + dm.ComboMesText + "_CONTAS-CORRENTES_A.XML";
     std::error_code erro;
-    for (const std::string& nome : {antiga1, antiga2}) std::filesystem::remove(std::filesystem::path(dm.CAM) / nome, erro);
+    for (const std::string& nome : {antiga1, antiga2})
+        std::filesystem::remove(std::filesystem::path(dm.CAM) / nome, erro);
 }
 
 // The funding source whose code is the number 1 ("1", "01", "001"); empty when there is none. A code
@@ -117,7 +118,7 @@ void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& doc
     if (mes <= 12) dm.SCHEMA_CONTACORR = base;
     const ContextoExecucao contexto = dm.Contexto();
     auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base,
-                                                                 contexto.baseNamespace);
+                                                                contexto.baseNamespace);
     auto descritor = raiz->GetDescritor();
     PreencheDescritor(descritor, ctx.Exercicio,
                       dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
@@ -136,8 +137,8 @@ void leChaves(TdmMensais& dm)
     cliente.close();
     cliente.open();
     const int mes = dm.Mes();
-    dm.verificasaldo =
-        mes != 1 || (Trim(cliente.field("SEMXML").asText()).empty() && cliente.field("CONSIDERA_ANOANT").asText() != "N");
+    dm.verificasaldo = mes != 1 || (Trim(cliente.field("SEMXML").asText()).empty() &&
+                                    cliente.field("CONSIDERA_ANOANT").asText() != "N");
     if (mes >= 10) dm.Conexao().execute("UPDATE CADCLI SET SEMXML=NULL ");
     const db::Field* conversao = cliente.findField("CONVERSAO_DIARIO");
     if (!conversao) {
@@ -195,8 +196,9 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    if (!salva(dm, documento, std::filesystem::path(dm.CAM) /
-                                  (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)))))
+    if (!salva(dm, documento,
+               std::filesystem::path(dm.CAM) /
+                   (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)))))
         return;
     dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
 }
@@ -213,7 +215,7 @@ void reportaFalha(TdmMensais& dm, const std::exception& e)
     aviso(dm, texto);
 }
 
-} // namespace
+}  // namespace
 
 void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optional<Date>& encerramento)
 {
@@ -236,8 +238,8 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     ctx.FiltroSaldoAnterior = mes == 14 ? " AND CONDIA_TCE.IE<=33 " : " AND CONDIA_TCE.IE<32 ";
     ctx.FiltroMovimento = sufixoDoMes(mes, " AND CONDIA_TCE.IE<32 ", " AND (CONDIA_TCE.IE>=32 AND CONDIA_TCE.IE<=33) ",
                                       " AND (CONDIA_TCE.IE<=34) ");
-    dm.FILTRO_VERIFIC = sufixoDoMes(mes, " AND CONDIA_TCE.IE NOT IN ('32','33','34') ", " AND CONDIA_TCE.IE IN ('32','33') ",
-                                    " AND CONDIA_TCE.IE IN ('34') ");
+    dm.FILTRO_VERIFIC = sufixoDoMes(mes, " AND CONDIA_TCE.IE NOT IN ('32','33','34') ",
+                                    " AND CONDIA_TCE.IE IN ('32','33') ", " AND CONDIA_TCE.IE IN ('34') ");
     dm.FILTRO_CONTA = mes == 14 ? "AND COALESCE(CONPLA_TCE.DETALHA_14, 'S') = 'S'  " : "";
     dm.FILTRO_DETALHAMENTO.clear();
     if (!Trim(dm.ENTIDADE).empty()) {
@@ -313,4 +315,4 @@ void ContasCorrentes::contasCorrentes(TdmMensais& dm)
     }
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -36,4 +36,4 @@ std::string NomeArquivoContasCorrentes(const TdmMensais& dm);
 // The ticked part: 0 for all seven, 1 to 7 for one alone; none for any other choice.
 std::optional<int> ParteEscolhida(const TdmMensais& dm);
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -58,7 +58,7 @@ std::vector<FaixaDeContas> faixasDoMarcador(const std::vector<ContaDoPlano>& con
     return faixas;
 }
 
-} // namespace
+}  // namespace
 
 ContasPorMarcador LeContasPorMarcador(db::Connection& conexao)
 {
@@ -67,7 +67,8 @@ ContasPorMarcador LeContasPorMarcador(db::Connection& conexao)
     for (const TipoContaCorrente& tipo : TiposContaCorrente()) {
         ContasDoMarcador& doMarcador = porMarcador[tipo.marcador()];
         for (const ContaDoPlano& conta : contas)
-            if (conta.especificacoes.find(tipo.marcador()) != std::string::npos) doMarcador.contas.push_back(conta.balco);
+            if (conta.especificacoes.find(tipo.marcador()) != std::string::npos)
+                doMarcador.contas.push_back(conta.balco);
         doMarcador.faixas = faixasDoMarcador(contas, tipo.marcador());
     }
     return porMarcador;
@@ -89,10 +90,9 @@ std::string listaEmPedacos(const std::vector<std::string>& contas, db::Params& p
         }
         const std::string pedaco = "CONDIA_TCE.BALCO IN (" + lista + ")";
         teste += (inicio == 0 ? "" : " OR ") +
-                 (contas.size() <= ContasPorPedaco
-                      ? pedaco
-                      : "(CONDIA_TCE.BALCO BETWEEN :CONTA_" + std::to_string(inicio + 1) + " AND :CONTA_" +
-                            std::to_string(fim) + " AND " + pedaco + ")");
+                 (contas.size() <= ContasPorPedaco ? pedaco
+                                                   : "(CONDIA_TCE.BALCO BETWEEN :CONTA_" + std::to_string(inicio + 1) +
+                                                         " AND :CONTA_" + std::to_string(fim) + " AND " + pedaco + ")");
     }
     return " AND (" + teste + ") ";
 }
@@ -111,13 +111,14 @@ std::string faixas(const std::vector<FaixaDeContas>& faixas, db::Params& paramet
     return " AND (" + teste + ") ";
 }
 
-} // namespace
+}  // namespace
 
 RestricaoDeContas RestringeAsContas(const ContasDoMarcador& contas)
 {
     if (contas.contas.empty()) return {" AND 1 = 0 ", " AND 1 = 0 ", false, {}};
     RestricaoDeContas r;
-    if (contas.contas.size() <= MaximoDeContasNaLista) r.doPeriodo = r.doSaldoAnterior = listaEmPedacos(contas.contas, r.parametros);
+    if (contas.contas.size() <= MaximoDeContasNaLista)
+        r.doPeriodo = r.doSaldoAnterior = listaEmPedacos(contas.contas, r.parametros);
     if (contas.contas.size() >= MinimoDeContasParaFaixas && contas.faixas.size() <= MaximoDeFaixas) {
         r.doSaldoAnterior = faixas(contas.faixas, r.parametros);
         r.semIndiceDeData = true;
@@ -125,4 +126,4 @@ RestricaoDeContas RestringeAsContas(const ContasDoMarcador& contas)
     return r;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

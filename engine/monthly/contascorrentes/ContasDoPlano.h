@@ -53,4 +53,4 @@ struct RestricaoDeContas {
 // join finds no row either), none at all for too many accounts in too many runs.
 RestricaoDeContas RestringeAsContas(const ContasDoMarcador& contas);
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -33,4 +33,4 @@ private:
 DescritorContaCorrente DescritorDeConvenio(DescritorContaCorrente proprio, const GanchosConvenio& ganchos,
                                            std::string_view elementoData, std::string_view colunaData);
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -8,7 +8,7 @@
 namespace audesp {
 struct ContextoContaCorrente;
 class TdmMensais;
-} // namespace audesp
+}  // namespace audesp
 
 namespace audesp::contascorrentes {
 
@@ -44,12 +44,12 @@ struct RegistroContaCorrente;
 
 // A column whose empty value the check of missing details reports.
 struct ColunaObrigatoria {
-    std::string_view coluna;    // the column of the check query whose trimmed text is tested
+    std::string_view coluna;  // the column of the check query whose trimmed text is tested
     // What selects the posting in the query: the expression tested for NULL
     // ("CONDIA_TCE.VINCODIGO_DET"), a whole condition in parentheses, or nothing (the column is only
     // tested on the postings that the other columns select).
     std::string_view condicao;
-    std::string_view linha;     // the memo line when it is empty
+    std::string_view linha;  // the memo line when it is empty
 };
 
 // How a diary value becomes a column of the type's table.
@@ -63,11 +63,11 @@ enum class Regra {
                          // whatever the value (the hook reports an empty one)
 };
 
-// One column of a new row taken from the movement row, in the order of the list. A trimmed empty value leaves the column NULL
-// and writes `mensagemVazio` (when given; a message template, {UG} included) to the memo, which marks
-// the builder's error only when `vazioEhErro`. A value that does not convert leaves the column NULL,
-// writes the frame's line `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and
-// marks the error: it never stops the builder.
+// One column of a new row taken from the movement row, in the order of the list. A trimmed empty value leaves the
+// column NULL and writes `mensagemVazio` (when given; a message template, {UG} included) to the memo, which marks the
+// builder's error only when `vazioEhErro`. A value that does not convert leaves the column NULL, writes the frame's
+// line `prefixoErro` + CAMPO "<origem>" DO DIÁRIO COM VALOR INVÁLIDO (<value>) and marks the error: it never stops the
+// builder.
 struct Conversao {
     std::string_view origem;
     std::string_view destino;
@@ -146,7 +146,8 @@ public:
     }
     // The sheet whose three consistency messages and key of the month stored before apply to a new
     // row, for a type that names and matches some rows by fewer details; null keeps the run's sheet.
-    virtual const DescritorContaCorrente* conferencia(ConstrutorContaCorrente&, const RegistroContaCorrente& /*registro*/) const
+    virtual const DescritorContaCorrente* conferencia(ConstrutorContaCorrente&,
+                                                      const RegistroContaCorrente& /*registro*/) const
     {
         return nullptr;
     }
@@ -158,7 +159,8 @@ public:
     // After the storing stage (the totals checks of the commitments and of the revenue).
     virtual void aposGravacao(ConstrutorContaCorrente&) const {}
     // True leaves out an element (or a group) of the item for this stored row.
-    virtual bool omiteElemento(ConstrutorContaCorrente&, std::string_view /*caminho*/, const LeituraSequencial& /*linha*/) const
+    virtual bool omiteElemento(ConstrutorContaCorrente&, std::string_view /*caminho*/,
+                               const LeituraSequencial& /*linha*/) const
     {
         return false;
     }
@@ -236,4 +238,4 @@ struct DescritorContaCorrente {
     const GanchosContaCorrente* ganchos = nullptr;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -46,4 +46,4 @@ const DescritorContaCorrente* DescritorDoTipo(int numero)
     return nullptr;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

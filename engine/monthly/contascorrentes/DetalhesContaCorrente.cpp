@@ -21,14 +21,15 @@ void converteTodas(ConstrutorContaCorrente& b, const std::vector<Conversao>& con
     for (const Conversao& c : conversoes) b.converte(c, movimento, registro);
 }
 
-} // namespace
+}  // namespace
 
 // --- the budget entity and the functional classification ---
 
 std::string SelecaoVerificacaoDaDespesa(std::string_view proprias)
 {
-    return "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, CONDIA_TCE.FONGRUPO, "
-           AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL ", CONDIA_TCE.CDCATEC AS CATEC, " +
+    return "CONDIA_TCE.UG, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET VINCODIGO, "
+           "CONDIA_TCE.FONGRUPO, " AUDESP_ENTIDADE_ORCAMENTARIA ", " AUDESP_CLASSIFICACAO_FUNCIONAL
+           ", CONDIA_TCE.CDCATEC AS CATEC, " +
            std::string(proprias) + "CONDIA_TCE.BALCO";
 }
 
@@ -43,9 +44,10 @@ std::vector<ColunaObrigatoria> ObrigatoriasDaDespesa(VinculoVerificado vinculo,
             if (vinculo == VinculoVerificado::SoLinhas) c.condicao = {};
             colunas.push_back(c);
         }
-    colunas.insert(colunas.end(), {AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA, AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL,
-                                   {"CATEC", "CONDIA_TCE.CDCATEC",
-                                    "**Campo Categoria Econômica (CDCATEC) não pode ser vazio"}});
+    colunas.insert(colunas.end(),
+                   {AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA,
+                    AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL,
+                    {"CATEC", "CONDIA_TCE.CDCATEC", "**Campo Categoria Econômica (CDCATEC) não pode ser vazio"}});
     colunas.insert(colunas.end(), proprias);
     colunas.insert(colunas.end(), {ObrigatoriaConta, ObrigatoriaUG});
     return colunas;
@@ -160,7 +162,8 @@ VinculoDoTipo VinculoExigido(std::string_view prefixo)
 {
     return {.prefixoGrupo = prefixo,
             .prefixoDesdobro = prefixo,
-            .linhaSemVinculo = std::string(prefixo) + "CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"};
+            .linhaSemVinculo =
+                std::string(prefixo) + "CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"};
 }
 
 VinculoDoTipo VinculoOpcional(std::string_view prefixo)
@@ -292,7 +295,8 @@ bool GanchosEmpenho::converteLinha(ConstrutorContaCorrente& b, const LeituraSequ
 {
     DefineEntidadeOrcamentaria(b, movimento, registro, prefixoEntidade_);
     ConverteColunas(b, movimento, registro,
-                    {{"NDOC", "NUMEROEMPENHO", Regra::Texto}, {"ANO_DOC", "ANOEMPENHO", Regra::Texto}}, prefixoEmpenho_);
+                    {{"NDOC", "NUMEROEMPENHO", Regra::Texto}, {"ANO_DOC", "ANOEMPENHO", Regra::Texto}},
+                    prefixoEmpenho_);
     if (!colunaData_.empty())
         DefineData(b, movimento, registro, colunaData_, LinhaCampoVazio(prefixoEmpenho_, "DATA_XML"));
     return true;
@@ -307,4 +311,4 @@ bool GanchosNaturezaContrapartida::converteLinha(ConstrutorContaCorrente& b, con
     return true;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

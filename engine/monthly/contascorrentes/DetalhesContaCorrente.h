@@ -51,12 +51,12 @@ struct FolhaMontada : TextosGuardados {
 // The organ and unit tables reached through the posting's location code CODLO (characters 1-2 the
 // power, 3-4 the organ, 5-6 the unit), and the posting's entity. Each table is joined by its key, so
 // a posting stays one row; a missing lookup leaves its columns NULL.
-#define AUDESP_JUNCOES_UNIDADES                                                                           \
-    "LEFT JOIN TABORGAO ON TABORGAO.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) AND TABORGAO.ORGAO = " \
-    "SUBSTRING(CONDIA_TCE.CODLO FROM 3 FOR 2) "                                                           \
-    "LEFT JOIN TABUNIDADE ON TABUNIDADE.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) "                \
-    "AND TABUNIDADE.ORGAO = SUBSTRING(CONDIA_TCE.CODLO FROM 3 FOR 2) "                                    \
-    "AND TABUNIDADE.UNIDADE = SUBSTRING(CONDIA_TCE.CODLO FROM 5 FOR 2) "                                  \
+#define AUDESP_JUNCOES_UNIDADES                                                                                        \
+    "LEFT JOIN TABORGAO ON TABORGAO.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) AND TABORGAO.ORGAO = "            \
+    "SUBSTRING(CONDIA_TCE.CODLO FROM 3 FOR 2) "                                                                        \
+    "LEFT JOIN TABUNIDADE ON TABUNIDADE.PODER = SUBSTRING(CONDIA_TCE.CODLO FROM 1 FOR 2) "                             \
+    "AND TABUNIDADE.ORGAO = SUBSTRING(CONDIA_TCE.CODLO FROM 3 FOR 2) "                                                 \
+    "AND TABUNIDADE.UNIDADE = SUBSTRING(CONDIA_TCE.CODLO FROM 5 FOR 2) "                                               \
     "LEFT JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG "
 // The joins of the check query of the types keyed by budget entity (after the chart's).
 inline constexpr std::string_view JuncoesUnidades = AUDESP_JUNCOES_UNIDADES;
@@ -66,53 +66,60 @@ inline constexpr std::string_view JuncoesEntidadeOrcamentaria =
 
 // ORGAO, the AUDESP code of the posting's entity; UO and UE, the posting's own codes or, when it has
 // none, the AUDESP codes of the unit tables (over the joins above).
-#define AUDESP_ENTIDADE_ORCAMENTARIA                                                            \
-    "TABEMPRESA.CODAUDESP AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, "        \
+#define AUDESP_ENTIDADE_ORCAMENTARIA                                                                                   \
+    "TABEMPRESA.CODAUDESP AS ORGAO, COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP) AS UO, "                               \
     "COALESCE(CONDIA_TCE.UE, TABUNIDADE.CODAUDESP) AS UE"
 // FUNCAO, SUBFUNCAO, PROGRAMA and PROJATIV of the posting.
-#define AUDESP_CLASSIFICACAO_FUNCIONAL                                                              \
-    "CONDIA_TCE.CDFUNCAO AS FUNCAO, CONDIA_TCE.CDSUBFUNCAO AS SUBFUNCAO, CONDIA_TCE.CDPROGRAMA AS " \
+#define AUDESP_CLASSIFICACAO_FUNCIONAL                                                                                 \
+    "CONDIA_TCE.CDFUNCAO AS FUNCAO, CONDIA_TCE.CDSUBFUNCAO AS SUBFUNCAO, CONDIA_TCE.CDPROGRAMA AS "                    \
     "PROGRAMA, CONDIA_TCE.CDPROJATIV AS PROJATIV"
 // The application code's group and unfolding of a posting, a missing one counting as "000".
-#define AUDESP_VINCULO_OU_ZEROS                                                                      \
-    "COALESCE(CONDIA_TCE.VINGRUPO, '000') AS VINGRUPO, COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS " \
+#define AUDESP_VINCULO_OU_ZEROS                                                                                        \
+    "COALESCE(CONDIA_TCE.VINGRUPO, '000') AS VINGRUPO, COALESCE(CONDIA_TCE.VINCODIGO_DET, '000') AS "                  \
     "VINCODIGO"
 
 // The check's columns of the budget entity (over JuncoesUnidades) and their lines when empty.
-#define AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA                                                        \
-    {"ORGAO", "TABEMPRESA.CODAUDESP", "**Campo Orgão (UG) não pode ser vazio"},                          \
-        {"UO", "COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP)",                                            \
-         "**Campo Unidade Orçamentária (UO) não pode ser vazio"},                                        \
-        {"UE", "COALESCE(CONDIA_TCE.UE, TABUNIDADE.CODAUDESP)", "**Campo Unidade Executora (UE) não pode ser vazio"}
+#define AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA                                                                      \
+    {"ORGAO", "TABEMPRESA.CODAUDESP", "**Campo Orgão (UG) não pode ser vazio"},                                        \
+        {"UO", "COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP)", "**Campo Unidade Orçamentária (UO) não pode ser vazio"}, \
+    {                                                                                                                  \
+        "UE", "COALESCE(CONDIA_TCE.UE, TABUNIDADE.CODAUDESP)", "**Campo Unidade Executora (UE) não pode ser vazio"    \
+    }
 // The functional classification's columns of the check and their lines when empty.
-#define AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL                                                  \
-    {"FUNCAO", "CONDIA_TCE.CDFUNCAO", "**Campo Função (CDFUNCAO) não pode ser vazio"},              \
-        {"SUBFUNCAO", "CONDIA_TCE.CDSUBFUNCAO", "**Campo SubFunção (CDSUBFUNCAO) não pode ser vazio"}, \
-        {"PROGRAMA", "CONDIA_TCE.CDPROGRAMA", "**Campo Programa (CDPROGRAMA) não pode ser vazio"},     \
-        {"PROJATIV", "CONDIA_TCE.CDPROJATIV", "**Campo Programa (CDPROJATIV) não pode ser vazio"}
+#define AUDESP_OBRIGATORIAS_CLASSIFICACAO_FUNCIONAL                                                                    \
+    {"FUNCAO", "CONDIA_TCE.CDFUNCAO", "**Campo Função (CDFUNCAO) não pode ser vazio"},                                 \
+        {"SUBFUNCAO", "CONDIA_TCE.CDSUBFUNCAO", "**Campo SubFunção (CDSUBFUNCAO) não pode ser vazio"},                 \
+        {"PROGRAMA", "CONDIA_TCE.CDPROGRAMA", "**Campo Programa (CDPROGRAMA) não pode ser vazio"},                     \
+    {                                                                                                                  \
+        "PROJATIV", "CONDIA_TCE.CDPROJATIV", "**Campo Programa (CDPROJATIV) não pode ser vazio"                       \
+    }
 // The funding source and the resource link of the check and their lines when empty.
-#define AUDESP_OBRIGATORIAS_FONTE_E_VINCULO                                                                  \
-    {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},          \
-        {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"}, \
-        {"VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",                                                            \
-         "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}
+#define AUDESP_OBRIGATORIAS_FONTE_E_VINCULO                                                                            \
+    {"FONGRUPO", "CONDIA_TCE.FONGRUPO", "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio"},                     \
+        {"VINGRUPO", "CONDIA_TCE.VINGRUPO", "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},     \
+    {                                                                                                                  \
+        "VINCODIGO", "CONDIA_TCE.VINCODIGO_DET",                                                                       \
+            "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"                               \
+    }
 
 // The granting and receiving bodies of the check (types 33 and 34) with the resource link, which is
 // not required: its lines come only with a row listed for another column.
-#define AUDESP_OBRIGATORIAS_ORGAOS_E_VINCULO_NAO_EXIGIDO                                          \
-    {"ORGAOCONCESSOR", "CONDIA_TCE.ORGAOCONCESSOR",                                               \
-     "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio"},                              \
-        {"ORGAORECEBEDOR", "CONDIA_TCE.ORGAORECEBEDOR",                                           \
-         "**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio"},                          \
-        {"VINGRUPO", "COALESCE(CONDIA_TCE.VINGRUPO, '')",                                         \
-         "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},                   \
-        {"VINCODIGO", "COALESCE(CONDIA_TCE.VINCODIGO_DET, '')",                                   \
-         "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"}
+#define AUDESP_OBRIGATORIAS_ORGAOS_E_VINCULO_NAO_EXIGIDO                                                               \
+    {"ORGAOCONCESSOR", "CONDIA_TCE.ORGAOCONCESSOR", "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio"},    \
+        {"ORGAORECEBEDOR", "CONDIA_TCE.ORGAORECEBEDOR",                                                                \
+         "**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio"},                                               \
+        {"VINGRUPO", "COALESCE(CONDIA_TCE.VINGRUPO, '')",                                                              \
+         "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio"},                                        \
+    {                                                                                                                  \
+        "VINCODIGO", "COALESCE(CONDIA_TCE.VINCODIGO_DET, '')",                                                         \
+            "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"                               \
+    }
 
 // The account and the entity, the last columns of every check of missing details.
 inline constexpr ColunaObrigatoria ObrigatoriaConta{"BALCO", "CONDIA_TCE.BALCO",
                                                     "**Campo Código do Plano de Contas (BALCO) não pode ser vazio"};
-inline constexpr ColunaObrigatoria ObrigatoriaUG{"UG", "CONDIA_TCE.UG", "**Campo Unidade Gestora (UG) não pode ser vazio"};
+inline constexpr ColunaObrigatoria ObrigatoriaUG{"UG", "CONDIA_TCE.UG",
+                                                 "**Campo Unidade Gestora (UG) não pode ser vazio"};
 
 // How the check of missing details of an expense type takes the application code's group and
 // unfolding: not at all, by their lines alone, or by their lines and their NULL tests.
@@ -151,13 +158,18 @@ void DefineClassificacaoFuncional(ConstrutorContaCorrente& b, const LeituraSeque
                                   RegistroContaCorrente& registro, std::string_view prefixo);
 
 // The item's elements of the budget entity and of the functional classification.
-#define AUDESP_ELEMENTOS_ENTIDADE_ORCAMENTARIA                           \
-    {"EntidadeOrcamentaria/gen:Orgao", "ORGAO", FormaElemento::Inteiro}, \
-        {"EntidadeOrcamentaria/gen:UO", "UO", FormaElemento::Inteiro},   \
-        {"EntidadeOrcamentaria/gen:UE", "UE", FormaElemento::Inteiro}
-#define AUDESP_ELEMENTOS_CLASSIFICACAO_FUNCIONAL                                                        \
-    {"Funcao", "FUNCAO", FormaElemento::Texto}, {"SubFuncao", "SUBFUNCAO", FormaElemento::Texto},       \
-        {"Programa", "PROGRAMA", FormaElemento::Texto}, {"Acao", "ACAO", FormaElemento::Texto}
+#define AUDESP_ELEMENTOS_ENTIDADE_ORCAMENTARIA                                                                         \
+    {"EntidadeOrcamentaria/gen:Orgao", "ORGAO", FormaElemento::Inteiro},                                               \
+        {"EntidadeOrcamentaria/gen:UO", "UO", FormaElemento::Inteiro},                                                 \
+    {                                                                                                                  \
+        "EntidadeOrcamentaria/gen:UE", "UE", FormaElemento::Inteiro                                                    \
+    }
+#define AUDESP_ELEMENTOS_CLASSIFICACAO_FUNCIONAL                                                                       \
+    {"Funcao", "FUNCAO", FormaElemento::Texto}, {"SubFuncao", "SUBFUNCAO", FormaElemento::Texto},                      \
+        {"Programa", "PROGRAMA", FormaElemento::Texto},                                                                \
+    {                                                                                                                  \
+        "Acao", "ACAO", FormaElemento::Texto                                                                           \
+    }
 // Those two, EntidadeOrcamentaria (Orgao, UO, UE), Funcao, SubFuncao, Programa and Acao.
 std::vector<ElementoItem> ElementosOrcamentarios();
 
@@ -309,4 +321,4 @@ private:
     std::string_view prefixo_;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

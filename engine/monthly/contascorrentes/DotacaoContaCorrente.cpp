@@ -34,15 +34,17 @@ void TipoDotacao::converteCampo(ConstrutorContaCorrente& b, const Conversao& c, 
         converteDaDotacao(b, c, movimento, registro);
 }
 
-const DescritorContaCorrente* TipoDotacao::conferencia(ConstrutorContaCorrente& b, const RegistroContaCorrente& registro) const
+const DescritorContaCorrente* TipoDotacao::conferencia(ConstrutorContaCorrente& b,
+                                                       const RegistroContaCorrente& registro) const
 {
     if (b.contexto().VincAudesp || !ContaListada(registro.contaContabil, contasSemVinculo_)) return nullptr;
     return &listada_.descritor;
 }
 
-bool TipoDotacao::omiteElemento(ConstrutorContaCorrente&, std::string_view caminho, const LeituraSequencial& linha) const
+bool TipoDotacao::omiteElemento(ConstrutorContaCorrente&, std::string_view caminho,
+                                const LeituraSequencial& linha) const
 {
     return caminho == "CodigoAplicacao" && Trim(linha.texto("CODIGOAPLICACAO")) == "000000";
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -17,14 +17,19 @@ namespace audesp::contascorrentes {
 // application code "000000" gives no CodigoAplicacao element.
 class TipoDotacao : public GanchosContaCorrente {
 public:
-    const DescritorContaCorrente& folha(bool vinculo, bool conversao) const { return folhas_[vinculo][conversao].descritor; }
+    const DescritorContaCorrente& folha(bool vinculo, bool conversao) const
+    {
+        return folhas_[vinculo][conversao].descritor;
+    }
 
     const DescritorContaCorrente* variante(const ContextoContaCorrente& ctx, const TdmMensais& dm) const override;
     // CLASSIFICACAO from the economic category; the type's other hooked columns by converteDaDotacao.
     void converteCampo(ConstrutorContaCorrente& b, const Conversao& c, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override;
-    const DescritorContaCorrente* conferencia(ConstrutorContaCorrente& b, const RegistroContaCorrente& registro) const override;
-    bool omiteElemento(ConstrutorContaCorrente& b, std::string_view caminho, const LeituraSequencial& linha) const override;
+    const DescritorContaCorrente* conferencia(ConstrutorContaCorrente& b,
+                                              const RegistroContaCorrente& registro) const override;
+    bool omiteElemento(ConstrutorContaCorrente& b, std::string_view caminho,
+                       const LeituraSequencial& linha) const override;
 
 protected:
     TipoDotacao(std::span<const std::string_view> contasSemVinculo, std::string prefixoErro)
@@ -52,4 +57,4 @@ private:
     FolhaMontada listada_;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

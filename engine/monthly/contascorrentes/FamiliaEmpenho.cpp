@@ -23,10 +23,12 @@ constexpr std::string_view VerificacaoAdiantamento =
     "CONDIA_TCE.FORN_TIPO, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.BALCO";
 
 // The grouping columns of the detail and balance queries, in each arrangement's order.
-constexpr std::string_view SelecaoPorNumero = "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, "
-                                              AUDESP_ENTIDADE_ORCAMENTARIA ", CONDIA_TCE.BALCO";
-constexpr std::string_view SelecaoPorAno = "{UG} AS UG, " AUDESP_ENTIDADE_ORCAMENTARIA
-                                           ", CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO";
+constexpr std::string_view SelecaoPorNumero =
+    "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, " AUDESP_ENTIDADE_ORCAMENTARIA
+    ", CONDIA_TCE.BALCO";
+constexpr std::string_view SelecaoPorAno =
+    "{UG} AS UG, " AUDESP_ENTIDADE_ORCAMENTARIA
+    ", CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.DATA_XML, CONDIA_TCE.BALCO";
 constexpr std::string_view SelecaoAdiantamentoPeriodo =
     "{UG} AS UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, " AUDESP_ENTIDADE_ORCAMENTARIA
     ", CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.DATA_XML, CONDIA_TCE.AD_PERIODO, CONDIA_TCE.BALCO";
@@ -41,7 +43,7 @@ bool ehAdiantamento(ArranjoEmpenho a)
 
 const GanchosCredor Credor;
 
-} // namespace
+}  // namespace
 
 DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
 {
@@ -59,20 +61,21 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     DescritorContaCorrente& d = folha_.descritor;
     d.tipo = f.tipo;
 
-    d.selecaoVerificacao = periodo ? VerificacaoAdiantamentoPeriodo
+    d.selecaoVerificacao = periodo        ? VerificacaoAdiantamentoPeriodo
                            : adiantamento ? VerificacaoAdiantamento
                                           : VerificacaoEmpenho;
     d.obrigatorias = {
         AUDESP_OBRIGATORIAS_ENTIDADE_ORCAMENTARIA,
-        {"DATA_XML", "CONDIA_TCE.DATA_XML", guarda("**Campo " + std::string(f.rotuloData) + " (DATA_XML) não pode ser vazio")},
+        {"DATA_XML", "CONDIA_TCE.DATA_XML",
+         guarda("**Campo " + std::string(f.rotuloData) + " (DATA_XML) não pode ser vazio")},
         {"NDOC", "CONDIA_TCE.NDOC", "**Campo Número do Empenho (NDOC) não pode ser vazio"},
         {"ANO_DOC", "CONDIA_TCE.ANO_DOC", "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio"},
     };
     if (adiantamento)
-        d.obrigatorias.insert(d.obrigatorias.end(),
-                              {{"FORN_TIPO", "CONDIA_TCE.FORN_TIPO", "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio"},
-                               {"FORN_IDENT", "CONDIA_TCE.FORN_IDENT",
-                                "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"}});
+        d.obrigatorias.insert(
+            d.obrigatorias.end(),
+            {{"FORN_TIPO", "CONDIA_TCE.FORN_TIPO", "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio"},
+             {"FORN_IDENT", "CONDIA_TCE.FORN_IDENT", "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"}});
     if (periodo)
         d.obrigatorias.push_back(
             {"AD_PERIODO", "CONDIA_TCE.AD_PERIODO", "**Campo Período do Adiantamento (AD_PERIODO) não pode ser vazio"});
@@ -84,8 +87,8 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
 
     const std::string_view selecao = f.arranjo == ArranjoEmpenho::PorNumero ? SelecaoPorNumero
                                      : f.arranjo == ArranjoEmpenho::PorAno  ? SelecaoPorAno
-                                     : periodo                               ? SelecaoAdiantamentoPeriodo
-                                                                             : SelecaoAdiantamento;
+                                     : periodo                              ? SelecaoAdiantamentoPeriodo
+                                                                            : SelecaoAdiantamento;
     const std::string_view agrupamento = periodo        ? "1,2,3,4,5,6,7,8,9,10,11"
                                          : adiantamento ? "1,2,3,4,5,6,7,8,9,10"
                                                         : "1,2,3,4,5,6,7,8";
@@ -115,10 +118,11 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     d.prefixoErro = f.prefixo;
 
     d.conversoes = ConversoesEntidadeOrcamentaria(folha_, prefixo, f.prefixoUnidades);
-    d.conversoes.insert(d.conversoes.end(), {
-        {"NDOC", "NUMEROEMPENHO", Regra::Texto, vazio(prefixo, "NDOC"), true},
-        {"ANO_DOC", "ANOEMPENHO", Regra::Texto, vazio(prefixoAnoEData, "ANO_DOC"), true},
-    });
+    d.conversoes.insert(d.conversoes.end(),
+                        {
+                            {"NDOC", "NUMEROEMPENHO", Regra::Texto, vazio(prefixo, "NDOC"), true},
+                            {"ANO_DOC", "ANOEMPENHO", Regra::Texto, vazio(prefixoAnoEData, "ANO_DOC"), true},
+                        });
     if (periodo)
         d.conversoes.push_back({"AD_PERIODO", "PERIODOAPLICACAO", Regra::Inteiro, vazio(prefixo, "ADP_PERIODO"), true});
     d.conversoes.push_back({"DATA_XML", f.colunaData, Regra::Data, vazio(prefixoAnoEData, "DATA_XML"), true});
@@ -148,4 +152,4 @@ DescritorEmpenho::DescritorEmpenho(const FichaEmpenho& f)
     d.ganchos = f.ganchos ? f.ganchos : adiantamento ? &Credor : nullptr;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -10,10 +10,10 @@ namespace audesp::contascorrentes {
 
 // How a type of the commitment family groups and lays out its diary rows.
 enum class ArranjoEmpenho {
-    PorNumero,           // UG, NDOC, ANO_DOC, DATA_XML, ORGAO, UO, UE, BALCO; ordered by NDOC (types 10, 11)
-    PorAno,              // UG, ORGAO, UO, UE, NDOC, ANO_DOC, DATA_XML, BALCO; by year, then number (14 to 17)
-    AdiantamentoPeriodo, // the commitment, the creditor, the date and the application period (type 19)
-    Adiantamento,        // the commitment, the creditor and the date (types 20, 21)
+    PorNumero,            // UG, NDOC, ANO_DOC, DATA_XML, ORGAO, UO, UE, BALCO; ordered by NDOC (types 10, 11)
+    PorAno,               // UG, ORGAO, UO, UE, NDOC, ANO_DOC, DATA_XML, BALCO; by year, then number (14 to 17)
+    AdiantamentoPeriodo,  // the commitment, the creditor, the date and the application period (type 19)
+    Adiantamento,         // the commitment, the creditor and the date (types 20, 21)
 };
 
 // What a type keyed by the budget entity and the commitment has of its own: reinforcements and
@@ -41,7 +41,7 @@ struct FichaEmpenho {
     PerguntaCancelar pergunta = PerguntaCancelar::EntreAsConsultas;
     bool erroSoDaGravacao = false;
     bool comparaSoSaldoInicialNaoZero = false;
-    std::string_view solucaoNaturezaInvertida;  // the same line in every month
+    std::string_view solucaoNaturezaInvertida;      // the same line in every month
     const GanchosContaCorrente* ganchos = nullptr;  // the family's creditor hook is the default of 19 to 21
 };
 
@@ -57,4 +57,4 @@ private:
     FolhaMontada folha_;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

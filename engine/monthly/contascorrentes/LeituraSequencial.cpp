@@ -55,4 +55,4 @@ std::optional<std::string> LeituraSequencial::chave(std::string_view coluna) con
     return db::FieldConvert::toText(v);
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -45,4 +45,4 @@ private:
     std::size_t atual_ = 0;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -34,16 +34,14 @@ void TipoReceita::monta(FolhaMontada& folha, bool vinculo)
     if (mes)
         d.obrigatorias.push_back(
             {"MES", "CONDIA_TCE.MES", "**Campo Mês da Previsão de Receita (MES) não pode ser vazio"});
-    d.obrigatorias.insert(d.obrigatorias.end(),
-                          {ObrigatoriaConta, ObrigatoriaUG});
+    d.obrigatorias.insert(d.obrigatorias.end(), {ObrigatoriaConta, ObrigatoriaUG});
     d.ordemVerificacao = "1";
     d.tagVerificacao = textos_.tag;
 
     // The details: with the switch the application code, a missing one counting as "000".
-    const std::string detalhes =
-        std::string("CONDIA_TCE.BALCO,{UG} AS UG,CONDIA_TCE.FONGRUPO,") +
-        (vinculo ? AUDESP_VINCULO_OU_ZEROS "," : "") +
-        (mes ? "CONDIA_TCE.MES," : "") + "SUBSTRING(CONDIA_TCE.CODRE FROM 1 FOR 10) CODRE";
+    const std::string detalhes = std::string("CONDIA_TCE.BALCO,{UG} AS UG,CONDIA_TCE.FONGRUPO,") +
+                                 (vinculo ? AUDESP_VINCULO_OU_ZEROS "," : "") + (mes ? "CONDIA_TCE.MES," : "") +
+                                 "SUBSTRING(CONDIA_TCE.CODRE FROM 1 FOR 10) CODRE";
     const std::string_view selecao = folha.guarda(detalhes);
     const std::string_view agrupamento = folha.guarda(Posicoes(4 + (vinculo ? 2 : 0) + (mes ? 1 : 0)));
     const std::string_view ordem =
@@ -53,17 +51,18 @@ void TipoReceita::monta(FolhaMontada& folha, bool vinculo)
     d.agrupamentoDetalhamento = agrupamento;
     d.ordemDetalhamento = ordem;
     d.tagDetalhamento = textos_.tag;
-    d.linhaDetalhamento = folha.guarda(std::string("CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; FONTE: {FONGRUPO}") +
-                                       (vinculo ? "; VINCULO: {VINGRUPO}.{VINCODIGO}" : "") +
-                                       (mes ? "; MÊS: {MES}" : "") + "; RECEITA: {CODRE} == SALDO: {SALDO}");
+    d.linhaDetalhamento =
+        folha.guarda(std::string("CONTA CORRENTE: UG: {UG}; CONTA CONTÁBIL: {BALCO}; FONTE: {FONGRUPO}") +
+                     (vinculo ? "; VINCULO: {VINGRUPO}.{VINCODIGO}" : "") + (mes ? "; MÊS: {MES}" : "") +
+                     "; RECEITA: {CODRE} == SALDO: {SALDO}");
 
     d.selecaoSaldos = selecao;
     d.agrupamentoSaldos = agrupamento;
     d.ordemSaldoAnterior = mes ? "CONDIA_TCE.BALCO,{UG}" : ordem;
     d.ordemMovimento = ordem;
     const std::string vinculos = vinculo ? "VINGRUPO;VINCODIGO;" : "";
-    d.chaveSaldoAnterior = folha.guarda(mes ? "UG;BALCO;FONGRUPO;" + vinculos + "MES;CODRE"
-                                            : "BALCO;UG;FONGRUPO;" + vinculos + "CODRE");
+    d.chaveSaldoAnterior =
+        folha.guarda(mes ? "UG;BALCO;FONGRUPO;" + vinculos + "MES;CODRE" : "BALCO;UG;FONGRUPO;" + vinculos + "CODRE");
     d.chaveMesAnterior = folha.guarda(std::string("EXERC;MES;CONTACONTABIL;ENTIDADE_KOVA;FONTERECURSOS;CLASSIFICACAO") +
                                       (vinculo ? ";CODIGOAPLICACAO" : "") + (mes ? ";MESPREV" : ""));
     d.prefixoErro = textos_.prefixoErro;
@@ -81,8 +80,9 @@ void TipoReceita::monta(FolhaMontada& folha, bool vinculo)
     const std::string nomeada = prefixo + std::string(textos_.receitaNomeada) + receita;
     d.mensagemNaturezaInvertida =
         folha.guarda(nomeada + " COM SALDO FINAL DE {SALDOFINAL} INVERTIDO EM RELAÇÃO A SUA NATUREZA!");
-    d.mensagemDiferenca = folha.guarda(prefixo + "SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO "
-                                                 "DIÁRIO ({SALDOINICIAL}) PARA A RECEITA >= " +
+    d.mensagemDiferenca = folha.guarda(prefixo +
+                                       "SALDO DO XML ANTERIOR ({SALDO_XML_ANTERIOR}) DIFERENTE DO SALDO DO "
+                                       "DIÁRIO ({SALDOINICIAL}) PARA A RECEITA >= " +
                                        receita + "!");
     d.mensagemNaoEncontrado = folha.guarda(nomeada + " COM SALDO DE {SALDOINICIAL} E NÃO ENCONTRANDO NO XML ANTERIOR!");
     d.mensagemGravacao = textos_.mensagemGravacao;
@@ -119,15 +119,16 @@ void TipoReceita::converteCampo(ConstrutorContaCorrente& b, const Conversao& c, 
 
 // A stored row without its forecast month (a row of another entity's file, or a posting without the
 // month) would give the element the month 0: it is left out and the row is reported.
-bool TipoReceita::omiteElemento(ConstrutorContaCorrente& b, std::string_view caminho, const LeituraSequencial& linha) const
+bool TipoReceita::omiteElemento(ConstrutorContaCorrente& b, std::string_view caminho,
+                                const LeituraSequencial& linha) const
 {
     if (caminho != "Mes" || !linha.nulo("MESPREV")) return false;
-    b.memo(std::string(textos_.prefixo) + "MÊS DA PREVISÃO NÃO INFORMADO PARA A RECEITA >= CLASSIFICAÇÃO: " +
-           linha.texto("CLASSIFICACAO") + ", FONTE DE RECURSO: " + linha.texto("FONTERECURSOS") +
-           ", CONTA CONTABIL: " + linha.texto("CONTACONTABIL") + ", ENTIDADE KOVA: " + linha.texto("ENTIDADE_KOVA") +
-           ": ITEM GERADO SEM O MÊS!");
+    b.memo(std::string(textos_.prefixo) +
+           "MÊS DA PREVISÃO NÃO INFORMADO PARA A RECEITA >= CLASSIFICAÇÃO: " + linha.texto("CLASSIFICACAO") +
+           ", FONTE DE RECURSO: " + linha.texto("FONTERECURSOS") + ", CONTA CONTABIL: " + linha.texto("CONTACONTABIL") +
+           ", ENTIDADE KOVA: " + linha.texto("ENTIDADE_KOVA") + ": ITEM GERADO SEM O MÊS!");
     b.marcaErro();
     return true;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -28,12 +28,16 @@ class TipoReceita : public GanchosContaCorrente {
 public:
     explicit TipoReceita(const TextosReceita& textos);
 
-    const DescritorContaCorrente& folha(bool vinculo) const { return vinculo ? comVinculo_.descritor : semVinculo_.descritor; }
+    const DescritorContaCorrente& folha(bool vinculo) const
+    {
+        return vinculo ? comVinculo_.descritor : semVinculo_.descritor;
+    }
 
     const DescritorContaCorrente* variante(const ContextoContaCorrente& ctx, const TdmMensais&) const override;
     void converteCampo(ConstrutorContaCorrente& b, const Conversao& c, const LeituraSequencial& movimento,
                        RegistroContaCorrente& registro) const override;
-    bool omiteElemento(ConstrutorContaCorrente& b, std::string_view caminho, const LeituraSequencial& linha) const override;
+    bool omiteElemento(ConstrutorContaCorrente& b, std::string_view caminho,
+                       const LeituraSequencial& linha) const override;
 
 private:
     void monta(FolhaMontada& folha, bool vinculo);
@@ -43,4 +47,4 @@ private:
     FolhaMontada comVinculo_;
 };
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -42,7 +42,7 @@ bool confereTotais(ContextoContaCorrente& ctx, const char* sqlModulo, const char
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void NaturezaSaldo(std::string_view conta, std::string& natureza, const Decimal& valor)
 {
@@ -155,7 +155,8 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx)
 {
     TdmMensais& dm = *ctx.Mensais;
     db::Connection& conexao = dm.Conexao();
-    const char* const codigos = "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL";
+    const char* const codigos =
+        "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL";
     std::vector<std::pair<std::string, std::string>> trocas;
     bool semCodigo = false;
     for (const auto& linha : conexao.query(codigos).rows) {
@@ -174,7 +175,8 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx)
         });
     if (!semCodigo) return;
     for (const auto& linha :
-         conexao.query("SELECT DISTINCT CODRE,BALCO FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL").rows) {
+         conexao.query("SELECT DISTINCT CODRE,BALCO FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL")
+             .rows) {
         if (!Trim(data::textoDe(linha[0])).empty()) continue;
         dm.MsgDialog("O Código de receita na abertura não foi informado para a conta " + data::textoDe(linha[1]) +
                          "! Entre no Diário-Audesp lançamento inicial manutenção e altere essa conta informando o "
@@ -201,4 +203,4 @@ std::string TextoDaFalha(const std::exception& e)
     }
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -59,4 +59,4 @@ std::string CodigoAplicacao(std::string_view vingrupo, std::string_view vincodig
 // Portuguese. Never throws.
 std::string TextoDaFalha(const std::exception& e);
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes

@@ -20,9 +20,8 @@ const TipoContaCorrente Tipos[] = {
      ITEM(DomicilioBancario)},
     {3, "CCCredorFornecedor", "CredorFornecedor", 1, "(3)Credor/Fornecedor", "(3)CREDORFORNECEDOR",
      "ADP_CCR_FORNECEDOR", "PK_ADP_CCR_FORNECEDOR", "TIPO;NUMERO", true, false, ITEM(CredorFornecedor)},
-    {4, "CCIdentificadorReceitas", "IdentificadorReceitas", 1, "(4)IdentificadorReceitas",
-     "(4)IDENTIFICADORRECEITAS", "ADP_CCR_IDENTRECEITA", "PK_ADP_CCR_IDENTRECEITA", "CLASSIFICACAO", true, true,
-     ITEM(IdentificadorReceitas)},
+    {4, "CCIdentificadorReceitas", "IdentificadorReceitas", 1, "(4)IdentificadorReceitas", "(4)IDENTIFICADORRECEITAS",
+     "ADP_CCR_IDENTRECEITA", "PK_ADP_CCR_IDENTRECEITA", "CLASSIFICACAO", true, true, ITEM(IdentificadorReceitas)},
     {5, "CCReceitaArrecadar", "ReceitaArrecadar", 1, "(5)ReceitaArrecadar", "(5)RECEITAARRECADAR",
      "ADP_CCR_ARRECRECEITA", "PK_ADP_CCR_ARRECRECEITA", "CLASSIFICACAO;FONTERECURSOS;CODIGOAPLICACAO", true, true,
      ITEM(ReceitaArrecadar)},
@@ -44,12 +43,12 @@ const TipoContaCorrente Tipos[] = {
      "ANOEMPENHO;TIPOEMPENHO;TIPOCONVENIO;TIPOCONTRATO;TIPOCREDOR;NUMEROCREDOR;REGIMEDESPESA;DESPESACOMLICITACAO;"
      "NUMEROLICITACAO;DESPESASEMLICITACAO;DATAEMISSAO",
      true, false, ITEM(EmissaoEmpenho)},
-    {10, "CCReforcoEmpenho", "ReforcoEmpenho", 3, "(10)ReforçoEmpenho", "(10)REFORCOEMPENHO",
-     "ADP_CCR_REFORCOEMPENHO", "PK_ADP_CCR_REFORCOEMPENHO", "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATAEMISSAOREFORCO",
-     true, false, ITEM(ReforcoEmpenho)},
+    {10, "CCReforcoEmpenho", "ReforcoEmpenho", 3, "(10)ReforçoEmpenho", "(10)REFORCOEMPENHO", "ADP_CCR_REFORCOEMPENHO",
+     "PK_ADP_CCR_REFORCOEMPENHO", "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATAEMISSAOREFORCO", true, false,
+     ITEM(ReforcoEmpenho)},
     {11, "CCAnulacaoEmpenho", "AnulacaoEmpenho", 3, "(11)AnulaçãoEmpenho", "(11)ANULACAOEMPENHO",
-     "ADP_CCR_ANULACAOEMPENHO", "PK_ADP_CCR_ANULACAOEMPENHO", "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATAEMISSAOANULACAO",
-     true, false, ITEM(AnulacaoEmpenho)},
+     "ADP_CCR_ANULACAOEMPENHO", "PK_ADP_CCR_ANULACAOEMPENHO",
+     "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATAEMISSAOANULACAO", true, false, ITEM(AnulacaoEmpenho)},
     {12, "CCCronogramaDesembolsoMensal", "CronogramaDesembolsoMensal", 3, "(12)CronogramaDesembolsoMensal",
      "(12)CRONOGAMADESEMBOLSOMENSAL", "ADP_CCR_CRODES", "PK_ADP_CCR_CRODES",
      "GRUPODESPESA;FONTERECURSOS;CODIGOAPLICACAO;MESCRODES", true, true, ITEM(CronogramaDesembolsoMensal)},
@@ -63,8 +62,7 @@ const TipoContaCorrente Tipos[] = {
      "ADP_CCR_PAGEMPENHO", "PK_ADP_CCR_PAGEMPENHO", "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATAPAGAMENTO", true, false,
      ITEM(PagamentoEmpenho)},
     {17, "CCCancelamentoRP", "CancelamentoRP", 4, "(17)CancelamentoRP", "(17)CANCELAMENTORP", "ADP_CCR_CANCELRP",
-     "PK_ADP_CCR_CANCELRP", "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATACANCELAMENTO", true, false,
-     ITEM(CancelamentoRP)},
+     "PK_ADP_CCR_CANCELRP", "ORGAO;UO;UE;NUMEROEMPENHO;ANOEMPENHO;DATACANCELAMENTO", true, false, ITEM(CancelamentoRP)},
     {18, "CCArrecadacaoDiaria", "ArrecadacaoDiaria", 4, "(18)ArrecadacaoDiaria", "(18)ARRECADACAODIARIA",
      "ADP_CCR_ARRECADACAODIARIA", "PK_ADP_CCR_ARRECADACAODIARIA", "CLASSIFICACAO;FONTERECURSOS;CODIGOAPLICACAO;MESDIA",
      true, false, ITEM(ArrecadacaoDiaria)},
@@ -136,7 +134,7 @@ const TipoContaCorrente Tipos[] = {
 
 #undef ITEM
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> TipoContaCorrente::detalhes() const { return Divide(colunasDetalhe, ';'); }
 
@@ -149,4 +147,4 @@ const TipoContaCorrente* TipoContaCorrentePorNumero(int numero)
     return nullptr;
 }
 
-} // namespace audesp::contascorrentes
+}  // namespace audesp::contascorrentes
