@@ -65,3 +65,6 @@ cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DAUDESP_DESKTOP=OFF -DAUDESP_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
 cmake --build "$engine" --parallel "$jobs"
 ctest --test-dir "$engine" --output-on-failure --parallel "$jobs" --timeout 600
+
+echo "== O formato das fontes do motor (.clang-format) =="
+bash scripts/confere-formato.sh
