@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 #include "CidadeTeste.h"
 #include "DemoCadastroPlanejamento.h"
@@ -41,13 +42,10 @@ protected:
         for (const char* tabela : {"TABPROGRAMA", "TABPROJATIV", "LEGIS_AUDESP"})
             c.execute(std::string("UPDATE ") + tabela + " SET REENVIO = NULL, TIPOREENVIO = NULL");
         c.execute("UPDATE PPA_METAS SET REENVIO = NULL");
-        audesp::BancosTDM b;
-        b.atual = cidade.banco.params();
-        b.anterior = cidade.banco.params();
-        b.pcasp = cidade.pcasp.params();
-        b.tce = cidade.tce.params();
-        b.pastaDados = cidade.pasta();
-        tdm = std::make_unique<audesp::TDM>(b, audesp::sessao());
+        tdm = std::make_unique<audesp::TDM>(
+            audesp::teste::BancosDeTeste(cidade.banco.params(), cidade.pcasp.params(), cidade.pasta(),
+                                         cidade.tce.params()),
+            audesp::sessao());
         modulo = std::make_unique<audesp::TdmInicial>(*tdm);
     }
     void TearDown() override

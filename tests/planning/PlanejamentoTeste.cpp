@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/Valores.h"
+#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 
 namespace audesp::teste {
@@ -66,13 +67,7 @@ void PlanejamentoTeste::escreveAudespIni(const std::string& conteudo)
 TDM& PlanejamentoTeste::dm()
 {
     if (!dm_) {
-        BancosTDM b;
-        b.atual = parametros();
-        b.anterior = parametros();
-        b.pcasp = plano_->parametros();
-        b.tce = plano_->parametros();
-        b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b, sessao());
+        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
     }
     return *dm_;
 }

@@ -1,5 +1,6 @@
 #include "SelecaoTeste.h"
 
+#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 
 namespace audesp::teste {
@@ -42,13 +43,7 @@ void SelecaoTeste::TearDown()
 TDM& SelecaoTeste::dm()
 {
     if (!dm_) {
-        BancosTDM b;
-        b.atual = parametros();
-        b.anterior = parametros();
-        b.pcasp = plano_->parametros();
-        b.tce = plano_->parametros();
-        b.pastaDados = pasta();
-        dm_ = std::make_unique<TDM>(b, sessao());
+        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
     }
     return *dm_;
 }
