@@ -9,34 +9,23 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "execucao/PonteTela.h"
+#include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 
 namespace audesp {
 
+using planejamento::CodigoDe;
 using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
 using planejamento::NaoExcluida;
+using planejamento::TextoDoCodigo;
+using planejamento::TodasZero;
+using planejamento::ValorDe;
 
 namespace {
 
-Decimal Valor(const db::Value& v)
-{
-    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
-    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
-    return Decimal();
-}
-
-std::optional<int> Codigo(const db::Value& v)
-{
-    if (db::isNull(v)) return std::nullopt;
-    return static_cast<int>(data::inteiroDe(v));
-}
-
 std::string Texto(const db::Value& v) { return Trim(data::textoDe(v)); }
-
-std::string TextoDoCodigo(const std::optional<int>& c) { return c ? std::to_string(*c) : std::string(); }
 
 // The classification key of an action: entity, organ and unit court codes, function, subfunction,
 // program and action, joined with ".".
@@ -52,11 +41,6 @@ std::string Chave(const std::optional<int>& e, const std::optional<int>& o, cons
 constexpr const char* CodigosDaFicha =
     " LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA LEFT JOIN TABORGAO O ON O.PODER = D.PODER AND "
     "O.ORGAO = D.ORGAO LEFT JOIN TABUNIDADE U ON U.PODER = D.PODER AND U.ORGAO = D.ORGAO AND U.UNIDADE = D.UNIDADE";
-
-bool TodasZero(const std::array<Decimal, 4>& v)
-{
-    return std::all_of(v.begin(), v.end(), [](const Decimal& d) { return d.isZero(); });
-}
 
 Decimal Soma(const std::array<Decimal, 4>& v)
 {
@@ -111,8 +95,9 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
         a.codacao = static_cast<int>(data::inteiroDe(r[0]));
         a.tipo = Texto(r[1]);
         a.emVigor = data::inteiroDe(r[2]) == 1;
-        a.chave = Chave(Codigo(r[3]), Codigo(r[4]), Codigo(r[5]), Texto(r[6]), Texto(r[7]), Texto(r[8]), Texto(r[9]));
-        for (std::size_t i = 0; i < 4; ++i) a.meta[i] = Valor(r[10 + i]);
+        a.chave =
+            Chave(CodigoDe(r[3]), CodigoDe(r[4]), CodigoDe(r[5]), Texto(r[6]), Texto(r[7]), Texto(r[8]), Texto(r[9]));
+        for (std::size_t i = 0; i < 4; ++i) a.meta[i] = ValorDe(r[10 + i]);
         plano.acoes.push_back(std::move(a));
     }
     const auto alteracoes =
@@ -124,7 +109,7 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
         x.codacao = static_cast<int>(data::inteiroDe(r[0]));
         x.situacao = Texto(r[1]);
         x.leiAplica = data::inteiroDe(r[2]) == 1;
-        for (std::size_t i = 0; i < 4; ++i) x.meta[i] = Valor(r[3 + i]);
+        for (std::size_t i = 0; i < 4; ++i) x.meta[i] = ValorDe(r[3 + i]);
         plano.alteracoes.push_back(std::move(x));
     }
     return plano;
@@ -225,15 +210,15 @@ std::vector<FichaDoExercicio> FichasDoExercicio(db::Connection& c, const Date& d
         f.programa = Texto(l[1]);
         f.tipo = Texto(l[2]);
         f.nome = Texto(l[3]);
-        f.ug = Codigo(l[4]);
-        f.uo = Codigo(l[5]);
-        f.ue = Codigo(l[6]);
+        f.ug = CodigoDe(l[4]);
+        f.uo = CodigoDe(l[5]);
+        f.ue = CodigoDe(l[6]);
         f.codlo = Texto(l[7]);
         f.funcao = Texto(l[8]);
         f.subfuncao = Texto(l[9]);
         f.projativ = Texto(l[10]);
-        f.dotac = Valor(l[11]);
-        f.alteracoes = Valor(l[12]);
+        f.dotac = ValorDe(l[11]);
+        f.alteracoes = ValorDe(l[12]);
         f.alterada = data::inteiroDe(l[13]) > 0;
         fichas.push_back(std::move(f));
     }
@@ -257,10 +242,10 @@ std::vector<AlteracaoAnexo> AlteracoesDasFichas(db::Connection& c)
                  "FROM DESALD A LEFT JOIN DESDIS S ON S.FICHA = A.FICHA ORDER BY A.NLANC")
              .rows) {
         AlteracaoAnexo a;
-        a.decreto = Codigo(r[0]);
+        a.decreto = CodigoDe(r[0]);
         a.ie = db::isNull(r[1]) ? 0 : static_cast<int>(data::inteiroDe(r[1]));
-        a.valor = Valor(r[2]);
-        a.dotac = Valor(r[3]);
+        a.valor = ValorDe(r[2]);
+        a.dotac = ValorDe(r[3]);
         a.credito = Texto(r[4]);
         a.data = data::dataDe(r[5]);
         lista.push_back(std::move(a));
@@ -320,11 +305,11 @@ void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& D
             dm.Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
                                    LeiEmVigor("X.CODLEI"),
                                db::Params{{"CODMETA", linha[0]}, {"DATA", DATA}});
-        const auto valor = [&](std::size_t i) { return Valor(linha[4 + i]) + Valor(alteracao.rows[0][1 + i]); };
+        const auto valor = [&](std::size_t i) { return ValorDe(linha[4 + i]) + ValorDe(alteracao.rows[0][1 + i]); };
         MetaPPA meta;
         meta.CODPROG = numero;
         meta.codmeta = data::textoDe(linha[0]);
-        meta.codtce = Codigo(linha[1]);
+        meta.codtce = CodigoDe(linha[1]);
         meta.INDICADOR = data::textoDe(linha[2]);
         meta.UNIDADEMEDIDA = data::textoDe(linha[3]);
         meta.INDICER = valor(0);
@@ -358,16 +343,16 @@ void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
         p.TIPOPROGRAMA = Texto(l[1]);
         p.NOMEPROGRAMA = Texto(l[2]);
         p.OBJETIVO = Texto(l[3]).substr(0, 255);
-        p.TOTALPROG = Valor(l[4]);
+        p.TOTALPROG = ValorDe(l[4]);
         p.JUSTIFICATIVA = Texto(l[5]).substr(0, 255);
         const auto primeira =
             dm_.Conexao().query("SELECT FIRST 1 E.CODAUDESP, O.CODAUDESP, U.CODAUDESP FROM DESORC D" +
                                     std::string(CodigosDaFicha) + " WHERE D.PROGRAMA = :PROGRAMA ORDER BY D.FICHA",
                                 db::Params{{"PROGRAMA", p.PROGRAMA}});
         if (!primeira.rows.empty()) {
-            p.UG = Codigo(primeira.rows[0][0]);
-            p.UO = Codigo(primeira.rows[0][1]);
-            p.UE = Codigo(primeira.rows[0][2]);
+            p.UG = CodigoDe(primeira.rows[0][0]);
+            p.UO = CodigoDe(primeira.rows[0][1]);
+            p.UE = CodigoDe(primeira.rows[0][2]);
         }
         total += p.TOTALPROG;
         dm_.CdsPrograma.push_back(std::move(p));
@@ -388,14 +373,14 @@ void ConsultasLOA::RETORNA_DADOSACOESLOA(int ano)
     const PlanoDeAcoes plano = LePlano(dm_.Conexao(), dm_.InicioDoExercicio());
     for (const auto& l : r.rows) {
         DadosAcaoLOA d;
-        d.ORGAO = Codigo(l[0]);
-        d.UO = Codigo(l[1]);
-        d.UE = Codigo(l[2]);
+        d.ORGAO = CodigoDe(l[0]);
+        d.UO = CodigoDe(l[1]);
+        d.UE = CodigoDe(l[2]);
         d.FUNCAO = Texto(l[3]);
         d.SUBFUNCAO = Texto(l[4]);
         d.PROGRAMA = Texto(l[5]);
         d.PROJATIV = Texto(l[6]);
-        d.VALOR1 = Valor(l[7]);
+        d.VALOR1 = ValorDe(l[7]);
         d.FUNCIONAL = Chave(d.ORGAO, d.UO, d.UE, d.FUNCAO, d.SUBFUNCAO, d.PROGRAMA, d.PROJATIV);
         d.META1 = MetasIniciais(plano, d.FUNCIONAL, dm_.SOMAMETA)[static_cast<std::size_t>(ano)];
         dm_.Sumario.TOTALACAO += d.VALOR1;
@@ -490,8 +475,8 @@ int ConsultasLOA::QuantidadeProgramas(const Date& dtfim)
 Decimal ConsultasLOA::DespesaTotal(const Date& dtfim)
 {
     const db::Params p{{"DTFIM", dtfim}};
-    return Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(DOTAC), 0) FROM DESDIS WHERE EXTRA = 'N'")) +
-           Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(VALOR), 0) FROM DESALD WHERE DTLAN <= :DTFIM", p));
+    return ValorDe(dm_.Conexao().scalar("SELECT COALESCE(SUM(DOTAC), 0) FROM DESDIS WHERE EXTRA = 'N'")) +
+           ValorDe(dm_.Conexao().scalar("SELECT COALESCE(SUM(VALOR), 0) FROM DESALD WHERE DTLAN <= :DTFIM", p));
 }
 
 std::vector<ProgramaLOAAtual> ConsultasLOA::PROGRAMA_LDO(const std::string& tipo, const Date& dtfim)
@@ -561,9 +546,9 @@ std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, con
 
 Decimal ConsultasLOA::RECEITA_PREVISTA(const Date& dtfim)
 {
-    return Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(TOTOR), 0) FROM RECDIS WHERE EXTRA = 'N'")) +
-           Valor(dm_.Conexao().scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RECALP WHERE DTLAN <= :DTFIM",
-                                      db::Params{{"DTFIM", dtfim}}));
+    return ValorDe(dm_.Conexao().scalar("SELECT COALESCE(SUM(TOTOR), 0) FROM RECDIS WHERE EXTRA = 'N'")) +
+           ValorDe(dm_.Conexao().scalar("SELECT COALESCE(SUM(VALOR), 0) FROM RECALP WHERE DTLAN <= :DTFIM",
+                                        db::Params{{"DTFIM", dtfim}}));
 }
 
 std::vector<DecretoAnexo18> ConsultasLOA::PERCENTUAL_AUTORIZADO_SUPLEMENTACAO(const Date& dtfim)
@@ -603,7 +588,7 @@ std::optional<Decimal> ConsultasLOA::PercentualAutorizado()
 {
     const auto r = dm_.Conexao().query("SELECT FIRST 1 PERCE FROM PARAMORC");
     if (r.rows.empty() || db::isNull(r.rows[0][0])) return std::nullopt;
-    return Valor(r.rows[0][0]);
+    return ValorDe(r.rows[0][0]);
 }
 
 }  // namespace audesp

@@ -8,35 +8,23 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "execucao/PonteTela.h"
+#include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 
 namespace audesp {
 
+using planejamento::CodigoDe;
 using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
 using planejamento::NaoExcluida;
+using planejamento::TextoDoCodigo;
+using planejamento::TodasZero;
+using planejamento::ValorDe;
 
 namespace {
 
-Decimal DecimalDe(const db::Value& v)
-{
-    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
-    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
-    if (const auto* t = std::get_if<std::string>(&v)) return Trim(*t).empty() ? Decimal() : Decimal::parse(Trim(*t));
-    return Decimal();
-}
-
-std::optional<int> CodigoDe(const db::Value& v)
-{
-    if (db::isNull(v)) return std::nullopt;
-    return static_cast<int>(data::inteiroDe(v));
-}
-
 std::string TextoDe(const db::Value& v) { return data::textoDe(v); }
-
-std::string TextoDoCodigo(const std::optional<int>& codigo) { return codigo ? std::to_string(*codigo) : std::string(); }
 
 const char* ColunaDaPeca(PecaPlanejamento peca) { return peca == PecaPlanejamento::LDO ? "LDO" : "PPA"; }
 
@@ -65,11 +53,6 @@ std::string SelecaoPrograma(const std::string& distinto, const std::string& oper
            "' AS CHAR(1)) AS OPERACAO FROM PPA_PROGRAMA P JOIN TABPROGRAMA T ON "
            "T.PROGRAMA = P.PROGRAMA WHERE " +
            condicao;
-}
-
-bool TodasZero(const std::array<Decimal, 4>& metas)
-{
-    return std::all_of(metas.begin(), metas.end(), [](const Decimal& d) { return d.isZero(); });
 }
 
 // The court's application-code groups.
@@ -160,7 +143,7 @@ std::string TdmInicial::expressaoValor(PecaPlanejamento peca, ModoPlanejamento m
 
 Decimal TdmInicial::soma(const std::string& sql, const db::Params& parametros)
 {
-    return DecimalDe(Conexao().scalar(sql, parametros));
+    return ValorDe(Conexao().scalar(sql, parametros));
 }
 
 Decimal TdmInicial::custoDoPrograma(PecaPlanejamento peca, ModoPlanejamento modo, int codprog, const Date& data)
@@ -297,7 +280,7 @@ void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<
             Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
                                 LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Meta, "X"),
                             db::Params{{"CODMETA", linha[0]}, {"DATA", data}});
-        const auto valor = [&](std::size_t i) { return DecimalDe(linha[4 + i]) + DecimalDe(alteracao.rows[0][1 + i]); };
+        const auto valor = [&](std::size_t i) { return ValorDe(linha[4 + i]) + ValorDe(alteracao.rows[0][1 + i]); };
         MetaPPA meta;
         meta.CODPROG = PROGRAMA;
         meta.codmeta = TextoDe(linha[0]);
@@ -336,8 +319,8 @@ std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, co
         l.programa = Trim(TextoDe(r[4]));
         l.projativ = Trim(TextoDe(r[5]));
         for (std::size_t i = 0; i < 4; ++i) {
-            l.ano[i] = DecimalDe(r[6 + i]);
-            l.meta[i] = DecimalDe(r[10 + i]);
+            l.ano[i] = ValorDe(r[6 + i]);
+            l.meta[i] = ValorDe(r[10 + i]);
         }
         // A missing court code leaves its part of the key empty; the other parts keep the actions of
         // different programs and projects apart.
@@ -470,7 +453,7 @@ void TdmInicial::RETORNA_RECEITA()
             r.CODIGO = "17000000";
             r.RECEITADEDUCAO = "2";
         }
-        for (std::size_t i = 0; i < 4; ++i) r.ANO[i] = DecimalDe(g[2 + i]);
+        for (std::size_t i = 0; i < 4; ++i) r.ANO[i] = ValorDe(g[2 + i]);
         if (r.RECEITADEDUCAO == "1")
             for (const Decimal& v : r.ANO) Sumario.TOTALRECEITA += v;
         auto igual = std::find_if(CdsReceita.begin(), CdsReceita.end(), [&](const ReceitaPPA& o) {

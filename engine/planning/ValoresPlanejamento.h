@@ -1,12 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "common/Decimal.h"
 #include "common/Texto.h"
+#include "data/Valores.h"
 #include "db/Value.h"
 
 namespace audesp::planejamento {
@@ -21,6 +25,24 @@ inline Decimal ValorDe(const db::Value& v)
     if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
     if (const auto* t = std::get_if<std::string>(&v)) return Trim(*t).empty() ? Decimal() : Decimal::parse(Trim(*t));
     return Decimal();
+}
+
+// A code column: NULL stays absent.
+inline std::optional<int> CodigoDe(const db::Value& v)
+{
+    if (db::isNull(v)) return std::nullopt;
+    return static_cast<int>(data::inteiroDe(v));
+}
+
+inline std::string TextoDoCodigo(const std::optional<int>& codigo)
+{
+    return codigo ? std::to_string(*codigo) : std::string();
+}
+
+// Whether the four yearly amounts are all zero.
+inline bool TodasZero(const std::array<Decimal, 4>& valores)
+{
+    return std::all_of(valores.begin(), valores.end(), [](const Decimal& d) { return d.isZero(); });
 }
 
 // At most `tamanho` characters, counted in UTF-8 code points.
