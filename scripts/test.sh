@@ -52,12 +52,30 @@ if ! servidor_firebird; then
   echo "O servidor Firebird 3 (firebird3.0-server) não pôde ser instalado ou iniciado." >&2
   exit 1
 fi
+# The server's user opens the test databases inside the build tree: every folder above it that the
+# others cannot search (a clone in a mktemp folder, a home folder) gets search permission, without
+# listing, for this pass and its own mode back afterwards.
+modos=()
+pasta=$(cd "$build" && pwd)
+while [ "$pasta" != / ]; do
+  modo=$(stat -c %a "$pasta")
+  if (( (8#$modo & 1) == 0 )); then
+    modos+=("$modo $pasta")
+    chmod o+x "$pasta"
+  fi
+  pasta=$(dirname "$pasta")
+done
+devolve_modos() {
+  for m in "${modos[@]}"; do chmod "${m%% *}" "${m#* }"; done
+}
+trap '"$fb_init" stop >/dev/null 2>&1 || true; devolve_modos' EXIT
 # A wrong password is a refused login on a server before the path is looked at: the test of the
 # embedded engine's text for a wrong path does not apply there.
 AUDESP_TEST_SERVIDOR=localhost ISC_USER="$ISC_USER" ISC_PASSWORD="$ISC_PASSWORD" LC_ALL=C \
   ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 \
   -E '^ConnectionOpen\.WrongPathCarriesTheServerTextAndHidesThePassword$'
 "$fb_init" stop >/dev/null 2>&1 || true
+devolve_modos
 trap - EXIT
 
 engine="$build-engine"
