@@ -1,9 +1,11 @@
 #include "procurement/TiposLicitacao.h"
 
+#include "procurement/GeraLicDispInex.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
+#include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
 
 namespace audesp {
@@ -51,7 +53,20 @@ std::vector<TipoLicitacao> criaTipos()
                  .chaveArquivo = "NUMLIC",
                  .preenche = &PreencheLicRegNao1,
                  .foraDaLista = true});
-    t.push_back({.linha = 3, .titulo = "DISPENSA/INEXIGIBILIDADE", .nomeSchema = &S::LIC_REG_NAO3});
+    t.push_back({.linha = 3,
+                 .titulo = "DISPENSA/INEXIGIBILIDADE",
+                 .nomeSchema = &S::LIC_REG_NAO3,
+                 .tipoDocumento = TipoDocContratacaoDireta,
+                 .esquema = &AUDESP4_LIC_REG_NAO3_2018_A::esquema,
+                 .arquivoBase = "AUDESP4_3_DISPENSA_INEXIGIBILIDADE.XML",
+                 .tagEscritor = "LIC_DISP_INEX",
+                 .etapa = "Dispensa/Inexigibilidade",
+                 .origemLote = "CADLICITACAO",
+                 .envio = EnvioLicitacao,
+                 .tabelaArquivo = "CADLICITACAO",
+                 .chaveArquivo = "NUMLIC",
+                 .preenche = &PreencheLicDispInex,
+                 .foraDaLista = true});
     t.push_back({.linha = 4, .titulo = "//AJUSTE", .cabecalho = true});
     t.push_back({.linha = 5,
                  .titulo = "AJUSTE - CONTRATO",
