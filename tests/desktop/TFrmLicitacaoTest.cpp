@@ -75,11 +75,19 @@ protected:
 TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
 {
     const auto j = janela();
-    ASSERT_EQ(j->RzCheckList1->count(), 2);
+    ASSERT_GE(j->RzCheckList1->count(), 6);
     EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     EXPECT_TRUE(j->RzCheckList1->item(1)->flags() & Qt::ItemIsUserCheckable);
+    // The list ends with the execution group: the execution, the invoices and the payments.
+    const int fim = j->RzCheckList1->count();
+    EXPECT_EQ(j->RzCheckList1->item(fim - 4)->text(), QStringLiteral("//EXECUÇÃO"));
+    EXPECT_FALSE(j->RzCheckList1->item(fim - 4)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(fim - 3)->text(), QStringLiteral("EXECUÇÃO DA LICITAÇÃO"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 2)->text(), QStringLiteral("DOCUMENTO FISCAL"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 1)->text(), QStringLiteral("PAGAMENTOS"));
+    for (int i = fim - 3; i < fim; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
     EXPECT_EQ(j->lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
 }
@@ -187,10 +195,17 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
     audesp::sessao().ModoCompras = true;
     const auto j = janela();
     audesp::sessao().ModoCompras = false;
+    // The bid rows stay enabled, the contract-phase rows are disabled.
     for (int i = 0; i < j->RzCheckList1->count(); ++i) {
         const QListWidgetItem* item = j->RzCheckList1->item(i);
         if (item->text().startsWith(QStringLiteral("//"))) continue;
-        EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << item->text().toStdString();
+        const bool fase = item->text() == QStringLiteral("EXECUÇÃO DA LICITAÇÃO") ||
+                          item->text() == QStringLiteral("DOCUMENTO FISCAL") ||
+                          item->text() == QStringLiteral("PAGAMENTOS") || item->text().startsWith(QStringLiteral("AJUSTE")) ||
+                          item->text() == QStringLiteral("EMPENHOS COM CONTRATO") ||
+                          item->text() == QStringLiteral("TERMOS ADITIVO DO CONTRATO") ||
+                          item->text() == QStringLiteral("OBRAS");
+        EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !fase) << item->text().toStdString();
     }
     // The contract-phase rows are the ones the purchasing mode disables.
     for (const audesp::TipoLicitacao& tipo : audesp::TiposLicitacao())
