@@ -45,8 +45,8 @@ std::int64_t EntidadeContrato(std::string_view entidade)
 
 std::string JuncoesDaLiquidacao(const CaminhoContrato& e)
 {
-    return " JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" + std::string(e.juncao) +
-           " JOIN DESDIS G ON G.FICHA = B.FICHA";
+    return " JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" +
+           std::string(e.juncao) + " JOIN DESDIS G ON G.FICHA = B.FICHA";
 }
 
 std::string CondicoesDaLiquidacao(const CaminhoContrato& e)
@@ -56,8 +56,8 @@ std::string CondicoesDaLiquidacao(const CaminhoContrato& e)
            " AND G.EMPRESA = :EMPRESA";
 }
 
-std::string SelecoesDocumentoFiscal(
-    const std::function<std::string(const FonteDocumentoFiscal&, const CaminhoContrato&)>& selecao)
+std::string
+SelecoesDocumentoFiscal(const std::function<std::string(const FonteDocumentoFiscal&, const CaminhoContrato&)>& selecao)
 {
     static const FonteDocumentoFiscal Nota{"NOTA", "N.NOTA", "'Nota Fiscal'", "'Nota Fiscal'", "N.DTLAN", "N.VALOR"};
     static const FonteDocumentoFiscal Outro{

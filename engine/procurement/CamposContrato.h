@@ -43,8 +43,8 @@ struct CaminhoContrato {
 // and the other fiscal documents (VIEWLIQ_DOCFISCAL) through the commitment's contract, for bids
 // that generate contracts (GERA_CONTRATO_TCE 'S' or NULL), then through the commitment's own Ajuste,
 // for the others. `selecao` writes one of them.
-std::string SelecoesDocumentoFiscal(
-    const std::function<std::string(const FonteDocumentoFiscal&, const CaminhoContrato&)>& selecao);
+std::string
+SelecoesDocumentoFiscal(const std::function<std::string(const FonteDocumentoFiscal&, const CaminhoContrato&)>& selecao);
 
 // The joins from a liquidation A to its commitment B, the bid C, the contract row E by `e` and the
 // budget line G, and the conditions the invoice and payment selections share: commitment, bid and

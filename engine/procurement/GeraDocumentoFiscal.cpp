@@ -24,8 +24,7 @@ std::string selecao(const FonteDocumentoFiscal& n, const CaminhoContrato& e)
            " AS NUMERIC(14,2)) AS VALORDOC, CAST(A.VADEM AS NUMERIC(14,2)) AS VALORLIQ, N.UF_ORIGEM, N.ENVIOU_TCE,"
            " N.DTENVIO_TCE, A.ENVIOU_DOC_TCE, A.DTENVIO_DOC_TCE"
            " FROM " +
-           std::string(n.tabela) +
-           " N JOIN VIEWLIQ A ON A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB" +
+           std::string(n.tabela) + " N JOIN VIEWLIQ A ON A.PKEMP = N.PKEMP AND A.NUMSUB = N.NUMSUB" +
            JuncoesDaLiquidacao(e) +
            " JOIN CADLICITACAO H ON H.NLICITACAO = B.NUMLIC"
            " LEFT JOIN AJUSTE_AUDESP_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC"

@@ -29,20 +29,18 @@ std::optional<Tipo> tipoDoObjeto(const std::string& texto)
 }
 
 // A liquidation an execution sends gets the execution's lot and state.
-const TabelaEnvio EnvioLiquidacao{"VIEWLIQ",
-                                  "PKEMP",
-                                  {{"LOTEENVIO_TCE", ValorEnvio::Lote},
-                                   {"DTENVIO_TCE", ValorEnvio::Hoje},
-                                   {"ENVIOU_TCE", ValorEnvio::Enviado}},
-                                  "NUMSUB"};
+const TabelaEnvio EnvioLiquidacao{
+    "VIEWLIQ",
+    "PKEMP",
+    {{"LOTEENVIO_TCE", ValorEnvio::Lote}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"ENVIOU_TCE", ValorEnvio::Enviado}},
+    "NUMSUB"};
 
-const char* const Liquidacoes =
-    "SELECT DISTINCT A.PKEMP, A.NUMSUB, B.NEMPG, B.DATAE AS DTEMP, A.DATAE AS DTLIQ,"
-    " CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2)) AS VADEM"
-    " FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP"
-    " WHERE CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2)) > 0 AND A.VADEM > 0"
-    " AND A.AJUSTEEXEC = :ID AND B.ENVIOU_TCE = 'S'"
-    " ORDER BY A.PKEMP, A.NUMSUB";
+const char* const Liquidacoes = "SELECT DISTINCT A.PKEMP, A.NUMSUB, B.NEMPG, B.DATAE AS DTEMP, A.DATAE AS DTLIQ,"
+                                " CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2)) AS VADEM"
+                                " FROM VIEWLIQ A JOIN DESPES B ON B.PKEMP = A.PKEMP"
+                                " WHERE CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2)) > 0 AND A.VADEM > 0"
+                                " AND A.AJUSTEEXEC = :ID AND B.ENVIOU_TCE = 'S'"
+                                " ORDER BY A.PKEMP, A.NUMSUB";
 
 const char* const Responsaveis =
     "SELECT R.* FROM AJUSTE_EXEC_RESP R WHERE R.TIPORESP = :TIPORESP AND R.IDEXEC = :ID ORDER BY R.ID";
@@ -150,8 +148,7 @@ void Execucao::comum(ex::TXMLExecucaoComum_t& s)
     } else if (paralisada == "S") {
         auto bloco = s.GetObraPublicaEstaParalisadaSim();
         bloco->SetObraParalisadaSim("S");
-        if (Preenchido(c("MOTIVOOBRAPARALISADA")))
-            bloco->SetObraPublicaMotivoParalisacao(t("MOTIVOOBRAPARALISADA"));
+        if (Preenchido(c("MOTIVOOBRAPARALISADA"))) bloco->SetObraPublicaMotivoParalisacao(t("MOTIVOOBRAPARALISADA"));
     } else {
         s.SetObraPublicaEstaParalisadaNao("N");
     }
@@ -254,8 +251,7 @@ void Execucao::compras(Secao& s)
             auto bloco = s.GetPrestacaoServicoSim();
             bloco->SetPrestacaoServico("S");
             if (Preenchido(c("EMPRESACONTRATADA"))) bloco->SetHouveTransferencia(t("EMPRESACONTRATADA"));
-            if (Preenchido(c("EMPREGADOSEDITAL")))
-                bloco->SetMONumeroEmpregadoEstabelecidoEdital(t("EMPREGADOSEDITAL"));
+            if (Preenchido(c("EMPREGADOSEDITAL"))) bloco->SetMONumeroEmpregadoEstabelecidoEdital(t("EMPREGADOSEDITAL"));
             if (Preenchido(c("CONTROLESERVICO"))) bloco->SetExisteControleServicoPrestado(t("CONTROLESERVICO"));
         } else {
             s.SetPrestacaoServicoNao("N");

@@ -29,9 +29,7 @@ std::string selecao(const FonteDocumentoFiscal& n, const CaminhoContrato& e)
            " JOIN DESSUB P ON P.PKEMP = V.PKEMP AND P.NUMSUB = V.NUMSUB"
            " JOIN VIEWLIQ A ON A.PKEMP = P.PKEMP AND A.NUMSUB = P.NUMLIQ"
            " JOIN " +
-           std::string(n.tabela) +
-           " N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB" +
-           JuncoesDaLiquidacao(e) +
+           std::string(n.tabela) + " N ON N.PKEMP = A.PKEMP AND N.NUMSUB = A.NUMSUB" + JuncoesDaLiquidacao(e) +
            " JOIN SUBORD S ON S.PKEMP = V.PKEMP AND S.NUMSUB = V.NUMSUB"
            " JOIN ORDPAG O ON O.ORDPG = S.ORDPG"
            " LEFT JOIN AJUSTE_AUDESP_EXECUCAO F ON F.CODAJUSTE = E.CODAJUSTE AND F.ID = A.AJUSTEEXEC"
@@ -39,10 +37,9 @@ std::string selecao(const FonteDocumentoFiscal& n, const CaminhoContrato& e)
            CondicoesDaLiquidacao(e) + " AND A.ENVIOU_DOC_TCE = 'S' AND V.VAPAG > 0 AND P.ENVIOU_TCE = 'X'";
 }
 
-const char* const Retencao =
-    "SELECT FIRST 1 1 FROM DESCSUB A JOIN RECDIS B ON B.FICHA = A.FICHA"
-    " JOIN EXTRA C ON C.EXTRA = B.FICHA_EXTRA AND B.EMPRESA = C.EMPRESA"
-    " WHERE A.COMP = 'S' AND C.BALCO_TCE = :CONTA AND A.PKEMP = :PKEMP AND A.NUMSUB = :NUMSUB";
+const char* const Retencao = "SELECT FIRST 1 1 FROM DESCSUB A JOIN RECDIS B ON B.FICHA = A.FICHA"
+                             " JOIN EXTRA C ON C.EXTRA = B.FICHA_EXTRA AND B.EMPRESA = C.EMPRESA"
+                             " WHERE A.COMP = 'S' AND C.BALCO_TCE = :CONTA AND A.PKEMP = :PKEMP AND A.NUMSUB = :NUMSUB";
 
 }  // namespace
 
@@ -71,10 +68,10 @@ void PreenchePagamento(PreenchimentoLicitacao& r)
     pagto->SetNotaFiscalValorPago(ValorContrato(c("VALORPAGO")), ArredondamentoContrato);
     data("DTPAGO", "NotaFiscalPagtoDt", [&](const Date& d) { pagto->SetNotaFiscalPagtoDt(d); });
 
-    const auto retido = r.dados().conexao().query(
-        Retencao, db::Params{{"CONTA", std::string(ContaPrevidencia)},
-                             {"PKEMP", static_cast<std::int64_t>(c("PKEMP").asInteger())},
-                             {"NUMSUB", static_cast<std::int64_t>(c("NUMSUB").asInteger())}});
+    const auto retido =
+        r.dados().conexao().query(Retencao, db::Params{{"CONTA", std::string(ContaPrevidencia)},
+                                                       {"PKEMP", static_cast<std::int64_t>(c("PKEMP").asInteger())},
+                                                       {"NUMSUB", static_cast<std::int64_t>(c("NUMSUB").asInteger())}});
     pagto->SetRecolhidoEncargosPrevidenciario(retido.rows.empty() ? "N" : "S");
 }
 

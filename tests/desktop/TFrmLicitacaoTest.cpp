@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "DemoExecucoes.h"
 #include "DemoLicitacoes.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
@@ -231,6 +232,44 @@ TEST_F(TFrmLicitacaoTest, EntidadeNaoPermitidaAbreAPesquisa)
     j->btnconsultaPreClick();
     EXPECT_EQ(j->editempresa->text(), QStringLiteral("1"));
     EXPECT_EQ(j->labelempresa->text(), QStringLiteral("1 PREFEITURA"));
+}
+
+// The demo town from bid to payment: one click with every row ticked writes each row's file, the
+// invoices after the executions and the payments after the invoices, and a second click finds
+// nothing left to send.
+TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
+{
+    audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
+    const auto j = janela();
+    j->editempresa->setText(QStringLiteral("1"));
+    j->editempresaExit();
+    for (int i = 0; i < j->RzCheckList1->count(); ++i)
+        if (j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable)
+            j->RzCheckList1->item(i)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(j->Memo1->toPlainText().toStdString(), "");
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back(), "Arquivo(s) Gerado(s) com Sucesso!");
+    // The invoice lot follows the largest of VIEWLIQ, where the execution wrote its own lot 1.
+    for (const char* arquivo : {"AUDESP4_0_REGISTRO_PRECO_LT1.XML", "AUDESP4_EXECUCAO_LT1.XML",
+                                "AUDESP4_DOCUMENTOFISCAL_LT2.XML", "AUDESP4_PAGAMENTO_LT1.XML"})
+        EXPECT_TRUE(std::filesystem::exists(xml() / arquivo)) << arquivo;
+    const auto marcados = [&](const char* sql) {
+        return std::get<std::int64_t>(cidade.banco.connection().scalar(sql));
+    };
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'S' AND ID BETWEEN 4200 AND 4202"), 3);
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM LIQUIDACAO WHERE ENVIOU_TCE = 'S' AND ENVIOU_DOC_TCE = 'S'"), 4);
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM DESSUB WHERE ENVIOU_TCE = 'S'"), 2);
+    const std::string pagamentos = audesp::teste::ConteudoDoArquivo(xml() / "AUDESP4_PAGAMENTO_LT1.XML");
+    EXPECT_NE(pagamentos.find("<ns1:RecolhidoEncargosPrevidenciario>S<"), std::string::npos);
+    EXPECT_NE(pagamentos.find("<ns1:RecolhidoEncargosPrevidenciario>N<"), std::string::npos);
+
+    mensagens.clear();
+    const auto antes = std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator());
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"})
+        << j->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator()), antes);
 }
 
 } // namespace
