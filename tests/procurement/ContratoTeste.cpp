@@ -2,6 +2,8 @@
 
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
+#include "db/TClientDataSet.h"
+#include "procurement/ArquivosArmazenados.h"
 #include "support/LeituraXml.h"
 #include "xml/ValidadorXsd.h"
 
@@ -84,6 +86,13 @@ std::string ContratoTeste::memo() const
     std::string linhas;
     for (const std::string& linha : tela.memo()) linhas += linha + "\n";
     return linhas;
+}
+
+int ContratoTeste::arquivados(const std::string& tipo, const std::string& chave1, const std::string& chave2)
+{
+    db::TClientDataSet lista{"lista"};
+    if (!AbreArquivosArmazenados(lista, conexao(), tipo, chave1, chave2, {})) return -1;
+    return lista.recordCount();
 }
 
 std::vector<std::string> ContratoTeste::itens(const std::filesystem::path& caminho, const std::string& item,

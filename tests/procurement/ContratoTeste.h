@@ -28,6 +28,8 @@ protected:
     // Nothing stored: no file, no archive row, no audit entry.
     void nadaGravado();
     std::string memo() const;
+    // How many stored files the viewer lists for the record of kind `tipo` ("EXECUCAO", ...).
+    int arquivados(const std::string& tipo, const std::string& chave1, const std::string& chave2 = {});
     // Each item `item` of the file's root as "<ns1:CodigoAjuste>: the texts of its `corpo`'s children".
     std::vector<std::string> itens(const std::filesystem::path& caminho, const std::string& item,
                                    const std::string& corpo) const;

@@ -88,6 +88,7 @@ TEST_F(DocumentoFiscal, UmItemPorLiquidacaoDasQuatroSelecoes)
                     " ('4101/1', '4102/1', '4103/1', '4103/2')"),
               4);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB WHERE TIPO_ACAO = 6"), 4 * 9);
+    EXPECT_EQ(arquivados("DOCFISCAL", "4103", "2"), 1) << "the viewer finds the file by the liquidation";
 }
 
 // The fault mended: the invoice selection keeps to the chosen entity; another entity's liquidations

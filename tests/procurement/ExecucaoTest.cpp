@@ -106,6 +106,7 @@ TEST_F(Execucao, CadaTipoDeObjetoNaSuaSecaoNaOrdemDoModelo)
                     " ('4201', '4202', '4203') AND CHAVE2 IS NULL AND USUARIO = 'JOAO'"),
               3);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 3);
+    EXPECT_EQ(arquivados("EXECUCAO", "4202"), 1) << "the viewer finds the file by the execution";
 }
 
 TEST_F(Execucao, LiquidacoesDeUmEmpenhoEDatasNumItemCadaLinhaMarcada)
@@ -330,6 +331,19 @@ TEST_F(Execucao, DataExigidaNulaNaoEscreve1899)
                   "Execução: A data \"DataAberturaProcedimentoAdministrativo\" não pode ser vazia para a Execução: 4203",
                   "Execução: A data \"LiquidacaoEmpenhoDt\" não pode ser vazia para o Empenho 17 da Execução: 4203",
                   "Execução: A data \"ConferenciaDt\" não pode ser vazia para a Execução: 4203"}));
+    nadaGravado();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'X'"), 2);
+}
+
+// A contract without its number cannot be written: the conversion error reaches the window's handler,
+// and nothing is stored.
+TEST_F(Execucao, AjusteSemNumeroParaAExecucaoSemGravar)
+{
+    executa({execucao(4201, 1), execucao(4202, 2), "UPDATE AJUSTE_AUDESP SET NUMAJUSTE = NULL WHERE CODAJUSTE = 4002"});
+    EXPECT_ANY_THROW(gera({11}));
+    bool mostrou = false;
+    for (const std::string& t : tela.textosDosDialogos()) mostrou = mostrou || t.starts_with("Erro ao Gerar o xml!");
+    EXPECT_TRUE(mostrou);
     nadaGravado();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'X'"), 2);
 }

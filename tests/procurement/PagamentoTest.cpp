@@ -74,6 +74,7 @@ TEST_F(Pagamento, PagamentoSoDepoisDoDocumentoFiscalEnviado)
                     " CHAVE2 = '11'"),
               1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 1);
+    EXPECT_EQ(arquivados("PAGAMENTO", "4101", "11"), 1) << "the viewer finds the file by the payment";
 }
 
 // The social-security flag: only a compensated retention booked on account 218830102.
