@@ -14,6 +14,7 @@
 
 #include "CidadeDemonstracao.h"
 #include "DemoCarregador.h"
+#include "DemoExecucoes.h"
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
 #include "DemoRegrasPlano.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheVerificacoes(principal, Exercicio);
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
+            audesp::demo::PreencheExecucoes(principal, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);

@@ -117,9 +117,12 @@ DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario)
 std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
     const std::string extra = marcaCadlic(*linha.tabela) ? ", CADLIC = 'S' " : "";
+    const std::string segunda = linha.tabela->chave2.empty()
+                                    ? std::string()
+                                    : "and " + std::string(linha.tabela->chave2) + " = '" + linha.chaveValor2 + "' ";
     return "update " + std::string(linha.tabela->tabela) + " set " + std::string(linha.campo->campo) + " = '" +
            valorDe(linha, valores) + "' " + extra + " where " + std::string(linha.tabela->chave) + " = '" +
-           linha.chaveValor + "' ";
+           linha.chaveValor + "' " + segunda;
 }
 
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
@@ -129,11 +132,18 @@ void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linha
         const std::string valor = valorDe(linha, valores);
         recusaLongo(linha.campo->campo, valor);
         recusaLongo(linha.tabela->chave, linha.chaveValor);
+        db::Params parametros{{"VALOR", valor}, {"CHAVE", linha.chaveValor}};
+        std::string segunda;
+        if (!linha.tabela->chave2.empty()) {
+            recusaLongo(linha.tabela->chave2, linha.chaveValor2);
+            segunda = " AND " + std::string(linha.tabela->chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
+            parametros.set("CHAVE2", linha.chaveValor2);
+        }
         const std::string sql = "UPDATE " + std::string(linha.tabela->tabela) + " SET " +
                                 std::string(linha.campo->campo) + " = CAST(:VALOR AS VARCHAR(20))" +
                                 (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
-                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))";
-        conexao.execute(sql, db::Params{{"VALOR", valor}, {"CHAVE", linha.chaveValor}});
+                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))" + segunda;
+        conexao.execute(sql, parametros);
         conexao.execute("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
                         ":TIPO, 'SQL')",
                         db::Params{{"USUARIO", usuario},
@@ -188,7 +198,9 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     preencheDescritor(*raiz, tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
-    const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, contexto.entidade);
+    const ConsultaLicitacao consulta = tipo_.consulta != nullptr
+                                           ? tipo_.consulta(contexto.entidade)
+                                           : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, contexto.entidade);
     ponte.abreConsulta(std::string(tipo_.etapa), principal, consulta.sql, consulta.parametros);
     if (!principal.active()) {
         // The bridge showed the failure; a selection that could not be read is no empty one.
@@ -206,9 +218,11 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         ponte.atualizaProgresso(BarraProgresso::Etapa, 0, 0, true, false);
         tipo_.preenche(registro);
         const std::string chave = principal.field(tipo_.chaveArquivo).asText();
+        const std::string chave2 =
+            tipo_.chaveArquivo2.empty() ? std::string() : principal.field(tipo_.chaveArquivo2).asText();
         for (const TabelaEnvio& tabela : tipo_.envio)
-            for (const CampoEnvio& campo : tabela.campos) envio_.push_back({&tabela, &campo, chave});
-        arquivados_.push_back(chave);
+            for (const CampoEnvio& campo : tabela.campos) envio_.push_back({&tabela, &campo, chave, chave2});
+        arquivados_.emplace_back(chave, chave2);
     }
     if (erro_) {
         ponte.mostraPagina(1);
@@ -241,11 +255,12 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
         RegistraEnvio(conexao, envio_, numerados, dados_.usuario());
         const std::string conteudo = latin1ToUtf8(LeArquivo(temporario.caminho()));
         const Time hora = Time::now();
-        for (const std::string& chave : arquivados_)
-            conexao.execute("INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, USUARIO, DATA, HORA, ARQUIVO)"
-                            " VALUES (-1, :TABELA, :CHAVE, :USUARIO, :DATA, :HORA, :ARQUIVO)",
+        for (const auto& [chave, chave2] : arquivados_)
+            conexao.execute("INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, USUARIO, DATA, HORA, ARQUIVO)"
+                            " VALUES (-1, :TABELA, :CHAVE, :CHAVE2, :USUARIO, :DATA, :HORA, :ARQUIVO)",
                             db::Params{{"TABELA", std::string(tipo_.tabelaArquivo)},
                                        {"CHAVE", chave},
+                                       {"CHAVE2", chave2.empty() ? db::Value{} : db::Value{chave2}},
                                        {"USUARIO", dados_.usuario()},
                                        {"DATA", contexto.hoje},
                                        {"HORA", hora},
@@ -289,6 +304,11 @@ void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)
 void PreenchimentoLicitacao::log(const std::string& texto) { logSemProcesso(texto + processo()); }
 
 std::string PreenchimentoLicitacao::processo() { return principal().field("PROCLIC").asText(); }
+
+void PreenchimentoLicitacao::marca(const TabelaEnvio& tabela, std::string chave, std::string chave2)
+{
+    for (const CampoEnvio& campo : tabela.campos) gerador_.envio_.push_back({&tabela, &campo, chave, chave2});
+}
 
 void PreenchimentoLicitacao::abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql)
 {

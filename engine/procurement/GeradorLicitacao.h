@@ -35,11 +35,13 @@ private:
     std::string usuario_;
 };
 
-// One queued update of a sent record: a column of the kinds table and the record's key value.
+// One queued update of a sent record: a column of the kinds table and the record's key value (and
+// its second key value, for a table keyed by two columns).
 struct LinhaEnvio {
     const TabelaEnvio* tabela;
     const CampoEnvio* campo;
     std::string chaveValor;
+    std::string chaveValor2{};
 };
 
 // The values a sending row is written with once the lot is numbered.
@@ -94,7 +96,7 @@ private:
     DadosLicitacao& dados_;
     bool erro_ = false;
     std::vector<LinhaEnvio> envio_;
-    std::vector<std::string> arquivados_;
+    std::vector<std::pair<std::string, std::string>> arquivados_;
 };
 
 // What a row's fill hook works with for one record of the main query: the datasets, the record's
@@ -124,6 +126,9 @@ public:
     std::string processo();
     // Opens one of the auxiliary queries with the catalogue's text and values.
     void abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql);
+    // Queues the columns of `tabela` for one more record the current one carries (a liquidation of
+    // an execution, say), keyed by `chave` and `chave2`; they are written with the record's own.
+    void marca(const TabelaEnvio& tabela, std::string chave, std::string chave2 = {});
 
 private:
     GeradorLicitacao& gerador_;

@@ -12,6 +12,7 @@
 namespace audesp {
 
 class PreenchimentoLicitacao;
+struct ConsultaLicitacao;
 
 // One column a sent record gets.
 struct CampoEnvio {
@@ -19,11 +20,13 @@ struct CampoEnvio {
     ValorEnvio valor;
 };
 
-// The columns one table of a sent record gets, keyed by `chave` (the record's key value).
+// The columns one table of a sent record gets, keyed by `chave` (the record's key value) and, when
+// the table has a key of two columns, `chave2`.
 struct TabelaEnvio {
     std::string_view tabela;
     std::string_view chave;
     std::vector<CampoEnvio> campos;
+    std::string_view chave2{};
 };
 
 // How a generator's sending failure is told (the texts of the generator families).
@@ -39,11 +42,13 @@ enum class ArgumentosGerador {
     Ajuste,             // rows 5, 6: the instrument kind and a third auxiliary query, no page control
     Empenho,            // row 7: no page control, no first auxiliary query
     AditivoExecucao,    // rows 8, 11: no page control
-    DocumentoPagamento  // rows 12, 13: no entity chosen, no page control, no first auxiliary query
+    DocumentoPagamento  // rows 12, 13: no page control, no first auxiliary query
 };
 
 // Fills one record of the main query into the document: a row's generator is the frame plus this.
 using PreencheRegistro = void (*)(PreenchimentoLicitacao& registro);
+// The main query of a kind that does not read the bids' catalogue, for the chosen entity's code.
+using ConsultaPrincipal = ConsultaLicitacao (*)(std::string_view entidade);
 
 // A row of the procurement window's check list: its caption, whether it is a group heading or a row
 // the purchasing mode ("COMPRAS") disables, and for a document kind everything the frame needs to
@@ -72,6 +77,10 @@ struct TipoLicitacao {
     PreencheRegistro preenche = nullptr;
     // A kind whose generator runs but whose document is not whole yet: the window does not offer it.
     bool foraDaLista = false;
+    // The main query when it is not the catalogue's bids of `tipoDocumento` (sql_lic).
+    ConsultaPrincipal consulta = nullptr;
+    // The second key column of the sending rows and of the archive rows (CHAVE2), when there is one.
+    std::string_view chaveArquivo2{};
 
     bool construido() const { return !foraDaLista && preenche != nullptr && esquema != nullptr; }
 };

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "DemoExecucoes.h"
 #include "DemoLicitacoes.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
@@ -75,11 +76,19 @@ protected:
 TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
 {
     const auto j = janela();
-    ASSERT_EQ(j->RzCheckList1->count(), 2);
+    ASSERT_GE(j->RzCheckList1->count(), 6);
     EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     EXPECT_TRUE(j->RzCheckList1->item(1)->flags() & Qt::ItemIsUserCheckable);
+    // The list ends with the execution group: the execution, the invoices and the payments.
+    const int fim = j->RzCheckList1->count();
+    EXPECT_EQ(j->RzCheckList1->item(fim - 4)->text(), QStringLiteral("//EXECUÇÃO"));
+    EXPECT_FALSE(j->RzCheckList1->item(fim - 4)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(fim - 3)->text(), QStringLiteral("EXECUÇÃO DA LICITAÇÃO"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 2)->text(), QStringLiteral("DOCUMENTO FISCAL"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 1)->text(), QStringLiteral("PAGAMENTOS"));
+    for (int i = fim - 3; i < fim; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
     EXPECT_EQ(j->lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
 }
@@ -187,10 +196,17 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
     audesp::sessao().ModoCompras = true;
     const auto j = janela();
     audesp::sessao().ModoCompras = false;
+    // The bid rows stay enabled, the contract-phase rows are disabled.
     for (int i = 0; i < j->RzCheckList1->count(); ++i) {
         const QListWidgetItem* item = j->RzCheckList1->item(i);
         if (item->text().startsWith(QStringLiteral("//"))) continue;
-        EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << item->text().toStdString();
+        const bool fase = item->text() == QStringLiteral("EXECUÇÃO DA LICITAÇÃO") ||
+                          item->text() == QStringLiteral("DOCUMENTO FISCAL") ||
+                          item->text() == QStringLiteral("PAGAMENTOS") || item->text().startsWith(QStringLiteral("AJUSTE")) ||
+                          item->text() == QStringLiteral("EMPENHOS COM CONTRATO") ||
+                          item->text() == QStringLiteral("TERMOS ADITIVO DO CONTRATO") ||
+                          item->text() == QStringLiteral("OBRAS");
+        EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !fase) << item->text().toStdString();
     }
     // The contract-phase rows are the ones the purchasing mode disables.
     for (const audesp::TipoLicitacao& tipo : audesp::TiposLicitacao())
@@ -216,6 +232,44 @@ TEST_F(TFrmLicitacaoTest, EntidadeNaoPermitidaAbreAPesquisa)
     j->btnconsultaPreClick();
     EXPECT_EQ(j->editempresa->text(), QStringLiteral("1"));
     EXPECT_EQ(j->labelempresa->text(), QStringLiteral("1 PREFEITURA"));
+}
+
+// The demo town from bid to payment: one click with every row ticked writes each row's file, the
+// invoices after the executions and the payments after the invoices, and a second click finds
+// nothing left to send.
+TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
+{
+    audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
+    const auto j = janela();
+    j->editempresa->setText(QStringLiteral("1"));
+    j->editempresaExit();
+    for (int i = 0; i < j->RzCheckList1->count(); ++i)
+        if (j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable)
+            j->RzCheckList1->item(i)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(j->Memo1->toPlainText().toStdString(), "");
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back(), "Arquivo(s) Gerado(s) com Sucesso!");
+    // The invoice lot follows the largest of VIEWLIQ, where the execution wrote its own lot 1.
+    for (const char* arquivo : {"AUDESP4_0_REGISTRO_PRECO_LT1.XML", "AUDESP4_EXECUCAO_LT1.XML",
+                                "AUDESP4_DOCUMENTOFISCAL_LT2.XML", "AUDESP4_PAGAMENTO_LT1.XML"})
+        EXPECT_TRUE(std::filesystem::exists(xml() / arquivo)) << arquivo;
+    const auto marcados = [&](const char* sql) {
+        return std::get<std::int64_t>(cidade.banco.connection().scalar(sql));
+    };
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'S' AND ID BETWEEN 4200 AND 4202"), 3);
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM LIQUIDACAO WHERE ENVIOU_TCE = 'S' AND ENVIOU_DOC_TCE = 'S'"), 4);
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM DESSUB WHERE ENVIOU_TCE = 'S'"), 2);
+    const std::string pagamentos = audesp::teste::ConteudoDoArquivo(xml() / "AUDESP4_PAGAMENTO_LT1.XML");
+    EXPECT_NE(pagamentos.find("<ns1:RecolhidoEncargosPrevidenciario>S<"), std::string::npos);
+    EXPECT_NE(pagamentos.find("<ns1:RecolhidoEncargosPrevidenciario>N<"), std::string::npos);
+
+    mensagens.clear();
+    const auto antes = std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator());
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"})
+        << j->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator()), antes);
 }
 
 } // namespace
