@@ -66,8 +66,8 @@ void SociosEAdministrador(PreenchimentoLicitacao& r, Licitante licitante, const 
 {
     if (!CampoPresente(linha.field("CODIF_SOCIOS_ADM"))) return;
     db::TClientDataSet& aux = r.aux2();
-    r.abre(aux, TAUDESP_LicSQL::sql_forSociosAdministradoresLic(r.principal().field("NUMLIC").asInteger(),
-                                                                 static_cast<int>(InteiroDosDigitos(codif).value_or(0))));
+    r.abre(aux, TAUDESP_LicSQL::sql_forSociosAdministradoresLic(
+                    r.principal().field("NUMLIC").asInteger(), static_cast<int>(InteiroDosDigitos(codif).value_or(0))));
     if (aux.isEmpty() && cobraAusentes)
         r.log("Licitação: Informe os sócios do fornecedor com código \"" + codif + "\" para o Processo Licitatório: ");
     for (aux.first(); !aux.eof(); aux.next()) {
@@ -104,9 +104,9 @@ void GeraLicitante(PreenchimentoLicitacao& r, Lista lista, const db::TClientData
     const DocumentoFornecedor doc = DocumentoDoFornecedor(r, linha, codif);
     const std::string nome = TextoDoCampo(linha.field("LicitanteNome"));
     const std::string micro = TextoDoCampo(linha.field("MicroEmpresaPequenoPorte"));
-    const std::optional<std::int32_t> identificacao =
-        CampoPresente(linha.field("IdentificacaoLicitante")) ? CodigoInteiro(linha.field("IdentificacaoLicitante"))
-                                                             : std::nullopt;
+    const std::optional<std::int32_t> identificacao = CampoPresente(linha.field("IdentificacaoLicitante"))
+                                                          ? CodigoInteiro(linha.field("IdentificacaoLicitante"))
+                                                          : std::nullopt;
     const bool participa = !convite || identificacao == 2 || identificacao == 3;
     const auto identifica = [&](auto licitante) {
         if constexpr (convite) {

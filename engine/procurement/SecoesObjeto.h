@@ -139,8 +139,8 @@ void PreencheEdital(PreenchimentoLicitacao& r, Bloco bloco)
     }
     PublicacoesDoEdital(r, edital);
     if (Trim(TextoDoCampo(bid.field("GarantiaEdital"))) != "S") return;
-    edital->SetGarantiaEditalItem(TextoOuZero(r, bid.field("GarantiaEditalItem"),
-                                              "Licitação: O \"Tópico do Item no Edital (Garantia para participação)\""));
+    edital->SetGarantiaEditalItem(TextoOuZero(
+        r, bid.field("GarantiaEditalItem"), "Licitação: O \"Tópico do Item no Edital (Garantia para participação)\""));
     const auto valor = [&](std::string_view coluna, const std::string& rotulo) {
         if (CampoPresente(bid.field(coluna))) return FormataDecimal(bid.field(coluna), 2);
         r.log(rotulo + NaoPodeSerVazio);
@@ -186,15 +186,15 @@ void PerguntasDeTI(PreenchimentoLicitacao& r, Bloco bloco)
         resposta("PedSubEquipAntigos", "Consta no pedido substituição do equipamentos antigos por novos e há "
                                        "justificativa adequada para tal substituição"));
     bloco->SetPedidoNomesMarcas(resposta("PedidoNomesMarcas", "Consta no pedido nomes e marcas de equipamentos"));
-    bloco->SetDescricaoTecnica(resposta(
-        "DescricaoTecnica",
-        "Consta no pedido informações sobre descrição técnica dos equipamentos para sua finalidade de uso"));
-    bloco->SetSoftwareProprietario(resposta(
-        "SoftwareProprietario",
-        "Consta no pedido a necessidade de software proprietário do mesmo fabricante do equipamento"));
-    bloco->SetManuaisEmPortugues(resposta(
-        "ManuaisEmPortugues",
-        "Consta no pedido a necessidade de manuais (impressos ou em mídia digital) em língua portuguesa"));
+    bloco->SetDescricaoTecnica(
+        resposta("DescricaoTecnica",
+                 "Consta no pedido informações sobre descrição técnica dos equipamentos para sua finalidade de uso"));
+    bloco->SetSoftwareProprietario(
+        resposta("SoftwareProprietario",
+                 "Consta no pedido a necessidade de software proprietário do mesmo fabricante do equipamento"));
+    bloco->SetManuaisEmPortugues(
+        resposta("ManuaisEmPortugues",
+                 "Consta no pedido a necessidade de manuais (impressos ou em mídia digital) em língua portuguesa"));
     bloco->SetCertificadoANATEL(
         resposta("CertificadoANATEL", "Consta no pedido a exigência de certificação ou homologação da ANATEL"));
 }
@@ -276,11 +276,12 @@ void VisitaTecnica(PreenchimentoLicitacao& r, Obra obra)
         r.log(rotulo + NaoPodeSerVazio);
         return std::string("N");
     };
-    visita->SetVTecExigeCurriculoProfissional(
-        comoEsta("VTecExigeCurriculoProfissional", "Licitação: \"Há exigência de apresentação de currículo dos "
-                                                   "profissionais indicados para a visita técnica\""));
-    visita->SetVTecExigeCREA_SP(comoEsta(
-        "VTecExigeCREA_SP", "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\""));
+    visita->SetVTecExigeCurriculoProfissional(comoEsta("VTecExigeCurriculoProfissional",
+                                                       "Licitação: \"Há exigência de apresentação de currículo dos "
+                                                       "profissionais indicados para a visita técnica\""));
+    visita->SetVTecExigeCREA_SP(
+        comoEsta("VTecExigeCREA_SP",
+                 "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\""));
 }
 
 // "ObrasServicosEngenharia": the object code, the works lots, the notice and the technical visit.

@@ -75,11 +75,14 @@ protected:
 TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
 {
     const auto j = janela();
-    ASSERT_EQ(j->RzCheckList1->count(), 2);
+    ASSERT_EQ(j->RzCheckList1->count(), 3);
     EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     EXPECT_TRUE(j->RzCheckList1->item(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(2)->text(),
+              QStringLiteral("LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)"));
+    EXPECT_TRUE(j->RzCheckList1->item(2)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
     EXPECT_EQ(j->lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
 }

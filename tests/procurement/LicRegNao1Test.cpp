@@ -235,10 +235,15 @@ TEST_F(LicRegNao1, GravacaoQueFalhaDeixaAsLicitacoesMarcadasSemArquivo)
     nadaMudou();
 }
 
-TEST_F(LicRegNao1, LinhaDoisForaDaListaDaJanelaAteOsDemaisTrechos)
+TEST_F(LicRegNao1, LinhaDoisNaListaDaJanelaDepoisDaPrimeira)
 {
-    EXPECT_TRUE(TiposLicitacao()[2].preenche != nullptr);
-    EXPECT_FALSE(TiposLicitacao()[2].construido());
+    EXPECT_TRUE(TiposLicitacao()[2].construido());
+    const std::vector<LinhaDaLista> linhas = LinhasDaLista(false);
+    const auto linha2 = std::find_if(linhas.begin(), linhas.end(), [](const LinhaDaLista& l) { return l.tipo->linha == 2; });
+    ASSERT_NE(linha2, linhas.end());
+    EXPECT_TRUE(linha2->habilitada);
+    ASSERT_NE(linha2, linhas.begin());
+    EXPECT_EQ(std::prev(linha2)->tipo->linha, 1);
 }
 
 // The demo town's bids of every modality beside its adhesions, on the test database.
