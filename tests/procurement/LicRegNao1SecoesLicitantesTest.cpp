@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,21 @@ TEST_P(SecoesResultados, LoteDoLicitante)
 
 INSTANTIATE_TEST_SUITE_P(Resultados, SecoesResultados, ::testing::ValuesIn(Resultados),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Through the window's run: the value that does not convert is a memo line, the run ends without
+// storing anything and the click goes on.
+TEST_F(SecoesLicitantes, TipoNaoNumericoNaoGravaNadaENaoDerrubaOClique)
+{
+    executa({"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, ESTRANGEIRO) VALUES (9, 'X1', 'AREAL PAULISTA', 'S')",
+             "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (20, 1, 9)"});
+    EXPECT_NO_THROW(LicitacaoTeste::gera({1, 2}));
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{
+                               "Licitação: Rever o cadastro do fornecedor com código \"9\", não se enquadra nos tipos:"
+                               " \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: 0020/2023"});
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 20"), "X");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(saida()));
+}
 
 TEST_F(SecoesLicitantes, VencedorSemSociosNemAdministrador)
 {

@@ -141,15 +141,6 @@ TEST_F(SecoesObjeto, CompraDeTiComAsOitoPerguntasAntesDosLotes)
     EXPECT_EQ(no(xml, {"ns3:ComprasServicos"}), nullptr);
 }
 
-// One change of the complete purchase, the memo lines it gives and a piece of the section.
-struct Caso {
-    const char* nome;
-    std::vector<std::string> mudanca;
-    std::vector<std::string> mensagens;
-    std::string trecho;
-};
-
-void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
 
 const std::string Acentuado = "ÁÉÍÓÚÂÊÔÃÕÇÀÜ ação útil" + std::string(107, 'x');  // 130 characters
 

@@ -82,15 +82,6 @@ TEST_F(SecoesObra, TiposDeObraPeloTopicoOuPeloCodigo)
               "<ns1:ConsertoInstalacaoManutencaoEm>11</ns1:ConsertoInstalacaoManutencaoEm></ns1:TipoObraServicoEng>");
 }
 
-// One change of the complete works bid, the memo lines it gives and a piece of the section.
-struct Caso {
-    const char* nome;
-    std::vector<std::string> mudanca;
-    std::vector<std::string> mensagens;
-    std::string trecho;
-};
-
-void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
 
 const std::string Coordenadas = "Licitação: A \"Latitude e Longitude do Local da Obra ou da Prestação do Serviço\" do Lote / Item" + Vazio;
 

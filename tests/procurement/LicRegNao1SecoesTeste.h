@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,15 @@
 #include "support/LeituraXml.h"
 
 namespace audesp::teste {
+
+// One change of the complete bid, the memo lines it gives and a piece of the record.
+struct Caso {
+    const char* nome;
+    std::vector<std::string> mudanca;
+    std::vector<std::string> mensagens;
+    std::string trecho;
+};
+inline void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
 
 // A competition of every modality's document (NUMLIC 20, "0020/2023") that is complete: a purchase
 // judged by item, one item (CIMENTO, 10 SC, budget line 100 of element 3.3.90.30) quoted by the
