@@ -141,7 +141,8 @@ void itens(db::Connection& c, const Licitacao& l, int exercicio)
 }
 
 // The bidders of a closed bid: the invitation's three identifications, a person and companies, the
-// first company winning every item; the others' proposals classified second or disqualified.
+// first company (the foreign one in the electronic auction) winning every item; the others' proposals
+// classified second or disqualified.
 void licitantes(db::Connection& c, const Licitacao& l)
 {
     if (std::string(l.comp) != "3") return;
@@ -150,6 +151,7 @@ void licitantes(db::Connection& c, const Licitacao& l)
         std::int64_t codif;
         const char* identificacao;
     };
+    const std::int64_t vencedor = l.codmod == 24 ? 8206 : 8201;
     const Licitante participantes[] = {{8201, "Convidado e participante"},
                                        {8203, "Não convidado e participante"},
                                        {l.codmod == 24 ? 8206 : 8205, "Convidado e não participante"}};
@@ -166,8 +168,8 @@ void licitantes(db::Connection& c, const Licitacao& l)
                       db::Params{{"N", numlic},
                                  {"I", item},
                                  {"F", p.codif},
-                                 {"STATUS", std::string(p.codif == 8201 || p.codif == 8203 ? "C" : "D")},
-                                 {"SUBEM", std::int64_t{p.codif == 8201 ? 1 : 2}},
+                                 {"STATUS", std::string(p.codif == vencedor || p.codif == 8203 ? "C" : "D")},
+                                 {"SUBEM", std::int64_t{p.codif == vencedor ? 1 : 2}},
                                  {"VALOR", Decimal::fromDouble(l.valor / 100, 2)}});
     }
 }

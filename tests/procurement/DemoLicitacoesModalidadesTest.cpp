@@ -54,7 +54,9 @@ TEST_F(DemoModalidades, CadaLicitacaoComSeuObjetoESuaModalidade)
         {"202306292023", {"ns3:ComprasServicos", "ns3:PregaoPresencial", "Lote único", "<ns3:LicitanteCNPJ>"}},
         {"202306292024",
          {"ns3:ComprasServicosTI", "ns3:PregaoEletronico", "MICROCOMPUTADOR PORTÁTIL UN",
-          "<ns3:LicitanteEstrangeiro><ns1:OutroDoc>AR-30-71234567-9</ns1:OutroDoc>"}},
+          "<ns3:LicitanteEstrangeiro><ns1:OutroDoc>AR-30-71234567-9</ns1:OutroDoc><ns1:RazaoSocial>TECNOLOGIA DEL SUR"
+          " S.A.</ns1:RazaoSocial><ns1:LicitanteSocio><ns1:CPF>86288366757</ns1:CPF></ns1:LicitanteSocio>"
+          "<ns1:LicitanteAdministrador>86288366757</ns1:LicitanteAdministrador>"}},
         {"202306292025", {"ns3:ComprasServicos", "ns3:Concorrencia", "Proposta para todos os itens", "<ns3:LicitanteCPF>"}},
         {"202306292026", {"ns3:ObrasServicosEngenharia", "ns3:TomadaPrecos", "Proposta para todos os itens", ""}},
     };
