@@ -48,7 +48,15 @@ std::string Coordenada(std::string_view valor)
 
 bool CoordenadaPresente(std::string_view valor) { return !SubstituiTodos(coordenadaLimpa(valor), ".", "").empty(); }
 
-std::string Quantidade5(const db::Field& campo) { return campo.isNull() ? "0.00000" : FormataDecimal(campo, 5); }
+std::string NumeroDaSecao(const Decimal& valor, int casas)
+{
+    return valor.round(4, Arredondamento::MeioPar).toString(casas);
+}
+
+std::string NumeroDaSecao(const db::Field& campo, int casas)
+{
+    return NumeroDaSecao(campo.isNull() ? Decimal() : campo.asDecimal(), casas);
+}
 
 std::string TipoDeJulgamento(PreenchimentoLicitacao& r, int numlic)
 {

@@ -49,8 +49,12 @@ std::string Coordenada(std::string_view valor);
 // does not).
 bool CoordenadaPresente(std::string_view valor);
 
+// The number forms of the sections: the value as a fixed-point amount of four decimals (the nearest,
+// ties to the even one) written with `casas` decimals and a point; a null value is zero.
+std::string NumeroDaSecao(const Decimal& valor, int casas);
+std::string NumeroDaSecao(const db::Field& campo, int casas);
 // A quantity or a unit value in the five-decimal form (a null value is 0.00000).
-std::string Quantidade5(const db::Field& campo);
+inline std::string Quantidade5(const db::Field& campo) { return NumeroDaSecao(campo, 5); }
 
 // The judging kind of the bid (TIPOLIC: GLOBAL, LOTE or ITEM; empty without a row), read through the
 // second auxiliary query, which is left closed.
@@ -278,8 +282,8 @@ void CotacoesDaObra(PreenchimentoLicitacao& r, Lote lote, const std::string& tip
         std::stable_sort(grupos.begin(), grupos.end(),
                          [](const Grupo& a, const Grupo& b) { return a.ordem < b.ordem; });
         for (const Grupo& g : grupos)
-            PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), g.doc,
-                              g.total.round(4, Arredondamento::MeioParaCima).toString(5), "1.00000", "LOTE", g.data);
+            PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), g.doc, NumeroDaSecao(g.total, 5), "1.00000",
+                              "LOTE", g.data);
     }
     linhas.close();
 }

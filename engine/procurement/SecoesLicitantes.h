@@ -48,7 +48,7 @@ void LotesDoLicitante(PreenchimentoLicitacao& r, Licitante licitante, const std:
             if (motivo.empty()) motivo = resultado == 1 ? "Proposta." : "Documentação.";
             lote->SetMotivoDesab_Desclass(motivo);
         }
-        lote->SetValorProposta(FormataDecimal(aux.field("ValorProposta"), 2));
+        lote->SetValorProposta(NumeroDaSecao(aux.field("ValorProposta"), 2));
         if (resultado == 2 || resultado == 6) {
             lote->SetCompativelMercadoValor(TextoDoCampo(aux.field("CompativelMercadoValor")));
             lote->SetCompativelMercadoFonte(TextoDoCampo(aux.field("CompativelMercadoFonte")));

@@ -142,7 +142,7 @@ void PreencheEdital(PreenchimentoLicitacao& r, Bloco bloco)
     edital->SetGarantiaEditalItem(TextoOuZero(
         r, bid.field("GarantiaEditalItem"), "Licitação: O \"Tópico do Item no Edital (Garantia para participação)\""));
     const auto valor = [&](std::string_view coluna, const std::string& rotulo) {
-        if (CampoPresente(bid.field(coluna))) return FormataDecimal(bid.field(coluna), 2);
+        if (CampoPresente(bid.field(coluna))) return NumeroDaSecao(bid.field(coluna), 2);
         r.log(rotulo + NaoPodeSerVazio);
         return std::string("0");
     };

@@ -165,6 +165,9 @@ const Caso Casos[] = {
     {"ValorUnitarioEmQuatroCasasEQuantidadeInteira",
      {"UPDATE VCADORC SET VLRUNI = 10.123456", "UPDATE CADPROLIC SET QUAN1 = 3"}, {},
      "<ns1:ValorUnitario>10.12350</ns1:ValorUnitario><ns1:Quantidade>3.00000</ns1:Quantidade>"},
+    // The fixed-point value of four decimals is the nearest, ties to the even one.
+    {"EmpateNaQuartaCasaVaiParaOPar", {"UPDATE VCADORC SET VLRUNI = 1.23465", "UPDATE CADPROLIC SET QUAN1 = 2.00015"}, {},
+     "<ns1:ValorUnitario>1.23460</ns1:ValorUnitario><ns1:Quantidade>2.00020</ns1:Quantidade>"},
     {"CotacaoSemData", {"UPDATE FCADORC SET DATA_PREENCHIMENTO = NULL"}, {"Licitação: A \"Data da Cotação\"" + Vazio},
      "<ns1:DtOrcamento>0001-01-01</ns1:DtOrcamento>"},
     // A quotation row without quantity is written as the item is: zero.
