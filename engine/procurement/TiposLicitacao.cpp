@@ -61,8 +61,7 @@ std::vector<TipoLicitacao> criaTipos()
                  .envio = EnvioLicitacao,
                  .tabelaArquivo = "CADLICITACAO",
                  .chaveArquivo = "NUMLIC",
-                 .preenche = &PreencheLicRegNao1,
-                 .foraDaLista = true});
+                 .preenche = &PreencheLicRegNao1});
     t.push_back({.linha = 3,
                  .titulo = "DISPENSA/INEXIGIBILIDADE",
                  .nomeSchema = &S::LIC_REG_NAO3,

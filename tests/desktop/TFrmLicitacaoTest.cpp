@@ -81,6 +81,9 @@ TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     EXPECT_TRUE(j->RzCheckList1->item(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(2)->text(),
+              QStringLiteral("LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)"));
+    EXPECT_TRUE(j->RzCheckList1->item(2)->flags() & Qt::ItemIsUserCheckable);
     // The list ends with the execution group: the execution, the invoices and the payments.
     const int fim = j->RzCheckList1->count();
     EXPECT_EQ(j->RzCheckList1->item(fim - 4)->text(), QStringLiteral("//EXECUÇÃO"));
