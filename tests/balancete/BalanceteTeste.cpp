@@ -80,7 +80,7 @@ void BalanceteTeste::TearDown()
 TDM& BalanceteTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
     }
     return *dm_;
 }

@@ -35,7 +35,7 @@ protected:
     TDmBalanceteAUDESP& modulo()
     {
         if (!modulo_) {
-            dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
+            dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
             modulo_ = std::make_unique<TDmBalanceteAUDESP>(*dm_);
         }
         return *modulo_;
@@ -58,7 +58,7 @@ protected:
 
 private:
     Sessao sessaoAntes_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
 };
 

@@ -49,7 +49,7 @@ void RegrasTeste::TearDown()
 TDM& RegrasTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()), sessao());
         CriaPCASP_OBJ(*dm_);
     }
     return *dm_;

@@ -30,13 +30,13 @@ protected:
     }
     TDM& dm() {
         if (!dm_) {
-            dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_.parametros()), sessao());
+            dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros()), sessao());
         }
         return *dm_;
     }
     InstalaDialogosGravados dialogos_;
     BancoPlano plano_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TdmDeTeste> dm_;
     std::string anoAntes_;
 };
 
