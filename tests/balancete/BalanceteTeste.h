@@ -67,7 +67,7 @@ protected:
     InstalaDialogosGravados dialogos;
 
 private:
-    Sessao sessaoAntes_;
+    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
 };

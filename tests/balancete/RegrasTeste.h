@@ -97,7 +97,7 @@ public:
 
 private:
     BancoPlano plano_;
-    Sessao sessaoAntes_;
+    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
     bool planoLimpo_ = false;

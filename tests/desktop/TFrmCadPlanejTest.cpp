@@ -32,6 +32,7 @@ class TFrmCadPlanejTest : public testing::Test
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
+    audesp::Sessao sessao;  // the test's own, handed to the main data module
 
     void SetUp() override
     {
@@ -45,7 +46,7 @@ protected:
         tdm = std::make_unique<audesp::teste::TdmDeTeste>(
             audesp::teste::BancosDeTeste(cidade.banco.params(), cidade.pcasp.params(), cidade.pasta(),
                                          cidade.tce.params()),
-            audesp::sessao());
+            sessao);
         modulo = std::make_unique<audesp::TdmInicial>(*tdm);
     }
     void TearDown() override
