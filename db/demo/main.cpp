@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheVerificacoes(principal, Exercicio);
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
+            audesp::demo::CompletaSelecaoLicit(principal, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);
