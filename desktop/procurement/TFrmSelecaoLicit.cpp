@@ -912,7 +912,13 @@ void TFrmSelecaoLicit::posicionaGrid(int pagina)
     if (!g->model()) return;
     audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(aba(pagina).d->tipo);
     if (!lista.active() || lista.isEmpty()) return;
-    g->selectionModel()->setCurrentIndex(g->model()->index(lista.recNo() - 1, 0),
+    // The cell keeps its column, or takes the first one shown: on a hidden column the arrow keys
+    // would not move.
+    int coluna = g->currentIndex().isValid() ? g->currentIndex().column() : -1;
+    const QHeaderView* cabecalho = g->horizontalHeader();
+    for (int v = 0; (coluna < 0 || g->isColumnHidden(coluna)) && v < cabecalho->count(); ++v)
+        coluna = cabecalho->logicalIndex(v);
+    g->selectionModel()->setCurrentIndex(g->model()->index(lista.recNo() - 1, std::max(coluna, 0)),
                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 

@@ -26,6 +26,7 @@
 #include "DemoSelecaoLicit.h"
 #include "desktop/app/InicioAudesp.h"
 #include "common/Charset.h"
+#include "common/Texto.h"
 #include "desktop/common/TFrmAguarde.h"
 #include "desktop/procurement/TFrmAudespXML.h"
 #include "data/TDM.h"
@@ -319,6 +320,57 @@ TEST_F(TFrmSelecaoLicitTest, ContractPanelFollowsTheInstrumentOfTheClickedAjuste
     EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O CONTRATO"));
     clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 101), "NUMAJUSTE");  // a contract not sent
     EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "));
+}
+
+TEST_F(TFrmSelecaoLicitTest, ArrowKeysMoveOnFromTheRowTheWindowPositionedAndApplyThePanelRules)
+{
+    const auto j = janela();
+    j->PgSeleciona->setCurrentIndex(1);
+    filho<QComboBox>(*j, "cbajustenaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    auto* painelContrato = filho<QWidget>(*j, "PnEmpenhoContrato");
+    QTableView* g = j->grid(1);
+    // The list goes by code downwards: the commitment 102, then the contracts 101 and 100.
+    ASSERT_EQ(linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102) + 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 101));
+    clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102), "NUMAJUSTE");
+    ASSERT_TRUE(painelContrato->isHidden());
+    QTest::keyClick(g, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(painelContrato->isHidden());
+    EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "));
+    QTest::keyClick(g, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O CONTRATO"));
+
+    // The amendment's panel stays shown; its title follows the amendment's state.
+    j->PgSeleciona->setCurrentIndex(2);
+    filho<QComboBox>(*j, "cbaditivonaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    EXPECT_EQ(painel(*j, "pntitulotermo"), QStringLiteral("   EMPENHOS  ENVIADOS JUNTO COM O TERMO"));
+    QTableView* termos = j->grid(2);
+    termos->setCurrentIndex(termos->model()->index(0, 0));
+    QTest::keyClick(termos, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    const std::string estado = audesp::Trim(j->dmSelecao()->CdsAditivo.field("ENVIOU_TCE").asText());
+    EXPECT_EQ(painel(*j, "pntitulotermo"), estado == "S" ? QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O TERMO")
+                                                         : QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O TERMO "));
+    EXPECT_FALSE(filho<QWidget>(*j, "pnemptermo")->isHidden());
+}
+
+TEST_F(TFrmSelecaoLicitTest, ContextMenuHoldsTheWindowsItemsThenTheGridKits)
+{
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    const auto j = janela(&kit);
+    for (int p = 0; p < audesp::QuantidadeTiposSelecao; ++p) {
+        QStringList textos;
+        for (const QAction* a : j->grid(p)->actions())
+            if (!a->isSeparator()) textos << a->text();
+        ASSERT_GE(textos.size(), 4) << p;
+        EXPECT_EQ(textos.mid(0, 4), (QStringList{QStringLiteral("Desbloquear Envio"), QStringLiteral("Marcar com Enviada"),
+                                                 QStringLiteral("Visualizar XMLs Gerados"), QStringLiteral("Localizar")}))
+            << p;
+        EXPECT_TRUE(j->grid(p)->actions()[3]->isSeparator()) << p;
+    }
 }
 
 TEST_F(TFrmSelecaoLicitTest, DetailPanelsShowTheirDeclaredColumnsInOrderWithAmountsInTheBrazilianForm)
@@ -651,8 +703,8 @@ TEST_F(TFrmSelecaoLicitTest, ViewerOpensOnTheAmendmentsKeysAndShowsTheStoredFile
     bool aberto = false;
     std::function<void(int)> quandoAbrir = [&](int tentativas) {
         QTimer::singleShot(0, [&, tentativas] {
-            auto* v = qobject_cast<TFrmAudespXML*>(QApplication::activeModalWidget());
-            if (!v) {
+            auto* v = j->findChild<TFrmAudespXML*>();
+            if (!v || !v->isVisible()) {
                 if (tentativas > 0) quandoAbrir(tentativas - 1);
                 return;
             }
