@@ -722,6 +722,25 @@ TEST_F(TFrmSelecaoLicitTest, ViewerOpensOnTheAmendmentsKeysAndShowsTheStoredFile
     EXPECT_TRUE(dialogos->textos().empty());
 }
 
+TEST_F(TFrmSelecaoLicitTest, ClosingWithoutVisitingATabKeepsTheColumnsSavedForIt)
+{
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    int contrato = -1;
+    {
+        auto j = janela(&kit);
+        j->PgSeleciona->setCurrentIndex(PaginaEmp);
+        contrato = j->dmSelecao()->CdsEmpenho.fieldIndex("CONTRATO");
+        j->grid(PaginaEmp)->setColumnHidden(contrato, true);
+        j->close();
+    }
+    janela(&kit)->close();  // the commitments' tab not visited
+    const auto j = janela(&kit);
+    j->PgSeleciona->setCurrentIndex(PaginaEmp);
+    EXPECT_TRUE(j->grid(PaginaEmp)->isColumnHidden(contrato));
+}
+
 TEST_F(TFrmSelecaoLicitTest, BidNumberIsCompletedOnLeavingTheField)
 {
     const auto j = janela();
