@@ -517,12 +517,18 @@ TEST_F(TFrmSelecaoLicitTest, FilterControlsOfTheOtherTabsFeedTheirParameters)
         {1, "CbInstrumento", "EMPENHO", 1},
         {1, "CbInstrumento", "CONTRATO", 1},
         {1, "EdtProclic", "000103/22", 1},
+        {2, "edCodAjusteAdt", "2022000000100", 1},
+        {2, "edCodAjusteAdt", "2022000000101", 0},
         {3, "EdtContratoEmp", "0100/22", 2},
         {3, "EdtContratoEmp", "0101/22", 0},
+        {4, "ComboBox1", "CONTRATO", 1},
+        {4, "ComboBox1", "EMPENHO", 0},
         {5, "EdtFornec", "locadora", 1},  // turned to upper case as typed
         {5, "EdtFornec", "outra", 0},
         {5, "EdtMedicaoExec", "2", 1},
         {5, "EdtMedicaoExec", "3", 0},
+        {6, "edtNroDoc", "4512", 1},
+        {6, "edtNroDoc", "9999", 0},
         {7, "depag", "07/06/2022", 0},
         {7, "atepag", "06/06/2022", 1},
     };
