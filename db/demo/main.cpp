@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
             audesp::demo::PreencheExecucoes(principal, Exercicio);
+            audesp::demo::CompletaSelecaoLicit(principal, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);
