@@ -98,6 +98,11 @@ const DescritorContaCorrente& folhaDaExecucao(const DescritorContaCorrente& desc
     return variante ? *variante : descritor;
 }
 
+// A marker of this many accounts reads the month's postings through the diary's date index alone:
+// the list of its accounts would make the database walk the account index once per account, over
+// every posting of the exercise, to narrow a month that the date index reads at once.
+constexpr std::size_t MinimoDeContasPeloIndiceDeData = 64;
+
 // The chart joined to the diary so that the database reads the diary first (through its date and
 // account indexes) and looks each posting's account up in the chart: with the diary's account written
 // as an expression, which no index serves, the database cannot walk the diary's account index once
@@ -205,7 +210,7 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
-std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoMarcador_.doPeriodo; }
+std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoPeriodo_; }
 
 db::Params ConstrutorContaCorrente::parametrosDoDiario() const
 {
@@ -220,6 +225,8 @@ void ConstrutorContaCorrente::executa()
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
     contasDoMarcador_ =
         RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second : ContasDoMarcador{});
+    const std::size_t quantasContas = contas != ctx_.ContasDosMarcadores->end() ? contas->second.contas.size() : 0;
+    contasDoPeriodo_ = quantasContas < MinimoDeContasPeloIndiceDeData ? contasDoMarcador_.doPeriodo : std::string();
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
@@ -616,7 +623,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     const std::string selecao = "SELECT " + fragmento(desc_.selecaoSaldos) +
                                 ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
                                 diarioAntesDoPlano(fragmento(desc_.juncoes)) + "WHERE " + marcadorNoPlano();
-    const std::string consulta = selecao + contasDoMarcador_.doPeriodo;
+    const std::string consulta = selecao + contasDoPeriodo_;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
     const auto anteriores =
