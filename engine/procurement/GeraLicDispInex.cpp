@@ -10,6 +10,7 @@
 #include "procurement/FundamentoLegal.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/SecoesLicitacao.h"
+#include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
 
 namespace audesp {
@@ -21,16 +22,6 @@ namespace lic = AUDESP4_LIC_REG_NAO3_2018_A;
 const std::string Vazio = " não pode ser vazio para o Processo Licitatório: ";
 const std::string Recursos = " da Declaração de Existência de Recursos\"";
 const std::string Declaracao = "Licitação: A \"Declaração de disponibilidade de documentos\"";
-
-// The integer of "0" and the text's digits; none when it has no digit. Throws ErroConversao for digits
-// beyond a 32-bit integer (the court's integers), never a cut value.
-std::optional<std::int32_t> inteiro32(std::string_view texto)
-{
-    const auto valor = InteiroDosDigitos(texto);
-    if (!valor) return std::nullopt;
-    if (*valor > INT32_MAX) throw ErroConversao::Inteiro(DigitosDe(texto));
-    return static_cast<std::int32_t>(*valor);
-}
 
 // The text a conversion error quotes ("'123' is not a valid integer value" gives 123).
 std::string valorCitado(std::string_view mensagem)
@@ -93,7 +84,7 @@ private:
     }
     std::int32_t ano(const db::Field& campo, const std::string& mensagem)
     {
-        if (auto valor = inteiro32(TextoDoCampo(campo))) return *valor;
+        if (auto valor = Inteiro32DosDigitos(TextoDoCampo(campo))) return *valor;
         log(mensagem + Vazio);
         return 0;
     }
@@ -344,7 +335,7 @@ void Registro::modalidade(lic::IXMLRegistroPrecosNao3_t& e)
             " do Processo Licitatório: ");
         return;
     }
-    grava(f.grupo, *inteiro32(f.codigo));
+    grava(f.grupo, *Inteiro32DosDigitos(f.codigo));
 }
 
 void Registro::declaracoes(lic::IXMLRegistroPrecosNao3_t& e)

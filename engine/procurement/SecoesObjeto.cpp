@@ -1,5 +1,9 @@
 #include "procurement/SecoesObjeto.h"
 
+#include <limits>
+
+#include "common/ErroConversao.h"
+
 namespace audesp {
 
 std::string AbreLotes(PreenchimentoLicitacao& r, int numlic)
@@ -34,6 +38,38 @@ std::string TextoOuZero(PreenchimentoLicitacao& r, const db::Field& campo, const
         return "0";
     }
     return texto;
+}
+
+std::string NumeroDoProcesso(PreenchimentoLicitacao& r, const db::Field& campo)
+{
+    const std::string texto = TextoDoCampo(campo);
+    const std::string aparado = Trim(texto);
+    const std::string rotulo = "Licitação: O \"Número do Processo Administrativo\"";
+    if (aparado.empty()) {
+        r.log(rotulo + NaoPodeSerVazio);
+        return "0";
+    }
+    if (aparado != SoNumeros(aparado) || aparado.size() > 8) {
+        r.log(rotulo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo Licitatório: ");
+        return "0";
+    }
+    return texto;
+}
+
+std::optional<std::string> ValorPositivo(const db::Field& campo)
+{
+    if (campo.isNull()) return std::nullopt;
+    const Decimal escrito = campo.asDecimal().round(4, Arredondamento::MeioPar).round(2, Arredondamento::MeioPar);
+    if (escrito <= Decimal()) return std::nullopt;
+    return escrito.toString(2);
+}
+
+std::optional<std::int32_t> Inteiro32DosDigitos(std::string_view texto)
+{
+    const auto valor = InteiroDosDigitos(texto);
+    if (!valor) return std::nullopt;
+    if (*valor > std::numeric_limits<std::int32_t>::max()) throw ErroConversao::Inteiro(DigitosDe(texto));
+    return static_cast<std::int32_t>(*valor);
 }
 
 }  // namespace audesp
