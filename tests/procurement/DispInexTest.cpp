@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -381,7 +383,7 @@ TEST_F(DispInex, InteiroInvalidoNoObjetoELinhaDoLogENaoExcecao)
     nadaMudou();
 }
 
-// The demo town's three direct contractings, as the window will write them once row 3 is on its list.
+// The demo town's three direct contractings, as the window writes them.
 class DispInexDemo : public DispInex {
 protected:
     void preencheBanco() override
@@ -406,13 +408,19 @@ TEST_F(DispInexDemo, AsTresContratacoesNumArquivoSemMensagens)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'S' AND LOTEENVIO_TCE = 1"), 3);
 }
 
-TEST(DispInexTipo, LinhaTresForaDaListaAteTerOObjeto)
+TEST(DispInexTipo, LinhaTresNaListaDaJanelaDepoisDaSegunda)
 {
     const TipoLicitacao& tipo = TiposLicitacao()[3];
     EXPECT_EQ(tipo.titulo, "DISPENSA/INEXIGIBILIDADE");
     EXPECT_TRUE(tipo.preenche != nullptr);
-    EXPECT_FALSE(tipo.construido());
-    for (const LinhaDaLista& linha : LinhasDaLista(false)) EXPECT_NE(linha.tipo->linha, 3);
+    EXPECT_TRUE(tipo.construido());
+    const std::vector<LinhaDaLista> linhas = LinhasDaLista(false);
+    const auto linha3 =
+        std::find_if(linhas.begin(), linhas.end(), [](const LinhaDaLista& l) { return l.tipo->linha == 3; });
+    ASSERT_NE(linha3, linhas.end());
+    EXPECT_TRUE(linha3->habilitada);
+    ASSERT_NE(linha3, linhas.begin());
+    EXPECT_EQ(std::prev(linha3)->tipo->linha, 2);
 }
 
 }  // namespace

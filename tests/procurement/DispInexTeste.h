@@ -120,7 +120,7 @@ protected:
         c.hoje = Hoje;
         return c;
     }
-    // One run of row 3 through the frame, as the window will once the row is on its list.
+    // One run of row 3 through the frame, as the window runs it.
     bool gera3(const TipoLicitacao& tipo = TiposLicitacao()[3])
     {
         GeradorLicitacao gerador(tipo, *dados);
