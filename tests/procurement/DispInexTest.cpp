@@ -408,6 +408,27 @@ TEST_F(DispInexDemo, AsTresContratacoesNumArquivoSemMensagens)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'S' AND LOTEENVIO_TCE = 1"), 3);
 }
 
+// The objects of the demo town's contractings: the medicines item by item with their quotations, the
+// licence and the bridge's works as a whole, the works at their place and quoted by a person.
+TEST_F(DispInexDemo, ObjetosComItensCotacoesEOLocalDaObra)
+{
+    ASSERT_FALSE(gera3()) << primeiraLinha();
+    const std::string texto = arquivo(1);
+    for (const char* trecho :
+         {"<ns1:Produto>DIPIRONA SODICA 500 MG CX</ns1:Produto><ns1:Quantidade>300.00000</ns1:Quantidade>",
+          "<ns1:OrcamentoItemSim><ns1:CNPJ>60701190000104</ns1:CNPJ><ns1:ValorUnitario>18.90000</ns1:ValorUnitario>",
+          "<ns1:OrcamentoItemSim><ns1:CNPJ>33000167000101</ns1:CNPJ><ns1:ValorUnitario>19.75000</ns1:ValorUnitario>",
+          "<ns3:PedidoNomesMarcas>N</ns3:PedidoNomesMarcas>",
+          "<ns1:TipoExecucao>2</ns1:TipoExecucao>",
+          "<ns1:ConservacaoReparacaoManutencaoDe>3</ns1:ConservacaoReparacaoManutencaoDe>",
+          "<ns1:LocalObraServico>Ponte do Ribeirão, Estrada Municipal 040</ns1:LocalObraServico><ns1:Latitude>22.8874000"
+          "</ns1:Latitude><ns1:Longitude>47.1025000</ns1:Longitude>",
+          "<ns1:OrcamentoLoteSim><ns1:CPF>52998224725</ns1:CPF><ns1:ValorUnitario>96350.40000</ns1:ValorUnitario>"
+          "<ns1:Quantidade>1.00000</ns1:Quantidade><ns1:UnidadeMedida>LOTE</ns1:UnidadeMedida>",
+          "<ns3:PublicacaoCredenciamento><ns1:VeiculoPublicacao>7</ns1:VeiculoPublicacao>"})
+        EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+}
+
 TEST(DispInexTipo, LinhaTresNaListaDaJanelaDepoisDaSegunda)
 {
     const TipoLicitacao& tipo = TiposLicitacao()[3];
