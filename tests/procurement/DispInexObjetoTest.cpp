@@ -296,6 +296,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "UPDATE VCADORC SET CODIF = 7", "UPDATE FCADORC SET CODIF = 7"},
                      {"Licitação: Rever o cadastro do fornecedor com código \"7\", não informado o \"Documento "
                       "Estrangeiro\" para o Processo Licitatório: "}},
+        CasoMensagem{"JustificativaDoObjeto", {Lic + "JUSTIFCONTRATACAOTCE = NULL"},
+                     {"Licitação: A \"Justificativa para Contratação\"" + Vazio}},
+        CasoMensagem{"DescricaoDaPublicacaoVazia", {Publicacao + "'2023-05-03', 'Jornal regional', ' ')"},
+                     {"Licitação: O \"Detalhamento da Publicação\" não pode ser vazio para a publicação com código "
+                      "\"4\" do Processo Licitatório: "}},
+        CasoMensagem{"FornecedorSemTipoNemEstrangeiro", {"UPDATE DESFOR SET CODTIP = '03' WHERE CODIF = 5"},
+                     {"Licitação: Rever o cadastro do fornecedor com código \"5\", não se enquadra nos tipos: "
+                      "\"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: "}},
+        CasoMensagem{"AmostraSemTopico", {Lic + "AMOSTRAS_TCE = 'S'"},
+                     {"Licitação: O \"Tópico do Item no Edital (Amostras)\"" + Vazio}},
+        CasoMensagem{"AmostraDe21Caracteres",
+                     {Lic + "AMOSTRAS_TCE = 'S', AMOSTRAS_TOPICOITEM_TCE = '" + std::string(21, '9') + "'"},
+                     {"Licitação: O \"Tópico do Item no Edital (Amostras)\" não pode conter mais que 20 caracteres "
+                      "para o Processo Licitatório: "}},
         CasoMensagem{"PerguntaDeTI",
                      {Lic + "TIPOOBJETOTCE = 'Compras e Serviços de TI', COMPTI_FINALIDADE_TCE = 'S',"
                             " COMPTI_COMPATIBLIDADE_TCE = 'S', COMPTI_SUBSTITUICAO_TCE = 'S', COMPTI_MARCAS_TCE = 'S',"
