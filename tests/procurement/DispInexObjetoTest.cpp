@@ -12,6 +12,9 @@
 
 #include "DispInexTeste.h"
 #include "procurement/SecoesObjeto.h"
+#include "procurement/TAUDESP_LicSQL.h"
+#include "xml/InicioDocumento.h"
+#include "xml/SalvaXmlAudesp.h"
 #include "support/LeituraXml.h"
 
 namespace audesp::teste {
@@ -26,6 +29,28 @@ protected:
     {
         EXPECT_FALSE(gera3()) << primeiraLinha();
         return arquivo(1);
+    }
+    // The record of bid 200 as the row's hook fills it, saved as the writer saves it (not indented),
+    // whatever the messages: the placeholders a run that fails never writes.
+    std::string registroComMensagens()
+    {
+        const auto& tipo = TiposLicitacao()[3];
+        GeradorLicitacao gerador(tipo, *dados);
+        TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
+        XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.esquema, "AUDESP4_LIC_REG_NAO3_2018_A");
+        const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, "1");
+        db::TClientDataSet& bids = dados->QrGeral;
+        bids.close();
+        bids.setCommandText(consulta.sql);
+        bids.params() = consulta.parametros;
+        bids.open();
+        EXPECT_EQ(bids.recordCount(), 1);
+        const ContextoExecucao c = contexto();
+        PreenchimentoLicitacao registro(gerador, c, *ponte, raiz);
+        tipo.preenche(registro);
+        const std::filesystem::path arquivo = pasta() / "registro.xml";
+        SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor);
+        return latin1ToUtf8(LeArquivo(arquivo));
     }
     static std::vector<std::string> filhos(const std::string& texto, const std::vector<std::string>& caminho)
     {
@@ -236,6 +261,7 @@ struct CasoMensagem {
     const char* nome;
     std::vector<std::string> sql;
     std::vector<std::string> mensagens;  // each ends with the process number
+    std::string substituto = {};         // the placeholder in its element, as the record holds it
 };
 
 class DispInexObjetoMensagem : public DispInexObjeto, public ::testing::WithParamInterface<CasoMensagem> {};
@@ -248,6 +274,9 @@ TEST_P(DispInexObjetoMensagem, MensagemExataENadaGravado)
     for (const std::string& m : GetParam().mensagens) esperadas.push_back(m + "0200/2023");
     EXPECT_EQ(tela.memo(), esperadas);
     nadaMudou();
+    if (GetParam().substituto.empty()) return;
+    const std::string texto = registroComMensagens();
+    EXPECT_NE(texto.find(GetParam().substituto), std::string::npos) << GetParam().substituto << "\n" << texto;
 }
 
 const std::string Processo = "Licitação: O \"Número do Processo Administrativo\"";
@@ -264,74 +293,74 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, DispInexObjetoMensagem,
     ::testing::Values(
         CasoMensagem{"ObjetoDaLicitacao", {Lic + "OBJETOLICTCE = 'x'"},
-                     {"Licitação: O \"Objeto da licitação\"" + Vazio}},
+                     {"Licitação: O \"Objeto da licitação\"" + Vazio}, "<ns3:ObjetoLicitacao>0</ns3:ObjetoLicitacao>"},
         CasoMensagem{"CodigoDoTribunal", {Lic + "CODTCE = NULL"},
-                     {"Licitação: O \"Código da Licitação do Tribunal\"" + Vazio}},
-        CasoMensagem{"ProcessoVazio", {Lic + "PROCESSO = '  '"}, {Processo + Vazio}},
+                     {"Licitação: O \"Código da Licitação do Tribunal\"" + Vazio}, "<ns3:CodigoLicitacao>0</ns3:CodigoLicitacao>"},
+        CasoMensagem{"ProcessoVazio", {Lic + "PROCESSO = '  '"}, {Processo + Vazio}, "<ns3:NumeroProcessoAdm>0</ns3:NumeroProcessoAdm>"},
         CasoMensagem{"ProcessoComPonto", {Lic + "PROCESSO = '12.34'"},
                      {Processo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo "
-                                 "Licitatório: "}},
+                                 "Licitatório: "}, "<ns3:NumeroProcessoAdm>0</ns3:NumeroProcessoAdm>"},
         CasoMensagem{"ProcessoDeNoveDigitos", {Lic + "PROCESSO = '123456789'"},
                      {Processo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo "
                                  "Licitatório: "}},
         CasoMensagem{"AnoDoProcesso", {Lic + "PROCESSO_ANO = NULL"},
-                     {"Licitação: O \"Ano do Processo Administrativo\"" + Vazio}},
-        CasoMensagem{"DescricaoDoObjeto", {Lic + "DISCR = ' '"}, {"Licitação: O \"Objeto\"" + Vazio}},
+                     {"Licitação: O \"Ano do Processo Administrativo\"" + Vazio}, "<ns3:AnoProcessoAdm>0</ns3:AnoProcessoAdm>"},
+        CasoMensagem{"DescricaoDoObjeto", {Lic + "DISCR = ' '"}, {"Licitação: O \"Objeto\"" + Vazio}, "<ns3:DescricaoObj>0</ns3:DescricaoObj>"},
         CasoMensagem{"SemLoteNemItem", {"DELETE FROM CADPROLIC_DETALHE", "DELETE FROM CADPRO_STATUS", "DELETE FROM CADPROLIC"},
                      {"Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: ",
                       "Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: "}},
         CasoMensagem{"DataDaPublicacao", {Publicacao + "NULL, 'Jornal regional', 'Folha')"},
                      {"Licitação: A \"Data da Publicação\" não pode ser vazio para a publicação com código \"4\" do "
-                      "Processo Licitatório: "}},
+                      "Processo Licitatório: "}, "<ns1:PublicacaoData>0001-01-01</ns1:PublicacaoData>"},
         CasoMensagem{"PublicacaoDe101Caracteres",
                      {Publicacao + "'2023-05-03', 'Jornal regional', '" + std::string(101, 'F') + "')"},
                      {"Licitação: O \"Detalhamento da Publicação\" não pode conter mais que 100 caracteres para a "
-                      "publicação com código \"4\" do Processo Licitatório: "}},
+                      "publicação com código \"4\" do Processo Licitatório: "}, "<ns1:PublicacaoDescr>0</ns1:PublicacaoDescr>"},
         CasoMensagem{"TipoDeExecucao", {"UPDATE CADPROLIC SET TIPOEXECUCAO = NULL"},
-                     {"Licitação: O \"Tipo de Execução\" do Lote / Item" + Vazio}},
+                     {"Licitação: O \"Tipo de Execução\" do Lote / Item" + Vazio}, "<ns1:TipoExecucao>0</ns1:TipoExecucao>"},
         CasoMensagem{"DataDaCotacao", {"UPDATE FCADORC SET DATA_PREENCHIMENTO = NULL"},
-                     {"Licitação: A \"Data da Cotação\"" + Vazio}},
+                     {"Licitação: A \"Data da Cotação\"" + Vazio}, "<ns1:DtOrcamento>0001-01-01</ns1:DtOrcamento>"},
         CasoMensagem{"FornecedorEstrangeiroSemDocumento",
                      {"UPDATE DESFOR SET ESTRANGEIRO_DOC = ' ' WHERE CODIF = 7",
                       "UPDATE VCADORC SET CODIF = 7", "UPDATE FCADORC SET CODIF = 7"},
                      {"Licitação: Rever o cadastro do fornecedor com código \"7\", não informado o \"Documento "
-                      "Estrangeiro\" para o Processo Licitatório: "}},
+                      "Estrangeiro\" para o Processo Licitatório: "}, "<ns1:OutroDoc>0</ns1:OutroDoc>"},
         CasoMensagem{"JustificativaDoObjeto", {Lic + "JUSTIFCONTRATACAOTCE = NULL"},
-                     {"Licitação: A \"Justificativa para Contratação\"" + Vazio}},
+                     {"Licitação: A \"Justificativa para Contratação\"" + Vazio}, "<ns3:JustificativaObj>0</ns3:JustificativaObj>"},
         CasoMensagem{"DescricaoDaPublicacaoVazia", {Publicacao + "'2023-05-03', 'Jornal regional', ' ')"},
                      {"Licitação: O \"Detalhamento da Publicação\" não pode ser vazio para a publicação com código "
                       "\"4\" do Processo Licitatório: "}},
         CasoMensagem{"FornecedorSemTipoNemEstrangeiro", {"UPDATE DESFOR SET CODTIP = '03' WHERE CODIF = 5"},
                      {"Licitação: Rever o cadastro do fornecedor com código \"5\", não se enquadra nos tipos: "
-                      "\"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: "}},
+                      "\"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: "}, "<ns1:OutroDoc>0</ns1:OutroDoc>"},
         CasoMensagem{"AmostraSemTopico", {Lic + "AMOSTRAS_TCE = 'S'"},
                      {"Licitação: O \"Tópico do Item no Edital (Amostras)\"" + Vazio}},
         CasoMensagem{"AmostraDe21Caracteres",
                      {Lic + "AMOSTRAS_TCE = 'S', AMOSTRAS_TOPICOITEM_TCE = '" + std::string(21, '9') + "'"},
                      {"Licitação: O \"Tópico do Item no Edital (Amostras)\" não pode conter mais que 20 caracteres "
-                      "para o Processo Licitatório: "}},
+                      "para o Processo Licitatório: "}, "<ns3:Amostra><ns1:AmostrasItem>0</ns1:AmostrasItem></ns3:Amostra>"},
         CasoMensagem{"PerguntaDeTI",
                      {Lic + "TIPOOBJETOTCE = 'Compras e Serviços de TI', COMPTI_FINALIDADE_TCE = 'S',"
                             " COMPTI_COMPATIBLIDADE_TCE = 'S', COMPTI_SUBSTITUICAO_TCE = 'S', COMPTI_MARCAS_TCE = 'S',"
                             " COMPTI_DESCTECNICA_TCE = 'S', COMPTI_SOFTWARE_TCE = 'S', COMPTI_MANUAIS_TCE = 'S'"},
                      {"Licitação: \"Compras e Serviços de TI - Consta no pedido a exigência de certificação ou "
-                      "homologação da ANATEL\"" + Vazio}},
+                      "homologação da ANATEL\"" + Vazio}, "<ns3:CertificadoANATEL>N</ns3:CertificadoANATEL>"},
         CasoMensagem{"ObraSemTipo", {Obra, Local + "'-23,1', '-46,2')"},
                      {"Licitação: Identifique o tipo de obra ou serviço de engenharia do Lote / Item para o Processo "
-                      "Licitatório: "}},
+                      "Licitatório: "}, "</ns1:ClassificacaoEconomica><ns1:LocalizacaoObra>"},
         CasoMensagem{"ObraSemLocal", {Obra, TipoDeObra},
                      {"Licitação: Informe a Localizações de Obras ou Serviços de Engenharia (Lote / Item) para o "
-                      "Processo Licitatório: "}},
+                      "Processo Licitatório: "}, "</ns1:TipoObraServicoEng><ns1:OrcamentoLoteSim>"},
         // A lone sign used to pass the emptiness test and be written "0000000" without a message.
         CasoMensagem{"SinalSozinhoNaLatitudePassavaComoCoordenada", {Obra, TipoDeObra, Local + "'-', '-46,2')"},
-                     {Coordenadas}},
+                     {Coordenadas}, "<ns1:Latitude>0</ns1:Latitude><ns1:Longitude>0</ns1:Longitude>"},
         CasoMensagem{"ObraSemCotacao", {Obra, TipoDeObra, Local + "'-23,1', '-46,2')", "DELETE FROM VCADORC"},
-                     {"Licitação: O item \"1\" não possuí cotação informada para o Processo Licitatório: "}},
+                     {"Licitação: O item \"1\" não possuí cotação informada para o Processo Licitatório: "}, "</ns1:LocalizacaoObra><ns1:OrcamentoLoteNao>N</ns1:OrcamentoLoteNao></ns3:Lote>"},
         CasoMensagem{"VisitaSemPrazo",
                      {Obra, TipoDeObra, Local + "'-23,1', '-46,2')",
                       Lic + "VISITATEC_TCE = 'S', VISITATEC_QTDEMP_TCE = '3', VISITATEC_TOPICOITEM_TCE = '7',"
                             " VISITATEC_CURRICULO_TCE = 'S', VISITATEC_CREA_TCE = 'N'"},
-                     {"Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + Vazio}}),
+                     {"Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + Vazio}, "<ns1:VTecPrazoEmDias>0</ns1:VTecPrazoEmDias>"}),
     [](const ::testing::TestParamInfo<CasoMensagem>& info) { return std::string(info.param.nome); });
 
 }  // namespace
