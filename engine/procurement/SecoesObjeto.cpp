@@ -15,10 +15,21 @@ std::string AbreLotes(PreenchimentoLicitacao& r, int numlic)
     return tipoLic;
 }
 
+std::optional<std::int32_t> InteiroQueCabe(std::string_view texto)
+{
+    const std::string digitos = DigitosDe(texto);
+    const auto primeiro = digitos.find_first_not_of('0');
+    if (digitos.empty()) return std::nullopt;
+    if (primeiro == std::string::npos) return 0;
+    if (digitos.size() - primeiro > 10) return std::nullopt;
+    const std::int64_t valor = std::stoll(digitos.substr(primeiro));
+    if (valor > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(valor);
+}
+
 std::int32_t ObjetoDaLicitacao(PreenchimentoLicitacao& r)
 {
-    if (auto objeto = InteiroDosDigitos(TextoDoCampo(r.principal().field("ObjetoLicitacao"))))
-        return static_cast<std::int32_t>(*objeto);
+    if (auto objeto = InteiroQueCabe(TextoDoCampo(r.principal().field("ObjetoLicitacao")))) return *objeto;
     r.log("Licitação: O \"Objeto da licitação\"" + NaoPodeSerVazio);
     return 0;
 }
@@ -66,10 +77,9 @@ std::optional<std::string> ValorPositivo(const db::Field& campo)
 
 std::optional<std::int32_t> Inteiro32DosDigitos(std::string_view texto)
 {
-    const auto valor = InteiroDosDigitos(texto);
-    if (!valor) return std::nullopt;
-    if (*valor > std::numeric_limits<std::int32_t>::max()) throw ErroConversao::Inteiro(DigitosDe(texto));
-    return static_cast<std::int32_t>(*valor);
+    if (DigitosDe(texto).empty()) return std::nullopt;
+    if (auto valor = InteiroQueCabe(texto)) return valor;
+    throw ErroConversao::Inteiro(DigitosDe(texto));
 }
 
 }  // namespace audesp

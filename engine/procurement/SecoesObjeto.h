@@ -34,7 +34,12 @@ struct ParametrosObjeto {
 // has none) and gives the judging kind.
 std::string AbreLotes(PreenchimentoLicitacao& r, int numlic);
 
-// The object code of the bid (ObjetoLicitacao as a code number), 0 and a memo line without digits.
+// The court's 32-bit integer of "0" and the digits of the text; none without digits or when they
+// do not fit (never a cut value, never an exception).
+std::optional<std::int32_t> InteiroQueCabe(std::string_view texto);
+
+// The object code of the bid (ObjetoLicitacao as a code number), 0 and a memo line without digits or
+// with digits beyond the court's integers.
 std::int32_t ObjetoDaLicitacao(PreenchimentoLicitacao& r);
 
 // The items of a purchase lot (the first auxiliary query on its row): one "LoteCompostoItensSim" per
@@ -318,7 +323,7 @@ void VisitaTecnica(PreenchimentoLicitacao& r, Obra obra)
     if (Trim(TextoDoCampo(bid.field("VISTATECNICA"))) != "S") return;
     auto visita = obra->GetVistaTecnica();
     const auto inteiro = [&](std::string_view coluna, const std::string& rotulo) {
-        if (auto valor = InteiroDosDigitos(TextoDoCampo(bid.field(coluna)))) return static_cast<std::int32_t>(*valor);
+        if (auto valor = InteiroQueCabe(TextoDoCampo(bid.field(coluna)))) return *valor;
         r.log(rotulo + NaoPodeSerVazio);
         return std::int32_t{0};
     };

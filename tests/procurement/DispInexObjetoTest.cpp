@@ -294,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoMensagem{"ObjetoDaLicitacao", {Lic + "OBJETOLICTCE = 'x'"},
                      {"Licitação: O \"Objeto da licitação\"" + Vazio}, "<ns3:ObjetoLicitacao>0</ns3:ObjetoLicitacao>"},
+        // Digits beyond the court's integers used to be written cut to a wrong code.
+        CasoMensagem{"ObjetoQueNaoCabiaEraEscritoCortado", {Lic + "OBJETOLICTCE = '99999999999'"},
+                     {"Licitação: O \"Objeto da licitação\"" + Vazio}, "<ns3:ObjetoLicitacao>0</ns3:ObjetoLicitacao>"},
         CasoMensagem{"CodigoDoTribunal", {Lic + "CODTCE = NULL"},
                      {"Licitação: O \"Código da Licitação do Tribunal\"" + Vazio}, "<ns3:CodigoLicitacao>0</ns3:CodigoLicitacao>"},
         CasoMensagem{"ProcessoVazio", {Lic + "PROCESSO = '  '"}, {Processo + Vazio}, "<ns3:NumeroProcessoAdm>0</ns3:NumeroProcessoAdm>"},
@@ -356,6 +359,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {Coordenadas}, "<ns1:Latitude>0</ns1:Latitude><ns1:Longitude>0</ns1:Longitude>"},
         CasoMensagem{"ObraSemCotacao", {Obra, TipoDeObra, Local + "'-23,1', '-46,2')", "DELETE FROM VCADORC"},
                      {"Licitação: O item \"1\" não possuí cotação informada para o Processo Licitatório: "}, "</ns1:LocalizacaoObra><ns1:OrcamentoLoteNao>N</ns1:OrcamentoLoteNao></ns3:Lote>"},
+        CasoMensagem{"PrazoDaVisitaQueNaoCabiaEraEscritoCortado",
+                     {Obra, TipoDeObra, Local + "'-23,1', '-46,2')",
+                      Lic + "VISITATEC_TCE = 'S', VISITATEC_QTDEMP_TCE = '3', VISITATEC_TOPICOITEM_TCE = '7',"
+                            " VISITATEC_PRAZO_TCE = '9999999999', VISITATEC_CURRICULO_TCE = 'S', VISITATEC_CREA_TCE = 'N'"},
+                     {"Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + Vazio},
+                     "<ns1:VTecPrazoEmDias>0</ns1:VTecPrazoEmDias>"},
         CasoMensagem{"VisitaSemPrazo",
                      {Obra, TipoDeObra, Local + "'-23,1', '-46,2')",
                       Lic + "VISITATEC_TCE = 'S', VISITATEC_QTDEMP_TCE = '3', VISITATEC_TOPICOITEM_TCE = '7',"
