@@ -10,6 +10,7 @@
 #include "procurement/FundamentoLegal.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/SecoesLicitacao.h"
+#include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
 
 namespace audesp {
@@ -19,18 +20,7 @@ namespace {
 namespace lic = AUDESP4_LIC_REG_NAO3_2018_A;
 
 const std::string Vazio = " não pode ser vazio para o Processo Licitatório: ";
-const std::string Recursos = " da Declaração de Existência de Recursos\"";
 const std::string Declaracao = "Licitação: A \"Declaração de disponibilidade de documentos\"";
-
-// The integer of "0" and the text's digits; none when it has no digit. Throws ErroConversao for digits
-// beyond a 32-bit integer (the court's integers), never a cut value.
-std::optional<std::int32_t> inteiro32(std::string_view texto)
-{
-    const auto valor = InteiroDosDigitos(texto);
-    if (!valor) return std::nullopt;
-    if (*valor > INT32_MAX) throw ErroConversao::Inteiro(DigitosDe(texto));
-    return static_cast<std::int32_t>(*valor);
-}
 
 // The text a conversion error quotes ("'123' is not a valid integer value" gives 123).
 std::string valorCitado(std::string_view mensagem)
@@ -51,7 +41,7 @@ public:
         try {
             objeto(e);
             ratificacao(e);
-            recursos(e);
+            ExistenciaDeRecursos(r_, e);
             lrf(e);
             parecerEAudiencia(e);
             modalidade(e);
@@ -66,7 +56,6 @@ private:
     const db::Field& c(std::string_view nome) { return bid_.field(nome); }
     std::string t(std::string_view nome) { return TextoDoCampo(c(nome)); }
     std::string aparado(std::string_view nome) { return Trim(t(nome)); }
-    int numlic() { return c("NUMLIC").asInteger(); }
     void log(const std::string& mensagem) { r_.log(mensagem); }
 
     // A date as YYYY-MM-DD; a null one "0001-01-01" and the message.
@@ -76,13 +65,6 @@ private:
         log(mensagem + Vazio);
         return "0001-01-01";
     }
-    // An amount with two decimals; an empty one "0" and the message.
-    std::string dinheiro(const db::Field& campo, const std::string& mensagem)
-    {
-        if (CampoPresente(campo)) return FormataDecimal(campo, 2);
-        log(mensagem + Vazio);
-        return "0";
-    }
     // "S" for a trimmed "S", "N" for another text, "N" and the message for an empty one.
     std::string simNao(const db::Field& campo, const std::string& mensagem)
     {
@@ -91,18 +73,9 @@ private:
         log(mensagem + Vazio);
         return "N";
     }
-    std::int32_t ano(const db::Field& campo, const std::string& mensagem)
-    {
-        if (auto valor = inteiro32(TextoDoCampo(campo))) return *valor;
-        log(mensagem + Vazio);
-        return 0;
-    }
 
     void objeto(lic::IXMLRegistroPrecosNao3_t& e);
     void ratificacao(lic::IXMLRegistroPrecosNao3_t& e);
-    void recursos(lic::IXMLRegistroPrecosNao3_t& e);
-    void convenios(lic::IXMLExistenciaRecursosSim_t_tag& r, bool estadual);
-    void financiamentos(lic::IXMLExistenciaRecursosSim_t_tag& r);
     void lrf(lic::IXMLRegistroPrecosNao3_t& e);
     void parecerEAudiencia(lic::IXMLRegistroPrecosNao3_t& e);
     void modalidade(lic::IXMLRegistroPrecosNao3_t& e);
@@ -136,112 +109,6 @@ void Registro::ratificacao(lic::IXMLRegistroPrecosNao3_t& e)
     auto nao = e->GetPublicacaoAtoRatificacaoNao();
     nao->SetPublicacaoAtoRatificacao("N");
     nao->SetDataFinalizacaoProcesso(data(c("DataFinalizacaoProcesso"), "Licitação: A \"Data do Encerramento\""));
-}
-
-void Registro::recursos(lic::IXMLRegistroPrecosNao3_t& e)
-{
-    // The flags are compared as stored: " S" or "s" is no source.
-    const auto sim = [&](std::string_view coluna) { return t(coluna) == "S"; };
-    const bool algum = sim("recurso_tesouro") || sim("recurso_fundo_especial") || sim("recurso_adm_indireta") ||
-                       sim("recurso_estadual") || sim("recurso_federal") || sim("recurso_operacao_credito") ||
-                       sim("outras_fontes") || sim("EMENDAPARLAMENT_IND");
-    if (!algum) {
-        e->SetExistenciaRecursosNao("N");
-        return;
-    }
-    auto r = e->GetExistenciaRecursosSim();
-    r->SetExistenciaRecursosValor(dinheiro(c("ExistenciaRecursosValor"), "Licitação: O \"Valor" + Recursos));
-    r->SetExistenciaRecursosDt(data(c("ExistenciaRecursosDt"), "Licitação: A \"Data" + Recursos));
-    if (sim("recurso_tesouro")) r->SetTesouro("S");
-    if (sim("recurso_estadual")) convenios(r, true);
-    if (sim("recurso_fundo_especial")) r->SetRecursosPropriosFundosEspeciais("S");
-    if (sim("recurso_adm_indireta")) r->SetRecursosPropriosAdministracaoIndireta("S");
-    if (sim("recurso_federal")) convenios(r, false);
-    if (sim("outras_fontes")) {
-        const std::string especificacao = "Licitação: A \"Especificação das Outras Fontes de Recursos" + Recursos;
-        const std::string descricao = t("OutrasFontesDescricao");
-        if (Trim(descricao).empty()) {
-            r->SetOutrasFontesDescricao("0");
-            log(especificacao + Vazio);
-        } else if (ContaCaracteres(Trim(descricao)) > 100) {
-            r->SetOutrasFontesDescricao("0");
-            log(especificacao + " não pode conter mais que 100 caracteres para o Processo Licitatório: ");
-        } else {
-            r->SetOutrasFontesDescricao(descricao);
-        }
-    }
-    if (sim("recurso_operacao_credito")) financiamentos(r);
-    if (sim("EMENDAPARLAMENT_IND")) r->SetEmendasParlamentaresIndividuais("S");
-}
-
-// A state agreement's number loses its leading zeros ("05" is 5); a federal one keeps them behind a
-// "0" ("05" is 005). Either is read from its digits alone ("1/5" is 15).
-void Registro::convenios(lic::IXMLExistenciaRecursosSim_t_tag& r, bool estadual)
-{
-    const std::string esfera = estadual ? "Estadual" : "Federal";
-    db::TClientDataSet& aux = r_.aux1();
-    r_.abre(aux, estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic())
-                          : TAUDESP_LicSQL::sql_convenioFederalLic(numlic()));
-    if (aux.isEmpty())
-        log("Licitação: Pelo menos um Recurso de Convênio " + esfera +
-            " deve ser informado para o Processo Licitatório: ");
-    const auto numero = [&](lic::IXMLNumeroConvenio4_t_tag n) {
-        const std::string digitos = DigitosDe(TextoDoCampo(aux.field("Convenio" + esfera + "Num")));
-        if (digitos.empty()) {
-            n->SetNumero("0");
-            log("Licitação: O \"Número do Convênio " + esfera + Recursos + Vazio);
-        } else if (estadual) {
-            const auto primeiro = digitos.find_first_not_of('0');
-            n->SetNumero(primeiro == std::string::npos ? "0" : digitos.substr(primeiro));
-        } else {
-            n->SetNumero("0" + digitos);
-        }
-        n->SetAno(ano(aux.field("Convenio" + esfera + "Ano"), "Licitação: O \"Ano do Convênio " + esfera + Recursos));
-    };
-    const std::string repasse = "Licitação: O \"Valor do Repasse do Convênio " + esfera + Recursos;
-    const std::string contrapartida = "Licitação: O \"Valor da Contapartida do Convênio " + esfera + Recursos;
-    for (aux.first(); !aux.eof(); aux.next()) {
-        const std::string valorRepasse = "RepasseConvenio" + esfera + "Valor";
-        const std::string colunaContrapartida =
-            estadual ? "ContrapartidaConvenioEstValor" : "ContrapartidaConvenioFedValor";
-        if (estadual) {
-            auto item = r->GetTransferenciasConveniosEstaduais()->Add();
-            numero(item->GetConvenioEstadualNum());
-            item->SetRepasseConvenioEstadualValor(dinheiro(aux.field(valorRepasse), repasse));
-            item->SetContrapartidaConvenioEstadualValor(dinheiro(aux.field(colunaContrapartida), contrapartida));
-        } else {
-            auto item = r->GetConvenioFederal()->Add();
-            numero(item->GetConvenioFederalNum());
-            item->SetRepasseConvenioFederalValor(dinheiro(aux.field(valorRepasse), repasse));
-            item->SetContrapartidaConvenioFederalValor(dinheiro(aux.field(colunaContrapartida), contrapartida));
-        }
-    }
-    aux.close();
-}
-
-void Registro::financiamentos(lic::IXMLExistenciaRecursosSim_t_tag& r)
-{
-    db::TClientDataSet& aux = r_.aux1();
-    r_.abre(aux, TAUDESP_LicSQL::sql_financiamentoLic(numlic()));
-    if (aux.isEmpty())
-        log("Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: ");
-    for (aux.first(); !aux.eof(); aux.next()) {
-        auto item = r->GetOperacoesCredito()->Add();
-        if (CampoPresente(aux.field("AgenteFinanceiro"))) {
-            item->SetAgenteFinanceiro(TextoDoCampo(aux.field("AgenteFinanceiro")));
-        } else {
-            item->SetAgenteFinanceiro("0");
-            log("Licitação: O \"Nome do Agente Financeiro" + Recursos + Vazio);
-        }
-        const std::string numero = Trim(TextoDoCampo(aux.field("ContratoFinanciamentoNum")));
-        if (numero.empty()) log("Licitação: O \"Número do Contrato de Financiamento" + Recursos + Vazio);
-        item->SetContratoFinanciamentoNum(numero.empty() ? "0" : numero);
-        item->SetContratoFinanciamentoAno(
-            ano(aux.field("ContratoFinanciamentoAno"), "Licitação: O \"Ano do Contrato de Financiamento" + Recursos));
-        item->SetRepasseContratoFinanciamentoValor(dinheiro(
-            aux.field("RepasseContratoFinancValor"), "Licitação: O \"Valor do Repasse de Financiamento" + Recursos));
-    }
-    aux.close();
 }
 
 void Registro::lrf(lic::IXMLRegistroPrecosNao3_t& e)
@@ -344,7 +211,7 @@ void Registro::modalidade(lic::IXMLRegistroPrecosNao3_t& e)
             " do Processo Licitatório: ");
         return;
     }
-    grava(f.grupo, *inteiro32(f.codigo));
+    grava(f.grupo, *Inteiro32DosDigitos(f.codigo));
 }
 
 void Registro::declaracoes(lic::IXMLRegistroPrecosNao3_t& e)

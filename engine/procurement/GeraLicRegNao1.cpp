@@ -20,90 +20,11 @@ namespace {
 
 namespace lic = AUDESP4_LIC_REG_NAO1_2023_A;
 
-// How a column becomes the text of its element.
-enum class Regra {
-    ComoLido,          // the text untrimmed; present when the trimmed text is not empty
-    Aparado,           // the trimmed text; present when not empty
-    Numero,            // "0" + digits read as an integer; present when there are digits
-    ZeroEDigitos,      // "0" + digits, as text; present when there are digits
-    SemZeros,          // the digits without their leading zeros ("0" for zeros only); present when there are digits
-    Dinheiro,          // two decimals of the amount rounded to four; present when not empty
-    DinheiroPositivo,  // the same, present only when the written amount is above zero
-    Data,              // YYYY-MM-DD; present when not null
-    SimNao,            // "S" for a trimmed "S", else "N"; present when not empty
-};
-
-// One simple element of a regular stretch: the model's row, the column, the rule, the value written
-// when the column gives none and the message then logged (the process number appended; none: the
-// value is never missing).
-struct Elemento {
-    std::string_view elemento;
-    std::string_view coluna;
-    Regra regra;
-    std::string_view substituto = "0";
-    std::string mensagem = {};
-};
+using Regra = RegraDaColuna;
+using Elemento = ElementoDaColuna;
 
 const std::string Vazio = " não pode ser vazio para o Processo Licitatório: ";
 const std::string Vazio2 = " não pode ser vazio para para o Processo Licitatório: ";
-
-std::optional<std::string> valorDe(const db::Field& campo, Regra regra)
-{
-    const std::string texto = TextoDoCampo(campo);
-    switch (regra) {
-    case Regra::ComoLido:
-        if (Trim(texto).empty()) return std::nullopt;
-        return texto;
-    case Regra::Aparado:
-        if (Trim(texto).empty()) return std::nullopt;
-        return Trim(texto);
-    case Regra::Numero:
-        if (auto n = InteiroDosDigitos(texto)) return std::to_string(*n);
-        return std::nullopt;
-    case Regra::ZeroEDigitos:
-        if (DigitosDe(texto).empty()) return std::nullopt;
-        return "0" + DigitosDe(texto);
-    case Regra::SemZeros: {
-        const std::string digitos = DigitosDe(texto);
-        if (digitos.empty()) return std::nullopt;
-        const auto primeiro = digitos.find_first_not_of('0');
-        return primeiro == std::string::npos ? std::string("0") : digitos.substr(primeiro);
-    }
-    case Regra::Dinheiro:
-        if (Trim(texto).empty()) return std::nullopt;
-        return FormataDecimal(campo, 2);
-    case Regra::DinheiroPositivo: {
-        if (campo.isNull()) return std::nullopt;
-        // The check is made on the amount as written: a value that rounds to 0.00 is no value.
-        const Decimal escrito =
-            campo.asDecimal().round(4, Arredondamento::MeioParaCima).round(2, Arredondamento::MeioParaCima);
-        if (escrito <= Decimal()) return std::nullopt;
-        return FormataDecimal(campo, 2);
-    }
-    case Regra::Data:
-        if (campo.isNull()) return std::nullopt;
-        return campo.asDate().toISO();
-    case Regra::SimNao:
-        if (Trim(texto).empty()) return std::nullopt;
-        return SimNao(texto);
-    }
-    return std::nullopt;
-}
-
-// A declared stretch: each element in turn from the dataset's current row.
-void escreve(PreenchimentoLicitacao& r, TXMLNode& no, const db::TClientDataSet& linha,
-             std::span<const Elemento> elementos)
-{
-    for (const Elemento& e : elementos) {
-        const int campo = no.Tipo().IndiceDoCampo(e.elemento);
-        if (auto valor = valorDe(linha.field(e.coluna), e.regra)) {
-            no.GravaCampo(campo, std::string_view(*valor));
-        } else {
-            no.GravaCampo(campo, e.substituto);
-            if (!e.mensagem.empty()) r.log(std::string(e.mensagem));
-        }
-    }
-}
 
 // ---- identification, object and funding -------------------------------------------------------
 
@@ -125,45 +46,6 @@ const Elemento Identificacao[] = {
     {"TipoLicitacao", "TipoLicitacao", Regra::Numero, "1", "Licitação: O \"Critério de Julgamento\"" + Vazio2},
     {"Subcontratacao", "Subcontratacao", Regra::ComoLido, "N"},
     {"BeneficioLei1232006", "BeneficioLei1232006", Regra::Numero, "0"},
-};
-
-const std::string Recursos = " da Declaração de Existência de Recursos\"" + Vazio;
-
-const Elemento DeclaracaoRecursos[] = {
-    {"ExistenciaRecursosValor", "ExistenciaRecursosValor", Regra::Dinheiro, "0", "Licitação: O \"Valor" + Recursos},
-    {"ExistenciaRecursosDt", "ExistenciaRecursosDt", Regra::Data, "0001-01-01", "Licitação: A \"Data" + Recursos},
-};
-
-// The number of a state agreement loses its leading zeros; a federal one keeps them behind a "0".
-const Elemento NumeroConvenioEstadual[] = {
-    {"Numero", "ConvenioEstadualNum", Regra::SemZeros, "0", "Licitação: O \"Número do Convênio Estadual" + Recursos},
-    {"Ano", "ConvenioEstadualAno", Regra::Numero, "0", "Licitação: O \"Ano do Convênio Estadual" + Recursos},
-};
-const Elemento ValoresConvenioEstadual[] = {
-    {"RepasseConvenioEstadualValor", "RepasseConvenioEstadualValor", Regra::Dinheiro, "0",
-     "Licitação: O \"Valor do Repasse do Convênio Estadual" + Recursos},
-    {"ContrapartidaConvenioEstadualValor", "ContrapartidaConvenioEstValor", Regra::Dinheiro, "0",
-     "Licitação: O \"Valor da Contapartida do Convênio Estadual" + Recursos},
-};
-const Elemento NumeroConvenioFederal[] = {
-    {"Numero", "ConvenioFederalNum", Regra::ZeroEDigitos, "0", "Licitação: O \"Número do Convênio Federal" + Recursos},
-    {"Ano", "ConvenioFederalAno", Regra::Numero, "0", "Licitação: O \"Ano do Convênio Federal" + Recursos},
-};
-const Elemento ValoresConvenioFederal[] = {
-    {"RepasseConvenioFederalValor", "RepasseConvenioFederalValor", Regra::Dinheiro, "0",
-     "Licitação: O \"Valor do Repasse do Convênio Federal" + Recursos},
-    {"ContrapartidaConvenioFederalValor", "ContrapartidaConvenioFedValor", Regra::Dinheiro, "0",
-     "Licitação: O \"Valor da Contapartida do Convênio Federal" + Recursos},
-};
-const Elemento Financiamento[] = {
-    {"AgenteFinanceiro", "AgenteFinanceiro", Regra::ComoLido, "0",
-     "Licitação: O \"Nome do Agente Financeiro" + Recursos},
-    {"ContratoFinanciamentoNum", "ContratoFinanciamentoNum", Regra::Aparado, "0",
-     "Licitação: O \"Número do Contrato de Financiamento" + Recursos},
-    {"ContratoFinanciamentoAno", "ContratoFinanciamentoAno", Regra::Numero, "0",
-     "Licitação: O \"Ano do Contrato de Financiamento" + Recursos},
-    {"RepasseContratoFinanciamentoValor", "RepasseContratoFinancValor", Regra::Dinheiro, "0",
-     "Licitação: O \"Valor do Repasse de Financiamento" + Recursos},
 };
 
 // ---- fiscal law, opinion, dates, certificates, indexes, taxes ----------------------------------
@@ -241,16 +123,16 @@ public:
         auto e = r_.raiz()->As<lic::TXMLLicitacao>()->GetRegistroPrecosNao1()->Add();
         no_ = &*e;
         identificacao(e);
-        recursos(e);
+        ExistenciaDeRecursos(r_, e);
         lotesESecoes(e);
         lrf(e);
-        escreve(r_, *no_, bid_, Parecer);
-        if (Trim(t("AudienciaPublica")) == "S") escreve(r_, *no_, bid_, Audiencia);
+        EscreveElementos(r_, *no_, bid_, Parecer);
+        if (Trim(t("AudienciaPublica")) == "S") EscreveElementos(r_, *no_, bid_, Audiencia);
         datas();
         comissao(e);
         atestados(e);
         indices(e);
-        escreve(r_, *no_, bid_, Tributos);
+        EscreveElementos(r_, *no_, bid_, Tributos);
         julgamento(e);
         recursosInterpostos(e);
         fechamento(e);
@@ -269,9 +151,6 @@ private:
     }
 
     void identificacao(lic::IXMLRegistroPrecosNao1_t& e);
-    void recursos(lic::IXMLRegistroPrecosNao1_t& e);
-    template <class Lista>
-    void convenios(Lista lista, bool estadual);
     void lotesESecoes(lic::IXMLRegistroPrecosNao1_t& e);
     void lrf(lic::IXMLRegistroPrecosNao1_t& e);
     void datas();
@@ -295,7 +174,7 @@ private:
 
 void Registro::identificacao(lic::IXMLRegistroPrecosNao1_t& e)
 {
-    escreve(r_, *no_, bid_, Participantes);
+    EscreveElementos(r_, *no_, bid_, Participantes);
     if (auto codigo = InteiroDosDigitos(t("CodigoLicitacao"))) {
         e->SetCodigoLicitacao(*codigo);
         r_.ponte().alteraStatus(StatusArquivo::Concluido);
@@ -307,72 +186,7 @@ void Registro::identificacao(lic::IXMLRegistroPrecosNao1_t& e)
         r_, t("NumeroProcessoAdm"),
         Processo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo Licitatório: ",
         Processo + Vazio));
-    escreve(r_, *no_, bid_, Identificacao);
-}
-
-void Registro::recursos(lic::IXMLRegistroPrecosNao1_t& e)
-{
-    // The flags are compared as stored: a lower-case "s" is no source.
-    const auto sim = [&](std::string_view coluna) { return t(coluna) == "S"; };
-    const bool algum = sim("recurso_tesouro") || sim("recurso_adm_indireta") || sim("recurso_estadual") ||
-                       sim("recurso_federal") || sim("recurso_operacao_credito") || sim("outras_fontes") ||
-                       sim("recurso_fundo_especial") || sim("EMENDAPARLAMENT_IND");
-    if (!algum) {
-        e->SetExistenciaRecursosNao("N");
-        return;
-    }
-    auto r = e->GetExistenciaRecursosSim();
-    escreve(r_, *r, bid_, DeclaracaoRecursos);
-    if (sim("recurso_tesouro")) r->SetTesouro("S");
-    if (sim("recurso_estadual")) convenios(r->GetTransferenciasConveniosEstaduais(), true);
-    if (sim("recurso_fundo_especial")) r->SetRecursosPropriosFundosEspeciais("S");
-    if (sim("recurso_adm_indireta")) r->SetRecursosPropriosAdministracaoIndireta("S");
-    if (sim("recurso_federal")) convenios(r->GetConvenioFederal(), false);
-    if (sim("outras_fontes")) {
-        const std::string especificacao =
-            "Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\"";
-        const std::string descricao = t("OutrasFontesDescricao");
-        if (Trim(descricao).empty()) {
-            r->SetOutrasFontesDescricao("0");
-            log(especificacao + Vazio);
-        } else if (ContaCaracteres(Trim(descricao)) > 100) {
-            r->SetOutrasFontesDescricao("0");
-            log(especificacao + " não pode conter mais que 100 caracteres para o Processo Licitatório: ");
-        } else {
-            r->SetOutrasFontesDescricao(descricao);
-        }
-    }
-    if (sim("recurso_operacao_credito")) {
-        db::TClientDataSet& aux = r_.aux1();
-        r_.abre(aux, TAUDESP_LicSQL::sql_financiamentoLic(numlic()));
-        if (aux.isEmpty())
-            log("Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: ");
-        for (aux.first(); !aux.eof(); aux.next()) escreve(r_, *r->GetOperacoesCredito()->Add(), aux, Financiamento);
-        aux.close();
-    }
-    if (sim("EMENDAPARLAMENT_IND")) r->SetEmendasParlamentaresIndividuais("S");
-}
-
-template <class Lista>
-void Registro::convenios(Lista lista, bool estadual)
-{
-    db::TClientDataSet& aux = r_.aux1();
-    r_.abre(aux, estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic())
-                          : TAUDESP_LicSQL::sql_convenioFederalLic(numlic()));
-    if (aux.isEmpty())
-        log(std::string("Licitação: Pelo menos um Recurso de Convênio ") + (estadual ? "Estadual" : "Federal") +
-            " deve ser informado para o Processo Licitatório: ");
-    for (aux.first(); !aux.eof(); aux.next()) {
-        auto item = lista->Add();
-        if constexpr (std::is_same_v<decltype(item), lic::IXMLConvenioEstadual_t_tag>) {
-            escreve(r_, *item->GetConvenioEstadualNum(), aux, NumeroConvenioEstadual);
-            escreve(r_, *item, aux, ValoresConvenioEstadual);
-        } else {
-            escreve(r_, *item->GetConvenioFederalNum(), aux, NumeroConvenioFederal);
-            escreve(r_, *item, aux, ValoresConvenioFederal);
-        }
-    }
-    aux.close();
+    EscreveElementos(r_, *no_, bid_, Identificacao);
 }
 
 void Registro::lotesESecoes(lic::IXMLRegistroPrecosNao1_t& e)
@@ -408,11 +222,11 @@ void Registro::lrf(lic::IXMLRegistroPrecosNao1_t& e)
     } else if (especie == "16") {
         auto a = e->GetLRFArtigo16();
         a->SetArtigo16("S");
-        escreve(r_, *a, bid_, Artigo16);
+        EscreveElementos(r_, *a, bid_, Artigo16);
     } else if (especie == "17") {
         auto a = e->GetLRFArtigo17();
         a->SetArtigo17("S");
-        escreve(r_, *a, bid_, Artigo17);
+        EscreveElementos(r_, *a, bid_, Artigo17);
     }
 }
 
@@ -421,7 +235,7 @@ void Registro::datas()
     // A revoked bid without a date writes nothing of it, without a message.
     const bool revogada = Trim(t("SituacaoLicitacao")) == "4";
     for (const Elemento& d : Datas)
-        if (!revogada || !c(d.coluna).isNull()) escreve(r_, *no_, bid_, std::span<const Elemento>(&d, 1));
+        if (!revogada || !c(d.coluna).isNull()) EscreveElementos(r_, *no_, bid_, std::span<const Elemento>(&d, 1));
 }
 
 void Registro::comissao(lic::IXMLRegistroPrecosNao1_t& e)
@@ -530,7 +344,7 @@ void Registro::atestados(lic::IXMLRegistroPrecosNao1_t& e)
             a->SetAtestadoDescricao(descricao);
         }
         const auto valor = [&](std::string_view coluna, const std::string& rotuloValor) {
-            if (auto v = valorDe(aux.field(coluna), Regra::Dinheiro)) return *v;
+            if (auto v = ValorDaColuna(aux.field(coluna), Regra::Dinheiro)) return *v;
             doItem(rotuloValor, vazio);
             return std::string("0");
         };
@@ -560,7 +374,7 @@ void Registro::indices(lic::IXMLRegistroPrecosNao1_t& e)
         } else {
             indice->SetIndiceEconomicoTipo(tipo);
         }
-        escreve(r_, *indice, aux, ValoresIndice);
+        EscreveElementos(r_, *indice, aux, ValoresIndice);
     }
     aux.close();
 }
@@ -690,9 +504,9 @@ void Registro::fechamento(lic::IXMLRegistroPrecosNao1_t& e)
     } else {
         autorizacao->SetExisteAutorizacaoSecretEstadualDL4116596(secretaria);
     }
-    escreve(r_, *autorizacao, bid_, Autorizacoes);
+    EscreveElementos(r_, *autorizacao, bid_, Autorizacoes);
     e->SetSituacaoLicitacao(static_cast<std::int32_t>(InteiroDosDigitos(Trim(t("SituacaoLicitacao"))).value_or(0)));
-    escreve(r_, *no_, bid_, DataSituacao);
+    EscreveElementos(r_, *no_, bid_, DataSituacao);
     e->SetDescricaoSituacaoLicitacao(Trim(t("DescricaoSituacaoLicitacao")));
 }
 

@@ -31,6 +31,63 @@ DocumentoFornecedor DocumentoDoFornecedor(PreenchimentoLicitacao& r, const db::T
     return {"0", DocumentoFornecedor::Tipo::Outro};
 }
 
+std::optional<std::string> ValorDaColuna(const db::Field& campo, RegraDaColuna regra)
+{
+    const std::string texto = TextoDoCampo(campo);
+    switch (regra) {
+    case RegraDaColuna::ComoLido:
+        if (Trim(texto).empty()) return std::nullopt;
+        return texto;
+    case RegraDaColuna::Aparado:
+        if (Trim(texto).empty()) return std::nullopt;
+        return Trim(texto);
+    case RegraDaColuna::Numero:
+        if (auto n = InteiroDosDigitos(texto)) return std::to_string(*n);
+        return std::nullopt;
+    case RegraDaColuna::ZeroEDigitos:
+        if (DigitosDe(texto).empty()) return std::nullopt;
+        return "0" + DigitosDe(texto);
+    case RegraDaColuna::SemZeros: {
+        const std::string digitos = DigitosDe(texto);
+        if (digitos.empty()) return std::nullopt;
+        const auto primeiro = digitos.find_first_not_of('0');
+        return primeiro == std::string::npos ? std::string("0") : digitos.substr(primeiro);
+    }
+    case RegraDaColuna::Dinheiro:
+        if (Trim(texto).empty()) return std::nullopt;
+        return FormataDecimal(campo, 2);
+    case RegraDaColuna::DinheiroPositivo: {
+        if (campo.isNull()) return std::nullopt;
+        // The check is made on the amount as written: a value that rounds to 0.00 is no value.
+        const Decimal escrito =
+            campo.asDecimal().round(4, Arredondamento::MeioParaCima).round(2, Arredondamento::MeioParaCima);
+        if (escrito <= Decimal()) return std::nullopt;
+        return FormataDecimal(campo, 2);
+    }
+    case RegraDaColuna::Data:
+        if (campo.isNull()) return std::nullopt;
+        return campo.asDate().toISO();
+    case RegraDaColuna::SimNao:
+        if (Trim(texto).empty()) return std::nullopt;
+        return SimNao(texto);
+    }
+    return std::nullopt;
+}
+
+void EscreveElementos(PreenchimentoLicitacao& r, TXMLNode& no, const db::TClientDataSet& linha,
+                      std::span<const ElementoDaColuna> elementos)
+{
+    for (const ElementoDaColuna& e : elementos) {
+        const int campo = no.Tipo().IndiceDoCampo(e.elemento);
+        if (auto valor = ValorDaColuna(linha.field(e.coluna), e.regra)) {
+            no.GravaCampo(campo, std::string_view(*valor));
+        } else {
+            no.GravaCampo(campo, e.substituto);
+            if (!e.mensagem.empty()) r.log(std::string(e.mensagem));
+        }
+    }
+}
+
 namespace {
 
 std::string coordenadaLimpa(std::string_view valor)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "db/TClientDataSet.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/TAUDESP_LicSQL.h"
+#include "xml/TXMLNode.h"
 
 namespace audesp {
 
@@ -26,6 +28,161 @@ inline const std::string NaoPodeSerVazio = " não pode ser vazio para o Processo
 
 inline std::string TextoDoCampo(const db::Field& campo) { return campo.isNull() ? std::string() : campo.asText(); }
 inline bool CampoPresente(const db::Field& campo) { return !Trim(TextoDoCampo(campo)).empty(); }
+
+// How a column becomes the text of its element.
+enum class RegraDaColuna {
+    ComoLido,          // the text untrimmed; present when the trimmed text is not empty
+    Aparado,           // the trimmed text; present when not empty
+    Numero,            // "0" + digits read as an integer; present when there are digits
+    ZeroEDigitos,      // "0" + digits, as text; present when there are digits
+    SemZeros,          // the digits without their leading zeros ("0" for zeros only); present when there are digits
+    Dinheiro,          // two decimals of the amount rounded to four; present when not empty
+    DinheiroPositivo,  // the same, present only when the written amount is above zero
+    Data,              // YYYY-MM-DD; present when not null
+    SimNao,            // "S" for a trimmed "S", else "N"; present when not empty
+};
+
+// One simple element of a regular stretch: the model's row, the column, the rule, the value written
+// when the column gives none and the message then logged (the process number appended; none: the
+// value is never missing).
+struct ElementoDaColuna {
+    std::string_view elemento;
+    std::string_view coluna;
+    RegraDaColuna regra;
+    std::string_view substituto = "0";
+    std::string mensagem = {};
+};
+
+// The column's text by the rule; none when the rule finds no value. Throws ErroConversao for digits
+// beyond a 64-bit integer.
+std::optional<std::string> ValorDaColuna(const db::Field& campo, RegraDaColuna regra);
+
+// A declared stretch: each element in turn from the dataset's current row, into `no` by the rows of
+// its class. Throws ErroConversao for digits beyond a 64-bit integer.
+void EscreveElementos(PreenchimentoLicitacao& r, TXMLNode& no, const db::TClientDataSet& linha,
+                      std::span<const ElementoDaColuna> elementos);
+
+// The declaration of funds of the bid documents: its value and date, the sources, the agreements and
+// the financing of the bid's lines.
+namespace recursos {
+
+inline const std::string DaDeclaracao = " da Declaração de Existência de Recursos\"" + NaoPodeSerVazio;
+
+inline const ElementoDaColuna Declaracao[] = {
+    {"ExistenciaRecursosValor", "ExistenciaRecursosValor", RegraDaColuna::Dinheiro, "0",
+     "Licitação: O \"Valor" + DaDeclaracao},
+    {"ExistenciaRecursosDt", "ExistenciaRecursosDt", RegraDaColuna::Data, "0001-01-01",
+     "Licitação: A \"Data" + DaDeclaracao},
+};
+
+// The number of a state agreement loses its leading zeros; a federal one keeps them behind a "0".
+inline const ElementoDaColuna NumeroConvenioEstadual[] = {
+    {"Numero", "ConvenioEstadualNum", RegraDaColuna::SemZeros, "0",
+     "Licitação: O \"Número do Convênio Estadual" + DaDeclaracao},
+    {"Ano", "ConvenioEstadualAno", RegraDaColuna::Numero, "0",
+     "Licitação: O \"Ano do Convênio Estadual" + DaDeclaracao},
+};
+inline const ElementoDaColuna ValoresConvenioEstadual[] = {
+    {"RepasseConvenioEstadualValor", "RepasseConvenioEstadualValor", RegraDaColuna::Dinheiro, "0",
+     "Licitação: O \"Valor do Repasse do Convênio Estadual" + DaDeclaracao},
+    {"ContrapartidaConvenioEstadualValor", "ContrapartidaConvenioEstValor", RegraDaColuna::Dinheiro, "0",
+     "Licitação: O \"Valor da Contapartida do Convênio Estadual" + DaDeclaracao},
+};
+inline const ElementoDaColuna NumeroConvenioFederal[] = {
+    {"Numero", "ConvenioFederalNum", RegraDaColuna::ZeroEDigitos, "0",
+     "Licitação: O \"Número do Convênio Federal" + DaDeclaracao},
+    {"Ano", "ConvenioFederalAno", RegraDaColuna::Numero, "0", "Licitação: O \"Ano do Convênio Federal" + DaDeclaracao},
+};
+inline const ElementoDaColuna ValoresConvenioFederal[] = {
+    {"RepasseConvenioFederalValor", "RepasseConvenioFederalValor", RegraDaColuna::Dinheiro, "0",
+     "Licitação: O \"Valor do Repasse do Convênio Federal" + DaDeclaracao},
+    {"ContrapartidaConvenioFederalValor", "ContrapartidaConvenioFedValor", RegraDaColuna::Dinheiro, "0",
+     "Licitação: O \"Valor da Contapartida do Convênio Federal" + DaDeclaracao},
+};
+inline const ElementoDaColuna Financiamento[] = {
+    {"AgenteFinanceiro", "AgenteFinanceiro", RegraDaColuna::ComoLido, "0",
+     "Licitação: O \"Nome do Agente Financeiro" + DaDeclaracao},
+    {"ContratoFinanciamentoNum", "ContratoFinanciamentoNum", RegraDaColuna::Aparado, "0",
+     "Licitação: O \"Número do Contrato de Financiamento" + DaDeclaracao},
+    {"ContratoFinanciamentoAno", "ContratoFinanciamentoAno", RegraDaColuna::Numero, "0",
+     "Licitação: O \"Ano do Contrato de Financiamento" + DaDeclaracao},
+    {"RepasseContratoFinanciamentoValor", "RepasseContratoFinancValor", RegraDaColuna::Dinheiro, "0",
+     "Licitação: O \"Valor do Repasse de Financiamento" + DaDeclaracao},
+};
+
+// The state or federal agreements of the bid (the first auxiliary query), one entry each.
+template <class Lista>
+void Convenios(PreenchimentoLicitacao& r, Lista lista, bool estadual)
+{
+    db::TClientDataSet& aux = r.aux1();
+    const int numlic = r.principal().field("NUMLIC").asInteger();
+    r.abre(aux,
+           estadual ? TAUDESP_LicSQL::sql_convenioEstadualLic(numlic) : TAUDESP_LicSQL::sql_convenioFederalLic(numlic));
+    if (aux.isEmpty())
+        r.log(std::string("Licitação: Pelo menos um Recurso de Convênio ") + (estadual ? "Estadual" : "Federal") +
+              " deve ser informado para o Processo Licitatório: ");
+    for (aux.first(); !aux.eof(); aux.next()) {
+        auto item = lista->Add();
+        if constexpr (requires { item->GetConvenioEstadualNum(); }) {
+            EscreveElementos(r, *item->GetConvenioEstadualNum(), aux, NumeroConvenioEstadual);
+            EscreveElementos(r, *item, aux, ValoresConvenioEstadual);
+        } else {
+            EscreveElementos(r, *item->GetConvenioFederalNum(), aux, NumeroConvenioFederal);
+            EscreveElementos(r, *item, aux, ValoresConvenioFederal);
+        }
+    }
+    aux.close();
+}
+
+}  // namespace recursos
+
+// "ExistenciaRecursosNao" N when the bid marks no source (the flags compared as stored: a lower-case
+// "s" or " S" is no source); else "ExistenciaRecursosSim" with the declaration, each marked source,
+// the agreements and the financing lines. Throws what a query throws (db::DbError).
+template <class Registro>
+void ExistenciaDeRecursos(PreenchimentoLicitacao& r, Registro e)
+{
+    const db::TClientDataSet& bid = r.principal();
+    const auto sim = [&](std::string_view coluna) { return TextoDoCampo(bid.field(coluna)) == "S"; };
+    const bool algum = sim("recurso_tesouro") || sim("recurso_adm_indireta") || sim("recurso_estadual") ||
+                       sim("recurso_federal") || sim("recurso_operacao_credito") || sim("outras_fontes") ||
+                       sim("recurso_fundo_especial") || sim("EMENDAPARLAMENT_IND");
+    if (!algum) {
+        e->SetExistenciaRecursosNao("N");
+        return;
+    }
+    auto declaracao = e->GetExistenciaRecursosSim();
+    EscreveElementos(r, *declaracao, bid, recursos::Declaracao);
+    if (sim("recurso_tesouro")) declaracao->SetTesouro("S");
+    if (sim("recurso_estadual")) recursos::Convenios(r, declaracao->GetTransferenciasConveniosEstaduais(), true);
+    if (sim("recurso_fundo_especial")) declaracao->SetRecursosPropriosFundosEspeciais("S");
+    if (sim("recurso_adm_indireta")) declaracao->SetRecursosPropriosAdministracaoIndireta("S");
+    if (sim("recurso_federal")) recursos::Convenios(r, declaracao->GetConvenioFederal(), false);
+    if (sim("outras_fontes")) {
+        const std::string especificacao =
+            "Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\"";
+        const std::string descricao = TextoDoCampo(bid.field("OutrasFontesDescricao"));
+        if (Trim(descricao).empty()) {
+            declaracao->SetOutrasFontesDescricao("0");
+            r.log(especificacao + NaoPodeSerVazio);
+        } else if (ContaCaracteres(Trim(descricao)) > 100) {
+            declaracao->SetOutrasFontesDescricao("0");
+            r.log(especificacao + " não pode conter mais que 100 caracteres para o Processo Licitatório: ");
+        } else {
+            declaracao->SetOutrasFontesDescricao(descricao);
+        }
+    }
+    if (sim("recurso_operacao_credito")) {
+        db::TClientDataSet& aux = r.aux1();
+        r.abre(aux, TAUDESP_LicSQL::sql_financiamentoLic(bid.field("NUMLIC").asInteger()));
+        if (aux.isEmpty())
+            r.log("Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: ");
+        for (aux.first(); !aux.eof(); aux.next())
+            EscreveElementos(r, *declaracao->GetOperacoesCredito()->Add(), aux, recursos::Financiamento);
+        aux.close();
+    }
+    if (sim("EMENDAPARLAMENT_IND")) declaracao->SetEmendasParlamentaresIndividuais("S");
+}
 
 // A code column read as a 32-bit integer: "0" before its trimmed text (an empty text gives 0).
 // Nothing when the text holds anything but digits or does not fit.

@@ -1,5 +1,9 @@
 #include "procurement/SecoesObjeto.h"
 
+#include <limits>
+
+#include "common/ErroConversao.h"
+
 namespace audesp {
 
 std::string AbreLotes(PreenchimentoLicitacao& r, int numlic)
@@ -11,10 +15,21 @@ std::string AbreLotes(PreenchimentoLicitacao& r, int numlic)
     return tipoLic;
 }
 
+std::optional<std::int32_t> InteiroQueCabe(std::string_view texto)
+{
+    const std::string digitos = DigitosDe(texto);
+    const auto primeiro = digitos.find_first_not_of('0');
+    if (digitos.empty()) return std::nullopt;
+    if (primeiro == std::string::npos) return 0;
+    if (digitos.size() - primeiro > 10) return std::nullopt;
+    const std::int64_t valor = std::stoll(digitos.substr(primeiro));
+    if (valor > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(valor);
+}
+
 std::int32_t ObjetoDaLicitacao(PreenchimentoLicitacao& r)
 {
-    if (auto objeto = InteiroDosDigitos(TextoDoCampo(r.principal().field("ObjetoLicitacao"))))
-        return static_cast<std::int32_t>(*objeto);
+    if (auto objeto = InteiroQueCabe(TextoDoCampo(r.principal().field("ObjetoLicitacao")))) return *objeto;
     r.log("Licitação: O \"Objeto da licitação\"" + NaoPodeSerVazio);
     return 0;
 }
@@ -34,6 +49,37 @@ std::string TextoOuZero(PreenchimentoLicitacao& r, const db::Field& campo, const
         return "0";
     }
     return texto;
+}
+
+std::string NumeroDoProcesso(PreenchimentoLicitacao& r, const db::Field& campo)
+{
+    const std::string texto = TextoDoCampo(campo);
+    const std::string aparado = Trim(texto);
+    const std::string rotulo = "Licitação: O \"Número do Processo Administrativo\"";
+    if (aparado.empty()) {
+        r.log(rotulo + NaoPodeSerVazio);
+        return "0";
+    }
+    if (aparado != SoNumeros(aparado) || aparado.size() > 8) {
+        r.log(rotulo + " não pode ser alfanumérico e nem conter mais que 8 dígitos para o Processo Licitatório: ");
+        return "0";
+    }
+    return texto;
+}
+
+std::optional<std::string> ValorPositivo(const db::Field& campo)
+{
+    if (campo.isNull()) return std::nullopt;
+    const Decimal escrito = campo.asDecimal().round(4, Arredondamento::MeioPar).round(2, Arredondamento::MeioPar);
+    if (escrito <= Decimal()) return std::nullopt;
+    return escrito.toString(2);
+}
+
+std::optional<std::int32_t> Inteiro32DosDigitos(std::string_view texto)
+{
+    if (DigitosDe(texto).empty()) return std::nullopt;
+    if (auto valor = InteiroQueCabe(texto)) return valor;
+    throw ErroConversao::Inteiro(DigitosDe(texto));
 }
 
 }  // namespace audesp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,7 +34,12 @@ struct ParametrosObjeto {
 // has none) and gives the judging kind.
 std::string AbreLotes(PreenchimentoLicitacao& r, int numlic);
 
-// The object code of the bid (ObjetoLicitacao as a code number), 0 and a memo line without digits.
+// The court's 32-bit integer of "0" and the digits of the text; none without digits or when they
+// do not fit (never a cut value, never an exception).
+std::optional<std::int32_t> InteiroQueCabe(std::string_view texto);
+
+// The object code of the bid (ObjetoLicitacao as a code number), 0 and a memo line without digits or
+// with digits beyond the court's integers.
 std::int32_t ObjetoDaLicitacao(PreenchimentoLicitacao& r);
 
 // The items of a purchase lot (the first auxiliary query on its row): one "LoteCompostoItensSim" per
@@ -98,14 +104,15 @@ void LotesDeCompra(PreenchimentoLicitacao& r, Bloco bloco)
 std::string TextoOuZero(PreenchimentoLicitacao& r, const db::Field& campo, const std::string& rotulo,
                         std::size_t limite = 0, const std::string& complemento = "o Processo Licitatório: ");
 
-// The publications of the notice, one "EditalPublicacao" each (the first auxiliary query).
-template <class Edital>
-void PublicacoesDoEdital(PreenchimentoLicitacao& r, Edital edital)
+// Publications of the bid (the first auxiliary query), each in the entry `nova()` adds; nothing is
+// touched without a row.
+template <class NovaPublicacao>
+void Publicacoes(PreenchimentoLicitacao& r, NovaPublicacao nova)
 {
     db::TClientDataSet& linhas = r.aux1();
     r.abre(linhas, TAUDESP_LicSQL::sql_publicacaoLic(r.principal().field("NUMLIC").asInteger()));
     for (linhas.first(); !linhas.eof(); linhas.next()) {
-        auto publicacao = edital->GetEditalPublicacao()->Add();
+        auto publicacao = nova();
         const std::string daPublicacao =
             "a publicação com código \"" + TextoDoCampo(linhas.field("CODPUBL")) + "\" do Processo Licitatório: ";
         publicacao->SetVeiculoPublicacao(
@@ -121,6 +128,66 @@ void PublicacoesDoEdital(PreenchimentoLicitacao& r, Edital edital)
         publicacao->SetPublicacaoOficial(TextoDoCampo(linhas.field("PublicacaoOficial")));
     }
     linhas.close();
+}
+
+// The publications of the notice, one "EditalPublicacao" each.
+template <class Edital>
+void PublicacoesDoEdital(PreenchimentoLicitacao& r, Edital edital)
+{
+    Publicacoes(r, [&] { return edital->GetEditalPublicacao()->Add(); });
+}
+
+// The administrative process number as read (blanks included) when it is at most eight digits; "0"
+// and a memo line otherwise.
+std::string NumeroDoProcesso(PreenchimentoLicitacao& r, const db::Field& campo);
+
+// The amount in the two-decimal form when that form is above zero (a positive value below half a
+// cent is written 0.00, which is no value); none otherwise.
+std::optional<std::string> ValorPositivo(const db::Field& campo);
+
+// The court's 32-bit integer of "0" and the digits of the text; none without digits. Throws
+// ErroConversao for digits beyond its range, never a cut value.
+std::optional<std::int32_t> Inteiro32DosDigitos(std::string_view texto);
+
+// The process data of a section that has them ("DadosLicitacao"): the court's code of the bid (the
+// step line then shows it done), the administrative process, the number of lots, the object, the
+// justification, the estimated value, the publications of the accreditation and the subcontracting.
+// Throws ErroConversao for a code or year beyond the court's integers.
+template <class Bloco>
+void DadosDaLicitacao(PreenchimentoLicitacao& r, Bloco bloco)
+{
+    if constexpr (requires { bloco->GetDadosLicitacao(); }) {
+        const db::TClientDataSet& bid = r.principal();
+        auto dados = bloco->GetDadosLicitacao();
+        if (auto codigo = InteiroDosDigitos(TextoDoCampo(bid.field("CodigoLicitacao")))) {
+            dados->SetCodigoLicitacao(*codigo);
+            r.ponte().alteraStatus(StatusArquivo::Concluido);
+        } else {
+            dados->SetCodigoLicitacao(0);
+            r.log("Licitação: O \"Código da Licitação do Tribunal\"" + NaoPodeSerVazio);
+        }
+        dados->SetNumeroProcessoAdm(NumeroDoProcesso(r, bid.field("NumeroProcessoAdm")));
+        if (auto ano = Inteiro32DosDigitos(TextoDoCampo(bid.field("AnoProcessoAdm")))) {
+            dados->SetAnoProcessoAdm(*ano);
+        } else {
+            dados->SetAnoProcessoAdm(0);
+            r.log("Licitação: O \"Ano do Processo Administrativo\"" + NaoPodeSerVazio);
+        }
+        const int lotes = bid.field("QuantidadeLotes").isNull() ? 0 : bid.field("QuantidadeLotes").asInteger();
+        dados->SetQuantidadeLotes(lotes >= 1 ? lotes : 0);
+        if (lotes < 1) r.log("Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: ");
+        dados->SetDescricaoObj(TextoOuZero(r, bid.field("DescricaoObjeto"), "Licitação: O \"Objeto\""));
+        dados->SetJustificativaObj(
+            TextoOuZero(r, bid.field("JustificativaContratacao"), "Licitação: A \"Justificativa para Contratação\""));
+        if (auto valor = ValorPositivo(bid.field("TotalPrevistoLicValor"))) {
+            dados->SetVlTotalLicitacao(*valor);
+        } else {
+            dados->SetVlTotalLicitacao("0");
+            r.log("Licitação: O \"Valor Previsto\" não pode ser menor ou igual à zero para o Processo Licitatório: ");
+        }
+        Publicacoes(r, [&] { return dados->GetCredenciamento()->GetPublicacaoCredenciamento()->Add(); });
+        dados->SetSubcontratacao(TextoDoCampo(bid.field("Subcontratacao")));
+    }
 }
 
 // The notice of the section: number, date, publications and, when one is required, the guarantee.
@@ -200,16 +267,17 @@ void PerguntasDeTI(PreenchimentoLicitacao& r, Bloco bloco)
 }
 
 // "ComprasServicos" or "ComprasServicosTI" (told apart by their object code element): the object
-// code, the IT questions, the lots, the notice and the samples.
+// code, the process data, the IT questions, the lots, the notice and the samples.
 template <class Bloco>
 void GeraComprasServicos(PreenchimentoLicitacao& r, Bloco bloco)
 {
-    if constexpr (requires { bloco->SetObjetoLicitacaoTI(0); }) {
+    constexpr bool deTI = requires { bloco->SetObjetoLicitacaoTI(0); };
+    if constexpr (deTI)
         bloco->SetObjetoLicitacaoTI(ObjetoDaLicitacao(r));
-        PerguntasDeTI(r, bloco);
-    } else {
+    else
         bloco->SetObjetoLicitacao(ObjetoDaLicitacao(r));
-    }
+    DadosDaLicitacao(r, bloco);
+    if constexpr (deTI) PerguntasDeTI(r, bloco);
     LotesDeCompra(r, bloco);
     if constexpr (requires { bloco->GetEdital(); }) PreencheEdital(r, bloco);
     Amostras(r, bloco);
@@ -255,7 +323,7 @@ void VisitaTecnica(PreenchimentoLicitacao& r, Obra obra)
     if (Trim(TextoDoCampo(bid.field("VISTATECNICA"))) != "S") return;
     auto visita = obra->GetVistaTecnica();
     const auto inteiro = [&](std::string_view coluna, const std::string& rotulo) {
-        if (auto valor = InteiroDosDigitos(TextoDoCampo(bid.field(coluna)))) return static_cast<std::int32_t>(*valor);
+        if (auto valor = InteiroQueCabe(TextoDoCampo(bid.field(coluna)))) return *valor;
         r.log(rotulo + NaoPodeSerVazio);
         return std::int32_t{0};
     };
@@ -284,11 +352,13 @@ void VisitaTecnica(PreenchimentoLicitacao& r, Obra obra)
                  "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\""));
 }
 
-// "ObrasServicosEngenharia": the object code, the works lots, the notice and the technical visit.
+// "ObrasServicosEngenharia": the object code, the process data, the works lots, the notice and the
+// technical visit.
 template <class Obra>
 void GeraObrasServicosEngenharia(PreenchimentoLicitacao& r, Obra obra, const ParametrosObjeto& parametros)
 {
     obra->SetObjetoLicitacaoEN(ObjetoDaLicitacao(r));
+    DadosDaLicitacao(r, obra);
     LotesDeObra(r, obra, parametros);
     if constexpr (requires { obra->GetEdital(); }) PreencheEdital(r, obra);
     VisitaTecnica(r, obra);

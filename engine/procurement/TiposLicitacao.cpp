@@ -74,8 +74,7 @@ std::vector<TipoLicitacao> criaTipos()
                  .envio = EnvioLicitacao,
                  .tabelaArquivo = "CADLICITACAO",
                  .chaveArquivo = "NUMLIC",
-                 .preenche = &PreencheLicDispInex,
-                 .foraDaLista = true});
+                 .preenche = &PreencheLicDispInex});
     t.push_back({.linha = 4, .titulo = "//AJUSTE", .cabecalho = true});
     t.push_back({.linha = 5,
                  .titulo = "AJUSTE - CONTRATO",

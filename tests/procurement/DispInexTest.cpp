@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "DemoDispensas.h"
-#include "LicitacaoTeste.h"
+#include "DispInexTeste.h"
 #include "common/Charset.h"
 #include "common/ErroConversao.h"
 #include "common/LeituraArquivo.h"
@@ -17,108 +19,6 @@ namespace audesp::teste {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string Vazio = " não pode ser vazio para o Processo Licitatório: ";
-
-// A closed direct contracting of entity 1 marked for sending, complete: modality `codmod` (1 waiver,
-// 2 non-requirement, 3 electronic waiver), the object kind and the legal basis given, its ratification
-// published, funded by the treasury, outside the fiscal-law articles, with opinion and without hearing.
-std::vector<std::string> contratacao(int numlic, int codmod, const std::string& objeto, const std::string& artigo)
-{
-    const std::string n = std::to_string(numlic);
-    return {
-        "INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, ANOMOD, CODMOD, COMP, CARONA, CODTCE, PROCESSO,"
-        " PROCESSO_ANO, DISCR, JUSTIFCONTRATACAOTCE, VALOR, DISCR7, TIPOOBJETOTCE, LRF_ESPECIE_TCE, PARECER,"
-        " AUDIENCIAPUBLIC_TCE, HOUVEPUBLIC_RATIF_TCE, DTRATIF_PUBLIC_TCE, DTENC, ARTIGO_INCISO, TCONTRATFUNDART3_TCE,"
-        " AUTORIZACAO_TCE, DECLARA_DOC_TCE)"
-        " VALUES (" + n + ", '0" + n + "/2023', 1, 2023, 2023, " + std::to_string(codmod) + ", '3', 'N', 2023000" + n +
-            ", '" + n + "', '2023', 'Objeto " + n + "', 'Contratação direta', 12.5, 'Menor Preco Unitario', '" + objeto +
-            "', 'Não se enquadra nas anteriores', 'S', 'N', 'S', '2023-05-02', '2023-05-10', " +
-            (artigo.empty() ? std::string("NULL") : "'" + artigo + "'") + ", 'S', 'Não se aplica', 'S')",
-        "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE) VALUES (" + n + ", " + n +
-            ", 1, 2023, 'X')",
-        "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (" + n +
-            ", 1, 'S', '2023-04-15', 1234.5)",
-    };
-}
-
-const char* const Compras = "Compras e Serviços";
-
-class DispInex : public LicitacaoTeste {
-protected:
-    void preencheBanco() override
-    {
-        executa({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1234, 'S')",
-                 "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 5678, 'S')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (1, 'DISPENSA', 'DISPENSA')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (2, 'INEXIGIBILIDADE', 'INEXIGIBILIDADE')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (3, 'DISPENSA ELETRONICA', 'DISPENSA ELETRÔNICA')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (4, 'CONCORRENCIA', 'CONCORRÊNCIA')",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (1, 1, 2023)",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (2, 1, 2023)",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (3, 1, 2023)",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (4, 1, 2023)"});
-        executa(contratacao(200, 1, Compras, "art. 24, ii, lei 8666/93"));
-    }
-
-    ContextoExecucao contexto() const
-    {
-        ContextoExecucao c;
-        c.exercicio = "2023";
-        c.entidade = "1";
-        c.entidadeAudesp = "1234";
-        c.municipio = "1234";
-        c.pastaSaida = saida().string() + "/";
-        c.hoje = Hoje;
-        return c;
-    }
-    // One run of row 3 through the frame, as the window will once the row is on its list.
-    bool gera3(const TipoLicitacao& tipo = TiposLicitacao()[3])
-    {
-        GeradorLicitacao gerador(tipo, *dados);
-        gerador.gera(contexto(), *ponte);
-        return gerador.erro();
-    }
-    fs::path lote(int n) const
-    {
-        return saida() / ("AUDESP4_3_DISPENSA_INEXIGIBILIDADE_LT" + std::to_string(n) + ".XML");
-    }
-    // The file's text without the indentation between its tags.
-    std::string arquivo(int n)
-    {
-        const std::string texto = latin1ToUtf8(LeArquivo(lote(n)));
-        std::string compacto;
-        for (std::size_t i = 0; i < texto.size(); ++i) {
-            compacto.push_back(texto[i]);
-            if (texto[i] != '>') continue;
-            std::size_t j = i + 1;
-            while (j < texto.size() && (texto[j] == ' ' || texto[j] == '\r' || texto[j] == '\n')) ++j;
-            if (j < texto.size() && texto[j] == '<') i = j - 1;
-        }
-        return compacto;
-    }
-    std::string primeiraLinha() { return tela.memo().empty() ? "" : tela.memo()[0]; }
-    void nadaMudou()
-    {
-        EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE <> 'X'"), 0);
-        EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE IS NOT NULL OR LOTEENVIO_TCE IS NOT NULL"), 0);
-        EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
-        EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB"), 0);
-        EXPECT_TRUE(fs::is_empty(saida()));
-    }
-};
-
-void validaContraOEsquema(const fs::path& arquivo)
-{
-    const EsquemaXsd esquema(fs::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO3_2023_A.xsd");
-    const ResultadoValidacao validacao = esquema.Valida(arquivo);
-    // Only the default namespace's trailing blank, which the suite has always written, is named.
-    ASSERT_FALSE(validacao.erros.empty());
-    for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
-    EXPECT_NE(validacao.erros[0].causa.find("'http://www.tce.sp.gov.br/audesp/xml/licitacao3 ' is not a valid URI"),
-              std::string::npos)
-        << validacao.erros[0].Texto();
-}
 
 TEST_F(DispInex, DispensaCompletaNaOrdemDoModeloMarcadaEArquivada)
 {
@@ -178,9 +78,9 @@ TEST_F(DispInex, DispensaCompletaNaOrdemDoModeloMarcadaEArquivada)
 // one file and one lot after the largest of any entity; the run's other modalities stay out.
 TEST_F(DispInex, TresObjetosNumLoteSoComAsContratacoesDiretas)
 {
-    executa(contratacao(201, 2, "Compras e Serviços de TI", "art. 74, i, lei 14.133/2021"));
-    executa(contratacao(202, 3, "Obras e Serviços de Engenharia", "art. 75, i, lei 14.133/2021"));
-    executa(contratacao(203, 4, Compras, "art. 24, ii, lei 8666/93"));
+    executa(completa(201, 2, "Compras e Serviços de TI", "art. 74, i, lei 14.133/2021"));
+    executa(completa(202, 3, "Obras e Serviços de Engenharia", "art. 75, i, lei 14.133/2021"));
+    executa(completa(203, 4, Compras, "art. 24, ii, lei 8666/93"));
     executa({"INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE, LOTEENVIO_TCE)"
              " VALUES (90, 90, 2, 2022, 'S', 7)"});
     ASSERT_FALSE(gera3()) << primeiraLinha();
@@ -221,7 +121,7 @@ TEST_F(DispInex, SemContratacaoMarcadaUmaLinhaDeEtapaENadaMais)
 
 TEST_F(DispInex, UmErroEmUmaDasContratacoesNaoMarcaNenhuma)
 {
-    executa(contratacao(201, 2, Compras, "art. 25, ii, lei 8666/93"));
+    executa(completa(201, 2, Compras, "art. 25, ii, lei 8666/93"));
     executa({"UPDATE CADLIC SET PARECER = NULL WHERE NUMLIC = 201"});
     EXPECT_TRUE(gera3());
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"Licitação: O \"Parecer técnico-jurídico\"" + Vazio + "0201/2023"});
@@ -432,11 +332,22 @@ TEST_F(DispInex, NumerosDeConvenioFontesEFinanciamentoComoOTribunalLe)
     validaContraOEsquema(lote(1));
 }
 
+// Only the object element, empty: the header on its own (the object's justification is the same
+// column, which the object would require).
+void soOElementoDoObjeto(PreenchimentoLicitacao&, AUDESP4_LIC_REG_NAO3_2018_A::IXMLRegistroPrecosNao3_t& registro,
+                         ObjetoDispInex)
+{
+    registro->GetComprasServicos();
+}
+void preencheSoOCabecalho(PreenchimentoLicitacao& r) { PreencheLicDispInexCom(r, &soOElementoDoObjeto); }
+
 TEST_F(DispInex, RatificacaoNaoPublicadaEAudienciaRealizada)
 {
     executa({Lic + "HOUVEPUBLIC_RATIF_TCE = 'N', AUDIENCIAPUBLIC_TCE = 'S', DTAUDIENCIAPUBLIC_TCE = '2023-03-03',"
                    " JUSTIFCONTRATACAOTCE = '  '"});
-    ASSERT_FALSE(gera3()) << primeiraLinha();
+    TipoLicitacao tipo = TiposLicitacao()[3];
+    tipo.preenche = &preencheSoOCabecalho;
+    ASSERT_FALSE(gera3(tipo)) << primeiraLinha();
     const std::string texto = arquivo(1);
     EXPECT_NE(texto.find("<ns3:PublicacaoAtoRatificacaoNao><ns3:PublicacaoAtoRatificacao>N"
                          "</ns3:PublicacaoAtoRatificacao><ns3:DataFinalizacaoProcesso>2023-05-10"
@@ -472,7 +383,7 @@ TEST_F(DispInex, InteiroInvalidoNoObjetoELinhaDoLogENaoExcecao)
     nadaMudou();
 }
 
-// The demo town's three direct contractings, as the window will write them once row 3 is on its list.
+// The demo town's three direct contractings, as the window writes them.
 class DispInexDemo : public DispInex {
 protected:
     void preencheBanco() override
@@ -497,13 +408,40 @@ TEST_F(DispInexDemo, AsTresContratacoesNumArquivoSemMensagens)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'S' AND LOTEENVIO_TCE = 1"), 3);
 }
 
-TEST(DispInexTipo, LinhaTresForaDaListaAteTerOObjeto)
+// The objects of the demo town's contractings: the medicines item by item with their quotations, the
+// licence and the bridge's works as a whole, the works at their place and quoted by a person.
+TEST_F(DispInexDemo, ObjetosComItensCotacoesEOLocalDaObra)
+{
+    ASSERT_FALSE(gera3()) << primeiraLinha();
+    const std::string texto = arquivo(1);
+    for (const char* trecho :
+         {"<ns1:Produto>DIPIRONA SODICA 500 MG CX</ns1:Produto><ns1:Quantidade>300.00000</ns1:Quantidade>",
+          "<ns1:OrcamentoItemSim><ns1:CNPJ>60701190000104</ns1:CNPJ><ns1:ValorUnitario>18.90000</ns1:ValorUnitario>",
+          "<ns1:OrcamentoItemSim><ns1:CNPJ>33000167000101</ns1:CNPJ><ns1:ValorUnitario>19.75000</ns1:ValorUnitario>",
+          "<ns3:PedidoNomesMarcas>N</ns3:PedidoNomesMarcas>",
+          "<ns1:TipoExecucao>2</ns1:TipoExecucao>",
+          "<ns1:ConservacaoReparacaoManutencaoDe>3</ns1:ConservacaoReparacaoManutencaoDe>",
+          "<ns1:LocalObraServico>Ponte do Ribeirão, Estrada Municipal 040</ns1:LocalObraServico><ns1:Latitude>22.8874000"
+          "</ns1:Latitude><ns1:Longitude>47.1025000</ns1:Longitude>",
+          "<ns1:OrcamentoLoteSim><ns1:CPF>52998224725</ns1:CPF><ns1:ValorUnitario>96350.40000</ns1:ValorUnitario>"
+          "<ns1:Quantidade>1.00000</ns1:Quantidade><ns1:UnidadeMedida>LOTE</ns1:UnidadeMedida>",
+          "<ns3:PublicacaoCredenciamento><ns1:VeiculoPublicacao>7</ns1:VeiculoPublicacao>"})
+        EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+}
+
+TEST(DispInexTipo, LinhaTresNaListaDaJanelaDepoisDaSegunda)
 {
     const TipoLicitacao& tipo = TiposLicitacao()[3];
     EXPECT_EQ(tipo.titulo, "DISPENSA/INEXIGIBILIDADE");
     EXPECT_TRUE(tipo.preenche != nullptr);
-    EXPECT_FALSE(tipo.construido());
-    for (const LinhaDaLista& linha : LinhasDaLista(false)) EXPECT_NE(linha.tipo->linha, 3);
+    EXPECT_TRUE(tipo.construido());
+    const std::vector<LinhaDaLista> linhas = LinhasDaLista(false);
+    const auto linha3 =
+        std::find_if(linhas.begin(), linhas.end(), [](const LinhaDaLista& l) { return l.tipo->linha == 3; });
+    ASSERT_NE(linha3, linhas.end());
+    EXPECT_TRUE(linha3->habilitada);
+    ASSERT_NE(linha3, linhas.begin());
+    EXPECT_EQ(std::prev(linha3)->tipo->linha, 2);
 }
 
 }  // namespace
