@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,26 @@ private:
     std::string usuario_;
 };
 
-// One queued update of a sent record: a column of the kinds table and the record's key value.
+// One queued update of a sent record: a column of the kinds table and the record's key value, and
+// the record's own value for the column when it has one (an amendment's court code).
 struct LinhaEnvio {
     const TabelaEnvio* tabela;
     const CampoEnvio* campo;
     std::string chaveValor;
+    std::string valor{};
+};
+
+// A sending the check of the marking transaction refuses (ConfereEnvio): its text is the memo line.
+class RecusaDoEnvio : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One archive row of a run: the record's keys.
+struct ArquivoDoEnvio {
+    std::string chave;
+    std::string chave2{};
+    std::string chave3{};
 };
 
 // The values a sending row is written with once the lot is numbered.
@@ -65,6 +81,8 @@ void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linha
 // a second run waits until the first ended, so the two never take the same number. Throws
 // db::DbError (a lock the other run still holds past the connection's lock wait).
 int NumeraLote(db::Connection& conexao, std::string_view origem);
+// The same numbered by another column of the table (the lock is still the table's row).
+int NumeraLote(db::Connection& conexao, std::string_view origem, std::string_view coluna);
 
 // The message a failed sending shows, by the generator family's variant.
 std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro);
@@ -94,7 +112,7 @@ private:
     DadosLicitacao& dados_;
     bool erro_ = false;
     std::vector<LinhaEnvio> envio_;
-    std::vector<std::string> arquivados_;
+    std::vector<ArquivoDoEnvio> arquivados_;
 };
 
 // What a row's fill hook works with for one record of the main query: the datasets, the record's
@@ -124,6 +142,13 @@ public:
     std::string processo();
     // Opens one of the auxiliary queries with the catalogue's text and values.
     void abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql);
+    // Queues the sending rows of `tabela` for the record whose key is `chave`; `valor`, when given,
+    // is written into every column of the rows in place of their declared values.
+    void envia(const TabelaEnvio& tabela, const std::string& chave, const std::string& valor = {});
+    // Queues the archive row of a record (for a kind whose frame does not archive per record).
+    void arquiva(ArquivoDoEnvio chaves);
+    // Whether the run has logged anything so far.
+    bool erro() const { return gerador_.erro_; }
 
 private:
     GeradorLicitacao& gerador_;

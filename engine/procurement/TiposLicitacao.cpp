@@ -1,8 +1,13 @@
 #include "procurement/TiposLicitacao.h"
 
+#include "procurement/DocumentosContrato.h"
+#include "procurement/GeraAjuste.h"
+#include "procurement/GeraEmpenho.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
 #include "procurement/TAUDESP_LicSQL.h"
+#include "xml/AUDESP4_AJUSTE_2021_A.h"
+#include "xml/AUDESP4_EMPENHO_2021_A.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
 
@@ -57,20 +62,61 @@ std::vector<TipoLicitacao> criaTipos()
                  .titulo = "AJUSTE - CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::AJUSTE,
+                 .tipoDocumento = "AJUSTE",
+                 .esquema = &AUDESP4_AJUSTE_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_0_AJUSTE_CONTRATO.XML",
+                 .etapa = "Ajuste - Contratos",
+                 .origemLote = "AJUSTE_AUDESP",
+                 .envio = {EnvioAjuste},
+                 .tabelaArquivo = "AJUSTE_AUDESP",
+                 .chaveArquivo = "CODAJUSTE",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::Ajuste});
+                 .argumentos = ArgumentosGerador::Ajuste,
+                 .preenche = &PreencheAjusteContrato,
+                 .consulta = &SelecaoAjusteContrato,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .recodificaLatin1 = true});
     t.push_back({.linha = 6,
                  .titulo = "AJUSTE - EMPENHO SEM CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::AJUSTE,
+                 .tipoDocumento = "AJUSTE",
+                 .esquema = &AUDESP4_AJUSTE_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_0_AJUSTE_EMPENHO.XML",
+                 .etapa = "Ajuste - Empenho",
+                 .origemLote = "AJUSTE_AUDESP",
+                 .tabelaArquivo = "AJUSTE_AUDESP",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::Ajuste});
+                 .argumentos = ArgumentosGerador::Ajuste,
+                 .preenche = &PreencheAjusteEmpenho,
+                 .consulta = &SelecaoAjusteEmpenho,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .arquivoPorRegistro = false,
+                 .recodificaLatin1 = true});
     t.push_back({.linha = 7,
                  .titulo = "EMPENHOS COM CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::EMPENHO,
+                 .tipoDocumento = "EMPENHO",
+                 .esquema = &AUDESP4_EMPENHO_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_EMPENHO.XML",
+                 .etapa = "Empenho",
+                 .origemLote = "DESPES",
+                 .envio = {EnvioDespesEmpenho},
+                 .tabelaArquivo = "DESPES",
+                 .chaveArquivo = "PKEMP",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::Empenho});
+                 .argumentos = ArgumentosGerador::Empenho,
+                 .preenche = &PreencheEmpenho,
+                 .consulta = &SelecaoEmpenho,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .recodificaLatin1 = true});
     t.push_back({.linha = 8,
                  .titulo = "TERMOS ADITIVO DO CONTRATO",
                  .desabilitadoCompras = true,

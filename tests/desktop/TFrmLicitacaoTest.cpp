@@ -75,7 +75,11 @@ protected:
 TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
 {
     const auto j = janela();
-    ASSERT_EQ(j->RzCheckList1->count(), 2);
+    // The rows of the kinds table the window offers, the headings of their groups before them.
+    const std::vector<audesp::LinhaDaLista> linhas = audesp::LinhasDaLista(false);
+    ASSERT_EQ(j->RzCheckList1->count(), static_cast<int>(linhas.size()));
+    for (int i = 0; i < j->RzCheckList1->count(); ++i)
+        EXPECT_EQ(j->RzCheckList1->item(i)->text().toStdString(), linhas[static_cast<std::size_t>(i)].tipo->titulo);
     EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
@@ -187,10 +191,13 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
     audesp::sessao().ModoCompras = true;
     const auto j = janela();
     audesp::sessao().ModoCompras = false;
+    // The bid rows stay enabled; the contract-phase rows the window offers are disabled.
     for (int i = 0; i < j->RzCheckList1->count(); ++i) {
         const QListWidgetItem* item = j->RzCheckList1->item(i);
         if (item->text().startsWith(QStringLiteral("//"))) continue;
-        EXPECT_TRUE(item->flags() & Qt::ItemIsEnabled) << item->text().toStdString();
+        const audesp::TipoLicitacao* tipo = audesp::LinhasDaLista(true)[static_cast<std::size_t>(i)].tipo;
+        EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !tipo->desabilitadoCompras)
+            << item->text().toStdString();
     }
     // The contract-phase rows are the ones the purchasing mode disables.
     for (const audesp::TipoLicitacao& tipo : audesp::TiposLicitacao())
