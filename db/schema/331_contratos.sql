@@ -105,6 +105,9 @@ CREATE TABLE ICADPED (
 );
 CREATE INDEX IDX_ICADPED_PEDIDO ON ICADPED (ID_CADPED);
 
+-- The object of an amendment as the suite keeps it, longer than the court takes (1000 characters).
+ALTER TABLE CONTRATOSADITAMENTO ALTER DESCRICAO TYPE VARCHAR(2000);
+
 -- The requirements of a work and its environmental licences.
 ALTER TABLE CADOBRA ADD REL_IMPACTO_AMBIENTAL VARCHAR(2);
 ALTER TABLE CADOBRA ADD ART_ESTADUAL_11263_02 VARCHAR(2);

@@ -150,6 +150,10 @@ public:
     // Whether the run has logged anything so far.
     bool erro() const { return gerador_.erro_; }
 
+    // A number the fill of one run carries from record to record (the last code it gave), 0 at the
+    // start of the run.
+    std::int64_t ultimoNumero = 0;
+
 private:
     GeradorLicitacao& gerador_;
     const ContextoExecucao& contexto_;

@@ -5,11 +5,13 @@
 #include "procurement/GeraEmpenho.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
+#include "procurement/GeraTermoAditivo.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/AUDESP4_AJUSTE_2021_A.h"
 #include "xml/AUDESP4_EMPENHO_2021_A.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
+#include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
 
 namespace audesp {
 
@@ -121,8 +123,23 @@ std::vector<TipoLicitacao> criaTipos()
                  .titulo = "TERMOS ADITIVO DO CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::TERMOADITIVO,
+                 .tipoDocumento = "TERMOADITIVO",
+                 .esquema = &AUDESP4_TERMOADITIVO_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_TERMOADITIVO.XML",
+                 .tagEscritor = "TERMOADITIVO",
+                 .etapa = "Termo Aditivo",
+                 .origemLote = "CONTRATOSADITAMENTO",
+                 .tabelaArquivo = "CONTRATOSADITAMENTO",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::AditivoExecucao});
+                 .argumentos = ArgumentosGerador::AditivoExecucao,
+                 .preenche = &PreencheTermoAditivo,
+                 .consulta = &SelecaoTermoAditivo,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .arquivoPorRegistro = false,
+                 .recodificaLatin1 = true,
+                 .confere = &ConfereCodigosDosAditivos});
     t.push_back({.linha = 9, .titulo = "//EXECUÇÃO", .cabecalho = true});
     t.push_back({.linha = 10,
                  .titulo = "OBRAS",
