@@ -3,12 +3,14 @@
 #include "procurement/DocumentosContrato.h"
 #include "procurement/GeraAjuste.h"
 #include "procurement/GeraEmpenho.h"
+#include "procurement/GeraExigenciaObras.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
 #include "procurement/GeraTermoAditivo.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/AUDESP4_AJUSTE_2021_A.h"
 #include "xml/AUDESP4_EMPENHO_2021_A.h"
+#include "xml/AUDESP4_EXIGENCIASOBRAS_2021_A.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
 #include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
@@ -25,6 +27,13 @@ const std::vector<TabelaEnvio> EnvioLicitacao = {
     {"CADLICITACAO",
      "NUMLIC",
      {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
+
+// The works columns of a contract's row of AJUSTE_AUDESP.
+const TabelaEnvio EnvioObra{"AJUSTE_AUDESP",
+                            "CODAJUSTE",
+                            {{"LOTEENVIO_TCE_CADOBRA", ValorEnvio::Lote},
+                             {"DTENVIO_TCE_CADOBRA", ValorEnvio::Hoje},
+                             {"ENVIOU_TCE_CADOBRA", ValorEnvio::Enviado}}};
 
 std::vector<TipoLicitacao> criaTipos()
 {
@@ -145,7 +154,21 @@ std::vector<TipoLicitacao> criaTipos()
                  .titulo = "OBRAS",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::EXIGENCIASOBRAS,
-                 .variante = VarianteEnvio::Obras});
+                 .tipoDocumento = "EXIGENCIAS-OBRAS",
+                 .esquema = &AUDESP4_EXIGENCIASOBRAS_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_EXIGENCIAOBRA.XML",
+                 .etapa = "Exigência Obras",
+                 .origemLote = "AJUSTE_AUDESP",
+                 .envio = {EnvioObra},
+                 .tabelaArquivo = "AJUSTE_AUDESP(OBRA)",
+                 .chaveArquivo = "CODIGOCONTRATO",
+                 .variante = VarianteEnvio::Obras,
+                 .preenche = &PreencheExigenciaObras,
+                 .consulta = &SelecaoExigenciaObras,
+                 .colunaLote = "LOTEENVIO_TCE_CADOBRA",
+                 .avisaSucesso = false,
+                 .recodificaLatin1 = true,
+                 .preVerifica = &VerificaObrasPorContrato});
     t.push_back({.linha = 11,
                  .titulo = "EXECUÇÃO DA LICITAÇÃO",
                  .desabilitadoCompras = true,
