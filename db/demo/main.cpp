@@ -17,6 +17,7 @@
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
 #include "DemoRegrasPlano.h"
+#include "DemoContratos.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
 #include "common/DataHora.h"
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheVerificacoes(principal, Exercicio);
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
+            audesp::demo::PreencheContratos(principal, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);
