@@ -2,6 +2,7 @@
 
 
 #include "ContratoTeste.h"
+#include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "support/LeituraXml.h"
 
@@ -127,6 +128,40 @@ TEST_F(AjusteContrato, EscreveOsContratosNaOrdemDoModeloEMarcaTudoNumaTransacao)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB WHERE USUARIO = 'JOAO'"), 11);
     // The run's boxes are not the bid documents' ones.
     EXPECT_TRUE(tela.dialogos.empty());
+}
+
+// A document of an empty kind tag was written in Windows-1252 while its declaration named
+// ISO-8859-1: its bytes are ISO-8859-1 now, the typographic characters in their plain forms.
+TEST_F(AjusteContrato, ArquivoDeTipoVazioEraWindows1252DeclaradoLatin1)
+{
+    executa({"UPDATE CONTRATOS SET CLAUPENAL = 'Multa \u201Cmorat\u00F3ria\u201D \u2013 10%' WHERE CODIGO = '0001/2023'"});
+    ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
+    const std::string bytes = LeArquivo(arquivo(Arquivo));
+    EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 0), 0u);
+    EXPECT_NE(bytes.find("<ns3:ClausulasPenaisSim>Multa morat\xF3ria  10%</ns3:ClausulasPenaisSim>"), std::string::npos);
+    EXPECT_NE(bytes.find("conta's"), std::string::npos);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_FALSE(b >= 0x80 && b <= 0x9F) << "byte " << static_cast<int>(b);
+    }
+}
+
+// The bid of another body: its municipality and body codes instead of the own-body mark, and the
+// other body's bid code.
+TEST_F(AjusteContrato, LicitacaoDeOutroOrgao)
+{
+    executa({"UPDATE CADLIC SET OUTRORGAO_CARONA_RP = 'S', CODSIAFI_CARONA_RP = '62.91', CODUG_CARONA_RP = '4321',"
+             " CODTCE_CARONA_RP = 202300077777 WHERE NUMLIC = 1"});
+    ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
+    LeituraXml xml(ContratoTeste::texto(Arquivo));
+    const xmlNode* instrumento = LeituraXml::filho(xml.raiz(), "ns3:ArrayAjuste");
+    const xmlNode* outro = LeituraXml::filho(instrumento, "ns3:LicitacaoProprioOrgaoNao");
+    ASSERT_NE(outro, nullptr);
+    EXPECT_EQ(LeituraXml::filho(instrumento, "ns3:LicitacaoProprioOrgaoSim"), nullptr);
+    EXPECT_EQ(textoDe(outro, "ns1:Municipio"), "6291");
+    EXPECT_EQ(textoDe(outro, "ns1:Entidade"), "4321");
+    EXPECT_EQ(textoDe(instrumento, "ns3:CodigoLicitacao"), "202300077777");
+    validaContraOEsquema(arquivo(Arquivo), "AUDESP4_AJUSTE_2023_A.xsd");
 }
 
 TEST_F(AjusteContrato, OLoteSegueOMaiorDaTabelaDosInstrumentos)
