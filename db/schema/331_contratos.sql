@@ -65,7 +65,7 @@ CREATE TABLE CONTRATOS_PUBLICACOES (
 CREATE INDEX IDX_CONTRATOS_PUBLIC_CONTR ON CONTRATOS_PUBLICACOES (CONTRATO, TIPO);
 
 -- The signers of the notice of awareness of a contract (TIPO C), of a commitment (E, by PKEMP) or of
--- an amendment (A, by CODADIT, the amendment's CODIGO as stored), for the contracting body
+-- an amendment (A, by CODADIT, the amendment CODIGO as stored), for the contracting body
 -- (TIPOASSINATURA E) or the contractor (F).
 CREATE TABLE CPFCONTRATOS (
     ID                      INTEGER NOT NULL,
