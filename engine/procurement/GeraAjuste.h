@@ -21,7 +21,8 @@ ConsultaLicitacao SelecaoAjusteEmpenho(std::string_view entidade);
 
 // Fills the current instrument of the main selection: its bid, then its contracts (queueing the
 // sending rows of their commitments) or its commitment notes (queueing the rows and the archive row
-// of every note).
+// of every note). Throw db::DbError for a failing sub-query and ErroConversao for a court number
+// (CODTCE, NUMAJUSTE) that is no integer: the run ends with nothing stored and the window reports it.
 void PreencheAjusteContrato(PreenchimentoLicitacao& registro);
 void PreencheAjusteEmpenho(PreenchimentoLicitacao& registro);
 

@@ -17,7 +17,8 @@ class PreenchimentoLicitacao;
 // integer).
 ConsultaLicitacao SelecaoEmpenho(std::string_view entidade);
 
-// Fills the current commitment of the main selection.
+// Fills the current commitment of the main selection. Throws ErroConversao for a contract number
+// (NUMAJUSTE) that is no integer: the run ends with nothing stored and the window reports it.
 void PreencheEmpenho(PreenchimentoLicitacao& registro);
 
 }  // namespace audesp

@@ -23,7 +23,8 @@ ConsultaLicitacao SelecaoExigenciaObras(std::string_view entidade);
 bool VerificaObrasPorContrato(PreenchimentoLicitacao& registro);
 
 // Fills the current work of the main selection: its requirements ("NA" and a message for each one
-// missing) and its environmental licences.
+// missing) and its environmental licences. Throws db::DbError for a failing sub-query and
+// ErroConversao for a contract number (NUMAJUSTE) that is no integer.
 void PreencheExigenciaObras(PreenchimentoLicitacao& registro);
 
 }  // namespace audesp

@@ -24,6 +24,8 @@ ConsultaLicitacao SelecaoTermoAditivo(std::string_view entidade);
 // Fills the current amendment of the main selection: its code, number, kind, dates, commitment
 // notes (queueing their sending rows), publications and signers, with the six checks and the
 // amendment's sending rows and archive row (CHAVE2 its date as DD.MM.YYYY, CHAVE3 its term).
+// Throws db::DbError for a failing sub-query and ErroConversao for a contract number or a stored
+// court code that is no integer: the run ends with nothing stored and the window reports it.
 void PreencheTermoAditivo(PreenchimentoLicitacao& registro);
 
 // Inside the marking transaction: refuses (RecusaDoEnvio) a court code the run gives that another

@@ -4,7 +4,9 @@
 #include "ContratoTeste.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
+#include "procurement/GeraAjuste.h"
 #include "support/LeituraXml.h"
+#include "xml/AUDESP4_AJUSTE_2021_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -182,6 +184,27 @@ TEST_F(AjusteContrato, SemInstrumentoSelecionadoNadaEscreveNemMarca)
     ASSERT_EQ(tela.quantidadeLinhas(), 1);
     EXPECT_EQ(tela.linha(0).status, StatusArquivo::Concluido);
     EXPECT_EQ(tela.linha(0).registros, "0");
+}
+
+// A contract without items: unit CONTRATO and quantity 1.00 beside the missing-items message (the
+// document is read as the fill left it, since a run with a message writes no file).
+TEST_F(AjusteContrato, ContratoSemItensEhUmContrato)
+{
+    executa({"DELETE FROM CONTRATOSITEMLICIT WHERE CONTRATO = '0002/2023'"});
+    TipoLicitacao lido = TiposLicitacao()[5];
+    static std::vector<std::string> quantidades;
+    quantidades.clear();
+    lido.preenche = [](PreenchimentoLicitacao& registro) {
+        PreencheAjusteContrato(registro);
+        auto contratos = registro.raiz()->As<AUDESP4_AJUSTE_2021_A::TXMLAjuste>()->GetArrayAjuste()->Item(0)->GetContrato();
+        for (int i = 0; i < contratos->Count(); ++i)
+            quantidades.push_back(contratos->Item(i)->GetQuantidade() + " " + contratos->Item(i)->GetUnidadeMedida());
+    };
+    GeradorLicitacao gerador(lido, *dados);
+    gerador.gera(contexto(), *ponte);
+    EXPECT_TRUE(gerador.erro());
+    EXPECT_EQ(quantidades, (std::vector<std::string>{"2.00 ITEM/SERVICO", "1.00 CONTRATO"}));
+    EXPECT_EQ(tela.memo().front(), "Contrato: Não foi informando nenhum item para o Contrato. - Contrato: 0002/2023");
 }
 
 // The unit and quantity of a contract by the kinds of its products ("0001/2023").

@@ -121,6 +121,17 @@ TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 4);
 }
 
+// The archive's CHAVE2 was the amendment's date in the process's short date format with "/" turned
+// into ".": it is written DD.MM.YYYY, the form the file viewer looks up.
+TEST_F(TermoAditivo, ChaveDaDataNoFormatoCurtoDoProcesso)
+{
+    ASSERT_FALSE(geraLinha(8)) << (tela.memo().empty() ? "" : tela.memo()[0]);
+    const auto r = conexao().query("SELECT CHAVE2 FROM AUDESP4_ARQUIVOS WHERE TABELA = 'CONTRATOSADITAMENTO' ORDER BY CHAVE3");
+    ASSERT_EQ(r.rows.size(), 4u);
+    const std::vector<std::string> esperadas = {"10.05.2023", "11.05.2023", "12.05.2023", "13.05.2023"};
+    for (std::size_t i = 0; i < r.rows.size(); ++i) EXPECT_EQ(std::get<std::string>(r.rows[i][0]), esperadas[i]);
+}
+
 TEST_F(TermoAditivo, SemCodigoNoAnoComecaNoPrimeiroDoAno)
 {
     executa({"UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL WHERE CODIGO IN ('3200', '3203')"});
