@@ -78,6 +78,18 @@ void PreencheAssinante(Assinante assinante, db::TClientDataSet& linhas)
     assinante->SetAssinouContrato(Maiusculas(texto("ASSINOUCONTRATO")));
 }
 
+// Every signer the query `consulta` gives (on `linhas`), each a new item of `novo()`; none is the
+// message `semNenhum` with `chave`.
+template <class Novo>
+void PreencheAssinantes(PreenchimentoLicitacao& registro, db::TClientDataSet& linhas, const ConsultaLicitacao& consulta,
+                        Novo novo, const Aviso& semNenhum, std::string_view chave)
+{
+    registro.abre(linhas, consulta);
+    if (linhas.isEmpty()) Avisa(registro, semNenhum, chave);
+    for (linhas.first(); !linhas.eof(); linhas.next()) PreencheAssinante(novo(), linhas);
+    linhas.close();
+}
+
 // One publication from the current row of `linhas` (VEICULOPUBLICACAO, PUBLICACAODATA,
 // PUBLICACAODESCRICAO, PUBLICACAOOFICIAL); a missing date is the memo line `semData`.
 template <class Publicacao>

@@ -431,11 +431,7 @@ private:
     template <class Novo>
     void assinantes(std::string_view lado, const Aviso& semNenhum, Novo novo)
     {
-        db::TClientDataSet& q = r_.aux2();
-        r_.abre(q, assinantesDoContrato(codigo_, lado));
-        if (q.isEmpty()) avisa(semNenhum);
-        for (q.first(); !q.eof(); q.next()) PreencheAssinante(novo(), q);
-        q.close();
+        PreencheAssinantes(r_, r_.aux2(), assinantesDoContrato(codigo_, lado), novo, semNenhum, codigo_);
     }
 
     PreenchimentoLicitacao& r_;

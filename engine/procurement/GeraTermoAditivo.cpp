@@ -243,11 +243,7 @@ private:
     template <class Novo>
     void assinantes(std::string_view lado, const Aviso& semNenhum, Novo novo)
     {
-        db::TClientDataSet& q = r_.aux2();
-        r_.abre(q, assinantesDoAditivo(contrato_, codigo_, lado));
-        if (q.isEmpty()) avisa(semNenhum);
-        for (q.first(); !q.eof(); q.next()) PreencheAssinante(novo(), q);
-        q.close();
+        PreencheAssinantes(r_, r_.aux2(), assinantesDoAditivo(contrato_, codigo_, lado), novo, semNenhum, chave_);
     }
 
     PreenchimentoLicitacao& r_;

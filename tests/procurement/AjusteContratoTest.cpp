@@ -18,12 +18,6 @@ protected:
     const std::string Arquivo = "AUDESP4_0_AJUSTE_CONTRATO_LT1.XML";
 };
 
-std::string textoDe(const xmlNode* no, const std::string& nome)
-{
-    const xmlNode* f = LeituraXml::filho(no, nome);
-    return f == nullptr ? "<ausente>" : LeituraXml::texto(f);
-}
-
 TEST_F(AjusteContrato, EscreveOsContratosNaOrdemDoModeloEMarcaTudoNumaTransacao)
 {
     ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);

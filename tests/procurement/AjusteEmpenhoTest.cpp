@@ -20,12 +20,6 @@ protected:
     }
 };
 
-std::string textoDe(const xmlNode* no, const std::string& nome)
-{
-    const xmlNode* f = LeituraXml::filho(no, nome);
-    return f == nullptr ? "<ausente>" : LeituraXml::texto(f);
-}
-
 TEST_F(AjusteEmpenho, EscreveAsNotasDoInstrumentoEMarcaComoEmpenho)
 {
     executa({"UPDATE DESFOR SET AUDESP_TIPO = 1, AUDESP_NUMERO = '12.345.678/0001-99' WHERE CODIF = 5"});

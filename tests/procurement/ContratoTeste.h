@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LicitacaoTeste.h"
+#include "support/LeituraXml.h"
 
 namespace audesp::teste {
 
@@ -32,5 +33,12 @@ protected:
     // which the suite has always written, is named.
     static void validaContraOEsquema(const std::filesystem::path& arquivo, const std::string& esquema);
 };
+
+// The text of the child element `nome` of `no`, "<ausente>" when there is none.
+inline std::string textoDe(const xmlNode* no, const std::string& nome)
+{
+    const xmlNode* f = LeituraXml::filho(no, nome);
+    return f == nullptr ? "<ausente>" : LeituraXml::texto(f);
+}
 
 }  // namespace audesp::teste

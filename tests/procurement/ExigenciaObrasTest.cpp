@@ -38,12 +38,6 @@ protected:
     }
 };
 
-std::string textoDe(const xmlNode* no, const std::string& nome)
-{
-    const xmlNode* f = LeituraXml::filho(no, nome);
-    return f == nullptr ? "<ausente>" : LeituraXml::texto(f);
-}
-
 TEST_F(ExigenciaObras, EscreveAsObrasEMarcaSoAsColunasDeObras)
 {
     ASSERT_FALSE(geraLinha(10)) << (tela.memo().empty() ? "" : tela.memo()[0]);

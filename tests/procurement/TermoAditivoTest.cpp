@@ -57,12 +57,6 @@ protected:
     const xmlNode* aditivo(LeituraXml& xml, std::size_t i) { return LeituraXml::filhos(xml.raiz()).at(i + 1); }
 };
 
-std::string textoDe(const xmlNode* no, const std::string& nome)
-{
-    const xmlNode* f = LeituraXml::filho(no, nome);
-    return f == nullptr ? "<ausente>" : LeituraXml::texto(f);
-}
-
 TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
 {
     ASSERT_FALSE(geraLinha(8)) << (tela.memo().empty() ? "" : tela.memo()[0]);
