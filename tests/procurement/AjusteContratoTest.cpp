@@ -234,5 +234,41 @@ INSTANTIATE_TEST_SUITE_P(
                                      "3.00", "ITEM"}),
     [](const ::testing::TestParamInfo<CasoQuantidade>& info) { return std::string(info.param.nome); });
 
+// One value of the first contract ("0001/2023") after a change of its data.
+struct CasoValor {
+    const char* nome;
+    std::string sql;
+    const char* elemento;
+    std::string valor;
+};
+
+class ValorDoContrato : public AjusteContrato, public ::testing::WithParamInterface<CasoValor> {};
+
+TEST_P(ValorDoContrato, ComoOTribunalPede)
+{
+    executa({GetParam().sql});
+    ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
+    LeituraXml xml(ContratoTeste::texto(Arquivo));
+    const xmlNode* contrato = LeituraXml::filho(LeituraXml::filho(xml.raiz(), "ns3:ArrayAjuste"), "ns3:Contrato");
+    EXPECT_EQ(textoDe(contrato, GetParam().elemento), GetParam().valor);
+}
+
+const std::string Primeiro = " WHERE CODIGO = '0001/2023'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Contrato, ValorDoContrato,
+    ::testing::Values(
+        CasoValor{"numeroDoXmlPrimeiro", "UPDATE CONTRATOS SET CONTRATO_XML = '77'" + Primeiro, "ns3:NumContrato", "77"},
+        CasoValor{"numeroDoXmlEmBrancoNaoConta", "UPDATE CONTRATOS SET CONTRATO_XML = '  '" + Primeiro,
+                  "ns3:NumContrato", "0001"},
+        CasoValor{"objetoCortadoEmMil",
+                  "UPDATE CONTRATOS SET OBJETO_COMPLETO = '" + std::string(1200, 'x') + "'" + Primeiro,
+                  "ns3:ObjetoContrato", std::string(1000, 'x')},
+        CasoValor{"pessoaFisicaSoComDigitos", "UPDATE DESFOR SET CODTIP = '02', DOC_XML = '123.456.789-09' WHERE CODIF = 5",
+                  "ns3:CPF", "12345678909"},
+        CasoValor{"semDocumentoOCodigoDoFornecedor",
+                  "UPDATE DESFOR SET CODTIP = '03', DOC_XML = NULL, INSMF = NULL WHERE CODIF = 5", "ns3:OutroDoc", "5"}),
+    [](const ::testing::TestParamInfo<CasoValor>& info) { return std::string(info.param.nome); });
+
 }  // namespace
 }  // namespace audesp::teste
