@@ -240,6 +240,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         // Nothing of the selection was written into the document: no lot and no file.
         ponte.alteraStatus(StatusArquivo::Concluido);
     } else {
+        ponte.alteraStatus(StatusArquivo::Concluido);
         grava(documento, contexto, ponte);
     }
     principal.close();

@@ -113,6 +113,11 @@ TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
                     "'0001/2023' AND CHAVE2 = '10.05.2023' AND CHAVE3 = '00001'"),
               1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 4);
+    // The run's step line ends done.
+    ASSERT_EQ(tela.quantidadeLinhas(), 1);
+    EXPECT_EQ(tela.linha(0).status, StatusArquivo::Concluido);
+    EXPECT_EQ(tela.linha(0).arquivo, "AUDESP4_TERMOADITIVO.XML");
+    EXPECT_EQ(tela.label(), Arquivo);
 }
 
 // The archive's CHAVE2 was the amendment's date in the process's short date format with "/" turned
