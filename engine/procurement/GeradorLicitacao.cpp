@@ -329,7 +329,8 @@ std::string PreenchimentoLicitacao::processo() { return principal().field("PROCL
 
 void PreenchimentoLicitacao::envia(const TabelaEnvio& tabela, const std::string& chave, const std::string& valor)
 {
-    for (const CampoEnvio& campo : tabela.campos) gerador_.envio_.push_back({&tabela, &campo, chave, valor});
+    for (const CampoEnvio& campo : tabela.campos)
+        gerador_.envio_.push_back({.tabela = &tabela, .campo = &campo, .chaveValor = chave, .valor = valor});
 }
 
 void PreenchimentoLicitacao::arquiva(ArquivoDoEnvio chaves) { gerador_.arquivados_.push_back(std::move(chaves)); }
