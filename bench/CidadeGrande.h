@@ -24,6 +24,7 @@
 #include "settings/Sessao.h"
 #include "BancoDoBench.h"
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "db/Connection.h"
 
 namespace audesp::bench {
@@ -55,7 +56,7 @@ public:
         BancosTDM bancos;
         bancos.atual = bancos.anterior = bancos.pcasp = bancos.tce = ParametrosDoBanco(banco());
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos, sessao());
+        dm_ = std::make_unique<audesp::teste::TdmDeTeste>(bancos, sessao());
     }
     ~CidadeGrande()
     {
@@ -137,7 +138,7 @@ private:
 
     PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
 };
 
 } // namespace audesp::bench

@@ -30,6 +30,7 @@
 #include "DemoCarregador.h"
 #include "common/Decimal.h"
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "db/Connection.h"
 #include "loader/CarregaXml.h"
@@ -133,7 +134,7 @@ public:
         bancos.pcasp = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         bancos.tce = bench::ParametrosDoBanco(pasta_ / "TCE.FDB");
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos, sessao());
+        dm_ = std::make_unique<audesp::teste::TdmDeTeste>(bancos, sessao());
     }
     ~Cidade()
     {
@@ -151,7 +152,7 @@ private:
     bench::PastaDoBench pasta_;
     std::shared_ptr<DialogosQueConfirmam> dialogos_ = std::make_shared<DialogosQueConfirmam>();
     std::unique_ptr<db::Connection> conexao_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
 };
 
 Cidade& cidade()

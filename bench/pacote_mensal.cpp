@@ -21,6 +21,7 @@
 
 #include "CidadeDemonstracao.h"
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
@@ -111,7 +112,7 @@ public:
         b.atual = b.anterior = bench::ParametrosDoBanco(banco());
         b.pcasp = b.tce = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         b.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(b, sessao());
+        dm_ = std::make_unique<audesp::teste::TdmDeTeste>(b, sessao());
     }
     ~Cidade()
     {
@@ -149,7 +150,7 @@ private:
     bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_;
     std::unique_ptr<db::Connection> plano_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
     std::shared_ptr<bench::DialogosMudos> dialogos_ = std::make_shared<bench::DialogosMudos>();
     bench::TelaMuda tela_;
 };

@@ -13,6 +13,7 @@
 
 #include "common/Texto.h"
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "procurement/TdmSelecaoLicit.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
@@ -83,7 +84,7 @@ public:
         bancos.atual = bancos.anterior = bancos.tce = p;
         bancos.pcasp = bench::ParametrosDoBanco(pasta_ / "PCASP.FDB");
         bancos.pastaDados = pasta_;
-        dm_ = std::make_unique<TDM>(bancos, sessao());
+        dm_ = std::make_unique<audesp::teste::TdmDeTeste>(bancos, sessao());
         selecao_ = std::make_unique<TdmSelecaoLicit>(*dm_);
         selecao_->_empresa = "1";
     }
@@ -100,7 +101,7 @@ public:
 private:
     bench::PastaDoBench pasta_;
     std::unique_ptr<db::Connection> conexao_, plano_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
     std::unique_ptr<TdmSelecaoLicit> selecao_;
 };
 

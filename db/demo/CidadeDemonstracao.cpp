@@ -10,6 +10,7 @@
 #include "DemoContaContabil.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
+#include "DemoDispensas.h"
 #include "DemoLDO.h"
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
@@ -39,6 +40,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     CompletaDetalhesDoDiario(exercicio);
     PreencheLicitacoes(exercicio, ano);
     PreencheLicitacoesModalidades(exercicio, ano);
+    PreencheDispensas(exercicio, ano);
     PreenchePlanejamento(exercicio, ano);
     PreencheLDO(exercicio, ano);
     PreencheLOA(exercicio, ano);

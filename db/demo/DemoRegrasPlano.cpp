@@ -85,7 +85,9 @@ void PreencheRegrasPlano(db::Connection& principal, db::Connection& plano, int e
 
     // A revenue sheet of its own for the property tax of the prefecture, whose forecast grows in May.
     principal.execute("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, EXTRA, CODRE) VALUES (-1, 1901, 1, 'N', '1112500100')");
-    principal.execute("INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1901, :DIA, 1500)",
+    // Numbered after what the town already holds: the budget's own entries come first in the demo.
+    principal.execute("INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR) "
+                      "SELECT COALESCE(MAX(NLANC), 0) + 1, 1901, :DIA, 1500 FROM RECALP",
                       Params{{"DIA", Date(exercicio, 5, 16)}});
 }
 

@@ -188,4 +188,59 @@ void PreencheSelecaoLicit(db::Connection& conexao, db::Connection& plano, int ex
                              {"VALOR", Decimal::parse("34.26")}});
 }
 
+void CompletaSelecaoLicit(db::Connection& c, int exercicio)
+{
+    const std::int64_t ficha = Ficha(c);
+    const std::string ano = std::to_string(exercicio % 100);
+    // The selected amendment and the selected work carry what their documents need, so the contract
+    // phase's rows write them on the demo town.
+    const std::string contrato = "0100/" + ano;
+    Insere(c, "CONTRATOSADITAMENTO",
+           {{"CODIGO", texto("AD102")}, {"CONTRATO", Value{contrato}}, {"TERMO", Value{"00003/" + ano}},
+            {"DTLAN", Date(exercicio, 6, 2)}, {"VALOR", Decimal::parse("5000.00")},
+            {"DESCRICAO", texto("Prorrogação da locação por 12 meses")}, {"TIPO_TCE", inteiro(3)},
+            {"DATAABERTURA", Date(exercicio + 1, 4, 1)}, {"DATAENCERRAMENTO", Date(exercicio + 2, 3, 31)},
+            {"POSSUIGARANTIA", texto("N")}, {"POSSUIAUTORIZTERMO", texto("N")}, {"ENVIOU_TCE", texto("X")}});
+    for (const char* lado : {"E", "F"})
+        Insere(c, "CPFCONTRATOS", {{"ID", inteiro(-1)}, {"CONTRATO", Value{contrato}}, {"CODADIT", texto("AD102")},
+                                   {"TIPO", texto("A")}, {"TIPOASSINATURA", texto(lado)},
+                                   {"CPF", texto("529.982.247-25")}, {"NOME", texto("CLAUDIA FISCAL")},
+                                   {"ASSINATURA", texto("S")}});
+    for (const auto& [ajuste, empenho, obra, estado, lote] :
+         {std::tuple{103, 9105, 101, "X", 0}, std::tuple{104, 9106, 102, "S", 1}}) {
+        Insere(c, "AJUSTE_AUDESP",
+               {{"CODAJUSTE", inteiro(ajuste)}, {"NUMAJUSTE", Value{std::int64_t{exercicio} * 1000000000 + ajuste}},
+                {"NLICITACAO", inteiro(102)}, {"EMPRESA", inteiro(Prefeitura)}, {"INSTRUMENTO", texto("E")},
+                {"ENVIOU", texto("S")}, {"LOTEENVIO_TCE", inteiro(1)}, {"DTENVIO", Date(exercicio, 4, 20)},
+                {"ENVIOU_TCE_CADOBRA", texto(estado)}, {"LOTEENVIO_TCE_CADOBRA", inteiro(lote)},
+                {"DTENVIO_TCE_CADOBRA", lote ? Value{Date(exercicio, 5, 20)} : Value{}}});
+        Empenho(c, ficha, exercicio, empenho, nullptr, 102, "S", 1, nullptr, ajuste);
+        c.execute("UPDATE DESPES SET CODOBRA = :OBRA WHERE PKEMP = :PKEMP",
+                  Params{{"OBRA", inteiro(obra)}, {"PKEMP", inteiro(empenho)}});
+        Insere(c, "CADOBRA", {{"SEQUENCIAL", inteiro(obra)}, {"EMPRESA", inteiro(Prefeitura)}, {"ANO", inteiro(exercicio)},
+                              {"DESCRICAO", texto(obra == 101 ? "PAVIMENTAÇÃO DA RUA DAS FLORES" : "PRAÇA DO CENTRO")},
+                              {"DTEMISSOS", Date(exercicio, 4, 11)}, {"DATAINI", Date(exercicio, 4, 25)},
+                              {"REL_IMPACTO_AMBIENTAL", texto("N")}, {"ART_ESTADUAL_11263_02", texto("S")},
+                              {"ALVARA_CONST_OBRA", texto("S")}, {"OBRA_SANEAMENTO", texto("N")},
+                              {"TIPO_CLASSE_ART11LEI866693", texto("N")}, {"ART_RESP_TECNICOOBRA", texto("S")}});
+    }
+    Insere(c, "AJUSTE_AUDESP_EXECUCAO", {{"ID", inteiro(102)}, {"CODAJUSTE", inteiro(100)}, {"SITUACAO", texto("2")},
+                                         {"HOUVEMEDICAO", texto("N")}, {"ENVIOU_TCE", texto("X")}});
+    Insere(c, "LIQUIDACAO", {{"PKEMP", inteiro(9100)}, {"NUMSUB", inteiro(3)}, {"AJUSTEEXEC", inteiro(100)},
+                             {"DATAE", Date(exercicio, 5, 12)}, {"VENCI", Date(exercicio, 5, 30)},
+                             {"VADEM", Decimal::parse("1500.00")}, {"ANULA", Decimal(0)}, {"ENVIOU_TCE", texto("S")},
+                             {"ENVIOU_DOC_TCE", texto("X")}});
+    Insere(c, "NOTA", {{"ID", inteiro(101)}, {"PKEMP", inteiro(9100)}, {"NUMSUB", inteiro(3)}, {"NOTA", texto("4530")},
+                       {"DTLAN", Date(exercicio, 5, 12)}, {"VALOR", Decimal::parse("1500.00")}, {"UF_ORIGEM", texto("SP")}});
+    for (const auto& [chave, parcela, estado, lote] : {std::tuple{9101, 11, "X", 0}, std::tuple{9102, 12, "S", 3}}) {
+        Insere(c, "DESSUB", {{"PK_DESSUB", inteiro(chave)}, {"PKEMP", inteiro(9100)}, {"NUMSUB", inteiro(parcela)},
+                             {"NUMLIQ", inteiro(2)}, {"VAPAG", Decimal::parse("1000.00")},
+                             {"DTPAG", Date(exercicio, 6, parcela - 4)}, {"ENVIOU_TCE", texto(estado)},
+                             {"LOTEENVIO_TCE", inteiro(lote)},
+                             {"DTENVIO_TCE", lote ? Value{Date(exercicio, 6, 20)} : Value{}}});
+        Insere(c, "SUBORD", {{"PK_SUBORD", inteiro(chave)}, {"ORDPG", inteiro(9100)}, {"PKEMP", inteiro(9100)},
+                             {"NUMSUB", inteiro(parcela)}, {"VALOR", Decimal::parse("1000.00")}});
+    }
+}
+
 } // namespace audesp::demo

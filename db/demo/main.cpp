@@ -14,6 +14,7 @@
 
 #include "CidadeDemonstracao.h"
 #include "DemoCarregador.h"
+#include "DemoExecucoes.h"
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
 #include "DemoRegrasPlano.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheVerificacoes(principal, Exercicio);
             audesp::demo::PreencheRegrasPlano(principal, plano, Exercicio);
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
+            audesp::demo::PreencheExecucoes(principal, Exercicio);
+            audesp::demo::CompletaSelecaoLicit(principal, Exercicio);
             audesp::demo::PreencheContratos(principal, Exercicio);
         }
         criaBanco(tce, schema / "tce");

@@ -26,6 +26,7 @@
 #include "settings/Dialogos.h"
 #include "common/Texto.h"
 #include "balancete/TDmBalanceteAUDESP.h"
+#include "data/ClienteNaSessao.h"
 #include "data/TDM.h"
 #include "data/TdmLog.h"
 #include "data/UsuarioSessao.h"
@@ -99,6 +100,7 @@ InicioAudesp::~InicioAudesp()
     log_.reset();
     balancete_.reset();
     grid_.reset();
+    cliente_.reset();
     dm_.reset();
     img_.reset();
 }
@@ -125,6 +127,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         criados_ << QStringLiteral("TDMImg");
         try {
             dm_ = std::make_unique<audesp::TDM>(audesp::BancosTDM::DaConfiguracao(suite, ano), audesp::sessao());
+            cliente_ = std::make_unique<audesp::ClienteNaSessao>(s, *dm_);
         } catch (...) {
             AplicacaoAudesp::AppException(std::current_exception(), "Não foi possível abrir o banco de dados do exercício.");
             return nullptr;

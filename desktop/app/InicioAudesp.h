@@ -11,6 +11,7 @@
 
 namespace audesp {
 class Analytics;
+class ClienteNaSessao;
 class ConfiguracaoSuite;
 class TDM;
 class TDmBalanceteAUDESP;
@@ -62,6 +63,7 @@ private:
     QStringList criados_;
     std::unique_ptr<TDMImg> img_;
     std::unique_ptr<audesp::TDM> dm_;
+    std::unique_ptr<audesp::ClienteNaSessao> cliente_;  // the client's values in the session, while dm_ lives
     std::unique_ptr<TdmFuncDBGrid> grid_;
     std::unique_ptr<audesp::TDmBalanceteAUDESP> balancete_;
     std::unique_ptr<audesp::TdmLog> log_;

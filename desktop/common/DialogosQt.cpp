@@ -65,6 +65,16 @@ QWidget* paiDoDialogo()
     return QApplication::activeWindow();
 }
 
+// Shows the question and reads the answer of the pressed button (closed without one: Cancel).
+audesp::ResultadoModal respostaDe(QMessageBox& caixa)
+{
+    caixa.exec();
+    const QAbstractButton* clicado = caixa.clickedButton();
+    if (!clicado)
+        return audesp::ResultadoModal::mrCancel;
+    return static_cast<audesp::ResultadoModal>(clicado->property("resultadoModal").toInt());
+}
+
 } // namespace
 
 QString DialogosQt::Titulo(TipoDialogo tipo)
@@ -136,9 +146,20 @@ audesp::ResultadoModal DialogosQt::Pergunta(const std::string& texto, TipoDialog
                                             Botao padrao)
 {
     std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, botoes, padrao, paiDoDialogo()));
+    return respostaDe(*caixa);
+}
+
+void DialogosQt::MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo)
+{
+    std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, audesp::Botoes::OK(), Botao::mbOK, paiDoDialogo()));
+    caixa->setWindowTitle(QString::fromStdString(titulo));
     caixa->exec();
-    const QAbstractButton* clicado = caixa->clickedButton();
-    if (!clicado)
-        return audesp::ResultadoModal::mrCancel;
-    return static_cast<audesp::ResultadoModal>(clicado->property("resultadoModal").toInt());
+}
+
+audesp::ResultadoModal DialogosQt::PerguntaComTitulo(const std::string& titulo, const std::string& texto,
+                                                     TipoDialogo tipo, audesp::Botoes botoes, Botao padrao)
+{
+    std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, botoes, padrao, paiDoDialogo()));
+    caixa->setWindowTitle(QString::fromStdString(titulo));
+    return respostaDe(*caixa);
 }

@@ -8,7 +8,7 @@
 class QWidget;
 
 // The session's dialogs as modal message boxes with Portuguese buttons; warnings carry the caption
-// "Atenção".
+// "Atenção", and the ...ComTitulo dialogs the caption they are given.
 class DialogosQt : public audesp::Dialogos
 {
 public:
@@ -18,6 +18,10 @@ public:
     // The technical text goes to the box's details, shown by its "Mostrar detalhes..." button.
     void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe,
                                   audesp::TipoDialogo tipo) override;
+    void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, audesp::TipoDialogo tipo) override;
+    audesp::ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto,
+                                             audesp::TipoDialogo tipo, audesp::Botoes botoes,
+                                             audesp::Botao padrao) override;
 
     // The caption of a kind of dialog.
     static QString Titulo(audesp::TipoDialogo tipo);

@@ -5,30 +5,25 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "desktop/common/AppException.h"
 #include "desktop/common/ExecucaoDaTarefa.h"
+#include "desktop/common/PainelDaExecucao.h"
 #include "common/Formatacao.h"
 #include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
@@ -40,9 +35,7 @@
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
-#include "report/Pipelines.h"
-#include "report/RelatorioErros.h"
-#include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/reports/ImprimeErros.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 
@@ -99,22 +92,7 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     layout->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
     montaEscolhas(this);
     montaDocumentos(this);
-    montaLogs(this);
-    montaRodape(this);
-
-    TelaQt::Controles c;
-    c.lblarqatu = lblarqatu;
-    c.lstArqs = lstArqs;
-    c.Progresso = Progresso;
-    c.Progtotal = Progtotal;
-    c.Memo1 = Memo1;
-    c.page = RzPageControl1;
-    c.btnGerar = btngerar;
-    c.btnCancelar = BtnCancelar;
-    c.EditTempo = evinicio;
-    c.partes = partes;
-    c.Timer1 = Timer1;
-    tela_ = new TelaQt(c, this);
+    montaExecucao(this);
     execucao_ = new ExecucaoDaTarefa(this);
     connect(tela_, &TelaQt::execucaoMudou, execucao_, &ExecucaoDaTarefa::execucaoMudou);
 
@@ -244,73 +222,8 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
     connect(RzCheckList1, &QListWidget::itemChanged, this, guardSlot([this](QListWidgetItem* i) { RzCheckList1Change(i); }));
 }
 
-void Tfrmmensais::montaLogs(QWidget* pai)
+void Tfrmmensais::montaExecucao(QWidget* pai)
 {
-    RzPageControl1 = new QTabWidget(pai);
-    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
-    lstArqs = new QTreeWidget(RzPageControl1);
-    lstArqs->setObjectName(QStringLiteral("lstArqs"));
-    lstArqs->setRootIsDecorated(false);
-    lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
-    lstArqs->setColumnWidth(0, 320);
-    lstArqs->setColumnWidth(2, 210);
-    RzPageControl1->addTab(lstArqs, QStringLiteral("Log Arquivos"));
-
-    auto* erros = new QWidget(RzPageControl1);
-    auto* colunas = new QVBoxLayout(erros);
-    colunas->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
-    Memo1 = new QPlainTextEdit(erros);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo1->setStyleSheet(QStringLiteral("color: red;"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    colunas->addWidget(Memo1);
-    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    colunas->addWidget(BitBtn1, 0, Qt::AlignRight);
-    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
-    RzPageControl1->setCurrentIndex(1);
-    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
-}
-
-void Tfrmmensais::montaRodape(QWidget* pai)
-{
-    auto* rodape = new QGridLayout;
-    auto* legenda = new QHBoxLayout;
-    const std::pair<audesp::StatusArquivo, const char*> itens[] = {
-        {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-        {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-        {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
-        {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
-    for (const auto& [status, texto] : itens) {
-        auto* icone = new QLabel(pai);
-        icone->setPixmap(TelaQt::IconeStatus(status).pixmap(16, 16));
-        legenda->addWidget(icone);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), pai));
-    }
-    legenda->addStretch();
-    rodape->addLayout(legenda, 0, 0, 1, 3);
-
-    lblarqatu = new QLabel(QStringLiteral("Status"), pai);
-    lblarqatu->setObjectName(QStringLiteral("lblarqatu"));
-    Progresso = new QProgressBar(pai);
-    Progresso->setObjectName(QStringLiteral("Progresso"));
-    Progtotal = new QProgressBar(pai);
-    Progtotal->setObjectName(QStringLiteral("Progtotal"));
-    for (QProgressBar* b : {Progresso, Progtotal}) {
-        b->setRange(0, 1);
-        b->setValue(0);
-        b->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                        "stop:0 #008080, stop:1 #40c0c0); }"));
-    }
-    rodape->addWidget(lblarqatu, 1, 0, 1, 3);
-    rodape->addWidget(Progresso, 2, 0, 1, 3);
-    rodape->addWidget(Progtotal, 3, 0, 1, 3);
-
     evfim = new TEvTimeEdit(pai);
     evfim->setObjectName(QStringLiteral("evfim"));
     evfim->setStyleSheet(QStringLiteral("color: red;"));
@@ -338,32 +251,27 @@ void Tfrmmensais::montaRodape(QWidget* pai)
     }
     panelParte->hide();
 
-    btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), pai);
-    btngerar->setObjectName(QStringLiteral("btngerar"));
-    BtnCancelar = new QPushButton(QStringLiteral("Cancela&r"), pai);
-    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(evfim);
-    botoes->addWidget(evinicio);
-    botoes->addWidget(evtime);
-    botoes->addWidget(panelParte);
-    botoes->addStretch();
-    botoes->addWidget(btngerar);
-    botoes->addWidget(BtnCancelar);
-    rodape->addLayout(botoes, 4, 0, 1, 3);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    PainelDaExecucao::Opcoes opcoes;
+    opcoes.legenda = {{audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+                      {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
+                      {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
+                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
+    opcoes.linhaDeBotoes = {evfim, evinicio, evtime, panelParte};
+    opcoes.inicio = evinicio;
+    opcoes.partes = partes;
+    auto* painel = new PainelDaExecucao(std::move(opcoes), pai);
+    ControlesDaExecucao::operator=(*painel);
+    tela_ = &painel->tela();
 
     auto* caixa = static_cast<QVBoxLayout*>(layout());
-    caixa->addLayout(rodape);
+    caixa->addWidget(painel, 1);
     DIR = new QStatusBar(pai);
     DIR->setObjectName(QStringLiteral("DIR"));
     DIR->setSizeGripEnabled(false);
     caixa->addWidget(DIR);
 
+    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
     connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
-    connect(BtnCancelar, &QPushButton::clicked, this, guardSlot([this] { BtnCancelarClick(); }));
     connect(Timer1, &QTimer::timeout, this, guardSlot([this] { Timer1Timer(); }));
     connect(Criarxmlparcialmente1, &QAction::triggered, this, guardSlot([this] { Criarxmlparcialmente1Click(); }));
 }
@@ -625,19 +533,9 @@ void Tfrmmensais::Criarxmlparcialmente1Click() { panelParte->setVisible(!panelPa
 
 void Tfrmmensais::imprimeErros(const QString& arquivo)
 {
-    std::vector<std::string> linhas;
-    const std::string memo = tela_->textoMemo();
-    for (size_t inicio = 0; !memo.empty() && inicio <= memo.size();) {
-        const size_t fim = std::min(memo.find('\n', inicio), memo.size());
-        linhas.push_back(memo.substr(inicio, fim - inicio));
-        inicio = fim + 1;
-    }
-    const audesp::ClienteMensal cliente = dmMensais().Cliente();
     const QString referencia =
-        referencia_.isEmpty() ? RzMes->currentText() + QStringLiteral("/") + q(cliente.exercicio) : referencia_;
-    audesp::relatorio::Dados dados;
-    audesp::relatorio::DefinePipelineCliente(dados, dm_);
-    ImprimeRelatorio(audesp::relatorio::RelatorioErros(linhas, referencia.toStdString()), dados, arquivo);
+        referencia_.isEmpty() ? RzMes->currentText() + QStringLiteral("/") + q(dmMensais().Cliente().exercicio) : referencia_;
+    ImprimeErros(dm_, tela_->textoMemo(), referencia.toStdString(), arquivo);
 }
 
 void Tfrmmensais::BitBtn1Click() { imprimeErros(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/common/PainelDaExecucao.h"
 #include "monthly/EtapasDoPrograma.h"
 #include "monthly/EscolhasMensais.h"
 #include "monthly/EtapasMensais.h"
@@ -19,14 +20,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QStatusBar;
-class QTabWidget;
-class QTimer;
 class QToolButton;
-class QTreeWidget;
 class TEvTimeEdit;
 class ExecucaoDaTarefa;
 class TelaQt;
@@ -41,7 +37,7 @@ class TDM;
 // engine (TdmMensais) lives while the window is shown; the window builds a run request of its
 // choices and starts GerarXML with it, which keeps the window responsive and asks "Cancelar?"
 // after "Cancelar".
-class Tfrmmensais : public QWidget
+class Tfrmmensais : public QWidget, public ControlesDaExecucao
 {
     Q_OBJECT
 public:
@@ -97,22 +93,12 @@ public:
     QFrame* pbtnxml;
     QPushButton* RzBitBtn2;
     QListWidget* RzCheckList1;
-    QTabWidget* RzPageControl1;
-    QTreeWidget* lstArqs;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
     QStatusBar* DIR;
-    QLabel* lblarqatu;
-    QProgressBar* Progresso;
-    QProgressBar* Progtotal;
     TEvTimeEdit* evfim;
     TEvTimeEdit* evinicio;
     TEvTimeEdit* evtime;
     QFrame* panelParte;
     std::array<QCheckBox*, 7> partes;
-    QPushButton* btngerar;
-    QPushButton* BtnCancelar;
-    QTimer* Timer1;
     QAction* Criarxmlparcialmente1;
 
 protected:
@@ -124,8 +110,7 @@ protected:
 private:
     void montaEscolhas(QWidget* pai);
     void montaDocumentos(QWidget* pai);
-    void montaLogs(QWidget* pai);
-    void montaRodape(QWidget* pai);
+    void montaExecucao(QWidget* pai);
 
     int mes() const;
     // Puts the choices model onto the check list, the pension boxes and the conciliation button.

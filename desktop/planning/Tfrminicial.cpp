@@ -4,32 +4,28 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "desktop/common/AppException.h"
 #include "desktop/common/ExecucaoDaTarefa.h"
+#include "desktop/common/PainelDaExecucao.h"
 #include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "execucao/PonteTela.h"
 #include "desktop/planning/TFrmCadPlanej.h"
-#include "report/Pipelines.h"
-#include "report/RelatorioErros.h"
-#include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/reports/ImprimeErros.h"
 
 namespace {
 
@@ -55,20 +51,8 @@ Tfrminicial::Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Planejamento"), "lblTitulo", this));
     montaEscolhas();
-    montaLogs();
-    montaRodape();
+    montaExecucao();
 
-    TelaQt::Controles c;
-    c.lblarqatu = lblarqatu;
-    c.lstArqs = lstArqs;
-    c.Progresso = progresso;
-    c.Progtotal = progtotal_;
-    c.Memo1 = Memo1;
-    c.page = RzPageControl1;
-    c.btnGerar = btngerar;
-    c.btnCancelar = BtnCancelar;
-    c.Timer1 = timer_;
-    tela_ = new TelaQt(c, this);
     auto* execucao = new ExecucaoDaTarefa(this);
     connect(tela_, &TelaQt::execucaoMudou, execucao, &ExecucaoDaTarefa::execucaoMudou);
 }
@@ -134,86 +118,34 @@ void Tfrminicial::montaEscolhas()
             guardSlot([this](QListWidgetItem* mudou) { RzCheckList1Change(mudou); }));
 }
 
-void Tfrminicial::montaLogs()
+void Tfrminicial::montaExecucao()
 {
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
-    lstArqs = new QTreeWidget(RzPageControl1);
-    lstArqs->setObjectName(QStringLiteral("lstArqs"));
-    lstArqs->setRootIsDecorated(false);
-    lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
-    lstArqs->setColumnWidth(0, 320);
-    lstArqs->setColumnWidth(2, 400);
-    RzPageControl1->addTab(lstArqs, QStringLiteral("Log Arquivos"));
-
-    auto* erros = new QWidget(RzPageControl1);
-    auto* colunas = new QVBoxLayout(erros);
-    Memo1 = new QPlainTextEdit(erros);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo1->setStyleSheet(QStringLiteral("color: red;"));
-    colunas->addWidget(Memo1);
-    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    colunas->addWidget(BitBtn1, 0, Qt::AlignRight);
-    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
-    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
-}
-
-void Tfrminicial::montaRodape()
-{
-    auto* legenda = new QHBoxLayout;
-    const std::pair<audesp::StatusArquivo, const char*> itens[] = {
-        {audesp::StatusArquivo::Erro, "Problemas ao Criar o Arquivo XML"},
-        {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-        {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
-        {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"}};
-    for (const auto& [status, texto] : itens) {
-        auto* icone = new QLabel(this);
-        icone->setPixmap(TelaQt::IconeStatus(status).pixmap(16, 16));
-        legenda->addWidget(icone);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
-    }
-    legenda->addStretch();
-    auto* caixa = static_cast<QVBoxLayout*>(layout());
-    caixa->addLayout(legenda);
-
-    auto* status = new QHBoxLayout;
-    status->addWidget(new QLabel(QStringLiteral("Status"), this));
-    lblarqatu = new QLabel(this);
-    lblarqatu->setObjectName(QStringLiteral("lblarqatu"));
-    status->addWidget(lblarqatu, 1);
-    caixa->addLayout(status);
-    progresso = new QProgressBar(this);
-    progresso->setObjectName(QStringLiteral("progresso"));
-    progtotal_ = new QProgressBar(this);  // the run's overall bar, which this window does not show
-    progtotal_->hide();
-    caixa->addWidget(progresso);
-    timer_ = new QTimer(this);
-
-    auto* botoes = new QHBoxLayout;
     RzBitBtn1 = new QPushButton(QStringLiteral("&Visualizar Arquivos Planejamento"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     connect(RzBitBtn1, &QPushButton::clicked, this, guardSlot([this] {
                 TFrmVisualizaPlanejamento visualiza(this);
                 visualiza.exec();
             }));
-    botoes->addWidget(RzBitBtn1);
-    botoes->addStretch();
-    btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
-    btngerar->setObjectName(QStringLiteral("btngerar"));
-    BtnCancelar = new QPushButton(QStringLiteral("Cancela&r"), this);
-    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-    BtnCancelar->hide();
-    botoes->addWidget(btngerar);
-    botoes->addWidget(BtnCancelar);
-    caixa->addLayout(botoes);
+
+    PainelDaExecucao::Opcoes opcoes;
+    opcoes.legenda = {{audesp::StatusArquivo::Erro, "Problemas ao Criar o Arquivo XML"},
+                      {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
+                      {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"}};
+    opcoes.rotuloDosErros = false;
+    opcoes.barraTotal = false;  // the run's overall bar, which this window does not show
+    opcoes.linhaDeBotoes = {RzBitBtn1};
+    auto* painel = new PainelDaExecucao(std::move(opcoes), this);
+    ControlesDaExecucao::operator=(*painel);
+    RzPageControl1->setCurrentIndex(0);
+    lstArqs->setColumnWidth(2, 400);
+    progresso = Progresso;
+    progresso->setObjectName(QStringLiteral("progresso"));
+    tela_ = &painel->tela();
+    static_cast<QVBoxLayout*>(layout())->addWidget(painel, 1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
     connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
-    connect(BtnCancelar, &QPushButton::clicked, this, guardSlot([this] { BtnCancelarClick(); }));
 }
 
 QListWidgetItem* Tfrminicial::item(int indice) const
@@ -279,14 +211,7 @@ void Tfrminicial::foca(Controle controle)
     }
 }
 
-void Tfrminicial::imprimeErros(const QString& arquivo)
-{
-    const std::string memo = tela_->textoMemo();
-    const std::vector<std::string> linhas = memo.empty() ? std::vector<std::string>{} : audesp::Divide(memo, '\n');
-    audesp::relatorio::Dados dados;
-    audesp::relatorio::DefinePipelineCliente(dados, dm_);
-    ImprimeRelatorio(audesp::relatorio::RelatorioErros(linhas), dados, arquivo);
-}
+void Tfrminicial::imprimeErros(const QString& arquivo) { ImprimeErros(dm_, tela_->textoMemo(), {}, arquivo); }
 
 void Tfrminicial::BitBtn1Click() { imprimeErros(); }
 

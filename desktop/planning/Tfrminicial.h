@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/common/PainelDaExecucao.h"
 #include "planning/ExecucaoPlanejamento.h"
 #include "planning/ItensPlanejamento.h"
 #include "planning/TdmInicial.h"
@@ -11,15 +12,10 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTabWidget;
-class QTimer;
-class QTreeWidget;
 class TelaQt;
 
 namespace audesp {
@@ -31,7 +27,7 @@ class TDM;
 // its step list, error log and one final message, and the printing of the error log. The window
 // owns the planning data module for its whole life; a run is the engine's ExecucaoPlanejamento on a
 // request of the window's choices, and the window stays responsive while it works.
-class Tfrminicial : public QWidget, public audesp::ControlesPlanejamento
+class Tfrminicial : public QWidget, public ControlesDaExecucao, public audesp::ControlesPlanejamento
 {
     Q_OBJECT
 public:
@@ -67,14 +63,7 @@ public:
     QFrame* PREENVIO;
     QPushButton* RzBitBtn3;
     QListWidget* RzCheckList1;
-    QTabWidget* RzPageControl1;
-    QTreeWidget* lstArqs;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
-    QLabel* lblarqatu;
     QProgressBar* progresso;
-    QPushButton* btngerar;
-    QPushButton* BtnCancelar;
     QPushButton* RzBitBtn1;
 
 protected:
@@ -82,13 +71,10 @@ protected:
 
 private:
     void montaEscolhas();
-    void montaLogs();
-    void montaRodape();
+    void montaExecucao();
 
     audesp::TDM& dm_;
     std::vector<audesp::ItemPlanejamento> itens_;
     std::unique_ptr<audesp::TdmInicial> dmInicial_;
     TelaQt* tela_ = nullptr;
-    QProgressBar* progtotal_ = nullptr;
-    QTimer* timer_ = nullptr;
 };

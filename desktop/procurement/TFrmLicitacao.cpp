@@ -1,28 +1,23 @@
 #include "desktop/procurement/TFrmLicitacao.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "desktop/common/AppException.h"
+#include "desktop/common/PainelDaExecucao.h"
 #include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
-#include "desktop/reports/ImprimeRelatorio.h"
-#include "report/Pipelines.h"
-#include "report/RelatorioErros.h"
+#include "desktop/reports/ImprimeErros.h"
 #include "desktop/procurement/TFrmSelecaoLicit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
@@ -53,11 +48,8 @@ TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
     caixa->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Licitação"), this));
     montaEntidade();
     montaLista();
-    montaLogs();
-    montaRodape();
+    montaExecucao();
 
-    tela_ = new TelaQt(TelaQt::Controles{lblarqatu, lstArqs, Progresso, Progtotal, Memo1, RzPageControl1, btngerar},
-                       this);
     hoje = [] { return audesp::Date::today(); };
     abreSelecao = [this](const std::string& entidade) {
         TFrmSelecaoLicit selecao(dm_, kitGrid, this);
@@ -126,76 +118,20 @@ void TFrmLicitacao::montaLista()
     static_cast<QVBoxLayout*>(layout())->addWidget(RzCheckList1);
 }
 
-void TFrmLicitacao::montaLogs()
+void TFrmLicitacao::montaExecucao()
 {
-    RzPageControl1 = new QTabWidget(this);
-    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    PainelDaExecucao::Opcoes opcoes;
+    opcoes.legenda = {{audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
+                      {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
+    opcoes.cancelar = false;
+    auto* painel = new PainelDaExecucao(std::move(opcoes), this);
+    ControlesDaExecucao::operator=(*painel);
     RzPageControl1->setTabPosition(QTabWidget::South);
-    lstArqs = new QTreeWidget(RzPageControl1);
-    lstArqs->setObjectName(QStringLiteral("lstArqs"));
-    lstArqs->setRootIsDecorated(false);
-    lstArqs->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstArqs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstArqs->setHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Regs."), QStringLiteral("Descrição")});
-    lstArqs->setColumnWidth(0, 320);
-    lstArqs->setColumnWidth(2, 210);
-    RzPageControl1->addTab(lstArqs, QStringLiteral("Log Arquivos"));
+    tela_ = &painel->tela();
+    static_cast<QVBoxLayout*>(layout())->addWidget(painel, 1);
 
-    auto* erros = new QWidget(RzPageControl1);
-    auto* colunas = new QVBoxLayout(erros);
-    colunas->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
-    Memo1 = new QPlainTextEdit(erros);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo1->setStyleSheet(QStringLiteral("color: red;"));
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    colunas->addWidget(Memo1);
-    BitBtn1 = new QPushButton(QStringLiteral("Imprimir Erros"), erros);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    colunas->addWidget(BitBtn1, 0, Qt::AlignRight);
-    RzPageControl1->addTab(erros, QStringLiteral("Log Erros"));
-    RzPageControl1->setCurrentIndex(1);
-    static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
     connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
-}
-
-void TFrmLicitacao::montaRodape()
-{
-    auto* legenda = new QHBoxLayout;
-    const std::pair<audesp::StatusArquivo, const char*> itens[] = {
-        {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-        {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-        {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
-    for (const auto& [status, texto] : itens) {
-        auto* icone = new QLabel(this);
-        icone->setPixmap(TelaQt::IconeStatus(status).pixmap(16, 16));
-        legenda->addWidget(icone);
-        legenda->addWidget(new QLabel(QString::fromUtf8(texto), this));
-    }
-    legenda->addStretch();
-    lblarqatu = new QLabel(QStringLiteral("Status"), this);
-    lblarqatu->setObjectName(QStringLiteral("lblarqatu"));
-    Progresso = new QProgressBar(this);
-    Progresso->setObjectName(QStringLiteral("Progresso"));
-    Progtotal = new QProgressBar(this);
-    Progtotal->setObjectName(QStringLiteral("Progtotal"));
-    for (QProgressBar* b : {Progresso, Progtotal}) {
-        b->setRange(0, 1);
-        b->setValue(0);
-        b->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                        "stop:0 #008080, stop:1 #40c0c0); }"));
-    }
-    btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
-    btngerar->setObjectName(QStringLiteral("btngerar"));
-    auto* caixa = static_cast<QVBoxLayout*>(layout());
-    caixa->addWidget(lblarqatu);
-    caixa->addWidget(Progresso);
-    caixa->addWidget(Progtotal);
-    auto* fim = new QHBoxLayout;
-    fim->addLayout(legenda, 1);
-    fim->addWidget(btngerar);
-    caixa->addLayout(fim);
     connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
 }
 
@@ -295,18 +231,6 @@ void TFrmLicitacao::btngerarClick()
     execucao.executa(audesp::PedidoLicitacao{editempresa->text().trimmed().toStdString(), linhasMarcadas()}, ponte);
 }
 
-void TFrmLicitacao::imprimeErros(const QString& arquivo)
-{
-    std::vector<std::string> linhas;
-    const std::string memo = tela_->textoMemo();
-    for (size_t inicio = 0; !memo.empty() && inicio <= memo.size();) {
-        const size_t fim = std::min(memo.find('\n', inicio), memo.size());
-        linhas.push_back(memo.substr(inicio, fim - inicio));
-        inicio = fim + 1;
-    }
-    audesp::relatorio::Dados dados;
-    audesp::relatorio::DefinePipelineCliente(dados, dm_);
-    ImprimeRelatorio(audesp::relatorio::RelatorioErros(linhas), dados, arquivo);
-}
+void TFrmLicitacao::imprimeErros(const QString& arquivo) { ImprimeErros(dm_, tela_->textoMemo(), {}, arquivo); }
 
 void TFrmLicitacao::BitBtn1Click() { imprimeErros(); }

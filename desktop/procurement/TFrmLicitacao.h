@@ -5,17 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/common/PainelDaExecucao.h"
 #include "procurement/ExecucaoLicitacao.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
-class QTabWidget;
 class QToolButton;
-class QTreeWidget;
 class TelaQt;
 class TdmFuncDBGrid;
 
@@ -28,7 +25,7 @@ class TDM;
 // documents), the run with its file list and error log, and the printing of the log. The run is the
 // engine's ExecucaoLicitacao; the generate button is disabled while it runs, so a second click never
 // starts another.
-class TFrmLicitacao : public QWidget
+class TFrmLicitacao : public QWidget, public ControlesDaExecucao
 {
     Q_OBJECT
 public:
@@ -61,14 +58,6 @@ public:
     QLabel* labelempresa;
     QPushButton* RzBitBtn3;
     QListWidget* RzCheckList1;
-    QTabWidget* RzPageControl1;
-    QTreeWidget* lstArqs;
-    QPlainTextEdit* Memo1;
-    QPushButton* BitBtn1;
-    QLabel* lblarqatu;
-    QProgressBar* Progresso;
-    QProgressBar* Progtotal;
-    QPushButton* btngerar;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -76,8 +65,7 @@ protected:
 private:
     void montaEntidade();
     void montaLista();
-    void montaLogs();
-    void montaRodape();
+    void montaExecucao();
     void defineEntidade(const std::optional<audesp::EntidadeLicitacao>& entidade);
 
     audesp::TDM& dm_;

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QUrl>
@@ -337,15 +338,83 @@ bool EhDataValida(const audesp::db::Value& valor)
     return false;
 }
 
+// True for a cell of the list's state column.
+constexpr int PapelColunaEstado = Qt::UserRole + 1;
+
+// Draws a cell of the state column as its icon alone: its letter stays in the model, where the
+// printed list and the kit's search read it.
+class DelegadoSelecao : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        if (!indice.data(PapelColunaEstado).toBool()) return;
+        opcao->text.clear();
+        opcao->features &= ~QStyleOptionViewItem::HasDisplay;
+    }
+};
+
+// The columns of a detail panel's grid.
+const std::vector<ColunaLista> EmpenhosDoDetalhe{
+    {"NEMPG", "Empenho"}, {"ANOEMP", "Ano Empenho"}, {"CREDOR", "Credor"}, {"VADEM", "Valor Empenho"}};
+const std::vector<ColunaLista> LiquidacoesDoDetalhe{{"NEMPG", "Empenho"},
+                                                    {"NUMSUB", "Liquidação"},
+                                                    {"DATAE", "Data Liquidação"},
+                                                    {"VENCI", "Venci. Liquidação"},
+                                                    {"VADEM", "Valor Liquidação"}};
+
+QHash<QString, QString> Titulos(const std::vector<ColunaLista>& colunas)
+{
+    QHash<QString, QString> titulos;
+    for (const ColunaLista& c : colunas) titulos.insert(q(c.campo), u(c.titulo));
+    return titulos;
+}
+
+// Lays the grid's columns out as declared: the declared ones in their order, the others hidden.
+void ArrumaColunas(QTableView* grid, const audesp::db::Dataset& lista, const std::vector<ColunaLista>& colunas)
+{
+    QHeaderView* cabecalho = grid->horizontalHeader();
+    for (int c = 0; c < lista.fieldCount(); ++c) {
+        const std::string& campo = lista.fieldDef(c).name;
+        const auto col =
+            std::find_if(colunas.begin(), colunas.end(), [&](const ColunaLista& k) { return campo == k.campo; });
+        grid->setColumnHidden(c, col == colunas.end() || col->oculta);
+        if (col != colunas.end())
+            cabecalho->moveSection(cabecalho->visualIndex(c), static_cast<int>(col - colunas.begin()));
+    }
+}
+
 } // namespace
 
-// A list as its grid shows it: the state column as its icon only, alternate row backgrounds, the
-// text colour of the row's sending state (bids: of their situation), amounts in the Brazilian form.
-class ModeloSelecao : public QIdentityProxyModel
+// A list with its amounts in the Brazilian form ("1.234,56").
+class ModeloComValores : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int papel) const override
+    {
+        if (papel == Qt::DisplayRole) {
+            const QVariant valor = sourceModel()->data(mapToSource(indice), Qt::EditRole);
+            if (valor.userType() == qMetaTypeId<audesp::Decimal>())
+                return q(audesp::FormataMoeda(valor.value<audesp::Decimal>()));
+        }
+        return QIdentityProxyModel::data(indice, papel);
+    }
+};
+
+// A list as its grid shows it: the state column as its icon (its letter only printed), alternate
+// row backgrounds, the text colour of the row's sending state (bids: of their situation), amounts in
+// the Brazilian form.
+class ModeloSelecao : public ModeloComValores
 {
 public:
     ModeloSelecao(const audesp::db::Dataset& lista, const DeclaracaoAba& aba, QObject* pai)
-        : QIdentityProxyModel(pai), lista_(lista), aba_(aba)
+        : ModeloComValores(pai), lista_(lista), aba_(aba)
     {
     }
 
@@ -354,13 +423,11 @@ public:
         const std::string& campo = lista_.fieldDef(indice.column()).name;
         const bool estado = campo == aba_.colunaEstado;
         switch (papel) {
-        case Qt::DisplayRole: {
-            if (estado) return {};
-            const QVariant valor = sourceModel()->data(mapToSource(indice), Qt::EditRole);
-            if (valor.userType() == qMetaTypeId<audesp::Decimal>())
-                return q(audesp::FormataMoeda(valor.value<audesp::Decimal>()));
+        case PapelColunaEstado:
+            return estado;
+        case Qt::DisplayRole:
+            if (estado) return q(texto(indice.row(), aba_.colunaEstado));
             break;
-        }
         case Qt::DecorationRole:
             if (estado) return icone(indice.row());
             break;
@@ -379,7 +446,7 @@ public:
         default:
             break;
         }
-        return QIdentityProxyModel::data(indice, papel);
+        return ModeloComValores::data(indice, papel);
     }
 
     std::string texto(int linha, const std::string& campo) const
@@ -432,6 +499,8 @@ struct TFrmSelecaoLicit::Aba {
     std::unique_ptr<DatasetModel> modelo;
     std::unique_ptr<ModeloSelecao> proxy;
     std::unique_ptr<DatasetModel> modeloDetalhe;
+    std::unique_ptr<ModeloComValores> valoresDetalhe;
+    QByteArray colunasDoUsuario;  // the grid's columns before the list's last reset
 };
 
 TFrmSelecaoLicit::TFrmSelecaoLicit(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent)
@@ -530,6 +599,7 @@ void TFrmSelecaoLicit::montaAba(int pagina)
         "QHeaderView::section { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
         "stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
     a->grid->horizontalHeader()->setSectionsClickable(true);
+    a->grid->setItemDelegate(new DelegadoSelecao(a->grid));
     corpo->addWidget(a->grid, 1);
     layout->addLayout(corpo, 1);
 
@@ -758,26 +828,24 @@ void TFrmSelecaoLicit::ligaGrid(int pagina)
     Aba& a = *abas_[static_cast<std::size_t>(pagina)];
     audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(a.d->tipo);
     a.modelo = std::make_unique<DatasetModel>(lista);
-    QHash<QString, QString> titulos;
-    for (const ColunaLista& c : a.d->colunas) titulos.insert(q(c.campo), u(c.titulo));
-    a.modelo->setTitulos(titulos);
+    a.modelo->setTitulos(Titulos(a.d->colunas));
     a.proxy = std::make_unique<ModeloSelecao>(lista, *a.d, nullptr);
     a.proxy->setSourceModel(a.modelo.get());
     a.grid->setModel(a.proxy.get());
     QTableView* g = a.grid;
-    const DeclaracaoAba* d = a.d;
-    const auto arrumaColunas = [g, d, &lista] {
-        QHeaderView* cabecalho = g->horizontalHeader();
-        for (int c = 0; c < lista.fieldCount(); ++c) {
-            const std::string& campo = lista.fieldDef(c).name;
-            const auto col = std::find_if(d->colunas.begin(), d->colunas.end(),
-                                          [&](const ColunaLista& k) { return campo == k.campo; });
-            g->setColumnHidden(c, col == d->colunas.end() || col->oculta);
-            if (col != d->colunas.end())
-                cabecalho->moveSection(cabecalho->visualIndex(c), static_cast<int>(col - d->colunas.begin()));
-        }
-    };
-    connect(a.proxy.get(), &QAbstractItemModel::modelReset, g, arrumaColunas);
+    a.colunasDoUsuario.clear();
+    // The list's first reading lays the columns out as designed and the grid kit puts the saved
+    // layout over them; every later reset (a search, an order, the list read again) gives back the
+    // columns as the user left them.
+    connect(a.proxy.get(), &QAbstractItemModel::modelAboutToBeReset, g, [&a, g] {
+        if (g->horizontalHeader()->count() > 0) a.colunasDoUsuario = g->horizontalHeader()->saveState();
+    });
+    connect(a.proxy.get(), &QAbstractItemModel::modelReset, g, [this, &a, g] {
+        if (g->model()->columnCount() == 0) return;
+        if (!a.colunasDoUsuario.isEmpty() && g->horizontalHeader()->restoreState(a.colunasDoUsuario)) return;
+        ArrumaColunas(g, _dmSelecaoLicit->Lista(a.d->tipo), a.d->colunas);
+        if (kit_) kit_->restauraFuncDBGrid(this, g);
+    });
     DatasetModel* modelo = a.modelo.get();
     connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             guardSlot([modelo](const QModelIndex& atual, const QModelIndex&) {
@@ -787,17 +855,18 @@ void TFrmSelecaoLicit::ligaGrid(int pagina)
         audesp::db::TClientDataSet& detalhe = a.d->tipo == TipoSelecao::Ajuste   ? _dmSelecaoLicit->CdsAjusteEmp
                                               : a.d->tipo == TipoSelecao::Aditivo ? _dmSelecaoLicit->CdsTermoEmp
                                                                                   : _dmSelecaoLicit->CdsExecLiq;
+        const std::vector<ColunaLista>& colunas =
+            a.d->tipo == TipoSelecao::Exec ? LiquidacoesDoDetalhe : EmpenhosDoDetalhe;
         a.modeloDetalhe = std::make_unique<DatasetModel>(detalhe);
-        a.modeloDetalhe->setTitulos({{QStringLiteral("NEMPG"), QStringLiteral("Empenho")},
-                                     {QStringLiteral("ANOEMP"), QStringLiteral("Ano Empenho")},
-                                     {QStringLiteral("CREDOR"), QStringLiteral("Credor")},
-                                     {QStringLiteral("VADEM"), a.d->tipo == TipoSelecao::Exec
-                                                                   ? QStringLiteral("Valor Liquidação")
-                                                                   : QStringLiteral("Valor Empenho")},
-                                     {QStringLiteral("NUMSUB"), QStringLiteral("Liquidação")},
-                                     {QStringLiteral("DATAE"), QStringLiteral("Data Liquidação")},
-                                     {QStringLiteral("VENCI"), QStringLiteral("Venci. Liquidação")}});
-        a.gridDetalhe->setModel(a.modeloDetalhe.get());
+        a.modeloDetalhe->setTitulos(Titulos(colunas));
+        a.valoresDetalhe = std::make_unique<ModeloComValores>();
+        a.valoresDetalhe->setSourceModel(a.modeloDetalhe.get());
+        a.gridDetalhe->setModel(a.valoresDetalhe.get());
+        // The detail list is read again for every row of the list.
+        QTableView* gd = a.gridDetalhe;
+        connect(a.valoresDetalhe.get(), &QAbstractItemModel::modelReset, gd,
+                [gd, &detalhe, &colunas] { ArrumaColunas(gd, detalhe, colunas); });
+        ArrumaColunas(gd, detalhe, colunas);
     }
 }
 
@@ -808,6 +877,7 @@ void TFrmSelecaoLicit::liberaModulo()
         if (a->gridDetalhe) a->gridDetalhe->setModel(nullptr);
         a->proxy.reset();
         a->modelo.reset();
+        a->valoresDetalhe.reset();
         a->modeloDetalhe.reset();
     }
     _dmSelecaoLicit.reset();
@@ -842,7 +912,13 @@ void TFrmSelecaoLicit::posicionaGrid(int pagina)
     if (!g->model()) return;
     audesp::db::TClientDataSet& lista = _dmSelecaoLicit->Lista(aba(pagina).d->tipo);
     if (!lista.active() || lista.isEmpty()) return;
-    g->selectionModel()->setCurrentIndex(g->model()->index(lista.recNo() - 1, 0),
+    // The cell keeps its column, or takes the first one shown: on a hidden column the arrow keys
+    // would not move.
+    int coluna = g->currentIndex().isValid() ? g->currentIndex().column() : -1;
+    const QHeaderView* cabecalho = g->horizontalHeader();
+    for (int v = 0; (coluna < 0 || g->isColumnHidden(coluna)) && v < cabecalho->count(); ++v)
+        coluna = cabecalho->logicalIndex(v);
+    g->selectionModel()->setCurrentIndex(g->model()->index(lista.recNo() - 1, std::max(coluna, 0)),
                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 

@@ -94,19 +94,32 @@ void TdmFuncDBGrid::addFuncDBGrid(QWidget* form, QTableView* grid)
     grid->setProperty(PropriedadeForm, QVariant::fromValue(static_cast<QObject*>(form)));
     connect(grid, &QObject::destroyed, this, [this, grid] { estados_.remove(grid); });
     criaMenu(form, grid);
+    aplicaColunasSalvas(form, grid);
+    if (form)
+        form->installEventFilter(this);
+}
 
+void TdmFuncDBGrid::restauraFuncDBGrid(QWidget* form, QTableView* grid)
+{
+    const auto it = estados_.find(grid);
+    if (it == estados_.end())
+        return;
+    it->padrao = estadoColunas(grid);
+    aplicaColunasSalvas(form, grid);
+}
+
+void TdmFuncDBGrid::aplicaColunasSalvas(QWidget* form, QTableView* grid)
+{
     QSettings arquivo(arquivoLayout(form), QSettings::IniFormat);
     arquivo.beginGroup(chaveGrid(grid));
     const bool sempre = arquivo.value(QStringLiteral("SempreUtilizarPadrao"), false).toBool();
-    estado.sempre->setChecked(sempre);
+    estados_[grid].sempre->setChecked(sempre);
     const QByteArray salvo = QByteArray::fromBase64(arquivo.value(QStringLiteral("Colunas")).toByteArray());
     const int colunasSalvas = arquivo.value(QStringLiteral("QuantidadeColunas"), -1).toInt();
     arquivo.endGroup();
     // A layout saved for another set of columns (the window changed) is not applied.
     if (!sempre && !salvo.isEmpty() && grid->model() && colunasSalvas == grid->model()->columnCount())
         grid->horizontalHeader()->restoreState(salvo);
-    if (form)
-        form->installEventFilter(this);
 }
 
 bool TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
@@ -119,10 +132,11 @@ bool TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
     arquivo.beginGroup(chaveGrid(grid));
     const bool sempre = sempreUtilizaPadrao(grid);
     arquivo.setValue(QStringLiteral("SempreUtilizarPadrao"), sempre);
+    const bool semColunas = !grid->model() || grid->model()->columnCount() == 0;
     if (sempre) {
         arquivo.remove(QStringLiteral("Colunas"));
         arquivo.remove(QStringLiteral("QuantidadeColunas"));
-    } else {
+    } else if (!semColunas) {
         arquivo.setValue(QStringLiteral("Colunas"), estadoColunas(grid).toBase64());
         arquivo.setValue(QStringLiteral("QuantidadeColunas"), grid->model() ? grid->model()->columnCount() : 0);
     }

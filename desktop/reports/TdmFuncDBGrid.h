@@ -30,7 +30,13 @@ public:
     // Appends the shared items to the grid's context menu (after a separator when it already holds
     // more than one item) and restores the grid's saved columns.
     void addFuncDBGrid(QWidget* form, QTableView* grid);
-    // Saves the grid's columns, or its choice of always using the standard layout. The layout file is
+    // For a grid attached before its columns existed (a list read on the first visit of its tab):
+    // takes the columns as the window has just arranged them as the grid's standard ("Restaurar
+    // Padrão") and applies the saved columns over them, as addFuncDBGrid does. Nothing for a grid
+    // that was not attached.
+    void restauraFuncDBGrid(QWidget* form, QTableView* grid);
+    // Saves the grid's columns, or its choice of always using the standard layout. A grid without
+    // columns (its list closed or never read) keeps the columns saved before. The layout file is
     // replaced whole or not at all: when it cannot be written (a read-only or full folder) the
     // previous file stays, a warning says so, and the result is false.
     bool salvaFuncDBGrid(QWidget* form, QTableView* grid);
@@ -63,6 +69,7 @@ private:
     };
 
     void criaMenu(QWidget* form, QTableView* grid);
+    void aplicaColunasSalvas(QWidget* form, QTableView* grid);
     void localizaComDialogo(QTableView* grid, bool proximo);
     void somaComDialogo(QTableView* grid);
     void escolheColunas(QTableView* grid);

@@ -118,27 +118,12 @@ TDM::TDM(BancosTDM bancos, Sessao& sessao)
     AbreCliente();
     cadcli_ = std::make_unique<TCadCli>(Conexao);
 
-    Sessao& s = sessao_;
-    int ano = s.AnoExercicio;
-    if (ano <= 0) TryStrToInt(cadcli_->Exercicio(), ano);
-    s.DefineExercicio(ano);
-    s.CNPJCliente = cadcli_->CGC();
-    s.RegistraArquivoRecente = [this](const std::string& arquivo) {
-        try {
-            XML_RECENTES(arquivo);
-        } catch (...) {
-            // The list of recent files is a convenience: the document itself is already saved.
-        }
-    };
     instancia = this;
 }
 
 TDM::~TDM()
 {
-    if (instancia == this) {
-        instancia = nullptr;
-        sessao_.RegistraArquivoRecente = nullptr;
-    }
+    if (instancia == this) instancia = nullptr;
 }
 
 TDM& TDM::DM()

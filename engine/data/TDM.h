@@ -46,11 +46,10 @@ inline constexpr const char* ArquivoAssinaturas = "ASSINATURA_RELATORIO.XML";
 
 class TDM {
 public:
-    // Opens the main connection, reads the client record (QrCliente, CADCLI), sets the layout year
-    // and schema names of `sessao` (the start-up's, kept by reference) for the exercise (AnoExercicio, else
-    // CADCLI.MEXER) and the client's CNPJ (CNPJCliente), and installs the recorder of recent files into the session.
-    // Throws db::DbError when the main database cannot be opened or read, and std::logic_error when another TDM is
-    // alive.
+    // Opens the main connection and reads the client record (QrCliente, CADCLI). `sessao` is the
+    // start-up's, kept by reference and only read: its owner gives it the client's values
+    // (ClienteNaSessao). Throws db::DbError when the main database cannot be opened or read, and
+    // std::logic_error when another TDM is alive.
     TDM(BancosTDM bancos, Sessao& sessao);
     ~TDM();
     TDM(const TDM&) = delete;

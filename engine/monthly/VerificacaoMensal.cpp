@@ -75,7 +75,7 @@ bool VerificacaoMensal::executa()
     dm_.FILTRO_DETALHAMENTO.clear();
     dm_.VERIFICA_DETALHAMENTO = dm_.Mes() > 12;
     if (!contasContabeisOuCorrentes()) return true;
-    return lancamentosDoMes() && codigosDeDetalhamento() && armazenamento();
+    return lancamentosDoMes() && armazenamento();
 }
 
 bool VerificacaoMensal::contasContabeisOuCorrentes() const
@@ -105,6 +105,11 @@ std::int64_t VerificacaoMensal::conta(const std::string& sql, const db::Params& 
     return data::inteiroDe(dm_.Conexao().scalar(sql, params));
 }
 
+bool VerificacaoMensal::existe(const std::string& deOnde, const db::Params& params)
+{
+    return !dm_.Conexao().query("SELECT FIRST 1 1 FROM " + deOnde, params).rows.empty();
+}
+
 std::string VerificacaoMensal::doEntidade(db::Params& params, bool todasDoCodigo)
 {
     return " AND " + dm_.condicaoEntidades("CONDIA_TCE.UG", params, todasDoCodigo) +
@@ -132,8 +137,7 @@ bool VerificacaoMensal::versoesDosLancamentos()
     if (dm_.ComboTipoIndex != 0 || !contasContabeisOuCorrentes()) return true;
     const int mes = dm_.Mes();
     db::Params p{{"ENTIDADE", *dm_.codigoEntidade()}};
-    if (mes == 13 &&
-        conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE FONGRUPO = '919' AND IE IN (32, 33) AND UG = :ENTIDADE", p) > 0)
+    if (mes == 13 && existe("CONDIA_TCE WHERE FONGRUPO = '919' AND IE IN (32, 33) AND UG = :ENTIDADE", p))
         return paraInformando(
             "Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis!!!" + CR + CR +
             "Atualização dos Eventos Contábeis necessária é a vrs 2638 ou superior.");
@@ -144,9 +148,9 @@ bool VerificacaoMensal::versoesDosLancamentos()
         db::Params{{"REF", dm_.MM()}, {"TIPO", std::string(mes <= 12 ? "ROTINA" : "FINAL")}});
     // A closing month whose closing was never posted has no version to be outdated.
     if (mes > 12 && r.rows.empty() &&
-        conta(mes == 13 ? "SELECT COUNT(*) FROM CONDIA_TCE WHERE IE IN (32, 33) AND UG = :ENTIDADE"
-                        : "SELECT COUNT(*) FROM CONDIA_TCE WHERE IE = 34 AND UG = :ENTIDADE",
-              p) == 0)
+        !existe(mes == 13 ? "CONDIA_TCE WHERE IE IN (32, 33) AND UG = :ENTIDADE"
+                          : "CONDIA_TCE WHERE IE = 34 AND UG = :ENTIDADE",
+                p))
         return paraInformando(mes == 13 ? "Não foi encontrado nenhum lançamento de encerramento no mês 13!!!"
                                         : "Não foi encontrado nenhum lançamento de finalização no mês 14!!!");
     const std::int64_t evento = r.rows.empty() ? 0 : data::inteiroDe(r.rows[0][0]);
@@ -288,7 +292,7 @@ bool VerificacaoMensal::encerramentoDeDezembro()
 {
     if (dm_.Mes() != 12) return true;
     const db::Params p{{"DEZEMBRO", Date(StrToInt(dm_.Ano), 12, 31)}};
-    if (conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE = :DEZEMBRO", p) == 0)
+    if (!existe("CONDIA_TCE WHERE IE IN (33, 34) AND DATAE = :DEZEMBRO", p))
         return para("Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!");
     return true;
 }
@@ -296,45 +300,44 @@ bool VerificacaoMensal::encerramentoDeDezembro()
 bool VerificacaoMensal::lancamentosDoMes()
 {
     const int mes = dm_.Mes();
-    const std::string semDetalhe =
-        " AND (CONDIA_TCE.VINCODIGO_DET IS NULL OR CONDIA_TCE.VINCODIGO_DET STARTING WITH ' ')";
-    const auto existe = [&](const std::string& condicao, db::Params p) {
-        return conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE " + condicao + semDetalhe + doEntidade(p), p) > 0;
-    };
+    const std::string semDetalhe = "(CONDIA_TCE.VINCODIGO_DET IS NULL OR CONDIA_TCE.VINCODIGO_DET STARTING WITH ' ')";
     if (mes == 1) {
-        if (existe("CONDIA_TCE.IE = 1", {}))
+        const auto haLancamento = [&](const std::string& condicao) {
+            db::Params p;
+            return existe("CONDIA_TCE WHERE " + condicao + " AND " + semDetalhe + doEntidade(p), p);
+        };
+        if (haLancamento("CONDIA_TCE.IE = 1"))
             return paraInformando("Carrega o XML e efetue novamente o lançamento de abertura patrimonial!!!");
-        if (existe("CONDIA_TCE.IE = 2", {}))
+        if (haLancamento("CONDIA_TCE.IE = 2"))
             return paraInformando("Efetue novamente o lançamento de abertura orçamentário!!!");
     }
-    if (mes <= 12) {
-        if (existe("CONDIA_TCE.IE > 2 AND CONDIA_TCE.IE < 30 AND EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES",
-                   db::Params{{"MES", std::int64_t{mes}}}))
-            return paraInformando("Efetue novamente o lançamento de rotina para o Mês!!!");
-        return true;
-    }
-    if (existe(mes == 13 ? "CONDIA_TCE.IE IN (32, 33)" : "CONDIA_TCE.IE = 34", {}))
-        return paraInformando("Efetue novamente o lançamento de finalização!!!");
-    return true;
-}
 
-bool VerificacaoMensal::codigosDeDetalhamento()
-{
-    const int mes = dm_.Mes();
+    // The entries of the period to post again (the month's routine, or the closing) lacking their
+    // detail code, and the detail codes of the period, in one pass over the entity's entries: the
+    // database folds them into their distinct codes, each marked when one of its entries is to be
+    // posted again, and looks each code's resource link up once.
     db::Params p;
     std::string periodo = "CONDIA_TCE.IE >= 32";
+    std::string aRefazer = mes == 13 ? "CONDIA_TCE.IE IN (32, 33)" : "CONDIA_TCE.IE = 34";
     if (mes <= 12) {
         periodo = "EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES";
+        aRefazer = "CONDIA_TCE.IE > 2 AND CONDIA_TCE.IE < 30";
         p.set("MES", std::int64_t{mes});
     }
     const auto r = dm_.Conexao().query(
-        "SELECT CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.VINCODIGO_DET, "
-        "(SELECT FIRST 1 V.DETALHA_AUDESP FROM VINCODIGO V WHERE V.VINGRUPO = CONDIA_TCE.VINGRUPO AND "
-        "V.VINCODIGO = CONDIA_TCE.VINCODIGO) FROM CONDIA_TCE WHERE " +
-            periodo + " AND CONDIA_TCE.VINCODIGO_DET IS NOT NULL" + doEntidade(p),
+        "SELECT D.VINGRUPO, D.VINCODIGO, D.VINCODIGO_DET, (SELECT FIRST 1 V.DETALHA_AUDESP FROM VINCODIGO V WHERE "
+        "V.VINGRUPO = D.VINGRUPO AND V.VINCODIGO = D.VINCODIGO), D.REFAZER FROM (SELECT DISTINCT "
+        "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.VINCODIGO_DET, IIF(" +
+            aRefazer + " AND " + semDetalhe + ", 1, 0) AS REFAZER FROM CONDIA_TCE WHERE " + periodo + doEntidade(p) +
+            ") D",
         p);
+    for (const auto& linha : r.rows)
+        if (data::inteiroDe(linha[4]) != 0)
+            return paraInformando(mes <= 12 ? "Efetue novamente o lançamento de rotina para o Mês!!!"
+                                            : "Efetue novamente o lançamento de finalização!!!");
     for (std::size_t l = 0; l < r.rows.size(); ++l)
-        if (detalhamentoErrado(texto(r, l, 0), texto(r, l, 1), texto(r, l, 2), texto(r, l, 3)))
+        if (!db::isNull(r.rows[l][2]) &&
+            detalhamentoErrado(texto(r, l, 0), texto(r, l, 1), texto(r, l, 2), texto(r, l, 3)))
             return paraInformando("Efetue novamente o lançamento de rotina para o Mês!!!");
     return true;
 }
@@ -361,12 +364,12 @@ bool VerificacaoMensal::armazenamento()
 
     db::Params q{{"MES", std::int64_t{dm_.Mes()}}};
     const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
-    if (conta("SELECT COUNT(*) FROM CONDIA_TCE C WHERE EXTRACT(MONTH FROM C.DATAE) < :MES AND C.IE < 30 AND "
-              "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
-              "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
-              "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
-                  ugs,
-              q) > 0) {
+    if (existe("CONDIA_TCE C WHERE EXTRACT(MONTH FROM C.DATAE) < :MES AND C.IE < 30 AND "
+               "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
+               "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
+               "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
+                   ugs,
+               q)) {
         dm_.adicionaLinhaMemo("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ");
         dm_.ControlaAba(1);
         return false;

@@ -34,8 +34,8 @@ private:
     bool configuracoes();
     bool pacote();
     bool encerramentoDeDezembro();
+    // The month's entries without a detail code and the detail codes against their resource links.
     bool lancamentosDoMes();
-    bool codigosDeDetalhamento();
     bool armazenamento();
 
     bool contasContabeisOuCorrentes() const;
@@ -43,6 +43,8 @@ private:
     bool paraInformando(const std::string& mensagem);
     bool confirma(const std::string& pergunta);
     std::int64_t conta(const std::string& sql, const db::Params& params);
+    // Whether the query "SELECT ... FROM <deOnde>" has a row; the database stops at the first one.
+    bool existe(const std::string& deOnde, const db::Params& params);
     // The diary condition of the entity's UG (with `todasDoCodigo` in the by-code mode every UG of
     // its AUDESP code) plus the rows that carry a resource-link code.
     std::string doEntidade(db::Params& params, bool todasDoCodigo = false);

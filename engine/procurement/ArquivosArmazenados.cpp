@@ -5,6 +5,7 @@
 
 #include "common/Charset.h"
 #include "common/Texto.h"
+#include "procurement/TiposLicitacao.h"
 #include "xml/CodificacaoXml.h"
 
 namespace audesp {
@@ -23,6 +24,25 @@ const std::array<TipoArquivoArmazenado, 8> Tipos{{
 }};
 
 std::string ChaveDeBusca(std::string chave) { return Trim(chave).empty() ? std::string("-1") : chave; }
+
+// True when every character of the text is a whole UTF-8 sequence.
+bool EhUtf8(std::string_view texto)
+{
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t inicio = i;
+        if (nextCodePoint(texto, i) >= 0x80 && i - inicio == 1) return false;
+    }
+    return true;
+}
+
+// The table under which the kind's generator queues its files: the one the procurement frame
+// declares for the generator's row, the viewer's own while that row has none.
+std::string_view TabelaArquivada(const TipoArquivoArmazenado& t)
+{
+    const auto tipos = TiposLicitacao();
+    const auto linha = static_cast<std::size_t>(t.linhaTipos);
+    return linha < tipos.size() && !tipos[linha].tabelaArquivo.empty() ? tipos[linha].tabelaArquivo : t.tabela;
+}
 
 }  // namespace
 
@@ -45,7 +65,7 @@ bool AbreArquivosArmazenados(db::TClientDataSet& lista, db::Connection& conexao,
     chave3 = ChaveDeBusca(std::move(chave3));
     if (t->chave2Data) std::replace(chave2.begin(), chave2.end(), '/', '.');
     std::string sql = "SELECT * FROM AUDESP4_ARQUIVOS WHERE TABELA = :TABELA AND CHAVE = :CHAVE1";
-    db::Params params{{"TABELA", std::string(t->tabela)}, {"CHAVE1", chave1}};
+    db::Params params{{"TABELA", std::string(TabelaArquivada(*t))}, {"CHAVE1", chave1}};
     if (t->chaves >= 2) {
         sql += " AND CHAVE2 = :CHAVE2";
         params.set("CHAVE2", chave2);
@@ -64,9 +84,11 @@ bool AbreArquivosArmazenados(db::TClientDataSet& lista, db::Connection& conexao,
 
 std::string TextoArquivado(const std::string& armazenado)
 {
-    if (Maiusculas(CodificacaoDeclarada(armazenado)) != "UTF-8") return armazenado;
+    const std::string codificacao = Maiusculas(CodificacaoDeclarada(armazenado));
+    // Without a declaration an XML document is UTF-8.
+    if (!codificacao.empty() && codificacao != "UTF-8" && codificacao != "UTF8") return armazenado;
     std::string original;
-    if (!tryUtf8ToWin1252(armazenado, original)) return armazenado;
+    if (!tryUtf8ToWin1252(armazenado, original) || !EhUtf8(original)) return armazenado;
     return original;
 }
 

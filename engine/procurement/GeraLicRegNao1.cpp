@@ -9,6 +9,8 @@
 #include "common/Texto.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/SecoesLicitacao.h"
+#include "procurement/SecoesModalidade.h"
+#include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 
@@ -383,8 +385,17 @@ void Registro::lotesESecoes(lic::IXMLRegistroPrecosNao1_t& e)
         log("Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: ");
     }
     // The object and modality sections follow these two checks.
-    if (Trim(t("COMPRA")).empty()) log("Licitação: O \"Tipo de Objeto\"" + Vazio);
+    const std::string compra = Trim(t("COMPRA"));
+    if (compra.empty()) log("Licitação: O \"Tipo de Objeto\"" + Vazio);
     if (Trim(t("MODLICITACAO")).empty()) log("Licitação: O \"Enquadramento / Modalidade\"" + Vazio);
+    const ParametrosObjeto parametros;
+    if (compra == "COMPRASERVICOS")
+        GeraComprasServicos(r_, e->GetComprasServicos());
+    else if (compra == "COMPRASERVICOSTI")
+        GeraComprasServicos(r_, e->GetComprasServicosTI());
+    else if (compra == "OBRA")
+        GeraObrasServicosEngenharia(r_, e->GetObrasServicosEngenharia(), parametros);
+    GeraModalidade(r_, e);
 }
 
 void Registro::lrf(lic::IXMLRegistroPrecosNao1_t& e)

@@ -8,6 +8,8 @@
 #include "common/Texto.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/SecoesLicitacao.h"
+#include "procurement/SecoesLicitantes.h"
+#include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
 
@@ -59,18 +61,8 @@ private:
     void identificacao(lic::IXMLRegistroPrecosSim_t& e);
     std::int32_t validade();
     void objeto(lic::IXMLRegistroPrecosSim_t& e);
-    template <class Bloco>
-    void compras(Bloco& bloco, bool ti);
-    void obras(lic::IXMLObrasServicosEngenharia_t obra);
-    std::string tipoJulgamento();
-    void itensCompostos(lic::IXMLLoteNaoObra_t_tag lote, const std::string& tipoLic, int itemp, bool cotado);
     void recursos(lic::IXMLRegistroPrecosSim_t& e);
     void lrf(lic::IXMLRegistroPrecosSim_t& e);
-    void licitantes(lic::IXMLRegistroPrecosSim_t& e);
-    template <class Licitante>
-    void socios(Licitante licitante, const std::string& codif);
-    template <class Licitante>
-    void lotesDoLicitante(Licitante licitante, int codif);
 
     PreenchimentoLicitacao& r_;
     db::TClientDataSet& bid_;
@@ -139,187 +131,17 @@ void Registro::identificacao(lic::IXMLRegistroPrecosSim_t& e)
 void Registro::objeto(lic::IXMLRegistroPrecosSim_t& e)
 {
     const std::string compra = Trim(t("COMPRA"));
+    // A supplier's summed quotation of a works lot carries the date of its first line.
+    const ParametrosObjeto parametros{.dataDoGrupo = DataDoGrupo::PrimeiraLinha};
     if (compra == "COMPRASERVICOS") {
-        auto bloco = e->GetComprasServicos();
-        compras(bloco, false);
+        GeraComprasServicos(r_, e->GetComprasServicos());
     } else if (compra == "COMPRASERVICOSTI") {
-        auto bloco = e->GetComprasServicosTI();
-        compras(bloco, true);
+        GeraComprasServicos(r_, e->GetComprasServicosTI());
     } else if (compra == "OBRA") {
-        obras(e->GetObrasServicosEngenharia());
+        GeraObrasServicosEngenharia(r_, e->GetObrasServicosEngenharia(), parametros);
     } else if (compra.empty()) {
         log("Licitação: O \"Tipo de Objeto\"" + NaoPodeSerVazio);
     }
-}
-
-std::string Registro::tipoJulgamento()
-{
-    db::TClientDataSet& aux2 = r_.aux2();
-    r_.abre(aux2, TAUDESP_LicSQL::sql_tipoLic(numlic()));
-    return aux2.isEmpty() ? std::string() : Trim(TextoDoCampo(aux2.field("TIPOLIC")));
-}
-
-template <class Bloco>
-void Registro::compras(Bloco& bloco, bool ti)
-{
-    const std::int32_t objeto = inteiro(c("ObjetoLicitacao"), "Licitação: O \"Objeto da licitação\"" + NaoPodeSerVazio);
-    if constexpr (std::is_same_v<Bloco, lic::IXMLComprasServicosTI_t>) {
-        bloco->SetObjetoLicitacaoTI(objeto);
-        const std::string inicio = "Licitação: \"Compras e Serviços de TI - ";
-        bloco->SetFinalidadeEquipamento(simNao(
-            c("FinalidadeEquipamento"),
-            inicio + "No pedido de compra, consta a finalidade da aquisição dos equipamentos\"" + NaoPodeSerVazio));
-        bloco->SetCompatibilidadeCompuitadoresSistemas(
-            simNao(c("CompatCompuSistemas"), inicio +
-                                                 "Consta no pedido a necessidade de compatibilidade com os demais "
-                                                 "computadores e sistemas (parque de TI) do órgão\"" +
-                                                 NaoPodeSerVazio));
-        bloco->SetPedidoSubstituicaoEquipamentoAntigos(
-            simNao(c("PedSubEquipAntigos"), inicio +
-                                                "Consta no pedido substituição do equipamentos antigos por novos e há "
-                                                "justificativa adequada para tal substituição\"" +
-                                                NaoPodeSerVazio));
-        bloco->SetPedidoNomesMarcas(simNao(
-            c("PedidoNomesMarcas"), inicio + "Consta no pedido nomes e marcas de equipamentos\"" + NaoPodeSerVazio));
-        bloco->SetDescricaoTecnica(simNao(
-            c("DescricaoTecnica"),
-            inicio +
-                "Consta no pedido informações sobre descrição técnica dos equipamentos para sua finalidade de uso\"" +
-                NaoPodeSerVazio));
-        bloco->SetSoftwareProprietario(simNao(
-            c("SoftwareProprietario"),
-            inicio + "Consta no pedido a necessidade de software proprietário do mesmo fabricante do equipamento\"" +
-                NaoPodeSerVazio));
-        bloco->SetManuaisEmPortugues(simNao(
-            c("ManuaisEmPortugues"),
-            inicio +
-                "Consta no pedido a necessidade de manuais (impressos ou em mídia digital) em língua portuguesa\"" +
-                NaoPodeSerVazio));
-        bloco->SetCertificadoANATEL(simNao(
-            c("CertificadoANATEL"),
-            inicio + "Consta no pedido a exigência de certificação ou homologação da ANATEL\"" + NaoPodeSerVazio));
-    } else {
-        (void)ti;
-        bloco->SetObjetoLicitacao(objeto);
-    }
-    const std::string tipoLic = tipoJulgamento();
-    db::TClientDataSet& lotes = r_.aux1();
-    r_.abre(lotes, TAUDESP_LicSQL::sql_loteItemFicha(tipoLic, numlic()));
-    if (lotes.isEmpty()) log("Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: ");
-    for (lotes.first(); !lotes.eof(); lotes.next()) {
-        auto lote = bloco->GetLote()->Add();
-        CabecalhoDoLote(lote, lotes);
-        lote->SetQuantidade(FormataDecimal(lotes.field("Quantidade"), 5));
-        lote->SetUnidadeMedida(Trim(TextoDoCampo(lotes.field("UnidadeMedida"))));
-        const std::string execucao = DigitosDe(TextoDoCampo(lotes.field("TipoExecucao")));
-        if (execucao.empty()) {
-            lote->SetTipoExecucao("0");
-            log("Licitação: O \"Tipo de Execução\" do Lote / Item" + NaoPodeSerVazio);
-        } else {
-            lote->SetTipoExecucao(execucao);
-        }
-        PreencheClassificacao(r_, lote->GetClassificacaoEconomica(), lotes);
-        lote->SetOrcamentoLoteNao("N");
-        const bool cotado = lotes.field("TEM_COTACAO").asInteger() > 0;
-        itensCompostos(lote, tipoLic, lotes.field("ITEMP").asInteger(), cotado);
-    }
-    if (Trim(t("POSSUI_AMOSTRA")) != "S") {
-        bloco->SetAmostraNao("N");
-        return;
-    }
-    const std::string item = Trim(t("AmostrasItem"));
-    const std::string inicio = "Licitação: O \"Tópico do Item no Edital (Amostras)\"";
-    if (item.empty()) {
-        bloco->GetAmostra()->SetAmostrasItem("0");
-        log(inicio + NaoPodeSerVazio);
-    } else if (ContaCaracteres(item) > 20) {
-        bloco->GetAmostra()->SetAmostrasItem("0");
-        log(inicio + " não pode conter mais que 20 caracteres para o Processo Licitatório: ");
-    } else {
-        bloco->GetAmostra()->SetAmostrasItem(t("AmostrasItem"));
-    }
-}
-
-void Registro::itensCompostos(lic::IXMLLoteNaoObra_t_tag lote, const std::string& tipoLic, int itemp, bool cotado)
-{
-    db::TClientDataSet& linhas = r_.aux2();
-    r_.abre(linhas, TAUDESP_LicSQL::sql_loteItemFichaCotacao(cotado ? "S" : "N", tipoLic, numlic(), itemp));
-    std::string itemAnterior;
-    bool primeiro = true;
-    lic::IXMLLoteCompostoItensSim_t_tag item;
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        const std::string numero = Trim(TextoDoCampo(linhas.field("ITEM")));
-        if (primeiro || numero != itemAnterior) {
-            primeiro = false;
-            itemAnterior = numero;
-            item = lote->GetLoteCompostoItensSim()->Add();
-            const std::string produto =
-                Trim(RemoveCaracteresEspeciais(RemoveAcentos(TextoDoCampo(linhas.field("Produto")))));
-            item->SetProduto(Trim(PrimeirosCaracteres(produto, 100)));
-            item->SetQuantidade(FormataDecimal(linhas.field("Quantidade"), 5));
-            item->SetUnidadeMedida(Trim(TextoDoCampo(linhas.field("UnidadeMedida"))));
-            PreencheClassificacao(r_, item->GetClassificacaoEconomica(), linhas);
-            if (!cotado) item->SetOrcamentoItemNao("N");
-        }
-        if (cotado)
-            PreencheOrcamento(r_, item->GetOrcamentoItemSim()->Add(),
-                              DocumentoDoFornecedor(r_, linhas, TextoDoCampo(linhas.field("CODIF"))),
-                              FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
-                              Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
-    }
-}
-
-void Registro::obras(lic::IXMLObrasServicosEngenharia_t obra)
-{
-    obra->SetObjetoLicitacaoEN(inteiro(c("ObjetoLicitacao"), "Licitação: O \"Objeto da licitação\"" + NaoPodeSerVazio));
-    const std::string tipoLic = tipoJulgamento();
-    db::TClientDataSet& lotes = r_.aux1();
-    r_.abre(lotes, TAUDESP_LicSQL::sql_loteItemFicha(tipoLic, numlic()));
-    if (lotes.isEmpty()) log("Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: ");
-    for (lotes.first(); !lotes.eof(); lotes.next()) {
-        auto lote = obra->GetLote()->Add();
-        CabecalhoDoLote(lote, lotes);
-        lote->SetTipoExecucao(
-            inteiro(lotes.field("TipoExecucao"), "Licitação: O \"Tipo de Execução\" do Lote / Item" + NaoPodeSerVazio));
-        PreencheClassificacao(r_, lote->GetClassificacaoEconomica(), lotes);
-        const int itemp = lotes.field("ITEMP").asInteger();
-        TiposDeObra(r_, lote->GetTipoObraServicoEng(), numlic(), itemp);
-        LocalizacoesDaObra(r_, lote, numlic(), itemp);
-        if (lotes.field("TEM_COTACAO").asInteger() < 1) {
-            lote->SetOrcamentoLoteNao("N");
-            r_.logSemProcesso("Licitação: O item \"" + TextoDoCampo(lotes.field("ITEMP")) +
-                              "\" não possuí cotação informada para o Processo Licitatório: " + r_.processo());
-        } else {
-            CotacoesDaObra(r_, lote, tipoLic, numlic(), itemp);
-        }
-    }
-    if (Trim(t("VISTATECNICA")) != "S") return;
-    auto visita = obra->GetVistaTecnica();
-    const std::int32_t empresas =
-        inteiro(c("VTecQtidadeEmpresas"),
-                "Licitação: A \"Quantidade de empresa que realizaram visita técnica\"" + NaoPodeSerVazio);
-    visita->SetVTecQtidadeEmpresas(Trim(t("COMP")) == "3" ? empresas : 0);
-    if (auto item = InteiroDosDigitos(t("VTecItemEdital"))) {
-        visita->SetVTecItemEdital(std::to_string(*item));
-    } else {
-        visita->SetVTecItemEdital("0");
-        log("Licitação: O \"Tópico do item no edital da visita técnica\"" + NaoPodeSerVazio);
-    }
-    visita->SetVTecPrazoEmDias(
-        inteiro(c("VTecPrazoEmDias"),
-                "Licitação: O \"Prazo (em dias) para a realização da visita técnica\"" + NaoPodeSerVazio));
-    const auto comoEsta = [&](std::string_view coluna, const std::string& mensagem) {
-        if (CampoPresente(c(coluna))) return t(coluna);
-        log(mensagem);
-        return std::string("N");
-    };
-    visita->SetVTecExigeCurriculoProfissional(comoEsta(
-        "VTecExigeCurriculoProfissional",
-        "Licitação: \"Há exigência de apresentação de currículo dos profissionais indicados para a visita técnica\"" +
-            NaoPodeSerVazio));
-    visita->SetVTecExigeCREA_SP(comoEsta(
-        "VTecExigeCREA_SP",
-        "Licitação: \"Há exigência de visto do CREA/SP para empresas sediadas em outros estados\"" + NaoPodeSerVazio));
 }
 
 void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
@@ -456,105 +278,6 @@ void Registro::lrf(lic::IXMLRegistroPrecosSim_t& e)
     }
 }
 
-template <class Licitante>
-void Registro::socios(Licitante licitante, const std::string& codif)
-{
-    db::TClientDataSet& aux = r_.aux2();
-    r_.abre(aux, TAUDESP_LicSQL::sql_forSociosAdministradoresLic(numlic(), StrToInt(codif)));
-    if (aux.isEmpty())
-        log("Licitação: Informe os sócios do fornecedor com código \"" + codif + "\" para o Processo Licitatório: ");
-    for (aux.first(); !aux.eof(); aux.next()) {
-        const DocumentoFornecedor doc = DocumentoDoFornecedor(r_, aux, TextoDoCampo(aux.field("CODIF_SOCIO")));
-        auto socio = licitante->GetLicitanteSocio();
-        switch (doc.tipo) {
-        case DocumentoFornecedor::Tipo::CPF:
-            socio->GetCPF()->Add(doc.numero);
-            break;
-        case DocumentoFornecedor::Tipo::CNPJ:
-            socio->GetCNPJ()->Add(doc.numero);
-            break;
-        case DocumentoFornecedor::Tipo::Outro:
-            socio->GetOutroDoc()->Add(doc.numero);
-            break;
-        }
-    }
-}
-
-template <class Licitante>
-void Registro::lotesDoLicitante(Licitante licitante, int codif)
-{
-    db::TClientDataSet& aux = r_.aux2();
-    r_.abre(aux, TAUDESP_LicSQL::sql_classFinalFor(numlic(), codif));
-    if (aux.isEmpty()) r_.abre(aux, TAUDESP_LicSQL::sql_classPropostaFor(numlic(), codif));
-    if (aux.isEmpty()) {
-        log("Licitação: Lotes / itens não encontrados do fornecedor com código \"" + std::to_string(codif) +
-            "\" para o Processo Licitatório: ");
-        return;
-    }
-    for (aux.first(); !aux.eof(); aux.next()) {
-        auto lote = licitante->GetLicitanteLoteItens()->Add();
-        lote->SetLicitanteNumLote(aux.field("LicitanteNumLote").asInteger());
-        const int resultado = StrToInt(Trim(TextoDoCampo(aux.field("ResultadoHabilitacao"))));
-        lote->SetResultadoHabilitacao(resultado);
-        if (resultado == 1 || resultado == 3) {
-            std::string motivo = Trim(PrimeirosCaracteres(TextoDoCampo(aux.field("MotivoDesab_Desclass")), 200));
-            if (motivo.empty()) motivo = resultado == 1 ? "Proposta." : "Documentação.";
-            lote->SetMotivoDesab_Desclass(motivo);
-        }
-        lote->SetValorProposta(FormataDecimal(aux.field("ValorProposta"), 2));
-        if (resultado == 2 || resultado == 6) {
-            lote->SetCompativelMercadoValor(TextoDoCampo(aux.field("CompativelMercadoValor")));
-            lote->SetCompativelMercadoFonte(TextoDoCampo(aux.field("CompativelMercadoFonte")));
-        }
-    }
-}
-
-void Registro::licitantes(lic::IXMLRegistroPrecosSim_t& e)
-{
-    db::TClientDataSet& aux = r_.aux1();
-    r_.abre(aux, TAUDESP_LicSQL::sql_forLic(numlic()));
-    for (aux.first(); !aux.eof(); aux.next()) {
-        const std::string codif = TextoDoCampo(aux.field("CODIF"));
-        const int codigo = aux.field("CODIF").asInteger();
-        const std::string codtip = Trim(TextoDoCampo(aux.field("CODTIP")));
-        const DocumentoFornecedor doc = DocumentoDoFornecedor(r_, aux, codif);
-        const std::string nome = TextoDoCampo(aux.field("LicitanteNome"));
-        const std::string micro = TextoDoCampo(aux.field("MicroEmpresaPequenoPorte"));
-        const bool venceu = CampoPresente(aux.field("CODIF_SOCIOS_ADM"));
-        const std::string administrador = TextoDoCampo(aux.field("AUDESP_NUMERO_ADMIN"));
-        const auto pessoaJuridica = [&](auto l) {
-            l->SetRazaoSocial(nome);
-            if (venceu) {
-                socios(l, codif);
-                if (!Trim(administrador).empty()) {
-                    l->SetLicitanteAdministrador(administrador);
-                } else {
-                    l->SetLicitanteAdministrador("0");
-                    log("Licitação: Informe os administradores do fornecedor com código \"" + codif +
-                        "\" para o Processo Licitatório: ");
-                }
-            }
-            l->SetLicitanteDeclaracaoMicroEmpresaPequenoPorte(micro);
-            lotesDoLicitante(l, codigo);
-        };
-        if (codtip == "01") {
-            auto l = e->GetLicitanteCNPJ()->Add();
-            l->SetCNPJ(doc.numero);
-            pessoaJuridica(l);
-        } else if (codtip == "02") {
-            auto l = e->GetLicitanteCPF()->Add();
-            l->SetCPF(doc.numero);
-            l->SetNome(nome);
-            l->SetLicitanteDeclaracaoMicroEmpresaPequenoPorte(micro);
-            lotesDoLicitante(l, codigo);
-        } else {
-            auto l = e->GetLicitanteEstrangeiro()->Add();
-            l->SetOutroDoc(doc.numero);
-            pessoaJuridica(l);
-        }
-    }
-}
-
 void Registro::preenche()
 {
     auto e = r_.raiz()->As<lic::TXMLLicitacao>()->GetRegistroPrecosSim()->Add();
@@ -573,7 +296,7 @@ void Registro::preenche()
     else
         e->SetAudienciaPublicaDt(
             data(c("AudienciaPublicaDt"), "Licitação: A \"Data da audiência pública\"" + NaoPodeSerVazio));
-    licitantes(e);
+    GeraLicitantes(r_, [&] { return e; });
     auto autorizacao = e->GetAutorizacao();
     const std::string secretaria = Trim(t("AutoSecretEstDL4116596"));
     if (secretaria.empty()) {

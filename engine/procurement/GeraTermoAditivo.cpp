@@ -155,7 +155,7 @@ public:
         assinantes("E", SemContratantes, [&] { return e->GetTermoCienciaContratantes()->Add(); });
         assinantes("F", SemContratados, [&] { return e->GetTermoCienciaContratados()->Add(); });
         r_.envia(EnvioAditamento, codigo_);
-        r_.envia(CodigoDoAditamento, codigo_, std::to_string(codigoTce));
+        r_.envia(CodigoDoAditamento, codigo_, {.valor = std::to_string(codigoTce)});
         const db::Field& data = q_.field("DTTERMO");
         r_.arquiva({contrato_, data.isNull() ? std::string() : data.asDate().toDDMMYYYYPontos(), termo_});
     }

@@ -126,9 +126,12 @@ DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario)
 std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
     const std::string extra = marcaCadlic(*linha.tabela) ? ", CADLIC = 'S' " : "";
+    const std::string segunda = linha.tabela->chave2.empty()
+                                    ? std::string()
+                                    : "and " + std::string(linha.tabela->chave2) + " = '" + linha.chaveValor2 + "' ";
     return "update " + std::string(linha.tabela->tabela) + " set " + std::string(linha.campo->campo) + " = '" +
            valorDe(linha, valores) + "' " + extra + " where " + std::string(linha.tabela->chave) + " = '" +
-           linha.chaveValor + "' ";
+           linha.chaveValor + "' " + segunda;
 }
 
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
@@ -138,11 +141,18 @@ void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linha
         const std::string valor = valorDe(linha, valores);
         recusaLongo(linha.campo->campo, valor);
         recusaLongo(linha.tabela->chave, linha.chaveValor);
+        db::Params parametros{{"VALOR", valor}, {"CHAVE", linha.chaveValor}};
+        std::string segunda;
+        if (!linha.tabela->chave2.empty()) {
+            recusaLongo(linha.tabela->chave2, linha.chaveValor2);
+            segunda = " AND " + std::string(linha.tabela->chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
+            parametros.set("CHAVE2", linha.chaveValor2);
+        }
         const std::string sql = "UPDATE " + std::string(linha.tabela->tabela) + " SET " +
                                 std::string(linha.campo->campo) + " = CAST(:VALOR AS VARCHAR(20))" +
                                 (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
-                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))";
-        conexao.execute(sql, db::Params{{"VALOR", valor}, {"CHAVE", linha.chaveValor}});
+                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))" + segunda;
+        conexao.execute(sql, parametros);
         conexao.execute("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
                         ":TIPO, 'SQL')",
                         db::Params{{"USUARIO", usuario},
@@ -228,8 +238,10 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         tipo_.preenche(registro);
         if (!tipo_.arquivoPorRegistro) continue;
         const std::string chave = principal.field(tipo_.chaveArquivo).asText();
-        for (const TabelaEnvio& tabela : tipo_.envio) registro.envia(tabela, chave);
-        arquivados_.push_back({chave});
+        const std::string chave2 =
+            tipo_.chaveArquivo2.empty() ? std::string() : principal.field(tipo_.chaveArquivo2).asText();
+        for (const TabelaEnvio& tabela : tipo_.envio) registro.envia(tabela, chave, {.chave2 = chave2});
+        arquivados_.push_back({.chave = chave, .chave2 = chave2});
     }
     if (erro_) {
         if (tipo_.avisaErro) {
@@ -327,10 +339,14 @@ void PreenchimentoLicitacao::log(const std::string& texto) { logSemProcesso(text
 
 std::string PreenchimentoLicitacao::processo() { return principal().field("PROCLIC").asText(); }
 
-void PreenchimentoLicitacao::envia(const TabelaEnvio& tabela, const std::string& chave, const std::string& valor)
+void PreenchimentoLicitacao::envia(const TabelaEnvio& tabela, const std::string& chave, const ExtrasEnvio& extras)
 {
     for (const CampoEnvio& campo : tabela.campos)
-        gerador_.envio_.push_back({.tabela = &tabela, .campo = &campo, .chaveValor = chave, .valor = valor});
+        gerador_.envio_.push_back({.tabela = &tabela,
+                                   .campo = &campo,
+                                   .chaveValor = chave,
+                                   .chaveValor2 = extras.chave2,
+                                   .valor = extras.valor});
 }
 
 void PreenchimentoLicitacao::arquiva(ArquivoDoEnvio chaves) { gerador_.arquivados_.push_back(std::move(chaves)); }

@@ -36,12 +36,14 @@ private:
     std::string usuario_;
 };
 
-// One queued update of a sent record: a column of the kinds table and the record's key value, and
-// the record's own value for the column when it has one (an amendment's court code).
+// One queued update of a sent record: a column of the kinds table, the record's key value (and its
+// second key value, for a table keyed by two columns), and the record's own value for the column
+// when it has one (an amendment's court code).
 struct LinhaEnvio {
     const TabelaEnvio* tabela;
     const CampoEnvio* campo;
     std::string chaveValor;
+    std::string chaveValor2{};
     std::string valor{};
 };
 
@@ -56,6 +58,13 @@ struct ArquivoDoEnvio {
     std::string chave;
     std::string chave2{};
     std::string chave3{};
+};
+
+// What a queued sending row carries beside the record's key: the second key value of a table keyed
+// by two columns and the record's own value for the columns, each when it has one.
+struct ExtrasEnvio {
+    std::string chave2{};
+    std::string valor{};
 };
 
 // The values a sending row is written with once the lot is numbered.
@@ -142,9 +151,11 @@ public:
     std::string processo();
     // Opens one of the auxiliary queries with the catalogue's text and values.
     void abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql);
-    // Queues the sending rows of `tabela` for the record whose key is `chave`; `valor`, when given,
+    // Queues the sending rows of `tabela` for the record whose key is `chave` (the current record or
+    // one more it carries, a liquidation of an execution, say); they are written with the run's own.
+    // `extras.chave2` is the second key of a table keyed by two columns; `extras.valor`, when given,
     // is written into every column of the rows in place of their declared values.
-    void envia(const TabelaEnvio& tabela, const std::string& chave, const std::string& valor = {});
+    void envia(const TabelaEnvio& tabela, const std::string& chave, const ExtrasEnvio& extras = {});
     // Queues the archive row of a record (for a kind whose frame does not archive per record).
     void arquiva(ArquivoDoEnvio chaves);
     // Whether the run has logged anything so far.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,19 +14,28 @@
 
 namespace audesp {
 
-// The sections the three bid documents share, written once over the node classes of each document
+// The pieces the three bid documents share, written once over the node classes of each document
 // (their element names are the same in the three): the supplier document, the economic
 // classification, a price quotation, a lot's number and description, and the works kinds, locations
 // and quotations of a works lot. Every missing or invalid value is a placeholder and a memo line
-// through the record's `log`. The works sections reopen the second auxiliary query.
+// through the record's `log`. The works pieces reopen the second auxiliary query and leave it
+// closed. They throw what a query throws (db::DbError). The object sections built on them are in
+// SecoesObjeto.h, the bidders in SecoesLicitantes.h.
 
 inline const std::string NaoPodeSerVazio = " não pode ser vazio para o Processo Licitatório: ";
 
 inline std::string TextoDoCampo(const db::Field& campo) { return campo.isNull() ? std::string() : campo.asText(); }
 inline bool CampoPresente(const db::Field& campo) { return !Trim(TextoDoCampo(campo)).empty(); }
 
+// A code column read as a 32-bit integer: "0" before its trimmed text (an empty text gives 0).
+// Nothing when the text holds anything but digits or does not fit.
+std::optional<std::int32_t> CodigoInteiro(const db::Field& campo);
+
 // The supplier document of a quotation row, a bidder or a partner (columns CODTIP, AUDESP_NUMERO,
 // ESTRANGEIRO, ESTRANGEIRO_DOC of `linha`), and its kind; `codigo` names the party in the messages.
+// The kind follows the number the check reads: CODTIP 1 (also "01") a company, 2 a person; any
+// other number a foreign party, whose foreign document is taken; a party that is not foreign or
+// whose CODTIP is no number gets "0" and a memo line, and is written as foreign.
 struct DocumentoFornecedor {
     std::string numero;
     enum class Tipo { CPF, CNPJ, Outro } tipo;
@@ -34,6 +45,20 @@ DocumentoFornecedor DocumentoDoFornecedor(PreenchimentoLicitacao& r, const db::T
 
 // A latitude or longitude: the sign dropped, a point for the comma, zeros appended, 10 characters.
 std::string Coordenada(std::string_view valor);
+// Whether a coordinate says anything once the sign and the comma are cleaned up ("-" or "," alone
+// does not).
+bool CoordenadaPresente(std::string_view valor);
+
+// The number forms of the sections: the value as a fixed-point amount of four decimals (the nearest,
+// ties to the even one) written with `casas` decimals and a point; a null value is zero.
+std::string NumeroDaSecao(const Decimal& valor, int casas);
+std::string NumeroDaSecao(const db::Field& campo, int casas);
+// A quantity or a unit value in the five-decimal form (a null value is 0.00000).
+inline std::string Quantidade5(const db::Field& campo) { return NumeroDaSecao(campo, 5); }
+
+// The judging kind of the bid (TIPOLIC: GLOBAL, LOTE or ITEM; empty without a row), read through the
+// second auxiliary query, which is left closed.
+std::string TipoDeJulgamento(PreenchimentoLicitacao& r, int numlic);
 
 template <class Classificacao>
 void PreencheClassificacao(PreenchimentoLicitacao& r, Classificacao cls, const db::TClientDataSet& linha)
@@ -49,6 +74,7 @@ void PreencheClassificacao(PreenchimentoLicitacao& r, Classificacao cls, const d
         }
         return;
     }
+    // Always "ns1:", under a lot as under an item: the element belongs to the common namespace.
     auto outros = cls->GetClassificacaoEconomicaOutros();
     outros->SetCodigoClassificacaoEconomicaOutros("88888888");
     const std::string descricao = Trim(Trim(TextoDoCampo(linha.field("FICHA_EXTRA"))) + "- " +
@@ -82,72 +108,95 @@ void PreencheOrcamento(PreenchimentoLicitacao& r, Orcamento o, const DocumentoFo
     }
 }
 
+// The quotation of one row of the quotation query, as it stands.
+template <class Orcamento>
+void OrcamentoDaLinha(PreenchimentoLicitacao& r, Orcamento o, const db::TClientDataSet& linhas)
+{
+    PreencheOrcamento(r, o, DocumentoDoFornecedor(r, linhas, TextoDoCampo(linhas.field("CODIF"))),
+                      Quantidade5(linhas.field("VLRUNI")), Quantidade5(linhas.field("Quantidade")),
+                      Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
+}
+
 template <class Lote>
 void CabecalhoDoLote(Lote lote, const db::TClientDataSet& lotes)
 {
     lote->SetNumeroLote(
         static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(lotes.field("NumeroLote"))).value_or(0)));
-    lote->SetDescricaoLote(PrimeirosCaracteres(Trim(TextoDoCampo(lotes.field("DescricaoLote"))), 1000));
+    lote->SetDescricaoLote(Trim(PrimeirosCaracteres(Trim(TextoDoCampo(lotes.field("DescricaoLote"))), 1000)));
 }
 
+// The fourteen lists of the kinds of works, by the kind's heading or, without one, by its code.
 template <class Tipos>
-void TiposDeObra(PreenchimentoLicitacao& r, Tipos tipos, int numlic, int itemp)
+void AcrescentaTipoDeObra(Tipos tipos, std::int32_t codigo, const std::string& topico)
+{
+    // Only the letters A to Z are lowered: a heading in capitals keeps its accented capitals.
+    std::string minusculo = Trim(topico);
+    for (char& c : minusculo)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (minusculo == "conserto, instalação ou manutenção em:") {
+        tipos()->GetConsertoInstalacaoManutencaoEm()->Add(codigo);
+    } else if (minusculo == "conservação, reparação ou manutenção de:") {
+        tipos()->GetConservacaoReparacaoManutencaoDe()->Add(codigo);
+    } else if (minusculo == "construção, reforma ou ampliação de:") {
+        tipos()->GetConstrucaoReformaAmpliacaoDe()->Add(codigo);
+    }
+    if (!minusculo.empty()) return;
+    switch (codigo) {
+    case 7:
+        tipos()->GetAssessoriasConsultoriasTecnicas()->Add(codigo);
+        break;
+    case 8:
+        tipos()->GetAuditoriaObrasServicosEngenharia()->Add(codigo);
+        break;
+    case 5:
+        tipos()->GetElaboracaoProjetoBasicoProjetoExecutivo()->Add(codigo);
+        break;
+    case 10:
+        tipos()->GetEnsaiosTecnologicos()->Add(codigo);
+        break;
+    case 9:
+        tipos()->GetEstudosImpactoAmbiental()->Add(codigo);
+        break;
+    case 4:
+        tipos()->GetEstudosViabilidadeTecnicaEconomica()->Add(codigo);
+        break;
+    case 12:
+        tipos()->GetLevantamentoAerofotogrametrico()->Add(codigo);
+        break;
+    case 11:
+        tipos()->GetLevantamentosTopograficosBatimetricosGeodesicos()->Add(codigo);
+        break;
+    case 14:
+        tipos()->GetOutros()->Add(codigo);
+        break;
+    case 6:
+        tipos()->GetPericiasAvaliacoes()->Add(codigo);
+        break;
+    case 13:
+        tipos()->GetSondagensOutrosProcedimentosInvestigacaoGeotecnica()->Add(codigo);
+        break;
+    default:
+        break;
+    }
+}
+
+// The kinds of works of the bid under a works lot; "TipoObraServicoEng" is created by the first kind
+// that matches a list.
+template <class Lote>
+void TiposDeObra(PreenchimentoLicitacao& r, Lote lote, int numlic, int itemp)
 {
     db::TClientDataSet& linhas = r.aux2();
     r.abre(linhas, TAUDESP_LicSQL::sql_infoObrasLic(numlic, itemp));
     if (linhas.isEmpty())
         r.log("Licitação: Identifique o tipo de obra ou serviço de engenharia do Lote / Item para o Processo "
               "Licitatório: ");
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        const auto codigo =
-            static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(linhas.field("COD_INFOBRAS_TP_TCE"))).value_or(0));
-        const std::string topico = Minusculas(Trim(TextoDoCampo(linhas.field("DESCTOPICO_INFOBRAS_TP"))));
-        if (topico.empty()) {
-            switch (codigo) {
-            case 7:
-                tipos->GetAssessoriasConsultoriasTecnicas()->Add(codigo);
-                break;
-            case 8:
-                tipos->GetAuditoriaObrasServicosEngenharia()->Add(codigo);
-                break;
-            case 5:
-                tipos->GetElaboracaoProjetoBasicoProjetoExecutivo()->Add(codigo);
-                break;
-            case 10:
-                tipos->GetEnsaiosTecnologicos()->Add(codigo);
-                break;
-            case 9:
-                tipos->GetEstudosImpactoAmbiental()->Add(codigo);
-                break;
-            case 4:
-                tipos->GetEstudosViabilidadeTecnicaEconomica()->Add(codigo);
-                break;
-            case 12:
-                tipos->GetLevantamentoAerofotogrametrico()->Add(codigo);
-                break;
-            case 11:
-                tipos->GetLevantamentosTopograficosBatimetricosGeodesicos()->Add(codigo);
-                break;
-            case 14:
-                tipos->GetOutros()->Add(codigo);
-                break;
-            case 6:
-                tipos->GetPericiasAvaliacoes()->Add(codigo);
-                break;
-            case 13:
-                tipos->GetSondagensOutrosProcedimentosInvestigacaoGeotecnica()->Add(codigo);
-                break;
-            default:
-                break;
-            }
-        } else if (topico == "conserto, instalação ou manutenção em:") {
-            tipos->GetConsertoInstalacaoManutencaoEm()->Add(codigo);
-        } else if (topico == "conservação, reparação ou manutenção de:") {
-            tipos->GetConservacaoReparacaoManutencaoDe()->Add(codigo);
-        } else if (topico == "construção, reforma ou ampliação de:") {
-            tipos->GetConstrucaoReformaAmpliacaoDe()->Add(codigo);
-        }
-    }
+    const auto tipos = [&] { return lote->GetTipoObraServicoEng(); };
+    for (linhas.first(); !linhas.eof(); linhas.next())
+        AcrescentaTipoDeObra(
+            tipos,
+            static_cast<std::int32_t>(InteiroDosDigitos(TextoDoCampo(linhas.field("COD_INFOBRAS_TP_TCE"))).value_or(0)),
+            TextoDoCampo(linhas.field("DESCTOPICO_INFOBRAS_TP")));
+    linhas.close();
 }
 
 template <class Lote>
@@ -169,11 +218,13 @@ void LocalizacoesDaObra(PreenchimentoLicitacao& r, Lote lote, int numlic, int it
             local->SetLocalObraServico("0");
             r.log(inicio + " não pode conter mais que 100 caracteres para o Processo Licitatório: ");
         } else {
-            local->SetLocalObraServico(TextoDoCampo(linhas.field("LocalObraServico")));
+            local->SetLocalObraServico(descricao);
         }
-        if (CampoPresente(linhas.field("Latitude")) && CampoPresente(linhas.field("Longitude"))) {
-            local->SetLatitude(Coordenada(TextoDoCampo(linhas.field("Latitude"))));
-            local->SetLongitude(Coordenada(TextoDoCampo(linhas.field("Longitude"))));
+        const std::string latitude = TextoDoCampo(linhas.field("Latitude"));
+        const std::string longitude = TextoDoCampo(linhas.field("Longitude"));
+        if (CoordenadaPresente(latitude) && CoordenadaPresente(longitude)) {
+            local->SetLatitude(Coordenada(latitude));
+            local->SetLongitude(Coordenada(longitude));
         } else {
             local->SetLatitude("0");
             local->SetLongitude("0");
@@ -181,50 +232,60 @@ void LocalizacoesDaObra(PreenchimentoLicitacao& r, Lote lote, int numlic, int it
                   NaoPodeSerVazio);
         }
     }
+    linhas.close();
 }
 
+// Which date the quotation of a supplier's summed lines of a works lot carries.
+enum class DataDoGrupo {
+    PrimeiraLinha,  // the date of the supplier's first line
+    UltimaLinha,    // the date of the supplier's last line
+};
+
+// The quotations of a works lot: judged by item, one per quotation line as it stands; judged
+// globally or by lot, one per supplier (grouped by CODIF, in supplier-code order, a supplier without
+// a court document number kept like any other): the sum of its lines (each quantity and unit value
+// rounded to five decimals, their product too), quantity 1, unit LOTE.
 template <class Lote>
-void CotacoesDaObra(PreenchimentoLicitacao& r, Lote lote, const std::string& tipoLic, int numlic, int itemp)
+void CotacoesDaObra(PreenchimentoLicitacao& r, Lote lote, const std::string& tipoLic, int numlic, int itemp,
+                    DataDoGrupo dataDoGrupo)
 {
     db::TClientDataSet& linhas = r.aux2();
     r.abre(linhas, TAUDESP_LicSQL::sql_loteItemFichaCotacao("", tipoLic, numlic, itemp));
-    if (linhas.isEmpty()) return;
-    const std::string tipo = Trim(TextoDoCampo(linhas.field("TIPO")));
+    const std::string tipo = linhas.isEmpty() ? std::string() : Trim(TextoDoCampo(linhas.field("TIPO")));
     if (tipo == "ITEM") {
         for (linhas.first(); !linhas.eof(); linhas.next())
-            PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(),
-                              DocumentoDoFornecedor(r, linhas, TextoDoCampo(linhas.field("CODIF"))),
-                              FormataDecimal(linhas.field("VLRUNI"), 5), FormataDecimal(linhas.field("Quantidade"), 5),
-                              Trim(TextoDoCampo(linhas.field("UnidadeMedida"))), linhas.field("DTORC").value());
-        return;
+            OrcamentoDaLinha(r, lote->GetOrcamentoLoteSim()->Add(), linhas);
+    } else if (tipo == "GLOBAL" || tipo == "LOTE") {
+        struct Grupo {
+            std::int64_t ordem;
+            std::string codif;
+            DocumentoFornecedor doc;
+            Decimal total;
+            db::Value data;
+        };
+        std::vector<Grupo> grupos;
+        for (linhas.first(); !linhas.eof(); linhas.next()) {
+            const std::string codif = Trim(TextoDoCampo(linhas.field("CODIF")));
+            auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.codif == codif; });
+            if (grupo == grupos.end())
+                grupo = grupos.insert(grupos.end(), Grupo{InteiroDosDigitos(codif).value_or(0), codif,
+                                                          DocumentoDoFornecedor(r, linhas, codif), Decimal(),
+                                                          linhas.field("DTORC").value()});
+            else if (dataDoGrupo == DataDoGrupo::UltimaLinha)
+                grupo->data = linhas.field("DTORC").value();
+            const Decimal quantidade = linhas.field("Quantidade").asDecimal().round(5, Arredondamento::MeioParaCima);
+            const Decimal unitario = linhas.field("VLRUNI").asDecimal().round(5, Arredondamento::MeioParaCima);
+            grupo->total =
+                grupo->total +
+                quantidade.multiply(unitario, Arredondamento::MeioParaCima).round(5, Arredondamento::MeioParaCima);
+        }
+        std::stable_sort(grupos.begin(), grupos.end(),
+                         [](const Grupo& a, const Grupo& b) { return a.ordem < b.ordem; });
+        for (const Grupo& g : grupos)
+            PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), g.doc, NumeroDaSecao(g.total, 5), "1.00000",
+                              "LOTE", g.data);
     }
-    if (tipo != "GLOBAL" && tipo != "LOTE") return;
-    // One quotation per supplier (by CODIF, in the order they first appear): the sum of its items,
-    // quantity 1, unit LOTE, the date of its own first row.
-    struct Grupo {
-        std::string codif;
-        DocumentoFornecedor doc;
-        Decimal total;
-        db::Value data;
-    };
-    const auto escreve = [&](const Grupo& g) {
-        PreencheOrcamento(r, lote->GetOrcamentoLoteSim()->Add(), g.doc,
-                          g.total.round(4, Arredondamento::MeioParaCima).toString(5), "1.00000", "LOTE", g.data);
-    };
-    std::vector<Grupo> grupos;
-    for (linhas.first(); !linhas.eof(); linhas.next()) {
-        const std::string codif = Trim(TextoDoCampo(linhas.field("CODIF")));
-        auto grupo = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& g) { return g.codif == codif; });
-        if (grupo == grupos.end())
-            grupo = grupos.insert(grupos.end(), Grupo{codif, DocumentoDoFornecedor(r, linhas, codif), Decimal(),
-                                                      linhas.field("DTORC").value()});
-        const Decimal quantidade = linhas.field("Quantidade").asDecimal().round(5, Arredondamento::MeioParaCima);
-        const Decimal unitario = linhas.field("VLRUNI").asDecimal().round(5, Arredondamento::MeioParaCima);
-        grupo->total =
-            grupo->total +
-            quantidade.multiply(unitario, Arredondamento::MeioParaCima).round(5, Arredondamento::MeioParaCima);
-    }
-    for (const Grupo& g : grupos) escreve(g);
+    linhas.close();
 }
 
 }  // namespace audesp

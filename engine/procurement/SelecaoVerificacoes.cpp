@@ -55,11 +55,11 @@ Pedido DecideExecucao(TdmSelecaoLicit& selecao)
     case SelecaoExecucao::Seleciona:
         return {true, "X"};
     case SelecaoExecucao::Pergunta:
-        return {Pergunta(PerguntaExecucaoSemLiquidacao, TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes) ==
-                    ResultadoModal::mrYes,
+        return {PerguntaComTitulo(TituloVerificacaoExecucao, PerguntaExecucaoSemLiquidacao, TipoDialogo::mtConfirmation,
+                                  Botoes::SimNao(), Botao::mbYes) == ResultadoModal::mrYes,
                 "X"};
     case SelecaoExecucao::Recusa:
-        MostraAviso(MensagemExecucaoSemMedicao, TipoDialogo::mtWarning);
+        MostraAvisoComTitulo(TituloVerificacaoExecucao, MensagemExecucaoSemMedicao, TipoDialogo::mtWarning);
         return {};
     }
     return {};

@@ -23,6 +23,8 @@ inline constexpr const char* MensagemLimiteSelecao = "Número de registros selec
 inline constexpr const char* PerguntaExecucaoSemLiquidacao =
     "Não há liquidações informadas para esta execução de Ajuste!!!\nDeseja realmente selecionar para envio ao TCE?";
 inline constexpr const char* MensagemExecucaoSemMedicao = "Execução do Ajuste não possui medição!!!";
+// The caption of the question and of the refusal of an execution.
+inline constexpr const char* TituloVerificacaoExecucao = "Atenção";
 
 // How an execution not yet selected may be selected: at once, after the question
 // PerguntaExecucaoSemLiquidacao (situation "01" or "03" with nothing liquidated), or not at all

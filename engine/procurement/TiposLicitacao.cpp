@@ -2,17 +2,25 @@
 
 #include "procurement/DocumentosContrato.h"
 #include "procurement/GeraAjuste.h"
+#include "procurement/GeraDocumentoFiscal.h"
 #include "procurement/GeraEmpenho.h"
+#include "procurement/GeraExecucao.h"
 #include "procurement/GeraExigenciaObras.h"
+#include "procurement/GeraLicDispInex.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
+#include "procurement/GeraPagamento.h"
 #include "procurement/GeraTermoAditivo.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/AUDESP4_AJUSTE_2021_A.h"
+#include "xml/AUDESP4_DOCUMENTOFISCAL_2021_A.h"
 #include "xml/AUDESP4_EMPENHO_2021_A.h"
+#include "xml/AUDESP4_EXECUCAO_2021_A.h"
 #include "xml/AUDESP4_EXIGENCIASOBRAS_2021_A.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
+#include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
+#include "xml/AUDESP4_PAGAMENTO_2021_A.h"
 #include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
 
 namespace audesp {
@@ -34,6 +42,10 @@ const TabelaEnvio EnvioObra{"AJUSTE_AUDESP",
                             {{"LOTEENVIO_TCE_CADOBRA", ValorEnvio::Lote},
                              {"DTENVIO_TCE_CADOBRA", ValorEnvio::Hoje},
                              {"ENVIOU_TCE_CADOBRA", ValorEnvio::Enviado}}};
+
+// The sending state of a fiscal document or a payment: date, state and lot.
+const std::vector<CampoEnvio> EnvioDocumento = {
+    {"DTENVIO_TCE", ValorEnvio::Hoje}, {"ENVIOU_TCE", ValorEnvio::Enviado}, {"LOTEENVIO_TCE", ValorEnvio::Lote}};
 
 std::vector<TipoLicitacao> criaTipos()
 {
@@ -65,9 +77,21 @@ std::vector<TipoLicitacao> criaTipos()
                  .envio = EnvioLicitacao,
                  .tabelaArquivo = "CADLICITACAO",
                  .chaveArquivo = "NUMLIC",
-                 .preenche = &PreencheLicRegNao1,
+                 .preenche = &PreencheLicRegNao1});
+    t.push_back({.linha = 3,
+                 .titulo = "DISPENSA/INEXIGIBILIDADE",
+                 .nomeSchema = &S::LIC_REG_NAO3,
+                 .tipoDocumento = TipoDocContratacaoDireta,
+                 .esquema = &AUDESP4_LIC_REG_NAO3_2018_A::esquema,
+                 .arquivoBase = "AUDESP4_3_DISPENSA_INEXIGIBILIDADE.XML",
+                 .tagEscritor = "LIC_DISP_INEX",
+                 .etapa = "Dispensa/Inexigibilidade",
+                 .origemLote = "CADLICITACAO",
+                 .envio = EnvioLicitacao,
+                 .tabelaArquivo = "CADLICITACAO",
+                 .chaveArquivo = "NUMLIC",
+                 .preenche = &PreencheLicDispInex,
                  .foraDaLista = true});
-    t.push_back({.linha = 3, .titulo = "DISPENSA/INEXIGIBILIDADE", .nomeSchema = &S::LIC_REG_NAO3});
     t.push_back({.linha = 4, .titulo = "//AJUSTE", .cabecalho = true});
     t.push_back({.linha = 5,
                  .titulo = "AJUSTE - CONTRATO",
@@ -169,24 +193,71 @@ std::vector<TipoLicitacao> criaTipos()
                  .avisaSucesso = false,
                  .recodificaLatin1 = true,
                  .preVerifica = &VerificaObrasPorContrato});
+    // The contract-phase documents of one liquidation's road, written in ISO-8859-1 as they declare.
     t.push_back({.linha = 11,
                  .titulo = "EXECUÇÃO DA LICITAÇÃO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::EXECUCAO,
+                 .tipoDocumento = "EXECUCAO",
+                 .esquema = &AUDESP4_EXECUCAO_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_EXECUCAO.XML",
+                 .tagEscritor = "LIC_EXECUCAO",
+                 .etapa = "Execução",
+                 .origemLote = "AJUSTE_AUDESP_EXECUCAO",
+                 .envio = {{"AJUSTE_AUDESP_EXECUCAO",
+                            "ID",
+                            {{"LOTEENVIO_TCE", ValorEnvio::Lote},
+                             {"ENVIOU_TCE", ValorEnvio::Enviado},
+                             {"DTENVIO_TCE", ValorEnvio::Hoje}}}},
+                 .tabelaArquivo = "AJUSTE_AUDESP_EXECUCAO",
+                 .chaveArquivo = "ID",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::AditivoExecucao});
+                 .argumentos = ArgumentosGerador::AditivoExecucao,
+                 .preenche = &PreencheExecucao,
+                 .consulta = &ConsultaExecucao});
     t.push_back({.linha = 12,
                  .titulo = "DOCUMENTO FISCAL",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::DOCUMENTOFISCAL,
+                 .tipoDocumento = "DOCUMENTO-FISCAL",
+                 .esquema = &AUDESP4_DOCUMENTOFISCAL_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_DOCUMENTOFISCAL.XML",
+                 .tagEscritor = "LIC_DOCUMENTOFISCAL",
+                 .etapa = "Documento Fiscal",
+                 .origemLote = "VIEWLIQ",
+                 .envio = {{"VIEWLIQ",
+                            "PKEMP",
+                            {{"DTENVIO_DOC_TCE", ValorEnvio::Hoje},
+                             {"ENVIOU_DOC_TCE", ValorEnvio::Enviado},
+                             {"LOTEENVIO_TCE", ValorEnvio::Lote}},
+                            "NUMSUB"},
+                           {"NOTA", "PKEMP", EnvioDocumento, "NUMSUB"},
+                           {"VIEWLIQ_DOCFISCAL", "PKEMP", EnvioDocumento, "NUMSUB"}},
+                 .tabelaArquivo = "VIEWLIQ",
+                 .chaveArquivo = "PKEMP",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::DocumentoPagamento});
+                 .argumentos = ArgumentosGerador::DocumentoPagamento,
+                 .preenche = &PreencheDocumentoFiscal,
+                 .consulta = &ConsultaDocumentoFiscal,
+                 .chaveArquivo2 = "NUMSUB"});
     t.push_back({.linha = 13,
                  .titulo = "PAGAMENTOS",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::PAGAMENTO,
+                 .tipoDocumento = "PAGAMENTO",
+                 .esquema = &AUDESP4_PAGAMENTO_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_PAGAMENTO.XML",
+                 .tagEscritor = "LIC_PAGAMENTO",
+                 .etapa = "Pagamento",
+                 .origemLote = "DESSUB",
+                 .envio = {{"DESSUB", "PKEMP", EnvioDocumento, "NUMSUB"}},
+                 .tabelaArquivo = "DESSUB",
+                 .chaveArquivo = "PKEMP",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::DocumentoPagamento});
+                 .argumentos = ArgumentosGerador::DocumentoPagamento,
+                 .preenche = &PreenchePagamento,
+                 .consulta = &ConsultaPagamento,
+                 .chaveArquivo2 = "NUMSUB"});
     return t;
 }
 

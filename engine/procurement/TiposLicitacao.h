@@ -23,11 +23,13 @@ struct CampoEnvio {
     std::string_view texto{};
 };
 
-// The columns one table of a sent record gets, keyed by `chave` (the record's key value).
+// The columns one table of a sent record gets, keyed by `chave` (the record's key value) and, when
+// the table has a key of two columns, `chave2`.
 struct TabelaEnvio {
     std::string_view tabela;
     std::string_view chave;
     std::vector<CampoEnvio> campos;
+    std::string_view chave2{};
 };
 
 // How a generator's sending failure is told (the texts of the generator families).
@@ -43,7 +45,7 @@ enum class ArgumentosGerador {
     Ajuste,             // rows 5, 6: the instrument kind and a third auxiliary query, no page control
     Empenho,            // row 7: no page control, no first auxiliary query
     AditivoExecucao,    // rows 8, 11: no page control
-    DocumentoPagamento  // rows 12, 13: no entity chosen, no page control, no first auxiliary query
+    DocumentoPagamento  // rows 12, 13: no page control, no first auxiliary query
 };
 
 // Fills one record of the main query into the document: a row's generator is the frame plus this.
@@ -100,6 +102,8 @@ struct TipoLicitacao {
     // Whether the file, written by the writer in Windows-1252 (a kind tag that is no bid document's),
     // is made ISO-8859-1, the encoding its declaration names.
     bool recodificaLatin1 = false;
+    // The second key column of the sending rows and of the archive rows (CHAVE2), when there is one.
+    std::string_view chaveArquivo2{};
     PreVerificacao preVerifica = nullptr;
     ConfereEnvio confere = nullptr;
 

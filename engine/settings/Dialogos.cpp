@@ -59,4 +59,26 @@ void MostraMensagemComDetalhe(const std::string& texto, const std::string& detal
     DialogosDaSessao().MostraMensagemComDetalhe(texto, detalhe, tipo);
 }
 
+void Dialogos::MostraAvisoComTitulo(const std::string&, const std::string& texto, TipoDialogo tipo)
+{
+    MostraAviso(texto, tipo);
+}
+
+ResultadoModal Dialogos::PerguntaComTitulo(const std::string&, const std::string& texto, TipoDialogo tipo,
+                                           Botoes botoes, Botao padrao)
+{
+    return Pergunta(texto, tipo, botoes, padrao);
+}
+
+void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo)
+{
+    DialogosDaSessao().MostraAvisoComTitulo(titulo, texto, tipo);
+}
+
+ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo, Botoes botoes,
+                                 Botao padrao)
+{
+    return DialogosDaSessao().PerguntaComTitulo(titulo, texto, tipo, botoes, padrao);
+}
+
 }  // namespace audesp

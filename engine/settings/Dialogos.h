@@ -82,6 +82,11 @@ public:
     // A modal message with the button OK whose technical text (an error as the library or the
     // server gave it) is kept apart, to be read on demand. By default it follows the message.
     virtual void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo);
+    // MostraAviso and Pergunta under a caption of their own (the "Atenção" of a question) in place of
+    // the kind's. By default the caption is left out and the plain dialog is shown.
+    virtual void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo);
+    virtual ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                             Botoes botoes, Botao padrao);
 };
 
 // The dialogs of the session's implementation. Throw std::logic_error when the session has none
@@ -90,5 +95,8 @@ void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes);
 ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao);
 void MostraAviso(const std::string& texto, TipoDialogo tipo);
 void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo);
+void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo);
+ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo, Botoes botoes,
+                                 Botao padrao);
 
 }  // namespace audesp

@@ -31,7 +31,6 @@ std::string formata(const LinhaBalancete& l)
 void BalanceteTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    sessaoAntes_ = sessao();
     db::Connection& c = conexao();
     c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, DB = 1, ADP_TIPOBALANC = 'N'");
     for (const auto& [empresa, nome, codigo] : {std::tuple{1, "PREFEITURA MUNICIPAL", 100},
@@ -73,14 +72,13 @@ void BalanceteTeste::TearDown()
 {
     modulo_.reset();
     dm_.reset();
-    sessao() = sessaoAntes_;
     BancoDeTeste::TearDown();
 }
 
 TDM& BalanceteTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), parametros(), pasta()), sessao_);
     }
     return *dm_;
 }

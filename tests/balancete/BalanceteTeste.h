@@ -10,6 +10,7 @@
 #include "balancete/EscopoBalancete.h"
 #include "balancete/TDmBalanceteAUDESP.h"
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
@@ -66,8 +67,8 @@ protected:
     InstalaDialogosGravados dialogos;
 
 private:
-    Sessao sessaoAntes_;
-    std::unique_ptr<TDM> dm_;
+    Sessao sessao_;  // the test's own, handed to the main data module
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
 };
 

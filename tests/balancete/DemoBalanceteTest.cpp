@@ -20,22 +20,16 @@ using db::Params;
 
 class DemoBalanceteTest : public BancoDeTeste {
 protected:
-    void SetUp() override
-    {
-        BancoDeTeste::SetUp();
-        sessaoAntes_ = sessao();
-    }
     void TearDown() override
     {
         modulo_.reset();
         dm_.reset();
-        sessao() = sessaoAntes_;
         BancoDeTeste::TearDown();
     }
     TDmBalanceteAUDESP& modulo()
     {
         if (!modulo_) {
-            dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), parametros(), pasta()), sessao());
+            dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), parametros(), pasta()), sessao_);
             modulo_ = std::make_unique<TDmBalanceteAUDESP>(*dm_);
         }
         return *modulo_;
@@ -57,8 +51,8 @@ protected:
     InstalaDialogosGravados dialogos;
 
 private:
-    Sessao sessaoAntes_;
-    std::unique_ptr<TDM> dm_;
+    Sessao sessao_;  // the test's own, handed to the main data module
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
 };
 

@@ -22,7 +22,6 @@ Value textoOuNulo(const char* texto)
 void RegrasTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    sessaoAntes_ = sessao();
     db::Connection& c = conexao();
     c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, ADP_TIPOBALANC = 'N'");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
@@ -42,14 +41,13 @@ void RegrasTeste::TearDown()
     if (modulo_) modulo_->AguardaInconsistencias();
     modulo_.reset();
     dm_.reset();
-    sessao() = sessaoAntes_;
     BancoDeTeste::TearDown();
 }
 
 TDM& RegrasTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()), sessao_);
         CriaPCASP_OBJ(*dm_);
     }
     return *dm_;

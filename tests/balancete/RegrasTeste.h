@@ -10,6 +10,7 @@
 #include "balancete/TDmBalanceteAUDESP.h"
 #include "balancete/TelaInconsistencias.h"
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
@@ -96,8 +97,8 @@ public:
 
 private:
     BancoPlano plano_;
-    Sessao sessaoAntes_;
-    std::unique_ptr<TDM> dm_;
+    Sessao sessao_;  // the test's own, handed to the main data module
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
     bool planoLimpo_ = false;
 };

@@ -29,33 +29,28 @@ void escreveBytes(const fs::path& caminho, const std::string& bytes) {
 }
 
 // A main data module on a copy of the test database and a chart-of-accounts database of its own,
-// with the session's dialogs recorded.
+// with the session's dialogs recorded, and a session of the test's own: `sessao()` below is this
+// fixture's, handed to the module, never the program's.
 class TDMTest : public teste::BancoDeTeste {
 protected:
     void SetUp() override {
         teste::BancoDeTeste::SetUp();
-        sessaoAntes_ = sessao().AnoExercicioIni;
-        anoAntes_ = sessao().AnoExercicio;
-        loginAntes_ = sessao().KOVA_Login;
-        sessao().AnoExercicioIni = "";
-        sessao().AnoExercicio = 0;
         plano_ = std::make_unique<teste::BancoPlano>();
         fs::create_directories(pastaDados());
     }
     void TearDown() override {
         dm_.reset();
         plano_.reset();
-        sessao().AnoExercicioIni = sessaoAntes_;
-        sessao().AnoExercicio = anoAntes_;
-        sessao().KOVA_Login = loginAntes_;
         teste::BancoDeTeste::TearDown();
     }
+
+    Sessao& sessao() { return sessao_; }
 
     fs::path pastaDados() const { return pasta() / "dados"; }
 
     TDM& dm() {
         if (!dm_) {
-            dm_ = std::make_unique<TDM>(teste::BancosDeTeste(parametros(), plano_->parametros(), pastaDados()), sessao());
+            dm_ = std::make_unique<teste::TdmDeTeste>(teste::BancosDeTeste(parametros(), plano_->parametros(), pastaDados()), sessao());
         }
         return *dm_;
     }
@@ -72,11 +67,9 @@ protected:
     }
 
     teste::InstalaDialogosGravados dialogos_;
+    Sessao sessao_;
     std::unique_ptr<teste::BancoPlano> plano_;
-    std::unique_ptr<TDM> dm_;
-    std::string sessaoAntes_;
-    int anoAntes_ = 0;
-    std::string loginAntes_;
+    std::unique_ptr<teste::TdmDeTeste> dm_;
 };
 
 TEST_F(TDMTest, AbreLendoOClienteEDefineOExercicioDaSessao) {

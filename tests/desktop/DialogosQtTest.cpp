@@ -74,6 +74,24 @@ TEST(DialogosQtTest, AvisoTemTituloAtencaoEOBotaoOK)
     EXPECT_EQ(visto.botoes, QStringList{QStringLiteral("OK")});
 }
 
+TEST(DialogosQtTest, AvisoEPerguntaComTituloMostramOTituloDado)
+{
+    DialogosQt dialogos;
+    Visto pergunta;
+    pressionaQuandoAbrir(QStringLiteral("&Não"), pergunta);
+    EXPECT_EQ(dialogos.PerguntaComTitulo("Atenção", "Deseja realmente selecionar?", TipoDialogo::mtConfirmation,
+                                         Botoes::SimNao(), Botao::mbYes),
+              ResultadoModal::mrNo);
+    EXPECT_EQ(pergunta.titulo, QStringLiteral("Atenção"));
+    EXPECT_EQ(pergunta.padrao, QStringLiteral("&Sim"));
+    Visto aviso;
+    pressionaQuandoAbrir(QStringLiteral("OK"), aviso);
+    dialogos.MostraAvisoComTitulo("Aviso do Sistema", "Sem medição!!!", TipoDialogo::mtInformation);
+    EXPECT_EQ(aviso.titulo, QStringLiteral("Aviso do Sistema"));
+    EXPECT_EQ(aviso.texto, QStringLiteral("Sem medição!!!"));
+    EXPECT_EQ(aviso.botoes, QStringList{QStringLiteral("OK")});
+}
+
 TEST(DialogosQtTest, BotoesTemTextosEmPortugues)
 {
     EXPECT_EQ(DialogosQt::TextoBotao(Botao::mbCancel), QStringLiteral("Cancelar"));

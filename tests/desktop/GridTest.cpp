@@ -109,6 +109,40 @@ TEST(GridTest, ColunasSalvasAoFecharVoltamQuandoAJanelaEhCriadaDeNovo)
     EXPECT_EQ(segunda.grid->horizontalHeader()->logicalIndex(0), 0);
 }
 
+TEST(GridTest, GradeLigadaAntesDoModeloRecebeAsColunasSalvasQuandoElasChegamESemColunasNaoApagaOSalvo)
+{
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    {
+        JanelaComGrid primeira;
+        kit.addFuncDBGrid(primeira.janela.get(), primeira.grid);
+        primeira.grid->setColumnWidth(2, 222);
+        primeira.grid->horizontalHeader()->moveSection(2, 0);
+        kit.salvaFuncDBGrid(primeira.janela.get(), primeira.grid);
+    }
+    {
+        // A window whose list was never read saves a grid without columns: the saved ones stay.
+        JanelaComGrid semLista;
+        semLista.grid->setModel(nullptr);
+        kit.addFuncDBGrid(semLista.janela.get(), semLista.grid);
+        EXPECT_TRUE(kit.salvaFuncDBGrid(semLista.janela.get(), semLista.grid));
+    }
+    // The grid is attached before its model; the window lays its columns out and asks for the saved.
+    JanelaComGrid tardia;
+    QAbstractItemModel* modelo = tardia.grid->model();
+    tardia.grid->setModel(nullptr);
+    kit.addFuncDBGrid(tardia.janela.get(), tardia.grid);
+    tardia.grid->setModel(modelo);
+    tardia.grid->setColumnHidden(1, true);  // the window's design
+    kit.restauraFuncDBGrid(tardia.janela.get(), tardia.grid);
+    EXPECT_EQ(tardia.grid->columnWidth(2), 222);
+    EXPECT_EQ(tardia.grid->horizontalHeader()->logicalIndex(0), 2);
+    acao(tardia.grid, "miRestaurarPadrao")->trigger();
+    EXPECT_EQ(tardia.grid->horizontalHeader()->logicalIndex(0), 0);
+    EXPECT_TRUE(tardia.grid->isColumnHidden(1));
+}
+
 TEST(GridTest, SempreUtilizarPadraoNaoRestauraColunasSalvas)
 {
     QTemporaryDir pasta;

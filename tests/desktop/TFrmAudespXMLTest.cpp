@@ -84,4 +84,15 @@ TEST_F(TFrmAudespXMLTest, RecordWithoutFilesAndUnknownKindShowNothing)
     EXPECT_EQ(codigos(*abre("LICITACAO", " ")), (std::vector<std::int64_t>{1}));
 }
 
+TEST_F(TFrmAudespXMLTest, ListThatCannotBeReadReachesTheErrorDialogAndLeavesTheViewerOpenAndEmpty)
+{
+    arquiva(1, "CONTRATOSADITAMENTO", "0100/22", "15.03.2023", "01/22", audesp::Date(2023, 4, 2), "09:00:00", "<a/>");
+    cidade.banco.connection().execute("ALTER TABLE AUDESP4_ARQUIVOS DROP CHAVE3");
+    const auto v = abre("ADITIVO", "0100/22", "15/03/2023", "01/22");
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_TRUE(codigos(*v).empty());
+    EXPECT_TRUE(v->DBRichEdit1->toPlainText().isEmpty());
+}
+
 } // namespace

@@ -32,6 +32,7 @@ class TFrmCadPlanejTest : public testing::Test
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
+    audesp::Sessao sessao;  // the test's own, handed to the main data module
 
     void SetUp() override
     {
@@ -42,10 +43,10 @@ protected:
         for (const char* tabela : {"TABPROGRAMA", "TABPROJATIV", "LEGIS_AUDESP"})
             c.execute(std::string("UPDATE ") + tabela + " SET REENVIO = NULL, TIPOREENVIO = NULL");
         c.execute("UPDATE PPA_METAS SET REENVIO = NULL");
-        tdm = std::make_unique<audesp::TDM>(
+        tdm = std::make_unique<audesp::teste::TdmDeTeste>(
             audesp::teste::BancosDeTeste(cidade.banco.params(), cidade.pcasp.params(), cidade.pasta(),
                                          cidade.tce.params()),
-            audesp::sessao());
+            sessao);
         modulo = std::make_unique<audesp::TdmInicial>(*tdm);
     }
     void TearDown() override
@@ -53,7 +54,7 @@ protected:
         modulo.reset();
         tdm.reset();
     }
-    std::unique_ptr<audesp::TDM> tdm;
+    std::unique_ptr<audesp::teste::TdmDeTeste> tdm;
     std::unique_ptr<audesp::TdmInicial> modulo;
     audesp::TdmInicial& dm() { return *modulo; }
     audesp::db::Connection& conexao() { return cidade.banco.connection(); }

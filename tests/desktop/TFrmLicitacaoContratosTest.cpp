@@ -13,6 +13,7 @@
 
 #include "CidadeTeste.h"
 #include "DemoContratos.h"
+#include "DemoExecucoes.h"
 #include "DemoSelecaoLicit.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
@@ -31,7 +32,11 @@ protected:
     std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
     void SetUp() override
     {
+        // The procurement fillers in the demo builder's order: the selection workspace's records
+        // marked for sending go into the files too.
         audesp::demo::PreencheSelecaoLicit(cidade.banco.connection(), cidade.pcasp.connection(), 2022);
+        audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
+        audesp::demo::CompletaSelecaoLicit(cidade.banco.connection(), 2022);
         audesp::demo::PreencheContratos(cidade.banco.connection(), 2022);
         std::filesystem::create_directories(xml());
         cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "DemoExecucoes.h"
 #include "DemoLicitacoes.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
@@ -80,10 +81,31 @@ TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
     ASSERT_EQ(j->RzCheckList1->count(), static_cast<int>(linhas.size()));
     for (int i = 0; i < j->RzCheckList1->count(); ++i)
         EXPECT_EQ(j->RzCheckList1->item(i)->text().toStdString(), linhas[static_cast<std::size_t>(i)].tipo->titulo);
+    ASSERT_GE(j->RzCheckList1->count(), 8);
     EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     EXPECT_TRUE(j->RzCheckList1->item(1)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(2)->text(),
+              QStringLiteral("LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)"));
+    EXPECT_TRUE(j->RzCheckList1->item(2)->flags() & Qt::ItemIsUserCheckable);
+    // The agreement group follows the bids; the direct contracting row is not offered yet.
+    EXPECT_EQ(j->RzCheckList1->item(3)->text(), QStringLiteral("//AJUSTE"));
+    EXPECT_EQ(j->RzCheckList1->item(4)->text(), QStringLiteral("AJUSTE - CONTRATO"));
+    EXPECT_EQ(j->RzCheckList1->item(5)->text(), QStringLiteral("AJUSTE - EMPENHO SEM CONTRATO"));
+    EXPECT_EQ(j->RzCheckList1->item(6)->text(), QStringLiteral("EMPENHOS COM CONTRATO"));
+    EXPECT_EQ(j->RzCheckList1->item(7)->text(), QStringLiteral("TERMOS ADITIVO DO CONTRATO"));
+    for (int i = 4; i < 8; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(j->RzCheckList1->findItems(QStringLiteral("DISPENSA/INEXIGIBILIDADE"), Qt::MatchExactly).isEmpty());
+    // The list ends with the execution group: the works, the execution, the invoices and the payments.
+    const int fim = j->RzCheckList1->count();
+    EXPECT_EQ(j->RzCheckList1->item(fim - 5)->text(), QStringLiteral("//EXECUÇÃO"));
+    EXPECT_FALSE(j->RzCheckList1->item(fim - 5)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(fim - 4)->text(), QStringLiteral("OBRAS"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 3)->text(), QStringLiteral("EXECUÇÃO DA LICITAÇÃO"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 2)->text(), QStringLiteral("DOCUMENTO FISCAL"));
+    EXPECT_EQ(j->RzCheckList1->item(fim - 1)->text(), QStringLiteral("PAGAMENTOS"));
+    for (int i = fim - 4; i < fim; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
     EXPECT_EQ(j->lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
 }
@@ -198,6 +220,13 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
         const audesp::TipoLicitacao* tipo = audesp::LinhasDaLista(true)[static_cast<std::size_t>(i)].tipo;
         EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !tipo->desabilitadoCompras)
             << item->text().toStdString();
+        const bool fase = item->text() == QStringLiteral("EXECUÇÃO DA LICITAÇÃO") ||
+                          item->text() == QStringLiteral("DOCUMENTO FISCAL") ||
+                          item->text() == QStringLiteral("PAGAMENTOS") || item->text().startsWith(QStringLiteral("AJUSTE")) ||
+                          item->text() == QStringLiteral("EMPENHOS COM CONTRATO") ||
+                          item->text() == QStringLiteral("TERMOS ADITIVO DO CONTRATO") ||
+                          item->text() == QStringLiteral("OBRAS");
+        EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !fase) << item->text().toStdString();
     }
     // The contract-phase rows are the ones the purchasing mode disables.
     for (const audesp::TipoLicitacao& tipo : audesp::TiposLicitacao())
@@ -223,6 +252,44 @@ TEST_F(TFrmLicitacaoTest, EntidadeNaoPermitidaAbreAPesquisa)
     j->btnconsultaPreClick();
     EXPECT_EQ(j->editempresa->text(), QStringLiteral("1"));
     EXPECT_EQ(j->labelempresa->text(), QStringLiteral("1 PREFEITURA"));
+}
+
+// The demo town from bid to payment: one click with every row ticked writes each row's file, the
+// invoices after the executions and the payments after the invoices, and a second click finds
+// nothing left to send.
+TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
+{
+    audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
+    const auto j = janela();
+    j->editempresa->setText(QStringLiteral("1"));
+    j->editempresaExit();
+    for (int i = 0; i < j->RzCheckList1->count(); ++i)
+        if (j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable)
+            j->RzCheckList1->item(i)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(j->Memo1->toPlainText().toStdString(), "");
+    ASSERT_FALSE(mensagens.empty());
+    EXPECT_EQ(mensagens.back(), "Arquivo(s) Gerado(s) com Sucesso!");
+    // The invoice lot follows the largest of VIEWLIQ, where the execution wrote its own lot 1.
+    for (const char* arquivo : {"AUDESP4_0_REGISTRO_PRECO_LT1.XML", "AUDESP4_EXECUCAO_LT1.XML",
+                                "AUDESP4_DOCUMENTOFISCAL_LT2.XML", "AUDESP4_PAGAMENTO_LT1.XML"})
+        EXPECT_TRUE(std::filesystem::exists(xml() / arquivo)) << arquivo;
+    const auto marcados = [&](const char* sql) {
+        return std::get<std::int64_t>(cidade.banco.connection().scalar(sql));
+    };
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'S' AND ID BETWEEN 4200 AND 4202"), 3);
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM LIQUIDACAO WHERE ENVIOU_TCE = 'S' AND ENVIOU_DOC_TCE = 'S'"), 4);
+    EXPECT_EQ(marcados("SELECT COUNT(*) FROM DESSUB WHERE ENVIOU_TCE = 'S'"), 2);
+    const std::string pagamentos = audesp::teste::ConteudoDoArquivo(xml() / "AUDESP4_PAGAMENTO_LT1.XML");
+    EXPECT_NE(pagamentos.find("<ns1:RecolhidoEncargosPrevidenciario>S<"), std::string::npos);
+    EXPECT_NE(pagamentos.find("<ns1:RecolhidoEncargosPrevidenciario>N<"), std::string::npos);
+
+    mensagens.clear();
+    const auto antes = std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator());
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"})
+        << j->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator()), antes);
 }
 
 } // namespace

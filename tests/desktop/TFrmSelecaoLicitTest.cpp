@@ -14,17 +14,26 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
 
 #include "CidadeTeste.h"
 #include "DemoSelecaoLicit.h"
 #include "desktop/app/InicioAudesp.h"
+#include "common/Charset.h"
+#include "common/Texto.h"
 #include "desktop/common/TFrmAguarde.h"
+#include "desktop/procurement/TFrmAudespXML.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "procurement/SelecaoVerificacoes.h"
 #include "desktop/procurement/TFrmSelecaoLicit.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
 #include "procurement/TdmSelecaoLicit.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
@@ -47,6 +56,7 @@ protected:
     };
     std::vector<Visualizacao> visualizados;
     std::vector<QString> impressos;
+    std::vector<QString> gridsImpressos;
 
     void SetUp() override
     {
@@ -60,14 +70,17 @@ protected:
         audesp::sessao().ModoCompras = sessaoAntes.ModoCompras;
         audesp::sessao().ModoDesign = sessaoAntes.ModoDesign;
     }
-    std::unique_ptr<TFrmSelecaoLicit> janela()
+    std::unique_ptr<TFrmSelecaoLicit> janela(TdmFuncDBGrid* kit = nullptr)
     {
-        auto j = std::make_unique<TFrmSelecaoLicit>(*inicio.dm());
+        auto j = std::make_unique<TFrmSelecaoLicit>(*inicio.dm(), kit);
         j->_empresa = "1";
         j->VisualizaXML = [this](const QString& t, const QString& a, const QString& b, const QString& c) {
             visualizados.push_back({t, a, b, c});
         };
-        j->imprimeLista = [this](QTableView*, const QString& chave) { impressos.push_back(chave); };
+        j->imprimeLista = [this](QTableView* g, const QString& chave) {
+            impressos.push_back(chave);
+            gridsImpressos.push_back(g->objectName());
+        };
         j->show();
         return j;
     }
@@ -309,6 +322,93 @@ TEST_F(TFrmSelecaoLicitTest, ContractPanelFollowsTheInstrumentOfTheClickedAjuste
     EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "));
 }
 
+TEST_F(TFrmSelecaoLicitTest, ArrowKeysMoveOnFromTheRowTheWindowPositionedAndApplyThePanelRules)
+{
+    const auto j = janela();
+    j->PgSeleciona->setCurrentIndex(1);
+    filho<QComboBox>(*j, "cbajustenaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    auto* painelContrato = filho<QWidget>(*j, "PnEmpenhoContrato");
+    QTableView* g = j->grid(1);
+    // The list goes by code downwards: the commitment 102, then the contracts 101 and 100.
+    ASSERT_EQ(linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102) + 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 101));
+    clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102), "NUMAJUSTE");
+    ASSERT_TRUE(painelContrato->isHidden());
+    QTest::keyClick(g, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(painelContrato->isHidden());
+    EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O CONTRATO "));
+    QTest::keyClick(g, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painel(*j, "PnTituloAjuste"), QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O CONTRATO"));
+
+    // The amendment's panel stays shown; its title follows the amendment's state.
+    j->PgSeleciona->setCurrentIndex(2);
+    filho<QComboBox>(*j, "cbaditivonaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    EXPECT_EQ(painel(*j, "pntitulotermo"), QStringLiteral("   EMPENHOS  ENVIADOS JUNTO COM O TERMO"));
+    QTableView* termos = j->grid(2);
+    termos->setCurrentIndex(termos->model()->index(0, 0));
+    QTest::keyClick(termos, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    const std::string estado = audesp::Trim(j->dmSelecao()->CdsAditivo.field("ENVIOU_TCE").asText());
+    EXPECT_EQ(painel(*j, "pntitulotermo"), estado == "S" ? QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O TERMO")
+                                                         : QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O TERMO "));
+    EXPECT_FALSE(filho<QWidget>(*j, "pnemptermo")->isHidden());
+}
+
+TEST_F(TFrmSelecaoLicitTest, ContextMenuHoldsTheWindowsItemsThenTheGridKits)
+{
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    const auto j = janela(&kit);
+    for (int p = 0; p < audesp::QuantidadeTiposSelecao; ++p) {
+        QStringList textos;
+        for (const QAction* a : j->grid(p)->actions())
+            if (!a->isSeparator()) textos << a->text();
+        ASSERT_GE(textos.size(), 4) << p;
+        EXPECT_EQ(textos.mid(0, 4), (QStringList{QStringLiteral("Desbloquear Envio"), QStringLiteral("Marcar com Enviada"),
+                                                 QStringLiteral("Visualizar XMLs Gerados"), QStringLiteral("Localizar")}))
+            << p;
+        EXPECT_TRUE(j->grid(p)->actions()[3]->isSeparator()) << p;
+    }
+}
+
+TEST_F(TFrmSelecaoLicitTest, DetailPanelsShowTheirDeclaredColumnsInOrderWithAmountsInTheBrazilianForm)
+{
+    const auto j = janela();
+    // The titles of the columns a grid shows, left to right.
+    const auto titulos = [](QTableView* g) {
+        QStringList t;
+        const QHeaderView* h = g->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                t << g->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+        return t;
+    };
+    j->PgSeleciona->setCurrentIndex(PaginaExec);
+    filho<QComboBox>(*j, "cbexecnaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    j->grid(PaginaExec)->setCurrentIndex(
+        j->grid(PaginaExec)->model()->index(linhaDe(*j, TipoSelecao::Exec, "ID", 100), 0));
+    auto* liquidacoes = filho<QTableView>(*j, "DBGrid11");
+    ASSERT_EQ(liquidacoes->model()->rowCount(), 2);
+    EXPECT_EQ(titulos(liquidacoes), (QStringList{QStringLiteral("Empenho"), QStringLiteral("Liquidação"),
+                                                 QStringLiteral("Data Liquidação"), QStringLiteral("Venci. Liquidação"),
+                                                 QStringLiteral("Valor Liquidação")}));
+    const int valor = j->dmSelecao()->CdsExecLiq.fieldIndex("VADEM");
+    EXPECT_EQ(liquidacoes->model()->index(0, valor).data().toString(), QStringLiteral("3.000,00"));
+
+    // The contract's commitments, read again for every contract: the same four columns each time.
+    j->PgSeleciona->setCurrentIndex(1);
+    filho<QComboBox>(*j, "cbajustenaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    auto* empenhos = filho<QTableView>(*j, "DBGrid9");
+    const QStringList quatro{QStringLiteral("Empenho"), QStringLiteral("Ano Empenho"), QStringLiteral("Credor"),
+                             QStringLiteral("Valor Empenho")};
+    for (int codigo : {100, 101}) {
+        clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", codigo), "NUMAJUSTE");
+        EXPECT_EQ(titulos(empenhos), quatro) << codigo;
+    }
+}
+
 TEST_F(TFrmSelecaoLicitTest, ForecastTitleSortsTheOtherListsButNotTheBids)
 {
     const auto j = janela();
@@ -351,6 +451,300 @@ TEST_F(TFrmSelecaoLicitTest, PrintingUsesTheLayoutKeyOfTheActiveTab)
     j->PgSeleciona->setCurrentIndex(7);
     QTest::mouseClick(j->btnImprimir, Qt::LeftButton);
     EXPECT_EQ(impressos, (std::vector<QString>{QStringLiteral("FrmSelecaoLicitDBGrid3"), QStringLiteral("FrmSelecaoLicitDBGrid7")}));
+    EXPECT_EQ(gridsImpressos, (std::vector<QString>{QStringLiteral("DBGrid3"), QStringLiteral("DBGrid7")}));
+}
+
+TEST_F(TFrmSelecaoLicitTest, SavedColumnsComeBackOnTheTabsFirstVisitAndSurviveSearchesOrdersAndReadings)
+{
+    // Closed with the close box (the list's models go before the window is destroyed) or only
+    // destroyed (Escape): either way the columns the user left are the ones saved.
+    for (const bool fechaAntes : {true, false}) {
+        SCOPED_TRACE(fechaAntes ? "fechada" : "destruída");
+        QTemporaryDir pasta;
+        TdmFuncDBGrid kit;
+        kit.setPastaLayouts(pasta.path());
+        int contrato = -1, nomefor = -1, valor = -1, estado = -1;
+        {
+            auto j = janela(&kit);
+            j->PgSeleciona->setCurrentIndex(PaginaEmp);
+            const auto& emp = j->dmSelecao()->CdsEmpenho;
+            contrato = emp.fieldIndex("CONTRATO"), nomefor = emp.fieldIndex("NOMEFOR");
+            valor = emp.fieldIndex("VALOR"), estado = emp.fieldIndex("ENVIOU_TCE");
+            QTableView* g = j->grid(PaginaEmp);
+            ASSERT_FALSE(g->isColumnHidden(contrato));
+            ASSERT_EQ(g->horizontalHeader()->logicalIndex(0), estado);  // the design: the state first
+            g->setColumnHidden(contrato, true);
+            g->setColumnWidth(nomefor, 321);
+            g->horizontalHeader()->moveSection(g->horizontalHeader()->visualIndex(valor), 0);
+            if (fechaAntes) j->close();
+        }
+        const auto j = janela(&kit);
+        QTableView* g = j->grid(PaginaEmp);
+        const auto confere = [&](const char* depois) {
+            SCOPED_TRACE(depois);
+            EXPECT_TRUE(g->isColumnHidden(contrato));
+            EXPECT_EQ(g->columnWidth(nomefor), 321);
+            EXPECT_EQ(g->horizontalHeader()->logicalIndex(0), valor);
+        };
+        j->PgSeleciona->setCurrentIndex(PaginaEmp);
+        confere("primeira visita");
+        filho<QComboBox>(*j, "cbempenhonaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+        confere("pesquisa");
+        j->TitleClick(PaginaEmp, nomefor);
+        confere("ordem");
+        j->grid(PaginaEmp)->setCurrentIndex(
+            g->model()->index(linhaDe(*j, TipoSelecao::Empenho, "PKEMP", fechaAntes ? 9101 : 9102), 0));
+        filho<QAction>(*j, "MarcarcomEnviada4")->trigger();  // the list is read again
+        ASSERT_TRUE(dialogos->textos().empty()) << dialogos->textos().front();
+        confere("lista lida de novo");
+
+        // The standard is the window's design, not the empty grid of before the first visit.
+        g->findChild<QAction*>(QStringLiteral("miRestaurarPadrao"))->trigger();
+        EXPECT_FALSE(g->isColumnHidden(contrato));
+        EXPECT_EQ(g->horizontalHeader()->logicalIndex(0), estado);
+    }
+}
+
+TEST_F(TFrmSelecaoLicitTest, FilterControlsOfTheOtherTabsFeedTheirParameters)
+{
+    struct Caso {
+        int pagina;
+        const char* controle;
+        const char* digitado;  // typed key by key, so masks and upper-casing apply
+        int linhas;
+    };
+    const Caso casos[] = {
+        {1, "CbInstrumento", "EMPENHO", 1},
+        {1, "CbInstrumento", "CONTRATO", 1},
+        {1, "EdtProclic", "000103/22", 1},
+        {2, "edCodAjusteAdt", "2022000000100", 1},
+        {2, "edCodAjusteAdt", "2022000000101", 0},
+        {3, "EdtContratoEmp", "0100/22", 2},
+        {3, "EdtContratoEmp", "0101/22", 0},
+        {4, "ComboBox1", "CONTRATO", 1},
+        {4, "ComboBox1", "EMPENHO", 0},
+        {5, "EdtFornec", "locadora", 1},  // turned to upper case as typed
+        {5, "EdtFornec", "outra", 0},
+        {5, "EdtMedicaoExec", "2", 1},
+        {5, "EdtMedicaoExec", "3", 0},
+        {6, "edtNroDoc", "4512", 1},
+        {6, "edtNroDoc", "9999", 0},
+        {7, "depag", "07/06/2022", 0},
+        {7, "atepag", "06/06/2022", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.controle) + " " + c.digitado);
+        const auto j = janela();
+        j->PgSeleciona->setCurrentIndex(c.pagina);
+        QWidget* w = filho<QWidget>(*j, c.controle);
+        if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            cb->setCurrentText(QString::fromUtf8(c.digitado));
+        } else {
+            QLineEdit* e = qobject_cast<QLineEdit*>(w);
+            if (!e) e = w->findChild<QLineEdit*>();
+            ASSERT_NE(e, nullptr);
+            e->setFocus();
+            e->home(false);
+            QTest::keyClicks(e, QString::fromUtf8(c.digitado));
+        }
+        const char* botoes[] = {"RzBitBtn3", "BITBTN5", "RzBitBtn1", "RzBitBtn2",
+                                "RzBitBtn7", "RzBitBtn4", "RzBitBtn5", "RzBitBtn6"};
+        QTest::mouseClick(filho<QPushButton>(*j, botoes[c.pagina]), Qt::LeftButton);
+        EXPECT_EQ(linhas(*j, c.pagina), c.linhas);
+    }
+}
+
+TEST_F(TFrmSelecaoLicitTest, StateCellShowsItsIconTheRowTheColourOfItsStateAndThePrintTheLetter)
+{
+    cidade.banco.connection().execute("UPDATE CADLICITACAO SET ENVIOU_TCE = 'Z' WHERE NLICITACAO = 100");
+    cidade.banco.connection().execute("UPDATE CADLIC SET COMP = '4' WHERE NUMLIC = 103");  // annulled, sent
+    const auto j = janela();
+    filho<QComboBox>(*j, "cblicitacaonaoenviada")->setCurrentText(QStringLiteral("TODOS"));
+    const QAbstractItemModel* m = j->grid(PaginaLic)->model();
+    const int estado = j->dmSelecao()->CdsLic.fieldIndex("ENVIOU_TCE");
+    const auto linha = [&](int bid) { return linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", bid); };
+    const auto icone = [&](int bid) { return m->index(linha(bid), estado).data(Qt::DecorationRole).value<QPixmap>().toImage(); };
+    const auto cor = [&](int bid) { return m->index(linha(bid), 0).data(Qt::ForegroundRole).value<QColor>(); };
+
+    EXPECT_TRUE(icone(100).isNull());  // a state other than empty, N, X or S: a blank cell
+    EXPECT_FALSE(icone(104).isNull());
+    EXPECT_NE(icone(104), icone(101));
+    EXPECT_NE(icone(101), icone(102));
+    EXPECT_EQ(icone(102), icone(103));
+    const QColor marinho(0, 0, 128), vermelho(255, 0, 0);
+    EXPECT_EQ(cor(101), marinho);   // closed
+    EXPECT_EQ(cor(102), marinho);   // closed and sent: the bids follow their situation only
+    EXPECT_EQ(cor(103), vermelho);  // annulled, even though sent
+    EXPECT_EQ(cor(104), vermelho);  // revoked
+    EXPECT_EQ(m->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(239, 239, 230));
+    EXPECT_EQ(m->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(247, 247, 239));
+
+    // The printed list carries the letter the icon stands for.
+    const Relatorio impresso = TdmFuncDBGrid::RelatorioDoGrid(j->grid(PaginaLic), QString(), 8, QString());
+    ASSERT_FALSE(impresso.colunas.isEmpty());
+    EXPECT_EQ(impresso.colunas.front().titulo, QStringLiteral("Status"));
+    EXPECT_EQ(impresso.linhas[linha(101)].front(), QStringLiteral("X"));
+    EXPECT_EQ(impresso.linhas[linha(102)].front(), QStringLiteral("S"));
+
+    // The other lists: black once sent whatever the forecast, navy with a forecast, red without.
+    cidade.banco.connection().execute("UPDATE CONTRATOS SET DTASSI = NULL WHERE AJUSTE_AUDESP IN (100, 101)");
+    const auto outra = janela();
+    outra->PgSeleciona->setCurrentIndex(1);
+    filho<QComboBox>(*outra, "cbajustenaoenviado")->setCurrentText(QStringLiteral("TODOS"));
+    const auto corAjuste = [&](int codigo) {
+        return outra->grid(1)->model()->index(linhaDe(*outra, TipoSelecao::Ajuste, "CODAJUSTE", codigo), 0)
+            .data(Qt::ForegroundRole)
+            .value<QColor>();
+    };
+    EXPECT_EQ(corAjuste(100), QColor(Qt::black));  // sent, without a forecast
+    EXPECT_EQ(corAjuste(101), vermelho);           // not sent, without a forecast
+    EXPECT_EQ(corAjuste(102), marinho);            // selected, with the commitment's forecast
+}
+
+TEST_F(TFrmSelecaoLicitTest, MarkingRefreshesTheStatusBarAndUnblockingOnlyOnTheBidsTab)
+{
+    const auto j = janela();
+    j->PgSeleciona->setCurrentIndex(PaginaEmp);
+    ASSERT_EQ(painel(*j, "stspnEmp1"), QStringLiteral(" Registro 1 de 2"));
+    // Moving through the list does not refresh the panes; a refused unblocking does not either.
+    j->grid(PaginaEmp)->setCurrentIndex(j->grid(PaginaEmp)->model()->index(1, 0));
+    filho<QAction>(*j, "Desbloquear2")->trigger();
+    ASSERT_EQ(dialogos->textos().size(), 1u);
+    EXPECT_EQ(painel(*j, "stspnEmp1"), QStringLiteral(" Registro 1 de 2"));
+    // Marking refreshes them.
+    filho<QAction>(*j, "MarcarcomEnviada4")->trigger();
+    EXPECT_EQ(dialogos->textos().size(), 1u);
+    EXPECT_EQ(painel(*j, "stspnEmp1"), QStringLiteral(" Registro 1 de 1"));
+
+    // On the bids tab a refused unblocking refreshes them.
+    j->PgSeleciona->setCurrentIndex(PaginaLic);
+    j->grid(PaginaLic)->setCurrentIndex(j->grid(PaginaLic)->model()->index(2, 0));
+    filho<QAction>(*j, "MenuItem3")->trigger();
+    EXPECT_EQ(dialogos->textos().size(), 2u);
+    EXPECT_EQ(painel(*j, "stspnLic1"), QStringLiteral(" Registro 3 de 3"));
+}
+
+TEST_F(TFrmSelecaoLicitTest, KeysMoveTheFocusAndTheInstrumentSetsTheNumbersMask)
+{
+    const auto j = janela();
+    // The wait window of a tab's first visit takes the activation with it.
+    const auto ativa = [&] {
+        j->activateWindow();
+        return QTest::qWaitForWindowActive(j.get());
+    };
+    ASSERT_TRUE(ativa());
+    const auto foco = [] { return QApplication::focusWidget(); };
+    auto* codigo = filho<QLineEdit>(*j, "EdCodTCE");
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_Return);
+    EXPECT_NE(foco(), codigo);
+    QTest::keyClick(foco(), Qt::Key_Up);
+    EXPECT_EQ(foco(), codigo);
+    QTest::keyClick(codigo, Qt::Key_Down);
+    EXPECT_NE(foco(), codigo);
+
+    // The state combo moves on Enter only; its arrows choose.
+    auto* estado = filho<QComboBox>(*j, "cblicitacaonaoenviada");
+    estado->setFocus();
+    QTest::keyClick(estado, Qt::Key_Down);
+    EXPECT_EQ(foco(), estado);
+    QTest::keyClick(estado, Qt::Key_Return);
+    EXPECT_NE(foco(), estado);
+
+    // The measurement and document number of the fiscal documents keep the focus.
+    j->PgSeleciona->setCurrentIndex(6);
+    ASSERT_TRUE(ativa());
+    for (const char* nome : {"edtMedicao", "edtNroDoc"}) {
+        auto* e = filho<QLineEdit>(*j, nome);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Return);
+        EXPECT_EQ(foco(), e) << nome;
+    }
+
+    // The execution's measurement takes digits only.
+    j->PgSeleciona->setCurrentIndex(PaginaExec);
+    ASSERT_TRUE(ativa());
+    auto* medicao = filho<QLineEdit>(*j, "EdtMedicaoExec");
+    medicao->setFocus();
+    QTest::keyClicks(medicao, QStringLiteral("1a-2"));
+    EXPECT_EQ(medicao->text(), QStringLiteral("12"));
+
+    // The instrument number is masked as a contract unless the instrument is a commitment.
+    for (const auto& [combo, numero] : {std::pair{"CbInstrumento", "EdtInstrum"}, std::pair{"ComboBox1", "MaskEdit4"},
+                                        std::pair{"EdtInstrExec", "EdtNumInstrExec"}}) {
+        SCOPED_TRACE(combo);
+        auto* c = filho<QComboBox>(*j, combo);
+        auto* n = filho<QLineEdit>(*j, numero);
+        EXPECT_EQ(c->currentIndex(), -1);
+        EXPECT_EQ(n->inputMask(), QStringLiteral("9999/99"));
+        c->setCurrentText(QStringLiteral("EMPENHO"));
+        EXPECT_TRUE(n->inputMask().isEmpty());
+        c->setCurrentIndex(0);
+        EXPECT_TRUE(n->inputMask().isEmpty());
+        c->setCurrentText(QStringLiteral("CONTRATO"));
+        EXPECT_EQ(n->inputMask(), QStringLiteral("9999/99"));
+    }
+}
+
+TEST_F(TFrmSelecaoLicitTest, ViewerOpensOnTheAmendmentsKeysAndShowsTheStoredFileByItsEncoding)
+{
+    audesp::sessao().KOVA_Login = "@DEMO";
+    // A file written in UTF-8, archived as the archive keeps files: its bytes read in the suite's
+    // code page; another amendment's file beside it.
+    const std::string arquivo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Aditivo>Prorrogação do prazo</Aditivo>";
+    for (const auto& [codigo, termo] : {std::pair{1, "01/22"}, std::pair{2, "02/22"}})
+        cidade.banco.connection().execute(
+            "INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA, ARQUIVO) "
+            "VALUES (:C, 'CONTRATOSADITAMENTO', '0100/22', '02.05.2022', :T, 'DEMO', '2022-05-03', '10:00:00', :A)",
+            audesp::db::Params{{"C", std::int64_t{codigo}}, {"T", std::string(termo)},
+                               {"A", audesp::win1252ToUtf8(codigo == 1 ? arquivo : std::string("<outro/>"))}});
+    auto j = std::make_unique<TFrmSelecaoLicit>(*inicio.dm());
+    j->_empresa = "1";
+    j->show();
+    j->PgSeleciona->setCurrentIndex(2);
+    ASSERT_EQ(linhas(*j, 2), 1);
+    j->grid(2)->setCurrentIndex(j->grid(2)->model()->index(0, 0));
+    int linhasVistas = -1;
+    QString texto;
+    bool aberto = false;
+    std::function<void(int)> quandoAbrir = [&](int tentativas) {
+        QTimer::singleShot(0, [&, tentativas] {
+            auto* v = j->findChild<TFrmAudespXML*>();
+            if (!v || !v->isVisible()) {
+                if (tentativas > 0) quandoAbrir(tentativas - 1);
+                return;
+            }
+            aberto = true;
+            linhasVistas = v->DBGrid1->model()->rowCount();
+            texto = v->DBRichEdit1->toPlainText();
+            v->close();
+        });
+    };
+    quandoAbrir(200);
+    filho<QAction>(*j, "AditivoVisualizarXMLsGerados")->trigger();
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(linhasVistas, 1);
+    EXPECT_EQ(texto, QString::fromStdString(arquivo));
+    EXPECT_TRUE(dialogos->textos().empty());
+}
+
+TEST_F(TFrmSelecaoLicitTest, ClosingWithoutVisitingATabKeepsTheColumnsSavedForIt)
+{
+    QTemporaryDir pasta;
+    TdmFuncDBGrid kit;
+    kit.setPastaLayouts(pasta.path());
+    int contrato = -1;
+    {
+        auto j = janela(&kit);
+        j->PgSeleciona->setCurrentIndex(PaginaEmp);
+        contrato = j->dmSelecao()->CdsEmpenho.fieldIndex("CONTRATO");
+        j->grid(PaginaEmp)->setColumnHidden(contrato, true);
+        j->close();
+    }
+    janela(&kit)->close();  // the commitments' tab not visited
+    const auto j = janela(&kit);
+    j->PgSeleciona->setCurrentIndex(PaginaEmp);
+    EXPECT_TRUE(j->grid(PaginaEmp)->isColumnHidden(contrato));
 }
 
 TEST_F(TFrmSelecaoLicitTest, BidNumberIsCompletedOnLeavingTheField)

@@ -106,7 +106,7 @@ void CargaTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta()
 TDM& CargaTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()), sessao());
     }
     return *dm_;
 }

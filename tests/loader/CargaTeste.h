@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "loader/CarregaXml.h"
 #include "loader/PercorreXml.h"
 #include "loader/TelaCarga.h"
@@ -91,7 +92,7 @@ private:
     Sessao sessaoAntes_;
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TestDatabase> tce_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TdmDeTeste> dm_;
 };
 
 // The documents of the three kinds around the records or lines given (UTF-8), with the court's

@@ -54,7 +54,7 @@ void MensalTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta(
 TDM& MensalTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
     }
     return *dm_;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "monthly/TdmMensais.h"
 #include "settings/Sessao.h"
@@ -62,7 +63,7 @@ public:
 private:
     Sessao sessaoAntes_;
     std::unique_ptr<BancoPlano> plano_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmMensais> mensais_;
 };
 

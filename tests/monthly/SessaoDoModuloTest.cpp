@@ -6,9 +6,9 @@ namespace {
 
 using SessaoDoModuloTest = MensalTeste;
 
-// The main data module fills and keeps the session it was handed; the monthly module and its run
-// read "today", the client's CNPJ (and so the output folder) and the exercise from there, and write
-// nothing into any session.
+// The main data module keeps the session it was handed, which its owner gave the client's values; the
+// monthly module and its run read "today", the client's CNPJ (and so the output folder) and the
+// exercise from there, and write nothing into any session.
 TEST_F(SessaoDoModuloTest, TheMonthlyRunReadsTheSessionHandedToTheDataModule)
 {
     Sessao propria = sessao();
@@ -17,7 +17,7 @@ TEST_F(SessaoDoModuloTest, TheMonthlyRunReadsTheSessionHandedToTheDataModule)
     propria.AnoExercicioIni = "1999";
     sessao().CNPJCliente.clear();
     sessao().AnoExercicioIni = "1999";
-    TDM modulo(BancosDeTeste(parametros(), parametros(), pasta()), propria);
+    TdmDeTeste modulo(BancosDeTeste(parametros(), parametros(), pasta()), propria);
     EXPECT_EQ(&modulo.sessaoDoPrograma(), &propria);
     EXPECT_EQ(propria.CNPJCliente, Cnpj);
     EXPECT_EQ(sessao().CNPJCliente, "") << "the program's session is not the module's";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "execucao/PonteTela.h"
 #include "planning/ExecucaoPlanejamento.h"
 #include "planning/TdmInicial.h"
@@ -104,7 +105,7 @@ public:
 private:
     Sessao sessaoAntes_;
     std::unique_ptr<BancoPlano> plano_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmInicial> inicial_;
 };
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "ContratoTeste.h"
+#include "AjusteTeste.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "procurement/GeraAjuste.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Nomes = std::vector<std::string>;
 
-class AjusteContrato : public ContratoTeste {
+class AjusteContrato : public AjusteTeste {
 protected:
     const std::string Arquivo = "AUDESP4_0_AJUSTE_CONTRATO_LT1.XML";
 };
@@ -21,7 +21,7 @@ protected:
 TEST_F(AjusteContrato, EscreveOsContratosNaOrdemDoModeloEMarcaTudoNumaTransacao)
 {
     ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
-    const std::string texto = ContratoTeste::texto(Arquivo);
+    const std::string texto = AjusteTeste::texto(Arquivo);
     LeituraXml xml(texto);
     ASSERT_NE(xml.raiz(), nullptr);
     EXPECT_EQ(LeituraXml::nome(xml.raiz()), "ns3:Ajuste");
@@ -149,7 +149,7 @@ TEST_F(AjusteContrato, LicitacaoDeOutroOrgao)
     executa({"UPDATE CADLIC SET OUTRORGAO_CARONA_RP = 'S', CODSIAFI_CARONA_RP = '62.91', CODUG_CARONA_RP = '4321',"
              " CODTCE_CARONA_RP = 202300077777 WHERE NUMLIC = 1"});
     ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
-    LeituraXml xml(ContratoTeste::texto(Arquivo));
+    LeituraXml xml(AjusteTeste::texto(Arquivo));
     const xmlNode* instrumento = LeituraXml::filho(xml.raiz(), "ns3:ArrayAjuste");
     const xmlNode* outro = LeituraXml::filho(instrumento, "ns3:LicitacaoProprioOrgaoNao");
     ASSERT_NE(outro, nullptr);
@@ -215,7 +215,7 @@ TEST_P(QuantidadeDoContrato, PelosTiposDosProdutos)
 {
     executa(GetParam().sql);
     ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
-    const std::string texto = ContratoTeste::texto(Arquivo);
+    const std::string texto = AjusteTeste::texto(Arquivo);
     EXPECT_NE(texto.find(std::string("<ns3:Quantidade>") + GetParam().quantidade + "</ns3:Quantidade>"),
               std::string::npos);
     EXPECT_NE(texto.find(std::string("<ns3:UnidadeMedida>") + GetParam().unidade + "</ns3:UnidadeMedida>"),
@@ -248,7 +248,7 @@ TEST_P(ValorDoContrato, ComoOTribunalPede)
 {
     executa({GetParam().sql});
     ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
-    LeituraXml xml(ContratoTeste::texto(Arquivo));
+    LeituraXml xml(AjusteTeste::texto(Arquivo));
     const xmlNode* contrato = LeituraXml::filho(LeituraXml::filho(xml.raiz(), "ns3:ArrayAjuste"), "ns3:Contrato");
     EXPECT_EQ(textoDe(contrato, GetParam().elemento), GetParam().valor);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContratoTeste.h"
+#include "AjusteTeste.h"
 #include "support/LeituraXml.h"
 #include "xml/AUDESP4_AJUSTE_2021_A.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using Nomes = std::vector<std::string>;
 
-class AjusteEmpenho : public ContratoTeste {
+class AjusteEmpenho : public AjusteTeste {
 protected:
     const std::string Arquivo = "AUDESP4_0_AJUSTE_EMPENHO_LT1.XML";
 

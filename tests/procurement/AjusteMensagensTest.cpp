@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContratoTeste.h"
+#include "AjusteTeste.h"
 
 namespace audesp::teste {
 namespace {
@@ -22,7 +22,7 @@ const std::string SolucaoTce =
 const std::string SolucaoCiencia = "Solução: Entre nos Módulos Contas ou Compras altere o contrato, clique no Botão "
                                    "\"Termo de Ciência\" e informe";
 
-class MensagensDoAjuste : public ContratoTeste, public ::testing::WithParamInterface<CasoMensagem> {};
+class MensagensDoAjuste : public AjusteTeste, public ::testing::WithParamInterface<CasoMensagem> {};
 
 TEST_P(MensagensDoAjuste, LogaCadaFaltaENadaGrava)
 {

@@ -5,40 +5,31 @@
 #include <vector>
 
 #include "LicitacaoTeste.h"
-#include "support/LeituraXml.h"
 
 namespace audesp::teste {
 
-// The bid of LicitacaoTeste, sent, with what comes of it:
-// - a contract instrument (AJUSTE_AUDESP 3001, court number 2023000001) with two contracts:
-//   "0001/2023" (a product and a service, guarantee, penal clauses, a manager, one publication, a
-//   commitment of source group 95 and its signers) and "0002/2023" (a service only, nothing
-//   optional, a commitment of the budget line's group 110);
-// - a commitment-note instrument (3002, court number 2023000002) with one note (3103, item 1, two
-//   signers of the contracting body and one of the contractor);
-// - a contract instrument of an unsent bid (3003).
-// Every record is marked for sending.
+// The contract phase of three sent bids of entity 1 - goods and services (NUMLIC 300), of
+// information technology (301) and works (302) - and one of entity 2 (303), each with its sent
+// contract (Ajuste 4001 to 4004, NUMAJUSTE 2023000000001 to 2023000000004, contract "000N/2023") and
+// one sent commitment (PKEMP 4101 to 4104, NEMPG 15 to 18, of 2023-03-01 to 2023-03-04) on a budget
+// line of its entity (fiche 100 of entity 1, 200 of entity 2). No execution, liquidation, fiscal
+// document or payment: each test adds its own.
 class ContratoTeste : public LicitacaoTeste {
 protected:
     void preencheBanco() override;
 
-    std::filesystem::path arquivo(const std::string& nome) const { return saida() / nome; }
-    // The written file's text (its bytes are ISO-8859-1).
-    std::string texto(const std::string& nome) const;
-    // One run of the kinds-table row `linha` through the frame, with the context of the window; true
-    // when the run logged anything.
-    bool geraLinha(int linha);
-    ContextoExecucao contexto() const;
-    // The file against one of the project's schemas: only the default namespace's trailing blank,
-    // which the suite has always written, is named.
-    static void validaContraOEsquema(const std::filesystem::path& arquivo, const std::string& esquema);
+    // The file of lot `lote` of the document whose base name is `base` ("AUDESP4_EXECUCAO").
+    std::filesystem::path arquivo(const std::string& base, int lote) const;
+    // The file's text as UTF-8 (the files are ISO-8859-1).
+    std::string texto(const std::filesystem::path& caminho) const;
+    // Nothing stored: no file, no archive row, no audit entry.
+    void nadaGravado();
+    std::string memo() const;
+    // How many stored files the viewer lists for the record of kind `tipo` ("EXECUCAO", ...).
+    int arquivados(const std::string& tipo, const std::string& chave1, const std::string& chave2 = {});
+    // Each item `item` of the file's root as "<ns1:CodigoAjuste>: the texts of its `corpo`'s children".
+    std::vector<std::string> itens(const std::filesystem::path& caminho, const std::string& item,
+                                   const std::string& corpo) const;
 };
-
-// The text of the child element `nome` of `no`, "<ausente>" when there is none.
-inline std::string textoDe(const xmlNode* no, const std::string& nome)
-{
-    const xmlNode* f = LeituraXml::filho(no, nome);
-    return f == nullptr ? "<ausente>" : LeituraXml::texto(f);
-}
 
 }  // namespace audesp::teste

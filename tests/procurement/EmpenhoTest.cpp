@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContratoTeste.h"
+#include "AjusteTeste.h"
 #include "support/LeituraXml.h"
 
 namespace audesp::teste {
@@ -12,11 +12,11 @@ using Nomes = std::vector<std::string>;
 // (3101, group 95) five more commitments of that contract: one already sent with the contract ('C'),
 // one with an amendment ('A'), one of an amendment not sent yet, one of a sent amendment, and one of
 // another entity's budget line.
-class Empenho : public ContratoTeste {
+class Empenho : public AjusteTeste {
 protected:
     void preencheBanco() override
     {
-        ContratoTeste::preencheBanco();
+        AjusteTeste::preencheBanco();
         executa({
             "UPDATE AJUSTE_AUDESP SET ENVIOU = 'S' WHERE CODAJUSTE = 3001",
             "UPDATE DESPES SET ENVIOU_TCE = 'S', LOTEENVIO_TCE = 41, ENVIO_TIPO_TCE = 'C' WHERE PKEMP = 3102",

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContratoTeste.h"
+#include "AjusteTeste.h"
 #include "support/LeituraXml.h"
 
 namespace audesp::teste {
@@ -11,13 +11,13 @@ using Nomes = std::vector<std::string>;
 // The contract instrument of the fixture sent and chosen for its works: work 3301 of contract
 // "0001/2023" (a road work with sanitation, two licences) and work 3302 of "0002/2023" (sanitation
 // "s", no licence); another instrument already carries works lot 5.
-class ExigenciaObras : public ContratoTeste {
+class ExigenciaObras : public AjusteTeste {
 protected:
     const std::string Arquivo = "AUDESP4_EXIGENCIAOBRA_LT6.XML";
 
     void preencheBanco() override
     {
-        ContratoTeste::preencheBanco();
+        AjusteTeste::preencheBanco();
         executa({
             "UPDATE AJUSTE_AUDESP SET ENVIOU = 'S', ENVIOU_TCE_CADOBRA = 'X' WHERE CODAJUSTE = 3001",
             "INSERT INTO AJUSTE_AUDESP (CODAJUSTE, NLICITACAO, EMPRESA, INSTRUMENTO, ENVIOU, LOTEENVIO_TCE,"

@@ -107,7 +107,8 @@ const Caso Casos[] = {
      {"Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo Licitatório: 0020/2023"},
      "<ns1:Tesouro>S</ns1:Tesouro>"},
     {"SemItens", {"DELETE FROM CADPROLIC"},
-     {"Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: 0020/2023"},
+     {"Licitação: Os Itens ou Lotes devem ser informados para o Processo Licitatório: 0020/2023",
+      "Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: 0020/2023"},
      "<ns3:QuantidadeLotes>0</ns3:QuantidadeLotes>"},
     {"SemTipoDeObjeto", {"UPDATE CADLIC SET TIPOOBJETOTCE = NULL"}, {"Licitação: O \"Tipo de Objeto\"" + Vazio},
      "<ns3:QuantidadeLotes>1</ns3:QuantidadeLotes>"},
@@ -124,7 +125,9 @@ const Caso Casos[] = {
      {"Licitação: A \"Data da audiência pública\"" + Vazio}, "<ns3:AudienciaPublicaDt>0001-01-01</ns3:AudienciaPublicaDt>"},
     {"SemDataDeRealizacao", {"UPDATE CADLIC SET DTREAL = NULL"}, {"Licitação: A \"Data de Realização\"" + Vazio},
      "<ns3:Datas-JulgamentoDt>0001-01-01</ns3:Datas-JulgamentoDt>"},
-    {"RevogadaSemDatasNaoAsEscreve", {"UPDATE CADLIC SET COMP = '7', DTREAL = NULL, DATAE = NULL"}, {},
+    // The notice's own date is told even so.
+    {"RevogadaSemDatasNaoAsEscreve", {"UPDATE CADLIC SET COMP = '7', DTREAL = NULL, DATAE = NULL"},
+     {"Licitação: A \"Data do Edital / Ratificação\"" + Vazio},
      "<ns3:Datas-EntregaPropostaDt>2023-04-10</ns3:Datas-EntregaPropostaDt><ns3:TributosFederais>"},
     {"SemSessaoPublica", {"UPDATE CADLIC SET SESSAO_PUBLICA_TCE = NULL"},
      {"Licitação: O campo \"Sessão Pública\"" + Vazio}, "</ns3:JulgamentoSemInversao><ns3:Homologacao-PublicacaoDt>"},
@@ -299,7 +302,18 @@ protected:
                  "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE) VALUES (20, 20, 1, 2023, 'X')",
                  "INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (20, 1)",
                  "INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1) VALUES (20, 1, '001', 10)",
-                 "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (20, 1, 'S', '2023-03-15', 1234.5)"});
+                 "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (20, 1, 'S', '2023-03-15', 1234.5)",
+                 // Its object and modality: one item of the budget line 100 without quotation, the notice, the nature.
+                 "UPDATE CADLIC SET OBJETOLICTCE = '1', NUMERO = '5/2023', NATUREZATCE = '1' WHERE NUMLIC = 20",
+                 "UPDATE CADPROLIC SET ELEMENTO = '30', DESDOBRO = '16', FICHA = 100, TIPOEXECUCAO = 'Execução direta'",
+                 "INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM) VALUES (20, 1, 1, 1)",
+                 "INSERT INTO CADORC (ID_CADORC, DTORC) VALUES (20, '2023-01-15')",
+                 "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (20, 1, 20, 1)",
+                 "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CIMENTO', 'SC')",
+                 "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE)"
+                 " VALUES (1, 100, 1, 'N', '3', '3', '90')",
+                 "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)"
+                 " VALUES (1, '3', '3', '90', '30', '16')"});
     }
 };
 

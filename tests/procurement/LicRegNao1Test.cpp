@@ -39,8 +39,31 @@ std::vector<std::string> bid(int numlic, const std::string& codtce)
         "INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1) VALUES (" + n + ", 1, '001', 10)",
         "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (" + n +
             ", 1, 'S', '2023-03-15', 1234.5)",
+        // Its object and modality: one item of the budget line 100 without quotation, the notice, the nature.
+        "UPDATE CADLIC SET OBJETOLICTCE = '1', NUMERO = '5/2023', NATUREZATCE = '1' WHERE NUMLIC = " + n,
+        "UPDATE CADPROLIC SET ELEMENTO = '30', DESDOBRO = '16', FICHA = 100, TIPOEXECUCAO = 'Execução direta'"
+        " WHERE NUMLIC = " + n,
+        "INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM) VALUES (" + n + ", 1, 1, 1)",
+        "INSERT INTO CADORC (ID_CADORC, DTORC) VALUES (" + n + ", '2023-01-15')",
+        "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (" + n + ", 1, " + n + ", 1)",
+        "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, TIPO_EMPRESA, USA_PREFERENCIA) VALUES (" + n + ", 1, 5, 'ME', 'S')",
+        "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF, VATOF) VALUES (" + n +
+            ", 1, 1, 5, 'C', 1, 100.05, 1000.5)",
     };
 }
+
+// The product and budget line the bids' items point at.
+const std::vector<std::string> Orcamento = {
+    "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CIMENTO', 'SC')",
+    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (1, 100, 1, 'N', '3', '3',"
+    " '90')",
+    "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (1, '3', '3', '90', '30',"
+    " '16')",
+    "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (5, '01', 'CONSTRUTORA PAULISTA LTDA',"
+    " '12345678000199')",
+    "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (6, '02', 'JOSE DA SILVA', '12345678909')",
+    "INSERT INTO DESFOR_SOCIOS (CODIF, CODIF_SOCIO) VALUES (5, 6)",
+    "INSERT INTO DESFOR_ADMIN (CODIF, CODIF_ADMIN) VALUES (5, 6)"};
 
 // The written file against the project's licitacao1 schema: only the default namespace's trailing
 // blank, which the suite has always written, is named.
@@ -63,6 +86,7 @@ protected:
                  "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 5678, 'S')",
                  "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (1, 'CONCORRENCIA', 'CONCORRÊNCIA')",
                  "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (1, 1, 2023)"});
+        executa(Orcamento);
         executa(bid(20, "202300000020"));
     }
 
@@ -120,7 +144,8 @@ TEST_F(LicRegNao1, RegistroCompletoNaOrdemDoEsquema)
                   "ns3:AnoProcessoAdm", "ns3:NumeroLicitacao", "ns3:AnoLicitacao", "ns3:Lei13121",
                   "ns3:DescricaoObjeto", "ns3:JustificativaContratacao", "ns3:TotalLicitacaoValor",
                   "ns3:TipoLicitacao", "ns3:Subcontratacao", "ns3:BeneficioLei1232006",
-                  "ns3:ExistenciaRecursosSim", "ns3:QuantidadeLotes", "ns3:LRFNaoSeEnquadra",
+                  "ns3:ExistenciaRecursosSim", "ns3:QuantidadeLotes", "ns3:ComprasServicos", "ns3:Concorrencia",
+                  "ns3:LRFNaoSeEnquadra",
                   "ns3:ParecerTecnicoJuridico", "ns3:Datas-EntregaPropostaDt", "ns3:Datas-AberturaLicitacaoDt",
                   "ns3:Datas-JulgamentoDt", "ns3:TributosFederais", "ns3:TributosEstaduais",
                   "ns3:TributosMunicipais", "ns3:JulgamentoSemInversao", "ns3:SessaoPublica",
@@ -210,10 +235,15 @@ TEST_F(LicRegNao1, GravacaoQueFalhaDeixaAsLicitacoesMarcadasSemArquivo)
     nadaMudou();
 }
 
-TEST_F(LicRegNao1, LinhaDoisForaDaListaDaJanelaAteOsDemaisTrechos)
+TEST_F(LicRegNao1, LinhaDoisNaListaDaJanelaDepoisDaPrimeira)
 {
-    EXPECT_TRUE(TiposLicitacao()[2].preenche != nullptr);
-    EXPECT_FALSE(TiposLicitacao()[2].construido());
+    EXPECT_TRUE(TiposLicitacao()[2].construido());
+    const std::vector<LinhaDaLista> linhas = LinhasDaLista(false);
+    const auto linha2 = std::find_if(linhas.begin(), linhas.end(), [](const LinhaDaLista& l) { return l.tipo->linha == 2; });
+    ASSERT_NE(linha2, linhas.end());
+    EXPECT_TRUE(linha2->habilitada);
+    ASSERT_NE(linha2, linhas.begin());
+    EXPECT_EQ(std::prev(linha2)->tipo->linha, 1);
 }
 
 // The demo town's bids of every modality beside its adhesions, on the test database.

@@ -1,6 +1,10 @@
 #include "DemoSelecaoLicit.h"
 #include "SelecaoTeste.h"
 
+#include <set>
+
+#include "common/Texto.h"
+
 namespace audesp::teste {
 
 namespace {
@@ -27,6 +31,27 @@ TEST_F(SelecaoDemo, EveryListOfTheDemoTownHasRecordsToChoose)
     // The revoked bid, published on 14/03: five business days.
     ASSERT_TRUE(selecao().CdsLic.locate("NLICITACAO", db::Value{std::int64_t{104}}));
     EXPECT_EQ(selecao().CdsLic.field("DTPREVISAO_ENVIO").asText(), "21/03/2024");
+}
+
+TEST_F(SelecaoDemo, TheProgramsDemonstrationHasEveryListInEachSendingState)
+{
+    demo::PreencheSelecaoLicit(conexao(), plano(), 2024);
+    demo::CompletaSelecaoLicit(conexao(), 2024);
+    for (int t = 0; t < QuantidadeTiposSelecao; ++t) {
+        const auto tipo = static_cast<TipoSelecao>(t);
+        SCOPED_TRACE(Declaracao(tipo).lista);
+        selecao().InicializaCds(tipo);
+        db::Dataset& lista = selecao().Lista(tipo);
+        lista.setFiltered(false);
+        std::set<std::string> estados;
+        for (lista.first(); !lista.eof(); lista.next()) {
+            const std::string e = Trim(lista.field(Declaracao(tipo).colunaEstado).asText());
+            estados.insert(e.empty() ? "N" : e);
+        }
+        EXPECT_EQ(estados, (std::set<std::string>{"N", "S", "X"}));
+        EXPECT_GE(selecao().Contador(tipo), 1);
+    }
+    EXPECT_TRUE(selecao().MsgErro.empty()) << selecao().MsgErro;
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void SelecaoTeste::TearDown()
 TDM& SelecaoTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
     }
     return *dm_;
 }

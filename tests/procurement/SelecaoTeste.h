@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/TDM.h"
+#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "procurement/TdmSelecaoLicit.h"
 #include "settings/Sessao.h"
@@ -59,7 +60,7 @@ public:
 
 private:
     std::unique_ptr<BancoPlano> plano_;
-    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmSelecaoLicit> selecao_;
     std::unique_ptr<InstalaDialogosGravados> dialogos_;
     Sessao sessaoAntes_;

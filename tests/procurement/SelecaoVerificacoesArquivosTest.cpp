@@ -59,6 +59,32 @@ TEST(TextoArquivado, FileDeclaredUtf8IsReadAsUtf8AndLatin1AsStored)
     EXPECT_EQ(TextoArquivado(latin), latin);
 }
 
+TEST(TextoArquivado, EachFileIsDecodedByItsOwnDeclaration)
+{
+    // What the archive stores: the file's bytes read in the suite's code page.
+    const auto arquivado = [](const std::string& bytes) { return win1252ToUtf8(bytes); };
+    const std::string acentos = "<a>Prorrogação do prazo</a>";
+    const std::string latin1 = utf8ToLatin1(acentos);
+    const struct {
+        const char* nome;
+        std::string bytes;
+        std::string mostrado;
+    } casos[] = {
+        {"UTF-8 em minúsculas", "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + acentos,
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + acentos},
+        {"UTF8 sem hífen", "<?xml version='1.0' encoding='UTF8'?>" + acentos,
+         "<?xml version='1.0' encoding='UTF8'?>" + acentos},
+        {"sem declaração, em UTF-8", acentos, acentos},
+        {"sem declaração, em Latin-1", latin1, acentos},
+        {"Latin-1 declarado", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + latin1,
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + acentos},
+        // Declared UTF-8 but written in Latin-1: its bytes are no UTF-8, shown as the archive read them.
+        {"UTF-8 declarado com bytes Latin-1", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + latin1,
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + acentos},
+    };
+    for (const auto& c : casos) EXPECT_EQ(TextoArquivado(arquivado(c.bytes)), c.mostrado) << c.nome;
+}
+
 } // namespace
 
 } // namespace audesp::teste

@@ -71,6 +71,7 @@ TEST_F(SelecaoVerificacoes, ExecutionCasesWithTheirAnswers)
         EXPECT_EQ(clicaExecucao(), c.resultado);
         EXPECT_EQ(estadoExecucao(), c.estado);
         EXPECT_EQ(dialogos(), c.dialogos);
+        for (const auto& chamada : gravador().chamadas) EXPECT_EQ(chamada.titulo, "Atenção") << chamada.texto;
         EXPECT_EQ(selecao().vContExec, std::string(c.estado) == "X" ? 1 : 0);
     }
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContratoTeste.h"
+#include "AjusteTeste.h"
 #include "procurement/GeraTermoAditivo.h"
 #include "support/LeituraXml.h"
 
@@ -15,13 +15,13 @@ using Nomes = std::vector<std::string>;
 // "3203" (already coded 2023000000007) and "3204/2023" (a key with a slash, whose signers the suite
 // stores under that key); the entity's highest code of the year is 2023000000041, on a sent
 // amendment of lot 12.
-class TermoAditivo : public ContratoTeste {
+class TermoAditivo : public AjusteTeste {
 protected:
     const std::string Arquivo = "AUDESP4_TERMOADITIVO_LT13.XML";
 
     void preencheBanco() override
     {
-        ContratoTeste::preencheBanco();
+        AjusteTeste::preencheBanco();
         executa({
             "UPDATE CADCLI SET MEXER = '2023'",
             "UPDATE AJUSTE_AUDESP SET ENVIOU = 'S' WHERE CODAJUSTE = 3001",
@@ -60,7 +60,7 @@ protected:
 TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
 {
     ASSERT_FALSE(geraLinha(8)) << (tela.memo().empty() ? "" : tela.memo()[0]);
-    const std::string texto = ContratoTeste::texto(Arquivo);
+    const std::string texto = AjusteTeste::texto(Arquivo);
     LeituraXml xml(texto);
     ASSERT_NE(xml.raiz(), nullptr);
     ASSERT_EQ(LeituraXml::filhos(xml.raiz()).size(), 5u);

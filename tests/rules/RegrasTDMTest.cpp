@@ -15,29 +15,24 @@
 namespace audesp::teste {
 namespace {
 
-// The main data module on a copy of the test database and a chart-of-accounts database of its own.
+// The main data module on a copy of the test database and a chart-of-accounts database of its own,
+// on a session of the test's own.
 class RegrasTDMTest : public BancoDeTeste {
 protected:
-    void SetUp() override {
-        BancoDeTeste::SetUp();
-        anoAntes_ = sessao().AnoExercicioIni;
-        sessao().AnoExercicioIni = "";
-    }
     void TearDown() override {
         dm_.reset();
-        sessao().AnoExercicioIni = anoAntes_;
         BancoDeTeste::TearDown();
     }
     TDM& dm() {
         if (!dm_) {
-            dm_ = std::make_unique<TDM>(BancosDeTeste(parametros(), plano_.parametros()), sessao());
+            dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros()), sessao_);
         }
         return *dm_;
     }
     InstalaDialogosGravados dialogos_;
+    Sessao sessao_;
     BancoPlano plano_;
-    std::unique_ptr<TDM> dm_;
-    std::string anoAntes_;
+    std::unique_ptr<TdmDeTeste> dm_;
 };
 
 TEST_F(RegrasTDMTest, RegrasDoPlanoSaoDoEstadoEExercicioDoClienteEDaoOEstadoDaReceita) {

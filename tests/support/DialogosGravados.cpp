@@ -14,6 +14,18 @@ void DialogosGravados::MostraMensagem(const std::string& texto, TipoDialogo tipo
 ResultadoModal DialogosGravados::Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao)
 {
     chamadas.push_back({Chamada::Pergunta, texto, tipo, botoes, padrao});
+    return respostaProgramada(texto, padrao);
+}
+
+ResultadoModal DialogosGravados::PerguntaComTitulo(const std::string& titulo, const std::string& texto,
+                                                   TipoDialogo tipo, Botoes botoes, Botao padrao)
+{
+    chamadas.push_back({Chamada::Pergunta, texto, tipo, botoes, padrao, {}, titulo});
+    return respostaProgramada(texto, padrao);
+}
+
+ResultadoModal DialogosGravados::respostaProgramada(const std::string& texto, Botao padrao)
+{
     if (respostas_.empty()) {
         ADD_FAILURE() << "Pergunta sem resposta programada: " << texto;
         return ResultadoDoBotao(padrao);
@@ -26,6 +38,11 @@ ResultadoModal DialogosGravados::Pergunta(const std::string& texto, TipoDialogo 
 void DialogosGravados::MostraAviso(const std::string& texto, TipoDialogo tipo)
 {
     chamadas.push_back({Chamada::Aviso, texto, tipo, Botoes::OK()});
+}
+
+void DialogosGravados::MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo)
+{
+    chamadas.push_back({Chamada::Aviso, texto, tipo, Botoes::OK(), Botao::mbOK, {}, titulo});
 }
 
 void DialogosGravados::MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo)

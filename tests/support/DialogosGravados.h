@@ -22,12 +22,16 @@ public:
         Botoes botoes;
         Botao padrao = Botao::mbOK;
         std::string detalhe;  // the technical text of MostraMensagemComDetalhe
+        std::string titulo;   // the caption of the ...ComTitulo dialogs; empty: the kind's
     };
 
     void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes) override;
     ResultadoModal Pergunta(const std::string& texto, TipoDialogo tipo, Botoes botoes, Botao padrao) override;
     void MostraAviso(const std::string& texto, TipoDialogo tipo) override;
     void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe, TipoDialogo tipo) override;
+    void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo) override;
+    ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                     Botoes botoes, Botao padrao) override;
 
     // Queues the answer of the next question.
     void responde(ResultadoModal resposta) { respostas_.push_back(resposta); }
@@ -38,6 +42,8 @@ public:
     size_t respostasPendentes() const { return respostas_.size(); }
 
 private:
+    ResultadoModal respostaProgramada(const std::string& texto, Botao padrao);
+
     std::deque<ResultadoModal> respostas_;
 };
 

@@ -98,6 +98,24 @@ const DescritorContaCorrente& folhaDaExecucao(const DescritorContaCorrente& desc
     return variante ? *variante : descritor;
 }
 
+// A marker of this many accounts reads the month's postings through the diary's date index alone:
+// the list of its accounts would make the database walk the account index once per account, over
+// every posting of the exercise, to narrow a month that the date index reads at once.
+constexpr std::size_t MinimoDeContasPeloIndiceDeData = 64;
+
+// The chart joined to the diary so that the database reads the diary first (through its date and
+// account indexes) and looks each posting's account up in the chart: with the diary's account written
+// as an expression, which no index serves, the database cannot walk the diary's account index once
+// per marked account of the chart instead, which reads the same postings scattered over the whole
+// diary many times over. The rows joined are the same.
+std::string diarioAntesDoPlano(std::string juncoes)
+{
+    for (const char* juncao : {"CONPLA_TCE.BALCO=CONDIA_TCE.BALCO", "CONDIA_TCE.BALCO=CONPLA_TCE.BALCO",
+                               "CONPLA_TCE.BALCO = CONDIA_TCE.BALCO"})
+        juncoes = SubstituiTodos(juncoes, juncao, "CONPLA_TCE.BALCO=CONDIA_TCE.BALCO||''");
+    return juncoes;
+}
+
 }  // namespace
 
 void RegistroContaCorrente::define(std::string_view coluna, db::Value novo)
@@ -192,7 +210,7 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
-std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoMarcador_.doPeriodo; }
+std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoPeriodo_; }
 
 db::Params ConstrutorContaCorrente::parametrosDoDiario() const
 {
@@ -207,6 +225,8 @@ void ConstrutorContaCorrente::executa()
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
     contasDoMarcador_ =
         RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second : ContasDoMarcador{});
+    const std::size_t quantasContas = contas != ctx_.ContasDosMarcadores->end() ? contas->second.contas.size() : 0;
+    contasDoPeriodo_ = quantasContas < MinimoDeContasPeloIndiceDeData ? contasDoMarcador_.doPeriodo : std::string();
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
@@ -246,9 +266,10 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
     LeituraSequencial linhas(
         conexao(),
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
-            fragmento(desc_.selecaoVerificacao) +
-            " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO " +
-            fragmento(desc_.juncoesVerificacao) + "WHERE " + marcador() + dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
+            fragmento(desc_.selecaoVerificacao) + " FROM CONDIA_TCE " +
+            diarioAntesDoPlano("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO " +
+                               fragmento(desc_.juncoesVerificacao)) +
+            "WHERE " + marcador() + dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
             " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
             " ORDER BY " + std::string(desc_.ordemVerificacao),
         p);
@@ -280,7 +301,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
     LeituraSequencial contas(
         conexao(),
         "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
-            " AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
+            " AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO||'' "
             "WHERE " +
             marcador() + dm_.FILTRO_DETALHAMENTO + " GROUP BY 1 HAVING " + SaldoDaConta + " = 0 ",
         p);
@@ -289,12 +310,12 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 
     const std::string ordem =
         desc_.ordemDetalhamento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemDetalhamento);
-    LeituraSequencial detalhes(conexao(),
-                               "SELECT " + fragmento(desc_.selecaoDetalhamento) + ", " + SaldoDaConta +
-                                   " AS SALDO FROM CONDIA_TCE " + fragmento(desc_.juncoes) + "WHERE " + marcador() +
-                                   dm_.FILTRO_DETALHAMENTO + " GROUP BY " + fragmento(desc_.agrupamentoDetalhamento) +
-                                   " HAVING " + SaldoDaConta + " <> 0" + ordem,
-                               p);
+    LeituraSequencial detalhes(
+        conexao(),
+        "SELECT " + fragmento(desc_.selecaoDetalhamento) + ", " + SaldoDaConta + " AS SALDO FROM CONDIA_TCE " +
+            diarioAntesDoPlano(fragmento(desc_.juncoes)) + "WHERE " + marcador() + dm_.FILTRO_DETALHAMENTO +
+            " GROUP BY " + fragmento(desc_.agrupamentoDetalhamento) + " HAVING " + SaldoDaConta + " <> 0" + ordem,
+        p);
     std::vector<std::string> linhas;
     while (detalhes.proxima()) {
         if (!zeradas.count(detalhes.texto("BALCO"))) continue;
@@ -601,8 +622,8 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
 
     const std::string selecao = "SELECT " + fragmento(desc_.selecaoSaldos) +
                                 ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
-                                fragmento(desc_.juncoes) + "WHERE " + marcadorNoPlano();
-    const std::string consulta = selecao + contasDoMarcador_.doPeriodo;
+                                diarioAntesDoPlano(fragmento(desc_.juncoes)) + "WHERE " + marcadorNoPlano();
+    const std::string consulta = selecao + contasDoPeriodo_;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
     const auto anteriores =

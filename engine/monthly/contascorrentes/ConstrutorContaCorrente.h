@@ -161,6 +161,7 @@ private:
     std::vector<std::string> detalhes_;
     std::vector<std::string> chaveSaldoAnterior_;
     RestricaoDeContas contasDoMarcador_;
+    std::string contasDoPeriodo_;  // the narrowing of the month's stages: the list of few accounts, or none
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
     bool gravacaoRecusada_ = false;  // the table kept its earlier rows, which are not this run's

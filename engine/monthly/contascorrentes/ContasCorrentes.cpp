@@ -1,6 +1,7 @@
 #include "monthly/contascorrentes/ContasCorrentes.h"
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -31,6 +32,12 @@ db::Value numeroOuNulo(const std::string& texto)
 {
     std::int64_t n = 0;
     return TryStrToInt64(Trim(texto), n) ? db::Value{n} : db::Value{};
+}
+
+std::string semBrancosAoFim(std::string texto)
+{
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto;
 }
 
 void aviso(TdmMensais& dm, const std::string& mensagem) { dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning); }
@@ -64,16 +71,51 @@ void apagaFormasAntigas(const TdmMensais& dm)
         std::filesystem::remove(std::filesystem::path(dm.CAM) / nome, erro);
 }
 
+// The funding sources of the table FONGRUPO, as the database compares them (trailing blanks aside).
+std::set<std::string> fontesCadastradas(db::Connection& c)
+{
+    std::set<std::string> fontes;
+    for (const auto& linha : c.query("SELECT FONGRUPO FROM FONGRUPO").rows)
+        fontes.insert(semBrancosAoFim(data::textoDe(linha[0])));
+    return fontes;
+}
+
 // The funding source whose code is the number 1 ("1", "01", "001"); empty when there is none. A code
 // of the table that is not a number is simply not that source.
-std::string fonteNumeroUm(db::Connection& c)
+std::string fonteNumeroUm(const std::set<std::string>& fontes)
 {
-    for (const auto& linha : c.query("SELECT FONGRUPO FROM FONGRUPO").rows) {
-        const std::string codigo = data::textoDe(linha[0]);
+    for (const std::string& codigo : fontes) {
         int numero = 0;
         if (TryStrToInt(Trim(codigo), numero) && numero == 1) return codigo;
     }
     return {};
+}
+
+// What the entity's diary needs of the repair, read in one pass that the database folds into the
+// sources the postings use: the sources that the table lacks, whether some posting has none and
+// whether some has the general resource link.
+struct ReparosDoDiario {
+    std::vector<std::string> fontesAusentes;
+    bool semFonte = false;
+    bool vinculoGeral = false;
+    bool nenhum() const { return fontesAusentes.empty() && !semFonte && !vinculoGeral; }
+};
+
+ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros, const std::set<std::string>& fontes,
+                                const std::string& vinculoGeral)
+{
+    ReparosDoDiario r;
+    for (const auto& linha : c.query("SELECT FONGRUPO, MAX(IIF(" + vinculoGeral +
+                                         ", 1, 0)) FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE GROUP BY FONGRUPO",
+                                     parametros)
+                                 .rows) {
+        if (data::inteiroDe(linha[1]) != 0) r.vinculoGeral = true;
+        if (db::isNull(linha[0]))
+            r.semFonte = true;
+        else if (!fontes.count(semBrancosAoFim(data::textoDe(linha[0]))))
+            r.fontesAusentes.push_back(data::textoDe(linha[0]));
+    }
+    return r;
 }
 
 // VINGRUPO "001" with VINCODIGO "001" becomes "110" with "000"; an empty funding source, or one the
@@ -85,17 +127,27 @@ void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
     NaTravaDoDiario(ctx, dm.ENTIDADE, [&] {
         if (Trim(dm.ENTIDADE).empty()) return;
         db::Connection& c = dm.Conexao();
-        const std::string grupo = fonteNumeroUm(c);
+        const std::set<std::string> fontes = fontesCadastradas(c);
+        const std::string grupo = fonteNumeroUm(fontes);
         if (grupo.empty()) {
             c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE " + vinculoGeral +
                           " AND CONDIA_TCE.UG = :ENTIDADE",
                       ctx.Parametros);
             return;
         }
-        // The three corrections in one pass over the entity's diary (each SET sees the row as it was).
-        const std::string fonteAusente = "FONGRUPO IS NULL OR FONGRUPO NOT IN (SELECT FONGRUPO FROM FONGRUPO)";
+        // A diary that needs nothing is only read; otherwise the three corrections go in one pass
+        // over the entity's diary (each SET sees the row as it was), the missing sources named.
+        const ReparosDoDiario reparos = reparosDoDiario(c, ctx.Parametros, fontes, vinculoGeral);
+        if (reparos.nenhum()) return;
         db::Params p = ctx.Parametros;
         p.set("FONGRUPO", grupo);
+        std::string fonteAusente = "FONGRUPO IS NULL";
+        for (std::size_t i = 0; i < reparos.fontesAusentes.size(); ++i) {
+            const std::string nome = "AUSENTE_" + std::to_string(i + 1);
+            fonteAusente += (i == 0 ? " OR FONGRUPO IN (:" : ", :") + nome;
+            p.set(nome, reparos.fontesAusentes[i]);
+        }
+        if (!reparos.fontesAusentes.empty()) fonteAusente += ")";
         c.execute("UPDATE CONDIA_TCE SET VINGRUPO=IIF(" + vinculoGeral + ", '110', VINGRUPO), VINCODIGO=IIF(" +
                       vinculoGeral + ", '000', VINCODIGO), FONGRUPO=IIF(" + fonteAusente +
                       ", :FONGRUPO, FONGRUPO) WHERE CONDIA_TCE.UG = :ENTIDADE AND ((" + vinculoGeral + ") OR " +

@@ -198,6 +198,39 @@ TEST_F(ContasCorrentesTest, ReparosDoVinculoEDaFonteNaMesmaLinhaENasOutras)
         << "the general link and a missing source are both mended on one row; a group 001 with another code stays";
 }
 
+// One posting before and after the diary's repairs, alone in the entity's diary: what each posting
+// needs is found first, and a source compares as the database compares it (trailing blanks aside).
+struct CasoReparo {
+    const char* nome;
+    std::optional<std::string> fongrupo;
+    bool vinculoGeral;
+    const char* depois;  // VINGRUPO/VINCODIGO/FONGRUPO
+};
+
+void PrintTo(const CasoReparo& c, std::ostream* saida) { *saida << c.nome; }
+
+class ReparoDoDiarioTest : public ContaCorrenteTeste, public testing::WithParamInterface<CasoReparo> {};
+
+TEST_P(ReparoDoDiarioTest, CadaLancamentoSoComOReparoQuePrecisa)
+{
+    const CasoReparo& c = GetParam();
+    conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('05', 'FONTE DE DOIS DÍGITOS')");
+    lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = c.fongrupo});
+    if (c.vinculoGeral) conexao().execute("UPDATE CONDIA_TCE SET VINGRUPO = '001', VINCODIGO = '001'");
+    executa();
+    EXPECT_EQ(texto("SELECT VINGRUPO || '/' || VINCODIGO || '/' || COALESCE(FONGRUPO, '-') FROM CONDIA_TCE WHERE UG = 1"),
+              c.depois);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReparoDoDiarioTest,
+    testing::Values(CasoReparo{"SoOVinculoGeral", std::string("005"), true, "110/000/005"},
+                    CasoReparo{"SoAFonteQueATabelaNaoTem", std::string("777"), false, "110/000/001"},
+                    CasoReparo{"SoAFonteVazia", std::nullopt, false, "110/000/001"},
+                    CasoReparo{"FonteComBrancoAoFimEhADaTabela", std::string("05 "), false, "110/000/05 "},
+                    CasoReparo{"NadaAReparar", std::string("110"), false, "110/000/110"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
 // With no funding source numbered 1 the repair used to write an empty source over every source
 // the table lacks, which is every source of the diary.
 TEST_F(ContasCorrentesTest, SemFonteNumeroUmAsFontesDoDiarioFicamComoEstao)

@@ -138,5 +138,24 @@ TEST_F(ContasDoPlanoTest, UmTipoComMilContasLeSeusSaldosAnterioresPelaFaixa)
                                                               "01|1100000|11111201000|40.00|D|15.00|0.00|25.00|D"}));
 }
 
+// A marker of many accounts reads the month through the date index alone: the marker's join is then
+// all that keeps out the month's postings on an account without the marker, on a synthetic account,
+// on an account of the chart that another type marks and on one the chart lacks, in the movement and
+// in the check of postings without details alike.
+TEST_F(ContasDoPlanoTest, MuitasContasNoMesSoOsLancamentosDasContasMarcadas)
+{
+    for (int n = 0; n < 80; ++n) conta("111113" + PreencheZeros(3, std::to_string(2 * n)), "(1)");
+    conta("111113051", "(2)");
+    conta("111113053", "", 1, "S");
+    const Date maio(2022, 5, 12);
+    lanca({.data = maio, .balco = "111113010", .debito = "6.00"});
+    lanca({.data = maio, .balco = "111113051", .debito = "2.00", .vingrupo = std::nullopt});
+    lanca({.data = maio, .balco = "111113053", .debito = "3.00", .vingrupo = std::nullopt});
+    lanca({.data = maio, .balco = "111113055", .debito = "4.00", .vingrupo = std::nullopt});
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111113010|0.00|D|0.00|6.00|6.00|D"});
+    for (const std::string& linha : tela.memo()) EXPECT_EQ(linha.find("ERRO TAG: (1)"), std::string::npos) << linha;
+}
+
 } // namespace
 } // namespace audesp::teste
