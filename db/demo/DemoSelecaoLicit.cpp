@@ -192,9 +192,20 @@ void CompletaSelecaoLicit(db::Connection& c, int exercicio)
 {
     const std::int64_t ficha = Ficha(c);
     const std::string ano = std::to_string(exercicio % 100);
-    Insere(c, "CONTRATOSADITAMENTO", {{"CODIGO", texto("AD102")}, {"CONTRATO", Value{"0100/" + ano}},
-                                      {"TERMO", Value{"03/" + ano}}, {"DTLAN", Date(exercicio, 6, 2)},
-                                      {"ENVIOU_TCE", texto("X")}});
+    // The selected amendment and the selected work carry what their documents need, so the contract
+    // phase's rows write them on the demo town.
+    const std::string contrato = "0100/" + ano;
+    Insere(c, "CONTRATOSADITAMENTO",
+           {{"CODIGO", texto("AD102")}, {"CONTRATO", Value{contrato}}, {"TERMO", Value{"00003/" + ano}},
+            {"DTLAN", Date(exercicio, 6, 2)}, {"VALOR", Decimal::parse("5000.00")},
+            {"DESCRICAO", texto("Prorrogação da locação por 12 meses")}, {"TIPO_TCE", inteiro(3)},
+            {"DATAABERTURA", Date(exercicio + 1, 4, 1)}, {"DATAENCERRAMENTO", Date(exercicio + 2, 3, 31)},
+            {"POSSUIGARANTIA", texto("N")}, {"POSSUIAUTORIZTERMO", texto("N")}, {"ENVIOU_TCE", texto("X")}});
+    for (const char* lado : {"E", "F"})
+        Insere(c, "CPFCONTRATOS", {{"ID", inteiro(-1)}, {"CONTRATO", Value{contrato}}, {"CODADIT", texto("AD102")},
+                                   {"TIPO", texto("A")}, {"TIPOASSINATURA", texto(lado)},
+                                   {"CPF", texto("529.982.247-25")}, {"NOME", texto("CLAUDIA FISCAL")},
+                                   {"ASSINATURA", texto("S")}});
     for (const auto& [ajuste, empenho, obra, estado, lote] :
          {std::tuple{103, 9105, 101, "X", 0}, std::tuple{104, 9106, 102, "S", 1}}) {
         Insere(c, "AJUSTE_AUDESP",
@@ -208,7 +219,10 @@ void CompletaSelecaoLicit(db::Connection& c, int exercicio)
                   Params{{"OBRA", inteiro(obra)}, {"PKEMP", inteiro(empenho)}});
         Insere(c, "CADOBRA", {{"SEQUENCIAL", inteiro(obra)}, {"EMPRESA", inteiro(Prefeitura)}, {"ANO", inteiro(exercicio)},
                               {"DESCRICAO", texto(obra == 101 ? "PAVIMENTAÇÃO DA RUA DAS FLORES" : "PRAÇA DO CENTRO")},
-                              {"DTEMISSOS", Date(exercicio, 4, 11)}, {"DATAINI", Date(exercicio, 4, 25)}});
+                              {"DTEMISSOS", Date(exercicio, 4, 11)}, {"DATAINI", Date(exercicio, 4, 25)},
+                              {"REL_IMPACTO_AMBIENTAL", texto("N")}, {"ART_ESTADUAL_11263_02", texto("S")},
+                              {"ALVARA_CONST_OBRA", texto("S")}, {"OBRA_SANEAMENTO", texto("N")},
+                              {"TIPO_CLASSE_ART11LEI866693", texto("N")}, {"ART_RESP_TECNICOOBRA", texto("S")}});
     }
     Insere(c, "AJUSTE_AUDESP_EXECUCAO", {{"ID", inteiro(102)}, {"CODAJUSTE", inteiro(100)}, {"SITUACAO", texto("2")},
                                          {"HOUVEMEDICAO", texto("N")}, {"ENVIOU_TCE", texto("X")}});

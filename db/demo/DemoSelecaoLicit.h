@@ -15,7 +15,8 @@ void PreencheSelecaoLicit(db::Connection& conexao, db::Connection& plano, int ex
 // What the program's demonstration adds after PreencheSelecaoLicit, so every list of the selection
 // workspace has records in each sending state (not sent, selected, sent): a selected amendment,
 // execution, invoice and payment, sent and selected works of two commitment Ajustes (keys 103,
-// 104) and a sent payment. Throws db::DbError.
+// 104) and a sent payment; the selected amendment and works with what their documents need.
+// Throws db::DbError.
 void CompletaSelecaoLicit(db::Connection& conexao, int exercicio);
 
 } // namespace audesp::demo

@@ -18,6 +18,7 @@
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
 #include "DemoRegrasPlano.h"
+#include "DemoContratos.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
 #include "common/DataHora.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
             audesp::demo::PreencheSelecaoLicit(principal, plano, Exercicio);
             audesp::demo::PreencheExecucoes(principal, Exercicio);
             audesp::demo::CompletaSelecaoLicit(principal, Exercicio);
+            audesp::demo::PreencheContratos(principal, Exercicio);
         }
         criaBanco(tce, schema / "tce");
         escreveIni(pasta, banco, pcasp, tce);

@@ -13,6 +13,11 @@ constexpr std::array<char32_t, 32> kCp1252Alto = {0x20AC, 0,      0x201A, 0x0192
                                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The plain forms of the typographic bytes 0x80..0x9F of Windows-1252 (empty: none, '?').
+constexpr std::array<std::string_view, 32> kFormaSimplesAlto = {
+    "", "",  "'", "",   "\"", "...", "",  "",  "", "", "", "'", "", "", "", "",
+    "", "'", "'", "\"", "\"", "-",   "-", "-", "", "", "", "'", "", "", "", ""};
+
 constexpr char32_t win1252CodePoint(unsigned char b)
 {
     if (b >= 0x80 && b <= 0x9F) {
@@ -228,6 +233,25 @@ std::string latin1ToUtf8(std::string_view latin1)
     std::string out;
     out.reserve(latin1.size() + latin1.size() / 8);
     for (char c : latin1) appendUtf8(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+std::string win1252ToLatin1(std::string_view win1252)
+{
+    std::string out;
+    out.reserve(win1252.size());
+    for (const char c : win1252) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80 || b > 0x9F) {
+            out.push_back(c);
+            continue;
+        }
+        const std::string_view forma = kFormaSimplesAlto[b - 0x80];
+        if (forma.empty())
+            out.push_back('?');
+        else
+            out.append(forma);
+    }
     return out;
 }
 

@@ -18,6 +18,10 @@ std::string win1252ToUtf8(std::string_view win1252);
 // (when given); `saida` then holds no meaningful text. Invalid UTF-8 bytes pass as in utf8ToWin1252.
 bool tryUtf8ToWin1252(std::string_view utf8, std::string& saida, char32_t* semForma = nullptr);
 std::string utf8ToLatin1(std::string_view utf8);
+// A Windows-1252 text (element text, no attribute values) as ISO-8859-1: the bytes 0x80 to 0x9F,
+// which ISO-8859-1 has no characters for, become the plain forms the bid documents give them (the
+// curly quotes ' and ", the dashes and the bullet -, the ellipsis ...), any other of them '?'.
+std::string win1252ToLatin1(std::string_view win1252);
 std::string latin1ToUtf8(std::string_view latin1);
 // The same conversions appended to `out`, for texts written piece by piece.
 void appendAsWin1252(std::string& out, std::string_view utf8);

@@ -196,7 +196,7 @@ void Execucao::liquidacoes(ex::TXMLExecucaoComum_t& s)
         };
         resumo.acrescenta({StrToInt64(Trim(TextoContrato(q.field("NEMPG")))), dataDe("DTEMP"), dataDe("DTLIQ")},
                           ValorContrato(q.field("VADEM")));
-        r_.marca(EnvioLiquidacao, q.field("PKEMP").asText(), q.field("NUMSUB").asText());
+        r_.envia(EnvioLiquidacao, q.field("PKEMP").asText(), {.chave2 = q.field("NUMSUB").asText()});
     }
     q.close();
     if (resumo.vazio()) {

@@ -7,6 +7,7 @@
 #include "common/Charset.h"
 #include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
+#include "common/GravacaoAtomica.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/TAcao.h"
@@ -31,6 +32,8 @@ std::string textoDoErro(const std::exception& e)
 
 std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
+    if (!linha.valor.empty()) return linha.valor;
+    if (!linha.campo->texto.empty()) return std::string(linha.campo->texto);
     std::string valor;
     switch (linha.campo->valor) {
     case ValorEnvio::Nulo:
@@ -56,6 +59,12 @@ void recusaLongo(std::string_view coluna, const std::string& valor)
     if (valor.size() > TamanhoValorEnvio)
         throw std::length_error("O valor \"" + valor + "\" de " + std::string(coluna) + " excede os " +
                                 std::to_string(TamanhoValorEnvio) + " caracteres de um valor de envio");
+}
+
+db::Value textoOuNulo(const std::string& texto)
+{
+    if (texto.empty()) return std::monostate{};
+    return texto;
 }
 
 bool marcaCadlic(const TabelaEnvio& tabela) { return Maiusculas(Trim(tabela.tabela)) == "CADLICITACAO"; }
@@ -154,11 +163,17 @@ void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linha
 
 int NumeraLote(db::Connection& conexao, std::string_view origem)
 {
+    return NumeraLote(conexao, origem, "LOTEENVIO_TCE");
+}
+
+int NumeraLote(db::Connection& conexao, std::string_view origem, std::string_view coluna)
+{
     const std::string tabela = Maiusculas(Trim(origem));
     conexao.query("SELECT TABELA FROM AUDESP4_LOTE_ENVIO WHERE TABELA = :TABELA WITH LOCK",
                   db::Params{{"TABELA", tabela}});
-    // The only table numbered so far; its name comes from the kinds table, never from the user.
-    const db::Value maior = conexao.scalar("SELECT MAX(COALESCE(LOTEENVIO_TCE, 0)) FROM " + tabela);
+    // The table and column names come from the kinds table, never from the user.
+    const std::string lote = Maiusculas(Trim(coluna));
+    const db::Value maior = conexao.scalar("SELECT MAX(COALESCE(" + lote + ", 0)) FROM " + tabela);
     if (const auto* inteiro = std::get_if<std::int64_t>(&maior)) return static_cast<int>(*inteiro) + 1;
     if (const auto* decimal = std::get_if<Decimal>(&maior)) return static_cast<int>(decimal->toInt64()) + 1;
     return 1;
@@ -189,7 +204,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     envio_.clear();
     arquivados_.clear();
     erro_ = false;
-    ponte.atualizaProgresso(BarraProgresso::Etapa, 0, 0, false, false);
+    ponte.atualizaProgresso(BarraProgresso::Etapa, 0, tipo_.mantemTotalEtapa ? -1 : 0, false, false);
     ponte.alteraLabel(std::string(tipo_.arquivoBase));
 
     TXMLDocument documento{TXMLDocument::Opcoes{true, true}};
@@ -214,20 +229,30 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     }
     ponte.atualizaProgresso(BarraProgresso::Etapa, -1, principal.recordCount(), false, false);
     PreenchimentoLicitacao registro(*this, contexto, ponte, raiz);
+    if (tipo_.preVerifica != nullptr && !tipo_.preVerifica(registro)) {
+        principal.close();
+        return;
+    }
     for (principal.first(); !principal.eof(); principal.next()) {
         ponte.atualizaProgresso(BarraProgresso::Etapa, 0, 0, true, false);
         tipo_.preenche(registro);
+        if (!tipo_.arquivoPorRegistro) continue;
         const std::string chave = principal.field(tipo_.chaveArquivo).asText();
         const std::string chave2 =
             tipo_.chaveArquivo2.empty() ? std::string() : principal.field(tipo_.chaveArquivo2).asText();
-        for (const TabelaEnvio& tabela : tipo_.envio)
-            for (const CampoEnvio& campo : tabela.campos) envio_.push_back({&tabela, &campo, chave, chave2});
-        arquivados_.emplace_back(chave, chave2);
+        for (const TabelaEnvio& tabela : tipo_.envio) registro.envia(tabela, chave, {.chave2 = chave2});
+        arquivados_.push_back({.chave = chave, .chave2 = chave2});
     }
     if (erro_) {
-        ponte.mostraPagina(1);
-        ponte.mensagem("Erro ao Gerar o(s) Arquivo(s)!!!", "Atenção", TipoDialogo::mtWarning);
+        if (tipo_.avisaErro) {
+            ponte.mostraPagina(1);
+            ponte.mensagem("Erro ao Gerar o(s) Arquivo(s)!!!", "Atenção", TipoDialogo::mtWarning);
+        }
+    } else if (envio_.empty()) {
+        // Nothing of the selection was written into the document: no lot and no file.
+        ponte.alteraStatus(StatusArquivo::Concluido);
     } else {
+        ponte.alteraStatus(StatusArquivo::Concluido);
         grava(documento, contexto, ponte);
     }
     principal.close();
@@ -240,6 +265,8 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     try {
         for (const std::string& aviso : GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor))
             ponte.adicionaLinhaMemo(aviso);
+        if (tipo_.recodificaLatin1)
+            GravaArquivoAtomico(temporario.caminho(), win1252ToLatin1(LeArquivo(temporario.caminho())));
     } catch (const ErroArquivo& e) {
         erro_ = true;
         ponte.arquivoNaoGravado(e);
@@ -251,21 +278,28 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     ValoresEnvio numerados = valores;
     try {
         db::TransactionScope transacao(conexao);
-        numerados.lote = NumeraLote(conexao, tipo_.origemLote);
+        numerados.lote = NumeraLote(conexao, tipo_.origemLote, tipo_.colunaLote);
+        if (tipo_.confere != nullptr) tipo_.confere(conexao, envio_);
         RegistraEnvio(conexao, envio_, numerados, dados_.usuario());
         const std::string conteudo = latin1ToUtf8(LeArquivo(temporario.caminho()));
         const Time hora = Time::now();
-        for (const auto& [chave, chave2] : arquivados_)
-            conexao.execute("INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, USUARIO, DATA, HORA, ARQUIVO)"
-                            " VALUES (-1, :TABELA, :CHAVE, :CHAVE2, :USUARIO, :DATA, :HORA, :ARQUIVO)",
-                            db::Params{{"TABELA", std::string(tipo_.tabelaArquivo)},
-                                       {"CHAVE", chave},
-                                       {"CHAVE2", chave2.empty() ? db::Value{} : db::Value{chave2}},
-                                       {"USUARIO", dados_.usuario()},
-                                       {"DATA", contexto.hoje},
-                                       {"HORA", hora},
-                                       {"ARQUIVO", conteudo}});
+        for (const ArquivoDoEnvio& chaves : arquivados_)
+            conexao.execute(
+                "INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA,"
+                " ARQUIVO) VALUES (-1, :TABELA, :CHAVE, :CHAVE2, :CHAVE3, :USUARIO, :DATA, :HORA, :ARQUIVO)",
+                db::Params{{"TABELA", std::string(tipo_.tabelaArquivo)},
+                           {"CHAVE", chaves.chave},
+                           {"CHAVE2", textoOuNulo(chaves.chave2)},
+                           {"CHAVE3", textoOuNulo(chaves.chave3)},
+                           {"USUARIO", dados_.usuario()},
+                           {"DATA", contexto.hoje},
+                           {"HORA", hora},
+                           {"ARQUIVO", conteudo}});
         transacao.commit();
+    } catch (const RecusaDoEnvio& e) {
+        falha(ponte, e.what());
+        ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtError);
+        return;
     } catch (const std::exception& e) {
         const std::string texto = textoDoErro(e);
         falha(ponte, MensagemFalhaEnvio(tipo_.variante, texto));
@@ -291,7 +325,7 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     }
     ponte.arquivoGravado(final.string());
     ponte.alteraLabel(nome);
-    ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+    if (tipo_.avisaSucesso) ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
 }
 
 void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)
@@ -305,10 +339,17 @@ void PreenchimentoLicitacao::log(const std::string& texto) { logSemProcesso(text
 
 std::string PreenchimentoLicitacao::processo() { return principal().field("PROCLIC").asText(); }
 
-void PreenchimentoLicitacao::marca(const TabelaEnvio& tabela, std::string chave, std::string chave2)
+void PreenchimentoLicitacao::envia(const TabelaEnvio& tabela, const std::string& chave, const ExtrasEnvio& extras)
 {
-    for (const CampoEnvio& campo : tabela.campos) gerador_.envio_.push_back({&tabela, &campo, chave, chave2});
+    for (const CampoEnvio& campo : tabela.campos)
+        gerador_.envio_.push_back({.tabela = &tabela,
+                                   .campo = &campo,
+                                   .chaveValor = chave,
+                                   .chaveValor2 = extras.chave2,
+                                   .valor = extras.valor});
 }
+
+void PreenchimentoLicitacao::arquiva(ArquivoDoEnvio chaves) { gerador_.arquivados_.push_back(std::move(chaves)); }
 
 void PreenchimentoLicitacao::abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql)
 {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,35 @@ private:
     std::string usuario_;
 };
 
-// One queued update of a sent record: a column of the kinds table and the record's key value (and
-// its second key value, for a table keyed by two columns).
+// One queued update of a sent record: a column of the kinds table, the record's key value (and its
+// second key value, for a table keyed by two columns), and the record's own value for the column
+// when it has one (an amendment's court code).
 struct LinhaEnvio {
     const TabelaEnvio* tabela;
     const CampoEnvio* campo;
     std::string chaveValor;
     std::string chaveValor2{};
+    std::string valor{};
+};
+
+// A sending the check of the marking transaction refuses (ConfereEnvio): its text is the memo line.
+class RecusaDoEnvio : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One archive row of a run: the record's keys.
+struct ArquivoDoEnvio {
+    std::string chave;
+    std::string chave2{};
+    std::string chave3{};
+};
+
+// What a queued sending row carries beside the record's key: the second key value of a table keyed
+// by two columns and the record's own value for the columns, each when it has one.
+struct ExtrasEnvio {
+    std::string chave2{};
+    std::string valor{};
 };
 
 // The values a sending row is written with once the lot is numbered.
@@ -67,6 +90,8 @@ void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linha
 // a second run waits until the first ended, so the two never take the same number. Throws
 // db::DbError (a lock the other run still holds past the connection's lock wait).
 int NumeraLote(db::Connection& conexao, std::string_view origem);
+// The same numbered by another column of the table (the lock is still the table's row).
+int NumeraLote(db::Connection& conexao, std::string_view origem, std::string_view coluna);
 
 // The message a failed sending shows, by the generator family's variant.
 std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro);
@@ -96,7 +121,7 @@ private:
     DadosLicitacao& dados_;
     bool erro_ = false;
     std::vector<LinhaEnvio> envio_;
-    std::vector<std::pair<std::string, std::string>> arquivados_;
+    std::vector<ArquivoDoEnvio> arquivados_;
 };
 
 // What a row's fill hook works with for one record of the main query: the datasets, the record's
@@ -126,9 +151,19 @@ public:
     std::string processo();
     // Opens one of the auxiliary queries with the catalogue's text and values.
     void abre(db::TClientDataSet& consulta, const ConsultaLicitacao& sql);
-    // Queues the columns of `tabela` for one more record the current one carries (a liquidation of
-    // an execution, say), keyed by `chave` and `chave2`; they are written with the record's own.
-    void marca(const TabelaEnvio& tabela, std::string chave, std::string chave2 = {});
+    // Queues the sending rows of `tabela` for the record whose key is `chave` (the current record or
+    // one more it carries, a liquidation of an execution, say); they are written with the run's own.
+    // `extras.chave2` is the second key of a table keyed by two columns; `extras.valor`, when given,
+    // is written into every column of the rows in place of their declared values.
+    void envia(const TabelaEnvio& tabela, const std::string& chave, const ExtrasEnvio& extras = {});
+    // Queues the archive row of a record (for a kind whose frame does not archive per record).
+    void arquiva(ArquivoDoEnvio chaves);
+    // Whether the run has logged anything so far.
+    bool erro() const { return gerador_.erro_; }
+
+    // A number the fill of one run carries from record to record (the last code it gave), 0 at the
+    // start of the run.
+    std::int64_t ultimoNumero = 0;
 
 private:
     GeradorLicitacao& gerador_;

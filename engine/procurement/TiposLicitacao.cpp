@@ -1,18 +1,27 @@
 #include "procurement/TiposLicitacao.h"
 
+#include "procurement/DocumentosContrato.h"
+#include "procurement/GeraAjuste.h"
 #include "procurement/GeraDocumentoFiscal.h"
+#include "procurement/GeraEmpenho.h"
 #include "procurement/GeraExecucao.h"
+#include "procurement/GeraExigenciaObras.h"
 #include "procurement/GeraLicDispInex.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeraLicRegSim.h"
 #include "procurement/GeraPagamento.h"
+#include "procurement/GeraTermoAditivo.h"
 #include "procurement/TAUDESP_LicSQL.h"
+#include "xml/AUDESP4_AJUSTE_2021_A.h"
 #include "xml/AUDESP4_DOCUMENTOFISCAL_2021_A.h"
+#include "xml/AUDESP4_EMPENHO_2021_A.h"
 #include "xml/AUDESP4_EXECUCAO_2021_A.h"
+#include "xml/AUDESP4_EXIGENCIASOBRAS_2021_A.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
 #include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
 #include "xml/AUDESP4_PAGAMENTO_2021_A.h"
+#include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
 
 namespace audesp {
 
@@ -26,6 +35,13 @@ const std::vector<TabelaEnvio> EnvioLicitacao = {
     {"CADLICITACAO",
      "NUMLIC",
      {{"ENVIOU_TCE", ValorEnvio::Enviado}, {"DTENVIO_TCE", ValorEnvio::Hoje}, {"LOTEENVIO_TCE", ValorEnvio::Lote}}}};
+
+// The works columns of a contract's row of AJUSTE_AUDESP.
+const TabelaEnvio EnvioObra{"AJUSTE_AUDESP",
+                            "CODAJUSTE",
+                            {{"LOTEENVIO_TCE_CADOBRA", ValorEnvio::Lote},
+                             {"DTENVIO_TCE_CADOBRA", ValorEnvio::Hoje},
+                             {"ENVIOU_TCE_CADOBRA", ValorEnvio::Enviado}}};
 
 // The sending state of a fiscal document or a payment: date, state and lot.
 const std::vector<CampoEnvio> EnvioDocumento = {
@@ -80,32 +96,102 @@ std::vector<TipoLicitacao> criaTipos()
                  .titulo = "AJUSTE - CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::AJUSTE,
+                 .tipoDocumento = "AJUSTE",
+                 .esquema = &AUDESP4_AJUSTE_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_0_AJUSTE_CONTRATO.XML",
+                 .etapa = "Ajuste - Contratos",
+                 .origemLote = "AJUSTE_AUDESP",
+                 .envio = {EnvioAjuste},
+                 .tabelaArquivo = "AJUSTE_AUDESP",
+                 .chaveArquivo = "CODAJUSTE",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::Ajuste});
+                 .argumentos = ArgumentosGerador::Ajuste,
+                 .preenche = &PreencheAjusteContrato,
+                 .consulta = &SelecaoAjusteContrato,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .recodificaLatin1 = true});
     t.push_back({.linha = 6,
                  .titulo = "AJUSTE - EMPENHO SEM CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::AJUSTE,
+                 .tipoDocumento = "AJUSTE",
+                 .esquema = &AUDESP4_AJUSTE_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_0_AJUSTE_EMPENHO.XML",
+                 .etapa = "Ajuste - Empenho",
+                 .origemLote = "AJUSTE_AUDESP",
+                 .tabelaArquivo = "AJUSTE_AUDESP",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::Ajuste});
+                 .argumentos = ArgumentosGerador::Ajuste,
+                 .preenche = &PreencheAjusteEmpenho,
+                 .consulta = &SelecaoAjusteEmpenho,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .arquivoPorRegistro = false,
+                 .recodificaLatin1 = true});
     t.push_back({.linha = 7,
                  .titulo = "EMPENHOS COM CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::EMPENHO,
+                 .tipoDocumento = "EMPENHO",
+                 .esquema = &AUDESP4_EMPENHO_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_EMPENHO.XML",
+                 .etapa = "Empenho",
+                 .origemLote = "DESPES",
+                 .envio = {EnvioDespesEmpenho},
+                 .tabelaArquivo = "DESPES",
+                 .chaveArquivo = "PKEMP",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::Empenho});
+                 .argumentos = ArgumentosGerador::Empenho,
+                 .preenche = &PreencheEmpenho,
+                 .consulta = &SelecaoEmpenho,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .recodificaLatin1 = true});
     t.push_back({.linha = 8,
                  .titulo = "TERMOS ADITIVO DO CONTRATO",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::TERMOADITIVO,
+                 .tipoDocumento = "TERMOADITIVO",
+                 .esquema = &AUDESP4_TERMOADITIVO_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_TERMOADITIVO.XML",
+                 .tagEscritor = "TERMOADITIVO",
+                 .etapa = "Termo Aditivo",
+                 .origemLote = "CONTRATOSADITAMENTO",
+                 .tabelaArquivo = "CONTRATOSADITAMENTO",
                  .variante = VarianteEnvio::Contrato,
-                 .argumentos = ArgumentosGerador::AditivoExecucao});
+                 .argumentos = ArgumentosGerador::AditivoExecucao,
+                 .preenche = &PreencheTermoAditivo,
+                 .consulta = &SelecaoTermoAditivo,
+                 .mantemTotalEtapa = true,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
+                 .arquivoPorRegistro = false,
+                 .recodificaLatin1 = true,
+                 .confere = &ConfereCodigosDosAditivos});
     t.push_back({.linha = 9, .titulo = "//EXECUÇÃO", .cabecalho = true});
     t.push_back({.linha = 10,
                  .titulo = "OBRAS",
                  .desabilitadoCompras = true,
                  .nomeSchema = &S::EXIGENCIASOBRAS,
-                 .variante = VarianteEnvio::Obras});
+                 .tipoDocumento = "EXIGENCIAS-OBRAS",
+                 .esquema = &AUDESP4_EXIGENCIASOBRAS_2021_A::esquema,
+                 .arquivoBase = "AUDESP4_EXIGENCIAOBRA.XML",
+                 .etapa = "Exigência Obras",
+                 .origemLote = "AJUSTE_AUDESP",
+                 .envio = {EnvioObra},
+                 .tabelaArquivo = "AJUSTE_AUDESP(OBRA)",
+                 .chaveArquivo = "CODIGOCONTRATO",
+                 .variante = VarianteEnvio::Obras,
+                 .preenche = &PreencheExigenciaObras,
+                 .consulta = &SelecaoExigenciaObras,
+                 .colunaLote = "LOTEENVIO_TCE_CADOBRA",
+                 .avisaSucesso = false,
+                 .recodificaLatin1 = true,
+                 .preVerifica = &VerificaObrasPorContrato});
     // The contract-phase documents of one liquidation's road, written in ISO-8859-1 as they declare.
     t.push_back({.linha = 11,
                  .titulo = "EXECUÇÃO DA LICITAÇÃO",

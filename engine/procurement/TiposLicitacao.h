@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "procurement/TAUDESP_LicSQL.h"
 #include "procurement/ValorEnvio.h"
 #include "settings/NomeSchema.h"
 #include "xml/XmlTipo.h"
@@ -12,12 +13,14 @@
 namespace audesp {
 
 class PreenchimentoLicitacao;
-struct ConsultaLicitacao;
+struct LinhaEnvio;
 
-// One column a sent record gets.
+// One column a sent record gets: the value `valor`, or the fixed text `texto` when it has one (the
+// document that sent a commitment, say).
 struct CampoEnvio {
     std::string_view campo;
     ValorEnvio valor;
+    std::string_view texto{};
 };
 
 // The columns one table of a sent record gets, keyed by `chave` (the record's key value) and, when
@@ -47,8 +50,14 @@ enum class ArgumentosGerador {
 
 // Fills one record of the main query into the document: a row's generator is the frame plus this.
 using PreencheRegistro = void (*)(PreenchimentoLicitacao& registro);
-// The main query of a kind that does not read the bids' catalogue, for the chosen entity's code.
+// The main query of a kind for the entity code as typed.
 using ConsultaPrincipal = ConsultaLicitacao (*)(std::string_view entidade);
+// A pass over the whole main query before any record is filled: false ends the run without a file
+// (the pass logged why).
+using PreVerificacao = bool (*)(PreenchimentoLicitacao& registro);
+// Checks the queued sending rows inside the marking transaction, once the lot is numbered; throws
+// RecusaDoEnvio to mark and write nothing.
+using ConfereEnvio = void (*)(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas);
 
 // A row of the procurement window's check list: its caption, whether it is a group heading or a row
 // the purchasing mode ("COMPRAS") disables, and for a document kind everything the frame needs to
@@ -77,10 +86,26 @@ struct TipoLicitacao {
     PreencheRegistro preenche = nullptr;
     // A kind whose generator runs but whose document is not whole yet: the window does not offer it.
     bool foraDaLista = false;
-    // The main query when it is not the catalogue's bids of `tipoDocumento` (sql_lic).
+    // The main query (none: the catalogue's sql_lic of the document type).
     ConsultaPrincipal consulta = nullptr;
+    // The column of `origemLote` that numbers the lots.
+    std::string_view colunaLote = "LOTEENVIO_TCE";
+    // Whether the run keeps the step bar's total when it starts (the contract-phase documents).
+    bool mantemTotalEtapa = false;
+    // Whether a run with messages shows the error page and "Erro ao Gerar o(s) Arquivo(s)!!!", and a
+    // run that wrote its file "Arquivo(s) gerado com sucesso!!!".
+    bool avisaErro = true;
+    bool avisaSucesso = true;
+    // Whether the frame queues the `envio` rows and the archive row of every record (keyed by
+    // `chaveArquivo`); a kind whose hook queues them itself turns it off.
+    bool arquivoPorRegistro = true;
+    // Whether the file, written by the writer in Windows-1252 (a kind tag that is no bid document's),
+    // is made ISO-8859-1, the encoding its declaration names.
+    bool recodificaLatin1 = false;
     // The second key column of the sending rows and of the archive rows (CHAVE2), when there is one.
     std::string_view chaveArquivo2{};
+    PreVerificacao preVerifica = nullptr;
+    ConfereEnvio confere = nullptr;
 
     bool construido() const { return !foraDaLista && preenche != nullptr && esquema != nullptr; }
 };

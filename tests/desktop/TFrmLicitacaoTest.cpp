@@ -76,7 +76,12 @@ protected:
 TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
 {
     const auto j = janela();
-    ASSERT_GE(j->RzCheckList1->count(), 6);
+    // The rows of the kinds table the window offers, the headings of their groups before them.
+    const std::vector<audesp::LinhaDaLista> linhas = audesp::LinhasDaLista(false);
+    ASSERT_EQ(j->RzCheckList1->count(), static_cast<int>(linhas.size()));
+    for (int i = 0; i < j->RzCheckList1->count(); ++i)
+        EXPECT_EQ(j->RzCheckList1->item(i)->text().toStdString(), linhas[static_cast<std::size_t>(i)].tipo->titulo);
+    ASSERT_GE(j->RzCheckList1->count(), 9);
     EXPECT_EQ(j->RzCheckList1->item(0)->text(), QStringLiteral("//LICITAÇÃO"));
     EXPECT_FALSE(j->RzCheckList1->item(0)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzCheckList1->item(1)->text(), QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
@@ -84,14 +89,25 @@ TEST_F(TFrmLicitacaoTest, ListaComOsCabecalhosEAsLinhasConstruidasNaOrdem)
     EXPECT_EQ(j->RzCheckList1->item(2)->text(),
               QStringLiteral("LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)"));
     EXPECT_TRUE(j->RzCheckList1->item(2)->flags() & Qt::ItemIsUserCheckable);
-    // The list ends with the execution group: the execution, the invoices and the payments.
+    // The direct contracting closes the bid group; the agreement group follows it.
+    EXPECT_EQ(j->RzCheckList1->item(3)->text(), QStringLiteral("DISPENSA/INEXIGIBILIDADE"));
+    EXPECT_EQ(j->RzCheckList1->item(4)->text(), QStringLiteral("//AJUSTE"));
+    EXPECT_FALSE(j->RzCheckList1->item(4)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(5)->text(), QStringLiteral("AJUSTE - CONTRATO"));
+    EXPECT_EQ(j->RzCheckList1->item(6)->text(), QStringLiteral("AJUSTE - EMPENHO SEM CONTRATO"));
+    EXPECT_EQ(j->RzCheckList1->item(7)->text(), QStringLiteral("EMPENHOS COM CONTRATO"));
+    EXPECT_EQ(j->RzCheckList1->item(8)->text(), QStringLiteral("TERMOS ADITIVO DO CONTRATO"));
+    EXPECT_TRUE(j->RzCheckList1->item(3)->flags() & Qt::ItemIsUserCheckable);
+    for (int i = 5; i < 9; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
+    // The list ends with the execution group: the works, the execution, the invoices and the payments.
     const int fim = j->RzCheckList1->count();
-    EXPECT_EQ(j->RzCheckList1->item(fim - 4)->text(), QStringLiteral("//EXECUÇÃO"));
-    EXPECT_FALSE(j->RzCheckList1->item(fim - 4)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(fim - 5)->text(), QStringLiteral("//EXECUÇÃO"));
+    EXPECT_FALSE(j->RzCheckList1->item(fim - 5)->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_EQ(j->RzCheckList1->item(fim - 4)->text(), QStringLiteral("OBRAS"));
     EXPECT_EQ(j->RzCheckList1->item(fim - 3)->text(), QStringLiteral("EXECUÇÃO DA LICITAÇÃO"));
     EXPECT_EQ(j->RzCheckList1->item(fim - 2)->text(), QStringLiteral("DOCUMENTO FISCAL"));
     EXPECT_EQ(j->RzCheckList1->item(fim - 1)->text(), QStringLiteral("PAGAMENTOS"));
-    for (int i = fim - 3; i < fim; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
+    for (int i = fim - 4; i < fim; ++i) EXPECT_TRUE(j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
     EXPECT_EQ(j->lstArqs->headerItem()->text(1), QStringLiteral("Regs."));
 }
@@ -199,10 +215,13 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
     audesp::sessao().ModoCompras = true;
     const auto j = janela();
     audesp::sessao().ModoCompras = false;
-    // The bid rows stay enabled, the contract-phase rows are disabled.
+    // The bid rows stay enabled; the contract-phase rows the window offers are disabled.
     for (int i = 0; i < j->RzCheckList1->count(); ++i) {
         const QListWidgetItem* item = j->RzCheckList1->item(i);
         if (item->text().startsWith(QStringLiteral("//"))) continue;
+        const audesp::TipoLicitacao* tipo = audesp::LinhasDaLista(true)[static_cast<std::size_t>(i)].tipo;
+        EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !tipo->desabilitadoCompras)
+            << item->text().toStdString();
         const bool fase = item->text() == QStringLiteral("EXECUÇÃO DA LICITAÇÃO") ||
                           item->text() == QStringLiteral("DOCUMENTO FISCAL") ||
                           item->text() == QStringLiteral("PAGAMENTOS") || item->text().startsWith(QStringLiteral("AJUSTE")) ||

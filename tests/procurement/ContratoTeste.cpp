@@ -5,7 +5,6 @@
 #include "db/TClientDataSet.h"
 #include "procurement/ArquivosArmazenados.h"
 #include "support/LeituraXml.h"
-#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 
@@ -63,15 +62,6 @@ std::filesystem::path ContratoTeste::arquivo(const std::string& base, int lote) 
 std::string ContratoTeste::texto(const std::filesystem::path& caminho) const
 {
     return latin1ToUtf8(LeArquivo(caminho));
-}
-
-void ContratoTeste::validaContraOEsquema(const std::filesystem::path& caminho, const std::string& xsd) const
-{
-    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd" / xsd);
-    const ResultadoValidacao validacao = esquema.Valida(caminho);
-    ASSERT_FALSE(validacao.erros.empty());
-    for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
-    EXPECT_NE(validacao.erros[0].causa.find(" ' is not a valid URI"), std::string::npos) << validacao.erros[0].Texto();
 }
 
 void ContratoTeste::nadaGravado()

@@ -22,9 +22,6 @@ protected:
     std::filesystem::path arquivo(const std::string& base, int lote) const;
     // The file's text as UTF-8 (the files are ISO-8859-1).
     std::string texto(const std::filesystem::path& caminho) const;
-    // Validates against the program's test schema `xsd` of tests/procurement/xsd: the only error
-    // allowed is the default namespace's trailing blank, which the suite has always written.
-    void validaContraOEsquema(const std::filesystem::path& caminho, const std::string& xsd) const;
     // Nothing stored: no file, no archive row, no audit entry.
     void nadaGravado();
     std::string memo() const;

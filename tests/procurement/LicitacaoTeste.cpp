@@ -4,6 +4,7 @@
 
 #include "common/Formatacao.h"
 #include "settings/IniFile.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 
@@ -95,6 +96,15 @@ std::string LicitacaoTeste::valor(const std::string& sql)
     if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
     if (const auto* d = std::get_if<Date>(&v)) return d->toISO();
     return "?";
+}
+
+void validaContraOEsquema(const std::filesystem::path& caminho, const std::string& xsd)
+{
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd" / xsd);
+    const ResultadoValidacao validacao = esquema.Valida(caminho);
+    ASSERT_FALSE(validacao.erros.empty());
+    for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
+    EXPECT_NE(validacao.erros[0].causa.find(" ' is not a valid URI"), std::string::npos) << validacao.erros[0].Texto();
 }
 
 } // namespace audesp::teste

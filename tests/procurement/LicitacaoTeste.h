@@ -38,4 +38,8 @@ protected:
     std::unique_ptr<PonteTela> ponte;
 };
 
+// Validates `caminho` against the program's test schema `xsd` of tests/procurement/xsd: the only
+// error allowed is the default namespace's trailing blank, which the suite has always written.
+void validaContraOEsquema(const std::filesystem::path& caminho, const std::string& xsd);
+
 } // namespace audesp::teste
