@@ -4,11 +4,15 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "common/Charset.h"
+#include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
 #include "common/Texto.h"
 #include "settings/Sessao.h"
@@ -723,7 +727,87 @@ private:
     LinhasDoArquivo& linhas_;
 };
 
+// The file of a document on the streamed road: opened with the first piece, written piece by piece
+// as the document hands them over, and kept when concluded. A failure to write is kept and reported
+// when concluding, nothing more being written meanwhile.
+class EscritaContinua final : public DestinoDeTexto {
+public:
+    EscritaContinua(std::filesystem::path arquivo, std::string_view tipo)
+        : arquivo_(std::move(arquivo)), tipo_(tipo), fabricante_(FabricanteDaSessao()), versao_(RetornaVersao())
+    {
+    }
+
+    void Recebe(std::string_view pedaco) override
+    {
+        if (falha_) return;
+        try {
+            if (!linhas_) abre();
+            linhas_->alimenta(pedaco);
+        } catch (const ErroArquivo&) {
+            falha_ = std::current_exception();
+        }
+    }
+
+    // Writes what the document still holds and replaces the target; answers the notes.
+    std::vector<std::string> conclui(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                     std::string_view tipo)
+    {
+        if (arquivo != arquivo_ || tipo != tipo_)
+            throw std::logic_error("SalvaXmlAudesp: o documento está sendo gravado em " + arquivo_.string() +
+                                   " com o tipo \"" + tipo_ + "\"");
+        documento.EscreveTexto(*this);
+        if (falha_) std::rethrow_exception(falha_);
+        bytes_->descarrega();
+        gravacao_->Conclui();
+        return linhas_->avisos();
+    }
+
+private:
+    void abre()
+    {
+        gravacao_.emplace(arquivo_);
+        bytes_.emplace(TipoLicitacao(tipo_), escreve_);
+        linhas_.emplace(tipo_, fabricante_, versao_,
+                        [this](std::string_view linha, bool ascii) { bytes_->linha(linha, ascii); });
+    }
+
+    std::filesystem::path arquivo_;
+    std::string tipo_;
+    Fabricante fabricante_;
+    std::string versao_;
+    EscreveBytes escreve_ = [this](std::string_view pedaco) { gravacao_->Escreve(pedaco); };
+    std::optional<GravacaoAtomica> gravacao_;
+    std::optional<BytesDoArquivo> bytes_;
+    std::optional<LinhasDoArquivo> linhas_;
+    std::exception_ptr falha_;
+};
+
+// The tree road, or the end of the streamed road the document took.
+std::vector<std::string> gravaDocumento(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                        std::string_view tipo, bool recente)
+{
+    if (documento.DestinoContinuo() == nullptr)
+        return grava(
+            arquivo, tipo,
+            [&documento](LinhasDoArquivo& arquivo) {
+                TextoParaLinhas destino(arquivo);
+                documento.EscreveTexto(destino);
+            },
+            recente);
+    auto* continua = dynamic_cast<EscritaContinua*>(documento.DestinoContinuo());
+    if (continua == nullptr) throw std::logic_error("SalvaXmlAudesp: o documento é gravado por outro destino");
+    std::vector<std::string> avisos = continua->conclui(documento, arquivo, tipo);
+    if (recente) RegistraArquivoRecenteDaSessao(arquivo.string());
+    return avisos;
+}
+
 }  // namespace
+
+void SalvaXmlAudespAoProduzir(TXMLDocument& documento, XmlRef<TXMLNode> dono, const std::filesystem::path& arquivo,
+                              std::string_view tipo, std::size_t limite)
+{
+    documento.EscreveAoProduzir(dono, std::make_unique<EscritaContinua>(arquivo, tipo), limite);
+}
 
 bool TipoLicitacao(std::string_view tipo) { return PrimeirosCaracteres(Trim(tipo), 4) == "LIC_"; }
 
@@ -776,22 +860,13 @@ std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::
 std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
                                         std::string_view tipo)
 {
-    return grava(arquivo, tipo, [&documento](LinhasDoArquivo& arquivo) {
-        TextoParaLinhas destino(arquivo);
-        documento.EscreveTexto(destino);
-    });
+    return gravaDocumento(documento, arquivo, tipo, true);
 }
 
 std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
                                         std::string_view tipo)
 {
-    return grava(
-        arquivo, tipo,
-        [&documento](LinhasDoArquivo& arquivo) {
-            TextoParaLinhas destino(arquivo);
-            documento.EscreveTexto(destino);
-        },
-        false);
+    return gravaDocumento(documento, arquivo, tipo, false);
 }
 
 }  // namespace audesp
