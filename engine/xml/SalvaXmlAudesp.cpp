@@ -169,18 +169,29 @@ bool caractereDeNome(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The names of the final closing month without their '>', grouped by their last character, so that
+// the look before each '>' compares only the few that can match.
+const std::vector<std::string_view>& nomes14TerminadosEm(char ultimo)
+{
+    static const auto porUltimo = [] {
+        std::array<std::vector<std::string_view>, 256> tabela;
+        for (std::string_view nome : kNomes14) {
+            const std::string_view semMaior = nome.substr(0, nome.size() - 1);
+            tabela[static_cast<unsigned char>(semMaior.back())].push_back(semMaior);
+        }
+        tabela[static_cast<unsigned char>('s')].push_back("ContasCorrentes");
+        return tabela;
+    }();
+    return porUltimo[static_cast<unsigned char>(ultimo)];
+}
+
 // Whether the text just before a '>' ends with one of the names of the final closing month: the same
 // as replacing each "<name>>" of the list in turn (none of the replaced texts can match again).
 bool terminaComNome14(std::string_view antes)
 {
-    constexpr std::size_t menorNome = sizeof("Contratos") - 1;
-    if (antes.size() < menorNome) return false;
-    const char ultimo = antes.back();
-    for (std::string_view nome : kNomes14) {
-        const std::string_view semMaior = nome.substr(0, nome.size() - 1);
-        if (semMaior.back() == ultimo && antes.ends_with(semMaior)) return true;
-    }
-    return antes.ends_with("ContasCorrentes");
+    for (std::string_view nome : nomes14TerminadosEm(antes.back()))
+        if (antes.ends_with(nome)) return true;
+    return false;
 }
 
 // "_14" before the '>' of every current-account name, and before the "/>" of "ContasCorrentes/>".
@@ -191,6 +202,8 @@ bool sufixoDoMes14(std::string_view linha, std::string& saida)
     for (std::size_t p = linha.find('>'); p != std::string_view::npos; p = linha.find('>', p + 1)) {
         const bool vazio = p > 0 && linha[p - 1] == '/';
         const std::size_t fim = vazio ? p - 1 : p;
+        // Most tags end with a character no name ends with: passed over before the name is read.
+        if (fim == 0 || nomes14TerminadosEm(linha[fim - 1]).empty()) continue;
         std::size_t inicio = fim;
         while (inicio > 0 && caractereDeNome(linha[inicio - 1])) --inicio;
         const std::string_view nome = linha.substr(inicio, fim - inicio);

@@ -539,7 +539,8 @@ void TXMLDocument::ItemProduzido(const xmlNode* dono, xmlNode* novo)
 
 void TXMLDocument::EscreveAte(xmlNode* novo)
 {
-    std::string pedaco;
+    std::string& pedaco = pedacoContinuo_;  // its memory kept from one piece to the next
+    pedaco.clear();
     EscritaXml escrita(pedaco, opcoes_.indentacao);
     // What stands before `ate` under an element whose start tag is written, written and released.
     const auto escreveAntes = [&](xmlNode* aberto, const xmlNode* ate, int nivel) {

@@ -175,6 +175,7 @@ private:
     std::size_t limiteContinuo_ = 0;
     std::size_t estimadoEscrito_ = 0;
     bool semCorteEmLinhas_ = false;
+    std::string pedacoContinuo_;
 };
 
 }  // namespace audesp
