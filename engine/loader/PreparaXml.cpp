@@ -249,11 +249,10 @@ std::string ALTERA_TOPO_XML(std::string_view texto, int exercicio, std::string_v
 
 std::string LIMPA_ARQUIVO(std::string_view texto)
 {
-    const std::string semVazio = SubstituiTodos(texto, " xmlns=\"\"", "");
-    std::string limpo;
-    limpo.reserve(semVazio.size());
-    for (std::size_t i = 0; i < semVazio.size(); ++i)
-        limpo += semVazio[i] == '&' && !referencia(semVazio, i) ? 'E' : semVazio[i];
+    std::string limpo = SubstituiTodos(texto, " xmlns=\"\"", "");
+    // In place: a reference is recognised by what follows its "&", which no earlier change touches.
+    for (std::size_t i = limpo.find('&'); i != std::string::npos; i = limpo.find('&', i + 1))
+        if (!referencia(limpo, i)) limpo[i] = 'E';
     return limpo;
 }
 

@@ -97,9 +97,10 @@ public:
     // road's.
     //
     // What was written is final: the builder must not reach it again (a handle onto a written element
-    // is no longer valid, and an element looked up by name again is created anew at the end). Nothing
-    // is written while the text cannot be cut into whole lines there (indentation off, or an ancestor
-    // holding text): the whole text then goes at the end. The document owns `destino`.
+    // is no longer valid, an element looked up by name again is created anew at the end, and a list
+    // counts only the items not yet written). Nothing is written while the text cannot be cut into
+    // whole lines there (indentation off, or an ancestor holding text): the whole text then goes at
+    // the end. The document owns `destino`.
     // Throws std::invalid_argument when `dono` is not an element of this document's tree, and
     // std::logic_error when the road is already taken.
     void EscreveAoProduzir(XmlRef<TXMLNode> dono, std::unique_ptr<DestinoDeTexto> destino,

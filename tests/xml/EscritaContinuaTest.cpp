@@ -342,6 +342,8 @@ TEST_F(EscritaContinua, PeakMemoryStaysFlatAsTheItemsGrowTenfold)
     RecordProperty("continuo5mil", std::to_string(continuo5mil));
     RecordProperty("continuo50mil", std::to_string(continuo50mil));
     RecordProperty("arvore50mil", std::to_string(arvore50mil));
+    // An allocator that does not keep glibc's counts (a sanitizer's) has nothing to show.
+    if (arvore50mil == 0) GTEST_SKIP() << "o alocador não informa a memória em uso";
     EXPECT_LT(continuo50mil, continuo5mil + continuo5mil / 4 + 64 * 1024);
     EXPECT_GT(arvore50mil, 5 * continuo50mil);  // the measure does see a tree that grows
 }
