@@ -758,6 +758,7 @@ public:
             linhas_->alimenta(pedaco);
         } catch (const ErroArquivo&) {
             falha_ = std::current_exception();
+            abandona();
         }
     }
 
@@ -768,14 +769,27 @@ public:
         if (arquivo != arquivo_ || tipo != tipo_)
             throw std::logic_error("SalvaXmlAudesp: o documento está sendo gravado em " + arquivo_.string() +
                                    " com o tipo \"" + tipo_ + "\"");
-        documento.EscreveTexto(*this);
-        if (falha_) std::rethrow_exception(falha_);
-        bytes_->descarrega();
-        gravacao_->Conclui();
+        try {
+            documento.EscreveTexto(*this);
+            if (falha_) std::rethrow_exception(falha_);
+            bytes_->descarrega();
+            gravacao_->Conclui();
+        } catch (...) {
+            abandona();
+            throw;
+        }
         return linhas_->avisos();
     }
 
 private:
+    // The temporary file removed at once, not when the document goes.
+    void abandona()
+    {
+        linhas_.reset();
+        bytes_.reset();
+        gravacao_.reset();
+    }
+
     void abre()
     {
         gravacao_.emplace(arquivo_);

@@ -9,6 +9,7 @@
 #include "xml/UContasContabeis.h"
 #include "common/ErroArquivo.h"
 #include "xml/SalvaXmlAudesp.h"
+#include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
 #include "support/SessaoPreservada.h"
 
@@ -260,6 +261,22 @@ TEST_F(EscritaContinua, AFileThatCannotBeWrittenIsReportedWhenTheDocumentIsSaved
     std::filesystem::permissions(arquivo, std::filesystem::perms::owner_all);
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
     EXPECT_TRUE(temporarios().empty());
+}
+
+TEST_F(EscritaContinua, AWritingThatFailsHalfWayLeavesThePreviousFileAndNoTemporaryOnceReported)
+{
+    const auto arquivo = pasta / "BALANCETE.XML";
+    PastaTemporaria::grava(arquivo, "documento anterior");
+    TXMLDocument documento;
+    {
+        teste::LimiteDeTamanho limite(600 * 1024);  // past the first pieces, short of the whole
+        Balancete(documento, 20000, [&](XmlRef<TXMLNode> dono) {
+            SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", 0);
+        });
+        EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, ""), ErroArquivo);
+    }
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
 }
 
 TEST_F(EscritaContinua, AStreamedDocumentRefusesAnotherFileAnotherTagAndTheWholeText)
