@@ -320,15 +320,26 @@ TEST_F(EscritaContinua, ADocumentThatCannotBeCutIntoLinesIsWrittenWholeAtTheEnd)
 
 // ---- memory -------------------------------------------------------------------------------------------
 
-// The most heap the process held above its level at the start while the current accounts of `itens`
-// items were built and saved, sampled every 50 items (the allocator's own count: deterministic for
+// The most memory the process held above its level at the start while a trial balance of `itens`
+// items was built and saved, sampled every 50 items (the allocator's own count: deterministic for
 // one road and one number of items).
+std::size_t EmUso()
+{
+    // The heap's chunks and the large blocks mapped apart: which of the two holds a buffer depends
+    // on what the process freed before, so only their sum compares one run with another.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 std::size_t PicoDeMemoria(const std::filesystem::path& arquivo, int itens, bool aoProduzir)
 {
     malloc_trim(0);
-    const std::size_t inicio = mallinfo2().uordblks;
+    const std::size_t inicio = EmUso();
     std::size_t pico = 0;
-    const auto amostra = [&] { pico = std::max(pico, mallinfo2().uordblks - std::min(inicio, mallinfo2().uordblks)); };
+    const auto amostra = [&] {
+        const std::size_t agora = EmUso();
+        pico = std::max(pico, agora - std::min(inicio, agora));
+    };
     {
         TXMLDocument documento;
         int produzidos = 0;
