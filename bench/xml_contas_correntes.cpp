@@ -1,10 +1,13 @@
-// The document road on a current-account document of 10,000, 100,000 and 1,000,000 items: building the tree through the
-// bindings and writing it through the AUDESP writer, next to libxml2's own streaming writer of the
-// same content. Each run happens in a child process of its own, so that memory freed by one run
-// cannot hide the peak of the next; the AUDESP writer's time includes flushing the file to disk. Counters: "construir_s" and "gravar_s" (the time is their sum),
-// "arvore_MB" (the resident memory the tree took), "pico_MB" (the peak of resident memory above
-// that while the file was written), "pico_total_MB" (their sum: the run's peak above its start) and
-// "MB" (the file).
+// The document road on a current-account document of 10,000, 100,000 and 1,000,000 items: building
+// the tree through the bindings and writing it through the AUDESP writer (the whole tree at the end,
+// or streamed while the items are produced), next to libxml2's own streaming writer of the same
+// content. Each run happens in a child process of its own, so that memory freed by one run cannot
+// hide the peak of the next; the AUDESP writer's time includes flushing the file to disk. Counters:
+// "construir_s" and "gravar_s" (the time is their sum), "arvore_MB" (the resident memory the tree
+// held when built), "pico_MB" (the peak of resident memory above that while the file was written),
+// "pico_total_MB" (the run's peak above its start, building included) and "MB" (the file). The
+// streamed road writes most of the file while building, so its "construir_s" holds most of its
+// writing too.
 
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 
@@ -15,6 +18,7 @@
 #include "common/Texto.h"
 #include "xml/SalvaXmlAudesp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -55,7 +59,7 @@ double segundosDesde(std::chrono::steady_clock::time_point inicio)
 }
 
 struct Medida {
-    double construir = 0, gravar = 0, arvoreMB = 0, picoMB = 0;
+    double construir = 0, gravar = 0, arvoreMB = 0, picoMB = 0, picoTotalMB = 0;
 };
 
 // Runs `construir`, then `gravar` on what it returned, in a child process, and measures both.
@@ -69,10 +73,12 @@ Medida medeEmProcessoFilho(Construir construir, Gravar gravar)
     if (filho == 0) {
         close(tubo[0]);
         Medida m;
+        zeraPico();
         const double antes = residenteMB();
         auto inicio = std::chrono::steady_clock::now();
         auto construido = construir();
         m.construir = segundosDesde(inicio);
+        const double picoDaConstrucao = picoMB() - antes;
         const double comArvore = residenteMB();
         m.arvoreMB = comArvore - antes;
         zeraPico();
@@ -80,6 +86,7 @@ Medida medeEmProcessoFilho(Construir construir, Gravar gravar)
         gravar(construido);
         m.gravar = segundosDesde(inicio);
         m.picoMB = picoMB() - comArvore;
+        m.picoTotalMB = std::max(picoDaConstrucao, m.arvoreMB + m.picoMB);
         [[maybe_unused]] const auto escritos = write(tubo[1], &m, sizeof m);
         _exit(0);
     }
@@ -100,7 +107,7 @@ void relata(benchmark::State& estado, const Medida& m, const std::filesystem::pa
     estado.counters["gravar_s"] = m.gravar;
     estado.counters["arvore_MB"] = m.arvoreMB;
     estado.counters["pico_MB"] = m.picoMB;
-    estado.counters["pico_total_MB"] = m.arvoreMB + m.picoMB;
+    estado.counters["pico_total_MB"] = m.picoTotalMB;
     estado.counters["MB"] = static_cast<double>(std::filesystem::file_size(arquivo)) / 1e6;
 }
 
@@ -122,7 +129,8 @@ struct ValoresDoItem {
     }
 };
 
-std::unique_ptr<TXMLDocument> DocumentoConstruido(int itens)
+// With `aoProduzir`, the items go to that file while they are produced (the streamed road).
+std::unique_ptr<TXMLDocument> DocumentoConstruido(int itens, const std::filesystem::path* aoProduzir = nullptr)
 {
     auto documento = std::make_unique<TXMLDocument>();
     auto raiz = documento->GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
@@ -135,7 +143,9 @@ std::unique_ptr<TXMLDocument> DocumentoConstruido(int itens)
     descritor->SetMunicipio("6291");
     descritor->SetDataCriacaoXML("2024-04-10");
     descritor->SetMesExercicio(3);
-    auto lista = raiz->GetContasCorrentes()->Add()->GetDisponibilidadeFinanceira();
+    auto contas = raiz->GetContasCorrentes()->Add();
+    if (aoProduzir != nullptr) SalvaXmlAudespAoProduzir(*documento, contas, *aoProduzir, "_14");
+    auto lista = contas->GetDisponibilidadeFinanceira();
     for (int i = 0; i < itens; ++i) {
         const ValoresDoItem v(i);
         auto item = lista->Add();
@@ -233,6 +243,19 @@ void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
     std::filesystem::remove(arquivo);
 }
 
+// The items written to the file while they are produced, through the same writer and renaming.
+void BM_AoProduzirPeloSalvaXmlAudesp(benchmark::State& estado)
+{
+    const auto arquivo = arquivoTemporario("bench_contas_correntes_ao_produzir");
+    const int itens = static_cast<int>(estado.range(0));
+    for (auto _ : estado) {
+        const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens, &arquivo); },
+                                             [&](auto& documento) { SalvaXmlAudesp(*documento, arquivo, "_14"); });
+        relata(estado, m, arquivo);
+    }
+    std::filesystem::remove(arquivo);
+}
+
 void BM_EscritorDaLibxml2(benchmark::State& estado)
 {
     const auto arquivo = arquivoTemporario("bench_contas_correntes_libxml2");
@@ -253,6 +276,7 @@ void BM_EscritorDaLibxml2(benchmark::State& estado)
         ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
 MEDIDO(BM_ArvoreELinhasPeloSalvaXmlAudesp);
 MEDIDO(BM_ArvorePeloSalvaXmlAudesp);
+MEDIDO(BM_AoProduzirPeloSalvaXmlAudesp);
 MEDIDO(BM_EscritorDaLibxml2);
 
 BENCHMARK_MAIN();

@@ -53,7 +53,7 @@ public:
     ~ArquivoTemporario()
     {
         if (descritor_ >= 0) ::close(descritor_);
-        if (!caminho_.empty()) ::unlink(caminho_.c_str());
+        if (aberto_ && !caminho_.empty()) ::unlink(caminho_.c_str());
     }
     ArquivoTemporario(const ArquivoTemporario&) = delete;
     ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
@@ -61,7 +61,8 @@ public:
     int abre()
     {
         descritor_ = ::mkstemp(caminho_.data());
-        if (descritor_ >= 0) ::flock(descritor_, LOCK_EX | LOCK_NB);
+        aberto_ = descritor_ >= 0;
+        if (aberto_) ::flock(descritor_, LOCK_EX | LOCK_NB);
         return descritor_;
     }
     int descritor() const { return descritor_; }
@@ -77,6 +78,7 @@ public:
 private:
     std::string caminho_;
     int descritor_ = -1;
+    bool aberto_ = false;
 };
 
 // The file a save replaces: the final target of a symbolic link (so the shared file is updated and
@@ -158,25 +160,56 @@ void GravaArquivoAtomico(const fs::path& arquivo, std::string_view conteudo)
     GravaArquivoAtomico(arquivo, [conteudo](const EscreveBytes& escreve) { escreve(conteudo); });
 }
 
-void GravaArquivoAtomico(const fs::path& arquivo, const std::function<void(const EscreveBytes&)>& produz)
-{
-    const fs::path destino = destinoReal(arquivo);
-    const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : ".";
+struct GravacaoAtomica::Estado {
+    explicit Estado(const fs::path& alvo) : arquivo(alvo), destino(destinoReal(alvo)), temporario(caminhoTemporario())
+    {
+    }
 
+    std::string caminhoTemporario() const
+    {
+        const fs::path pasta = destino.has_parent_path() ? destino.parent_path() : ".";
+        return (pasta / (prefixoTemporario(destino) + std::string(kTamanhoSufixo, 'X'))).string();
+    }
+
+    fs::path arquivo;
+    fs::path destino;
+    ArquivoTemporario temporario;
+};
+
+GravacaoAtomica::GravacaoAtomica(const fs::path& arquivo) : estado_(std::make_unique<Estado>(arquivo))
+{
+    const fs::path& destino = estado_->destino;
     struct stat atual {};
     const bool existe = ::stat(destino.c_str(), &atual) == 0;
     if (existe) recusaSomenteLeitura(arquivo, atual);
 
-    removeTemporariosAbandonados(pasta, destino);
-    ArquivoTemporario temporario((pasta / (prefixoTemporario(destino) + std::string(kTamanhoSufixo, 'X'))).string());
+    removeTemporariosAbandonados(destino.has_parent_path() ? destino.parent_path() : ".", destino);
+    ArquivoTemporario& temporario = estado_->temporario;
     if (temporario.abre() < 0) falha(arquivo, errno);
     if (::fchmod(temporario.descritor(), modoDoArquivo(existe ? &atual : nullptr)) != 0) falha(arquivo, errno);
+}
 
-    produz([&](std::string_view pedaco) { gravaTudo(arquivo, temporario.descritor(), pedaco); });
-    if (::fsync(temporario.descritor()) != 0) falha(arquivo, errno);
-    if (std::rename(temporario.caminho().c_str(), destino.c_str()) != 0) falha(arquivo, errno);
+GravacaoAtomica::~GravacaoAtomica() = default;
+
+void GravacaoAtomica::Escreve(std::string_view pedaco)
+{
+    gravaTudo(estado_->arquivo, estado_->temporario.descritor(), pedaco);
+}
+
+void GravacaoAtomica::Conclui()
+{
+    ArquivoTemporario& temporario = estado_->temporario;
+    if (::fsync(temporario.descritor()) != 0) falha(estado_->arquivo, errno);
+    if (std::rename(temporario.caminho().c_str(), estado_->destino.c_str()) != 0) falha(estado_->arquivo, errno);
     temporario.entregue();
     temporario.fecha();
+}
+
+void GravaArquivoAtomico(const fs::path& arquivo, const std::function<void(const EscreveBytes&)>& produz)
+{
+    GravacaoAtomica gravacao(arquivo);
+    produz([&gravacao](std::string_view pedaco) { gravacao.Escreve(pedaco); });
+    gravacao.Conclui();
 }
 
 }  // namespace audesp

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace audesp {
@@ -27,5 +28,24 @@ void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view 
 // the previous file as it was and no temporary file behind, and reaches the caller.
 using EscreveBytes = std::function<void(std::string_view pedaco)>;
 void GravaArquivoAtomico(const std::filesystem::path& arquivo, const std::function<void(const EscreveBytes&)>& produz);
+
+// The same save held open while its content is produced elsewhere: the constructor makes the
+// temporary file (throwing the ErroArquivo of the forms above), Escreve appends a piece, Conclui
+// replaces the target. An object destroyed before Conclui leaves the previous file as it was and no
+// temporary file behind.
+class GravacaoAtomica {
+public:
+    explicit GravacaoAtomica(const std::filesystem::path& arquivo);
+    ~GravacaoAtomica();
+    GravacaoAtomica(const GravacaoAtomica&) = delete;
+    GravacaoAtomica& operator=(const GravacaoAtomica&) = delete;
+
+    void Escreve(std::string_view pedaco);
+    void Conclui();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> estado_;
+};
 
 }  // namespace audesp

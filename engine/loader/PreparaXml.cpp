@@ -1,6 +1,7 @@
 #include "loader/PreparaXml.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -217,7 +218,24 @@ bool ArquivoDaSuite(std::string_view texto)
     return texto.substr(0, texto.find('\n')).find("VANTOREL") != std::string_view::npos;
 }
 
-std::string QuebraTags(std::string_view texto) { return SubstituiTodos(texto, "><", ">\r\n<"); }
+namespace {
+
+// Whether `padrao` occurs in `texto`: glibc's search, much faster than a search by the first
+// character when that character is everywhere (a '>' or a blank in a document).
+bool contem(std::string_view texto, std::string_view padrao)
+{
+    return ::memmem(texto.data(), texto.size(), padrao.data(), padrao.size()) != nullptr;
+}
+
+// SubstituiTodos, with the usual case of a document without any `de` passed over in one search.
+std::string substituiSeHouver(std::string_view texto, std::string_view de, std::string_view para)
+{
+    return contem(texto, de) ? SubstituiTodos(texto, de, para) : std::string(texto);
+}
+
+}  // namespace
+
+std::string QuebraTags(std::string_view texto) { return substituiSeHouver(texto, "><", ">\r\n<"); }
 
 std::string ALTERA_TOPO_XML(std::string_view texto, int exercicio, std::string_view base)
 {
@@ -249,11 +267,10 @@ std::string ALTERA_TOPO_XML(std::string_view texto, int exercicio, std::string_v
 
 std::string LIMPA_ARQUIVO(std::string_view texto)
 {
-    const std::string semVazio = SubstituiTodos(texto, " xmlns=\"\"", "");
-    std::string limpo;
-    limpo.reserve(semVazio.size());
-    for (std::size_t i = 0; i < semVazio.size(); ++i)
-        limpo += semVazio[i] == '&' && !referencia(semVazio, i) ? 'E' : semVazio[i];
+    std::string limpo = substituiSeHouver(texto, " xmlns=\"\"", "");
+    // In place: a reference is recognised by what follows its "&", which no earlier change touches.
+    for (std::size_t i = limpo.find('&'); i != std::string::npos; i = limpo.find('&', i + 1))
+        if (!referencia(limpo, i)) limpo[i] = 'E';
     return limpo;
 }
 

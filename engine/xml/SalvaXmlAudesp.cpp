@@ -4,11 +4,15 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "common/Charset.h"
+#include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
 #include "common/Texto.h"
 #include "settings/Sessao.h"
@@ -165,18 +169,29 @@ bool caractereDeNome(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The names of the final closing month without their '>', grouped by their last character, so that
+// the look before each '>' compares only the few that can match.
+const std::vector<std::string_view>& nomes14TerminadosEm(char ultimo)
+{
+    static const auto porUltimo = [] {
+        std::array<std::vector<std::string_view>, 256> tabela;
+        for (std::string_view nome : kNomes14) {
+            const std::string_view semMaior = nome.substr(0, nome.size() - 1);
+            tabela[static_cast<unsigned char>(semMaior.back())].push_back(semMaior);
+        }
+        tabela[static_cast<unsigned char>('s')].push_back("ContasCorrentes");
+        return tabela;
+    }();
+    return porUltimo[static_cast<unsigned char>(ultimo)];
+}
+
 // Whether the text just before a '>' ends with one of the names of the final closing month: the same
 // as replacing each "<name>>" of the list in turn (none of the replaced texts can match again).
 bool terminaComNome14(std::string_view antes)
 {
-    constexpr std::size_t menorNome = sizeof("Contratos") - 1;
-    if (antes.size() < menorNome) return false;
-    const char ultimo = antes.back();
-    for (std::string_view nome : kNomes14) {
-        const std::string_view semMaior = nome.substr(0, nome.size() - 1);
-        if (semMaior.back() == ultimo && antes.ends_with(semMaior)) return true;
-    }
-    return antes.ends_with("ContasCorrentes");
+    for (std::string_view nome : nomes14TerminadosEm(antes.back()))
+        if (antes.ends_with(nome)) return true;
+    return false;
 }
 
 // "_14" before the '>' of every current-account name, and before the "/>" of "ContasCorrentes/>".
@@ -187,6 +202,8 @@ bool sufixoDoMes14(std::string_view linha, std::string& saida)
     for (std::size_t p = linha.find('>'); p != std::string_view::npos; p = linha.find('>', p + 1)) {
         const bool vazio = p > 0 && linha[p - 1] == '/';
         const std::size_t fim = vazio ? p - 1 : p;
+        // Most tags end with a character no name ends with: passed over before the name is read.
+        if (fim == 0 || nomes14TerminadosEm(linha[fim - 1]).empty()) continue;
         std::size_t inicio = fim;
         while (inicio > 0 && caractereDeNome(linha[inicio - 1])) --inicio;
         const std::string_view nome = linha.substr(inicio, fim - inicio);
@@ -723,7 +740,101 @@ private:
     LinhasDoArquivo& linhas_;
 };
 
+// The file of a document on the streamed road: opened with the first piece, written piece by piece
+// as the document hands them over, and kept when concluded. A failure to write is kept and reported
+// when concluding, nothing more being written meanwhile.
+class EscritaContinua final : public DestinoDeTexto {
+public:
+    EscritaContinua(std::filesystem::path arquivo, std::string_view tipo)
+        : arquivo_(std::move(arquivo)), tipo_(tipo), fabricante_(FabricanteDaSessao()), versao_(RetornaVersao())
+    {
+    }
+
+    void Recebe(std::string_view pedaco) override
+    {
+        if (falha_) return;
+        try {
+            if (!linhas_) abre();
+            linhas_->alimenta(pedaco);
+        } catch (const ErroArquivo&) {
+            falha_ = std::current_exception();
+            abandona();
+        }
+    }
+
+    // Writes what the document still holds and replaces the target; answers the notes.
+    std::vector<std::string> conclui(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                     std::string_view tipo)
+    {
+        if (arquivo != arquivo_ || tipo != tipo_)
+            throw std::logic_error("SalvaXmlAudesp: o documento está sendo gravado em " + arquivo_.string() +
+                                   " com o tipo \"" + tipo_ + "\"");
+        try {
+            documento.EscreveTexto(*this);
+            if (falha_) std::rethrow_exception(falha_);
+            bytes_->descarrega();
+            gravacao_->Conclui();
+        } catch (...) {
+            abandona();
+            throw;
+        }
+        return linhas_->avisos();
+    }
+
+private:
+    // The temporary file removed at once, not when the document goes.
+    void abandona()
+    {
+        linhas_.reset();
+        bytes_.reset();
+        gravacao_.reset();
+    }
+
+    void abre()
+    {
+        gravacao_.emplace(arquivo_);
+        bytes_.emplace(TipoLicitacao(tipo_), escreve_);
+        linhas_.emplace(tipo_, fabricante_, versao_,
+                        [this](std::string_view linha, bool ascii) { bytes_->linha(linha, ascii); });
+    }
+
+    std::filesystem::path arquivo_;
+    std::string tipo_;
+    Fabricante fabricante_;
+    std::string versao_;
+    EscreveBytes escreve_ = [this](std::string_view pedaco) { gravacao_->Escreve(pedaco); };
+    std::optional<GravacaoAtomica> gravacao_;
+    std::optional<BytesDoArquivo> bytes_;
+    std::optional<LinhasDoArquivo> linhas_;
+    std::exception_ptr falha_;
+};
+
+// The tree road, or the end of the streamed road the document took.
+std::vector<std::string> gravaDocumento(const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                                        std::string_view tipo, bool recente)
+{
+    if (documento.DestinoContinuo() == nullptr)
+        return grava(
+            arquivo, tipo,
+            [&documento](LinhasDoArquivo& arquivo) {
+                TextoParaLinhas destino(arquivo);
+                documento.EscreveTexto(destino);
+            },
+            recente);
+    auto* continua = dynamic_cast<EscritaContinua*>(documento.DestinoContinuo());
+    if (continua == nullptr) throw std::logic_error("SalvaXmlAudesp: o documento é gravado por outro destino");
+    std::vector<std::string> avisos = continua->conclui(documento, arquivo, tipo);
+    if (recente) RegistraArquivoRecenteDaSessao(arquivo.string());
+    return avisos;
+}
+
 }  // namespace
+
+void SalvaXmlAudespAoProduzir(TXMLDocument& documento, XmlRef<TXMLNode> dono, const std::filesystem::path& arquivo,
+                              std::string_view tipo, std::size_t limite)
+{
+    documento.EscreveAoProduzir(dono, std::make_unique<EscritaContinua>(arquivo, tipo), limite);
+}
 
 bool TipoLicitacao(std::string_view tipo) { return PrimeirosCaracteres(Trim(tipo), 4) == "LIC_"; }
 
@@ -776,22 +887,13 @@ std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::
 std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
                                         std::string_view tipo)
 {
-    return grava(arquivo, tipo, [&documento](LinhasDoArquivo& arquivo) {
-        TextoParaLinhas destino(arquivo);
-        documento.EscreveTexto(destino);
-    });
+    return gravaDocumento(documento, arquivo, tipo, true);
 }
 
 std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
                                         std::string_view tipo)
 {
-    return grava(
-        arquivo, tipo,
-        [&documento](LinhasDoArquivo& arquivo) {
-            TextoParaLinhas destino(arquivo);
-            documento.EscreveTexto(destino);
-        },
-        false);
+    return gravaDocumento(documento, arquivo, tipo, false);
 }
 
 }  // namespace audesp

@@ -69,6 +69,21 @@ std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::
 std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
                                         std::string_view tipo);
 
+// The streamed road of the same writer, for the documents of many items: from this call on, the
+// document's text goes to `arquivo` through the same rules while its items are produced under
+// `dono` (TXMLDocument::EscreveAoProduzir), so that the memory held does not grow with them; the
+// banner is the one of the session's maker at this call. SalvaXmlAudesp (or GravaXmlAudesp) of the
+// document, with the same file and kind tag, then writes the rest and replaces the target, reporting
+// any failure to write as on the tree road, and answers the notes; the bytes are the same as the
+// tree road's. Until then the target stays as it was: a document destroyed before (a cancelled run)
+// leaves it so, and no temporary file behind.
+// Throws std::invalid_argument when `dono` is not in the document's tree and std::logic_error when the
+// document already takes this road; SalvaXmlAudesp of it throws std::logic_error for another file or
+// kind tag.
+// `limite`: about how much text is gathered before a piece goes to the file.
+void SalvaXmlAudespAoProduzir(TXMLDocument& documento, XmlRef<TXMLNode> dono, const std::filesystem::path& arquivo,
+                              std::string_view tipo, std::size_t limite = std::size_t{256} * 1024);
+
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
 // `fabricante` and the version `versao`, with the notes in `avisos` when given. Throws
 // std::invalid_argument when there are no lines.

@@ -57,6 +57,71 @@ public:
 
     void elemento(const xmlNode* no, int nivel, bool formatar)
     {
+        marcaDeAbertura(no);
+        if (no->children == nullptr) {
+            saida_ += "/>";
+            return;
+        }
+        saida_ += '>';
+        const bool soElementos = formatar && SoElementos(no);
+        if (soElementos) fimDeLinha();
+        for (const xmlNode* f = no->children; f != nullptr; f = f->next) filho(f, nivel, soElementos);
+        fecha(no, nivel, soElementos);
+    }
+
+    // A child of an element of level `nivel`, the element's children formatted one per line or not.
+    void filho(const xmlNode* f, int nivel, bool soElementos)
+    {
+        if (f->type == XML_ELEMENT_NODE) {
+            if (soElementos) recuo(nivel + 1);
+            elemento(f, nivel + 1, soElementos);
+            if (soElementos) fimDeLinha();
+        } else if (f->type == XML_TEXT_NODE) {
+            texto(Sv(f->content));
+        } else if (f->type == XML_CDATA_SECTION_NODE) {
+            saida_ += "<![CDATA[";
+            saida_ += Sv(f->content);
+            saida_ += "]]>";
+        }
+    }
+
+    // The start tag of an element with children formatted one per line, ending its line; its
+    // children and end tag come later.
+    void abre(const xmlNode* no, int nivel)
+    {
+        if (nivel > 0) recuo(nivel);
+        marcaDeAbertura(no);
+        saida_ += '>';
+        fimDeLinha();
+    }
+
+    // The end tag of an element whose start tag `abre` wrote (and the end of its line but at the root).
+    void fechaAberto(const xmlNode* no, int nivel)
+    {
+        fecha(no, nivel, true);
+        if (nivel > 0) fimDeLinha();
+    }
+
+    void fimDeLinha()
+    {
+        saida_ += '\n';
+        if (destino_ != nullptr && saida_.size() >= pedaco_) {
+            destino_->Recebe(saida_);
+            saida_.clear();
+        }
+    }
+
+    static bool SoElementos(const xmlNode* no)
+    {
+        for (const xmlNode* f = no->children; f != nullptr; f = f->next)
+            if (f->type != XML_ELEMENT_NODE) return false;
+        return true;
+    }
+
+private:
+    // "<name", its namespace declarations and its attributes.
+    void marcaDeAbertura(const xmlNode* no)
+    {
         saida_ += '<';
         nome(no);
         for (const xmlNs* ns = no->nsDef; ns != nullptr; ns = ns->next) {
@@ -80,44 +145,14 @@ public:
             for (const xmlNode* t = a->children; t != nullptr; t = t->next) atributo(Sv(t->content));
             saida_ += '"';
         }
-        if (no->children == nullptr) {
-            saida_ += "/>";
-            return;
-        }
-        saida_ += '>';
-        bool soElementos = formatar;
-        for (const xmlNode* f = no->children; f != nullptr && soElementos; f = f->next)
-            if (f->type != XML_ELEMENT_NODE) soElementos = false;
-        if (soElementos) fimDeLinha();
-        for (const xmlNode* f = no->children; f != nullptr; f = f->next) {
-            if (f->type == XML_ELEMENT_NODE) {
-                if (soElementos) recuo(nivel + 1);
-                elemento(f, nivel + 1, soElementos);
-                if (soElementos) fimDeLinha();
-            } else if (f->type == XML_TEXT_NODE) {
-                texto(Sv(f->content));
-            } else if (f->type == XML_CDATA_SECTION_NODE) {
-                saida_ += "<![CDATA[";
-                saida_ += Sv(f->content);
-                saida_ += "]]>";
-            }
-        }
+    }
+    void fecha(const xmlNode* no, int nivel, bool soElementos)
+    {
         if (soElementos) recuo(nivel);
         saida_ += "</";
         nome(no);
         saida_ += '>';
     }
-
-    void fimDeLinha()
-    {
-        saida_ += '\n';
-        if (destino_ != nullptr && saida_.size() >= pedaco_) {
-            destino_->Recebe(saida_);
-            saida_.clear();
-        }
-    }
-
-private:
     void nome(const xmlNode* no)
     {
         if (no->ns != nullptr && no->ns->prefix != nullptr) {
@@ -247,13 +282,44 @@ TXMLDocument::TXMLDocument(Opcoes opcoes) : opcoes_(opcoes)
 
 TXMLDocument::~TXMLDocument()
 {
-    nos_.clear();
-    descartados_.clear();  // before the tree: removed elements use the document's dictionary
+    continuo_.reset();
+    // The node objects before the tree (their memory goes with the pool), and the removed elements
+    // before the tree too: they use the document's dictionary.
+    for (const XmlNodePtr& removido : descartados_) DestroiObjetos(removido.get(), false);
+    for (xmlNode* no = doc_->children; no != nullptr; no = no->next) DestroiObjetos(no, false);
+    descartados_.clear();
+}
+
+void TXMLDocument::DestroiObjetos(xmlNode* no, bool devolve)
+{
+    if (no->type != XML_ELEMENT_NODE) return;
+    for (xmlNode* filho = no->children; filho != nullptr; filho = filho->next) DestroiObjetos(filho, devolve);
+    auto* objeto = static_cast<TXMLNode*>(no->_private);
+    if (objeto == nullptr) return;
+    no->_private = nullptr;
+    xmlNode** slots = objeto->slots_;
+    const std::size_t quantosSlots = objeto->tipo_->elementos.size();
+    const std::size_t tamanho = objeto->tamanhoDoObjeto_;
+    objeto->~TXMLNode();
+    if (!devolve) return;
+    if (slots != nullptr) memoria_.deallocate(slots, quantosSlots * sizeof(xmlNode*), alignof(xmlNode*));
+    memoria_.deallocate(objeto, tamanho, kAlinhamentoDosNos);
+}
+
+void TXMLDocument::Libera(xmlNode* no)
+{
+    auto* pai = no->parent != nullptr ? static_cast<TXMLNode*>(no->parent->_private) : nullptr;
+    if (pai != nullptr)
+        pai->Solta(no);
+    else
+        xmlUnlinkNode(no);
+    DestroiObjetos(no, true);
+    xmlFreeNode(no);
 }
 
 void TXMLDocument::LoadFromFile(const std::filesystem::path& arquivo)
 {
-    if (!nos_.empty() || xmlDocGetRootElement(doc_.get()) != nullptr)
+    if (!descartados_.empty() || xmlDocGetRootElement(doc_.get()) != nullptr)
         throw std::logic_error("LoadFromFile: o documento já tem conteúdo");
     std::error_code erroDeTamanho;
     const auto tamanho = std::filesystem::file_size(arquivo, erroDeTamanho);
@@ -406,6 +472,7 @@ std::string TXMLDocument::Declaracao() const
 
 std::string TXMLDocument::Texto() const
 {
+    if (!abertos_.empty()) throw std::logic_error("Texto: parte do documento já foi gravada");
     std::string texto = Declaracao();
     const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
     if (raiz == nullptr) return texto;
@@ -418,15 +485,97 @@ std::string TXMLDocument::Texto() const
 
 void TXMLDocument::EscreveTexto(DestinoDeTexto& destino, std::size_t tamanho) const
 {
-    std::string pedaco = Declaracao();
-    const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
-    if (raiz != nullptr) {
-        pedaco.reserve(tamanho + tamanho / 4);
-        EscritaXml escrita(pedaco, opcoes_.indentacao, &destino, tamanho);
-        escrita.fimDeLinha();
-        escrita.elemento(raiz, 0, opcoes_.indentacao);
+    std::string pedaco;
+    pedaco.reserve(tamanho + tamanho / 4);
+    EscritaXml escrita(pedaco, opcoes_.indentacao, &destino, tamanho);
+    if (abertos_.empty()) {
+        pedaco = Declaracao();
+        const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
+        if (raiz != nullptr) {
+            escrita.fimDeLinha();
+            escrita.elemento(raiz, 0, opcoes_.indentacao);
+        }
+    } else {
+        if (&destino != continuo_.get())
+            throw std::logic_error("EscreveTexto: o documento já está sendo gravado em outro destino");
+        // Each written start tag: the children left under it, the next written element's rest among
+        // them, then its end tag.
+        const auto resto = [&](const auto& proprio, std::size_t nivel) -> void {
+            const xmlNode* aberto = abertos_[nivel];
+            const xmlNode* seguinte = nivel + 1 < abertos_.size() ? abertos_[nivel + 1] : nullptr;
+            const int n = static_cast<int>(nivel);
+            for (const xmlNode* f = aberto->children; f != nullptr; f = f->next)
+                if (f == seguinte)
+                    proprio(proprio, nivel + 1);
+                else
+                    escrita.filho(f, n, true);
+            escrita.fechaAberto(aberto, n);
+        };
+        resto(resto, 0);
     }
     destino.Recebe(pedaco);
+}
+
+void TXMLDocument::EscreveAoProduzir(XmlRef<TXMLNode> dono, std::unique_ptr<DestinoDeTexto> destino, std::size_t limite)
+{
+    if (continuo_) throw std::logic_error("EscreveAoProduzir: o documento já é gravado ao ser produzido");
+    if (!dono || &dono->OwnerDocument() != this || destino == nullptr)
+        throw std::invalid_argument("EscreveAoProduzir: o elemento não é deste documento");
+    const xmlNode* raiz = xmlDocGetRootElement(doc_.get());
+    const xmlNode* no = dono->NoLibXml();
+    while (no != nullptr && no != raiz) no = no->parent;
+    if (no == nullptr) throw std::invalid_argument("EscreveAoProduzir: o elemento não está na árvore do documento");
+    continuo_ = std::move(destino);
+    donoContinuo_ = dono->NoLibXml();
+    limiteContinuo_ = limite;
+    estimadoEscrito_ = 0;
+}
+
+void TXMLDocument::ItemProduzido(const xmlNode* dono, xmlNode* novo)
+{
+    if (dono != donoContinuo_ || semCorteEmLinhas_ || tamanhoEstimado_ - estimadoEscrito_ < limiteContinuo_) return;
+    EscreveAte(novo);
+}
+
+void TXMLDocument::EscreveAte(xmlNode* novo)
+{
+    std::string& pedaco = pedacoContinuo_;  // its memory kept from one piece to the next
+    pedaco.clear();
+    EscritaXml escrita(pedaco, opcoes_.indentacao);
+    // What stands before `ate` under an element whose start tag is written, written and released.
+    const auto escreveAntes = [&](xmlNode* aberto, const xmlNode* ate, int nivel) {
+        while (aberto->children != nullptr && aberto->children != ate) {
+            xmlNode* f = aberto->children;
+            escrita.filho(f, nivel, true);
+            Libera(f);
+        }
+    };
+    if (abertos_.empty()) {
+        std::vector<xmlNode*> caminho;
+        for (xmlNode* no = donoContinuo_; no != nullptr && no->type == XML_ELEMENT_NODE; no = no->parent)
+            caminho.push_back(no);
+        std::reverse(caminho.begin(), caminho.end());
+        // Every line cut must fall between children, each on a line of its own.
+        const bool emLinhas = opcoes_.indentacao && std::all_of(caminho.begin(), caminho.end(), [](const xmlNode* no) {
+                                  return EscritaXml::SoElementos(no);
+                              });
+        if (!emLinhas) {
+            semCorteEmLinhas_ = true;
+            return;
+        }
+        pedaco = Declaracao();
+        escrita.fimDeLinha();
+        for (std::size_t nivel = 0; nivel < caminho.size(); ++nivel) {
+            const int n = static_cast<int>(nivel);
+            escrita.abre(caminho[nivel], n);
+            abertos_.push_back(caminho[nivel]);
+            escreveAntes(caminho[nivel], nivel + 1 < caminho.size() ? caminho[nivel + 1] : novo, n);
+        }
+    } else {
+        escreveAntes(donoContinuo_, novo, static_cast<int>(abertos_.size()) - 1);
+    }
+    continuo_->Recebe(pedaco);
+    estimadoEscrito_ = tamanhoEstimado_;
 }
 
 std::vector<std::string> TXMLDocument::Linhas() const

@@ -5,7 +5,10 @@
 #include "xml/XmlRef.h"
 #include "xml/XmlTipo.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <memory_resource>
 #include <new>
 #include <string>
@@ -74,13 +77,36 @@ public:
 
     // The document's text: the XML declaration, then the tree, lines separated by "\n" (UTF-8, as
     // every string of the program; the declaration names the encoding set with SetEncoding, which the
-    // file writer applies).
+    // file writer applies). Throws std::logic_error once the streamed road has written part of it.
     std::string Texto() const;
-    // The same text as lines, without line ends.
+    // The same text as lines, without line ends (the same error).
     std::vector<std::string> Linhas() const;
     // The same text handed to `destino` in pieces of about `tamanho` bytes, so that nothing but the
-    // tree and one piece is held at a time.
+    // tree and one piece is held at a time. On the streamed road, once part of the text went to the
+    // streamed destination, only the rest goes, and only to that destination (std::logic_error for
+    // another).
     void EscreveTexto(DestinoDeTexto& destino, std::size_t tamanho = std::size_t{256} * 1024) const;
+
+    // The streamed road of a large document, for the builder of a document whose items come one after
+    // the other under one element, `dono`. From this call on, whenever a list of `dono` gets a new
+    // item and about `limite` bytes of text were produced since the last piece went, everything that
+    // stands before the new item goes to `destino` and leaves the tree: the declaration, the start
+    // tags of `dono` and of its ancestors, what stands before them, and the earlier items. The tree
+    // then holds the ancestors, the items not yet written and little else, however many items come;
+    // EscreveTexto hands the rest over at the end. The text is the same, byte for byte, as the tree
+    // road's.
+    //
+    // What was written is final: the builder must not reach it again (a handle onto a written element
+    // is no longer valid, an element looked up by name again is created anew at the end, and a list
+    // counts only the items not yet written). Nothing is written while the text cannot be cut into
+    // whole lines there (indentation off, or an ancestor holding text): the whole text then goes at
+    // the end. The document owns `destino`.
+    // Throws std::invalid_argument when `dono` is not an element of this document's tree, and
+    // std::logic_error when the road is already taken.
+    void EscreveAoProduzir(XmlRef<TXMLNode> dono, std::unique_ptr<DestinoDeTexto> destino,
+                           std::size_t limite = std::size_t{256} * 1024);
+    // The streamed destination; null on the tree road.
+    DestinoDeTexto* DestinoContinuo() const { return continuo_.get(); }
 
     xmlDoc* DocLibXml() const { return doc_.get(); }
 
@@ -89,13 +115,14 @@ public:
     template <class T>
     T* Constroi(xmlNode* no)
     {
-        nos_.emplace_back();
+        static_assert(alignof(T) <= kAlinhamentoDosNos);
+        void* memoria = memoria_.allocate(sizeof(T), kAlinhamentoDosNos);
         try {
-            T* objeto = ::new (memoria_.allocate(sizeof(T), alignof(T))) T(*this, no);
-            nos_.back().reset(objeto);
+            T* objeto = ::new (memoria) T(*this, no);
+            static_cast<TXMLNode*>(objeto)->tamanhoDoObjeto_ = static_cast<std::uint32_t>(sizeof(T));
             return objeto;
         } catch (...) {
-            nos_.pop_back();
+            memoria_.deallocate(memoria, sizeof(T), kAlinhamentoDosNos);
             throw;
         }
     }
@@ -118,22 +145,38 @@ private:
     // Takes an unlinked element out of the tree for good, keeping its memory until the document goes.
     void Descarta(xmlNode* no);
     xmlNode** NovosSlots(std::size_t quantos);
+    // The node objects of the element and its descendants destroyed (their memory given back when
+    // `devolve`), then the element itself unless `soObjetos`.
+    void DestroiObjetos(xmlNode* no, bool devolve);
+    // The streamed road: a new item of `dono`, and the writing of what stands before it.
+    void ItemProduzido(const xmlNode* dono, xmlNode* novo);
+    void EscreveAte(xmlNode* novo);
+    // A written element out of the tree for good, its memory released now.
+    void Libera(xmlNode* no);
 
     Opcoes opcoes_;
     std::string versao_ = "1.0";
     std::string codificacao_;
     XmlDocPtr doc_;
-    // Node objects and their slots live in one arena, released at once with the document.
-    std::pmr::monotonic_buffer_resource memoria_{std::size_t{64} * 1024};
-    struct DestroiNo {
-        void operator()(TXMLNode* objeto) const { objeto->~TXMLNode(); }  // the memory is the arena's
-    };
-    std::vector<std::unique_ptr<TXMLNode, DestroiNo>> nos_;
+    // Node objects and their slots come from one pool, released at once with the document; the
+    // streamed road gives the memory of written ones back to it for the next items.
+    static constexpr std::size_t kAlinhamentoDosNos = alignof(std::max_align_t);
+    std::pmr::unsynchronized_pool_resource memoria_;
     std::vector<XmlNodePtr> descartados_;
     std::size_t tamanhoEstimado_ = 0;  // about the length of the text, to size it at once
     std::string tagRaiz_;
     std::string namespaceRaiz_;
     const XmlTipo* tipoRaiz_ = nullptr;
+
+    // The streamed road: the destination, the element whose items are streamed, the elements whose
+    // start tags are written (the root down to it), the estimated size of the text already written.
+    std::unique_ptr<DestinoDeTexto> continuo_;
+    xmlNode* donoContinuo_ = nullptr;
+    std::vector<xmlNode*> abertos_;
+    std::size_t limiteContinuo_ = 0;
+    std::size_t estimadoEscrito_ = 0;
+    bool semCorteEmLinhas_ = false;
+    std::string pedacoContinuo_;
 };
 
 }  // namespace audesp

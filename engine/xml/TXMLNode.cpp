@@ -349,6 +349,14 @@ void TXMLNode::Remove(xmlNode* filho)
         if (slots_[j] == filho) indexado_ = false;
 }
 
+void TXMLNode::Solta(xmlNode* filho)
+{
+    xmlUnlinkNode(filho);
+    ++versaoFilhos_;
+    for (std::size_t j = 0; j < tipo_->elementos.size(); ++j)
+        if (slots_[j] == filho) indexado_ = false;
+}
+
 void TXMLNode::Indexa()
 {
     const auto total = tipo_->elementos.size();

@@ -148,6 +148,8 @@ private:
     void Anexa(xmlNode* filho, int slotConhecido);
     void InsereAntes(xmlNode* filho, xmlNode* referencia);
     void Remove(xmlNode* filho);
+    // Takes the child out of the tree without keeping it (the streamed road frees it).
+    void Solta(xmlNode* filho);
     void Indexa();
     void ConteudoSubstituido();
     bool Combina(const xmlNode* filho, std::string_view nome) const;
@@ -158,6 +160,7 @@ private:
     const XmlTipo* tipo_;
     xmlNode** slots_;  // one per element of the type, in the document's memory
     bool indexado_;
+    std::uint32_t tamanhoDoObjeto_ = 0;  // what the document allocated for the object
     std::uint64_t versaoFilhos_ = 0;
 };
 

@@ -61,7 +61,9 @@ TXMLNode& TXMLNodeCollection::NovoItem()
     } else {
         valido_ = false;
     }
-    return dono_->OwnerDocument().NoDe(novo);
+    TXMLNode& item = dono_->OwnerDocument().NoDe(novo);
+    dono_->OwnerDocument().ItemProduzido(dono_->no_, novo);
+    return item;
 }
 
 TXMLNode& TXMLNodeCollection::NovoItemEm(int posicao)

@@ -387,6 +387,7 @@ private:
     bool itens()
     {
         db::TClientDataSet& q = dm_.cds.QRGERAL;
+        SalvaXmlAudespAoProduzir(documento_, raiz_, naPasta(nomeDoArquivo()), tipoDoArquivo());
         auto lista = raiz_->GetMovimentoMensal();
         int linha = 0;
         for (q.first(); !q.eof(); q.next()) {
@@ -413,14 +414,18 @@ private:
         return true;
     }
 
-    bool salva()
+    std::string tipoDoArquivo() const
     {
         const int mes = dm_.Mes();
-        const std::string tipo = mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
+        return mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
+    }
+
+    bool salva()
+    {
         RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
         try {
             const std::string caminho = naPasta(nomeDoArquivo());
-            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipo));
+            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipoDoArquivo()));
             dm_.ArquivoGravado(caminho);
             return true;
         } catch (const ErroArquivo& erro) {

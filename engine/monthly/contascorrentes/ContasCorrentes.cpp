@@ -224,7 +224,7 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
 bool salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
 {
     try {
-        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14")));
+        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14")));
         dm.ArquivoGravado(caminho);
         return true;
     } catch (const ErroArquivo& erro) {
@@ -244,14 +244,14 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     }
     TXMLDocument documento;
     criaDocumento(dm, ctx, documento);
+    const std::filesystem::path caminho =
+        std::filesystem::path(dm.CAM) / (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
+    SalvaXmlAudespAoProduzir(documento, ctx.ListaContasCorrentes, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
     leChaves(dm);
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    if (!salva(dm, documento,
-               std::filesystem::path(dm.CAM) /
-                   (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)))))
-        return;
+    if (!salva(dm, documento, caminho)) return;
     dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
 }
 
