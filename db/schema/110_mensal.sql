@@ -117,9 +117,10 @@ BEGIN
                             WHERE P.BALCO = C.BALCO
                               AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));
             DIA = NULL;
-            SELECT FIRST 1 D.DATAE FROM CONDIA_TCE D
-             WHERE D.DATAE >= DATEADD((:ANO - 1999) * 12 MONTH TO DATE '2000-01-01')
-             ORDER BY D.DATAE INTO :DIA;
+            IF (ANO < 9999) THEN
+                SELECT FIRST 1 D.DATAE FROM CONDIA_TCE D
+                 WHERE D.DATAE >= DATEADD((:ANO - 1999) * 12 MONTH TO DATE '2000-01-01')
+                 ORDER BY D.DATAE INTO :DIA;
         END
     END
     ELSE IF (NUMERO IN (13, 14)) THEN

@@ -370,7 +370,7 @@ TEST_F(NaturezaContrapartidaTest, MesDeRotinaEncerramentosEntidadeEContasDoTipo)
 
 // Only the entries whose nature differs are written (a trigger records each write): an entry
 // already right is left alone, a padded or wrong one is written again, May of another year of the
-// diary counts as May, and a second call on the same month writes nothing and leaves every entry
+// diary (the last one too) counts as May, and a second call on the same month writes nothing and leaves every entry
 // right; alike when the chart has a few accounts of the two types (read account by account) and when
 // it has many (read by the date index).
 TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
@@ -403,6 +403,7 @@ TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
         lancaCom(4, Date(2022, 5, 6), "351110100", "10", "0", "C ");      // padded: C
         lancaCom(4, Date(2021, 5, 7), "351110100", "10", "0", nullptr);   // May of the year before: C
         lancaCom(4, Date(2023, 5, 8), "351110100", "0", "10", nullptr);   // May of the year after: D
+        lancaCom(4, Date(9999, 5, 9), "351110100", "0", "10", nullptr);   // May of the last year: D
         lancaCom(4, Date(2022, 6, 1), "351110100", "10", "0", nullptr);   // June: untouched
         lancaCom(4, Date(2022, 4, 30), "351110100", "10", "0", nullptr);  // April: untouched
         lancaCom(4, Date(2022, 5, 9), "211110100", "10", "0", nullptr);   // not an account of the types
@@ -410,15 +411,15 @@ TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
         lancaCom(34, Date(2022, 12, 31), "351110100", "0", "10", nullptr);  // the closing: D
         for (int vez = 1; vez <= 2; ++vez) {
             executa("05");
-            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "-", "-", "-", "C", "-"}))
+            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "-"}))
                 << plano << ", chamada " << vez;
-            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D."})) << plano << ", chamada " << vez;
+            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D."})) << plano << ", chamada " << vez;
         }
         for (int vez = 1; vez <= 2; ++vez) {
             executa("14");
-            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "-", "-", "-", "C", "D"}))
+            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "D"}))
                 << plano << ", chamada " << vez;
-            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D."}))
+            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D.", "D."}))
                 << plano << ", chamada " << vez;
         }
     }
