@@ -60,26 +60,81 @@ END^
 -- entity diary entries of a month on the accounts whose chart description carries the
 -- current-account types (30) or (36), the entries the current-account builders of those types
 -- group: C for an entry that debits the account, D for one that credits it. The month "01" to "12"
--- covers the entries dated in that month of the kinds below 32, "13" the partial closing entries
--- (kinds 32 and 33) and "14" the final closing entries (kind 34). ORIGEM names the caller (XML for
--- the stored-month dialog, DIARIO for the builders) and changes nothing here.
+-- covers the entries dated in that month (of any year in the diary) of the kinds below 32, "13" the
+-- partial closing entries (kinds 32 and 33) and "14" the final closing entries (kind 34). ORIGEM
+-- names the caller (XML for the stored-month dialog, DIARIO for the builders) and changes nothing
+-- here. Only the entries whose nature is not already exactly the one worked out are written, so a
+-- second call on the same month reads the entries and writes nothing.
+-- The entries are read as the current-account builders read them: the postings of fewer than 64
+-- accounts of the two types through the account index, account by account, and otherwise the month
+-- through the date index, one range per year that the diary holds (the first date of each year is
+-- found by the index, which then jumps to the next year). The closing months read the closing
+-- entries through their own index.
 CREATE PROCEDURE AUDESP_NATCONTRAPARTIDA (
     ENTIDADE                INTEGER,
     MES                     VARCHAR(2),
     ORIGEM                  VARCHAR(10))
 AS
 DECLARE VARIABLE NUMERO INTEGER;
+DECLARE VARIABLE CONTAS INTEGER;
+DECLARE VARIABLE CONTA VARCHAR(21);
+DECLARE VARIABLE DIA DATE;
+DECLARE VARIABLE ANO INTEGER;
+DECLARE VARIABLE INICIO DATE;
+DECLARE VARIABLE PRIMEIRO SMALLINT;
+DECLARE VARIABLE ULTIMO SMALLINT;
 BEGIN
     NUMERO = CAST(MES AS INTEGER);
-    UPDATE CONDIA_TCE C
-       SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
-     WHERE C.UG = :ENTIDADE
-       AND ((:NUMERO BETWEEN 1 AND 12 AND EXTRACT(MONTH FROM C.DATAE) = :NUMERO AND C.IE < 32)
-         OR (:NUMERO = 13 AND C.IE IN (32, 33))
-         OR (:NUMERO = 14 AND C.IE = 34))
-       AND EXISTS (SELECT 1 FROM CONPLA_TCE P
-                    WHERE P.BALCO = C.BALCO
-                      AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));
+    SELECT COUNT(DISTINCT P.BALCO) FROM CONPLA_TCE P
+     WHERE P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'
+      INTO :CONTAS;
+    IF (NUMERO BETWEEN 1 AND 12 AND CONTAS < 64) THEN
+    BEGIN
+        FOR SELECT DISTINCT P.BALCO FROM CONPLA_TCE P
+             WHERE P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'
+              INTO :CONTA
+        DO
+            UPDATE CONDIA_TCE C
+               SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
+             WHERE C.BALCO = :CONTA AND C.UG = :ENTIDADE
+               AND EXTRACT(MONTH FROM C.DATAE) = :NUMERO AND C.IE < 32
+               AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.');
+    END
+    ELSE IF (NUMERO BETWEEN 1 AND 12) THEN
+    BEGIN
+        DIA = NULL;
+        SELECT FIRST 1 D.DATAE FROM CONDIA_TCE D WHERE D.DATAE IS NOT NULL ORDER BY D.DATAE INTO :DIA;
+        WHILE (DIA IS NOT NULL) DO
+        BEGIN
+            ANO = EXTRACT(YEAR FROM DIA);
+            INICIO = DATEADD((ANO - 2000) * 12 + NUMERO - 1 MONTH TO DATE '2000-01-01');
+            UPDATE CONDIA_TCE C
+               SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
+             WHERE C.DATAE >= :INICIO AND C.DATAE < DATEADD(1 MONTH TO :INICIO)
+               AND C.UG = :ENTIDADE AND C.IE + 0 < 32
+               AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.')
+               AND EXISTS (SELECT 1 FROM CONPLA_TCE P
+                            WHERE P.BALCO = C.BALCO
+                              AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));
+            DIA = NULL;
+            IF (ANO < 9999) THEN
+                SELECT FIRST 1 D.DATAE FROM CONDIA_TCE D
+                 WHERE D.DATAE >= DATEADD((:ANO - 1999) * 12 MONTH TO DATE '2000-01-01')
+                 ORDER BY D.DATAE INTO :DIA;
+        END
+    END
+    ELSE IF (NUMERO IN (13, 14)) THEN
+    BEGIN
+        PRIMEIRO = IIF(NUMERO = 13, 32, 34);
+        ULTIMO = IIF(NUMERO = 13, 33, 34);
+        UPDATE CONDIA_TCE C
+           SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
+         WHERE IIF(C.IE >= 32, C.IE, NULL) BETWEEN :PRIMEIRO AND :ULTIMO AND C.UG = :ENTIDADE
+           AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.')
+           AND EXISTS (SELECT 1 FROM CONPLA_TCE P
+                        WHERE P.BALCO = C.BALCO
+                          AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));
+    END
 END^
 
 SET TERM ; ^

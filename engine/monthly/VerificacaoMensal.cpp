@@ -188,8 +188,11 @@ void VerificacaoMensal::removeEncerramentosForaDeData()
 {
     const int ano = StrToInt(dm_.DM().QrCliente.field("MEXER").asText());
     db::Params p{{"DEZEMBRO", Date(ano, 12, 31)}};
-    const std::string sql = "DELETE FROM CONDIA_TCE WHERE IE IN (33, 34) AND DATAE <> :DEZEMBRO AND " +
-                            dm_.condicaoEntidades("UG", p, true);
+    // The kind written as the closing entries' index expression, so that the database reads them
+    // through that index where it exists (without it, the same rows by a scan).
+    const std::string sql =
+        "DELETE FROM CONDIA_TCE WHERE IIF(IE >= 32, IE, NULL) IN (33, 34) AND DATAE <> :DEZEMBRO AND " +
+        dm_.condicaoEntidades("UG", p, true);
     // Lifting the lock, deleting and putting the lock back form one transaction: a failure leaves
     // the diary and its lock as they were.
     db::TransactionScope transacao(dm_.Conexao());

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/Texto.h"
+#include "db/FieldConvert.h"
 
 namespace audesp::teste {
 namespace {
@@ -237,6 +238,39 @@ TEST_F(VerificacaoMensalTest, EncerramentosForaDe31DeDezembroSaoApagadosMesmoQua
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND IE = 34"), 1) << "dated 31 December: kept";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2"), 1) << "another entity: kept";
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022") << "lock put back";
+}
+
+// Of every kind of entry dated on or off 31 December, only the partial and final closing entries
+// (33 and 34) off that date go: a routine entry, a closing entry of kind 32 and the closing entries
+// of 31 December stay, whether the diary reads them through the closing entries' index or not.
+TEST_F(VerificacaoMensalTest, SoOsEncerramentos33E34ForaDe31DeDezembroSaoApagados)
+{
+    struct Caso {
+        int ie;
+        Date data;
+        bool fica;
+    };
+    const Caso casos[] = {{4, Date(2022, 6, 30), true},   {4, Date(2022, 12, 31), true},
+                          {32, Date(2022, 6, 30), true},  {32, Date(2022, 12, 31), true},
+                          {33, Date(2022, 6, 30), false}, {33, Date(2022, 12, 31), true},
+                          {34, Date(2022, 12, 30), false}, {34, Date(2022, 12, 31), true},
+                          {34, Date(2021, 12, 31), false}};
+    for (bool comIndice : {true, false}) {
+        conexao().execute("DELETE FROM CONDIA_TCE");
+        if (!comIndice) conexao().execute("ALTER INDEX IDX_CONDIA_TCE_ENCERRAMENTO INACTIVE");
+        for (const Caso& c : casos) lanca(c.ie, c.data, "111110100");
+        escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\n");  // no SIAFI
+        mensais().GerarXML();
+
+        std::vector<std::string> ficaram;
+        for (const Caso& c : casos)
+            if (c.fica) ficaram.push_back(std::to_string(c.ie) + " " + c.data.toISO());
+        std::vector<std::string> lidas;
+        for (const auto& l :
+             conexao().query("SELECT IE || ' ' || CAST(DATAE AS VARCHAR(10)) FROM CONDIA_TCE ORDER BY SEQUENCIA").rows)
+            lidas.push_back(db::FieldConvert::toText(l[0]));
+        EXPECT_EQ(lidas, ficaram) << (comIndice ? "pelo índice" : "sem o índice");
+    }
 }
 
 TEST_F(VerificacaoMensalTest, TravaDoDiarioVoltaQuandoAExclusaoDosEncerramentosFalha)

@@ -368,5 +368,62 @@ TEST_F(NaturezaContrapartidaTest, MesDeRotinaEncerramentosEntidadeEContasDoTipo)
     EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "-", "-", "-", "C", "D"}));
 }
 
+// Only the entries whose nature differs are written (a trigger records each write): an entry
+// already right is left alone, a padded or wrong one is written again, May of another year of the
+// diary (the last one too) counts as May, and a second call on the same month writes nothing and leaves every entry
+// right; alike when the chart has a few accounts of the two types (read account by account) and when
+// it has many (read by the date index).
+TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
+{
+    conexao().executeScript("CREATE TABLE GRAVACOES_NATUREZA (SEQUENCIA BIGINT);\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TAU_TESTE_NATUREZA FOR CONDIA_TCE ACTIVE AFTER UPDATE POSITION 0 AS\n"
+                            "BEGIN INSERT INTO GRAVACOES_NATUREZA VALUES (NEW.SEQUENCIA); END^\n"
+                            "SET TERM ; ^\n");
+    const auto executa = [this](const char* mesRef) {
+        conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(1, :MES, 'DIARIO')", db::Params{{"MES", std::string(mesRef)}});
+    };
+    const auto gravadas = [this] {
+        std::vector<std::string> saida;
+        for (const auto& l : conexao()
+                                 .query("SELECT C.NATCONTRAPARTIDA || '.' FROM GRAVACOES_NATUREZA G JOIN CONDIA_TCE C ON "
+                                        "C.SEQUENCIA = G.SEQUENCIA ORDER BY C.SEQUENCIA")
+                                 .rows)
+            saida.push_back(db::FieldConvert::toText(l[0]));
+        return saida;
+    };
+    for (const char* plano : {"poucas contas", "muitas contas"}) {
+        if (std::string(plano) == "muitas contas")
+            for (int i = 0; i < 64; ++i) conta("3611101" + std::to_string(10 + i), "D", "(36)");
+        conexao().execute("DELETE FROM CONDIA_TCE");
+        conexao().execute("DELETE FROM GRAVACOES_NATUREZA");
+        lancaCom(4, Date(2022, 5, 3), "351110100", "10", "0", "C");       // already right: not written
+        lancaCom(4, Date(2022, 5, 4), "351110100", "0", "10", "D");       // already right: not written
+        lancaCom(4, Date(2022, 5, 5), "351110100", "0", "10", "C");       // wrong: D
+        lancaCom(4, Date(2022, 5, 6), "351110100", "10", "0", "C ");      // padded: C
+        lancaCom(4, Date(2021, 5, 7), "351110100", "10", "0", nullptr);   // May of the year before: C
+        lancaCom(4, Date(2023, 5, 8), "351110100", "0", "10", nullptr);   // May of the year after: D
+        lancaCom(4, Date(9999, 5, 9), "351110100", "0", "10", nullptr);   // May of the last year: D
+        lancaCom(4, Date(2022, 6, 1), "351110100", "10", "0", nullptr);   // June: untouched
+        lancaCom(4, Date(2022, 4, 30), "351110100", "10", "0", nullptr);  // April: untouched
+        lancaCom(4, Date(2022, 5, 9), "211110100", "10", "0", nullptr);   // not an account of the types
+        lancaCom(34, Date(2022, 12, 31), "351110100", "10", "0", "C");    // the closing, already right
+        lancaCom(34, Date(2022, 12, 31), "351110100", "0", "10", nullptr);  // the closing: D
+        for (int vez = 1; vez <= 2; ++vez) {
+            executa("05");
+            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "-"}))
+                << plano << ", chamada " << vez;
+            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D."})) << plano << ", chamada " << vez;
+        }
+        for (int vez = 1; vez <= 2; ++vez) {
+            executa("14");
+            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "D"}))
+                << plano << ", chamada " << vez;
+            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D.", "D."}))
+                << plano << ", chamada " << vez;
+        }
+    }
+}
+
 } // namespace
 } // namespace audesp::teste
