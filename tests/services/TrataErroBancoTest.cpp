@@ -83,12 +83,14 @@ TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
 } // namespace
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -133,6 +135,7 @@ public:
         if (::pipe(entrada) != 0 || ::pipe(saida) != 0) throw std::runtime_error("pipe");
         pid_ = ::fork();
         if (pid_ == 0) {
+            ::setpgid(0, 0);  // its shell commands die with it
             ::dup2(entrada[0], 0);
             ::dup2(saida[1], 1);
             ::close(entrada[0]);
@@ -153,7 +156,7 @@ public:
     ~OutroProgramaComOBanco()
     {
         if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
+            ::kill(-pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
         ::close(comandos_);
@@ -203,7 +206,14 @@ TEST_F(TrataErroBanco, MissingLockedOrReadOnlyDatabaseFileShowedTechnicalEnglish
     }
 
     fs::permissions(arquivo, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
-    const std::string somenteLeitura = mensagemDe(falhaAoAbrir(arquivo));
+    // The shell the other program ran inherited its hold on the file and may outlive it by a moment
+    // on a loaded machine: wait for that hold to go before judging the read-only text.
+    std::string somenteLeitura;
+    for (int tentativa = 0; tentativa < 400; ++tentativa) {
+        somenteLeitura = mensagemDe(falhaAoAbrir(arquivo));
+        if (somenteLeitura.find("aberto por outro programa") == std::string::npos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
     fs::permissions(arquivo, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
     EXPECT_NE(somenteLeitura.find("somente leitura"), std::string::npos) << somenteLeitura;
 }
