@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/AppException.h"
+#include "desktop/common/ExecucaoDaTarefa.h"
 #include "desktop/common/PainelDaExecucao.h"
 #include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
@@ -49,6 +50,7 @@ TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
     montaEntidade();
     montaLista();
     montaExecucao();
+    execucao_ = new ExecucaoDaTarefa(this);
 
     hoje = [] { return audesp::Date::today(); };
     abreSelecao = [this](const std::string& entidade) {
@@ -216,11 +218,23 @@ void TFrmLicitacao::btngerarClick()
 {
     if (!btngerar->isEnabled())
         return;
-    btngerar->setEnabled(false);
-    struct Reabilita {
+    // The run ends, and the main window hears of it, however it ends.
+    struct DuranteAExecucao {
         QPushButton* botao;
-        ~Reabilita() { botao->setEnabled(true); }
-    } reabilita{btngerar};
+        ExecucaoDaTarefa* execucao;
+        DuranteAExecucao(QPushButton* b, ExecucaoDaTarefa* e) : botao(b), execucao(e)
+        {
+            botao->setEnabled(false);
+            emit execucao->execucaoMudou(true);
+        }
+        ~DuranteAExecucao()
+        {
+            botao->setEnabled(true);
+            emit execucao->execucaoMudou(false);
+        }
+        DuranteAExecucao(const DuranteAExecucao&) = delete;
+        DuranteAExecucao& operator=(const DuranteAExecucao&) = delete;
+    } durante(btngerar, execucao_);
     audesp::PonteTela ponte(*tela_);
     // The settings file is read afresh at every run, as the settings window may have changed it.
     const audesp::Sessao& s = audesp::sessao();

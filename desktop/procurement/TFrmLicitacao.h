@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class ExecucaoDaTarefa;
 class TelaQt;
 class TdmFuncDBGrid;
 
@@ -71,5 +72,6 @@ private:
     audesp::TDM& dm_;
     std::unique_ptr<audesp::DadosLicitacao> dados_;
     TelaQt* tela_ = nullptr;
+    ExecucaoDaTarefa* execucao_ = nullptr;  // tells the main window that a run started or ended
     std::string entidade_;  // EmpresaSelecionada: the entity code accepted
 };

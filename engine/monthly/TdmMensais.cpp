@@ -427,7 +427,7 @@ void TdmMensais::sql(const std::string& NODE, const std::string& S, const db::Pa
 
 std::string TdmMensais::CAMINHO(std::string_view A, std::string_view B) const
 {
-    return ConfiguracaoAudesp::DaSessao().Caminho(A, B);
+    return sessaoDoPrograma().Audesp().Caminho(A, B);
 }
 
 bool TdmMensais::CONTINUA() { return ponte().continua(); }

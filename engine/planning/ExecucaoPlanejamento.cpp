@@ -138,7 +138,7 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         return aviso(ponte, "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
                             "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil referente a "
                             "este controle contábil!");
-    const ConfiguracaoAudesp audesp = ConfiguracaoAudesp::DaSessao();
+    const ConfiguracaoAudesp audesp = dm_.sessaoDoPrograma().Audesp();
     const std::string cnpj = dm_.sessaoDoPrograma().CNPJCliente;
     diretorio_ = audesp.DiretorioXml(cnpj, ano_);
     try {

@@ -58,14 +58,15 @@ std::string Valor(const Decimal& valor) { return valor.toString(2); }
 // and the side file is in the suite's data folder, of the side file's rows.
 class ValoresPorCodigo {
 public:
-    ValoresPorCodigo(db::Connection& conexao, const std::string& tabela, const std::string& codigo,
+    // The side file is looked for in the data folder of `sessao`'s suite settings.
+    ValoresPorCodigo(Sessao& sessao, db::Connection& conexao, const std::string& tabela, const std::string& codigo,
                      const std::string& valor, const std::string& arquivo)
         : codigo_(codigo), valor_(valor)
     {
         for (const auto& r : conexao.query("SELECT " + codigo + ", " + valor + " FROM " + tabela).rows)
             linhas_.push_back({Trim(data::textoDe(r[0])), planejamento::ValorDe(r[1])});
         if (!linhas_.empty()) return;
-        const std::string pasta = RetornaCaminho("D");
+        const std::string pasta = RetornaCaminho(sessao.Suite(), "D");
         if (pasta.empty()) return;  // no data folder: no side file, never one of the working folder
         const std::filesystem::path lateral = pasta + arquivo;
         std::error_code erro;
@@ -256,7 +257,8 @@ private:
         etapaConcluida("MetasFiscais", 4);
         bool bloqueio = false;
         auto metas = D::conteudo(raiz_)->GetMetasFiscais();
-        const ValoresPorCodigo fontesMetas(dm_.Conexao(), "LDO_META", "COD", "VCRRA", "LDOMETAS.XML");
+        const ValoresPorCodigo fontesMetas(dm_.sessaoDoPrograma(), dm_.Conexao(), "LDO_META", "COD", "VCRRA",
+                                           "LDOMETAS.XML");
         const std::array<std::function<void(const std::string&)>, 4> elementos{
             [&](const std::string& v) { metas->SetMetasReceitasAnuais(v); },
             [&](const std::string& v) { metas->SetMetasDespesasAnuais(v); },
@@ -275,7 +277,8 @@ private:
             if (valor && !valor->isZero()) todasZero = false;
         }
 
-        const ValoresPorCodigo dividas(dm_.Conexao(), "LDO_AUDESP", "CODIGO", "VALOR", "LDOAUDESP.XML");
+        const ValoresPorCodigo dividas(dm_.sessaoDoPrograma(), dm_.Conexao(), "LDO_AUDESP", "CODIGO", "VALOR",
+                                       "LDOAUDESP.XML");
         if (dividas.vazio() && !dividas.arquivoLido()) {
             ponte_.adicionaLinhaMemo("");
             ponte_.adicionaLinhaMemo("");
@@ -371,7 +374,7 @@ void GeradorLDO::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 
 bool VerificaLDO(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
 {
-    std::string modulo = Trim(ConfiguracaoAudesp::DaSessao().Caminho("PATH", "MODULO_PPALDO"));
+    std::string modulo = Trim(dm.sessaoDoPrograma().Audesp().Caminho("PATH", "MODULO_PPALDO"));
     if (modulo.empty()) modulo = "PPALDO.EXE";
     std::error_code erro;
     const std::filesystem::path arquivo = PastaDoExecutavel() / std::filesystem::path(modulo).filename();

@@ -16,6 +16,7 @@
 #include "DemoExecucoes.h"
 #include "DemoLicitacoes.h"
 #include "desktop/app/InicioAudesp.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
 #include "desktop/procurement/TFrmLicitacao.h"
@@ -53,17 +54,22 @@ protected:
     std::unique_ptr<TFrmLicitacao> janela()
     {
         auto j = std::make_unique<TFrmLicitacao>(*inicio.dm());
-        j->hoje = [] { return audesp::Date(2022, 6, 20); };
-        j->tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+        prepara(*j);
+        j->show();
+        return j;
+    }
+    // The fixed date and the recorded dialogs, on a window built here or opened by the main window.
+    void prepara(TFrmLicitacao& j)
+    {
+        j.hoje = [] { return audesp::Date(2022, 6, 20); };
+        j.tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
             mensagens.push_back(texto);
             if (aoMostrar) aoMostrar();
         };
-        j->tela().fazPergunta = [this](const std::string& texto, const std::string&, audesp::Botoes, audesp::Botao) {
+        j.tela().fazPergunta = [this](const std::string& texto, const std::string&, audesp::Botoes, audesp::Botao) {
             perguntas.push_back(texto);
             return resposta;
         };
-        j->show();
-        return j;
     }
     static void marca(TFrmLicitacao& j, const QString& texto)
     {
@@ -188,6 +194,43 @@ TEST_F(TFrmLicitacaoTest, GeraAsAdesoesDaEntidadeEUmSegundoCliqueNaoComecaOutraE
     QTest::mouseClick(j->btngerar, Qt::LeftButton);
     EXPECT_EQ(mensagens, std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso!"});
     EXPECT_FALSE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT2.XML"));
+}
+
+// The main window turns its run buttons off while a procurement run goes on and back on when it
+// ends, whether the run wrote its file or stopped at a check.
+TEST_F(TFrmLicitacaoTest, AJanelaPrincipalSabeQuandoAExecucaoComecaEAcaba)
+{
+    struct Caso {
+        const char* entidade;
+        std::vector<std::string> mensagens;
+    };
+    const Caso casos[] = {
+        {"1", {"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}},
+        {"", {"Informe a Entidade!"}},
+    };
+    TFrmPrincipalAudesp* principal = inicio.janela();
+    principal->show();
+    QTest::mouseClick(principal->botao(QStringLiteral("btnlicit")), Qt::LeftButton);
+    auto* j = qobject_cast<TFrmLicitacao*>(principal->tarefaAtual());
+    ASSERT_NE(j, nullptr) << "Licitações opens the window";
+    prepara(*j);
+    QPushButton* movimentos = principal->botao(QStringLiteral("BTNMOVIMENTOS"));
+    marca(*j, QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.entidade);
+        ASSERT_TRUE(movimentos->isEnabled());
+        mensagens.clear();
+        std::vector<bool> ligadoDuranteAExecucao;
+        aoMostrar = [&] { ligadoDuranteAExecucao.push_back(movimentos->isEnabled()); };
+        j->editempresa->setText(QString::fromUtf8(caso.entidade));
+        QTest::mouseClick(j->btngerar, Qt::LeftButton);
+        aoMostrar = nullptr;
+        EXPECT_EQ(mensagens, caso.mensagens) << j->Memo1->toPlainText().toStdString();
+        EXPECT_EQ(ligadoDuranteAExecucao, std::vector<bool>(caso.mensagens.size(), false));
+        EXPECT_TRUE(movimentos->isEnabled()) << "the run ended";
+    }
+    EXPECT_TRUE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT1.XML"));
+    EXPECT_TRUE(principal->fechaTarefa());
 }
 
 TEST_F(TFrmLicitacaoTest, ErrosDosDadosVaoParaOLogDeErros)

@@ -70,7 +70,6 @@ std::optional<std::filesystem::path> TelaCargaGravada::escolheArquivo(const std:
 void CargaTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    sessaoAntes_ = sessao();
     plano_ = std::make_unique<BancoPlano>();
     tce_ = std::make_unique<TestDatabase>("tce");
     auto& c = conexao();
@@ -86,10 +85,10 @@ void CargaTeste::SetUp()
     demo::CopiaEsquemasDoPrograma(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", pastaXsd(), 2022);
     escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\n[PATH]\r\nXSDOFICIAL=" +
                      pastaXsd().string() + "\r\n");
-    sessao().ArquivoKovaIni = pasta() / "KOVA.INI";
-    sessao().CNPJCliente = "46.351.026/0001-85";
-    sessao().KOVA_Login = "TESTE";
-    sessao().DefineExercicio(2022);
+    sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
+    sessao_.CNPJCliente = "46.351.026/0001-85";
+    sessao_.KOVA_Login = "TESTE";
+    sessao_.DefineExercicio(2022);
 }
 
 void CargaTeste::TearDown()
@@ -97,7 +96,6 @@ void CargaTeste::TearDown()
     dm_.reset();
     tce_.reset();
     plano_.reset();
-    sessao() = sessaoAntes_;
     BancoDeTeste::TearDown();
 }
 
@@ -106,7 +104,7 @@ void CargaTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta()
 TDM& CargaTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()), sessao_);
     }
     return *dm_;
 }

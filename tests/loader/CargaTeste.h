@@ -60,6 +60,8 @@ public:
     void TearDown() override;
 
     TDM& dm();
+    // The test's own session, handed to the main data module.
+    Sessao& sessao() { return sessao_; }
     db::Connection& plano() { return plano_->conexao(); }
     db::Connection& tce() { return tce_->connection(); }
     std::filesystem::path pastaXsd() const { return pasta() / "xsd"; }
@@ -89,7 +91,7 @@ public:
     TelaCargaGravada tela;
 
 private:
-    Sessao sessaoAntes_;
+    Sessao sessao_;
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TestDatabase> tce_;
     std::unique_ptr<TdmDeTeste> dm_;

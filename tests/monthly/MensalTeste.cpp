@@ -19,7 +19,6 @@ void escreve(const std::filesystem::path& arquivo, const std::string& conteudo)
 void MensalTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    sessaoAntes_ = sessao();
     plano_ = std::make_unique<BancoPlano>();
     auto& c = conexao();
     c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, ENDERE = 'RUA UM, 1', "
@@ -35,9 +34,9 @@ void MensalTeste::SetUp()
     std::filesystem::create_directories(pastaXml());
     escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
                      std::string(29, '0') + "6291\r\n");
-    sessao().ArquivoKovaIni = pasta() / "KOVA.INI";
-    sessao().CNPJCliente = Cnpj;
-    sessao().KOVA_Login = "TESTE";
+    sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
+    sessao_.CNPJCliente = Cnpj;
+    sessao_.KOVA_Login = "TESTE";
 }
 
 void MensalTeste::TearDown()
@@ -45,7 +44,6 @@ void MensalTeste::TearDown()
     mensais_.reset();
     dm_.reset();
     plano_.reset();
-    sessao() = sessaoAntes_;
     BancoDeTeste::TearDown();
 }
 
@@ -54,7 +52,7 @@ void MensalTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta(
 TDM& MensalTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao_);
     }
     return *dm_;
 }

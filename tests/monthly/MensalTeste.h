@@ -55,13 +55,15 @@ public:
     // The texts of the screen's dialogs.
     std::vector<std::string> dialogos() const { return tela.textosDosDialogos(); }
     std::string ultimoDialogo() const;
+    // The test's own session, handed to the main data module.
+    Sessao& sessao() { return sessao_; }
 
     InstalaDialogosGravados sessaoDialogos;
     TelaGravada tela;
     EtapasGravadas etapas;
 
 private:
-    Sessao sessaoAntes_;
+    Sessao sessao_;
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmMensais> mensais_;

@@ -20,7 +20,6 @@ db::Value Dia(std::optional<Date> d) { return d ? db::Value{*d} : db::Value{}; }
 void PlanejamentoTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    sessaoAntes_ = sessao();
     plano_ = std::make_unique<BancoPlano>();
     const std::string ano = std::to_string(exercicio);
     conexao().execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = :MEXER, "
@@ -31,9 +30,9 @@ void PlanejamentoTeste::SetUp()
     std::filesystem::create_directories(pastaXml());
     escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + ano + "=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
                      std::string(29, '0') + "6291\r\n");
-    sessao().ArquivoKovaIni = pasta() / "KOVA.INI";
-    sessao().CNPJCliente = Cnpj;
-    sessao().Relogio = [ano = exercicio] { return DateTime{Date(ano, 9, 15), Time{}}; };
+    sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
+    sessao_.CNPJCliente = Cnpj;
+    sessao_.Relogio = [ano = exercicio] { return DateTime{Date(ano, 9, 15), Time{}}; };
 }
 
 void PlanejamentoTeste::preencheCidade()
@@ -55,7 +54,6 @@ void PlanejamentoTeste::TearDown()
     inicial_.reset();
     dm_.reset();
     plano_.reset();
-    sessao() = sessaoAntes_;
     BancoDeTeste::TearDown();
 }
 
@@ -67,7 +65,7 @@ void PlanejamentoTeste::escreveAudespIni(const std::string& conteudo)
 TDM& PlanejamentoTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao_);
     }
     return *dm_;
 }

@@ -103,7 +103,7 @@ public:
     ControlesGravados controles;
 
 private:
-    Sessao sessaoAntes_;
+    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmInicial> inicial_;

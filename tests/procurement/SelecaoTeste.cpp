@@ -15,9 +15,8 @@ db::Value LoteOuNulo(int lote) { return lote ? db::Value{std::int64_t{lote}} : d
 void SelecaoTeste::SetUp()
 {
     BancoDeTeste::SetUp();
-    sessaoAntes_ = sessao();
-    sessao().KOVA_Login = "TESTE";
-    sessao().KOVA_Usuario = "TESTE";
+    sessao_.KOVA_Login = "TESTE";
+    sessao_.KOVA_Usuario = "TESTE";
     plano_ = std::make_unique<BancoPlano>();
     dialogos_ = std::make_unique<InstalaDialogosGravados>();
     auto& c = conexao();
@@ -36,14 +35,13 @@ void SelecaoTeste::TearDown()
     dm_.reset();
     dialogos_.reset();
     plano_.reset();
-    sessao() = sessaoAntes_;
     BancoDeTeste::TearDown();
 }
 
 TDM& SelecaoTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao());
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta()), sessao_);
     }
     return *dm_;
 }

@@ -59,11 +59,11 @@ public:
     DialogosGravados& gravador() { return **dialogos_; }
 
 private:
+    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmSelecaoLicit> selecao_;
     std::unique_ptr<InstalaDialogosGravados> dialogos_;
-    Sessao sessaoAntes_;
 };
 
 } // namespace audesp::teste

@@ -37,7 +37,6 @@ db::Value nulo(const std::string& texto) { return texto.empty() ? db::Value{} : 
 void ContaContabilTeste::SetUp()
 {
     MensalTeste::SetUp();
-    sessaoAntes_ = sessao();
     sessao().Relogio = [] { return DateTime{Date(2022, 6, 10), Time(9, 0, 0)}; };
     constexpr std::size_t prefixos[] = {1, 2, 3, 5, 7, 9};
     for (const ContaDoPlano& c : Plano) {
@@ -55,12 +54,6 @@ void ContaContabilTeste::SetUp()
     TdmMensais& m = mensais();
     m.Etapas.usa(DocumentoMensal::ContaContabil, EtapasDoPrograma());
     m.ANOSCHEMA = "2022";
-}
-
-void ContaContabilTeste::TearDown()
-{
-    sessao() = sessaoAntes_;
-    MensalTeste::TearDown();
 }
 
 void ContaContabilTeste::lancamento(int ug, int ie, const Date& data, const std::string& debito,

@@ -16,7 +16,6 @@ namespace audesp::teste {
 class ContaContabilTeste : public MensalTeste {
 public:
     void SetUp() override;
-    void TearDown() override;
 
     // A balanced diary entry of `valor` ("1234.56") between two accounts.
     void lancamento(int ug, int ie, const Date& data, const std::string& debito, const std::string& credito,
@@ -47,9 +46,6 @@ public:
     const LinhaArquivo* linha(const std::string& descricao) const;
     // The dialogs with that caption.
     std::vector<TelaGravada::Dialogo> dialogosComTitulo(const std::string& titulo) const;
-
-private:
-    Sessao sessaoAntes_;
 };
 
 } // namespace audesp::teste
