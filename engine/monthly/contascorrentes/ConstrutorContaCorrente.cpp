@@ -445,6 +445,13 @@ void ConstrutorContaCorrente::converte(const Conversao& c, const LeituraSequenci
     }
 }
 
+int ConstrutorContaCorrente::entidadeAudespDaUg(const std::string& ug)
+{
+    auto it = entidadesAudesp_.find(ug);
+    if (it == entidadesAudesp_.end()) it = entidadesAudesp_.emplace(ug, dm_.RETORNA_ENTIDADE(ug)).first;
+    return it->second;
+}
+
 bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro)
 {
     if (desc_.ganchos && !desc_.ganchos->aceitaMovimento(*this, movimento)) return false;
@@ -459,7 +466,7 @@ bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, 
         registro.entidadeAudesp = inteiroOuZero(registro.ug);
     } else {
         registro.entidadeKova = inteiroOuZero(registro.ug);
-        registro.entidadeAudesp = dm_.RETORNA_ENTIDADE(registro.ug);
+        registro.entidadeAudesp = entidadeAudespDaUg(registro.ug);
     }
     registro.mes = dm_.MM();
     registro.exerc = ctx_.Exercicio;

@@ -147,6 +147,9 @@ private:
     std::optional<Decimal> saldoDoMesArmazenado(const DescritorContaCorrente& folha,
                                                 const RegistroContaCorrente& registro);
     const SaldosArmazenados& saldosArmazenados(std::string_view chave);
+    // The court's code of a unit, asked of the database once per unit of the run: a unit without
+    // budget rows is missing from the entities' dataset, and every one of its rows would query it.
+    int entidadeAudespDaUg(const std::string& ug);
     int gravaRegistros(const std::vector<RegistroContaCorrente>& registros);
     void adicionaLinhaDaLista(int registros);
     void escreveElementos(IXMLNode no, const std::string& prefixo, const LeituraSequencial& linha,
@@ -169,6 +172,7 @@ private:
     Date referenciaArmazenada_;  // the rows stored before this day are those of earlier months
     // Indexed when a row first looks its key list up: a type may match some rows by fewer details.
     std::map<std::string, SaldosArmazenados, std::less<>> saldosArmazenados_;
+    std::map<std::string, int, std::less<>> entidadesAudesp_;
 };
 
 // A failure that its place has already reported to the user (memo line and message box): the
