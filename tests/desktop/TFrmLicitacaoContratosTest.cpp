@@ -11,25 +11,15 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "CidadeTeste.h"
 #include "DemoContratos.h"
+#include "LicitacaoNaCidadeTeste.h"
 #include "DemoExecucoes.h"
 #include "DemoSelecaoLicit.h"
-#include "desktop/app/InicioAudesp.h"
-#include "desktop/common/TelaQt.h"
-#include "desktop/procurement/TFrmLicitacao.h"
-#include "support/DialogosGravados.h"
 
 namespace {
 
-class TFrmLicitacaoContratosTest : public testing::Test {
+class TFrmLicitacaoContratosTest : public LicitacaoNaCidadeTeste {
 protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
-    CidadeTeste cidade;
-    InicioAudesp inicio{cidade.linha()};
-    std::vector<std::string> mensagens;
-
-    std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
     void SetUp() override
     {
         // The procurement fillers in the demo builder's order: the selection workspace's records
@@ -38,20 +28,7 @@ protected:
         audesp::demo::PreencheExecucoes(cidade.banco.connection(), 2022);
         audesp::demo::CompletaSelecaoLicit(cidade.banco.connection(), 2022);
         audesp::demo::PreencheContratos(cidade.banco.connection(), 2022);
-        std::filesystem::create_directories(xml());
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +
-                                "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
-        ASSERT_NE(inicio.inicia(), nullptr);
-    }
-    std::unique_ptr<TFrmLicitacao> janela()
-    {
-        auto j = std::make_unique<TFrmLicitacao>(*inicio.dm());
-        j->hoje = [] { return audesp::Date(2022, 6, 20); };
-        j->tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
-            mensagens.push_back(texto);
-        };
-        j->show();
-        return j;
+        inicia();
     }
     // The file of the folder whose name begins with `inicio`, empty when there is none.
     std::string arquivo(const std::string& inicio) const

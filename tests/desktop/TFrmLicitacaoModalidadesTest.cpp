@@ -11,49 +11,27 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "CidadeTeste.h"
+#include "LicitacaoNaCidadeTeste.h"
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
-#include "data/TDM.h"
-#include "desktop/app/InicioAudesp.h"
-#include "desktop/common/TelaQt.h"
-#include "desktop/procurement/TFrmLicitacao.h"
-#include "support/DialogosGravados.h"
 
 namespace {
 
-class TFrmLicitacaoModalidadesTest : public testing::Test
+class TFrmLicitacaoModalidadesTest : public LicitacaoNaCidadeTeste
 {
 protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
-    CidadeTeste cidade;
-    InicioAudesp inicio{cidade.linha()};
-    std::vector<std::string> mensagens;
-
-    std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
     void SetUp() override
     {
         audesp::demo::PreencheLicitacoes(cidade.banco.connection(), 2022);
         audesp::demo::PreencheLicitacoesModalidades(cidade.banco.connection(), 2022);
-        std::filesystem::create_directories(xml());
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +
-                                "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
-        ASSERT_NE(inicio.inicia(), nullptr);
-    }
-    std::int64_t conta(const std::string& sql)
-    {
-        return std::get<std::int64_t>(cidade.banco.connection().scalar(sql));
+        inicia();
     }
 };
 
 TEST_F(TFrmLicitacaoModalidadesTest, LinhaDoisGeraAsLicitacoesDeTodasAsModalidadesNumArquivo)
 {
-    TFrmLicitacao j(*inicio.dm());
-    j.hoje = [] { return audesp::Date(2022, 6, 20); };
-    j.tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
-        mensagens.push_back(texto);
-    };
-    j.show();
+    const auto janelaAberta = janela();
+    TFrmLicitacao& j = *janelaAberta;
     QTest::keyClicks(j.editempresa, QStringLiteral("1"));
     j.editempresaExit();
     const auto itens = j.RzCheckList1->findItems(
