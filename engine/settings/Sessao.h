@@ -27,8 +27,8 @@ LinhaComando LeLinhaComando(int argc, const char* const* argv);
 
 // The one session of the program: the globals of the suite, held together, and the two settings
 // files, read once at start-up (CarregaConfiguracoes) and written through Suite() and Audesp().
-// Nothing here touches a database; the data module fills the client's values when the main
-// connection opens.
+// Nothing here touches a database; the start-up gives it the client's values once the main data
+// module is open (ClienteNaSessao).
 struct Sessao {
     // The exercise year of the suite settings (KOVA.INI [KOVA] ANO), as text, and as a number
     // (0 when the text is not a year).
