@@ -35,6 +35,8 @@ using namespace audesp::AUDESP_CONTASCORRENTES_2021_A;
 
 constexpr const char* NsDadosContabeis = "http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis";
 constexpr const char* NsGenerico = "http://www.tce.sp.gov.br/audesp/xml/generico";
+// The program's maker on the banner; nothing recorded among the recent files.
+const AutoriaXml Autoria;
 
 // ---- measuring -----------------------------------------------------------------------------------
 
@@ -144,7 +146,7 @@ std::unique_ptr<TXMLDocument> DocumentoConstruido(int itens, const std::filesyst
     descritor->SetDataCriacaoXML("2024-04-10");
     descritor->SetMesExercicio(3);
     auto contas = raiz->GetContasCorrentes()->Add();
-    if (aoProduzir != nullptr) SalvaXmlAudespAoProduzir(*documento, contas, *aoProduzir, "_14");
+    if (aoProduzir != nullptr) SalvaXmlAudespAoProduzir(*documento, contas, *aoProduzir, "_14", Autoria);
     auto lista = contas->GetDisponibilidadeFinanceira();
     for (int i = 0; i < itens; ++i) {
         const ValoresDoItem v(i);
@@ -222,7 +224,7 @@ void BM_ArvoreELinhasPeloSalvaXmlAudesp(benchmark::State& estado)
     const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
         const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens); }, [&](auto& documento) {
-            SalvaXmlAudesp(documento->Linhas(), arquivo, "_14");
+            SalvaXmlAudesp(documento->Linhas(), arquivo, "_14", Autoria);
         });
         relata(estado, m, arquivo);
     }
@@ -236,7 +238,7 @@ void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
     const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
         const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens); }, [&](auto& documento) {
-            SalvaXmlAudesp(*documento, arquivo, "_14");
+            SalvaXmlAudesp(*documento, arquivo, "_14", Autoria);
         });
         relata(estado, m, arquivo);
     }
@@ -250,7 +252,7 @@ void BM_AoProduzirPeloSalvaXmlAudesp(benchmark::State& estado)
     const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
         const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens, &arquivo); },
-                                             [&](auto& documento) { SalvaXmlAudesp(*documento, arquivo, "_14"); });
+                                             [&](auto& documento) { SalvaXmlAudesp(*documento, arquivo, "_14", Autoria); });
         relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);

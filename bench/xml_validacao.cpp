@@ -28,6 +28,8 @@ namespace {
 
 using namespace audesp;
 using namespace audesp::AUDESP_CONTASCORRENTES_2021_A;
+// The program's maker on the banner; nothing recorded among the recent files.
+const AutoriaXml Autoria;
 
 constexpr int Itens = 200000;
 
@@ -88,7 +90,7 @@ private:
             movimento->SetSaldoFinal(Decimal::fromScaled(static_cast<__int128>(i) * 93, 2));
             movimento->SetNatFinal("C");
         }
-        SalvaXmlAudesp(documento, arquivo, "");
+        SalvaXmlAudesp(documento, arquivo, "", Autoria);
     }
 
     std::filesystem::path pasta_;

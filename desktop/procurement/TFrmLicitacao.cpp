@@ -41,7 +41,7 @@ constexpr int PapelLinha = Qt::UserRole + 1;
 
 TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
     : QWidget(parent), dm_(dm),
-      dados_(std::make_unique<audesp::DadosLicitacao>(dm.Conexao, audesp::sessao().KOVA_Usuario))
+      dados_(std::make_unique<audesp::DadosLicitacao>(dm.Conexao, audesp::sessao().KOVA_Usuario, dm.Autoria))
 {
     setObjectName(QStringLiteral("FrmLicitacao"));
     setWindowTitle(QStringLiteral("Gerar Arquivos XML - Licitação"));

@@ -21,6 +21,7 @@
 #include "settings/ConfiguracaoSuite.h"
 #include "settings/Dialogos.h"
 #include "settings/EstadoCliente.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 
@@ -411,7 +412,8 @@ void VisualizacaoBalancete::exportaAnexo16(const Definicao& relatorio, const Dad
     std::string estado;
     for (char ch : dm_.CADCLI().Estado())
         if (std::isalpha(static_cast<unsigned char>(ch))) estado += ch;
-    const std::filesystem::path pasta = std::filesystem::path(RetornaCaminho("AP")) / "PORTAL" / estado;
+    const std::filesystem::path pasta =
+        std::filesystem::path(RetornaCaminho(dm_.sessaoDoPrograma().Suite(), "AP")) / "PORTAL" / estado;
     std::filesystem::create_directories(pasta);
     const std::filesystem::path arquivo = pasta / ("TCEPI_ANX16_" + mes + ".PDF");
     impressao().ImprimeParaArquivo(relatorio, dados, arquivo);

@@ -6,7 +6,7 @@
 
 namespace audesp {
 
-ClienteNaSessao::ClienteNaSessao(Sessao& sessao, TDM& dm) : sessao_(sessao)
+ClienteNaSessao::ClienteNaSessao(Sessao& sessao, TDM& dm) : sessao_(sessao), dm_(dm)
 {
     int ano = sessao.AnoExercicio;
     if (ano <= 0) TryStrToInt(dm.CADCLI().Exercicio(), ano);
@@ -19,8 +19,13 @@ ClienteNaSessao::ClienteNaSessao(Sessao& sessao, TDM& dm) : sessao_(sessao)
             // The list of recent files is a convenience: the document itself is already saved.
         }
     };
+    dm.Autoria = {sessao.FabricanteAtual, sessao.RegistraArquivoRecente};
 }
 
-ClienteNaSessao::~ClienteNaSessao() { sessao_.RegistraArquivoRecente = nullptr; }
+ClienteNaSessao::~ClienteNaSessao()
+{
+    sessao_.RegistraArquivoRecente = nullptr;
+    dm_.Autoria.registraRecente = nullptr;
+}
 
 }  // namespace audesp

@@ -14,6 +14,7 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "db/TClientDataSet.h"
+#include "xml/AutoriaXml.h"
 
 namespace audesp {
 
@@ -195,9 +196,13 @@ public:
     // Records a saved document in ARQAUDESPRECENTE.XML of the "D" folder (created when missing):
     // rows of the same path removed, one row with the path and the present date and time appended.
     // Nothing without a "D" folder. Throws db::DbError for a file that cannot be read or written (a
-    // damaged file is left as it is). The session hook installed by the constructor swallows these
+    // damaged file is left as it is). The recorder ClienteNaSessao installs swallows these
     // failures: the document itself is already saved by then.
     void XML_RECENTES(const std::string& arquivo);
+    // The maker the banner of the module's documents names and their recorder of recent files: the
+    // defaults and no recorder until the start-up fills them from the session (ClienteNaSessao). The
+    // families hand it to the court's file writer.
+    AutoriaXml Autoria;
 
     // Whether the folder exists; with `cria` a missing folder is created with its parents.
     static bool Diretorio(const std::string& pasta, bool cria);

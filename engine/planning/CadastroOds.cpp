@@ -119,7 +119,7 @@ void GeradorCadastroOds::gera(const ContextoExecucao& contexto, PonteTela& ponte
     const int ano = dm_.InicioDoExercicio().year();
     if (!SegueSemOds(dm_, ponte)) return;
     VERIFICA_CODTCE(dm_);
-    DocumentoPlanejamento documento(contexto, ponte, NomeDoArquivo(contexto.exercicio));
+    DocumentoPlanejamento documento(contexto, ponte, NomeDoArquivo(contexto.exercicio), dm_.DM().Autoria);
     ponte.alteraLabel(NomeDoArquivo(contexto.exercicio));
     try {
         auto raiz = documento.inicia<cods::TXMLCadastroPlanejamentoODS>(

@@ -1,5 +1,7 @@
 #include "planning/DocumentoPlanejamento.h"
 
+#include <utility>
+
 #include "common/ErroArquivo.h"
 #include "planning/MensagemDoErro.h"
 #include "xml/SalvaXmlAudesp.h"
@@ -7,9 +9,9 @@
 namespace audesp {
 
 DocumentoPlanejamento::DocumentoPlanejamento(const ContextoExecucao& contexto, PonteTela& ponte,
-                                             const std::string& nomeArquivo)
+                                             const std::string& nomeArquivo, AutoriaXml autoria)
     : contexto_(contexto), ponte_(ponte), nome_(nomeArquivo),
-      arquivo_(std::filesystem::path(contexto.pastaSaida) / nomeArquivo)
+      arquivo_(std::filesystem::path(contexto.pastaSaida) / nomeArquivo), autoria_(std::move(autoria))
 {
 }
 
@@ -44,7 +46,8 @@ void DocumentoPlanejamento::concluiEtapa(bool comErro)
 
 void DocumentoPlanejamento::salva(const std::string& tipoDocumento)
 {
-    for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, tipoDocumento)) ponte_.adicionaLinhaMemo(nota);
+    for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, tipoDocumento, autoria_))
+        ponte_.adicionaLinhaMemo(nota);
     ponte_.arquivoGravado(arquivo_.string());
 }
 

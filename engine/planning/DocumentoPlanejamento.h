@@ -8,6 +8,7 @@
 #include "execucao/Descritor.h"
 #include "execucao/Gerador.h"
 #include "execucao/PonteTela.h"
+#include "xml/AutoriaXml.h"
 #include "xml/InicioDocumento.h"
 #include "xml/TXMLDocument.h"
 
@@ -19,8 +20,10 @@ namespace audesp {
 // row, the memo line "ERRO: " + its text and a warning box "Atenção" with no file, and the save.
 class DocumentoPlanejamento {
 public:
-    // The document of the file `nomeArquivo` in the run's output folder.
-    DocumentoPlanejamento(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo);
+    // The document of the file `nomeArquivo` in the run's output folder, saved with the maker and
+    // recorder of recent files of `autoria` (the main data module's).
+    DocumentoPlanejamento(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,
+                          AutoriaXml autoria);
 
     // Shows the file's name, then runs `etapas` guarded: an exception stops them, a file the writer
     // could not write is reported by the bridge (arquivoNaoGravado), any other error as the guard
@@ -56,6 +59,7 @@ private:
     PonteTela& ponte_;
     std::string nome_;
     std::filesystem::path arquivo_;
+    AutoriaXml autoria_;
     TXMLDocument documento_;
 };
 

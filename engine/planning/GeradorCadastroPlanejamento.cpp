@@ -36,7 +36,8 @@ public:
                     PonteTela& ponte)
         : dm_(dm), modo_(modo), contexto_(contexto), ponte_(ponte), ano_(contexto.exercicio),
           mes_(modo == ModoPlanejamento::I || pacote == PacotePlanejamento::Inicial ? std::string() : contexto.periodo),
-          documento_(contexto, ponte, GeradorCadastroPlanejamento::NomeDoArquivo(modo, ano_, contexto.mes))
+          documento_(contexto, ponte, GeradorCadastroPlanejamento::NomeDoArquivo(modo, ano_, contexto.mes),
+                     dm.DM().Autoria)
     {
         if (!mes_.empty()) {
             const DatasQuadrimestre q = DatasDoQuadrimestre(mes_, ano_);

@@ -115,7 +115,8 @@ public:
           documento_(
               contexto, ponte,
               GeradorLDO::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
-                                        contexto.exercicio, contexto.mes))
+                                        contexto.exercicio, contexto.mes),
+              dm.DM().Autoria)
     {
     }
 

@@ -94,7 +94,8 @@ class EscritaLOAInicial {
 public:
     EscritaLOAInicial(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte),
-          documento_(contexto, ponte, GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, contexto.exercicio, 0))
+          documento_(contexto, ponte, GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, contexto.exercicio, 0),
+                     dm.DM().Autoria)
     {
     }
 
@@ -231,7 +232,8 @@ public:
     EscritaLOAAtual(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte),
           documento_(contexto, ponte,
-                     GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, contexto.exercicio, contexto.mes))
+                     GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, contexto.exercicio, contexto.mes),
+                     dm.DM().Autoria)
     {
     }
 

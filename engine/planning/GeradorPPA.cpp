@@ -55,7 +55,8 @@ public:
           documento_(
               contexto, ponte,
               GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
-                                        contexto.exercicio, contexto.mes))
+                                        contexto.exercicio, contexto.mes),
+              dm.DM().Autoria)
     {
     }
 

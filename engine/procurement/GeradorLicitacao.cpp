@@ -117,8 +117,8 @@ void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const Con
 
 }  // namespace
 
-DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario)
-    : conexao_(&conexao), usuario_(std::move(usuario))
+DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario, AutoriaXml autoria)
+    : conexao_(&conexao), usuario_(std::move(usuario)), autoria_(std::move(autoria))
 {
     for (db::TClientDataSet* d : {&QrGeral, &QrAux, &QRAUX2}) d->setConnection(conexao_);
 }
@@ -263,7 +263,8 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     const std::filesystem::path pasta(contexto.pastaSaida);
     ArquivoTemporario temporario(nomeTemporario(pasta, tipo_.arquivoBase));
     try {
-        for (const std::string& aviso : GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor))
+        for (const std::string& aviso :
+             GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor, dados_.autoria()))
             ponte.adicionaLinhaMemo(aviso);
         if (tipo_.recodificaLatin1)
             GravaArquivoAtomico(temporario.caminho(), win1252ToLatin1(LeArquivo(temporario.caminho())));
@@ -320,7 +321,7 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     }
     temporario.mantem();
     try {
-        RegistraArquivoRecenteDaSessao(final.string());
+        dados_.autoria().registra(final.string());
     } catch (...) {
     }
     ponte.arquivoGravado(final.string());

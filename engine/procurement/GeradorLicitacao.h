@@ -13,19 +13,22 @@
 #include "execucao/PonteTela.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "procurement/TiposLicitacao.h"
+#include "xml/AutoriaXml.h"
 #include "xml/TXMLDocument.h"
 
 namespace audesp {
 
 // What the procurement generators read through: the main connection and the three query cursors
-// (the main selection, the first and the second auxiliary query), and the user the sending marks,
-// the audit entries and the archive rows are written for.
+// (the main selection, the first and the second auxiliary query), the user the sending marks, the
+// audit entries and the archive rows are written for, and the maker and recorder of recent files the
+// documents are saved with (the main data module's).
 class DadosLicitacao {
 public:
-    DadosLicitacao(db::Connection& conexao, std::string usuario);
+    DadosLicitacao(db::Connection& conexao, std::string usuario, AutoriaXml autoria);
 
     db::Connection& conexao() const { return *conexao_; }
     const std::string& usuario() const { return usuario_; }
+    const AutoriaXml& autoria() const { return autoria_; }
 
     db::TClientDataSet QrGeral{"QrGeral"};
     db::TClientDataSet QrAux{"QrAux"};
@@ -34,6 +37,7 @@ public:
 private:
     db::Connection* conexao_;
     std::string usuario_;
+    AutoriaXml autoria_;
 };
 
 // One queued update of a sent record: a column of the kinds table, the record's key value (and its
@@ -101,9 +105,10 @@ std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro);
 // memo line that keeps the run from storing anything, and, for a run without messages, the file
 // written under a temporary name, then the sending marks, the lot number, the archive rows (the
 // file's text) and the audit entries in one transaction, then the file's final name
-// (<base>_LT<lot>.XML). A failure before the commit leaves no file, no mark and no archive row, and
-// is a memo line; an exception of the hook or of an auxiliary query passes on (the window reports
-// it), with nothing written.
+// (<base>_LT<lot>.XML), which alone is listed among the recent files (the recorder of
+// DadosLicitacao::autoria; its failure is ignored). A failure before the commit leaves no file, no mark and no archive
+// row, and is a memo line; an exception of the hook or of an auxiliary query passes on (the window reports it), with
+// nothing written.
 class GeradorLicitacao : public Gerador {
 public:
     GeradorLicitacao(const TipoLicitacao& tipo, DadosLicitacao& dados) : tipo_(tipo), dados_(dados) {}

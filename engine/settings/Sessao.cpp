@@ -108,13 +108,6 @@ Dialogos& DialogosDaSessao()
     return *sessao().dialogos;
 }
 
-const Fabricante& FabricanteDaSessao() { return sessao().FabricanteAtual; }
-
-void RegistraArquivoRecenteDaSessao(const std::string& arquivo)
-{
-    if (sessao().RegistraArquivoRecente) sessao().RegistraArquivoRecente(arquivo);
-}
-
 std::string LocalizaIni(std::string_view arquivo, bool flag) { return LocalizaIni(sessao().Suite(), arquivo, flag); }
 
 std::string RetornaCaminho(std::string_view codigo) { return RetornaCaminho(sessao().Suite(), codigo); }

@@ -27,8 +27,8 @@ LinhaComando LeLinhaComando(int argc, const char* const* argv);
 
 // The one session of the program: the globals of the suite, held together, and the two settings
 // files, read once at start-up (CarregaConfiguracoes) and written through Suite() and Audesp().
-// Nothing here touches a database; the data module fills the client's values when the main
-// connection opens.
+// Nothing here touches a database; the start-up gives it the client's values once the main data
+// module is open (ClienteNaSessao).
 struct Sessao {
     // The exercise year of the suite settings (KOVA.INI [KOVA] ANO), as text, and as a number
     // (0 when the text is not a year).
@@ -54,8 +54,9 @@ struct Sessao {
     Fabricante FabricanteAtual = FabricantePadrao();
     // The dialogs in use: the desktop installs its message boxes, tests a recorder.
     std::shared_ptr<Dialogos> dialogos;
-    // Records a saved document among the recent files; installed by the data module. Empty: nothing
-    // is recorded.
+    // Records a saved document among the recent files; installed with the client's values
+    // (ClienteNaSessao), which also hand it with the maker to the main data module's documents.
+    // Empty: nothing is recorded.
     std::function<void(const std::string& arquivo)> RegistraArquivoRecente;
     // The clock of the services that stamp "today" or "now"; empty: the system's. Tests set it.
     std::function<DateTime()> Relogio;
@@ -91,12 +92,9 @@ private:
 // session to the main data module, and the modules and runs read it from there.
 Sessao& sessao();
 
-// The session's program-wide services: its dialogs (std::logic_error when none are installed), the
-// maker the document banner names, and the recorder of recent files (nothing without one; throws
-// what the recorder throws).
+// The session's dialogs, for the code that has no session of its own to hand. Throws
+// std::logic_error when none are installed.
 Dialogos& DialogosDaSessao();
-const Fabricante& FabricanteDaSessao();
-void RegistraArquivoRecenteDaSessao(const std::string& arquivo);
 
 // The folder of the running executable, ending with a separator.
 std::filesystem::path PastaDoExecutavel();

@@ -15,7 +15,6 @@
 #include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
 #include "common/Texto.h"
-#include "settings/Sessao.h"
 
 namespace audesp {
 
@@ -700,19 +699,19 @@ private:
 
 // Writes the file from the text that `alimenta` hands to a LinhasDoArquivo, and answers the notes.
 template <class Alimenta>
-std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, Alimenta alimenta,
-                               bool recente = true)
+std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, const AutoriaXml& autoria,
+                               Alimenta alimenta, bool recente = true)
 {
     std::vector<std::string> avisos;
     GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
         BytesDoArquivo bytes(TipoLicitacao(tipo), escreve);
-        LinhasDoArquivo linhas(tipo, FabricanteDaSessao(), RetornaVersao(),
+        LinhasDoArquivo linhas(tipo, autoria.fabricante, RetornaVersao(),
                                [&bytes](std::string_view linha, bool ascii) { bytes.linha(linha, ascii); });
         alimenta(linhas);
         bytes.descarrega();
         avisos = linhas.avisos();
     });
-    if (recente) RegistraArquivoRecenteDaSessao(arquivo.string());
+    if (recente) autoria.registra(arquivo.string());
     return avisos;
 }
 
@@ -745,8 +744,8 @@ private:
 // when concluding, nothing more being written meanwhile.
 class EscritaContinua final : public DestinoDeTexto {
 public:
-    EscritaContinua(std::filesystem::path arquivo, std::string_view tipo)
-        : arquivo_(std::move(arquivo)), tipo_(tipo), fabricante_(FabricanteDaSessao()), versao_(RetornaVersao())
+    EscritaContinua(std::filesystem::path arquivo, std::string_view tipo, Fabricante fabricante)
+        : arquivo_(std::move(arquivo)), tipo_(tipo), fabricante_(std::move(fabricante)), versao_(RetornaVersao())
     {
     }
 
@@ -811,11 +810,11 @@ private:
 
 // The tree road, or the end of the streamed road the document took.
 std::vector<std::string> gravaDocumento(const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                                        std::string_view tipo, bool recente)
+                                        std::string_view tipo, const AutoriaXml& autoria, bool recente)
 {
     if (documento.DestinoContinuo() == nullptr)
         return grava(
-            arquivo, tipo,
+            arquivo, tipo, autoria,
             [&documento](LinhasDoArquivo& arquivo) {
                 TextoParaLinhas destino(arquivo);
                 documento.EscreveTexto(destino);
@@ -824,16 +823,16 @@ std::vector<std::string> gravaDocumento(const TXMLDocument& documento, const std
     auto* continua = dynamic_cast<EscritaContinua*>(documento.DestinoContinuo());
     if (continua == nullptr) throw std::logic_error("SalvaXmlAudesp: o documento é gravado por outro destino");
     std::vector<std::string> avisos = continua->conclui(documento, arquivo, tipo);
-    if (recente) RegistraArquivoRecenteDaSessao(arquivo.string());
+    if (recente) autoria.registra(arquivo.string());
     return avisos;
 }
 
 }  // namespace
 
 void SalvaXmlAudespAoProduzir(TXMLDocument& documento, XmlRef<TXMLNode> dono, const std::filesystem::path& arquivo,
-                              std::string_view tipo, std::size_t limite)
+                              std::string_view tipo, const AutoriaXml& autoria, std::size_t limite)
 {
-    documento.EscreveAoProduzir(dono, std::make_unique<EscritaContinua>(arquivo, tipo), limite);
+    documento.EscreveAoProduzir(dono, std::make_unique<EscritaContinua>(arquivo, tipo, autoria.fabricante), limite);
 }
 
 bool TipoLicitacao(std::string_view tipo) { return PrimeirosCaracteres(Trim(tipo), 4) == "LIC_"; }
@@ -869,31 +868,31 @@ std::vector<std::string> PreparaXmlAudesp(std::vector<std::string> linhas, std::
 }
 
 std::vector<std::string> SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo,
-                                        std::string_view tipo)
+                                        std::string_view tipo, const AutoriaXml& autoria)
 {
     recusaVazio(linhas);
-    return grava(arquivo, tipo, [&linhas](LinhasDoArquivo& arquivo) {
+    return grava(arquivo, tipo, autoria, [&linhas](LinhasDoArquivo& arquivo) {
         for (const std::string& item : linhas) arquivo.alimenta(item);
     });
 }
 
 std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo,
-                                             std::string_view tipo)
+                                             std::string_view tipo, const AutoriaXml& autoria)
 {
     recusaVazio(std::array<std::string_view, 1>{texto});
-    return grava(arquivo, tipo, [texto](LinhasDoArquivo& arquivo) { arquivo.alimenta(texto); });
+    return grava(arquivo, tipo, autoria, [texto](LinhasDoArquivo& arquivo) { arquivo.alimenta(texto); });
 }
 
 std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                                        std::string_view tipo)
+                                        std::string_view tipo, const AutoriaXml& autoria)
 {
-    return gravaDocumento(documento, arquivo, tipo, true);
+    return gravaDocumento(documento, arquivo, tipo, autoria, true);
 }
 
 std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                                        std::string_view tipo)
+                                        std::string_view tipo, const AutoriaXml& autoria)
 {
-    return gravaDocumento(documento, arquivo, tipo, false);
+    return gravaDocumento(documento, arquivo, tipo, autoria, false);
 }
 
 }  // namespace audesp

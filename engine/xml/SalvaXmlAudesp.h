@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/Fabricante.h"
+#include "xml/AutoriaXml.h"
 #include "xml/TXMLDocument.h"
 
 namespace audesp {
@@ -19,7 +20,7 @@ namespace audesp {
 //            added when it had none; anything after the declaration on its line moves below the banner)
 //   2 to 8   the banner: an empty line, a frame line, the maker line (line 4: the loader recognises
 //            the program's own files by it), the product-family line, the version line, a frame
-//            line, an empty line
+//            line, an empty line; the maker is `autoria.fabricante`
 //   then     the other lines.
 // In every line: each empty default-namespace declaration ( xmlns="") is removed, the blank before
 // the closing quote of the conciliacoes and balancos namespaces is removed, and each comma directly
@@ -52,29 +53,30 @@ namespace audesp {
 //
 // Lines end with CR LF. The file goes to a temporary file in the same folder that replaces the
 // target only when complete, so a failed write neither leaves a half-written document nor destroys
-// the previous one. Afterwards the path is passed to the session's RegistraArquivoRecente (nothing
-// happens when none is installed).
+// the previous one. Afterwards the path is passed to `autoria`'s recorder of recent files (nothing
+// happens when it has none).
 //
 // Throws ErroArquivo (naming the path) when the file cannot be written, std::invalid_argument when
-// the text has no lines (or a single blank one), and whatever RegistraArquivoRecente throws (the
-// file is then already written).
+// the text has no lines (or a single blank one), and whatever the recorder throws (the file is then
+// already written).
 std::vector<std::string> SalvaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                                        std::string_view tipo);
+                                        std::string_view tipo, const AutoriaXml& autoria);
 std::vector<std::string> SalvaXmlAudesp(std::vector<std::string> linhas, const std::filesystem::path& arquivo,
-                                        std::string_view tipo);
+                                        std::string_view tipo, const AutoriaXml& autoria);
 std::vector<std::string> SalvaXmlAudespTexto(std::string_view texto, const std::filesystem::path& arquivo,
-                                             std::string_view tipo);
+                                             std::string_view tipo, const AutoriaXml& autoria);
 // The same as SalvaXmlAudesp of a tree, without recording the file among the recent ones: a file
 // written under a temporary name that its caller renames (and records) once it is kept.
 std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                                        std::string_view tipo);
+                                        std::string_view tipo, const AutoriaXml& autoria);
 
 // The streamed road of the same writer, for the documents of many items: from this call on, the
 // document's text goes to `arquivo` through the same rules while its items are produced under
 // `dono` (TXMLDocument::EscreveAoProduzir), so that the memory held does not grow with them; the
-// banner is the one of the session's maker at this call. SalvaXmlAudesp (or GravaXmlAudesp) of the
+// banner is the one of `autoria`'s maker at this call. SalvaXmlAudesp (or GravaXmlAudesp) of the
 // document, with the same file and kind tag, then writes the rest and replaces the target, reporting
-// any failure to write as on the tree road, and answers the notes; the bytes are the same as the
+// any failure to write as on the tree road, records the file through the recorder it is given, and
+// answers the notes; the bytes are the same as the
 // tree road's. Until then the target stays as it was: a document destroyed before (a cancelled run)
 // leaves it so, and no temporary file behind.
 // Throws std::invalid_argument when `dono` is not in the document's tree and std::logic_error when the
@@ -82,7 +84,8 @@ std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std
 // kind tag.
 // `limite`: about how much text is gathered before a piece goes to the file.
 void SalvaXmlAudespAoProduzir(TXMLDocument& documento, XmlRef<TXMLNode> dono, const std::filesystem::path& arquivo,
-                              std::string_view tipo, std::size_t limite = std::size_t{256} * 1024);
+                              std::string_view tipo, const AutoriaXml& autoria,
+                              std::size_t limite = std::size_t{256} * 1024);
 
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
 // `fabricante` and the version `versao`, with the notes in `avisos` when given. Throws

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,12 @@ public:
         impressos.push_back(juntaTextos(relatorio::MontaPaginas(r, d, MedidorFixo(), DateTime{})));
         titulos.emplace_back(titulo);
     }
-    void ImprimeParaArquivo(const relatorio::Definicao&, const relatorio::Dados&, const std::filesystem::path&) override {}
+    std::vector<std::filesystem::path> arquivos;
+    void ImprimeParaArquivo(const relatorio::Definicao&, const relatorio::Dados&,
+                            const std::filesystem::path& arquivo) override
+    {
+        arquivos.push_back(arquivo);
+    }
     void SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
                    std::string_view titulo, std::string_view periodo, const relatorio::Definicao&,
                    const relatorio::Dados&) override
@@ -316,6 +323,24 @@ TEST_F(VisualizacaoTeste, Anexo35DaEntidadeMostraOAnoConsolidadoGuardaEImprimeAs
     EXPECT_NE(texto.find("Anexo 35 - BG"), std::string::npos) << texto;
     EXPECT_NE(texto.find("211000000|CONTA 211000000"), std::string::npos) << texto;
     EXPECT_TRUE(dm().XML_DB_EXISTE((pasta() / "BG_XML_35.XML").string()));
+}
+
+// The Piaui annex 16 is printed into PORTAL/<state> of the suite's programs folder ("AP") as the
+// settings of the session handed to the main data module name it.
+TEST_F(VisualizacaoTeste, Anexo16DoPiauiVaiParaAPastaDeProgramasDaSessaoDoModulo)
+{
+    conexao().execute("UPDATE CADCLI SET EST = 'PI'");
+    dm().CADCLI().Carrega();
+    const std::filesystem::path programas = pasta() / "programas";
+    std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[CAMINHOS]\r\nAP=" << programas.string() << "\r\n";
+    dm().sessaoDoPrograma().ArquivoKovaIni = pasta() / "KOVA.INI";
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "1"));
+    visualiza("1", 2);
+    dialogos->responde(ResultadoModal::mrNo);  // not published on the portal
+    modulo().IMPRIMIR_BALANCETE(argumentos());
+
+    EXPECT_EQ(impressao.arquivos, std::vector<std::filesystem::path>{programas / "PORTAL" / "PI" / "TCEPI_ANX16_Fe.PDF"});
+    EXPECT_TRUE(std::filesystem::is_directory(programas / "PORTAL" / "PI"));
 }
 
 } // namespace

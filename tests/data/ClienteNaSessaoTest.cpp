@@ -9,6 +9,7 @@
 
 #include "data/ClienteNaSessao.h"
 #include "data/TDM.h"
+#include "db/Dataset.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/TdmDeTeste.h"
@@ -89,6 +90,30 @@ TEST_F(ClienteNaSessaoTest, RegistroDeRecentesSaiDaSessaoAntesDoModulo)
         EXPECT_TRUE(fs::exists(recentes)) << "the session records through the module";
     }
     EXPECT_FALSE(static_cast<bool>(sessao_.RegistraArquivoRecente)) << "nothing records through a module that is going";
+}
+
+// The module's documents name the session's maker and are listed through the module's recorder; the
+// recorder leaves the module with the client's values, the maker stays.
+TEST_F(ClienteNaSessaoTest, DocumentosDoModuloLevamOFabricanteDaSessaoERegistramPeloModulo)
+{
+    TDM dm(bancos(), sessao_);
+    EXPECT_EQ(dm.Autoria.fabricante.nome, FabricantePadrao().nome) << "the defaults until the start-up fills it";
+    EXPECT_FALSE(static_cast<bool>(dm.Autoria.registraRecente));
+    sessao_.FabricanteAtual = Fabricante{"VANTOREL Filial", "www.filial.com.br", "", "Família Filial"};
+    const fs::path recentes = pastaDados() / "ARQAUDESPRECENTE.XML";
+    {
+        ClienteNaSessao cliente(sessao_, dm);
+        EXPECT_EQ(dm.Autoria.fabricante.nome, "VANTOREL Filial");
+        EXPECT_EQ(dm.Autoria.fabricante.familia, "Família Filial");
+        dm.Autoria.registra("/saida/A.xml");
+        ASSERT_TRUE(fs::exists(recentes));
+        db::Dataset lista;
+        lista.loadFromFile(recentes);
+        ASSERT_EQ(lista.recordCount(), 1);
+        EXPECT_EQ(lista.field("ARQUIVO").asText(), "/saida/A.xml");
+    }
+    EXPECT_FALSE(static_cast<bool>(dm.Autoria.registraRecente)) << "nothing records through a module that is going";
+    EXPECT_EQ(dm.Autoria.fabricante.nome, "VANTOREL Filial");
 }
 
 TEST_F(ClienteNaSessaoTest, RecenteDanificadoNaoFalhaQuemGravouODocumento)

@@ -11,18 +11,15 @@ class UsuarioSessaoTest : public BancoDeTeste {
 protected:
     void SetUp() override {
         BancoDeTeste::SetUp();
-        antes_ = sessao();
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, CPF) VALUES ('ana', 'ANA SOUZA', '529.982.247-25')");
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, ATIVO) VALUES ('BETO', NULL, 'S')");
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, ATIVO) VALUES ('CAIO', 'CAIO', 'N')");
     }
-    void TearDown() override {
-        sessao() = antes_;
-        BancoDeTeste::TearDown();
-    }
+    // The test's own session: the user is set on the session it is handed.
+    Sessao& sessao() { return sessao_; }
 
 private:
-    Sessao antes_;
+    Sessao sessao_;
 };
 
 TEST_F(UsuarioSessaoTest, ActiveLoginsAndTheUserOfALoginInAnyCase) {

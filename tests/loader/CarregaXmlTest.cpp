@@ -117,7 +117,7 @@ TEST_F(CarregaXmlTest, ArquivoDaSuiteCarregaComVantorelS)
                   "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"http://www.tce.sp.gov.br/"
                   "audesp/xml/dadoscontabeis ../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD\" ");
     const auto arquivo = pasta() / "suite.xml";
-    SalvaXmlAudespTexto(texto, arquivo, "");
+    SalvaXmlAudespTexto(texto, arquivo, "", AutoriaXml{});
     dialogos->responde(ResultadoModal::mrYes);
     EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
     EXPECT_EQ(carga().VANTOREL, "S");

@@ -28,7 +28,7 @@ TEST(ArquivoDaSuiteTest, PalavraDoFabricanteNaQuartaLinha)
 TEST(ArquivoDaSuiteTest, ArquivoDoEscritorDaSuite)
 {
     PastaTemporaria pasta;
-    SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<DetalheMovimentoMensal/>\n", pasta / "suite.xml", "");
+    SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<DetalheMovimentoMensal/>\n", pasta / "suite.xml", "", AutoriaXml{});
     EXPECT_TRUE(ArquivoDaSuite(PastaTemporaria::le(pasta / "suite.xml")));
 }
 

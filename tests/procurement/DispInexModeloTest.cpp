@@ -29,7 +29,7 @@ protected:
     std::string arquivo()
     {
         const std::filesystem::path caminho = pasta.caminho() / "disp.xml";
-        SalvaXmlAudesp(documento, caminho, "LIC_DISP_INEX");
+        SalvaXmlAudesp(documento, caminho, "LIC_DISP_INEX", AutoriaXml{});
         return latin1ToUtf8(LeArquivo(caminho));
     }
     // The record's content in the written file.

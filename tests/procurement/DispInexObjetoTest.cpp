@@ -49,7 +49,7 @@ protected:
         PreenchimentoLicitacao registro(gerador, c, *ponte, raiz);
         tipo.preenche(registro);
         const std::filesystem::path arquivo = pasta() / "registro.xml";
-        SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor);
+        SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor, AutoriaXml{});
         return latin1ToUtf8(LeArquivo(arquivo));
     }
     static std::vector<std::string> filhos(const std::string& texto, const std::vector<std::string>& caminho)

@@ -344,7 +344,7 @@ TEST_P(LicRegNao1Mensagens, MensagemExataEValorSubstituto)
     PreencheLicRegNao1(registro);
     EXPECT_EQ(tela.memo(), caso.mensagens);
     const std::filesystem::path arquivo = pasta() / "registro.xml";
-    SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor);
+    SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor, AutoriaXml{});
     const std::string texto = latin1ToUtf8(LeArquivo(arquivo));
     EXPECT_NE(texto.find(caso.trecho), std::string::npos) << caso.trecho << "\n" << texto;
 }

@@ -30,7 +30,7 @@ protected:
     std::string gravado()
     {
         const std::filesystem::path arquivo = pasta.caminho() / "lic.xml";
-        SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO");
+        SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO", AutoriaXml{});
         const std::string texto = latin1ToUtf8(LeArquivo(arquivo));
         const auto inicio = texto.find("<ns3:RegistroPrecosNao1>");
         const auto fim = texto.find("</ns3:RegistroPrecosNao1>");
@@ -239,7 +239,7 @@ TEST_F(LicRegNao1Modelo, SecoesDoModeloGravadasValidamNoEsquema)
     convidado->SetIdentificacaoLicitante(1);
 
     const std::filesystem::path arquivo = pasta.caminho() / "secoes.xml";
-    SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO");
+    SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO", AutoriaXml{});
     const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
     const ResultadoValidacao validacao = esquema.Valida(arquivo);
     ASSERT_FALSE(validacao.erros.empty());

@@ -105,7 +105,7 @@ SecoesTeste::Registro SecoesTeste::gera(const std::function<void(PreenchimentoLi
     PreenchimentoLicitacao registro(gerador, c, *ponte, raiz);
     preenche(registro);
     const std::filesystem::path arquivo = pasta() / "registro.xml";
-    SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor);
+    SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor, AutoriaXml{});
     return {tela.memo(), latin1ToUtf8(LeArquivo(arquivo))};
 }
 

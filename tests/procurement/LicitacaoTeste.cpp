@@ -58,7 +58,7 @@ void LicitacaoTeste::SetUp()
     std::ofstream ini(pasta() / "AUDESP.INI");
     ini << "[11222333000144]\nDIR2023=" << saida().string() << "/\nSIAFI_CODIGO=" << std::string(29, 'X') << "1234\n";
     ini.close();
-    dados = std::make_unique<DadosLicitacao>(conexao(), "JOAO");
+    dados = std::make_unique<DadosLicitacao>(conexao(), "JOAO", AutoriaXml{});
     ponte = std::make_unique<PonteTela>(tela);
 }
 

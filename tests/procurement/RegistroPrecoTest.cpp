@@ -104,6 +104,30 @@ TEST_F(RegistroPreco, EscreveOLoteMarcaArquivaERegistraNumaTransacao)
               "update CADLICITACAO set ENVIOU_TCE = 'S' , CADLIC = 'S'  where NUMLIC = '1' ");
 }
 
+// The lot is listed among the recent files under its final name (never the temporary one it is written
+// under), and its banner names the maker the run was handed; a run that stores nothing lists nothing.
+TEST_F(RegistroPreco, OLoteEntraNosRecentesPeloNomeFinalComOFabricanteRecebido)
+{
+    std::vector<std::string> recentes;
+    const Fabricante filial{"VANTOREL Filial", "www.filial.com.br", "", "Família Filial"};
+    dados = std::make_unique<DadosLicitacao>(
+        conexao(), "JOAO", AutoriaXml{filial, [&recentes](const std::string& a) { recentes.push_back(a); }});
+
+    const std::string orgao = valor("SELECT NOME_ORGAO_CARONA_RP FROM CADLIC WHERE NUMLIC = 1");
+    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = '  ' WHERE NUMLIC = 1"});
+    gera();
+    ASSERT_FALSE(tela.memo().empty()) << "the run reached the bid";
+    EXPECT_TRUE(recentes.empty());
+
+    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = '" + orgao + "' WHERE NUMLIC = 1"});
+    gera();
+    ASSERT_TRUE(fs::exists(arquivoDoLote(1)));
+    EXPECT_EQ(recentes, std::vector<std::string>{arquivoDoLote(1).string()});
+    const std::vector<std::string> linhas = Divide(LeArquivo(arquivoDoLote(1)), '\n');
+    ASSERT_GT(linhas.size(), 3u);
+    EXPECT_EQ(linhas[3], "<!-- Gerado por VANTOREL Filial - www.filial.com.br -->\r");
+}
+
 TEST_F(RegistroPreco, OLoteSeguinteAoMaiorRegistrado)
 {
     executa({"INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE, LOTEENVIO_TCE) VALUES (50, 50, 2, 'S', 7)"});

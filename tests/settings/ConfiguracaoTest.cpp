@@ -32,6 +32,8 @@ private:
     std::optional<std::string> anterior_;
 };
 
+// LocalizaIni, RetornaCaminho and ConfiguracaoAudesp::DaSessao of one argument read the program's
+// session's KOVA.INI: the fixture points the program's session at the test's files.
 class ConfiguracaoTest : public SessaoPreservada {
 protected:
     void SetUp() override

@@ -10,6 +10,7 @@ using audesp::teste::InstalaDialogosGravados;
 
 namespace {
 
+// The dialogs are the program session's own service (DialogosDaSessao): the tests work on it.
 using DialogosTest = SessaoPreservada;
 
 TEST_F(DialogosTest, CallsGoToTheSessionsImplementationWithTheirArguments)

@@ -8,7 +8,18 @@ using namespace audesp;
 
 namespace {
 
-using SessaoTest = SessaoPreservada;
+// A session of the test's own: the session's members work on the object they are called on.
+class SessaoTest : public testing::Test {
+protected:
+    Sessao& sessao() { return sessao_; }
+
+private:
+    Sessao sessao_;
+};
+
+// The program's session itself, kept and restored: the services that code without a session of its
+// own reaches (ConfiguracaoAudesp::DaSessao) read the program's.
+using SessaoDoProgramaTest = SessaoPreservada;
 
 LinhaComando linha(std::vector<const char*> args)
 {
@@ -106,7 +117,7 @@ TEST_F(SessaoTest, LoadsTheExerciseYearAndTheMakerFromTheSettingsFiles)
 
 namespace {
 
-TEST_F(SessaoTest, SettingsFilesAreReadOnceAndWrittenThroughTheSession)
+TEST_F(SessaoDoProgramaTest, SettingsFilesAreReadOnceAndWrittenThroughTheSession)
 {
     PastaTemporaria pasta;
     PastaTemporaria::grava(pasta / "KOVA.INI", "[KOVA]\r\nANO=2023\r\n");

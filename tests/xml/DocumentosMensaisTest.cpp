@@ -417,7 +417,7 @@ TEST_P(Gravacao, TheWrittenFileParsesBackWithItsTreeAndTexts)
     documento.SetEncoding("ISO-8859-1");
     GetParam().monta(documento);
     const auto arquivo = pasta / (std::string(GetParam().nome) + ".XML");
-    SalvaXmlAudesp(documento.Linhas(), arquivo, GetParam().tipo);
+    SalvaXmlAudesp(documento.Linhas(), arquivo, GetParam().tipo, AutoriaXml{});
 
     const auto lido = Le(arquivo);
     ASSERT_TRUE(lido) << "the written file does not parse";
@@ -444,7 +444,7 @@ TEST_F(ArquivoGravado, AccentsOfTheConciliationTypeSurviveTheWriter)
     documento.SetEncoding("ISO-8859-1");
     MontaConciliacoes(documento);
     const auto arquivo = pasta / "CONCILIACAO.XML";
-    SalvaXmlAudespTexto(documento.Texto(), arquivo, "");
+    SalvaXmlAudespTexto(documento.Texto(), arquivo, "", AutoriaXml{});
     const auto lido = Le(arquivo);
     ASSERT_TRUE(lido);
     const xmlNode* raiz = xmlDocGetRootElement(lido.get());
@@ -461,7 +461,7 @@ TEST_F(ArquivoGravado, TheClosingMonthWriterRenamesTheEmptyContainerAndTheItems)
     auto raiz = documento.GetDocBinding<cc::TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
     raiz->GetContasCorrentes()->Add()->GetDisponibilidadeFinanceira()->Add()->SetEntidade(1);
     const auto arquivo = pasta / "CONTAS_14.XML";
-    SalvaXmlAudesp(documento.Linhas(), arquivo, "_14");
+    SalvaXmlAudesp(documento.Linhas(), arquivo, "_14", AutoriaXml{});
 
     const auto lido = Le(arquivo);
     ASSERT_TRUE(lido);

@@ -11,7 +11,6 @@
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
-#include "support/SessaoPreservada.h"
 
 #include <gtest/gtest.h>
 
@@ -163,14 +162,9 @@ const Caso Casos[] = {
 
 const Fabricante FabricanteDeTeste{"VANTOREL Teste", "www.exemplo.com.br", "", "Família Teste"};
 
-class EscritaContinua : public SessaoPreservada {
+class EscritaContinua : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SessaoPreservada::SetUp();
-        sessao().FabricanteAtual = FabricanteDeTeste;
-        sessao().RegistraArquivoRecente = nullptr;
-    }
+    const AutoriaXml autoria{FabricanteDeTeste};
 
     // The hidden temporary files of a save in progress.
     std::vector<std::filesystem::path> temporarios() const
@@ -196,14 +190,14 @@ TEST_P(PorFamilia, TheStreamedRoadWritesTheTreeRoadsBytesAndNotes)
         TXMLDocument arvore;
         arvore.SetEncoding("ISO-8859-1");
         caso.monta(arvore, itens, [](XmlRef<TXMLNode>) {});
-        const auto avisosDaArvore = SalvaXmlAudesp(arvore, naArvore, caso.tipo);
+        const auto avisosDaArvore = SalvaXmlAudesp(arvore, naArvore, caso.tipo, autoria);
 
         TXMLDocument continuo;
         continuo.SetEncoding("ISO-8859-1");
         caso.monta(continuo, itens, [&](XmlRef<TXMLNode> dono) {
-            SalvaXmlAudespAoProduzir(continuo, dono, aoProduzir, caso.tipo, caso.limite);
+            SalvaXmlAudespAoProduzir(continuo, dono, aoProduzir, caso.tipo, autoria, caso.limite);
         });
-        EXPECT_EQ(SalvaXmlAudesp(continuo, aoProduzir, caso.tipo), avisosDaArvore);
+        EXPECT_EQ(SalvaXmlAudesp(continuo, aoProduzir, caso.tipo, autoria), avisosDaArvore);
         EXPECT_EQ(PastaTemporaria::le(aoProduzir), PastaTemporaria::le(naArvore));
         EXPECT_TRUE(temporarios().empty());
     }
@@ -218,7 +212,7 @@ TEST_F(EscritaContinua, TheFileGrowsWhileTheItemsAreProducedAndOnlyReplacesTheTa
     PastaTemporaria::grava(arquivo, "documento anterior");
     TXMLDocument documento;
     std::uintmax_t escritoDuranteOsItens = 0;
-    Balancete(documento, 0, [&](XmlRef<TXMLNode> dono) { SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", 0); });
+    Balancete(documento, 0, [&](XmlRef<TXMLNode> dono) { SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0); });
     auto lista = documento.DocumentElement()->As<cb::TXMLBalanceteContabilGeral_t>()->GetMovimentoMensal();
     for (int i = 0; i < 5000; ++i) lista->Add()->GetCodigoContabil()->SetContaContabil(std::to_string(i));
     ASSERT_EQ(temporarios().size(), 1u);
@@ -226,7 +220,7 @@ TEST_F(EscritaContinua, TheFileGrowsWhileTheItemsAreProducedAndOnlyReplacesTheTa
     EXPECT_GT(escritoDuranteOsItens, 0u);  // the file's buffer holds 256 KB: most of 5000 items is past it
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
 
-    SalvaXmlAudesp(documento, arquivo, "");
+    SalvaXmlAudesp(documento, arquivo, "", autoria);
     EXPECT_GT(std::filesystem::file_size(arquivo), escritoDuranteOsItens);
     EXPECT_TRUE(temporarios().empty());
 }
@@ -238,7 +232,7 @@ TEST_F(EscritaContinua, ADocumentGivenUpHalfWayLeavesThePreviousFileAndNoTempora
     {
         TXMLDocument documento;
         ContasCorrentes(documento, 3000, [&](XmlRef<TXMLNode> dono) {
-            SalvaXmlAudespAoProduzir(documento, dono, arquivo, "_14", 0);
+            SalvaXmlAudespAoProduzir(documento, dono, arquivo, "_14", autoria, 0);
         });
         EXPECT_EQ(temporarios().size(), 1u);
     }
@@ -255,9 +249,9 @@ TEST_F(EscritaContinua, AFileThatCannotBeWrittenIsReportedWhenTheDocumentIsSaved
     std::filesystem::permissions(arquivo, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     TXMLDocument documento;
     EXPECT_NO_THROW(Balancete(documento, 500, [&](XmlRef<TXMLNode> dono) {
-        SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", 0);
+        SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0);
     }));
-    EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, ""), ErroArquivo);
+    EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "", autoria), ErroArquivo);
     std::filesystem::permissions(arquivo, std::filesystem::perms::owner_all);
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
     EXPECT_TRUE(temporarios().empty());
@@ -271,9 +265,9 @@ TEST_F(EscritaContinua, AWritingThatFailsHalfWayLeavesThePreviousFileAndNoTempor
     {
         teste::LimiteDeTamanho limite(600 * 1024);  // past the first pieces, short of the whole
         Balancete(documento, 20000, [&](XmlRef<TXMLNode> dono) {
-            SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", 0);
+            SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0);
         });
-        EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, ""), ErroArquivo);
+        EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "", autoria), ErroArquivo);
     }
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
     EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
@@ -284,13 +278,13 @@ TEST_F(EscritaContinua, AStreamedDocumentRefusesAnotherFileAnotherTagAndTheWhole
     const auto arquivo = pasta / "CONTAS.XML";
     TXMLDocument documento;
     ContasCorrentes(documento, 10, [&](XmlRef<TXMLNode> dono) {
-        SalvaXmlAudespAoProduzir(documento, dono, arquivo, "_14", 0);
+        SalvaXmlAudespAoProduzir(documento, dono, arquivo, "_14", autoria, 0);
     });
     EXPECT_THROW(documento.Texto(), std::logic_error);
-    EXPECT_THROW(SalvaXmlAudesp(documento, pasta / "OUTRO.XML", "_14"), std::logic_error);
-    EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "_13"), std::logic_error);
-    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, documento.DocumentElement(), arquivo, "_14"), std::logic_error);
-    EXPECT_NO_THROW(SalvaXmlAudesp(documento, arquivo, "_14"));
+    EXPECT_THROW(SalvaXmlAudesp(documento, pasta / "OUTRO.XML", "_14", autoria), std::logic_error);
+    EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "_13", autoria), std::logic_error);
+    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, documento.DocumentElement(), arquivo, "_14", autoria), std::logic_error);
+    EXPECT_NO_THROW(SalvaXmlAudesp(documento, arquivo, "_14", autoria));
 }
 
 TEST_F(EscritaContinua, TheItemsOwnerMustBeInTheDocumentsTree)
@@ -299,8 +293,8 @@ TEST_F(EscritaContinua, TheItemsOwnerMustBeInTheDocumentsTree)
     TXMLDocument outro;
     auto alheio = outro.GetDocBinding<TXMLNode>("Raiz");
     documento.GetDocBinding<TXMLNode>("Raiz");
-    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, alheio, pasta / "A.XML", ""), std::invalid_argument);
-    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, {}, pasta / "A.XML", ""), std::invalid_argument);
+    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, alheio, pasta / "A.XML", "", autoria), std::invalid_argument);
+    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, {}, pasta / "A.XML", "", autoria), std::invalid_argument);
 }
 
 // Without indentation the document is one line: nothing can go before the end, and the bytes still match.
@@ -308,13 +302,13 @@ TEST_F(EscritaContinua, ADocumentThatCannotBeCutIntoLinesIsWrittenWholeAtTheEnd)
 {
     TXMLDocument arvore(TXMLDocument::Opcoes{.indentacao = false});
     Balancete(arvore, 30, [](XmlRef<TXMLNode>) {});
-    SalvaXmlAudesp(arvore, pasta / "ARVORE.XML", "");
+    SalvaXmlAudesp(arvore, pasta / "ARVORE.XML", "", autoria);
     TXMLDocument continuo(TXMLDocument::Opcoes{.indentacao = false});
     Balancete(continuo, 30, [&](XmlRef<TXMLNode> dono) {
-        SalvaXmlAudespAoProduzir(continuo, dono, pasta / "CONTINUO.XML", "", 0);
+        SalvaXmlAudespAoProduzir(continuo, dono, pasta / "CONTINUO.XML", "", autoria, 0);
     });
     EXPECT_TRUE(temporarios().empty());
-    SalvaXmlAudesp(continuo, pasta / "CONTINUO.XML", "");
+    SalvaXmlAudesp(continuo, pasta / "CONTINUO.XML", "", autoria);
     EXPECT_EQ(PastaTemporaria::le(pasta / "CONTINUO.XML"), PastaTemporaria::le(pasta / "ARVORE.XML"));
 }
 
@@ -333,6 +327,7 @@ std::size_t EmUso()
 
 std::size_t PicoDeMemoria(const std::filesystem::path& arquivo, int itens, bool aoProduzir)
 {
+    const AutoriaXml autoria{FabricanteDeTeste};
     malloc_trim(0);
     const std::size_t inicio = EmUso();
     std::size_t pico = 0;
@@ -345,7 +340,7 @@ std::size_t PicoDeMemoria(const std::filesystem::path& arquivo, int itens, bool 
         int produzidos = 0;
         auto raiz = documento.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral");
         raiz->DeclareNamespace("", NsDoTribunal("dadoscontabeis"));
-        if (aoProduzir) SalvaXmlAudespAoProduzir(documento, raiz, arquivo, "");
+        if (aoProduzir) SalvaXmlAudespAoProduzir(documento, raiz, arquivo, "", autoria);
         auto lista = raiz->GetMovimentoMensal();
         for (; produzidos < itens; ++produzidos) {
             auto movimento = lista->Add();
@@ -355,7 +350,7 @@ std::size_t PicoDeMemoria(const std::filesystem::path& arquivo, int itens, bool 
             if (produzidos % 50 == 0) amostra();
         }
         amostra();
-        SalvaXmlAudesp(documento, arquivo, "");
+        SalvaXmlAudesp(documento, arquivo, "", autoria);
         amostra();
     }
     return pico;

@@ -12,7 +12,6 @@
 #include "support/LeituraXml.h"
 #include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
-#include "support/SessaoPreservada.h"
 
 #include <gtest/gtest.h>
 
@@ -273,14 +272,9 @@ std::string CabecalhoEsperado()
            RetornaVersao() + " -->\r\n" + moldura + "\r\n";
 }
 
-class Estrada : public SessaoPreservada {
+class Estrada : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SessaoPreservada::SetUp();
-        sessao().FabricanteAtual = FabricanteDeTeste;
-        sessao().RegistraArquivoRecente = nullptr;
-    }
+    AutoriaXml autoria{FabricanteDeTeste};
     PastaTemporaria pasta;
 };
 
@@ -293,11 +287,11 @@ TEST_P(EstradaPorRegra, TheTreeTheLinesAndTheTextGiveTheBytesTheWriterHasAlwaysW
     GetParam().monta(documento);
     const std::string esperado = CabecalhoEsperado() + GetParam().corpo;
 
-    EXPECT_TRUE(SalvaXmlAudesp(documento, pasta / "arvore.xml", GetParam().tipo).empty());
+    EXPECT_TRUE(SalvaXmlAudesp(documento, pasta / "arvore.xml", GetParam().tipo, autoria).empty());
     EXPECT_EQ(PastaTemporaria::le(pasta / "arvore.xml"), esperado);
-    SalvaXmlAudesp(documento.Linhas(), pasta / "linhas.xml", GetParam().tipo);
+    SalvaXmlAudesp(documento.Linhas(), pasta / "linhas.xml", GetParam().tipo, autoria);
     EXPECT_EQ(PastaTemporaria::le(pasta / "linhas.xml"), esperado);
-    SalvaXmlAudespTexto(documento.Texto(), pasta / "texto.xml", GetParam().tipo);
+    SalvaXmlAudespTexto(documento.Texto(), pasta / "texto.xml", GetParam().tipo, autoria);
     EXPECT_EQ(PastaTemporaria::le(pasta / "texto.xml"), esperado);
 }
 
@@ -347,7 +341,7 @@ TEST_F(Estrada, ATreeWhoseWritingFailsHalfWayLeavesThePreviousFileAndNoTemporary
     PastaTemporaria::grava(arquivo, "documento anterior");
     {
         teste::LimiteDeTamanho limite(600 * 1024);  // past the first pieces, short of the whole
-        EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, ""), ErroArquivo);
+        EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "", autoria), ErroArquivo);
     }
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
     EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
@@ -359,7 +353,7 @@ TEST_F(Estrada, ATreeWhoseWritingFailsHalfWayLeavesThePreviousFileAndNoTemporary
 // so a document reported as written was not well-formed XML.
 TEST_F(Estrada, ControlCharactersMadeTheWrittenDocumentMalformed)
 {
-    sessao().FabricanteAtual.nome = "VANTOREL\x07 Teste";
+    autoria.fabricante.nome = "VANTOREL\x07 Teste";
     TXMLDocument documento;
     auto raiz = documento.GetDocBinding<cad::TXMLCadastrosContabeis_t>("CadastrosContabeis");
     raiz->DeclareNamespace("gen", "http://www.tce.sp.gov.br/audesp/xml/generico");
@@ -369,7 +363,7 @@ TEST_F(Estrada, ControlCharactersMadeTheWrittenDocumentMalformed)
     credor->SetFornecimento("linha 1\nlinha\x1B 2");
     const auto arquivo = pasta / "CADASTROS.XML";
 
-    const auto avisos = SalvaXmlAudesp(documento, arquivo, "");
+    const auto avisos = SalvaXmlAudesp(documento, arquivo, "", autoria);
 
     const std::string bytes = PastaTemporaria::le(arquivo);
     for (const char c : bytes) {
@@ -388,7 +382,7 @@ TEST_F(Estrada, ControlCharactersMadeTheWrittenDocumentMalformed)
                           "Caractere de controle removido da linha 17 do arquivo ao gravar o arquivo",
                       }));
     // The lines road drops them the same way.
-    EXPECT_EQ(SalvaXmlAudesp(documento.Linhas(), pasta / "LINHAS.XML", ""), avisos);
+    EXPECT_EQ(SalvaXmlAudesp(documento.Linhas(), pasta / "LINHAS.XML", "", autoria), avisos);
     EXPECT_EQ(PastaTemporaria::le(pasta / "LINHAS.XML"), bytes);
 }
 
@@ -396,7 +390,7 @@ TEST_F(Estrada, ADocumentWithoutControlCharactersHasNoNotes)
 {
     TXMLDocument documento;
     MontaConciliacaoComVirgulas(documento);
-    EXPECT_TRUE(SalvaXmlAudesp(documento, pasta / "A.XML", "").empty());
+    EXPECT_TRUE(SalvaXmlAudesp(documento, pasta / "A.XML", "", autoria).empty());
 }
 
 // ---- typographic characters of the bid documents ---------------------------------------------------
@@ -415,7 +409,7 @@ TEST_P(Tipografia, BidDocumentTypographicCharactersBecameQuestionMarks)
 {
     TXMLDocument documento;
     documento.GetDocBinding<TXMLNode>("Licitacao")->AddChild("Objeto")->SetText(GetParam().texto);
-    SalvaXmlAudesp(documento, pasta / "LIC.XML", "LIC_REG_SIM");
+    SalvaXmlAudesp(documento, pasta / "LIC.XML", "LIC_REG_SIM", autoria);
     EXPECT_NE(PastaTemporaria::le(pasta / "LIC.XML").find("<Objeto>" + std::string(GetParam().bytes) + "</Objeto>"),
               std::string::npos)
         << PastaTemporaria::le(pasta / "LIC.XML");
@@ -439,7 +433,7 @@ TEST_F(Estrada, ATypographicQuoteInsideAnAttributeValueStaysInsideIt)
     auto raiz = documento.GetDocBinding<TXMLNode>("Licitacao");
     raiz->SetAttribute("Descricao", "o “melhor” preço e ‘outro’");
     const auto arquivo = pasta / "LIC.XML";
-    SalvaXmlAudesp(documento, arquivo, "LIC_REG_SIM");
+    SalvaXmlAudesp(documento, arquivo, "LIC_REG_SIM", autoria);
     const std::string bytes = PastaTemporaria::le(arquivo);
     EXPECT_NE(bytes.find("Descricao=\"o &quot;melhor&quot; pre\xE7o e 'outro'\""), std::string::npos) << bytes;
     const XmlDocPtr lido(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
@@ -451,7 +445,7 @@ TEST_F(Estrada, AMonthlyDocumentKeepsTheTypographicCharactersOfWindows1252)
 {
     TXMLDocument documento;
     documento.GetDocBinding<TXMLNode>("Raiz")->AddChild("Texto")->SetText("“a” – b…");
-    SalvaXmlAudesp(documento, pasta / "M.XML", "");
+    SalvaXmlAudesp(documento, pasta / "M.XML", "", autoria);
     EXPECT_NE(PastaTemporaria::le(pasta / "M.XML").find("<Texto>\x93" "a\x94 \x96 b\x85</Texto>"), std::string::npos);
 }
 

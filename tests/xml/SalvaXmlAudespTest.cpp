@@ -2,7 +2,6 @@
 
 #include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
-#include "support/SessaoPreservada.h"
 #include "common/ErroArquivo.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "common/Texto.h"
@@ -24,15 +23,9 @@ std::string bannerEsperado()
 
 const std::string kDeclaracao = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n";
 
-class SalvaXmlAudespTest : public SessaoPreservada {
+class SalvaXmlAudespTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SessaoPreservada::SetUp();
-        sessao().FabricanteAtual = kFabricanteTeste;
-        sessao().RegistraArquivoRecente = [this](const std::string& a) { recentes.push_back(a); };
-    }
-
+    AutoriaXml autoria{kFabricanteTeste, [this](const std::string& a) { recentes.push_back(a); }};
     PastaTemporaria pasta;
     std::filesystem::path arquivo = pasta / "CONCILIACOES_2024_03.XML";
     std::vector<std::string> recentes;
@@ -47,7 +40,7 @@ TEST_F(SalvaXmlAudespTest, MonthlyDocumentBytesInWindows1252)
                     "  <Valor>1234,56</Valor>",
                     "  <Texto>a, 1 e 2,5</Texto>",
                     "</ConciliacoesBancarias>"},
-                   arquivo, "");
+                   arquivo, "", autoria);
     const std::string esperado =
         kDeclaracao + bannerEsperado() +
         "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
@@ -64,7 +57,7 @@ TEST_F(SalvaXmlAudespTest, BidDocumentBytesInIso88591)
 {
     SalvaXmlAudesp({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<ns1:Licitacao xmlns:ns1=\"a\">",
                     "<CPF>123</CPF><Objeto>Aquisição – “itens”</Objeto>", "</ns1:Licitacao>"},
-                   arquivo, "LIC_REG_SIM");
+                   arquivo, "LIC_REG_SIM", autoria);
     const std::string esperado = kDeclaracao + bannerEsperado() +
                                  "<ns1:Licitacao xmlns:ns1=\"a\">\r\n"
                                  "<ns1:CPF>123</ns1:CPF><Objeto>Aquisi\xE7\xE3o - \"itens\"</Objeto>\r\n"
@@ -74,8 +67,8 @@ TEST_F(SalvaXmlAudespTest, BidDocumentBytesInIso88591)
 
 TEST_F(SalvaXmlAudespTest, TheFourthLineIsTheMakerLineTheLoaderLooksFor)
 {
-    sessao().FabricanteAtual = FabricantePadrao();
-    SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<Raiz/>\n", arquivo, "");
+    autoria.fabricante = FabricantePadrao();
+    SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<Raiz/>\n", arquivo, "", autoria);
     const auto linhas = Divide(PastaTemporaria::le(arquivo), '\n');
     ASSERT_EQ(linhas.size(), 10u); // 9 lines, each ended by CR LF
     EXPECT_NE(linhas[3].find("VANTOREL"), std::string::npos) << linhas[3];
@@ -86,7 +79,7 @@ TEST_F(SalvaXmlAudespTest, TheFourthLineIsTheMakerLineTheLoaderLooksFor)
 TEST_F(SalvaXmlAudespTest, ReplacesAnExistingFile)
 {
     PastaTemporaria::grava(arquivo, std::string(5000, 'x'));
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, arquivo, "");
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, arquivo, "", autoria);
     EXPECT_EQ(PastaTemporaria::le(arquivo), kDeclaracao + bannerEsperado() + "<Raiz/>\r\n");
     EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
 }
@@ -95,7 +88,7 @@ TEST_F(SalvaXmlAudespTest, AFileThatCannotBeWrittenRaisesNamingThePathAndRecords
 {
     const auto semPasta = pasta / "nao_existe" / "A.XML";
     try {
-        SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, semPasta, "");
+        SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, semPasta, "", autoria);
         FAIL() << "no exception";
     } catch (const ErroArquivo& e) {
         EXPECT_NE(std::string(e.what()).find(semPasta.string()), std::string::npos) << e.what();
@@ -112,7 +105,7 @@ TEST_F(SalvaXmlAudespTest, AWriteThatFailsHalfWayKeepsThePreviousDocument)
     grande.push_back("</Raiz>");
     {
         audesp::teste::LimiteDeTamanho limite(2048);
-        EXPECT_THROW(SalvaXmlAudesp(grande, arquivo, ""), ErroArquivo);
+        EXPECT_THROW(SalvaXmlAudesp(grande, arquivo, "", autoria), ErroArquivo);
     }
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
     EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
@@ -121,15 +114,15 @@ TEST_F(SalvaXmlAudespTest, AWriteThatFailsHalfWayKeepsThePreviousDocument)
 
 TEST_F(SalvaXmlAudespTest, WithoutARecentFilesHookTheFileIsStillWritten)
 {
-    sessao().RegistraArquivoRecente = nullptr;
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, arquivo, "");
+    autoria.registraRecente = nullptr;
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, arquivo, "", autoria);
     EXPECT_TRUE(std::filesystem::exists(arquivo));
 }
 
 TEST_F(SalvaXmlAudespTest, AnEmptyDocumentIsRefusedAndWritesNothing)
 {
-    EXPECT_THROW(SalvaXmlAudesp(std::vector<std::string>{}, arquivo, ""), std::invalid_argument);
-    EXPECT_THROW(SalvaXmlAudespTexto("", arquivo, ""), std::invalid_argument);
+    EXPECT_THROW(SalvaXmlAudesp(std::vector<std::string>{}, arquivo, "", autoria), std::invalid_argument);
+    EXPECT_THROW(SalvaXmlAudespTexto("", arquivo, "", autoria), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(arquivo));
     EXPECT_TRUE(recentes.empty());
 }
@@ -256,10 +249,10 @@ std::string textoDaRaizRelido(const std::filesystem::path& arquivo)
 
 TEST_F(SalvaXmlAudespTest, TheWrittenDocumentParsesBackWithItsAccents)
 {
-    sessao().FabricanteAtual = Fabricante{"VANTOREL -- Sistemas", "www.x.com", "", "Família"};
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz xmlns=\"\"><Nome>São João, 1,5 Ação</Nome></Raiz>"}, arquivo, "");
+    autoria.fabricante = Fabricante{"VANTOREL -- Sistemas", "www.x.com", "", "Família"};
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz xmlns=\"\"><Nome>São João, 1,5 Ação</Nome></Raiz>"}, arquivo, "", autoria);
     EXPECT_EQ(textoDaRaizRelido(arquivo), "São João, 1.5 Ação");
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz><CPF>Licitação ª º</CPF></Raiz>"}, arquivo, "LIC_REG_SIM");
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz><CPF>Licitação ª º</CPF></Raiz>"}, arquivo, "LIC_REG_SIM", autoria);
     EXPECT_EQ(textoDaRaizRelido(arquivo), "Licitação ª º");
 }
 

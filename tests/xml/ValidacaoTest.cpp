@@ -11,7 +11,6 @@
 #include "xml/ValidadorXsd.h"
 #include "support/PastaTemporaria.h"
 #include "support/PreenchimentoXml.h"
-#include "support/SessaoPreservada.h"
 
 #include <gtest/gtest.h>
 
@@ -55,13 +54,9 @@ TEST_P(EsquemaDaUnidade, IsTheFileKeptWithTheTests)
     }
 }
 
-class DocumentoDaUnidade : public SessaoPreservada, public ::testing::WithParamInterface<CasoUnidade> {
+class DocumentoDaUnidade : public ::testing::TestWithParam<CasoUnidade> {
 protected:
-    void SetUp() override
-    {
-        SessaoPreservada::SetUp();
-        sessao().RegistraArquivoRecente = nullptr;
-    }
+    const AutoriaXml autoria;
     PastaTemporaria pasta;
 };
 
@@ -74,7 +69,7 @@ TEST_P(DocumentoDaUnidade, FilledByItsRowsAndWrittenIsValidAndReadsBackThroughTh
         auto raiz = documento.GetDocBinding(unidade);
         unidade.DeclaraNamespaces(*raiz);
         PreenchePelasLinhas(*raiz);
-        SalvaXmlAudesp(documento, arquivo, "");
+        SalvaXmlAudesp(documento, arquivo, "", autoria);
     }
 
     const EsquemaXsd esquema(EsquemaDe(unidade));
@@ -96,13 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Unidades, DocumentoDaUnidade, ::testing::ValuesIn(Unida
 
 // ---- errors ---------------------------------------------------------------------------------------
 
-class Validacao : public SessaoPreservada {
+class Validacao : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SessaoPreservada::SetUp();
-        sessao().RegistraArquivoRecente = nullptr;
-    }
+    const AutoriaXml autoria;
     // The line of the written file that holds `trecho` (from 1).
     static int LinhaCom(const std::filesystem::path& arquivo, const std::string& trecho)
     {
@@ -125,7 +116,7 @@ TEST_F(Validacao, EachSchemaViolationIsReportedWithItsLineColumnAndCause)
     conciliacao->AddChild("Intruso");
     raiz->SetDeclaracaoNegativa("depois das contas: fora de ordem");
     const auto arquivo = pasta / "CONCILIACOES.XML";
-    SalvaXmlAudesp(documento, arquivo, "");
+    SalvaXmlAudesp(documento, arquivo, "", autoria);
 
     const ResultadoValidacao resultado = esquema.Valida(arquivo);
     ASSERT_EQ(resultado.erros.size(), 4u) << (resultado.erros.empty() ? "" : resultado.erros[0].Texto());
@@ -215,7 +206,7 @@ TEST_F(Validacao, ErrorsPastTheLimitAreCountedNotKept)
     con::unidade.DeclaraNamespaces(*raiz);
     for (int i = 0; i < 50; ++i) raiz->GetConciliacao()->Add()->SetSaldoBanco("sem valor");
     const auto arquivo = pasta / "MUITOS.XML";
-    SalvaXmlAudesp(documento, arquivo, "");
+    SalvaXmlAudesp(documento, arquivo, "", autoria);
     const ResultadoValidacao resultado = esquema.Valida(arquivo, 10);
     EXPECT_EQ(resultado.erros.size(), 10u);
     EXPECT_EQ(resultado.errosNaoGuardados, 40u);

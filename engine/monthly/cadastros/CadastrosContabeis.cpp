@@ -163,7 +163,7 @@ bool escreveTipos(ContextoCadastros& ctx)
 void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminho)
 {
     try {
-        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, ""));
+        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, "", dm.DM().Autoria));
         dm.ArquivoGravado(caminho.string());
     } catch (const ErroArquivo& erro) {
         dm.ponte().arquivoNaoGravado(erro);

@@ -528,7 +528,7 @@ private:
     bool salva()
     {
         try {
-            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, arquivo_, ""));
+            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, arquivo_, "", dm_.DM().Autoria));
             dm_.ArquivoGravado(arquivo_);
             return true;
         } catch (const ErroArquivo& erro) {

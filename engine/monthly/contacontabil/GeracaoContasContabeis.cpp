@@ -387,7 +387,7 @@ private:
     bool itens()
     {
         db::TClientDataSet& q = dm_.cds.QRGERAL;
-        SalvaXmlAudespAoProduzir(documento_, raiz_, naPasta(nomeDoArquivo()), tipoDoArquivo());
+        SalvaXmlAudespAoProduzir(documento_, raiz_, naPasta(nomeDoArquivo()), tipoDoArquivo(), dm_.DM().Autoria);
         auto lista = raiz_->GetMovimentoMensal();
         int linha = 0;
         for (q.first(); !q.eof(); q.next()) {
@@ -425,7 +425,7 @@ private:
         RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
         try {
             const std::string caminho = naPasta(nomeDoArquivo());
-            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipoDoArquivo()));
+            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipoDoArquivo(), dm_.DM().Autoria));
             dm_.ArquivoGravado(caminho);
             return true;
         } catch (const ErroArquivo& erro) {

@@ -224,7 +224,8 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
 bool salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
 {
     try {
-        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14")));
+        dm.adicionaLinhasMemo(
+            SalvaXmlAudesp(documento, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"), dm.DM().Autoria));
         dm.ArquivoGravado(caminho);
         return true;
     } catch (const ErroArquivo& erro) {
@@ -246,7 +247,8 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     criaDocumento(dm, ctx, documento);
     const std::filesystem::path caminho =
         std::filesystem::path(dm.CAM) / (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
-    SalvaXmlAudespAoProduzir(documento, ctx.ListaContasCorrentes, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"));
+    SalvaXmlAudespAoProduzir(documento, ctx.ListaContasCorrentes, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"),
+                             dm.DM().Autoria);
     leChaves(dm);
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);

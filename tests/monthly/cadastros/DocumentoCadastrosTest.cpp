@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "db/Dataset.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
 
 namespace audesp::teste {
@@ -108,6 +109,23 @@ TEST_F(DocumentoCadastrosTest, SemRegistrosGravaSoODescritor)
         EXPECT_EQ(tela.linhas()[i].registros, "0");
         EXPECT_EQ(tela.linhas()[i].status, StatusArquivo::Concluido);
     }
+}
+
+// The written document is listed among the recent files through the recorder the start-up gave the
+// main data module, and its banner names the maker of the module's session.
+TEST_F(DocumentoCadastrosTest, DocumentoGravadoEntraNosRecentesDoModuloDeDados)
+{
+    gera();
+    ASSERT_TRUE(std::filesystem::exists(arquivo()));
+    db::Dataset recentes;
+    recentes.loadFromFile(pasta() / "ARQAUDESPRECENTE.XML");
+    ASSERT_EQ(recentes.recordCount(), 1);
+    EXPECT_EQ(recentes.field("ARQUIVO").asText(), arquivo().string());
+    std::ifstream entrada(arquivo(), std::ios::binary);
+    std::string linha;
+    for (int i = 0; i < 4; ++i) std::getline(entrada, linha);
+    EXPECT_EQ(linha, "<!-- Gerado por " + sessao().FabricanteAtual.nome + " - " + sessao().FabricanteAtual.site +
+                         " -->\r");
 }
 
 TEST_F(DocumentoCadastrosTest, SemMesDeReferenciaAvisaENaoGrava)
