@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "common/ErroArquivo.h"
@@ -250,7 +251,13 @@ ResultadoDaConfirmacao CarregaXml::Confirma(const EscolhaDaCarga& escolha)
         exclui(escolha, r);
     else
         carrega(escolha, r);
+    entregaTextoDoMemo(r);
     return r;
+}
+
+void CarregaXml::entregaTextoDoMemo(ResultadoDaConfirmacao& r)
+{
+    if (textoDoMemo_.valid()) r.textoDoArquivo = textoDoMemo_.get();
 }
 
 bool CarregaXml::confereEscolha(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
@@ -316,7 +323,7 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
     }
     std::unique_ptr<ArquivoTemporario> preparado;
     // Declared after the copy it reads, so that it ends before the copy is removed.
-    const std::unique_ptr<ValidacaoEmParalelo> validacao = Valida_xml(e.arquivo, preparado, r);
+    const std::unique_ptr<ValidacaoEmParalelo> validacao = Valida_xml(e.arquivo, preparado);
     if (!validacao) {
         aviso(operacaoCancelada());
         return;
@@ -483,30 +490,32 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
 }
 
 std::unique_ptr<ValidacaoEmParalelo> CarregaXml::Valida_xml(const std::filesystem::path& caminho,
-                                                            std::unique_ptr<ArquivoTemporario>& preparado,
-                                                            ResultadoDaConfirmacao& r)
+                                                            std::unique_ptr<ArquivoTemporario>& preparado)
 {
     if (!std::filesystem::exists(caminho)) {
         aviso("Arquivo Xml não Encontrado!");
         return nullptr;
     }
-    std::string texto;
+    std::shared_ptr<const ArquivoXml> documento;
     try {
         tela_.mostraAguarde("Carregando Arquivo...");
         tela_.processaEventos();
         // The schema validation that follows reads the text whole: no separate well-formedness pass.
-        const ArquivoXml arquivo = PreparaArquivo(caminho, Exercicio(), BaseDosNamespaces, false);
+        ArquivoXml arquivo = PreparaArquivo(caminho, Exercicio(), BaseDosNamespaces, false);
         VANTOREL = arquivo.daSuite ? "S" : "N";
-        texto = LIMPA_ARQUIVO(arquivo.texto);
-        r.textoDoArquivo = ArquivoXml{texto, arquivo.daSuite}.TextoUtf8();
-        preparado = std::make_unique<ArquivoTemporario>(texto);
+        LimpaArquivoNoLugar(arquivo.texto);
+        preparado = std::make_unique<ArquivoTemporario>(arquivo.texto);
+        documento = std::make_shared<const ArquivoXml>(std::move(arquivo));
+        // The memo's text is made while the document is validated and walked.
+        textoDoMemo_ =
+            std::async(std::launch::async | std::launch::deferred, [documento] { return documento->TextoUtf8(); });
         tela_.fechaAguarde();
     } catch (const std::exception& falha) {
         tela_.fechaAguarde();
         aviso(falha.what());
         return nullptr;
     }
-    const auto esquema = esquemaDoDocumento(texto);
+    const auto esquema = esquemaDoDocumento(documento->texto);
     if (!esquema) {
         // Without its schema the document cannot be validated, so it is not loaded.
         aviso("Arquivo não validado: o esquema XSD do documento não foi localizado!!!");
@@ -528,7 +537,7 @@ std::unique_ptr<ValidacaoEmParalelo> CarregaXml::Valida_xml(const std::filesyste
 
 // Waits for the validation: true when the document is valid; otherwise, after its messages (the
 // first error's line, column, cause and source line, or the failure) and "Operação Cancelada", false.
-bool CarregaXml::documentoValido(ValidacaoEmParalelo& validacao, const ResultadoDaConfirmacao& r)
+bool CarregaXml::documentoValido(ValidacaoEmParalelo& validacao, ResultadoDaConfirmacao& r)
 {
     if (validacao.valido()) return true;
     tela_.fechaAguarde();
@@ -541,10 +550,8 @@ bool CarregaXml::documentoValido(ValidacaoEmParalelo& validacao, const Resultado
         return false;
     }
     const ErroDeValidacao& primeiro = resultado.erros.front();
-    const auto linhas = LinhasDoTexto(*r.textoDoArquivo);
-    const std::string fonte = primeiro.linha >= 1 && static_cast<std::size_t>(primeiro.linha) <= linhas.size()
-                                  ? Trim(linhas[static_cast<std::size_t>(primeiro.linha) - 1])
-                                  : std::string();
+    entregaTextoDoMemo(r);
+    const std::string fonte = Trim(LinhaDoTexto(*r.textoDoArquivo, primeiro.linha));
     // The common errors are explained in Portuguese, libxml2's own text goes under the details.
     const std::string causa = primeiro.explicacao.empty() ? primeiro.causa : primeiro.explicacao;
     const std::string mensagem = "Arquivo inválido! " + QuebraLinha() + "LINHA:" + std::to_string(primeiro.linha) +

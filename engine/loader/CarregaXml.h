@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -126,9 +127,9 @@ private:
     void exclui(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
     void carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
     std::unique_ptr<ValidacaoEmParalelo> Valida_xml(const std::filesystem::path& caminho,
-                                                    std::unique_ptr<ArquivoTemporario>& preparado,
-                                                    ResultadoDaConfirmacao& r);
-    bool documentoValido(ValidacaoEmParalelo& validacao, const ResultadoDaConfirmacao& r);
+                                                    std::unique_ptr<ArquivoTemporario>& preparado);
+    bool documentoValido(ValidacaoEmParalelo& validacao, ResultadoDaConfirmacao& r);
+    void entregaTextoDoMemo(ResultadoDaConfirmacao& r);
     std::optional<std::filesystem::path> esquemaDoDocumento(std::string_view texto);
     std::filesystem::path RETORNA_CAMINHO_AUDESP();
     bool fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& chave);
@@ -142,6 +143,7 @@ private:
     CacheDeEsquemas esquemas_;
     std::string primeiraRecusa_;
     std::vector<std::string> linhasRecusadas_;  // the trial-balance lines the walk did not save
+    std::future<std::string> textoDoMemo_;      // the prepared text as UTF-8, being made for the memo
 };
 
 // Whether the path of a registrations file names its month (index 0 to 13): upper-cased (ASCII
