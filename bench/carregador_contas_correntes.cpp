@@ -4,7 +4,7 @@
 // preparation, validation against the program's own schema, the walk with its copy by the load map
 // and one prepared insert per row, DESCRITOR, commit) and of the walk alone, committed, each next to
 // a bare loop of one prepared insert of the same rows through the Firebird client interface in one
-// committed transaction, the table emptied (untimed) before each side and the sides taking turns, so
+// committed transaction, the table emptied and settled (untimed) before each side and the sides taking turns, so
 // that the cost the loader adds to the inserts themselves can be read off.
 //
 // The schema scripts and the program's XSDs are read from the source tree beside this file, or from
@@ -166,7 +166,14 @@ std::int64_t linhasCarregadas()
     return data::inteiroDe(cidade().dm().Conexao.scalar("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE"));
 }
 
-void esvazia() { cidade().dm().Conexao.execute("DELETE FROM ADP_CCR_DISPONIBILIDADE"); }
+// The table emptied and settled (the deleted rows' versions collected by one full scan), so that
+// neither side pays for what the other left behind: the first reader of a table after a large
+// deletion collects its garbage, and only the project's side reads (the check of an earlier load).
+void esvazia()
+{
+    cidade().dm().Conexao.execute("DELETE FROM ADP_CCR_DISPONIBILIDADE");
+    cidade().dm().Conexao.query("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE");
+}
 
 // The road of Confirmar, as the window runs it.
 void cargaDoDocumento()

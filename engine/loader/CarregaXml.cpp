@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <future>
 #include <random>
 
 #include "common/ErroArquivo.h"
@@ -66,6 +67,8 @@ std::optional<std::int64_t> codigo(std::string_view texto)
     if (!TryStrToInt64(Trim(texto), n)) return std::nullopt;
     return n;
 }
+
+std::string operacaoCancelada() { return "Operação Cancelada!!!" + QuebraLinha() + "Arquivo com Erros, verifique!!!"; }
 
 // The URI base of the court's namespaces, as the program writes its own documents.
 constexpr std::string_view BaseDosNamespaces = NamespaceBaseAudesp;
@@ -248,7 +251,13 @@ ResultadoDaConfirmacao CarregaXml::Confirma(const EscolhaDaCarga& escolha)
         exclui(escolha, r);
     else
         carrega(escolha, r);
+    entregaTextoDoMemo(r);
     return r;
+}
+
+void CarregaXml::entregaTextoDoMemo(ResultadoDaConfirmacao& r)
+{
+    if (textoDoMemo_.valid()) r.textoDoArquivo = textoDoMemo_.get();
 }
 
 bool CarregaXml::confereEscolha(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
@@ -313,22 +322,26 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
         return;
     }
     std::unique_ptr<ArquivoTemporario> preparado;
-    if (!Valida_xml(e.arquivo, preparado, r)) {
-        aviso("Operação Cancelada!!!" + QuebraLinha() + "Arquivo com Erros, verifique!!!");
+    // Declared after the copy it reads, so that it ends before the copy is removed.
+    const std::unique_ptr<ValidacaoEmParalelo> validacao = Valida_xml(e.arquivo, preparado);
+    if (!validacao) {
+        aviso(operacaoCancelada());
         return;
     }
-    if (!std::filesystem::exists(e.arquivo)) {
-        aviso("Arquivo não encontrado " + e.arquivo.string() + "!");
-        r.ocultaPainel = true;
-        return;
-    }
+    const bool existe = std::filesystem::exists(e.arquivo);
     const ChaveDaCarga c = chave(e);
-    if (c.tipo == TipoArquivoXml::Cadastros && !MesNoCaminho(e.arquivo, e.mes)) {
-        aviso("Arquivo XML não é referente ao Mês Selecionado!!!");
-        r.foco = Controle::MesRef;
+    const bool doMes = c.tipo != TipoArquivoXml::Cadastros || MesNoCaminho(e.arquivo, e.mes);
+    if (!existe || !doMes) {
+        if (!documentoValido(*validacao, r)) return;
+        if (!existe) {
+            aviso("Arquivo não encontrado " + e.arquivo.string() + "!");
+            r.ocultaPainel = true;
+        } else {
+            aviso("Arquivo XML não é referente ao Mês Selecionado!!!");
+            r.foco = Controle::MesRef;
+        }
         return;
     }
-    r.ocultaPainel = true;
     tela_.mostraAguarde("Carregando XML...", c.tipo == TipoArquivoXml::Cadastros);
     tela_.processaEventos();
 
@@ -337,12 +350,14 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
     p.entidadeDigitada = e.entidade;
     p.entidadeAudespPadrao = ENTIDADE_AUDESP_PADRAO;
     p.fazMscDepara = FAZ_MSC_DEPARA;
+    p.validacao = validacao.get();
     // Asked by the walk once the file's root and header were accepted, and only when an earlier load
     // of the month and kind is there to be replaced.
     p.perguntaDeSubstituicao = "O dados já incluidos de " + tipo + " do mês de " + std::string(Meses[e.mes]) +
                                " pertencente a entidade " + e.nomeEntidade + " serão excluídos para a Importação!!!" +
                                QuebraLinha() + "Deseja realmente continuar?";
     db::TransactionScope transacao(dm_.Conexao);
+    std::optional<std::string> falha;
     try {
         PercorreXml percurso(dm_, tela_, p, catec_);
         percurso.PERCORRE_XML(preparado->caminho());
@@ -352,14 +367,22 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
         primeiraRecusa_ = percurso.primeiraRecusa;
         linhasRecusadas_ = percurso.linhasRecusadas;
         ERROR += static_cast<int>(linhasRecusadas_.size());
-    } catch (const std::exception& falha) {
+    } catch (const std::exception& erroDoPercurso) {
         // A value a rule cannot read, a column a table lacks, a database failure: nothing of the load
         // stays (the transaction is rolled back as it goes).
-        tela_.fechaAguarde();
-        erro(falha.what());
+        falha = erroDoPercurso.what();
+    }
+    // What the walk wrote of a document the schema refuses goes before anything is said.
+    if (!validacao->valido()) {
+        transacao.rollback();
+        if (!documentoValido(*validacao, r)) return;
+    }
+    r.ocultaPainel = true;
+    tela_.fechaAguarde();
+    if (falha) {
+        erro(*falha);
         return;
     }
-    tela_.fechaAguarde();
     if (SITUACAO == 99) return;
     r.concluida = fechaCarga(e, c);
     if (!r.concluida) return;
@@ -466,53 +489,69 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
     return escolhido;
 }
 
-bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_ptr<ArquivoTemporario>& preparado,
-                            ResultadoDaConfirmacao& r)
+std::unique_ptr<ValidacaoEmParalelo> CarregaXml::Valida_xml(const std::filesystem::path& caminho,
+                                                            std::unique_ptr<ArquivoTemporario>& preparado)
 {
     if (!std::filesystem::exists(caminho)) {
         aviso("Arquivo Xml não Encontrado!");
-        return false;
+        return nullptr;
     }
-    std::string texto;
+    std::shared_ptr<const ArquivoXml> documento;
     try {
         tela_.mostraAguarde("Carregando Arquivo...");
         tela_.processaEventos();
         // The schema validation that follows reads the text whole: no separate well-formedness pass.
-        const ArquivoXml arquivo = PreparaArquivo(caminho, Exercicio(), BaseDosNamespaces, false);
+        ArquivoXml arquivo = PreparaArquivo(caminho, Exercicio(), BaseDosNamespaces, false);
         VANTOREL = arquivo.daSuite ? "S" : "N";
-        texto = LIMPA_ARQUIVO(arquivo.texto);
-        r.textoDoArquivo = ArquivoXml{texto, arquivo.daSuite}.TextoUtf8();
-        preparado = std::make_unique<ArquivoTemporario>(texto);
+        LimpaArquivoNoLugar(arquivo.texto);
+        preparado = std::make_unique<ArquivoTemporario>(arquivo.texto);
+        documento = std::make_shared<const ArquivoXml>(std::move(arquivo));
+        // The memo's text is made while the document is validated and walked.
+        textoDoMemo_ =
+            std::async(std::launch::async | std::launch::deferred, [documento] { return documento->TextoUtf8(); });
         tela_.fechaAguarde();
     } catch (const std::exception& falha) {
         tela_.fechaAguarde();
         aviso(falha.what());
-        return false;
+        return nullptr;
     }
-    const auto esquema = esquemaDoDocumento(texto);
+    const auto esquema = esquemaDoDocumento(documento->texto);
     if (!esquema) {
         // Without its schema the document cannot be validated, so it is not loaded.
         aviso("Arquivo não validado: o esquema XSD do documento não foi localizado!!!");
-        return false;
+        return nullptr;
     }
-    ResultadoValidacao resultado;
     try {
-        const auto compilado = esquemas_.Esquema(*esquema);
+        auto compilado = esquemas_.Esquema(*esquema);
         tela_.mostraAguarde("Validando...");
         tela_.processaEventos();
-        resultado = compilado->Valida(preparado->caminho(), 1);
+        auto validacao = std::make_unique<ValidacaoEmParalelo>(std::move(compilado), preparado->caminho());
         tela_.fechaAguarde();
+        return validacao;
     } catch (const std::exception& falha) {
         tela_.fechaAguarde();
         aviso("O seguinte erro ocorreu:" + std::string(falha.what()));
+        return nullptr;
+    }
+}
+
+// Waits for the validation: true when the document is valid; otherwise, after its messages (the
+// first error's line, column, cause and source line, or the failure) and "Operação Cancelada", false.
+bool CarregaXml::documentoValido(ValidacaoEmParalelo& validacao, ResultadoDaConfirmacao& r)
+{
+    if (validacao.valido()) return true;
+    tela_.fechaAguarde();
+    ResultadoValidacao resultado;
+    try {
+        resultado = validacao.resultado();
+    } catch (const std::exception& falha) {
+        aviso("O seguinte erro ocorreu:" + std::string(falha.what()));
+        aviso(operacaoCancelada());
         return false;
     }
-    if (resultado.Valido()) return true;
     const ErroDeValidacao& primeiro = resultado.erros.front();
-    const auto linhas = LinhasDoTexto(*r.textoDoArquivo);
-    const std::string fonte = primeiro.linha >= 1 && static_cast<std::size_t>(primeiro.linha) <= linhas.size()
-                                  ? Trim(linhas[static_cast<std::size_t>(primeiro.linha) - 1])
-                                  : std::string();
+    entregaTextoDoMemo(r);
+    const std::string fonte = Trim(LinhaDoTexto(*r.textoDoArquivo, primeiro.linha));
     // The common errors are explained in Portuguese, libxml2's own text goes under the details.
     const std::string causa = primeiro.explicacao.empty() ? primeiro.causa : primeiro.explicacao;
     const std::string mensagem = "Arquivo inválido! " + QuebraLinha() + "LINHA:" + std::to_string(primeiro.linha) +
@@ -522,6 +561,7 @@ bool CarregaXml::Valida_xml(const std::filesystem::path& caminho, std::unique_pt
         aviso(mensagem);
     else
         MostraMensagemComDetalhe(mensagem, primeiro.causa, TipoDialogo::mtWarning);
+    aviso(operacaoCancelada());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "loader/ConversoesCarga.h"
 #include "loader/PreparaXml.h"
 #include "loader/TelaCarga.h"
+#include "loader/ValidacaoEmParalelo.h"
 #include "xml/ValidadorXsd.h"
 
 namespace audesp {
@@ -73,6 +75,9 @@ struct ResultadoDaConfirmacao {
 // for a load the validation, then in one transaction on the main connection the removal of the
 // previous load, the walk of the document and its DESCRITOR row; for a deletion the removal and the
 // DESCRITOR rows. All or nothing: any refusal or failure rolls the whole transaction back at once.
+// The validation reads the document on a thread of its own while the walk writes it; a document it
+// refuses gets exactly its messages (the walk says and asks nothing then) and leaves the tables as
+// they were.
 // Messages go through the session's dialogs; the wait window and the choosers through `tela`.
 // Values typed by the user or read from the file reach SQL only as bound parameters.
 class CarregaXml {
@@ -121,8 +126,10 @@ private:
     bool confereEscolha(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
     void exclui(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
     void carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
-    bool Valida_xml(const std::filesystem::path& caminho, std::unique_ptr<ArquivoTemporario>& preparado,
-                    ResultadoDaConfirmacao& r);
+    std::unique_ptr<ValidacaoEmParalelo> Valida_xml(const std::filesystem::path& caminho,
+                                                    std::unique_ptr<ArquivoTemporario>& preparado);
+    bool documentoValido(ValidacaoEmParalelo& validacao, ResultadoDaConfirmacao& r);
+    void entregaTextoDoMemo(ResultadoDaConfirmacao& r);
     std::optional<std::filesystem::path> esquemaDoDocumento(std::string_view texto);
     std::filesystem::path RETORNA_CAMINHO_AUDESP();
     bool fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& chave);
@@ -136,6 +143,7 @@ private:
     CacheDeEsquemas esquemas_;
     std::string primeiraRecusa_;
     std::vector<std::string> linhasRecusadas_;  // the trial-balance lines the walk did not save
+    std::future<std::string> textoDoMemo_;      // the prepared text as UTF-8, being made for the memo
 };
 
 // Whether the path of a registrations file names its month (index 0 to 13): upper-cased (ASCII

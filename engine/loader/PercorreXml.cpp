@@ -54,7 +54,7 @@ void PercorreXml::PERCORRE_XML(const std::filesystem::path& arquivo)
     xmlTextReaderPtr leitor = xml.get();
     std::vector<std::string> nomes;
     int lido = xmlTextReaderRead(leitor);
-    while (lido == 1 && SITUACAO != 99) {
+    while (lido == 1 && SITUACAO != 99 && !documentoRecusado()) {
         if (xmlTextReaderNodeType(leitor) == XML_READER_TYPE_ELEMENT) {
             const int profundidade = xmlTextReaderDepth(leitor);
             const xmlNode* no = xmlTextReaderCurrentNode(leitor);
@@ -140,6 +140,7 @@ bool PercorreXml::removeCargaAnterior()
     if (SITUACAO == 2) return true;
     if (SITUACAO != 1) return false;
     if (!p_.perguntaDeSubstituicao.empty() && EXISTE_CARGA(dm_.Conexao, p_.chave)) {
+        if (!documentoAceito()) return false;
         tela_.fechaAguarde();
         const bool substitui = Pergunta(p_.perguntaDeSubstituicao, TipoDialogo::mtWarning, Botoes::SimNao(),
                                         Botao::mbNo) == ResultadoModal::mrYes;
@@ -204,9 +205,25 @@ void PercorreXml::verificaCabecalho(const std::string& nome, const std::string& 
 
 void PercorreXml::aborta(const std::string& mensagem)
 {
+    if (!documentoAceito()) return;
     tela_.fechaAguarde();
     MostraMensagem(mensagem, TipoDialogo::mtWarning, Botoes::OK());
     SITUACAO = 99;
+}
+
+bool PercorreXml::documentoRecusado()
+{
+    if (p_.validacao == nullptr || !p_.validacao->recusado()) return false;
+    SITUACAO = 99;
+    return true;
+}
+
+// Waits for the validation beside the walk; a refused document stops the walk without a word.
+bool PercorreXml::documentoAceito()
+{
+    if (p_.validacao == nullptr || p_.validacao->valido()) return true;
+    SITUACAO = 99;
+    return false;
 }
 
 void PercorreXml::legenda(std::string_view texto)

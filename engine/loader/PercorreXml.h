@@ -17,6 +17,7 @@
 #include "loader/GravadorDeTabela.h"
 #include "loader/MapasDeCarga.h"
 #include "loader/TelaCarga.h"
+#include "loader/ValidacaoEmParalelo.h"
 
 namespace audesp {
 class TDM;
@@ -33,6 +34,8 @@ struct ParametrosDoPercurso {
     bool fazMscDepara = false;
     // Asked (Yes/No) before the earlier load of the key is removed, when there is one; empty: not asked.
     std::string perguntaDeSubstituicao;
+    // The schema validation of the document running beside the walk, when there is one (not owned).
+    ValidacaoEmParalelo* validacao = nullptr;
 };
 
 // PERCORRE_XML: the walk of a document that passed its schema validation, inside the load's
@@ -55,6 +58,10 @@ struct ParametrosDoPercurso {
 //     not a synthetic account). A nature may be empty for a zero balance (the program writes it so);
 //     a line of the chosen entity that lacks an element, or has an empty nature on a balance that is
 //     not zero, is not saved and is described, with its account, in `linhasRecusadas`.
+//
+//   - With a validation running beside it, the walk stops quietly (SITUACAO 99, nothing shown) as
+//     soon as the validation has found an error, and waits for the validation's end before it shows
+//     a message or asks the question: a document the schema refuses gets no message of the walk.
 //
 // The document is read as a stream: only one record (or header block) is held at a time. Throws
 // ErroCarga for a document that cannot be read or a column a table lacks, ErroConversao for a text
@@ -97,6 +104,8 @@ private:
     bool verificaRaiz(const std::string& nome);
     void verificaCabecalho(const std::string& nome, const std::string& valor);
     void aborta(const std::string& mensagem);
+    bool documentoRecusado();
+    bool documentoAceito();
     bool removeCargaAnterior();
     void recusaLinha(const LinhaCarga& linha, const std::string& motivo);
     void encerraLinhaDoBalancete();

@@ -208,6 +208,19 @@ std::vector<std::string> LinhasDoTexto(std::string_view texto)
     return linhas;
 }
 
+std::string LinhaDoTexto(std::string_view texto, long numero)
+{
+    if (numero < 1) return {};
+    for (long n = 1; n < numero; ++n) {
+        const auto fim = texto.find('\n');
+        if (fim == std::string_view::npos) return {};
+        texto.remove_prefix(fim + 1);
+    }
+    std::string_view linha = texto.substr(0, texto.find('\n'));
+    if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
+    return std::string(linha);
+}
+
 bool ArquivoDaSuite(std::string_view texto)
 {
     for (int linha = 0; linha < 3; ++linha) {
@@ -237,41 +250,67 @@ std::string substituiSeHouver(std::string_view texto, std::string_view de, std::
 
 std::string QuebraTags(std::string_view texto) { return substituiSeHouver(texto, "><", ">\r\n<"); }
 
-std::string ALTERA_TOPO_XML(std::string_view texto, int exercicio, std::string_view base)
+namespace {
+
+// QuebraTags on the text itself: a document without any "><" is not copied.
+void quebraTagsNoLugar(std::string& texto)
 {
+    if (contem(texto, "><")) texto = SubstituiTodos(texto, "><", ">\r\n<");
+}
+
+// ALTERA_TOPO_XML on the text itself: the root tag replaced where it stands, so that a large
+// document is not copied for a header.
+void alteraTopoNoLugar(std::string& texto, int exercicio, std::string_view base)
+{
+    const std::string_view t = texto;
     std::size_t inicioDaLinha = 0;
-    while (inicioDaLinha < texto.size()) {
-        const auto fimDaLinha = texto.find('\n', inicioDaLinha);
-        const std::string_view linha = texto.substr(
+    while (inicioDaLinha < t.size()) {
+        const auto fimDaLinha = t.find('\n', inicioDaLinha);
+        const std::string_view linha = t.substr(
             inicioDaLinha, fimDaLinha == std::string_view::npos ? std::string_view::npos : fimDaLinha - inicioDaLinha);
         for (const RaizConhecida& r : Raizes) {
             const auto achado = linha.find(r.marcador);
             if (achado == std::string_view::npos) continue;
             const std::size_t inicio = inicioDaLinha + achado;
-            const std::size_t fim = fimDaTag(texto, inicio + r.marcador.size());
-            if (fim == std::string_view::npos) return QuebraTags(texto);
-            const std::string_view antes = texto.substr(0, inicio);
-            const std::string_view depois = texto.substr(fim + 1);
-            std::string novo(antes);
-            if (!terminaLinha(antes)) novo += "\r\n";
-            novo += inicioDaRaiz(r, exercicio, base, texto[fim - 1] == '/');
-            if (!comecaLinha(depois)) novo += "\r\n";
-            novo += depois;
-            return QuebraTags(novo);
+            const std::size_t fim = fimDaTag(t, inicio + r.marcador.size());
+            if (fim != std::string_view::npos) {
+                std::string raiz;
+                if (!terminaLinha(t.substr(0, inicio))) raiz += "\r\n";
+                raiz += inicioDaRaiz(r, exercicio, base, t[fim - 1] == '/');
+                if (!comecaLinha(t.substr(fim + 1))) raiz += "\r\n";
+                texto.replace(inicio, fim + 1 - inicio, raiz);
+            }
+            quebraTagsNoLugar(texto);
+            return;
         }
         if (fimDaLinha == std::string_view::npos) break;
         inicioDaLinha = fimDaLinha + 1;
     }
-    return QuebraTags(texto);
+    quebraTagsNoLugar(texto);
+}
+
+}  // namespace
+
+std::string ALTERA_TOPO_XML(std::string_view texto, int exercicio, std::string_view base)
+{
+    std::string alterado(texto);
+    alteraTopoNoLugar(alterado, exercicio, base);
+    return alterado;
 }
 
 std::string LIMPA_ARQUIVO(std::string_view texto)
 {
-    std::string limpo = substituiSeHouver(texto, " xmlns=\"\"", "");
-    // In place: a reference is recognised by what follows its "&", which no earlier change touches.
-    for (std::size_t i = limpo.find('&'); i != std::string::npos; i = limpo.find('&', i + 1))
-        if (!referencia(limpo, i)) limpo[i] = 'E';
+    std::string limpo(texto);
+    LimpaArquivoNoLugar(limpo);
     return limpo;
+}
+
+void LimpaArquivoNoLugar(std::string& texto)
+{
+    if (contem(texto, " xmlns=\"\"")) texto = SubstituiTodos(texto, " xmlns=\"\"", "");
+    // In place: a reference is recognised by what follows its "&", which no earlier change touches.
+    for (std::size_t i = texto.find('&'); i != std::string::npos; i = texto.find('&', i + 1))
+        if (!referencia(texto, i)) texto[i] = 'E';
 }
 
 void VerificaFormacao(std::string_view texto)
@@ -297,6 +336,8 @@ ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, s
                               std::to_string(TamanhoMaximoXml / (1024 * 1024)) + " MB)!",
                           arquivo);
     ArquivoXml preparado;
+    // Room for the rewritten root tag, which then goes in without a copy of the document.
+    preparado.texto.reserve(static_cast<std::size_t>(tamanho) + 4096);
     preparado.texto.resize(static_cast<std::size_t>(tamanho));
     entrada.read(preparado.texto.data(), static_cast<std::streamsize>(tamanho));
     preparado.texto.resize(static_cast<std::size_t>(entrada.gcount()));
@@ -307,7 +348,7 @@ ArquivoXml PreparaArquivo(const std::filesystem::path& arquivo, int exercicio, s
                           "), que os arquivos da AUDESP não têm: o arquivo não foi carregado!");
     preparado.daSuite = ArquivoDaSuite(preparado.texto);
     if (!preparado.daSuite) {
-        preparado.texto = ALTERA_TOPO_XML(preparado.texto, exercicio, base);
+        alteraTopoNoLugar(preparado.texto, exercicio, base);
         if (verificaFormacao) VerificaFormacao(preparado.texto);
     }
     return preparado;

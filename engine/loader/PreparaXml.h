@@ -45,6 +45,8 @@ std::string QuebraTags(std::string_view texto);
 // LIMPA_ARQUIVO: every empty default-namespace attribute ( xmlns="") removed and every "&" that
 // does not begin a character or entity reference replaced by "E".
 std::string LIMPA_ARQUIVO(std::string_view texto);
+// LIMPA_ARQUIVO on the text itself (a document without an empty default namespace is not copied).
+void LimpaArquivoNoLugar(std::string& texto);
 
 // Throws ErroXml (DocumentoInvalido) with the line, column and cause when the text is not a
 // well-formed XML document (external entities and the network are never reached).
@@ -85,5 +87,7 @@ std::optional<std::filesystem::path> LocalizaArquivo(const std::filesystem::path
 
 // The lines of a text (CR LF or LF), without their ends.
 std::vector<std::string> LinhasDoTexto(std::string_view texto);
+// Line `numero` (from 1) of the text as LinhasDoTexto gives it; empty when the text has no such line.
+std::string LinhaDoTexto(std::string_view texto, long numero);
 
 }  // namespace audesp::carga

@@ -36,12 +36,19 @@ void exigeLeitura(const std::filesystem::path& arquivo)
 struct Coletor {
     std::size_t limite = 0;
     xmlTextReaderPtr leitor = nullptr;
+    std::atomic<bool>* achouErro = nullptr;
     ResultadoValidacao resultado;
     std::exception_ptr falha;
+
+    void avisaErro() const
+    {
+        if (achouErro != nullptr) achouErro->store(true, std::memory_order_release);
+    }
 
     void anota(const xmlError& erro)
     {
         if (erro.level < XML_ERR_ERROR) return;
+        avisaErro();
         if (resultado.erros.size() >= limite) {
             ++resultado.errosNaoGuardados;
             return;
@@ -223,7 +230,8 @@ EsquemaXsd::EsquemaXsd(const std::filesystem::path& arquivo) : arquivo_(arquivo)
                           (compilacao.primeiro.empty() ? std::string() : " (" + compilacao.primeiro + ")"));
 }
 
-ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, std::size_t limiteDeErros) const
+ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, std::size_t limiteDeErros,
+                                      std::atomic<bool>* achouErro) const
 {
     exigeLeitura(documento);
     std::unique_ptr<xmlSchemaValidCtxt, LiberaContextoDeValidacao> validacao(xmlSchemaNewValidCtxt(esquema_.get()));
@@ -234,6 +242,7 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
     Coletor coletor;
     coletor.limite = limiteDeErros;
     coletor.leitor = leitor.get();
+    coletor.achouErro = achouErro;
     const ErrosDoParserNoColetor errosDoParser(coletor);
     xmlSchemaSetValidStructuredErrors(validacao.get(), anotaErro, &coletor);
     if (xmlTextReaderSchemaValidateCtxt(leitor.get(), validacao.get(), 0) != 0)
@@ -244,6 +253,7 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
         lido = xmlTextReaderRead(leitor.get());
         // Its entities are never expanded: the document is refused at its DOCTYPE.
         if (lido == 1 && xmlTextReaderNodeType(leitor.get()) == XML_READER_TYPE_DOCUMENT_TYPE) {
+            coletor.avisaErro();
             coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),
                                                xmlTextReaderGetParserColumnNumber(leitor.get()),
                                                "declaração DOCTYPE não é aceita"});
@@ -251,10 +261,12 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
         }
     }
     if (coletor.falha) std::rethrow_exception(coletor.falha);
-    if (lido < 0 && coletor.resultado.erros.empty() && coletor.resultado.errosNaoGuardados == 0)
+    if (lido < 0 && coletor.resultado.erros.empty() && coletor.resultado.errosNaoGuardados == 0) {
+        coletor.avisaErro();
         coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),
                                            xmlTextReaderGetParserColumnNumber(leitor.get()),
                                            "o documento não pôde ser lido até o fim"});
+    }
     return std::move(coletor.resultado);
 }
 

@@ -2,6 +2,7 @@
 
 #include <libxml/xmlschemas.h>
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -55,8 +56,10 @@ public:
     // A document that is not well-formed ends at its first such error, and one that declares a
     // DOCTYPE at its declaration (its entities are never expanded). The encoding is the one its
     // declaration names. Throws ErroArquivo when the document cannot be opened; a failure inside a
-    // libxml2 callback is kept there and thrown after libxml2 returns.
-    ResultadoValidacao Valida(const std::filesystem::path& documento, std::size_t limiteDeErros = 10000) const;
+    // libxml2 callback is kept there and thrown after libxml2 returns. `achouErro`, when given, is set
+    // as soon as the first error is found, for a caller that watches the validation from another thread.
+    ResultadoValidacao Valida(const std::filesystem::path& documento, std::size_t limiteDeErros = 10000,
+                              std::atomic<bool>* achouErro = nullptr) const;
 
 private:
     struct LiberaEsquema {

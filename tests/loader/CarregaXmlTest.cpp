@@ -293,6 +293,91 @@ TEST_F(CarregaXmlTest, ErroAoCopiarUmRegistroDesfazACargaNaHora)
     EXPECT_FALSE(tela.aguardeAberto);
 }
 
+// Many current-account items of the chamber, enough for the walk to write rows while the document
+// is still being validated.
+std::string muitosItens(int quantos = 3000)
+{
+    std::string itens;
+    for (int i = 0; i < quantos; ++i) itens += disponibilidade(std::to_string(10 + i % 90));
+    return itens;
+}
+
+// The validation reads the document beside the walk, which writes as it goes: a document the schema
+// refuses, wherever its error lies and whatever the walk met on the way (a header of another
+// entity, a value it cannot read), gets only the validation's two messages (never the question nor
+// the walk's own message), and the previous load and DESCRITOR stay as they were.
+TEST_F(CarregaXmlTest, DocumentoRecusadoPeloEsquemaNaoDeixaNadaDoPercurso)
+{
+    cargaAnterior();
+    const std::string errado = disponibilidade("01", "dez reais");
+    const std::string itens = muitosItens();
+    Cabecalho outraEntidade;
+    outraEntidade.entidade = "6293";
+    const auto dotacao = [](const std::string& programa, const std::string& saldoInicial) {
+        return "<DotacaoOrcamentaria><EntidadeOrcamentaria><gen:Orgao>6292</gen:Orgao><gen:UO>1</gen:UO><gen:UE>1"
+               "</gen:UE></EntidadeOrcamentaria>" +
+               e("Funcao", "04") + e("SubFuncao", "122") + e("Programa", programa) +
+               Movimento("111110100", saldoInicial) + "</DotacaoOrcamentaria>";
+    };
+    struct Caso {
+        const char* nome;
+        std::string documento;
+    };
+    const Caso casos[] = {
+        {"erro no fim", DocumentoContasCorrentes(itens + errado)},
+        {"erro no início", DocumentoContasCorrentes(errado + itens)},
+        {"outra entidade, erro no fim", DocumentoContasCorrentes(itens + errado, outraEntidade)},
+        {"valor que o percurso não lê, erro no fim", DocumentoContasCorrentes(itens + dotacao("12A", "1.00") + dotacao("12", "dez reais"))},
+    };
+    for (const Caso& c : casos) {
+        dialogos->chamadas.clear();
+        if (dialogos->respostasPendentes() == 0) dialogos->responde(ResultadoModal::mrYes);
+        const auto r = carga().Confirma(escolha(arquivoXml("CAMARA_MAIO.xml", c.documento)));
+        EXPECT_FALSE(r.concluida) << c.nome;
+        EXPECT_FALSE(r.ocultaPainel) << c.nome;
+        ASSERT_TRUE(r.textoDoArquivo) << c.nome;
+        const auto linhasDoMemo = carga::LinhasDoTexto(*r.textoDoArquivo);
+        const auto errada = std::find_if(linhasDoMemo.begin(), linhasDoMemo.end(),
+                                         [](const std::string& l) { return l.find("dez reais") != std::string::npos; });
+        const std::string linha = std::to_string(errada - linhasDoMemo.begin() + 1);
+        ASSERT_EQ(dialogos->textos().size(), 2u) << c.nome << ::testing::PrintToString(dialogos->textos());
+        EXPECT_TRUE(dialogos->textos()[0].starts_with("Arquivo inválido! \rLINHA:" + linha + "\rCARACTER NA POSIÇÃO:"))
+            << c.nome << ": " << dialogos->textos()[0];
+        EXPECT_NE(dialogos->textos()[0].find("O valor 'dez reais' do elemento SaldoInicial não é válido"),
+                  std::string::npos)
+            << c.nome;
+        EXPECT_EQ(dialogos->textos()[1], "Operação Cancelada!!!\rArquivo com Erros, verifique!!!") << c.nome;
+        EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"}) << c.nome;
+        EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"}) << c.nome;
+        EXPECT_FALSE(dm().Conexao.inTransaction()) << c.nome;
+        EXPECT_FALSE(tela.aguardeAberto) << c.nome;
+    }
+}
+
+// A large valid document: the question comes once, after the validation has ended; No leaves the
+// previous load as it was, Yes loads every item in its place.
+TEST_F(CarregaXmlTest, CargaGrandeCanceladaNaPerguntaNaoMudaNada)
+{
+    cargaAnterior();
+    const auto arquivo = arquivoXml("CAMARA_MAIO.xml", DocumentoContasCorrentes(muitosItens()));
+    dialogos->responde(ResultadoModal::mrNo);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_FALSE(r.concluida);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{LoadQuestion});
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
+    EXPECT_FALSE(dm().Conexao.inTransaction());
+    EXPECT_FALSE(tela.aguardeAberto);
+
+    dialogos->chamadas.clear();
+    dialogos->responde(ResultadoModal::mrYes);
+    EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{LoadQuestion, "Registros do XML Gravados com Sucesso!!!"}));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE"), 3000);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE WHERE FONTERECURSOS = 'ANTIGA'"), 0);
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|N"});
+}
+
 // Excluir removes the entity's month and kind from its tables and DESCRITOR in one transaction;
 // answering No changes nothing.
 TEST_F(CarregaXmlTest, ExcluirRemoveAMesEOTipoDaEntidadeEmTudo)

@@ -14,11 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace audesp {
@@ -211,6 +213,66 @@ TEST_F(Validacao, ErrorsPastTheLimitAreCountedNotKept)
     EXPECT_EQ(resultado.erros.size(), 10u);
     EXPECT_EQ(resultado.errosNaoGuardados, 40u);
     EXPECT_LT(resultado.erros[0].linha, resultado.erros[9].linha);
+}
+
+// The bank reconciliations with every element filled, written to `arquivo` (valid against its schema).
+std::filesystem::path ConciliacoesValidas(const std::filesystem::path& arquivo)
+{
+    TXMLDocument documento;
+    auto raiz = documento.GetDocBinding(con::unidade);
+    con::unidade.DeclaraNamespaces(*raiz);
+    PreenchePelasLinhas(*raiz);
+    SalvaXmlAudesp(documento, arquivo, "");
+    return arquivo;
+}
+
+// The signal a caller on another thread watches: given for an error of schema, of form or a DOCTYPE,
+// never for a valid document.
+TEST_F(Validacao, OSinalDeErroSoEDadoQuandoHaUmErro)
+{
+    const std::string raiz = "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">";
+    const auto valido = ConciliacoesValidas(pasta / "VALIDO.XML");
+    struct Caso {
+        const char* nome;
+        std::string texto;
+        bool erro;
+    };
+    const Caso casos[] = {
+        {"válido", PastaTemporaria::le(valido), false},
+        {"de esquema", "<?xml version=\"1.0\"?>\n" + raiz + "<Intruso/></ConciliacoesBancarias>\n", true},
+        {"de forma", "<?xml version=\"1.0\"?>\n" + raiz + "</Outro>\n", true},
+        {"DOCTYPE", "<?xml version=\"1.0\"?>\n<!DOCTYPE ConciliacoesBancarias>\n" + raiz + "</ConciliacoesBancarias>\n",
+         true},
+    };
+    for (const Caso& c : casos) {
+        const auto arquivo = pasta / "SINAL.XML";
+        PastaTemporaria::grava(arquivo, c.texto);
+        std::atomic<bool> sinal{false};
+        const ResultadoValidacao resultado = esquema.Valida(arquivo, 1, &sinal);
+        EXPECT_EQ(sinal.load(), c.erro) << c.nome;
+        EXPECT_EQ(resultado.Valido(), !c.erro) << c.nome << (resultado.Valido() ? "" : resultado.erros[0].Texto());
+    }
+}
+
+// The parser's errors go to the validation of the thread that meets them: two validations at once,
+// one of a broken document and one of a valid one, keep each its own result.
+TEST_F(Validacao, ValidacoesSimultaneasGuardamCadaUmaSeusErros)
+{
+    const auto valido = ConciliacoesValidas(pasta / "VALIDO.XML");
+    const auto quebrado = pasta / "QUEBRADO.XML";
+    std::string texto = "<?xml version=\"1.0\"?>\n<ConciliacoesBancarias "
+                        "xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">\n";
+    for (int i = 0; i < 2000; ++i) texto += "  <Descritor>\n  </Outro>\n";
+    PastaTemporaria::grava(quebrado, texto);
+    for (int vez = 0; vez < 20; ++vez) {
+        ResultadoValidacao doQuebrado;
+        std::thread outra([&] { doQuebrado = esquema.Valida(quebrado); });
+        const ResultadoValidacao doValido = esquema.Valida(valido);
+        outra.join();
+        EXPECT_TRUE(doValido.Valido()) << doValido.erros[0].Texto();
+        ASSERT_EQ(doQuebrado.erros.size(), 1u) << vez;
+        EXPECT_EQ(doQuebrado.erros[0].linha, 4);
+    }
 }
 
 TEST_F(Validacao, AMissingDocumentOrSchemaRaisesAFileErrorNamingIt)
