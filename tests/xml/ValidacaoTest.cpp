@@ -222,7 +222,7 @@ std::filesystem::path ConciliacoesValidas(const std::filesystem::path& arquivo)
     auto raiz = documento.GetDocBinding(con::unidade);
     con::unidade.DeclaraNamespaces(*raiz);
     PreenchePelasLinhas(*raiz);
-    SalvaXmlAudesp(documento, arquivo, "");
+    SalvaXmlAudesp(documento, arquivo, "", AutoriaXml{});
     return arquivo;
 }
 
