@@ -122,7 +122,7 @@ TEST_F(DemoContaContabilTest, LancamentoNuloOuDeContaDesconhecidaNaoImpediaORegi
 
 // The postings with a fault as the plain form of the check finds them, testing the chart once per
 // posting: the chamber's (entity 2) up to the end of January, by key, the first 101.
-class LancamentosComFalhaTest : public DemoContaContabilTest {
+class LancamentosComFalhaTest : public DemoContaContabilTest, public ::testing::WithParamInterface<bool> {
 protected:
     std::vector<std::string> linhasDaFormaSimples()
     {
@@ -150,13 +150,20 @@ protected:
         }
         return linhas;
     }
+    // The suite's database without the diary's index of its incomplete postings: the same query by a scan.
+    void semOIndiceQuandoPedido()
+    {
+        if (!GetParam()) conexao().execute("ALTER INDEX IDX_CONDIA_TCE_INCOMPLETO INACTIVE");
+    }
 };
 
 // The check probes the diary's account index in the gaps of the chart: an unknown account below
 // the chart's first account, between two of them and above its last one is each found, an account
-// the chart holds with a trailing blank is not, and an incomplete posting gives its own fault.
-TEST_F(LancamentosComFalhaTest, ContaForaDoPlanoEmQualquerPontoDaSuaOrdem)
+// the chart holds with a trailing blank is not, and an incomplete posting gives its own fault, with
+// the diary's index of its incomplete postings or without it.
+TEST_P(LancamentosComFalhaTest, ContaForaDoPlanoEmQualquerPontoDaSuaOrdem)
 {
+    semOIndiceQuandoPedido();
     ASSERT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO IN ('000000001', '311110150', 'ZZZ')"), 0);
     ASSERT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO = '311110100'"), 1);
     const struct {
@@ -193,8 +200,9 @@ TEST_F(LancamentosComFalhaTest, ContaForaDoPlanoEmQualquerPontoDaSuaOrdem)
 
 // With an empty chart every posting is on an unknown account: the first hundred by key are listed
 // and a line says there are more, as the plain form of the check gives them.
-TEST_F(LancamentosComFalhaTest, PlanoVazioListaOsPrimeirosCemLancamentos)
+TEST_P(LancamentosComFalhaTest, PlanoVazioListaOsPrimeirosCemLancamentos)
 {
+    semOIndiceQuandoPedido();
     for (int i = 0; i < 120; ++i)
         conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (" +
                           std::to_string(900200 + i) + ", 2, 4, '2022-01-05', " +
@@ -208,6 +216,9 @@ TEST_F(LancamentosComFalhaTest, PlanoVazioListaOsPrimeirosCemLancamentos)
 
     EXPECT_EQ(tela.memo(), esperadas);
 }
+
+INSTANTIATE_TEST_SUITE_P(IndiceDosIncompletos, LancamentosComFalhaTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ComOIndice" : "SemOIndice"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Entidades, DocumentoDaDemoTest,
