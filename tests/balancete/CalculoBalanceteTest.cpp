@@ -297,6 +297,25 @@ TEST_F(BalanceteTeste, ValorNuloDoOutroLadoNaoApagaOLancamento)
                                                             }));
 }
 
+// The same postings as movement: the side without an amount counts as zero in the month's credits
+// and debits too, and a key with no opening rows has an opening balance of zero, not none.
+TEST_F(BalanceteTeste, ValorNuloDoOutroLadoNoMovimentoContaComoZero)
+{
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
+                      "VALUES (-1, 4, 1, 4, '2022-01-10', '211000000', NULL, 12.34)");
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
+                      "VALUES (-1, 4, 1, 4, '2022-01-10', '112000000', 12.34, NULL)");
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(1, 0, "4"));
+    EXPECT_EQ(balancete(1, EscopoBalancete::DaEntidade(4)), (Linhas{
+                                                                "4|100000000|-|0.00|0.00|12.34|12.34",
+                                                                "4|110000000|-|0.00|0.00|12.34|12.34",
+                                                                "4|112000000|P|0.00|0.00|12.34|12.34",
+                                                                "4|200000000|-|0.00|12.34|0.00|-12.34",
+                                                                "4|210000000|-|0.00|12.34|0.00|-12.34",
+                                                                "4|211000000|-|0.00|12.34|0.00|-12.34",
+                                                            }));
+}
+
 TEST_F(BalanceteTeste, PeriodoSemLancamentosApagaAsLinhasDoEscopoERetornaVerdadeiro)
 {
     conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF, DB) "
