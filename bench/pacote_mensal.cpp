@@ -124,26 +124,26 @@ public:
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
     fs::path pastaXml() const { return pasta_ / "xml"; }
 
-    // One run of April's package: the current accounts, then the trial balance.
+    // One run of April's package, as the monthly window makes it with both documents marked: the
+    // trial balance, then the current accounts, after one set of pre-run checks.
     void geraAbril()
     {
-        for (DocumentoMensal documento : {DocumentoMensal::ContaCorrente, DocumentoMensal::ContaContabil}) {
-            TdmMensais m(*dm_, EtapasDoPrograma());
-            m.tela = &tela_;
-            tela_.resposta = ResultadoModal::mrYes;
-            m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
-            m.ENTIDADE = "1";
-            m.CNPJ_CLI = Cnpj;
-            m.ANOSCHEMA = "2022";
-            m.ComboMesIndex = 3;
-            m.ComboMesText = "Abril";
-            m.ComboTipoIndex = 0;
-            m.ComboTipoText = "BALANCETE-ISOLADO";
-            m.GERA_ISOLADO = true;
-            m.gravatabela = true;
-            m.Marca(documento);
-            m.GerarXML();
-        }
+        TdmMensais m(*dm_, EtapasDoPrograma());
+        m.tela = &tela_;
+        tela_.resposta = ResultadoModal::mrYes;
+        m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
+        m.ENTIDADE = "1";
+        m.CNPJ_CLI = Cnpj;
+        m.ANOSCHEMA = "2022";
+        m.ComboMesIndex = 3;
+        m.ComboMesText = "Abril";
+        m.ComboTipoIndex = 0;
+        m.ComboTipoText = "BALANCETE-ISOLADO";
+        m.GERA_ISOLADO = true;
+        m.gravatabela = true;
+        m.Marca(DocumentoMensal::ContaContabil);
+        m.Marca(DocumentoMensal::ContaCorrente);
+        m.GerarXML();
     }
 
 private:

@@ -295,25 +295,21 @@ std::vector<SaldoDiario> TDmBalanceteAUDESP::leSaldos(const EscopoBalancete& esc
     const CondicaoSql condicao = escopo.noDiario("CT");
     Params parametros = parametrosDoPeriodo(periodo);
     juntaParametros(parametros, condicao.parametros);
-    const std::string abertura = CondicaoAbertura;
-    const std::string movimento = CondicaoMovimento;
-    // One pass over the diary rows of the period: the opening balance and the movement of each
-    // account, unit and indicator come out of the same scan.
-    const db::QueryResult r =
-        fd_->FDCnx.query("SELECT CT.UG, CT.DB, CT.BALCO, CT.ISF, "
-                         "SUM(CASE WHEN " +
-                             abertura +
-                             " THEN COALESCE(CT.DEBIT, 0) - COALESCE(CT.CREDI, 0) ELSE 0 END) AS SALDO_I, "
-                             "SUM(CASE WHEN " +
-                             movimento +
-                             " THEN COALESCE(CT.CREDI, 0) ELSE 0 END) AS CREDI, "
-                             "SUM(CASE WHEN " +
-                             movimento +
-                             " THEN COALESCE(CT.DEBIT, 0) ELSE 0 END) AS DEBIT "
-                             "FROM CONDIA_TCE CT WHERE ((" +
-                             abertura + ") OR (" + movimento + "))" + condicao.texto +
-                             dm_.CADCLI().FiltraDB("CT", "AND") + " GROUP BY CT.UG, CT.DB, CT.BALCO, CT.ISF",
-                         parametros);
+    const std::string escopoDoDiario = condicao.texto + dm_.CADCLI().FiltraDB("CT", "AND");
+    const std::string chave = "CT.UG, CT.DB, CT.BALCO, CT.ISF";
+    // The opening rows and the movement rows each summed by account, unit and indicator (each read
+    // through the date index once, with plain sums and no test per row), the two sets of sums then
+    // added up per key: the opening balance and the movement of every key of the period.
+    const db::QueryResult r = fd_->FDCnx.query(
+        "SELECT U.UG, U.DB, U.BALCO, U.ISF, SUM(U.SALDO_I) AS SALDO_I, SUM(U.CREDI) AS CREDI, SUM(U.DEBIT) AS DEBIT "
+        "FROM (SELECT " +
+            chave +
+            ", COALESCE(SUM(CT.DEBIT), 0) - COALESCE(SUM(CT.CREDI), 0) AS SALDO_I, 0 AS CREDI, 0 AS DEBIT FROM "
+            "CONDIA_TCE CT WHERE " +
+            CondicaoAbertura + escopoDoDiario + " GROUP BY " + chave + " UNION ALL SELECT " + chave +
+            ", 0, COALESCE(SUM(CT.CREDI), 0), COALESCE(SUM(CT.DEBIT), 0) FROM CONDIA_TCE CT WHERE " +
+            CondicaoMovimento + escopoDoDiario + " GROUP BY " + chave + ") U GROUP BY U.UG, U.DB, U.BALCO, U.ISF",
+        parametros);
     std::vector<SaldoDiario> saldos;
     saldos.reserve(r.rows.size());
     for (const auto& linha : r.rows)

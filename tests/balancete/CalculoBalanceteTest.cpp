@@ -5,6 +5,7 @@
 
 #include "BalanceteTeste.h"
 #include "data/Valores.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 
 namespace audesp::teste {
@@ -280,12 +281,18 @@ TEST_F(BalanceteTeste, RecalculoSubstituiSoAsLinhasDoMesEDoEscopo)
     EXPECT_EQ(balancete(2, EscopoBalancete::DaEntidade(1)), FevereiroUg1);
 }
 
+// Two postings of unit 4 on 10 January, each with the amount of one side only and the other NULL.
+void lancamentosDeUmLadoSo(db::Connection& c)
+{
+    c.execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
+              "VALUES (-1, 4, 1, 4, '2022-01-10', '211000000', NULL, 12.34)");
+    c.execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
+              "VALUES (-1, 4, 1, 4, '2022-01-10', '112000000', 12.34, NULL)");
+}
+
 TEST_F(BalanceteTeste, ValorNuloDoOutroLadoNaoApagaOLancamento)
 {
-    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
-                      "VALUES (-1, 4, 1, 4, '2022-01-10', '211000000', NULL, 12.34)");
-    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI) "
-                      "VALUES (-1, 4, 1, 4, '2022-01-10', '112000000', 12.34, NULL)");
+    lancamentosDeUmLadoSo(conexao());
     ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "4"));
     EXPECT_EQ(balancete(2, EscopoBalancete::DaEntidade(4)), (Linhas{
                                                                 "4|100000000|-|12.34|0.00|0.00|12.34",
@@ -294,6 +301,22 @@ TEST_F(BalanceteTeste, ValorNuloDoOutroLadoNaoApagaOLancamento)
                                                                 "4|200000000|-|-12.34|0.00|0.00|-12.34",
                                                                 "4|210000000|-|-12.34|0.00|0.00|-12.34",
                                                                 "4|211000000|-|-12.34|0.00|0.00|-12.34",
+                                                            }));
+}
+
+// The same postings as movement: the side without an amount counts as zero in the month's credits
+// and debits too, and a key with no opening rows has an opening balance of zero, not none.
+TEST_F(BalanceteTeste, ValorNuloDoOutroLadoNoMovimentoContaComoZero)
+{
+    lancamentosDeUmLadoSo(conexao());
+    ASSERT_TRUE(modulo().CALCULA_BALANCETE(1, 0, "4"));
+    EXPECT_EQ(balancete(1, EscopoBalancete::DaEntidade(4)), (Linhas{
+                                                                "4|100000000|-|0.00|0.00|12.34|12.34",
+                                                                "4|110000000|-|0.00|0.00|12.34|12.34",
+                                                                "4|112000000|P|0.00|0.00|12.34|12.34",
+                                                                "4|200000000|-|0.00|12.34|0.00|-12.34",
+                                                                "4|210000000|-|0.00|12.34|0.00|-12.34",
+                                                                "4|211000000|-|0.00|12.34|0.00|-12.34",
                                                             }));
 }
 

@@ -43,6 +43,35 @@ db::Params juntos(db::Params destino, const db::Params& origem)
     return destino;
 }
 
+// The postings of the diary (alias CT, within `escopo`) up to :FIM or without a date that the
+// trial balance cannot take, each with the number of its fault: 1 to 4 for a missing amount,
+// account, date or kind of entry, 5 for an account the chart does not know. The incomplete ones come
+// through the diary's index of its incomplete postings. An account the chart does not know lies
+// between two of the chart's accounts in their order (or below the first or above the last), so the
+// diary's account index is probed once per gap in the chart instead of the chart once per posting.
+std::string LancamentosComFalha(bool planoVazio, const std::string& escopo)
+{
+    const std::string incompleto =
+        "IIF(CT.DEBIT IS NULL OR CT.CREDI IS NULL OR CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' OR CT.DATAE IS NULL OR "
+        "CT.IE IS NULL, 1, NULL)";
+    const std::string ateOFim = " (CT.DATAE IS NULL OR CT.DATAE + 0 <= :FIM)" + escopo;
+    const std::string colunas = "SELECT CT.SEQUENCIA, CT.UG, CT.BALCO, CT.DATAE, ";
+    const std::string completo = " AND " + incompleto + " IS NULL AND" + ateOFim;
+    std::string sql = colunas +
+                      "CASE WHEN CT.DEBIT IS NULL OR CT.CREDI IS NULL THEN 1 WHEN CT.BALCO IS NULL OR TRIM(CT.BALCO) = "
+                      "'' THEN 2 WHEN CT.DATAE IS NULL THEN 3 ELSE 4 END FALHA FROM CONDIA_TCE CT WHERE " +
+                      incompleto + " = 1 AND" + ateOFim + " UNION ALL " + colunas + "5 FROM ";
+    if (planoVazio) return sql + "CONDIA_TCE CT WHERE 1 = 1" + completo;
+    return sql +
+           "(SELECT P.BALCO AS DE, (SELECT MIN(Q.BALCO) FROM CONPLA_TCE Q WHERE Q.BALCO > P.BALCO) AS ATE FROM "
+           "(SELECT DISTINCT BALCO FROM CONPLA_TCE) P) G INNER JOIN CONDIA_TCE CT ON CT.BALCO > G.DE AND CT.BALCO < "
+           "G.ATE WHERE 1 = 1" +
+           completo + " UNION ALL " + colunas +
+           "5 FROM CONDIA_TCE CT WHERE (CT.BALCO < (SELECT MIN(P.BALCO) FROM CONPLA_TCE P) OR CT.BALCO > (SELECT "
+           "MAX(P.BALCO) FROM CONPLA_TCE P))" +
+           completo;
+}
+
 // The step's failure handling from the header on: an error becomes the memo line "ERRO: ...", the
 // state 0 of the current file-list row and a message; the step then ends without a file.
 class FalhaDaEtapa {
@@ -290,15 +319,12 @@ private:
     void confereLancamentos()
     {
         const CondicaoSql escopo = pacote().escopo().noDiario("CT");
-        const auto r = dm_.Conexao().query(
-            "SELECT FIRST " + std::to_string(MaximoDeLancamentosListados + 1) +
-                " CT.SEQUENCIA, CT.UG, CT.BALCO, CT.DATAE, CASE WHEN CT.DEBIT IS NULL OR CT.CREDI IS NULL THEN 1 "
-                "WHEN CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' THEN 2 WHEN CT.DATAE IS NULL THEN 3 WHEN CT.IE IS NULL "
-                "THEN 4 ELSE 5 END FALHA FROM CONDIA_TCE CT WHERE (CT.DATAE IS NULL OR CT.DATAE <= :FIM) AND "
-                "(CT.DEBIT IS NULL OR CT.CREDI IS NULL OR CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' OR CT.DATAE IS NULL "
-                "OR CT.IE IS NULL OR NOT EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CT.BALCO))" +
-                escopo.texto + " ORDER BY CT.SEQUENCIA",
-            juntos(db::Params{{"FIM", dm_.fimDoMes()}}, escopo.parametros));
+        const bool planoVazio = dm_.Conexao().query("SELECT FIRST 1 1 FROM CONPLA_TCE").rows.empty();
+        const auto r =
+            dm_.Conexao().query("SELECT FIRST " + std::to_string(MaximoDeLancamentosListados + 1) +
+                                    " X.SEQUENCIA, X.UG, X.BALCO, X.DATAE, X.FALHA FROM (" +
+                                    LancamentosComFalha(planoVazio, escopo.texto) + ") X ORDER BY X.SEQUENCIA",
+                                juntos(db::Params{{"FIM", dm_.fimDoMes()}}, escopo.parametros));
         static const char* const Falhas[] = {"sem valor de débito ou de crédito", "sem conta contábil", "sem data",
                                              "sem o tipo de lançamento (IE)",
                                              "em conta contábil que não existe no plano de contas"};

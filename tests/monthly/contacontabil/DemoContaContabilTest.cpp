@@ -8,6 +8,8 @@
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "balancete/TDmBalanceteAUDESP.h"
+#include "common/Formatacao.h"
+#include "common/Texto.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "monthly/contacontabil/ContaContabilTeste.h"
@@ -117,6 +119,106 @@ TEST_F(DemoContaContabilTest, LancamentoNuloOuDeContaDesconhecidaNaoImpediaORegi
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONTABIL'"), 0);
     EXPECT_THAT(dialogos(), ::testing::Not(::testing::Contains("Arquivos gerados com sucesso!")));
 }
+
+// The postings with a fault as the plain form of the check finds them, testing the chart once per
+// posting: the chamber's (entity 2) up to the end of January, by key, the first 101.
+class LancamentosComFalhaTest : public DemoContaContabilTest, public ::testing::WithParamInterface<bool> {
+protected:
+    std::vector<std::string> linhasDaFormaSimples()
+    {
+        const auto r = conexao().query(
+            "SELECT FIRST 101 CT.SEQUENCIA, CT.UG, CT.BALCO, CT.DATAE, CASE WHEN CT.DEBIT IS NULL OR CT.CREDI IS NULL "
+            "THEN 0 WHEN CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' THEN 1 WHEN CT.DATAE IS NULL THEN 2 WHEN CT.IE IS "
+            "NULL THEN 3 ELSE 4 END FROM CONDIA_TCE CT WHERE (CT.DATAE IS NULL OR CT.DATAE <= '2022-01-31') AND "
+            "CT.UG = 2 AND (CT.DEBIT IS NULL OR CT.CREDI IS NULL OR CT.BALCO IS NULL OR TRIM(CT.BALCO) = '' OR "
+            "CT.DATAE IS NULL OR CT.IE IS NULL OR NOT EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = CT.BALCO)) "
+            "ORDER BY CT.SEQUENCIA");
+        static const char* const Falhas[] = {"sem valor de débito ou de crédito", "sem conta contábil", "sem data",
+                                             "sem o tipo de lançamento (IE)",
+                                             "em conta contábil que não existe no plano de contas"};
+        std::vector<std::string> linhas;
+        for (const auto& l : r.rows) {
+            if (linhas.size() == 100) {
+                linhas.push_back("... e outros lançamentos do diário com falhas.");
+                break;
+            }
+            const auto data = data::dataDe(l[3]);
+            linhas.push_back("Lançamento " + data::textoDe(l[0]) + " do diário (entidade " + data::textoDe(l[1]) +
+                             ", conta " + Trim(data::textoDe(l[2])) + ", data " +
+                             (data ? FormatDateTime("dd/mm/yyyy", *data) : std::string()) + ") " +
+                             Falhas[data::inteiroDe(l[4])] + ": corrija o lançamento e gere o arquivo novamente.");
+        }
+        return linhas;
+    }
+    // The suite's database without the diary's index of its incomplete postings: the same query by a scan.
+    void semOIndiceQuandoPedido()
+    {
+        if (!GetParam()) conexao().execute("ALTER INDEX IDX_CONDIA_TCE_INCOMPLETO INACTIVE");
+    }
+};
+
+// The check probes the diary's account index in the gaps of the chart: an unknown account below
+// the chart's first account, between two of them and above its last one is each found, an account
+// the chart holds with a trailing blank is not, and an incomplete posting gives its own fault, with
+// the diary's index of its incomplete postings or without it.
+TEST_P(LancamentosComFalhaTest, ContaForaDoPlanoEmQualquerPontoDaSuaOrdem)
+{
+    semOIndiceQuandoPedido();
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO IN ('000000001', '311110150', 'ZZZ')"), 0);
+    ASSERT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE BALCO = '311110100'"), 1);
+    const struct {
+        std::int64_t sequencia;
+        const char* valores;  // UG, IE, DATAE, BALCO, DEBIT, CREDI
+        const char* falha;    // empty: not listed
+    } casos[] = {
+        {900101, "2, 4, '2022-01-05', '000000001', 10, 0", "(entidade 2, conta 000000001, data 05/01/2022) em conta contábil que não existe no plano de contas"},
+        {900102, "2, 4, '2022-01-06', '311110150', 0, 10", "(entidade 2, conta 311110150, data 06/01/2022) em conta contábil que não existe no plano de contas"},
+        {900103, "2, 4, '2022-01-07', 'ZZZ', 10, 0", "(entidade 2, conta ZZZ, data 07/01/2022) em conta contábil que não existe no plano de contas"},
+        {900104, "2, 4, '2022-01-08', '311110100 ', 10, 0", ""},
+        {900105, "2, 4, '2022-01-09', '', 10, 0", "(entidade 2, conta , data 09/01/2022) sem conta contábil"},
+        {900106, "2, 4, '2022-01-10', '000000001', NULL, 10", "(entidade 2, conta 000000001, data 10/01/2022) sem valor de débito ou de crédito"},
+        {900107, "1, 4, '2022-01-10', '000000001', 10, 0", ""},
+        {900108, "2, 4, '2022-02-01', '000000001', 10, 0", ""},
+        {900109, "2, 4, NULL, 'ZZZ', 10, 0", "(entidade 2, conta ZZZ, data ) sem data"},
+        {900110, "2, NULL, '2022-01-11', 'ZZZ', 10, 0", "(entidade 2, conta ZZZ, data 11/01/2022) sem o tipo de lançamento (IE)"},
+    };
+    std::vector<std::string> esperadas;
+    for (const auto& c : casos) {
+        conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (" +
+                          std::to_string(c.sequencia) + ", " + c.valores + ")");
+        if (*c.falha != '\0')
+            esperadas.push_back("Lançamento " + std::to_string(c.sequencia) + " do diário " + c.falha +
+                                ": corrija o lançamento e gere o arquivo novamente.");
+    }
+    ASSERT_EQ(linhasDaFormaSimples(), esperadas);
+    mensais().ENTIDADE = "2";
+    mes(1);
+    gera();
+
+    EXPECT_EQ(tela.memo(), esperadas);
+}
+
+// With an empty chart every posting is on an unknown account: the first hundred by key are listed
+// and a line says there are more, as the plain form of the check gives them.
+TEST_P(LancamentosComFalhaTest, PlanoVazioListaOsPrimeirosCemLancamentos)
+{
+    semOIndiceQuandoPedido();
+    for (int i = 0; i < 120; ++i)
+        conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (" +
+                          std::to_string(900200 + i) + ", 2, 4, '2022-01-05', " +
+                          (i % 7 == 0 ? std::string("NULL") : "'311110100'") + ", 10, 0)");
+    conexao().execute("DELETE FROM CONPLA_TCE");
+    const std::vector<std::string> esperadas = linhasDaFormaSimples();
+    ASSERT_EQ(esperadas.size(), 101u);
+    mensais().ENTIDADE = "2";
+    mes(1);
+    gera();
+
+    EXPECT_EQ(tela.memo(), esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(IndiceDosIncompletos, LancamentosComFalhaTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ComOIndice" : "SemOIndice"; });
 
 INSTANTIATE_TEST_SUITE_P(
     Entidades, DocumentoDaDemoTest,
