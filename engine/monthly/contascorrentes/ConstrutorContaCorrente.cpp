@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "common/ErroConversao.h"
 #include "common/Formatacao.h"
@@ -10,6 +11,7 @@
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "monthly/TdmMensais.h"
+#include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 #include "services/TrataErro.h"
@@ -210,6 +212,8 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
+Date ConstrutorContaCorrente::inicioDaVerificacao() const { return dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio; }
+
 std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoPeriodo_; }
 
 db::Params ConstrutorContaCorrente::parametrosDoDiario() const
@@ -259,10 +263,25 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
         vazias += (vazias.empty() ? "(" : " OR ") + teste;
     }
     vazias += ")";
+    // A diary without such postings is the usual case: the storing's pass over the period counts
+    // them, and only when it finds some are they listed by their own query.
+    if (verificacaoNaLeitura()) {
+        periodo_ = lePeriodo(&vazias);
+        if (periodo_) {
+            std::int64_t semDetalhe = 0;
+            while (periodo_->proxima()) semDetalhe += inteiroOuZero(periodo_->texto("SEM_DETALHE"));
+            periodo_->reinicia();
+            if (semDetalhe == 0) {
+                ctx_.ErroTag = false;
+                return;
+            }
+            periodo_.reset();
+        }
+    }
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
     db::Params p = parametrosDoDiario();
-    p.set("INICIOVERIFICACAO", dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio);
+    p.set("INICIOVERIFICACAO", inicioDaVerificacao());
     LeituraSequencial linhas(
         conexao(),
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
@@ -341,6 +360,124 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 }
 
 // --- stages 4 and 5 ---
+
+bool ConstrutorContaCorrente::entidadeCadastrada()
+{
+    if (!entidadeCadastrada_)
+        entidadeCadastrada_ =
+            !conexao().query("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE", parametros()).rows.empty();
+    return *entidadeCadastrada_;
+}
+
+bool ConstrutorContaCorrente::verificacaoNaLeitura()
+{
+    if (!dm_.gravatabela) return false;
+    const JuncaoDoPlano juncoes = SeparaJuncaoDoPlano(fragmento(desc_.juncoes));
+    if (juncoes.plano.empty()) return false;
+    const std::string daVerificacao = fragmento(desc_.juncoesVerificacao);
+    if (juncoes.outras == daVerificacao) return true;
+    // The storing's inner join of the entities leaves out the postings of a unit missing from
+    // TABEMPRESA, which the check lists: none can be of the run's entity when it is there, or of the
+    // units of its code, which the entity filter finds in TABEMPRESA.
+    return juncoes.outras == JuncaoDasEntidades && daVerificacao.empty() && !ctx_.FiltroEntidade.empty() &&
+           (dm_.GERA_CODIGO_AUDESP || entidadeCadastrada());
+}
+
+std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
+{
+    // The opening balances cover the days before DATAINICIAL and the movement ends on DATAFINAL: one
+    // reading up to DATAFINAL holds both when the first day is at most the day after the last.
+    if (ctx_.Fim.addDays(1) < ctx_.Inicio) return std::nullopt;
+    const std::string selecao = fragmento(desc_.selecaoSaldos);
+    const std::string agrupamento = fragmento(desc_.agrupamentoSaldos);
+    const std::string ordem =
+        desc_.ordemMovimento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemMovimento);
+    const std::optional<std::size_t> agrupadas = ColunasAgrupadas(selecao, agrupamento);
+    const std::string consulta = selecao + " " + agrupamento + " " + ordem;
+
+    // Joins that only filter whole groups are left to the program: the entities' inner join, when
+    // the run's one entity is known to be there; the chart's, when every account of the marker has
+    // one chart row with it and the groups keep the posting's account (the rows of other accounts
+    // that the account restriction lets through are dropped after the reading).
+    std::string juncoes = fragmento(desc_.juncoes);
+    const JuncaoDoPlano doPlano = SeparaJuncaoDoPlano(juncoes);
+    const bool semEntidades = doPlano.outras == JuncaoDasEntidades && !dm_.GERA_CODIGO_AUDESP &&
+                              !ctx_.FiltroEntidade.empty() &&
+                              !NomeiaTabela(consulta + (vazias ? *vazias : ""), "TABEMPRESA") &&
+                              !NomeiaTabela(dm_.CAMPO_ENTIDADE_AUDESP, "TABEMPRESA") && entidadeCadastrada();
+    if (semEntidades) juncoes = SubstituiTodos(juncoes, JuncaoDasEntidades, "");
+    const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
+    const std::vector<ItemDaSelecao> itens = ItensDaSelecao(selecao);
+    const bool contaAgrupada =
+        agrupadas &&
+        std::any_of(itens.begin(), itens.begin() + static_cast<std::ptrdiff_t>(*agrupadas),
+                    [](const ItemDaSelecao& i) { return i.expressao == "CONDIA_TCE.BALCO" && i.nome == "BALCO"; });
+    const bool semPlano = !doPlano.plano.empty() && contas != ctx_.ContasDosMarcadores->end() &&
+                          contas->second.umaLinhaPorConta && !contasDoMarcador_.doSaldoAnterior.empty() &&
+                          dm_.FILTRO_CONTA.empty() && contaAgrupada &&
+                          !NomeiaTabela(consulta + doPlano.outras + (vazias ? *vazias : ""), "CONPLA_TCE");
+    if (semPlano) juncoes = SubstituiTodos(juncoes, doPlano.plano, "");
+
+    // What makes a posting part of the opening balances (P), of the movement (M) and of the check's
+    // list (V). From January to December both sums test the same IE, so the reading tests it once.
+    const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && dm_.FILTRO_CONTA.empty();
+    const std::string& ie = ctx_.IeSaldoAnterior;
+    std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? std::string() : " AND " + ie);
+    std::string doMovimento = mesmoIe ? (ctx_.MovimentoDesdeOInicio ? "CONDIA_TCE.DATAE>=:DATAINICIAL" : "")
+                                      : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + dm_.FILTRO_CONTA;
+    std::string lidas = mesmoIe ? ie : "(" + anterior + ") OR (" + doMovimento + ")";
+    std::string verificadas;
+    if (vazias) {
+        verificadas = "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " + dm_.FILTRO_CONTA +
+                      " " + dm_.FILTRO_VERIFIC + " AND " + *vazias;
+        lidas += " OR (" + verificadas + ")";
+        if (mesmoIe) {
+            // The postings the check alone reads must not count in the sums.
+            anterior += " AND " + ie;
+            doMovimento = doMovimento.empty() ? ie : doMovimento + " AND " + ie;
+        }
+    }
+    const auto soma = [](const std::string& condicao, const char* coluna, const char* nome) {
+        return condicao.empty() ? "SUM(CONDIA_TCE." + std::string(coluna) + ") " + nome
+                                : "SUM(IIF(" + condicao + ", CONDIA_TCE." + coluna + ", NULL)) " + nome;
+    };
+    const auto conta = [](const std::string& condicao) { return "COUNT(IIF(" + condicao + ", 1, NULL))"; };
+    std::string sql = "SELECT " + selecao + ", " + soma(anterior, "CREDI", "CREDI_ANTERIOR") + ", " +
+                      soma(anterior, "DEBIT", "DEBIT_ANTERIOR") + ", " + soma(doMovimento, "CREDI", "CREDI") + ", " +
+                      soma(doMovimento, "DEBIT", "DEBIT");
+    if (vazias) sql += ", " + conta(verificadas) + " SEM_DETALHE";
+    sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes) + "WHERE " +
+           (semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
+           (contasDoMarcador_.semIndiceDeData ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") + "<=:DATAFINAL" +
+           ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
+    std::string grupos = doMovimento.empty() ? std::string() : conta(doMovimento) + " > 0";
+    if (vazias) grupos += (grupos.empty() ? "" : " OR ") + conta(verificadas) + " > 0";
+    if (!grupos.empty()) sql += " HAVING " + grupos;
+    sql += ordem;
+
+    db::Params p = parametrosDoDiario();
+    if (vazias) p.set("INICIOVERIFICACAO", inicioDaVerificacao());
+    std::optional<LeituraSequencial> leitura;
+    try {
+        leitura.emplace(conexao(), sql, p);
+    } catch (const db::DbError&) {
+        return std::nullopt;  // the stages' own queries say what is wrong
+    }
+    if (semPlano) {
+        std::unordered_set<std::string> marcadas;
+        for (const std::string& c : contas->second.contas) marcadas.insert(SemBrancosAoFim(c));
+        leitura->retem("BALCO", [&](const db::Value& balco) {
+            return !db::isNull(balco) && marcadas.count(SemBrancosAoFim(db::FieldConvert::toText(balco))) > 0;
+        });
+    }
+    // Each row's opening sums are those its key finds when the key names every grouped column: no
+    // two groups then share a key.
+    saldoNaLinha_ = agrupadas.has_value();
+    for (std::size_t i = 0; saldoNaLinha_ && i < *agrupadas; ++i)
+        saldoNaLinha_ = std::find(chaveSaldoAnterior_.begin(), chaveSaldoAnterior_.end(),
+                                  Maiusculas(leitura->nomeDaColuna(i))) != chaveSaldoAnterior_.end();
+    return leitura;
+}
 
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo>
 ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
@@ -476,7 +613,7 @@ bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, 
 }
 
 void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
-                                            const std::map<ChaveContaCorrente, Saldo>& anteriores,
+                                            const std::map<ChaveContaCorrente, Saldo>* anteriores,
                                             RegistroContaCorrente& registro)
 {
     ChaveContaCorrente chave;
@@ -487,11 +624,18 @@ void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
         procura = ctx_.ChaveAtual != ctx_.ChaveAnterior;
     }
     if (procura) {
-        const auto achou = anteriores.find(chave);
-        if (achou != anteriores.end()) {
-            ctx_.SaldoAnterior = achou->second.debito - achou->second.credito;
-            ctx_.CreditoPeriodo = achou->second.credito;
-            ctx_.DebitoPeriodo = achou->second.debito;
+        std::optional<Saldo> saldo;
+        if (!anteriores) {
+            // A key without opening postings has NULL sums, which read as the zero it gets when the
+            // opening balances do not hold it.
+            saldo = Saldo{movimento.decimal("CREDI_ANTERIOR"), movimento.decimal("DEBIT_ANTERIOR")};
+        } else if (const auto achou = anteriores->find(chave); achou != anteriores->end()) {
+            saldo = achou->second;
+        }
+        if (saldo) {
+            ctx_.SaldoAnterior = saldo->debito - saldo->credito;
+            ctx_.CreditoPeriodo = saldo->credito;
+            ctx_.DebitoPeriodo = saldo->debito;
             ZeraSaldoAnterior(ctx_);
         }
     }
@@ -584,21 +728,15 @@ int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorre
     db::Statement insere =
         conexao().prepare("INSERT INTO " + std::string(tipo_.tabela) + " (" + colunas + ") VALUES (" + valores + ")");
     int recusados = 0;
+    std::vector<db::Value> linha;
     for (const RegistroContaCorrente& r : registros) {
-        db::Params p{{"ENTIDADE_KOVA", r.entidadeKova},
-                     {"ENTIDADE_AUDESP", r.entidadeAudesp},
-                     {"MES", r.mes},
-                     {"EXERC", r.exerc},
-                     {"CONTACONTABIL", r.contaContabil},
-                     {"SALDOINICIAL", r.saldoInicial},
-                     {"NATINICIAL", textoOuNulo(r.natInicial)},
-                     {"MOVIMENTOCREDITO", r.movimentoCredito},
-                     {"MOVIMENTODEBITO", r.movimentoDebito},
-                     {"SALDOFINAL", r.saldoFinal},
-                     {"NATFINAL", textoOuNulo(r.natFinal)}};
-        for (const auto& [coluna, valor] : r.detalhes) p.set(coluna, valor);
+        // In the order of the parameters above: the row's details are in the order of detalhes_.
+        linha.assign({r.entidadeKova, r.entidadeAudesp, r.mes, r.exerc});
+        for (const auto& detalhe : r.detalhes) linha.push_back(detalhe.second);
+        linha.insert(linha.end(), {r.contaContabil, r.saldoInicial, textoOuNulo(r.natInicial), r.movimentoCredito,
+                                   r.movimentoDebito, r.saldoFinal, textoOuNulo(r.natFinal)});
         try {
-            insere.execute(p);
+            insere.execute(linha);
         } catch (const db::DbError& erro) {
             ++recusados;
             TrataErro(erro);
@@ -633,26 +771,31 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     const std::string consulta = selecao + contasDoPeriodo_;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
-    const auto anteriores =
-        saldosAnteriores(selecao + contasDoMarcador_.doSaldoAnterior +
-                         (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
-                                                            : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
-                         ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
+    std::optional<LeituraSequencial> movimento = std::move(periodo_);
+    periodo_.reset();
+    if (!movimento) movimento = lePeriodo(nullptr);
+    std::optional<std::map<ChaveContaCorrente, Saldo>> anteriores;
+    if (!movimento || !saldoNaLinha_)
+        anteriores = saldosAnteriores(selecao + contasDoMarcador_.doSaldoAnterior +
+                                      (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
+                                                                         : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
+                                      ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 
-    std::optional<LeituraSequencial> movimento;
     dm_.ProcessaMensagens();
-    try {
-        movimento.emplace(conexao(),
-                          consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + dm_.FILTRO_CONTA + agrupamento +
-                              ordem(desc_.ordemMovimento),
-                          p);
-    } catch (const std::exception& e) {
-        const std::string mensagem = TextoDaFalha(e);
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-        memo("ERRO: " + mensagem);
-        dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
-        throw FalhaRelatada(mensagem);
+    if (!movimento) {
+        try {
+            movimento.emplace(conexao(),
+                              consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + dm_.FILTRO_CONTA + agrupamento +
+                                  ordem(desc_.ordemMovimento),
+                              p);
+        } catch (const std::exception& e) {
+            const std::string mensagem = TextoDaFalha(e);
+            dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+            memo("ERRO: " + mensagem);
+            dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+            throw FalhaRelatada(mensagem);
+        }
     }
     adicionaLinhaDaLista(static_cast<int>(movimento->quantidade()));
     if (dm_.verificasaldo) leMesesAnteriores();
@@ -668,7 +811,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         }
         RegistroContaCorrente registro;
         if (montaRegistro(*movimento, registro)) {
-            calculaSaldos(*movimento, anteriores, registro);
+            calculaSaldos(*movimento, anteriores ? &*anteriores : nullptr, registro);
             confereRegistro(registro);
             if (desc_.ganchos) desc_.ganchos->aposRegistro(*this, *movimento, registro);
             registros.push_back(std::move(registro));

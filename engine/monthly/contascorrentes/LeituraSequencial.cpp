@@ -22,6 +22,13 @@ bool LeituraSequencial::proxima()
     return true;
 }
 
+void LeituraSequencial::retem(std::string_view coluna, const std::function<bool(const db::Value&)>& aceita)
+{
+    if (atual_ != 0) throw db::DbError(db::DbError::Category::Usage, "Filtro depois da primeira leitura");
+    const std::size_t i = indice(coluna);
+    std::erase_if(resultado_.rows, [&](const auto& linha) { return !aceita(linha[i]); });
+}
+
 bool LeituraSequencial::temColuna(std::string_view coluna) const { return colunas_.count(Maiusculas(coluna)) > 0; }
 
 std::size_t LeituraSequencial::indice(std::string_view coluna) const
