@@ -418,41 +418,46 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
                           !NomeiaTabela(consulta + doPlano.outras + (vazias ? *vazias : ""), "CONPLA_TCE");
     if (semPlano) juncoes = SubstituiTodos(juncoes, doPlano.plano, "");
 
-    // What makes a posting part of the opening balances (P), of the movement (M) and of the check's
-    // list (V). From January to December both sums test the same IE, so the reading tests it once.
+    // What makes a posting part of the opening balances, of the movement and of the check's list.
+    // From January to December both sums test the same IE, which the reading then tests once: the
+    // postings read for the check alone would add to the sums, but any such posting makes the
+    // builder read again as the stages say (see verificaLancamentosSemDetalhe). There a group has a
+    // movement or a posting of the check when it has a posting on or after DATAINICIAL, the first
+    // day of both.
     const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && dm_.FILTRO_CONTA.empty();
-    const std::string& ie = ctx_.IeSaldoAnterior;
-    std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? std::string() : " AND " + ie);
-    std::string doMovimento = mesmoIe ? (ctx_.MovimentoDesdeOInicio ? "CONDIA_TCE.DATAE>=:DATAINICIAL" : "")
-                                      : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + dm_.FILTRO_CONTA;
-    std::string lidas = mesmoIe ? ie : "(" + anterior + ") OR (" + doMovimento + ")";
-    std::string verificadas;
-    if (vazias) {
-        verificadas = "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " + dm_.FILTRO_CONTA +
-                      " " + dm_.FILTRO_VERIFIC + " AND " + *vazias;
-        lidas += " OR (" + verificadas + ")";
-        if (mesmoIe) {
-            // The postings the check alone reads must not count in the sums.
-            anterior += " AND " + ie;
-            doMovimento = doMovimento.empty() ? ie : doMovimento + " AND " + ie;
-        }
-    }
+    const std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? "" : " AND " + ctx_.IeSaldoAnterior);
+    const std::string doMovimento =
+        mesmoIe ? (ctx_.MovimentoDesdeOInicio ? "CONDIA_TCE.DATAE>=:DATAINICIAL" : "")
+                : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + dm_.FILTRO_CONTA;
+    const std::string verificadas = vazias ? "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " +
+                                                 dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC + " AND " + *vazias
+                                           : "";
+    std::string lidas = mesmoIe ? ctx_.IeSaldoAnterior : "(" + anterior + ") OR (" + doMovimento + ")";
+    if (vazias) lidas += " OR (" + verificadas + ")";
     const auto soma = [](const std::string& condicao, const char* coluna, const char* nome) {
         return condicao.empty() ? "SUM(CONDIA_TCE." + std::string(coluna) + ") " + nome
                                 : "SUM(IIF(" + condicao + ", CONDIA_TCE." + coluna + ", NULL)) " + nome;
     };
     const auto conta = [](const std::string& condicao) { return "COUNT(IIF(" + condicao + ", 1, NULL))"; };
-    std::string sql = "SELECT " + selecao + ", " + soma(anterior, "CREDI", "CREDI_ANTERIOR") + ", " +
-                      soma(anterior, "DEBIT", "DEBIT_ANTERIOR") + ", " + soma(doMovimento, "CREDI", "CREDI") + ", " +
-                      soma(doMovimento, "DEBIT", "DEBIT");
+    // When every posting read is of the opening balances or of the movement, and of one of them only,
+    // the opening sums are the group's whole sums less the movement's, which spares the database a
+    // test per posting.
+    anteriorPelaDiferenca_ = mesmoIe && !doMovimento.empty();
+    std::string sql =
+        "SELECT " + selecao + ", " +
+        (anteriorPelaDiferenca_
+             ? soma("", "CREDI", "CREDI_TOTAL") + ", " + soma("", "DEBIT", "DEBIT_TOTAL")
+             : soma(anterior, "CREDI", "CREDI_ANTERIOR") + ", " + soma(anterior, "DEBIT", "DEBIT_ANTERIOR")) +
+        ", " + soma(doMovimento, "CREDI", "CREDI") + ", " + soma(doMovimento, "DEBIT", "DEBIT");
     if (vazias) sql += ", " + conta(verificadas) + " SEM_DETALHE";
     sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes) + "WHERE " +
            (semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
            (contasDoMarcador_.semIndiceDeData ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") + "<=:DATAFINAL" +
            ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
-    std::string grupos = doMovimento.empty() ? std::string() : conta(doMovimento) + " > 0";
-    if (vazias) grupos += (grupos.empty() ? "" : " OR ") + conta(verificadas) + " > 0";
-    if (!grupos.empty()) sql += " HAVING " + grupos;
+    if (!mesmoIe)
+        sql += " HAVING " + conta(doMovimento) + " > 0" + (vazias ? " OR " + conta(verificadas) + " > 0" : "");
+    else if (!doMovimento.empty())
+        sql += " HAVING MAX(CONDIA_TCE.DATAE)>=:DATAINICIAL";
     sql += ordem;
 
     db::Params p = parametrosDoDiario();
@@ -628,7 +633,10 @@ void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
         if (!anteriores) {
             // A key without opening postings has NULL sums, which read as the zero it gets when the
             // opening balances do not hold it.
-            saldo = Saldo{movimento.decimal("CREDI_ANTERIOR"), movimento.decimal("DEBIT_ANTERIOR")};
+            saldo = anteriorPelaDiferenca_
+                        ? Saldo{movimento.decimal("CREDI_TOTAL") - movimento.decimal("CREDI"),
+                                movimento.decimal("DEBIT_TOTAL") - movimento.decimal("DEBIT")}
+                        : Saldo{movimento.decimal("CREDI_ANTERIOR"), movimento.decimal("DEBIT_ANTERIOR")};
         } else if (const auto achou = anteriores->find(chave); achou != anteriores->end()) {
             saldo = achou->second;
         }

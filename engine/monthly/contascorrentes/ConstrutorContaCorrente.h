@@ -191,6 +191,7 @@ private:
     std::map<std::string, int, std::less<>> entidadesAudesp_;
     std::optional<LeituraSequencial> periodo_;  // the pass read at the check, for the storing
     bool saldoNaLinha_ = false;                 // its rows' opening sums are those the key finds
+    bool anteriorPelaDiferenca_ = false;        // they are its whole sums less the movement's
     std::optional<bool> entidadeCadastrada_;
 };
 

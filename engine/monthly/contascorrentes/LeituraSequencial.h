@@ -48,8 +48,14 @@ public:
 private:
     std::size_t indice(std::string_view coluna) const;
 
+    // Looked up by the name as given first (the builders name columns in capitals, as the results
+    // give them), so that a read makes no copy of the name.
+    struct HashDoNome {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nome) const { return std::hash<std::string_view>{}(nome); }
+    };
     db::QueryResult resultado_;
-    std::unordered_map<std::string, std::size_t> colunas_;
+    std::unordered_map<std::string, std::size_t, HashDoNome, std::equal_to<>> colunas_;
     std::size_t atual_ = 0;
 };
 
