@@ -244,7 +244,7 @@ void ConstrutorContaCorrente::executa()
         memo(std::string(tipo_.legenda) + ": NENHUM ITEM FOI INCLUÍDO NO ARQUIVO, POIS A GRAVAÇÃO DA TABELA " +
              std::string(tipo_.tabela) + " FOI RECUSADA!");
     } else {
-        if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
+        if (desc_.apagaLinhasZeradas && !mesSemLinhasZeradas_) limpaSaldosZerados();
         if (dm_.CONJUNTO || dm_.GERA_ISOLADO) emiteItensContaCorrente();
     }
     if (!linhaAdicionada_) adicionaLinhaDaLista(0);
@@ -828,9 +828,16 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         dm_.atualizaProgressBar(BarraProgresso::Etapa, static_cast<int>(movimento->numero()), -1, false, false);
     }
 
+    // The month's rows of the entity are now those of this run, which the clean-up need not read
+    // again when none has its four amounts zero.
+    const bool semLinhasZeradas = std::none_of(registros.begin(), registros.end(), [](const RegistroContaCorrente& r) {
+        return r.saldoInicial.isZero() && r.movimentoCredito.isZero() && r.movimentoDebito.isZero() &&
+               r.saldoFinal.isZero();
+    });
     // A builder with nothing to save leaves ERROR as the run has it and commits.
     if (registros.empty()) {
         transacao->commit();
+        mesSemLinhasZeradas_ = true;
         return true;
     }
     dm_.ERROR = gravaRegistros(registros);
@@ -841,6 +848,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         gravacaoRecusada_ = true;
     } else {
         transacao->commit();
+        mesSemLinhasZeradas_ = semLinhasZeradas;
     }
     return true;
 }

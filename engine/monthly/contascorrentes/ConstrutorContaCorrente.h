@@ -183,7 +183,8 @@ private:
     std::string contasDoPeriodo_;  // the narrowing of the month's stages: the list of few accounts, or none
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
-    bool gravacaoRecusada_ = false;  // the table kept its earlier rows, which are not this run's
+    bool gravacaoRecusada_ = false;     // the table kept its earlier rows, which are not this run's
+    bool mesSemLinhasZeradas_ = false;  // the month stored by this run has no row whose amounts are all zero
     std::vector<MesArmazenado> mesesAnteriores_;
     Date referenciaArmazenada_;  // the rows stored before this day are those of earlier months
     // Indexed when a row first looks its key list up: a type may match some rows by fewer details.
