@@ -383,47 +383,37 @@ bool ConstrutorContaCorrente::verificacaoNaLeitura()
            (dm_.GERA_CODIGO_AUDESP || entidadeCadastrada());
 }
 
-std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
+// Joins that only filter whole groups are left to the program: the entities' inner join, when the
+// run's one entity is known to be there; the chart's, when every account of the marker has one chart
+// row with it and the groups keep the posting's account (the rows of other accounts that the account
+// restriction lets through are dropped after the reading).
+ConstrutorContaCorrente::JuncoesDaLeitura ConstrutorContaCorrente::juncoesDaLeitura(const std::string& usos,
+                                                                                    bool contaAgrupada)
 {
-    // The opening balances cover the days before DATAINICIAL and the movement ends on DATAFINAL: one
-    // reading up to DATAFINAL holds both when the first day is at most the day after the last.
-    if (ctx_.Fim.addDays(1) < ctx_.Inicio) return std::nullopt;
-    const std::string selecao = fragmento(desc_.selecaoSaldos);
-    const std::string agrupamento = fragmento(desc_.agrupamentoSaldos);
-    const std::string ordem =
-        desc_.ordemMovimento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemMovimento);
-    const std::optional<std::size_t> agrupadas = ColunasAgrupadas(selecao, agrupamento);
-    const std::string consulta = selecao + " " + agrupamento + " " + ordem;
-
-    // Joins that only filter whole groups are left to the program: the entities' inner join, when
-    // the run's one entity is known to be there; the chart's, when every account of the marker has
-    // one chart row with it and the groups keep the posting's account (the rows of other accounts
-    // that the account restriction lets through are dropped after the reading).
-    std::string juncoes = fragmento(desc_.juncoes);
-    const JuncaoDoPlano doPlano = SeparaJuncaoDoPlano(juncoes);
+    JuncoesDaLeitura j{fragmento(desc_.juncoes), false};
+    const JuncaoDoPlano doPlano = SeparaJuncaoDoPlano(j.texto);
     const bool semEntidades = doPlano.outras == JuncaoDasEntidades && !dm_.GERA_CODIGO_AUDESP &&
-                              !ctx_.FiltroEntidade.empty() &&
-                              !NomeiaTabela(consulta + (vazias ? *vazias : ""), "TABEMPRESA") &&
+                              !ctx_.FiltroEntidade.empty() && !NomeiaTabela(usos, "TABEMPRESA") &&
                               !NomeiaTabela(dm_.CAMPO_ENTIDADE_AUDESP, "TABEMPRESA") && entidadeCadastrada();
-    if (semEntidades) juncoes = SubstituiTodos(juncoes, JuncaoDasEntidades, "");
+    if (semEntidades) j.texto = SubstituiTodos(j.texto, JuncaoDasEntidades, "");
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
-    const std::vector<ItemDaSelecao> itens = ItensDaSelecao(selecao);
-    const bool contaAgrupada =
-        agrupadas &&
-        std::any_of(itens.begin(), itens.begin() + static_cast<std::ptrdiff_t>(*agrupadas),
-                    [](const ItemDaSelecao& i) { return i.expressao == "CONDIA_TCE.BALCO" && i.nome == "BALCO"; });
-    const bool semPlano = !doPlano.plano.empty() && contas != ctx_.ContasDosMarcadores->end() &&
-                          contas->second.umaLinhaPorConta && !contasDoMarcador_.doSaldoAnterior.empty() &&
-                          dm_.FILTRO_CONTA.empty() && contaAgrupada &&
-                          !NomeiaTabela(consulta + doPlano.outras + (vazias ? *vazias : ""), "CONPLA_TCE");
-    if (semPlano) juncoes = SubstituiTodos(juncoes, doPlano.plano, "");
+    j.semPlano = !doPlano.plano.empty() && contas != ctx_.ContasDosMarcadores->end() &&
+                 contas->second.umaLinhaPorConta && !contasDoMarcador_.doSaldoAnterior.empty() &&
+                 dm_.FILTRO_CONTA.empty() && contaAgrupada && !NomeiaTabela(usos + doPlano.outras, "CONPLA_TCE");
+    if (j.semPlano) j.texto = SubstituiTodos(j.texto, doPlano.plano, "");
+    return j;
+}
 
-    // What makes a posting part of the opening balances, of the movement and of the check's list.
-    // From January to December both sums test the same IE, which the reading then tests once: the
-    // postings read for the check alone would add to the sums, but any such posting makes the
-    // builder read again as the stages say (see verificaLancamentosSemDetalhe). There a group has a
-    // movement or a posting of the check when it has a posting on or after DATAINICIAL, the first
-    // day of both.
+// What makes a posting part of the opening balances, of the movement and of the check's list. From
+// January to December both sums test the same IE, which the reading then tests once: the postings
+// read for the check alone would add to the sums, but any such posting makes the builder read again
+// as the stages say (see verificaLancamentosSemDetalhe). There a group has a movement or a posting
+// of the check when it has a posting on or after DATAINICIAL, the first day of both; and when every
+// posting read is of the opening balances or of the movement, of one of them only, the opening sums
+// are the group's whole sums less the movement's, which spares the database a test per posting.
+std::string ConstrutorContaCorrente::consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
+                                                       const JuncoesDaLeitura& juncoes, const std::string* vazias)
+{
     const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && dm_.FILTRO_CONTA.empty();
     const std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? "" : " AND " + ctx_.IeSaldoAnterior);
     const std::string doMovimento =
@@ -439,9 +429,6 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
                                 : "SUM(IIF(" + condicao + ", CONDIA_TCE." + coluna + ", NULL)) " + nome;
     };
     const auto conta = [](const std::string& condicao) { return "COUNT(IIF(" + condicao + ", 1, NULL))"; };
-    // When every posting read is of the opening balances or of the movement, and of one of them only,
-    // the opening sums are the group's whole sums less the movement's, which spares the database a
-    // test per posting.
     anteriorPelaDiferenca_ = mesmoIe && !doMovimento.empty();
     std::string sql =
         "SELECT " + selecao + ", " +
@@ -450,27 +437,46 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
              : soma(anterior, "CREDI", "CREDI_ANTERIOR") + ", " + soma(anterior, "DEBIT", "DEBIT_ANTERIOR")) +
         ", " + soma(doMovimento, "CREDI", "CREDI") + ", " + soma(doMovimento, "DEBIT", "DEBIT");
     if (vazias) sql += ", " + conta(verificadas) + " SEM_DETALHE";
-    sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes) + "WHERE " +
-           (semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
+    sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes.texto) + "WHERE " +
+           (juncoes.semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
            (contasDoMarcador_.semIndiceDeData ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") + "<=:DATAFINAL" +
            ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
     if (!mesmoIe)
         sql += " HAVING " + conta(doMovimento) + " > 0" + (vazias ? " OR " + conta(verificadas) + " > 0" : "");
     else if (!doMovimento.empty())
         sql += " HAVING MAX(CONDIA_TCE.DATAE)>=:DATAINICIAL";
-    sql += ordem;
+    return sql + (desc_.ordemMovimento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemMovimento));
+}
+
+std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
+{
+    // The opening balances cover the days before DATAINICIAL and the movement ends on DATAFINAL: one
+    // reading up to DATAFINAL holds both when the first day is at most the day after the last.
+    if (ctx_.Fim.addDays(1) < ctx_.Inicio) return std::nullopt;
+    const std::string selecao = fragmento(desc_.selecaoSaldos);
+    const std::string agrupamento = fragmento(desc_.agrupamentoSaldos);
+    const std::optional<std::size_t> agrupadas = ColunasAgrupadas(selecao, agrupamento);
+    const std::vector<ItemDaSelecao> itens = ItensDaSelecao(selecao);
+    const bool contaAgrupada =
+        agrupadas &&
+        std::any_of(itens.begin(), itens.begin() + static_cast<std::ptrdiff_t>(*agrupadas),
+                    [](const ItemDaSelecao& i) { return i.expressao == "CONDIA_TCE.BALCO" && i.nome == "BALCO"; });
+    const JuncoesDaLeitura juncoes = juncoesDaLeitura(
+        selecao + " " + agrupamento + " " + fragmento(desc_.ordemMovimento) + " " + (vazias ? *vazias : std::string()),
+        contaAgrupada);
 
     db::Params p = parametrosDoDiario();
     if (vazias) p.set("INICIOVERIFICACAO", inicioDaVerificacao());
     std::optional<LeituraSequencial> leitura;
     try {
-        leitura.emplace(conexao(), sql, p);
+        leitura.emplace(conexao(), consultaDoPeriodo(selecao, agrupamento, juncoes, vazias), p);
     } catch (const db::DbError&) {
         return std::nullopt;  // the stages' own queries say what is wrong
     }
-    if (semPlano) {
+    if (juncoes.semPlano) {
         std::unordered_set<std::string> marcadas;
-        for (const std::string& c : contas->second.contas) marcadas.insert(SemBrancosAoFim(c));
+        for (const std::string& c : ctx_.ContasDosMarcadores->at(tipo_.marcador()).contas)
+            marcadas.insert(SemBrancosAoFim(c));
         leitura->retem("BALCO", [&](const db::Value& balco) {
             return !db::isNull(balco) && marcadas.count(SemBrancosAoFim(db::FieldConvert::toText(balco))) > 0;
         });

@@ -145,6 +145,15 @@ private:
     // (SEM_DETALHE, and groups with such postings alone come too). Nothing when the period's dates
     // do not allow it or the database refuses the query: the builder then reads as the stages say.
     std::optional<LeituraSequencial> lePeriodo(const std::string* vazias);
+    // The joins of that pass (`usos`: the texts of the pass that may name a joined table) and whether
+    // the chart's join was left to the program.
+    struct JuncoesDaLeitura {
+        std::string texto;
+        bool semPlano;
+    };
+    JuncoesDaLeitura juncoesDaLeitura(const std::string& usos, bool contaAgrupada);
+    std::string consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
+                                  const JuncoesDaLeitura& juncoes, const std::string* vazias);
     // The check of missing details can be answered by that pass: its joins leave out no posting the
     // check would list.
     bool verificacaoNaLeitura();
