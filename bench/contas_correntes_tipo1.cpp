@@ -1,9 +1,12 @@
-// The current-account builder of type 1 (DisponibilidadeFinanceira) over the large generated town
-// (CidadeGrande.h: 1,000,000 diary rows of five units; unit 1's postings on the 648 cash accounts
-// marked for type 1 spread over 100 funding sources and 5 resource-link unfoldings). The builder for
-// December (the opening balances read every posting before it, the movement those of the month)
-// next to a bare fetch of the same rows through the Firebird client interface, the tables settled
-// first and the two sides taking turns: the ratio is what the builder adds to reading its input.
+// The current-account builders over the large generated town (CidadeGrande.h: 1,000,000 diary rows
+// of five units): type 1 (DisponibilidadeFinanceira) on the 648 cash accounts the town marks for it,
+// and, on accounts this benchmark marks, a commitment kind (type 28, EmpenhoEmitido, on the 648
+// analytic accounts of group 3: 5,000 commitments of 2022 with their units) and a revenue kind (type
+// 5, ReceitaArrecadar, on the 648 analytic accounts of group 4: 400 revenue codes the court's table
+// takes). Each builder runs for December of unit 1 (the opening balances read every posting before
+// it, the movement those of the month) next to a bare fetch of the rows it reads through the
+// Firebird client interface, the tables settled first and the two sides taking turns: the ratio is
+// what the builder adds to reading its input.
 
 #include "CidadeGrande.h"
 #include "Comparacao.h"
@@ -21,6 +24,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include <libxml/tree.h>
 
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -51,6 +56,7 @@ class Cidade {
 public:
     Cidade() : cidade_("contas-correntes", ", CONSIDERA_ANOANT = 'N'")
     {
+        marcaOutrosTipos(cidade_.conexao());
         sessao().dialogos = std::make_shared<bench::DialogosMudos>();
         mensais_ = std::make_unique<TdmMensais>(cidade_.dm());
         TdmMensais& m = *mensais_;
@@ -66,8 +72,32 @@ public:
 
     TdmMensais& mensais() { return *mensais_; }
     fs::path banco() const { return cidade_.banco(); }
+    int linhasDoMemo() const { return tela_.linhasDoMemo; }
 
 private:
+    // The analytic accounts of group 3 carry the commitments (type 28), their postings the unit's
+    // budget units; those of group 4 the revenue (type 5), their postings one of 400 revenue codes,
+    // each in the court's table.
+    static void marcaOutrosTipos(db::Connection& c)
+    {
+        c.execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(28)' WHERE TIPO = 'A' AND BALCO STARTING WITH '3'");
+        c.execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(5)' WHERE TIPO = 'A' AND BALCO STARTING WITH '4'");
+        c.execute("UPDATE CONDIA_TCE SET UO = MOD(SEQUENCIA, 7) + 1, UE = MOD(SEQUENCIA, 3) + 1 WHERE BALCO "
+                  "STARTING WITH '3'");
+        c.execute("UPDATE CONDIA_TCE SET CODRE = '1' || LPAD(MOD(SEQUENCIA / 13, 400) + 1, 7, '0') WHERE BALCO "
+                  "STARTING WITH '4'");
+        // The court's revenue table of the chart's database, from its own script.
+        std::ifstream script(bench::PastaDoFonte() / "db/schema/pcasp/110_mensal.sql", std::ios::binary);
+        std::ostringstream texto;
+        texto << script.rdbuf();
+        const std::string todas = texto.str();
+        const std::size_t inicio = todas.find("CREATE TABLE TABRECEITA");
+        c.execute(todas.substr(inicio, todas.find(';', inicio) - inicio));
+        bench::RepeteNoServidor(c, 1, 401, "", "",
+                                "    INSERT INTO TABRECEITA (CODRE, NOMRE, TIPO, UF, ANO, UTILIZA) VALUES ('1' || "
+                                "LPAD(:I, 7, '0') || '00', 'RECEITA', 'A', 'SP', '2022', 'S');\n");
+    }
+
     bench::CidadeGrande cidade_;
     std::unique_ptr<TdmMensais> mensais_;
     bench::TelaMuda tela_;
@@ -79,14 +109,34 @@ Cidade& cidade()
     return c;
 }
 
-// The postings the builder of December reads: every posting of unit 1 up to the end of the year on
-// the accounts marked for type 1 (the analytic accounts of group 1).
-const char* const LeituraDoDiario =
-    "SELECT CONDIA_TCE.BALCO, CONDIA_TCE.UG, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET, "
-    "CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE WHERE CONDIA_TCE.DATAE <= '2022-12-31' AND CONDIA_TCE.IE < 32 "
-    "AND CONDIA_TCE.UG = 1 AND CONDIA_TCE.BALCO STARTING WITH '1'";
+// One builder measured: its type, its sheet and the bare fetch of the postings it reads for December
+// (every posting of unit 1 up to the end of the year on the type's accounts, with the columns its
+// queries read).
+struct Construtor {
+    int tipo;
+    const char* nome;
+    const contascorrentes::DescritorContaCorrente& (*descritor)();
+    const char* leituraDoDiario;
+};
 
-int disponibilidadeFinanceiraDezembro()
+const Construtor Construtores[] = {
+    {1, "DisponibilidadeFinanceira de dezembro", contascorrentes::DescritorDisponibilidadeFinanceira,
+     "SELECT CONDIA_TCE.BALCO, CONDIA_TCE.UG, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET, "
+     "CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE WHERE CONDIA_TCE.DATAE <= '2022-12-31' AND CONDIA_TCE.IE < "
+     "32 AND CONDIA_TCE.UG = 1 AND CONDIA_TCE.BALCO STARTING WITH '1'"},
+    {28, "EmpenhoEmitido de dezembro", contascorrentes::DescritorEmpenhoEmitido,
+     "SELECT CONDIA_TCE.BALCO, CONDIA_TCE.UG, CONDIA_TCE.NDOC, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CODLO, CONDIA_TCE.UO, "
+     "CONDIA_TCE.UE, CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE WHERE CONDIA_TCE.DATAE <= '2022-12-31' AND "
+     "CONDIA_TCE.IE < 32 AND CONDIA_TCE.UG = 1 AND CONDIA_TCE.BALCO STARTING WITH '3'"},
+    {5, "ReceitaArrecadar de dezembro", contascorrentes::DescritorReceitaArrecadar,
+     "SELECT CONDIA_TCE.BALCO, CONDIA_TCE.UG, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO_DET, "
+     "CONDIA_TCE.CODRE, CONDIA_TCE.CREDI, CONDIA_TCE.DEBIT FROM CONDIA_TCE WHERE CONDIA_TCE.DATAE <= '2022-12-31' "
+     "AND CONDIA_TCE.IE < 32 AND CONDIA_TCE.UG = 1 AND CONDIA_TCE.BALCO STARTING WITH '4'"},
+};
+
+// The builder's December run; returns the number of items it added and the lines it wrote to the
+// memo.
+std::pair<int, std::size_t> executaDezembro(const Construtor& c)
 {
     TdmMensais& m = cidade().mensais();
     TXMLDocument documento;
@@ -97,10 +147,12 @@ int disponibilidadeFinanceiraDezembro()
     ctx.Exercicio = "2022";
     contascorrentes::PreparaPeriodo(ctx, m, std::nullopt);
     ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
-    contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(1),
-                                             contascorrentes::DescritorDisponibilidadeFinanceira())
+    const int memoAntes = cidade().linhasDoMemo();
+    contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(c.tipo),
+                                             c.descritor())
         .executa();
-    return ctx.ListaContasCorrentes->GetDisponibilidadeFinanceira()->Count();
+    return {static_cast<int>(xmlChildElementCount(ctx.ListaContasCorrentes->NoLibXml())),
+            static_cast<std::size_t>(cidade().linhasDoMemo() - memoAntes)};
 }
 
 } // namespace
@@ -108,11 +160,13 @@ int disponibilidadeFinanceiraDezembro()
 int main()
 {
     bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
-    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "FONGRUPO", "TABEMPRESA"});
-    std::int64_t linhas = 0;
-    int itens = 0;
-    bench::Compara("DisponibilidadeFinanceira de dezembro", [&] { itens = disponibilidadeFinanceiraDezembro(); },
-                   [&] { linhas = cru.busca(LeituraDoDiario); });
-    std::printf("linhas do diário lidas %lld, itens %d\n", static_cast<long long>(linhas), itens);
+    bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "FONGRUPO", "TABEMPRESA", "TABRECEITA"});
+    for (const Construtor& c : Construtores) {
+        std::int64_t linhas = 0;
+        std::pair<int, std::size_t> itens;
+        bench::Compara(c.nome, [&] { itens = executaDezembro(c); }, [&] { linhas = cru.busca(c.leituraDoDiario); });
+        std::printf("  linhas do diário lidas %lld, itens %d, linhas no log %zu\n", static_cast<long long>(linhas),
+                    itens.first, itens.second);
+    }
     return 0;
 }

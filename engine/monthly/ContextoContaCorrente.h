@@ -40,6 +40,14 @@ struct ContextoContaCorrente {
     std::string FiltroSaldoAnterior;
     std::string FiltroPeriodo;
     std::string FiltroMovimento;
+    // The same filters in parts, for the builders' one pass that reads the opening balances and the
+    // movement together: the entity's condition as it is appended (empty without an entity), the IE
+    // test of each as a bare condition, and whether the movement begins on DATAINICIAL (in January
+    // and the closing months it also covers the postings before it).
+    std::string FiltroEntidade;
+    std::string IeSaldoAnterior;
+    std::string IeMovimento;
+    bool MovimentoDesdeOInicio = false;
     db::Params Parametros;
     // The diary lock saved by DestravaDiario for the matching TravaDiario.
     std::string TravaDiarioSalva;

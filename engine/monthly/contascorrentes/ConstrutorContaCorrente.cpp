@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "common/ErroConversao.h"
 #include "common/Formatacao.h"
@@ -10,6 +11,7 @@
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
 #include "monthly/TdmMensais.h"
+#include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 #include "services/TrataErro.h"
@@ -210,6 +212,8 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
+Date ConstrutorContaCorrente::inicioDaVerificacao() const { return dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio; }
+
 std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoPeriodo_; }
 
 db::Params ConstrutorContaCorrente::parametrosDoDiario() const
@@ -240,7 +244,7 @@ void ConstrutorContaCorrente::executa()
         memo(std::string(tipo_.legenda) + ": NENHUM ITEM FOI INCLUÍDO NO ARQUIVO, POIS A GRAVAÇÃO DA TABELA " +
              std::string(tipo_.tabela) + " FOI RECUSADA!");
     } else {
-        if (desc_.apagaLinhasZeradas) limpaSaldosZerados();
+        if (desc_.apagaLinhasZeradas && !mesSemLinhasZeradas_) limpaSaldosZerados();
         if (dm_.CONJUNTO || dm_.GERA_ISOLADO) emiteItensContaCorrente();
     }
     if (!linhaAdicionada_) adicionaLinhaDaLista(0);
@@ -259,10 +263,25 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
         vazias += (vazias.empty() ? "(" : " OR ") + teste;
     }
     vazias += ")";
+    // A diary without such postings is the usual case: the storing's pass over the period counts
+    // them, and only when it finds some are they listed by their own query.
+    if (verificacaoNaLeitura()) {
+        periodo_ = lePeriodo(&vazias);
+        if (periodo_) {
+            std::int64_t semDetalhe = 0;
+            while (periodo_->proxima()) semDetalhe += inteiroOuZero(periodo_->texto("SEM_DETALHE"));
+            periodo_->reinicia();
+            if (semDetalhe == 0) {
+                ctx_.ErroTag = false;
+                return;
+            }
+            periodo_.reset();
+        }
+    }
     // In the closing months the period ends on the closing date and begins the day after it: the
     // closing postings checked are those of the closing date itself.
     db::Params p = parametrosDoDiario();
-    p.set("INICIOVERIFICACAO", dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio);
+    p.set("INICIOVERIFICACAO", inicioDaVerificacao());
     LeituraSequencial linhas(
         conexao(),
         "SELECT CONDIA_TCE.SEQUENCIA, CONDIA_TCE.EVENTO, CONDIA_TCE.GRUPO, CONDIA_TCE.IE, CONDIA_TCE.DISCRI, " +
@@ -341,6 +360,135 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
 }
 
 // --- stages 4 and 5 ---
+
+bool ConstrutorContaCorrente::entidadeCadastrada()
+{
+    if (!entidadeCadastrada_)
+        entidadeCadastrada_ =
+            !conexao().query("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE", parametros()).rows.empty();
+    return *entidadeCadastrada_;
+}
+
+bool ConstrutorContaCorrente::verificacaoNaLeitura()
+{
+    if (!dm_.gravatabela) return false;
+    const JuncaoDoPlano juncoes = SeparaJuncaoDoPlano(fragmento(desc_.juncoes));
+    if (juncoes.plano.empty()) return false;
+    const std::string daVerificacao = fragmento(desc_.juncoesVerificacao);
+    if (juncoes.outras == daVerificacao) return true;
+    // The storing's inner join of the entities leaves out the postings of a unit missing from
+    // TABEMPRESA, which the check lists: none can be of the run's entity when it is there, or of the
+    // units of its code, which the entity filter finds in TABEMPRESA.
+    return juncoes.outras == JuncaoDasEntidades && daVerificacao.empty() && !ctx_.FiltroEntidade.empty() &&
+           (dm_.GERA_CODIGO_AUDESP || entidadeCadastrada());
+}
+
+// Joins that only filter whole groups are left to the program: the entities' inner join, when the
+// run's one entity is known to be there; the chart's, when every account of the marker has one chart
+// row with it and the groups keep the posting's account (the rows of other accounts that the account
+// restriction lets through are dropped after the reading).
+ConstrutorContaCorrente::JuncoesDaLeitura ConstrutorContaCorrente::juncoesDaLeitura(const std::string& usos,
+                                                                                    bool contaAgrupada)
+{
+    JuncoesDaLeitura j{fragmento(desc_.juncoes), false};
+    const JuncaoDoPlano doPlano = SeparaJuncaoDoPlano(j.texto);
+    const bool semEntidades = doPlano.outras == JuncaoDasEntidades && !dm_.GERA_CODIGO_AUDESP &&
+                              !ctx_.FiltroEntidade.empty() && !NomeiaTabela(usos, "TABEMPRESA") &&
+                              !NomeiaTabela(dm_.CAMPO_ENTIDADE_AUDESP, "TABEMPRESA") && entidadeCadastrada();
+    if (semEntidades) j.texto = SubstituiTodos(j.texto, JuncaoDasEntidades, "");
+    const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
+    j.semPlano = !doPlano.plano.empty() && contas != ctx_.ContasDosMarcadores->end() &&
+                 contas->second.umaLinhaPorConta && !contasDoMarcador_.doSaldoAnterior.empty() &&
+                 dm_.FILTRO_CONTA.empty() && contaAgrupada && !NomeiaTabela(usos + doPlano.outras, "CONPLA_TCE");
+    if (j.semPlano) j.texto = SubstituiTodos(j.texto, doPlano.plano, "");
+    return j;
+}
+
+// What makes a posting part of the opening balances, of the movement and of the check's list. From
+// January to December both sums test the same IE, which the reading then tests once: the postings
+// read for the check alone would add to the sums, but any such posting makes the builder read again
+// as the stages say (see verificaLancamentosSemDetalhe). There a group has a movement or a posting
+// of the check when it has a posting on or after DATAINICIAL, the first day of both; and when every
+// posting read is of the opening balances or of the movement, of one of them only, the opening sums
+// are the group's whole sums less the movement's, which spares the database a test per posting.
+std::string ConstrutorContaCorrente::consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
+                                                       const JuncoesDaLeitura& juncoes, const std::string* vazias)
+{
+    const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && dm_.FILTRO_CONTA.empty();
+    const std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? "" : " AND " + ctx_.IeSaldoAnterior);
+    const std::string doMovimento =
+        mesmoIe ? (ctx_.MovimentoDesdeOInicio ? "CONDIA_TCE.DATAE>=:DATAINICIAL" : "")
+                : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + dm_.FILTRO_CONTA;
+    const std::string verificadas = vazias ? "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " +
+                                                 dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC + " AND " + *vazias
+                                           : "";
+    std::string lidas = mesmoIe ? ctx_.IeSaldoAnterior : "(" + anterior + ") OR (" + doMovimento + ")";
+    if (vazias) lidas += " OR (" + verificadas + ")";
+    const auto soma = [](const std::string& condicao, const char* coluna, const char* nome) {
+        return condicao.empty() ? "SUM(CONDIA_TCE." + std::string(coluna) + ") " + nome
+                                : "SUM(IIF(" + condicao + ", CONDIA_TCE." + coluna + ", NULL)) " + nome;
+    };
+    const auto conta = [](const std::string& condicao) { return "COUNT(IIF(" + condicao + ", 1, NULL))"; };
+    anteriorPelaDiferenca_ = mesmoIe && !doMovimento.empty();
+    std::string sql =
+        "SELECT " + selecao + ", " +
+        (anteriorPelaDiferenca_
+             ? soma("", "CREDI", "CREDI_TOTAL") + ", " + soma("", "DEBIT", "DEBIT_TOTAL")
+             : soma(anterior, "CREDI", "CREDI_ANTERIOR") + ", " + soma(anterior, "DEBIT", "DEBIT_ANTERIOR")) +
+        ", " + soma(doMovimento, "CREDI", "CREDI") + ", " + soma(doMovimento, "DEBIT", "DEBIT");
+    if (vazias) sql += ", " + conta(verificadas) + " SEM_DETALHE";
+    sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes.texto) + "WHERE " +
+           (juncoes.semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
+           (contasDoMarcador_.semIndiceDeData ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") + "<=:DATAFINAL" +
+           ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
+    if (!mesmoIe)
+        sql += " HAVING " + conta(doMovimento) + " > 0" + (vazias ? " OR " + conta(verificadas) + " > 0" : "");
+    else if (!doMovimento.empty())
+        sql += " HAVING MAX(CONDIA_TCE.DATAE)>=:DATAINICIAL";
+    return sql + (desc_.ordemMovimento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemMovimento));
+}
+
+std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
+{
+    // The opening balances cover the days before DATAINICIAL and the movement ends on DATAFINAL: one
+    // reading up to DATAFINAL holds both when the first day is at most the day after the last.
+    if (ctx_.Fim.addDays(1) < ctx_.Inicio) return std::nullopt;
+    const std::string selecao = fragmento(desc_.selecaoSaldos);
+    const std::string agrupamento = fragmento(desc_.agrupamentoSaldos);
+    const std::optional<std::size_t> agrupadas = ColunasAgrupadas(selecao, agrupamento);
+    const std::vector<ItemDaSelecao> itens = ItensDaSelecao(selecao);
+    const bool contaAgrupada =
+        agrupadas &&
+        std::any_of(itens.begin(), itens.begin() + static_cast<std::ptrdiff_t>(*agrupadas),
+                    [](const ItemDaSelecao& i) { return i.expressao == "CONDIA_TCE.BALCO" && i.nome == "BALCO"; });
+    const JuncoesDaLeitura juncoes = juncoesDaLeitura(
+        selecao + " " + agrupamento + " " + fragmento(desc_.ordemMovimento) + " " + (vazias ? *vazias : std::string()),
+        contaAgrupada);
+
+    db::Params p = parametrosDoDiario();
+    if (vazias) p.set("INICIOVERIFICACAO", inicioDaVerificacao());
+    std::optional<LeituraSequencial> leitura;
+    try {
+        leitura.emplace(conexao(), consultaDoPeriodo(selecao, agrupamento, juncoes, vazias), p);
+    } catch (const db::DbError&) {
+        return std::nullopt;  // the stages' own queries say what is wrong
+    }
+    if (juncoes.semPlano) {
+        std::unordered_set<std::string> marcadas;
+        for (const std::string& c : ctx_.ContasDosMarcadores->at(tipo_.marcador()).contas)
+            marcadas.insert(SemBrancosAoFim(c));
+        leitura->retem("BALCO", [&](const db::Value& balco) {
+            return !db::isNull(balco) && marcadas.count(SemBrancosAoFim(db::FieldConvert::toText(balco))) > 0;
+        });
+    }
+    // Each row's opening sums are those its key finds when the key names every grouped column: no
+    // two groups then share a key.
+    saldoNaLinha_ = agrupadas.has_value();
+    for (std::size_t i = 0; saldoNaLinha_ && i < *agrupadas; ++i)
+        saldoNaLinha_ = std::find(chaveSaldoAnterior_.begin(), chaveSaldoAnterior_.end(),
+                                  Maiusculas(leitura->nomeDaColuna(i))) != chaveSaldoAnterior_.end();
+    return leitura;
+}
 
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo>
 ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
@@ -476,7 +624,7 @@ bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, 
 }
 
 void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
-                                            const std::map<ChaveContaCorrente, Saldo>& anteriores,
+                                            const std::map<ChaveContaCorrente, Saldo>* anteriores,
                                             RegistroContaCorrente& registro)
 {
     ChaveContaCorrente chave;
@@ -487,11 +635,21 @@ void ConstrutorContaCorrente::calculaSaldos(const LeituraSequencial& movimento,
         procura = ctx_.ChaveAtual != ctx_.ChaveAnterior;
     }
     if (procura) {
-        const auto achou = anteriores.find(chave);
-        if (achou != anteriores.end()) {
-            ctx_.SaldoAnterior = achou->second.debito - achou->second.credito;
-            ctx_.CreditoPeriodo = achou->second.credito;
-            ctx_.DebitoPeriodo = achou->second.debito;
+        std::optional<Saldo> saldo;
+        if (!anteriores) {
+            // A key without opening postings has NULL sums, which read as the zero it gets when the
+            // opening balances do not hold it.
+            saldo = anteriorPelaDiferenca_
+                        ? Saldo{movimento.decimal("CREDI_TOTAL") - movimento.decimal("CREDI"),
+                                movimento.decimal("DEBIT_TOTAL") - movimento.decimal("DEBIT")}
+                        : Saldo{movimento.decimal("CREDI_ANTERIOR"), movimento.decimal("DEBIT_ANTERIOR")};
+        } else if (const auto achou = anteriores->find(chave); achou != anteriores->end()) {
+            saldo = achou->second;
+        }
+        if (saldo) {
+            ctx_.SaldoAnterior = saldo->debito - saldo->credito;
+            ctx_.CreditoPeriodo = saldo->credito;
+            ctx_.DebitoPeriodo = saldo->debito;
             ZeraSaldoAnterior(ctx_);
         }
     }
@@ -584,21 +742,15 @@ int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorre
     db::Statement insere =
         conexao().prepare("INSERT INTO " + std::string(tipo_.tabela) + " (" + colunas + ") VALUES (" + valores + ")");
     int recusados = 0;
+    std::vector<db::Value> linha;
     for (const RegistroContaCorrente& r : registros) {
-        db::Params p{{"ENTIDADE_KOVA", r.entidadeKova},
-                     {"ENTIDADE_AUDESP", r.entidadeAudesp},
-                     {"MES", r.mes},
-                     {"EXERC", r.exerc},
-                     {"CONTACONTABIL", r.contaContabil},
-                     {"SALDOINICIAL", r.saldoInicial},
-                     {"NATINICIAL", textoOuNulo(r.natInicial)},
-                     {"MOVIMENTOCREDITO", r.movimentoCredito},
-                     {"MOVIMENTODEBITO", r.movimentoDebito},
-                     {"SALDOFINAL", r.saldoFinal},
-                     {"NATFINAL", textoOuNulo(r.natFinal)}};
-        for (const auto& [coluna, valor] : r.detalhes) p.set(coluna, valor);
+        // In the order of the parameters above: the row's details are in the order of detalhes_.
+        linha.assign({r.entidadeKova, r.entidadeAudesp, r.mes, r.exerc});
+        for (const auto& detalhe : r.detalhes) linha.push_back(detalhe.second);
+        linha.insert(linha.end(), {r.contaContabil, r.saldoInicial, textoOuNulo(r.natInicial), r.movimentoCredito,
+                                   r.movimentoDebito, r.saldoFinal, textoOuNulo(r.natFinal)});
         try {
-            insere.execute(p);
+            insere.execute(linha);
         } catch (const db::DbError& erro) {
             ++recusados;
             TrataErro(erro);
@@ -633,26 +785,31 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     const std::string consulta = selecao + contasDoPeriodo_;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
-    const auto anteriores =
-        saldosAnteriores(selecao + contasDoMarcador_.doSaldoAnterior +
-                         (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
-                                                            : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
-                         ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
+    std::optional<LeituraSequencial> movimento = std::move(periodo_);
+    periodo_.reset();
+    if (!movimento) movimento = lePeriodo(nullptr);
+    std::optional<std::map<ChaveContaCorrente, Saldo>> anteriores;
+    if (!movimento || !saldoNaLinha_)
+        anteriores = saldosAnteriores(selecao + contasDoMarcador_.doSaldoAnterior +
+                                      (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
+                                                                         : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
+                                      ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 
-    std::optional<LeituraSequencial> movimento;
     dm_.ProcessaMensagens();
-    try {
-        movimento.emplace(conexao(),
-                          consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + dm_.FILTRO_CONTA + agrupamento +
-                              ordem(desc_.ordemMovimento),
-                          p);
-    } catch (const std::exception& e) {
-        const std::string mensagem = TextoDaFalha(e);
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-        memo("ERRO: " + mensagem);
-        dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
-        throw FalhaRelatada(mensagem);
+    if (!movimento) {
+        try {
+            movimento.emplace(conexao(),
+                              consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + dm_.FILTRO_CONTA + agrupamento +
+                                  ordem(desc_.ordemMovimento),
+                              p);
+        } catch (const std::exception& e) {
+            const std::string mensagem = TextoDaFalha(e);
+            dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
+            memo("ERRO: " + mensagem);
+            dm_.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+            throw FalhaRelatada(mensagem);
+        }
     }
     adicionaLinhaDaLista(static_cast<int>(movimento->quantidade()));
     if (dm_.verificasaldo) leMesesAnteriores();
@@ -668,7 +825,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         }
         RegistroContaCorrente registro;
         if (montaRegistro(*movimento, registro)) {
-            calculaSaldos(*movimento, anteriores, registro);
+            calculaSaldos(*movimento, anteriores ? &*anteriores : nullptr, registro);
             confereRegistro(registro);
             if (desc_.ganchos) desc_.ganchos->aposRegistro(*this, *movimento, registro);
             registros.push_back(std::move(registro));
@@ -677,9 +834,16 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         dm_.atualizaProgressBar(BarraProgresso::Etapa, static_cast<int>(movimento->numero()), -1, false, false);
     }
 
+    // The month's rows of the entity are now those of this run, which the clean-up need not read
+    // again when none has its four amounts zero.
+    const bool semLinhasZeradas = std::none_of(registros.begin(), registros.end(), [](const RegistroContaCorrente& r) {
+        return r.saldoInicial.isZero() && r.movimentoCredito.isZero() && r.movimentoDebito.isZero() &&
+               r.saldoFinal.isZero();
+    });
     // A builder with nothing to save leaves ERROR as the run has it and commits.
     if (registros.empty()) {
         transacao->commit();
+        mesSemLinhasZeradas_ = true;
         return true;
     }
     dm_.ERROR = gravaRegistros(registros);
@@ -690,6 +854,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         gravacaoRecusada_ = true;
     } else {
         transacao->commit();
+        mesSemLinhasZeradas_ = semLinhasZeradas;
     }
     return true;
 }

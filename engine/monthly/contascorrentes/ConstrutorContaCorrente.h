@@ -15,6 +15,7 @@
 #include "monthly/ContextoContaCorrente.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
 #include "monthly/contascorrentes/DescritorContaCorrente.h"
+#include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 
 namespace audesp {
@@ -22,8 +23,6 @@ class TdmMensais;
 }
 
 namespace audesp::contascorrentes {
-
-class LeituraSequencial;
 
 // A row of the type's table being built: the common columns and the type's detail columns (all
 // NULL until set, in the order of the type's table).
@@ -133,12 +132,38 @@ private:
     // The chart's marker test; marcador() adds the narrowing of the period's stages to it.
     std::string marcadorNoPlano() const;
     std::string marcador() const;
+    // The first day of the check of missing details: in the closing months the period begins the day
+    // after the closing date, and the closing postings checked are those of the closing date itself.
+    Date inicioDaVerificacao() const;
     // parametros() and those of the marker's accounts, for the queries whose condition is marcador().
     db::Params parametrosDoDiario() const;
     std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql);
+    // The opening balances and the movement of the period in one grouped pass over the diary: the
+    // movement query's rows (same select list, groups, sums CREDI and DEBIT, order), each with the
+    // opening sums of its own group (CREDI_ANTERIOR, DEBIT_ANTERIOR) and, given the check's empty-
+    // detail conditions, the count of its postings that the check of missing details would list
+    // (SEM_DETALHE, and groups with such postings alone come too). Nothing when the period's dates
+    // do not allow it or the database refuses the query: the builder then reads as the stages say.
+    std::optional<LeituraSequencial> lePeriodo(const std::string* vazias);
+    // The joins of that pass (`usos`: the texts of the pass that may name a joined table) and whether
+    // the chart's join was left to the program.
+    struct JuncoesDaLeitura {
+        std::string texto;
+        bool semPlano;
+    };
+    JuncoesDaLeitura juncoesDaLeitura(const std::string& usos, bool contaAgrupada);
+    std::string consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
+                                  const JuncoesDaLeitura& juncoes, const std::string* vazias);
+    // The check of missing details can be answered by that pass: its joins leave out no posting the
+    // check would list.
+    bool verificacaoNaLeitura();
+    // The run's entity is in TABEMPRESA (asked once per builder).
+    bool entidadeCadastrada();
     void leMesesAnteriores();
     bool montaRegistro(const LeituraSequencial& movimento, RegistroContaCorrente& registro);
-    void calculaSaldos(const LeituraSequencial& movimento, const std::map<ChaveContaCorrente, Saldo>& anteriores,
+    // The opening balance from `anteriores` by the row's key, or without it from the row's own
+    // opening sums.
+    void calculaSaldos(const LeituraSequencial& movimento, const std::map<ChaveContaCorrente, Saldo>* anteriores,
                        RegistroContaCorrente& registro);
     void confereRegistro(const RegistroContaCorrente& registro);
     void confereSaldoAnterior(const DescritorContaCorrente& folha, const RegistroContaCorrente& registro);
@@ -167,12 +192,17 @@ private:
     std::string contasDoPeriodo_;  // the narrowing of the month's stages: the list of few accounts, or none
     bool linhaAdicionada_ = false;
     bool naturezaInvertida_ = false;
-    bool gravacaoRecusada_ = false;  // the table kept its earlier rows, which are not this run's
+    bool gravacaoRecusada_ = false;     // the table kept its earlier rows, which are not this run's
+    bool mesSemLinhasZeradas_ = false;  // the month stored by this run has no row whose amounts are all zero
     std::vector<MesArmazenado> mesesAnteriores_;
     Date referenciaArmazenada_;  // the rows stored before this day are those of earlier months
     // Indexed when a row first looks its key list up: a type may match some rows by fewer details.
     std::map<std::string, SaldosArmazenados, std::less<>> saldosArmazenados_;
     std::map<std::string, int, std::less<>> entidadesAudesp_;
+    std::optional<LeituraSequencial> periodo_;  // the pass read at the check, for the storing
+    bool saldoNaLinha_ = false;                 // its rows' opening sums are those the key finds
+    bool anteriorPelaDiferenca_ = false;        // they are its whole sums less the movement's
+    std::optional<bool> entidadeCadastrada_;
 };
 
 // A failure that its place has already reported to the user (memo line and message box): the

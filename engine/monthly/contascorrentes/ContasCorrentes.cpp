@@ -289,9 +289,13 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     }
     ctx.FiltroPeriodo = mes == 1 || mes > 12 ? " AND CONDIA_TCE.DATAE<=:DATAFINAL "
                                              : " AND CONDIA_TCE.DATAE>=:DATAINICIAL  AND CONDIA_TCE.DATAE<=:DATAFINAL ";
-    ctx.FiltroSaldoAnterior = mes == 14 ? " AND CONDIA_TCE.IE<=33 " : " AND CONDIA_TCE.IE<32 ";
-    ctx.FiltroMovimento = sufixoDoMes(mes, " AND CONDIA_TCE.IE<32 ", " AND (CONDIA_TCE.IE>=32 AND CONDIA_TCE.IE<=33) ",
-                                      " AND (CONDIA_TCE.IE<=34) ");
+    ctx.MovimentoDesdeOInicio = !(mes == 1 || mes > 12);
+    ctx.IeSaldoAnterior = mes == 14 ? "CONDIA_TCE.IE<=33" : "CONDIA_TCE.IE<32";
+    ctx.IeMovimento =
+        sufixoDoMes(mes, "CONDIA_TCE.IE<32", "(CONDIA_TCE.IE>=32 AND CONDIA_TCE.IE<=33)", "(CONDIA_TCE.IE<=34)");
+    ctx.FiltroSaldoAnterior = " AND " + ctx.IeSaldoAnterior + " ";
+    ctx.FiltroMovimento = " AND " + ctx.IeMovimento + " ";
+    ctx.FiltroEntidade.clear();
     dm.FILTRO_VERIFIC = sufixoDoMes(mes, " AND CONDIA_TCE.IE NOT IN ('32','33','34') ",
                                     " AND CONDIA_TCE.IE IN ('32','33') ", " AND CONDIA_TCE.IE IN ('34') ");
     dm.FILTRO_CONTA = mes == 14 ? "AND COALESCE(CONPLA_TCE.DETALHA_14, 'S') = 'S'  " : "";
@@ -303,6 +307,7 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
         dm.FILTRO_DETALHAMENTO = entidade + "AND CONDIA_TCE.IE <= 33 ";
         ctx.FiltroSaldoAnterior += entidade;
         ctx.FiltroMovimento += entidade;
+        ctx.FiltroEntidade = entidade;
     }
     if (mes == 14) dm.FILTRO_DETALHAMENTO += dm.FILTRO_CONTA;
     ctx.Parametros = db::Params{{"ENTIDADE", numeroOuNulo(dm.ENTIDADE)},

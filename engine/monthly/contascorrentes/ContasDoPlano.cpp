@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 
 namespace audesp::contascorrentes {
@@ -25,7 +27,20 @@ struct ContaDoPlano {
     std::string balco;
     std::string especificacoes;  // the ESPECIFIC of its rows, joined
     bool sintetica = true;       // every row has TIPO "S"
+    std::vector<std::string> especificacoesDasLinhas;
 };
+
+bool umaLinhaPorConta(const std::vector<ContaDoPlano>& contas, const std::string& marcador)
+{
+    std::set<std::string> vistas;
+    for (const ContaDoPlano& conta : contas) {
+        const auto linhas = std::count_if(conta.especificacoesDasLinhas.begin(), conta.especificacoesDasLinhas.end(),
+                                          [&](const std::string& e) { return e.find(marcador) != std::string::npos; });
+        if (linhas == 0) continue;
+        if (linhas > 1 || !vistas.insert(SemBrancosAoFim(conta.balco)).second) return false;
+    }
+    return true;
+}
 
 std::vector<ContaDoPlano> contasDoPlano(db::Connection& conexao)
 {
@@ -35,6 +50,7 @@ std::vector<ContaDoPlano> contasDoPlano(db::Connection& conexao)
         const std::string balco = data::textoDe(linha[0]);
         if (contas.empty() || contas.back().balco != balco) contas.push_back({balco, {}, true});
         contas.back().especificacoes += data::textoDe(linha[1]) + "\n";
+        contas.back().especificacoesDasLinhas.push_back(data::textoDe(linha[1]));
         if (Trim(data::textoDe(linha[2])) != "S") contas.back().sintetica = false;
     }
     return contas;
@@ -70,6 +86,7 @@ ContasPorMarcador LeContasPorMarcador(db::Connection& conexao)
             if (conta.especificacoes.find(tipo.marcador()) != std::string::npos)
                 doMarcador.contas.push_back(conta.balco);
         doMarcador.faixas = faixasDoMarcador(contas, tipo.marcador());
+        doMarcador.umaLinhaPorConta = umaLinhaPorConta(contas, tipo.marcador());
     }
     return porMarcador;
 }

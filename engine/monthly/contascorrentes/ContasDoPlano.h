@@ -23,6 +23,10 @@ struct FaixaDeContas {
 struct ContasDoMarcador {
     std::vector<std::string> contas;
     std::vector<FaixaDeContas> faixas;
+    // Each of the accounts has one chart row with the marker and no two of them differ only in
+    // trailing blanks: the chart's join then gives each of their postings once, as a test of the
+    // account against `contas` does.
+    bool umaLinhaPorConta = true;
 };
 // For every type's marker ("(1)"); a marker that no account carries has empty lists.
 using ContasPorMarcador = std::map<std::string, ContasDoMarcador, std::less<>>;

@@ -22,11 +22,22 @@ bool LeituraSequencial::proxima()
     return true;
 }
 
-bool LeituraSequencial::temColuna(std::string_view coluna) const { return colunas_.count(Maiusculas(coluna)) > 0; }
+void LeituraSequencial::retem(std::string_view coluna, const std::function<bool(const db::Value&)>& aceita)
+{
+    if (atual_ != 0) throw db::DbError(db::DbError::Category::Usage, "Filtro depois da primeira leitura");
+    const std::size_t i = indice(coluna);
+    std::erase_if(resultado_.rows, [&](const auto& linha) { return !aceita(linha[i]); });
+}
+
+bool LeituraSequencial::temColuna(std::string_view coluna) const
+{
+    return colunas_.contains(coluna) || colunas_.contains(Maiusculas(coluna));
+}
 
 std::size_t LeituraSequencial::indice(std::string_view coluna) const
 {
-    const auto achou = colunas_.find(Maiusculas(coluna));
+    auto achou = colunas_.find(coluna);
+    if (achou == colunas_.end()) achou = colunas_.find(Maiusculas(coluna));
     if (achou == colunas_.end())
         throw db::DbError(db::DbError::Category::Usage, "Field '" + std::string(coluna) + "' not found");
     return achou->second;

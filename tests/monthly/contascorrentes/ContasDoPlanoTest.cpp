@@ -115,6 +115,23 @@ TEST_F(ContasDoPlanoTest, UmaContaDeDoisPlanosSoUmMarcadoNaoDobraOMovimento)
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|70.00|70.00|D"});
 }
 
+// The builders leave the chart's join out of their reading of the period only where it gives each
+// posting once: an account marked in two charts keeps the join, and its postings come as the join
+// gives them.
+TEST_F(ContasDoPlanoTest, UmaContaMarcadaEmDoisPlanosMantemAJuncaoDoPlano)
+{
+    EXPECT_TRUE(LeContasPorMarcador(conexao()).at("(1)").umaLinhaPorConta);
+    conta("111110100", "(1)", 2);
+    const ContasPorMarcador contas = LeContasPorMarcador(conexao());
+    EXPECT_FALSE(contas.at("(1)").umaLinhaPorConta);
+    EXPECT_TRUE(contas.at("(2)").umaLinhaPorConta);
+
+    lanca({.data = Date(2022, 4, 10), .debito = "30.00"});
+    lanca({.data = Date(2022, 5, 10), .debito = "70.00"});
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|60.00|D|0.00|140.00|200.00|D"});
+}
+
 TEST_F(ContasDoPlanoTest, UmTipoComMilContasLeSeusSaldosAnterioresPelaFaixa)
 {
     {

@@ -86,6 +86,26 @@ TEST_F(DisponibilidadeFinanceiraTest, MesesUmDoisTrezeEQuatorzeComValoresENature
     EXPECT_EQ(lista(), linhasDaLista);
 }
 
+// The clean-up after the storing: a stored row whose four amounts are zero goes, whether the month
+// stored by this run holds one or an earlier run left it in a month this run only reads.
+TEST_F(DisponibilidadeFinanceiraTest, LinhasComOsQuatroValoresZeradosSaemDoMesEDoDocumento)
+{
+    lanca({.data = Date(2022, 5, 3), .debito = "40.00"});
+    lanca({.data = Date(2022, 5, 4), .debito = "0", .credito = "0", .fongrupo = std::string("005")});
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|40.00|40.00|D"});
+    EXPECT_EQ(documento(Parte1).find("<FonteRecursos>05</FonteRecursos>"), std::string::npos);
+
+    conexao().execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (CODIGO, PK_ADP_CCR_DISPONIBILIDADE, ENTIDADE_KOVA, "
+                      "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, "
+                      "NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (0, -1, 1, 6291, "
+                      "'05', '2022', '05', '1100000', '111110100', 0, 'D', 0, 0, 0, 'D')");
+    mensais().gravatabela = false;
+    executa();
+    EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|40.00|40.00|D"})
+        << "a run that does not store still cleans the month";
+}
+
 TEST_F(DisponibilidadeFinanceiraTest, DocumentoComDescritorEItensNaOrdemDoEsquema)
 {
     diarioDoCaixa();

@@ -80,5 +80,28 @@ TEST_F(VerificacaoSemDetalheTest, PeriodoCompletoNaoListaNadaENaoMarcaErro)
     EXPECT_EQ(linhaDaLista("(3)Credor/Fornecedor"), "(3)Credor/Fornecedor 1");
 }
 
+// The storing's reading of the period counts the postings the check would list, so that a clean
+// diary needs no query of its own: a posting outside the movement (another IE) or in a key without
+// movement must still be listed.
+TEST_F(VerificacaoSemDetalheTest, LancamentoSemDetalheForaDoMovimentoAindaEhListado)
+{
+    const std::map<std::string, db::Value> completo = {{"FONGRUPO", std::string("005")},
+                                                       {"VINGRUPO", std::string("110")},
+                                                       {"VINCODIGO", std::string("000")},
+                                                       {"VINCODIGO_DET", std::string("0000")}};
+    const std::vector<std::pair<std::string, db::Value>> detalhes(completo.begin(), completo.end());
+    posta({.data = Date(2022, 5, 5), .balco = SoCaixa, .debito = "3.00", .detalhes = detalhes});
+    const std::string deOutroIe = posta(
+        {.data = Date(2022, 5, 6), .balco = SoCaixa, .debito = "9.00", .detalhes = {{"FONGRUPO", std::string("005")}}, .ie = 40});
+    executaMes(5);
+
+    EXPECT_EQ(listadosPorBloco(), (std::map<std::string, std::vector<std::string>>{
+                                      {"ERRO TAG: (1)DISPONIBILIDADEFINANCEIRA ", {deOutroIe}}}));
+    EXPECT_EQ(linhaDaLista("(1)DisponibilidadeFinanceira"), "(1)DisponibilidadeFinanceira 0");
+    EXPECT_EQ(linhas("ADP_CCR_DISPONIBILIDADE", "05"),
+              std::vector<std::string>{"05|1100000|111110960|0.00|D|0.00|3.00|3.00|D"})
+        << "the posting of IE 40 is no movement";
+}
+
 }  // namespace
 }  // namespace audesp::teste
