@@ -1,6 +1,7 @@
 #include "db/Connection.h"
 
 #include <cctype>
+#include <limits>
 
 #include "db/FbSession.h"
 #include "db/SqlScript.h"
@@ -253,7 +254,11 @@ std::int64_t Statement::execute(const Params& params)
     });
 }
 
-std::int64_t Statement::execute(std::span<const Value> valores)
+std::int64_t Statement::execute(std::span<const Value> valores) { return executaPorPosicao(valores, true); }
+
+void Statement::executeUncounted(std::span<const Value> valores) { executaPorPosicao(valores, false); }
+
+std::int64_t Statement::executaPorPosicao(std::span<const Value> valores, bool contaAlteradas)
 {
     std::vector<const Value*> porPosicao;
     porPosicao.reserve(valores.size());
@@ -261,7 +266,7 @@ std::int64_t Statement::execute(std::span<const Value> valores)
     FbSession& s = sessaoDe(impl_.get());
     return s.run([&](Firebird::ITransaction* t) {
         impl_->ensurePrepared(t);
-        return impl_->statement.run(t, porPosicao, nullptr);
+        return impl_->statement.run(t, porPosicao, nullptr, std::numeric_limits<std::size_t>::max(), contaAlteradas);
     });
 }
 

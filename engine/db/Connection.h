@@ -134,6 +134,9 @@ public:
     // Runs with one value per parameter, in the order the parameters stand in the text (no look-up
     // by name). Throws DbError (Usage) when the count differs from the statement's.
     std::int64_t execute(std::span<const Value> valores);
+    // The same, for a statement run once per row where nobody reads how many rows it changed: the
+    // database is not asked for the count (a query still runs whole). Throws as `execute`.
+    void executeUncounted(std::span<const Value> valores);
     QueryResult query(const Params& params = {});
     const std::vector<ColumnInfo>& columns() const;
 
@@ -142,6 +145,7 @@ public:
 private:
     friend class Connection;
     explicit Statement(std::unique_ptr<Impl> impl);
+    std::int64_t executaPorPosicao(std::span<const Value> valores, bool contaAlteradas);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -89,11 +89,11 @@ std::vector<const Value*> FbStatement::resolve(const Params& params) const
 }
 
 std::int64_t FbStatement::run(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
-                              QueryResult* linhas, std::size_t limite)
+                              QueryResult* linhas, std::size_t limite, bool contaAlteradas)
 {
     if (!statement_) throw DbError(DbError::Category::Usage, "Comando não preparado");
     try {
-        return runUnchecked(transaction, valores, linhas, limite);
+        return runUnchecked(transaction, valores, linhas, limite, contaAlteradas);
     } catch (DbError& erro) {
         addContext(erro, valores);
         throw;
@@ -149,7 +149,7 @@ FbHandle<Firebird::IResultSet> FbStatement::openUnchecked(Firebird::ITransaction
 }
 
 std::int64_t FbStatement::runUnchecked(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
-                                       QueryResult* linhas, std::size_t limite)
+                                       QueryResult* linhas, std::size_t limite, bool contaAlteradas)
 {
     if (linhas) linhas->columns = colunas_;
     FbStatus st;
@@ -181,6 +181,7 @@ std::int64_t FbStatement::runUnchecked(Firebird::ITransaction* transaction, cons
         saida_.read(attachment_, transaction, linha);
         linhas->rows.push_back(std::move(linha));
     }
+    if (!contaAlteradas) return 0;
     const auto alteradas = statement_->getAffectedRecords(st.get());
     st.check(DbError::Category::Statement);
     return static_cast<std::int64_t>(alteradas);

@@ -40,9 +40,10 @@ public:
     std::vector<const Value*> resolve(const Params& params) const;
 
     // Runs in the transaction. Rows go to `linhas` when given (at most `limite` of them); the
-    // result is the count of rows changed, or of rows fetched for a query.
+    // result is the count of rows changed, or of rows fetched for a query. Without `contaAlteradas`
+    // the database is not asked how many rows a statement changed, and the result is 0 for it.
     std::int64_t run(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores, QueryResult* linhas,
-                     std::size_t limite = std::numeric_limits<std::size_t>::max());
+                     std::size_t limite = std::numeric_limits<std::size_t>::max(), bool contaAlteradas = true);
 
     // Binds the values and opens the query's result in the transaction; each fetchNext of the result
     // set fills `output()`. Throws DbError (Usage) for a statement that is not a query.
@@ -61,7 +62,7 @@ private:
     FbHandle<Firebird::IResultSet> openUnchecked(Firebird::ITransaction* transaction,
                                                  const std::vector<const Value*>& valores);
     std::int64_t runUnchecked(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores,
-                              QueryResult* linhas, std::size_t limite);
+                              QueryResult* linhas, std::size_t limite, bool contaAlteradas);
     void addContext(DbError& erro, const std::vector<const Value*>& valores) const;
 
     Firebird::IAttachment* attachment_ = nullptr;  // owned by the session

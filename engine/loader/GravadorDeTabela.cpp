@@ -84,7 +84,7 @@ int GravadorDeTabela::indice(std::string_view coluna) const
 void GravadorDeTabela::grava(const LinhaCarga& linha)
 {
     // The INSERT names its parameters in the order of the columns: the row's values bind by position.
-    insert_.execute(std::span<const db::Value>(linha.valores()));
+    insert_.executeUncounted(std::span<const db::Value>(linha.valores()));
 }
 
 }  // namespace audesp::carga

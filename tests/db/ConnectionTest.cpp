@@ -153,6 +153,29 @@ TEST_F(ConnectionTest, ValuesByPositionBindInTextOrderAndAWrongCountIsAUsageErro
     EXPECT_EQ(contaEmOutraConexao(), 1);
 }
 
+// The loader's road: one prepared insert per row without asking how many rows it changed. It writes
+// the row, fails as the counted road fails, and leaves the counted road's count right.
+TEST_F(ConnectionTest, AnUncountedRunWritesTheRowAndFailsAsTheCountedOne)
+{
+    Statement insere = c().prepare("INSERT INTO ITEM VALUES (:ID, :NOME)");
+    const std::vector<Value> linha{std::int64_t{7}, std::string("sete")};
+    insere.executeUncounted(std::span<const Value>(linha));
+    EXPECT_EQ(std::get<std::string>(c().scalar("SELECT NOME FROM ITEM WHERE ID = 7")), "sete");
+
+    const DbError repetida = erroDe([&] { insere.executeUncounted(std::span<const Value>(linha)); });
+    EXPECT_EQ(repetida.category(), DbError::Category::Statement);
+    EXPECT_EQ(repetida.sqlCode(), -803);
+    EXPECT_TRUE(contem(repetida.context(), ":ID = 7"));
+    const std::vector<Value> curta{std::int64_t{8}};
+    EXPECT_EQ(erroDe([&] { insere.executeUncounted(std::span<const Value>(curta)); }).category(),
+              DbError::Category::Usage);
+
+    const std::vector<Value> outra{std::int64_t{9}, std::string("nove")};
+    EXPECT_EQ(insere.execute(std::span<const Value>(outra)), 1);
+    EXPECT_EQ(c().execute("UPDATE ITEM SET NOME = 'x' WHERE ID IN (7, 9)"), 2);
+    EXPECT_EQ(contaEmOutraConexao(), 2);
+}
+
 TEST_F(ConnectionTest, AClosedConnectionIsReopenedByTheNextStatement)
 {
     c().execute("INSERT INTO ITEM VALUES (1, 'um')");
