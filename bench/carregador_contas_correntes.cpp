@@ -166,13 +166,14 @@ std::int64_t linhasCarregadas()
     return data::inteiroDe(cidade().dm().Conexao.scalar("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE"));
 }
 
-// The table emptied and settled (the deleted rows' versions collected by one full scan), so that
+// Untimed, before each side: the table emptied and settled (the deleted rows' versions collected by
+// one full scan through the bare client, as the tables are settled before the comparison), so that
 // neither side pays for what the other left behind: the first reader of a table after a large
-// deletion collects its garbage, and only the project's side reads (the check of an earlier load).
-void esvazia()
+// deletion collects its garbage, and only the project's side reads it (the check of an earlier load).
+void esvazia(bench::ClienteCru& cru)
 {
     cidade().dm().Conexao.execute("DELETE FROM ADP_CCR_DISPONIBILIDADE");
-    cidade().dm().Conexao.query("SELECT COUNT(*) FROM ADP_CCR_DISPONIBILIDADE");
+    bench::AssentaTabelas(cru, {"ADP_CCR_DISPONIBILIDADE"});
 }
 
 // The road of Confirmar, as the window runs it.
@@ -235,8 +236,9 @@ int main()
     bench::AssentaTabelas(cru, {"ADP_CCR_DISPONIBILIDADE", "TABEMPRESA"});
     const auto linhas = linhasDoDocumento();
     const auto insercoes = [&] { cru.insere(InsercaoCrua, linhas); };
-    bench::Compara("percurso do documento (500.000 itens)", percursoDoDocumento, insercoes, 3, esvazia);
-    bench::Compara("carga inteira do documento (500.000 itens)", cargaDoDocumento, insercoes, 3, esvazia);
+    const auto preparo = [&] { esvazia(cru); };
+    bench::Compara("percurso do documento (500.000 itens)", percursoDoDocumento, insercoes, 3, preparo);
+    bench::Compara("carga inteira do documento (500.000 itens)", cargaDoDocumento, insercoes, 3, preparo);
     std::printf("  linhas na tabela %lld\n", static_cast<long long>(linhasCarregadas()));
     return 0;
 }
