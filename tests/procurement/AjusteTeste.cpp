@@ -85,17 +85,6 @@ void AjusteTeste::preencheBanco()
 
 std::string AjusteTeste::texto(const std::string& nome) const { return latin1ToUtf8(LeArquivo(arquivo(nome))); }
 
-ContextoExecucao AjusteTeste::contexto() const
-{
-    ContextoExecucao c;
-    c.exercicio = "2023";
-    c.entidade = "1";
-    c.entidadeAudesp = "1234";
-    c.municipio = "1234";
-    c.pastaSaida = saida().string() + "/";
-    c.hoje = Hoje;
-    return c;
-}
 
 bool AjusteTeste::geraLinha(int linha)
 {

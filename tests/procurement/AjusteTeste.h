@@ -28,7 +28,6 @@ protected:
     // One run of the kinds-table row `linha` through the frame, with the context of the window; true
     // when the run logged anything.
     bool geraLinha(int linha);
-    ContextoExecucao contexto() const;
 };
 
 // The text of the child element `nome` of `no`, "<ausente>" when there is none.

@@ -7,6 +7,7 @@
 #include "common/Charset.h"
 #include "common/ErroConversao.h"
 #include "common/LeituraArquivo.h"
+#include "RegistroEscritoTeste.h"
 #include "support/PastaTemporaria.h"
 #include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
 #include "xml/InicioDocumento.h"
@@ -26,27 +27,10 @@ protected:
     PastaTemporaria pasta;
 
     // The file as the writer saves it for the direct-contracting kind tag.
-    std::string arquivo()
-    {
-        const std::filesystem::path caminho = pasta.caminho() / "disp.xml";
-        SalvaXmlAudesp(documento, caminho, "LIC_DISP_INEX", AutoriaXml{});
-        return latin1ToUtf8(LeArquivo(caminho));
-    }
+    std::string arquivo() { return TextoGravado(documento, pasta.caminho() / "disp.xml", "LIC_DISP_INEX"); }
     // The record's content in the written file.
-    std::string gravado()
-    {
-        const std::string texto = arquivo();
-        const auto inicio = texto.find("<ns3:RegistroPrecosNao3>");
-        const auto fim = texto.find("</ns3:RegistroPrecosNao3>");
-        if (inicio == std::string::npos || fim == std::string::npos) return texto;
-        return texto.substr(inicio + 24, fim - inicio - 24);
-    }
-    static std::vector<std::string> tags(const XmlTipo& tipo)
-    {
-        std::vector<std::string> t;
-        for (const XmlCampo& c : tipo.campos) t.emplace_back(c.tag);
-        return t;
-    }
+    std::string gravado() { return ConteudoDoElemento(arquivo(), "ns3:RegistroPrecosNao3"); }
+    static std::vector<std::string> tags(const XmlTipo& tipo) { return TagsDoTipo(tipo); }
 };
 
 TEST_F(DispInexModelo, OrdemDoRegistroEDosObjetos)

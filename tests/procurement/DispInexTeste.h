@@ -109,17 +109,6 @@ protected:
         executa(completa(200, 1, Compras, "art. 24, ii, lei 8666/93"));
     }
 
-    ContextoExecucao contexto() const
-    {
-        ContextoExecucao c;
-        c.exercicio = "2023";
-        c.entidade = "1";
-        c.entidadeAudesp = "1234";
-        c.municipio = "1234";
-        c.pastaSaida = saida().string() + "/";
-        c.hoje = Hoje;
-        return c;
-    }
     // One run of row 3 through the frame, as the window runs it.
     bool gera3(const TipoLicitacao& tipo = TiposLicitacao()[3])
     {

@@ -323,13 +323,7 @@ TEST_P(LicRegNao1Mensagens, MensagemExataEValorSubstituto)
 {
     const Caso& caso = GetParam();
     executa(caso.mudanca);
-    ContextoExecucao c;
-    c.exercicio = "2023";
-    c.entidade = "1";
-    c.entidadeAudesp = "1234";
-    c.municipio = "1234";
-    c.pastaSaida = saida().string() + "/";
-    c.hoje = Hoje;
+    const ContextoExecucao c = contexto();
     const auto& tipo = TiposLicitacao()[2];
     GeradorLicitacao gerador(tipo, *dados);
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};

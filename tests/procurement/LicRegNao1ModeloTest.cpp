@@ -7,6 +7,7 @@
 #include "common/Charset.h"
 #include "common/ErroConversao.h"
 #include "common/LeituraArquivo.h"
+#include "RegistroEscritoTeste.h"
 #include "support/PastaTemporaria.h"
 #include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/InicioDocumento.h"
@@ -29,20 +30,10 @@ protected:
     // The record as the writer puts it into the file (its ns1 forms completed).
     std::string gravado()
     {
-        const std::filesystem::path arquivo = pasta.caminho() / "lic.xml";
-        SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO", AutoriaXml{});
-        const std::string texto = latin1ToUtf8(LeArquivo(arquivo));
-        const auto inicio = texto.find("<ns3:RegistroPrecosNao1>");
-        const auto fim = texto.find("</ns3:RegistroPrecosNao1>");
-        if (inicio == std::string::npos || fim == std::string::npos) return texto;
-        return texto.substr(inicio + 24, fim - inicio - 24);
+        return ConteudoDoElemento(TextoGravado(documento, pasta.caminho() / "lic.xml", "LIC_REG_NAO"),
+                                  "ns3:RegistroPrecosNao1");
     }
-    static std::vector<std::string> tags(const XmlTipo& tipo)
-    {
-        std::vector<std::string> t;
-        for (const XmlCampo& c : tipo.campos) t.emplace_back(c.tag);
-        return t;
-    }
+    static std::vector<std::string> tags(const XmlTipo& tipo) { return TagsDoTipo(tipo); }
 };
 
 TEST_F(LicRegNao1Modelo, OrdemDosElementosDoRegistroEDosBlocosDoJulgamento)

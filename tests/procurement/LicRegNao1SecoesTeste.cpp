@@ -84,13 +84,7 @@ SecoesTeste::Registro SecoesTeste::gera() { return gera(&PreencheLicRegNao1); }
 
 SecoesTeste::Registro SecoesTeste::gera(const std::function<void(PreenchimentoLicitacao&)>& preenche)
 {
-    ContextoExecucao c;
-    c.exercicio = "2023";
-    c.entidade = "1";
-    c.entidadeAudesp = "1234";
-    c.municipio = "1234";
-    c.pastaSaida = saida().string() + "/";
-    c.hoje = Hoje;
+    const ContextoExecucao c = contexto();
     const auto& tipo = TiposLicitacao()[2];
     GeradorLicitacao gerador(tipo, *dados);
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};

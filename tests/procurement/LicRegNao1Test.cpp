@@ -90,17 +90,6 @@ protected:
         executa(bid(20, "202300000020"));
     }
 
-    ContextoExecucao contexto() const
-    {
-        ContextoExecucao c;
-        c.exercicio = "2023";
-        c.entidade = "1";
-        c.entidadeAudesp = "1234";
-        c.municipio = "1234";
-        c.pastaSaida = saida().string() + "/";
-        c.hoje = Hoje;
-        return c;
-    }
     // One run of row 2 through the frame, as the window will once the row is whole.
     bool gera2()
     {

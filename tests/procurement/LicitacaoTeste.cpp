@@ -107,4 +107,16 @@ void validaContraOEsquema(const std::filesystem::path& caminho, const std::strin
     EXPECT_NE(validacao.erros[0].causa.find(" ' is not a valid URI"), std::string::npos) << validacao.erros[0].Texto();
 }
 
+ContextoExecucao LicitacaoTeste::contexto(const std::filesystem::path& pastaSaida) const
+{
+    ContextoExecucao c;
+    c.exercicio = "2023";
+    c.entidade = "1";
+    c.entidadeAudesp = "1234";
+    c.municipio = "1234";
+    c.pastaSaida = pastaSaida.string() + "/";
+    c.hoje = Hoje;
+    return c;
+}
+
 } // namespace audesp::teste

@@ -27,6 +27,10 @@ protected:
     // A run of the window's first row for entity "1".
     std::vector<DocumentoGerado> gera(std::vector<int> linhas = {1});
     std::filesystem::path saida() const { return pasta() / "xml"; }
+    // The run context of the tests: exercise 2023, entity "1" (court code and town 1234), today
+    // `Hoje`, the files into `pastaSaida` (by default `saida()`).
+    ContextoExecucao contexto() const { return contexto(saida()); }
+    ContextoExecucao contexto(const std::filesystem::path& pastaSaida) const;
     std::filesystem::path arquivoDoLote(int lote) const;
     // The count of `select count(*) from ...`.
     std::int64_t conta(const std::string& sqlDaContagem);

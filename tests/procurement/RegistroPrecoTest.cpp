@@ -167,15 +167,8 @@ TEST_F(RegistroPreco, MarcasGravadasAntesDoArquivo)
 {
     const fs::path naoPasta = pasta() / "arquivo-comum";
     PastaTemporaria::grava(naoPasta, "x");
-    ContextoExecucao contexto;
-    contexto.exercicio = "2023";
-    contexto.entidade = "1";
-    contexto.entidadeAudesp = "1234";
-    contexto.municipio = "1234";
-    contexto.pastaSaida = naoPasta.string() + "/";
-    contexto.hoje = Hoje;
     GeradorLicitacao gerador(TiposLicitacao()[1], *dados);
-    gerador.gera(contexto, *ponte);
+    gerador.gera(contexto(naoPasta), *ponte);
     EXPECT_TRUE(gerador.erro());
     ASSERT_EQ(tela.memo().size(), 1u);
     EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: Não foi possível gravar o arquivo ")) << tela.memo()[0];
