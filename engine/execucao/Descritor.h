@@ -18,7 +18,7 @@ void PreencheDescritor(const Descritor& descritor, const Ano& anoExercicio, cons
 {
     descritor->SetAnoExercicio(anoExercicio);
     descritor->SetTipoDocumento(tipoDocumento);
-    descritor->SetEntidade(StrToInt(Trim(contexto.entidadeAudesp)));
+    descritor->SetEntidade(contexto.entidadeAudesp);
     descritor->SetMunicipio(contexto.municipio);
     descritor->SetDataCriacaoXML(contexto.hoje);
 }

@@ -4,32 +4,35 @@
 #include <string>
 
 #include "common/DataHora.h"
+#include "xml/DocumentosTribunal.h"
 #include "xml/XmlTipo.h"
 
 namespace audesp {
 
 class PonteTela;
-class TdmBase;
 
 // What every generator of a run knows of it, worked out once by the run after its checks: the
-// exercise, the entity and its court codes, the month or period and the package, the output folder,
-// "today" and the base of the court's namespaces. Generators read it instead of the session, so a
-// test sets the date and the folder.
+// exercise, the entity and its court code, the month or period and the package with its flags, the
+// output folder, "today" and the base of the court's namespaces. Generators read it instead of the
+// session or their family's module, so a test sets the date and the folder.
 struct ContextoExecucao {
-    std::string exercicio;       // CADCLI.MEXER
-    std::string entidade;        // TABEMPRESA.EMPRESA of the run; empty when the package has none
-    std::string entidadeAudesp;  // the entity's court code
+    int exercicio = 0;           // CADCLI.MEXER
+    int entidade = 0;            // TABEMPRESA.EMPRESA of the run; 0 when the package has none
+    int entidadeAudesp = 0;      // the entity's court code
     std::string municipio;       // the municipality code of the court (four digits)
     int mes = 0;                 // the month 1..14, or the number of the period; 0 when none
     std::string periodo;         // the month's or the period's text as the window shows it
     int indicePacote = -1;       // the package index of the window (-1 none)
     std::string pacote;          // the package text of the window (also the file names' prefix)
+    std::string anoLayout;       // the layout year of the file and schema names
+    bool porCodigoAudesp = false;  // the run takes every entity of the entity's court code
+    bool conjunto = false;         // the consolidated package (BALANCETE-CONJUNTO)
     std::string pastaSaida;      // the output folder, with its trailing separator
     Date hoje;                   // the date of the documents (DataCriacaoXML)
     std::string baseNamespace{NamespaceBaseAudesp};
-    // The family's data module (its datasets, lookups and run state); the family's generators cast
-    // it to their own module.
-    TdmBase* modulo = nullptr;
+
+    // The exercise as the file names and the documents' texts write it.
+    std::string ano() const { return std::to_string(exercicio); }
 };
 
 // One generator interface for every document family: a generator builds its document for the run
@@ -44,13 +47,14 @@ public:
 };
 
 // A row of a family's table of document kinds: the kind as the window's check list shows it, the
-// caption of its messages, the schema unit of its document, the pattern of its file name, the key
-// under which the family books it (empty: the family books nothing for it) and its generator (none:
-// the kind is not built yet, the window does not offer it).
+// caption of its messages, its document in the list of the court's documents (none: a row that
+// stands for several, the pension documents), the pattern of its file name, the key under which the
+// family books it (empty: the family books nothing for it) and its generator (none: the kind is not
+// built yet, the window does not offer it).
 struct TipoDocumento {
     std::string tipo;
     std::string titulo;
-    std::string unidadeSchema;
+    const DocumentoTribunal* documento = nullptr;
     std::string padraoArquivo;
     std::string chaveRegistro;
     std::shared_ptr<Gerador> gerador;

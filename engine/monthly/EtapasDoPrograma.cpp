@@ -13,20 +13,18 @@ EtapasMensais EtapasDoPrograma()
 {
     // Each monthly document adds its generator here when it lands; the pension documents are not
     // built yet.
-    const auto gerador = [](GeradorMensal::Funcao f) { return std::make_shared<GeradorMensal>(std::move(f)); };
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
-        gerador([](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, false); });
+        [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, false); };
     etapas.reenvioCadastros =
-        gerador([](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, true); });
+        [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, true); };
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaContabil)] =
-        gerador([](TdmMensais& dm, const ContextoExecucao&) { GeracaoContasContabeis().ContasContabeis(dm); });
-    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] = gerador(
-        [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); });
+        [](TdmMensais& dm, const ContextoExecucao&) { GeracaoContasContabeis().ContasContabeis(dm); };
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] = [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); };
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Conciliacao)] =
-        gerador([](TdmMensais& dm, const ContextoExecucao&) {
+        [](TdmMensais& dm, const ContextoExecucao&) {
             ConciliacaoBancaria().Conciliacao(dm, dm.fimDoMes().toDDMMYYYYPontos());
-        });
+        };
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();
     return etapas;
 }

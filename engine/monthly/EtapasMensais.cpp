@@ -1,25 +1,28 @@
 #include "monthly/EtapasMensais.h"
 
-#include <stdexcept>
-
-#include "monthly/TdmMensais.h"
-
 namespace audesp {
 
 namespace {
 
 const TipoDocumento Tipos[] = {
-    {"CADASTROS-CONTABEIS", "CADASTROS-CONTABEIS", "AUDESP_CADASTROSCONTABEIS",
+    {"CADASTROS-CONTABEIS", "CADASTROS-CONTABEIS", &documentos::CadastrosContabeis,
      "<pacote>_<layout>_<MM>_<mês>_Cadastros-Contabeis_A.XML", "CADASTRO", nullptr},
-    {"CONTA-CONTABIL", "CONTA-CONTABIL", "AUDESP_CONTASCONTABEIS", "<pacote>_<layout>_<MM>_<mês>_CONTA-CONTABIL_A.XML",
+    {"CONTA-CONTABIL", "CONTA-CONTABIL", &documentos::ContasContabeis, "<pacote>_<layout>_<MM>_<mês>_CONTA-CONTABIL_A.XML",
      "CONTABIL", nullptr},
-    {"CONTA-CORRENTE", "CONTA-CORRENTE", "AUDESP_CONTASCORRENTES",
+    {"CONTA-CORRENTE", "CONTA-CORRENTE", &documentos::ContasCorrentes,
      "<pacote>_<layout>_<MM>_<mês>_CONTAS-CORRENTES_A.XML", "CORRENTE", nullptr},
-    {"CONCILIAÇÃO BANCÁRIA", "CONCILIAÇÃO BANCÁRIA", "AUDESP_CONCILIACOESBANCARIASMENSAIS",
+    {"CONCILIAÇÃO BANCÁRIA", "CONCILIAÇÃO BANCÁRIA", &documentos::ConciliacoesBancarias,
      "<pacote>_<layout>_<MM>_<mês>_CONCILIACAO-BANCARIA_A.XML", "CONCILIA", nullptr},
-    {"INSTIT. PREVIDÊNCIA", "INSTIT. PREVIDÊNCIA", "", "", "FUNDOINV", nullptr},
+    {"INSTIT. PREVIDÊNCIA", "INSTIT. PREVIDÊNCIA", nullptr, "", "FUNDOINV", nullptr},
 };
 static_assert(std::size(Tipos) == QuantidadeDocumentosMensais);
+
+// In the order of DocumentoPrevidencia.
+const DocumentoTribunal* const DocumentosPrevidencia[] = {
+    &documentos::CadastroFundosInvestimento, &documentos::FundosInvestimento,
+    &documentos::ReceitasPrevidenciarias,    &documentos::RentabilidadeInvestimentos,
+    &documentos::CadastroParcelamentosRPPS,  &documentos::ParcelamentosRPPS};
+static_assert(std::size(DocumentosPrevidencia) == QuantidadeDocumentosPrevidencia);
 
 }  // namespace
 
@@ -27,22 +30,20 @@ std::span<const TipoDocumento> TiposMensais() { return Tipos; }
 
 const TipoDocumento& TipoMensal(DocumentoMensal documento) { return Tipos[static_cast<std::size_t>(documento)]; }
 
-void GeradorMensal::gera(const ContextoExecucao& contexto, PonteTela&)
+const DocumentoTribunal& DocumentoDaPrevidencia(DocumentoPrevidencia documento)
 {
-    auto* dm = dynamic_cast<TdmMensais*>(contexto.modulo);
-    if (!dm) throw std::logic_error("O gerador mensal precisa do módulo de dados mensal.");
-    funcao_(*dm, contexto);
+    return *DocumentosPrevidencia[static_cast<std::size_t>(documento)];
 }
 
 bool EtapasMensais::disponivel(DocumentoMensal documento) const
 {
-    if (documento != DocumentoMensal::Previdencia) return gerador(documento) != nullptr;
+    if (documento != DocumentoMensal::Previdencia) return static_cast<bool>(gerador(documento));
     for (const auto& e : previdencia)
         if (e) return true;
     return false;
 }
 
-bool EtapasMensais::disponivel(DocumentoPrevidencia documento) const { return etapa(documento) != nullptr; }
+bool EtapasMensais::disponivel(DocumentoPrevidencia documento) const { return static_cast<bool>(etapa(documento)); }
 
 void EtapasMensais::usa(DocumentoMensal documento, const EtapasMensais& de)
 {

@@ -33,18 +33,13 @@ inline constexpr int QuantidadeDocumentosPrevidencia = 6;
 // run takes them from its EtapasMensais.
 std::span<const TipoDocumento> TiposMensais();
 const TipoDocumento& TipoMensal(DocumentoMensal documento);
+// The court's document of a pension document (the row "INSTIT. PREVIDÊNCIA" stands for the six).
+const DocumentoTribunal& DocumentoDaPrevidencia(DocumentoPrevidencia documento);
 
-// A monthly generator: the frame's generator for the monthly data module. It takes the module from
-// the run context (std::logic_error when the context carries another module).
-class GeradorMensal : public Gerador {
-public:
-    using Funcao = std::function<void(TdmMensais& dm, const ContextoExecucao& contexto)>;
-    explicit GeradorMensal(Funcao funcao) : funcao_(std::move(funcao)) {}
-    void gera(const ContextoExecucao& contexto, PonteTela& ponte) override;
-
-private:
-    Funcao funcao_;
-};
+// A monthly document's generator: builds its document for the run context from the monthly module's
+// data and lookups, and reports through the module's bridge. The run's generator of the kind
+// (ExecucaoMensal) holds the module and calls it.
+using GeradorMensal = std::function<void(TdmMensais& dm, const ContextoExecucao& contexto)>;
 
 // The load of the previous exercise's final closing (the entity loader in its previous-year mode),
 // offered when that closing is missing; the current-account document is not built in that run.
@@ -58,17 +53,20 @@ public:
 // and the six pension documents are generators of their own. A kind without a generator is not
 // offered by the window and never built by the run.
 struct EtapasMensais {
-    std::array<std::shared_ptr<Gerador>, QuantidadeDocumentosMensais> geradores;
-    std::shared_ptr<Gerador> reenvioCadastros;
-    std::array<std::shared_ptr<Gerador>, QuantidadeDocumentosPrevidencia> previdencia;
+    std::array<GeradorMensal, QuantidadeDocumentosMensais> geradores;
+    GeradorMensal reenvioCadastros;
+    std::array<GeradorMensal, QuantidadeDocumentosPrevidencia> previdencia;
     std::shared_ptr<CargaAnoAnterior> cargaAnoAnterior;
 
     bool disponivel(DocumentoMensal documento) const;
     bool disponivel(DocumentoPrevidencia documento) const;
-    Gerador* gerador(DocumentoMensal documento) const { return geradores[static_cast<std::size_t>(documento)].get(); }
-    Gerador* etapa(DocumentoPrevidencia documento) const
+    const GeradorMensal& gerador(DocumentoMensal documento) const
     {
-        return previdencia[static_cast<std::size_t>(documento)].get();
+        return geradores[static_cast<std::size_t>(documento)];
+    }
+    const GeradorMensal& etapa(DocumentoPrevidencia documento) const
+    {
+        return previdencia[static_cast<std::size_t>(documento)];
     }
     // Installs the generators of `documento` (and, for the registrations, of its resend) from `de`.
     void usa(DocumentoMensal documento, const EtapasMensais& de);

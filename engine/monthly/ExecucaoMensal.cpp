@@ -184,27 +184,27 @@ void ExecucaoMensal::depois(const DocumentoGerado& gerado, PonteTela&)
     apagaDescritor(gerado.tipo->chaveRegistro, d == DocumentoMensal::Cadastros || d == DocumentoMensal::ContaContabil);
 }
 
-void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
+void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela&)
 {
     switch (documento_) {
     case DocumentoMensal::Cadastros:
-        dm_.Etapas.gerador(documento_)->gera(contexto, ponte);
+        dm_.Etapas.gerador(documento_)(dm_, contexto);
         if (dm_.Etapas.reenvioCadastros && execucao_.temReenvioPerguntado())
-            dm_.Etapas.reenvioCadastros->gera(contexto, ponte);
+            dm_.Etapas.reenvioCadastros(dm_, contexto);
         return;
     case DocumentoMensal::ContaContabil:
-        dm_.Etapas.gerador(documento_)->gera(contexto, ponte);
+        dm_.Etapas.gerador(documento_)(dm_, contexto);
         return;
     case DocumentoMensal::ContaCorrente:
     case DocumentoMensal::Conciliacao: {
         FechaCodigos fecha(dm_, true);
-        dm_.Etapas.gerador(documento_)->gera(contexto, ponte);
+        dm_.Etapas.gerador(documento_)(dm_, contexto);
         return;
     }
     case DocumentoMensal::Previdencia: {
         FechaCodigos fecha(dm_, false);
         for (DocumentoPrevidencia d : OrdemPrevidencia)
-            if (dm_.Marcado(d)) dm_.Etapas.etapa(d)->gera(contexto, ponte);
+            if (dm_.Marcado(d)) dm_.Etapas.etapa(d)(dm_, contexto);
         return;
     }
     }

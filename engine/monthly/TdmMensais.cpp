@@ -346,17 +346,19 @@ PonteTela& TdmMensais::ponte() const
 ContextoExecucao TdmMensais::Contexto()
 {
     ContextoExecucao c;
-    c.exercicio = Ano;
-    c.entidade = ENTIDADE;
-    c.entidadeAudesp = TCE;
+    c.exercicio = StrToIntDef(Trim(Ano), 0);
+    c.entidade = static_cast<int>(codigoEntidade().value_or(0));
+    c.entidadeAudesp = StrToInt(Trim(TCE));
     c.municipio = SIAFI;
     c.mes = Mes();
     c.periodo = ComboMesText;
     c.indicePacote = ComboTipoIndex;
     c.pacote = ComboTipoText;
+    c.anoLayout = ANOSCHEMA;
+    c.porCodigoAudesp = GERA_CODIGO_AUDESP;
+    c.conjunto = CONJUNTO;
     c.pastaSaida = CAM;
     c.hoje = sessaoDoPrograma().Hoje();
-    c.modulo = this;
     return c;
 }
 

@@ -119,8 +119,8 @@ void GeradorCadastroOds::gera(const ContextoExecucao& contexto, PonteTela& ponte
     const int ano = dm_.InicioDoExercicio().year();
     if (!SegueSemOds(dm_, ponte)) return;
     VERIFICA_CODTCE(dm_);
-    DocumentoPlanejamento documento(contexto, ponte, NomeDoArquivo(contexto.exercicio), dm_.DM().Autoria);
-    ponte.alteraLabel(NomeDoArquivo(contexto.exercicio));
+    DocumentoPlanejamento documento(contexto, ponte, NomeDoArquivo(contexto.ano()), dm_.DM().Autoria);
+    ponte.alteraLabel(NomeDoArquivo(contexto.ano()));
     try {
         auto raiz = documento.inicia<cods::TXMLCadastroPlanejamentoODS>(
             cods::esquema, dm_.sessaoDoPrograma().NomeSchema.CADASTRO_PLANEJAMENTO_INCLUIR_ODS, "PLAN-CADASTRO-ODS");

@@ -43,7 +43,7 @@ public:
     {
         etapa("Descritor", 1);
         XmlRef<Raiz> raiz = IniciaDocumento<Raiz>(documento_, esquema, nomeSchema, contexto_.baseNamespace);
-        PreencheDescritor(raiz->GetDescritor(), StrToInt(contexto_.exercicio), tipoDocumento, contexto_);
+        PreencheDescritor(raiz->GetDescritor(), contexto_.exercicio, tipoDocumento, contexto_);
         return raiz;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "execucao/PonteTela.h"
@@ -59,7 +60,10 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
     std::vector<TipoDocumento> tabela;
     std::vector<std::string> marcados;
     for (const ItemPlanejamento& item : itens_) {
-        tabela.push_back({item.titulo, item.titulo, item.unidadeSchema, "", "",
+        const DocumentoTribunal* documento =
+            PacoteDoItem(item, pedido_.pacote) == PacotePlanejamento::Inicial ? item.documentoInicial
+                                                                              : item.documentoAtualizado;
+        tabela.push_back({item.titulo, item.titulo, documento, "", "",
                           item.gerador ? std::make_shared<GeradorDoItem>(dm_, item) : nullptr});
         if (std::find(pedido_.itens.begin(), pedido_.itens.end(), item.indice) != pedido_.itens.end())
             marcados.push_back(item.titulo);
@@ -167,17 +171,17 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
 ContextoExecucao ExecucaoPlanejamento::contexto()
 {
     ContextoExecucao c;
-    c.exercicio = ano_;
-    c.entidade = empresa_;
-    c.entidadeAudesp = entidade_;
+    c.exercicio = StrToIntDef(ano_, 0);
+    c.entidade = StrToIntDef(empresa_, 0);
+    c.entidadeAudesp = StrToInt(entidade_);
     c.municipio = municipio_;
     c.periodo = MesDoQuadrimestre(pedido_.quadrimestre);
     c.mes = c.periodo.empty() ? 0 : pedido_.quadrimestre + 1;
     c.indicePacote = pedido_.pacote;
     c.pacote = pedido_.pacote == 0 ? "INICIAL" : pedido_.pacote == 1 ? "ATUALIZADO" : "";
     c.pastaSaida = diretorio_;
+    c.anoLayout = dm_.sessaoDoPrograma().AnoLayout;
     c.hoje = dm_.sessaoDoPrograma().Hoje();
-    c.modulo = &dm_;
     return c;
 }
 
@@ -186,16 +190,6 @@ const ItemPlanejamento* ExecucaoPlanejamento::item(const TipoDocumento& tipo) co
     const auto i =
         std::find_if(itens_.begin(), itens_.end(), [&](const ItemPlanejamento& d) { return d.titulo == tipo.tipo; });
     return i == itens_.end() ? nullptr : &*i;
-}
-
-std::vector<const TipoDocumento*> ExecucaoPlanejamento::ordem(std::span<const TipoDocumento> tabela,
-                                                              const std::vector<std::string>& marcados)
-{
-    std::vector<const TipoDocumento*> ordem = FamiliaDocumentos::ordem(tabela, marcados);
-    std::stable_sort(ordem.begin(), ordem.end(), [this](const TipoDocumento* a, const TipoDocumento* b) {
-        return OrdemDoItem(item(*a)->indice) < OrdemDoItem(item(*b)->indice);
-    });
-    return ordem;
 }
 
 void ExecucaoPlanejamento::iniciaControles(PonteTela&)

@@ -36,7 +36,8 @@ std::string MesDoQuadrimestre(int quadrimestre);
 
 // The planning run on the run frame: the checks of the suite's configuration (ticked items, court
 // codes of entities, organs and units, the exercise, the accounting entity, municipality code,
-// output folder), then the ticked items in the order 0, 4, 1, 2, 3, each after its checks (a package
+// output folder), then the ticked items in the order of the program's items (0, 4, 1, 2, 3), each
+// after its checks (a package
 // kind chosen, a period under "ATUALIZADO", the item's own), and exactly one final message judged on
 // this run alone: "Operação Cancelada pelo Usuário!", "Arquivos gerados, verifique os erros
 // encontrados na aba "Log Erros"!" or "Arquivos gerados com sucesso!" (none after a failed check
@@ -56,8 +57,6 @@ public:
 
     bool verifica(PonteTela& ponte) override;
     ContextoExecucao contexto() override;
-    std::vector<const TipoDocumento*> ordem(std::span<const TipoDocumento> tabela,
-                                            const std::vector<std::string>& marcados) override;
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
     bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;

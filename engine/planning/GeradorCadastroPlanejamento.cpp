@@ -34,7 +34,7 @@ class EscritaCadastro {
 public:
     EscritaCadastro(TdmInicial& dm, ModoPlanejamento modo, PacotePlanejamento pacote, const ContextoExecucao& contexto,
                     PonteTela& ponte)
-        : dm_(dm), modo_(modo), contexto_(contexto), ponte_(ponte), ano_(contexto.exercicio),
+        : dm_(dm), modo_(modo), contexto_(contexto), ponte_(ponte), ano_(contexto.ano()),
           mes_(modo == ModoPlanejamento::I || pacote == PacotePlanejamento::Inicial ? std::string() : contexto.periodo),
           documento_(contexto, ponte, GeradorCadastroPlanejamento::NomeDoArquivo(modo, ano_, contexto.mes),
                      dm.DM().Autoria)

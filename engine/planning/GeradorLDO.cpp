@@ -115,7 +115,7 @@ public:
           documento_(
               contexto, ponte,
               GeradorLDO::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
-                                        contexto.exercicio, contexto.mes),
+                                        contexto.ano(), contexto.mes),
               dm.DM().Autoria)
     {
     }
@@ -158,11 +158,11 @@ private:
             ponte_.adicionaLinhaMemo("Lei da LDO não informada...");
             throw EncerramentoSilencioso{};
         }
-        const DatasQuadrimestre datas = DatasDoQuadrimestre(contexto_.periodo, contexto_.exercicio);
+        const DatasQuadrimestre datas = DatasDoQuadrimestre(contexto_.periodo, contexto_.ano());
         fim_ = datas.DTFIM;
         if (contexto_.periodo == "04") {
             const std::optional<Date> vigencia = data::dataDe(lei.rows[0][1]);
-            inicio_ = vigencia ? *vigencia : Date(StrToInt(contexto_.exercicio), 1, 1);
+            inicio_ = vigencia ? *vigencia : Date(contexto_.exercicio, 1, 1);
         } else {
             inicio_ = *datas.DTINI;
         }
@@ -220,7 +220,7 @@ private:
             const std::string numero = SoNumeros(data::textoDe(lei[4]));
             if (!Trim(data::textoDe(lei[4])).empty()) {
                 const std::optional<Date> data = data::dataDe(lei[5]);
-                item->SetNumero(numero + "/" + (data ? std::to_string(data->year()) : contexto_.exercicio));
+                item->SetNumero(numero + "/" + (data ? std::to_string(data->year()) : contexto_.ano()));
             } else {
                 if (Trim(data::textoDe(lei[3])) == "ALT")
                     ponte_.adicionaLinhaMemo("ERRO: O Numero da Lei de Alteração do cadastro com o código " +
@@ -232,7 +232,7 @@ private:
                                              "no menu PPA > 02 - Lei do PPA e informe!");
                 ponte_.alteraStatus(StatusArquivo::Erro);
                 erro = true;
-                item->SetNumero("0/" + contexto_.exercicio);
+                item->SetNumero("0/" + contexto_.ano());
             }
             ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
         }
@@ -244,7 +244,7 @@ private:
         dm_.Sumario = SumarioPPA{};
         if constexpr (D::atualizado) {
             etapa("SumarioLDOAtualizado", quantidadeLeis_);
-            dm_.RETORNA_PROGRAMA(PecaPlanejamento::LDO, ModoPlanejamento::A, contexto_.periodo, contexto_.exercicio);
+            dm_.RETORNA_PROGRAMA(PecaPlanejamento::LDO, ModoPlanejamento::A, contexto_.periodo, contexto_.ano());
         } else {
             ConsultasLDO(dm_).RETORNA_LDOINICIAL();
             etapa("Quantidade de Programas: " + std::to_string(dm_.Sumario.QTDPROGRAMAS), 1);

@@ -94,7 +94,7 @@ class EscritaLOAInicial {
 public:
     EscritaLOAInicial(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte),
-          documento_(contexto, ponte, GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, contexto.exercicio, 0),
+          documento_(contexto, ponte, GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, contexto.ano(), 0),
                      dm.DM().Autoria)
     {
     }
@@ -232,7 +232,7 @@ public:
     EscritaLOAAtual(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte),
           documento_(contexto, ponte,
-                     GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, contexto.exercicio, contexto.mes),
+                     GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, contexto.ano(), contexto.mes),
                      dm.DM().Autoria)
     {
     }
@@ -240,7 +240,7 @@ public:
     void executa()
     {
         documento_.gera([this] {
-            dtfim_ = DatasDoQuadrimestre(contexto_.periodo, contexto_.exercicio).DTFIM;
+            dtfim_ = DatasDoQuadrimestre(contexto_.periodo, contexto_.ano()).DTFIM;
             raiz_ = documento_.inicia<loaa::TXMLLOAAtualizada_t>(
                 loaa::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_ATUALIZADA, "PLAN-LOA-ATUALIZADA");
             raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);

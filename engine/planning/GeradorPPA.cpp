@@ -55,7 +55,7 @@ public:
           documento_(
               contexto, ponte,
               GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
-                                        contexto.exercicio, contexto.mes),
+                                        contexto.ano(), contexto.mes),
               dm.DM().Autoria)
     {
     }
@@ -93,7 +93,7 @@ private:
             leis = dm_.Conexao().query(
                 "SELECT CODLEI, LEI, DTLEI FROM PPA_CADASTRO WHERE (MODULO = 'ALT' AND DTINIALT <= :DTFIM) OR "
                 "MODULO = 'PPA' ORDER BY CODLEI",
-                db::Params{{"DTFIM", DatasDoQuadrimestre(contexto_.periodo, contexto_.exercicio).DTFIM}});
+                db::Params{{"DTFIM", DatasDoQuadrimestre(contexto_.periodo, contexto_.ano()).DTFIM}});
             etapa("Legislacao", static_cast<int>(leis.rows.size()));
         } else {
             etapa("Legislacao", 1);
@@ -109,7 +109,7 @@ private:
             const std::string numero = Trim(data::textoDe(lei[1]));
             const std::optional<Date> data = data::dataDe(lei[2]);
             if (numero.empty()) {
-                item->SetNumero("0/" + contexto_.exercicio);
+                item->SetNumero("0/" + contexto_.ano());
                 erro = true;
                 ponte_.alteraStatus(StatusArquivo::Erro);
                 if constexpr (D::atualizado)
@@ -120,7 +120,7 @@ private:
                     ponte_.adicionaLinhaMemo("ERRO: O Numero da Lei de PPA não foi informada! Entre no módulo PPA/LDO "
                                              "no menu PPA > 02 - Lei do PPA e informe!");
             } else {
-                item->SetNumero(numero + "/" + (data ? std::to_string(data->year()) : contexto_.exercicio));
+                item->SetNumero(numero + "/" + (data ? std::to_string(data->year()) : contexto_.ano()));
             }
             if constexpr (D::atualizado) ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
         }
@@ -132,7 +132,7 @@ private:
         dm_.Sumario = SumarioPPA{};
         const ModoPlanejamento modo = D::atualizado ? ModoPlanejamento::A : ModoPlanejamento::I;
         const std::string mes = D::atualizado ? contexto_.periodo : std::string();
-        const std::string ano = D::atualizado ? contexto_.exercicio : std::string();
+        const std::string ano = D::atualizado ? contexto_.ano() : std::string();
         dm_.RETORNA_PROGRAMA(PecaPlanejamento::PPA, modo, mes, ano);
         dm_.RETORNA_DADOSACAO(PecaPlanejamento::PPA, modo, mes, ano);
         dm_.RETORNA_RECEITA();
@@ -207,7 +207,7 @@ private:
     {
         if constexpr (D::atualizado)
             dm_.RETORNA_META_PPA(PecaPlanejamento::PPA, programa.CODPROG, std::nullopt, ModoPlanejamento::A,
-                                 contexto_.periodo, contexto_.exercicio, std::nullopt, std::nullopt, true);
+                                 contexto_.periodo, contexto_.ano(), std::nullopt, std::nullopt, true);
         else
             dm_.RETORNA_META_PPA(PecaPlanejamento::PPA, programa.CODPROG, std::nullopt, ModoPlanejamento::I, "", "",
                                  std::nullopt, std::nullopt, false);

@@ -39,31 +39,45 @@ bool VerificaLOA(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
 
 const std::vector<ItemPlanejamento>& ItensPlanejamento()
 {
+    using namespace documentos;
     static const std::vector<ItemPlanejamento> itens{
-        {1, "PPA", false, "AUDESP_PPA_INICIAL_2014_A", VerificaPPA,
-         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
-             return std::make_shared<GeradorPPA>(dm, pacote);
-         }},
-        {2, "LDO", false, "AUDESP_LDO_INICIAL_2011_A", VerificaLDO,
-         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
-             return std::make_shared<GeradorLDO>(dm, pacote);
-         }},
-        {3, "LOA", false, "AUDESP_LOA_INICIAL_2011_A", VerificaLOA,
-         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
-             return std::make_shared<GeradorLOA>(dm, pacote);
-         }},
-        {0, "CADASTROS PLANEJAMENTO", false, "AUDESP_CADASTRO_PLANEJAMENTO_2021_A", nullptr,
+        {0, "CADASTROS PLANEJAMENTO", false, &CadastroPlanejamento, &CadastroPlanejamento, nullptr,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorCadastroPlanejamento>(
                  dm, pacote == PacotePlanejamento::Inicial ? ModoPlanejamento::I : ModoPlanejamento::A, pacote);
          }},
-        {4, "CADASTROS (REENVIO)", true, "AUDESP_CADASTRO_PLANEJAMENTO_2021_A", nullptr,
+        {4, "CADASTROS (REENVIO)", true, &CadastroPlanejamento, &CadastroPlanejamento, nullptr,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorCadastroPlanejamento>(dm, ModoPlanejamento::R, pacote);
+         }},
+        {1, "PPA", false, &PPAInicial, &PPAAtualizado, VerificaPPA,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorPPA>(dm, pacote);
+         }},
+        {2, "LDO", false, &LDOInicial, &LDOAtualizada, VerificaLDO,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorLDO>(dm, pacote);
+         }},
+        {3, "LOA", false, &LOAInicial, &LOAAtualizada, VerificaLOA,
+         [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
+             return std::make_shared<GeradorLOA>(dm, pacote);
          }},
     };
     return itens;
 }
+
+namespace {
+
+// The place of an index among the program's items; after them when the program does not declare it.
+std::size_t LugarDoIndice(int indice)
+{
+    const std::vector<ItemPlanejamento>& programa = ItensPlanejamento();
+    const auto i = std::find_if(programa.begin(), programa.end(),
+                                [indice](const ItemPlanejamento& d) { return d.indice == indice; });
+    return static_cast<std::size_t>(i - programa.begin());
+}
+
+}  // namespace
 
 std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens)
 {
@@ -73,15 +87,10 @@ std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens)
                                              [&](const ItemPlanejamento& d) { return d.indice == itens[i].indice; });
         if (!substituido) unicos.push_back(std::move(itens[i]));
     }
+    std::stable_sort(unicos.begin(), unicos.end(), [](const ItemPlanejamento& a, const ItemPlanejamento& b) {
+        return LugarDoIndice(a.indice) < LugarDoIndice(b.indice);
+    });
     return unicos;
-}
-
-int OrdemDoItem(int indice)
-{
-    static const int ordem[] = {0, 4, 1, 2, 3};
-    for (int i = 0; i < 5; ++i)
-        if (ordem[i] == indice) return i;
-    return 5;
 }
 
 }  // namespace audesp

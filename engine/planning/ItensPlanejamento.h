@@ -22,7 +22,9 @@ struct ItemPlanejamento {
     int indice = 0;                   // the item's index in the window's list (0 to 4)
     std::string titulo;               // the caption in the list ("PPA")
     bool semPacoteEhInicial = false;  // no package kind chosen counts as the initial package
-    std::string unidadeSchema;        // the schema unit of its initial document
+    // Its court documents of the initial and of the updated package.
+    const DocumentoTribunal* documentoInicial = nullptr;
+    const DocumentoTribunal* documentoAtualizado = nullptr;
     // The item's own checks before its generator (the package and the period are checked by the
     // run); false when one failed: it showed its warning and the run ends. Empty: none.
     std::function<bool(TdmInicial&, PacotePlanejamento, PonteTela&)> verifica;
@@ -30,17 +32,13 @@ struct ItemPlanejamento {
     std::function<std::shared_ptr<Gerador>(TdmInicial&, PacotePlanejamento)> gerador;
 };
 
-// The items the planning window offers, built here: item 1 "PPA" and item 2 "LDO". The registry (0),
-// its resend (4) and the LOA (3) are declared by their own documents; an item not declared is not in
-// the list. The run orders the items itself (0, 4, 1, 2, 3), so the declarations may stand in any
-// order.
+// The items the planning window offers, in their run order: the registry (0), its resend (4), the
+// PPA (1), the LDO (2) and the LOA (3). An item not declared is not in the list.
 const std::vector<ItemPlanejamento>& ItensPlanejamento();
 
-// The declarations with one per index: a later declaration of an index stands in for an earlier
-// one (a test double for a real item); the order of the others is kept.
+// The declarations with one per index, in the run order of the program's items: a later declaration
+// of an index stands in for an earlier one (a test double for a real item) at that item's place; an
+// index the program does not declare comes after them, in the order given.
 std::vector<ItemPlanejamento> UmPorIndice(std::vector<ItemPlanejamento> itens);
-
-// The run order of the items by their index: 0, 4, 1, 2, 3; another index comes last.
-int OrdemDoItem(int indice);
 
 }  // namespace audesp

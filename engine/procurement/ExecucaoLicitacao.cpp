@@ -34,7 +34,7 @@ ExecucaoLicitacao::ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao am
         geradores_.push_back(gerador);
         tabela_.push_back(TipoDocumento{chaveDoTipo(*tipo),
                                         std::string(tipo->titulo),
-                                        std::string(tipo->tipoDocumento),
+                                        tipo->documento,
                                         std::string(tipo->arquivoBase),
                                         {},
                                         gerador});
@@ -108,14 +108,14 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     const auto codigo =
         conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
                       db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(Trim(pedido_.entidade)))}});
-    std::string entidadeAudesp = "0";
+    int entidadeAudesp = 0;
     if (!codigo.rows.empty())
         if (const auto* valor = std::get_if<std::int64_t>(&codigo.rows.front().front()))
-            entidadeAudesp = std::to_string(*valor);
+            entidadeAudesp = static_cast<int>(*valor);
 
     contexto_ = ContextoExecucao{};
-    contexto_.exercicio = ambiente_.exercicio;
-    contexto_.entidade = Trim(pedido_.entidade);
+    contexto_.exercicio = StrToInt(ambiente_.exercicio);
+    contexto_.entidade = StrToInt(Trim(pedido_.entidade));
     contexto_.entidadeAudesp = entidadeAudesp;
     contexto_.municipio = municipio;
     contexto_.pastaSaida = pasta;

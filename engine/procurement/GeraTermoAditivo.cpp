@@ -178,7 +178,7 @@ private:
         std::int64_t& ultimo = r_.ultimoNumero;
         if (ultimo == 0) {
             db::TClientDataSet& q = r_.aux1();
-            r_.abre(q, maiorCodigo(r_.contexto().entidade));
+            r_.abre(q, maiorCodigo(std::to_string(r_.contexto().entidade)));
             const db::Field& maior = q.field("CODTCE");
             ultimo = maior.isNull() ? StrToInt64(std::string(AnoLayoutLicitacaoFixo) + "000000000") : maior.asInt64();
             q.close();
@@ -217,7 +217,7 @@ private:
     void notas(tad::IXMLArrayTermoAditivo_t e)
     {
         db::TClientDataSet& q = r_.aux1();
-        r_.abre(q, notasDoAditivo(contrato_, termo_, r_.contexto().entidade));
+        r_.abre(q, notasDoAditivo(contrato_, termo_, std::to_string(r_.contexto().entidade)));
         if (q.isEmpty()) e->SetNotaEmpenhoDocSimilarNao("N");
         for (q.first(); !q.eof(); q.next()) {
             const std::string numero = TextoDoCampo(q.field("NUMNOTAEMPENHO"));

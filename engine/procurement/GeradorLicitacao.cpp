@@ -110,7 +110,7 @@ void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const Con
     };
     grava("AnoExercicio", std::string_view(AnoLayoutLicitacaoFixo));
     grava("TipoDocumento", tipoDocumento);
-    grava("Entidade", static_cast<std::int64_t>(StrToInt(Trim(contexto.entidadeAudesp))));
+    grava("Entidade", static_cast<std::int64_t>(contexto.entidadeAudesp));
     grava("Municipio", std::string_view(contexto.municipio));
     grava("DataCriacaoXML", contexto.hoje);
 }
@@ -208,14 +208,14 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     ponte.alteraLabel(std::string(tipo_.arquivoBase));
 
     TXMLDocument documento{TXMLDocument::Opcoes{true, true}};
-    const std::string nomeSchema = CalculaNomeSchema(StrToInt(contexto.exercicio)).*tipo_.nomeSchema;
-    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo_.esquema, nomeSchema, contexto.baseNamespace);
+    const std::string nomeSchema = tipo_.documento->NomeSchema(CalculaNomeSchema(contexto.exercicio));
+    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo_.documento->esquema, nomeSchema, contexto.baseNamespace);
     preencheDescritor(*raiz, tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
     const ConsultaLicitacao consulta = tipo_.consulta != nullptr
-                                           ? tipo_.consulta(contexto.entidade)
-                                           : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, contexto.entidade);
+                                           ? tipo_.consulta(std::to_string(contexto.entidade))
+                                           : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, std::to_string(contexto.entidade));
     ponte.abreConsulta(std::string(tipo_.etapa), principal, consulta.sql, consulta.parametros);
     if (!principal.active()) {
         // The bridge showed the failure; a selection that could not be read is no empty one.
@@ -264,7 +264,7 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     ArquivoTemporario temporario(nomeTemporario(pasta, tipo_.arquivoBase));
     try {
         for (const std::string& aviso :
-             GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor, dados_.autoria()))
+             GravaXmlAudesp(documento, temporario.caminho(), tipo_.documento->tagEscritor, dados_.autoria()))
             ponte.adicionaLinhaMemo(aviso);
         if (tipo_.recodificaLatin1)
             GravaArquivoAtomico(temporario.caminho(), win1252ToLatin1(LeArquivo(temporario.caminho())));

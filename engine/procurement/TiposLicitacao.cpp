@@ -12,16 +12,6 @@
 #include "procurement/GeraPagamento.h"
 #include "procurement/GeraTermoAditivo.h"
 #include "procurement/TAUDESP_LicSQL.h"
-#include "xml/AUDESP4_AJUSTE_2021_A.h"
-#include "xml/AUDESP4_DOCUMENTOFISCAL_2021_A.h"
-#include "xml/AUDESP4_EMPENHO_2021_A.h"
-#include "xml/AUDESP4_EXECUCAO_2021_A.h"
-#include "xml/AUDESP4_EXIGENCIASOBRAS_2021_A.h"
-#include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
-#include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
-#include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
-#include "xml/AUDESP4_PAGAMENTO_2021_A.h"
-#include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
 
 namespace audesp {
 
@@ -49,16 +39,13 @@ const std::vector<CampoEnvio> EnvioDocumento = {
 
 std::vector<TipoLicitacao> criaTipos()
 {
-    using S = NomeSchemaAudesp;
     std::vector<TipoLicitacao> t;
     t.push_back({.linha = 0, .titulo = "//LICITAÇÃO", .cabecalho = true});
     t.push_back({.linha = 1,
                  .titulo = "REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)",
-                 .nomeSchema = &S::LIC_REG_SIM,
+                 .documento = &documentos::LicitacaoRegistroPreco,
                  .tipoDocumento = "LICITACAO-REGISTRO-PRECOS-SIM-TODAS-MODALIDADES",
-                 .esquema = &AUDESP4_LIC_REG_SIM_2017_A::esquema,
                  .arquivoBase = "AUDESP4_0_REGISTRO_PRECO.XML",
-                 .tagEscritor = "LIC_REG_SIM",
                  .etapa = "Registro de Preço",
                  .origemLote = "CADLICITACAO",
                  .envio = EnvioLicitacao,
@@ -67,11 +54,9 @@ std::vector<TipoLicitacao> criaTipos()
                  .preenche = &PreencheLicRegSim});
     t.push_back({.linha = 2,
                  .titulo = "LICITAÇÕES - TODAS AS MODALIDADES (MAIS REGISTRO DE PREÇO E NÃO CARONA / ADESÃO)",
-                 .nomeSchema = &S::LIC_REG_NAO1,
+                 .documento = &documentos::Licitacao,
                  .tipoDocumento = TipoDocRegistroPrecoNao,
-                 .esquema = &AUDESP4_LIC_REG_NAO1_2023_A::esquema,
                  .arquivoBase = "AUDESP4_1_LICITACAO.XML",
-                 .tagEscritor = "LIC_REG_NAO",
                  .etapa = "Licitação todas Modalidades",
                  .origemLote = "CADLICITACAO",
                  .envio = EnvioLicitacao,
@@ -80,11 +65,9 @@ std::vector<TipoLicitacao> criaTipos()
                  .preenche = &PreencheLicRegNao1});
     t.push_back({.linha = 3,
                  .titulo = "DISPENSA/INEXIGIBILIDADE",
-                 .nomeSchema = &S::LIC_REG_NAO3,
+                 .documento = &documentos::DispensaInexigibilidade,
                  .tipoDocumento = TipoDocContratacaoDireta,
-                 .esquema = &AUDESP4_LIC_REG_NAO3_2018_A::esquema,
                  .arquivoBase = "AUDESP4_3_DISPENSA_INEXIGIBILIDADE.XML",
-                 .tagEscritor = "LIC_DISP_INEX",
                  .etapa = "Dispensa/Inexigibilidade",
                  .origemLote = "CADLICITACAO",
                  .envio = EnvioLicitacao,
@@ -95,9 +78,8 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 5,
                  .titulo = "AJUSTE - CONTRATO",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::AJUSTE,
+                 .documento = &documentos::Ajuste,
                  .tipoDocumento = "AJUSTE",
-                 .esquema = &AUDESP4_AJUSTE_2021_A::esquema,
                  .arquivoBase = "AUDESP4_0_AJUSTE_CONTRATO.XML",
                  .etapa = "Ajuste - Contratos",
                  .origemLote = "AJUSTE_AUDESP",
@@ -115,9 +97,8 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 6,
                  .titulo = "AJUSTE - EMPENHO SEM CONTRATO",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::AJUSTE,
+                 .documento = &documentos::Ajuste,
                  .tipoDocumento = "AJUSTE",
-                 .esquema = &AUDESP4_AJUSTE_2021_A::esquema,
                  .arquivoBase = "AUDESP4_0_AJUSTE_EMPENHO.XML",
                  .etapa = "Ajuste - Empenho",
                  .origemLote = "AJUSTE_AUDESP",
@@ -134,9 +115,8 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 7,
                  .titulo = "EMPENHOS COM CONTRATO",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::EMPENHO,
+                 .documento = &documentos::Empenho,
                  .tipoDocumento = "EMPENHO",
-                 .esquema = &AUDESP4_EMPENHO_2021_A::esquema,
                  .arquivoBase = "AUDESP4_EMPENHO.XML",
                  .etapa = "Empenho",
                  .origemLote = "DESPES",
@@ -154,11 +134,9 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 8,
                  .titulo = "TERMOS ADITIVO DO CONTRATO",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::TERMOADITIVO,
+                 .documento = &documentos::TermoAditivo,
                  .tipoDocumento = "TERMOADITIVO",
-                 .esquema = &AUDESP4_TERMOADITIVO_2021_A::esquema,
                  .arquivoBase = "AUDESP4_TERMOADITIVO.XML",
-                 .tagEscritor = "TERMOADITIVO",
                  .etapa = "Termo Aditivo",
                  .origemLote = "CONTRATOSADITAMENTO",
                  .tabelaArquivo = "CONTRATOSADITAMENTO",
@@ -176,9 +154,8 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 10,
                  .titulo = "OBRAS",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::EXIGENCIASOBRAS,
+                 .documento = &documentos::ExigenciasObras,
                  .tipoDocumento = "EXIGENCIAS-OBRAS",
-                 .esquema = &AUDESP4_EXIGENCIASOBRAS_2021_A::esquema,
                  .arquivoBase = "AUDESP4_EXIGENCIAOBRA.XML",
                  .etapa = "Exigência Obras",
                  .origemLote = "AJUSTE_AUDESP",
@@ -196,11 +173,9 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 11,
                  .titulo = "EXECUÇÃO DA LICITAÇÃO",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::EXECUCAO,
+                 .documento = &documentos::Execucao,
                  .tipoDocumento = "EXECUCAO",
-                 .esquema = &AUDESP4_EXECUCAO_2021_A::esquema,
                  .arquivoBase = "AUDESP4_EXECUCAO.XML",
-                 .tagEscritor = "LIC_EXECUCAO",
                  .etapa = "Execução",
                  .origemLote = "AJUSTE_AUDESP_EXECUCAO",
                  .envio = {{"AJUSTE_AUDESP_EXECUCAO",
@@ -217,11 +192,9 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 12,
                  .titulo = "DOCUMENTO FISCAL",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::DOCUMENTOFISCAL,
+                 .documento = &documentos::DocumentoFiscal,
                  .tipoDocumento = "DOCUMENTO-FISCAL",
-                 .esquema = &AUDESP4_DOCUMENTOFISCAL_2021_A::esquema,
                  .arquivoBase = "AUDESP4_DOCUMENTOFISCAL.XML",
-                 .tagEscritor = "LIC_DOCUMENTOFISCAL",
                  .etapa = "Documento Fiscal",
                  .origemLote = "VIEWLIQ",
                  .envio = {{"VIEWLIQ",
@@ -242,11 +215,9 @@ std::vector<TipoLicitacao> criaTipos()
     t.push_back({.linha = 13,
                  .titulo = "PAGAMENTOS",
                  .desabilitadoCompras = true,
-                 .nomeSchema = &S::PAGAMENTO,
+                 .documento = &documentos::Pagamento,
                  .tipoDocumento = "PAGAMENTO",
-                 .esquema = &AUDESP4_PAGAMENTO_2021_A::esquema,
                  .arquivoBase = "AUDESP4_PAGAMENTO.XML",
-                 .tagEscritor = "LIC_PAGAMENTO",
                  .etapa = "Pagamento",
                  .origemLote = "DESSUB",
                  .envio = {{"DESSUB", "PKEMP", EnvioDocumento, "NUMSUB"}},

@@ -7,8 +7,7 @@
 
 #include "procurement/TAUDESP_LicSQL.h"
 #include "procurement/ValorEnvio.h"
-#include "settings/NomeSchema.h"
-#include "xml/XmlTipo.h"
+#include "xml/DocumentosTribunal.h"
 
 namespace audesp {
 
@@ -61,8 +60,8 @@ using ConfereEnvio = void (*)(db::Connection& conexao, const std::vector<LinhaEn
 
 // A row of the procurement window's check list: its caption, whether it is a group heading or a row
 // the purchasing mode ("COMPRAS") disables, and for a document kind everything the frame needs to
-// run it: the schema base name member, the document type of the Descritor and of the main query,
-// the root (its unit's declaration), the base file name, the writer's kind tag, the step caption, the
+// run it: its court document (root, unit, schema name, writer's kind tag), the document type of the
+// Descritor and of the main query, the base file name, the step caption, the
 // table whose LOTEENVIO_TCE numbers the lots, the sending rows of each record, the archive's table
 // and key column, the sending message variant, the arguments the generator receives and the fill
 // hook (none: the kind is not built and the window does not offer it).
@@ -71,11 +70,9 @@ struct TipoLicitacao {
     std::string_view titulo;
     bool cabecalho = false;
     bool desabilitadoCompras = false;
-    std::string NomeSchemaAudesp::*nomeSchema = nullptr;
+    const DocumentoTribunal* documento = nullptr;
     std::string_view tipoDocumento{};
-    const XmlEsquema* esquema = nullptr;
     std::string_view arquivoBase{};
-    std::string_view tagEscritor{};
     std::string_view etapa{};
     std::string_view origemLote{};
     std::vector<TabelaEnvio> envio{};
@@ -107,7 +104,10 @@ struct TipoLicitacao {
     PreVerificacao preVerifica = nullptr;
     ConfereEnvio confere = nullptr;
 
-    bool construido() const { return !foraDaLista && preenche != nullptr && esquema != nullptr; }
+    bool construido() const
+    {
+        return !foraDaLista && preenche != nullptr && documento != nullptr && documento->construido();
+    }
 };
 
 // The fourteen rows in the window's order (0 to 13).

@@ -15,6 +15,7 @@
 #include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
 #include "common/Texto.h"
+#include "xml/DocumentosTribunal.h"
 
 namespace audesp {
 
@@ -118,17 +119,6 @@ constexpr Troca kTrocasLicitacaoNao[] = {
     {"NumAtoDesignacao", "ns1:NumAtoDesignacao"},
     {"AnoAtoDesignacao", "ns1:AnoAtoDesignacao"},
     {"ns3:IndiceEconomicoOutro-Tipo", "ns1:IndiceEconomicoOutro-Tipo"},
-};
-
-// The root element that takes the prefix "fi:" for a pension kind tag.
-struct RaizPrevidencia {
-    std::string_view tipo;
-    std::string_view raiz;
-};
-constexpr RaizPrevidencia kRaizesPrevidencia[] = {
-    {"RECEITA_PREV", "DRPR"},
-    {"CADASTRO_PARCELAMENTOS_RPPS", "CadastrodeParcelamentoscomRPPS"},
-    {"MOV_PARCELAMENTOS_RPPS", "ParcelamentoscomRPPS"},
 };
 
 // ---- one line at a time --------------------------------------------------------------------------
@@ -534,9 +524,12 @@ private:
             aplica(atual, [](std::string_view l, std::string& s) {
                 return substitui(l, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>", s);
             });
-        for (const RaizPrevidencia& r : kRaizesPrevidencia)
-            if (tipo_ == r.tipo)
-                aplica(atual, [&r](std::string_view l, std::string& s) { return prefixaRaiz(l, r.raiz, "fi:", s); });
+        // The documents of the kind tag whose root the court's list writes with a prefix.
+        for (const DocumentoTribunal* d : DocumentosTribunal())
+            if (!d->prefixoRaiz.empty() && tipo_ == d->tagEscritor)
+                aplica(atual, [d](std::string_view l, std::string& s) {
+                    return prefixaRaiz(l, d->raiz, d->prefixoRaiz, s);
+                });
     }
 
     // Runs one rule; when it changes the line, the new line becomes the current one.

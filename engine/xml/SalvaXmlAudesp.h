@@ -31,8 +31,9 @@ namespace audesp {
 //   - T containing "CADASTRO_PLANEJAMENTO" or "PLANEJAMENTO_ODS": an empty NaoAtreladoODS pair
 //     becomes "<NaoAtreladoODS/>";
 //   - T containing "TERMOADITIVO": ns3:TAditivoOutros becomes ns1:TAditivoOutros;
-//   - T "RECEITA_PREV", "CADASTRO_PARCELAMENTOS_RPPS", "MOV_PARCELAMENTOS_RPPS": the root DRPR,
-//     CadastrodeParcelamentoscomRPPS or ParcelamentoscomRPPS gets the prefix "fi:";
+//   - T the kind tag of a document of the court's list (DocumentosTribunal) with a root prefix: its
+//     root gets that prefix ("RECEITA_PREV", "CADASTRO_PARCELAMENTOS_RPPS", "MOV_PARCELAMENTOS_RPPS":
+//     DRPR, CadastrodeParcelamentoscomRPPS or ParcelamentoscomRPPS gets "fi:");
 //   - T whose trimmed text begins "LIC_": the namespace-prefix completions of the bid documents (and
 //     for "LIC_REG_NAO" a few more), and the file is written in ISO-8859-1; every other document is
 //     written in Windows-1252.

@@ -16,7 +16,7 @@ public:
     GeradorDeTeste(std::string nome, std::vector<std::string>& chamadas) : nome_(std::move(nome)), chamadas_(chamadas) {}
     void gera(const ContextoExecucao& contexto, PonteTela& ponte) override
     {
-        chamadas_.push_back(nome_ + " " + contexto.exercicio + " " + contexto.periodo);
+        chamadas_.push_back(nome_ + " " + contexto.ano() + " " + contexto.periodo);
         ponte.alteraLabel(nome_ + ".XML");
         ponte.atualizaProgresso(BarraProgresso::Etapa, -1, 1, false, false);
         ponte.insere("Descritor");
@@ -44,7 +44,7 @@ public:
     ContextoExecucao contexto() override
     {
         ContextoExecucao c;
-        c.exercicio = "2022";
+        c.exercicio = 2022;
         c.periodo = "Maio";
         c.pastaSaida = "/saida/";
         return c;
@@ -67,9 +67,9 @@ class ExecucaoDocumentosTest : public ::testing::Test {
 protected:
     ExecucaoDocumentosTest()
         : a_(std::make_shared<GeradorDeTeste>("A", chamadas)), b_(std::make_shared<GeradorDeTeste>("B", chamadas)),
-          tabela{{"DOC-A", "DOCUMENTO A", "AUDESP_A", "A_%s.XML", "TIPOA", a_},
-                 {"DOC-B", "DOCUMENTO B", "AUDESP_B", "B_%s.XML", "TIPOB", b_},
-                 {"DOC-C", "DOCUMENTO C", "AUDESP_C", "C_%s.XML", "TIPOC", nullptr}}
+          tabela{{"DOC-A", "DOCUMENTO A", nullptr, "A_%s.XML", "TIPOA", a_},
+                 {"DOC-B", "DOCUMENTO B", nullptr, "B_%s.XML", "TIPOB", b_},
+                 {"DOC-C", "DOCUMENTO C", nullptr, "C_%s.XML", "TIPOC", nullptr}}
     {
     }
 

@@ -37,8 +37,8 @@ protected:
     void gera(int pacote, int quadrimestre)
     {
         ContextoExecucao c;
-        c.exercicio = "2024";
-        c.entidadeAudesp = "6291";
+        c.exercicio = 2024;
+        c.entidadeAudesp = 6291;
         c.municipio = "6291";
         c.indicePacote = pacote;
         c.mes = quadrimestre < 0 ? 0 : quadrimestre + 1;

@@ -49,6 +49,12 @@ class ExecucaoPlanejamentoTest : public PlanejamentoTeste {
 protected:
     // The five items of the window as test doubles, declared out of their run order; item 1 keeps
     // the PPA's own check.
+    static const ItemPlanejamento& DeclaracaoDoIndice(int indice)
+    {
+        for (const ItemPlanejamento& item : ItensPlanejamento())
+            if (item.indice == indice) return item;
+        throw std::logic_error("índice sem declaração");
+    }
     std::vector<ItemPlanejamento> itensFalsos()
     {
         std::vector<ItemPlanejamento> itens;
@@ -58,7 +64,7 @@ protected:
             item.indice = indice;
             item.titulo = titulos[indice];
             item.semPacoteEhInicial = indice == 4;
-            if (indice == 1) item.verifica = ItensPlanejamento().front().verifica;
+            if (indice == 1) item.verifica = DeclaracaoDoIndice(1).verifica;
             item.gerador = [this, indice](TdmInicial&, PacotePlanejamento pacote) {
                 return std::make_shared<GeradorFalso>(indice, pacote, chamadas);
             };

@@ -283,7 +283,7 @@ TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
         explicit Falso(std::vector<std::string>& c) : chamadas(c) {}
         void gera(const ContextoExecucao&, PonteTela&) override { chamadas.push_back("LDO"); }
     };
-    itens.push_back({2, "LDO", false, "", {}, [&](TdmInicial&, PacotePlanejamento) {
+    itens.push_back({2, "LDO", false, nullptr, nullptr, {}, [&](TdmInicial&, PacotePlanejamento) {
                          return std::make_shared<Falso>(chamadas);
                      }});
     executa({0, -1, {1, 2}}, itens);

@@ -62,7 +62,7 @@ protected:
             void gera(const ContextoExecucao&, PonteTela&) override { chamadas.push_back("LOA"); }
         };
         std::vector<ItemPlanejamento> itens = ItensPlanejamento();
-        itens.push_back({3, "LOA", false, "", {}, [&chamadas](TdmInicial&, PacotePlanejamento) {
+        itens.push_back({3, "LOA", false, nullptr, nullptr, {}, [&chamadas](TdmInicial&, PacotePlanejamento) {
                              return std::make_shared<Falso>(chamadas);
                          }});
         return itens;

@@ -262,8 +262,8 @@ TEST_F(LOAInicialTest, ColunaDoAnoForaDoPlanoParaAntesDoPrimeiroProgramaSemArqui
         tela.dialogos.clear();
         PonteTela ponte(tela);
         ContextoExecucao contexto;
-        contexto.exercicio = "2024";
-        contexto.entidadeAudesp = "6291";
+        contexto.exercicio = 2024;
+        contexto.entidadeAudesp = 6291;
         contexto.municipio = "6291";
         contexto.pastaSaida = pastaXml().string() + "/";
         const std::size_t antes = tela.memo().size();

@@ -37,7 +37,7 @@ protected:
         const auto& tipo = TiposLicitacao()[3];
         GeradorLicitacao gerador(tipo, *dados);
         TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
-        XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.esquema, "AUDESP4_LIC_REG_NAO3_2018_A");
+        XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.documento->esquema, "AUDESP4_LIC_REG_NAO3_2018_A");
         const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, "1");
         db::TClientDataSet& bids = dados->QrGeral;
         bids.close();
@@ -49,7 +49,7 @@ protected:
         PreenchimentoLicitacao registro(gerador, c, *ponte, raiz);
         tipo.preenche(registro);
         const std::filesystem::path arquivo = pasta() / "registro.xml";
-        SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor, AutoriaXml{});
+        SalvaXmlAudesp(documento, arquivo, tipo.documento->tagEscritor, AutoriaXml{});
         return latin1ToUtf8(LeArquivo(arquivo));
     }
     static std::vector<std::string> filhos(const std::string& texto, const std::vector<std::string>& caminho)

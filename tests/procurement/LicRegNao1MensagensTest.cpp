@@ -327,7 +327,7 @@ TEST_P(LicRegNao1Mensagens, MensagemExataEValorSubstituto)
     const auto& tipo = TiposLicitacao()[2];
     GeradorLicitacao gerador(tipo, *dados);
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
-    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
+    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.documento->esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
     const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, "1");
     db::TClientDataSet& bids = dados->QrGeral;
     bids.setCommandText(consulta.sql);
@@ -338,7 +338,7 @@ TEST_P(LicRegNao1Mensagens, MensagemExataEValorSubstituto)
     PreencheLicRegNao1(registro);
     EXPECT_EQ(tela.memo(), caso.mensagens);
     const std::filesystem::path arquivo = pasta() / "registro.xml";
-    SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor, AutoriaXml{});
+    SalvaXmlAudesp(documento, arquivo, tipo.documento->tagEscritor, AutoriaXml{});
     const std::string texto = latin1ToUtf8(LeArquivo(arquivo));
     EXPECT_NE(texto.find(caso.trecho), std::string::npos) << caso.trecho << "\n" << texto;
 }

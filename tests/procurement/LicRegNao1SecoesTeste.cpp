@@ -88,7 +88,7 @@ SecoesTeste::Registro SecoesTeste::gera(const std::function<void(PreenchimentoLi
     const auto& tipo = TiposLicitacao()[2];
     GeradorLicitacao gerador(tipo, *dados);
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
-    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
+    XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.documento->esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
     const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, "1");
     db::TClientDataSet& bids = dados->QrGeral;
     bids.close();
@@ -99,7 +99,7 @@ SecoesTeste::Registro SecoesTeste::gera(const std::function<void(PreenchimentoLi
     PreenchimentoLicitacao registro(gerador, c, *ponte, raiz);
     preenche(registro);
     const std::filesystem::path arquivo = pasta() / "registro.xml";
-    SalvaXmlAudesp(documento, arquivo, tipo.tagEscritor, AutoriaXml{});
+    SalvaXmlAudesp(documento, arquivo, tipo.documento->tagEscritor, AutoriaXml{});
     return {tela.memo(), latin1ToUtf8(LeArquivo(arquivo))};
 }
 

@@ -110,9 +110,9 @@ void validaContraOEsquema(const std::filesystem::path& caminho, const std::strin
 ContextoExecucao LicitacaoTeste::contexto(const std::filesystem::path& pastaSaida) const
 {
     ContextoExecucao c;
-    c.exercicio = "2023";
-    c.entidade = "1";
-    c.entidadeAudesp = "1234";
+    c.exercicio = 2023;
+    c.entidade = 1;
+    c.entidadeAudesp = 1234;
     c.municipio = "1234";
     c.pastaSaida = pastaSaida.string() + "/";
     c.hoje = Hoje;

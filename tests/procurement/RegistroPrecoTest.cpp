@@ -206,9 +206,9 @@ TEST_F(RegistroPreco, ConsultaQueFalhaNaoEhSelecaoVazia)
 {
     executa({"ALTER TABLE CADLIC DROP NOME_ORGAO_CARONA_RP"});
     ContextoExecucao contexto;
-    contexto.exercicio = "2023";
-    contexto.entidade = "1";
-    contexto.entidadeAudesp = "1234";
+    contexto.exercicio = 2023;
+    contexto.entidade = 1;
+    contexto.entidadeAudesp = 1234;
     contexto.pastaSaida = saida().string();
     contexto.hoje = Hoje;
     GeradorLicitacao gerador(TiposLicitacao()[1], *dados);

@@ -11,14 +11,13 @@ namespace {
 using Registro = EtapasGravadas::Registro;
 
 // A recording generator of the step `nome`; `argumentos` gives the arguments of its record.
-std::shared_ptr<Gerador> gravado(std::shared_ptr<Registro> r, std::string nome,
-                                 std::function<std::string(TdmMensais&)> argumentos = {})
+GeradorMensal gravado(std::shared_ptr<Registro> r, std::string nome,
+                      std::function<std::string(TdmMensais&)> argumentos = {})
 {
-    return std::make_shared<GeradorMensal>(
-        [r = std::move(r), nome = std::move(nome), argumentos = std::move(argumentos)](TdmMensais& dm,
-                                                                                      const ContextoExecucao&) {
-            r->chama(nome, argumentos ? argumentos(dm) : std::string(), dm);
-        });
+    return [r = std::move(r), nome = std::move(nome), argumentos = std::move(argumentos)](TdmMensais& dm,
+                                                                                         const ContextoExecucao&) {
+        r->chama(nome, argumentos ? argumentos(dm) : std::string(), dm);
+    };
 }
 
 class CargaGravada : public CargaAnoAnterior {
@@ -66,7 +65,7 @@ EtapasMensais EtapasGravadas::somente(const std::vector<std::string>& nomes) con
 {
     const auto tem = [&](const std::string& n) { return std::find(nomes.begin(), nomes.end(), n) != nomes.end(); };
     EtapasMensais e;
-    const auto geradorDe = [&e](DocumentoMensal d) -> std::shared_ptr<Gerador>& {
+    const auto geradorDe = [&e](DocumentoMensal d) -> GeradorMensal& {
         return e.geradores[static_cast<std::size_t>(d)];
     };
     if (tem("cadastros")) {
