@@ -348,7 +348,7 @@ ContextoExecucao TdmMensais::Contexto()
     ContextoExecucao c;
     c.exercicio = StrToIntDef(Trim(Ano), 0);
     c.entidade = static_cast<int>(codigoEntidade().value_or(0));
-    c.entidadeAudesp = StrToInt(Trim(TCE));
+    c.entidadeAudesp = Trim(TCE).empty() ? 0 : StrToInt(Trim(TCE));  // none worked out yet: 0
     c.municipio = SIAFI;
     c.mes = Mes();
     c.periodo = ComboMesText;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "monthly/EtapasMensais.h"
 #include "planning/ItensPlanejamento.h"
@@ -39,12 +40,28 @@ std::string Declaracoes(const std::string& tag)
     return declarados;
 }
 
-class DocumentoDaListaTest : public ::testing::TestWithParam<const DocumentoTribunal*> {};
+std::vector<const DocumentoTribunal*> Construidos()
+{
+    std::vector<const DocumentoTribunal*> construidos;
+    for (const DocumentoTribunal* d : DocumentosTribunal())
+        if (d->construido()) construidos.push_back(d);
+    return construidos;
+}
 
-TEST_P(DocumentoDaListaTest, IniciadoDeclaraExatamenteOsNamespacesDaSuaUnidade)
+// A case's name: its place in the list and its root's local name.
+std::string NomeDoCaso(const ::testing::TestParamInfo<const DocumentoTribunal*>& info)
+{
+    const auto lista = DocumentosTribunal();
+    const auto lugar = std::find(lista.begin(), lista.end(), info.param) - lista.begin();
+    return "N" + std::to_string(lugar) + "_" + std::string(NomeLocal(info.param->raiz));
+}
+
+class DocumentoDaListaTest : public ::testing::TestWithParam<const DocumentoTribunal*> {};
+class DocumentoConstruidoTest : public ::testing::TestWithParam<const DocumentoTribunal*> {};
+
+TEST_P(DocumentoConstruidoTest, IniciadoDeclaraExatamenteOsNamespacesDaSuaUnidade)
 {
     const DocumentoTribunal& d = *GetParam();
-    if (!d.construido()) GTEST_SKIP() << d.raiz << " is not built yet";
     EXPECT_EQ(d.raiz, d.esquema->unidade->raiz);
     EXPECT_EQ(d.subpasta, "\\" + std::string(d.esquema->pasta) + "\\");
     const std::string schema = d.NomeSchema(CalculaNomeSchema(2022));
@@ -77,8 +94,9 @@ TEST_P(DocumentoDaListaTest, EscritorPrefixaARaizSoDeQuemDeclaraPrefixo)
         EXPECT_TRUE(temLinha("<" + std::string(d.prefixoRaiz) + raiz + ">")) << raiz;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lista, DocumentoDaListaTest, ::testing::ValuesIn(DocumentosTribunal().begin(),
-                                                                           DocumentosTribunal().end()));
+INSTANTIATE_TEST_SUITE_P(Lista, DocumentoConstruidoTest, ::testing::ValuesIn(Construidos()), NomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(Lista, DocumentoDaListaTest,
+                         ::testing::ValuesIn(DocumentosTribunal().begin(), DocumentosTribunal().end()), NomeDoCaso);
 
 TEST(DocumentosTribunal, CadaDocumentoUmaVezEComNomeDeSchema)
 {
