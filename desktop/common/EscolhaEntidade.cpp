@@ -52,7 +52,7 @@ bool EscolhaEntidade::eventFilter(QObject* objeto, QEvent* evento)
                 focusPreviousChild();
                 return true;
             }
-        } else if (evento->type() == QEvent::FocusOut) {
+        } else if (evento->type() == QEvent::FocusOut && !desligada_) {
             guardSlot([this] { confere(); })();
         }
     }

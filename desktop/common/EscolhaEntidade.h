@@ -55,6 +55,10 @@ public:
     std::function<void(const std::optional<Entidade>&)> aoConferir;
     std::function<void(const Entidade&)> aoEscolher;
 
+    // From now on leaving the edit checks nothing: the window that answers the checks is going away
+    // (its destruction still moves the focus out of the edit).
+    void desliga() { desligada_ = true; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -67,4 +71,5 @@ private:
     QToolButton* botao_;
     QLabel* rotulo_;
     bool conferindo_ = false;
+    bool desligada_ = false;
 };

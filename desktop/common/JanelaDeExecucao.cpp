@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "desktop/common/EscolhaEntidade.h"
 #include "desktop/common/TelaQt.h"
 
 namespace {
@@ -39,6 +40,13 @@ private:
 JanelaDeExecucao::JanelaDeExecucao(Cancelamento cancelamento, QWidget* parent)
     : QWidget(parent), cancelamento_(cancelamento)
 {
+}
+
+JanelaDeExecucao::~JanelaDeExecucao()
+{
+    // The window's own part is gone, and QWidget's destruction still takes the focus from its edits.
+    for (EscolhaEntidade* entidade : findChildren<EscolhaEntidade*>())
+        entidade->desliga();
 }
 
 QLabel* JanelaDeExecucao::Faixa(const QString& texto, const char* nome, QWidget* pai)

@@ -28,6 +28,8 @@ public:
         "A geração dos arquivos está em andamento e não pode ser interrompida! Aguarde o seu término para "
         "fechar a janela.";
 
+    ~JanelaDeExecucao() override;
+
     TelaQt& tela() { return *tela_; }
     bool executando() const { return executando_; }
     bool encerramentoPedido() const { return encerramento_; }
