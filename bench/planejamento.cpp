@@ -115,15 +115,14 @@ public:
         b.pastaDados = pasta_;
         dm_ = std::make_unique<audesp::teste::TdmDeTeste>(b, sessao());
         inicial_ = std::make_unique<TdmInicial>(*dm_);
-        contexto_.exercicio = "2024";
-        contexto_.entidade = "1";
-        contexto_.entidadeAudesp = "6291";
+        contexto_.exercicio = 2024;
+        contexto_.entidade = 1;
+        contexto_.entidadeAudesp = 6291;
         contexto_.municipio = "6291";
         contexto_.indicePacote = 0;
         contexto_.pacote = "INICIAL";
         contexto_.pastaSaida = (pasta_ / "xml").string() + "/";
         contexto_.hoje = Date(2024, 9, 15);
-        contexto_.modulo = inicial_.get();
     }
     ~Cidade()
     {
