@@ -66,6 +66,16 @@ TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
         return audesp::EntidadeLicitacao{pesquisa.cdsLocEmpresa().field("EMPRESA").asText(),
                                          pesquisa.cdsLocEmpresa().field("NOME").asText()};
     };
+    // A lot an interrupted run booked without naming its file gets its name now.
+    audesp::PonteTela ponte(*tela_);
+    audesp::ExecucaoLicitacao(*dados_, ambiente()).recuperaLotes(ponte);
+}
+
+audesp::AmbienteLicitacao TFrmLicitacao::ambiente() const
+{
+    const audesp::Sessao& s = audesp::sessao();
+    return {audesp::ConfiguracaoAudesp(audesp::ConfiguracaoAudesp::DaSessao().arquivo()), s.CNPJCliente,
+            dm_.CADCLI().Exercicio(), hoje()};
 }
 
 TFrmLicitacao::~TFrmLicitacao() = default;
@@ -236,11 +246,7 @@ void TFrmLicitacao::btngerarClick()
         DuranteAExecucao& operator=(const DuranteAExecucao&) = delete;
     } durante(btngerar, execucao_);
     audesp::PonteTela ponte(*tela_);
-    // The settings file is read afresh at every run, as the settings window may have changed it.
-    const audesp::Sessao& s = audesp::sessao();
-    audesp::ExecucaoLicitacao execucao(
-        *dados_, audesp::AmbienteLicitacao{audesp::ConfiguracaoAudesp(audesp::ConfiguracaoAudesp::DaSessao().arquivo()), s.CNPJCliente,
-                                           dm_.CADCLI().Exercicio(), hoje()});
+    audesp::ExecucaoLicitacao execucao(*dados_, ambiente());
     // The text as typed reaches the run, which asks for it when it is empty.
     execucao.executa(audesp::PedidoLicitacao{editempresa->text().trimmed().toStdString(), linhasMarcadas()}, ponte);
 }

@@ -68,6 +68,8 @@ private:
     void montaLista();
     void montaExecucao();
     void defineEntidade(const std::optional<audesp::EntidadeLicitacao>& entidade);
+    // The run's settings, read afresh: the settings window may have changed them.
+    audesp::AmbienteLicitacao ambiente() const;
 
     audesp::TDM& dm_;
     std::unique_ptr<audesp::DadosLicitacao> dados_;
