@@ -1,5 +1,9 @@
 #include "monthly/EtapasMensais.h"
 
+#include <algorithm>
+
+#include "common/Texto.h"
+
 namespace audesp {
 
 namespace {
@@ -33,6 +37,16 @@ const TipoDocumento& TipoMensal(DocumentoMensal documento) { return Tipos[static
 const DocumentoTribunal& DocumentoDaPrevidencia(DocumentoPrevidencia documento)
 {
     return *DocumentosPrevidencia[static_cast<std::size_t>(documento)];
+}
+
+std::string MesComDoisDigitos(const ContextoExecucao& contexto)
+{
+    return PreencheZeros(2, std::to_string(contexto.mes));
+}
+
+Date FimDoMes(const ContextoExecucao& contexto)
+{
+    return UltimoDiaDoMes(std::min(contexto.mes, 12), contexto.exercicio);
 }
 
 bool EtapasMensais::disponivel(DocumentoMensal documento) const

@@ -36,6 +36,11 @@ const TipoDocumento& TipoMensal(DocumentoMensal documento);
 // The court's document of a pension document (the row "INSTIT. PREVIDÊNCIA" stands for the six).
 const DocumentoTribunal& DocumentoDaPrevidencia(DocumentoPrevidencia documento);
 
+// The run's month as two digits ("05"), and its last day in the exercise (31 December for the closing
+// months 13 and 14).
+std::string MesComDoisDigitos(const ContextoExecucao& contexto);
+Date FimDoMes(const ContextoExecucao& contexto);
+
 // A monthly document's generator: builds its document for the run context from the monthly module's
 // data and lookups, and reports through the module's bridge. The run's generator of the kind
 // (ExecucaoMensal) holds the module and calls it.

@@ -90,7 +90,10 @@ Decimal decimalDe(const db::Value& valor)
 
 class GeracaoConciliacao {
 public:
-    GeracaoConciliacao(TdmMensais& dm, const std::string& DTFIM) : dm_(dm), fim_(Date::parse(DTFIM)), mes_(dm.MM()) {}
+    GeracaoConciliacao(TdmMensais& dm, const ContextoExecucao& contexto)
+        : dm_(dm), contexto_(contexto), fim_(FimDoMes(contexto)), mes_(MesComDoisDigitos(contexto))
+    {
+    }
 
     void executa()
     {
@@ -109,6 +112,7 @@ public:
 
 private:
     TdmMensais& dm_;
+    const ContextoExecucao& contexto_;
     const Date fim_;
     const std::string mes_;
     std::string exercicio_;
@@ -123,7 +127,7 @@ private:
     db::Params parametros() const
     {
         return db::Params{
-            {"ENTIDADE", std::int64_t{StrToInt(dm_.ENTIDADE)}}, {"MES", mes_}, {"EXERC", exercicio_}, {"DTFIM", fim_}};
+            {"ENTIDADE", std::int64_t{contexto_.entidade}}, {"MES", mes_}, {"EXERC", exercicio_}, {"DTFIM", fim_}};
     }
 
     bool cancelado() { return dm_.CANCELA(); }
@@ -147,24 +151,25 @@ private:
                                                      " AND " + condicaoSituacao("E"),
                                                  parametros())) > 0;
         dm_.alteraLabel(complemento_ ? "Complemento de Conciliação Bancária" : "Conciliações Bancárias Mensais");
-        arquivo_ = std::filesystem::path(dm_.CAM) /
-                   ((complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + dm_.Ano + "_" + mes_ +
-                    "_ENT_" + dm_.ENTIDADE + ".XML");
+        arquivo_ = std::filesystem::path(contexto_.pastaSaida) /
+                   ((complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + contexto_.ano() + "_" +
+                    mes_ + "_ENT_" + std::to_string(contexto_.entidade) + ".XML");
         dm_.CdsDescon.close();
     }
 
     // 2. The root with its namespaces and schema, and the Descritor.
     void montaDescritor()
     {
-        const ContextoExecucao contexto = dm_.Contexto();
-        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, dm_.SCHEMA_CONCILIA_MENSAL,
+        const ContextoExecucao& contexto = contexto_;
+        const std::string schema = documentos::ConciliacoesBancarias.NomeSchema(CalculaNomeSchema(contexto.exercicio));
+        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, schema,
                                                                   contexto.baseNamespace);
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
         dm_.Insere("Descritor");
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
         auto descritor = raiz_->GetDescritor();
         PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, contexto);
-        descritor->SetMesExercicio(dm_.Mes());
+        descritor->SetMesExercicio(contexto_.mes);
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
     }
@@ -465,7 +470,7 @@ private:
                              ") GROUP BY M.TIPO_TAG, M.DATA, M.HISTORICO ORDER BY M.TIPO_TAG, M.DATA, M.HISTORICO");
         itens.params() = p;
         itens.open();
-        const int ano = StrToIntDef(dm_.Ano, 0);
+        const int ano = contexto_.exercicio;
         for (itens.first(); !itens.eof() && !cancelado(); itens.next()) {
             dm_.ProcessaMensagens();
             const conciliacao::TipoPendencia* tipo = conciliacao::TipoDoTag(itens.field("TIPO_TAG").asInteger());
@@ -540,9 +545,9 @@ private:
 
 }  // namespace
 
-void ConciliacaoBancaria::Conciliacao(TdmMensais& dm, const std::string& DTFIM)
+void ConciliacaoBancaria::Conciliacao(TdmMensais& dm, const ContextoExecucao& contexto)
 {
-    GeracaoConciliacao(dm, DTFIM).executa();
+    GeracaoConciliacao(dm, contexto).executa();
 }
 
 }  // namespace audesp

@@ -32,8 +32,8 @@ namespace audesp {
 // errors elsewhere pass on (the step's transaction rolled back).
 class ConciliacaoBancaria {
 public:
-    // `DTFIM` is the month's last day "DD.MM.YYYY".
-    void Conciliacao(TdmMensais& dm, const std::string& DTFIM);
+    // At the last day of the run's month.
+    void Conciliacao(TdmMensais& dm, const ContextoExecucao& contexto);
 };
 
 }  // namespace audesp

@@ -92,13 +92,13 @@ private:
 // One trial-balance document: the working values of one call.
 class DocumentoContasContabeis {
 public:
-    explicit DocumentoContasContabeis(TdmMensais& dm) : dm_(dm) {}
+    DocumentoContasContabeis(TdmMensais& dm, const ContextoExecucao& contexto) : dm_(dm), contexto_(contexto) {}
 
     void gera()
     {
         if (!leExercicio()) return;
         inicioDoPeriodo_ = inicioDoMes();
-        if (dm_.Mes() >= 13 && !encerramento()) return;
+        if (contexto_.mes >= 13 && !encerramento()) return;
         arquivos();
         try {
             geraDocumento();
@@ -117,7 +117,7 @@ private:
         cliente.open();
         exercicio_ = Trim(cliente.field("MEXER").asText());
         cliente.close();
-        if (!Trim(dm_.ComboMesText).empty()) return true;
+        if (!Trim(contexto_.periodo).empty()) return true;
         dm_.MsgDialog("Informe o mês de referência!", Atencao, TipoDialogo::mtWarning);
         return false;
     }
@@ -125,7 +125,7 @@ private:
     Date inicioDoMes() const
     {
         const int ano = StrToInt(exercicio_);
-        const int mes = dm_.Mes();
+        const int mes = contexto_.mes;
         if (mes > 12) return Date(ano, 12, 31);
         return InicioDoMovimentoDoMes(mes, ano);
     }
@@ -180,17 +180,17 @@ private:
 
     std::string nomeDoArquivo() const
     {
-        return dm_.ComboTipoText + "_" + dm_.ANOSCHEMA + "_" + dm_.MM() + "_" + dm_.ComboMesText +
+        return contexto_.pacote + "_" + contexto_.anoLayout + "_" + MesComDoisDigitos(contexto_) + "_" + contexto_.periodo +
                "_CONTA-CONTABIL_A.XML";
     }
 
-    std::filesystem::path naPasta(const std::string& nome) const { return std::filesystem::path(dm_.CAM) / nome; }
+    std::filesystem::path naPasta(const std::string& nome) const { return std::filesystem::path(contexto_.pastaSaida) / nome; }
 
     void arquivos()
     {
         for (const std::string& antigo :
-             {dm_.ComboTipoText + "_CONTASCONTABEIS_" + dm_.ANOSCHEMA + "_A_" + dm_.ComboMesText + ".XML",
-              dm_.ComboTipoText + "_" + dm_.ANOSCHEMA + "_" + dm_.ComboMesText + "_CONTA-CONTABIL_A.XML"}) {
+             {contexto_.pacote + "_CONTASCONTABEIS_" + contexto_.anoLayout + "_A_" + contexto_.periodo + ".XML",
+              contexto_.pacote + "_" + contexto_.anoLayout + "_" + contexto_.periodo + "_CONTA-CONTABIL_A.XML"}) {
             std::error_code erro;
             std::filesystem::remove(naPasta(antigo), erro);
         }
@@ -211,69 +211,70 @@ private:
         if (!balanceteDoMes()) return;
         confereLancamentos();
         confereTotais();
-        const CondicaoSql filtro = dm_.Mes() == 14 ? FiltroContasEncerramento(dm_, pacote()) : CondicaoSql{};
+        const CondicaoSql filtro = contexto_.mes == 14 ? FiltroContasEncerramento(dm_, pacote()) : CondicaoSql{};
         consultaBalancete(filtro);
         if (!itens()) return;
         dm_.alteraStatusXML(static_cast<int>(erro_ ? StatusArquivo::Erro : StatusArquivo::Concluido));
         if (!salva()) return;
-        dm_.DM().GravaLogPcasp(dm_.MM(), "XML_CONTABIL");
+        dm_.DM().GravaLogPcasp(MesComDoisDigitos(contexto_), "XML_CONTABIL");
     }
 
     std::string nomeDoEsquema()
     {
-        const int mes = dm_.Mes();
-        if (mes == 13 || mes == 14) return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + dm_.ANOSCHEMA + "_A";
-        dm_.SCHEMA_CONTACONT = "AUDESP_CONTASCONTABEIS_" + dm_.ANOSCHEMA + "_A";
-        return dm_.SCHEMA_CONTACONT;
+        const int mes = contexto_.mes;
+        if (mes == 13 || mes == 14) return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + contexto_.anoLayout + "_A";
+        const std::string nome = "AUDESP_CONTASCONTABEIS_" + contexto_.anoLayout + "_A";
+        dm_.SCHEMA_CONTACONT = nome;
+        return nome;
     }
 
     std::string tipoDoDocumento() const
     {
-        switch (dm_.Mes()) {
+        switch (contexto_.mes) {
         case 13:
-            return dm_.ComboTipoText + "-ENCERRAMENTO-13-CONTA-CONTABIL";
+            return contexto_.pacote + "-ENCERRAMENTO-13-CONTA-CONTABIL";
         case 14:
-            return dm_.ComboTipoText + "-ENCERRAMENTO-14-CONTA-CONTABIL";
+            return contexto_.pacote + "-ENCERRAMENTO-14-CONTA-CONTABIL";
         default:
-            return dm_.ComboTipoText + "-CONTA-CONTABIL";
+            return contexto_.pacote + "-CONTA-CONTABIL";
         }
     }
 
     void montaCabecalho()
     {
-        const ContextoExecucao contexto = dm_.Contexto();
+        const ContextoExecucao& contexto = contexto_;
         raiz_ = IniciaDocumento<cb::TXMLBalanceteContabilGeral_t>(documento_, cb::esquema, nomeDoEsquema(),
                                                                   contexto.baseNamespace);
         auto descritor = raiz_->GetDescritor();
         PreencheDescritor(descritor, exercicio_, tipoDoDocumento(), contexto);
-        descritor->SetMesExercicio(dm_.Mes());
+        descritor->SetMesExercicio(contexto_.mes);
     }
 
     // --- the balance of the month ---
 
     // The calculation a package asks for: the consolidated package recalculates its own entity and
     // takes the other entities' rows from their loaded files.
-    int tipoDoCalculo() const { return dm_.CONJUNTO ? 0 : dm_.ComboTipoIndex; }
+    int tipoDoCalculo() const { return contexto_.conjunto ? 0 : contexto_.indicePacote; }
 
     bool balanceteDoMes()
     {
-        const int mes = dm_.Mes();
+        const int mes = contexto_.mes;
         if (!ExisteBalancete(dm_.Conexao(), mes, pacote().escopo())) {
             // A refused calculation leaves the month without rows: no empty document is written.
-            if (!abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE)) return false;
-            if (!dm_.CONJUNTO) return true;
+            if (!abreFormBalancete(dm_, mes, tipoDoCalculo(), std::to_string(contexto_.entidade))) return false;
+            if (!contexto_.conjunto) return true;
             return faltaImportar("Não foi encontrado os Lançamentos das Entidades no Balancete, é necessário efetuar a "
                                  "importação do arquivo XML das Contas Contábeis referente ao Mês de " +
-                                     dm_.ComboMesText,
+                                     contexto_.periodo,
                                  false);
         }
         if (dm_.PerguntaDialog("Deseja recalcular o balancete?" + CR +
-                                   "Já foi encontrado um arquivo contendo o calculo do " + dm_.ComboTipoText +
-                                   " do mês de " + dm_.ComboMesText + "!" + CR +
+                                   "Já foi encontrado um arquivo contendo o calculo do " + contexto_.pacote +
+                                   " do mês de " + contexto_.periodo + "!" + CR +
                                    "Deseja recalcular antes de gerar o arquivo XML ?",
                                "Recalcular Balancete?") == ResultadoModal::mrYes)
-            abreFormBalancete(dm_, mes, tipoDoCalculo(), dm_.ENTIDADE);
-        return !dm_.CONJUNTO || entidadesComBalancete();
+            abreFormBalancete(dm_, mes, tipoDoCalculo(), std::to_string(contexto_.entidade));
+        return !contexto_.conjunto || entidadesComBalancete();
     }
 
     // The entities with budget or bank data, not of type 1 and not extinct before the period, must
@@ -290,12 +291,12 @@ private:
             db::Params{{"INICIO", inicioDoPeriodo_}});
         for (const auto& entidade : entidades.rows) {
             const std::int64_t empresa = data::inteiroDe(entidade[0]);
-            if (ExisteBalancete(dm_.Conexao(), dm_.Mes(), EscopoBalancete::DaEntidade(empresa))) continue;
+            if (ExisteBalancete(dm_.Conexao(), contexto_.mes, EscopoBalancete::DaEntidade(empresa))) continue;
             if (!faltaImportar("Não foi encontrado os Lançamentos da Entidade " + std::to_string(empresa) + "-" +
                                    data::textoDe(entidade[1]) +
                                    " no Balancete, é necessário efetuar a importação do arquivo XML das Contas "
                                    "Contábeis referente ao Mês de " +
-                                   dm_.ComboMesText,
+                                   contexto_.periodo,
                                true))
                 return false;
         }
@@ -324,7 +325,7 @@ private:
             dm_.Conexao().query("SELECT FIRST " + std::to_string(MaximoDeLancamentosListados + 1) +
                                     " X.SEQUENCIA, X.UG, X.BALCO, X.DATAE, X.FALHA FROM (" +
                                     LancamentosComFalha(planoVazio, escopo.texto) + ") X ORDER BY X.SEQUENCIA",
-                                juntos(db::Params{{"FIM", dm_.fimDoMes()}}, escopo.parametros));
+                                juntos(db::Params{{"FIM", FimDoMes(contexto_)}}, escopo.parametros));
         static const char* const Falhas[] = {"sem valor de débito ou de crédito", "sem conta contábil", "sem data",
                                              "sem o tipo de lançamento (IE)",
                                              "em conta contábil que não existe no plano de contas"};
@@ -353,7 +354,7 @@ private:
             "NUMERIC(14,2)) MOVIMENTO, CAST(SUM(A.SALDO_FINAL) AS NUMERIC(14,2)) SALDO_FINAL FROM CONPLA_TCE_MES A "
             "INNER JOIN CONPLA_TCE B ON A.BALCO = B.BALCO WHERE A.MES = :MES AND B.TIPO = 'A'" +
                 escopo.texto,
-            juntos(db::Params{{"MES", std::int64_t{dm_.Mes()}}}, escopo.parametros));
+            juntos(db::Params{{"MES", std::int64_t{contexto_.mes}}}, escopo.parametros));
         if (r.rows.empty()) return;
         static const char* const Mensagens[] = {
             "O total do Saldo inicial do balancete está diferente de zero! Entre no diário audesp, anexos, e confira o "
@@ -375,7 +376,7 @@ private:
     {
         const std::string F = filtro.texto;
         std::string sql;
-        db::Params p{{"MES", std::int64_t{dm_.Mes()}}};
+        db::Params p{{"MES", std::int64_t{contexto_.mes}}};
         const PacoteContasContabeis& pct = pacote();
         const std::string somas = "SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS "
                                   "DEBIT, SUM(A.SALDO_FINAL) AS SALDO_FINAL, B.D_C, B.TITCO ";
@@ -442,7 +443,7 @@ private:
 
     std::string tipoDoArquivo() const
     {
-        const int mes = dm_.Mes();
+        const int mes = contexto_.mes;
         return mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
     }
 
@@ -461,6 +462,7 @@ private:
     }
 
     TdmMensais& dm_;
+    const ContextoExecucao& contexto_;
     std::string exercicio_;
     Date inicioDoPeriodo_;
     std::optional<PacoteContasContabeis> pacote_;
@@ -472,6 +474,9 @@ private:
 
 }  // namespace
 
-void GeracaoContasContabeis::ContasContabeis(TdmMensais& dm) { DocumentoContasContabeis(dm).gera(); }
+void GeracaoContasContabeis::ContasContabeis(TdmMensais& dm, const ContextoExecucao& contexto)
+{
+    DocumentoContasContabeis(dm, contexto).gera();
+}
 
 }  // namespace audesp

@@ -23,7 +23,7 @@ namespace audesp {
 // (the one that counts the entries to redo after its own message).
 class GeracaoContasContabeis {
 public:
-    void ContasContabeis(TdmMensais& dm);
+    void ContasContabeis(TdmMensais& dm, const ContextoExecucao& contexto);
 };
 
 }  // namespace audesp
