@@ -378,6 +378,11 @@ TEST_F(RegistroPreco, ValoresAusentesComSuasMensagens)
          "\"Documento Estrangeiro\" para o Processo Licitatório: " + Processo + "\n" +
              "Licitação: Informe os administradores do fornecedor com código \"5\" para o Processo Licitatório: " +
              Processo},
+        // An empty document of the bidder and quoting supplier was written empty without a line.
+        {"UPDATE DESFOR SET AUDESP_NUMERO = NULL WHERE CODIF = 5",
+         "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo Licitatório: " +
+             Processo + "\n" + "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo "
+             "Licitatório: " + Processo},
         {"DELETE FROM CADPRO_STATUS",
          "Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: " + Processo + "\n" +
              "Licitação: Lotes / itens não encontrados do fornecedor com código \"5\" para o Processo Licitatório: " +
