@@ -393,6 +393,7 @@ std::string GeradorLOA::NomeDoArquivo(PacotePlanejamento pacote, const std::stri
 
 void GeradorLOA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
+    LeituraDoPlano leitura(dm_.Conexao());
     if (pacote_ == PacotePlanejamento::Inicial)
         EscritaLOAInicial(dm_, contexto, ponte).executa();
     else
