@@ -42,8 +42,8 @@ std::string MesDoQuadrimestre(int quadrimestre);
 // encontrados na aba "Log Erros"!" or "Arquivos gerados com sucesso!" (none after a failed check
 // that left the memo empty). A failed check before the items shows only its warning. A piece of the
 // suite an item needs and misses (the PPA/LDO module) ends the run after its warning with a line of
-// "Log Erros" for that item and for each later ticked one. A cancel request lets no later item start. Dates reach the queries as DATE values: nothing process-wide
-// changes.
+// "Log Erros" for that item and for each later ticked one. A cancel request lets no later item
+// start. Dates reach the queries as DATE values: nothing process-wide changes.
 class ExecucaoPlanejamento : public FamiliaDocumentos {
 public:
     // `itens`: the declarations of the window's items (ItensPlanejamento(), or test doubles), one per
