@@ -1,5 +1,6 @@
 #include "procurement/GeradorLicitacao.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -134,30 +135,69 @@ std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores)
            linha.chaveValor + "' " + segunda;
 }
 
+namespace {
+
+bool mesmaLinhaDaTabela(const LinhaEnvio& a, const LinhaEnvio& b)
+{
+    return a.tabela->tabela == b.tabela->tabela && a.tabela->chave == b.tabela->chave &&
+           a.tabela->chave2 == b.tabela->chave2 && a.chaveValor == b.chaveValor && a.chaveValor2 == b.chaveValor2;
+}
+
+// The end of the run of sending rows from `inicio` that mark one row of one table, each column once.
+std::vector<LinhaEnvio>::const_iterator fimDaMarca(std::vector<LinhaEnvio>::const_iterator inicio,
+                                                   std::vector<LinhaEnvio>::const_iterator fim)
+{
+    auto i = inicio + 1;
+    for (; i != fim && mesmaLinhaDaTabela(*inicio, *i); ++i) {
+        const auto repetida = std::find_if(inicio, i, [&](const LinhaEnvio& l) { return l.campo->campo == i->campo->campo; });
+        if (repetida != i) break;
+    }
+    return i;
+}
+
+// One UPDATE of the row with every column of the run, each value bound.
+void marcaLinha(db::Connection& conexao, std::vector<LinhaEnvio>::const_iterator inicio,
+                std::vector<LinhaEnvio>::const_iterator fim, const ValoresEnvio& valores)
+{
+    const TabelaEnvio& tabela = *inicio->tabela;
+    recusaLongo(tabela.chave, inicio->chaveValor);
+    db::Params parametros{{"CHAVE", inicio->chaveValor}};
+    std::string colunas;
+    for (auto l = inicio; l != fim; ++l) {
+        const std::string valor = valorDe(*l, valores);
+        recusaLongo(l->campo->campo, valor);
+        const std::string nome = "VALOR" + std::to_string(l - inicio + 1);
+        colunas += (l == inicio ? "" : ", ") + std::string(l->campo->campo) + " = CAST(:" + nome + " AS VARCHAR(20))";
+        parametros.set(nome, valor);
+    }
+    std::string segunda;
+    if (!tabela.chave2.empty()) {
+        recusaLongo(tabela.chave2, inicio->chaveValor2);
+        segunda = " AND " + std::string(tabela.chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
+        parametros.set("CHAVE2", inicio->chaveValor2);
+    }
+    conexao.execute("UPDATE " + std::string(tabela.tabela) + " SET " + colunas +
+                        (marcaCadlic(tabela) ? ", CADLIC = 'S'" : "") + " WHERE " + std::string(tabela.chave) +
+                        " = CAST(:CHAVE AS VARCHAR(20))" + segunda,
+                    parametros);
+}
+
+}  // namespace
+
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
                    const std::string& usuario)
 {
-    for (const LinhaEnvio& linha : linhas) {
-        const std::string valor = valorDe(linha, valores);
-        recusaLongo(linha.campo->campo, valor);
-        recusaLongo(linha.tabela->chave, linha.chaveValor);
-        db::Params parametros{{"VALOR", valor}, {"CHAVE", linha.chaveValor}};
-        std::string segunda;
-        if (!linha.tabela->chave2.empty()) {
-            recusaLongo(linha.tabela->chave2, linha.chaveValor2);
-            segunda = " AND " + std::string(linha.tabela->chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
-            parametros.set("CHAVE2", linha.chaveValor2);
-        }
-        const std::string sql = "UPDATE " + std::string(linha.tabela->tabela) + " SET " +
-                                std::string(linha.campo->campo) + " = CAST(:VALOR AS VARCHAR(20))" +
-                                (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
-                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))" + segunda;
-        conexao.execute(sql, parametros);
-        conexao.execute("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
-                        ":TIPO, 'SQL')",
-                        db::Params{{"USUARIO", usuario},
-                                   {"TEXTO", TextoDoEnvio(linha, valores)},
-                                   {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+    for (auto inicio = linhas.begin(); inicio != linhas.end();) {
+        const auto fim = fimDaMarca(inicio, linhas.end());
+        marcaLinha(conexao, inicio, fim, valores);
+        for (auto l = inicio; l != fim; ++l)
+            conexao.execute(
+                "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
+                ":TIPO, 'SQL')",
+                db::Params{{"USUARIO", usuario},
+                           {"TEXTO", TextoDoEnvio(*l, valores)},
+                           {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+        inicio = fim;
     }
 }
 

@@ -81,9 +81,10 @@ struct ValoresEnvio {
 // (a row of CADLICITACAO also sets CADLIC = 'S').
 std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores);
 
-// Applies the sending rows on `conexao`, inside the caller's transaction: one update per row, the
+// Applies the sending rows on `conexao`, inside the caller's transaction: one update per marked row
+// of a table (the consecutive sending rows of the same table and keys, each column once), the
 // table, key and column names taken from the kinds table only and every value bound, plus one audit
-// entry (LOG_DB, the user, the statement's text, action kind 6) per row. Throws std::length_error
+// entry (LOG_DB, the user, the statement's text, action kind 6) per sending row. Throws std::length_error
 // for a value over the 20 characters of a sending value (nothing of the row written), db::DbError
 // for a refused update.
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
