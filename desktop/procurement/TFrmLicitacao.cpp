@@ -50,6 +50,9 @@ TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
         selecao.exec();
     };
     pesquisaEntidade = [this] { return TFrmPesquisaEmpresa::Escolhe(this, audesp::SqlPesquisaEntidadesLicitacao()); };
+    // A lot an interrupted run booked without naming its file gets its name now.
+    audesp::PonteTela ponte(tela());
+    audesp::ExecucaoLicitacao(*dados_, ambiente()).recuperaLotes(ponte);
 }
 
 TFrmLicitacao::~TFrmLicitacao() = default;
