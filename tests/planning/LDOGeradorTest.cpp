@@ -401,7 +401,7 @@ TEST_F(LDOGeradorTest, SemOModuloCadaItemDeixadoDeForaTemSuaLinhaEAMensagemFinal
     EXPECT_EQ(tela.memo(), (std::vector<std::string>{"LDO" + falta, "LOA" + falta}));
     EXPECT_EQ(dialogos(), (std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do "
                                                     "Módulo PPA/LDO!!!",
-                                                    ComErros}));
+                                                    NadaGeradoComErros}));
     EXPECT_TRUE(chamadas.empty());
     EXPECT_FALSE(std::filesystem::exists(xml(Segundo(1))));
 }
