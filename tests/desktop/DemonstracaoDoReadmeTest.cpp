@@ -23,6 +23,7 @@
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
 #include "desktop/planning/Tfrminicial.h"
+#include "desktop/procurement/TFrmLicitacao.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/PastaTemporaria.h"
@@ -96,6 +97,50 @@ protected:
         for (std::size_t i = espacoNoNamespace ? 1 : 0; i < r.erros.size(); ++i) ADD_FAILURE() << r.erros[i].Texto();
     }
 };
+
+// "Licitações", entity 1, every row ticked: one file per row with demo data, the lots numbered on
+// from the lot the demo already holds; the three bid documents' boxes and the run's own, none a warning.
+TEST_F(DemonstracaoDoReadmeTest, LicitacoesEscreveCadaArquivoDoReadmeValidoNumCliqueComAsCaixasDoProcesso)
+{
+    auto j = std::make_unique<TFrmLicitacao>(*inicio->dm());
+    j->hoje = [] { return audesp::Date(2022, 6, 20); };
+    grava(j->tela());
+    j->show();
+    j->editempresa->setText(QStringLiteral("1"));
+    j->editempresaExit();
+    for (int i = 0; i < j->RzCheckList1->count(); ++i)
+        if (j->RzCheckList1->item(i)->flags() & Qt::ItemIsUserCheckable)
+            j->RzCheckList1->item(i)->setCheckState(Qt::Checked);
+    const std::set<std::string> antes = arquivos();
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_EQ(j->Memo1->toPlainText().toStdString(), "");
+    EXPECT_TRUE(perguntas.empty()) << testing::PrintToString(perguntas);
+    const Caixa documento{"Arquivo(s) gerado com sucesso!!!", TipoDialogo::mtInformation};
+    EXPECT_EQ(caixas, (std::vector<Caixa>{documento, documento, documento,
+                                          {"Arquivo(s) Gerado(s) com Sucesso!", TipoDialogo::mtInformation}}));
+    const std::map<std::string, std::string> esperados{
+        {"AUDESP4_0_REGISTRO_PRECO_LT2.XML", "AUDESP4_LIC_REG_SIM_2023_A.xsd"},
+        {"AUDESP4_1_LICITACAO_LT3.XML", "AUDESP4_LIC_REG_NAO1_2023_A.xsd"},
+        {"AUDESP4_3_DISPENSA_INEXIGIBILIDADE_LT4.XML", "AUDESP4_LIC_REG_NAO3_2023_A.xsd"},
+        {"AUDESP4_0_AJUSTE_CONTRATO_LT2.XML", "AUDESP4_AJUSTE_2023_A.xsd"},
+        {"AUDESP4_0_AJUSTE_EMPENHO_LT3.XML", "AUDESP4_AJUSTE_2023_A.xsd"},
+        {"AUDESP4_EMPENHO_LT4.XML", "AUDESP4_EMPENHO_2023_A.xsd"},
+        {"AUDESP4_TERMOADITIVO_LT2.XML", "AUDESP4_TERMOADITIVO_2023_A.xsd"},
+        {"AUDESP4_EXIGENCIAOBRA_LT2.XML", "AUDESP4_EXIGENCIASOBRAS_2023_A.xsd"},
+        {"AUDESP4_EXECUCAO_LT2.XML", "AUDESP4_EXECUCAO_2021_A.xsd"},
+        {"AUDESP4_DOCUMENTOFISCAL_LT3.XML", "AUDESP4_DOCUMENTOFISCAL_2021_A.xsd"},
+        {"AUDESP4_PAGAMENTO_LT4.XML", "AUDESP4_PAGAMENTO_2021_A.xsd"},
+    };
+    std::set<std::string> novos;
+    for (const std::string& nome : arquivos())
+        if (!antes.count(nome)) novos.insert(nome);
+    std::set<std::string> nomes;
+    for (const auto& [nome, esquema] : esperados) nomes.insert(nome);
+    EXPECT_EQ(novos, nomes);
+    for (const auto& [nome, esquema] : esperados)
+        if (novos.count(nome)) valida(xml() / nome, fs::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd" / esquema);
+}
 
 // "Planejamento": INICIAL with every item, the first period's registry, then the second period with
 // every item: each file under the README's name, valid against the program's schema of its kind, and
