@@ -57,7 +57,8 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
         {2, "LDO", false, &LDOInicial, &LDOAtualizada, VerificaLDO,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorLDO>(dm, pacote);
-         }},
+         },
+         ModuloPpaLdoAusente},
         {3, "LOA", false, &LOAInicial, &LOAAtualizada, VerificaLOA,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorLOA>(dm, pacote);
