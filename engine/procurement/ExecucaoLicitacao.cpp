@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/DbError.h"
+#include "procurement/TiposLicitacao.h"
 
 namespace audesp {
 

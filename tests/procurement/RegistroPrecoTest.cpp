@@ -6,6 +6,7 @@
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
 #include "xml/ValidadorXsd.h"
