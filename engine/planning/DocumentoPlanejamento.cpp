@@ -35,6 +35,7 @@ void DocumentoPlanejamento::etapa(const std::string& no, int total)
 {
     ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, total, false, false);
     ponte_.insere(no);
+    if (primeiraLinha_ < 0) primeiraLinha_ = ponte_.linhaAtual();
     ponte_.alteraStatus(StatusArquivo::EmAndamento);
 }
 
@@ -49,6 +50,15 @@ void DocumentoPlanejamento::salva(const std::string& tipoDocumento)
     for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, tipoDocumento, autoria_))
         ponte_.adicionaLinhaMemo(nota);
     ponte_.arquivoGravado(arquivo_.string());
+    avisaEtapasComErro();
+}
+
+void DocumentoPlanejamento::avisaEtapasComErro()
+{
+    if (primeiraLinha_ < 0) return;
+    TTela& tela = ponte_.tela();
+    for (int i = primeiraLinha_; i < tela.quantidadeLinhas(); ++i)
+        if (tela.linha(i).status == StatusArquivo::Erro) tela.alteraStatus(i, StatusArquivo::Aviso);
 }
 
 }  // namespace audesp

@@ -48,19 +48,24 @@ public:
     }
 
     // Writes the file through the court's file writer (its notes go to the memo) and reports it;
-    // `tipoDocumento` is the writer's document kind (its fix-ups of the kind's lines).
+    // `tipoDocumento` is the writer's document kind (its fix-ups of the kind's lines). The file is
+    // then on disk, so a step row of this document that logged gaps of the data shows the warning
+    // state, not the error state of a file that could not be created.
     void salva(const std::string& tipoDocumento = "");
 
     const ContextoExecucao& contexto() const { return contexto_; }
     PonteTela& ponte() const { return ponte_; }
 
 private:
+    void avisaEtapasComErro();
+
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
     std::string nome_;
     std::filesystem::path arquivo_;
     AutoriaXml autoria_;
     TXMLDocument documento_;
+    int primeiraLinha_ = -1;  // the first step row of this document
 };
 
 }  // namespace audesp

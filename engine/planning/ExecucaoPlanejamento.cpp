@@ -65,6 +65,7 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
             marcados.push_back(item.titulo);
     }
     emGeracao_ = false;
+    algumGravado_ = false;
     try {
         return ExecucaoDocumentos(*this, ponte).executa(tabela, marcados);
     } catch (const EncerramentoSilencioso&) {
@@ -238,12 +239,19 @@ bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
     return true;
 }
 
+void ExecucaoPlanejamento::depois(const DocumentoGerado& gerado, PonteTela&)
+{
+    algumGravado_ = algumGravado_ || gerado.gravado();
+}
+
 bool ExecucaoPlanejamento::mensagemFinal(const std::vector<DocumentoGerado>&, PonteTela& ponte)
 {
+    // A generator that threw may have reported its file before: that file is on disk too.
+    algumGravado_ = algumGravado_ || !ponte.retiraArquivosGravados().empty();
     if (ponte.cancela()) {
         aviso(ponte, MensagemCancelado);
     } else if (!ponte.memoVazio()) {
-        aviso(ponte, MensagemComErros);
+        aviso(ponte, algumGravado_ ? MensagemComErros : mensagens.nadaGeradoComErros);
         ponte.mostraPagina(1);
     } else if (sucesso_) {
         ponte.mensagem(MensagemSucesso, "OK", TipoDialogo::mtInformation);

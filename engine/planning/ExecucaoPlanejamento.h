@@ -61,6 +61,7 @@ public:
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
     bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
+    void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
     bool mensagemFinal(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
 
     // What the last run worked out (the values of the last run that reached them).
@@ -84,6 +85,7 @@ private:
     bool sucesso_ = true;
     bool encerrada_ = false;
     bool emGeracao_ = false;
+    bool algumGravado_ = false;  // a file of this run is on disk
 };
 
 }  // namespace audesp

@@ -1,17 +1,18 @@
 #include "procurement/GeradorLicitacao.h"
 
-#include <random>
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
 #include "common/Charset.h"
 #include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
-#include "common/GravacaoAtomica.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/TAcao.h"
 #include "db/DbError.h"
+#include "procurement/ArquivoDoLote.h"
+#include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "xml/InicioDocumento.h"
@@ -24,10 +25,12 @@ namespace {
 
 constexpr std::size_t TamanhoValorEnvio = 20;
 
+// The Portuguese sentence of a known error (by its codes first: a row another user holds names its
+// table), the technical text otherwise.
 std::string textoDoErro(const std::exception& e)
 {
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
+    if (auto traduzido = TraduzErro(e)) return *traduzido;
+    return TextoTecnico(e);
 }
 
 std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
@@ -69,39 +72,6 @@ db::Value textoOuNulo(const std::string& texto)
 
 bool marcaCadlic(const TabelaEnvio& tabela) { return Maiusculas(Trim(tabela.tabela)) == "CADLICITACAO"; }
 
-// Removes the temporary file when the run leaves without keeping it.
-class ArquivoTemporario {
-public:
-    explicit ArquivoTemporario(std::filesystem::path caminho) : caminho_(std::move(caminho)) {}
-    ~ArquivoTemporario()
-    {
-        if (caminho_.empty()) return;
-        std::error_code erro;
-        std::filesystem::remove(caminho_, erro);
-    }
-    ArquivoTemporario(const ArquivoTemporario&) = delete;
-    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
-    const std::filesystem::path& caminho() const { return caminho_; }
-    void mantem() { caminho_.clear(); }
-
-private:
-    std::filesystem::path caminho_;
-};
-
-std::filesystem::path nomeTemporario(const std::filesystem::path& pasta, std::string_view base)
-{
-    std::random_device semente;
-    return pasta / ("~" + std::string(base) + "." + std::to_string(semente()) + ".tmp");
-}
-
-// <base without ".XML">_LT<lot>.XML
-std::string nomeDoLote(std::string_view base, int lote)
-{
-    std::string nome(base);
-    if (nome.size() >= 4) nome.resize(nome.size() - 4);
-    return nome + "_LT" + std::to_string(lote) + ".XML";
-}
-
 void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const ContextoExecucao& contexto)
 {
     XmlRef<TXMLNode> descritor = raiz.FilhoDoCampo(raiz.Tipo().IndiceDoCampo("Descritor"));
@@ -134,30 +104,69 @@ std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores)
            linha.chaveValor + "' " + segunda;
 }
 
+namespace {
+
+bool mesmaLinhaDaTabela(const LinhaEnvio& a, const LinhaEnvio& b)
+{
+    return a.tabela->tabela == b.tabela->tabela && a.tabela->chave == b.tabela->chave &&
+           a.tabela->chave2 == b.tabela->chave2 && a.chaveValor == b.chaveValor && a.chaveValor2 == b.chaveValor2;
+}
+
+// The end of the run of sending rows from `inicio` that mark one row of one table, each column once.
+std::vector<LinhaEnvio>::const_iterator fimDaMarca(std::vector<LinhaEnvio>::const_iterator inicio,
+                                                   std::vector<LinhaEnvio>::const_iterator fim)
+{
+    auto i = inicio + 1;
+    for (; i != fim && mesmaLinhaDaTabela(*inicio, *i); ++i) {
+        const auto repetida = std::find_if(inicio, i, [&](const LinhaEnvio& l) { return l.campo->campo == i->campo->campo; });
+        if (repetida != i) break;
+    }
+    return i;
+}
+
+// One UPDATE of the row with every column of the run, each value bound.
+void marcaLinha(db::Connection& conexao, std::vector<LinhaEnvio>::const_iterator inicio,
+                std::vector<LinhaEnvio>::const_iterator fim, const ValoresEnvio& valores)
+{
+    const TabelaEnvio& tabela = *inicio->tabela;
+    recusaLongo(tabela.chave, inicio->chaveValor);
+    db::Params parametros{{"CHAVE", inicio->chaveValor}};
+    std::string colunas;
+    for (auto l = inicio; l != fim; ++l) {
+        const std::string valor = valorDe(*l, valores);
+        recusaLongo(l->campo->campo, valor);
+        const std::string nome = "VALOR" + std::to_string(l - inicio + 1);
+        colunas += (l == inicio ? "" : ", ") + std::string(l->campo->campo) + " = CAST(:" + nome + " AS VARCHAR(20))";
+        parametros.set(nome, valor);
+    }
+    std::string segunda;
+    if (!tabela.chave2.empty()) {
+        recusaLongo(tabela.chave2, inicio->chaveValor2);
+        segunda = " AND " + std::string(tabela.chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
+        parametros.set("CHAVE2", inicio->chaveValor2);
+    }
+    conexao.execute("UPDATE " + std::string(tabela.tabela) + " SET " + colunas +
+                        (marcaCadlic(tabela) ? ", CADLIC = 'S'" : "") + " WHERE " + std::string(tabela.chave) +
+                        " = CAST(:CHAVE AS VARCHAR(20))" + segunda,
+                    parametros);
+}
+
+}  // namespace
+
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
                    const std::string& usuario)
 {
-    for (const LinhaEnvio& linha : linhas) {
-        const std::string valor = valorDe(linha, valores);
-        recusaLongo(linha.campo->campo, valor);
-        recusaLongo(linha.tabela->chave, linha.chaveValor);
-        db::Params parametros{{"VALOR", valor}, {"CHAVE", linha.chaveValor}};
-        std::string segunda;
-        if (!linha.tabela->chave2.empty()) {
-            recusaLongo(linha.tabela->chave2, linha.chaveValor2);
-            segunda = " AND " + std::string(linha.tabela->chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
-            parametros.set("CHAVE2", linha.chaveValor2);
-        }
-        const std::string sql = "UPDATE " + std::string(linha.tabela->tabela) + " SET " +
-                                std::string(linha.campo->campo) + " = CAST(:VALOR AS VARCHAR(20))" +
-                                (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
-                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))" + segunda;
-        conexao.execute(sql, parametros);
-        conexao.execute("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
-                        ":TIPO, 'SQL')",
-                        db::Params{{"USUARIO", usuario},
-                                   {"TEXTO", TextoDoEnvio(linha, valores)},
-                                   {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+    for (auto inicio = linhas.begin(); inicio != linhas.end();) {
+        const auto fim = fimDaMarca(inicio, linhas.end());
+        marcaLinha(conexao, inicio, fim, valores);
+        for (auto l = inicio; l != fim; ++l)
+            conexao.execute(
+                "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
+                ":TIPO, 'SQL')",
+                db::Params{{"USUARIO", usuario},
+                           {"TEXTO", TextoDoEnvio(*l, valores)},
+                           {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+        inicio = fim;
     }
 }
 
@@ -261,18 +270,17 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte)
 {
     const std::filesystem::path pasta(contexto.pastaSaida);
-    ArquivoTemporario temporario(nomeTemporario(pasta, tipo_.arquivoBase));
+    ArquivoDoLote temporario(pasta, tipo_.arquivoBase);
     try {
         for (const std::string& aviso :
              GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor, dados_.autoria()))
             ponte.adicionaLinhaMemo(aviso);
-        if (tipo_.recodificaLatin1)
-            GravaArquivoAtomico(temporario.caminho(), win1252ToLatin1(LeArquivo(temporario.caminho())));
     } catch (const ErroArquivo& e) {
         erro_ = true;
         ponte.arquivoNaoGravado(e);
         return;
     }
+    temporario.trava();
 
     db::Connection& conexao = dados_.conexao();
     const ValoresEnvio valores{contexto.hoje, 0};
@@ -296,6 +304,9 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
                            {"DATA", contexto.hoje},
                            {"HORA", hora},
                            {"ARQUIVO", conteudo}});
+        // Named for its lot before the commit: a run that ends between the commit and the lot name
+        // leaves a file the next run finds (RecuperaLotesInterrompidos).
+        temporario.renomeia(pasta / NomeTemporarioDoLote(tipo_.arquivoBase, numerados.lote));
         transacao.commit();
     } catch (const RecusaDoEnvio& e) {
         falha(ponte, e.what());
@@ -308,13 +319,14 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
         return;
     }
 
-    const std::string nome = nomeDoLote(tipo_.arquivoBase, numerados.lote);
+    const std::string nome = NomeDoLote(tipo_.arquivoBase, numerados.lote);
     const std::filesystem::path final = pasta / nome;
     std::error_code erro;
     std::filesystem::rename(temporario.caminho(), final, erro);
     if (erro) {
+        const std::string registrado = temporario.caminho().string();
         temporario.mantem();
-        falha(ponte, "ERRO: O arquivo " + temporario.caminho().string() + " foi registrado no lote " +
+        falha(ponte, "ERRO: O arquivo " + registrado + " foi registrado no lote " +
                          std::to_string(numerados.lote) + ", mas não pôde receber o nome " + nome + ": " +
                          erro.message());
         return;
@@ -334,6 +346,11 @@ void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)
     gerador_.erro_ = true;
     ponte_.adicionaLinhaMemo(texto);
     ponte_.alteraStatus(StatusArquivo::Erro);
+}
+
+void PreenchimentoLicitacao::mostraConcluido()
+{
+    if (!erro()) ponte_.alteraStatus(StatusArquivo::Concluido);
 }
 
 void PreenchimentoLicitacao::log(const std::string& texto) { logSemProcesso(texto + processo()); }
@@ -361,6 +378,25 @@ void PreenchimentoLicitacao::abre(db::TClientDataSet& consulta, const ConsultaLi
 }
 
 std::string DigitosDe(std::string_view texto) { return Trim(SoNumeros(texto)); }
+
+std::string DocumentoDaParte(TipoDocumentoParte tipo, std::string_view lido, std::string_view parte,
+                             const std::function<void(const std::string&)>& avisa)
+{
+    const bool numerico = tipo != TipoDocumentoParte::Outro;
+    const std::string nome = tipo == TipoDocumentoParte::CNPJ  ? "CNPJ"
+                             : tipo == TipoDocumentoParte::CPF ? "CPF"
+                                                               : "Documento";
+    const std::string documento = numerico ? DigitosDe(lido) : Trim(lido);
+    if (documento.empty()) {
+        avisa("O \"" + nome + "\" " + std::string(parte) + " não foi informado");
+        return "0";
+    }
+    const std::size_t digitos = tipo == TipoDocumentoParte::CNPJ ? 14 : 11;
+    if (numerico && documento.size() != digitos)
+        avisa("O \"" + nome + "\" \"" + documento + "\" " + std::string(parte) + " não tem " + std::to_string(digitos) +
+              " dígitos");
+    return documento;
+}
 
 std::optional<std::int64_t> InteiroDosDigitos(std::string_view texto)
 {

@@ -275,12 +275,13 @@ TEST(CamadasTest, TheModulesOwnDialogsAndTheFoldersWithoutAModulePass)
 }
 
 // The table of the procurement kinds is the one unit that knows every generator: the generators and
-// their frame include only the row (TipoLicitacao.h); the run, its stored files and the table's own
-// unit read the table.
+// their frame include only the row (TipoLicitacao.h); the run, its lot files, its stored files and
+// the table's own unit read the table.
 TEST(CamadasTest, NoProcurementGeneratorIncludesTheTableOfKinds)
 {
     static const std::regex tabela(R"(^\s*#\s*include\s*"procurement/TiposLicitacao\.h")");
-    const std::set<std::string> leitores = {"TiposLicitacao.cpp", "ExecucaoLicitacao.cpp", "ArquivosArmazenados.cpp"};
+    const std::set<std::string> leitores = {"TiposLicitacao.cpp", "ExecucaoLicitacao.cpp", "ArquivoDoLote.cpp",
+                                            "ArquivosArmazenados.cpp"};
     std::vector<std::string> outros;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(AUDESP_SOURCE_DIR) / "engine/procurement")) {
         if (!e.is_regular_file() || leitores.count(e.path().filename().string())) continue;

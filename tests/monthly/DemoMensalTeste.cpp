@@ -3,11 +3,9 @@
 #include "CidadeDemonstracao.h"
 #include "monthly/EtapasDoPrograma.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
-#include "support/Arquivos.h"
+#include "support/ArquivosRevisados.h"
 
 namespace audesp::teste {
-
-namespace fs = std::filesystem;
 
 void DemoMensalTeste::SetUp()
 {
@@ -35,13 +33,6 @@ void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes)
     m.GerarXML();
 }
 
-std::map<std::string, std::string> DemoMensalTeste::documentosGerados() const
-{
-    std::map<std::string, std::string> arquivos;
-    for (const auto& entrada : fs::recursive_directory_iterator(pastaXml()))
-        if (entrada.is_regular_file())
-            arquivos[fs::relative(entrada.path(), pastaXml()).generic_string()] = ConteudoDoArquivo(entrada.path());
-    return arquivos;
-}
+std::map<std::string, std::string> DemoMensalTeste::documentosGerados() const { return ArquivosDaPasta(pastaXml()); }
 
 } // namespace audesp::teste

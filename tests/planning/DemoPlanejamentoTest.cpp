@@ -4,6 +4,7 @@
 #include "PlanejamentoTeste.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
+#include "support/EntidadesDaDemonstracao.h"
 
 namespace audesp::teste {
 namespace {
@@ -14,11 +15,7 @@ protected:
     DemoPlanejamentoTest() { exercicio = 2022; }
     void preencheCidade() override
     {
-        const char* const entidades[][2] = {{"1", "6291"}, {"2", "6292"}, {"3", "6293"}};
-        for (const auto& [empresa, codigo] : entidades)
-            conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (:E, "
-                              "'ENTIDADE ' || :E, 1, :C, 'S')",
-                              db::Params{{"E", std::string(empresa)}, {"C", std::string(codigo)}});
+        InsereEntidadesDaDemonstracao(conexao());
         demo::PreencheCidadeDeDemonstracao(conexao(), parametros(), plano(), exercicio);
     }
 };

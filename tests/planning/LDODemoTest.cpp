@@ -1,5 +1,6 @@
 #include "CidadeDemonstracao.h"
 #include "LDOTeste.h"
+#include "support/EntidadesDaDemonstracao.h"
 
 namespace audesp::teste {
 namespace {
@@ -9,11 +10,7 @@ class LDODemoTest : public LDOTeste {
 protected:
     void preencheCidade() override
     {
-        const char* const entidades[][2] = {{"1", "6291"}, {"2", "6292"}, {"3", "6293"}};
-        for (const auto& [empresa, codigo] : entidades)
-            conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (:E, "
-                              "'ENTIDADE ' || :E, 1, :C, 'S')",
-                              db::Params{{"E", std::string(empresa)}, {"C", std::string(codigo)}});
+        InsereEntidadesDaDemonstracao(conexao());
         demo::PreencheCidadeDeDemonstracao(conexao(), parametros(), plano(), exercicio);
     }
     void leisDoPlano() override {}
