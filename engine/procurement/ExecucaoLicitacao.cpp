@@ -133,6 +133,19 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 
 ContextoExecucao ExecucaoLicitacao::contexto() { return contexto_; }
 
+bool ExecucaoLicitacao::mensagemFinal(const std::vector<DocumentoGerado>&, PonteTela& ponte)
+{
+    const auto algum = [this](bool (GeradorLicitacao::*estado)() const) {
+        return std::any_of(geradores_.begin(), geradores_.end(), [&](const auto& g) { return ((*g).*estado)(); });
+    };
+    if (ponte.cancela() || algum(&GeradorLicitacao::erro) || !algum(&GeradorLicitacao::comNotas)) return false;
+    ponte.mostraPagina(1);
+    ponte.mensagem("Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou "
+                   "substituídos: verifique a aba \"Log Erros\"!",
+                   "Atenção", TipoDialogo::mtWarning);
+    return true;
+}
+
 void ExecucaoLicitacao::recuperaLotes(PonteTela& ponte)
 {
     const std::string pasta = ambiente_.configuracao.DiretorioXml(ambiente_.cnpj, ambiente_.exercicio);

@@ -66,6 +66,9 @@ public:
 
     bool verifica(PonteTela& ponte) override;
     ContextoExecucao contexto() override;
+    // A run whose only memo lines are the writer's notes wrote its files: one message says so, with
+    // the characters removed or replaced ("Log Erros" shown). Any other run is judged by the frame.
+    bool mensagemFinal(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
 
     // The lots that earlier runs booked but could not name, given their names in the output folder
     // (RecuperaLotesInterrompidos), each told in a box; nothing when the folder is not there, a

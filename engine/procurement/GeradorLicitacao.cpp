@@ -213,6 +213,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     envio_.clear();
     arquivados_.clear();
     erro_ = false;
+    comNotas_ = false;
     ponte.atualizaProgresso(BarraProgresso::Etapa, 0, tipo_.mantemTotalEtapa ? -1 : 0, false, false);
     ponte.alteraLabel(std::string(tipo_.arquivoBase));
 
@@ -273,8 +274,10 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     ArquivoDoLote temporario(pasta, tipo_.arquivoBase);
     try {
         for (const std::string& aviso :
-             GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor, dados_.autoria()))
+             GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor, dados_.autoria())) {
             ponte.adicionaLinhaMemo(aviso);
+            comNotas_ = true;
+        }
     } catch (const ErroArquivo& e) {
         erro_ = true;
         ponte.arquivoNaoGravado(e);
@@ -338,7 +341,8 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     }
     ponte.arquivoGravado(final.string());
     ponte.alteraLabel(nome);
-    if (tipo_.avisaSucesso) ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+    if (tipo_.avisaSucesso && !comNotas_)
+        ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
 }
 
 void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)
