@@ -91,11 +91,11 @@ void ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
         return;
     }
     if (!algumGravado) {
-        aviso(m.nadaGerado);
+        ponte_.mensagem(m.nadaGerado, "Atenção", m.iconeSemErros);
         return;
     }
     if (!familia_.registra(gerados, ponte_)) return;
-    aviso(m.sucesso);
+    ponte_.mensagem(m.sucesso, "Atenção", m.iconeSemErros);
     familia_.aposSucesso(gerados, ponte_);
 }
 

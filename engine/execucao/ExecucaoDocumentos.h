@@ -21,6 +21,9 @@ struct DocumentoGerado {
 // The final texts of a family's run (captions "Atenção", warning icon unless the family shows its own).
 struct MensagensExecucao {
     std::string sucesso = "Arquivos gerados com sucesso!";
+    // The icon of `sucesso` and `nadaGerado`, the texts of a run without memo lines (a family whose
+    // final message is then a plain information box changes it).
+    TipoDialogo iconeSemErros = TipoDialogo::mtWarning;
     std::string comErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
     std::string nadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
     std::string nadaGerado = "Nenhum arquivo foi gerado!";

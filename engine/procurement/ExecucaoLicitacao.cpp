@@ -28,6 +28,7 @@ ExecucaoLicitacao::ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao am
     : dados_(dados), ambiente_(std::move(ambiente))
 {
     mensagens.sucesso = "Arquivo(s) Gerado(s) com Sucesso!";
+    mensagens.iconeSemErros = TipoDialogo::mtInformation;
     mensagens.nadaGerado = mensagens.sucesso;
     mensagens.comErros = "Existem Arquivo(s) Gerado(s) com Erro!";
     mensagens.nadaGeradoComErros = mensagens.comErros;
