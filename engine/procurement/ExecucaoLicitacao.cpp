@@ -8,6 +8,7 @@
 #include "data/TDM.h"
 #include "db/DbError.h"
 #include "procurement/ArquivoDoLote.h"
+#include "procurement/TiposLicitacao.h"
 #include "services/TrataErro.h"
 
 namespace audesp {

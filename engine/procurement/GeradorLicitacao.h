@@ -14,7 +14,7 @@
 #include "execucao/Gerador.h"
 #include "execucao/PonteTela.h"
 #include "procurement/TAUDESP_LicSQL.h"
-#include "procurement/TiposLicitacao.h"
+#include "procurement/TipoLicitacao.h"
 #include "xml/AutoriaXml.h"
 #include "xml/TXMLDocument.h"
 

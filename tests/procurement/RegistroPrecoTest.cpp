@@ -12,6 +12,7 @@
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "procurement/ArquivoDoLote.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
 #include "xml/ValidadorXsd.h"
