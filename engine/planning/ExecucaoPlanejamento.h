@@ -31,6 +31,11 @@ struct PedidoPlanejamento {
     std::vector<int> itens;
 };
 
+// The planning run's outcome table: "Operação Cancelada pelo Usuário!", the "Log Erros" text with the
+// log's page, "Arquivos gerados com sucesso!" (caption "OK", information) also when no item wrote a
+// file, nothing after a check of an item that ended the run; the cancel flag cleared after each.
+DesfechosExecucao DesfechosPlanejamento();
+
 // The closing month of a period index 0..2 ("04", "08", "12"); empty for another index.
 std::string MesDoQuadrimestre(int quadrimestre);
 
@@ -61,7 +66,7 @@ public:
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
     bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
-    bool mensagemFinal(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+    bool interrompida() const override;
 
     // What the last run worked out (the values of the last run that reached them).
     const std::string& Ano() const { return ano_; }
@@ -72,7 +77,6 @@ public:
 private:
     const ItemPlanejamento* item(const TipoDocumento& tipo) const;
     bool aviso(PonteTela& ponte, const std::string& texto);
-    bool existe(const std::string& sql);
     // A check of an item that ends the run: its warning, the focus, no later item.
     void encerra(PonteTela& ponte, const std::string& texto, ControlesPlanejamento::Controle foco);
 

@@ -6,9 +6,9 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
 #include "planning/ConsultasLOA.h"
-#include "planning/DocumentoPlanejamento.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_LOA_ATUALIZADA_2011_A.h"
@@ -221,7 +221,7 @@ private:
     ConsultasLOA consultas_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<loai::TXMLLOAInicial_t> raiz_;
     int ano_ = 0;
 };
@@ -377,7 +377,7 @@ private:
     ConsultasLOA consultas_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<loaa::TXMLLOAAtualizada_t> raiz_;
     Date dtfim_;
     int ano_ = 0;

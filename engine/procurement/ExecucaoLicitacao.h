@@ -50,6 +50,10 @@ struct LinhaDaLista {
 };
 std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 
+// The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" also when nothing was
+// there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line.
+DesfechosExecucao DesfechosLicitacao();
+
 // The procurement family on the run frame: the checks of the window's generate button in their
 // order and with their texts (entity, entities without their court code, municipality code - one
 // that is not four digits is refused with the settings' own text -, output

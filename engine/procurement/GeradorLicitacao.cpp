@@ -1,21 +1,19 @@
 #include "procurement/GeradorLicitacao.h"
 
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
 #include "common/Charset.h"
-#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/GravacaoAtomica.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/TAcao.h"
 #include "db/DbError.h"
+#include "execucao/DocumentoExecucao.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
 #include "xml/XmlValor.h"
 
 namespace audesp {
@@ -23,12 +21,6 @@ namespace audesp {
 namespace {
 
 constexpr std::size_t TamanhoValorEnvio = 20;
-
-std::string textoDoErro(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
-}
 
 std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
@@ -69,50 +61,12 @@ db::Value textoOuNulo(const std::string& texto)
 
 bool marcaCadlic(const TabelaEnvio& tabela) { return Maiusculas(Trim(tabela.tabela)) == "CADLICITACAO"; }
 
-// Removes the temporary file when the run leaves without keeping it.
-class ArquivoTemporario {
-public:
-    explicit ArquivoTemporario(std::filesystem::path caminho) : caminho_(std::move(caminho)) {}
-    ~ArquivoTemporario()
-    {
-        if (caminho_.empty()) return;
-        std::error_code erro;
-        std::filesystem::remove(caminho_, erro);
-    }
-    ArquivoTemporario(const ArquivoTemporario&) = delete;
-    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
-    const std::filesystem::path& caminho() const { return caminho_; }
-    void mantem() { caminho_.clear(); }
-
-private:
-    std::filesystem::path caminho_;
-};
-
-std::filesystem::path nomeTemporario(const std::filesystem::path& pasta, std::string_view base)
-{
-    std::random_device semente;
-    return pasta / ("~" + std::string(base) + "." + std::to_string(semente()) + ".tmp");
-}
-
 // <base without ".XML">_LT<lot>.XML
 std::string nomeDoLote(std::string_view base, int lote)
 {
     std::string nome(base);
     if (nome.size() >= 4) nome.resize(nome.size() - 4);
     return nome + "_LT" + std::to_string(lote) + ".XML";
-}
-
-void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const ContextoExecucao& contexto)
-{
-    XmlRef<TXMLNode> descritor = raiz.FilhoDoCampo(raiz.Tipo().IndiceDoCampo("Descritor"));
-    const auto grava = [&](std::string_view campo, const XmlValor& valor) {
-        descritor->GravaCampo(descritor->Tipo().IndiceDoCampo(campo), valor);
-    };
-    grava("AnoExercicio", std::string_view(AnoLayoutLicitacaoFixo));
-    grava("TipoDocumento", tipoDocumento);
-    grava("Entidade", static_cast<std::int64_t>(StrToInt(Trim(contexto.entidadeAudesp))));
-    grava("Municipio", std::string_view(contexto.municipio));
-    grava("DataCriacaoXML", contexto.hoje);
 }
 
 }  // namespace
@@ -210,7 +164,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     TXMLDocument documento{TXMLDocument::Opcoes{true, true}};
     const std::string nomeSchema = CalculaNomeSchema(StrToInt(contexto.exercicio)).*tipo_.nomeSchema;
     XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo_.esquema, nomeSchema, contexto.baseNamespace);
-    preencheDescritor(*raiz, tipo_.tipoDocumento, contexto);
+    PreencheDescritorDoNo(*raiz, std::string_view(AnoLayoutLicitacaoFixo), tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
     const ConsultaLicitacao consulta = tipo_.consulta != nullptr
@@ -260,29 +214,43 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 
 void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    const std::filesystem::path pasta(contexto.pastaSaida);
-    ArquivoTemporario temporario(nomeTemporario(pasta, tipo_.arquivoBase));
-    try {
-        for (const std::string& aviso :
-             GravaXmlAudesp(documento, temporario.caminho(), tipo_.tagEscritor, dados_.autoria()))
-            ponte.adicionaLinhaMemo(aviso);
-        if (tipo_.recodificaLatin1)
-            GravaArquivoAtomico(temporario.caminho(), win1252ToLatin1(LeArquivo(temporario.caminho())));
-    } catch (const ErroArquivo& e) {
+    RegistroPorDocumento registro;
+    if (tipo_.recodificaLatin1)
+        registro.ajusta = [](const std::filesystem::path& temporario) {
+            GravaArquivoAtomico(temporario, win1252ToLatin1(LeArquivo(temporario)));
+        };
+    int lote = 0;
+    registro.registra = [&](const std::filesystem::path& temporario) -> std::optional<std::string> {
+        lote = registraEnvio(temporario, contexto, ponte);
+        if (lote == 0) return std::nullopt;
+        return nomeDoLote(tipo_.arquivoBase, lote);
+    };
+    registro.semNome = [&](const std::filesystem::path& temporario, const std::string& nome, const std::string& erro) {
         erro_ = true;
-        ponte.arquivoNaoGravado(e);
+        return "ERRO: O arquivo " + temporario.string() + " foi registrado no lote " + std::to_string(lote) +
+               ", mas não pôde receber o nome " + nome + ": " + erro;
+    };
+    const std::optional<std::filesystem::path> final = SalvaRegistrando(
+        ponte, documento, contexto.pastaSaida, tipo_.arquivoBase, tipo_.tagEscritor, dados_.autoria(), registro);
+    if (!final) {
+        erro_ = true;
         return;
     }
+    ponte.alteraLabel(final->filename().string());
+    if (tipo_.avisaSucesso) ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+}
 
+int GeradorLicitacao::registraEnvio(const std::filesystem::path& temporario, const ContextoExecucao& contexto,
+                                    PonteTela& ponte)
+{
     db::Connection& conexao = dados_.conexao();
-    const ValoresEnvio valores{contexto.hoje, 0};
-    ValoresEnvio numerados = valores;
+    ValoresEnvio numerados{contexto.hoje, 0};
     try {
         db::TransactionScope transacao(conexao);
         numerados.lote = NumeraLote(conexao, tipo_.origemLote, tipo_.colunaLote);
         if (tipo_.confere != nullptr) tipo_.confere(conexao, envio_);
         RegistraEnvio(conexao, envio_, numerados, dados_.usuario());
-        const std::string conteudo = latin1ToUtf8(LeArquivo(temporario.caminho()));
+        const std::string conteudo = latin1ToUtf8(LeArquivo(temporario));
         const Time hora = Time::now();
         for (const ArquivoDoEnvio& chaves : arquivados_)
             conexao.execute(
@@ -300,33 +268,14 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     } catch (const RecusaDoEnvio& e) {
         falha(ponte, e.what());
         ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtError);
-        return;
+        return 0;
     } catch (const std::exception& e) {
-        const std::string texto = textoDoErro(e);
+        const std::string texto = MensagemDoErro(e);
         falha(ponte, MensagemFalhaEnvio(tipo_.variante, texto));
         ponte.mensagem(MensagemFalhaEnvio(tipo_.variante, texto), "Atenção", TipoDialogo::mtError);
-        return;
+        return 0;
     }
-
-    const std::string nome = nomeDoLote(tipo_.arquivoBase, numerados.lote);
-    const std::filesystem::path final = pasta / nome;
-    std::error_code erro;
-    std::filesystem::rename(temporario.caminho(), final, erro);
-    if (erro) {
-        temporario.mantem();
-        falha(ponte, "ERRO: O arquivo " + temporario.caminho().string() + " foi registrado no lote " +
-                         std::to_string(numerados.lote) + ", mas não pôde receber o nome " + nome + ": " +
-                         erro.message());
-        return;
-    }
-    temporario.mantem();
-    try {
-        dados_.autoria().registra(final.string());
-    } catch (...) {
-    }
-    ponte.arquivoGravado(final.string());
-    ponte.alteraLabel(nome);
-    if (tipo_.avisaSucesso) ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+    return numerados.lote;
 }
 
 void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)

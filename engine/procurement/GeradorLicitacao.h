@@ -119,7 +119,11 @@ public:
 
 private:
     friend class PreenchimentoLicitacao;
+    // The file through the frame's per-document booking (SalvaRegistrando).
     void grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte);
+    // The lot, the marks, the archive rows and the audit in one transaction; the lot, or 0 when the
+    // booking failed (a memo line and a message said why).
+    int registraEnvio(const std::filesystem::path& temporario, const ContextoExecucao& contexto, PonteTela& ponte);
     void falha(PonteTela& ponte, const std::string& linha);
 
     const TipoLicitacao& tipo_;
