@@ -49,6 +49,14 @@ private:
     std::filesystem::path caminho_;
 };
 
+// The diary rows a month of a large town holds: about a million, or $AUDESP_BENCH_LINHAS (a quick run:
+// 50000).
+inline long long LinhasPorMes()
+{
+    const char* pedido = std::getenv("AUDESP_BENCH_LINHAS");
+    return pedido != nullptr && std::atoll(pedido) > 0 ? std::atoll(pedido) : 1000000;
+}
+
 inline db::ConnectionParams ParametrosDoBanco(const std::filesystem::path& banco)
 {
     db::ConnectionParams p;

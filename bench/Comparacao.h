@@ -3,7 +3,7 @@
 // A benchmark's two sides measured alike: each table the sides read settled first by one full scan,
 // then `rodadas` rounds in which the project's side and the baseline take turns (the first of a round
 // alternates, so neither always runs on the other's warm cache), and a line with the fastest and the
-// slowest time of each side and the ratio of their fastest times.
+// median time of each side and the ratios of both.
 
 #include <algorithm>
 #include <chrono>
@@ -32,8 +32,16 @@ struct Tempos {
     std::vector<double> projeto, base;
 };
 
-// Prints "<nome>: projeto a–b s, base c–d s, razão r" (r = fastest project / fastest baseline) and
-// returns the times.
+inline double Mediana(std::vector<double> tempos)
+{
+    std::sort(tempos.begin(), tempos.end());
+    const std::size_t n = tempos.size();
+    if (n == 0) return 0;
+    return n % 2 == 1 ? tempos[n / 2] : (tempos[n / 2 - 1] + tempos[n / 2]) / 2;
+}
+
+// Prints "<nome>: projeto a s (mediana b), base c s (mediana d), razão r (medianas m)" (a and c the
+// fastest times, r = a / c, m = b / d) and returns the times.
 // `preparo`, when given, runs untimed before each side (to empty what the previous one wrote).
 inline Tempos Compara(const std::string& nome, const std::function<void()>& projeto, const std::function<void()>& base,
                       int rodadas = 3, const std::function<void()>& preparo = {})
@@ -52,10 +60,11 @@ inline Tempos Compara(const std::string& nome, const std::function<void()>& proj
             mede(projeto, t.projeto);
         }
     }
-    const auto [pMin, pMax] = std::minmax_element(t.projeto.begin(), t.projeto.end());
-    const auto [bMin, bMax] = std::minmax_element(t.base.begin(), t.base.end());
-    std::printf("%-48s projeto %8.3f–%8.3f s   base %8.3f–%8.3f s   razão %6.2f\n", nome.c_str(), *pMin, *pMax, *bMin,
-                *bMax, *pMin / *bMin);
+    const double pMin = *std::min_element(t.projeto.begin(), t.projeto.end());
+    const double bMin = *std::min_element(t.base.begin(), t.base.end());
+    const double pMed = Mediana(t.projeto), bMed = Mediana(t.base);
+    std::printf("%-48s projeto %8.3f s (mediana %8.3f)   base %8.3f s (mediana %8.3f)   razão %6.2f (medianas %6.2f)\n",
+                nome.c_str(), pMin, pMed, bMin, bMed, pMin / bMin, pMed / bMed);
     std::fflush(stdout);
     return t;
 }

@@ -1,8 +1,11 @@
-// The whole monthly package of April (the trial balance and the current accounts of every kind, all
-// seven parts) on the demo town whose April diary is grown to about a million rows ($AUDESP_BENCH_LINHAS to choose), next to one
-// bare fetch of the month's diary rows through the Firebird client interface, the tables settled
-// first and the two sides taking turns. The grown rows repeat the demo's April postings with their
-// keys (so every kind finds its registrations) and amounts of their own.
+// The whole monthly package of June and of December (the trial balance and the current accounts of
+// every kind, all seven parts) on the demo town whose year is grown to about a million diary rows a
+// month ($AUDESP_BENCH_LINHAS to choose, 50000 for a quick run), next to two bare reads through the
+// Firebird client interface: every column of the month's diary rows (`SELECT *`), and the narrow
+// read the package cannot do without (the columns its builders read of the month's rows, and the
+// sums of the earlier months per balance key). The tables are settled first and the two sides take
+// turns. The grown rows repeat the demo's April postings in every month with their keys (so every
+// kind finds its registrations) and amounts of their own.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
@@ -34,12 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace audesp;
 
-// About a million rows in the month, or $AUDESP_BENCH_LINHAS.
-std::int64_t linhasDoMes()
-{
-    const char* pedido = std::getenv("AUDESP_BENCH_LINHAS");
-    return pedido != nullptr ? std::atoll(pedido) : 1000000;
-}
+// About a million rows in each month, or $AUDESP_BENCH_LINHAS (a quick run: 50000).
+std::int64_t linhasPorMes() { return bench::LinhasPorMes(); }
 constexpr const char* Cnpj = "46.351.026/0001-85";
 
 void escreve(const fs::path& arquivo, const std::string& texto) { std::ofstream(arquivo, std::ios::binary) << texto; }
@@ -55,30 +54,34 @@ std::string colunasDoDiario(db::Connection& c)
     return colunas;
 }
 
-// April's postings repeated until the month holds about linhasDoMes() rows, copy N with its amounts
-// times (N MOD 97 + 1), debits and credits alike so that each copy balances as the original does.
-// Each copy reads the demo's own rows through the key (the date index would walk every copy made
-// before it, which made the setup grow with the square of the rows).
-void cresceAbril(db::Connection& c)
+// The demo's April postings (its busy month) repeated into every month of the year until each month
+// holds about linhasPorMes() rows: copy N of month M dated M - 4 months from the original, with its
+// amounts times (N MOD 97 + 1), debits and credits alike so that each copy balances as the original
+// does. Each copy reads the demo's own rows through the key (the date index would walk every copy
+// made before it, which made the setup grow with the square of the rows).
+void cresceOAno(db::Connection& c)
 {
-    const std::int64_t doMes = data::inteiroDe(
+    const std::int64_t abril = data::inteiroDe(
         c.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN '2022-04-01' AND '2022-04-30'"));
-    const std::int64_t copias = doMes == 0 ? 0 : linhasDoMes() / doMes;
+    const std::int64_t copias = abril == 0 ? 0 : linhasPorMes() / abril;
     std::string selecao = colunasDoDiario(c);
     const std::string colunas = selecao;
     const auto troca = [&](const std::string& coluna, const std::string& expressao) {
-        const auto p = selecao.find(coluna + ",");
+        const auto p = (", " + selecao + ",").find(", " + coluna + ",");
         if (p != std::string::npos) selecao.replace(p, coluna.size(), expressao);
     };
     troca("DEBIT", "D.DEBIT * (MOD(N.I, 97) + 1)");
     troca("CREDI", "D.CREDI * (MOD(N.I, 97) + 1)");
-    bench::RepeteNoServidor(c, 1, copias,
-                        "  DECLARE S BIGINT;\n",
-                        "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n",
-                        "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
-                        "    SELECT :S + :I * 100000 + D.SEQUENCIA, " + selecao + "\n"
-                        "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I FROM RDB$DATABASE) N\n"
-                        "     WHERE D.SEQUENCIA <= :S AND D.DATAE + 0 BETWEEN '2022-04-01' AND '2022-04-30';\n");
+    troca("DATAE", "DATEADD(N.M - 4 MONTH TO D.DATAE)");
+    troca("MES", "LPAD(N.M, 2, '0')");
+        bench::RepeteNoServidor(c, 0, copias * 12,
+                            "  DECLARE S BIGINT;\n",
+                            "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n",
+                            "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
+                            "    SELECT :S + CAST(:I + 1 AS BIGINT) * 100000 + D.SEQUENCIA, " + selecao + "\n"
+                            "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I,\n"
+                            "                                           CAST(MOD(:I, 12) + 1 AS INTEGER) AS M FROM RDB$DATABASE) N\n"
+                            "     WHERE D.SEQUENCIA <= :S AND D.DATAE + 0 BETWEEN '2022-04-01' AND '2022-04-30';\n");
 }
 
 class Cidade {
@@ -93,13 +96,13 @@ public:
                   "', ENDERE = 'RUA UM, 1', MEXER = '2022', EST = 'SP', EMPRESA = 1, ADP_TIPOBALANC = 'N', "
                   "CONSIDERA_ANOANT = 'S'");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVADIARIO) VALUES "
-                  "(1, 'PREFEITURA MUNICIPAL', 1, 6291, 'S', '2022-04-30')");
+                  "(1, 'PREFEITURA MUNICIPAL', 1, 6291, 'S', '2022-12-31')");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
                   "(2, 'CÂMARA MUNICIPAL', 2, 6292, 'S')");
         c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
                   "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
         demo::PreencheCidadeDeDemonstracao(c, bench::ParametrosDoBanco(banco()), *plano_, 2022);
-        cresceAbril(c);
+        cresceOAno(c);
         escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
         escreve(pasta_ / "AUDESP.INI", std::string("[") + Cnpj + "]\r\nDIR2022=" + (pasta_ / "xml").string() +
                                            "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
@@ -124,9 +127,9 @@ public:
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
     fs::path pastaXml() const { return pasta_ / "xml"; }
 
-    // One run of April's package, as the monthly window makes it with both documents marked: the
-    // trial balance, then the current accounts, after one set of pre-run checks.
-    void geraAbril()
+    // One run of a month's package (1 to 12), as the monthly window makes it with both documents
+    // marked: the trial balance, then the current accounts, after one set of pre-run checks.
+    void geraMes(int mes, const std::string& nome)
     {
         TdmMensais m(*dm_, EtapasDoPrograma());
         m.tela = &tela_;
@@ -135,8 +138,8 @@ public:
         m.ENTIDADE = "1";
         m.CNPJ_CLI = Cnpj;
         m.ANOSCHEMA = "2022";
-        m.ComboMesIndex = 3;
-        m.ComboMesText = "Abril";
+        m.ComboMesIndex = mes - 1;
+        m.ComboMesText = nome;
         m.ComboTipoIndex = 0;
         m.ComboTipoText = "BALANCETE-ISOLADO";
         m.GERA_ISOLADO = true;
@@ -155,6 +158,20 @@ private:
     bench::TelaMuda tela_;
 };
 
+// The least the package must read of a month: the columns of the month's rows the builders read,
+// and the sums of the earlier months per key of a balance (the year to date its opening balances
+// come from).
+const std::string ColunasLidas = "UG, IE, EVENTO, DATAE, BALCO, DEBIT, CREDI, ISF, FONGRUPO, VINGRUPO, VINCODIGO, "
+                                 "VINCODIGO_DET, NDOC, ANO_DOC, FORN_TIPO, FORN_IDENT";
+const std::string ChaveDoSaldo = "UG, BALCO, ISF, FONGRUPO, VINGRUPO, VINCODIGO, VINCODIGO_DET";
+
+struct Mes {
+    int numero;
+    const char* nome;
+    const char* inicio;
+    const char* fim;
+};
+
 } // namespace
 
 int main()
@@ -162,11 +179,21 @@ int main()
     Cidade cidade;
     bench::ClienteCru cru(bench::ParametrosDoBanco(cidade.banco()));
     bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "TABEMPRESA"});
-    const std::string doMes = "SELECT * FROM CONDIA_TCE WHERE DATAE BETWEEN '2022-04-01' AND '2022-04-30'";
-    std::int64_t linhas = 0;
-    bench::Compara("pacote mensal de abril (balancete e contas correntes)", [&] { cidade.geraAbril(); },
-                   [&] { linhas = cru.busca(doMes); });
-    std::printf("  linhas do diário no mês %lld; documentos:", static_cast<long long>(linhas));
+    for (const Mes& mes : {Mes{6, "Junho", "2022-06-01", "2022-06-30"}, Mes{12, "Dezembro", "2022-12-01", "2022-12-31"}}) {
+        const std::string periodo = std::string(" FROM CONDIA_TCE WHERE DATAE BETWEEN '") + mes.inicio + "' AND '" + mes.fim + "'";
+        const std::string tudo = "SELECT *" + periodo;
+        const std::string lidas = "SELECT " + ColunasLidas + periodo;
+        const std::string anoAteOMes = "SELECT " + ChaveDoSaldo + ", SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE WHERE DATAE < '" +
+                                       mes.inicio + "' GROUP BY " + ChaveDoSaldo;
+        const std::string nome = std::string("pacote mensal de ") + mes.nome;
+        std::int64_t linhas = 0;
+        bench::Compara(nome + " contra SELECT *", [&] { cidade.geraMes(mes.numero, mes.nome); },
+                       [&] { linhas = cru.busca(tudo); });
+        bench::Compara(nome + " contra a leitura estreita", [&] { cidade.geraMes(mes.numero, mes.nome); },
+                       [&] { cru.busca(lidas), cru.busca(anoAteOMes); });
+        std::printf("  linhas do diário no mês %lld\n", static_cast<long long>(linhas));
+    }
+    std::printf("  documentos:");
     for (const auto& e : fs::directory_iterator(cidade.pastaXml()))
         std::printf(" %s (%lld bytes)", e.path().filename().c_str(), static_cast<long long>(e.file_size()));
     std::printf("\n");

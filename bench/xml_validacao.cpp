@@ -1,18 +1,20 @@
 // Validating a large current-account document (200,000 items, written by the program) against the
 // program's own schema of its unit: the program's streaming validator next to
 // `xmllint --stream --noout --schema` on the same file and schema, with 0, 1,000 and 100,000 invalid
-// items, to see the time grow with the file and stay flat in the number of errors. Counters: "MB"
-// (the file), "MB/s" and "erros" (the errors the validator reported; for xmllint, its exit status).
+// items, to see the time grow with the file and stay flat in the number of errors; the two sides take
+// turns (bench/Comparacao.h). Under each line: the file's size, each side's rate at its median time,
+// the errors the validator reported and xmllint's exit status.
 
 #include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
 
-#include <benchmark/benchmark.h>
+#include "Comparacao.h"
 
 #include "xml/EscritorXsd.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/ValidadorXsd.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -108,20 +110,6 @@ double megabytes(const std::filesystem::path& arquivo)
     return static_cast<double>(std::filesystem::file_size(arquivo)) / 1e6;
 }
 
-void BM_ValidadorDoPrograma(benchmark::State& estado)
-{
-    const auto& documento = arquivos().documento(static_cast<int>(estado.range(0)));
-    const EsquemaXsd esquema(arquivos().esquema());  // compiled once, as a session does
-    std::size_t erros = 0;
-    for (auto _ : estado) {
-        const ResultadoValidacao resultado = esquema.Valida(documento, 1000000);
-        erros = resultado.erros.size() + resultado.errosNaoGuardados;
-    }
-    estado.counters["MB"] = megabytes(documento);
-    estado.counters["MB/s"] = benchmark::Counter(megabytes(documento), benchmark::Counter::kIsIterationInvariantRate);
-    estado.counters["erros"] = static_cast<double>(erros);
-}
-
 // xmllint on the same file and schema, its messages thrown away.
 int rodaXmllint(const std::filesystem::path& esquema, const std::filesystem::path& documento)
 {
@@ -143,24 +131,26 @@ int rodaXmllint(const std::filesystem::path& esquema, const std::filesystem::pat
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void BM_Xmllint(benchmark::State& estado)
-{
-    const auto& documento = arquivos().documento(static_cast<int>(estado.range(0)));
-    int saida = 0;
-    for (auto _ : estado) {
-        const auto inicio = std::chrono::steady_clock::now();
-        saida = rodaXmllint(arquivos().esquema(), documento);
-        estado.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-    }
-    if (saida < 0) estado.SkipWithError("xmllint não pôde ser executado");
-    estado.counters["MB"] = megabytes(documento);
-    estado.counters["MB/s"] = benchmark::Counter(megabytes(documento), benchmark::Counter::kIsIterationInvariantRate);
-    estado.counters["saida"] = saida;
-}
-
 } // namespace
 
-BENCHMARK(BM_ValidadorDoPrograma)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Xmllint)->Arg(0)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-
-BENCHMARK_MAIN();
+int main()
+{
+    const EsquemaXsd esquema(arquivos().esquema());  // compiled once, as a session does
+    for (const int invalidos : {0, 1000, 100000}) {
+        const auto& documento = arquivos().documento(invalidos);
+        std::size_t erros = 0;
+        int saida = 0;
+        const bench::Tempos t = bench::Compara(
+            "validação, " + std::to_string(invalidos) + " itens inválidos",
+            [&] {
+                const ResultadoValidacao resultado = esquema.Valida(documento, 1000000);
+                erros = resultado.erros.size() + resultado.errosNaoGuardados;
+            },
+            [&] { saida = rodaXmllint(arquivos().esquema(), documento); });
+        if (saida < 0) std::printf("  xmllint não pôde ser executado\n");
+        const double mb = megabytes(documento);
+        std::printf("  %.1f MB; programa %.1f MB/s, %zu erros; xmllint %.1f MB/s, saída %d\n", mb,
+                    mb / bench::Mediana(t.projeto), erros, mb / bench::Mediana(t.base), saida);
+    }
+    return 0;
+}

@@ -105,6 +105,8 @@ void Contratos(db::Connection& c, int exercicio, std::int64_t ficha)
     if (db::isNull(c.scalar("SELECT FIRST 1 1 FROM DESFOR WHERE CODIF = 9101")))
         Insere(c, "DESFOR", {{"CODIF", inteiro(Credor)}, {"CODTIP", texto("01")}, {"NOME", texto("Locadora Paulista Ltda")},
                              {"NOMEFOR", texto("LOCADORA PAULISTA LTDA")}});
+    // The court's document of the commitment note's supplier, stored with its punctuation as towns type it.
+    c.execute("UPDATE DESFOR SET AUDESP_TIPO = 1, AUDESP_NUMERO = '12.345.678/0001-95' WHERE CODIF = 9101");
     Ajuste(c, exercicio, 100, 102, "C", "S", 1);
     Ajuste(c, exercicio, 101, 103, "C", nullptr, 0);
     Ajuste(c, exercicio, 102, 102, "E", "X", 0);

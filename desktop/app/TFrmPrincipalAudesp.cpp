@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/common/AppException.h"
-#include "desktop/common/ExecucaoDaTarefa.h"
+#include "desktop/common/JanelaDeExecucao.h"
 
 namespace {
 
@@ -36,8 +36,11 @@ const DefinicaoBotao Botoes[] = {
 const QStringList NomesCompras = {QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
                                   QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
 
-const QStringList NomesMensal = {QStringLiteral("BTNCONFIG"), QStringLiteral("BTNPLANEJAMENTO"),
-                                 QStringLiteral("BTNMOVIMENTOS")};
+// The buttons that wait for the end of a run: those that open a task window, and "Sair".
+const QStringList NomesDesligadosNaExecucao = {
+    QStringLiteral("BTNCONFIG"), QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
+    QStringLiteral("BTNANUAL"),  QStringLiteral("btnlicit"),        QStringLiteral("BTNABRIRXML"),
+    QStringLiteral("BTNSAIR")};
 
 } // namespace
 
@@ -145,21 +148,26 @@ void TFrmPrincipalAudesp::atualizaBotoes()
 {
     for (auto it = botoes_.cbegin(); it != botoes_.cend(); ++it) {
         const QString& nome = it.key();
-        if (nome == QLatin1String("BTNSAIR"))
-            continue;
-        const bool temAlgo = fabricas_.contains(nome) || acoes_.contains(nome);
-        const bool duranteMensal = executandoMensal_ && NomesMensal.contains(nome);
-        it.value()->setEnabled(temAlgo && !desligadoNoModoCompras(nome) && !duranteMensal);
+        const bool temAlgo =
+            nome == QLatin1String("BTNSAIR") || fabricas_.contains(nome) || acoes_.contains(nome);
+        const bool esperaAExecucao = emExecucao_ && NomesDesligadosNaExecucao.contains(nome);
+        it.value()->setEnabled(temAlgo && !desligadoNoModoCompras(nome) && !esperaAExecucao);
     }
 }
 
-void TFrmPrincipalAudesp::setExecutandoMensal(bool executando)
+void TFrmPrincipalAudesp::setEmExecucao(bool emExecucao)
 {
-    executandoMensal_ = executando;
+    emExecucao_ = emExecucao;
     atualizaBotoes();
-    // The run a signal cancelled has ended: the program's end goes on from the event loop.
-    if (!executando && encerrando_)
-        QTimer::singleShot(0, this, [this] { close(); });
+    // The run a signal found working has ended: the program's end goes on from the event loop, once
+    // the run's window has left its handler.
+    if (!emExecucao && encerrando_)
+        QTimer::singleShot(0, this, [this] { fechaPorSinal(); });
+}
+
+JanelaDeExecucao* TFrmPrincipalAudesp::janelaDeExecucao() const
+{
+    return qobject_cast<JanelaDeExecucao*>(tarefaAtual());
 }
 
 QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widget() : nullptr; }
@@ -193,8 +201,8 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
         return false;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* execucao = ExecucaoDaTarefa::De(janela))
-        connect(execucao, &ExecucaoDaTarefa::execucaoMudou, this, &TFrmPrincipalAudesp::setExecutandoMensal);
+    if (auto* execucao = qobject_cast<JanelaDeExecucao*>(janela))
+        connect(execucao, &JanelaDeExecucao::execucaoMudou, this, &TFrmPrincipalAudesp::setEmExecucao);
     auto* sub = area_->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A task window that closes itself takes its MDI frame with it.
@@ -211,14 +219,18 @@ void TFrmPrincipalAudesp::BTNSAIRClick() { close(); }
 void TFrmPrincipalAudesp::encerraPorSinal()
 {
     encerrando_ = true;
-    auto* execucao = ExecucaoDaTarefa::De(tarefaAtual());
-    if (execucao)
-        execucao->pedeEncerramento(true);
-    if (!close() && !executandoMensal_) {
-        encerrando_ = false;  // refused by the task window, as "Sair" may be: the program goes on
-        if (execucao)
-            execucao->pedeEncerramento(false);
+    JanelaDeExecucao* janela = janelaDeExecucao();
+    if (janela && janela->executando()) {
+        janela->pedeEncerramento();  // the program closes once the run has ended (setEmExecucao)
+        return;
     }
+    fechaPorSinal();
+}
+
+void TFrmPrincipalAudesp::fechaPorSinal()
+{
+    if (!close())
+        encerrando_ = false;  // refused by the task window, as "Sair" may be: the program goes on
 }
 
 void TFrmPrincipalAudesp::closeEvent(QCloseEvent* evento)

@@ -10,9 +10,11 @@ class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 class QLabel;
+class JanelaDeExecucao;
 
 // The program's main window: the task buttons and one task window at a time, maximized inside its
-// MDI area.
+// MDI area. While the run of a task window works, the buttons that open a task window and "Sair"
+// are off, and the task window refuses to close.
 class TFrmPrincipalAudesp : public QMainWindow
 {
     Q_OBJECT
@@ -51,8 +53,9 @@ public:
     // Closes the task window; true when none is left open.
     bool fechaTarefa();
 
-    // The buttons that a monthly run disables while it runs.
-    void setExecutandoMensal(bool executando);
+    // A run of the task window started or ended: the task buttons and "Sair" wait for its end.
+    void setEmExecucao(bool emExecucao);
+    bool emExecucao() const { return emExecucao_; }
 
     QPushButton* botao(const QString& nome) const;
     QMdiArea* areaMdi() const { return area_; }
@@ -63,8 +66,9 @@ public:
 
 public slots:
     void BTNSAIRClick();
-    // The program's end by a signal of the system: as "Sair", but a monthly run in progress is
-    // cancelled without questions, and once it has ended the program closes.
+    // The program's end by a signal of the system: as "Sair", but a run in progress stops at its next
+    // cancel point without questions (a run that cannot be cancelled goes on to its end), and once
+    // it has ended the program closes.
     void encerraPorSinal();
     bool encerrando() const { return encerrando_; }
 
@@ -75,6 +79,8 @@ private:
     QPushButton* criaBotao(const char* nome, const QString& texto);
     void atualizaBotoes();
     bool desligadoNoModoCompras(const QString& nome) const;
+    JanelaDeExecucao* janelaDeExecucao() const;
+    void fechaPorSinal();
 
     Opcoes opcoes_;
     QMdiArea* area_;
@@ -82,7 +88,7 @@ private:
     QHash<QString, QPushButton*> botoes_;
     QHash<QString, FabricaTarefa> fabricas_;
     QHash<QString, std::function<void()>> acoes_;
-    bool executandoMensal_ = false;
+    bool emExecucao_ = false;
     bool encerrando_ = false;
     QLabel* exercicio_ = nullptr;
 };

@@ -79,11 +79,12 @@ public:
     void limpaStatus();
     // The cancel button: the run sees the request at its next cancel point.
     void pedeCancelamento() { cancelar_ = true; }
-    // The program is ending: the run is cancelled at its next cancel point without a question, and
-    // from now on the run's messages show nothing and its questions answer No.
-    void pedeEncerramento()
+    // The program is ending: from now on the run's messages show nothing and its questions answer
+    // No, and the run is cancelled at its next cancel point without a question (unless `cancela` is
+    // false: a run that cannot be cancelled goes on to its end).
+    void pedeEncerramento(bool cancela = true)
     {
-        cancelar_ = true;
+        cancelar_ = cancelar_ || cancela;
         encerrar_ = true;
     }
     bool executando() const { return executando_; }
@@ -99,7 +100,8 @@ public:
         fazPergunta;
 
 signals:
-    // A run started (the generate button was hidden) or ended.
+    // The generate button was hidden (a run's documents started) or shown again; the main window
+    // hears of a window's run from JanelaDeExecucao.
     void execucaoMudou(bool executando);
 
 private:

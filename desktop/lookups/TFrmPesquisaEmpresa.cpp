@@ -9,3 +9,13 @@ TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* parent)
     setWindowTitle(QStringLiteral("Pesquisa de Entidades"));
     mostraSoColunasComTitulo();
 }
+
+std::optional<EscolhaEntidade::Entidade> TFrmPesquisaEmpresa::Escolhe(QWidget* pai, const std::string& sql)
+{
+    TFrmPesquisaEmpresa pesquisa(pai);
+    pesquisa.cdsLocEmpresa().setCommandText(sql);
+    if (pesquisa.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return EscolhaEntidade::Entidade{pesquisa.cdsLocEmpresa().field("EMPRESA").asText(),
+                                     pesquisa.cdsLocEmpresa().field("NOME").asText()};
+}

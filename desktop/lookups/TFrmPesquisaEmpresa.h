@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "desktop/common/EscolhaEntidade.h"
 #include "desktop/lookups/TFrmPesquisa.h"
 
 // The entity lookup ("Pesquisa de Entidades"): grid DBGrid2 with EMPRESA "Entidade" and NOME
@@ -11,4 +15,8 @@ class TFrmPesquisaEmpresa : public TFrmPesquisa
 public:
     explicit TFrmPesquisaEmpresa(QWidget* parent = nullptr);
     audesp::db::TClientDataSet& cdsLocEmpresa() { return conjunto(); }
+
+    // The lookup over the entities of `sql`, modal over `pai`: the entity chosen with OK, none
+    // when the user gave up.
+    static std::optional<EscolhaEntidade::Entidade> Escolhe(QWidget* pai, const std::string& sql);
 };

@@ -2,28 +2,23 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "desktop/common/AppException.h"
-#include "desktop/common/ExecucaoDaTarefa.h"
-#include "desktop/common/PainelDaExecucao.h"
+#include "desktop/common/ListaDeItens.h"
 #include "common/Formatacao.h"
 #include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
@@ -68,33 +63,21 @@ std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::
     return sim;
 }
 
-std::size_t indice(DocumentoMensal d) { return static_cast<std::size_t>(d); }
 std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
-
-QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 } // namespace
 
 Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget* parent)
-    : QWidget(parent), dm_(dm), etapas_(std::move(etapas)), escolhas_(disponiveis(etapas_), 0)
+    : JanelaDeExecucao(Cancelamento::Permitido, parent), dm_(dm), etapas_(std::move(etapas)),
+      escolhas_(disponiveis(etapas_), 0)
 {
     setObjectName(QStringLiteral("frmmensais"));
     setWindowTitle(QStringLiteral("Movimentos Contábeis"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
+    layout->addWidget(Faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
     montaEscolhas(this);
     montaDocumentos(this);
     montaExecucao(this);
-    execucao_ = new ExecucaoDaTarefa(this);
-    connect(tela_, &TelaQt::execucaoMudou, execucao_, &ExecucaoDaTarefa::execucaoMudou);
 
     // The run's load of the previous exercise's final closing shows the loader over this window.
     audesp::InstalaJanelaAnoAnterior(etapas_, [this](audesp::TdmMensais& m) {
@@ -102,14 +85,7 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
         carga.exec();
     });
 
-    pesquisaEntidade = [this]() -> std::optional<audesp::EntidadeMensal> {
-        TFrmPesquisaEmpresa pesquisa(this);
-        pesquisa.cdsLocEmpresa().setCommandText(audesp::TdmMensais::SqlPesquisaEntidades());
-        if (pesquisa.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return audesp::EntidadeMensal{pesquisa.cdsLocEmpresa().field("EMPRESA").asText(),
-                                      pesquisa.cdsLocEmpresa().field("NOME").asText()};
-    };
+    pesquisaEntidade = [this] { return TFrmPesquisaEmpresa::Escolhe(this, audesp::TdmMensais::SqlPesquisaEntidades()); };
 }
 
 Tfrmmensais::~Tfrmmensais() = default;
@@ -132,24 +108,19 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     grade->addWidget(new QLabel(QStringLiteral("Tipo de Pacote a ser gerado"), pai), 0, 1);
     grade->addWidget(COMBOTIPO, 1, 1);
 
-    PnEntidade = new QFrame(pai);
+    PnEntidade = new EscolhaEntidade([this](const std::string& codigo) { return dmMensais().EntidadeAudesp(codigo); },
+                                     [this] { return pesquisaEntidade ? pesquisaEntidade() : std::nullopt; }, pai);
     PnEntidade->setObjectName(QStringLiteral("PnEntidade"));
-    auto* entidade = new QHBoxLayout(PnEntidade);
-    entidade->addWidget(new QLabel(QStringLiteral("Entidade"), PnEntidade));
-    editempresa = new QLineEdit(PnEntidade);
-    editempresa->setObjectName(QStringLiteral("editempresa"));
-    editempresa->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), editempresa));
-    editempresa->setMaximumWidth(80);
-    editempresa->installEventFilter(this);
-    btnconsultaPre = new QToolButton(PnEntidade);
-    btnconsultaPre->setObjectName(QStringLiteral("btnconsultaPre"));
-    btnconsultaPre->setText(QStringLiteral("..."));
-    btnconsultaPre->setToolTip(QStringLiteral("Consulta tabela de Vinculos"));
-    labelempresa = new QLabel(PnEntidade);
-    labelempresa->setObjectName(QStringLiteral("labelempresa"));
-    entidade->addWidget(editempresa);
-    entidade->addWidget(btnconsultaPre);
-    entidade->addWidget(labelempresa, 1);
+    PnEntidade->aoConferir = [this](const std::optional<EscolhaEntidade::Entidade>& entidade) {
+        defineEntidade(entidade, true);
+    };
+    PnEntidade->aoEscolher = [this](const EscolhaEntidade::Entidade& entidade) {
+        NENTIDADE->setText(q(entidade.texto()));
+        entidade_ = entidade.codigo;
+    };
+    editempresa = PnEntidade->edit();
+    btnconsultaPre = PnEntidade->botao();
+    labelempresa = PnEntidade->rotulo();
     PnEntidade->hide();
     grade->addWidget(PnEntidade, 1, 2);
 
@@ -185,13 +156,12 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, guardSlot([this] { COMBOTIPOChange(); }));
     connect(RzMes, &QComboBox::currentIndexChanged, this, guardSlot([this] { RzMesChange(); }));
-    connect(btnconsultaPre, &QToolButton::clicked, this, guardSlot([this] { btnconsultaPreClick(); }));
 }
 
 void Tfrmmensais::montaDocumentos(QWidget* pai)
 {
     auto* caixa = static_cast<QVBoxLayout*>(layout());
-    caixa->addWidget(faixa(QStringLiteral("Balancetes Mensais"), "lblBalancetes", pai));
+    caixa->addWidget(Faixa(QStringLiteral("Balancetes Mensais"), "lblBalancetes", pai));
     auto* linha = new QHBoxLayout;
     RzCheckList1 = new QListWidget(pai);
     RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
@@ -199,10 +169,7 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
         if (!etapas_.disponivel(static_cast<DocumentoMensal>(d)))
             continue;
-        auto* item = new QListWidgetItem(q(audesp::TipoMensal(static_cast<DocumentoMensal>(d)).tipo), RzCheckList1);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(Qt::Unchecked);
-        itens_[static_cast<std::size_t>(d)] = item;
+        AdicionaItemMarcavel(*RzCheckList1, q(audesp::TipoMensal(static_cast<DocumentoMensal>(d)).tipo), d);
     }
     linha->addWidget(RzCheckList1, 1);
     auto* previdencia = new QGridLayout;
@@ -259,9 +226,7 @@ void Tfrmmensais::montaExecucao(QWidget* pai)
     opcoes.linhaDeBotoes = {evfim, evinicio, evtime, panelParte};
     opcoes.inicio = evinicio;
     opcoes.partes = partes;
-    auto* painel = new PainelDaExecucao(std::move(opcoes), pai);
-    ControlesDaExecucao::operator=(*painel);
-    tela_ = &painel->tela();
+    auto* painel = montaPainel(std::move(opcoes));
 
     auto* caixa = static_cast<QVBoxLayout*>(layout());
     caixa->addWidget(painel, 1);
@@ -281,14 +246,17 @@ audesp::TdmMensais& Tfrmmensais::dmMensais()
     if (!dmMensais_) {
         dmMensais_ = std::make_unique<audesp::TdmMensais>(dm_, etapas_);
         dmMensais_->GERA_CODIGO_AUDESP = false;
-        dmMensais_->tela = tela_;
+        dmMensais_->tela = &tela();
         dmMensais_->Armazenado = std::make_shared<DialogoArmazenadoQt>(dm_, this);
         dmMensais_->Verificacoes = std::make_shared<audesp::VerificacoesCadastroPadrao>();
     }
     return *dmMensais_;
 }
 
-QListWidgetItem* Tfrmmensais::item(DocumentoMensal documento) const { return itens_[indice(documento)]; }
+QListWidgetItem* Tfrmmensais::item(DocumentoMensal documento) const
+{
+    return ItemDaChave(*RzCheckList1, static_cast<int>(documento));
+}
 
 QCheckBox* Tfrmmensais::caixa(DocumentoPrevidencia documento) const { return caixas_[indice(documento)]; }
 
@@ -306,40 +274,7 @@ void Tfrmmensais::changeEvent(QEvent* evento)
     QWidget::changeEvent(evento);
 }
 
-void Tfrmmensais::closeEvent(QCloseEvent* evento)
-{
-    // A run in progress is asked to cancel first: the window goes only once it has ended.
-    if (tela_->executando()) {
-        if (execucao_->encerramentoPedido())
-            tela_->pedeEncerramento();
-        else
-            tela_->pedeCancelamento();
-        evento->ignore();
-        return;
-    }
-    dmMensais_.reset();
-    QWidget::closeEvent(evento);
-}
-
-bool Tfrmmensais::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == editempresa) {
-        if (evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) {
-                focusNextChild();
-                return true;
-            }
-            if (tecla == Qt::Key_Up) {
-                focusPreviousChild();
-                return true;
-            }
-        } else if (evento->type() == QEvent::FocusOut) {
-            editempresaExit();
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
-}
+void Tfrmmensais::aoFechar() { dmMensais_.reset(); }
 
 void Tfrmmensais::FormActivate()
 {
@@ -381,7 +316,7 @@ void Tfrmmensais::limpaEntidade()
     entidade_.clear();
 }
 
-void Tfrmmensais::defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel)
+void Tfrmmensais::defineEntidade(const std::optional<EscolhaEntidade::Entidade>& entidade, bool mostraPainel)
 {
     if (!entidade) {
         limpaEntidade();
@@ -455,41 +390,9 @@ void Tfrmmensais::caixaPrevidenciaClicada(DocumentoPrevidencia documento)
     aplicaEscolhas();
 }
 
-void Tfrmmensais::editempresaExit()
-{
-    if (aplicandoRegras_)
-        return;
-    QScopedValueRollback<bool> guarda(aplicandoRegras_, true);
-    const QString codigo = editempresa->text().trimmed();
-    if (codigo.isEmpty()) {
-        labelempresa->clear();
-        limpaEntidade();
-        return;
-    }
-    const auto entidade = dmMensais().EntidadeAudesp(codigo.toStdString());
-    if (entidade) {
-        defineEntidade(entidade, true);
-        labelempresa->setText(q(entidade->texto()));
-        return;
-    }
-    labelempresa->clear();
-    limpaEntidade();
-    btnconsultaPreClick();
-    editempresa->setFocus();
-}
+void Tfrmmensais::editempresaExit() { PnEntidade->confere(); }
 
-void Tfrmmensais::btnconsultaPreClick()
-{
-    const auto escolhida = pesquisaEntidade ? pesquisaEntidade() : std::nullopt;
-    if (escolhida) {
-        editempresa->setText(q(escolhida->codigo));
-        labelempresa->setText(q(escolhida->texto()));
-        NENTIDADE->setText(q(escolhida->texto()));
-        entidade_ = escolhida->codigo;
-    }
-    if (editempresa->isEnabled() && editempresa->isVisible())
-        editempresa->setFocus();
-}
+void Tfrmmensais::btnconsultaPreClick() { PnEntidade->pesquisa(); }
 
 audesp::PedidoMensal Tfrmmensais::pedido() const
 {
@@ -516,15 +419,15 @@ void Tfrmmensais::btngerarClick()
 {
     audesp::TdmMensais& m = dmMensais();
     referencia_ = RzMes->currentText() + QStringLiteral("/") + q(m.Cliente().exercicio);
-    m.GerarXML(pedido());
+    executa([&] { m.GerarXML(pedido()); });
 }
 
-void Tfrmmensais::BtnCancelarClick() { tela_->pedeCancelamento(); }
+void Tfrmmensais::BtnCancelarClick() { tela().pedeCancelamento(); }
 
 void Tfrmmensais::Timer1Timer()
 {
     const QDateTime agora = QDateTime::currentDateTime();
-    const qint64 segundos = tela_->inicio().isValid() ? std::max<qint64>(0, tela_->inicio().secsTo(agora)) : 0;
+    const qint64 segundos = tela().inicio().isValid() ? std::max<qint64>(0, tela().inicio().secsTo(agora)) : 0;
     evfim->setTimeValue(QDateTime(agora.date(), QTime(0, 0).addSecs(static_cast<int>(segundos % 86400))));
     evtime->setTimeValue(agora);
 }
@@ -535,7 +438,7 @@ void Tfrmmensais::imprimeErros(const QString& arquivo)
 {
     const QString referencia =
         referencia_.isEmpty() ? RzMes->currentText() + QStringLiteral("/") + q(dmMensais().Cliente().exercicio) : referencia_;
-    ImprimeErros(dm_, tela_->textoMemo(), referencia.toStdString(), arquivo);
+    ImprimeErros(dm_, tela().textoMemo(), referencia.toStdString(), arquivo);
 }
 
 void Tfrmmensais::BitBtn1Click() { imprimeErros(); }

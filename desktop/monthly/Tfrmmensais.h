@@ -6,7 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/common/PainelDaExecucao.h"
+#include "desktop/common/EscolhaEntidade.h"
+#include "desktop/common/JanelaDeExecucao.h"
 #include "monthly/EtapasDoPrograma.h"
 #include "monthly/EscolhasMensais.h"
 #include "monthly/EtapasMensais.h"
@@ -24,8 +25,6 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TEvTimeEdit;
-class ExecucaoDaTarefa;
-class TelaQt;
 
 namespace audesp {
 class TDM;
@@ -36,8 +35,8 @@ class TDM;
 // the run with its file list, error log and elapsed time, and the printing of the error log. The
 // engine (TdmMensais) lives while the window is shown; the window builds a run request of its
 // choices and starts GerarXML with it, which keeps the window responsive and asks "Cancelar?"
-// after "Cancelar".
-class Tfrmmensais : public QWidget, public ControlesDaExecucao
+// after "Cancelar" (and when the window is closed during the run).
+class Tfrmmensais : public JanelaDeExecucao
 {
     Q_OBJECT
 public:
@@ -47,7 +46,6 @@ public:
 
     // The engine of the window (created when first shown).
     audesp::TdmMensais& dmMensais();
-    TelaQt& tela() { return *tela_; }
 
     // The check-list item of a document kind, or of a pension box; nullptr when the program has no
     // step for it.
@@ -78,11 +76,11 @@ public:
     // the preview, or into the PDF file `arquivo` when one is given.
     void imprimeErros(const QString& arquivo = QString());
     // The entity lookup; returns the chosen entity (tests replace it).
-    std::function<std::optional<audesp::EntidadeMensal>()> pesquisaEntidade;
+    std::function<std::optional<EscolhaEntidade::Entidade>()> pesquisaEntidade;
 
     QComboBox* RzMes;
     QComboBox* COMBOTIPO;
-    QFrame* PnEntidade;
+    EscolhaEntidade* PnEntidade;
     QLineEdit* editempresa;
     QToolButton* btnconsultaPre;
     QLabel* labelempresa;
@@ -103,9 +101,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void aoFechar() override;
 
 private:
     void montaEscolhas(QWidget* pai);
@@ -115,7 +112,7 @@ private:
     int mes() const;
     // Puts the choices model onto the check list, the pension boxes and the conciliation button.
     void aplicaEscolhas();
-    void defineEntidade(const std::optional<audesp::EntidadeMensal>& entidade, bool mostraPainel);
+    void defineEntidade(const std::optional<EscolhaEntidade::Entidade>& entidade, bool mostraPainel);
     void limpaEntidade();
     void caixaPrevidenciaClicada(audesp::DocumentoPrevidencia documento);
 
@@ -123,9 +120,6 @@ private:
     audesp::EtapasMensais etapas_;
     audesp::EscolhasMensais escolhas_;
     std::unique_ptr<audesp::TdmMensais> dmMensais_;
-    TelaQt* tela_ = nullptr;
-    ExecucaoDaTarefa* execucao_ = nullptr;
-    std::array<QListWidgetItem*, audesp::QuantidadeDocumentosMensais> itens_{};
     std::array<QCheckBox*, audesp::QuantidadeDocumentosPrevidencia> caixas_{};
     bool aplicandoRegras_ = false;
     int exercicio_ = 0;

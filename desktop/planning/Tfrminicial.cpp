@@ -2,7 +2,6 @@
 
 #include "desktop/planning/TFrmVisualizaPlanejamento.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -18,8 +17,7 @@
 #include <algorithm>
 
 #include "desktop/common/AppException.h"
-#include "desktop/common/ExecucaoDaTarefa.h"
-#include "desktop/common/PainelDaExecucao.h"
+#include "desktop/common/ListaDeItens.h"
 #include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -31,30 +29,17 @@ namespace {
 
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
 
-QLabel* faixa(const QString& texto, const char* nome, QWidget* pai)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 Tfrminicial::Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> itens, QWidget* parent)
-    : QWidget(parent), dm_(dm), itens_(audesp::UmPorIndice(std::move(itens))), dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
+    : JanelaDeExecucao(Cancelamento::Permitido, parent), dm_(dm), itens_(audesp::UmPorIndice(std::move(itens))), dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
 {
     setObjectName(QStringLiteral("frminicial"));
     setWindowTitle(QStringLiteral("Peças do Planejamento"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(faixa(QStringLiteral("Gerar Arquivos XML - Planejamento"), "lblTitulo", this));
+    layout->addWidget(Faixa(QStringLiteral("Gerar Arquivos XML - Planejamento"), "lblTitulo", this));
     montaEscolhas();
     montaExecucao();
-
-    auto* execucao = new ExecucaoDaTarefa(this);
-    connect(tela_, &TelaQt::execucaoMudou, execucao, &ExecucaoDaTarefa::execucaoMudou);
 }
 
 Tfrminicial::~Tfrminicial() = default;
@@ -98,18 +83,14 @@ void Tfrminicial::montaEscolhas()
     linha->addStretch();
     static_cast<QVBoxLayout*>(layout())->addLayout(linha);
 
-    static_cast<QVBoxLayout*>(layout())->addWidget(faixa(QStringLiteral("Planejamento"), "lblPlanejamento", this));
+    static_cast<QVBoxLayout*>(layout())->addWidget(Faixa(QStringLiteral("Planejamento"), "lblPlanejamento", this));
     RzCheckList1 = new QListWidget(this);
     RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
     std::vector<const audesp::ItemPlanejamento*> ordem;
     for (const auto& i : itens_) ordem.push_back(&i);
     std::sort(ordem.begin(), ordem.end(), [](auto* a, auto* b) { return a->indice < b->indice; });
-    for (const audesp::ItemPlanejamento* i : ordem) {
-        auto* item = new QListWidgetItem(q(i->titulo), RzCheckList1);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        item->setData(Qt::UserRole, i->indice);
-    }
+    for (const audesp::ItemPlanejamento* i : ordem)
+        AdicionaItemMarcavel(*RzCheckList1, q(i->titulo), i->indice);
     RzCheckList1->setMaximumHeight(110);
     static_cast<QVBoxLayout*>(layout())->addWidget(RzCheckList1);
 
@@ -135,35 +116,25 @@ void Tfrminicial::montaExecucao()
     opcoes.rotuloDosErros = false;
     opcoes.barraTotal = false;  // the run's overall bar, which this window does not show
     opcoes.linhaDeBotoes = {RzBitBtn1};
-    auto* painel = new PainelDaExecucao(std::move(opcoes), this);
-    ControlesDaExecucao::operator=(*painel);
+    auto* painel = montaPainel(std::move(opcoes));
     RzPageControl1->setCurrentIndex(0);
     lstArqs->setColumnWidth(2, 400);
     progresso = Progresso;
     progresso->setObjectName(QStringLiteral("progresso"));
-    tela_ = &painel->tela();
     static_cast<QVBoxLayout*>(layout())->addWidget(painel, 1);
 
     connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
     connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
 }
 
-QListWidgetItem* Tfrminicial::item(int indice) const
-{
-    for (int i = 0; i < RzCheckList1->count(); ++i)
-        if (RzCheckList1->item(i)->data(Qt::UserRole).toInt() == indice)
-            return RzCheckList1->item(i);
-    return nullptr;
-}
+QListWidgetItem* Tfrminicial::item(int indice) const { return ItemDaChave(*RzCheckList1, indice); }
 
 audesp::PedidoPlanejamento Tfrminicial::pedido() const
 {
     audesp::PedidoPlanejamento p;
     p.pacote = COMBOTIPO->currentIndex();
     p.quadrimestre = p.pacote == 1 ? RzMes->currentIndex() : -1;
-    for (int i = 0; i < RzCheckList1->count(); ++i)
-        if (RzCheckList1->item(i)->checkState() == Qt::Checked)
-            p.itens.push_back(RzCheckList1->item(i)->data(Qt::UserRole).toInt());
+    p.itens = ChavesMarcadas(*RzCheckList1);
     return p;
 }
 
@@ -183,7 +154,7 @@ void Tfrminicial::RzCheckList1Change(QListWidgetItem* mudou)
     if (!mudou)
         return;
     if (COMBOTIPO->currentIndex() < 0 && mudou->checkState() == Qt::Checked) {
-        tela_->mensagem("Especifique primeiramente o tipo de pacote!", "Atenção", audesp::TipoDialogo::mtWarning);
+        tela().mensagem("Especifique primeiramente o tipo de pacote!", "Atenção", audesp::TipoDialogo::mtWarning);
         COMBOTIPO->showPopup();
         COMBOTIPO->setFocus();
     }
@@ -193,14 +164,16 @@ void Tfrminicial::RzCheckList1Change(QListWidgetItem* mudou)
 
 void Tfrminicial::btngerarClick()
 {
-    audesp::PonteTela ponte(*tela_);
-    audesp::ExecucaoPlanejamento execucao(*dmInicial_, pedido(), this, itens_);
-    execucao.executa(ponte);
+    executa([this] {
+        audesp::PonteTela ponte(tela());
+        audesp::ExecucaoPlanejamento execucao(*dmInicial_, pedido(), this, itens_);
+        execucao.executa(ponte);
+    });
 }
 
-void Tfrminicial::BtnCancelarClick() { tela_->pedeCancelamento(); }
+void Tfrminicial::BtnCancelarClick() { tela().pedeCancelamento(); }
 
-void Tfrminicial::mostraBotaoGerar(bool mostrar) { tela_->mostraBotaoGerar(mostrar); }
+void Tfrminicial::mostraBotaoGerar(bool mostrar) { tela().mostraBotaoGerar(mostrar); }
 
 void Tfrminicial::foca(Controle controle)
 {
@@ -211,17 +184,6 @@ void Tfrminicial::foca(Controle controle)
     }
 }
 
-void Tfrminicial::imprimeErros(const QString& arquivo) { ImprimeErros(dm_, tela_->textoMemo(), {}, arquivo); }
+void Tfrminicial::imprimeErros(const QString& arquivo) { ImprimeErros(dm_, tela().textoMemo(), {}, arquivo); }
 
 void Tfrminicial::BitBtn1Click() { imprimeErros(); }
-
-void Tfrminicial::closeEvent(QCloseEvent* evento)
-{
-    // A run in progress is asked to cancel first: the window goes only once it has ended.
-    if (tela_->executando()) {
-        tela_->pedeCancelamento();
-        evento->ignore();
-        return;
-    }
-    QWidget::closeEvent(evento);
-}

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/common/PainelDaExecucao.h"
+#include "desktop/common/JanelaDeExecucao.h"
 #include "planning/ExecucaoPlanejamento.h"
 #include "planning/ItensPlanejamento.h"
 #include "planning/TdmInicial.h"
@@ -16,7 +16,6 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
-class TelaQt;
 
 namespace audesp {
 class TDM;
@@ -26,8 +25,9 @@ class TDM;
 // run, the planning items the program builds (the declared ones, in the list's order), the run with
 // its step list, error log and one final message, and the printing of the error log. The window
 // owns the planning data module for its whole life; a run is the engine's ExecucaoPlanejamento on a
-// request of the window's choices, and the window stays responsive while it works.
-class Tfrminicial : public QWidget, public ControlesDaExecucao, public audesp::ControlesPlanejamento
+// request of the window's choices, and the window stays responsive while it works; closing the
+// window during a run cancels it before the next item.
+class Tfrminicial : public JanelaDeExecucao, public audesp::ControlesPlanejamento
 {
     Q_OBJECT
 public:
@@ -35,7 +35,6 @@ public:
                          QWidget* parent = nullptr);
     ~Tfrminicial() override;
 
-    TelaQt& tela() { return *tela_; }
     audesp::TdmInicial& dmInicial() { return *dmInicial_; }
     // The list item of the item of index `indice` (0 to 4); nullptr when the program does not build it.
     QListWidgetItem* item(int indice) const;
@@ -66,9 +65,6 @@ public:
     QProgressBar* progresso;
     QPushButton* RzBitBtn1;
 
-protected:
-    void closeEvent(QCloseEvent* evento) override;
-
 private:
     void montaEscolhas();
     void montaExecucao();
@@ -76,5 +72,4 @@ private:
     audesp::TDM& dm_;
     std::vector<audesp::ItemPlanejamento> itens_;
     std::unique_ptr<audesp::TdmInicial> dmInicial_;
-    TelaQt* tela_ = nullptr;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "desktop/common/PainelDaExecucao.h"
+#include "desktop/common/EscolhaEntidade.h"
+#include "desktop/common/JanelaDeExecucao.h"
 #include "procurement/ExecucaoLicitacao.h"
 
 class QLabel;
@@ -13,8 +13,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-class ExecucaoDaTarefa;
-class TelaQt;
 class TdmFuncDBGrid;
 
 namespace audesp {
@@ -24,16 +22,15 @@ class TDM;
 // The task window "Licitações": the entity (typed, or chosen in the lookup), the check list of the
 // procurement documents the program builds (the purchasing mode "COMPRAS" leaves only the bid
 // documents), the run with its file list and error log, and the printing of the log. The run is the
-// engine's ExecucaoLicitacao; the generate button is disabled while it runs, so a second click never
-// starts another.
-class TFrmLicitacao : public QWidget, public ControlesDaExecucao
+// engine's ExecucaoLicitacao on the settings of the module's session; it cannot be cancelled, so the
+// window closes only once it has ended, and the generate button is disabled while it runs.
+class TFrmLicitacao : public JanelaDeExecucao
 {
     Q_OBJECT
 public:
     explicit TFrmLicitacao(audesp::TDM& dm, QWidget* parent = nullptr);
     ~TFrmLicitacao() override;
 
-    TelaQt& tela() { return *tela_; }
     // The ticked rows (row numbers of the kinds table), in the list's order.
     std::vector<int> linhasMarcadas() const;
 
@@ -46,7 +43,7 @@ public:
     void imprimeErros(const QString& arquivo = QString());
 
     // The entity lookup; returns the chosen entity (tests replace it).
-    std::function<std::optional<audesp::EntidadeLicitacao>()> pesquisaEntidade;
+    std::function<std::optional<EscolhaEntidade::Entidade>()> pesquisaEntidade;
     // The date of the documents (tests fix it).
     std::function<audesp::Date()> hoje;
     // Opens the selection workspace modally for the entity (tests replace it).
@@ -60,18 +57,16 @@ public:
     QPushButton* RzBitBtn3;
     QListWidget* RzCheckList1;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void montaEntidade();
     void montaLista();
     void montaExecucao();
-    void defineEntidade(const std::optional<audesp::EntidadeLicitacao>& entidade);
+    void defineEntidade(const std::optional<EscolhaEntidade::Entidade>& entidade);
+    // The run's settings, read from the module's session at every run.
+    audesp::AmbienteLicitacao ambiente() const;
 
     audesp::TDM& dm_;
     std::unique_ptr<audesp::DadosLicitacao> dados_;
-    TelaQt* tela_ = nullptr;
-    ExecucaoDaTarefa* execucao_ = nullptr;  // tells the main window that a run started or ended
+    EscolhaEntidade* escolha_ = nullptr;
     std::string entidade_;  // EmpresaSelecionada: the entity code accepted
 };

@@ -100,37 +100,30 @@ std::uint64_t Connection::transactionSerial() const { return impl_ ? impl_->sess
 
 std::int64_t Connection::execute(std::string_view sql, const Params& params)
 {
-    FbSession& s = impl().session;
-    return s.run([&](Firebird::ITransaction* t) {
-        FbStatement st;
-        st.prepare(s.attachment(), t, sql);
-        return st.run(t, st.resolve(params), nullptr);
-    });
+    return impl().session.runCached(
+        sql, FbStatement::Names::Translate,
+        [&](FbStatement& st, Firebird::ITransaction* t) { return st.run(t, st.resolve(params), nullptr); });
 }
 
 QueryResult Connection::query(std::string_view sql, const Params& params)
 {
-    FbSession& s = impl().session;
-    return s.run([&](Firebird::ITransaction* t) {
-        FbStatement st;
-        st.prepare(s.attachment(), t, sql);
-        QueryResult r;
-        st.run(t, st.resolve(params), &r);
-        return r;
-    });
+    return impl().session.runCached(sql, FbStatement::Names::Translate,
+                                    [&](FbStatement& st, Firebird::ITransaction* t) {
+                                        QueryResult r;
+                                        st.run(t, st.resolve(params), &r);
+                                        return r;
+                                    });
 }
 
 Value Connection::scalar(std::string_view sql, const Params& params)
 {
-    FbSession& s = impl().session;
-    return s.run([&](Firebird::ITransaction* t) {
-        FbStatement st;
-        st.prepare(s.attachment(), t, sql);
-        QueryResult r;
-        st.run(t, st.resolve(params), &r, 1);
-        if (r.rows.empty() || r.rows.front().empty()) return Value();
-        return std::move(r.rows.front().front());
-    });
+    return impl().session.runCached(sql, FbStatement::Names::Translate,
+                                    [&](FbStatement& st, Firebird::ITransaction* t) {
+                                        QueryResult r;
+                                        st.run(t, st.resolve(params), &r, 1);
+                                        if (r.rows.empty() || r.rows.front().empty()) return Value();
+                                        return std::move(r.rows.front().front());
+                                    });
 }
 
 std::vector<Value> Connection::executeProcedure(std::string_view nome, const std::vector<Value>& argumentos)
@@ -144,10 +137,7 @@ std::vector<Value> Connection::executeProcedure(std::string_view nome, const std
     std::vector<const Value*> valores;
     valores.reserve(argumentos.size());
     for (const Value& v : argumentos) valores.push_back(&v);
-    FbSession& s = impl().session;
-    return s.run([&](Firebird::ITransaction* t) {
-        FbStatement st;
-        st.prepare(s.attachment(), t, sql, FbStatement::Names::Literal);
+    return impl().session.runCached(sql, FbStatement::Names::Literal, [&](FbStatement& st, Firebird::ITransaction* t) {
         QueryResult r;
         st.run(t, valores, &r, 1);
         return r.rows.empty() ? std::vector<Value>() : std::move(r.rows.front());
@@ -202,11 +192,8 @@ void Connection::executeScript(std::string_view script)
     for (const SqlScript::Command& comando : SqlScript::split(script)) {
         if (comando.kind != SqlScript::Kind::Statement) continue;
         try {
-            s.run([&](Firebird::ITransaction* t) {
-                FbStatement st;
-                st.prepare(s.attachment(), t, comando.sql, FbStatement::Names::Literal);
-                st.run(t, {}, nullptr);
-            });
+            s.runCached(comando.sql, FbStatement::Names::Literal,
+                        [&](FbStatement& st, Firebird::ITransaction* t) { return st.run(t, {}, nullptr); });
         } catch (DbError& erro) {
             erro.addContext("no script, linha " + std::to_string(comando.line));
             throw;

@@ -33,7 +33,7 @@ T le(const unsigned char* p)
 struct Cursor::Impl : FbSessionUser {
     enum class Estado { Antes, NaLinha, Fim, Encerrado };
 
-    FbStatement statement;
+    std::unique_ptr<FbStatement> statement;    // from the session's cache, given back at the end
     FbHandle<Firebird::ITransaction> propria;  // when the connection had no explicit transaction
     Firebird::ITransaction* transacao = nullptr;
     FbHandle<Firebird::IResultSet> resultado;  // none for a statement of one row
@@ -47,9 +47,12 @@ struct Cursor::Impl : FbSessionUser {
     ~Impl()
     {
         resultado.reset();
-        statement.release();
         propria.reset();
-        if (session) session->delist(this);
+        if (session) {
+            session->delist(this);
+            // A statement whose result was read to its end ran cleanly and may run again.
+            if (estado == Estado::Fim) session->comandos().devolve(std::move(statement));
+        }
     }
 
     void attachmentClosing() noexcept override { encerra("A conexão do cursor foi fechada antes do fim da leitura"); }
@@ -63,7 +66,7 @@ struct Cursor::Impl : FbSessionUser {
     void encerra(std::string porque) noexcept
     {
         resultado.reset();
-        statement.release();
+        if (statement) statement->release();
         propria.reset();
         transacao = nullptr;
         if (estado != Estado::Fim) {
@@ -96,13 +99,24 @@ struct Cursor::Impl : FbSessionUser {
     void confereLinha(int coluna) const
     {
         confereLinha();
-        if (coluna < 0 || static_cast<std::size_t>(coluna) >= statement.columns().size())
+        if (coluna < 0 || static_cast<std::size_t>(coluna) >= statement->columns().size())
             throw DbError(DbError::Category::Usage, "Coluna " + std::to_string(coluna) + " inexistente no cursor");
     }
 
-    const FbOutput& saida() const { return statement.output(); }
+    // Opens the result, or runs a statement of one row into its output.
+    void abre(const Params& params)
+    {
+        if (statement->isSelect()) {
+            resultado = statement->openCursor(transacao, statement->resolve(params));
+        } else {
+            statement->executeIntoOutput(transacao, statement->resolve(params));
+            linhaUnica = true;
+        }
+    }
+
+    const FbOutput& saida() const { return statement->output(); }
     std::size_t i(int coluna) const { return static_cast<std::size_t>(coluna); }
-    Value valor(int coluna) const { return saida().value(statement.attachment(), transacao, i(coluna)); }
+    Value valor(int coluna) const { return saida().value(statement->attachment(), transacao, i(coluna)); }
 };
 
 Cursor::Cursor(Connection& conexao, std::string_view sql, const Params& params) : impl_(std::make_unique<Impl>())
@@ -115,14 +129,16 @@ Cursor::Cursor(Connection& conexao, std::string_view sql, const Params& params) 
         impl_->propria = FbSession::begin(att, Isolation::ReadCommitted, s.params.lockTimeout);
         impl_->transacao = impl_->propria.get();
     }
-    impl_->statement.prepare(att, impl_->transacao, sql);
-    if (impl_->statement.isSelect()) {
-        impl_->resultado = impl_->statement.openCursor(impl_->transacao, impl_->statement.resolve(params));
-    } else {
-        impl_->statement.executeIntoOutput(impl_->transacao, impl_->statement.resolve(params));
-        impl_->linhaUnica = true;
+    bool guardado = false;
+    impl_->statement = s.comandos().toma(att, impl_->transacao, sql, FbStatement::Names::Translate, &guardado);
+    try {
+        impl_->abre(params);
+    } catch (const DbError& erro) {
+        if (!guardado || !ComandosPreparados::repeteDepoisDe(erro)) throw;
+        impl_->statement = s.comandos().toma(att, impl_->transacao, sql);
+        impl_->abre(params);
     }
-    impl_->textos.resize(impl_->statement.columns().size());
+    impl_->textos.resize(impl_->statement->columns().size());
     s.enlist(impl_.get());
 }
 
@@ -158,7 +174,7 @@ bool Cursor::next()
             return false;
         }
         FbStatus& st = c.status;
-        const int r = c.resultado->fetchNext(st.get(), c.statement.outputBuffer());
+        const int r = c.resultado->fetchNext(st.get(), c.statement->outputBuffer());
         if (r == Firebird::IStatus::RESULT_OK) {
             c.estado = Impl::Estado::NaLinha;
             ++c.linhas;
@@ -168,7 +184,7 @@ bool Cursor::next()
         c.termina();
         return false;
     } catch (DbError& erro) {
-        erro.addContext("ao ler: " + c.statement.sql());
+        erro.addContext("ao ler: " + c.statement->sql());
         c.encerra(erro.what());
         throw;
     }
@@ -181,7 +197,7 @@ void Cursor::close() noexcept
 
 std::int64_t Cursor::rowCount() const { return impl_ ? impl_->linhas : 0; }
 
-const std::vector<ColumnInfo>& Cursor::columns() const { return impl().statement.columns(); }
+const std::vector<ColumnInfo>& Cursor::columns() const { return impl().statement->columns(); }
 
 int Cursor::columnIndex(std::string_view nome) const
 {
@@ -294,7 +310,7 @@ void Cursor::copyInto(RowStore& linhas, RowId linha) const
     c.confereLinha();
     const FbOutput& saida = c.saida();
     for (std::size_t i = 0; i < saida.count(); ++i)
-        linhas.setCell(linha, static_cast<int>(i), saida.cell(c.statement.attachment(), c.transacao, i, linhas));
+        linhas.setCell(linha, static_cast<int>(i), saida.cell(c.statement->attachment(), c.transacao, i, linhas));
 }
 
 Value Cursor::value(int coluna) const

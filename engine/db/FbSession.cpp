@@ -1,6 +1,7 @@
 #include "db/FbSession.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,15 @@ namespace audesp::db {
 namespace {
 
 constexpr int DialetoSql = 3;
+
+// How many transactions with DDL the program's connections ended: a connection whose statements
+// were kept under another count prepares them anew. The one value the connections share, since the
+// structure they see is the database's.
+std::atomic<std::uint64_t>& estruturaDoPrograma()
+{
+    static std::atomic<std::uint64_t> contagem{0};
+    return contagem;
+}
 constexpr int TamanhoPagina = 8192;
 
 class Dpb {
@@ -94,6 +104,7 @@ void FbSession::close() noexcept
     // A user may delist itself while it lets go of its handles.
     const std::vector<FbSessionUser*> usuarios = usuarios_;
     for (FbSessionUser* u : usuarios) u->attachmentClosing();
+    comandos_.esvazia();
     transacao_.reset();
     attachment_.reset();
 }
@@ -165,6 +176,7 @@ void FbSession::commit()
     if (!transacao_) return;
     endingTransaction();
     end(transacao_);
+    comandos_.transacaoEncerrada();
 }
 
 void FbSession::rollback()
@@ -173,6 +185,7 @@ void FbSession::rollback()
     endingTransaction();
     FbStatus st;
     transacao_->rollback(st.get());
+    comandos_.transacaoEncerrada();
     if (st.failed()) {
         // The transaction is gone for the program either way; the handle is released.
         DbError erro = st.error(DbError::Category::Transaction);
@@ -181,6 +194,86 @@ void FbSession::rollback()
         throw erro;
     }
     transacao_.released();
+}
+
+std::string ComandosPreparados::chave(std::string_view sql, FbStatement::Names nomes)
+{
+    return (nomes == FbStatement::Names::Literal ? "L" : "T") + std::string(sql);
+}
+
+std::unique_ptr<FbStatement> ComandosPreparados::toma(Firebird::IAttachment* anexo, Firebird::ITransaction* transacao,
+                                                      std::string_view sql, FbStatement::Names nomes, bool* guardado)
+{
+    if (guardado) *guardado = false;
+    if (estrutura_ != estruturaDoPrograma().load()) {
+        esvazia();
+        estrutura_ = estruturaDoPrograma().load();
+    }
+    const auto achado = porChave_.find(chave(sql, nomes));
+    if (achado != porChave_.end()) {
+        std::unique_ptr<FbStatement> comando = std::move(achado->second->comando);
+        guardados_.erase(achado->second);
+        porChave_.erase(achado);
+        if (comando->attachment() == anexo) {
+            if (guardado) *guardado = true;
+            return comando;
+        }
+    }
+    auto comando = std::make_unique<FbStatement>();
+    comando->prepare(anexo, transacao, sql, nomes);
+    if (comando->isDdl()) {
+        esvazia();
+        ddl_ = true;
+    }
+    return comando;
+}
+
+void ComandosPreparados::devolve(std::unique_ptr<FbStatement> comando) noexcept
+{
+    if (!comando || !comando->prepared() || !comando->isReusable()) return;
+    try {
+        std::string k = chave(comando->sql(), comando->namesMode());
+        if (porChave_.count(k) != 0) return;  // a second statement of the same text: one is enough
+        guardados_.push_front({k, std::move(comando)});
+        try {
+            porChave_.emplace(std::move(k), guardados_.begin());
+        } catch (...) {
+            guardados_.pop_front();
+            throw;
+        }
+        if (guardados_.size() > Capacidade) {
+            porChave_.erase(guardados_.back().chave);
+            guardados_.pop_back();
+        }
+    } catch (...) {
+        // Out of memory: the statement is simply not kept.
+    }
+}
+
+bool ComandosPreparados::repeteDepoisDe(const DbError& erro)
+{
+    if (erro.category() != DbError::Category::Statement) return false;
+    static constexpr std::int64_t proprias[] = {
+        isc_lock_conflict, isc_deadlock,      isc_update_conflict,  isc_lock_timeout,      isc_unique_key_violation,
+        isc_no_dup,        isc_foreign_key,   isc_check_constraint, isc_not_valid,         isc_except,
+        isc_except2,       isc_convert_error, isc_arith_except,     isc_string_truncation, isc_cancelled,
+        isc_shutdown,      isc_att_shutdown};
+    for (const std::int64_t codigo : erro.gdsCodes())
+        if (std::find(std::begin(proprias), std::end(proprias), codigo) != std::end(proprias)) return false;
+    return true;
+}
+
+void ComandosPreparados::transacaoEncerrada() noexcept
+{
+    if (!ddl_) return;
+    ddl_ = false;
+    ++estruturaDoPrograma();
+}
+
+void ComandosPreparados::esvazia() noexcept
+{
+    porChave_.clear();
+    guardados_.clear();
 }
 
 void Statement::Impl::ensurePrepared(Firebird::ITransaction* transaction)

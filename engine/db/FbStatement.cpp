@@ -25,6 +25,7 @@ void FbStatement::prepare(Firebird::IAttachment* attachment, Firebird::ITransact
 {
     release();
     sql_.assign(sql);
+    modo_ = nomes;
     nomes_.clear();
     std::string texto;
     if (nomes == Names::Translate) {
@@ -73,6 +74,23 @@ bool FbStatement::isSelect() const
 {
     return tipo_ == isc_info_sql_stmt_select || tipo_ == isc_info_sql_stmt_select_for_upd;
 }
+
+bool FbStatement::isReusable() const
+{
+    switch (tipo_) {
+    case isc_info_sql_stmt_select:
+    case isc_info_sql_stmt_select_for_upd:
+    case isc_info_sql_stmt_insert:
+    case isc_info_sql_stmt_update:
+    case isc_info_sql_stmt_delete:
+    case isc_info_sql_stmt_exec_procedure:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FbStatement::isDdl() const { return tipo_ == isc_info_sql_stmt_ddl; }
 
 std::vector<const Value*> FbStatement::resolve(const Params& params) const
 {

@@ -34,6 +34,10 @@ public:
     const std::vector<ColumnInfo>& columns() const { return colunas_; }
     const std::vector<std::string>& names() const { return nomes_; }
     bool isSelect() const;
+    // A statement of data (query, insert, update, delete, procedure call) rather than DDL, a
+    // savepoint or a transaction command: one that can be kept prepared and run again.
+    bool isReusable() const;
+    bool isDdl() const;
 
     // The value of each position, resolved from the named parameters; throws DbError (Usage)
     // naming a parameter that was not given.
@@ -56,6 +60,7 @@ public:
     unsigned char* outputBuffer() { return saida_.buffer(); }
     Firebird::IAttachment* attachment() const { return attachment_; }
     const std::string& sql() const { return sql_; }
+    Names namesMode() const { return modo_; }
 
 private:
     void bindInput(Firebird::ITransaction* transaction, const std::vector<const Value*>& valores);
@@ -68,6 +73,7 @@ private:
     Firebird::IAttachment* attachment_ = nullptr;  // owned by the session
     FbHandle<Firebird::IStatement> statement_;
     std::string sql_;
+    Names modo_ = Names::Translate;
     std::vector<std::string> nomes_;
     unsigned tipo_ = 0;
     FbInput entrada_;

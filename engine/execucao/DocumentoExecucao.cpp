@@ -1,6 +1,5 @@
 #include "execucao/DocumentoExecucao.h"
 
-#include <random>
 #include <system_error>
 #include <utility>
 
@@ -19,31 +18,6 @@ void Escreve(PonteTela& ponte, const TXMLDocument& documento, const std::filesys
     for (const std::string& nota : SalvaXmlAudesp(documento, arquivo, tipoEscritor, autoria))
         ponte.adicionaLinhaMemo(nota);
     ponte.arquivoGravado(arquivo.string());
-}
-
-// Removes the temporary file when the save leaves without keeping it.
-class ArquivoTemporario {
-public:
-    explicit ArquivoTemporario(std::filesystem::path caminho) : caminho_(std::move(caminho)) {}
-    ~ArquivoTemporario()
-    {
-        if (caminho_.empty()) return;
-        std::error_code erro;
-        std::filesystem::remove(caminho_, erro);
-    }
-    ArquivoTemporario(const ArquivoTemporario&) = delete;
-    ArquivoTemporario& operator=(const ArquivoTemporario&) = delete;
-    const std::filesystem::path& caminho() const { return caminho_; }
-    void mantem() { caminho_.clear(); }
-
-private:
-    std::filesystem::path caminho_;
-};
-
-std::filesystem::path NomeTemporario(const std::filesystem::path& pasta, std::string_view base)
-{
-    std::random_device semente;
-    return pasta / ("~" + std::string(base) + "." + std::to_string(semente()) + ".tmp");
 }
 
 }  // namespace
@@ -74,29 +48,28 @@ bool SalvaDocumento(PonteTela& ponte, const TXMLDocument& documento, const std::
 }
 
 std::optional<std::filesystem::path> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
-                                                      const std::filesystem::path& pasta, std::string_view base,
-                                                      std::string_view tipoEscritor, const AutoriaXml& autoria,
-                                                      const RegistroPorDocumento& registro)
+                                                      ArquivoProvisorio& temporario, std::string_view tipoEscritor,
+                                                      const AutoriaXml& autoria, const RegistroPorDocumento& registro)
 {
-    ArquivoTemporario temporario(NomeTemporario(pasta, base));
     try {
         for (const std::string& nota : GravaXmlAudesp(documento, temporario.caminho(), tipoEscritor, autoria))
             ponte.adicionaLinhaMemo(nota);
-        if (registro.ajusta) registro.ajusta(temporario.caminho());
     } catch (const ErroArquivo& e) {
         ponte.arquivoNaoGravado(e);
         return std::nullopt;
     }
-    const std::optional<std::string> nome = registro.registra(temporario.caminho());
+    temporario.gravado();
+    const std::optional<std::string> nome = registro.registra();
     if (!nome) return std::nullopt;
 
-    const std::filesystem::path final = pasta / *nome;
+    const std::filesystem::path final = temporario.caminho().parent_path() / *nome;
     std::error_code erro;
     std::filesystem::rename(temporario.caminho(), final, erro);
     if (erro) {
+        const std::string registrado = temporario.caminho().string();
         temporario.mantem();
         ponte.alteraStatus(StatusArquivo::Erro);
-        ponte.adicionaLinhaMemo(registro.semNome(temporario.caminho(), *nome, erro.message()));
+        ponte.adicionaLinhaMemo(registro.semNome(registrado, *nome, erro.message()));
         return std::nullopt;
     }
     temporario.mantem();
@@ -135,6 +108,7 @@ void DocumentoExecucao::etapa(const std::string& no, int total)
 {
     ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, total, false, false);
     ponte_.insere(no);
+    if (primeiraLinha_ < 0) primeiraLinha_ = ponte_.linhaAtual();
     ponte_.alteraStatus(StatusArquivo::EmAndamento);
 }
 
@@ -147,6 +121,15 @@ void DocumentoExecucao::concluiEtapa(bool comErro)
 void DocumentoExecucao::salva(const std::string& tipoEscritor)
 {
     Escreve(ponte_, documento_, arquivo_, tipoEscritor, autoria_);
+    avisaEtapasComErro();
+}
+
+void DocumentoExecucao::avisaEtapasComErro()
+{
+    if (primeiraLinha_ < 0) return;
+    TTela& tela = ponte_.tela();
+    for (int i = primeiraLinha_; i < tela.quantidadeLinhas(); ++i)
+        if (tela.linha(i).status == StatusArquivo::Erro) tela.alteraStatus(i, StatusArquivo::Aviso);
 }
 
 }  // namespace audesp

@@ -46,29 +46,35 @@ void RelataErro(PonteTela& ponte, const std::string& texto);
 bool SalvaDocumento(PonteTela& ponte, const TXMLDocument& documento, const std::filesystem::path& arquivo,
                     std::string_view tipoEscritor, const AutoriaXml& autoria);
 
-// What a family that books per document does with a document written under its temporary name.
-struct RegistroPorDocumento {
-    // Rewrites the written bytes in place (another encoding); none: the writer's bytes stay.
-    std::function<void(const std::filesystem::path& temporario)> ajusta;
-    // Books the file inside the family's transaction and answers its final name; nullopt when the
-    // booking failed (it reported why, and the transaction was rolled back).
-    std::function<std::optional<std::string>(const std::filesystem::path& temporario)> registra;
-    // The memo line when the booked file could not take its final name (the temporary file stays).
-    std::function<std::string(const std::filesystem::path& temporario, const std::string& nome,
-                              const std::string& erro)>
-        semNome;
+// The temporary file of a document booked per document, which the family names and holds: the
+// writer writes to `caminho`, `gravado` follows once it is written (a lock the family takes), and
+// `mantem` keeps it once it has its name (otherwise the family removes it when it goes).
+class ArquivoProvisorio {
+public:
+    virtual ~ArquivoProvisorio() = default;
+    virtual const std::filesystem::path& caminho() const = 0;
+    virtual void gravado() {}
+    virtual void mantem() = 0;
 };
 
-// The save of the per-document booking: the writer writes the document to a temporary file
-// "~<base>.<random>.tmp" in `pasta` (its notes as memo lines), `registro` books it, and only then
-// does the file take its final name, join the recent files and count as written. Answers the final
-// path; nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado), a
-// failed booking (the temporary file is removed), or a booked file that could not take its name (the
-// current row in error, the memo line of `semNome`; the temporary file stays for the user).
+// What a family that books per document does with a document written to its temporary file.
+struct RegistroPorDocumento {
+    // Books the file inside the family's transaction (which may rename it before the commit) and
+    // answers its final name in the same folder; nullopt when the booking failed (it reported why,
+    // and the transaction was rolled back).
+    std::function<std::optional<std::string>()> registra;
+    // The memo line when the booked file (at `registrado`) could not take its final name.
+    std::function<std::string(const std::string& registrado, const std::string& nome, const std::string& erro)> semNome;
+};
+
+// The save of the per-document booking: the writer writes the document to `temporario` (its notes
+// as memo lines), `registro` books it, and only then does the file take its final name, join the
+// recent files and count as written. Answers the final path; nullopt when nothing was kept: a file the
+// writer could not write (arquivoNaoGravado), a failed booking, or a booked file that could not take
+// its name (the current row in error, the memo line of `semNome`; the file stays where it is).
 std::optional<std::filesystem::path> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
-                                                      const std::filesystem::path& pasta, std::string_view base,
-                                                      std::string_view tipoEscritor, const AutoriaXml& autoria,
-                                                      const RegistroPorDocumento& registro);
+                                                      ArquivoProvisorio& temporario, std::string_view tipoEscritor,
+                                                      const AutoriaXml& autoria, const RegistroPorDocumento& registro);
 
 class DocumentoExecucao {
 public:
@@ -103,6 +109,8 @@ public:
 
     // Writes the file (SalvaDocumento); a file the writer could not write throws its ErroArquivo, so
     // that the guard of `gera` reports it and the steps stop. `tipoEscritor` is the writer's kind tag.
+    // The file is then on disk, so a step row of this document that logged gaps of the data shows
+    // the warning state, not the error state of a file that could not be created.
     void salva(const std::string& tipoEscritor = "");
 
     const ContextoExecucao& contexto() const { return contexto_; }
@@ -111,6 +119,8 @@ public:
     const std::filesystem::path& arquivo() const { return arquivo_; }
 
 private:
+    void avisaEtapasComErro();
+
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
     std::string nome_;
@@ -118,6 +128,7 @@ private:
     AutoriaXml autoria_;
     ArquivoAnterior anterior_;
     TXMLDocument documento_;
+    int primeiraLinha_ = -1;  // the first step row of this document
 };
 
 }  // namespace audesp

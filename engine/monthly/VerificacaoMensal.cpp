@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include "common/DataHora.h"
+#include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
@@ -17,6 +19,14 @@ namespace audesp {
 namespace {
 
 const std::string CR = QuebraLinha();
+
+// The first day of the run's month (after the closing months, the first day after the exercise):
+// with one exercise per database, the diary's rows of the earlier months are those dated before it.
+Date inicioDoMes(const TdmMensais& dm)
+{
+    const int ano = StrToInt(dm.Ano);
+    return dm.Mes() <= 12 ? Date(ano, dm.Mes(), 1) : Date(ano + 1, 1, 1);
+}
 
 std::string texto(const db::QueryResult& r, std::size_t linha, std::size_t coluna)
 {
@@ -299,9 +309,11 @@ bool VerificacaoMensal::lancamentosDoMes()
     std::string periodo = "CONDIA_TCE.IE >= 32";
     std::string aRefazer = mes == 13 ? "CONDIA_TCE.IE IN (32, 33)" : "CONDIA_TCE.IE = 34";
     if (mes <= 12) {
-        periodo = "EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES";
+        // One exercise per database: the month is its range of dates, which the date index serves.
+        periodo = "CONDIA_TCE.DATAE BETWEEN :INICIO_MES AND :FIM_MES";
         aRefazer = "CONDIA_TCE.IE > 2 AND CONDIA_TCE.IE < 30";
-        p.set("MES", std::int64_t{mes});
+        p.set("INICIO_MES", inicioDoMes(dm_));
+        p.set("FIM_MES", dm_.fimDoMes());
     }
     const auto r = dm_.Conexao().query(
         "SELECT D.VINGRUPO, D.VINCODIGO, D.VINCODIGO_DET, (SELECT FIRST 1 V.DETALHA_AUDESP FROM VINCODIGO V WHERE "
@@ -341,9 +353,9 @@ bool VerificacaoMensal::armazenamento()
     if (!anteriores.rows.empty() && dm_.Armazenado)
         dm_.Armazenado->mostra(dm_.MM(), texto(anteriores, 0, 0), dm_.CONJUNTO);
 
-    db::Params q{{"MES", std::int64_t{dm_.Mes()}}};
+    db::Params q{{"INICIO_MES", inicioDoMes(dm_)}};
     const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
-    if (existe("CONDIA_TCE C WHERE EXTRACT(MONTH FROM C.DATAE) < :MES AND C.IE < 30 AND "
+    if (existe("CONDIA_TCE C WHERE C.DATAE < :INICIO_MES AND C.IE < 30 AND "
                "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
                "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
                "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +

@@ -42,7 +42,6 @@ DesfechosExecucao DesfechosPlanejamento()
     DesfechosExecucao d;
     d.sucesso = {"Arquivos gerados com sucesso!", "OK", TipoDialogo::mtInformation};
     d.comErros.texto = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
-    d.nadaGeradoComErros = d.comErros;
     d.cancelado.texto = "Operação Cancelada pelo Usuário!";
     d.naoGerado.texto.clear();
     d.nadaGerado = d.sucesso;
@@ -76,18 +75,19 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
             marcados.push_back(item.titulo);
     }
     emGeracao_ = false;
+    feitos_.clear();
     ExecucaoDocumentos execucao(*this, ponte);
     try {
         return execucao.executa(tabela, marcados);
     } catch (const EncerramentoSilencioso&) {
         // A generator ended the run after writing its reason in the memo: only the final message.
-        execucao.julga({});
+        execucao.julga(feitosAteAqui(ponte));
         return {};
     } catch (const std::exception& e) {
         // Judged on this run: an error that ended it is never followed by the success text.
         if (emGeracao_) {
             ponte.adicionaLinhaMemo("ERRO: " + MensagemDoErro(e));
-            execucao.julga({});
+            execucao.julga(feitosAteAqui(ponte));
         }
         throw;
     }
@@ -233,5 +233,15 @@ bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
 }
 
 bool ExecucaoPlanejamento::interrompida() const { return !sucesso_; }
+
+void ExecucaoPlanejamento::depois(const DocumentoGerado& gerado, PonteTela&) { feitos_.push_back(gerado); }
+
+std::vector<DocumentoGerado> ExecucaoPlanejamento::feitosAteAqui(PonteTela& ponte) const
+{
+    std::vector<DocumentoGerado> feitos = feitos_;
+    // A generator that threw may have reported its file before: that file is on disk too.
+    feitos.push_back({nullptr, false, ponte.retiraArquivosGravados()});
+    return feitos;
+}
 
 }  // namespace audesp

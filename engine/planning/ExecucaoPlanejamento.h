@@ -31,9 +31,9 @@ struct PedidoPlanejamento {
     std::vector<int> itens;
 };
 
-// The planning run's outcome table: "Operação Cancelada pelo Usuário!", the "Log Erros" text with the
-// log's page, "Arquivos gerados com sucesso!" (caption "OK", information) also when no item wrote a
-// file, nothing after a check of an item that ended the run; the cancel flag cleared after each.
+// The planning run's outcome table: "Operação Cancelada pelo Usuário!", the "Log Erros" texts (with or
+// without a file written) with the log's page, "Arquivos gerados com sucesso!" (caption "OK", information) also when no
+// item wrote a file, nothing after a check of an item that ended the run; the cancel flag cleared after each.
 DesfechosExecucao DesfechosPlanejamento();
 
 // The closing month of a period index 0..2 ("04", "08", "12"); empty for another index.
@@ -66,6 +66,7 @@ public:
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
     bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
+    void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
     bool interrompida() const override;
 
     // What the last run worked out (the values of the last run that reached them).
@@ -88,6 +89,9 @@ private:
     bool sucesso_ = true;
     bool encerrada_ = false;
     bool emGeracao_ = false;
+    // What the items of this run came to so far, for the outcome of a run an exception ended.
+    std::vector<DocumentoGerado> feitos_;
+    std::vector<DocumentoGerado> feitosAteAqui(PonteTela& ponte) const;
 };
 
 }  // namespace audesp

@@ -1,12 +1,15 @@
 #include "procurement/ExecucaoLicitacao.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "execucao/DocumentoExecucao.h"
 #include "execucao/VerificacoesExecucao.h"
+#include "procurement/ArquivoDoLote.h"
+#include "services/TrataErro.h"
 
 namespace audesp {
 
@@ -95,6 +98,7 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
              true, false}))
         return para(ponte, *falha);
     if (pedido_.linhas.empty()) return para(ponte, "Selecione um dos arquivos que deseja gerar!");
+    recuperaLotes(ponte);
 
     const auto codigo =
         conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
@@ -119,6 +123,27 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 }
 
 ContextoExecucao ExecucaoLicitacao::contexto() { return contexto_; }
+
+void ExecucaoLicitacao::recuperaLotes(PonteTela& ponte)
+{
+    const std::string pasta = ambiente_.configuracao.DiretorioXml(ambiente_.cnpj, ambiente_.exercicio);
+    std::error_code erro;
+    if (Trim(pasta).empty() || !std::filesystem::is_directory(pasta, erro)) return;
+    std::vector<std::string> recuperados;
+    try {
+        recuperados = RecuperaLotesInterrompidos(dados_.conexao(), pasta);
+    } catch (const std::exception& e) {
+        ponte.mensagem("Não foi possível conferir os arquivos de lotes interrompidos da pasta " + pasta + ": " +
+                           TraduzErro(e).value_or(TextoTecnico(e)),
+                       "Atenção", TipoDialogo::mtWarning);
+        return;
+    }
+    for (const std::string& arquivo : recuperados)
+        ponte.mensagem("O arquivo " + arquivo +
+                           " já estava registrado como enviado, mas a geração foi interrompida antes de ele receber o "
+                           "seu nome: o arquivo foi recuperado com o nome do seu lote.",
+                       "Atenção", TipoDialogo::mtInformation);
+}
 
 namespace {
 

@@ -71,6 +71,12 @@ public:
     bool verifica(PonteTela& ponte) override;
     ContextoExecucao contexto() override;
 
+    // The lots that earlier runs booked but could not name, given their names in the output folder
+    // (RecuperaLotesInterrompidos), each told in a box; nothing when the folder is not there, a
+    // warning box when the archive cannot be read. Never throws. The window calls it when it opens,
+    // and every run after its checks.
+    void recuperaLotes(PonteTela& ponte);
+
     // The rows of the kinds table the window offers (built, not a heading), in order.
     static std::vector<const TipoLicitacao*> TiposConstruidos();
 

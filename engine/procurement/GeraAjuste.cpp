@@ -242,7 +242,7 @@ void preencheLicitacao(PreenchimentoLicitacao& r, aju::IXMLArrayAjuste_t item, c
     const auto codigo = [&](std::string_view coluna) {
         if (presente(q, coluna)) {
             item->SetCodigoLicitacao(inteiro64(q, coluna));
-            r.ponte().alteraStatus(StatusArquivo::Concluido);
+            r.mostraConcluido();
         } else {
             item->SetCodigoLicitacao(0);
             Avisa(r, semCodigo, processo);
@@ -346,7 +346,12 @@ private:
     void contratado()
     {
         const std::string tipo = Trim(texto(k_, "TIPODOC"));
-        const std::string documento = DigitosDe(texto(k_, "DOCUMENTOCONTRATADO"));
+        const std::string documento = DocumentoDaParte(
+            tipo == "CNPJ"  ? TipoDocumentoParte::CNPJ
+            : tipo == "CPF" ? TipoDocumentoParte::CPF
+                            : TipoDocumentoParte::Outro,
+            DigitosDe(texto(k_, "DOCUMENTOCONTRATADO")), "do Contratado \"" + texto(k_, "NOMECONTRATADO") + "\"",
+            [&](const std::string& falha) { r_.logSemProcesso("Contrato: " + falha + ". - Contrato: " + codigo_); });
         if (tipo == "CNPJ")
             e_->SetCNPJ(documento);
         else if (tipo == "CPF")
@@ -456,8 +461,13 @@ public:
     {
         e_->SetCodigoAjuste(inteiro64(n_, "NUMAJUSTE"));
         itens();
-        const std::string documento = texto(n_, "DOCFORNECEDOR");
         const auto tipo = InteiroDosDigitos(texto(n_, "TIPODOCFORNECEDOR"));
+        const std::string documento = DocumentoDaParte(
+            tipo == 1   ? TipoDocumentoParte::CNPJ
+            : tipo == 2 ? TipoDocumentoParte::CPF
+                        : TipoDocumentoParte::Outro,
+            texto(n_, "DOCFORNECEDOR"), "do Fornecedor \"" + texto(n_, "NOMEFORNECEDOR") + "\"",
+            [&](const std::string& falha) { r_.logSemProcesso("Empenho: " + falha + ". Emp. " + numero_); });
         if (tipo == 1)
             e_->SetCNPJ(documento);
         else if (tipo == 2)

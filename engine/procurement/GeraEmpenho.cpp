@@ -43,7 +43,7 @@ void PreencheEmpenho(PreenchimentoLicitacao& registro)
     item->SetCodigoAjuste(StrToInt64(Trim(TextoDoCampo(q.field("NUMAJUSTE")))));
     PreencheNota(registro, item->GetEmpenho(), q, {"NUMNOTAEMPENHO", "NOTAEMPENHODT", "NOTAEMPENHOVALOR", "FONGRUPO"},
                  DataNaoInformada("Empenho", "NotaEmpenhoDt", "Empenho", TextoDoCampo(q.field("NUMNOTAEMPENHO"))));
-    if (!registro.erro()) registro.ponte().alteraStatus(StatusArquivo::Concluido);
+    registro.mostraConcluido();
 }
 
 }  // namespace audesp

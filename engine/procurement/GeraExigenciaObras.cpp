@@ -79,7 +79,7 @@ public:
     {
         if (CampoPresente(q_.field("NUMAJUSTE"))) {
             e->SetCodigoAjuste(StrToInt64(Trim(texto("NUMAJUSTE"))));
-            r_.ponte().alteraStatus(StatusArquivo::Concluido);
+            r_.mostraConcluido();
         } else {
             e->SetCodigoAjuste(0);
             r_.logSemProcesso(SemCodigoDoAjuste + texto("PROCLIC"));

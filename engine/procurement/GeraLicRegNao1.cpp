@@ -177,7 +177,7 @@ void Registro::identificacao(lic::IXMLRegistroPrecosNao1_t& e)
     EscreveElementos(r_, *no_, bid_, Participantes);
     if (auto codigo = InteiroDosDigitos(t("CodigoLicitacao"))) {
         e->SetCodigoLicitacao(*codigo);
-        r_.ponte().alteraStatus(StatusArquivo::Concluido);
+        r_.mostraConcluido();
     } else {
         e->SetCodigoLicitacao(0);
         log("Licitação: O \"Código da Licitação do Tribunal\"" + Vazio);
@@ -440,7 +440,13 @@ void Registro::recursosInterpostos(lic::IXMLRegistroPrecosNao1_t& e)
         // A kind that is no number is no CNPJ nor CPF: the supplier's record is to be reviewed.
         const bool numero = !codtip.empty() && codtip == SoNumeros(codtip) && codtip.size() <= 9;
         const int tipo = numero ? std::stoi("0" + codtip) : -1;
-        if (tipo != 1 && tipo != 2) {
+        if ((tipo == 1 || tipo == 2) && (codtip == "01" || codtip == "02")) {
+            documento = DocumentoDaParte(codtip == "01" ? TipoDocumentoParte::CNPJ : TipoDocumentoParte::CPF, documento,
+                                         "do responsável com código \"" + codif + "\"", [&](const std::string& falha) {
+                                             r_.logSemProcesso("Licitação: " + falha +
+                                                               " do Processo Licitatório: " + r_.processo());
+                                         });
+        } else if (tipo != 1 && tipo != 2) {
             const std::string rever = "Licitação: Rever o cadastro do fornecedor com código \"" + codif + "\", ";
             if (!numero || Trim(TextoDoCampo(aux.field("ESTRANGEIRO"))) != "S") {
                 documento = "0";

@@ -91,7 +91,7 @@ void Registro::identificacao(lic::IXMLRegistroPrecosSim_t& e)
     e->SetLicitacaoPossuiParticipantes(t("LicitacaoPossuiParticipantes"));
     if (auto codigo = InteiroDosDigitos(t("CodigoLicitacao"))) {
         e->SetCodigoLicitacao(*codigo);
-        r_.ponte().alteraStatus(StatusArquivo::Concluido);
+        r_.mostraConcluido();
     } else {
         e->SetCodigoLicitacao(0);
         log("Licitação: O \"Código da Licitação do Tribunal\"" + NaoPodeSerVazio);
@@ -225,7 +225,7 @@ void Registro::recursos(lic::IXMLRegistroPrecosSim_t& e)
                 "não "
                 "pode conter mais que 100 caracteres para o Processo Licitatório: ");
         } else {
-            r->SetOutrasFontesDescricao(t("OutrasFontesDescricao"));
+            r->SetOutrasFontesDescricao(descricao);
         }
     }
     if (sim("recurso_operacao_credito")) {

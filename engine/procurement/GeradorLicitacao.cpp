@@ -1,16 +1,17 @@
 #include "procurement/GeradorLicitacao.h"
 
+#include <algorithm>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/Charset.h"
 #include "common/Formatacao.h"
-#include "common/GravacaoAtomica.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/TAcao.h"
 #include "db/DbError.h"
 #include "execucao/DocumentoExecucao.h"
+#include "procurement/ArquivoDoLote.h"
+#include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "xml/InicioDocumento.h"
@@ -20,8 +21,16 @@ namespace audesp {
 
 namespace {
 
+std::string textoDoErro(const std::exception& e)
+{
+    if (auto traduzido = TraduzErro(e)) return *traduzido;
+    return TextoTecnico(e);
+}
+
 constexpr std::size_t TamanhoValorEnvio = 20;
 
+// The Portuguese sentence of a known error (by its codes first: a row another user holds names its
+// table), the technical text otherwise.
 std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
     if (!linha.valor.empty()) return linha.valor;
@@ -61,14 +70,6 @@ db::Value textoOuNulo(const std::string& texto)
 
 bool marcaCadlic(const TabelaEnvio& tabela) { return Maiusculas(Trim(tabela.tabela)) == "CADLICITACAO"; }
 
-// <base without ".XML">_LT<lot>.XML
-std::string nomeDoLote(std::string_view base, int lote)
-{
-    std::string nome(base);
-    if (nome.size() >= 4) nome.resize(nome.size() - 4);
-    return nome + "_LT" + std::to_string(lote) + ".XML";
-}
-
 }  // namespace
 
 DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario, AutoriaXml autoria)
@@ -88,30 +89,70 @@ std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores)
            linha.chaveValor + "' " + segunda;
 }
 
+namespace {
+
+bool mesmaLinhaDaTabela(const LinhaEnvio& a, const LinhaEnvio& b)
+{
+    return a.tabela->tabela == b.tabela->tabela && a.tabela->chave == b.tabela->chave &&
+           a.tabela->chave2 == b.tabela->chave2 && a.chaveValor == b.chaveValor && a.chaveValor2 == b.chaveValor2;
+}
+
+// The end of the run of sending rows from `inicio` that mark one row of one table, each column once.
+std::vector<LinhaEnvio>::const_iterator fimDaMarca(std::vector<LinhaEnvio>::const_iterator inicio,
+                                                   std::vector<LinhaEnvio>::const_iterator fim)
+{
+    auto i = inicio + 1;
+    for (; i != fim && mesmaLinhaDaTabela(*inicio, *i); ++i) {
+        const auto repetida =
+            std::find_if(inicio, i, [&](const LinhaEnvio& l) { return l.campo->campo == i->campo->campo; });
+        if (repetida != i) break;
+    }
+    return i;
+}
+
+// One UPDATE of the row with every column of the run, each value bound.
+void marcaLinha(db::Connection& conexao, std::vector<LinhaEnvio>::const_iterator inicio,
+                std::vector<LinhaEnvio>::const_iterator fim, const ValoresEnvio& valores)
+{
+    const TabelaEnvio& tabela = *inicio->tabela;
+    recusaLongo(tabela.chave, inicio->chaveValor);
+    db::Params parametros{{"CHAVE", inicio->chaveValor}};
+    std::string colunas;
+    for (auto l = inicio; l != fim; ++l) {
+        const std::string valor = valorDe(*l, valores);
+        recusaLongo(l->campo->campo, valor);
+        const std::string nome = "VALOR" + std::to_string(l - inicio + 1);
+        colunas += (l == inicio ? "" : ", ") + std::string(l->campo->campo) + " = CAST(:" + nome + " AS VARCHAR(20))";
+        parametros.set(nome, valor);
+    }
+    std::string segunda;
+    if (!tabela.chave2.empty()) {
+        recusaLongo(tabela.chave2, inicio->chaveValor2);
+        segunda = " AND " + std::string(tabela.chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
+        parametros.set("CHAVE2", inicio->chaveValor2);
+    }
+    conexao.execute("UPDATE " + std::string(tabela.tabela) + " SET " + colunas +
+                        (marcaCadlic(tabela) ? ", CADLIC = 'S'" : "") + " WHERE " + std::string(tabela.chave) +
+                        " = CAST(:CHAVE AS VARCHAR(20))" + segunda,
+                    parametros);
+}
+
+}  // namespace
+
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
                    const std::string& usuario)
 {
-    for (const LinhaEnvio& linha : linhas) {
-        const std::string valor = valorDe(linha, valores);
-        recusaLongo(linha.campo->campo, valor);
-        recusaLongo(linha.tabela->chave, linha.chaveValor);
-        db::Params parametros{{"VALOR", valor}, {"CHAVE", linha.chaveValor}};
-        std::string segunda;
-        if (!linha.tabela->chave2.empty()) {
-            recusaLongo(linha.tabela->chave2, linha.chaveValor2);
-            segunda = " AND " + std::string(linha.tabela->chave2) + " = CAST(:CHAVE2 AS VARCHAR(20))";
-            parametros.set("CHAVE2", linha.chaveValor2);
-        }
-        const std::string sql = "UPDATE " + std::string(linha.tabela->tabela) + " SET " +
-                                std::string(linha.campo->campo) + " = CAST(:VALOR AS VARCHAR(20))" +
-                                (marcaCadlic(*linha.tabela) ? ", CADLIC = 'S'" : "") + " WHERE " +
-                                std::string(linha.tabela->chave) + " = CAST(:CHAVE AS VARCHAR(20))" + segunda;
-        conexao.execute(sql, parametros);
-        conexao.execute("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
-                        ":TIPO, 'SQL')",
-                        db::Params{{"USUARIO", usuario},
-                                   {"TEXTO", TextoDoEnvio(linha, valores)},
-                                   {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+    for (auto inicio = linhas.begin(); inicio != linhas.end();) {
+        const auto fim = fimDaMarca(inicio, linhas.end());
+        marcaLinha(conexao, inicio, fim, valores);
+        for (auto l = inicio; l != fim; ++l)
+            conexao.execute(
+                "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, :USUARIO, :TEXTO, "
+                ":TIPO, 'SQL')",
+                db::Params{{"USUARIO", usuario},
+                           {"TEXTO", TextoDoEnvio(*l, valores)},
+                           {"TIPO", static_cast<std::int64_t>(TAcao::acSQL)}});
+        inicio = fim;
     }
 }
 
@@ -214,24 +255,21 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 
 void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    RegistroPorDocumento registro;
-    if (tipo_.recodificaLatin1)
-        registro.ajusta = [](const std::filesystem::path& temporario) {
-            GravaArquivoAtomico(temporario, win1252ToLatin1(LeArquivo(temporario)));
-        };
+    const std::filesystem::path pasta(contexto.pastaSaida);
+    ArquivoDoLote temporario(pasta, tipo_.arquivoBase);
     int lote = 0;
-    registro.registra = [&](const std::filesystem::path& temporario) -> std::optional<std::string> {
+    RegistroPorDocumento registro;
+    registro.registra = [&]() -> std::optional<std::string> {
         lote = registraEnvio(temporario, contexto, ponte);
         if (lote == 0) return std::nullopt;
-        return nomeDoLote(tipo_.arquivoBase, lote);
+        return NomeDoLote(tipo_.arquivoBase, lote);
     };
-    registro.semNome = [&](const std::filesystem::path& temporario, const std::string& nome, const std::string& erro) {
-        erro_ = true;
-        return "ERRO: O arquivo " + temporario.string() + " foi registrado no lote " + std::to_string(lote) +
+    registro.semNome = [&](const std::string& registrado, const std::string& nome, const std::string& erro) {
+        return "ERRO: O arquivo " + registrado + " foi registrado no lote " + std::to_string(lote) +
                ", mas não pôde receber o nome " + nome + ": " + erro;
     };
-    const std::optional<std::filesystem::path> final = SalvaRegistrando(
-        ponte, documento, contexto.pastaSaida, tipo_.arquivoBase, tipo_.tagEscritor, dados_.autoria(), registro);
+    const std::optional<std::filesystem::path> final =
+        SalvaRegistrando(ponte, documento, temporario, tipo_.tagEscritor, dados_.autoria(), registro);
     if (!final) {
         erro_ = true;
         return;
@@ -240,8 +278,7 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
     if (tipo_.avisaSucesso) ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
 }
 
-int GeradorLicitacao::registraEnvio(const std::filesystem::path& temporario, const ContextoExecucao& contexto,
-                                    PonteTela& ponte)
+int GeradorLicitacao::registraEnvio(ArquivoDoLote& temporario, const ContextoExecucao& contexto, PonteTela& ponte)
 {
     db::Connection& conexao = dados_.conexao();
     ValoresEnvio numerados{contexto.hoje, 0};
@@ -250,7 +287,7 @@ int GeradorLicitacao::registraEnvio(const std::filesystem::path& temporario, con
         numerados.lote = NumeraLote(conexao, tipo_.origemLote, tipo_.colunaLote);
         if (tipo_.confere != nullptr) tipo_.confere(conexao, envio_);
         RegistraEnvio(conexao, envio_, numerados, dados_.usuario());
-        const std::string conteudo = latin1ToUtf8(LeArquivo(temporario));
+        const std::string conteudo = latin1ToUtf8(LeArquivo(temporario.caminho()));
         const Time hora = Time::now();
         for (const ArquivoDoEnvio& chaves : arquivados_)
             conexao.execute(
@@ -264,13 +301,17 @@ int GeradorLicitacao::registraEnvio(const std::filesystem::path& temporario, con
                            {"DATA", contexto.hoje},
                            {"HORA", hora},
                            {"ARQUIVO", conteudo}});
+        // Named for its lot before the commit: a run that ends between the commit and the lot name
+        // leaves a file the next run finds (RecuperaLotesInterrompidos).
+        temporario.renomeia(temporario.caminho().parent_path() /
+                            NomeTemporarioDoLote(tipo_.arquivoBase, numerados.lote));
         transacao.commit();
     } catch (const RecusaDoEnvio& e) {
         falha(ponte, e.what());
         ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtError);
         return 0;
     } catch (const std::exception& e) {
-        const std::string texto = MensagemDoErro(e);
+        const std::string texto = textoDoErro(e);
         falha(ponte, MensagemFalhaEnvio(tipo_.variante, texto));
         ponte.mensagem(MensagemFalhaEnvio(tipo_.variante, texto), "Atenção", TipoDialogo::mtError);
         return 0;
@@ -283,6 +324,11 @@ void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)
     gerador_.erro_ = true;
     ponte_.adicionaLinhaMemo(texto);
     ponte_.alteraStatus(StatusArquivo::Erro);
+}
+
+void PreenchimentoLicitacao::mostraConcluido()
+{
+    if (!erro()) ponte_.alteraStatus(StatusArquivo::Concluido);
 }
 
 void PreenchimentoLicitacao::log(const std::string& texto) { logSemProcesso(texto + processo()); }
@@ -310,6 +356,25 @@ void PreenchimentoLicitacao::abre(db::TClientDataSet& consulta, const ConsultaLi
 }
 
 std::string DigitosDe(std::string_view texto) { return Trim(SoNumeros(texto)); }
+
+std::string DocumentoDaParte(TipoDocumentoParte tipo, std::string_view lido, std::string_view parte,
+                             const std::function<void(const std::string&)>& avisa)
+{
+    const bool numerico = tipo != TipoDocumentoParte::Outro;
+    const std::string nome = tipo == TipoDocumentoParte::CNPJ  ? "CNPJ"
+                             : tipo == TipoDocumentoParte::CPF ? "CPF"
+                                                               : "Documento";
+    const std::string documento = numerico ? DigitosDe(lido) : Trim(lido);
+    if (documento.empty()) {
+        avisa("O \"" + nome + "\" " + std::string(parte) + " não foi informado");
+        return "0";
+    }
+    const std::size_t digitos = tipo == TipoDocumentoParte::CNPJ ? 14 : 11;
+    if (numerico && documento.size() != digitos)
+        avisa("O \"" + nome + "\" \"" + documento + "\" " + std::string(parte) + " não tem " + std::to_string(digitos) +
+              " dígitos");
+    return documento;
+}
 
 std::optional<std::int64_t> InteiroDosDigitos(std::string_view texto)
 {

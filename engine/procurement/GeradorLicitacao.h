@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +19,8 @@
 #include "xml/TXMLDocument.h"
 
 namespace audesp {
+
+class ArquivoDoLote;
 
 // What the procurement generators read through: the main connection and the three query cursors
 // (the main selection, the first and the second auxiliary query), the user the sending marks, the
@@ -81,9 +85,10 @@ struct ValoresEnvio {
 // (a row of CADLICITACAO also sets CADLIC = 'S').
 std::string TextoDoEnvio(const LinhaEnvio& linha, const ValoresEnvio& valores);
 
-// Applies the sending rows on `conexao`, inside the caller's transaction: one update per row, the
+// Applies the sending rows on `conexao`, inside the caller's transaction: one update per marked row
+// of a table (the consecutive sending rows of the same table and keys, each column once), the
 // table, key and column names taken from the kinds table only and every value bound, plus one audit
-// entry (LOG_DB, the user, the statement's text, action kind 6) per row. Throws std::length_error
+// entry (LOG_DB, the user, the statement's text, action kind 6) per sending row. Throws std::length_error
 // for a value over the 20 characters of a sending value (nothing of the row written), db::DbError
 // for a refused update.
 void RegistraEnvio(db::Connection& conexao, const std::vector<LinhaEnvio>& linhas, const ValoresEnvio& valores,
@@ -121,9 +126,9 @@ private:
     friend class PreenchimentoLicitacao;
     // The file through the frame's per-document booking (SalvaRegistrando).
     void grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte);
-    // The lot, the marks, the archive rows and the audit in one transaction; the lot, or 0 when the
-    // booking failed (a memo line and a message said why).
-    int registraEnvio(const std::filesystem::path& temporario, const ContextoExecucao& contexto, PonteTela& ponte);
+    // The lot, the marks, the archive rows, the audit and the lot's temporary name of the file in one
+    // transaction; the lot, or 0 when the booking failed (a memo line and a message said why).
+    int registraEnvio(ArquivoDoLote& temporario, const ContextoExecucao& contexto, PonteTela& ponte);
     void falha(PonteTela& ponte, const std::string& linha);
 
     const TipoLicitacao& tipo_;
@@ -169,6 +174,9 @@ public:
     void arquiva(ArquivoDoEnvio chaves);
     // Whether the run has logged anything so far.
     bool erro() const { return gerador_.erro_; }
+    // The step line shows the done state for a record the court can identify, unless the run has
+    // already logged: once in error, the line keeps its error state.
+    void mostraConcluido();
 
     // A number the fill of one run carries from record to record (the last code it gave), 0 at the
     // start of the run.
@@ -184,6 +192,14 @@ private:
 // The value rules of the bid documents, on a column's text.
 // Digits only, trimmed; empty when the text holds none.
 std::string DigitosDe(std::string_view texto);
+// The document of a party (a bidder, a partner, a contractor, a supplier) as the court's types take
+// it: the digits of a CNPJ or a CPF, any other document trimmed; "0" for an empty one. An empty
+// document, and a CNPJ or a CPF whose digits are not 14 or 11, goes to `avisa` as the sentence
+// "O \"CNPJ\" <parte> não foi informado" or "O \"CNPJ\" \"123\" <parte> não tem 14 dígitos", which
+// the caller logs in its document's form (so nothing of the run is stored).
+enum class TipoDocumentoParte { CNPJ, CPF, Outro };
+std::string DocumentoDaParte(TipoDocumentoParte tipo, std::string_view lido, std::string_view parte,
+                             const std::function<void(const std::string&)>& avisa);
 // "0" before the digits, read as an integer; nothing when there are no digits. Throws ErroConversao
 // when the digits do not fit.
 std::optional<std::int64_t> InteiroDosDigitos(std::string_view texto);

@@ -17,8 +17,13 @@ DocumentoFornecedor DocumentoDoFornecedor(PreenchimentoLicitacao& r, const db::T
                                           const std::string& codigo)
 {
     const auto numero = CodigoInteiro(linha.field("CODTIP"));
-    if (numero == 1) return {TextoDoCampo(linha.field("AUDESP_NUMERO")), DocumentoFornecedor::Tipo::CNPJ};
-    if (numero == 2) return {TextoDoCampo(linha.field("AUDESP_NUMERO")), DocumentoFornecedor::Tipo::CPF};
+    const auto confere = [&](TipoDocumentoParte tipo) {
+        return DocumentoDaParte(
+            tipo, TextoDoCampo(linha.field("AUDESP_NUMERO")), "do fornecedor com código \"" + codigo + "\"",
+            [&](const std::string& falha) { r.log("Licitação: " + falha + " para o Processo Licitatório: "); });
+    };
+    if (numero == 1) return {confere(TipoDocumentoParte::CNPJ), DocumentoFornecedor::Tipo::CNPJ};
+    if (numero == 2) return {confere(TipoDocumentoParte::CPF), DocumentoFornecedor::Tipo::CPF};
     const std::string inicio = "Licitação: Rever o cadastro do fornecedor com código \"" + codigo + "\"";
     if (!numero || Trim(TextoDoCampo(linha.field("ESTRANGEIRO"))) != "S") {
         r.log(inicio + ", não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo "

@@ -161,11 +161,12 @@ void ExistenciaDeRecursos(PreenchimentoLicitacao& r, Registro e)
     if (sim("outras_fontes")) {
         const std::string especificacao =
             "Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\"";
-        const std::string descricao = TextoDoCampo(bid.field("OutrasFontesDescricao"));
-        if (Trim(descricao).empty()) {
+        // The court refuses the blanks around the text: the trimmed text is both checked and written.
+        const std::string descricao = Trim(TextoDoCampo(bid.field("OutrasFontesDescricao")));
+        if (descricao.empty()) {
             declaracao->SetOutrasFontesDescricao("0");
             r.log(especificacao + NaoPodeSerVazio);
-        } else if (ContaCaracteres(Trim(descricao)) > 100) {
+        } else if (ContaCaracteres(descricao) > 100) {
             declaracao->SetOutrasFontesDescricao("0");
             r.log(especificacao + " não pode conter mais que 100 caracteres para o Processo Licitatório: ");
         } else {

@@ -110,8 +110,7 @@ std::vector<TipoLicitacao> criaTipos()
                  .consulta = &SelecaoAjusteContrato,
                  .mantemTotalEtapa = true,
                  .avisaErro = false,
-                 .avisaSucesso = false,
-                 .recodificaLatin1 = true});
+                 .avisaSucesso = false});
     t.push_back({.linha = 6,
                  .titulo = "AJUSTE - EMPENHO SEM CONTRATO",
                  .desabilitadoCompras = true,
@@ -129,8 +128,7 @@ std::vector<TipoLicitacao> criaTipos()
                  .mantemTotalEtapa = true,
                  .avisaErro = false,
                  .avisaSucesso = false,
-                 .arquivoPorRegistro = false,
-                 .recodificaLatin1 = true});
+                 .arquivoPorRegistro = false});
     t.push_back({.linha = 7,
                  .titulo = "EMPENHOS COM CONTRATO",
                  .desabilitadoCompras = true,
@@ -149,8 +147,7 @@ std::vector<TipoLicitacao> criaTipos()
                  .consulta = &SelecaoEmpenho,
                  .mantemTotalEtapa = true,
                  .avisaErro = false,
-                 .avisaSucesso = false,
-                 .recodificaLatin1 = true});
+                 .avisaSucesso = false});
     t.push_back({.linha = 8,
                  .titulo = "TERMOS ADITIVO DO CONTRATO",
                  .desabilitadoCompras = true,
@@ -170,7 +167,6 @@ std::vector<TipoLicitacao> criaTipos()
                  .avisaErro = false,
                  .avisaSucesso = false,
                  .arquivoPorRegistro = false,
-                 .recodificaLatin1 = true,
                  .confere = &ConfereCodigosDosAditivos});
     t.push_back({.linha = 9, .titulo = "//EXECUÇÃO", .cabecalho = true});
     t.push_back({.linha = 10,
@@ -190,7 +186,6 @@ std::vector<TipoLicitacao> criaTipos()
                  .consulta = &SelecaoExigenciaObras,
                  .colunaLote = "LOTEENVIO_TCE_CADOBRA",
                  .avisaSucesso = false,
-                 .recodificaLatin1 = true,
                  .preVerifica = &VerificaObrasPorContrato});
     // The contract-phase documents of one liquidation's road, written in ISO-8859-1 as they declare.
     t.push_back({.linha = 11,

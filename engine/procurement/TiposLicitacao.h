@@ -99,9 +99,6 @@ struct TipoLicitacao {
     // Whether the frame queues the `envio` rows and the archive row of every record (keyed by
     // `chaveArquivo`); a kind whose hook queues them itself turns it off.
     bool arquivoPorRegistro = true;
-    // Whether the file, written by the writer in Windows-1252 (a kind tag that is no bid document's),
-    // is made ISO-8859-1, the encoding its declaration names.
-    bool recodificaLatin1 = false;
     // The second key column of the sending rows and of the archive rows (CHAVE2), when there is one.
     std::string_view chaveArquivo2{};
     PreVerificacao preVerifica = nullptr;

@@ -277,9 +277,10 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(std::string_view FONGRU
             valido = linha->regra == "EXCETO" ? !listado : listado;
         }
     }
+    // A complement the year does not list has no list text, not even its quotes.
     if (!valido)
         MSG = "Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para o complemento de fonte " +
-              aspas(complemento) + " seriam apenas as Fontes " + aspas(texto);
+              aspas(complemento) + " seriam apenas as Fontes " + (linha ? aspas(texto) : std::string());
     return valido;
 }
 

@@ -386,10 +386,38 @@ std::string elementoAntes(std::string_view linha, std::size_t posicao)
     return {};
 }
 
-// The notes of the dropped control characters, one per element (or line), in order of first sight.
-class AvisosDeControle {
+// Where a character the file cannot hold stood: an element, a line of the file, the banner.
+struct LugarDoCaractere {
+    enum class Tipo { Elemento, Linha, Cabecalho } tipo;
+    std::string nome;  // the element's name or the line's number
+    bool operator==(const LugarDoCaractere&) const = default;
+
+    // "do elemento \"Nome\"", "da linha 9 do arquivo", "do cabeçalho"; with `em`: "no", "na".
+    std::string texto(bool em) const
+    {
+        switch (tipo) {
+        case Tipo::Elemento:
+            return std::string(em ? "no" : "do") + " elemento \"" + nome + "\"";
+        case Tipo::Linha:
+            return std::string(em ? "na" : "da") + " linha " + nome + " do arquivo";
+        case Tipo::Cabecalho:
+            break;
+        }
+        return em ? "no cabeçalho" : "do cabeçalho";
+    }
+};
+
+// The notes of one kind of character the file cannot hold, one per element (or line), in order of
+// first sight: the dropped control characters, the characters ISO-8859-1 lacks written as "?".
+class AvisosPorLugar {
 public:
-    void anota(std::string onde)
+    // `um` and `varios` open the note of one and of several characters; `em`: the place reads "no
+    // elemento" rather than "do elemento".
+    AvisosPorLugar(std::string um, std::string varios, bool em)
+        : um_(std::move(um)), varios_(std::move(varios)), em_(em)
+    {
+    }
+    void anota(LugarDoCaractere onde)
     {
         for (auto& [lugar, vezes] : lugares_)
             if (lugar == onde) {
@@ -398,19 +426,21 @@ public:
             }
         lugares_.emplace_back(std::move(onde), 1);
     }
-    std::vector<std::string> textos() const
+    void textos(std::vector<std::string>& avisos) const
     {
-        std::vector<std::string> avisos;
         for (const auto& [lugar, vezes] : lugares_)
-            avisos.push_back(vezes == 1 ? "Caractere de controle removido " + lugar + " ao gravar o arquivo"
-                                        : std::to_string(vezes) + " caracteres de controle removidos " + lugar +
-                                              " ao gravar o arquivo");
-        return avisos;
+            avisos.push_back((vezes == 1 ? um_ : std::to_string(vezes) + " " + varios_) + " " + lugar.texto(em_) +
+                             " ao gravar o arquivo");
     }
 
 private:
-    std::vector<std::pair<std::string, std::size_t>> lugares_;
+    std::string um_, varios_;
+    bool em_;
+    std::vector<std::pair<LugarDoCaractere, std::size_t>> lugares_;
 };
+
+// Whether ISO-8859-1 holds the character itself or the plain form the file writes for it.
+bool CabeEmLatin1(char32_t caractere);
 
 // ---- the document, line by line ------------------------------------------------------------------
 
@@ -441,7 +471,13 @@ public:
         }
     }
 
-    std::vector<std::string> avisos() const { return avisos_.textos(); }
+    std::vector<std::string> avisos() const
+    {
+        std::vector<std::string> avisos;
+        avisos_.textos(avisos);
+        semLatin1_.textos(avisos);
+        return avisos;
+    }
 
 private:
     void entrada(std::string_view linha)
@@ -472,9 +508,10 @@ private:
             std::string_view atual = linha;
             const std::uint8_t classes = classesDe(atual);
             if (classes & kControle) {
-                avisos_.anota("do cabeçalho");
+                avisos_.anota({LugarDoCaractere::Tipo::Cabecalho, {}});
                 aplica(atual, [](std::string_view l, std::string& s) { return removeControles(l, s); });
             }
+            if (classes & kNaoAscii) anotaSemLatin1(atual, true);
             correcoesGerais(atual, classes);
             emite(atual, !(classes & kNaoAscii));
         }
@@ -485,6 +522,7 @@ private:
         std::string_view atual = linha;
         const std::uint8_t classes = classesDe(atual);
         if (classes & kControle) anotaControles(atual);
+        if (classes & kNaoAscii) anotaSemLatin1(atual, false);
         correcoesGerais(atual, classes);
         if (!tipo_.empty()) correcoesDoTipo(atual);
         for (TrocaDeTags& troca : trocas_)
@@ -492,16 +530,34 @@ private:
         emite(atual, !(classes & kNaoAscii));
     }
 
+    LugarDoCaractere lugar(std::string_view linha, std::size_t posicao) const
+    {
+        std::string elemento = elementoAntes(linha, posicao);
+        if (elemento.empty()) return {LugarDoCaractere::Tipo::Linha, std::to_string(linhasEmitidas_ + 1)};
+        return {LugarDoCaractere::Tipo::Elemento, std::move(elemento)};
+    }
+
     void anotaControles(std::string_view& atual)
     {
-        std::string onde;
-        for (std::size_t i = 0; i < atual.size(); ++i) {
-            if (!controleProibido(static_cast<unsigned char>(atual[i]))) continue;
-            const std::string elemento = elementoAntes(atual, i);
-            avisos_.anota(elemento.empty() ? "da linha " + std::to_string(linhasEmitidas_ + 1) + " do arquivo"
-                                           : "do elemento \"" + elemento + "\"");
-        }
+        for (std::size_t i = 0; i < atual.size(); ++i)
+            if (controleProibido(static_cast<unsigned char>(atual[i]))) avisos_.anota(lugar(atual, i));
         aplica(atual, [](std::string_view l, std::string& s) { return removeControles(l, s); });
+    }
+
+    // The characters that the file's ISO-8859-1 cannot hold, not even by a plain form: each is
+    // written as "?" and noted where it stands.
+    void anotaSemLatin1(std::string_view linha, bool cabecalho)
+    {
+        for (std::size_t i = 0; i < linha.size();) {
+            if (static_cast<unsigned char>(linha[i]) < 0x80) {
+                ++i;
+                continue;
+            }
+            const std::size_t inicio = i;
+            if (CabeEmLatin1(nextCodePoint(linha, i))) continue;
+            semLatin1_.anota(cabecalho ? LugarDoCaractere{LugarDoCaractere::Tipo::Cabecalho, {}}
+                                       : lugar(linha, inicio));
+        }
     }
 
     // Each empty default-namespace declaration removed, the blank before the closing quote of two
@@ -563,7 +619,9 @@ private:
     bool cabecalhoEscrito_ = false;
     std::size_t linhasEmitidas_ = 0;
     std::string trabalho_[2];
-    AvisosDeControle avisos_;
+    AvisosPorLugar avisos_{"Caractere de controle removido", "caracteres de controle removidos", false};
+    AvisosPorLugar semLatin1_{"Caractere sem representação em ISO-8859-1 gravado como \"?\"",
+                              "caracteres sem representação em ISO-8859-1 gravados como \"?\"", true};
 };
 
 // ---- the encoding ----------------------------------------------------------------------------------
@@ -589,7 +647,9 @@ const FormaSimples* formaSimples(char32_t caractere)
     return nullptr;
 }
 
-// The bid documents' ISO-8859-1: typographic characters become their plain forms. A plain quote that
+bool CabeEmLatin1(char32_t caractere) { return caractere <= 0xFF || formaSimples(caractere) != nullptr; }
+
+// The file's ISO-8859-1: typographic characters become their plain forms. A plain quote that
 // would close the attribute value it stands in is written as a character reference instead, so where
 // the line stands in the markup (text, tag, quoted value, comment...) is followed across lines.
 class CodificacaoLatin1 {
@@ -664,22 +724,15 @@ private:
     Estado estado_ = Estado::Texto;
 };
 
-// The file's bytes: each line in the document's encoding followed by CR LF, handed on in pieces.
+// The file's bytes: each line in ISO-8859-1, the encoding its declaration names, followed by CR LF,
+// handed on in pieces.
 class BytesDoArquivo {
 public:
-    BytesDoArquivo(bool latin1, const EscreveBytes& escreve) : latin1_(latin1), escreve_(escreve)
-    {
-        bytes_.reserve(kPedaco + kPedaco / 4);
-    }
+    explicit BytesDoArquivo(const EscreveBytes& escreve) : escreve_(escreve) { bytes_.reserve(kPedaco + kPedaco / 4); }
 
-    void linha(std::string_view linha, bool ascii)
+    void linha(std::string_view linha)
     {
-        if (latin1_)
-            codificacaoLatin1_.acrescenta(bytes_, linha);
-        else if (ascii)
-            bytes_ += linha;
-        else
-            appendAsWin1252(bytes_, linha);
+        codificacaoLatin1_.acrescenta(bytes_, linha);
         bytes_ += "\r\n";
         if (bytes_.size() >= kPedaco) descarrega();
     }
@@ -691,7 +744,6 @@ public:
 
 private:
     static constexpr std::size_t kPedaco = std::size_t{256} * 1024;
-    bool latin1_;
     const EscreveBytes& escreve_;
     CodificacaoLatin1 codificacaoLatin1_;
     std::string bytes_;
@@ -704,9 +756,9 @@ std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string
 {
     std::vector<std::string> avisos;
     GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
-        BytesDoArquivo bytes(TipoLicitacao(tipo), escreve);
+        BytesDoArquivo bytes(escreve);
         LinhasDoArquivo linhas(tipo, autoria.fabricante, RetornaVersao(),
-                               [&bytes](std::string_view linha, bool ascii) { bytes.linha(linha, ascii); });
+                               [&bytes](std::string_view linha, bool) { bytes.linha(linha); });
         alimenta(linhas);
         bytes.descarrega();
         avisos = linhas.avisos();
@@ -792,9 +844,8 @@ private:
     void abre()
     {
         gravacao_.emplace(arquivo_);
-        bytes_.emplace(TipoLicitacao(tipo_), escreve_);
-        linhas_.emplace(tipo_, fabricante_, versao_,
-                        [this](std::string_view linha, bool ascii) { bytes_->linha(linha, ascii); });
+        bytes_.emplace(escreve_);
+        linhas_.emplace(tipo_, fabricante_, versao_, [this](std::string_view linha, bool) { bytes_->linha(linha); });
     }
 
     std::filesystem::path arquivo_;

@@ -34,8 +34,8 @@ namespace audesp {
 //   - T "RECEITA_PREV", "CADASTRO_PARCELAMENTOS_RPPS", "MOV_PARCELAMENTOS_RPPS": the root DRPR,
 //     CadastrodeParcelamentoscomRPPS or ParcelamentoscomRPPS gets the prefix "fi:";
 //   - T whose trimmed text begins "LIC_": the namespace-prefix completions of the bid documents (and
-//     for "LIC_REG_NAO" a few more), and the file is written in ISO-8859-1; every other document is
-//     written in Windows-1252.
+//     for "LIC_REG_NAO" a few more).
+// Every file is written in ISO-8859-1, the encoding its declaration names.
 // The prefix completions rewrite plain start tags and their end tags; a start tag with attributes
 // or an empty-element tag stays, and so does the end tag that closes such a start tag.
 //
@@ -45,11 +45,13 @@ namespace audesp {
 //     from the maker's settings); the writer answers one note per element (or banner, or line) that
 //     lost some, for the run's error memo, e.g. `Caractere de controle removido do elemento "Nome" ao
 //     gravar o arquivo`. No note: nothing was dropped.
-//   - In the bid documents (ISO-8859-1), the typographic characters that encoding lacks become their
-//     plain forms: curly single and double quotes ' and ", dashes and the minus sign -, the ellipsis
-//     ..., the bullet -, the typographic blanks a blank, the zero-width ones nothing (a double or
-//     single quote inside an attribute value quoted with it becomes &quot; or &apos;). Any other
-//     character the encoding lacks becomes "?".
+//   - The typographic characters ISO-8859-1 lacks become their plain forms: curly single and double
+//     quotes ' and ", dashes and the minus sign -, the ellipsis ..., the bullet -, the typographic
+//     blanks a blank, the zero-width ones nothing (a double or single quote inside an attribute value
+//     quoted with it becomes &quot; or &apos;). Any other character the encoding lacks (the euro
+//     sign, say) becomes "?", with one note per element (or banner, or line) that holds some, e.g.
+//     `Caractere sem representação em ISO-8859-1 gravado como "?" no elemento "Nome" ao gravar o
+//     arquivo`.
 //
 // Lines end with CR LF. The file goes to a temporary file in the same folder that replaces the
 // target only when complete, so a failed write neither leaves a half-written document nor destroys

@@ -223,10 +223,10 @@ TEST_F(InicioTest, BotoesDoMensalFicamDesligadosDuranteAExecucao)
     ASSERT_NE(janela, nullptr);
     for (const char* nome : {"BTNPLANEJAMENTO", "BTNMOVIMENTOS"})
         janela->defineTarefa(QString::fromLatin1(nome), [] { return new QWidget; });
-    janela->setExecutandoMensal(true);
+    janela->setEmExecucao(true);
     for (const char* nome : {"BTNCONFIG", "BTNPLANEJAMENTO", "BTNMOVIMENTOS"})
         EXPECT_FALSE(janela->botao(QString::fromLatin1(nome))->isEnabled()) << nome;
-    janela->setExecutandoMensal(false);
+    janela->setEmExecucao(false);
     for (const char* nome : {"BTNCONFIG", "BTNPLANEJAMENTO", "BTNMOVIMENTOS"})
         EXPECT_TRUE(janela->botao(QString::fromLatin1(nome))->isEnabled()) << nome;
 }

@@ -11,6 +11,7 @@ namespace {
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const Cancelado = "Operação Cancelada pelo Usuário!";
 const char* const SemQuadrimestre = "Informe o Quadrimestre de referência!";
 const char* const SemPacote = "Especifique primeiramente o tipo de pacote!";
@@ -20,6 +21,7 @@ const char* const SemPacote = "Especifique primeiramente o tipo de pacote!";
 struct Chamadas {
     std::vector<std::string> lista;
     std::function<void(int, PonteTela&)> acao;
+    bool semArquivo = false;  // the doubles report no file (their guard stopped them)
 };
 
 class GeradorFalso : public Gerador {
@@ -35,6 +37,7 @@ public:
         ponte.alteraLabel("ITEM" + std::to_string(indice_) + ".XML");
         ponte.insere("Descritor");
         if (chamadas_.acao) chamadas_.acao(indice_, ponte);
+        if (chamadas_.semArquivo) return;
         ponte.arquivoGravado(contexto.pastaSaida + "ITEM" + std::to_string(indice_) + ".XML");
         ponte.alteraStatus(StatusArquivo::Concluido);
     }
@@ -271,8 +274,31 @@ TEST_F(ExecucaoPlanejamentoTest, GeradorComExcecaoNaoTerminaComSucesso)
     EXPECT_THROW(executaFalsos({0, -1, {4, 1, 3}}), std::runtime_error);
     EXPECT_EQ(chamadas.lista, std::vector<std::string>{"4 I "});
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"ERRO: Falha do cadastro"});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{ComErros});
+    EXPECT_EQ(dialogos(), std::vector<std::string>{NadaGeradoComErros}) << "the item threw before its file";
     EXPECT_TRUE(controles.botaoGerarVisivel);
+}
+
+// Regression: a run whose items all stopped on a lost connection, each with its memo line and no
+// file, ended with "Arquivos gerados, ...".
+TEST_F(ExecucaoPlanejamentoTest, ConexaoPerdidaSemArquivoNaoDizArquivosGerados)
+{
+    chamadas.semArquivo = true;
+    chamadas.acao = [](int, PonteTela& ponte) { ponte.adicionaLinhaMemo("ERRO: A conexão com o banco foi perdida"); };
+    executaFalsos({0, -1, {4, 3}});
+    EXPECT_EQ(chamadas.lista, (std::vector<std::string>{"4 I ", "3 I "}));
+    EXPECT_EQ(dialogos(), std::vector<std::string>{NadaGeradoComErros});
+    EXPECT_EQ(tela.pagina, 1);
+}
+
+// One item written and one stopped: some file is on disk, so the message says files were written.
+TEST_F(ExecucaoPlanejamentoTest, UmItemGravadoEOutroSemArquivoDizArquivosGeradosComErros)
+{
+    chamadas.acao = [this](int indice, PonteTela& ponte) {
+        chamadas.semArquivo = indice == 3;
+        if (indice == 3) ponte.adicionaLinhaMemo("ERRO: A conexão com o banco foi perdida");
+    };
+    executaFalsos({0, -1, {4, 3}});
+    EXPECT_EQ(dialogos(), std::vector<std::string>{ComErros});
 }
 
 TEST_F(ExecucaoPlanejamentoTest, CancelamentoDuranteOPpaNaoComecaOItemSeguinte)

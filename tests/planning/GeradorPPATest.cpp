@@ -175,7 +175,8 @@ TEST_F(GeradorPPATest, PpaInicialComOQuadroDoDocumentoEOsValoresDoPlano)
                                "MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0003"}));
     std::vector<std::string> etapas;
     for (const LinhaArquivo& l : tela.linhas()) etapas.push_back(l.descricao + " " + std::to_string(static_cast<int>(l.status)));
-    EXPECT_EQ(etapas, (std::vector<std::string>{"Descritor 1", "Legislacao 1", "Sumario 1", "ProgramaPPA 0",
+    // The file is written: the row of the programs' gaps shows the warning state (3).
+    EXPECT_EQ(etapas, (std::vector<std::string>{"Descritor 1", "Legislacao 1", "Sumario 1", "ProgramaPPA 3",
                                                 "EstimativaReceitaPPA 1"}));
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
     valida("AUDESP_PPA_INICIAL_2024_A.XML", "PPAInicial.xsd");
@@ -252,7 +253,7 @@ TEST_F(GeradorPPATest, LeiSemNumeroEUnidadeSemCodigoDeixamLinhasEOArquivoAinda)
                                         semIndicador + "0003" + informe,
                                         "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0004-NOVO PROGRAMA",
                                         "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0004 AÇÃO:2004"}));
-    EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Erro);
+    EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Aviso) << "the file is written";
 }
 
 TEST_F(GeradorPPATest, LeiDoPpaSemNumeroETipoDoProgramaVazioDeixamLinhasEOArquivoAinda)
@@ -270,7 +271,7 @@ TEST_F(GeradorPPATest, LeiDoPpaSemNumeroETipoDoProgramaVazioDeixamLinhasEOArquiv
                                "O Programa n.º 0002 não é válido para o PPA, pois é do tipo Anual!!!",
                                "Tipo do Programa n.º 0003 inválido!!!",
                                "MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0003"}));
-    EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Erro) << "the Legislacao step";
+    EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Aviso) << "the Legislacao step of a written file";
 }
 
 TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
@@ -296,7 +297,7 @@ TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
     ASSERT_EQ(tela.dialogos.size(), 2u);
     EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     EXPECT_EQ("ERRO: " + tela.dialogos[0].texto, tela.memo()[0]);
-    EXPECT_EQ(tela.dialogos[1].texto, "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
+    EXPECT_EQ(tela.dialogos[1].texto, "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
 }
 
 // The program's own schemas of the two declarations (the road the validation of a folder of files

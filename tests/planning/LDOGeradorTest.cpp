@@ -15,6 +15,7 @@ const std::string CorrijaMetas =
 const std::string NotaInicial = "Efetue a conferencia das Metas Fiscais no Módulo PPA/LDO > Menu LDO > Digitação da LDO > "
                                 "Metas Fiscais, pois, após o armazenamento da LDO Inicial o mesmo não poderá ser alterado!";
 const std::string ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+const std::string NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 
 std::string Segundo(int quadrimestre) { return GeradorLDO::NomeDoArquivo(PacotePlanejamento::Atualizado, "2022", quadrimestre); }
 
@@ -140,13 +141,13 @@ TEST_P(ConjuntosDeMetas, ProcuraOsCodigosDoConjuntoDaContagem)
         EXPECT_EQ(x.texto("LDOConteudo/MetasFiscais/" + elementos[i]), c.valores[i]) << elementos[i];
         const LinhaArquivo& linha = tela.linhas()[4 + i];
         EXPECT_EQ(linha.descricao.substr(linha.descricao.size() - c.valores[i].size()), c.valores[i]);
-        EXPECT_EQ(linha.status, c.erros ? StatusArquivo::Erro : StatusArquivo::Concluido) << linha.descricao;
+        EXPECT_EQ(linha.status, c.erros ? StatusArquivo::Aviso : StatusArquivo::Concluido) << linha.descricao;
     }
     const std::vector<std::string> zeradas{
         "MODULO LDO: METAS FISCAIS NÃO ENCONTRADA! \rO ARQUIVO SERÁ GERADO COM OS VALORES DAS METAS FISCAIS ZERADOS!",
         CorrijaMetas};
     EXPECT_EQ(tela.memo() == zeradas, c.erros);
-    EXPECT_EQ(tela.linhas()[9].status, c.erros ? StatusArquivo::Erro : StatusArquivo::Concluido)
+    EXPECT_EQ(tela.linhas()[9].status, c.erros ? StatusArquivo::Aviso : StatusArquivo::Concluido)
         << "the consolidated-debt row takes the block flag";
     valida(Inicial, "LDOInicial.xsd");
 }
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
             CasoDividas{"SemOCodigoDaFundada", {{2, "1200.10"}}, false, "1200.10", nullptr, StatusArquivo::Concluido,
                         FundadaZerada},
             CasoDividas{"TabelaVaziaComArquivo", {}, true, "300.00", "400.00", StatusArquivo::Concluido, {}},
-            CasoDividas{"TabelaVaziaSemArquivo", {}, false, nullptr, nullptr, StatusArquivo::Erro,
+            CasoDividas{"TabelaVaziaSemArquivo", {}, false, nullptr, nullptr, StatusArquivo::Aviso,
                         Junta({{"", "",
                                 "ERRO INDICATIVO: MODULO LDO: INFORMAÇÕES DA DIVIDA FLUTUANTE E FUNDADA NÃO ENCONTRADO! "
                                 "\rO ARQUIVO SERÁ GERADO COM OS VALORES DAS DIVIDAS ZERADOS!",
@@ -250,7 +251,7 @@ TEST_F(LDOGeradorTest, LdoInicialSemLeiGravaOArquivoSemLegislacao)
     LeituraXml x(utf8(Inicial));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(x.caminho("LDOConteudo")),
               (std::vector<std::string>{"SumarioLDO", "MetasFiscais"}));
-    EXPECT_EQ(etapas()[1], "Leis/Decretos | 1 | E");
+    EXPECT_EQ(etapas()[1], "Leis/Decretos | 1 | A") << "the file is written: a warning";
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"ERRO: Lei da LDO não cadastrada!"});
     valida(Inicial, "LDOInicial.xsd");
 }
@@ -315,7 +316,7 @@ TEST_F(LDOGeradorTest, SemNumeroDaLeiDaLdoNadaMaisRoda)
     EXPECT_TRUE(chamadas.empty()) << "no LOA after it";
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"Lei da LDO não informada..."});
     EXPECT_TRUE(tela.linhas().empty());
-    EXPECT_EQ(dialogos(), std::vector<std::string>{ComErros}) << "no box of its own";
+    EXPECT_EQ(dialogos(), std::vector<std::string>{NadaGeradoComErros}) << "no box of its own";
     EXPECT_TRUE(controles.botaoGerarVisivel);
 }
 
@@ -331,7 +332,7 @@ TEST_F(LDOGeradorTest, LeiDeAlteracaoSemNumeroEscreveZeroBarraAno)
     EXPECT_EQ(tela.memo(), std::vector<std::string>{
                                "ERRO: O Numero da Lei de Alteração do cadastro com o código 30 não foi informada! Entre no "
                                "módulo PPA/LDO no menu Alteração > 01 - Alterações clique no botão \"Cad.Leis\" e informe!"});
-    EXPECT_EQ(etapas()[1], "Legislacao | 2 | E");
+    EXPECT_EQ(etapas()[1], "Legislacao | 2 | A") << "the file is written: a warning";
 }
 
 TEST_F(LDOGeradorTest, SemProgramaContagemZeroESemLista)
@@ -364,7 +365,7 @@ TEST_F(LDOGeradorTest, ArquivoLateralQuebradoDaErroSemArquivoEORestoRoda)
     ASSERT_EQ(tela.dialogos.size(), 3u);
     EXPECT_EQ(tela.dialogos[1].titulo, "Atenção");
     EXPECT_EQ("ERRO: " + tela.dialogos[1].texto, tela.memo()[0]);
-    EXPECT_EQ(tela.dialogos[2].texto, ComErros);
+    EXPECT_EQ(tela.dialogos[2].texto, NadaGeradoComErros);
 }
 
 // A failure before the guard never ends in the success text.
@@ -374,7 +375,7 @@ TEST_F(LDOGeradorTest, FalhaAntesDaGuardaNaoDizSucesso)
     EXPECT_ANY_THROW(executa({1, 0, {2}}));
     ASSERT_EQ(tela.memo().size(), 1u);
     EXPECT_NE(tela.memo()[0].find("LDO_META"), std::string::npos) << tela.memo()[0];
-    EXPECT_EQ(dialogos(), std::vector<std::string>{ComErros});
+    EXPECT_EQ(dialogos(), std::vector<std::string>{NadaGeradoComErros});
     EXPECT_FALSE(std::filesystem::exists(xml(Segundo(1))));
 }
 

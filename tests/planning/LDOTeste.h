@@ -132,7 +132,10 @@ protected:
         std::vector<std::string> t;
         for (const LinhaArquivo& l : tela.linhas())
             t.push_back(l.descricao + " | " + l.registros + " | " +
-                        (l.status == StatusArquivo::Erro ? "E" : l.status == StatusArquivo::Concluido ? "C" : "P"));
+                        (l.status == StatusArquivo::Erro        ? "E"
+                         : l.status == StatusArquivo::Concluido ? "C"
+                         : l.status == StatusArquivo::Aviso     ? "A"
+                                                                : "P"));
         return t;
     }
 

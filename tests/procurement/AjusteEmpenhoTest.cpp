@@ -37,8 +37,8 @@ TEST_F(AjusteEmpenho, EscreveAsNotasDoInstrumentoEMarcaComoEmpenho)
                      "ns3:TermoCienciaContratantes", "ns3:TermoCienciaContratados"}));
     EXPECT_EQ(textoDe(n, "ns3:CodigoAjuste"), "2023000002");
     EXPECT_EQ(textoDe(n, "ns3:NumeroDosLotes"), "1");
-    // The supplier's document as stored.
-    EXPECT_EQ(textoDe(n, "ns3:CNPJ"), "12.345.678/0001-99");
+    // The supplier's CNPJ by its digits, as the court's type takes it.
+    EXPECT_EQ(textoDe(n, "ns3:CNPJ"), "12345678000199");
     const xmlNode* empenho = LeituraXml::filho(n, "ns3:NotaEmpenho");
     EXPECT_EQ(textoDe(empenho, "ns1:NumNotaEmpenho"), "3103");
     EXPECT_EQ(textoDe(empenho, "ns1:NotaEmpenhoDt"), "2023-05-02");
@@ -75,6 +75,51 @@ TEST_F(AjusteEmpenho, LicitacaoPorLoteDaOsLotesDosItens)
     LeituraXml xml(texto(Arquivo));
     EXPECT_EQ(textoDe(nota(xml), "ns3:NumeroDosLotes"), "4");
 }
+
+// Regression: the note wrote the supplier's CNPJ as stored, punctuation included, and an empty
+// document as an empty OutroDoc, which the court refuses, and marked and archived the note without a
+// line. Digits only; an empty document, or digits that are no CNPJ or CPF, is a line and nothing is
+// marked.
+struct CasoDocumento {
+    const char* nome;
+    const char* fornecedor;
+    const char* linha;  // empty: the file is written
+};
+
+class DocumentoDoFornecedorDaNota : public AjusteEmpenho, public testing::WithParamInterface<CasoDocumento> {};
+
+TEST_P(DocumentoDoFornecedorDaNota, SoDigitosEVazioComLinha)
+{
+    executa({std::string("UPDATE DESFOR SET ") + GetParam().fornecedor + " WHERE CODIF = 5"});
+    const bool logou = geraLinha(6);
+    const std::string linha = GetParam().linha;
+    if (linha.empty()) {
+        ASSERT_FALSE(logou) << tela.memo()[0];
+        return;
+    }
+    ASSERT_TRUE(logou);
+    EXPECT_EQ(tela.memo().front(), linha);
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 3103"), "X");
+    EXPECT_EQ(valor("SELECT ENVIOU FROM AJUSTE_AUDESP WHERE CODAJUSTE = 3002"), "X");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
+    EXPECT_FALSE(std::filesystem::exists(arquivo(Arquivo)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DocumentoDoFornecedorDaNota,
+    testing::Values(
+        CasoDocumento{"CpfComPontos", "AUDESP_TIPO = 2, AUDESP_NUMERO = '111.444.777-35'", ""},
+        CasoDocumento{"SemDocumento", "AUDESP_TIPO = NULL, AUDESP_NUMERO = NULL",
+                      "Empenho: O \"Documento\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não foi informado. Emp. 3103"},
+        CasoDocumento{"CnpjVazio", "AUDESP_TIPO = 1, AUDESP_NUMERO = ' -/. '",
+                      "Empenho: O \"CNPJ\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não foi informado. Emp. 3103"},
+        CasoDocumento{"CnpjCurto", "AUDESP_TIPO = 1, AUDESP_NUMERO = '12.345.678/0001'",
+                      "Empenho: O \"CNPJ\" \"123456780001\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não tem 14 "
+                      "dígitos. Emp. 3103"},
+        CasoDocumento{"CpfComCatorzeDigitos", "AUDESP_TIPO = 2, AUDESP_NUMERO = '12345678000199'",
+                      "Empenho: O \"CPF\" \"12345678000199\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não tem 11 "
+                      "dígitos. Emp. 3103"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // An instrument whose notes were all left out saved AUDESP4_0_AJUSTE_EMPENHO_LT0.XML and reported
 // success: no note, no lot and no file.

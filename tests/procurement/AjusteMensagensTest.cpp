@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Orgão. >> Processo: 0001/2023",
                       "Licitação: \"Orgão de Origem\" não informado quando o Processo Licitatório pertence a outro "
                       "Orgão. >> Processo: 0001/2023"},
-                     StatusArquivo::Concluido},
+                     StatusArquivo::Erro},  // the court code read after the lines no longer clears the error state
         // A null date was written 1899-12-30 without a word.
         CasoMensagem{"DataNulaEraGravada18991230",
                      5,

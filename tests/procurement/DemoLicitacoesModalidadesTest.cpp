@@ -77,7 +77,7 @@ TEST_F(DemoModalidades, CadaLicitacaoComSeuObjetoESuaModalidade)
         ++registros;
         const xmlNode* codigo = LeituraXml::filho(registro, "ns3:CodigoLicitacao");
         ASSERT_NE(codigo, nullptr);
-        const std::string chave = reinterpret_cast<const char*>(xmlNodeGetContent(codigo));
+        const std::string chave = LeituraXml::texto(codigo);
         const auto esperado = esperados.find(chave);
         ASSERT_NE(esperado, esperados.end()) << chave;
         const Esperado& e = esperado->second;

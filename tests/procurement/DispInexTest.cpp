@@ -317,7 +317,7 @@ TEST_F(DispInex, NumerosDeConvenioFontesEFinanciamentoComoOTribunalLe)
              "<ns1:Numero>15</ns1:Numero><ns1:Ano>22</ns1:Ano>",
              "<ns1:ConvenioFederal><ns1:ConvenioFederalNum><ns1:Numero>005</ns1:Numero><ns1:Ano>2021</ns1:Ano>"
              "</ns1:ConvenioFederalNum>",
-             "<ns1:OutrasFontesDescricao>" + fontes + "</ns1:OutrasFontesDescricao>",
+             "<ns1:OutrasFontesDescricao>" + std::string(100, 'F') + "</ns1:OutrasFontesDescricao>",
              "<ns1:OperacoesCredito><ns1:AgenteFinanceiro> Caixa Econômica </ns1:AgenteFinanceiro><ns1:ContratoFinanciamentoNum>77"
              "</ns1:ContratoFinanciamentoNum><ns1:ContratoFinanciamentoAno>2020</ns1:ContratoFinanciamentoAno>"
              "<ns1:RepasseContratoFinanciamentoValor>99.90</ns1:RepasseContratoFinanciamentoValor></ns1:OperacoesCredito>",

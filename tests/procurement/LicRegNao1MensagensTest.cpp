@@ -100,6 +100,11 @@ const Caso Casos[] = {
      {"UPDATE RECURSOLIC SET OUTRASFONTE_REC = 'S', DESCROUTROS = '" + std::string(100, 'a') + "'"},
      {},
      "<ns1:OutrasFontesDescricao>" + std::string(100, 'a') + "</ns1:OutrasFontesDescricao>"},
+    // The text was checked trimmed and written with its blanks, which the court refuses.
+    {"OutrasFontesComBrancosEraEscritaSemAparar",
+     {"UPDATE RECURSOLIC SET OUTRASFONTE_REC = 'S', DESCROUTROS = '   Recursos da Sabesp  '"},
+     {},
+     "<ns1:OutrasFontesDescricao>Recursos da Sabesp</ns1:OutrasFontesDescricao>"},
     {"OutrasFontesVazia", {"UPDATE RECURSOLIC SET OUTRASFONTE_REC = 'S'"},
      {"Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de Recursos\"" + Vazio},
      "<ns1:OutrasFontesDescricao>0</ns1:OutrasFontesDescricao>"},

@@ -184,6 +184,21 @@ TEST_F(LicRegNao1, PrimeiraSemCodigoDoTribunalNaoGravaNada)
     EXPECT_TRUE(mostrou);
 }
 
+// Regression: every later bid with a court code switched the step line back to the done state, so
+// "Log Arquivos" showed the refused document as written.
+TEST_F(LicRegNao1, LinhaComErroVoltavaAConcluidaNaLicitacaoSeguinte)
+{
+    executa({"DELETE FROM CADLIC WHERE NUMLIC = 20", "DELETE FROM CADLICITACAO", "DELETE FROM CADLIC_SESSAO",
+             "DELETE FROM CADPROLIC", "DELETE FROM RECURSOLIC"});
+    executa(bid(21, "NULL"));
+    executa(bid(22, "202300000022"));
+    executa(bid(23, "202300000023"));
+    EXPECT_TRUE(gera2());
+    ASSERT_EQ(tela.linhas().size(), 1u);
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
+    EXPECT_TRUE(fs::is_empty(saida()));
+}
+
 TEST_F(LicRegNao1, DuasLicitacoesNoLoteSeguinteAoMaiorDeQualquerEntidade)
 {
     executa(bid(23, "202300000023"));

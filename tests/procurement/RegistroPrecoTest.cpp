@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "LicitacaoTeste.h"
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
+#include "procurement/ArquivoDoLote.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
 #include "xml/ValidadorXsd.h"
@@ -188,6 +194,90 @@ TEST_F(RegistroPreco, EnvioRecusadoNaoDeixaArquivoNemMarca)
     nadaMudou();
 }
 
+// Regression: no test held the check of the authorisation date alone; without it the bid was
+// written with the date 1899-12-30, marked and booked as a success.
+TEST_F(RegistroPreco, SoADataDaAutorizacaoNulaNaoGravaNemMarca)
+{
+    executa({"UPDATE CADLIC SET DTAUTORIZA_CARONA_RP = NULL WHERE NUMLIC = 1"});
+    const auto gerados = gera();
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Licitação: A \"Data da Autorização\"" + Vazio + Processo});
+    EXPECT_FALSE(mostrou("Arquivo(s) Gerado(s) com Sucesso!"));
+    EXPECT_FALSE(gerados[0].gravado());
+    nadaMudou();
+}
+
+// The marks' transaction meets a bid row that another workstation holds: the run waits its time,
+// stops with the sending error and leaves nothing behind, neither mark nor file nor archive row.
+TEST_F(RegistroPreco, LinhaDaLicitacaoPresaPorOutraConexaoNaoDeixaNada)
+{
+    db::ConnectionParams paciente = parametros();
+    paciente.lockTimeout = 1;
+    db::Connection daExecucao(paciente);
+    daExecucao.open();
+    dados = std::make_unique<DadosLicitacao>(daExecucao, "JOAO", AutoriaXml{});
+
+    db::Connection outra(parametros());
+    outra.open();
+    {
+        db::TransactionScope presa(outra);
+        outra.execute("UPDATE CADLICITACAO SET ENVIOU_TCE = ENVIOU_TCE WHERE NUMLIC = 1");
+        gera();
+    }
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("Erro ao registrar o Envio!!! ")) << tela.memo()[0];
+    EXPECT_NE(tela.memo()[0].find("Um registro da tabela CADLICITACAO está em uso"), std::string::npos) << tela.memo()[0];
+    EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
+    dados.reset();
+    nadaMudou();
+}
+
+// Regression: a run that ended between the booking's commit and the lot name left the records
+// sent and archived, no lot file and a temporary file nobody looked for. The next run names it
+// after its lot and says so; the dead temporaries of the output folder go.
+TEST_F(RegistroPreco, LoteRegistradoSemNomeRecuperadoNaExecucaoSeguinte)
+{
+    gera();
+    ASSERT_TRUE(fs::exists(arquivoDoLote(1)));
+    const std::string bytes = LeArquivo(arquivoDoLote(1));
+    const fs::path interrompido = saida() / "~AUDESP4_0_REGISTRO_PRECO_LT1.XML.tmp";
+    fs::rename(arquivoDoLote(1), interrompido);
+    PastaTemporaria::grava(saida() / "~AUDESP4_0_REGISTRO_PRECO_LT2.XML.tmp", "<nunca registrado/>");
+    PastaTemporaria::grava(saida() / "~AUDESP4_0_REGISTRO_PRECO.XML.123456.tmp", "<nunca registrado/>");
+    PastaTemporaria::grava(saida() / ".~AUDESP4_0_REGISTRO_PRECO.XML.123456.tmp.Ab12Cd", "<meio arquivo");
+    PastaTemporaria::grava(saida() / "~outro.tmp", "de outro programa");
+    tela = TelaGravada{};
+    ponte = std::make_unique<PonteTela>(tela);
+
+    gera();
+    EXPECT_EQ(LeArquivo(arquivoDoLote(1)), bytes);
+    EXPECT_TRUE(mostrou("O arquivo " + arquivoDoLote(1).string() +
+                        " já estava registrado como enviado, mas a geração foi interrompida antes de ele receber o "
+                        "seu nome: o arquivo foi recuperado com o nome do seu lote."));
+    std::vector<std::string> nomes;
+    for (const auto& item : fs::directory_iterator(saida())) nomes.push_back(item.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    EXPECT_EQ(nomes, (std::vector<std::string>{"AUDESP4_0_REGISTRO_PRECO_LT1.XML", "~outro.tmp"}));
+    fs::remove(saida() / "~outro.tmp");
+}
+
+// A lot's temporary file that a run holds (between its booking and its name) is nobody's leftover.
+TEST_F(RegistroPreco, LoteTemporarioPresoPorOutraExecucaoFicaComoEsta)
+{
+    gera();
+    const fs::path emCurso = saida() / "~AUDESP4_0_REGISTRO_PRECO_LT1.XML.tmp";
+    fs::rename(arquivoDoLote(1), emCurso);
+    {
+        const int fd = ::open(emCurso.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        EXPECT_TRUE(RecuperaLotesInterrompidos(conexao(), saida()).empty());
+        EXPECT_TRUE(fs::exists(emCurso));
+        ::close(fd);
+    }
+    EXPECT_EQ(RecuperaLotesInterrompidos(conexao(), saida()), std::vector<std::string>{arquivoDoLote(1).string()});
+    EXPECT_TRUE(fs::exists(arquivoDoLote(1)));
+}
+
 // A failed archive used to be a message box after which the run reported success.
 TEST_F(RegistroPreco, FalhaDoArquivoMortoReportadaComoSucesso)
 {
@@ -282,6 +372,17 @@ TEST_F(RegistroPreco, SemFontesDeRecursosNaoHaDeclaracao)
     EXPECT_EQ(texto.find("ExistenciaRecursosSim"), std::string::npos);
     EXPECT_NE(texto.find("<ns1:Artigo16>S</ns1:Artigo16>"), std::string::npos);
     EXPECT_NE(texto.find("<ns1:AdequacaoPlano>N</ns1:AdequacaoPlano>"), std::string::npos);
+}
+
+// Regression: the text of the other funds was checked trimmed and written with its blanks.
+TEST_F(RegistroPreco, OutrasFontesComBrancosEraEscritaSemAparar)
+{
+    executa({"UPDATE RECURSOLIC SET OUTRASFONTE_REC = 'S', DESCROUTROS = '   Recursos da Sabesp  '"});
+    gera();
+    ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
+    const std::string texto = LeArquivo(arquivoDoLote(1));
+    EXPECT_NE(texto.find("<ns1:OutrasFontesDescricao>Recursos da Sabesp</ns1:OutrasFontesDescricao>"), std::string::npos)
+        << texto;
 }
 
 TEST_F(RegistroPreco, FichaExtraorcamentariaClassificadaComo88888888)

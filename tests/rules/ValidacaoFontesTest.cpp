@@ -326,8 +326,9 @@ const std::string Msg1111 = msgComplemento("1111", "500, 501, 749, 755, 756, 799
 const std::string Msg9999De2021 = msgComplemento("9999", "410,420");
 const std::string Msg9999De2022 = msgComplemento("9999", "800 e 801");
 const std::string Msg9120De2023 = msgComplemento("9120", "704");
-const std::string Msg1234 = msgComplemento("1234", "");
-const std::string Msg2100 = msgComplemento("2100", "");
+// A complement the year lists nowhere ends the message with nothing after the lead of the list.
+const std::string Msg1234 = LeadComplemento + std::string("\"1234\" seriam apenas as Fontes ");
+const std::string Msg2100 = LeadComplemento + std::string("\"2100\" seriam apenas as Fontes ");
 const std::string Msg3111 = msgComplemento(" 3111", "600, 601, 602, 603, 631 ou 659");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -344,8 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSagres{"C9120Fonte705Em2024", false, "2024", "705", "9120", R::V, ""},
                     CasoSagres{"C9120Fonte899Em2022", false, "2022", "899", "9120", R::V, ""},
                     CasoSagres{"C3120Fonte604Em2022", false, "2022", "604", "3120", R::V, ""},
-                    CasoSagres{"C2100So2021", false, "2020", "214", "2100", R::F, Msg2100.c_str()},
-                    CasoSagres{"ComplementoNaoListado", false, "2023", "500", "1234", R::F, Msg1234.c_str()},
+                    CasoSagres{"C2100So2021SemTextoAposAsFontes", false, "2020", "214", "2100", R::F, Msg2100.c_str()},
+                    CasoSagres{"ComplementoNaoListadoSemTextoAposAsFontes", false, "2023", "500", "1234", R::F, Msg1234.c_str()},
                     CasoSagres{"ComplementoComBrancoNaMensagem", false, "2022", "605", " 3111", R::F, Msg3111.c_str()},
                     CasoSagres{"FonteComLetras", false, "2022", "abc", "1111", R::Erro, ""},
                     CasoSagres{"Antes2020SemTabela", false, "2019", "abc", "1111", R::V, ""}),

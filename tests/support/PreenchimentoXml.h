@@ -23,7 +23,8 @@ namespace audesp::teste::preenchimento {
 
 // One value per row, made from the row's name, so that each element holds its own: accents and the
 // typographic characters of Windows-1252 in the texts, to see them through the file writer.
-inline std::string TextoDe(std::string_view nome) { return "Ação “" + std::string(nome) + "” – nº 15"; }
+// Letters of ISO-8859-1 only, so the text reads back as it was written.
+inline std::string TextoDe(std::string_view nome) { return "Ação «" + std::string(nome) + "» nº 15"; }
 inline std::int32_t InteiroDe(std::string_view nome)
 {
     return static_cast<std::int32_t>(nome.size() * 1000 + static_cast<unsigned char>(nome.front()));

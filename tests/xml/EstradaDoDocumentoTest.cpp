@@ -52,7 +52,7 @@ void MontaConciliacaoComVirgulas(TXMLDocument& documento)
     conciliacao->GetDomicilioBancario()->SetBanco("001");
     conciliacao->SetSaldoBanco("1234,56");
     auto pendente = conciliacao->GetValoresDebBancoNaoContab()->Add();
-    pendente->SetHistorico("Tarifa de 1,5% – “DOC”, a, b € 2");
+    pendente->SetHistorico("Tarifa de 1,5% – “DOC”, a, b § 2");
     pendente->SetValor(Decimal::parse("9.9"));
 }
 
@@ -158,7 +158,7 @@ const CasoDeRegra CasosDeRegra[] = {
      "    </DomicilioBancario>\r\n"
      "    <SaldoBanco>1234.56</SaldoBanco>\r\n"
      "    <ValoresDebBancoNaoContab>\r\n"
-     "      <Historico>Tarifa de 1.5% \x96" " \x93" "DOC\x94" ", a, b \x80" " 2</Historico>\r\n"
+     "      <Historico>Tarifa de 1.5% - \"DOC\", a, b \xA7" " 2</Historico>\r\n"
      "      <Valor>9.90</Valor>\r\n"
      "    </ValoresDebBancoNaoContab>\r\n"
      "  </Conciliacao>\r\n"
@@ -441,12 +441,19 @@ TEST_F(Estrada, ATypographicQuoteInsideAnAttributeValueStaysInsideIt)
     EXPECT_EQ(LeituraXml::atributo(xmlDocGetRootElement(lido.get()), "Descricao"), "o \"melhor\" preço e 'outro'");
 }
 
-TEST_F(Estrada, AMonthlyDocumentKeepsTheTypographicCharactersOfWindows1252)
+// Regression: a monthly document kept the typographic characters as Windows-1252 bytes, which its
+// ISO-8859-1 declaration reads as control characters; it gets the plain forms of the bid documents.
+TEST_F(Estrada, AMonthlyDocumentKeptTheTypographicCharactersOfWindows1252)
 {
     TXMLDocument documento;
     documento.GetDocBinding<TXMLNode>("Raiz")->AddChild("Texto")->SetText("“a” – b…");
-    SalvaXmlAudesp(documento, pasta / "M.XML", "", autoria);
-    EXPECT_NE(PastaTemporaria::le(pasta / "M.XML").find("<Texto>\x93" "a\x94 \x96 b\x85</Texto>"), std::string::npos);
+    EXPECT_TRUE(SalvaXmlAudesp(documento, pasta / "M.XML", "", autoria).empty());
+    const std::string bytes = PastaTemporaria::le(pasta / "M.XML");
+    EXPECT_NE(bytes.find("<Texto>\"a\" - b...</Texto>"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find_first_of(std::string("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F"
+                                              "\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F")),
+              std::string::npos)
+        << "no byte of the C1 range";
 }
 
 } // namespace

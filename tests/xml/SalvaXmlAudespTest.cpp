@@ -31,26 +31,44 @@ protected:
     std::vector<std::string> recentes;
 };
 
-TEST_F(SalvaXmlAudespTest, MonthlyDocumentBytesInWindows1252)
+// Regression: every document but the bid ones was written in Windows-1252 under its ISO-8859-1
+// declaration, so “ ” – € reached the court as the C1 control characters 0x93 0x94 0x96 0x80. Every
+// file now holds ISO-8859-1 only: the plain forms, and "?" with a note for what has none.
+TEST_F(SalvaXmlAudespTest, MonthlyDocumentWasWrittenInWindows1252UnderItsLatin1Declaration)
 {
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>",
-                    "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
-                    "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">",
-                    "  <gen:Nome xmlns=\"\">São João – “ação” €</gen:Nome>",
-                    "  <Valor>1234,56</Valor>",
-                    "  <Texto>a, 1 e 2,5</Texto>",
-                    "</ConciliacoesBancarias>"},
-                   arquivo, "", autoria);
+    const auto avisos = SalvaXmlAudesp({"<?xml version=\"1.0\"?>",
+                                        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
+                                        "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">",
+                                        "  <gen:Nome xmlns=\"\">São João – “ação” €</gen:Nome>",
+                                        "  <Valor>1234,56</Valor>",
+                                        "  <Texto>a, 1 e 2,5 € e €</Texto>",
+                                        "</ConciliacoesBancarias>"},
+                                       arquivo, "", autoria);
     const std::string esperado =
         kDeclaracao + bannerEsperado() +
         "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
         "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
-        "  <gen:Nome>S\xE3o Jo\xE3o \x96 \x93" "a\xE7\xE3o\x94 \x80</gen:Nome>\r\n"
+        "  <gen:Nome>S\xE3o Jo\xE3o - \"a\xE7\xE3o\" ?</gen:Nome>\r\n"
         "  <Valor>1234.56</Valor>\r\n"
-        "  <Texto>a, 1 e 2.5</Texto>\r\n"
+        "  <Texto>a, 1 e 2.5 ? e ?</Texto>\r\n"
         "</ConciliacoesBancarias>\r\n";
     EXPECT_EQ(PastaTemporaria::le(arquivo), esperado);
+    EXPECT_EQ(avisos, (std::vector<std::string>{
+                          "Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento \"gen:Nome\" ao "
+                          "gravar o arquivo",
+                          "2 caracteres sem representação em ISO-8859-1 gravados como \"?\" no elemento \"Texto\" ao "
+                          "gravar o arquivo"}));
     EXPECT_EQ(recentes, std::vector<std::string>{arquivo.string()});
+}
+
+// The maker's name from the settings with a character ISO-8859-1 lacks: the banner's note.
+TEST_F(SalvaXmlAudespTest, CaractereSemLatin1NoCabecalhoTemSuaNota)
+{
+    autoria.fabricante = Fabricante{"VANTOREL € Sistemas", "www.x.com", "", "Família"};
+    const auto avisos = SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz>ok</Raiz>"}, arquivo, "", autoria);
+    EXPECT_EQ(avisos, std::vector<std::string>{
+                          "Caractere sem representação em ISO-8859-1 gravado como \"?\" no cabeçalho ao gravar o arquivo"});
+    EXPECT_NE(PastaTemporaria::le(arquivo).find("VANTOREL ? Sistemas"), std::string::npos);
 }
 
 TEST_F(SalvaXmlAudespTest, BidDocumentBytesInIso88591)

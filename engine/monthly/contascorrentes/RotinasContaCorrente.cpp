@@ -194,10 +194,8 @@ std::string CodigoAplicacao(std::string_view vingrupo, std::string_view vincodig
 std::string TextoDaFalha(const std::exception& e)
 {
     try {
-        const auto* erro = dynamic_cast<const db::DbError*>(&e);
-        std::string texto = erro != nullptr && !erro->serverText().empty() ? erro->serverText() : std::string(e.what());
-        if (auto traduzido = TraduzErro(texto)) return *traduzido;
-        return texto;
+        if (auto traduzido = TraduzErro(e)) return *traduzido;
+        return TextoTecnico(e);
     } catch (...) {
         return e.what();
     }

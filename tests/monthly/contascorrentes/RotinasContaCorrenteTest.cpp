@@ -1,5 +1,10 @@
 #include "ContaCorrenteTeste.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include "db/DbError.h"
+
 #include "monthly/contascorrentes/ContasCorrentes.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 
@@ -148,6 +153,23 @@ TEST(CodigoAplicacaoTest, GrupoUmEhCodigoGeralOutrosGrupoEDesdobro)
     EXPECT_EQ(CodigoAplicacao("110", " 0000 "), "1100000");
     EXPECT_EQ(CodigoAplicacao("220", "0001"), "2200001");
     EXPECT_EQ(CodigoAplicacao(" 01", "1"), " 011") << "the group is taken as it is";
+}
+
+// Regression: the failure's text was translated from the server's text alone, so a database file
+// missing or refused, whose system text follows the desktop's language, reached the memo raw. The
+// codes of the exception come first; the technical text stays what is shown when nothing matches.
+TEST(TextoDaFalhaTest, ArquivoDoBancoAusenteOuRecusadoTraduzidoPelosCodigos)
+{
+    const db::DbError ausente(db::DbError::Category::Connection,
+                              "erro de E/S na abertura do arquivo \"/b/K.FDB\"\n-Arquivo ou diretório inexistente",
+                              {335544344, 335544734}, {ENOENT}, -902);
+    EXPECT_NE(TextoDaFalha(ausente).find("não foi encontrado"), std::string::npos) << TextoDaFalha(ausente);
+    const std::system_error recusado(std::error_code(EROFS, std::generic_category()), "gravação: sistema só de leitura");
+    EXPECT_NE(TextoDaFalha(recusado).find("somente leitura"), std::string::npos) << TextoDaFalha(recusado);
+
+    db::DbError desconhecido(db::DbError::Category::Statement, "texto do servidor");
+    desconhecido.addContext("while executing SELECT 1");
+    EXPECT_EQ(TextoDaFalha(desconhecido), "texto do servidor") << "the server's text, without the unwinding's lines";
 }
 
 } // namespace

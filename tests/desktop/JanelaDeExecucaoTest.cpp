@@ -1,0 +1,267 @@
+// The run windows on their one base, opened by the main window on the test town: while a
+// procurement, planning or monthly run works, the task buttons and "Sair" wait for it, and closing
+// the main window or SIGTERM never frees the window under its run. The run ends or is cancelled as
+// its window says, nothing is half booked, and the program then ends.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "CidadeTeste.h"
+#include "DemoDispensas.h"
+#include "DemoLicitacoes.h"
+#include "DemoPlanejamento.h"
+#include "EstruturaOrcamentaria.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/app/SinaisDeEncerramento.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/common/JanelaDeExecucao.h"
+#include "desktop/common/TelaQt.h"
+#include "desktop/monthly/Tfrmmensais.h"
+#include "desktop/planning/Tfrminicial.h"
+#include "desktop/procurement/TFrmLicitacao.h"
+#include "execucao/PonteTela.h"
+#include "support/DialogosGravados.h"
+#include "support/EtapasGravadas.h"
+
+namespace {
+
+using audesp::ResultadoModal;
+
+// How the program is asked to end while the run works.
+enum class Fim { FechaAJanelaPrincipal, Sigterm };
+
+std::string NomeDoFim(Fim fim) { return fim == Fim::Sigterm ? "Sigterm" : "FechaAJanelaPrincipal"; }
+void PrintTo(Fim fim, std::ostream* saida) { *saida << NomeDoFim(fim); }
+
+class JanelaDeExecucaoTest : public testing::TestWithParam<Fim>
+{
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    std::unique_ptr<InicioAudesp> inicio;
+    TFrmPrincipalAudesp* principal = nullptr;
+    std::vector<std::string> mensagens;
+    std::deque<ResultadoModal> respostas;
+    // What the hook saw while the run worked.
+    std::map<std::string, bool> botoesDuranteAExecucao;
+    bool fechou = true;
+
+    void SetUp() override
+    {
+        auto& c = cidade.banco.connection();
+        c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'N'");
+        c.execute("UPDATE TABEMPRESA SET CODAUDESP = 6292 WHERE EMPRESA = 2");
+        c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
+                  "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
+        audesp::demo::PreencheLicitacoes(c, 2022);
+        audesp::demo::PreencheDispensas(c, 2022);
+        audesp::demo::PreencheEstruturaOrcamentaria(c);
+        audesp::demo::PreenchePlanejamento(c, 2022);
+        std::filesystem::create_directories(xml());
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +
+                                "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+        inicio = std::make_unique<InicioAudesp>(cidade.linha());
+        principal = inicio->inicia();
+        ASSERT_NE(principal, nullptr);
+        principal->show();
+    }
+    void TearDown() override { inicio.reset(); }
+
+    std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
+    std::int64_t conta(const std::string& sql)
+    {
+        return audesp::data::inteiroDe(cidade.banco.connection().scalar(sql));
+    }
+    void gravaMensagens(JanelaDeExecucao& j)
+    {
+        j.tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+            mensagens.push_back(texto);
+        };
+        j.tela().fazPergunta = [this](const std::string& texto, const std::string&, audesp::Botoes, audesp::Botao) {
+            mensagens.push_back(texto);
+            if (respostas.empty()) {
+                ADD_FAILURE() << "pergunta sem resposta: " << texto;
+                return ResultadoModal::mrNo;
+            }
+            const auto r = respostas.front();
+            respostas.pop_front();
+            return r;
+        };
+    }
+    template <class Janela>
+    Janela* abre(Janela* janela)
+    {
+        gravaMensagens(*janela);
+        EXPECT_TRUE(principal->abreTarefa(janela));
+        return janela;
+    }
+
+    // What the run's hook does: notes the main window's buttons, then asks the program to end.
+    void pedeOFim()
+    {
+        for (const QString& nome : TFrmPrincipalAudesp::NomesBotoesTarefa() + QStringList{QStringLiteral("BTNSAIR")})
+            botoesDuranteAExecucao[nome.toStdString()] = principal->botao(nome)->isEnabled();
+        if (GetParam() == Fim::FechaAJanelaPrincipal) {
+            fechou = principal->close();
+            return;
+        }
+        int atendidos = 0;
+        const SinaisDeEncerramento sinais([&] {
+            ++atendidos;
+            principal->encerraPorSinal();
+        });
+        std::raise(SIGTERM);
+        // The event loop serves the signal in the middle of the run, as it would the user's click.
+        while (atendidos == 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // The buttons that open a task window and "Sair" waited for the run; the others did not.
+    void confereBotoesDuranteAExecucao()
+    {
+        const std::map<std::string, bool> esperados = {
+            {"BTNCONFIG", false}, {"BTNPLANEJAMENTO", false}, {"BTNMOVIMENTOS", false},
+            {"BTNANUAL", false},  {"btnlicit", false},        {"BTNABRIRXML", false},
+            {"BTNCOLETOR", true}, {"BTNSITETCE", true},       {"BTNSAIR", false}};
+        EXPECT_EQ(botoesDuranteAExecucao, esperados);
+    }
+
+    // After the run: a close refused during the run leaves the program open and usable, and the
+    // next "Sair" ends it; a signal ended it once the run had ended.
+    void confereOFimDoPrograma()
+    {
+        QCoreApplication::processEvents();  // the program's end goes on from the event loop
+        if (GetParam() == Fim::Sigterm) {
+            EXPECT_FALSE(principal->isVisible()) << "the program ends";
+            return;
+        }
+        EXPECT_FALSE(fechou) << "the main window does not close under the run";
+        ASSERT_TRUE(principal->isVisible());
+        EXPECT_TRUE(principal->botao(QStringLiteral("BTNSAIR"))->isEnabled());
+        EXPECT_TRUE(principal->botao(QStringLiteral("btnlicit"))->isEnabled());
+        QTest::mouseClick(principal->botao(QStringLiteral("BTNSAIR")), Qt::LeftButton);
+        EXPECT_FALSE(principal->isVisible()) << "the program ends";
+    }
+
+    bool sinal() const { return GetParam() == Fim::Sigterm; }
+};
+
+// A procurement run cannot be cancelled: asked to end after its first file, it still writes and
+// books the second, and only then does the program end.
+TEST_P(JanelaDeExecucaoTest, LicitacaoTerminaAntesDeOProgramaAcabar)
+{
+    QTest::mouseClick(principal->botao(QStringLiteral("btnlicit")), Qt::LeftButton);
+    auto* j = qobject_cast<TFrmLicitacao*>(principal->tarefaAtual());
+    ASSERT_NE(j, nullptr);
+    gravaMensagens(*j);
+    j->hoje = [] { return audesp::Date(2022, 6, 20); };
+    j->tela().mostraMensagem = [&](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+        mensagens.push_back(texto);
+        if (mensagens.size() == 1)
+            pedeOFim();  // the first file is booked; the second is still to come
+    };
+    j->editempresa->setText(QStringLiteral("1"));
+    for (const QString& linha : {QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"),
+                                 QStringLiteral("DISPENSA/INEXIGIBILIDADE")}) {
+        const auto itens = j->RzCheckList1->findItems(linha, Qt::MatchExactly);
+        ASSERT_EQ(itens.size(), 1);
+        itens.front()->setCheckState(Qt::Checked);
+    }
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    confereBotoesDuranteAExecucao();
+    const std::vector<std::string> esperadas =
+        sinal() ? std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!"}
+                : std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", JanelaDeExecucao::AguardeOFim,
+                                           "Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"};
+    EXPECT_EQ(mensagens, esperadas);
+    EXPECT_TRUE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT1.XML"));
+    // The lots are numbered across the kinds: the second file of the run is lot 2.
+    EXPECT_TRUE(std::filesystem::exists(xml() / "AUDESP4_3_DISPENSA_INEXIGIBILIDADE_LT2.XML"));
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE NUMLIC BETWEEN 200 AND 249 AND ENVIOU_TCE = 'S'"
+                    " AND LOTEENVIO_TCE = 2"),
+              3)
+        << "the run went on to its end";
+    confereOFimDoPrograma();
+}
+
+// A planning run is cancelled before its next item: the PPA after the registry is never built.
+TEST_P(JanelaDeExecucaoTest, PlanejamentoCanceladoAntesDoProximoItem)
+{
+    struct Gancho : audesp::Gerador {
+        std::function<void()> acao;
+        void gera(const audesp::ContextoExecucao&, audesp::PonteTela& ponte) override
+        {
+            ponte.alteraLabel("CADASTRO.XML");
+            ponte.insere("Descritor");
+            acao();
+            ponte.processaEventos();
+        }
+    };
+    std::vector<audesp::ItemPlanejamento> itens = audesp::ItensPlanejamento();
+    audesp::ItemPlanejamento cadastro;
+    cadastro.indice = 0;
+    cadastro.titulo = "CADASTROS PLANEJAMENTO";
+    cadastro.gerador = [this](audesp::TdmInicial&, audesp::PacotePlanejamento) {
+        auto g = std::make_shared<Gancho>();
+        g->acao = [this] { pedeOFim(); };
+        return g;
+    };
+    itens.push_back(cadastro);
+    auto* j = abre(new Tfrminicial(*inicio->dm(), itens));
+    j->COMBOTIPO->setCurrentIndex(0);
+    j->item(0)->setCheckState(Qt::Checked);
+    j->item(1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    confereBotoesDuranteAExecucao();
+    const std::vector<std::string> esperadas = {"Operação Cancelada pelo Usuário!"};
+    EXPECT_EQ(mensagens, sinal() ? std::vector<std::string>() : esperadas);
+    EXPECT_FALSE(std::filesystem::exists(xml() / "AUDESP_PPA_INICIAL_2022_A.XML"));
+    confereOFimDoPrograma();
+}
+
+// A monthly run stops at its next cancel point (after "Cancelar?" when the user closed the window)
+// and books nothing.
+TEST_P(JanelaDeExecucaoTest, MensalCanceladaNoProximoPontoSemRegistrarNada)
+{
+    audesp::teste::EtapasGravadas etapas;
+    Tfrmmensais* j = nullptr;
+    bool continuou = true;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        pedeOFim();
+        continuou = dm.CONTINUA();
+    });
+    respostas.push_back(ResultadoModal::mrYes);
+    j = abre(new Tfrmmensais(*inicio->dm(), etapas.etapas()));
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    j->item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
+    j->item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    confereBotoesDuranteAExecucao();
+    EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    const std::vector<std::string> esperadas = {"Cancelar?", "Operação cancelada pelo usuário!"};
+    EXPECT_EQ(mensagens, sinal() ? std::vector<std::string>() : esperadas);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    confereOFimDoPrograma();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoTest, testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
+                         [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
+
+} // namespace
