@@ -13,10 +13,12 @@
 #include "TelaMensalMuda.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/TDM.h"
 #include "execucao/PonteTela.h"
@@ -46,6 +48,9 @@ void preenchePlano(db::Connection& c, int programas)
               "(1, '3100', '2021-11-30', '2022-01-01', 'PPA', 'NV', 2022)");
     c.execute("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTINIALT, MODULO, TIPO_LANC) VALUES "
               "(2, '3250', '2024-05-20', '2024-06-01', 'ALT', 'AL')");
+    c.execute("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTINIALT, MODULO, TIPO_LANC, ANOINI) VALUES "
+              "(3, '3300', '2023-06-30', '2024-01-01', 'LDO', 'NV', 2024)");
+    c.execute("INSERT INTO PARAMORC (LEI, DTLEI, PERCE) VALUES ('123', '2023-12-10', 20)");
     c.execute("INSERT INTO PPA_CADREC (CODIGO, CODRECEITA) VALUES (1, '11125001001')");
     c.execute("INSERT INTO PPA_RECEITA (CODRECEITAPPA, CODIGO, ADM, TIPO, ANO1, ANO2, ANO3, ANO4) VALUES "
               "(1, 1, 'D', 'C', 1000, 1100, 1200, 1300)");
@@ -97,6 +102,17 @@ const char* const LeituraDoPlano[] = {
 const char* const LeituraDoOrcamento =
     "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, PROJATIV, FUNCAO, SUBFUNCAO, DOTAC FROM DESORC";
 
+// The screen of the runs, keeping the memo's last line (what a document that stopped said).
+class TelaDoPlano : public bench::TelaMuda {
+public:
+    void adicionaLinhaMemo(const std::string& linha) override
+    {
+        ++linhasDoMemo;
+        ultimaDoMemo = linha;
+    }
+    std::string ultimaDoMemo;
+};
+
 class Cidade {
 public:
     explicit Cidade(int programas) : pasta_("planejamento-" + std::to_string(programas))
@@ -134,6 +150,7 @@ public:
     }
 
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
+    fs::path pastaXml() const { return pasta_ / "xml"; }
 
     template <class G>
     void gera()
@@ -142,6 +159,7 @@ public:
         G(*inicial_, PacotePlanejamento::Inicial).gera(contexto_, ponte);
     }
     int linhasDoMemo() const { return tela_.linhasDoMemo; }
+    const std::string& ultimaDoMemo() const { return tela_.ultimaDoMemo; }
 
 private:
     bench::PastaDoBench pasta_;
@@ -150,15 +168,23 @@ private:
     std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
     std::unique_ptr<TdmInicial> inicial_;
     std::shared_ptr<bench::DialogosMudos> dialogos_ = std::make_shared<bench::DialogosMudos>();
-    bench::TelaMuda tela_;
+    TelaDoPlano tela_;
     ContextoExecucao contexto_;
 };
 
 } // namespace
 
+// 50, 500 and 2,000 programs, or the one count $AUDESP_BENCH_PROGRAMAS.
+std::vector<int> tamanhos()
+{
+    if (const char* pedido = std::getenv("AUDESP_BENCH_PROGRAMAS"); pedido != nullptr && std::atoi(pedido) > 0)
+        return {std::atoi(pedido)};
+    return {50, 500, 2000};
+}
+
 int main()
 {
-    for (const int programas : {50, 500, 2000}) {
+    for (const int programas : tamanhos()) {
         Cidade cidade(programas);
         bench::ClienteCru cru(bench::ParametrosDoBanco(cidade.banco()));
         bench::AssentaTabelas(cru, {"PPA_PROGRAMA", "TABPROGRAMA", "PPA_ACOES", "PPA_ACAOALT", "PPA_METAS",
@@ -172,6 +198,10 @@ int main()
             lePlano();
             cru.busca(LeituraDoOrcamento);
         });
+        std::printf("  linhas do memo %d (a última: %s), arquivos:", cidade.linhasDoMemo(), cidade.ultimaDoMemo().c_str());
+        for (const auto& e : fs::directory_iterator(cidade.pastaXml()))
+            std::printf(" %s (%lld bytes)", e.path().filename().c_str(), static_cast<long long>(e.file_size()));
+        std::printf("\n");
     }
     return 0;
 }

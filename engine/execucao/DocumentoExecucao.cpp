@@ -47,13 +47,16 @@ bool SalvaDocumento(PonteTela& ponte, const TXMLDocument& documento, const std::
     }
 }
 
-std::optional<std::filesystem::path> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
-                                                      ArquivoProvisorio& temporario, std::string_view tipoEscritor,
-                                                      const AutoriaXml& autoria, const RegistroPorDocumento& registro)
+std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
+                                                    ArquivoProvisorio& temporario, std::string_view tipoEscritor,
+                                                    const AutoriaXml& autoria, const RegistroPorDocumento& registro)
 {
+    bool comNotas = false;
     try {
-        for (const std::string& nota : GravaXmlAudesp(documento, temporario.caminho(), tipoEscritor, autoria))
+        for (const std::string& nota : GravaXmlAudesp(documento, temporario.caminho(), tipoEscritor, autoria)) {
             ponte.adicionaLinhaMemo(nota);
+            comNotas = true;
+        }
     } catch (const ErroArquivo& e) {
         ponte.arquivoNaoGravado(e);
         return std::nullopt;
@@ -78,7 +81,7 @@ std::optional<std::filesystem::path> SalvaRegistrando(PonteTela& ponte, const TX
     } catch (...) {
     }
     ponte.arquivoGravado(final.string());
-    return final;
+    return DocumentoRegistrado{final, comNotas};
 }
 
 DocumentoExecucao::DocumentoExecucao(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,

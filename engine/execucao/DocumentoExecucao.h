@@ -69,12 +69,17 @@ struct RegistroPorDocumento {
 
 // The save of the per-document booking: the writer writes the document to `temporario` (its notes
 // as memo lines), `registro` books it, and only then does the file take its final name, join the
-// recent files and count as written. Answers the final path; nullopt when nothing was kept: a file the
-// writer could not write (arquivoNaoGravado), a failed booking, or a booked file that could not take
-// its name (the current row in error, the memo line of `semNome`; the file stays where it is).
-std::optional<std::filesystem::path> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
-                                                      ArquivoProvisorio& temporario, std::string_view tipoEscritor,
-                                                      const AutoriaXml& autoria, const RegistroPorDocumento& registro);
+// recent files and count as written. Answers the final path and whether the writer left notes;
+// nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado), a failed
+// booking, or a booked file that could not take its name (the current row in error, the memo line of
+// `semNome`; the file stays where it is).
+struct DocumentoRegistrado {
+    std::filesystem::path caminho;
+    bool comNotas = false;
+};
+std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
+                                                    ArquivoProvisorio& temporario, std::string_view tipoEscritor,
+                                                    const AutoriaXml& autoria, const RegistroPorDocumento& registro);
 
 class DocumentoExecucao {
 public:

@@ -77,6 +77,8 @@ const LinhaDesfecho& DesfechosExecucao::linha(Desfecho desfecho) const
     switch (desfecho) {
     case Desfecho::Cancelado:
         return cancelado;
+    case Desfecho::ComNotas:
+        return comNotas;
     case Desfecho::ComErros:
         return comErros;
     case Desfecho::NadaGeradoComErros:
@@ -114,6 +116,7 @@ Desfecho ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
     const bool algumGravado =
         std::any_of(gerados.begin(), gerados.end(), [](const DocumentoGerado& g) { return g.gravado(); });
     if (ponte_.cancela()) return termina(Desfecho::Cancelado);
+    if (familia_.soNotasDoEscritor()) return termina(Desfecho::ComNotas);
     if (!ponte_.memoVazio()) return termina(algumGravado ? Desfecho::ComErros : Desfecho::NadaGeradoComErros);
     if (familia_.interrompida()) return termina(Desfecho::Interrompido);
     std::string falhos;

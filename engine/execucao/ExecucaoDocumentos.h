@@ -18,12 +18,14 @@ struct DocumentoGerado {
     bool gravado() const { return !arquivos.empty(); }
 };
 
-// The outcomes of a run, judged on this run alone in this order: cancelled; a memo line, with or
-// without a file written; a check of a document that ended the run with its own warning; a ticked
-// kind that ran without a memo line and wrote no file; nothing written; written, but the family's
-// booking failed (it said why; no row of the table); written and booked.
+// The outcomes of a run, judged on this run alone in this order: cancelled; files written whose only
+// memo lines are the writer's notes (characters the file cannot hold), for a family that tells them
+// apart; a memo line, with or without a file written; a check of a document that ended the run with its own warning; a
+// ticked kind that ran without a memo line and wrote no file; nothing written; written, but the family's booking failed
+// (it said why; no row of the table); written and booked.
 enum class Desfecho {
     Cancelado,
+    ComNotas,
     ComErros,
     NadaGeradoComErros,
     Interrompido,
@@ -53,6 +55,7 @@ struct DesfechosExecucao {
                            TipoDialogo::mtWarning, true};
     LinhaDesfecho nadaGeradoComErros{"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!",
                                      "Atenção", TipoDialogo::mtWarning, true};
+    LinhaDesfecho comNotas = comErros;
     LinhaDesfecho interrompido{};
     LinhaDesfecho naoGerado{"Nenhum arquivo foi registrado, pois não foi gerado o arquivo "};
     LinhaDesfecho nadaGerado{"Nenhum arquivo foi gerado!"};
@@ -93,6 +96,8 @@ public:
     virtual void aposSucesso(const std::vector<DocumentoGerado>&, PonteTela&) {}
     // Whether a check of a document (`antes`) ended the whole run after showing its own warning.
     virtual bool interrompida() const { return false; }
+    // Whether the run wrote its files and its only memo lines are the writer's notes.
+    virtual bool soNotasDoEscritor() const { return false; }
 
     DesfechosExecucao desfechos;
 };

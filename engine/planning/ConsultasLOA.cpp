@@ -284,29 +284,51 @@ bool AteData(const AlteracaoAnexo& a, const Date& dtfim) { return a.data && !(dt
 
 }  // namespace
 
-void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
+namespace {
+
+// The goals of the program number `programa`, or of every program, in force on DATA, by program
+// number: the plan's goals in one query, the amendments of the goals read in another.
+std::map<std::string, std::vector<MetaPPA>> MetasLOA(TdmInicial& dm, const std::optional<std::string>& programa,
+                                                     const Date& DATA)
 {
-    dm.CdsMetasPPA.clear();
     std::string somas;
     for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
         somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
     std::string somasAlteracao = somas;
     for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
         somasAlteracao.replace(i, 2, "X.");
+    db::Params p{{"DATA", DATA}};
+    std::string doPrograma;
+    if (programa) {
+        doPrograma = "P.PROGRAMA = :PROGRAMA AND ";
+        p.set("PROGRAMA", *programa);
+    }
     const db::QueryResult base = dm.Conexao().query(
         "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
-            " FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE P.PROGRAMA = :PROGRAMA AND " +
-            EmVigor(EntradaPpa::Meta, "M") + " GROUP BY M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODMETA",
-        db::Params{{"PROGRAMA", PROGRAMA}, {"DATA", DATA}});
-    int numero = 0;
-    TryStrToInt(Trim(PROGRAMA), numero);
+            ", P.PROGRAMA FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE " + doPrograma +
+            EmVigor(EntradaPpa::Meta, "M") +
+            " GROUP BY P.PROGRAMA, M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY P.PROGRAMA, M.CODMETA",
+        p);
+    std::map<std::int64_t, std::vector<db::Value>> alteracoes;
+    for (auto& linha : dm.Conexao()
+                           .query("SELECT X.CODMETA" + somasAlteracao +
+                                      " FROM PPA_METAALT X WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M JOIN "
+                                      "PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE " +
+                                      doPrograma + "1 = 1) AND " + LeiEmVigor("X.CODLEI") + " GROUP BY X.CODMETA",
+                                  p)
+                           .rows)
+        alteracoes[data::inteiroDe(linha[0])] = std::move(linha);
+    std::map<std::string, std::vector<MetaPPA>> metas;
     for (const auto& linha : base.rows) {
-        const db::QueryResult alteracao =
-            dm.Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
-                                   LeiEmVigor("X.CODLEI"),
-                               db::Params{{"CODMETA", linha[0]}, {"DATA", DATA}});
-        const auto valor = [&](std::size_t i) { return ValorDe(linha[4 + i]) + ValorDe(alteracao.rows[0][1 + i]); };
+        const std::string numeroDoPrograma = Trim(data::textoDe(linha[10]));
+        const auto alteracao = alteracoes.find(data::inteiroDe(linha[0]));
+        const auto valor = [&](std::size_t i) {
+            return ValorDe(linha[4 + i]) +
+                   ValorDe(alteracao == alteracoes.end() ? db::Value{} : alteracao->second[1 + i]);
+        };
         MetaPPA meta;
+        int numero = 0;
+        TryStrToInt(numeroDoPrograma, numero);
         meta.CODPROG = numero;
         meta.codmeta = data::textoDe(linha[0]);
         meta.codtce = CodigoDe(linha[1]);
@@ -315,8 +337,29 @@ void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& D
         meta.INDICER = valor(0);
         meta.INDICEF = valor(1);
         for (std::size_t i = 0; i < 4; ++i) meta.ANO[i] = valor(2 + i);
-        dm.CdsMetasPPA.push_back(std::move(meta));
+        metas[numeroDoPrograma].push_back(std::move(meta));
     }
+    return metas;
+}
+
+}  // namespace
+
+void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
+{
+    dm.CdsMetasPPA.clear();
+    dm.CdsMetasPPA = std::move(MetasLOA(dm, PROGRAMA, DATA)[Trim(PROGRAMA)]);
+}
+
+std::map<std::string, std::vector<MetaPPA>> METASLOA(TdmInicial& dm, const Date& DATA)
+{
+    return MetasLOA(dm, std::nullopt, DATA);
+}
+
+void METASLOA_DO_PROGRAMA(TdmInicial& dm, const std::map<std::string, std::vector<MetaPPA>>& metas,
+                          const std::string& PROGRAMA)
+{
+    const auto lidas = metas.find(Trim(PROGRAMA));
+    dm.CdsMetasPPA = lidas == metas.end() ? std::vector<MetaPPA>() : lidas->second;
 }
 
 int AnoDaLDO(TdmInicial& dm)

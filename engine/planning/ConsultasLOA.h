@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ struct DecretoAnexo18 {
 // the program number (0 when it is not a number). The annual documents read it too. Every value is
 // bound; a database error passes on as db::DbError.
 void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA);
+// The same goals of every program by program number (trailing blanks aside), in two queries for the
+// whole plan, for a document that writes each program's goals in turn; METASLOA_DO_PROGRAMA puts a
+// program's into dm.CdsMetasPPA as RETORNA_METASLOA would.
+std::map<std::string, std::vector<MetaPPA>> METASLOA(TdmInicial& dm, const Date& DATA);
+void METASLOA_DO_PROGRAMA(TdmInicial& dm, const std::map<std::string, std::vector<MetaPPA>>& metas,
+                          const std::string& PROGRAMA);
 
 // The index 0 to 3 of the plan year on which the LDO's exercise falls ("ANO1" to "ANO4" of
 // CAMPO_LDO); throws std::runtime_error with a message for the user when it falls on none (no plan

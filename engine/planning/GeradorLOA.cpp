@@ -9,6 +9,7 @@
 #include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
 #include "planning/ConsultasLOA.h"
+#include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_LOA_ATUALIZADA_2011_A.h"
@@ -162,6 +163,7 @@ private:
         std::map<std::string, std::string> tipos;
         for (const auto& r : dm_.Conexao().query("SELECT PROGRAMA, TIPO FROM TABPROGRAMA").rows)
             tipos[Trim(data::textoDe(r[0]))] = Trim(data::textoDe(r[1]));
+        metas_ = METASLOA(dm_, dm_.InicioDoExercicio());
         int numero = 0;
         for (const ProgramaPPA& programa : dm_.CdsPrograma) {
             const auto tipo = tipos.find(programa.PROGRAMA);
@@ -191,7 +193,7 @@ private:
     {
         PreencheCabecalho(item, programa.PROGRAMA, programa.UG, programa.UO, programa.UE, programa.TOTALPROG);
         bool completo = true;
-        RETORNA_METASLOA(dm_, programa.PROGRAMA, dm_.InicioDoExercicio());
+        METASLOA_DO_PROGRAMA(dm_, metas_, programa.PROGRAMA);
         const std::string linha =
             "ERRO: Indicador da meta não pode ser vazio! Entre no Módulo PPA/LDO > Menu PPA > 03 - "
             "Programas e informe";
@@ -224,6 +226,7 @@ private:
     DocumentoExecucao documento_;
     XmlRef<loai::TXMLLOAInicial_t> raiz_;
     int ano_ = 0;
+    std::map<std::string, std::vector<MetaPPA>> metas_;  // every program's goals, read once
 };
 
 // One run of LOA_ATUAL for the period that ends in the run's month.
@@ -292,6 +295,7 @@ private:
     {
         const std::vector<ProgramaLOAAtual> lista = consultas_.PROGRAMA_LDO(tipo, dtfim_);
         documento_.etapa(etapa, static_cast<int>(lista.size()));
+        metas_ = METASLOA(dm_, dtfim_);
         bool erro = false;
         int numero = 0;
         for (const ProgramaLOAAtual& programa : lista) {
@@ -315,7 +319,7 @@ private:
             completo = false;
         }
         PreencheCabecalho(item, programa.PROGRAMA, programa.UG, programa.UO, programa.UE, programa.SALDO);
-        RETORNA_METASLOA(dm_, programa.PROGRAMA, dtfim_);
+        METASLOA_DO_PROGRAMA(dm_, metas_, programa.PROGRAMA);
         if (dm_.CdsMetasPPA.empty()) {
             ponte_.adicionaLinhaMemo("MODULO CONTAS:(PROGRAMA) " + programa.PROGRAMA + " NÃO POSSUI INDICADOR NA LDO.");
             IndicadorVazio(item);
@@ -381,6 +385,7 @@ private:
     XmlRef<loaa::TXMLLOAAtualizada_t> raiz_;
     Date dtfim_;
     int ano_ = 0;
+    std::map<std::string, std::vector<MetaPPA>> metas_;  // every program's goals, read once
 };
 
 }  // namespace
@@ -393,6 +398,7 @@ std::string GeradorLOA::NomeDoArquivo(PacotePlanejamento pacote, const std::stri
 
 void GeradorLOA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
+    LeituraDoPlano leitura(dm_.Conexao());
     if (pacote_ == PacotePlanejamento::Inicial)
         EscritaLOAInicial(dm_, contexto, ponte).executa();
     else

@@ -9,6 +9,7 @@
 #include "data/Valores.h"
 #include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
+#include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
@@ -176,6 +177,11 @@ private:
         else
             tipos = tiposDosProgramas();
         etapa("ProgramaPPA", static_cast<int>(programas.size()));
+        if constexpr (D::atualizado)
+            metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::A, contexto_.periodo, contexto_.exercicio,
+                                   std::nullopt, std::nullopt, true);
+        else
+            metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::I, "", "", std::nullopt, std::nullopt, false);
         bool erro = false;
         for (const ProgramaPPA& programa : programas) {
             auto item = D::conteudo(raiz_)->GetProgramaContinuado()->Add();
@@ -205,12 +211,8 @@ private:
     template <class Programa>
     bool indicadores(Programa& item, const ProgramaPPA& programa)
     {
-        if constexpr (D::atualizado)
-            dm_.RETORNA_META_PPA(PecaPlanejamento::PPA, programa.CODPROG, std::nullopt, ModoPlanejamento::A,
-                                 contexto_.periodo, contexto_.exercicio, std::nullopt, std::nullopt, true);
-        else
-            dm_.RETORNA_META_PPA(PecaPlanejamento::PPA, programa.CODPROG, std::nullopt, ModoPlanejamento::I, "", "",
-                                 std::nullopt, std::nullopt, false);
+        const auto lidas = metas_.find(programa.CODPROG);
+        dm_.CdsMetasPPA = lidas == metas_.end() ? std::vector<MetaPPA>() : lidas->second;
         for (const MetaPPA& meta : dm_.CdsMetasPPA) {
             auto indicador = item.GetIndicadorPlurianual()->Add();
             indicador->SetCodigoIndicador(meta.codtce ? std::to_string(*meta.codtce) : std::string());
@@ -292,6 +294,7 @@ private:
     PonteTela& ponte_;
     DocumentoExecucao documento_;
     XmlRef<typename D::Raiz> raiz_;
+    std::map<int, std::vector<MetaPPA>> metas_;  // the goals of every program, read once
 };
 
 }  // namespace
@@ -304,6 +307,7 @@ std::string GeradorPPA::NomeDoArquivo(PacotePlanejamento pacote, const std::stri
 
 void GeradorPPA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
+    LeituraDoPlano leitura(dm_.Conexao());
     if (pacote_ == PacotePlanejamento::Inicial)
         EscritaPPA<DocumentoInicial>(dm_, contexto, ponte).executa();
     else

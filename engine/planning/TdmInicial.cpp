@@ -141,32 +141,40 @@ std::string TdmInicial::expressaoValor(PecaPlanejamento peca, ModoPlanejamento m
     return soma;
 }
 
-Decimal TdmInicial::soma(const std::string& sql, const db::Params& parametros)
+void TdmInicial::somaPorPrograma(std::map<int, Decimal>& custos, const std::string& chave, const std::string& sql,
+                                 const db::Params& parametros)
 {
-    return ValorDe(Conexao().scalar(sql, parametros));
+    const std::size_t de = sql.find(" FROM ");
+    for (const auto& linha :
+         Conexao()
+             .query("SELECT " + chave + "," + sql.substr(6, de - 6) + sql.substr(de) + " GROUP BY " + chave, parametros)
+             .rows)
+        custos[static_cast<int>(data::inteiroDe(linha[0]))] += ValorDe(linha[1]);
 }
 
-Decimal TdmInicial::custoDoPrograma(PecaPlanejamento peca, ModoPlanejamento modo, int codprog, const Date& data)
+std::map<int, Decimal> TdmInicial::custosDosProgramas(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data)
 {
-    const db::Params p{{"CODPROG", std::int64_t{codprog}}, {"DATA", data}};
-    const std::string acoes =
-        "SELECT " + expressaoValor(peca, modo, "A") + " FROM PPA_ACOES A WHERE A.CODPROG = :CODPROG AND ";
+    const db::Params p{{"DATA", data}};
+    std::map<int, Decimal> custos;
+    const auto soma = [&](const std::string& chave, const std::string& sql) { somaPorPrograma(custos, chave, sql, p); };
+    const std::string acoes = "SELECT " + expressaoValor(peca, modo, "A") + " FROM PPA_ACOES A WHERE ";
     const std::string naoExcluida = NaoExcluida(EntradaPpa::Acao, "A");
-    if (modo == ModoPlanejamento::A)
-        return soma(acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida, p) +
-               soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI", "DATA", true) + " AND " + naoExcluida,
-                    p) +
-               soma("SELECT " + expressaoValor(peca, modo, "X") +
-                        " FROM PPA_ACAOALT X WHERE X.CODPROG = :CODPROG AND " + LeiEmVigor("X.CODLEI", "DATA", true) +
-                        " AND " + NaoExcluida(EntradaPpa::Acao, "X"),
-                    p);
-    if (peca != PecaPlanejamento::CADASTRO) return soma(acoes + "A.TIPO_LANC = 'NV'", p);
-    return soma(acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI") + " AND " + naoExcluida, p) +
-           soma(acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida, p) +
-           soma("SELECT " + expressaoValor(peca, modo, "X") +
-                    " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO WHERE A.CODPROG = :CODPROG AND " +
-                    LeiEmVigor("X.CODLEI") + " AND " + naoExcluida,
-                p);
+    if (modo == ModoPlanejamento::A) {
+        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida);
+        soma("A.CODPROG",
+             acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI", "DATA", true) + " AND " + naoExcluida);
+        soma("X.CODPROG", "SELECT " + expressaoValor(peca, modo, "X") + " FROM PPA_ACAOALT X WHERE " +
+                              LeiEmVigor("X.CODLEI", "DATA", true) + " AND " + NaoExcluida(EntradaPpa::Acao, "X"));
+    } else if (peca != PecaPlanejamento::CADASTRO) {
+        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'NV'");
+    } else {
+        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI") + " AND " + naoExcluida);
+        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida);
+        soma("A.CODPROG", "SELECT " + expressaoValor(peca, modo, "X") +
+                              " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO WHERE " +
+                              LeiEmVigor("X.CODLEI") + " AND " + naoExcluida);
+    }
+    return custos;
 }
 
 void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
@@ -212,6 +220,7 @@ void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO
     }
     p.set("DATA", data);
     const db::QueryResult programas = Conexao().query(sql, p);
+    const std::map<int, Decimal> custos = custosDosProgramas(PPALDO, TIPO, data);
     for (const auto& linha : programas.rows) {
         ProgramaPPA programa;
         programa.CODPROG = static_cast<int>(data::inteiroDe(linha[0]));
@@ -226,7 +235,8 @@ void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO
             programa.TIPOPROGRAMA = Trim(TextoDe(linha[5]));
             programa.OPERACAO = Trim(TextoDe(linha[9]));
         }
-        programa.TOTALPROG = custoDoPrograma(PPALDO, TIPO, programa.CODPROG, data);
+        const auto custo = custos.find(programa.CODPROG);
+        programa.TOTALPROG = custo == custos.end() ? Decimal() : custo->second;
         Sumario.TOTALPROGRAMA += programa.TOTALPROG;
         CdsPrograma.push_back(std::move(programa));
     }
@@ -249,11 +259,10 @@ void TdmInicial::marcaReenvios()
     }
 }
 
-void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<int> LEI, ModoPlanejamento TIPO,
-                                  const std::string& MES, const std::string& ANO, std::optional<Date> DTINI,
-                                  std::optional<Date> DTFIM, bool ATEMES)
+db::Value TdmInicial::dataDasMetas(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
+                                   const std::string& ANO, std::optional<Date> DTINI, std::optional<Date> DTFIM,
+                                   bool ATEMES)
 {
-    CdsMetasPPA.clear();
     db::Value data;
     if (TIPO != ModoPlanejamento::A) {
         data = InicioDoExercicio();
@@ -264,25 +273,50 @@ void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<
         data = Conexao().scalar("SELECT DTINIALT FROM PPA_CADASTRO WHERE CODLEI = :LEI",
                                 db::Params{{"LEI", std::int64_t{*LEI}}});
     }
+    return data;
+}
+
+std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> programa, const db::Value& data)
+{
     std::string somas;
     for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
         somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
+    db::Params p{{"DATA", data}};
+    std::string doPrograma;
+    if (programa) {
+        doPrograma = "M.CODPROG = :CODPROG AND ";
+        p.set("CODPROG", std::int64_t{*programa});
+    }
     const db::QueryResult base = Conexao().query(
         "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
-            " FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE M.CODPROG = :CODPROG AND " +
-            EmVigor(EntradaPpa::Meta, "M") + " GROUP BY M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODMETA",
-        db::Params{{"CODPROG", std::int64_t{PROGRAMA}}, {"DATA", data}});
+            ", M.CODPROG FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE " + doPrograma +
+            EmVigor(EntradaPpa::Meta, "M") +
+            " GROUP BY M.CODPROG, M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODPROG, M.CODMETA",
+        p);
     std::string somasAlteracao = somas;
     for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
         somasAlteracao.replace(i, 2, "X.");
+    // The amendments in force of the goals read, summed per goal in one pass.
+    std::map<std::int64_t, std::vector<db::Value>> alteracoes;
+    for (auto& linha :
+         Conexao()
+             .query("SELECT X.CODMETA" + somasAlteracao +
+                        " FROM PPA_METAALT X WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " +
+                        doPrograma + "1 = 1) AND " + LeiEmVigor("X.CODLEI") + " AND " +
+                        NaoExcluida(EntradaPpa::Meta, "X") + " GROUP BY X.CODMETA",
+                    p)
+             .rows)
+        alteracoes[data::inteiroDe(linha[0])] = std::move(linha);
+    std::map<int, std::vector<MetaPPA>> metas;
     for (const auto& linha : base.rows) {
-        const db::QueryResult alteracao =
-            Conexao().query("SELECT 0" + somasAlteracao + " FROM PPA_METAALT X WHERE X.CODMETA = :CODMETA AND " +
-                                LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Meta, "X"),
-                            db::Params{{"CODMETA", linha[0]}, {"DATA", data}});
-        const auto valor = [&](std::size_t i) { return ValorDe(linha[4 + i]) + ValorDe(alteracao.rows[0][1 + i]); };
+        const auto alteracao = alteracoes.find(data::inteiroDe(linha[0]));
+        const auto valor = [&](std::size_t i) {
+            const Decimal alterado =
+                alteracao == alteracoes.end() ? ValorDe(db::Value{}) : ValorDe(alteracao->second[1 + i]);
+            return ValorDe(linha[4 + i]) + alterado;
+        };
         MetaPPA meta;
-        meta.CODPROG = PROGRAMA;
+        meta.CODPROG = static_cast<int>(data::inteiroDe(linha[10]));
         meta.codmeta = TextoDe(linha[0]);
         meta.codtce = CodigoDe(linha[1]);
         meta.INDICADOR = TextoDe(linha[2]);
@@ -290,8 +324,25 @@ void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<
         meta.INDICER = valor(0);
         meta.INDICEF = valor(1);
         for (std::size_t i = 0; i < 4; ++i) meta.ANO[i] = valor(2 + i);
-        CdsMetasPPA.push_back(std::move(meta));
+        metas[meta.CODPROG].push_back(std::move(meta));
     }
+    return metas;
+}
+
+void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<int> LEI, ModoPlanejamento TIPO,
+                                  const std::string& MES, const std::string& ANO, std::optional<Date> DTINI,
+                                  std::optional<Date> DTFIM, bool ATEMES)
+{
+    CdsMetasPPA.clear();
+    CdsMetasPPA = std::move(metasEmVigor(PROGRAMA, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES))[PROGRAMA]);
+}
+
+std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO,
+                                                          const std::string& MES, const std::string& ANO,
+                                                          std::optional<Date> DTINI, std::optional<Date> DTFIM,
+                                                          bool ATEMES)
+{
+    return metasEmVigor(std::nullopt, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES));
 }
 
 std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, const std::string& condicao,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,12 @@ public:
     void RETORNA_META_PPA(PecaPlanejamento PPALDO, int PROGRAMA, std::optional<int> LEI, ModoPlanejamento TIPO,
                           const std::string& MES, const std::string& ANO, std::optional<Date> DTINI,
                           std::optional<Date> DTFIM, bool ATEMES);
+    // The goals of every program as RETORNA_META_PPA gives one program's, by program key, in the same
+    // order: the plan's goals in one query and their amendments in another, for a document that
+    // writes the goals of each program in turn.
+    std::map<int, std::vector<MetaPPA>> METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
+                                                  const std::string& ANO, std::optional<Date> DTINI,
+                                                  std::optional<Date> DTFIM, bool ATEMES);
     // The action data of the piece (CdsDadosAcao, Sumario's QTDDADOSACAO and TOTALACAO); mode A up to
     // the period's last day.
     void RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES = {},
@@ -154,9 +161,19 @@ private:
     // with its key FUNCIONAL and its sums.
     std::vector<LinhaAcao> linhasDeAcoes(bool alteracoes, const std::string& condicao, const db::Params& parametros);
     std::string expressaoValor(PecaPlanejamento peca, ModoPlanejamento modo, const std::string& alias);
-    Decimal soma(const std::string& sql, const db::Params& parametros);
-    Decimal custoDoPrograma(PecaPlanejamento peca, ModoPlanejamento modo, int codprog, const Date& data);
+    // Adds to each program's cost the sum of `sql` ("SELECT <sum> FROM ... WHERE ...") per program key
+    // `chave`.
+    void somaPorPrograma(std::map<int, Decimal>& custos, const std::string& chave, const std::string& sql,
+                         const db::Params& parametros);
+    // The cost of every program of the piece in the mode, by program key, each sum of the plan read
+    // once for all programs.
+    std::map<int, Decimal> custosDosProgramas(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data);
     void marcaReenvios();
+    // The date the goals' laws are in force on, by the mode (see RETORNA_META_PPA).
+    db::Value dataDasMetas(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
+                           const std::string& ANO, std::optional<Date> DTINI, std::optional<Date> DTFIM, bool ATEMES);
+    // The goals in force on `data` of the program, or of every program, by program key.
+    std::map<int, std::vector<MetaPPA>> metasEmVigor(std::optional<int> programa, const db::Value& data);
 };
 
 }  // namespace audesp

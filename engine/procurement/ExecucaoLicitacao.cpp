@@ -28,6 +28,8 @@ DesfechosExecucao DesfechosLicitacao()
     d.comErros.texto = "Existem Arquivo(s) Gerado(s) com Erro!";
     d.nadaGeradoComErros = d.comErros;
     d.naoGerado.texto.clear();
+    d.comNotas.texto = "Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou "
+                       "substituídos: verifique a aba \"Log Erros\"!";
     return d;
 }
 
@@ -123,6 +125,14 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 }
 
 ContextoExecucao ExecucaoLicitacao::contexto() { return contexto_; }
+
+bool ExecucaoLicitacao::soNotasDoEscritor() const
+{
+    const auto algum = [this](bool (GeradorLicitacao::*estado)() const) {
+        return std::any_of(geradores_.begin(), geradores_.end(), [&](const auto& g) { return ((*g).*estado)(); });
+    };
+    return !algum(&GeradorLicitacao::erro) && algum(&GeradorLicitacao::comNotas);
+}
 
 void ExecucaoLicitacao::recuperaLotes(PonteTela& ponte)
 {

@@ -51,7 +51,8 @@ struct LinhaDaLista {
 std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 
 // The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" also when nothing was
-// there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line.
+// there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, and a text of its own
+// (with the log's page) when the only memo lines are the writer's notes.
 DesfechosExecucao DesfechosLicitacao();
 
 // The procurement family on the run frame: the checks of the window's generate button in their
@@ -70,6 +71,9 @@ public:
 
     bool verifica(PonteTela& ponte) override;
     ContextoExecucao contexto() override;
+    // A run whose only memo lines are the writer's notes wrote its files: one message says so, with
+    // the characters removed or replaced ("Log Erros" shown). Any other run is judged by the frame.
+    bool soNotasDoEscritor() const override;
 
     // The lots that earlier runs booked but could not name, given their names in the output folder
     // (RecuperaLotesInterrompidos), each told in a box; nothing when the folder is not there, a

@@ -21,16 +21,16 @@ namespace audesp {
 
 namespace {
 
+constexpr std::size_t TamanhoValorEnvio = 20;
+
+// The Portuguese sentence of a known error (by its codes first: a row another user holds names its
+// table), the technical text otherwise.
 std::string textoDoErro(const std::exception& e)
 {
     if (auto traduzido = TraduzErro(e)) return *traduzido;
     return TextoTecnico(e);
 }
 
-constexpr std::size_t TamanhoValorEnvio = 20;
-
-// The Portuguese sentence of a known error (by its codes first: a row another user holds names its
-// table), the technical text otherwise.
 std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
     if (!linha.valor.empty()) return linha.valor;
@@ -199,6 +199,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     envio_.clear();
     arquivados_.clear();
     erro_ = false;
+    comNotas_ = false;
     ponte.atualizaProgresso(BarraProgresso::Etapa, 0, tipo_.mantemTotalEtapa ? -1 : 0, false, false);
     ponte.alteraLabel(std::string(tipo_.arquivoBase));
 
@@ -255,8 +256,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 
 void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    const std::filesystem::path pasta(contexto.pastaSaida);
-    ArquivoDoLote temporario(pasta, tipo_.arquivoBase);
+    ArquivoDoLote temporario(contexto.pastaSaida, tipo_.arquivoBase);
     int lote = 0;
     RegistroPorDocumento registro;
     registro.registra = [&]() -> std::optional<std::string> {
@@ -268,14 +268,16 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
         return "ERRO: O arquivo " + registrado + " foi registrado no lote " + std::to_string(lote) +
                ", mas não pôde receber o nome " + nome + ": " + erro;
     };
-    const std::optional<std::filesystem::path> final =
+    const std::optional<DocumentoRegistrado> final =
         SalvaRegistrando(ponte, documento, temporario, tipo_.tagEscritor, dados_.autoria(), registro);
     if (!final) {
         erro_ = true;
         return;
     }
-    ponte.alteraLabel(final->filename().string());
-    if (tipo_.avisaSucesso) ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+    comNotas_ = final->comNotas;
+    ponte.alteraLabel(final->caminho.filename().string());
+    if (tipo_.avisaSucesso && !comNotas_)
+        ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
 }
 
 int GeradorLicitacao::registraEnvio(ArquivoDoLote& temporario, const ContextoExecucao& contexto, PonteTela& ponte)

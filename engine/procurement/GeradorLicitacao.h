@@ -121,6 +121,9 @@ public:
 
     // Whether the last run logged anything (or failed to store what it built).
     bool erro() const { return erro_; }
+    // Whether the last run's file was written with the writer's notes (characters the file cannot
+    // hold, removed or replaced); its own success box is then left to the run's one final message.
+    bool comNotas() const { return comNotas_; }
 
 private:
     friend class PreenchimentoLicitacao;
@@ -134,6 +137,7 @@ private:
     const TipoLicitacao& tipo_;
     DadosLicitacao& dados_;
     bool erro_ = false;
+    bool comNotas_ = false;
     std::vector<LinhaEnvio> envio_;
     std::vector<ArquivoDoEnvio> arquivados_;
 };

@@ -14,7 +14,16 @@
 namespace audesp::teste {
 namespace {
 
-enum class Situacao { Cancelada, MemoComArquivo, MemoSemArquivo, Interrompida, TipoSemArquivo, NadaExecutado, Limpa };
+enum class Situacao {
+    Cancelada,
+    SoNotasDoEscritor,
+    MemoComArquivo,
+    MemoSemArquivo,
+    Interrompida,
+    TipoSemArquivo,
+    NadaExecutado,
+    Limpa
+};
 
 class GeradorDaSituacao : public Gerador {
 public:
@@ -24,6 +33,7 @@ public:
         ponte.insere("Descritor");
         if (s_ == Situacao::Cancelada) ponte.defineCancelamento(true);
         if (s_ == Situacao::MemoComArquivo || s_ == Situacao::MemoSemArquivo) ponte.adicionaLinhaMemo("ERRO: X");
+        if (s_ == Situacao::SoNotasDoEscritor) ponte.adicionaLinhaMemo("Caractere de controle removido");
         if (s_ != Situacao::MemoSemArquivo && s_ != Situacao::TipoSemArquivo) ponte.arquivoGravado("/saida/DOC.XML");
     }
 
@@ -41,6 +51,7 @@ public:
         return s_ != Situacao::Interrompida && s_ != Situacao::NadaExecutado;
     }
     bool interrompida() const override { return s_ == Situacao::Interrompida; }
+    bool soNotasDoEscritor() const override { return s_ == Situacao::SoNotasDoEscritor; }
 
 private:
     Situacao s_;
@@ -66,6 +77,7 @@ const char* const ErroLicitacao = "Existem Arquivo(s) Gerado(s) com Erro!";
 
 const Caso Casos[] = {
     {"Mensal", Mensal, Situacao::Cancelada, "Operação cancelada pelo usuário!", "Atenção", W, false, false},
+    {"Mensal", Mensal, Situacao::SoNotasDoEscritor, LogErros, "Atenção", W, true, false},
     {"Mensal", Mensal, Situacao::MemoComArquivo, LogErros, "Atenção", W, true, false},
     {"Mensal", Mensal, Situacao::MemoSemArquivo,
      "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção", W, true, false},
@@ -77,6 +89,7 @@ const Caso Casos[] = {
 
     {"Planejamento", DesfechosPlanejamento, Situacao::Cancelada, "Operação Cancelada pelo Usuário!", "Atenção", W, false,
      true},
+    {"Planejamento", DesfechosPlanejamento, Situacao::SoNotasDoEscritor, LogErros, "Atenção", W, true, true},
     {"Planejamento", DesfechosPlanejamento, Situacao::MemoComArquivo, LogErros, "Atenção", W, true, true},
     {"Planejamento", DesfechosPlanejamento, Situacao::MemoSemArquivo,
      "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção", W, true, true},
@@ -89,6 +102,10 @@ const Caso Casos[] = {
 
     {"Licitacao", DesfechosLicitacao, Situacao::Cancelada, "Operação cancelada pelo usuário!", "Atenção", W, false,
      false},
+    {"Licitacao", DesfechosLicitacao, Situacao::SoNotasDoEscritor,
+     "Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou substituídos: "
+     "verifique a aba \"Log Erros\"!",
+     "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::MemoComArquivo, ErroLicitacao, "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::MemoSemArquivo, ErroLicitacao, "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::Interrompida, "", "", W, false, false},
@@ -126,8 +143,8 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
 
 std::string NomeDoCaso(const ::testing::TestParamInfo<Caso>& info)
 {
-    static const char* const nomes[] = {"Cancelada",      "MemoComArquivo", "MemoSemArquivo", "Interrompida",
-                                        "TipoSemArquivo", "NadaExecutado",  "Limpa"};
+    static const char* const nomes[] = {"Cancelada",    "SoNotasDoEscritor", "MemoComArquivo", "MemoSemArquivo",
+                                        "Interrompida", "TipoSemArquivo",    "NadaExecutado",  "Limpa"};
     return std::string(info.param.familia) + "_" + nomes[static_cast<int>(info.param.situacao)];
 }
 

@@ -12,7 +12,7 @@ struct CasoMensagem {
     int linha;
     std::vector<std::string> sql;
     std::vector<std::string> memo;
-    // The step line's last state: a bid code written after the messages makes it done again.
+    // The step line's last state: a run with lines keeps the error state, whatever is read after them.
     StatusArquivo status = StatusArquivo::Erro;
 };
 
@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Contrato: Não foi informado os dados dos Assinantes do Contrato por parte do Contratado. - "
                       "Contrato: 0002/2023",
                       SolucaoCiencia, ""}},
+        // Regression: a contractor's CNPJ without its 14 digits reached the court without a line.
+        CasoMensagem{"cnpjDoContratadoSemCatorzeDigitos",
+                     5,
+                     {"UPDATE DESFOR SET INSMF = '12.345.678/0001' WHERE CODIF = 5"},
+                     {"Contrato: O \"CNPJ\" \"123456780001\" do Contratado \"PAPELARIA PAULISTA LTDA\" não tem 14 "
+                      "dígitos. - Contrato: 0001/2023",
+                      "Contrato: O \"CNPJ\" \"123456780001\" do Contratado \"PAPELARIA PAULISTA LTDA\" não tem 14 "
+                      "dígitos. - Contrato: 0002/2023"}},
         CasoMensagem{"semCodigoDaLicitacao",
                      5,
                      {"UPDATE CADLICITACAO SET CODTCE = NULL WHERE NLICITACAO = 1"},

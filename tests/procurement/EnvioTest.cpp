@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "LicitacaoTeste.h"
 #include "db/DbError.h"
@@ -47,6 +49,38 @@ TEST_F(Envio, RegistraCadaLinhaComSuaAuditoriaNaTransacaoDoChamador)
     EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "3");
     EXPECT_EQ(valor("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "2024-12-20");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB WHERE USUARIO = 'MARIA' AND TIPO_ACAO = 6"), 3);
+}
+
+// A record's columns of one table are one UPDATE of its row, however many columns it marks; a
+// column marked twice for the same row keeps the later value, and the audit keeps one row per column
+// with its own text, in order.
+TEST_F(Envio, AsColunasDeUmRegistroNumaTabelaSaoUmUpdateEAAuditoriaUmaLinhaPorColuna)
+{
+    conexao().executeScript("CREATE TABLE ATUALIZACOES_CADLIC (NUMLIC INTEGER);\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TAU_CONTA_CADLIC FOR CADLIC AFTER UPDATE AS BEGIN\n"
+                            "  INSERT INTO ATUALIZACOES_CADLIC (NUMLIC) VALUES (NEW.NUMLIC);\n"
+                            "END^\n"
+                            "SET TERM ; ^\n");
+    const ValoresEnvio valores{Date(2024, 12, 20), 3};
+    db::TransactionScope transacao(conexao());
+    RegistraEnvio(conexao(),
+                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"}, {&Cadlic, &Cadlic.campos[0], "1"},
+                   {&Cadlic, &Cadlic.campos[1], "1"}, {&Cadlic, &Cadlic.campos[0], "1", "", "9"}},
+                  valores, "MARIA");
+    transacao.commit();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ATUALIZACOES_CADLIC WHERE NUMLIC = 1"), 2);
+    EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "9");
+    EXPECT_EQ(valor("SELECT DTENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "2024-12-20");
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "S");
+    std::vector<std::string> textos;
+    for (const auto& linha : conexao().query("SELECT TEXTO FROM LOG_DB ORDER BY PK_LOG_DB").rows)
+        textos.push_back(std::get<std::string>(linha[0]));
+    EXPECT_EQ(textos, (std::vector<std::string>{
+                          "update cadlicitacao  set ENVIOU_TCE = 'S' , CADLIC = 'S'  where NUMLIC = '1' ",
+                          "update CADLIC set LOTEENVIO_TCE = '3'  where NUMLIC = '1' ",
+                          "update CADLIC set DTENVIO_TCE = '20.12.2024'  where NUMLIC = '1' ",
+                          "update CADLIC set LOTEENVIO_TCE = '9'  where NUMLIC = '1' "}));
 }
 
 // The sending values were pasted into the statement; a value that does not fit its 20 characters

@@ -259,6 +259,16 @@ const Caso Casos[] = {
       "Licitação: O campo \"Resultado do Recurso (Interposição de Recurso)\" não pode ser vazio para o responsável com código \"7\" do Processo Licitatório: 0020/2023"},
      "<ns3:Recurso><ns1:CNPJ>12345678000199</ns1:CNPJ><ns1:RecursoDtImpetracao>0001-01-01</ns1:RecursoDtImpetracao>"
      "<ns1:RecursoPrazoLegal>N</ns1:RecursoPrazoLegal><ns1:RecursoResultado>0</ns1:RecursoResultado></ns3:Recurso>"},
+    // Regression: an empty CNPJ of a party was written empty, which the court refuses, without a line.
+    {"RecursoSemCnpjEraEscritoVazio",
+     {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (7, '01', 'ACME', ' ')", Recurso},
+     {"Licitação: O \"CNPJ\" do responsável com código \"7\" não foi informado do Processo Licitatório: 0020/2023"},
+     "<ns3:Recurso><ns1:CNPJ>0</ns1:CNPJ>"},
+    {"RecursoComCnpjPontuadoSoDigitos",
+     {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (7, '01', 'ACME', '12.345.678/0001-99')",
+      Recurso},
+     {},
+     "<ns3:Recurso><ns1:CNPJ>12345678000199</ns1:CNPJ>"},
     {"TipoDeFornecedorSemZeroVaiParaOutroDocumento",
      {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (7, '1', 'ACME', '12345678000199')", Recurso},
      {},

@@ -278,6 +278,42 @@ TEST_F(RegistroPreco, LoteTemporarioPresoPorOutraExecucaoFicaComoEsta)
     EXPECT_TRUE(fs::exists(arquivoDoLote(1)));
 }
 
+// Regression: a run whose writer removed control characters said "Arquivo(s) gerado com sucesso!!!"
+// and then "Existem Arquivo(s) Gerado(s) com Erro!" of the same written and booked file.
+TEST_F(RegistroPreco, CaracteresRemovidosDavamSucessoEErroDoMesmoArquivo)
+{
+    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = 'ORGAO' || ASCII_CHAR(7) || ' DETENTOR' WHERE NUMLIC = 1"});
+    const auto gerados = gera();
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("Caractere de controle removido do elemento ")) << tela.memo()[0];
+    EXPECT_EQ(tela.textosDosDialogos(),
+              std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta "
+                                       "removidos ou substituídos: verifique a aba \"Log Erros\"!"});
+    EXPECT_EQ(tela.pagina, 1);
+    ASSERT_TRUE(gerados[0].gravado());
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "S");
+    EXPECT_NE(LeArquivo(arquivoDoLote(1)).find("ORGAO DETENTOR"), std::string::npos);
+}
+
+// Regression: the project's price-registry schema asked for every company bidder before every
+// person bidder, though the generator writes persons first and the court's schema takes any order.
+TEST_F(RegistroPreco, LicitantesPessoaEEmpresaValidamEmQualquerOrdem)
+{
+    executa({"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (8, '02', 'MARIA SOUZA', '52998224725')",
+             "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, TIPO_EMPRESA, USA_PREFERENCIA) VALUES (1, 1, 8, 'ME', 'N')",
+             "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF, VATOF)"
+             " VALUES (1, 1, 1, 8, 'D', 2, 26, 260)"});
+    gera();
+    ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
+    const std::string texto = LeArquivo(arquivoDoLote(1));
+    const auto pessoa = texto.find("<ns3:LicitanteCPF>");
+    const auto empresa = texto.find("<ns3:LicitanteCNPJ>");
+    ASSERT_NE(pessoa, std::string::npos) << texto;
+    ASSERT_NE(empresa, std::string::npos) << texto;
+    EXPECT_LT(pessoa, empresa) << "persons first, as the generator writes them";
+    validaContraOEsquema(arquivoDoLote(1), "AUDESP4_LIC_REG_SIM_2023_A.xsd");
+}
+
 // A failed archive used to be a message box after which the run reported success.
 TEST_F(RegistroPreco, FalhaDoArquivoMortoReportadaComoSucesso)
 {
@@ -342,6 +378,11 @@ TEST_F(RegistroPreco, ValoresAusentesComSuasMensagens)
          "\"Documento Estrangeiro\" para o Processo Licitatório: " + Processo + "\n" +
              "Licitação: Informe os administradores do fornecedor com código \"5\" para o Processo Licitatório: " +
              Processo},
+        // An empty document of the bidder and quoting supplier was written empty without a line.
+        {"UPDATE DESFOR SET AUDESP_NUMERO = NULL WHERE CODIF = 5",
+         "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo Licitatório: " +
+             Processo + "\n" + "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo "
+             "Licitatório: " + Processo},
         {"DELETE FROM CADPRO_STATUS",
          "Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: " + Processo + "\n" +
              "Licitação: Lotes / itens não encontrados do fornecedor com código \"5\" para o Processo Licitatório: " +
