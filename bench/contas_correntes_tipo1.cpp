@@ -1,9 +1,9 @@
-// The current-account builders over the large generated town (CidadeGrande.h: 1,000,000 diary rows
-// of five units): type 1 (DisponibilidadeFinanceira) on the 648 cash accounts the town marks for it,
-// and, on accounts this benchmark marks, a commitment kind (type 28, EmpenhoEmitido, on the 648
-// analytic accounts of group 3: 5,000 commitments of 2022 with their units) and a revenue kind (type
-// 5, ReceitaArrecadar, on the 648 analytic accounts of group 4: 400 revenue codes the court's table
-// takes). Each builder runs for December of unit 1 (the opening balances read every posting before
+// The current-account builders over the large generated town (CidadeGrande.h, five units): type 1
+// (DisponibilidadeFinanceira) on the 648 cash accounts the town marks for it, four funding sources
+// each, and, on accounts this benchmark marks, a commitment kind (type 28, EmpenhoEmitido, on the 648
+// analytic accounts of group 3: ten commitments of 2022, each of one budget unit) and a revenue kind
+// (type 5, ReceitaArrecadar, on the 648 analytic accounts of group 4: forty revenue codes the court's
+// table takes, each of one source). Each builder runs for December of unit 1 (the opening balances read every posting before
 // it, the movement those of the month) next to a bare fetch of the rows it reads through the
 // Firebird client interface, the tables settled first and the two sides taking turns: the ratio is
 // what the builder adds to reading its input.
@@ -77,15 +77,20 @@ public:
 private:
     // The analytic accounts of group 3 carry the commitments (type 28), their postings the unit's
     // budget units; those of group 4 the revenue (type 5), their postings one of 400 revenue codes,
-    // each in the court's table.
+    // each in the court's table. The generated town's keys never repeat, so every kind would have as
+    // many items as the month has postings on its accounts, whatever its key: here each kind's key
+    // repeats as a town's does, so its items are its own (type 1: four sources per account; type 28:
+    // ten commitments, each of one budget unit; type 5: forty revenue codes, each of one source).
     static void marcaOutrosTipos(db::Connection& c)
     {
         c.execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(28)' WHERE TIPO = 'A' AND BALCO STARTING WITH '3'");
         c.execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(5)' WHERE TIPO = 'A' AND BALCO STARTING WITH '4'");
-        c.execute("UPDATE CONDIA_TCE SET UO = MOD(SEQUENCIA, 7) + 1, UE = MOD(SEQUENCIA, 3) + 1 WHERE BALCO "
-                  "STARTING WITH '3'");
-        c.execute("UPDATE CONDIA_TCE SET CODRE = '1' || LPAD(MOD(SEQUENCIA / 13, 400) + 1, 7, '0') WHERE BALCO "
-                  "STARTING WITH '4'");
+        c.execute("UPDATE CONDIA_TCE SET FONGRUPO = LPAD(MOD(SEQUENCIA / 20, 4) + 1, 3, '0') WHERE BALCO "
+                  "STARTING WITH '1'");
+        c.execute("UPDATE CONDIA_TCE SET NDOC = MOD(SEQUENCIA / 7, 10) + 1, UO = MOD(SEQUENCIA / 7, 10) / 2 + 1, "
+                  "UE = MOD(MOD(SEQUENCIA / 7, 10), 3) + 1 WHERE BALCO STARTING WITH '3'");
+        c.execute("UPDATE CONDIA_TCE SET CODRE = '1' || LPAD(MOD(SEQUENCIA / 13, 40) + 1, 7, '0'), FONGRUPO = "
+                  "LPAD(MOD(SEQUENCIA / 13, 40) / 10 + 1, 3, '0'), VINCODIGO_DET = '0000' WHERE BALCO STARTING WITH '4'");
         // The court's revenue table of the chart's database, from its own script.
         std::ifstream script(bench::PastaDoFonte() / "db/schema/pcasp/110_mensal.sql", std::ios::binary);
         std::ostringstream texto;

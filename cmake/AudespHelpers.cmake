@@ -72,7 +72,9 @@ function(audesp_test_suite name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} audesp_test_main GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The tests are listed when CTest starts, not right after the link: a parallel build's other jobs
+  # can still hold the new executable open for writing then, and running it fails ("Text file busy").
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST)
   # gtest_discover_tests flattens a list-valued property such as ENVIRONMENT into separate arguments
   # (each item after the first taken for a property name), so the discovered tests get their
   # properties from a script that CTest includes after the list of tests.

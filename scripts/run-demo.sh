@@ -5,8 +5,9 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 build=${AUDESP_BUILD_DIR:-build}
+jobs=${AUDESP_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)" --target audesp audesp_demo
+cmake --build "$build" --parallel "$jobs" --target audesp audesp_demo
 demo=${AUDESP_DEMO_DIR:-$PWD/demo}
 if [ ! -f "$demo/KOVA.INI" ]; then
   "$build/db/audesp_demo" "$demo"

@@ -1,10 +1,13 @@
 #include "desktop/app/TFrmPrincipalAudesp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -176,6 +179,10 @@ bool TFrmPrincipalAudesp::fechaTarefa()
 {
     if (!atual_)
         return true;
+    // A dialog open over the task window runs inside the handler that opened it, which must not
+    // find its window gone.
+    if (QApplication::activeModalWidget())
+        return false;
     QPointer<QMdiSubWindow> fechando = atual_;
     if (fechando->widget() && !fechando->close())
         return false;
@@ -219,9 +226,24 @@ void TFrmPrincipalAudesp::BTNSAIRClick() { close(); }
 void TFrmPrincipalAudesp::encerraPorSinal()
 {
     encerrando_ = true;
+    QWidget* dialogo = QApplication::activeModalWidget();
     JanelaDeExecucao* janela = janelaDeExecucao();
     if (janela && janela->executando()) {
         janela->pedeEncerramento();  // the program closes once the run has ended (setEmExecucao)
+        // A box of the run waiting for a click goes without one (a question answers No).
+        if (auto* caixa = qobject_cast<QMessageBox*>(dialogo))
+            caixa->reject();
+        return;
+    }
+    if (dialogo) {
+        // The dialog goes first; the program's end goes on once it is gone and the handler that
+        // opened it has returned.
+        connect(dialogo, &QObject::destroyed, this, &TFrmPrincipalAudesp::encerraPorSinal,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        if (auto* janelaModal = qobject_cast<QDialog*>(dialogo))
+            janelaModal->reject();
+        else
+            dialogo->close();
         return;
     }
     fechaPorSinal();

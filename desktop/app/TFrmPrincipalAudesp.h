@@ -50,7 +50,8 @@ public:
     // refused). The task buttons open their windows this way.
     bool abreTarefa(const FabricaTarefa& fabrica);
     QWidget* tarefaAtual() const;
-    // Closes the task window; true when none is left open.
+    // Closes the task window; true when none is left open. A window that refuses (during its run)
+    // or has a dialog open stays.
     bool fechaTarefa();
 
     // A run of the task window started or ended: the task buttons and "Sair" wait for its end.
@@ -67,8 +68,9 @@ public:
 public slots:
     void BTNSAIRClick();
     // The program's end by a signal of the system: as "Sair", but a run in progress stops at its next
-    // cancel point without questions (a run that cannot be cancelled goes on to its end), and once
-    // it has ended the program closes.
+    // cancel point without questions (a run that cannot be cancelled goes on to its end; a box of
+    // the run waiting for a click goes without one), and once it has ended the program closes; a
+    // dialog open over the task window is closed first.
     void encerraPorSinal();
     bool encerrando() const { return encerrando_; }
 

@@ -1,12 +1,16 @@
 #include "desktop/planning/TFrmVisualizaPlanejamento.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -56,7 +60,8 @@ QString Formata(const std::string& valor, Formato formato)
 
 const std::vector<Coluna>& ColunasProgramas(PaginaPlanejamento p)
 {
-    static const std::vector<Coluna> ppa{{0, "CodigoPrograma"}, {1, "Orgao"}, {2, "UO"}, {3, "UE"}, {4, "CustoTotalPrograma"}};
+    static const std::vector<Coluna> ppa{
+        {0, "CodigoPrograma"}, {1, "Orgao"}, {2, "UO"}, {3, "UE"}, {4, "CustoTotalPrograma", Formato::Dinheiro}};
     static const std::vector<Coluna> loa{{0, "Programa", Formato::Programa}, {1, "Entidade Audesp"},
                                          {4, "Custo Programa", Formato::Dinheiro}};
     return p == PaginaPlanejamento::PPAAtualizado ? ppa : loa;
@@ -75,18 +80,23 @@ const std::vector<Coluna>& ColunasAcoes(PaginaPlanejamento p)
     static const std::vector<Coluna> ppa{
         {0, "Orgão"},          {1, "UO"},
         {2, "UE"},             {3, "Projativ"},
-        {4, "Meta Fisica Ano 1"}, {5, "Vlr. Financ. Ano 1"},
-        {6, "Meta Fisica Ano 2"}, {7, "Vlr. Financ. Ano 2"},
-        {8, "Meta Fisica Ano 3"}, {9, "Vlr. Financ. Ano 3"},
-        {10, "Meta Fisica Ano 4"}, {11, "Vlr. Financ. Ano 4"}};
+        {4, "Meta Fisica Ano 1"}, {5, "Vlr. Financ. Ano 1", Formato::Dinheiro},
+        {6, "Meta Fisica Ano 2"}, {7, "Vlr. Financ. Ano 2", Formato::Dinheiro},
+        {8, "Meta Fisica Ano 3"}, {9, "Vlr. Financ. Ano 3", Formato::Dinheiro},
+        {10, "Meta Fisica Ano 4"}, {11, "Vlr. Financ. Ano 4", Formato::Dinheiro}};
     static const std::vector<Coluna> loa{{0, "Ent.Audesp"}, {1, "UO"},          {2, "UE"},
                                          {3, "Função"},     {4, "SubFunção"},   {5, "Projativ"},
                                          {6, "Meta Fisica"}, {7, "Custo Financeiro", Formato::Dinheiro}};
     return p == PaginaPlanejamento::PPAAtualizado ? ppa : loa;
 }
 
-const std::vector<Coluna> ColunasReceitas{{0, "Tipo"},        {1, "Receita"},     {2, "Dedução"},    {3, "Valor Ano 1"},
-                                          {4, "Valor Ano 2"}, {5, "Valor Ano 3"}, {6, "Valor Ano 4"}};
+const std::vector<Coluna> ColunasReceitas{{0, "Tipo"},
+                                          {1, "Receita"},
+                                          {2, "Dedução"},
+                                          {3, "Valor Ano 1", Formato::Dinheiro},
+                                          {4, "Valor Ano 2", Formato::Dinheiro},
+                                          {5, "Valor Ano 3", Formato::Dinheiro},
+                                          {6, "Valor Ano 4", Formato::Dinheiro}};
 
 const std::vector<Coluna> ColunasAlteracoes{{0, "Finalidade"},
                                             {1, "SuplementacaoAnulacao", Formato::Dinheiro},
@@ -100,9 +110,9 @@ std::vector<Rotulo> RotulosDa(PaginaPlanejamento p)
 {
     if (p == PaginaPlanejamento::PPAAtualizado)
         return {{"Qtd.Programas:", "QuantidadeProgramas"},
-                {"Valor Total dos Programas:", "DespesaTotalProgramas"},
-                {"Valor Total das Ações:", "DespesaTotalAcoes"},
-                {"Previsão de Receita:", "PrevisaoTotalReceitas"}};
+                {"Valor Total dos Programas:", "DespesaTotalProgramas", Formato::Dinheiro},
+                {"Valor Total das Ações:", "DespesaTotalAcoes", Formato::Dinheiro},
+                {"Previsão de Receita:", "PrevisaoTotalReceitas", Formato::Dinheiro}};
     std::vector<Rotulo> r{{"Qtd.Programas:", "QuantidadeProgramas"},
                           {"Valor Total dos Programas:", "DespesaTotalProgramas", Formato::Dinheiro},
                           {"Valor Total das Ações:", "DespesaTotalAcoes", Formato::Dinheiro}};
@@ -113,7 +123,7 @@ std::vector<Rotulo> RotulosDa(PaginaPlanejamento p)
                            {"Especial Anulação:", "TotalEspecialAnulacao", Formato::Dinheiro},
                            {"Especial Excesso:", "TotalEspecialExcesso", Formato::Dinheiro},
                            {"Especial Superávit:", "TotalEspecialSuperavit", Formato::Dinheiro},
-                           {"Receita Prevista:", "ReceitaPrevista"}});
+                           {"Receita Prevista:", "ReceitaPrevista", Formato::Dinheiro}});
     return r;
 }
 
@@ -130,6 +140,7 @@ QTableWidget* TFrmVisualizaPlanejamento::grade(const std::vector<Coluna>& coluna
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    g->resizeColumnsToContents();
     colunas_[g] = &colunas;
     return g;
 }
@@ -145,8 +156,12 @@ void TFrmVisualizaPlanejamento::Preenche(QTableWidget* g, const std::vector<aude
             const auto& linha = linhas[static_cast<std::size_t>(l)];
             const std::string valor =
                 coluna.indice < static_cast<int>(linha.size()) ? linha[static_cast<std::size_t>(coluna.indice)] : "";
-            g->setItem(l, c, new QTableWidgetItem(Formata(valor, coluna.formato)));
+            auto* celula = new QTableWidgetItem(Formata(valor, coluna.formato));
+            if (coluna.formato == Formato::Dinheiro) celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(l, c, celula);
         }
+    // Each column as wide as its title and its values, so that no title is cut.
+    g->resizeColumnsToContents();
 }
 
 namespace {
@@ -163,12 +178,13 @@ QWidget* ComTitulo(const QString& titulo, QWidget* grade, QWidget* pai)
 
 } // namespace
 
-TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget* parent) : QDialog(parent)
+TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget* parent, const QString& pastaDosArquivos)
+    : QDialog(parent), pastaDosArquivos(pastaDosArquivos)
 {
     setObjectName(QStringLiteral("FrmVisualizaPlanejamento"));
     setWindowTitle(QStringLiteral("Visualiza Arquivos Planejamento"));
     escolheArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("XML (*.xml)"));
+        return QFileDialog::getOpenFileName(this, QString(), this->pastaDosArquivos, QStringLiteral("XML (*.xml)"));
     };
     auto* v = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);
@@ -185,17 +201,22 @@ TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget* parent) : QDialog(
     rodape->addWidget(BtnFechar);
     v->addLayout(rodape);
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 600);
+    // As large as the grids want, never larger than the screen: the pages scroll inside.
+    const QScreen* tela = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize disponivel = tela ? tela->availableGeometry().size() : QSize(1200, 800);
+    resize(QSize(1200, 800).boundedTo(disponivel));
 }
 
 void TFrmVisualizaPlanejamento::montaPagina(Pagina& pagina, const QString& titulo)
 {
-    auto* folha = new QWidget(PageControl1);
+    auto* rolagem = new QScrollArea(PageControl1);
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    auto* folha = new QWidget(rolagem);
     auto* v = new QVBoxLayout(folha);
     auto* linhaArquivo = new QHBoxLayout;
     linhaArquivo->addWidget(new QLabel(QStringLiteral("Arquivo XML"), folha));
     pagina.arquivo = new QLineEdit(folha);
-    pagina.arquivo->setReadOnly(true);
     linhaArquivo->addWidget(pagina.arquivo);
     pagina.localiza = new QPushButton(QStringLiteral("..."), folha);
     pagina.localiza->setToolTip(QStringLiteral("Localiza Arquivo XML"));
@@ -203,15 +224,19 @@ void TFrmVisualizaPlanejamento::montaPagina(Pagina& pagina, const QString& titul
     pagina.abrir = new QPushButton(QStringLiteral("&Abrir Arquivo"), folha);
     linhaArquivo->addWidget(pagina.abrir);
     v->addLayout(linhaArquivo);
-    auto* rotulos = new QHBoxLayout;
+    // The summary in rows of four captions and values, however many the page shows.
+    auto* rotulos = new QGridLayout;
+    constexpr int PorLinha = 4;
+    int n = 0;
     for (const Rotulo& r : RotulosDa(pagina.tipo)) {
-        rotulos->addWidget(new QLabel(QString::fromUtf8(r.legenda), folha));
         auto* valor = new QLabel(folha);
         valor->setProperty("formato", static_cast<int>(r.formato));
-        rotulos->addWidget(valor);
+        rotulos->addWidget(new QLabel(QString::fromUtf8(r.legenda), folha), n / PorLinha, 2 * (n % PorLinha));
+        rotulos->addWidget(valor, n / PorLinha, 2 * (n % PorLinha) + 1);
         pagina.rotulos[r.campo] = valor;
+        ++n;
     }
-    rotulos->addStretch();
+    rotulos->setColumnStretch(2 * PorLinha, 1);
     v->addLayout(rotulos);
     pagina.paginas = new QTabWidget(folha);
     v->addWidget(pagina.paginas);
@@ -239,7 +264,8 @@ void TFrmVisualizaPlanejamento::montaPagina(Pagina& pagina, const QString& titul
         connect(pagina.alteracoes, &QTableWidget::currentCellChanged, this,
                 [this, &pagina](int linha, int, int, int) { mostraAlteracao(pagina, linha); });
     }
-    PageControl1->addTab(folha, titulo);
+    rolagem->setWidget(folha);
+    PageControl1->addTab(rolagem, titulo);
     connect(pagina.localiza, &QPushButton::clicked, this, [this, &pagina] { localizaClick(pagina); });
     connect(pagina.abrir, &QPushButton::clicked, this, [this, &pagina] { abrirClick(pagina); });
 }

@@ -14,14 +14,16 @@ class QTabWidget;
 class QTableWidget;
 
 // "Visualiza Arquivos Planejamento": the planning files already written (PPAAtualizado, LOAInicial,
-// LOAAtualizada) shown in grids, one page per kind. It only reads: it changes no file and no table.
+// LOAAtualizada) shown in grids, one page per kind, amounts in the Brazilian form ("1.200.000,00").
+// A path typed or chosen opens with "Abrir Arquivo". The window fits its screen and its pages scroll. It only reads: it changes no file and no table.
 // A file of another kind is refused on the "PPA Atualizado" and "LOA Inicial" pages; an unreadable
 // or malformed one gives its message; the window stays open and the page empty.
 class TFrmVisualizaPlanejamento : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFrmVisualizaPlanejamento(QWidget* parent = nullptr);
+    // `pastaDosArquivos`: where the open-file dialog starts (the exercise's output folder).
+    explicit TFrmVisualizaPlanejamento(QWidget* parent = nullptr, const QString& pastaDosArquivos = {});
 
     // The grids and labels of one program list of a page.
     struct GradesDosProgramas {
@@ -48,7 +50,8 @@ public:
     QPushButton* BtnFechar = nullptr;
     std::array<Pagina, 3> paginas;
 
-    // The open-file dialog (filter "XML|*.xml"); tests replace it.
+    // Where the open-file dialog starts, and the dialog (filter "XML|*.xml"); tests replace it.
+    QString pastaDosArquivos;
     std::function<QString()> escolheArquivo;
 
     // A grid column: the value's position in the row read, its title and display format.

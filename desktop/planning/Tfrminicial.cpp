@@ -22,6 +22,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "execucao/PonteTela.h"
+#include "settings/Sessao.h"
 #include "desktop/planning/TFrmCadPlanej.h"
 #include "desktop/reports/ImprimeErros.h"
 
@@ -104,7 +105,10 @@ void Tfrminicial::montaExecucao()
     RzBitBtn1 = new QPushButton(QStringLiteral("&Visualizar Arquivos Planejamento"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     connect(RzBitBtn1, &QPushButton::clicked, this, guardSlot([this] {
-                TFrmVisualizaPlanejamento visualiza(this);
+                audesp::Sessao& sessao = dmInicial_->sessaoDoPrograma();
+                const std::string pasta =
+                    sessao.Audesp().DiretorioXml(sessao.CNPJCliente, std::to_string(sessao.AnoExercicio));
+                TFrmVisualizaPlanejamento visualiza(this, QString::fromStdString(pasta));
                 visualiza.exec();
             }));
 

@@ -594,10 +594,10 @@ void TFrmSelecaoLicit::montaAba(int pagina)
     a->grid->setSelectionMode(QAbstractItemView::SingleSelection);
     a->grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     a->grid->setCursor(Qt::PointingHandCursor);
+    // The column titles keep the platform's palette (a style sheet of their own lost its background on
+    // some styles and left white titles on light grey).
     a->grid->setStyleSheet(QStringLiteral(
-        "QTableView { background: white; selection-background-color: rgb(247,222,156); selection-color: black; }"
-        "QHeaderView::section { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
+        "QTableView { background: white; selection-background-color: rgb(247,222,156); selection-color: black; }"));
     a->grid->horizontalHeader()->setSectionsClickable(true);
     a->grid->setItemDelegate(new DelegadoSelecao(a->grid));
     corpo->addWidget(a->grid, 1);

@@ -135,6 +135,7 @@ bool PonteTela::continua()
     if (!cancelado_) return true;
     if (tela_->encerramentoPedido()) return false;
     if (pergunta("Cancelar?", "Atenção") == ResultadoModal::mrYes) return false;
+    if (tela_->encerramentoPedido()) return false;  // the program began to end while it asked
     cancelado_ = false;
     return true;
 }

@@ -65,7 +65,8 @@ public:
     void processaEventos();
     // A cancel point with the question "Cancelar?": false when the user confirms; answering No
     // clears the flag, so the next point asks again only after another press. While the program is
-    // ending (TTela::encerramentoPedido) a raised flag gives false without the question.
+    // ending (TTela::encerramentoPedido) a raised flag gives false without the question, and so does
+    // an answer given once the program began to end while the question was open.
     bool continua();
     // Whether the run's cancel flag is up; asks nothing.
     bool cancela();

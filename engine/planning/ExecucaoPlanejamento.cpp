@@ -103,6 +103,7 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
 {
     sucesso_ = true;
     encerrada_ = false;
+    faltou_.clear();
     const db::QueryResult cliente =
         dm_.Conexao().query("SELECT FIRST 1 ADP_SOMAMETA, EMPRESA FROM CADCLI ORDER BY CODIGO");
     const std::string somaMeta = cliente.rows.empty() ? "" : Trim(data::textoDe(cliente.rows[0][0]));
@@ -213,7 +214,10 @@ void ExecucaoPlanejamento::encerra(PonteTela& ponte, const std::string& texto, C
 
 bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
 {
-    if (encerrada_) return false;
+    if (encerrada_) {
+        if (!faltou_.empty()) ponte.adicionaLinhaMemo(tipo.titulo + ": " + faltou_);
+        return false;
+    }
     const ItemPlanejamento& declaracao = *item(tipo);
     if (pedido_.pacote < 0 && !declaracao.semPacoteEhInicial) {
         encerra(ponte, "Especifique primeiramente o tipo de pacote!", ControlesPlanejamento::Controle::TipoPacote);
@@ -222,6 +226,15 @@ bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
     const PacotePlanejamento pacote = PacoteDoItem(declaracao, pedido_.pacote);
     if (pacote == PacotePlanejamento::Atualizado && MesDoQuadrimestre(pedido_.quadrimestre).empty()) {
         encerra(ponte, "Informe o Quadrimestre de referência!", ControlesPlanejamento::Controle::Quadrimestre);
+        return false;
+    }
+    if (const std::optional<RequisitoAusente> falta = declaracao.requisito ? declaracao.requisito(dm_) : std::nullopt) {
+        // Said once; the line names the missing piece for this item and each one it leaves out.
+        aviso(ponte, falta->aviso);
+        sucesso_ = false;
+        encerrada_ = true;
+        faltou_ = falta->motivo;
+        ponte.adicionaLinhaMemo(tipo.titulo + ": " + faltou_);
         return false;
     }
     if (declaracao.verifica && !declaracao.verifica(dm_, pacote, ponte)) {

@@ -45,9 +45,10 @@ std::string MesDoQuadrimestre(int quadrimestre);
 // kind chosen, a period under "ATUALIZADO", the item's own), and exactly one final message judged on
 // this run alone: "Operação Cancelada pelo Usuário!", "Arquivos gerados, verifique os erros
 // encontrados na aba "Log Erros"!" or "Arquivos gerados com sucesso!" (none after a failed check
-// that left the memo empty). A failed check before the items shows only its warning. A cancel
-// request lets no later item start. Dates reach the queries as DATE values: nothing process-wide
-// changes.
+// that left the memo empty). A failed check before the items shows only its warning. A piece of the
+// suite an item needs and misses (the PPA/LDO module) ends the run after its warning with a line of
+// "Log Erros" for that item and for each later ticked one. A cancel request lets no later item
+// start. Dates reach the queries as DATE values: nothing process-wide changes.
 class ExecucaoPlanejamento : public FamiliaDocumentos {
 public:
     // `itens`: the declarations of the window's items (ItensPlanejamento(), or test doubles), one per
@@ -88,6 +89,7 @@ private:
     std::string ano_, diretorio_, municipio_, entidade_, empresa_;
     bool sucesso_ = true;
     bool encerrada_ = false;
+    std::string faltou_;  // what a missing piece of the suite left out: the line of every item after it
     bool emGeracao_ = false;
     // What the items of this run came to so far, for the outcome of a run an exception ended.
     std::vector<DocumentoGerado> feitos_;

@@ -372,17 +372,21 @@ void GeradorLDO::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         EscritaLDO<DocumentoAtualizado>(dm_, contexto, ponte).executa();
 }
 
-bool VerificaLDO(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
+std::optional<RequisitoAusente> ModuloPpaLdoAusente(TdmInicial& dm)
 {
     std::string modulo = Trim(dm.sessaoDoPrograma().Audesp().Caminho("PATH", "MODULO_PPALDO"));
     if (modulo.empty()) modulo = "PPALDO.EXE";
     std::error_code erro;
-    const std::filesystem::path arquivo = PastaDoExecutavel() / std::filesystem::path(modulo).filename();
-    if (!std::filesystem::is_regular_file(arquivo, erro)) {
-        ponte.mensagem("Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do Módulo PPA/LDO!!!", "Atenção",
-                       TipoDialogo::mtWarning);
-        return false;
-    }
+    const std::filesystem::path pasta = PastaDoExecutavel();
+    const std::filesystem::path arquivo = pasta / std::filesystem::path(modulo).filename();
+    if (std::filesystem::is_regular_file(arquivo, erro)) return std::nullopt;
+    return RequisitoAusente{"Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do Módulo PPA/LDO!!!",
+                            "arquivo não gerado, o Módulo PPA/LDO (" + arquivo.filename().string() +
+                                ") não foi encontrado na pasta do programa (" + pasta.string() + ")"};
+}
+
+bool VerificaLDO(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte)
+{
     if (!dm.Conexao().query("SELECT FIRST 1 1 FROM PPAPROG").rows.empty() &&
         dm.Conexao().query("SELECT FIRST 1 1 FROM PPA_PROGRAMA").rows.empty()) {
         ponte.mensagem("Geração do Arquivo XML não Permitida!!!\rEntre no Módulo PPA\\LDO e efetue a Conversão dos "

@@ -41,10 +41,14 @@ private:
     PacotePlanejamento pacote_;
 };
 
-// The checks of the LDO item before its generator: the suite's PPA/LDO module (AUDESP.INI [PATH]
-// MODULO_PPALDO, "PPALDO.EXE" when not set) must be in the program's folder, and the old program
-// table PPAPROG must not hold rows while PPA_PROGRAMA has none; each failure shows its warning and
-// gives false. Before the initial package a note on the fiscal goals is shown and the run goes on.
+// The suite's PPA/LDO module the LDO item needs in the program's folder (AUDESP.INI [PATH]
+// MODULO_PPALDO, "PPALDO.EXE" when not set): nothing when the file is there; otherwise the warning
+// "Geração do Arquivo XML não Permitida!!!" and the line that names the module and the folder.
+std::optional<RequisitoAusente> ModuloPpaLdoAusente(TdmInicial& dm);
+
+// The checks of the LDO item before its generator: the old program table PPAPROG must not hold rows
+// while PPA_PROGRAMA has none (its warning, false). Before the initial package a note on the fiscal
+// goals is shown and the run goes on.
 bool VerificaLDO(TdmInicial& dm, PacotePlanejamento pacote, PonteTela& ponte);
 
 }  // namespace audesp

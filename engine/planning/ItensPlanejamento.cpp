@@ -47,7 +47,8 @@ const std::vector<ItemPlanejamento>& ItensPlanejamento()
         {2, "LDO", false, "AUDESP_LDO_INICIAL_2011_A", VerificaLDO,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorLDO>(dm, pacote);
-         }},
+         },
+         ModuloPpaLdoAusente},
         {3, "LOA", false, "AUDESP_LOA_INICIAL_2011_A", VerificaLOA,
          [](TdmInicial& dm, PacotePlanejamento pacote) -> std::shared_ptr<Gerador> {
              return std::make_shared<GeradorLOA>(dm, pacote);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@ class TdmInicial;
 
 // The package of a planning item: the initial pieces of the exercise or the update of a period.
 enum class PacotePlanejamento { Inicial, Atualizado };
+
+// A piece of the suite an item needs beside the program and did not find: the warning the run shows
+// once, and the text of the "Log Erros" line of the item and of each later item the missing piece
+// leaves without its file ("<caption>: <motivo>").
+struct RequisitoAusente {
+    std::string aviso;
+    std::string motivo;
+};
 
 // One item of the planning window's check list, declared once: its index in the list, its caption,
 // how a missing package kind counts, its checks before its generator and its generator, per
@@ -28,6 +37,9 @@ struct ItemPlanejamento {
     std::function<bool(TdmInicial&, PacotePlanejamento, PonteTela&)> verifica;
     // The generator of the package.
     std::function<std::shared_ptr<Gerador>(TdmInicial&, PacotePlanejamento)> gerador;
+    // What the item needs installed, asked before its checks: nothing when it is there; a missing
+    // piece ends the run. Empty: nothing needed.
+    std::function<std::optional<RequisitoAusente>(TdmInicial&)> requisito = {};
 };
 
 // The items the planning window offers, built here: item 1 "PPA" and item 2 "LDO". The registry (0),

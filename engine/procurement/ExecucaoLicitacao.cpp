@@ -23,7 +23,7 @@ DesfechosExecucao DesfechosLicitacao()
 {
     DesfechosExecucao d;
     // A kind with nothing to send writes no file: the run then ends as a clean one.
-    d.sucesso.texto = "Arquivo(s) Gerado(s) com Sucesso!";
+    d.sucesso = {"Arquivo(s) Gerado(s) com Sucesso!", "Atenção", TipoDialogo::mtInformation};
     d.nadaGerado = d.sucesso;
     d.comErros.texto = "Existem Arquivo(s) Gerado(s) com Erro!";
     d.nadaGeradoComErros = d.comErros;

@@ -50,8 +50,8 @@ struct LinhaDaLista {
 };
 std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 
-// The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" also when nothing was
-// there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, and a text of its own
+// The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" (information icon) also
+// when nothing was there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, and a text of its own
 // (with the log's page) when the only memo lines are the writer's notes.
 DesfechosExecucao DesfechosLicitacao();
 

@@ -440,7 +440,7 @@ void Registro::recursosInterpostos(lic::IXMLRegistroPrecosNao1_t& e)
         // A kind that is no number is no CNPJ nor CPF: the supplier's record is to be reviewed.
         const bool numero = !codtip.empty() && codtip == SoNumeros(codtip) && codtip.size() <= 9;
         const int tipo = numero ? std::stoi("0" + codtip) : -1;
-        if ((tipo == 1 || tipo == 2) && (codtip == "01" || codtip == "02")) {
+        if (codtip == "01" || codtip == "02") {
             documento = DocumentoDaParte(codtip == "01" ? TipoDocumentoParte::CNPJ : TipoDocumentoParte::CPF, documento,
                                          "do responsável com código \"" + codif + "\"", [&](const std::string& falha) {
                                              r_.logSemProcesso("Licitação: " + falha +

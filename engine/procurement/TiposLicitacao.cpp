@@ -208,7 +208,9 @@ std::vector<TipoLicitacao> criaTipos()
                  .variante = VarianteEnvio::Contrato,
                  .argumentos = ArgumentosGerador::AditivoExecucao,
                  .preenche = &PreencheExecucao,
-                 .consulta = &ConsultaExecucao});
+                 .consulta = &ConsultaExecucao,
+                 .avisaErro = false,
+                 .avisaSucesso = false});
     t.push_back({.linha = 12,
                  .titulo = "DOCUMENTO FISCAL",
                  .desabilitadoCompras = true,
@@ -233,6 +235,8 @@ std::vector<TipoLicitacao> criaTipos()
                  .argumentos = ArgumentosGerador::DocumentoPagamento,
                  .preenche = &PreencheDocumentoFiscal,
                  .consulta = &ConsultaDocumentoFiscal,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
                  .chaveArquivo2 = "NUMSUB"});
     t.push_back({.linha = 13,
                  .titulo = "PAGAMENTOS",
@@ -251,6 +255,8 @@ std::vector<TipoLicitacao> criaTipos()
                  .argumentos = ArgumentosGerador::DocumentoPagamento,
                  .preenche = &PreenchePagamento,
                  .consulta = &ConsultaPagamento,
+                 .avisaErro = false,
+                 .avisaSucesso = false,
                  .chaveArquivo2 = "NUMSUB"});
     return t;
 }

@@ -10,6 +10,9 @@
 #include <filesystem>
 
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -261,7 +264,69 @@ TEST_P(JanelaDeExecucaoTest, MensalCanceladaNoProximoPontoSemRegistrarNada)
     confereOFimDoPrograma();
 }
 
+// A dialog of the task window runs inside the handler that opened it: closing the main window waits
+// for it, SIGTERM closes it first, and the window is never freed under its handler.
+TEST_P(JanelaDeExecucaoTest, DialogoDaJanelaVaiAntesDaJanela)
+{
+    QTest::mouseClick(principal->botao(QStringLiteral("btnlicit")), Qt::LeftButton);
+    auto* j = qobject_cast<TFrmLicitacao*>(principal->tarefaAtual());
+    ASSERT_NE(j, nullptr);
+    const QPointer<TFrmLicitacao> viva(j);
+    bool voltouComAJanela = false;
+    j->abreSelecao = [&](const std::string&) {
+        QDialog dialogo(j);
+        QTimer::singleShot(0, &dialogo, [&] {
+            pedeOFim();
+            if (!sinal())
+                dialogo.reject();  // the user closes the dialog after the refused close
+        });
+        dialogo.exec();
+        voltouComAJanela = !viva.isNull();
+    };
+    j->editempresa->setText(QStringLiteral("1"));
+    QTest::mouseClick(j->RzBitBtn3, Qt::LeftButton);
+    EXPECT_TRUE(voltouComAJanela) << "the window outlived its dialog";
+    confereOFimDoPrograma();
+}
+
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoTest, testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
+                         [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
+
+// SIGTERM while the run's question "Cancelar?" waits for a click: the box goes without one and the
+// run is cancelled there, as the program's end asks.
+class JanelaDeExecucaoComCaixaTest : public JanelaDeExecucaoTest
+{
+};
+
+TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCancelarAbertoFechaACaixaECancela)
+{
+    audesp::teste::EtapasGravadas etapas;
+    Tfrmmensais* j = nullptr;
+    bool continuou = true;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        QTest::mouseClick(j->BtnCancelar, Qt::LeftButton);
+        QTimer::singleShot(0, j, [&] { pedeOFim(); });  // served while the question's box is open
+        continuou = dm.CONTINUA();
+    });
+    j = new Tfrmmensais(*inicio->dm(), etapas.etapas());
+    j->tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+        mensagens.push_back(texto);
+    };
+    ASSERT_TRUE(principal->abreTarefa(j));
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    j->item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
+    j->item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_FALSE(continuou) << "the run stops where it asked";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_TRUE(mensagens.empty()) << ::testing::PrintToString(mensagens);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    confereOFimDoPrograma();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoComCaixaTest, testing::Values(Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
 
 } // namespace

@@ -15,12 +15,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QHeaderView>
+#include <QImage>
+#include <QPalette>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "CidadeTeste.h"
 #include "DemoSelecaoLicit.h"
@@ -805,6 +810,36 @@ TEST_F(TFrmSelecaoLicitTest, ReferencePagesComeFromTheSettings)
     j->Label70Click();
     EXPECT_EQ(abertas, (std::vector<QString>{QStringLiteral("https://exemplo.invalid/sdg40.pdf"),
                                              QStringLiteral("https://exemplo.invalid/faq123")}));
+}
+
+// The column titles of the eight lists are drawn as the platform's palette says: its button text on
+// about its button colour (a style sheet of their own drew white titles on light grey).
+TEST_F(TFrmSelecaoLicitTest, ColumnTitlesOfTheEightListsFollowThePlatformsPalette)
+{
+    const auto j = janela();
+    const auto distancia = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (int p = 0; p < j->PgSeleciona->count(); ++p) {
+        SCOPED_TRACE(j->PgSeleciona->tabText(p).toStdString());
+        j->PgSeleciona->setCurrentIndex(p);
+        QHeaderView* h = j->grid(p)->horizontalHeader();
+        const QPalette paleta = QApplication::palette(h);
+        // Inside the first title's section, away from its borders.
+        const int primeira = h->logicalIndex(0);
+        const QRect secao(h->sectionViewportPosition(primeira), 0, h->sectionSize(primeira), h->height());
+        const QImage imagem = h->grab(secao.adjusted(3, 3, -3, -3)).toImage();
+        ASSERT_FALSE(imagem.isNull());
+        std::map<QRgb, int> cores;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) ++cores[imagem.pixel(x, y)];
+        const auto fundo = std::max_element(cores.begin(), cores.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_LT(distancia(QColor(fundo->first), paleta.color(QPalette::Button)), 60)
+            << QColor(fundo->first).name().toStdString() << " against " << paleta.color(QPalette::Button).name().toStdString();
+        const QRgb texto = paleta.color(QPalette::ButtonText).rgb();
+        EXPECT_GT(cores[texto], 0) << "no title pixel in " << paleta.color(QPalette::ButtonText).name().toStdString();
+    }
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "CidadeTeste.h"
@@ -167,6 +172,72 @@ TEST_F(TFrmVisualizaPlanejamentoTest, RecusaOutroTipoPedeOArquivoEMostraOErroDeL
     dialogos->chamadas.clear();
     abre(v, v.paginas[1], pastaXml() / "ENTIDADE.XML");
     EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Arquivo informado não pertence a LOA Inicial!!!"});
+}
+
+// On the 1600x1200 screen, with an updated budget file typed in and opened, the viewer stays within
+// the screen with "Fechar" on it (it grew to 1963 px once the file's summary was shown), its pages
+// scroll inside, no column title is cut and every amount is in one Brazilian form.
+TEST_F(TFrmVisualizaPlanejamentoTest, CabeNaTelaComALoaAtualizadaAbertaEMostraOsValoresNaFormaBrasileira)
+{
+    gera(1, 1, 3);
+    const auto atualizado = pastaXml() / "AUDESP_LOA_ATUALIZADO_2022_02QUAD_A.XML";
+    ASSERT_TRUE(std::filesystem::exists(atualizado));
+    ASSERT_EQ(janela->screen()->size(), QSize(1600, 1200));
+
+    TFrmVisualizaPlanejamento v(janela.get());
+    v.show();
+    v.PageControl1->setCurrentIndex(2);
+    auto& atual = v.paginas[2];
+    QTest::keyClicks(atual.arquivo, QString::fromStdString(atualizado.string()));
+    QTest::mouseClick(atual.abrir, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogos->textos().empty()) << ::testing::PrintToString(dialogos->textos());
+    ASSERT_EQ(atual.alteracoes->rowCount(), 3);
+
+    const QRect tela = janela->screen()->availableGeometry();
+    EXPECT_LE(v.width(), tela.width());
+    EXPECT_LE(v.height(), tela.height());
+    EXPECT_LE(v.minimumSizeHint().width(), tela.width());
+    EXPECT_LE(v.minimumSizeHint().height(), tela.height());
+    EXPECT_TRUE(v.rect().contains(QRect(v.BtnFechar->mapTo(&v, QPoint(0, 0)), v.BtnFechar->size())));
+
+    for (const QTableWidget* g : v.findChildren<QTableWidget*>()) {
+        const QHeaderView* h = g->horizontalHeader();
+        for (int c = 0; c < h->count(); ++c)
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << g->horizontalHeaderItem(c)->text().toStdString();
+    }
+
+    const QRegularExpression brasileiro(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+    for (const auto& [campo, rotulo] : atual.rotulos) {
+        if (campo == "QuantidadeProgramas") continue;
+        EXPECT_TRUE(brasileiro.match(rotulo->text()).hasMatch()) << campo << ": " << rotulo->text().toStdString();
+    }
+    const auto colunas = [&](QTableWidget* g, std::vector<int> indices) {
+        for (int l = 0; l < g->rowCount(); ++l) {
+            for (int c : indices) {
+                EXPECT_TRUE(brasileiro.match(celula(g, l, c)).hasMatch())
+                    << g->horizontalHeaderItem(c)->text().toStdString() << ": " << celula(g, l, c).toStdString();
+            }
+        }
+    };
+    colunas(atual.alteracoes, {1, 2, 3, 4, 5, 6});
+    colunas(atual.continuados.programas, {2});
+    colunas(atual.continuados.acoes, {7});
+    EXPECT_EQ(atual.rotulos.at("TotalEspecialExcesso")->text(), QStringLiteral("90.000,00"));
+}
+
+// "Visualizar Arquivos Planejamento" opens the viewer with its file dialog in the exercise's output folder.
+TEST_F(TFrmVisualizaPlanejamentoTest, ODialogoDeArquivosComecaNaPastaDoExercicio)
+{
+    QString pasta = QStringLiteral("<não aberto>");
+    QTimer::singleShot(0, [&] {
+        if (auto* v = qobject_cast<TFrmVisualizaPlanejamento*>(QApplication::activeModalWidget())) {
+            pasta = v->pastaDosArquivos;
+            v->reject();
+        }
+    });
+    QTest::mouseClick(janela->RzBitBtn1, Qt::LeftButton);
+    EXPECT_EQ(pasta.toStdString(), pastaXml().string() + "/");
 }
 
 } // namespace

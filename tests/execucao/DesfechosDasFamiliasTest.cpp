@@ -109,9 +109,9 @@ const Caso Casos[] = {
     {"Licitacao", DesfechosLicitacao, Situacao::MemoComArquivo, ErroLicitacao, "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::MemoSemArquivo, ErroLicitacao, "Atenção", W, true, false},
     {"Licitacao", DesfechosLicitacao, Situacao::Interrompida, "", "", W, false, false},
-    {"Licitacao", DesfechosLicitacao, Situacao::TipoSemArquivo, SucessoLicitacao, "Atenção", W, false, false},
-    {"Licitacao", DesfechosLicitacao, Situacao::NadaExecutado, SucessoLicitacao, "Atenção", W, false, false},
-    {"Licitacao", DesfechosLicitacao, Situacao::Limpa, SucessoLicitacao, "Atenção", W, false, false},
+    {"Licitacao", DesfechosLicitacao, Situacao::TipoSemArquivo, SucessoLicitacao, "Atenção", I, false, false},
+    {"Licitacao", DesfechosLicitacao, Situacao::NadaExecutado, SucessoLicitacao, "Atenção", I, false, false},
+    {"Licitacao", DesfechosLicitacao, Situacao::Limpa, SucessoLicitacao, "Atenção", I, false, false},
 };
 
 class DesfechosDasFamiliasTest : public ::testing::TestWithParam<Caso> {};

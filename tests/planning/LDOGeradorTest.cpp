@@ -386,13 +386,23 @@ TEST_F(LDOGeradorTest, VerificacoesDoItemParamComSeusTextos)
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEntre no Módulo PPA\\LDO e "
                                                    "efetue a Conversão dos Dados!!!"});
     EXPECT_FALSE(std::filesystem::exists(xml(Inicial)));
+}
 
-    tela.dialogos.clear();
-    conexao().execute("DELETE FROM PPAPROG");
+// Without the suite's PPA/LDO module the warning comes once, the LDO and the LOA the run then leaves
+// out each get a line naming the module, and the final message points to those lines (a ticked LOA
+// used to go without a word, and the run without its final message).
+TEST_F(LDOGeradorTest, SemOModuloCadaItemDeixadoDeForaTemSuaLinhaEAMensagemFinal)
+{
+    std::vector<std::string> chamadas;
     std::filesystem::remove(modulo_);
-    executa({1, 0, {2}});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do "
-                                                   "Módulo PPA/LDO!!!"});
+    executa({1, 0, {2, 3}}, comLoaFalsa(chamadas));
+    const std::string falta = ": arquivo não gerado, o Módulo PPA/LDO (" + modulo_.filename().string() +
+                              ") não foi encontrado na pasta do programa (" + PastaDoExecutavel().string() + ")";
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{"LDO" + falta, "LOA" + falta}));
+    EXPECT_EQ(dialogos(), (std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEfetue a Atualização do "
+                                                    "Módulo PPA/LDO!!!",
+                                                    NadaGeradoComErros}));
+    EXPECT_TRUE(chamadas.empty());
     EXPECT_FALSE(std::filesystem::exists(xml(Segundo(1))));
 }
 

@@ -10,9 +10,7 @@
 #include <fstream>
 
 #include "CidadeDemonstracao.h"
-#include "DemoContratos.h"
-#include "DemoExecucoes.h"
-#include "DemoSelecaoLicit.h"
+#include "ConstroiCidade.h"
 #include "LicitacaoTeste.h"
 #include "procurement/TiposLicitacao.h"
 #include "support/ArquivosRevisados.h"
@@ -29,10 +27,7 @@ protected:
     {
         InsereEntidadesDaDemonstracao(conexao());
         demo::PreencheCidadeDeDemonstracao(conexao(), parametros(), plano_.conexao(), 2022);
-        demo::PreencheSelecaoLicit(conexao(), plano_.conexao(), 2022);
-        demo::PreencheExecucoes(conexao(), 2022);
-        demo::CompletaSelecaoLicit(conexao(), 2022);
-        demo::PreencheContratos(conexao(), 2022);
+        demo::PreencheComprasDaCidade(conexao(), plano_.conexao(), 2022);
     }
     BancoPlano plano_;
 };
