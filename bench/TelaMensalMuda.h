@@ -17,7 +17,8 @@ public:
     ResultadoModal resposta = ResultadoModal::mrNo;
 };
 
-// A screen that keeps nothing: every part box ticked, no cancel.
+// A screen that keeps nothing but the last line of its memo or dialogs (what a run that stopped said):
+// every part box ticked, no cancel.
 class TelaMuda : public TTelaMensal {
 public:
     void alteraLabel(const std::string& texto) override { label_ = texto; }
@@ -29,7 +30,11 @@ public:
     void limpaLista() override { linhas_ = 0; }
     Progresso progresso(BarraProgresso b) const override { return barras_[b == BarraProgresso::Etapa ? 0 : 1]; }
     void defineProgresso(BarraProgresso b, Progresso p) override { barras_[b == BarraProgresso::Etapa ? 0 : 1] = p; }
-    void adicionaLinhaMemo(const std::string&) override { ++linhasDoMemo; }
+    void adicionaLinhaMemo(const std::string& linha) override
+    {
+        ++linhasDoMemo;
+        ultimaDoMemo = linha;
+    }
     std::string textoMemo() const override { return {}; }
     void limpaMemo() override {}
     void mostraPagina(int) override {}
@@ -39,10 +44,15 @@ public:
     bool cancelamentoPedido() const override { return false; }
     void limpaCancelamento() override {}
     void processaEventos() override {}
-    void mensagem(const std::string&, const std::string&, TipoDialogo) override {}
-    ResultadoModal pergunta(const std::string&, const std::string&, Botoes, Botao) override { return resposta; }
+    void mensagem(const std::string& texto, const std::string&, TipoDialogo) override { ultimaDoMemo = texto; }
+    ResultadoModal pergunta(const std::string& texto, const std::string&, Botoes, Botao) override
+    {
+        ultimaDoMemo = texto;
+        return resposta;
+    }
     ResultadoModal resposta = ResultadoModal::mrNo;
     int linhasDoMemo = 0;
+    std::string ultimaDoMemo;
 
 private:
     std::string label_;

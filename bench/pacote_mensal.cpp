@@ -95,14 +95,22 @@ public:
         c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL', CGC = '" + std::string(Cnpj) +
                   "', ENDERE = 'RUA UM, 1', MEXER = '2022', EST = 'SP', EMPRESA = 1, ADP_TIPOBALANC = 'N', "
                   "CONSIDERA_ANOANT = 'S'");
-        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVADIARIO) VALUES "
-                  "(1, 'PREFEITURA MUNICIPAL', 1, 6291, 'S', '2022-12-31')");
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVADIARIO, TRAVA) "
+                  "VALUES (1, 'PREFEITURA MUNICIPAL', 1, 6291, 'S', '2022-12-31', '2022-12-31')");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
                   "(2, 'CÂMARA MUNICIPAL', 2, 6292, 'S')");
-        c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
-                  "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
+        // Every month's routine posted with a current version of the accounting events.
+        for (int mes = 1; mes <= 13; ++mes)
+            c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
+                      "(-1, 0, :REF, 'ROTINA', 2500, '1.0.0.0')",
+                      db::Params{{"REF", (mes < 10 ? "0" : "") + std::to_string(mes)}});
         demo::PreencheCidadeDeDemonstracao(c, bench::ParametrosDoBanco(banco()), *plano_, 2022);
         cresceOAno(c);
+        // The diary posted and locked up to the end of the year, December's closing entry posted.
+        c.execute("UPDATE TABEMPRESA SET TRAVA = '2022-12-31', TRAVADIARIO = '2022-12-31' WHERE EMPRESA = 1");
+        c.execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, MES) SELECT FIRST 1 "
+                  "(SELECT MAX(SEQUENCIA) + 1 FROM CONDIA_TCE), UG, DB, 34, EVENTO, GRUPO, '2022-12-31', BALCO, 0, 0, '12' "
+                  "FROM CONDIA_TCE WHERE UG = 1 ORDER BY SEQUENCIA");
         escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
         escreve(pasta_ / "AUDESP.INI", std::string("[") + Cnpj + "]\r\nDIR2022=" + (pasta_ / "xml").string() +
                                            "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
@@ -148,6 +156,7 @@ public:
         m.Marca(DocumentoMensal::ContaCorrente);
         m.GerarXML();
     }
+    const std::string& ultimaDoMemo() const { return tela_.ultimaDoMemo; }
 
 private:
     bench::PastaDoBench pasta_;
@@ -191,7 +200,8 @@ int main()
                        [&] { linhas = cru.busca(tudo); });
         bench::Compara(nome + " contra a leitura estreita", [&] { cidade.geraMes(mes.numero, mes.nome); },
                        [&] { cru.busca(lidas), cru.busca(anoAteOMes); });
-        std::printf("  linhas do diário no mês %lld\n", static_cast<long long>(linhas));
+        std::printf("  linhas do diário no mês %lld; a última linha do memo: %s\n", static_cast<long long>(linhas),
+                    cidade.ultimaDoMemo().c_str());
     }
     std::printf("  documentos:");
     for (const auto& e : fs::directory_iterator(cidade.pastaXml()))

@@ -102,17 +102,6 @@ const char* const LeituraDoPlano[] = {
 const char* const LeituraDoOrcamento =
     "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, PROJATIV, FUNCAO, SUBFUNCAO, DOTAC FROM DESORC";
 
-// The screen of the runs, keeping the memo's last line (what a document that stopped said).
-class TelaDoPlano : public bench::TelaMuda {
-public:
-    void adicionaLinhaMemo(const std::string& linha) override
-    {
-        ++linhasDoMemo;
-        ultimaDoMemo = linha;
-    }
-    std::string ultimaDoMemo;
-};
-
 class Cidade {
 public:
     explicit Cidade(int programas) : pasta_("planejamento-" + std::to_string(programas))
@@ -168,7 +157,7 @@ private:
     std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
     std::unique_ptr<TdmInicial> inicial_;
     std::shared_ptr<bench::DialogosMudos> dialogos_ = std::make_shared<bench::DialogosMudos>();
-    TelaDoPlano tela_;
+    bench::TelaMuda tela_;
     ContextoExecucao contexto_;
 };
 

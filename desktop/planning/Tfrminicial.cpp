@@ -105,7 +105,7 @@ void Tfrminicial::montaExecucao()
     RzBitBtn1 = new QPushButton(QStringLiteral("&Visualizar Arquivos Planejamento"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     connect(RzBitBtn1, &QPushButton::clicked, this, guardSlot([this] {
-                audesp::Sessao& sessao = dmInicial_->sessaoDoPrograma();
+                audesp::Sessao& sessao = dmInicial_->sessaoDoModulo();
                 const std::string pasta =
                     sessao.Audesp().DiretorioXml(sessao.CNPJCliente, std::to_string(sessao.AnoExercicio));
                 TFrmVisualizaPlanejamento visualiza(this, QString::fromStdString(pasta));

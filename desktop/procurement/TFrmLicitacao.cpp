@@ -33,7 +33,7 @@ QLabel* faixa(const QString& texto, QWidget* pai)
 
 TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
     : JanelaDeExecucao(Cancelamento::Impossivel, parent), dm_(dm),
-      dados_(std::make_unique<audesp::DadosLicitacao>(dm.Conexao, dm.sessaoDoPrograma().KOVA_Usuario, dm.Autoria))
+      dados_(std::make_unique<audesp::DadosLicitacao>(dm.Conexao, dm.sessaoDoModulo().KOVA_Usuario, dm.Autoria))
 {
     setObjectName(QStringLiteral("FrmLicitacao"));
     setWindowTitle(QStringLiteral("Gerar Arquivos XML - Licitação"));
@@ -82,7 +82,7 @@ void TFrmLicitacao::montaLista()
     RzCheckList1 = new QListWidget(this);
     RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
     RzCheckList1->setMaximumHeight(160);
-    for (const audesp::LinhaDaLista& linha : audesp::LinhasDaLista(dm_.sessaoDoPrograma().ModoCompras)) {
+    for (const audesp::LinhaDaLista& linha : audesp::LinhasDaLista(dm_.sessaoDoModulo().ModoCompras)) {
         const QString titulo = q(linha.tipo->titulo);
         if (!linha.tipo->cabecalho) {
             AdicionaItemMarcavel(*RzCheckList1, titulo, linha.tipo->linha, linha.habilitada);
@@ -136,7 +136,7 @@ std::vector<int> TFrmLicitacao::linhasMarcadas() const { return ChavesMarcadas(*
 
 audesp::AmbienteLicitacao TFrmLicitacao::ambiente() const
 {
-    audesp::Sessao& s = dm_.sessaoDoPrograma();
+    audesp::Sessao& s = dm_.sessaoDoModulo();
     // The settings file is read afresh at every run, as the settings window may have changed it.
     return audesp::AmbienteLicitacao{audesp::ConfiguracaoAudesp(s.Audesp().arquivo()), s.CNPJCliente,
                                      dm_.CADCLI().Exercicio(), hoje()};

@@ -82,8 +82,8 @@ void DetalhamentoBalancete::Retira(const std::string& balco)
 
 bool DetalhamentoBalancete::AdicionaTodas()
 {
-    if (Pergunta("Adicionar todas as contas para detalhamento?", TipoDialogo::mtWarning, Botoes::SimNao(),
-                 Botao::mbNo) != ResultadoModal::mrYes)
+    if (dm_.dialogos().Pergunta("Adicionar todas as contas para detalhamento?", TipoDialogo::mtWarning,
+                                Botoes::SimNao(), Botao::mbNo) != ResultadoModal::mrYes)
         return false;
     for (const std::string& balco : contasDaLista(Disponiveis))
         dm_.Conexao.execute("insert into BALANCETE_DETALHA (BALCO) VALUES (:BALCO)", db::Params{{"BALCO", balco}});
@@ -93,8 +93,8 @@ bool DetalhamentoBalancete::AdicionaTodas()
 
 bool DetalhamentoBalancete::RetiraTodas()
 {
-    if (Pergunta("Deseja retirar detalhamento de todas as contas?", TipoDialogo::mtWarning, Botoes::SimNao(),
-                 Botao::mbNo) != ResultadoModal::mrYes)
+    if (dm_.dialogos().Pergunta("Deseja retirar detalhamento de todas as contas?", TipoDialogo::mtWarning,
+                                Botoes::SimNao(), Botao::mbNo) != ResultadoModal::mrYes)
         return false;
     for (const std::string& balco : contasDaLista(Detalhadas))
         dm_.Conexao.execute("delete from BALANCETE_DETALHA where BALCO = :BALCO", db::Params{{"BALCO", balco}});

@@ -200,7 +200,7 @@ bool TDmBalanceteAUDESP::CALCULA_BALANCETE(int MES, int TIPO, const std::string&
                                     dm_.CADCLI().Exercicio() + "\"!");
 
     if (!planoAtualizado()) {
-        MostraMensagem(MensagemPlanoDesatualizado, TipoDialogo::mtInformation, Botoes::OK());
+        dm_.dialogos().MostraMensagem(MensagemPlanoDesatualizado, TipoDialogo::mtInformation, Botoes::OK());
         return false;
     }
     const EscopoBalancete escopo = escopoDoCalculo(TIPO, ENTIDADE);
@@ -274,7 +274,7 @@ std::optional<Date> TDmBalanceteAUDESP::dataDeEncerramento(int MES, int ano, con
             condicao.texto + filtroDB,
         condicao.parametros);
     if (!FieldConvert::toDecimal(valor).isZero()) {
-        MostraMensagem(mensagemSemEncerramento(MES), TipoDialogo::mtInformation, Botoes::OK());
+        dm_.dialogos().MostraMensagem(mensagemSemEncerramento(MES), TipoDialogo::mtInformation, Botoes::OK());
         return std::nullopt;
     }
     return Date(ano, 12, 31);
@@ -283,8 +283,8 @@ std::optional<Date> TDmBalanceteAUDESP::dataDeEncerramento(int MES, int ano, con
 bool TDmBalanceteAUDESP::consideraEncerramento(const std::string& ENTIDADE)
 {
     const bool considera =
-        Pergunta("Considerar os lançamentos de encerramento no relatório?", TipoDialogo::mtConfirmation,
-                 Botoes::SimNao(), Botao::mbYes) == ResultadoModal::mrYes;
+        dm_.dialogos().Pergunta("Considerar os lançamentos de encerramento no relatório?", TipoDialogo::mtConfirmation,
+                                Botoes::SimNao(), Botao::mbYes) == ResultadoModal::mrYes;
     const int ug = Trim(ENTIDADE).empty() ? 0 : static_cast<int>(entidadeDe(ENTIDADE));
     GravaParametroBalancete(ug, 15, "MES15", considera ? "34" : "32");
     return considera;
@@ -438,10 +438,11 @@ bool TDmBalanceteAUDESP::entidades_balancete_sem_calcular(int mes, Date fim)
         std::string lista;
         for (const auto& linha : r.rows)
             lista += QuebraLinha() + data::textoDe(linha[0]) + "-" + data::textoDe(linha[1]);
-        return Pergunta("As seguintes entidades não tiveram seus balancetes do mês " + std::to_string(mes) +
-                            " calculados individualmente para poder apurar o balancete consolidado corretamente!" +
-                            lista + QuebraLinha() + " Deseja continuar mesmo assim?",
-                        TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes) != ResultadoModal::mrNo;
+        return dm_.dialogos().Pergunta(
+                   "As seguintes entidades não tiveram seus balancetes do mês " + std::to_string(mes) +
+                       " calculados individualmente para poder apurar o balancete consolidado corretamente!" + lista +
+                       QuebraLinha() + " Deseja continuar mesmo assim?",
+                   TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes) != ResultadoModal::mrNo;
     } catch (const std::exception&) {
         // A failing warning never stops the calculation.
         return true;
@@ -562,10 +563,10 @@ void TDmBalanceteAUDESP::preparaQryBalancete()
         divide("SALDO_INICIAL", "SALDO_INICIAL_D", "SALDO_INICIAL_C");
         divide("SALDO_FINAL", "SALDO_FINAL_D", "SALDO_FINAL_C");
     };
-    qryBalancete.onPostError = [](db::Dataset&, const std::exception& erro) {
-        MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() + erro.what() +
-                           QuebraLinha() + QuebraLinha() + "Operação Cancelada !!!",
-                       TipoDialogo::mtInformation, Botoes::OK());
+    qryBalancete.onPostError = [this](db::Dataset&, const std::exception& erro) {
+        dm_.dialogos().MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() +
+                                          erro.what() + QuebraLinha() + QuebraLinha() + "Operação Cancelada !!!",
+                                      TipoDialogo::mtInformation, Botoes::OK());
         return db::PostErrorAction::Fail;
     };
     qryBalancete.onReconcileError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
@@ -670,7 +671,8 @@ void TDmBalanceteAUDESP::mostraEstadoNaTela()
         libera(false);
     } else if (LInconsistencias == EstadoEncontradas) {
         _InconsTela->MostraEstado("Foram encontradas inconsistências", {231, 75, 59}, 2);
-        MostraMensagem("Foram encontradas inconsistencias, favor verificar.", TipoDialogo::mtInformation, Botoes::OK());
+        dm_.dialogos().MostraMensagem("Foram encontradas inconsistencias, favor verificar.", TipoDialogo::mtInformation,
+                                      Botoes::OK());
         mostraValidacoes();
         libera(true);
     } else if (LInconsistencias == EstadoOK) {
@@ -685,7 +687,7 @@ void TDmBalanceteAUDESP::mostraEstadoNaTela()
 
 void TDmBalanceteAUDESP::MensagemDasInconsistencias(const std::string& texto, TipoDialogo tipo)
 {
-    sincroniza([&] { MostraMensagem(texto, tipo, Botoes::OK()); });
+    sincroniza([&] { dm_.dialogos().MostraMensagem(texto, tipo, Botoes::OK()); });
 }
 
 void TDmBalanceteAUDESP::INSERE_ERRO(const std::string& NERRO, const std::string& LERRO, const std::string& ERRO,

@@ -65,12 +65,12 @@ void abre(db::Dataset& conjunto, db::Connection& conexao, const CondicaoSql& sql
 // The condition of an entity group on a column, or empty after the message when the group has no
 // entity (or none was chosen).
 std::string condicaoDoGrupo(db::Connection& conexao, std::string_view campo, bool escolhido, const std::string& grupo,
-                            bool avisa)
+                            Dialogos& dialogos, bool avisa)
 {
     if (!escolhido || Trim(grupo).empty()) return {};
     const FiltroGrupoEmpresas filtro = MontaFiltroGrupoEmpresas(conexao, campo, grupo);
     if (filtro.condicao.empty() && avisa)
-        MostraMensagem(MensagemGrupoSemEntidades, TipoDialogo::mtInformation, Botoes::OK());
+        dialogos.MostraMensagem(MensagemGrupoSemEntidades, TipoDialogo::mtInformation, Botoes::OK());
     return filtro.condicao.empty() ? std::string() : " AND " + filtro.condicao;
 }
 
@@ -196,7 +196,7 @@ void VisualizacaoBalancete::VISUALIZAR(const std::string& ENTIDADE, int RzMesITE
     CondicaoSql vista, totais, legenda;
     if (COMBOTIPOITEMINDEX == 0) {
         if (Trim(ENTIDADE).empty()) {
-            MostraMensagem("Informe a Entidade!", TipoDialogo::mtInformation, Botoes::OK());
+            dm_.dialogos().MostraMensagem("Informe a Entidade!", TipoDialogo::mtInformation, Botoes::OK());
             return;
         }
         const CondicaoSql unidade =
@@ -232,8 +232,10 @@ void VisualizacaoBalancete::VISUALIZAR(const std::string& ENTIDADE, int RzMesITE
         legenda =
             Sql("SELECT CAST(E.EMPRESA AS VARCHAR(10)) EMPRESA, E.NOME FROM TABEMPRESA E WHERE E.EMPRESA IS NULL");
     } else {
-        const std::string grupo = condicaoDoGrupo(dm_.Conexao, "CTM.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, true);
-        const std::string grupoDaLegenda = condicaoDoGrupo(dm_.Conexao, "A.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, false);
+        const std::string grupo =
+            condicaoDoGrupo(dm_.Conexao, "CTM.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, dm_.dialogos(), true);
+        const std::string grupoDaLegenda =
+            condicaoDoGrupo(dm_.Conexao, "A.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, dm_.dialogos(), false);
         const Params doMes{{"MES", std::int64_t{RzMesITEMINDEX}}};
         const std::string unidades = " WHERE CTM.UG <> 0 AND CTM.MES = :MES" + grupo;
         vista = Sql(std::string(SelecaoDoBalancete) + unidades +
@@ -262,8 +264,8 @@ void VisualizacaoBalancete::VISUALIZAR(const std::string& ENTIDADE, int RzMesITE
     abre(modulo_.cds_saldos, fd, totais);
     modulo_.qryBalancete.setIndexFieldNames("BALCO;UG");
     if (modulo_.qryBalancete.isEmpty()) {
-        MostraMensagem("Clique em recalcular! Pois nada foi encontrado para o mês escolhido!",
-                       TipoDialogo::mtInformation, Botoes::OK());
+        dm_.dialogos().MostraMensagem("Clique em recalcular! Pois nada foi encontrado para o mês escolhido!",
+                                      TipoDialogo::mtInformation, Botoes::OK());
         return;
     }
     if (!Trim(ENTIDADE).empty()) FUltimaUGVisualizada = Trim(ENTIDADE);
@@ -286,11 +288,11 @@ void VisualizacaoBalancete::assinaturas(Definicao& relatorio, Dados& dados, cons
 bool VisualizacaoBalancete::recusaImpressao(const ArgumentosImpressao& a, const char* antesDeVisualizar)
 {
     if (!modulo_.qryBalancete.active()) {
-        MostraMensagem(antesDeVisualizar, TipoDialogo::mtInformation, Botoes::OK());
+        dm_.dialogos().MostraMensagem(antesDeVisualizar, TipoDialogo::mtInformation, Botoes::OK());
         return true;
     }
     if (a.PAINELEMPRESAVISIBLE && Trim(a.EDITEMPRESA) != FUltimaUGVisualizada) {
-        MostraMensagem(
+        dm_.dialogos().MostraMensagem(
             "<p>Com a troca da <em>Entidade</em>, clique em <b>[Visualizar]</b> antes<br/>de continuar com a "
             "impressão!</p>",
             TipoDialogo::mtWarning, Botoes::OK());
@@ -413,7 +415,7 @@ void VisualizacaoBalancete::exportaAnexo16(const Definicao& relatorio, const Dad
     for (char ch : dm_.CADCLI().Estado())
         if (std::isalpha(static_cast<unsigned char>(ch))) estado += ch;
     const std::filesystem::path pasta =
-        std::filesystem::path(RetornaCaminho(dm_.sessaoDoPrograma().Suite(), "AP")) / "PORTAL" / estado;
+        std::filesystem::path(RetornaCaminho(dm_.sessaoDoModulo().Suite(), "AP")) / "PORTAL" / estado;
     std::filesystem::create_directories(pasta);
     const std::filesystem::path arquivo = pasta / ("TCEPI_ANX16_" + mes + ".PDF");
     impressao().ImprimeParaArquivo(relatorio, dados, arquivo);
@@ -429,8 +431,8 @@ void VisualizacaoBalancete::IMPRIMIR_BALANCETE_PE_ANX7(const ArgumentosImpressao
     Dados dados;
     assinaturas(relatorio, dados, a, {"ppRegionESQANX7", "ppRegionCENANX7", "ppRegionDIRANX7"});
     if (!modulo_.qryBalancete.active()) {
-        MostraMensagem("Antes de imprimir clique primeiramente no botão visualizar|!", TipoDialogo::mtInformation,
-                       Botoes::OK());
+        dm_.dialogos().MostraMensagem("Antes de imprimir clique primeiramente no botão visualizar|!",
+                                      TipoDialogo::mtInformation, Botoes::OK());
         return;
     }
     relatorio.defineTexto("NomeEntANX7", a.LABELEMPRESACaption);
@@ -565,7 +567,8 @@ void VisualizacaoBalancete::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int 
         escopo.entidade = Sql(" AND CONDIA_TCE.UG = :UG_DETALHE", Params{{"UG_DETALHE", entidadeDe(ENTIDADE)}});
     } else if (COMBOTIPOITEMINDEX == 2) {
         escopo.colunaUG = Sql("0");
-        escopo.entidade = Sql(condicaoDoGrupo(dm_.Conexao, "CONDIA_TCE.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, true));
+        escopo.entidade =
+            Sql(condicaoDoGrupo(dm_.Conexao, "CONDIA_TCE.UG", PAINELGRUPOVISIBLE, EDGRUPOTEXT, dm_.dialogos(), true));
     }
 
     // The period of the month.
@@ -586,12 +589,12 @@ void VisualizacaoBalancete::CARREGA_SQL_CREDOR(const std::string& ENTIDADE, int 
         const std::optional<Date> dia = data::dataDe(finalizacao);
         if (!dia && !db::FieldConvert::toDecimal(pendente).isZero()) {
             for (db::Dataset* d : detalhe) d->close();
-            MostraMensagem(RzMesITEMINDEX == 13
-                               ? "Não foi encontrado nenhum lançamento de encerramento! Portanto não será "
-                                 "possível calcular o balancete!"
-                               : "Não foi encontrado nenhum lançamento de finalização! Portanto não será "
-                                 "possível calcular o balancete!",
-                           TipoDialogo::mtInformation, Botoes::OK());
+            dm_.dialogos().MostraMensagem(
+                RzMesITEMINDEX == 13 ? "Não foi encontrado nenhum lançamento de encerramento! Portanto não será "
+                                       "possível calcular o balancete!"
+                                     : "Não foi encontrado nenhum lançamento de finalização! Portanto não será "
+                                       "possível calcular o balancete!",
+                TipoDialogo::mtInformation, Botoes::OK());
             return;
         }
         const Date fim = dia ? dia->addDays(1) : Date(ano + 1, 1, 1);

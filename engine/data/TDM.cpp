@@ -132,6 +132,8 @@ TDM& TDM::DM()
     return *instancia;
 }
 
+Dialogos& TDM::dialogos() const { return sessao_.DialogosEmUso(); }
+
 bool TDM::Existe() { return instancia != nullptr; }
 
 void TDM::preparaDatasets()
@@ -168,7 +170,7 @@ db::TClientDataSet::Context TDM::ContextoDataSet()
     db::TClientDataSet::Context c;
     c.databaseNumber = [this] { return cadcli_ ? cadcli_->DB() : -1; };
     c.designMode = [this] { return sessao_.ModoDesign; };
-    c.showRequiredFields = [](const std::string& texto) { MostraAviso(texto, TipoDialogo::mtWarning); };
+    c.showRequiredFields = [this](const std::string& texto) { dialogos().MostraAviso(texto, TipoDialogo::mtWarning); };
     return c;
 }
 
@@ -245,9 +247,10 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
         const int recusadas = CdsArqAudesp.applyUpdates(-1);
         if (recusadas > 0) {
             TransacaoGlobal.Rollback();
-            MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() + "O banco de dados recusou " +
-                               std::to_string(recusadas) + " registro(s); nenhum foi gravado.",
-                           TipoDialogo::mtError, Botoes::OK());
+            dialogos().MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() +
+                                          "O banco de dados recusou " + std::to_string(recusadas) +
+                                          " registro(s); nenhum foi gravado.",
+                                      TipoDialogo::mtError, Botoes::OK());
             return;
         }
         TransacaoGlobal.Commit();
@@ -256,8 +259,8 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
             if (TransacaoGlobal.Ativa()) TransacaoGlobal.Rollback();
         } catch (...) {
         }
-        MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() + e.what(), TipoDialogo::mtError,
-                       Botoes::OK());
+        dialogos().MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() + e.what(),
+                                  TipoDialogo::mtError, Botoes::OK());
     }
 }
 
@@ -285,16 +288,16 @@ bool TDM::VerificaAssinatura(int entidade)
     CdsAssinatura.first();
     if (!CdsAssinatura.isEmpty()) return true;
     const ResultadoModal resposta =
-        Pergunta("Não há assinaturas definidas para os relatórios da entidade " + std::to_string(entidade) + "." +
-                     QuebraLinha() + "Deseja defini-las agora?",
-                 TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes);
+        dialogos().Pergunta("Não há assinaturas definidas para os relatórios da entidade " + std::to_string(entidade) +
+                                "." + QuebraLinha() + "Deseja defini-las agora?",
+                            TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes);
     return resposta != ResultadoModal::mrYes;
 }
 
 bool TDM::perguntaPublicar()
 {
-    return Pergunta("Deseja publicar este relatório no Portal da Transparência?", TipoDialogo::mtConfirmation,
-                    Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
+    return dialogos().Pergunta("Deseja publicar este relatório no Portal da Transparência?",
+                               TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
 }
 
 void TDM::gravaNoPortal(std::optional<int> entidade, std::string_view grupo, std::string_view sigla,
@@ -333,8 +336,9 @@ bool TDM::SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::st
         gravaNoPortal(entidade, {}, sigla, subgrupo, titulo, periodo, pdf);
         return true;
     } catch (const std::exception& e) {
-        MostraMensagem("Erro ao publicar o relatório no Portal da Transparência !!!" + QuebraLinha() + e.what(),
-                       TipoDialogo::mtError, Botoes::OK());
+        dialogos().MostraMensagem("Erro ao publicar o relatório no Portal da Transparência !!!" + QuebraLinha() +
+                                      e.what(),
+                                  TipoDialogo::mtError, Botoes::OK());
         return false;
     }
 }
@@ -347,8 +351,9 @@ bool TDM::SALVA_WEB_TCE(std::string_view rreoRgf, std::string_view sigla, std::s
         gravaNoPortal(std::nullopt, rreoRgf, sigla, {}, titulo, periodo, arquivo);
         return true;
     } catch (const std::exception& e) {
-        MostraMensagem("Erro ao publicar o relatório no Portal da Transparência !!!" + QuebraLinha() + e.what(),
-                       TipoDialogo::mtError, Botoes::OK());
+        dialogos().MostraMensagem("Erro ao publicar o relatório no Portal da Transparência !!!" + QuebraLinha() +
+                                      e.what(),
+                                  TipoDialogo::mtError, Botoes::OK());
         return false;
     }
 }

@@ -19,6 +19,7 @@
 namespace audesp {
 
 class ConfiguracaoSuite;
+class Dialogos;
 struct Sessao;
 class IPCASP;                 // data/IPCASP.h
 class TVerificacoesCadastro;  // rules/TVerificacoesCadastro.h
@@ -60,7 +61,10 @@ public:
     static TDM& DM();
     // The session the start-up handed on: the program's settings, user, clock and dialogs, for the
     // modules built on this one.
-    Sessao& sessaoDoPrograma() const { return sessao_; }
+    Sessao& sessaoDoModulo() const { return sessao_; }
+    // The dialogs of the module's session, for the modules built on this one outside a run (a run
+    // talks to its screen through PonteTela). Throws std::logic_error when none are installed.
+    Dialogos& dialogos() const;
     static bool Existe();
 
     const BancosTDM& Bancos() const { return bancos_; }

@@ -26,7 +26,8 @@ public:
 
     TDM& DM() { return dm_; }
     // The session the start-up handed to the main data module.
-    Sessao& sessaoDoPrograma() const { return dm_.sessaoDoPrograma(); }
+    Sessao& sessaoDoModulo() const { return dm_.sessaoDoModulo(); }
+    Dialogos& dialogos() const { return dm_.dialogos(); }
     db::Connection& Conexao() { return dm_.Conexao; }
     TdmLog& Log() { return *log_; }
 

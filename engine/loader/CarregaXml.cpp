@@ -53,13 +53,6 @@ const std::string SqlPesquisaAnoAnterior =
     "b.ie>=33) LANC_FINAL , INCORPORADO_SIGAPRO from TABEMPRESA WHERE ((TIPO = 1 AND EMPRESA IN (SELECT CADCLI.EMPRESA "
     "FROM CADCLI)) OR (GERA_AUDESP = 'S') OR (EMPRESA IN (SELECT CADCLI.EMPRESA FROM CADCLI)) ) order by NOME";
 
-void aviso(const std::string& texto) { MostraMensagem(texto, TipoDialogo::mtWarning, Botoes::OK()); }
-void erro(const std::string& texto) { MostraMensagem(texto, TipoDialogo::mtError, Botoes::OK()); }
-bool confirma(const std::string& texto)
-{
-    return Pergunta(texto, TipoDialogo::mtWarning, Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
-}
-
 // The entity code as a number; none when it is not one.
 std::optional<std::int64_t> codigo(std::string_view texto)
 {
@@ -157,6 +150,22 @@ CarregaXml::CarregaXml(TDM& dm, TelaCarga& tela, ModoCarga modo)
 }
 
 CarregaXml::~CarregaXml() = default;
+
+void CarregaXml::aviso(const std::string& texto) const
+{
+    dm_.dialogos().MostraMensagem(texto, TipoDialogo::mtWarning, Botoes::OK());
+}
+
+void CarregaXml::erro(const std::string& texto) const
+{
+    dm_.dialogos().MostraMensagem(texto, TipoDialogo::mtError, Botoes::OK());
+}
+
+bool CarregaXml::confirma(const std::string& texto) const
+{
+    return dm_.dialogos().Pergunta(texto, TipoDialogo::mtWarning, Botoes::SimNao(), Botao::mbNo) ==
+           ResultadoModal::mrYes;
+}
 
 int CarregaXml::Exercicio()
 {
@@ -310,7 +319,7 @@ void CarregaXml::exclui(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
     r.concluida = fechaCarga(e, c);
     if (!r.concluida) return;
     transacao.commit();
-    MostraMensagem("Registros do Excluídos com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
+    dm_.dialogos().MostraMensagem("Registros do Excluídos com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
 }
 
 void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
@@ -392,7 +401,7 @@ void CarregaXml::carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r)
         r.concluida = false;
         return;
     }
-    MostraMensagem("Registros do XML Gravados com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
+    dm_.dialogos().MostraMensagem("Registros do XML Gravados com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
 }
 
 // The DESCRITOR rows of the load (step 7 of the road); false when something was refused, after the
@@ -413,9 +422,9 @@ bool CarregaXml::fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& c)
                                 "VALUES (-1, :ENTIDADE, :MES, :EXERC, :VANTOREL, :TIPO, :DB)",
                                 linha);
         } catch (const db::DbError& recusa) {
-            MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() + recusa.what() +
-                               QuebraLinha() + QuebraLinha() + "Operação Cancelada !!!",
-                           TipoDialogo::mtCustom, Botoes::OK());
+            dm_.dialogos().MostraMensagem("Atenção: O seguinte erro ocorreu: " + QuebraLinha() + QuebraLinha() +
+                                              recusa.what() + QuebraLinha() + QuebraLinha() + "Operação Cancelada !!!",
+                                          TipoDialogo::mtCustom, Botoes::OK());
             ++ERROR;
         }
     }
@@ -429,11 +438,12 @@ bool CarregaXml::fechaCarga(const EscolhaDaCarga& e, const ChaveDaCarga& c)
             if (primeiraRecusa_.empty())
                 erro(texto);
             else
-                MostraMensagemComDetalhe(texto, primeiraRecusa_, TipoDialogo::mtError);
+                dm_.dialogos().MostraMensagemComDetalhe(texto, primeiraRecusa_, TipoDialogo::mtError);
         } else if (primeiraRecusa_.empty())
             erro("Erro ao Gravar os Registros do XML!!!");
         else
-            MostraMensagemComDetalhe("Erro ao Gravar os Registros do XML!!!", primeiraRecusa_, TipoDialogo::mtError);
+            dm_.dialogos().MostraMensagemComDetalhe("Erro ao Gravar os Registros do XML!!!", primeiraRecusa_,
+                                                    TipoDialogo::mtError);
         return false;
     }
     dm_.ConexaoPCASP.close();
@@ -457,7 +467,7 @@ bool CarregaXml::atualizaIsf()
 
 std::filesystem::path CarregaXml::RETORNA_CAMINHO_AUDESP()
 {
-    ConfiguracaoAudesp& config = dm_.sessaoDoPrograma().Audesp();
+    ConfiguracaoAudesp& config = dm_.sessaoDoModulo().Audesp();
     if (!config.Existe()) return {};
     const std::string pasta = config.PastaXsd();
     std::error_code e;
@@ -474,7 +484,7 @@ std::optional<std::filesystem::path> CarregaXml::esquemaDoDocumento(std::string_
     const std::filesystem::path pasta = RETORNA_CAMINHO_AUDESP();
     const std::string referencia = ReferenciaDoEsquema(texto);
     const auto daTabela =
-        EsquemaDaTabela(referencia, pasta, dm_.sessaoDoPrograma().NomeSchema, anoAnterior(), Exercicio());
+        EsquemaDaTabela(referencia, pasta, dm_.sessaoDoModulo().NomeSchema, anoAnterior(), Exercicio());
     ARQUIVO = daTabela ? daTabela->string() : referencia;
     if (daTabela && !pasta.empty())
         if (const auto achado = LocalizaArquivo(*daTabela)) {
@@ -560,7 +570,7 @@ bool CarregaXml::documentoValido(ValidacaoEmParalelo& validacao, ResultadoDaConf
     if (primeiro.explicacao.empty())
         aviso(mensagem);
     else
-        MostraMensagemComDetalhe(mensagem, primeiro.causa, TipoDialogo::mtWarning);
+        dm_.dialogos().MostraMensagemComDetalhe(mensagem, primeiro.causa, TipoDialogo::mtWarning);
     aviso(operacaoCancelada());
     return false;
 }

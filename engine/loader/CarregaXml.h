@@ -123,6 +123,11 @@ public:
 private:
     class ArquivoTemporario;
 
+    // The loader's dialogs, through the main data module's session.
+    void aviso(const std::string& texto) const;
+    void erro(const std::string& texto) const;
+    bool confirma(const std::string& texto) const;
+
     bool confereEscolha(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
     void exclui(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);
     void carrega(const EscolhaDaCarga& e, ResultadoDaConfirmacao& r);

@@ -142,8 +142,8 @@ bool PercorreXml::removeCargaAnterior()
     if (!p_.perguntaDeSubstituicao.empty() && EXISTE_CARGA(dm_.Conexao, p_.chave)) {
         if (!documentoAceito()) return false;
         tela_.fechaAguarde();
-        const bool substitui = Pergunta(p_.perguntaDeSubstituicao, TipoDialogo::mtWarning, Botoes::SimNao(),
-                                        Botao::mbNo) == ResultadoModal::mrYes;
+        const bool substitui = dm_.dialogos().Pergunta(p_.perguntaDeSubstituicao, TipoDialogo::mtWarning,
+                                                       Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes;
         if (!substitui) {
             SITUACAO = 99;
             return false;
@@ -207,7 +207,7 @@ void PercorreXml::aborta(const std::string& mensagem)
 {
     if (!documentoAceito()) return;
     tela_.fechaAguarde();
-    MostraMensagem(mensagem, TipoDialogo::mtWarning, Botoes::OK());
+    dm_.dialogos().MostraMensagem(mensagem, TipoDialogo::mtWarning, Botoes::OK());
     SITUACAO = 99;
 }
 

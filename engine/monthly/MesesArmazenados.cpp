@@ -92,8 +92,8 @@ bool MesesArmazenados::Confirma()
 {
     for (CdsD.first(); !CdsD.eof(); CdsD.next()) {
         if (CdsD.field("SIM").asText() != "S" && CdsD.field("NAO").asText() != "S") {
-            MostraMensagem("Marque \"Sim\" ou \"Não\" para os meses já gerados.!!!", TipoDialogo::mtInformation,
-                           Botoes::OK());
+            dm_.dialogos().MostraMensagem("Marque \"Sim\" ou \"Não\" para os meses já gerados.!!!",
+                                          TipoDialogo::mtInformation, Botoes::OK());
             return false;
         }
     }

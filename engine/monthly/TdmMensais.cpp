@@ -230,7 +230,7 @@ void TdmMensais::preparaDatasets()
 
 void TdmMensais::mostraErroDeReconciliacao(const db::DbError& erro)
 {
-    MostraMensagem(avisoDeReconciliacao(erro), TipoDialogo::mtWarning, Botoes::OK());
+    dialogos().MostraMensagem(avisoDeReconciliacao(erro), TipoDialogo::mtWarning, Botoes::OK());
 }
 
 void TdmMensais::exigeTela() const
@@ -305,7 +305,7 @@ void TdmMensais::GerarXML(const PedidoMensal& pedido)
     for (DocumentoPrevidencia d : pedido.previdencia) Marca(d);
     partes_ = pedido.partes;
     CNPJ_CLI = Cliente().cgc;
-    const Sessao& s = sessaoDoPrograma();
+    const Sessao& s = sessaoDoModulo();
     ANOSCHEMA = s.AnoLayout;
     SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
     SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
@@ -355,7 +355,7 @@ ContextoExecucao TdmMensais::Contexto()
     c.indicePacote = ComboTipoIndex;
     c.pacote = ComboTipoText;
     c.pastaSaida = CAM;
-    c.hoje = sessaoDoPrograma().Hoje();
+    c.hoje = sessaoDoModulo().Hoje();
     c.modulo = this;
     return c;
 }
@@ -427,7 +427,7 @@ void TdmMensais::sql(const std::string& NODE, const std::string& S, const db::Pa
 
 std::string TdmMensais::CAMINHO(std::string_view A, std::string_view B) const
 {
-    return sessaoDoPrograma().Audesp().Caminho(A, B);
+    return sessaoDoModulo().Audesp().Caminho(A, B);
 }
 
 bool TdmMensais::CONTINUA() { return ponte().continua(); }
@@ -581,7 +581,7 @@ void TdmMensais::VER_ERRO(const std::string& E)
                   "Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!" + cr + cr +
                   "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"PELTRU\" pelo "
                   "\"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site \"" +
-                  sessaoDoPrograma().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
+                  sessaoDoModulo().FabricanteAtual.siteDownload + "\" - \"Downloads\".",
               "ERRO DE ESTRUTURA", TipoDialogo::mtInformation);
     adicionaLinhaMemo("ERRO: O CAMPO \"" + nome + "\" NÃO FOI ENCONTRADO" +
                       (tabela.empty() ? "" : " NA TABELA " + tabela));
@@ -776,7 +776,7 @@ ClienteMensal TdmMensais::Cliente()
 
 std::string TdmMensais::PastaSaida(const std::string& exercicio) const
 {
-    return CAMINHO(sessaoDoPrograma().CNPJCliente, "DIR" + exercicio);
+    return CAMINHO(sessaoDoModulo().CNPJCliente, "DIR" + exercicio);
 }
 
 }  // namespace audesp

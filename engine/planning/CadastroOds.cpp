@@ -123,7 +123,7 @@ void GeradorCadastroOds::gera(const ContextoExecucao& contexto, PonteTela& ponte
     ponte.alteraLabel(NomeDoArquivo(contexto.exercicio));
     try {
         auto raiz = documento.inicia<cods::TXMLCadastroPlanejamentoODS>(
-            cods::esquema, dm_.sessaoDoPrograma().NomeSchema.CADASTRO_PLANEJAMENTO_INCLUIR_ODS, "PLAN-CADASTRO-ODS");
+            cods::esquema, dm_.sessaoDoModulo().NomeSchema.CADASTRO_PLANEJAMENTO_INCLUIR_ODS, "PLAN-CADASTRO-ODS");
         VerificaCancelamento(ponte);
         const auto ppa = LeiDaPecaPlanejamento(dm_, "PPA");
         VerificaCancelamento(ponte);

@@ -135,8 +135,8 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         return aviso(ponte, "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
                             "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil referente a "
                             "este controle contábil!");
-    const ConfiguracaoAudesp audesp = dm_.sessaoDoPrograma().Audesp();
-    const std::string cnpj = dm_.sessaoDoPrograma().CNPJCliente;
+    const ConfiguracaoAudesp audesp = dm_.sessaoDoModulo().Audesp();
+    const std::string cnpj = dm_.sessaoDoModulo().CNPJCliente;
     diretorio_ = audesp.DiretorioXml(cnpj, ano_);
     const CodigoDoMunicipio municipio = MunicipioDasConfiguracoes(
         audesp.SiafiCodigo(cnpj),
@@ -171,7 +171,7 @@ ContextoExecucao ExecucaoPlanejamento::contexto()
     c.indicePacote = pedido_.pacote;
     c.pacote = pedido_.pacote == 0 ? "INICIAL" : pedido_.pacote == 1 ? "ATUALIZADO" : "";
     c.pastaSaida = diretorio_;
-    c.hoje = dm_.sessaoDoPrograma().Hoje();
+    c.hoje = dm_.sessaoDoModulo().Hoje();
     c.modulo = &dm_;
     return c;
 }

@@ -116,7 +116,7 @@ private:
     void descritor()
     {
         raiz_ = documento_.inicia<cadp::TXMLCadastroPlanejamento>(
-            cadp::esquema, dm_.sessaoDoPrograma().NomeSchema.CADASTRO_PLANEJAMENTO, "PLAN-CADASTRO");
+            cadp::esquema, dm_.sessaoDoModulo().NomeSchema.CADASTRO_PLANEJAMENTO, "PLAN-CADASTRO");
         verificaCancelamento();
         const auto ppa = LeiDaPecaPlanejamento(dm_, "PPA");
         verificaCancelamento();

@@ -170,7 +170,7 @@ private:
     void descritor()
     {
         raiz_ =
-            documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
+            documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoModulo()), D::tipo);
         if constexpr (D::atualizado) raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);
         documento_.concluiEtapa();
     }
@@ -257,7 +257,7 @@ private:
         etapaConcluida("MetasFiscais", 4);
         bool bloqueio = false;
         auto metas = D::conteudo(raiz_)->GetMetasFiscais();
-        const ValoresPorCodigo fontesMetas(dm_.sessaoDoPrograma(), dm_.Conexao(), "LDO_META", "COD", "VCRRA",
+        const ValoresPorCodigo fontesMetas(dm_.sessaoDoModulo(), dm_.Conexao(), "LDO_META", "COD", "VCRRA",
                                            "LDOMETAS.XML");
         const std::array<std::function<void(const std::string&)>, 4> elementos{
             [&](const std::string& v) { metas->SetMetasReceitasAnuais(v); },
@@ -277,7 +277,7 @@ private:
             if (valor && !valor->isZero()) todasZero = false;
         }
 
-        const ValoresPorCodigo dividas(dm_.sessaoDoPrograma(), dm_.Conexao(), "LDO_AUDESP", "CODIGO", "VALOR",
+        const ValoresPorCodigo dividas(dm_.sessaoDoModulo(), dm_.Conexao(), "LDO_AUDESP", "CODIGO", "VALOR",
                                        "LDOAUDESP.XML");
         if (dividas.vazio() && !dividas.arquivoLido()) {
             ponte_.adicionaLinhaMemo("");
@@ -374,7 +374,7 @@ void GeradorLDO::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 
 std::optional<RequisitoAusente> ModuloPpaLdoAusente(TdmInicial& dm)
 {
-    std::string modulo = Trim(dm.sessaoDoPrograma().Audesp().Caminho("PATH", "MODULO_PPALDO"));
+    std::string modulo = Trim(dm.sessaoDoModulo().Audesp().Caminho("PATH", "MODULO_PPALDO"));
     if (modulo.empty()) modulo = "PPALDO.EXE";
     std::error_code erro;
     const std::filesystem::path pasta = PastaDoExecutavel();

@@ -104,7 +104,7 @@ public:
     {
         documento_.gera([this] {
             raiz_ = documento_.inicia<loai::TXMLLOAInicial_t>(
-                loai::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_INICIAL, "PLAN-LOA-INICIAL");
+                loai::esquema, dm_.sessaoDoModulo().NomeSchema.LOA_INICIAL, "PLAN-LOA-INICIAL");
             ano_ = AnoDaLDO(dm_);
             documento_.concluiEtapa();
             lei();
@@ -245,7 +245,7 @@ public:
         documento_.gera([this] {
             dtfim_ = DatasDoQuadrimestre(contexto_.periodo, contexto_.exercicio).DTFIM;
             raiz_ = documento_.inicia<loaa::TXMLLOAAtualizada_t>(
-                loaa::esquema, dm_.sessaoDoPrograma().NomeSchema.LOA_ATUALIZADA, "PLAN-LOA-ATUALIZADA");
+                loaa::esquema, dm_.sessaoDoModulo().NomeSchema.LOA_ATUALIZADA, "PLAN-LOA-ATUALIZADA");
             raiz_->GetDescritor()->SetMesExercicio(contexto_.periodo);
             ano_ = AnoDaLDO(dm_);
             documento_.concluiEtapa();

@@ -79,7 +79,7 @@ private:
     void descritor()
     {
         raiz_ =
-            documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoPrograma()), D::tipo);
+            documento_.template inicia<typename D::Raiz>(D::esquema(), D::nomeSchema(dm_.sessaoDoModulo()), D::tipo);
         auto d = raiz_->GetDescritor();
         d->SetAnoInicioPPA(data::textoDe(dm_.Conexao().scalar(
             "SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE MODULO = 'PPA' AND TIPO_LANC = 'NV' ORDER BY CODLEI")));

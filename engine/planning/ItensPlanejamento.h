@@ -42,10 +42,10 @@ struct ItemPlanejamento {
     std::function<std::optional<RequisitoAusente>(TdmInicial&)> requisito = {};
 };
 
-// The items the planning window offers, built here: item 1 "PPA" and item 2 "LDO". The registry (0),
-// its resend (4) and the LOA (3) are declared by their own documents; an item not declared is not in
-// the list. The run orders the items itself (0, 4, 1, 2, 3), so the declarations may stand in any
-// order.
+// The items the planning window offers, all five declared here: 1 "PPA", 2 "LDO", 3 "LOA", the
+// registry 0 "CADASTROS PLANEJAMENTO" and its resend 4 "CADASTROS (REENVIO)"; an item not declared
+// is not in the list. The run orders the items itself (0, 4, 1, 2, 3), so the declarations may stand
+// in any order.
 const std::vector<ItemPlanejamento>& ItensPlanejamento();
 
 // The declarations with one per index: a later declaration of an index stands in for an earlier

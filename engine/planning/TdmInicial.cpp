@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
@@ -427,11 +428,11 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         return atualizado ? primeira : nullptr;
     };
     Decimal totalBase;
+    std::unordered_map<std::string, std::size_t> porFuncional;  // the row of each key in CdsDadosAcao
     for (const LinhaAcao& l : base) {
         for (const Decimal& v : l.ano) totalBase += v;
-        auto linha = std::find_if(CdsDadosAcao.begin(), CdsDadosAcao.end(),
-                                  [&](const DadosAcaoPPA& d) { return d.FUNCIONAL == l.funcional; });
-        if (linha == CdsDadosAcao.end()) {
+        const auto achada = porFuncional.find(l.funcional);
+        if (achada == porFuncional.end()) {
             DadosAcaoPPA d;
             d.ORGAO = l.entidade.value_or(0);
             d.UO = l.uo;
@@ -447,12 +448,14 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
                 d.CODACAOMETA = m->codacao;
                 d.META = m->meta;
             }
+            porFuncional.emplace(d.FUNCIONAL, CdsDadosAcao.size());
             CdsDadosAcao.push_back(std::move(d));
             continue;
         }
+        DadosAcaoPPA& linha = CdsDadosAcao[achada->second];
         for (std::size_t i = 0; i < 4; ++i) {
-            linha->VALOR[i] += l.ano[i];
-            if (SOMAMETA) linha->META[i] += l.meta[i];
+            linha.VALOR[i] += l.ano[i];
+            if (SOMAMETA) linha.META[i] += l.meta[i];
         }
     }
     if (atualizado) {

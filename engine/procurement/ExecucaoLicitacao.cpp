@@ -9,6 +9,7 @@
 #include "execucao/DocumentoExecucao.h"
 #include "execucao/VerificacoesExecucao.h"
 #include "procurement/ArquivoDoLote.h"
+#include "procurement/TiposLicitacao.h"
 #include "services/TrataErro.h"
 
 namespace audesp {

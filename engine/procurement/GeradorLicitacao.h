@@ -14,7 +14,7 @@
 #include "execucao/Gerador.h"
 #include "execucao/PonteTela.h"
 #include "procurement/TAUDESP_LicSQL.h"
-#include "procurement/TiposLicitacao.h"
+#include "procurement/TipoLicitacao.h"
 #include "xml/AutoriaXml.h"
 #include "xml/TXMLDocument.h"
 
@@ -109,7 +109,8 @@ std::string MensagemFalhaEnvio(VarianteEnvio variante, const std::string& erro);
 // the main query, one element per record filled by the row's hook, every missing or invalid value a
 // memo line that keeps the run from storing anything, and, for a run without messages, the file
 // written under a temporary name, then the sending marks, the lot number, the archive rows (the
-// file's text) and the audit entries in one transaction, then the file's final name
+// file's text), the audit entries and the lot's temporary name (ArquivoDoLote) in one transaction,
+// then the file's final name
 // (<base>_LT<lot>.XML), which alone is listed among the recent files (the recorder of
 // DadosLicitacao::autoria; its failure is ignored). A failure before the commit leaves no file, no mark and no archive
 // row, and is a memo line; an exception of the hook or of an auxiliary query passes on (the window reports it), with

@@ -55,11 +55,13 @@ Pedido DecideExecucao(TdmSelecaoLicit& selecao)
     case SelecaoExecucao::Seleciona:
         return {true, "X"};
     case SelecaoExecucao::Pergunta:
-        return {PerguntaComTitulo(TituloVerificacaoExecucao, PerguntaExecucaoSemLiquidacao, TipoDialogo::mtConfirmation,
-                                  Botoes::SimNao(), Botao::mbYes) == ResultadoModal::mrYes,
+        return {selecao.dialogos().PerguntaComTitulo(TituloVerificacaoExecucao, PerguntaExecucaoSemLiquidacao,
+                                                     TipoDialogo::mtConfirmation, Botoes::SimNao(),
+                                                     Botao::mbYes) == ResultadoModal::mrYes,
                 "X"};
     case SelecaoExecucao::Recusa:
-        MostraAvisoComTitulo(TituloVerificacaoExecucao, MensagemExecucaoSemMedicao, TipoDialogo::mtWarning);
+        selecao.dialogos().MostraAvisoComTitulo(TituloVerificacaoExecucao, MensagemExecucaoSemMedicao,
+                                                TipoDialogo::mtWarning);
         return {};
     }
     return {};
@@ -69,7 +71,7 @@ Pedido DecideDocumento(TdmSelecaoLicit& selecao)
 {
     const std::string recusa = VerificaDocumentoFiscal(selecao.CdsDocFiscal, selecao.Conexao());
     if (!recusa.empty()) {
-        MostraAviso(recusa, TipoDialogo::mtInformation);
+        selecao.dialogos().MostraAviso(recusa, TipoDialogo::mtInformation);
         return {.negado = true};
     }
     return {true, "X"};

@@ -266,7 +266,7 @@ void TdmSelecaoLicit::LimparMsgs()
     MsgPergunta.clear();
 }
 
-const std::string& TdmSelecaoLicit::Kova_Usuario() const { return sessaoDoPrograma().KOVA_Usuario; }
+const std::string& TdmSelecaoLicit::Kova_Usuario() const { return sessaoDoModulo().KOVA_Usuario; }
 
 db::TClientDataSet& TdmSelecaoLicit::Lista(TipoSelecao tipo)
 {
@@ -313,8 +313,8 @@ void TdmSelecaoLicit::PreparaLista(TipoSelecao tipo)
     lista.onReconcileError = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
         recusa_ = erro.what();
         if (mostraRecusa_ && recusa_.find("CADLICITACAO_CADLIC") == std::string::npos)
-            MostraMensagem("Atencao: O seguinte erro ocorreu: \n\n" + recusa_ + "\n\nOperacao Cancelada !!!",
-                           TipoDialogo::mtError, Botoes::OK());
+            dialogos().MostraMensagem("Atencao: O seguinte erro ocorreu: \n\n" + recusa_ + "\n\nOperacao Cancelada !!!",
+                                      TipoDialogo::mtError, Botoes::OK());
         // The row goes back to what the database holds.
         return db::ReconcileAction::Cancel;
     };
@@ -374,7 +374,7 @@ db::Params TdmSelecaoLicit::ParametrosDaLista(TipoSelecao tipo)
         if (nome == "ANO")
             p.set(nome, exercicio);
         else if (nome == "ANOLAYOUT")
-            p.set(nome, sessaoDoPrograma().AnoLayoutLicitacao);
+            p.set(nome, sessaoDoModulo().AnoLayoutLicitacao);
         else if (nome == "EXERCICIO")
             p.set(nome, Inteiro(exercicio).value_or(0));
         else if (nome == "EMPRESA")
@@ -613,7 +613,8 @@ bool TdmSelecaoLicit::Desbloqueia(TipoSelecao tipo)
 
     const std::string perguntaLote =
         "Deseja desbloquear os \"" + std::to_string(quantos) + "\"" + d.meioPerguntaLote + "\"" + textoLote + "\"?";
-    if (Pergunta(perguntaLote, TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbNo) == ResultadoModal::mrYes) {
+    if (dialogos().Pergunta(perguntaLote, TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbNo) ==
+        ResultadoModal::mrYes) {
         try {
             if (recusa(d.verificacoesLote, lote)) return false;
         } catch (const std::exception& e) {
@@ -626,7 +627,8 @@ bool TdmSelecaoLicit::Desbloqueia(TipoSelecao tipo)
         return AlteraEnvio(tipo, todos);
     }
     const std::string perguntaUnica = d.aberturaPerguntaUnica + "\"" + Identificacao(d, lista) + "\" selecionado?";
-    if (Pergunta(perguntaUnica, TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbNo) != ResultadoModal::mrYes)
+    if (dialogos().Pergunta(perguntaUnica, TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbNo) !=
+        ResultadoModal::mrYes)
         return true;
     return AlteraEnvio(tipo, unico);
 }

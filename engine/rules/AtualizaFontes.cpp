@@ -139,9 +139,9 @@ private:
         else if (passo == "ESCOLHE")
             alternativa_ = conta(linha) == 0;
         else if (passo == "INFORMA")
-            MostraMensagem(campo(linha, "TEXTO"), TipoDialogo::mtInformation, Botoes::OK());
+            v_.DialogosEmUso().MostraMensagem(campo(linha, "TEXTO"), TipoDialogo::mtInformation, Botoes::OK());
         else if (passo == "AVISA")
-            MostraAviso(campo(linha, "TEXTO"), TipoDialogo::mtWarning);
+            v_.DialogosEmUso().MostraAviso(campo(linha, "TEXTO"), TipoDialogo::mtWarning);
         else if (passo == "ACAO")
             ExecutaAcaoDeFonte(campo(linha, "TEXTO"), v_);
         else
@@ -254,7 +254,7 @@ void registraFalha(TVerificacoesCadastro& v, ResultadoAtualizaFontes& r, std::st
 {
     v.VErros = std::move(texto);
     r.erros.push_back(v.VErros);
-    MostraAviso(v.VErros, TipoDialogo::mtError);
+    v.DialogosEmUso().MostraAviso(v.VErros, TipoDialogo::mtError);
 }
 
 // The text of a guarded block's failure: a message holding "{ERRO}" is the whole text, with the

@@ -6,6 +6,7 @@
 #include "rules/TPCASP.h"
 #include "rules/TPCASPDataKOVA.h"
 #include "rules/TVerificacoesCadastro.h"
+#include "settings/Sessao.h"
 
 namespace audesp {
 
@@ -26,6 +27,7 @@ TVerificacoesCadastro& TDM::clVerificacoesCadastro()
         verificacoesCadastro_ = std::make_shared<TVerificacoesCadastro>(
             CADCLI().Empresa(), Bancos().atual, Bancos().pcasp, PCASP_OBJ->GetUtilizaPlanoPadrao(), CADCLI().DB());
         verificacoesCadastro_->GrupoVinculo = RegrasGrupoVinculo;
+        verificacoesCadastro_->dialogos = sessaoDoModulo().dialogos;
     }
     return *verificacoesCadastro_;
 }

@@ -8,6 +8,7 @@
 #include "data/Valores.h"
 #include "rules/AtualizaFontes.h"
 #include "rules/ExcecaoMG.h"
+#include "settings/Dialogos.h"
 
 namespace audesp {
 
@@ -63,6 +64,12 @@ void TVerificacoesCadastro::leCliente()
     CGC = data::textoDe(linha[2]);
     PCASP = data::textoDe(linha[3]);
     CORR_EXTRA = data::textoDe(linha[4]);
+}
+
+Dialogos& TVerificacoesCadastro::DialogosEmUso() const
+{
+    if (!dialogos) throw std::logic_error("Nenhuma interface de diálogos foi entregue às verificações do cadastro");
+    return *dialogos;
 }
 
 void TVerificacoesCadastro::FechaConexoes()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace audesp {
 
 class ConfiguracaoSuite;
+class Dialogos;
 struct EixoCoordenadaMunicipio;  // the latitude or longitude columns and texts of TABMUNICIPIO
 
 // The suite's keeper of the registration rules (funding sources, resource links, budget functions):
@@ -54,6 +56,11 @@ public:
     // The suite's link-group rules (VERIFICA_GRUPO_VINCULO of the registration rules that the program
     // installs for its monthly checks, TdmMensais::Verificacoes); empty until the caller sets it.
     std::function<bool(const std::string&)> GrupoVinculo;
+    // The dialogs through which the rules tell the user what failed: its owner's session's
+    // (TDM::clVerificacoesCadastro hands the main data module's).
+    std::shared_ptr<Dialogos> dialogos;
+    // The dialogs in use. Throws std::logic_error when none were handed.
+    Dialogos& DialogosEmUso() const;
     int FDB = -1;
     bool VUtilizaPlanoPadrao = false;
 

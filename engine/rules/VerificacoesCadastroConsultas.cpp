@@ -118,7 +118,7 @@ std::string TVerificacoesCadastro::intervalo(const EixoCoordenadaMunicipio& eixo
         Qrx.close();
     } catch (const std::exception& e) {
         FechaConexoes();
-        MostraAviso(std::string(eixo.erroIntervalo) + QuebraLinha() + e.what(), TipoDialogo::mtError);
+        DialogosEmUso().MostraAviso(std::string(eixo.erroIntervalo) + QuebraLinha() + e.what(), TipoDialogo::mtError);
         return resultado;
     }
     FechaConexoes();
@@ -148,7 +148,7 @@ bool TVerificacoesCadastro::permitida(const EixoCoordenadaMunicipio& eixo, std::
         Qrx.close();
     } catch (const std::exception& e) {
         FechaConexoes();
-        MostraAviso(std::string(eixo.erroVerificacao) + QuebraLinha() + e.what(), TipoDialogo::mtError);
+        DialogosEmUso().MostraAviso(std::string(eixo.erroVerificacao) + QuebraLinha() + e.what(), TipoDialogo::mtError);
         return false;
     }
     FechaConexoes();

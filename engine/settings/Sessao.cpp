@@ -86,6 +86,12 @@ DateTime Sessao::Agora() const { return Relogio ? Relogio() : DateTime::now(); }
 
 Date Sessao::Hoje() const { return Agora().date; }
 
+Dialogos& Sessao::DialogosEmUso() const
+{
+    if (!dialogos) throw std::logic_error("Nenhuma interface de diálogos foi instalada na sessão");
+    return *dialogos;
+}
+
 Sessao& sessao()
 {
     static Sessao instancia;
@@ -102,11 +108,7 @@ std::filesystem::path PastaDoExecutavel()
 
 // The session's own services, for the code that has no session of its own to hand.
 
-Dialogos& DialogosDaSessao()
-{
-    if (!sessao().dialogos) throw std::logic_error("Nenhuma interface de diálogos foi instalada na sessão");
-    return *sessao().dialogos;
-}
+Dialogos& DialogosDaSessao() { return sessao().DialogosEmUso(); }
 
 std::string LocalizaIni(std::string_view arquivo, bool flag) { return LocalizaIni(sessao().Suite(), arquivo, flag); }
 

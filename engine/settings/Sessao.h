@@ -54,6 +54,9 @@ struct Sessao {
     Fabricante FabricanteAtual = FabricantePadrao();
     // The dialogs in use: the desktop installs its message boxes, tests a recorder.
     std::shared_ptr<Dialogos> dialogos;
+    // The dialogs in use. Throws std::logic_error when none are installed, so that no message is
+    // lost in silence.
+    Dialogos& DialogosEmUso() const;
     // Records a saved document among the recent files; installed with the client's values
     // (ClienteNaSessao), which also hand it with the maker to the main data module's documents.
     // Empty: nothing is recorded.
@@ -92,8 +95,8 @@ private:
 // session to the main data module, and the modules and runs read it from there.
 Sessao& sessao();
 
-// The session's dialogs, for the code that has no session of its own to hand. Throws
-// std::logic_error when none are installed.
+// The program session's dialogs (Sessao::DialogosEmUso), for the code that has no module of its own
+// to ask: the engine's folders that have a module ask it (TDM::dialogos), never this.
 Dialogos& DialogosDaSessao();
 
 // The folder of the running executable, ending with a separator.

@@ -64,10 +64,13 @@ protected:
     // Every stored row of CONPLA_TCE_MES, the same way, with the month first.
     std::vector<std::string> todasAsLinhas();
 
-    InstalaDialogosGravados dialogos;
+private:
+    Sessao sessao_;  // the test's own, handed to the main data module (and served by the recorder)
+
+protected:
+    InstalaDialogosGravados dialogos{sessao_};
 
 private:
-    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
 };

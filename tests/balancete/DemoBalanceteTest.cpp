@@ -48,10 +48,13 @@ protected:
                FieldConvert::toDecimal(l[3]).toString(2) + "|" + (data::inteiroDe(l[4]) > 0 ? "com linhas" : "vazio");
     }
 
-    InstalaDialogosGravados dialogos;
+private:
+    Sessao sessao_;  // the test's own, handed to the main data module (and served by the recorder)
+
+protected:
+    InstalaDialogosGravados dialogos{sessao_};
 
 private:
-    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
 };

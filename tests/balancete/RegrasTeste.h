@@ -93,11 +93,14 @@ public:
 
     TelaInconsistenciasGravada tela;
     std::vector<bool> bloqueios;
-    InstalaDialogosGravados dialogos;
+private:
+    Sessao sessao_;  // the test's own, handed to the main data module (and served by the recorder)
+
+public:
+    InstalaDialogosGravados dialogos{sessao_};
 
 private:
     BancoPlano plano_;
-    Sessao sessao_;  // the test's own, handed to the main data module
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TDmBalanceteAUDESP> modulo_;
     bool planoLimpo_ = false;

@@ -99,7 +99,7 @@ TEST_F(BalanceteTeste, EntidadesTodasCalculadasNaoPerguntamNada)
 TEST_F(BalanceteTeste, FalhaNoAvisoDeEntidadesSemCalculoNaoImpedeOConsolidado)
 {
     modulo();
-    sessao().dialogos.reset();
+    dm().sessaoDoModulo().dialogos.reset();
     EXPECT_TRUE(modulo().entidades_balancete_sem_calcular(2, Date(2022, 2, 28)));
 }
 

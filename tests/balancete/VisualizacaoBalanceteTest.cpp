@@ -333,7 +333,7 @@ TEST_F(VisualizacaoTeste, Anexo16DoPiauiVaiParaAPastaDeProgramasDaSessaoDoModulo
     dm().CADCLI().Carrega();
     const std::filesystem::path programas = pasta() / "programas";
     std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[CAMINHOS]\r\nAP=" << programas.string() << "\r\n";
-    dm().sessaoDoPrograma().ArquivoKovaIni = pasta() / "KOVA.INI";
+    dm().sessaoDoModulo().ArquivoKovaIni = pasta() / "KOVA.INI";
     ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "1"));
     visualiza("1", 2);
     dialogos->responde(ResultadoModal::mrNo);  // not published on the portal

@@ -19,11 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string descreve(const std::vector<Violacao>& violacoes)
+std::string descreve(const std::vector<Violacao>& violacoes, const char* verbo = "inclui")
 {
     std::string s;
-    for (const auto& v : violacoes) s += v.arquivo + ":" + std::to_string(v.linha) + " inclui " + v.include + "\n";
+    for (const auto& v : violacoes) s += v.arquivo + ":" + std::to_string(v.linha) + " " + verbo + " " + v.include + "\n";
     return s;
+}
+
+// The one violation of a planted tree: on line 3 of `arquivo`, naming what it includes or calls.
+void esperaSoALinha3(const std::vector<Violacao>& violacoes, const std::string& arquivo, const std::string& oque,
+                     const char* verbo = "inclui")
+{
+    ASSERT_EQ(violacoes.size(), 1u) << arquivo << "\n" << descreve(violacoes, verbo);
+    EXPECT_EQ(violacoes[0].arquivo, arquivo);
+    EXPECT_EQ(violacoes[0].linha, 3);
+    EXPECT_EQ(violacoes[0].include, oque);
 }
 
 void escreve(const fs::path& arquivo, const std::string& texto)
@@ -147,10 +157,7 @@ TEST(CamadasTest, EachForbiddenUseIsPointedOutWithItsFileAndLine)
         ASSERT_TRUE(violacoesDeCamada(pasta.caminho(), regrasDoProjeto()).empty());
         const auto violacoes =
             violacoesSo(pasta.caminho(), caso.arquivo, "#pragma once\n\n#include \"" + std::string(caso.include) + "\"\n");
-        ASSERT_EQ(violacoes.size(), 1u) << caso.arquivo << "\n" << descreve(violacoes);
-        EXPECT_EQ(violacoes[0].arquivo, caso.arquivo);
-        EXPECT_EQ(violacoes[0].linha, 3);
-        EXPECT_EQ(violacoes[0].include, caso.include);
+        esperaSoALinha3(violacoes, caso.arquivo, caso.include);
     }
 }
 
@@ -213,24 +220,76 @@ TEST(CamadasTest, TheReadmeTableOfLayersIsTheBuildsList)
 }
 
 // The session has one owner: the start-up creates it and hands it to the main data module, and the
-// engine's modules and runs read it from there. Only the session's own unit calls sessao().
+// engine's modules and runs read it from there. Only the session's own unit calls sessao(), and the
+// folders that have a module show their dialogs and read AUDESP.INI through it.
 TEST(CamadasTest, NoEngineSourceCallsTheSessionOutsideItsOwnUnit)
 {
-    static const std::regex chamada(R"(\bsessao\(\))");
-    const auto motor = fs::path(AUDESP_SOURCE_DIR) / "engine";
-    std::vector<std::string> chamadas;
-    for (const auto& e : fs::recursive_directory_iterator(motor)) {
-        if (!e.is_regular_file() || e.path().parent_path().filename() == "dados") continue;
-        const auto relativo = fs::relative(e.path(), motor).generic_string();
-        if (relativo == "settings/Sessao.h" || relativo == "settings/Sessao.cpp") continue;
-        std::ifstream in(e.path());
-        int numero = 0;
-        for (std::string linha; std::getline(in, linha);) {
-            ++numero;
-            if (std::regex_search(linha, chamada)) chamadas.push_back(relativo + ":" + std::to_string(numero));
-        }
+    const auto chamadas = portasLateraisDaSessao(AUDESP_SOURCE_DIR);
+    EXPECT_TRUE(chamadas.empty()) << descreve(chamadas, "chama");
+}
+
+TEST(CamadasTest, ASideDoorToTheProgramSessionIsPointedOutWithItsFileAndLine)
+{
+    struct Caso {
+        const char* arquivo;
+        const char* codigo;
+        const char* chamada;
+    };
+    const Caso casos[] = {
+        {"engine/loader/Carga.cpp", "    DialogosDaSessao().MostraAviso(texto, TipoDialogo::mtWarning);", "DialogosDaSessao"},
+        {"engine/monthly/conciliacao/Conta.cpp", "    MostraMensagem(texto, tipo, Botoes::OK());", "MostraMensagem"},
+        {"engine/procurement/Selecao.cpp", "    if (audesp::Pergunta(texto, tipo, b, p) == r) return;", "Pergunta"},
+        {"engine/balancete/Visao.cpp", "{ PerguntaComTitulo(t, texto, tipo, b, p); }", "PerguntaComTitulo"},
+        {"engine/rules/Fontes.cpp", "    (void)ConfiguracaoAudesp::DaSessao().Coletor();", "ConfiguracaoAudesp::DaSessao"},
+        {"engine/data/TDM.cpp", "    ::MostraMensagemComDetalhe(texto, detalhe, tipo);", "MostraMensagemComDetalhe"},
+        {"engine/xml/Escrita.cpp", "    const auto& s = sessao();", "sessao()"},
+        {"engine/loader/Carga.h", "    Sessao& s = sessao(); // the program's", "sessao()"},
+    };
+    for (const auto& caso : casos) {
+        PastaTemporaria pasta;
+        escreve(pasta.caminho() / caso.arquivo, "#pragma once\n\n" + std::string(caso.codigo) + "\n");
+        const auto violacoes = portasLateraisDaSessao(pasta.caminho());
+        esperaSoALinha3(violacoes, caso.arquivo, caso.chamada, "chama");
     }
-    EXPECT_TRUE(chamadas.empty()) << testing::PrintToString(chamadas);
+}
+
+// A module's own dialogs, a run's screen, the session's own unit, the folders without a module and
+// the text of comments reach nothing past a module.
+TEST(CamadasTest, TheModulesOwnDialogsAndTheFoldersWithoutAModulePass)
+{
+    PastaTemporaria pasta;
+    const auto raiz = pasta.caminho();
+    escreve(raiz / "engine/loader/Carga.cpp",
+            "    dm_.dialogos().MostraMensagem(texto, tipo, Botoes::OK());\n"
+            "    v->DialogosEmUso().MostraAviso(texto, tipo);\n"
+            "    ponte().mensagem(texto, \"Atenção\", tipo);\n"
+            "    // not MostraMensagem(texto) nor DialogosDaSessao(): the module's\n"
+            "    void aviso(const std::string& texto) const;\n");
+    escreve(raiz / "engine/data/Dialogos.cpp", "void Dialogos::MostraAviso(const std::string& t, TipoDialogo d)\n");
+    escreve(raiz / "engine/services/TrataErro.cpp", "    DialogosDaSessao().MostraMensagem(t, d, b);\n");
+    escreve(raiz / "engine/settings/Dialogos.cpp", "    return DialogosDaSessao().Pergunta(t, d, b, p);\n");
+    escreve(raiz / "engine/settings/Sessao.cpp", "Dialogos& DialogosDaSessao() { return sessao().DialogosEmUso(); }\n");
+    escreve(raiz / "engine/monthly/dados/textos.csv", "MostraMensagem(;sessao()\n");
+    const auto violacoes = portasLateraisDaSessao(raiz);
+    EXPECT_TRUE(violacoes.empty()) << descreve(violacoes, "chama");
+}
+
+// The table of the procurement kinds is the one unit that knows every generator: the generators and
+// their frame include only the row (TipoLicitacao.h); the run, its lot files, its stored files and
+// the table's own unit read the table.
+TEST(CamadasTest, NoProcurementGeneratorIncludesTheTableOfKinds)
+{
+    static const std::regex tabela(R"(^\s*#\s*include\s*"procurement/TiposLicitacao\.h")");
+    const std::set<std::string> leitores = {"TiposLicitacao.cpp", "ExecucaoLicitacao.cpp", "ArquivoDoLote.cpp",
+                                            "ArquivosArmazenados.cpp"};
+    std::vector<std::string> outros;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(AUDESP_SOURCE_DIR) / "engine/procurement")) {
+        if (!e.is_regular_file() || leitores.count(e.path().filename().string())) continue;
+        std::ifstream in(e.path());
+        for (std::string linha; std::getline(in, linha);)
+            if (std::regex_search(linha, tabela)) outros.push_back(e.path().filename().string());
+    }
+    EXPECT_TRUE(outros.empty()) << testing::PrintToString(outros);
 }
 
 } // namespace

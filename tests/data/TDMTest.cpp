@@ -66,8 +66,8 @@ protected:
         fila.post();
     }
 
-    teste::InstalaDialogosGravados dialogos_;
     Sessao sessao_;
+    teste::InstalaDialogosGravados dialogos_{sessao_};
     std::unique_ptr<teste::BancoPlano> plano_;
     std::unique_ptr<teste::TdmDeTeste> dm_;
 };

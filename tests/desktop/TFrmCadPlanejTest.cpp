@@ -30,9 +30,9 @@ using audesp::CadastroReenvio;
 class TFrmCadPlanejTest : public testing::Test
 {
 protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
+    audesp::Sessao sessao;  // the test's own, handed to the main data module (and served by the recorder)
+    audesp::teste::InstalaDialogosGravados dialogos{sessao};
     CidadeTeste cidade;
-    audesp::Sessao sessao;  // the test's own, handed to the main data module
 
     void SetUp() override
     {

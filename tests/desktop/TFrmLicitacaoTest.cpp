@@ -20,6 +20,7 @@
 #include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
 #include "desktop/procurement/TFrmLicitacao.h"
+#include "procurement/TiposLicitacao.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 

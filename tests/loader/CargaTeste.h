@@ -87,11 +87,14 @@ public:
     std::string texto(const std::string& sql, const db::Params& params = {});
     std::int64_t conta(const std::string& sql, const db::Params& params = {});
 
-    InstalaDialogosGravados dialogos;
+private:
+    Sessao sessao_;  // before the recorder that serves it
+
+public:
+    InstalaDialogosGravados dialogos{sessao_};
     TelaCargaGravada tela;
 
 private:
-    Sessao sessao_;
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TestDatabase> tce_;
     std::unique_ptr<TdmDeTeste> dm_;

@@ -58,12 +58,15 @@ public:
     // The test's own session, handed to the main data module.
     Sessao& sessao() { return sessao_; }
 
-    InstalaDialogosGravados sessaoDialogos;
+private:
+    Sessao sessao_;  // before the recorder that serves it
+
+public:
+    InstalaDialogosGravados sessaoDialogos{sessao_};
     TelaGravada tela;
     EtapasGravadas etapas;
 
 private:
-    Sessao sessao_;
     std::unique_ptr<BancoPlano> plano_;
     std::unique_ptr<TdmDeTeste> dm_;
     std::unique_ptr<TdmMensais> mensais_;

@@ -18,7 +18,7 @@ TEST_F(SessaoDoModuloTest, TheMonthlyRunReadsTheSessionHandedToTheDataModule)
     sessao().CNPJCliente.clear();
     sessao().AnoExercicioIni = "1999";
     TdmDeTeste modulo(BancosDeTeste(parametros(), parametros(), pasta()), propria);
-    EXPECT_EQ(&modulo.sessaoDoPrograma(), &propria);
+    EXPECT_EQ(&modulo.sessaoDoModulo(), &propria);
     EXPECT_EQ(propria.CNPJCliente, Cnpj);
     EXPECT_EQ(sessao().CNPJCliente, "") << "the program's session is not the module's";
 

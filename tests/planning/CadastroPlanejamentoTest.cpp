@@ -507,6 +507,30 @@ TEST_F(CadastroPlanejamentoTest, ArquivosValidamNoEsquemaDaDeclaracao)
         for (const auto& e : esquema.Valida(pastaXml() / arquivo).erros) ADD_FAILURE() << arquivo << ": " << e.Texto();
 }
 
+// Regression: the planning files were written in Windows-1252 under their ISO-8859-1 declaration, so
+// “ ” – € reached the court as C1 control characters. ISO-8859-1 bytes only, the notes in the log, valid.
+TEST_F(CadastroPlanejamentoTest, NomeDoProgramaComAspasTipograficasEuroEControleSoEmLatin1)
+{
+    conexao().execute("UPDATE TABPROGRAMA SET NOME = 'GESTÃO “DIGITAL” – € ' || ASCII_CHAR(7) || 'X' WHERE PROGRAMA = '0001'");
+    gera(0, -1, {0});
+    ASSERT_TRUE(existe(ArquivoInicial));
+    const std::string bytes = ConteudoDoArquivo(pastaXml() / ArquivoInicial);
+    // The registry writes the program's name without accents; the writer the plain forms and "?".
+    EXPECT_NE(bytes.find("<NomePrograma>GESTAO \"DIGITAL\" - ? X</NomePrograma>"), std::string::npos);
+    for (const char c : bytes) EXPECT_FALSE(static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0);
+    bool controle = false, semLatin1 = false;
+    for (const std::string& linha : tela.memo()) {
+        controle = controle || linha.starts_with("Caractere de controle removido do elemento ");
+        semLatin1 = semLatin1 || linha.starts_with("Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento ");
+    }
+    EXPECT_TRUE(controle && semLatin1) << tela.textoMemo();
+    PastaTemporaria pasta;
+    const XmlUnidade& unidade = AUDESP_CADASTRO_PLANEJAMENTO_2021_A::unidade;
+    for (const ArquivoXsd& xsd : EscreveXsd(unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
+    for (const auto& e : EsquemaXsd(pasta / (std::string(unidade.nome) + ".xsd")).Valida(pastaXml() / ArquivoInicial).erros)
+        ADD_FAILURE() << e.Texto();
+}
+
 // --- cancel and errors ----------------------------------------------------------------------------------
 
 TEST_F(CadastroPlanejamentoTest, CancelamentoNumaVerificacaoNaoDeixaArquivoNemItemSeguinte)

@@ -5,6 +5,7 @@
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "procurement/GeraAjuste.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "xml/AUDESP4_AJUSTE_2021_A.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AjusteTeste.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "xml/AUDESP4_AJUSTE_2021_A.h"
 

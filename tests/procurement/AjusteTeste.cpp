@@ -2,6 +2,7 @@
 
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
+#include "procurement/TiposLicitacao.h"
 
 namespace audesp::teste {
 

@@ -13,6 +13,7 @@
 #include "DispInexTeste.h"
 #include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
+#include "procurement/TiposLicitacao.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LeituraXml.h"

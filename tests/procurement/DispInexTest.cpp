@@ -12,6 +12,7 @@
 #include "common/ErroConversao.h"
 #include "common/LeituraArquivo.h"
 #include "procurement/GeraLicDispInex.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "xml/ValidadorXsd.h"
 

@@ -9,6 +9,7 @@
 #include "common/LeituraArquivo.h"
 #include "procurement/GeraLicRegNao1.h"
 #include "procurement/GeradorLicitacao.h"
+#include "procurement/TiposLicitacao.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 

@@ -5,6 +5,7 @@
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
 #include "LicitacaoTeste.h"
+#include "procurement/TiposLicitacao.h"
 #include "xml/ValidadorXsd.h"
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"

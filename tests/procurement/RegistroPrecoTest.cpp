@@ -12,6 +12,7 @@
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "procurement/ArquivoDoLote.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
 #include "xml/ValidadorXsd.h"
@@ -282,17 +283,22 @@ TEST_F(RegistroPreco, LoteTemporarioPresoPorOutraExecucaoFicaComoEsta)
 // and then "Existem Arquivo(s) Gerado(s) com Erro!" of the same written and booked file.
 TEST_F(RegistroPreco, CaracteresRemovidosDavamSucessoEErroDoMesmoArquivo)
 {
-    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = 'ORGAO' || ASCII_CHAR(7) || ' DETENTOR' WHERE NUMLIC = 1"});
+    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = 'ÓRGÃO' || ASCII_CHAR(7) || ' “DETENTOR” – € 5' WHERE NUMLIC = 1"});
     const auto gerados = gera();
-    ASSERT_EQ(tela.memo().size(), 1u);
+    ASSERT_EQ(tela.memo().size(), 2u) << tela.textoMemo();
     EXPECT_TRUE(tela.memo()[0].starts_with("Caractere de controle removido do elemento ")) << tela.memo()[0];
+    EXPECT_TRUE(tela.memo()[1].starts_with("Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento "))
+        << tela.memo()[1];
     EXPECT_EQ(tela.textosDosDialogos(),
               std::vector<std::string>{"Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta "
                                        "removidos ou substituídos: verifique a aba \"Log Erros\"!"});
     EXPECT_EQ(tela.pagina, 1);
     ASSERT_TRUE(gerados[0].gravado());
     EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "S");
-    EXPECT_NE(LeArquivo(arquivoDoLote(1)).find("ORGAO DETENTOR"), std::string::npos);
+    const std::string bytes = LeArquivo(arquivoDoLote(1));
+    EXPECT_NE(bytes.find("\xD3RG\xC3O \"DETENTOR\" - ? 5"), std::string::npos) << bytes;
+    for (const char c : bytes) EXPECT_FALSE(static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0);
+    validaContraOEsquema(arquivoDoLote(1), "AUDESP4_LIC_REG_SIM_2023_A.xsd");
 }
 
 // Regression: the project's price-registry schema asked for every company bidder before every

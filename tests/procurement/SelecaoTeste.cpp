@@ -18,7 +18,7 @@ void SelecaoTeste::SetUp()
     sessao_.KOVA_Login = "TESTE";
     sessao_.KOVA_Usuario = "TESTE";
     plano_ = std::make_unique<BancoPlano>();
-    dialogos_ = std::make_unique<InstalaDialogosGravados>();
+    dialogos_ = std::make_unique<InstalaDialogosGravados>(sessao_);
     auto& c = conexao();
     c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', MEXER = '2024', EST = 'SP', EMPRESA = 1");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "

@@ -2,6 +2,7 @@
 
 #include "AjusteTeste.h"
 #include "procurement/GeraTermoAditivo.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 
 namespace audesp::teste {

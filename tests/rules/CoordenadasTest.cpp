@@ -24,7 +24,9 @@ protected:
     std::unique_ptr<TVerificacoesCadastro> cria(const std::string& uf)
     {
         conexao().execute("UPDATE CADCLI SET EST = :E", db::Params{{"E", uf}});
-        return std::make_unique<TVerificacoesCadastro>("1", parametros(), plano_.parametros(), false, -1);
+        auto v = std::make_unique<TVerificacoesCadastro>("1", parametros(), plano_.parametros(), false, -1);
+        v->dialogos = dialogos_.gravador();
+        return v;
     }
     InstalaDialogosGravados dialogos_;
     BancoPlano plano_;

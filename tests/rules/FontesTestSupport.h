@@ -27,6 +27,7 @@ protected:
     TVerificacoesCadastro& verificacoes(int db = -1)
     {
         v_ = std::make_unique<TVerificacoesCadastro>("1", parametros(), plano_.parametros(), true, db);
+        v_->dialogos = dialogos_.gravador();
         return *v_;
     }
     // The state blocks for the client as it is now, on a new keeper, without the federal STN step

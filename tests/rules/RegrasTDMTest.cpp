@@ -29,8 +29,8 @@ protected:
         }
         return *dm_;
     }
-    InstalaDialogosGravados dialogos_;
     Sessao sessao_;
+    InstalaDialogosGravados dialogos_{sessao_};
     BancoPlano plano_;
     std::unique_ptr<TdmDeTeste> dm_;
 };

@@ -179,4 +179,49 @@ std::vector<Violacao> violacoesDeCamada(const fs::path& raiz, const RegrasCamada
     return violacoes;
 }
 
+std::set<std::string> pastasComModulo() { return {"balancete", "data", "loader", "monthly", "procurement", "rules"}; }
+
+namespace {
+
+// The text of a line before its comment.
+std::string semComentario(const std::string& linha)
+{
+    const auto barras = linha.find("//");
+    return barras == std::string::npos ? linha : linha.substr(0, barras);
+}
+
+} // namespace
+
+std::vector<Violacao> portasLateraisDaSessao(const fs::path& raiz)
+{
+    static const std::regex daSessao(R"(\bsessao\(\))");
+    // A free call: not a member's (after ".", "->" or a class's "::"), with or without the namespace.
+    static const std::regex doPrograma(
+        R"((?:^|[^\w.>:])((?:audesp)?::)?(DialogosDaSessao|MostraMensagem|MostraMensagemComDetalhe|MostraAviso|)"
+        R"(MostraAvisoComTitulo|Pergunta|PerguntaComTitulo)\s*\(|\bConfiguracaoAudesp::DaSessao\s*\()");
+    const auto motor = raiz / "engine";
+    const auto comModulo = pastasComModulo();
+    std::vector<Violacao> violacoes;
+    if (!fs::is_directory(motor)) return violacoes;
+    for (const auto& e : fs::recursive_directory_iterator(motor)) {
+        if (!e.is_regular_file() || !ehFonte(e.path()) || e.path().parent_path().filename() == "dados") continue;
+        const auto rel = fs::relative(e.path(), motor);
+        const auto relativo = rel.generic_string();
+        if (relativo == "settings/Sessao.h" || relativo == "settings/Sessao.cpp") continue;
+        const bool temModulo = std::distance(rel.begin(), rel.end()) > 1 && comModulo.count(rel.begin()->string());
+        std::ifstream in(e.path());
+        int numero = 0;
+        for (std::string linha; std::getline(in, linha);) {
+            ++numero;
+            const std::string codigo = semComentario(linha);
+            std::smatch m;
+            if (std::regex_search(codigo, m, daSessao))
+                violacoes.push_back({"engine/" + relativo, numero, m.str()});
+            else if (temModulo && std::regex_search(codigo, m, doPrograma))
+                violacoes.push_back({"engine/" + relativo, numero, m[2].matched ? m[2].str() : "ConfiguracaoAudesp::DaSessao"});
+        }
+    }
+    return violacoes;
+}
+
 } // namespace audesp::teste

@@ -52,4 +52,16 @@ struct Violacao {
 // Every include of engine/ and desktop/ under `raiz` that breaks `regras`.
 std::vector<Violacao> violacoesDeCamada(const std::filesystem::path& raiz, const RegrasCamadas& regras);
 
+// The engine folders that have a module of their own (on the main data module): they reach the
+// program's session only through it.
+std::set<std::string> pastasComModulo();
+
+// Every call under `raiz`/engine that reaches the program's session past the module that owns one:
+// `sessao()` outside the session's own unit (settings/Sessao), and, in the folders that have a
+// module, the program session's dialogs (DialogosDaSessao() and the free message functions of
+// settings/Dialogos) and ConfiguracaoAudesp::DaSessao(). A module's own dialogs (`dialogos()`, a
+// run's screen) and text after `//` do not count. Each is named with its source, line and the call
+// (in `include`).
+std::vector<Violacao> portasLateraisDaSessao(const std::filesystem::path& raiz);
+
 } // namespace audesp::teste

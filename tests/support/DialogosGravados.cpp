@@ -63,6 +63,17 @@ InstalaDialogosGravados::InstalaDialogosGravados()
     sessao().dialogos = gravador_;
 }
 
-InstalaDialogosGravados::~InstalaDialogosGravados() { sessao().dialogos = anterior_; }
+InstalaDialogosGravados::InstalaDialogosGravados(Sessao& propria) : InstalaDialogosGravados()
+{
+    propria_ = &propria;
+    anteriorDaPropria_ = propria.dialogos;
+    propria.dialogos = gravador_;
+}
+
+InstalaDialogosGravados::~InstalaDialogosGravados()
+{
+    if (propria_) propria_->dialogos = anteriorDaPropria_;
+    sessao().dialogos = anterior_;
+}
 
 } // namespace audesp::teste

@@ -7,6 +7,10 @@
 
 #include "settings/Dialogos.h"
 
+namespace audesp {
+struct Sessao;
+}
+
 namespace audesp::teste {
 
 // A recorder of the engine's dialogs with scripted answers. Every call is kept in `chamadas`; each
@@ -47,21 +51,28 @@ private:
     std::deque<ResultadoModal> respostas_;
 };
 
-// Installs a recorder as the session's dialogs for the lifetime of the object and restores the
-// previous implementation afterwards.
+// Installs a recorder as the program session's dialogs for the lifetime of the object and restores the
+// previous implementation afterwards; given the test's own session (the one its modules were handed),
+// the same recorder serves that session too, so that one record holds what the modules and the code
+// without a module showed.
 class InstalaDialogosGravados {
 public:
     InstalaDialogosGravados();
+    explicit InstalaDialogosGravados(Sessao& propria);
     ~InstalaDialogosGravados();
     InstalaDialogosGravados(const InstalaDialogosGravados&) = delete;
     InstalaDialogosGravados& operator=(const InstalaDialogosGravados&) = delete;
 
     DialogosGravados& operator*() { return *gravador_; }
     DialogosGravados* operator->() { return gravador_.get(); }
+    // The recorder, for the code handed its dialogs on its own (the registration rules' keeper).
+    const std::shared_ptr<DialogosGravados>& gravador() const { return gravador_; }
 
 private:
     std::shared_ptr<DialogosGravados> gravador_;
     std::shared_ptr<Dialogos> anterior_;
+    Sessao* propria_ = nullptr;
+    std::shared_ptr<Dialogos> anteriorDaPropria_;
 };
 
 } // namespace audesp::teste

@@ -72,7 +72,10 @@ std::string condicaoAtividade(const std::string& conta)
     return c + ")";
 }
 
-void informa(const std::string& texto) { MostraMensagem(texto, TipoDialogo::mtInformation, Botoes::OK()); }
+void informa(Dialogos& dialogos, const std::string& texto)
+{
+    dialogos.MostraMensagem(texto, TipoDialogo::mtInformation, Botoes::OK());
+}
 
 std::int64_t entidadeDe(const std::string& entidade)
 {
@@ -81,10 +84,10 @@ std::int64_t entidadeDe(const std::string& entidade)
 }
 
 // With nothing in the list: the message, and true.
-bool vazia(const db::TClientDataSet& lista, const char* mensagem)
+bool vazia(Dialogos& dialogos, const db::TClientDataSet& lista, const char* mensagem)
 {
     if (lista.active() && !lista.isEmpty()) return false;
-    informa(mensagem);
+    informa(dialogos, mensagem);
     return true;
 }
 
@@ -248,22 +251,23 @@ bool ContaConciliacao::detalhe114ComSaldo(const std::string& conta)
 bool ContaConciliacao::passaNasVerificacoes(const std::string& conta)
 {
     if (!mesAnteriorEnviado(conta)) {
-        informa("Não foi enviada Conciliação da Conta " + conta + " no mês anterior!!!");
+        informa(dm_.dialogos(), "Não foi enviada Conciliação da Conta " + conta + " no mês anterior!!!");
         return false;
     }
     if (detalhe114ComSaldo(conta)) {
         const std::string cr = QuebraLinha();
-        MostraMensagem("Atenção: Conta: " + conta +
-                           "!!! O Audesp não aceita detalhamento de conta bancária com plano de contas iniciados com "
-                           "114xx para as Conciliações Bancárias!!!" +
-                           cr +
-                           "Caso possua na mesma conta bancária detalhamentos com plano de contas 111x e 114x, "
-                           "cadastre uma nova conta para o detalhamento 114x e efetue a transferência dos saldos "
-                           "114x para a nova conta equivalente!!!" +
-                           cr +
-                           "Caso já tenha efetuado o envio do Balancete Contábil referente ao Mês, efetue o "
-                           "procedimento no Mês seguinte!!!",
-                       TipoDialogo::mtWarning, Botoes::OK());
+        dm_.dialogos().MostraMensagem(
+            "Atenção: Conta: " + conta +
+                "!!! O Audesp não aceita detalhamento de conta bancária com plano de contas iniciados com "
+                "114xx para as Conciliações Bancárias!!!" +
+                cr +
+                "Caso possua na mesma conta bancária detalhamentos com plano de contas 111x e 114x, "
+                "cadastre uma nova conta para o detalhamento 114x e efetue a transferência dos saldos "
+                "114x para a nova conta equivalente!!!" +
+                cr +
+                "Caso já tenha efetuado o envio do Balancete Contábil referente ao Mês, efetue o "
+                "procedimento no Mês seguinte!!!",
+            TipoDialogo::mtWarning, Botoes::OK());
         return false;
     }
     return true;
@@ -277,7 +281,7 @@ void ContaConciliacao::insereEscolha(const std::string& conta)
 
 bool ContaConciliacao::AdicionaConta()
 {
-    if (vazia(CdsConta, SemRegistrosParaSelecionar)) return false;
+    if (vazia(dm_.dialogos(), CdsConta, SemRegistrosParaSelecionar)) return false;
     const std::string conta = CdsConta.field("CONTA").asText();
     if (!passaNasVerificacoes(conta)) return false;
     insereEscolha(conta);
@@ -289,7 +293,7 @@ bool ContaConciliacao::AdicionaConta()
 
 void ContaConciliacao::AdicionaTodas()
 {
-    if (vazia(CdsConta, SemRegistrosParaSelecionar)) return;
+    if (vazia(dm_.dialogos(), CdsConta, SemRegistrosParaSelecionar)) return;
     // By position: a chosen account leaves the list and the next one takes its place.
     for (int posicao = 1; posicao <= CdsConta.recordCount();) {
         CdsConta.setRecNo(posicao);
@@ -306,9 +310,9 @@ void ContaConciliacao::AdicionaTodas()
 
 bool ContaConciliacao::RetiraConta()
 {
-    if (vazia(CdsSit, SemRegistrosSelecionados)) return false;
+    if (vazia(dm_.dialogos(), CdsSit, SemRegistrosSelecionados)) return false;
     if (Trim(CdsSit.field("SITUACAO").asText()) == "ENVIADO") {
-        informa("Registro já enviado ao Audesp!!!");
+        informa(dm_.dialogos(), "Registro já enviado ao Audesp!!!");
         return false;
     }
     const std::string conta = CdsSit.field("CONTA").asText();
@@ -322,7 +326,7 @@ bool ContaConciliacao::RetiraConta()
 
 void ContaConciliacao::RetiraTodas()
 {
-    if (vazia(CdsSit, SemRegistrosSelecionados)) return;
+    if (vazia(dm_.dialogos(), CdsSit, SemRegistrosSelecionados)) return;
     dm_.Conexao.execute("DELETE FROM DESCON_CONCILIA WHERE MES = :MES AND SIT = 'S' AND CONTA IN (SELECT D.CONTA FROM "
                         "DESCON D INNER JOIN TABEMPRESA T ON T.EMPRESA = D.EMPRESA WHERE " +
                             condicaoEscopo(agrupado()) + ")",
@@ -336,8 +340,9 @@ bool ContaConciliacao::DESBLOQUEIA_CONTA(const std::string& mes, const std::stri
         dm_.Conexao.scalar("SELECT COUNT(*) FROM DESCON_CONCILIA WHERE CONTA = :CONTA AND SIT = 'E' AND MES > :MES",
                            db::Params{{"CONTA", conta}, {"MES", mes}});
     if (data::inteiroDe(posterior) > 0) {
-        informa("A Conta Bancária \"" + conta +
-                "\" não pode ser desbloqueada pois já foi efetuada a conciliação em mês posterior!!!");
+        informa(dm_.dialogos(),
+                "A Conta Bancária \"" + conta +
+                    "\" não pode ser desbloqueada pois já foi efetuada a conciliação em mês posterior!!!");
         return false;
     }
     db::Params travaDaConta{{"CONTA", conta}};
