@@ -100,28 +100,30 @@ std::uint64_t Connection::transactionSerial() const { return impl_ ? impl_->sess
 
 std::int64_t Connection::execute(std::string_view sql, const Params& params)
 {
-    return impl().session.runCached(sql, FbStatement::Names::Translate, [&](FbStatement& st, Firebird::ITransaction* t) {
-        return st.run(t, st.resolve(params), nullptr);
-    });
+    return impl().session.runCached(
+        sql, FbStatement::Names::Translate,
+        [&](FbStatement& st, Firebird::ITransaction* t) { return st.run(t, st.resolve(params), nullptr); });
 }
 
 QueryResult Connection::query(std::string_view sql, const Params& params)
 {
-    return impl().session.runCached(sql, FbStatement::Names::Translate, [&](FbStatement& st, Firebird::ITransaction* t) {
-        QueryResult r;
-        st.run(t, st.resolve(params), &r);
-        return r;
-    });
+    return impl().session.runCached(sql, FbStatement::Names::Translate,
+                                    [&](FbStatement& st, Firebird::ITransaction* t) {
+                                        QueryResult r;
+                                        st.run(t, st.resolve(params), &r);
+                                        return r;
+                                    });
 }
 
 Value Connection::scalar(std::string_view sql, const Params& params)
 {
-    return impl().session.runCached(sql, FbStatement::Names::Translate, [&](FbStatement& st, Firebird::ITransaction* t) {
-        QueryResult r;
-        st.run(t, st.resolve(params), &r, 1);
-        if (r.rows.empty() || r.rows.front().empty()) return Value();
-        return std::move(r.rows.front().front());
-    });
+    return impl().session.runCached(sql, FbStatement::Names::Translate,
+                                    [&](FbStatement& st, Firebird::ITransaction* t) {
+                                        QueryResult r;
+                                        st.run(t, st.resolve(params), &r, 1);
+                                        if (r.rows.empty() || r.rows.front().empty()) return Value();
+                                        return std::move(r.rows.front().front());
+                                    });
 }
 
 std::vector<Value> Connection::executeProcedure(std::string_view nome, const std::vector<Value>& argumentos)

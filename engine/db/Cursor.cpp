@@ -33,7 +33,7 @@ T le(const unsigned char* p)
 struct Cursor::Impl : FbSessionUser {
     enum class Estado { Antes, NaLinha, Fim, Encerrado };
 
-    std::unique_ptr<FbStatement> statement;  // from the session's cache, given back at the end
+    std::unique_ptr<FbStatement> statement;    // from the session's cache, given back at the end
     FbHandle<Firebird::ITransaction> propria;  // when the connection had no explicit transaction
     Firebird::ITransaction* transacao = nullptr;
     FbHandle<Firebird::IResultSet> resultado;  // none for a statement of one row

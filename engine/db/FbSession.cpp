@@ -254,9 +254,9 @@ bool ComandosPreparados::repeteDepoisDe(const DbError& erro)
 {
     if (erro.category() != DbError::Category::Statement) return false;
     static constexpr std::int64_t proprias[] = {
-        isc_lock_conflict, isc_deadlock,       isc_update_conflict,   isc_lock_timeout, isc_unique_key_violation,
-        isc_no_dup,        isc_foreign_key,    isc_check_constraint,  isc_not_valid,    isc_except,
-        isc_except2,       isc_convert_error,  isc_arith_except,      isc_string_truncation, isc_cancelled,
+        isc_lock_conflict, isc_deadlock,      isc_update_conflict,  isc_lock_timeout,      isc_unique_key_violation,
+        isc_no_dup,        isc_foreign_key,   isc_check_constraint, isc_not_valid,         isc_except,
+        isc_except2,       isc_convert_error, isc_arith_except,     isc_string_truncation, isc_cancelled,
         isc_shutdown,      isc_att_shutdown};
     for (const std::int64_t codigo : erro.gdsCodes())
         if (std::find(std::begin(proprias), std::end(proprias), codigo) != std::end(proprias)) return false;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "execucao/Gerador.h"
+#include "xml/TXMLNode.h"
+#include "xml/XmlValor.h"
 
 namespace audesp {
 
@@ -21,6 +25,22 @@ void PreencheDescritor(const Descritor& descritor, const Ano& anoExercicio, cons
     descritor->SetEntidade(contexto.entidadeAudesp);
     descritor->SetMunicipio(contexto.municipio);
     descritor->SetDataCriacaoXML(contexto.hoje);
+}
+
+// The same for a document built on the untyped nodes of its unit's declaration (the procurement
+// documents): the Descritor child of `raiz`, its five generic children in their order.
+inline void PreencheDescritorDoNo(TXMLNode& raiz, const XmlValor& anoExercicio, std::string_view tipoDocumento,
+                                  const ContextoExecucao& contexto)
+{
+    XmlRef<TXMLNode> descritor = raiz.FilhoDoCampo(raiz.Tipo().IndiceDoCampo("Descritor"));
+    const auto grava = [&](std::string_view campo, const XmlValor& valor) {
+        descritor->GravaCampo(descritor->Tipo().IndiceDoCampo(campo), valor);
+    };
+    grava("AnoExercicio", anoExercicio);
+    grava("TipoDocumento", tipoDocumento);
+    grava("Entidade", static_cast<std::int64_t>(contexto.entidadeAudesp));
+    grava("Municipio", std::string_view(contexto.municipio));
+    grava("DataCriacaoXML", contexto.hoje);
 }
 
 }  // namespace audesp

@@ -39,6 +39,12 @@ std::vector<const TipoDocumento*> FamiliaDocumentos::ordem(std::span<const TipoD
     return ordem;
 }
 
+bool CanceladoEntreDocumentos(PonteTela& ponte)
+{
+    ponte.processaEventos();
+    return ponte.cancela();
+}
+
 std::vector<DocumentoGerado> ExecucaoDocumentos::executa(std::span<const TipoDocumento> tabela,
                                                          const std::vector<std::string>& marcados)
 {
@@ -50,8 +56,7 @@ std::vector<DocumentoGerado> ExecucaoDocumentos::executa(std::span<const TipoDoc
     std::vector<DocumentoGerado> gerados;
     for (const TipoDocumento* tipo : familia_.ordem(tabela, marcados)) {
         if (!tipo->gerador) continue;
-        ponte_.processaEventos();  // a press of "Cancelar" between two documents counts before the next one
-        if (ponte_.cancela()) break;
+        if (CanceladoEntreDocumentos(ponte_)) break;
         DocumentoGerado gerado{tipo, false, {}};
         ponte_.retiraArquivosGravados();
         if (familia_.antes(*tipo, ponte_)) {
@@ -67,36 +72,62 @@ std::vector<DocumentoGerado> ExecucaoDocumentos::executa(std::span<const TipoDoc
     return gerados;
 }
 
-void ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
+const LinhaDesfecho& DesfechosExecucao::linha(Desfecho desfecho) const
 {
-    if (familia_.mensagemFinal(gerados, ponte_)) return;
-    const MensagensExecucao& m = familia_.mensagens;
-    const auto aviso = [this](const std::string& texto) { ponte_.mensagem(texto, "Atenção", TipoDialogo::mtWarning); };
+    switch (desfecho) {
+    case Desfecho::Cancelado:
+        return cancelado;
+    case Desfecho::ComNotas:
+        return comNotas;
+    case Desfecho::ComErros:
+        return comErros;
+    case Desfecho::NadaGeradoComErros:
+        return nadaGeradoComErros;
+    case Desfecho::Interrompido:
+        return interrompido;
+    case Desfecho::NaoGerado:
+        return naoGerado;
+    case Desfecho::NadaGerado:
+        return nadaGerado;
+    case Desfecho::NaoRegistrado: {
+        static const LinhaDesfecho nenhuma{};
+        return nenhuma;
+    }
+    case Desfecho::Sucesso:
+        break;
+    }
+    return sucesso;
+}
+
+void ExecucaoDocumentos::mostra(const LinhaDesfecho& linha, const std::string& complemento)
+{
+    if (!linha.texto.empty()) ponte_.mensagem(linha.texto + complemento, linha.titulo, linha.icone);
+    if (linha.mostraLog) ponte_.mostraPagina(1);
+    if (linha.limpaCancelamento) ponte_.defineCancelamento(false);
+}
+
+Desfecho ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
+{
+    const DesfechosExecucao& d = familia_.desfechos;
+    const auto termina = [&](Desfecho desfecho, const std::string& complemento = {}) {
+        mostra(d.linha(desfecho), complemento);
+        return desfecho;
+    };
     const bool algumGravado =
         std::any_of(gerados.begin(), gerados.end(), [](const DocumentoGerado& g) { return g.gravado(); });
-    if (ponte_.cancela()) {
-        aviso(m.cancelado);
-        return;
-    }
-    if (!ponte_.memoVazio()) {
-        aviso(algumGravado ? m.comErros : m.nadaGeradoComErros);
-        ponte_.mostraPagina(1);
-        return;
-    }
+    if (ponte_.cancela()) return termina(Desfecho::Cancelado);
+    if (familia_.soNotasDoEscritor()) return termina(Desfecho::ComNotas);
+    if (!ponte_.memoVazio()) return termina(algumGravado ? Desfecho::ComErros : Desfecho::NadaGeradoComErros);
+    if (familia_.interrompida()) return termina(Desfecho::Interrompido);
     std::string falhos;
     for (const DocumentoGerado& g : gerados)
         if (g.executado && !g.gravado()) falhos += (falhos.empty() ? "" : ", ") + g.tipo->titulo;
-    if (!falhos.empty() && m.naoGeradoEhFalha) {
-        aviso(m.naoGerado + falhos + "!");
-        return;
-    }
-    if (!algumGravado) {
-        ponte_.mensagem(m.nadaGerado, "Atenção", m.iconeSemErros);
-        return;
-    }
-    if (!familia_.registra(gerados, ponte_)) return;
-    ponte_.mensagem(m.sucesso, "Atenção", m.iconeSemErros);
+    if (!falhos.empty() && !d.naoGerado.texto.empty()) return termina(Desfecho::NaoGerado, falhos + "!");
+    if (!algumGravado) return termina(Desfecho::NadaGerado);
+    if (!familia_.registra(gerados, ponte_)) return Desfecho::NaoRegistrado;
+    termina(Desfecho::Sucesso);
     familia_.aposSucesso(gerados, ponte_);
+    return Desfecho::Sucesso;
 }
 
 }  // namespace audesp

@@ -18,21 +18,51 @@ struct DocumentoGerado {
     bool gravado() const { return !arquivos.empty(); }
 };
 
-// The final texts of a family's run (captions "Atenção", warning icon unless the family shows its own).
-struct MensagensExecucao {
-    std::string sucesso = "Arquivos gerados com sucesso!";
-    // The icon of `sucesso` and `nadaGerado`, the texts of a run without memo lines (a family whose
-    // final message is then a plain information box changes it).
-    TipoDialogo iconeSemErros = TipoDialogo::mtWarning;
-    std::string comErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
-    std::string nadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
-    std::string nadaGerado = "Nenhum arquivo foi gerado!";
-    std::string cancelado = "Operação cancelada pelo usuário!";
-    // Followed by the captions of the ticked kinds whose generator ran and wrote no file, and "!".
-    std::string naoGerado = "Nenhum arquivo foi registrado, pois não foi gerado o arquivo ";
-    // Whether a kind that ran without a memo line and wrote no file is told with `naoGerado` (false: a
-    // family whose kinds write nothing when there is nothing to send).
-    bool naoGeradoEhFalha = true;
+// The outcomes of a run, judged on this run alone in this order: cancelled; files written whose only
+// memo lines are the writer's notes (characters the file cannot hold), for a family that tells them
+// apart; a memo line, with or without a file written; a check of a document that ended the run with its own warning; a
+// ticked kind that ran without a memo line and wrote no file; nothing written; written, but the family's booking failed
+// (it said why; no row of the table); written and booked.
+enum class Desfecho {
+    Cancelado,
+    ComNotas,
+    ComErros,
+    NadaGeradoComErros,
+    Interrompido,
+    NaoGerado,
+    NadaGerado,
+    NaoRegistrado,
+    Sucesso
+};
+
+// A row of the outcome table: the final message (none when the text is empty), its caption and icon,
+// whether the error log's page comes to front and whether the run's cancel flag is cleared after it.
+struct LinhaDesfecho {
+    std::string texto;
+    std::string titulo = "Atenção";
+    TipoDialogo icone = TipoDialogo::mtWarning;
+    bool mostraLog = false;
+    bool limpaCancelamento = false;
+};
+
+// The outcome table a family fills (its defaults are the monthly family's texts). The "NaoGerado"
+// text is followed by the captions of the kinds that wrote no file and "!"; an empty one makes such a
+// kind no failure (a family whose kinds write nothing when there is nothing to send), and the run is
+// then judged as if it had not run.
+struct DesfechosExecucao {
+    LinhaDesfecho sucesso{"Arquivos gerados com sucesso!"};
+    LinhaDesfecho comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção",
+                           TipoDialogo::mtWarning, true};
+    LinhaDesfecho nadaGeradoComErros{"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!",
+                                     "Atenção", TipoDialogo::mtWarning, true};
+    LinhaDesfecho comNotas = comErros;
+    LinhaDesfecho interrompido{};
+    LinhaDesfecho naoGerado{"Nenhum arquivo foi registrado, pois não foi gerado o arquivo "};
+    LinhaDesfecho nadaGerado{"Nenhum arquivo foi gerado!"};
+    LinhaDesfecho cancelado{"Operação cancelada pelo usuário!"};
+
+    // The row of `desfecho`; NaoRegistrado has an empty one.
+    const LinhaDesfecho& linha(Desfecho desfecho) const;
 };
 
 // The hooks through which a family plugs into the run skeleton. Only `verifica` and `contexto` are
@@ -64,12 +94,17 @@ public:
     virtual bool registra(const std::vector<DocumentoGerado>&, PonteTela&) { return true; }
     // After the success text of a booked run (the monthly family moves the diary lock here).
     virtual void aposSucesso(const std::vector<DocumentoGerado>&, PonteTela&) {}
-    // The final message of a family that judges its runs itself: true when it showed it, and the
-    // skeleton's judging (and booking) is then left out. By default false.
-    virtual bool mensagemFinal(const std::vector<DocumentoGerado>&, PonteTela&) { return false; }
+    // Whether a check of a document (`antes`) ended the whole run after showing its own warning.
+    virtual bool interrompida() const { return false; }
+    // Whether the run wrote its files and its only memo lines are the writer's notes.
+    virtual bool soNotasDoEscritor() const { return false; }
 
-    MensagensExecucao mensagens;
+    DesfechosExecucao desfechos;
 };
+
+// The cancel point between two documents of a run, and between the documents one kind writes: a
+// press of "Cancelar" counts before the next one starts, without a question. True: stop.
+bool CanceladoEntreDocumentos(PonteTela& ponte);
 
 // The run skeleton every family uses: the family's checks, the ticked kinds of its table in order,
 // the cancel flag polled between documents, the files each generator reported, the outcome judged
@@ -86,8 +121,13 @@ public:
     std::vector<DocumentoGerado> executa(std::span<const TipoDocumento> tabela,
                                          const std::vector<std::string>& marcados);
 
+    // The outcome of `gerados` as the run judges it (the booking of a clean run included), and its
+    // row of the family's table shown. A family whose run ended by an exception of its own calls it
+    // with what was done.
+    Desfecho julga(const std::vector<DocumentoGerado>& gerados);
+
 private:
-    void julga(const std::vector<DocumentoGerado>& gerados);
+    void mostra(const LinhaDesfecho& linha, const std::string& complemento = {});
 
     FamiliaDocumentos& familia_;
     PonteTela& ponte_;

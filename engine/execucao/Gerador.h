@@ -46,11 +46,15 @@ public:
     virtual void gera(const ContextoExecucao& contexto, PonteTela& ponte) = 0;
 };
 
+// Whether a family's document deletes the old file of its name when it starts (so that a cancelled
+// or failed document leaves no file of that name), or keeps it until the new one replaces it.
+enum class ArquivoAnterior { Mantido, ApagadoAoIniciar };
+
 // A row of a family's table of document kinds: the kind as the window's check list shows it, the
 // caption of its messages, its document in the list of the court's documents (none: a row that
 // stands for several, the pension documents), the pattern of its file name, the key under which the
 // family books it (empty: the family books nothing for it) and its generator (none: the kind is not
-// built yet, the window does not offer it).
+// built yet, the window does not offer it), and what its document does with the old file of its name.
 struct TipoDocumento {
     std::string tipo;
     std::string titulo;
@@ -58,6 +62,7 @@ struct TipoDocumento {
     std::string padraoArquivo;
     std::string chaveRegistro;
     std::shared_ptr<Gerador> gerador;
+    ArquivoAnterior anterior = ArquivoAnterior::Mantido;
 };
 
 }  // namespace audesp

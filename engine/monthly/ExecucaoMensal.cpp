@@ -203,8 +203,13 @@ void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela&)
     }
     case DocumentoMensal::Previdencia: {
         FechaCodigos fecha(dm_, false);
-        for (DocumentoPrevidencia d : OrdemPrevidencia)
-            if (dm_.Marcado(d)) dm_.Etapas.etapa(d)(dm_, contexto);
+        bool primeiro = true;
+        for (DocumentoPrevidencia d : OrdemPrevidencia) {
+            if (!dm_.Marcado(d)) continue;
+            if (!primeiro && CanceladoEntreDocumentos(ponte)) return;
+            primeiro = false;
+            dm_.Etapas.etapa(d)(dm_, contexto);
+        }
         return;
     }
     }

@@ -9,6 +9,7 @@
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
+#include "execucao/VerificacoesExecucao.h"
 #include "monthly/MesesArmazenados.h"
 #include "monthly/TdmMensais.h"
 #include "settings/ConfiguracaoAudesp.h"
@@ -248,50 +249,25 @@ bool VerificacaoMensal::leAno()
 
 bool VerificacaoMensal::codigosAudesp()
 {
-    if (conta("SELECT COUNT(*) FROM TABEMPRESA WHERE CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC WHERE "
-              "DESORC.EMPRESA = TABEMPRESA.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EMPRESA = "
-              "TABEMPRESA.EMPRESA) OR EXISTS (SELECT 1 FROM DESCON WHERE DESCON.EMPRESA = TABEMPRESA.EMPRESA))",
-              {}) > 0)
-        return para("Existem empresas sem especificação do codigo audesp fornecido pelo TCE. Entre na opção "
-                    "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
-    if (conta("SELECT COUNT(*) FROM TABORGAO WHERE CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC WHERE "
-              "DESORC.PODER = TABORGAO.PODER AND DESORC.ORGAO = TABORGAO.ORGAO) OR EXISTS (SELECT 1 FROM DESDIS "
-              "WHERE DESDIS.EXTRA = 'N' AND DESDIS.PODER = TABORGAO.PODER AND DESDIS.ORGAO = TABORGAO.ORGAO))",
-              {}) > 0)
-        return para("Existem Unidades Orçamentárias sem especificação do codigo audesp fornecido pelo TCE. Entre na "
-                    "opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das Unidades "
-                    "Orçamentárias existentes!");
-    if (conta("SELECT COUNT(*) FROM TABUNIDADE WHERE CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC WHERE "
-              "DESORC.CODLO = TABUNIDADE.CODLO) OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.EXTRA = 'N' AND "
-              "DESDIS.CODLO = TABUNIDADE.CODLO))",
-              {}) > 0)
-        return para("Existem Unidades Executoras sem especificação do codigo audesp fornecido pelo TCE. Entre na opção "
-                    "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das Unidades Executoras "
-                    "existentes!");
+    if (const auto falha = RegistroSemCodigoDoTribunal(dm_.Conexao(), TextosCodigosMensais())) return para(*falha);
     return true;
 }
 
 bool VerificacaoMensal::configuracoes()
 {
     dm_.CAM = dm_.CAMINHO(dm_.CNPJ_CLI, "DIR" + dm_.Ano);
-    dm_.SIAFI = CodigoMunicipioDoSiafi(dm_.CAMINHO(dm_.CNPJ_CLI, "SIAFI_CODIGO"));
-    if (Trim(dm_.SIAFI).empty())
-        return para("O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do "
-                    "município!");
+    const CodigoDoMunicipio municipio = MunicipioDasConfiguracoes(
+        dm_.CAMINHO(dm_.CNPJ_CLI, "SIAFI_CODIGO"),
+        "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
+    dm_.SIAFI = municipio.codigo;
+    if (municipio.falha) return para(*municipio.falha);
     dm_.ANULAREPNUM = dm_.DM().QrCliente.field("ANULAREPNUM").asText() == "S";
     if (Trim(dm_.DM().QrCliente.field("EMPRESA").asText()).empty())
         return para(
             "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" "
             "\"Informações da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!");
     dm_.TCE = std::to_string(dm_.RETORNA_ENTIDADE(dm_.ENTIDADE));
-    if (Trim(dm_.CAM).empty())
-        return para("O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção "
-                    "\"Configurações Iniciais\" e  especifique!");
-    if (VerificaDiretorio(dm_.CAM, false)) return true;
-    if (!confirma("O diretório " + dm_.CAM + " onde serão salvos os arquivos XML não existe! Deseja criar?"))
-        return para("Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!");
-    if (!VerificaDiretorio(dm_.CAM, true))
-        return para("Não foi possível criar o diretório " + dm_.CAM + " onde serão salvos os arquivos XML!");
+    if (const auto falha = VerificaPastaDeSaida(dm_.CAM, dm_.ponte(), TextosPastaMensal())) return para(*falha);
     return true;
 }
 

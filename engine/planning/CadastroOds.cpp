@@ -3,9 +3,9 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
 #include "planning/ConsultasCadastroPlanejamento.h"
-#include "planning/DocumentoPlanejamento.h"
 #include "planning/GeradorCadastroPlanejamento.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
@@ -119,7 +119,7 @@ void GeradorCadastroOds::gera(const ContextoExecucao& contexto, PonteTela& ponte
     const int ano = dm_.InicioDoExercicio().year();
     if (!SegueSemOds(dm_, ponte)) return;
     VERIFICA_CODTCE(dm_);
-    DocumentoPlanejamento documento(contexto, ponte, NomeDoArquivo(contexto.ano()), dm_.DM().Autoria);
+    DocumentoExecucao documento(contexto, ponte, NomeDoArquivo(contexto.ano()), dm_.DM().Autoria);
     ponte.alteraLabel(NomeDoArquivo(contexto.ano()));
     try {
         auto raiz = documento.inicia<cods::TXMLCadastroPlanejamentoODS>(

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -6,9 +6,8 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "execucao/PonteTela.h"
-#include "planning/EncerramentoSilencioso.h"
-#include "planning/MensagemDoErro.h"
+#include "execucao/DocumentoExecucao.h"
+#include "execucao/VerificacoesExecucao.h"
 #include "planning/TdmInicial.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
@@ -16,10 +15,6 @@
 namespace audesp {
 
 namespace {
-
-const char* const MensagemCancelado = "Operação Cancelada pelo Usuário!";
-const char* const MensagemComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
-const char* const MensagemSucesso = "Arquivos gerados com sucesso!";
 
 PacotePlanejamento PacoteDoItem(const ItemPlanejamento& item, int indicePacote)
 {
@@ -43,6 +38,20 @@ private:
 
 }  // namespace
 
+DesfechosExecucao DesfechosPlanejamento()
+{
+    DesfechosExecucao d;
+    d.sucesso = {"Arquivos gerados com sucesso!", "OK", TipoDialogo::mtInformation};
+    d.comErros.texto = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+    d.cancelado.texto = "Operação Cancelada pelo Usuário!";
+    d.naoGerado.texto.clear();
+    d.nadaGerado = d.sucesso;
+    for (LinhaDesfecho* linha :
+         {&d.sucesso, &d.comErros, &d.nadaGeradoComErros, &d.interrompido, &d.naoGerado, &d.nadaGerado, &d.cancelado})
+        linha->limpaCancelamento = true;
+    return d;
+}
+
 std::string MesDoQuadrimestre(int quadrimestre)
 {
     static const char* const meses[] = {"04", "08", "12"};
@@ -53,6 +62,7 @@ ExecucaoPlanejamento::ExecucaoPlanejamento(TdmInicial& dm, PedidoPlanejamento pe
                                            std::vector<ItemPlanejamento> itens)
     : dm_(dm), pedido_(std::move(pedido)), controles_(controles), itens_(UmPorIndice(std::move(itens)))
 {
+    desfechos = DesfechosPlanejamento();
 }
 
 std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
@@ -69,18 +79,19 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
             marcados.push_back(item.titulo);
     }
     emGeracao_ = false;
-    algumGravado_ = false;
+    feitos_.clear();
+    ExecucaoDocumentos execucao(*this, ponte);
     try {
-        return ExecucaoDocumentos(*this, ponte).executa(tabela, marcados);
+        return execucao.executa(tabela, marcados);
     } catch (const EncerramentoSilencioso&) {
         // A generator ended the run after writing its reason in the memo: only the final message.
-        mensagemFinal({}, ponte);
+        execucao.julga(feitosAteAqui(ponte));
         return {};
     } catch (const std::exception& e) {
         // Judged on this run: an error that ended it is never followed by the success text.
         if (emGeracao_) {
             ponte.adicionaLinhaMemo("ERRO: " + MensagemDoErro(e));
-            mensagemFinal({}, ponte);
+            execucao.julga(feitosAteAqui(ponte));
         }
         throw;
     }
@@ -91,8 +102,6 @@ bool ExecucaoPlanejamento::aviso(PonteTela& ponte, const std::string& texto)
     ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
     return false;
 }
-
-bool ExecucaoPlanejamento::existe(const std::string& sql) { return !dm_.Conexao().query(sql).rows.empty(); }
 
 bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
 {
@@ -114,24 +123,10 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         if (controles_) controles_->foca(ControlesPlanejamento::Controle::ListaItens);
         return false;
     }
-    if (existe("SELECT FIRST 1 1 FROM TABEMPRESA T WHERE T.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC D "
-               "WHERE D.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) OR "
-               "EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA))"))
-        return aviso(ponte,
-                     "Existem empresas sem especificação do codigo Audesp fornecido pelo TCE. Entre na opção "
-                     "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
-    if (existe("SELECT FIRST 1 1 FROM TABORGAO O WHERE O.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC D "
-               "WHERE D.PODER = O.PODER AND D.ORGAO = O.ORGAO) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.PODER = "
-               "O.PODER AND D.ORGAO = O.ORGAO AND D.EXTRA = 'N'))"))
-        return aviso(ponte, "Existem Unidades Orçamentárias sem especificação do codigo audesp fornecido pelo TCE. "
-                            "Entre na opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das "
-                            "Unidades Orçamentárias existentes!");
-    if (existe("SELECT FIRST 1 1 FROM TABUNIDADE U WHERE U.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC D "
-               "WHERE D.CODLO = U.CODLO) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.CODLO = U.CODLO AND "
-               "D.EXTRA = 'N'))"))
-        return aviso(ponte, "Existem Unidades Executoras sem especificação do codigo audesp fornecido pelo TCE. "
-                            "Entre na opção \"Configurações Iniciais\" e informe o codigo Audesp de cada uma das "
-                            "Unidades Executoras existentes!");
+    TextosCodigosDoTribunal codigos = TextosCodigosMensais();
+    codigos.entidades = "Existem empresas sem especificação do codigo Audesp fornecido pelo TCE. Entre na opção "
+                        "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!";
+    if (const auto falha = RegistroSemCodigoDoTribunal(dm_.Conexao(), codigos)) return aviso(ponte, *falha);
     try {
         ano_ =
             Trim(data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 MEXER FROM CADCLI ORDER BY CODIGO"))).substr(0, 4);
@@ -147,22 +142,20 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
     const ConfiguracaoAudesp audesp = dm_.sessaoDoModulo().Audesp();
     const std::string cnpj = dm_.sessaoDoModulo().CNPJCliente;
     diretorio_ = audesp.DiretorioXml(cnpj, ano_);
-    try {
-        municipio_ = audesp.CodigoMunicipio(cnpj);
-    } catch (const ErroConfiguracao& e) {
-        return aviso(ponte, e.what());
-    }
+    const CodigoDoMunicipio municipio = MunicipioDasConfiguracoes(
+        audesp.SiafiCodigo(cnpj),
+        "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!");
+    if (municipio.invalido) return aviso(ponte, *municipio.falha);
+    municipio_ = municipio.codigo;
     entidade_ = std::to_string(dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte));
     empresa_ = empresa;
-    if (Trim(municipio_).empty())
-        return aviso(ponte,
-                     "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!");
-    if (diretorio_.empty())
-        return aviso(ponte, "O diretório onde serão salvos os arquivos XML não foi especificado! Entre em "
-                            "\"configurações Iniciais\" e especifique!");
-    std::error_code erro;
-    if (!std::filesystem::is_directory(diretorio_, erro))
-        return aviso(ponte, "O diretório " + diretorio_ + " onde serão salvos os arquivos XML não existe!");
+    if (municipio.falha) return aviso(ponte, *municipio.falha);
+    if (const auto falha = VerificaPastaDeSaida(
+            diretorio_, ponte,
+            {"O diretório onde serão salvos os arquivos XML não foi especificado! Entre em \"configurações "
+             "Iniciais\" e especifique!",
+             false}))
+        return aviso(ponte, *falha);
     ponte.limpa();
     // An entity the court code lookup did not find keeps its line for this run's log.
     if (entidade_ == "0") dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte);
@@ -246,25 +239,16 @@ bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
     return true;
 }
 
-void ExecucaoPlanejamento::depois(const DocumentoGerado& gerado, PonteTela&)
-{
-    algumGravado_ = algumGravado_ || gerado.gravado();
-}
+bool ExecucaoPlanejamento::interrompida() const { return !sucesso_; }
 
-bool ExecucaoPlanejamento::mensagemFinal(const std::vector<DocumentoGerado>&, PonteTela& ponte)
+void ExecucaoPlanejamento::depois(const DocumentoGerado& gerado, PonteTela&) { feitos_.push_back(gerado); }
+
+std::vector<DocumentoGerado> ExecucaoPlanejamento::feitosAteAqui(PonteTela& ponte) const
 {
+    std::vector<DocumentoGerado> feitos = feitos_;
     // A generator that threw may have reported its file before: that file is on disk too.
-    algumGravado_ = algumGravado_ || !ponte.retiraArquivosGravados().empty();
-    if (ponte.cancela()) {
-        aviso(ponte, MensagemCancelado);
-    } else if (!ponte.memoVazio()) {
-        aviso(ponte, algumGravado_ ? MensagemComErros : mensagens.nadaGeradoComErros);
-        ponte.mostraPagina(1);
-    } else if (sucesso_) {
-        ponte.mensagem(MensagemSucesso, "OK", TipoDialogo::mtInformation);
-    }
-    ponte.defineCancelamento(false);
-    return true;
+    feitos.push_back({nullptr, false, ponte.retiraArquivosGravados()});
+    return feitos;
 }
 
 }  // namespace audesp

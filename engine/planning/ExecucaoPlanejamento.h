@@ -31,6 +31,11 @@ struct PedidoPlanejamento {
     std::vector<int> itens;
 };
 
+// The planning run's outcome table: "Operação Cancelada pelo Usuário!", the "Log Erros" texts (with or
+// without a file written) with the log's page, "Arquivos gerados com sucesso!" (caption "OK", information) also when no
+// item wrote a file, nothing after a check of an item that ended the run; the cancel flag cleared after each.
+DesfechosExecucao DesfechosPlanejamento();
+
 // The closing month of a period index 0..2 ("04", "08", "12"); empty for another index.
 std::string MesDoQuadrimestre(int quadrimestre);
 
@@ -62,7 +67,7 @@ public:
     void restauraControles(PonteTela& ponte) override;
     bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
     void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
-    bool mensagemFinal(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+    bool interrompida() const override;
 
     // What the last run worked out (the values of the last run that reached them).
     const std::string& Ano() const { return ano_; }
@@ -73,7 +78,6 @@ public:
 private:
     const ItemPlanejamento* item(const TipoDocumento& tipo) const;
     bool aviso(PonteTela& ponte, const std::string& texto);
-    bool existe(const std::string& sql);
     // A check of an item that ends the run: its warning, the focus, no later item.
     void encerra(PonteTela& ponte, const std::string& texto, ControlesPlanejamento::Controle foco);
 
@@ -86,7 +90,9 @@ private:
     bool encerrada_ = false;
     std::string faltou_;  // what a missing piece of the suite left out: the line of every item after it
     bool emGeracao_ = false;
-    bool algumGravado_ = false;  // a file of this run is on disk
+    // What the items of this run came to so far, for the outcome of a run an exception ended.
+    std::vector<DocumentoGerado> feitos_;
+    std::vector<DocumentoGerado> feitosAteAqui(PonteTela& ponte) const;
 };
 
 }  // namespace audesp

@@ -2,9 +2,9 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
 #include "planning/ConsultasCadastroPlanejamento.h"
-#include "planning/DocumentoPlanejamento.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 
@@ -369,7 +369,7 @@ private:
     std::string ano_, mes_;
     std::optional<Date> inicio_;
     Date fim_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<cadp::TXMLCadastroPlanejamento> raiz_;
     bool comErro_ = false;
     bool avisoOds_ = false;

@@ -9,10 +9,9 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "db/Dataset.h"
+#include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
 #include "planning/ConsultasLDO.h"
-#include "planning/DocumentoPlanejamento.h"
-#include "planning/EncerramentoSilencioso.h"
 #include "planning/TdmInicial.h"
 #include "planning/ValoresPlanejamento.h"
 #include "settings/ConfiguracaoAudesp.h"
@@ -350,7 +349,7 @@ private:
     TdmInicial& dm_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<typename D::Raiz> raiz_;
     bool muitasMetas_ = false;
     Date inicio_, fim_;

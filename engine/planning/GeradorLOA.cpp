@@ -6,9 +6,10 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
 #include "planning/ConsultasLOA.h"
-#include "planning/DocumentoPlanejamento.h"
+#include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_LOA_ATUALIZADA_2011_A.h"
@@ -222,7 +223,7 @@ private:
     ConsultasLOA consultas_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<loai::TXMLLOAInicial_t> raiz_;
     int ano_ = 0;
     std::map<std::string, std::vector<MetaPPA>> metas_;  // every program's goals, read once
@@ -380,7 +381,7 @@ private:
     ConsultasLOA consultas_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<loaa::TXMLLOAAtualizada_t> raiz_;
     Date dtfim_;
     int ano_ = 0;

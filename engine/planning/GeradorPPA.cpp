@@ -7,8 +7,9 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "execucao/DocumentoExecucao.h"
 #include "execucao/PonteTela.h"
-#include "planning/DocumentoPlanejamento.h"
+#include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
 #include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
@@ -291,7 +292,7 @@ private:
     TdmInicial& dm_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    DocumentoPlanejamento documento_;
+    DocumentoExecucao documento_;
     XmlRef<typename D::Raiz> raiz_;
     std::map<int, std::vector<MetaPPA>> metas_;  // the goals of every program, read once
 };

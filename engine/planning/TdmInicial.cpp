@@ -147,8 +147,8 @@ void TdmInicial::somaPorPrograma(std::map<int, Decimal>& custos, const std::stri
 {
     const std::size_t de = sql.find(" FROM ");
     for (const auto& linha :
-         Conexao().query("SELECT " + chave + "," + sql.substr(6, de - 6) + sql.substr(de) + " GROUP BY " + chave,
-                         parametros)
+         Conexao()
+             .query("SELECT " + chave + "," + sql.substr(6, de - 6) + sql.substr(de) + " GROUP BY " + chave, parametros)
              .rows)
         custos[static_cast<int>(data::inteiroDe(linha[0]))] += ValorDe(linha[1]);
 }
@@ -299,19 +299,21 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> 
         somasAlteracao.replace(i, 2, "X.");
     // The amendments in force of the goals read, summed per goal in one pass.
     std::map<std::int64_t, std::vector<db::Value>> alteracoes;
-    for (auto& linha : Conexao()
-                           .query("SELECT X.CODMETA" + somasAlteracao +
-                                      " FROM PPA_METAALT X WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " +
-                                      doPrograma + "1 = 1) AND " + LeiEmVigor("X.CODLEI") + " AND " +
-                                      NaoExcluida(EntradaPpa::Meta, "X") + " GROUP BY X.CODMETA",
-                                  p)
-                           .rows)
+    for (auto& linha :
+         Conexao()
+             .query("SELECT X.CODMETA" + somasAlteracao +
+                        " FROM PPA_METAALT X WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " +
+                        doPrograma + "1 = 1) AND " + LeiEmVigor("X.CODLEI") + " AND " +
+                        NaoExcluida(EntradaPpa::Meta, "X") + " GROUP BY X.CODMETA",
+                    p)
+             .rows)
         alteracoes[data::inteiroDe(linha[0])] = std::move(linha);
     std::map<int, std::vector<MetaPPA>> metas;
     for (const auto& linha : base.rows) {
         const auto alteracao = alteracoes.find(data::inteiroDe(linha[0]));
         const auto valor = [&](std::size_t i) {
-            const Decimal alterado = alteracao == alteracoes.end() ? ValorDe(db::Value{}) : ValorDe(alteracao->second[1 + i]);
+            const Decimal alterado =
+                alteracao == alteracoes.end() ? ValorDe(db::Value{}) : ValorDe(alteracao->second[1 + i]);
             return ValorDe(linha[4 + i]) + alterado;
         };
         MetaPPA meta;
@@ -337,9 +339,9 @@ void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<
 }
 
 std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO,
-                                                         const std::string& MES, const std::string& ANO,
-                                                         std::optional<Date> DTINI, std::optional<Date> DTFIM,
-                                                         bool ATEMES)
+                                                          const std::string& MES, const std::string& ANO,
+                                                          std::optional<Date> DTINI, std::optional<Date> DTFIM,
+                                                          bool ATEMES)
 {
     return metasEmVigor(std::nullopt, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES));
 }

@@ -130,10 +130,9 @@ public:
     // The goals of every program as RETORNA_META_PPA gives one program's, by program key, in the same
     // order: the plan's goals in one query and their amendments in another, for a document that
     // writes the goals of each program in turn.
-    std::map<int, std::vector<MetaPPA>> METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO,
-                                                  const std::string& MES, const std::string& ANO,
-                                                  std::optional<Date> DTINI, std::optional<Date> DTFIM,
-                                                  bool ATEMES);
+    std::map<int, std::vector<MetaPPA>> METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
+                                                  const std::string& ANO, std::optional<Date> DTINI,
+                                                  std::optional<Date> DTFIM, bool ATEMES);
     // The action data of the piece (CdsDadosAcao, Sumario's QTDDADOSACAO and TOTALACAO); mode A up to
     // the period's last day.
     void RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES = {},

@@ -63,7 +63,8 @@ Sobra ClassificaSobra(std::string_view nome)
     // The atomic writer's ".<target>.XXXXXX" of a procurement temporary file.
     if (nome.starts_with(".~")) {
         const auto fim = nome.rfind(std::string(Temporario) + ".");
-        if (fim != std::string_view::npos && nome.size() - fim == Temporario.size() + 1 + 6) return {Sobra::Tipo::Gravacao};
+        if (fim != std::string_view::npos && nome.size() - fim == Temporario.size() + 1 + 6)
+            return {Sobra::Tipo::Gravacao};
         return {};
     }
     if (!nome.starts_with("~") || !nome.ends_with(Temporario)) return {};

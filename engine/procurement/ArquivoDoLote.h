@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "db/Connection.h"
+#include "execucao/DocumentoExecucao.h"
 
 namespace audesp {
 
@@ -13,21 +14,22 @@ namespace audesp {
 // temporary name ("~<base>.<n>.tmp"), holds a lock on it for as long as it lives, gives it the
 // lot's temporary name ("~<lot name>.tmp") inside the transaction that books the lot and the lot
 // name once that transaction committed. The file is removed when the run leaves without keeping it.
-class ArquivoDoLote {
+class ArquivoDoLote : public ArquivoProvisorio {
 public:
     // The temporary name of a new document of `base` in `pasta`.
     ArquivoDoLote(const std::filesystem::path& pasta, std::string_view base);
-    ~ArquivoDoLote();
+    ~ArquivoDoLote() override;
     ArquivoDoLote(const ArquivoDoLote&) = delete;
     ArquivoDoLote& operator=(const ArquivoDoLote&) = delete;
 
-    const std::filesystem::path& caminho() const { return caminho_; }
+    const std::filesystem::path& caminho() const override { return caminho_; }
     // Takes the lock on the written file, so that no other run takes it for an abandoned one.
     void trava();
+    void gravado() override { trava(); }
     // Renames the file; throws std::filesystem::filesystem_error when it cannot.
     void renomeia(const std::filesystem::path& novo);
     // The file stays where it is when the object goes.
-    void mantem() { caminho_.clear(); }
+    void mantem() override { caminho_.clear(); }
 
 private:
     std::filesystem::path caminho_;

@@ -6,7 +6,8 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "db/DbError.h"
+#include "execucao/DocumentoExecucao.h"
+#include "execucao/VerificacoesExecucao.h"
 #include "procurement/ArquivoDoLote.h"
 #include "procurement/TiposLicitacao.h"
 #include "services/TrataErro.h"
@@ -17,23 +18,26 @@ namespace {
 
 std::string chaveDoTipo(const TipoLicitacao& tipo) { return std::to_string(tipo.linha); }
 
-std::string textoDaExcecao(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
-}
-
 }  // namespace
+
+DesfechosExecucao DesfechosLicitacao()
+{
+    DesfechosExecucao d;
+    // A kind with nothing to send writes no file: the run then ends as a clean one.
+    d.sucesso = {"Arquivo(s) Gerado(s) com Sucesso!", "Atenção", TipoDialogo::mtInformation};
+    d.nadaGerado = d.sucesso;
+    d.comErros.texto = "Existem Arquivo(s) Gerado(s) com Erro!";
+    d.nadaGeradoComErros = d.comErros;
+    d.naoGerado.texto.clear();
+    d.comNotas.texto = "Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou "
+                       "substituídos: verifique a aba \"Log Erros\"!";
+    return d;
+}
 
 ExecucaoLicitacao::ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao ambiente)
     : dados_(dados), ambiente_(std::move(ambiente))
 {
-    mensagens.sucesso = "Arquivo(s) Gerado(s) com Sucesso!";
-    mensagens.iconeSemErros = TipoDialogo::mtInformation;
-    mensagens.nadaGerado = mensagens.sucesso;
-    mensagens.comErros = "Existem Arquivo(s) Gerado(s) com Erro!";
-    mensagens.nadaGeradoComErros = mensagens.comErros;
-    mensagens.naoGeradoEhFalha = false;
+    desfechos = DesfechosLicitacao();
     for (const TipoLicitacao* tipo : TiposConstruidos()) {
         auto gerador = std::make_shared<GeradorLicitacao>(*tipo, dados_);
         geradores_.push_back(gerador);
@@ -63,7 +67,7 @@ std::vector<DocumentoGerado> ExecucaoLicitacao::executa(const PedidoLicitacao& p
         return ExecucaoDocumentos(*this, ponte).executa(tabela_, marcados);
     } catch (const std::exception& e) {
         ponte.alteraStatus(StatusArquivo::Erro);
-        ponte.mensagem("Erro ao Gerar o xml!" + QuebraLinha() + textoDaExcecao(e), "Atenção", TipoDialogo::mtError);
+        ponte.mensagem("Erro ao Gerar o xml!" + QuebraLinha() + MensagemDoErro(e), "Atenção", TipoDialogo::mtError);
         throw;
     }
 }
@@ -80,34 +84,22 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     ponte.atualizaProgresso(BarraProgresso::Etapa, 0, -1, false, false);
     if (Trim(pedido_.entidade).empty()) return para(ponte, "Informe a Entidade!");
     db::Connection& conexao = dados_.conexao();
-    const auto semCodigo = conexao.query(
-        "SELECT FIRST 1 T.EMPRESA FROM TABEMPRESA T WHERE T.CODAUDESP IS NULL AND (EXISTS (SELECT 1 FROM DESORC O"
-        " WHERE O.EMPRESA = T.EMPRESA) OR EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA)"
-        " OR EXISTS (SELECT 1 FROM DESCON C WHERE C.EMPRESA = T.EMPRESA))");
-    if (!semCodigo.rows.empty())
-        return para(ponte,
-                    "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção "
-                    "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!");
+    const TextosCodigosDoTribunal codigos{
+        "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção \"Configurações "
+        "Iniciais\" e informe o codigo Audesp de cada uma das entidades existentes!"};
+    if (const auto falha = RegistroSemCodigoDoTribunal(conexao, codigos)) return para(ponte, *falha);
     const std::string pasta = ambiente_.configuracao.DiretorioXml(ambiente_.cnpj, ambiente_.exercicio);
-    std::string municipio;
-    try {
-        municipio = CodigoMunicipioDoSiafi(ambiente_.configuracao.SiafiCodigo(ambiente_.cnpj));
-    } catch (const ErroConfiguracao& e) {
-        return para(ponte, e.what());
-    }
-    if (Trim(municipio).empty())
-        return para(ponte, "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI "
-                           "do município!");
-    if (Trim(pasta).empty())
-        return para(ponte, "O diretório onde serão salvos os arquivos XML não foi especificado! Entre na opção "
-                           "\"Configurações Iniciais\" e  especifique!");
-    if (!TDM::Diretorio(pasta, false)) {
-        const std::string pergunta =
-            "O diretório " + pasta + " onde serão salvos os arquivos XML não existe! Deseja criar?";
-        if (ponte.pergunta(pergunta, "Atenção") != ResultadoModal::mrYes || !TDM::Diretorio(pasta, true))
-            return para(ponte,
-                        "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!");
-    }
+    const CodigoDoMunicipio municipioDaConfiguracao = MunicipioDasConfiguracoes(
+        ambiente_.configuracao.SiafiCodigo(ambiente_.cnpj),
+        "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
+    if (municipioDaConfiguracao.falha) return para(ponte, *municipioDaConfiguracao.falha);
+    const std::string& municipio = municipioDaConfiguracao.codigo;
+    if (const auto falha = VerificaPastaDeSaida(
+            pasta, ponte,
+            {"O diretório onde serão salvos os arquivos XML não foi especificado! Entre na opção \"Configurações "
+             "Iniciais\" e  especifique!",
+             true, false}))
+        return para(ponte, *falha);
     if (pedido_.linhas.empty()) return para(ponte, "Selecione um dos arquivos que deseja gerar!");
     recuperaLotes(ponte);
 
@@ -135,17 +127,12 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 
 ContextoExecucao ExecucaoLicitacao::contexto() { return contexto_; }
 
-bool ExecucaoLicitacao::mensagemFinal(const std::vector<DocumentoGerado>&, PonteTela& ponte)
+bool ExecucaoLicitacao::soNotasDoEscritor() const
 {
     const auto algum = [this](bool (GeradorLicitacao::*estado)() const) {
         return std::any_of(geradores_.begin(), geradores_.end(), [&](const auto& g) { return ((*g).*estado)(); });
     };
-    if (ponte.cancela() || algum(&GeradorLicitacao::erro) || !algum(&GeradorLicitacao::comNotas)) return false;
-    ponte.mostraPagina(1);
-    ponte.mensagem("Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou "
-                   "substituídos: verifique a aba \"Log Erros\"!",
-                   "Atenção", TipoDialogo::mtWarning);
-    return true;
+    return !algum(&GeradorLicitacao::erro) && algum(&GeradorLicitacao::comNotas);
 }
 
 void ExecucaoLicitacao::recuperaLotes(PonteTela& ponte)

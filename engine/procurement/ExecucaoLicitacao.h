@@ -50,6 +50,11 @@ struct LinhaDaLista {
 };
 std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 
+// The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" (information icon) also
+// when nothing was there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, and a text of its own
+// (with the log's page) when the only memo lines are the writer's notes.
+DesfechosExecucao DesfechosLicitacao();
+
 // The procurement family on the run frame: the checks of the window's generate button in their
 // order and with their texts (entity, entities without their court code, municipality code - one
 // that is not four digits is refused with the settings' own text -, output
@@ -68,7 +73,7 @@ public:
     ContextoExecucao contexto() override;
     // A run whose only memo lines are the writer's notes wrote its files: one message says so, with
     // the characters removed or replaced ("Log Erros" shown). Any other run is judged by the frame.
-    bool mensagemFinal(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
+    bool soNotasDoEscritor() const override;
 
     // The lots that earlier runs booked but could not name, given their names in the output folder
     // (RecuperaLotesInterrompidos), each told in a box; nothing when the folder is not there, a

@@ -346,13 +346,12 @@ private:
     void contratado()
     {
         const std::string tipo = Trim(texto(k_, "TIPODOC"));
-        const std::string documento =
-            DocumentoDaParte(tipo == "CNPJ"  ? TipoDocumentoParte::CNPJ
-                             : tipo == "CPF" ? TipoDocumentoParte::CPF
-                                             : TipoDocumentoParte::Outro,
-                             DigitosDe(texto(k_, "DOCUMENTOCONTRATADO")),
-                             "do Contratado \"" + texto(k_, "NOMECONTRATADO") + "\"",
-                             [&](const std::string& falha) { r_.logSemProcesso("Contrato: " + falha + ". - Contrato: " + codigo_); });
+        const std::string documento = DocumentoDaParte(
+            tipo == "CNPJ"  ? TipoDocumentoParte::CNPJ
+            : tipo == "CPF" ? TipoDocumentoParte::CPF
+                            : TipoDocumentoParte::Outro,
+            DigitosDe(texto(k_, "DOCUMENTOCONTRATADO")), "do Contratado \"" + texto(k_, "NOMECONTRATADO") + "\"",
+            [&](const std::string& falha) { r_.logSemProcesso("Contrato: " + falha + ". - Contrato: " + codigo_); });
         if (tipo == "CNPJ")
             e_->SetCNPJ(documento);
         else if (tipo == "CPF")
@@ -464,7 +463,9 @@ public:
         itens();
         const auto tipo = InteiroDosDigitos(texto(n_, "TIPODOCFORNECEDOR"));
         const std::string documento = DocumentoDaParte(
-            tipo == 1 ? TipoDocumentoParte::CNPJ : tipo == 2 ? TipoDocumentoParte::CPF : TipoDocumentoParte::Outro,
+            tipo == 1   ? TipoDocumentoParte::CNPJ
+            : tipo == 2 ? TipoDocumentoParte::CPF
+                        : TipoDocumentoParte::Outro,
             texto(n_, "DOCFORNECEDOR"), "do Fornecedor \"" + texto(n_, "NOMEFORNECEDOR") + "\"",
             [&](const std::string& falha) { r_.logSemProcesso("Empenho: " + falha + ". Emp. " + numero_); });
         if (tipo == 1)

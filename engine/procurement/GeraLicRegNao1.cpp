@@ -443,8 +443,8 @@ void Registro::recursosInterpostos(lic::IXMLRegistroPrecosNao1_t& e)
         if (codtip == "01" || codtip == "02") {
             documento = DocumentoDaParte(codtip == "01" ? TipoDocumentoParte::CNPJ : TipoDocumentoParte::CPF, documento,
                                          "do responsável com código \"" + codif + "\"", [&](const std::string& falha) {
-                                             r_.logSemProcesso("Licitação: " + falha + " do Processo Licitatório: " +
-                                                               r_.processo());
+                                             r_.logSemProcesso("Licitação: " + falha +
+                                                               " do Processo Licitatório: " + r_.processo());
                                          });
         } else if (tipo != 1 && tipo != 2) {
             const std::string rever = "Licitação: Rever o cadastro do fornecedor com código \"" + codif + "\", ";

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/Charset.h"
-#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
 #include "data/TAcao.h"
 #include "db/DbError.h"
+#include "execucao/DocumentoExecucao.h"
 #include "procurement/ArquivoDoLote.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 #include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
 #include "xml/XmlValor.h"
 
 namespace audesp {
@@ -72,19 +70,6 @@ db::Value textoOuNulo(const std::string& texto)
 
 bool marcaCadlic(const TabelaEnvio& tabela) { return Maiusculas(Trim(tabela.tabela)) == "CADLICITACAO"; }
 
-void preencheDescritor(TXMLNode& raiz, std::string_view tipoDocumento, const ContextoExecucao& contexto)
-{
-    XmlRef<TXMLNode> descritor = raiz.FilhoDoCampo(raiz.Tipo().IndiceDoCampo("Descritor"));
-    const auto grava = [&](std::string_view campo, const XmlValor& valor) {
-        descritor->GravaCampo(descritor->Tipo().IndiceDoCampo(campo), valor);
-    };
-    grava("AnoExercicio", std::string_view(AnoLayoutLicitacaoFixo));
-    grava("TipoDocumento", tipoDocumento);
-    grava("Entidade", static_cast<std::int64_t>(contexto.entidadeAudesp));
-    grava("Municipio", std::string_view(contexto.municipio));
-    grava("DataCriacaoXML", contexto.hoje);
-}
-
 }  // namespace
 
 DadosLicitacao::DadosLicitacao(db::Connection& conexao, std::string usuario, AutoriaXml autoria)
@@ -118,7 +103,8 @@ std::vector<LinhaEnvio>::const_iterator fimDaMarca(std::vector<LinhaEnvio>::cons
 {
     auto i = inicio + 1;
     for (; i != fim && mesmaLinhaDaTabela(*inicio, *i); ++i) {
-        const auto repetida = std::find_if(inicio, i, [&](const LinhaEnvio& l) { return l.campo->campo == i->campo->campo; });
+        const auto repetida =
+            std::find_if(inicio, i, [&](const LinhaEnvio& l) { return l.campo->campo == i->campo->campo; });
         if (repetida != i) break;
     }
     return i;
@@ -220,7 +206,7 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     TXMLDocument documento{TXMLDocument::Opcoes{true, true}};
     const std::string nomeSchema = tipo_.documento->NomeSchema(CalculaNomeSchema(contexto.exercicio));
     XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo_.documento->esquema, nomeSchema, contexto.baseNamespace);
-    preencheDescritor(*raiz, tipo_.tipoDocumento, contexto);
+    PreencheDescritorDoNo(*raiz, std::string_view(AnoLayoutLicitacaoFixo), tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
     const ConsultaLicitacao consulta = tipo_.consulta != nullptr
@@ -270,24 +256,34 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 
 void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    const std::filesystem::path pasta(contexto.pastaSaida);
-    ArquivoDoLote temporario(pasta, tipo_.arquivoBase);
-    try {
-        for (const std::string& aviso :
-             GravaXmlAudesp(documento, temporario.caminho(), tipo_.documento->tagEscritor, dados_.autoria())) {
-            ponte.adicionaLinhaMemo(aviso);
-            comNotas_ = true;
-        }
-    } catch (const ErroArquivo& e) {
+    ArquivoDoLote temporario(contexto.pastaSaida, tipo_.arquivoBase);
+    int lote = 0;
+    RegistroPorDocumento registro;
+    registro.registra = [&]() -> std::optional<std::string> {
+        lote = registraEnvio(temporario, contexto, ponte);
+        if (lote == 0) return std::nullopt;
+        return NomeDoLote(tipo_.arquivoBase, lote);
+    };
+    registro.semNome = [&](const std::string& registrado, const std::string& nome, const std::string& erro) {
+        return "ERRO: O arquivo " + registrado + " foi registrado no lote " + std::to_string(lote) +
+               ", mas não pôde receber o nome " + nome + ": " + erro;
+    };
+    const std::optional<DocumentoRegistrado> final =
+        SalvaRegistrando(ponte, documento, temporario, tipo_.documento->tagEscritor, dados_.autoria(), registro);
+    if (!final) {
         erro_ = true;
-        ponte.arquivoNaoGravado(e);
         return;
     }
-    temporario.trava();
+    comNotas_ = final->comNotas;
+    ponte.alteraLabel(final->caminho.filename().string());
+    if (tipo_.avisaSucesso && !comNotas_)
+        ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+}
 
+int GeradorLicitacao::registraEnvio(ArquivoDoLote& temporario, const ContextoExecucao& contexto, PonteTela& ponte)
+{
     db::Connection& conexao = dados_.conexao();
-    const ValoresEnvio valores{contexto.hoje, 0};
-    ValoresEnvio numerados = valores;
+    ValoresEnvio numerados{contexto.hoje, 0};
     try {
         db::TransactionScope transacao(conexao);
         numerados.lote = NumeraLote(conexao, tipo_.origemLote, tipo_.colunaLote);
@@ -309,40 +305,20 @@ void GeradorLicitacao::grava(TXMLDocument& documento, const ContextoExecucao& co
                            {"ARQUIVO", conteudo}});
         // Named for its lot before the commit: a run that ends between the commit and the lot name
         // leaves a file the next run finds (RecuperaLotesInterrompidos).
-        temporario.renomeia(pasta / NomeTemporarioDoLote(tipo_.arquivoBase, numerados.lote));
+        temporario.renomeia(temporario.caminho().parent_path() /
+                            NomeTemporarioDoLote(tipo_.arquivoBase, numerados.lote));
         transacao.commit();
     } catch (const RecusaDoEnvio& e) {
         falha(ponte, e.what());
         ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtError);
-        return;
+        return 0;
     } catch (const std::exception& e) {
         const std::string texto = textoDoErro(e);
         falha(ponte, MensagemFalhaEnvio(tipo_.variante, texto));
         ponte.mensagem(MensagemFalhaEnvio(tipo_.variante, texto), "Atenção", TipoDialogo::mtError);
-        return;
+        return 0;
     }
-
-    const std::string nome = NomeDoLote(tipo_.arquivoBase, numerados.lote);
-    const std::filesystem::path final = pasta / nome;
-    std::error_code erro;
-    std::filesystem::rename(temporario.caminho(), final, erro);
-    if (erro) {
-        const std::string registrado = temporario.caminho().string();
-        temporario.mantem();
-        falha(ponte, "ERRO: O arquivo " + registrado + " foi registrado no lote " +
-                         std::to_string(numerados.lote) + ", mas não pôde receber o nome " + nome + ": " +
-                         erro.message());
-        return;
-    }
-    temporario.mantem();
-    try {
-        dados_.autoria().registra(final.string());
-    } catch (...) {
-    }
-    ponte.arquivoGravado(final.string());
-    ponte.alteraLabel(nome);
-    if (tipo_.avisaSucesso && !comNotas_)
-        ponte.mensagem("Arquivo(s) gerado com sucesso!!!", "", TipoDialogo::mtInformation);
+    return numerados.lote;
 }
 
 void PreenchimentoLicitacao::logSemProcesso(const std::string& texto)

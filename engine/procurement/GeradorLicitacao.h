@@ -20,6 +20,8 @@
 
 namespace audesp {
 
+class ArquivoDoLote;
+
 // What the procurement generators read through: the main connection and the three query cursors
 // (the main selection, the first and the second auxiliary query), the user the sending marks, the
 // audit entries and the archive rows are written for, and the maker and recorder of recent files the
@@ -126,7 +128,11 @@ public:
 
 private:
     friend class PreenchimentoLicitacao;
+    // The file through the frame's per-document booking (SalvaRegistrando).
     void grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte);
+    // The lot, the marks, the archive rows, the audit and the lot's temporary name of the file in one
+    // transaction; the lot, or 0 when the booking failed (a memo line and a message said why).
+    int registraEnvio(ArquivoDoLote& temporario, const ContextoExecucao& contexto, PonteTela& ponte);
     void falha(PonteTela& ponte, const std::string& linha);
 
     const TipoLicitacao& tipo_;

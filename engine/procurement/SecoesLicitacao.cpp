@@ -18,9 +18,9 @@ DocumentoFornecedor DocumentoDoFornecedor(PreenchimentoLicitacao& r, const db::T
 {
     const auto numero = CodigoInteiro(linha.field("CODTIP"));
     const auto confere = [&](TipoDocumentoParte tipo) {
-        return DocumentoDaParte(tipo, TextoDoCampo(linha.field("AUDESP_NUMERO")),
-                                "do fornecedor com código \"" + codigo + "\"",
-                                [&](const std::string& falha) { r.log("Licitação: " + falha + " para o Processo Licitatório: "); });
+        return DocumentoDaParte(
+            tipo, TextoDoCampo(linha.field("AUDESP_NUMERO")), "do fornecedor com código \"" + codigo + "\"",
+            [&](const std::string& falha) { r.log("Licitação: " + falha + " para o Processo Licitatório: "); });
     };
     if (numero == 1) return {confere(TipoDocumentoParte::CNPJ), DocumentoFornecedor::Tipo::CNPJ};
     if (numero == 2) return {confere(TipoDocumentoParte::CPF), DocumentoFornecedor::Tipo::CPF};

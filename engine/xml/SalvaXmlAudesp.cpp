@@ -403,7 +403,8 @@ class AvisosPorLugar {
 public:
     // `um` and `varios` open the note of one and of several characters; `em`: the place reads "no
     // elemento" rather than "do elemento".
-    AvisosPorLugar(std::string um, std::string varios, bool em) : um_(std::move(um)), varios_(std::move(varios)), em_(em)
+    AvisosPorLugar(std::string um, std::string varios, bool em)
+        : um_(std::move(um)), varios_(std::move(varios)), em_(em)
     {
     }
     void anota(LugarDoCaractere onde)
@@ -522,8 +523,7 @@ private:
     LugarDoCaractere lugar(std::string_view linha, std::size_t posicao) const
     {
         std::string elemento = elementoAntes(linha, posicao);
-        if (elemento.empty())
-            return {LugarDoCaractere::Tipo::Linha, std::to_string(linhasEmitidas_ + 1)};
+        if (elemento.empty()) return {LugarDoCaractere::Tipo::Linha, std::to_string(linhasEmitidas_ + 1)};
         return {LugarDoCaractere::Tipo::Elemento, std::move(elemento)};
     }
 
@@ -545,7 +545,8 @@ private:
             }
             const std::size_t inicio = i;
             if (CabeEmLatin1(nextCodePoint(linha, i))) continue;
-            semLatin1_.anota(cabecalho ? LugarDoCaractere{LugarDoCaractere::Tipo::Cabecalho, {}} : lugar(linha, inicio));
+            semLatin1_.anota(cabecalho ? LugarDoCaractere{LugarDoCaractere::Tipo::Cabecalho, {}}
+                                       : lugar(linha, inicio));
         }
     }
 
@@ -837,8 +838,7 @@ private:
     {
         gravacao_.emplace(arquivo_);
         bytes_.emplace(escreve_);
-        linhas_.emplace(tipo_, fabricante_, versao_,
-                        [this](std::string_view linha, bool) { bytes_->linha(linha); });
+        linhas_.emplace(tipo_, fabricante_, versao_, [this](std::string_view linha, bool) { bytes_->linha(linha); });
     }
 
     std::filesystem::path arquivo_;

@@ -172,6 +172,18 @@ TEST_F(GerarXMLTest, CancelamentoEntreDocumentosNaoComecaOProximo)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
 
+TEST_F(GerarXMLTest, CancelamentoEntreDocumentosDaPrevidenciaNaoComecaOProximo)
+{
+    etapas.aoChamar("FundoInvestMov", [this](TdmMensais&) {
+        tela.aoProcessarEventos = [this] { tela.pedeCancelamento(); };  // pressed after the document returned
+    });
+    marca({DocumentoMensal::Previdencia});
+    mensais().GerarXML();
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"FundoInvestCad 05 2022", "FundoInvestMov 05 2022"}));
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"}) << "no question between documents";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+}
+
 TEST_F(GerarXMLTest, CancelamentoRecusadoLimpaOPedidoEAExecucaoSegue)
 {
     etapas.aoChamar("ContasContabeis", [this](TdmMensais& dm) {

@@ -102,6 +102,14 @@ const Parada Paradas[] = {
          t.escreveAudespIni(std::string("[") + MensalTeste::Cnpj + "]\r\nDIR2022=" + t.pastaXml().string() + "/\r\n");
      },
      "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!"},
+    // A code that is not four digits stops the run with the settings' text, as in the other families.
+    {"CodigoSiafiInvalido",
+     [](MensalTeste& t) {
+         t.escreveAudespIni(std::string("[") + MensalTeste::Cnpj + "]\r\nDIR2022=" + t.pastaXml().string() +
+                            "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "62A1\r\n");
+     },
+     "O código do município (caracteres 30 a 33 da chave SIAFI_CODIGO do arquivo AUDESP.INI) deve ter 4 dígitos: \"" +
+         std::string(29, '0') + "62A1\""},
     {"SemEntidadeContabil", [](MensalTeste& t) { t.conexao().execute("UPDATE CADCLI SET EMPRESA = NULL"); },
      "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" \"Informações "
      "da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!"},

@@ -2,12 +2,11 @@
 
 #include <filesystem>
 
-#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "db/Dataset.h"
-#include "execucao/Descritor.h"
+#include "execucao/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/CodigosAplicacao.h"
 #include "monthly/cadastros/ContextoCadastros.h"
@@ -18,7 +17,6 @@
 #include "monthly/cadastros/HistoricosEmpenho.h"
 #include "monthly/cadastros/TermosAditivos.h"
 #include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
 
 namespace audesp {
@@ -27,12 +25,6 @@ namespace {
 
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 namespace fs = std::filesystem;
-
-std::string mensagemDe(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e)) return erro->serverText();
-    return e.what();
-}
 
 int exercicio(TdmMensais& dm)
 {
@@ -160,16 +152,6 @@ bool escreveTipos(ContextoCadastros& ctx)
     return true;
 }
 
-void salva(TdmMensais& dm, const TXMLDocument& documento, const fs::path& caminho)
-{
-    try {
-        dm.adicionaLinhasMemo(SalvaXmlAudesp(documento.Linhas(), caminho, "", dm.DM().Autoria));
-        dm.ArquivoGravado(caminho.string());
-    } catch (const ErroArquivo& erro) {
-        dm.ponte().arquivoNaoGravado(erro);
-    }
-}
-
 }  // namespace
 
 std::string NomeArquivoCadastros(const std::string& pacote, const std::string& anoLayout, int mes,
@@ -204,12 +186,9 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
         ContextoCadastros ctx(dm, reenvio, ano, raiz);
         if (ctx.mes == 1 && !dm.CARREGA_XML) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);
         if (!escreveTipos(ctx)) return;
-        salva(dm, documento, fs::path(dm.CAM) / nome);
+        SalvaDocumento(dm.ponte(), documento, fs::path(dm.CAM) / nome, "", dm.DM().Autoria);
     } catch (const std::exception& e) {
-        const std::string mensagem = mensagemDe(e);
-        dm.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-        dm.adicionaLinhaMemo("ERRO: " + mensagem);
-        dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning);
+        RelataErro(dm.ponte(), MensagemDoErro(e));
     }
 }
 

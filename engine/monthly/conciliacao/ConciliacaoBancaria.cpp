@@ -4,17 +4,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "execucao/Descritor.h"
+#include "execucao/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
 #include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
 
 namespace audesp {
 
@@ -530,17 +528,7 @@ private:
     }
 
     // The file replaces the previous one only once it is written whole.
-    bool salva()
-    {
-        try {
-            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, arquivo_, "", dm_.DM().Autoria));
-            dm_.ArquivoGravado(arquivo_);
-            return true;
-        } catch (const ErroArquivo& erro) {
-            dm_.ponte().arquivoNaoGravado(erro);
-            return false;
-        }
-    }
+    bool salva() { return SalvaDocumento(dm_.ponte(), documento_, arquivo_, "", dm_.DM().Autoria); }
 };
 
 }  // namespace

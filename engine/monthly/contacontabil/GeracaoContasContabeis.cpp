@@ -10,7 +10,7 @@
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "db/FieldConvert.h"
-#include "execucao/Descritor.h"
+#include "execucao/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/AbreFormBalancete.h"
 #include "monthly/contacontabil/FiltroContasEncerramento.h"
@@ -29,13 +29,6 @@ namespace cb = UContasContabeis;
 
 constexpr const char* Atencao = "Atenção";
 const std::string CR = QuebraLinha();
-
-std::string mensagemDe(const std::exception& e)
-{
-    if (const auto* erro = dynamic_cast<const db::DbError*>(&e); erro && !erro->serverText().empty())
-        return erro->serverText();
-    return e.what();
-}
 
 db::Params juntos(db::Params destino, const db::Params& origem)
 {
@@ -77,13 +70,7 @@ std::string LancamentosComFalha(bool planoVazio, const std::string& escopo)
 class FalhaDaEtapa {
 public:
     explicit FalhaDaEtapa(TdmMensais& dm) : dm_(dm) {}
-    void trata(const std::exception& e)
-    {
-        const std::string mensagem = mensagemDe(e);
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-        dm_.adicionaLinhaMemo("ERRO: " + mensagem);
-        dm_.MsgDialog(mensagem, Atencao, TipoDialogo::mtWarning);
-    }
+    void trata(const std::exception& e) { RelataErro(dm_.ponte(), MensagemDoErro(e)); }
 
 private:
     TdmMensais& dm_;
@@ -165,7 +152,7 @@ private:
                                                             escopo.texto,
                                                         escopo.parametros));
         } catch (const std::exception& e) {
-            dm_.MsgDialog("O seguinte erro ocorreu:" + mensagemDe(e), "", TipoDialogo::mtError);
+            dm_.MsgDialog("O seguinte erro ocorreu:" + MensagemDoErro(e), "", TipoDialogo::mtError);
             throw;
         }
     }
@@ -450,15 +437,7 @@ private:
     bool salva()
     {
         RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
-        try {
-            const std::string caminho = naPasta(nomeDoArquivo());
-            dm_.adicionaLinhasMemo(SalvaXmlAudesp(documento_, caminho, tipoDoArquivo(), dm_.DM().Autoria));
-            dm_.ArquivoGravado(caminho);
-            return true;
-        } catch (const ErroArquivo& erro) {
-            dm_.ponte().arquivoNaoGravado(erro);
-            return false;
-        }
+        return SalvaDocumento(dm_.ponte(), documento_, naPasta(nomeDoArquivo()), tipoDoArquivo(), dm_.DM().Autoria);
     }
 
     TdmMensais& dm_;

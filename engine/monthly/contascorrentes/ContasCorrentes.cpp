@@ -10,7 +10,7 @@
 #include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "execucao/Descritor.h"
+#include "execucao/DocumentoExecucao.h"
 #include "monthly/EncerramentoDaExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
@@ -221,19 +221,6 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
     return true;
 }
 
-bool salva(TdmMensais& dm, const TXMLDocument& documento, const std::filesystem::path& caminho)
-{
-    try {
-        dm.adicionaLinhasMemo(
-            SalvaXmlAudesp(documento, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"), dm.DM().Autoria));
-        dm.ArquivoGravado(caminho);
-        return true;
-    } catch (const ErroArquivo& erro) {
-        dm.ponte().arquivoNaoGravado(erro);
-        return false;
-    }
-}
-
 void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string& nome)
 {
     reparaDiario(dm, ctx);
@@ -253,7 +240,8 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    if (!salva(dm, documento, caminho)) return;
+    if (!SalvaDocumento(dm.ponte(), documento, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"), dm.DM().Autoria))
+        return;
     dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
 }
 
