@@ -184,7 +184,7 @@ void ExecucaoMensal::depois(const DocumentoGerado& gerado, PonteTela&)
     apagaDescritor(gerado.tipo->chaveRegistro, d == DocumentoMensal::Cadastros || d == DocumentoMensal::ContaContabil);
 }
 
-void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela&)
+void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
     switch (documento_) {
     case DocumentoMensal::Cadastros:

@@ -123,7 +123,7 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
     PonteTela ponte(tela);
     FamiliaDaSituacao familia(caso.tabela(), caso.situacao);
     const std::vector<TipoDocumento> tabela{
-        {"DOC", "DOCUMENTO", "AUDESP_DOC", "DOC.XML", "DOC", std::make_shared<GeradorDaSituacao>(caso.situacao)}};
+        {"DOC", "DOCUMENTO", nullptr, "DOC.XML", "DOC", std::make_shared<GeradorDaSituacao>(caso.situacao)}};
 
     ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
 

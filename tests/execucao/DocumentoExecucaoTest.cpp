@@ -105,7 +105,7 @@ TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
     TelaGravada tela;
     PonteTela ponte(tela);
     FamiliaFalsa familia(pasta.caminho().string() + "/");
-    std::vector<TipoDocumento> tabela{{"DOC", "DOCUMENTO", "AUDESP_CADASTROSCONTABEIS", "DOC.XML", "DOC", nullptr,
+    std::vector<TipoDocumento> tabela{{"DOC", "DOCUMENTO", &documentos::CadastrosContabeis, "DOC.XML", "DOC", nullptr,
                                        caso.anterior}};
     tabela[0].gerador = std::make_shared<GeradorFalso>(caso.fim, tabela[0]);
 
