@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "db/Connection.h"
-#include "db/ScriptsDaPasta.h"
+#include "dbclient/Connection.h"
+#include "dbclient/ScriptsDaPasta.h"
 
 namespace audesp::bench {
 

@@ -26,7 +26,7 @@
 #include "BancoDoBench.h"
 #include "data/TDM.h"
 #include "support/TdmDeTeste.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::bench {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::bench {
 

@@ -21,10 +21,10 @@
 
 #include <unistd.h>
 
-#include "balancete/TDmBalanceteAUDESP.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 

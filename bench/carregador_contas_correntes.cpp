@@ -32,7 +32,7 @@
 #include "data/TDM.h"
 #include "support/TdmDeTeste.h"
 #include "data/Valores.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "loader/CarregaXml.h"
 #include "loader/PercorreXml.h"
 #include "settings/Dialogos.h"

@@ -30,7 +30,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "common/Charset.h"
-#include "db/Connection.h"
-#include "db/Dataset.h"
-#include "db/FbSession.h"
+#include "dbclient/Connection.h"
+#include "dbclient/Dataset.h"
+#include "dbclient/FbSession.h"
 
 using namespace audesp;
 using namespace audesp::db;

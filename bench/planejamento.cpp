@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "data/TDM.h"
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "planning/GeradorLOA.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"

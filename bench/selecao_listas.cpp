@@ -14,7 +14,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "support/TdmDeTeste.h"
-#include "procurement/TdmSelecaoLicit.h"
+#include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 

@@ -9,7 +9,7 @@
 // streamed road writes most of the file while building, so its "construir_s" holds most of its
 // writing too.
 
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // turns (bench/Comparacao.h). Under each line: the file's size, each side's rate at its median time,
 // the errors the validator reported and xmllint's exit status.
 
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 #include "Comparacao.h"
 

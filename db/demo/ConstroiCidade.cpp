@@ -18,7 +18,7 @@
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
 #include "common/DataHora.h"
-#include "db/ScriptsDaPasta.h"
+#include "dbclient/ScriptsDaPasta.h"
 
 namespace audesp::demo {
 

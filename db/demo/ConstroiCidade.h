@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::demo {
 

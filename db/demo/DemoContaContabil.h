@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::demo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 // The demo town's current accounts, over its monthly bookkeeping (PreencheMovimentoMensal, which
 // runs first): the funding sources of the diary, the account of the transfers received between the

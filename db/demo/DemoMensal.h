@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 // The demo town's monthly bookkeeping: the court codes of its budget organs and executing units, a
 // small court chart of accounts, resource links, the budget of two entities and the diary of January

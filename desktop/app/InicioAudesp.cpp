@@ -25,7 +25,7 @@
 #include "common/Formatacao.h"
 #include "settings/Dialogos.h"
 #include "common/Texto.h"
-#include "balancete/TDmBalanceteAUDESP.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/ClienteNaSessao.h"
 #include "data/TDM.h"
 #include "data/TdmLog.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/Texto.h"
-#include "db/DatasetAbort.h"
+#include "dbclient/DatasetAbort.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/common/DatasetModel.h"
 
-#include "db/Dataset.h"
-#include "db/FieldConvert.h"
+#include "dbclient/Dataset.h"
+#include "dbclient/FieldConvert.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QMetaType>
 
 #include "common/Decimal.h"
-#include "db/DatasetObserver.h"
+#include "dbclient/DatasetObserver.h"
 
 namespace audesp::db {
 class Dataset;

@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "data/IndicesDataSet.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 
 void OrdenaGrid(audesp::db::Dataset& conjunto, QTableView* grid, int coluna)
 {

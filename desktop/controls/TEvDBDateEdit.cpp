@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "settings/Dialogos.h"
-#include "db/Dataset.h"
-#include "db/Field.h"
+#include "dbclient/Dataset.h"
+#include "dbclient/Field.h"
 
 TEvDBDateEdit::TEvDBDateEdit(QWidget* parent) : TEvDateEdit(parent)
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "desktop/controls/TEvDateEdit.h"
-#include "db/DatasetObserver.h"
+#include "dbclient/DatasetObserver.h"
 
 namespace audesp::db {
 class Dataset;

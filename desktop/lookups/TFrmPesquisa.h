@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "data/Pesquisas.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 
 class QTableView;
 class QPushButton;

@@ -21,7 +21,7 @@
 #include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "desktop/planning/TFrmCadPlanej.h"
 #include "desktop/reports/ImprimeErros.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 
 class DatasetModel;
 class QPushButton;

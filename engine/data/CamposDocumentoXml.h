@@ -2,7 +2,7 @@
 
 #include <libxml/tree.h>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 
 namespace audesp {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

@@ -6,7 +6,7 @@
 
 #include "data/ConjuntoDeColunas.h"
 #include "data/IListaDeOpcoes.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

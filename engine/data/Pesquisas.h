@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 
 namespace audesp {
 

@@ -11,9 +11,9 @@
 #include "data/TCadCli.h"
 #include "data/TSQLQuery.h"
 #include "data/TTransacao.h"
-#include "db/Connection.h"
-#include "db/Dataset.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/Connection.h"
+#include "dbclient/Dataset.h"
+#include "dbclient/TClientDataSet.h"
 #include "xml/AutoriaXml.h"
 
 namespace audesp {

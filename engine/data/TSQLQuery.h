@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 
 namespace audesp {
 

@@ -8,7 +8,7 @@
 #include "data/TSQLQuery.h"
 #include "data/TTransacao.h"
 #include "data/TdmLog.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 
 namespace audesp {
 

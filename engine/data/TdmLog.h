@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/TAcao.h"
-#include "db/Connection.h"
-#include "db/Dataset.h"
+#include "dbclient/Connection.h"
+#include "dbclient/Dataset.h"
 
 namespace audesp {
 

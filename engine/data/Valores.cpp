@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/Formatacao.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::data {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/Texto.h"
-#include "db/Connection.h"
-#include "db/Value.h"
+#include "dbclient/Connection.h"
+#include "dbclient/Value.h"
 
 namespace audesp::data {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::carga {
 

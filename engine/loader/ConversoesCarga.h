@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::carga {
 

@@ -1,6 +1,6 @@
 #include "loader/PercorreXml.h"
 
-#include "balancete/RotinasDiario.h"
+#include "trialbalance/RotinasDiario.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"

@@ -6,9 +6,9 @@
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/TXMLNode.h"
 
 namespace audesp {

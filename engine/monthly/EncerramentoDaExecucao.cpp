@@ -1,6 +1,6 @@
 #include "monthly/EncerramentoDaExecucao.h"
 
-#include "balancete/DataDoEncerramento.h"
+#include "trialbalance/DataDoEncerramento.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "balancete/EscopoBalancete.h"
+#include "trialbalance/EscopoBalancete.h"
 #include "common/DataHora.h"
 
 namespace audesp {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "execucao/Gerador.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

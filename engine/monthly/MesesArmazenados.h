@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 
 namespace audesp {
 

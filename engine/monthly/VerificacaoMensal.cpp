@@ -9,7 +9,7 @@
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
-#include "execucao/VerificacoesExecucao.h"
+#include "run/VerificacoesExecucao.h"
 #include "monthly/MesesArmazenados.h"
 #include "monthly/TdmMensais.h"
 #include "settings/ConfiguracaoAudesp.h"

@@ -3,12 +3,12 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "execucao/DocumentoExecucao.h"
-#include "execucao/PonteTela.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "planning/ConsultasCadastroPlanejamento.h"
 #include "planning/GeradorCadastroPlanejamento.h"
 #include "settings/Sessao.h"
-#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 
 namespace audesp {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/DataHora.h"
-#include "execucao/Gerador.h"
+#include "run/Gerador.h"
 #include "planning/TdmInicial.h"
 
 namespace audesp {

@@ -4,7 +4,7 @@
 
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

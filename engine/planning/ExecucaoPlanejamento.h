@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "execucao/ExecucaoDocumentos.h"
+#include "run/ExecucaoDocumentos.h"
 #include "planning/ItensPlanejamento.h"
 
 namespace audesp {

@@ -2,11 +2,11 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
-#include "execucao/DocumentoExecucao.h"
-#include "execucao/PonteTela.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "planning/ConsultasCadastroPlanejamento.h"
 #include "settings/Sessao.h"
-#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 
 namespace audesp {
 

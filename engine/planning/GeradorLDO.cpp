@@ -8,17 +8,17 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/Dataset.h"
-#include "execucao/DocumentoExecucao.h"
-#include "execucao/PonteTela.h"
+#include "dbclient/Dataset.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "planning/ConsultasLDO.h"
 #include "planning/TdmInicial.h"
 #include "planning/ValoresPlanejamento.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
 #include "settings/Sessao.h"
-#include "xml/AUDESP_LDO_ATUALIZADA_2011_A.h"
-#include "xml/AUDESP_LDO_INICIAL_2011_A.h"
+#include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.h"
+#include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
 
 namespace audesp {
 

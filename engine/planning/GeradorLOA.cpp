@@ -6,14 +6,14 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "execucao/DocumentoExecucao.h"
-#include "execucao/PonteTela.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "planning/ConsultasLOA.h"
 #include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
-#include "xml/AUDESP_LOA_ATUALIZADA_2011_A.h"
-#include "xml/AUDESP_LOA_INICIAL_2011_A.h"
+#include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
+#include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
 
 namespace audesp {
 

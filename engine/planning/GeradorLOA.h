@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "execucao/Gerador.h"
+#include "run/Gerador.h"
 #include "planning/ItensPlanejamento.h"
 
 namespace audesp {

@@ -7,13 +7,13 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "execucao/DocumentoExecucao.h"
-#include "execucao/PonteTela.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"
-#include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
-#include "xml/AUDESP_PPA_INICIAL_2014_A.h"
+#include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
+#include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
 
 namespace audesp {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "planning/GeradorCadastroPlanejamento.h"
 #include "planning/GeradorLDO.h"
 #include "planning/GeradorLOA.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "execucao/Gerador.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 

@@ -2,9 +2,9 @@
 
 #include <libxml/tree.h>
 
-#include "xml/AUDESP_LOA_ATUALIZADA_2011_A.h"
-#include "xml/AUDESP_LOA_INICIAL_2011_A.h"
-#include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
+#include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
+#include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
+#include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/TXMLDocument.h"
 
 namespace audesp {

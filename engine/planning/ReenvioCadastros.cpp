@@ -5,7 +5,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/DbError.h"
+#include "dbclient/DbError.h"
 
 namespace audesp {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/DataHora.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "planning/TdmInicial.h"
 
 namespace audesp {

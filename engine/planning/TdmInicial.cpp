@@ -8,7 +8,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 

@@ -9,7 +9,7 @@
 #include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "data/TdmBase.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp {
 

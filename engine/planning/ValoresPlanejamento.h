@@ -11,7 +11,7 @@
 #include "common/Decimal.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/Value.h"
+#include "dbclient/Value.h"
 
 namespace audesp::planejamento {
 

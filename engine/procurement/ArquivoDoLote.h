@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "db/Connection.h"
-#include "execucao/DocumentoExecucao.h"
+#include "dbclient/Connection.h"
+#include "run/DocumentoExecucao.h"
 
 namespace audesp {
 

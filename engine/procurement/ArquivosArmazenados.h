@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "db/Connection.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/Connection.h"
+#include "dbclient/TClientDataSet.h"
 
 namespace audesp {
 

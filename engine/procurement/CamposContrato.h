@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/Decimal.h"
-#include "db/Field.h"
+#include "dbclient/Field.h"
 #include "procurement/GeradorLicitacao.h"
 
 namespace audesp {

@@ -6,7 +6,7 @@
 
 #include "common/Decimal.h"
 #include "common/Texto.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/SecoesLicitacao.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/DataHora.h"
-#include "execucao/ExecucaoDocumentos.h"
+#include "run/ExecucaoDocumentos.h"
 #include "procurement/GeradorLicitacao.h"
 #include "settings/ConfiguracaoAudesp.h"
 

@@ -6,7 +6,7 @@
 #include "common/Texto.h"
 #include "procurement/DocumentosContrato.h"
 #include "procurement/GeradorLicitacao.h"
-#include "xml/AUDESP4_AJUSTE_2021_A.h"
+#include "xml/tribunal/AUDESP4_AJUSTE_2021_A.h"
 
 namespace audesp {
 

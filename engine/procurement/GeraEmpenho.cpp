@@ -5,7 +5,7 @@
 #include "common/Formatacao.h"
 #include "procurement/DocumentosContrato.h"
 #include "procurement/GeradorLicitacao.h"
-#include "xml/AUDESP4_EMPENHO_2021_A.h"
+#include "xml/tribunal/AUDESP4_EMPENHO_2021_A.h"
 
 namespace audesp {
 

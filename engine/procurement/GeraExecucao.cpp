@@ -9,7 +9,7 @@
 #include "procurement/CamposContrato.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/ResumoLiquidacoes.h"
-#include "xml/AUDESP4_EXECUCAO_2021_A.h"
+#include "xml/tribunal/AUDESP4_EXECUCAO_2021_A.h"
 
 namespace audesp {
 

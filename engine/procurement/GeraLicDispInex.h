@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO3_2018_A.h"
 
 namespace audesp {
 

@@ -12,7 +12,7 @@
 #include "procurement/SecoesModalidade.h"
 #include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
-#include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
 
 namespace audesp {
 

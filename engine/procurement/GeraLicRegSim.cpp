@@ -11,7 +11,7 @@
 #include "procurement/SecoesLicitantes.h"
 #include "procurement/SecoesObjeto.h"
 #include "procurement/TAUDESP_LicSQL.h"
-#include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
 
 namespace audesp {
 

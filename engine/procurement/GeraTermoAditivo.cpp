@@ -9,7 +9,7 @@
 #include "procurement/DocumentosContrato.h"
 #include "procurement/GeradorLicitacao.h"
 #include "settings/NomeSchema.h"
-#include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
+#include "xml/tribunal/AUDESP4_TERMOADITIVO_2021_A.h"
 
 namespace audesp {
 

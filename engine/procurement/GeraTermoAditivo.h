@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "procurement/TAUDESP_LicSQL.h"
 
 namespace audesp {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/DataHora.h"
-#include "db/Connection.h"
-#include "db/TClientDataSet.h"
-#include "execucao/Gerador.h"
-#include "execucao/PonteTela.h"
+#include "dbclient/Connection.h"
+#include "dbclient/TClientDataSet.h"
+#include "run/Gerador.h"
+#include "run/PonteTela.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "procurement/TipoLicitacao.h"
 #include "xml/AutoriaXml.h"

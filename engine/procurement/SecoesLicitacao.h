@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Texto.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "xml/TXMLNode.h"

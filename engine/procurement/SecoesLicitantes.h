@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Texto.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 #include "procurement/GeradorLicitacao.h"
 #include "procurement/SecoesLicitacao.h"
 #include "procurement/TAUDESP_LicSQL.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
 
 namespace audesp {
 

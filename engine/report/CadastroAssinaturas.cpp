@@ -4,7 +4,7 @@
 
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "report/Pipelines.h"
 
 namespace audesp::relatorio {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 
 namespace audesp::relatorio {
 

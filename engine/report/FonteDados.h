@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/Value.h"
+#include "dbclient/Value.h"
 
 namespace audesp::db {
 class Dataset;

@@ -5,7 +5,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::relatorio {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "report/Definicao.h"
 #include "report/FonteDados.h"
 

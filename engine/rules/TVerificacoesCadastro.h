@@ -9,8 +9,8 @@
 
 #include "data/TSQLQuery.h"
 #include "data/TTransacao.h"
-#include "db/Connection.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/Connection.h"
+#include "dbclient/TClientDataSet.h"
 #include "rules/AuxiliaresFontes.h"
 
 namespace audesp {

@@ -54,25 +54,25 @@ TEST(CamadasTest, InclusaoProibidaEhApontadaComArquivoELinha)
     PastaTemporaria pasta;
     const auto raiz = pasta.caminho();
     escreve(raiz / "engine/common/Texto.h", "#pragma once\n#include <string>\n");
-    escreve(raiz / "engine/db/Connection.h", "#pragma once\n#include \"common/Texto.h\"\n");
+    escreve(raiz / "engine/dbclient/Connection.h", "#pragma once\n#include \"common/Texto.h\"\n");
     escreve(raiz / "engine/xml/No.h", "#include \"common/Texto.h\"\n");
-    escreve(raiz / "engine/data/TDM.h", "#include \"db/Connection.h\"\n#include \"xml/No.h\"\n");
+    escreve(raiz / "engine/data/TDM.h", "#include \"dbclient/Connection.h\"\n#include \"xml/No.h\"\n");
     escreve(raiz / "engine/monthly/TdmMensais.h", "#include \"data/TDM.h\"\n");
     EXPECT_TRUE(violacoesDeCamada(raiz, regrasDoProjeto()).empty());
 
-    escreve(raiz / "engine/common/Texto.cpp", "#include \"common/Texto.h\"\n#include \"db/Connection.h\"\n");
+    escreve(raiz / "engine/common/Texto.cpp", "#include \"common/Texto.h\"\n#include \"dbclient/Connection.h\"\n");
     escreve(raiz / "engine/xml/No.cpp", "  #  include \"data/TDM.h\"\n");
     escreve(raiz / "engine/monthly/Janela.cpp", "#include <QWidget>\n");
-    escreve(raiz / "desktop/monthly/Janela.cpp", "#include \"db/Connection.h\"\n");
+    escreve(raiz / "desktop/monthly/Janela.cpp", "#include \"dbclient/Connection.h\"\n");
     auto regras = regrasDoProjeto();
-    regras.proibidosNoDesktop.insert("db/Connection.h");
+    regras.proibidosNoDesktop.insert("dbclient/Connection.h");
     auto violacoes = violacoesDeCamada(raiz, regras);
     std::sort(violacoes.begin(), violacoes.end(), [](const auto& a, const auto& b) { return a.arquivo < b.arquivo; });
     ASSERT_EQ(violacoes.size(), 4u) << descreve(violacoes);
     EXPECT_EQ(violacoes[0].arquivo, "desktop/monthly/Janela.cpp");
     EXPECT_EQ(violacoes[1].arquivo, "engine/common/Texto.cpp");
     EXPECT_EQ(violacoes[1].linha, 2);
-    EXPECT_EQ(violacoes[1].include, "db/Connection.h");
+    EXPECT_EQ(violacoes[1].include, "dbclient/Connection.h");
     EXPECT_EQ(violacoes[2].arquivo, "engine/monthly/Janela.cpp");
     EXPECT_EQ(violacoes[2].include, "QWidget");
     EXPECT_EQ(violacoes[3].arquivo, "engine/xml/No.cpp");
@@ -83,12 +83,12 @@ TEST(CamadasTest, AWindowThatIncludesTheConnectionOrTheSqlQueryIsPointedOut)
     PastaTemporaria pasta;
     const auto raiz = pasta.caminho();
     escreve(raiz / "engine/data/TDM.h", "#pragma once\n");
-    escreve(raiz / "desktop/app/Janela.cpp", "#include \"data/TDM.h\"\n#include \"db/Dataset.h\"\n");
+    escreve(raiz / "desktop/app/Janela.cpp", "#include \"data/TDM.h\"\n#include \"dbclient/Dataset.h\"\n");
     EXPECT_TRUE(violacoesDeCamada(raiz, regrasDoProjeto()).empty()) << "engine modules and datasets are allowed";
 
-    escreve(raiz / "desktop/lookups/Pesquisa.cpp", "#include \"db/Connection.h\"\n");
+    escreve(raiz / "desktop/lookups/Pesquisa.cpp", "#include \"dbclient/Connection.h\"\n");
     escreve(raiz / "desktop/app/Tarefa.cpp", "#include \"data/TSQLQuery.h\"\n#include \"data/TTransacao.h\"\n");
-    escreve(raiz / "desktop/reports/Relatorio.cpp", "#include \"db/Connection.h\"\n");
+    escreve(raiz / "desktop/reports/Relatorio.cpp", "#include \"dbclient/Connection.h\"\n");
     auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
     std::sort(violacoes.begin(), violacoes.end(),
               [](const auto& a, const auto& b) { return a.arquivo + a.include < b.arquivo + b.include; });
@@ -108,17 +108,17 @@ TEST(CamadasTest, RunFrameBetweenTheDataModulesAndTheFamilies)
     const auto raiz = pasta.caminho();
     escreve(raiz / "engine/data/TdmBase.h", "#pragma once\n");
     escreve(raiz / "engine/monthly/TdmMensais.h", "#pragma once\n");
-    escreve(raiz / "engine/execucao/Gerador.h", "#include \"data/TdmBase.h\"\n");
-    escreve(raiz / "engine/monthly/ExecucaoMensal.h", "#include \"execucao/Gerador.h\"\n");
+    escreve(raiz / "engine/run/Gerador.h", "#include \"data/TdmBase.h\"\n");
+    escreve(raiz / "engine/monthly/ExecucaoMensal.h", "#include \"run/Gerador.h\"\n");
     EXPECT_TRUE(violacoesDeCamada(raiz, regrasDoProjeto()).empty());
 
-    escreve(raiz / "engine/execucao/Ponte.h", "#include \"monthly/TdmMensais.h\"\n");
-    escreve(raiz / "engine/data/TDM.h", "#include \"execucao/Gerador.h\"\n");
+    escreve(raiz / "engine/run/Ponte.h", "#include \"monthly/TdmMensais.h\"\n");
+    escreve(raiz / "engine/data/TDM.h", "#include \"run/Gerador.h\"\n");
     auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
     std::sort(violacoes.begin(), violacoes.end(), [](const auto& a, const auto& b) { return a.arquivo < b.arquivo; });
     ASSERT_EQ(violacoes.size(), 2u) << descreve(violacoes);
     EXPECT_EQ(violacoes[0].arquivo, "engine/data/TDM.h");
-    EXPECT_EQ(violacoes[1].arquivo, "engine/execucao/Ponte.h");
+    EXPECT_EQ(violacoes[1].arquivo, "engine/run/Ponte.h");
 }
 
 // A tree with one header in every folder the build declares, so that only what a test adds breaks
@@ -142,12 +142,12 @@ TEST(CamadasTest, EachForbiddenUseIsPointedOutWithItsFileAndLine)
     };
     const Caso casos[] = {
         {"engine/report/Relatorio.cpp", "monthly/Base.h"},    // a report reaching up into the monthly run
-        {"engine/balancete/Calculo.cpp", "loader/Base.h"},    // the trial balance into the loader, its sibling
-        {"desktop/monthly/Janela.cpp", "db/Cursor.h"},        // a window reading a cursor
+        {"engine/trialbalance/Calculo.cpp", "loader/Base.h"},    // the trial balance into the loader, its sibling
+        {"desktop/monthly/Janela.cpp", "dbclient/Cursor.h"},        // a window reading a cursor
         {"desktop/loader/Janela.cpp", "app/Base.h"},          // a task window into the main window
         {"desktop/common/Lista.cpp", "monthly/Base.h"},       // the shared widgets into a task window
         {"desktop/controls/Campo.cpp", "common/Base.h"},      // a control into the widgets above it
-        {"desktop/balancete/Janela.cpp", "desktop/loader/Base.h"},
+        {"desktop/trialbalance/Janela.cpp", "desktop/loader/Base.h"},
         {"engine/monthly/Etapa.cpp", "loader/Base.h"},
         {"engine/data/TDM.cpp", "rules/Base.h"},
     };
@@ -170,8 +170,8 @@ TEST(CamadasTest, AllowedUsesOfTheDesktopPass)
     // A window of a task folder named like an engine folder reads the engine's header it names.
     escreve(raiz / "desktop/monthly/Janela.cpp",
             "#include \"monthly/TdmMensais.h\"\n#include \"loader/Base.h\"\n#include \"common/Base.h\"\n"
-            "#include \"desktop/reports/Base.h\"\n#include \"db/Dataset.h\"\n#include \"db/DatasetObserver.h\"\n");
-    escreve(raiz / "desktop/app/Principal.cpp", "#include \"monthly/Base.h\"\n#include \"balancete/Base.h\"\n");
+            "#include \"desktop/reports/Base.h\"\n#include \"dbclient/Dataset.h\"\n#include \"dbclient/DatasetObserver.h\"\n");
+    escreve(raiz / "desktop/app/Principal.cpp", "#include \"monthly/Base.h\"\n#include \"trialbalance/Base.h\"\n");
     escreve(raiz / "desktop/main.cpp", "#include \"app/Base.h\"\n");
     const auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
     EXPECT_TRUE(violacoes.empty()) << descreve(violacoes);
@@ -239,7 +239,7 @@ TEST(CamadasTest, ASideDoorToTheProgramSessionIsPointedOutWithItsFileAndLine)
         {"engine/loader/Carga.cpp", "    DialogosDaSessao().MostraAviso(texto, TipoDialogo::mtWarning);", "DialogosDaSessao"},
         {"engine/monthly/conciliacao/Conta.cpp", "    MostraMensagem(texto, tipo, Botoes::OK());", "MostraMensagem"},
         {"engine/procurement/Selecao.cpp", "    if (audesp::Pergunta(texto, tipo, b, p) == r) return;", "Pergunta"},
-        {"engine/balancete/Visao.cpp", "{ PerguntaComTitulo(t, texto, tipo, b, p); }", "PerguntaComTitulo"},
+        {"engine/trialbalance/Visao.cpp", "{ PerguntaComTitulo(t, texto, tipo, b, p); }", "PerguntaComTitulo"},
         {"engine/rules/Fontes.cpp", "    (void)ConfiguracaoAudesp::DaSessao().Coletor();", "ConfiguracaoAudesp::DaSessao"},
         {"engine/data/TDM.cpp", "    ::MostraMensagemComDetalhe(texto, detalhe, tipo);", "MostraMensagemComDetalhe"},
         {"engine/xml/Escrita.cpp", "    const auto& s = sessao();", "sessao()"},

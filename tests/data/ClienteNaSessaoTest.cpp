@@ -9,7 +9,7 @@
 
 #include "data/ClienteNaSessao.h"
 #include "data/TDM.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/TdmDeTeste.h"

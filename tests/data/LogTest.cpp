@@ -8,7 +8,7 @@
 #include "data/ILogDB.h"
 #include "data/TdmLog.h"
 #include "data/Valores.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 
 namespace audesp {
 namespace {

@@ -3,7 +3,7 @@
 #include "common/ErroConversao.h"
 #include "common/Formatacao.h"
 #include "data/Valores.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "support/ErroEsperado.h"
 
 namespace audesp::teste {

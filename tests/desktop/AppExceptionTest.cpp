@@ -6,8 +6,8 @@
 
 #include "desktop/app/AplicacaoAudesp.h"
 #include "services/TrataErro.h"
-#include "db/DatasetAbort.h"
-#include "db/DbError.h"
+#include "dbclient/DatasetAbort.h"
+#include "dbclient/DbError.h"
 #include "support/DialogosGravados.h"
 
 namespace {

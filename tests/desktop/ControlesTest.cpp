@@ -153,9 +153,9 @@ TEST(CaptionFormTest, TituloDoModuloComAVersao)
 } // namespace
 
 #include "desktop/controls/TEvDBDateEdit.h"
-#include "db/Dataset.h"
-#include "db/Field.h"
-#include "db/FieldDef.h"
+#include "dbclient/Dataset.h"
+#include "dbclient/Field.h"
+#include "dbclient/FieldDef.h"
 #include "support/DialogosGravados.h"
 
 namespace {

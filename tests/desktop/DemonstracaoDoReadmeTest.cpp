@@ -27,7 +27,7 @@
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/PastaTemporaria.h"
-#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
 

@@ -11,7 +11,7 @@
 
 #include "desktop/common/DatasetModel.h"
 #include "desktop/controls/TEvNumEdit.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "desktop/reports/ExportaExcel.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"

@@ -10,7 +10,7 @@
 
 #include "desktop/common/DatasetModel.h"
 #include "desktop/common/OrdenaGrid.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"

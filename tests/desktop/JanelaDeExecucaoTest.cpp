@@ -34,7 +34,7 @@
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/planning/Tfrminicial.h"
 #include "desktop/procurement/TFrmLicitacao.h"
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
 

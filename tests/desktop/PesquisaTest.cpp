@@ -9,7 +9,7 @@
 
 #include "CidadeTeste.h"
 #include "desktop/app/InicioAudesp.h"
-#include "db/Field.h"
+#include "dbclient/Field.h"
 #include "EstruturaOrcamentaria.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/lookups/TFrmPesquisaVinculo.h"

@@ -7,7 +7,7 @@
 #include "CidadeTeste.h"
 #include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
-#include "db/Field.h"
+#include "dbclient/Field.h"
 #include "desktop/reports/TFDefineAssina.h"
 #include "support/DialogosGravados.h"
 

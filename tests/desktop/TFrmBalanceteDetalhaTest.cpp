@@ -11,7 +11,7 @@
 #include "CidadeTeste.h"
 #include "DemoRegrasBalancete.h"
 #include "desktop/app/InicioAudesp.h"
-#include "desktop/balancete/TFrmBalanceteDetalha.h"
+#include "desktop/trialbalance/TFrmBalanceteDetalha.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "support/DialogosGravados.h"

@@ -36,10 +36,10 @@
 #include "desktop/procurement/TFrmAudespXML.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "procurement/SelecaoVerificacoes.h"
+#include "procurement/selecao/SelecaoVerificacoes.h"
 #include "desktop/procurement/TFrmSelecaoLicit.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
-#include "procurement/TdmSelecaoLicit.h"
+#include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 

@@ -22,7 +22,7 @@
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "desktop/planning/Tfrminicial.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"

@@ -8,7 +8,7 @@
 #include "common/Texto.h"
 #include "loader/GravadorDeTabela.h"
 #include "loader/MapasDeCarga.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp::teste {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "common/Texto.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::teste {
 namespace {

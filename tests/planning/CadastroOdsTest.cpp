@@ -5,7 +5,7 @@
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
-#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
 

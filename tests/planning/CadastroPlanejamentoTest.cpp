@@ -9,7 +9,7 @@
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
-#include "xml/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "PlanejamentoTeste.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "settings/Sessao.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"

@@ -11,7 +11,7 @@
 
 #include "data/TDM.h"
 #include "support/TdmDeTeste.h"
-#include "execucao/PonteTela.h"
+#include "run/PonteTela.h"
 #include "planning/ExecucaoPlanejamento.h"
 #include "planning/TdmInicial.h"
 #include "settings/Sessao.h"

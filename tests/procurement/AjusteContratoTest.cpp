@@ -7,7 +7,7 @@
 #include "procurement/GeraAjuste.h"
 #include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
-#include "xml/AUDESP4_AJUSTE_2021_A.h"
+#include "xml/tribunal/AUDESP4_AJUSTE_2021_A.h"
 
 namespace audesp::teste {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 #include "procurement/ArquivosArmazenados.h"
 #include "support/LeituraXml.h"
 

@@ -9,7 +9,7 @@
 #include "common/LeituraArquivo.h"
 #include "RegistroEscritoTeste.h"
 #include "support/PastaTemporaria.h"
-#include "xml/AUDESP4_LIC_REG_NAO3_2018_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO3_2018_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 

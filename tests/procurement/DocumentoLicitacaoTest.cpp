@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "common/ErroConversao.h"
-#include "xml/AUDESP4_LIC_REG_SIM_2017_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
 #include "xml/InicioDocumento.h"
 
 namespace audesp::teste {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LicitacaoTeste.h"
-#include "db/DbError.h"
+#include "dbclient/DbError.h"
 
 namespace audesp::teste {
 namespace {

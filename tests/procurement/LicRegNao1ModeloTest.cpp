@@ -9,7 +9,7 @@
 #include "common/LeituraArquivo.h"
 #include "RegistroEscritoTeste.h"
 #include "support/PastaTemporaria.h"
-#include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/ValidadorXsd.h"

@@ -8,7 +8,7 @@
 
 #include "LicRegNao1SecoesTeste.h"
 #include "procurement/SecoesLicitacao.h"
-#include "xml/AUDESP4_LIC_REG_NAO1_2023_A.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
 
 namespace audesp::teste {
 namespace {

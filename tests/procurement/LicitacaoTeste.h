@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "procurement/ExecucaoLicitacao.h"
 #include "support/BancoDeTeste.h"
 #include "support/TelaGravada.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "procurement/PrevisaoEnvio.h"
+#include "procurement/selecao/PrevisaoEnvio.h"
 
 namespace audesp::teste {
 

@@ -8,7 +8,7 @@
 #include "data/TDM.h"
 #include "support/TdmDeTeste.h"
 #include "data/Valores.h"
-#include "procurement/TdmSelecaoLicit.h"
+#include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"

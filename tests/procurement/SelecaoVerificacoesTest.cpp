@@ -1,6 +1,6 @@
 #include "DemoSelecaoLicit.h"
 #include "SelecaoTeste.h"
-#include "procurement/SelecaoVerificacoes.h"
+#include "procurement/selecao/SelecaoVerificacoes.h"
 
 namespace audesp::teste {
 

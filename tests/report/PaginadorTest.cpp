@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Valores.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "report/Componentes.h"
 #include "report/Paginador.h"
 #include "report/Pipelines.h"

@@ -9,7 +9,7 @@
 #include "EstruturaOrcamentaria.h"
 #include "common/ErroConversao.h"
 #include "data/Valores.h"
-#include "db/DbError.h"
+#include "dbclient/DbError.h"
 #include "rules/ListaFonteStn.h"
 #include "rules/RegrasFontesTeste.h"
 #include "rules/RegrasTestSupport.h"

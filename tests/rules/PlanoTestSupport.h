@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "rules/TPCASP.h"
 #include "rules/TPCASPDataKOVA.h"
 #include "support/BancoDeTeste.h"

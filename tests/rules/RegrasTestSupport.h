@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/Valores.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::teste {
 

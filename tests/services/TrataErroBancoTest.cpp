@@ -2,7 +2,7 @@
 
 #include "support/TestDatabase.h"
 #include "services/TrataErro.h"
-#include "db/DbError.h"
+#include "dbclient/DbError.h"
 
 using namespace audesp;
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "support/TestDatabase.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::teste {
 

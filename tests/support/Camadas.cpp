@@ -54,11 +54,11 @@ RegrasCamadas regrasDe(const std::vector<CamadaDeclarada>& camadas)
     RegrasCamadas r;
     r.permitidas = fecho(camadas, "engine");
     r.permitidasNoDesktop = fecho(camadas, "desktop");
-    r.bancoNoDesktop = {"db/Dataset.h",  "db/DatasetAbort.h", "db/DatasetControlsGuard.h", "db/DatasetObserver.h",
-                        "db/DatasetRecord.h", "db/DatasetRow.h", "db/DbError.h", "db/Field.h",
-                        "db/FieldConvert.h", "db/FieldDef.h", "db/TClientDataSet.h", "db/Value.h"};
-    r.proibidosNoDesktop = {"db/Connection.h", "db/FbApi.h",        "db/FbSession.h",    "db/FbStatement.h",
-                            "db/ParamsSql.h",  "db/SqlScript.h",    "data/TSQLQuery.h",  "data/TTransacao.h",
+    r.bancoNoDesktop = {"dbclient/Dataset.h",  "dbclient/DatasetAbort.h", "dbclient/DatasetControlsGuard.h", "dbclient/DatasetObserver.h",
+                        "dbclient/DatasetRecord.h", "dbclient/DatasetRow.h", "dbclient/DbError.h", "dbclient/Field.h",
+                        "dbclient/FieldConvert.h", "dbclient/FieldDef.h", "dbclient/TClientDataSet.h", "dbclient/Value.h"};
+    r.proibidosNoDesktop = {"dbclient/Connection.h", "dbclient/FbApi.h",        "dbclient/FbSession.h",    "dbclient/FbStatement.h",
+                            "dbclient/ParamsSql.h",  "dbclient/SqlScript.h",    "data/TSQLQuery.h",  "data/TTransacao.h",
                             "data/TdmBase.h"};
     return r;
 }
@@ -107,7 +107,7 @@ struct Arvores {
         const auto pasta = primeiraPasta(include);
         if (pasta.empty()) return {};
         if (deDesktop && desktop.count(pasta) && fs::exists(raiz / "desktop" / include)) return {"desktop", pasta};
-        if (motor.count(pasta) || pasta == "db") return {"engine", pasta};
+        if (motor.count(pasta) || pasta == "dbclient") return {"engine", pasta};
         return {};
     }
 };
@@ -133,7 +133,7 @@ bool proibida(const Arvores& arvores, const RegrasCamadas& regras, const std::st
     if (regras.proibidosNoDesktop.count(include)) return true;
     const auto d = arvores.destino(include, true);
     if (d.arvore == "desktop") return !camada.empty() && !permitida(regras.permitidasNoDesktop, camada, d.pasta);
-    return d.pasta == "db" && !regras.bancoNoDesktop.count(include);
+    return d.pasta == "dbclient" && !regras.bancoNoDesktop.count(include);
 }
 
 void verificaArquivo(const Arvores& arvores, const fs::path& arquivo, const std::string& camada, bool noMotor,

@@ -29,10 +29,10 @@ std::vector<CamadaDeclarada> camadasDeclaradas(const std::filesystem::path& list
 struct RegrasCamadas {
     std::map<std::string, std::set<std::string>> permitidas;
     std::map<std::string, std::set<std::string>> permitidasNoDesktop;
-    // The only headers of engine/db a desktop source may include: the dataset, its parts and its
+    // The only headers of engine/dbclient a desktop source may include: the dataset, its parts and its
     // observer. Windows call engine modules; they never run SQL themselves.
     std::set<std::string> bancoNoDesktop;
-    // Headers no desktop source may include (also outside engine/db: the SQL query and transactions
+    // Headers no desktop source may include (also outside engine/dbclient: the SQL query and transactions
     // of the data modules).
     std::set<std::string> proibidosNoDesktop;
 };

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "support/ErroEsperado.h"
 
 namespace audesp::teste {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "db/DbError.h"
+#include "dbclient/DbError.h"
 
 namespace audesp::teste {
 

@@ -4,10 +4,10 @@
 // element through the typed accessors that the same tables generate: what the generic access wrote
 // must be what each Get<element> reads, in the four monthly units.
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 
 #include <libxml/tree.h>
 

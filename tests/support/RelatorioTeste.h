@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "report/Componentes.h"
 #include "report/Paginador.h"
 

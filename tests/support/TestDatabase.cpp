@@ -18,9 +18,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "db/FbApi.h"
-#include "db/ScriptsDaPasta.h"
-#include "db/FbHandle.h"
+#include "dbclient/FbApi.h"
+#include "dbclient/ScriptsDaPasta.h"
+#include "dbclient/FbHandle.h"
 #include "fixture/ServidorDeTeste.h"
 
 namespace audesp::teste {

@@ -2,10 +2,10 @@
 // four monthly models filled by its row and read back through the typed accessors, the kind's
 // formatting of a written value, the rows' names, prefixes and namespaces, and lists of simple values.
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 #include "common/ErroConversao.h"
 #include "support/LeituraXml.h"
 #include "support/PreenchimentoXml.h"

@@ -1,10 +1,10 @@
 // The four monthly documents: their Descritor blocks, their trees as the builders fill them, the exact
 // text of a small document, and the files the document writer makes of them.
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 #include "common/ErroConversao.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LeituraXml.h"

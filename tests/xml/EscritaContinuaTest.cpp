@@ -3,10 +3,10 @@
 // memory it holds stays flat as the items grow; a cancelled or failed document leaves the previous
 // file as it was.
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 #include "common/ErroArquivo.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "support/LimiteDeTamanho.h"

@@ -2,10 +2,10 @@
 // way gives the bytes the writer has always written (one small document per rule), in pieces of whole
 // lines; control characters never reach the file; bid documents keep typographic characters readable.
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
 #include "xml/SalvaXmlAudesp.h"

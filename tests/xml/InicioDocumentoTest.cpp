@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/InicioDocumento.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp::teste {
 namespace {

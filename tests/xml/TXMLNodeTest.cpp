@@ -1,8 +1,8 @@
 // The binding machinery, exercised through the current-account and registrations classes: order of
 // first access, lookup and creation, value kinds, prefixes and namespaces, binding by registration.
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "common/ErroConversao.h"
 #include "support/LeituraXml.h"
 

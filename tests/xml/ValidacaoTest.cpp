@@ -3,8 +3,8 @@
 // by its row, written by the program, valid against its schema and read back through the bindings;
 // the errors of a document with their line, column and cause; the cache of compiled schemas.
 
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 #include "common/ErroArquivo.h"
 #include "xml/EscritorXsd.h"
 #include "xml/SalvaXmlAudesp.h"

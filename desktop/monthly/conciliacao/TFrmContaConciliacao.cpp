@@ -23,7 +23,7 @@
 #include "desktop/common/TFrmAguarde.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 struct TFrmContaConciliacao::Coluna {
     const char* campo;

@@ -7,7 +7,7 @@
 #include "common/Texto.h"
 #include "data/EntidadeOuCodigo.h"
 #include "data/Valores.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "monthly/TdmMensais.h"
 
 namespace audesp {

@@ -6,8 +6,8 @@
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
-#include "db/Connection.h"
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "dbclient/Connection.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 
 namespace audesp {
 

@@ -3,7 +3,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/ContextoCadastros.h"
 #include "monthly/cadastros/Identificacoes.h"

@@ -4,7 +4,7 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/ContextoCadastros.h"
 

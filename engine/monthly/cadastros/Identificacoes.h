@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "xml/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 
 namespace audesp {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "common/Texto.h"
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/ContextoCadastros.h"
 #include "monthly/cadastros/ContratosIniciais.h"

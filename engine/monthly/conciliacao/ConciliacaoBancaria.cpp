@@ -8,10 +8,10 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "execucao/DocumentoExecucao.h"
+#include "run/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
-#include "xml/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/InicioDocumento.h"
 
 namespace audesp {

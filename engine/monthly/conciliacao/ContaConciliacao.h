@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/TClientDataSet.h"
+#include "dbclient/TClientDataSet.h"
 
 namespace audesp {
 

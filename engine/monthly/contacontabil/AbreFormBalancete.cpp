@@ -1,6 +1,6 @@
 #include "monthly/contacontabil/AbreFormBalancete.h"
 
-#include "balancete/TDmBalanceteAUDESP.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/RotuloTemporario.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "balancete/EscopoBalancete.h"
+#include "trialbalance/EscopoBalancete.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
 
 namespace audesp {

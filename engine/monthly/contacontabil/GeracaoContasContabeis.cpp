@@ -4,13 +4,13 @@
 #include <optional>
 #include <system_error>
 
-#include "balancete/DataDoEncerramento.h"
+#include "trialbalance/DataDoEncerramento.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "db/FieldConvert.h"
-#include "execucao/DocumentoExecucao.h"
+#include "dbclient/FieldConvert.h"
+#include "run/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/AbreFormBalancete.h"
 #include "monthly/contacontabil/FiltroContasEncerramento.h"
@@ -19,7 +19,7 @@
 #include "monthly/contacontabil/RotuloTemporario.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
-#include "xml/UContasContabeis.h"
+#include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "balancete/EscopoBalancete.h"
+#include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 

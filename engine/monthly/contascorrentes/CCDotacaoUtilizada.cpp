@@ -5,7 +5,7 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"

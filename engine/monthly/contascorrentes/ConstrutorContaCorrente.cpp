@@ -9,7 +9,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"

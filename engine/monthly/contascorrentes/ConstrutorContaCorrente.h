@@ -11,7 +11,7 @@
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "monthly/ContextoContaCorrente.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
 #include "monthly/contascorrentes/DescritorContaCorrente.h"

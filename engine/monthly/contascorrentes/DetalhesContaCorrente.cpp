@@ -5,7 +5,7 @@
 
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"

@@ -1,7 +1,7 @@
 #include "monthly/contascorrentes/LeituraSequencial.h"
 
 #include "common/Texto.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::contascorrentes {
 

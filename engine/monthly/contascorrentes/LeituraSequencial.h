@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "common/Decimal.h"
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 
 namespace audesp::contascorrentes {
 

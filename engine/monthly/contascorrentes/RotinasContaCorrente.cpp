@@ -7,7 +7,7 @@
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/TdmMensais.h"
 #include "services/TrataErro.h"
 

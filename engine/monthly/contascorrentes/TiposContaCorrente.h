@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/TXMLNode.h"
 
 namespace audesp::contascorrentes {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "db/Dataset.h"
+#include "dbclient/Dataset.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
 
 namespace audesp::teste {

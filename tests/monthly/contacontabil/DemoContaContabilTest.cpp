@@ -7,11 +7,11 @@
 #include "DemoBalancete.h"
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
-#include "balancete/TDmBalanceteAUDESP.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/contacontabil/ContaContabilTeste.h"
 
 namespace audesp::teste {

@@ -2,7 +2,7 @@
 
 
 #include "common/Charset.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
 
 namespace audesp::teste {

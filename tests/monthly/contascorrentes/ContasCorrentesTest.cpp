@@ -1,6 +1,6 @@
 #include "ContaCorrenteTeste.h"
 
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 #include <fstream>
 

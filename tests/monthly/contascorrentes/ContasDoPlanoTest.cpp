@@ -1,7 +1,7 @@
 #include "ContaCorrenteTeste.h"
 
 #include "common/Texto.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
 
 namespace audesp::teste {

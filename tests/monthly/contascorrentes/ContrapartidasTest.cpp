@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::teste {
 namespace {

@@ -6,9 +6,9 @@
 #include "DemoCC10a21.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "balancete/TDmBalanceteAUDESP.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/Valores.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::teste {
 namespace {

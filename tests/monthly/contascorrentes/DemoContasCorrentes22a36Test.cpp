@@ -7,8 +7,8 @@
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "balancete/TDmBalanceteAUDESP.h"
-#include "db/FieldConvert.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::teste {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/contascorrentes/DetalhesContaCorrente.h"
 
 namespace audesp::teste {

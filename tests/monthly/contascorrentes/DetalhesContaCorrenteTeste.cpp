@@ -1,7 +1,7 @@
 #include "DetalhesContaCorrenteTeste.h"
 
 #include "common/Texto.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::teste {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "common/Charset.h"
-#include "db/FieldConvert.h"
+#include "dbclient/FieldConvert.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
 #include "monthly/contascorrentes/Descritores.h"

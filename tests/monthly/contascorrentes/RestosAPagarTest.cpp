@@ -3,7 +3,7 @@
 
 #include "EmpenhoTeste.h"
 
-#include "db/Connection.h"
+#include "dbclient/Connection.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"

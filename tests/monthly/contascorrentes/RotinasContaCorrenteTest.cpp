@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "db/DbError.h"
+#include "dbclient/DbError.h"
 
 #include "monthly/contascorrentes/ContasCorrentes.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"

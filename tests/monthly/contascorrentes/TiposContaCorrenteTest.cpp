@@ -8,7 +8,7 @@
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 #include "support/BancoDeTeste.h"
-#include "xml/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
 

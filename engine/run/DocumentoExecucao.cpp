@@ -1,0 +1,138 @@
+#include "run/DocumentoExecucao.h"
+
+#include <system_error>
+#include <utility>
+
+#include "common/ErroArquivo.h"
+#include "dbclient/DbError.h"
+#include "xml/SalvaXmlAudesp.h"
+
+namespace audesp {
+
+namespace {
+
+// The writer's notes as memo lines, then the file reported written.
+void Escreve(PonteTela& ponte, const TXMLDocument& documento, const std::filesystem::path& arquivo,
+             std::string_view tipoEscritor, const AutoriaXml& autoria)
+{
+    for (const std::string& nota : SalvaXmlAudesp(documento, arquivo, tipoEscritor, autoria))
+        ponte.adicionaLinhaMemo(nota);
+    ponte.arquivoGravado(arquivo.string());
+}
+
+}  // namespace
+
+std::string MensagemDoErro(const std::exception& e)
+{
+    if (const auto* db = dynamic_cast<const db::DbError*>(&e); db && !db->serverText().empty()) return db->serverText();
+    return e.what();
+}
+
+void RelataErro(PonteTela& ponte, const std::string& texto)
+{
+    ponte.alteraStatus(StatusArquivo::Erro);
+    ponte.adicionaLinhaMemo("ERRO: " + texto);
+    ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+}
+
+bool SalvaDocumento(PonteTela& ponte, const TXMLDocument& documento, const std::filesystem::path& arquivo,
+                    std::string_view tipoEscritor, const AutoriaXml& autoria)
+{
+    try {
+        Escreve(ponte, documento, arquivo, tipoEscritor, autoria);
+        return true;
+    } catch (const ErroArquivo& erro) {
+        ponte.arquivoNaoGravado(erro);
+        return false;
+    }
+}
+
+std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
+                                                    ArquivoProvisorio& temporario, std::string_view tipoEscritor,
+                                                    const AutoriaXml& autoria, const RegistroPorDocumento& registro)
+{
+    bool comNotas = false;
+    try {
+        for (const std::string& nota : GravaXmlAudesp(documento, temporario.caminho(), tipoEscritor, autoria)) {
+            ponte.adicionaLinhaMemo(nota);
+            comNotas = true;
+        }
+    } catch (const ErroArquivo& e) {
+        ponte.arquivoNaoGravado(e);
+        return std::nullopt;
+    }
+    temporario.gravado();
+    const std::optional<std::string> nome = registro.registra();
+    if (!nome) return std::nullopt;
+
+    const std::filesystem::path final = temporario.caminho().parent_path() / *nome;
+    std::error_code erro;
+    std::filesystem::rename(temporario.caminho(), final, erro);
+    if (erro) {
+        const std::string registrado = temporario.caminho().string();
+        temporario.mantem();
+        ponte.alteraStatus(StatusArquivo::Erro);
+        ponte.adicionaLinhaMemo(registro.semNome(registrado, *nome, erro.message()));
+        return std::nullopt;
+    }
+    temporario.mantem();
+    try {
+        autoria.registra(final.string());
+    } catch (...) {
+    }
+    ponte.arquivoGravado(final.string());
+    return DocumentoRegistrado{final, comNotas};
+}
+
+DocumentoExecucao::DocumentoExecucao(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,
+                                     AutoriaXml autoria, ArquivoAnterior anterior)
+    : contexto_(contexto), ponte_(ponte), nome_(nomeArquivo),
+      arquivo_(std::filesystem::path(contexto.pastaSaida) / nomeArquivo), autoria_(std::move(autoria)),
+      anterior_(anterior)
+{
+}
+
+void DocumentoExecucao::gera(const std::function<void()>& etapas)
+{
+    ponte_.alteraLabel(nome_);
+    ponte_.processaEventos();
+    try {
+        if (anterior_ == ArquivoAnterior::ApagadoAoIniciar && std::filesystem::exists(arquivo_))
+            std::filesystem::remove(arquivo_);
+        etapas();
+    } catch (const ErroArquivo& erro) {
+        ponte_.arquivoNaoGravado(erro);
+    } catch (const std::exception& e) {
+        RelataErro(ponte_, MensagemDoErro(e));
+    }
+}
+
+void DocumentoExecucao::etapa(const std::string& no, int total)
+{
+    ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, total, false, false);
+    ponte_.insere(no);
+    if (primeiraLinha_ < 0) primeiraLinha_ = ponte_.linhaAtual();
+    ponte_.alteraStatus(StatusArquivo::EmAndamento);
+}
+
+void DocumentoExecucao::concluiEtapa(bool comErro)
+{
+    ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, false, true);
+    if (!comErro) ponte_.alteraStatus(StatusArquivo::Concluido);
+}
+
+void DocumentoExecucao::salva(const std::string& tipoEscritor)
+{
+    Escreve(ponte_, documento_, arquivo_, tipoEscritor, autoria_);
+    avisaEtapasComErro();
+}
+
+void DocumentoExecucao::avisaEtapasComErro()
+{
+    if (primeiraLinha_ < 0) return;
+    TTela& tela = ponte_.tela();
+    for (int i = primeiraLinha_; i < tela.quantidadeLinhas(); ++i)
+        if (tela.linha(i).status == StatusArquivo::Erro) tela.alteraStatus(i, StatusArquivo::Aviso);
+}
+
+}  // namespace audesp

@@ -1,7 +1,0 @@
-#include "xml/AUDESP4_TERMOADITIVO_2021_A.h"
-
-namespace audesp::AUDESP4_TERMOADITIVO_2021_A {
-
-XML_DEFINE_UNIDADE(XMLTAD)
-
-}  // namespace audesp::AUDESP4_TERMOADITIVO_2021_A

@@ -1,7 +1,0 @@
-#include "xml/AUDESP_LDO_ATUALIZADA_2011_A.h"
-
-namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A {
-
-XML_DEFINE_UNIDADE(XMLLDOA)
-
-}  // namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A

@@ -1,7 +1,0 @@
-#include "xml/AUDESP_PPA_ATUALIZADO_2011_A.h"
-
-namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A {
-
-XML_DEFINE_UNIDADE(XMLPPAA)
-
-}  // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A

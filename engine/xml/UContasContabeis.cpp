@@ -1,7 +1,0 @@
-#include "xml/UContasContabeis.h"
-
-namespace audesp::UContasContabeis {
-
-XML_DEFINE_UNIDADE(XMLCB)
-
-}  // namespace audesp::UContasContabeis

@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP4_EXIGENCIASOBRAS_2021_A.h"
+
+namespace audesp::AUDESP4_EXIGENCIASOBRAS_2021_A {
+
+XML_DEFINE_UNIDADE(XMLEXO)
+
+}  // namespace audesp::AUDESP4_EXIGENCIASOBRAS_2021_A

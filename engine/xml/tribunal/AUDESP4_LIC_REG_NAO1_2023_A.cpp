@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
+
+namespace audesp::AUDESP4_LIC_REG_NAO1_2023_A {
+
+XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(XMLLIC1)
+
+}  // namespace audesp::AUDESP4_LIC_REG_NAO1_2023_A

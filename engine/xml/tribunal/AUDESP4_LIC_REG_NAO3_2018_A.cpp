@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO3_2018_A.h"
+
+namespace audesp::AUDESP4_LIC_REG_NAO3_2018_A {
+
+XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(XMLLIC3)
+
+}  // namespace audesp::AUDESP4_LIC_REG_NAO3_2018_A

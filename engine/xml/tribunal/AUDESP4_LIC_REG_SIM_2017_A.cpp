@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
+
+namespace audesp::AUDESP4_LIC_REG_SIM_2017_A {
+
+XML_DEFINE_UNIDADE_ITENS_COMO_REGISTRADOS(XMLLIC0)
+
+}  // namespace audesp::AUDESP4_LIC_REG_SIM_2017_A

@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+
+namespace audesp::AUDESP_CONTASCORRENTES_2021_A {
+
+XML_DEFINE_UNIDADE(XMLCC)
+
+}  // namespace audesp::AUDESP_CONTASCORRENTES_2021_A

@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.h"
+
+namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A {
+
+XML_DEFINE_UNIDADE(XMLLDOA)
+
+}  // namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A

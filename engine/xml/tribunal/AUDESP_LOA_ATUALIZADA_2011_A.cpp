@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
+
+namespace audesp::AUDESP_LOA_ATUALIZADA_2011_A {
+
+XML_DEFINE_UNIDADE(XMLLOAA)
+
+}  // namespace audesp::AUDESP_LOA_ATUALIZADA_2011_A

@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
+
+namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A {
+
+XML_DEFINE_UNIDADE(XMLPPAA)
+
+}  // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A

@@ -1,0 +1,13 @@
+#pragma once
+
+// Binding classes of the multi-year plan document (root "PPAAtualizado"); the table of its types and
+// elements is AUDESP_PPA_ATUALIZADO_2011_A.def, the notation in XmlBinding.h.
+
+#include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.def"
+#include "xml/XmlBinding.h"
+
+namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A {
+
+XML_DECLARA_UNIDADE(XMLPPAA)
+
+}  // namespace audesp::AUDESP_PPA_ATUALIZADO_2011_A

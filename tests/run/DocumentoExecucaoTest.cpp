@@ -1,0 +1,156 @@
+// A fake family through the frame for one document: each row's generator builds its document with
+// DocumentoExecucao and ends as the case says (written, the writer failing, another error, a cancel),
+// with the old file of its name kept until replaced or, for a row that says so, deleted first.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "run/DocumentoExecucao.h"
+#include "run/ExecucaoDocumentos.h"
+#include "support/PastaTemporaria.h"
+#include "support/TelaGravada.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+
+namespace audesp::teste {
+namespace {
+
+namespace fs = std::filesystem;
+namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
+
+enum class Fim { Grava, FalhaDoEscritor, OutroErro, Cancela };
+
+// The generator of a row: its document in the frame, with the old file as its row says, ended as
+// `fim` says.
+class GeradorFalso : public Gerador {
+public:
+    GeradorFalso(Fim fim, const TipoDocumento& linha) : fim_(fim), linha_(linha) {}
+    void gera(const ContextoExecucao& contexto, PonteTela& ponte) override
+    {
+        const std::string nome = fim_ == Fim::FalhaDoEscritor ? "falta/DOC.XML" : "DOC.XML";
+        DocumentoExecucao documento(contexto, ponte, nome, AutoriaXml{}, linha_.anterior);
+        documento.gera([&] {
+            documento.inicia<cad::TXMLCadastrosContabeis_t>(cad::esquema, "AUDESP_CADASTROSCONTABEIS_2022_A",
+                                                            "CADASTROS-CONTABEIS");
+            documento.concluiEtapa();
+            if (fim_ == Fim::OutroErro) throw std::runtime_error("falha de teste");
+            if (fim_ == Fim::Cancela) {
+                ponte.defineCancelamento(true);
+                if (ponte.cancela()) return;
+            }
+            documento.salva();
+        });
+    }
+
+private:
+    Fim fim_;
+    const TipoDocumento& linha_;
+};
+
+class FamiliaFalsa : public FamiliaDocumentos {
+public:
+    explicit FamiliaFalsa(std::string pasta) : pasta_(std::move(pasta)) {}
+    bool verifica(PonteTela&) override { return true; }
+    ContextoExecucao contexto() override
+    {
+        ContextoExecucao c;
+        c.exercicio = 2022;
+        c.entidadeAudesp = 6291;
+        c.municipio = "6291";
+        c.pastaSaida = pasta_;
+        c.hoje = Date(2022, 5, 9);
+        return c;
+    }
+
+private:
+    std::string pasta_;
+};
+
+struct Caso {
+    const char* nome;
+    Fim fim;
+    ArquivoAnterior anterior;
+    // What is left under the document's name: nothing, the old file or the new one.
+    enum { Nenhum, Antigo, Novo } arquivo;
+    bool gravado;
+    const char* memo;  // the start of the only memo line; empty: none
+    const char* desfecho;
+};
+
+const Caso Casos[] = {
+    {"Gravado", Fim::Grava, ArquivoAnterior::Mantido, Caso::Novo, true, "", "Arquivos gerados com sucesso!"},
+    {"GravadoApagandoAntes", Fim::Grava, ArquivoAnterior::ApagadoAoIniciar, Caso::Novo, true, "",
+     "Arquivos gerados com sucesso!"},
+    {"FalhaDoEscritor", Fim::FalhaDoEscritor, ArquivoAnterior::Mantido, Caso::Antigo, false, "ERRO: ",
+     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
+    {"OutroErro", Fim::OutroErro, ArquivoAnterior::Mantido, Caso::Antigo, false, "ERRO: falha de teste",
+     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
+    {"OutroErroApagandoAntes", Fim::OutroErro, ArquivoAnterior::ApagadoAoIniciar, Caso::Nenhum, false,
+     "ERRO: falha de teste", "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
+    {"Cancelado", Fim::Cancela, ArquivoAnterior::Mantido, Caso::Antigo, false, "", "Operação cancelada pelo usuário!"},
+    {"CanceladoApagandoAntes", Fim::Cancela, ArquivoAnterior::ApagadoAoIniciar, Caso::Nenhum, false, "",
+     "Operação cancelada pelo usuário!"},
+};
+
+class DocumentoExecucaoTest : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
+{
+    const Caso& caso = GetParam();
+    PastaTemporaria pasta;
+    // The old file of the document's name (for the writer's failure: of the name it could not write).
+    const fs::path arquivo = caso.fim == Fim::FalhaDoEscritor ? pasta / "falta" : pasta / "DOC.XML";
+    PastaTemporaria::grava(arquivo, "antigo");
+    TelaGravada tela;
+    PonteTela ponte(tela);
+    FamiliaFalsa familia(pasta.caminho().string() + "/");
+    std::vector<TipoDocumento> tabela{{"DOC", "DOCUMENTO", &documentos::CadastrosContabeis, "DOC.XML", "DOC", nullptr,
+                                       caso.anterior}};
+    tabela[0].gerador = std::make_shared<GeradorFalso>(caso.fim, tabela[0]);
+
+    const std::vector<DocumentoGerado> gerados = ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+
+    ASSERT_EQ(gerados.size(), 1u);
+    EXPECT_EQ(gerados[0].gravado(), caso.gravado);
+    if (caso.gravado) {
+        EXPECT_EQ(gerados[0].arquivos, std::vector<std::string>{(pasta / "DOC.XML").string()});
+    }
+    switch (caso.arquivo) {
+    case Caso::Nenhum: EXPECT_FALSE(fs::exists(arquivo)); break;
+    case Caso::Antigo: EXPECT_EQ(PastaTemporaria::le(arquivo), "antigo"); break;
+    case Caso::Novo:
+        EXPECT_NE(PastaTemporaria::le(arquivo).find("<gen:DataCriacaoXML>2022-05-09</gen:DataCriacaoXML>"),
+                  std::string::npos);
+        break;
+    }
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), caso.arquivo == Caso::Nenhum ? 0u : 1u) << "no temporary file is left";
+    if (*caso.memo) {
+        ASSERT_EQ(tela.memo().size(), 1u);
+        EXPECT_EQ(tela.memo()[0].rfind(caso.memo, 0), 0u) << tela.memo()[0];
+        EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+    } else {
+        EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
+    }
+    ASSERT_FALSE(tela.textosDosDialogos().empty());
+    EXPECT_EQ(tela.textosDosDialogos().back(), caso.desfecho);
+    EXPECT_EQ(tela.linhas().front().descricao, "Descritor");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DocumentoExecucaoTest, ::testing::ValuesIn(Casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A generator that ends the whole run silently is no error of its document: it passes the guard.
+TEST(DocumentoExecucao, EncerramentoSilenciosoPassaPelaGuarda)
+{
+    TelaGravada tela;
+    PonteTela ponte(tela);
+    ContextoExecucao contexto;
+    DocumentoExecucao documento(contexto, ponte, "DOC.XML", AutoriaXml{});
+    EXPECT_THROW(documento.gera([] { throw EncerramentoSilencioso{}; }), EncerramentoSilencioso);
+    EXPECT_TRUE(tela.memo().empty());
+    EXPECT_EQ(tela.labels, std::vector<std::string>{"DOC.XML"});
+}
+
+}  // namespace
+}  // namespace audesp::teste
