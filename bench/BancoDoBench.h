@@ -67,7 +67,8 @@ inline db::ConnectionParams ParametrosDoBanco(const std::filesystem::path& banco
 
 // A new database at `banco` with the tables of the schema folder `esquema` (relative to the source
 // tree: "db/schema", "db/schema/pcasp"...).
-inline std::unique_ptr<db::Connection> CriaBanco(const std::filesystem::path& banco, const std::filesystem::path& esquema)
+inline std::unique_ptr<db::Connection> CriaBanco(const std::filesystem::path& banco,
+                                                 const std::filesystem::path& esquema)
 {
     auto c = std::make_unique<db::Connection>(db::Connection::createDatabase(ParametrosDoBanco(banco)));
     db::ExecutaScriptsDaPasta(*c, PastaDoFonte() / esquema);
@@ -85,4 +86,4 @@ inline void RepeteNoServidor(db::Connection& c, long long inicio, long long fim,
                     "    I = I + 1;\n  END\nEND^\nSET TERM ; ^\n");
 }
 
-} // namespace audesp::bench
+}  // namespace audesp::bench

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/Sessao.h"
 #include "BancoDoBench.h"
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "dbclient/Connection.h"
+#include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::bench {
 
@@ -37,8 +37,7 @@ public:
 
     // The town in the folder "audesp-bench-<nome>-<pid>"; `ajusteDoCliente` is a SQL fragment of
     // further CADCLI settings (", CONSIDERA_ANOANT = 'N'"). Throws db::DbError.
-    explicit CidadeGrande(const std::string& nome, const std::string& ajusteDoCliente = "")
-        : pasta_(nome)
+    explicit CidadeGrande(const std::string& nome, const std::string& ajusteDoCliente = "") : pasta_(nome)
     {
         conexao_ = CriaBanco(banco(), "db/schema");
         db::Connection& c = *conexao_;
@@ -125,12 +124,15 @@ private:
             "  DECLARE VALOR NUMERIC(18,2);\n",
             "",
             "    DIA = MOD(I * 7, 365);\n"
-            "    CONTA = (MOD(I, 4) + 1) || (MOD(I / 4, 3) + 1) || (MOD(I / 12, 3) + 1) || '1' || (MOD(I / 36, 4) + 1)\n"
+            "    CONTA = (MOD(I, 4) + 1) || (MOD(I / 4, 3) + 1) || (MOD(I / 12, 3) + 1) || '1' || (MOD(I / 36, 4) + "
+            "1)\n"
             "            || '0' || (MOD(I / 144, 3) + 1) || '0' || (MOD(I / 432, 6) + 1);\n"
             "    VALOR = CAST(MOD(I * 37, 100000) + 1 AS NUMERIC(18,2)) / 100;\n"
-            "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, ISF, FONGRUPO,\n"
+            "    INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, ISF, "
+            "FONGRUPO,\n"
             "                            VINGRUPO, VINCODIGO, VINCODIGO_DET, NDOC, ANO_DOC, FORN_TIPO, FORN_IDENT)\n"
-            "    VALUES (:I + 1, MOD(:I, 5) + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE '2022-01-01'),\n"
+            "    VALUES (:I + 1, MOD(:I, 5) + 1, 1, IIF(:DIA = 0, 1, 4), '1.01', '1', DATEADD(:DIA DAY TO DATE "
+            "'2022-01-01'),\n"
             "            :CONTA, IIF(MOD(:I, 2) = 0, :VALOR, 0), IIF(MOD(:I, 2) = 1, :VALOR, 0),\n"
             "            DECODE(MOD(:I, 3), 0, 'F', 1, 'P', NULL), LPAD(MOD(:I / 20, 100) + 1, 3, '0'), '110', '000',\n"
             "            LPAD(MOD(:I / 2000, 5), 4, '0'), MOD(:I / 7, 5000) + 1, '2022', '2',\n"
@@ -142,4 +144,4 @@ private:
     std::unique_ptr<audesp::teste::TdmDeTeste> dm_;
 };
 
-} // namespace audesp::bench
+}  // namespace audesp::bench

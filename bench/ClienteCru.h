@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dbclient/Connection.h"
@@ -30,7 +30,8 @@ public:
         dpb->insertString(&st_, isc_dpb_lc_ctype, p.charset.empty() ? "WIN1252" : p.charset.c_str());
         provider_ = master_->getDispatcher();
         try {
-            anexo_ = provider_->attachDatabase(&st_, p.database.c_str(), dpb->getBufferLength(&st_), dpb->getBuffer(&st_));
+            anexo_ =
+                provider_->attachDatabase(&st_, p.database.c_str(), dpb->getBufferLength(&st_), dpb->getBuffer(&st_));
         } catch (const Firebird::FbException& e) {
             dpb->dispose();
             throw std::runtime_error(mensagem(e));
@@ -56,7 +57,9 @@ public:
     {
         return protegido([&] {
             Transacao t(anexo_->startTransaction(&st_, 0, nullptr), st_);
-            Comando s(anexo_->prepare(&st_, t.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA), st_);
+            Comando s(
+                anexo_->prepare(&st_, t.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA),
+                st_);
             Liberado<Firebird::IMessageMetadata> saida(s.get()->getOutputMetadata(&st_));
             std::vector<unsigned char> linha(saida->getMessageLength(&st_));
             Cursor cursor(s.get()->openCursor(&st_, t.get(), nullptr, nullptr, saida.get(), 0), st_);
@@ -75,7 +78,9 @@ public:
     {
         protegido([&] {
             Transacao t(anexo_->startTransaction(&st_, 0, nullptr), st_);
-            Comando s(anexo_->prepare(&st_, t.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA), st_);
+            Comando s(
+                anexo_->prepare(&st_, t.get(), 0, sql.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA),
+                st_);
             Liberado<Firebird::IMessageMetadata> original(s.get()->getInputMetadata(&st_));
             const unsigned campos = original->getCount(&st_);
             Liberado<Firebird::IMetadataBuilder> construtor(original->getBuilder(&st_));
@@ -206,4 +211,4 @@ private:
     Firebird::IAttachment* anexo_ = nullptr;
 };
 
-} // namespace audesp::bench
+}  // namespace audesp::bench

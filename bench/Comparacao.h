@@ -69,4 +69,4 @@ inline Tempos Compara(const std::string& nome, const std::function<void()>& proj
     return t;
 }
 
-} // namespace audesp::bench
+}  // namespace audesp::bench

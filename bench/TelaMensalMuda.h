@@ -60,4 +60,4 @@ private:
     Progresso barras_[2];
 };
 
-} // namespace audesp::bench
+}  // namespace audesp::bench

@@ -21,12 +21,12 @@
 
 #include <unistd.h>
 
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "dbclient/Connection.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace {
 
@@ -77,21 +77,24 @@ struct Caso {
     std::string unidade;  // empty: every unit
 };
 
-} // namespace
+}  // namespace
 
 int main()
 {
     bench::ClienteCru cru(bench::ParametrosDoBanco(cidade().banco()));
     bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "TABEMPRESA"});
-    for (const Caso& caso : {Caso{"balancete de dezembro, uma unidade", 0, "1"},
-                             Caso{"balancete de dezembro, todas as unidades", 1, ""},
-                             Caso{"balancete de dezembro, consolidado", 2, ""}}) {
-        const std::string leitura = LeituraDoDiario + (caso.unidade.empty() ? std::string() : " AND CT.UG = " + caso.unidade);
+    for (const Caso& caso :
+         {Caso{"balancete de dezembro, uma unidade", 0, "1"}, Caso{"balancete de dezembro, todas as unidades", 1, ""},
+          Caso{"balancete de dezembro, consolidado", 2, ""}}) {
+        const std::string leitura =
+            LeituraDoDiario + (caso.unidade.empty() ? std::string() : " AND CT.UG = " + caso.unidade);
         std::int64_t linhas = 0;
         bool calculou = true;
-        bench::Compara(caso.nome, [&] { calculou = cidade().balancete().CALCULA_BALANCETE(12, caso.tipo, caso.unidade); },
-                       [&] { linhas = cru.busca(leitura); });
-        std::printf("  linhas do diário %lld%s\n", static_cast<long long>(linhas), calculou ? "" : " (cálculo recusado)");
+        bench::Compara(
+            caso.nome, [&] { calculou = cidade().balancete().CALCULA_BALANCETE(12, caso.tipo, caso.unidade); },
+            [&] { linhas = cru.busca(leitura); });
+        std::printf("  linhas do diário %lld%s\n", static_cast<long long>(linhas),
+                    calculou ? "" : " (cálculo recusado)");
     }
     return 0;
 }

@@ -30,13 +30,13 @@
 #include "DemoCarregador.h"
 #include "common/Decimal.h"
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "dbclient/Connection.h"
 #include "loader/CarregaXml.h"
 #include "loader/PercorreXml.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace {
 
@@ -81,8 +81,12 @@ Item item(int i)
     const Decimal credito = Decimal::fromScaled(static_cast<__int128>(i % 977) * 11, 2);
     const Decimal debito = Decimal::fromScaled(static_cast<__int128>(i % 1013) * 13, 2);
     const std::string conta = std::to_string(i % 2000);
-    return {(i % 10 < 9 ? "0" : "") + std::to_string(i % 10 + 1), "1111" + std::string(5 - conta.size(), '0') + conta,
-            inicial.toString(2), credito.toString(2), debito.toString(2), (inicial + debito - credito).toString(2)};
+    return {(i % 10 < 9 ? "0" : "") + std::to_string(i % 10 + 1),
+            "1111" + std::string(5 - conta.size(), '0') + conta,
+            inicial.toString(2),
+            credito.toString(2),
+            debito.toString(2),
+            (inicial + debito - credito).toString(2)};
 }
 
 std::string textoDoDocumento()
@@ -91,7 +95,8 @@ std::string textoDoDocumento()
     std::string d;
     d.reserve(static_cast<std::size_t>(Itens) * 400);
     d += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<DetalheMovimentoMensal xmlns=\"" + t +
-         "dadoscontabeis\" xmlns:gen=\"" + t + "generico\">\r\n  <Descritor>\r\n    <gen:AnoExercicio>2022"
+         "dadoscontabeis\" xmlns:gen=\"" + t +
+         "generico\">\r\n  <Descritor>\r\n    <gen:AnoExercicio>2022"
          "</gen:AnoExercicio>\r\n    <gen:TipoDocumento>BALANCETE-ISOLADO-CONTA-CORRENTE</gen:TipoDocumento>\r\n"
          "    <gen:Entidade>6292</gen:Entidade>\r\n    <gen:Municipio>6291</gen:Municipio>\r\n    <gen:DataCriacaoXML>"
          "2022-06-01</gen:DataCriacaoXML>\r\n    <gen:MesExercicio>5</gen:MesExercicio>\r\n  </Descritor>\r\n"
@@ -102,8 +107,9 @@ std::string textoDoDocumento()
              "</FonteRecursos>\r\n      <CodigoAplicacao>1100000</CodigoAplicacao>\r\n      <ContaContabil>" + x.conta +
              "</ContaContabil>\r\n      <MovimentoContabil>\r\n        <SaldoInicial>" + x.saldoInicial +
              "</SaldoInicial>\r\n        <NatInicial>D</NatInicial>\r\n        <MovimentoCredito>" + x.credito +
-             "</MovimentoCredito>\r\n        <MovimentoDebito>" + x.debito + "</MovimentoDebito>\r\n        <SaldoFinal>" +
-             x.saldoFinal + "</SaldoFinal>\r\n        <NatFinal>D</NatFinal>\r\n      </MovimentoContabil>\r\n"
+             "</MovimentoCredito>\r\n        <MovimentoDebito>" + x.debito +
+             "</MovimentoDebito>\r\n        <SaldoFinal>" + x.saldoFinal +
+             "</SaldoFinal>\r\n        <NatFinal>D</NatFinal>\r\n      </MovimentoContabil>\r\n"
              "    </DisponibilidadeFinanceira>\r\n";
     }
     d += "  </ContasCorrentes>\r\n</DetalheMovimentoMensal>\r\n";
@@ -122,7 +128,8 @@ public:
         c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, CGC = '46.351.026/0001-85'");
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA', 1, "
                   "6291, 'S')");
-        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (2, 'CÂMARA', 2, 6292, 'S')");
+        c.execute(
+            "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (2, 'CÂMARA', 2, 6292, 'S')");
         demo::CopiaEsquemasDoPrograma(bench::PastaDoFonte() / "tests/xml/xsd", pasta_ / "xsd", 2022);
         escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
         escreve(pasta_ / "AUDESP.INI", "[PATH]\r\nXSDOFICIAL=" + (pasta_ / "xsd").string() + "\r\n");
@@ -221,13 +228,13 @@ std::vector<std::vector<std::string>> linhasDoDocumento()
     linhas.reserve(Itens);
     for (int i = 0; i < Itens; ++i) {
         const Item x = item(i);
-        linhas.push_back({"2", "6292", "05", "2022", x.fonte, "1100000", x.conta, x.saldoInicial, "D", x.credito, x.debito,
-                          x.saldoFinal, "D"});
+        linhas.push_back({"2", "6292", "05", "2022", x.fonte, "1100000", x.conta, x.saldoInicial, "D", x.credito,
+                          x.debito, x.saldoFinal, "D"});
     }
     return linhas;
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {

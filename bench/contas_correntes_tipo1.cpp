@@ -3,10 +3,10 @@
 // each, and, on accounts this benchmark marks, a commitment kind (type 28, EmpenhoEmitido, on the 648
 // analytic accounts of group 3: ten commitments of 2022, each of one budget unit) and a revenue kind
 // (type 5, ReceitaArrecadar, on the 648 analytic accounts of group 4: forty revenue codes the court's
-// table takes, each of one source). Each builder runs for December of unit 1 (the opening balances read every posting before
-// it, the movement those of the month) next to a bare fetch of the rows it reads through the
-// Firebird client interface, the tables settled first and the two sides taking turns: the ratio is
-// what the builder adds to reading its input.
+// table takes, each of one source). Each builder runs for December of unit 1 (the opening balances read every posting
+// before it, the movement those of the month) next to a bare fetch of the rows it reads through the Firebird client
+// interface, the tables settled first and the two sides taking turns: the ratio is what the builder adds to reading its
+// input.
 
 #include "CidadeGrande.h"
 #include "Comparacao.h"
@@ -89,8 +89,9 @@ private:
                   "STARTING WITH '1'");
         c.execute("UPDATE CONDIA_TCE SET NDOC = MOD(SEQUENCIA / 7, 10) + 1, UO = MOD(SEQUENCIA / 7, 10) / 2 + 1, "
                   "UE = MOD(MOD(SEQUENCIA / 7, 10), 3) + 1 WHERE BALCO STARTING WITH '3'");
-        c.execute("UPDATE CONDIA_TCE SET CODRE = '1' || LPAD(MOD(SEQUENCIA / 13, 40) + 1, 7, '0'), FONGRUPO = "
-                  "LPAD(MOD(SEQUENCIA / 13, 40) / 10 + 1, 3, '0'), VINCODIGO_DET = '0000' WHERE BALCO STARTING WITH '4'");
+        c.execute(
+            "UPDATE CONDIA_TCE SET CODRE = '1' || LPAD(MOD(SEQUENCIA / 13, 40) + 1, 7, '0'), FONGRUPO = "
+            "LPAD(MOD(SEQUENCIA / 13, 40) / 10 + 1, 3, '0'), VINCODIGO_DET = '0000' WHERE BALCO STARTING WITH '4'");
         // The court's revenue table of the chart's database, from its own script.
         std::ifstream script(bench::PastaDoFonte() / "db/schema/pcasp/110_mensal.sql", std::ios::binary);
         std::ostringstream texto;
@@ -160,7 +161,7 @@ std::pair<int, std::size_t> executaDezembro(const Construtor& c)
             static_cast<std::size_t>(cidade().linhasDoMemo() - memoAntes)};
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {
@@ -169,7 +170,8 @@ int main()
     for (const Construtor& c : Construtores) {
         std::int64_t linhas = 0;
         std::pair<int, std::size_t> itens;
-        bench::Compara(c.nome, [&] { itens = executaDezembro(c); }, [&] { linhas = cru.busca(c.leituraDoDiario); });
+        bench::Compara(
+            c.nome, [&] { itens = executaDezembro(c); }, [&] { linhas = cru.busca(c.leituraDoDiario); });
         std::printf("  linhas do diário lidas %lld, itens %d, linhas no log %zu\n", static_cast<long long>(linhas),
                     itens.first, itens.second);
     }

@@ -256,8 +256,7 @@ void BM_BaselineSortThreeFields(benchmark::State& st)
 
 // --- opening the diary ---
 
-constexpr const char* ConsultaDiario =
-    "SELECT ID, UG, BALCO, DATA, DEBIT, CREDI, HISTORICO, NDOC FROM DIARIO_BENCH";
+constexpr const char* ConsultaDiario = "SELECT ID, UG, BALCO, DATA, DEBIT, CREDI, HISTORICO, NDOC FROM DIARIO_BENCH";
 
 // The bytes the allocator holds now (small blocks and mapped ones).
 std::size_t bytesAlocados()
@@ -352,8 +351,8 @@ void BM_RawFetchEveryColumn(benchmark::State& st)
                                                           isc_tpb_read_committed, isc_tpb_rec_version};
         FbHandle<ITransaction> tr(att->startTransaction(s.get(), sizeof leituraConfirmada, leituraConfirmada));
         s.check(DbError::Category::Transaction);
-        FbHandle<IStatement> stmt(att->prepare(s.get(), tr.get(), 0, ConsultaDiario, 3,
-                                               IStatement::PREPARE_PREFETCH_METADATA));
+        FbHandle<IStatement> stmt(
+            att->prepare(s.get(), tr.get(), 0, ConsultaDiario, 3, IStatement::PREPARE_PREFETCH_METADATA));
         s.check(DbError::Category::Statement);
         FbRef<IMessageMetadata> meta(stmt->getOutputMetadata(s.get()));
         const unsigned n = meta->getCount(s.get());
@@ -383,15 +382,22 @@ void BM_RawFetchEveryColumn(benchmark::State& st)
                 if (le<std::int16_t>(b + nulo[i])) continue;
                 const unsigned char* p = b + offset[i];
                 switch (tipo[i]) {
-                case SQL_LONG: soma += le<std::int32_t>(p); break;
-                case SQL_INT64: soma += le<std::int64_t>(p); break;
-                case SQL_TYPE_DATE: soma += le<ISC_DATE>(p); break;
+                case SQL_LONG:
+                    soma += le<std::int32_t>(p);
+                    break;
+                case SQL_INT64:
+                    soma += le<std::int64_t>(p);
+                    break;
+                case SQL_TYPE_DATE:
+                    soma += le<ISC_DATE>(p);
+                    break;
                 case SQL_VARYING: {
                     const auto len = le<std::uint16_t>(p);
                     soma += len + (len ? p[2 + len - 1] : 0);
                     break;
                 }
-                default: break;
+                default:
+                    break;
                 }
             }
             if (guarda) {
@@ -413,7 +419,7 @@ void BM_RawFetchEveryColumn(benchmark::State& st)
     st.SetItemsProcessed(st.iterations() * Linhas);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_Build500k)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BaselinePushBack)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -24,13 +24,13 @@
 
 #include "CidadeDemonstracao.h"
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ void escreve(const fs::path& arquivo, const std::string& texto) { std::ofstream(
 // Every column of the diary but its key, in table order.
 std::string colunasDoDiario(db::Connection& c)
 {
-    const db::QueryResult r = c.query(
-        "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CONDIA_TCE' AND "
-        "RDB$FIELD_NAME <> 'SEQUENCIA' ORDER BY RDB$FIELD_POSITION");
+    const db::QueryResult r =
+        c.query("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CONDIA_TCE' AND "
+                "RDB$FIELD_NAME <> 'SEQUENCIA' ORDER BY RDB$FIELD_POSITION");
     std::string colunas;
     for (const auto& linha : r.rows) colunas += (colunas.empty() ? "" : ", ") + data::textoDe(linha[0]);
     return colunas;
@@ -61,8 +61,8 @@ std::string colunasDoDiario(db::Connection& c)
 // made before it, which made the setup grow with the square of the rows).
 void cresceOAno(db::Connection& c)
 {
-    const std::int64_t abril = data::inteiroDe(
-        c.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN '2022-04-01' AND '2022-04-30'"));
+    const std::int64_t abril =
+        data::inteiroDe(c.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE DATAE BETWEEN '2022-04-01' AND '2022-04-30'"));
     const std::int64_t copias = abril == 0 ? 0 : linhasPorMes() / abril;
     std::string selecao = colunasDoDiario(c);
     const std::string colunas = selecao;
@@ -74,14 +74,16 @@ void cresceOAno(db::Connection& c)
     troca("CREDI", "D.CREDI * (MOD(N.I, 97) + 1)");
     troca("DATAE", "DATEADD(N.M - 4 MONTH TO D.DATAE)");
     troca("MES", "LPAD(N.M, 2, '0')");
-        bench::RepeteNoServidor(c, 0, copias * 12,
-                            "  DECLARE S BIGINT;\n",
-                            "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n",
-                            "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas + ")\n"
-                            "    SELECT :S + CAST(:I + 1 AS BIGINT) * 100000 + D.SEQUENCIA, " + selecao + "\n"
-                            "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I,\n"
-                            "                                           CAST(MOD(:I, 12) + 1 AS INTEGER) AS M FROM RDB$DATABASE) N\n"
-                            "     WHERE D.SEQUENCIA <= :S AND D.DATAE + 0 BETWEEN '2022-04-01' AND '2022-04-30';\n");
+    bench::RepeteNoServidor(
+        c, 0, copias * 12, "  DECLARE S BIGINT;\n", "  SELECT MAX(SEQUENCIA) FROM CONDIA_TCE INTO :S;\n",
+        "    INSERT INTO CONDIA_TCE (SEQUENCIA, " + colunas +
+            ")\n"
+            "    SELECT :S + CAST(:I + 1 AS BIGINT) * 100000 + D.SEQUENCIA, " +
+            selecao +
+            "\n"
+            "      FROM CONDIA_TCE D CROSS JOIN (SELECT CAST(:I AS INTEGER) AS I,\n"
+            "                                           CAST(MOD(:I, 12) + 1 AS INTEGER) AS M FROM RDB$DATABASE) N\n"
+            "     WHERE D.SEQUENCIA <= :S AND D.DATAE + 0 BETWEEN '2022-04-01' AND '2022-04-30';\n");
 }
 
 class Cidade {
@@ -108,9 +110,11 @@ public:
         cresceOAno(c);
         // The diary posted and locked up to the end of the year, December's closing entry posted.
         c.execute("UPDATE TABEMPRESA SET TRAVA = '2022-12-31', TRAVADIARIO = '2022-12-31' WHERE EMPRESA = 1");
-        c.execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, MES) SELECT FIRST 1 "
-                  "(SELECT MAX(SEQUENCIA) + 1 FROM CONDIA_TCE), UG, DB, 34, EVENTO, GRUPO, '2022-12-31', BALCO, 0, 0, '12' "
-                  "FROM CONDIA_TCE WHERE UG = 1 ORDER BY SEQUENCIA");
+        c.execute(
+            "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, MES) SELECT "
+            "FIRST 1 "
+            "(SELECT MAX(SEQUENCIA) + 1 FROM CONDIA_TCE), UG, DB, 34, EVENTO, GRUPO, '2022-12-31', BALCO, 0, 0, '12' "
+            "FROM CONDIA_TCE WHERE UG = 1 ORDER BY SEQUENCIA");
         escreve(pasta_ / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
         escreve(pasta_ / "AUDESP.INI", std::string("[") + Cnpj + "]\r\nDIR2022=" + (pasta_ / "xml").string() +
                                            "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
@@ -181,25 +185,30 @@ struct Mes {
     const char* fim;
 };
 
-} // namespace
+}  // namespace
 
 int main()
 {
     Cidade cidade;
     bench::ClienteCru cru(bench::ParametrosDoBanco(cidade.banco()));
     bench::AssentaTabelas(cru, {"CONDIA_TCE", "CONPLA_TCE", "TABEMPRESA"});
-    for (const Mes& mes : {Mes{6, "Junho", "2022-06-01", "2022-06-30"}, Mes{12, "Dezembro", "2022-12-01", "2022-12-31"}}) {
-        const std::string periodo = std::string(" FROM CONDIA_TCE WHERE DATAE BETWEEN '") + mes.inicio + "' AND '" + mes.fim + "'";
+    for (const Mes& mes :
+         {Mes{6, "Junho", "2022-06-01", "2022-06-30"}, Mes{12, "Dezembro", "2022-12-01", "2022-12-31"}}) {
+        const std::string periodo =
+            std::string(" FROM CONDIA_TCE WHERE DATAE BETWEEN '") + mes.inicio + "' AND '" + mes.fim + "'";
         const std::string tudo = "SELECT *" + periodo;
         const std::string lidas = "SELECT " + ColunasLidas + periodo;
-        const std::string anoAteOMes = "SELECT " + ChaveDoSaldo + ", SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE WHERE DATAE < '" +
-                                       mes.inicio + "' GROUP BY " + ChaveDoSaldo;
+        const std::string anoAteOMes = "SELECT " + ChaveDoSaldo +
+                                       ", SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE WHERE DATAE < '" + mes.inicio +
+                                       "' GROUP BY " + ChaveDoSaldo;
         const std::string nome = std::string("pacote mensal de ") + mes.nome;
         std::int64_t linhas = 0;
-        bench::Compara(nome + " contra SELECT *", [&] { cidade.geraMes(mes.numero, mes.nome); },
-                       [&] { linhas = cru.busca(tudo); });
-        bench::Compara(nome + " contra a leitura estreita", [&] { cidade.geraMes(mes.numero, mes.nome); },
-                       [&] { cru.busca(lidas), cru.busca(anoAteOMes); });
+        bench::Compara(
+            nome + " contra SELECT *", [&] { cidade.geraMes(mes.numero, mes.nome); },
+            [&] { linhas = cru.busca(tudo); });
+        bench::Compara(
+            nome + " contra a leitura estreita", [&] { cidade.geraMes(mes.numero, mes.nome); },
+            [&] { cru.busca(lidas), cru.busca(anoAteOMes); });
         std::printf("  linhas do diário no mês %lld; a última linha do memo: %s\n", static_cast<long long>(linhas),
                     cidade.ultimaDoMemo().c_str());
     }

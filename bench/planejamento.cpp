@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "data/TDM.h"
-#include "run/PonteTela.h"
 #include "planning/GeradorLOA.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
+#include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "support/TdmDeTeste.h"
 
@@ -70,16 +70,21 @@ void preenchePlano(db::Connection& c, int programas)
         "          1000 + :I, 1100 + :A, 1200, 1300);\n"
         "      IF (MOD(:I * 3 + :A, 3) = 0) THEN\n"
         "        INSERT INTO PPA_ACAOALT (CODACAOALT, CODACAO, CODPROG, CODLEI, SITUACAO, META1, META2, META3, META4,\n"
-        "            ANO1, ANO2, ANO3, ANO4) VALUES (:I * 3 + :A, :I * 3 + :A, :I, 2, 'AL', 0, 0, 0, 0, 99.5, 0, 0, 0);\n"
-        "      INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, PROJATIV, FUNCAO,\n"
+        "            ANO1, ANO2, ANO3, ANO4) VALUES (:I * 3 + :A, :I * 3 + :A, :I, 2, 'AL', 0, 0, 0, 0, 99.5, 0, 0, "
+        "0);\n"
+        "      INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, PROJATIV, "
+        "FUNCAO,\n"
         "          SUBFUNCAO, DOTAC) VALUES (:I * 3 + :A, :I * 3 + :A, 1, '02', '01', '01', '020101', :P,\n"
         "          LPAD(:I * 3 + :A, 6, '0'), '04', '122', 500 + :A);\n"
         "      A = A + 1;\n"
         "    END\n"
-        "    INSERT INTO PPA_METAS (CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, INDICER, INDICEF,\n"
-        "        ANO1, ANO2, ANO3, ANO4) VALUES (:I * 2, :I * 2, :I, 1, 'INDICADOR ' || :I, 'UN', 'NV', 1.5, 2, 10, 20,\n"
+        "    INSERT INTO PPA_METAS (CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, INDICER, "
+        "INDICEF,\n"
+        "        ANO1, ANO2, ANO3, ANO4) VALUES (:I * 2, :I * 2, :I, 1, 'INDICADOR ' || :I, 'UN', 'NV', 1.5, 2, 10, "
+        "20,\n"
         "        30, 40);\n"
-        "    INSERT INTO PPA_METAS (CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, INDICER, INDICEF,\n"
+        "    INSERT INTO PPA_METAS (CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, INDICER, "
+        "INDICEF,\n"
         "        ANO1, ANO2, ANO3, ANO4) VALUES (:I * 2 + 1, :I * 2 + 1, :I, 1, 'OUTRO INDICADOR ' || :I, 'UN', 'NV',\n"
         "        1, 1, 1, 1, 1, 1);\n"
         "    IF (MOD(:I, 2) = 0) THEN\n"
@@ -160,7 +165,7 @@ private:
     ContextoExecucao contexto_;
 };
 
-} // namespace
+}  // namespace
 
 // 50, 500 and 2,000 programs, or the one count $AUDESP_BENCH_PROGRAMAS.
 std::vector<int> tamanhos()
@@ -181,12 +186,16 @@ int main()
             for (const char* sql : LeituraDoPlano) cru.busca(sql);
         };
         const std::string sufixo = " de " + std::to_string(programas) + " programas";
-        bench::Compara("PPA inicial" + sufixo, [&] { cidade.gera<GeradorPPA>(); }, lePlano);
-        bench::Compara("LOA inicial" + sufixo, [&] { cidade.gera<GeradorLOA>(); }, [&] {
-            lePlano();
-            cru.busca(LeituraDoOrcamento);
-        });
-        std::printf("  linhas do memo %d (a última: %s), arquivos:", cidade.linhasDoMemo(), cidade.ultimaDoMemo().c_str());
+        bench::Compara(
+            "PPA inicial" + sufixo, [&] { cidade.gera<GeradorPPA>(); }, lePlano);
+        bench::Compara(
+            "LOA inicial" + sufixo, [&] { cidade.gera<GeradorLOA>(); },
+            [&] {
+                lePlano();
+                cru.busca(LeituraDoOrcamento);
+            });
+        std::printf("  linhas do memo %d (a última: %s), arquivos:", cidade.linhasDoMemo(),
+                    cidade.ultimaDoMemo().c_str());
         for (const auto& e : fs::directory_iterator(cidade.pastaXml()))
             std::printf(" %s (%lld bytes)", e.path().filename().c_str(), static_cast<long long>(e.file_size()));
         std::printf("\n");

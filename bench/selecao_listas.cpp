@@ -13,10 +13,10 @@
 
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 using namespace audesp;
 
@@ -36,37 +36,44 @@ void criaCidade(db::Connection& c)
     c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (1, 'PREFEITURA', 1)");
     c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 1, 1, 'N', '020100')");
-    c.execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO) VALUES ('02', '01', '00', 'GABINETE', '020100')");
+    c.execute(
+        "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO) VALUES ('02', '01', '00', 'GABINETE', '020100')");
     c.execute("INSERT INTO DESFOR (CODIF, NOME, NOMEFOR) VALUES (1, 'Fornecedor', 'FORNECEDOR')");
-    c.execute("INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, COMP, CODTCE, ENVIOTCE) VALUES (1, '000001/22', 1, '3', 1, 'S')");
+    c.execute("INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, COMP, CODTCE, ENVIOTCE) VALUES (1, '000001/22', 1, '3', "
+              "1, 'S')");
     c.execute("INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, PROCLIC, CODTCE, ENVIOU_TCE) VALUES "
               "(1, 1, 1, '000001/22', 1, 'S')");
     c.execute("INSERT INTO AJUSTE_AUDESP (CODAJUSTE, NUMAJUSTE, NLICITACAO, EMPRESA, INSTRUMENTO, ENVIOU) VALUES "
               "(1, 2022000000001, 1, 1, 'C', 'S')");
     c.execute("INSERT INTO CONTRATOS (CODIGO, NUMLIC, AJUSTE_AUDESP, EMPRESA, CODIF, DTASSI) VALUES "
               "('1/22', 1, 1, 1, 1, '2022-01-10')");
-    bench::RepeteNoServidor(c, 1, 101, "", "",
-                            "    INSERT INTO AJUSTE_AUDESP_EXECUCAO (ID, CODAJUSTE, SITUACAO, ENVIOU_TCE, LOTEENVIO_TCE) "
-                            "VALUES (:I, 1, '1', 'S', 1);\n");
-    bench::RepeteNoServidor(c, 1, Empenhos + 1, "", "",
-                            "    INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, DATAE, VADEM, ANULA, CODIF, CONTRATO, "
-                            "NUMLIC, PROCLIC, ENVIOU_TCE, ENVIO_TIPO_TCE) VALUES (:I, :I, 1, :I, "
-                            "DATEADD(MOD(:I, 300) DAY TO DATE '2022-01-15'), 5000, 0, 1, '1/22', 1, '000001/22', 'S', 'C');\n");
+    bench::RepeteNoServidor(
+        c, 1, 101, "", "",
+        "    INSERT INTO AJUSTE_AUDESP_EXECUCAO (ID, CODAJUSTE, SITUACAO, ENVIOU_TCE, LOTEENVIO_TCE) "
+        "VALUES (:I, 1, '1', 'S', 1);\n");
+    bench::RepeteNoServidor(
+        c, 1, Empenhos + 1, "", "",
+        "    INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, DATAE, VADEM, ANULA, CODIF, CONTRATO, "
+        "NUMLIC, PROCLIC, ENVIOU_TCE, ENVIO_TIPO_TCE) VALUES (:I, :I, 1, :I, "
+        "DATEADD(MOD(:I, 300) DAY TO DATE '2022-01-15'), 5000, 0, 1, '1/22', 1, '000001/22', 'S', 'C');\n");
     const std::string partes = std::to_string(PartesPorEmpenho);
     bench::RepeteNoServidor(
         c, 0, Empenhos * PartesPorEmpenho, "  DECLARE P INTEGER;\n  DECLARE N INTEGER;\n", "",
-        "    P = I / " + partes + " + 1;\n    N = MOD(I, " + partes + ") + 1;\n"
-        "    INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, AJUSTEEXEC, DATAE, VENCI, VADEM, ANULA, ENVIOU_TCE, ENVIOU_DOC_TCE) "
-        "VALUES (:P, :N, MOD(:I, 100) + 1, DATEADD(MOD(:I, 320) DAY TO DATE '2022-01-20'), NULL, 1000, 0, 'S', "
-        "IIF(MOD(:I, 2) = 0, 'S', NULL));\n"
-        "    INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) VALUES (:I + 1, :P, :N, 'NF' || :I, "
-        "DATE '2022-06-01', 1000);\n"
-        "    IF (MOD(:I, 2) = 0) THEN BEGIN\n"
-        "      INSERT INTO DESSUB (PK_DESSUB, PKEMP, NUMSUB, NUMLIQ, VAPAG, DTPAG) VALUES (:I + 1, :P, 100 + :N, :N, "
-        "1000, DATE '2022-07-01');\n"
-        "      INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, CODIF) VALUES (:I + 1, :I + 1, 1);\n"
-        "      INSERT INTO SUBORD (PK_SUBORD, ORDPG, PKEMP, NUMSUB) VALUES (:I + 1, :I + 1, :P, 100 + :N);\n"
-        "    END\n");
+        "    P = I / " + partes + " + 1;\n    N = MOD(I, " + partes +
+            ") + 1;\n"
+            "    INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, AJUSTEEXEC, DATAE, VENCI, VADEM, ANULA, ENVIOU_TCE, "
+            "ENVIOU_DOC_TCE) "
+            "VALUES (:P, :N, MOD(:I, 100) + 1, DATEADD(MOD(:I, 320) DAY TO DATE '2022-01-20'), NULL, 1000, 0, 'S', "
+            "IIF(MOD(:I, 2) = 0, 'S', NULL));\n"
+            "    INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) VALUES (:I + 1, :P, :N, 'NF' || :I, "
+            "DATE '2022-06-01', 1000);\n"
+            "    IF (MOD(:I, 2) = 0) THEN BEGIN\n"
+            "      INSERT INTO DESSUB (PK_DESSUB, PKEMP, NUMSUB, NUMLIQ, VAPAG, DTPAG) VALUES (:I + 1, :P, 100 + :N, "
+            ":N, "
+            "1000, DATE '2022-07-01');\n"
+            "      INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, CODIF) VALUES (:I + 1, :I + 1, 1);\n"
+            "      INSERT INTO SUBORD (PK_SUBORD, ORDPG, PKEMP, NUMSUB) VALUES (:I + 1, :I + 1, :P, 100 + :N);\n"
+            "    END\n");
     c.executeScript("INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('21', '04', 'NACI');\n"
                     "INSERT INTO FERIADO (DIA, MES, ANO) VALUES ('07', '09', 'NACI');\n");
 }
@@ -105,7 +112,7 @@ private:
     std::unique_ptr<TdmSelecaoLicit> selecao_;
 };
 
-} // namespace
+}  // namespace
 
 int main()
 {
@@ -119,8 +126,8 @@ int main()
         // The same text the list runs, with its exercise year written in.
         const std::string consulta = SubstituiTodos(Declaracao(tipo).consulta, ":EXERCICIO", "2022");
         std::int64_t linhasBase = 0;
-        const bench::Tempos t = bench::Compara(nome, [&] { cidade.selecao().InicializaCds(tipo); },
-                                               [&] { linhasBase = cru.busca(consulta); });
+        const bench::Tempos t = bench::Compara(
+            nome, [&] { cidade.selecao().InicializaCds(tipo); }, [&] { linhasBase = cru.busca(consulta); });
         db::Dataset& lista = cidade.selecao().Lista(tipo);
         lista.setFiltered(false);
         const double linhas = static_cast<double>(lista.recordCount());

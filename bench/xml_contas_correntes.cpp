@@ -223,9 +223,9 @@ void BM_ArvoreELinhasPeloSalvaXmlAudesp(benchmark::State& estado)
     const auto arquivo = arquivoTemporario("bench_contas_correntes_linhas");
     const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
-        const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens); }, [&](auto& documento) {
-            SalvaXmlAudesp(documento->Linhas(), arquivo, "_14", Autoria);
-        });
+        const Medida m =
+            medeEmProcessoFilho([&] { return DocumentoConstruido(itens); },
+                                [&](auto& documento) { SalvaXmlAudesp(documento->Linhas(), arquivo, "_14", Autoria); });
         relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);
@@ -237,9 +237,9 @@ void BM_ArvorePeloSalvaXmlAudesp(benchmark::State& estado)
     const auto arquivo = arquivoTemporario("bench_contas_correntes_arvore");
     const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
-        const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens); }, [&](auto& documento) {
-            SalvaXmlAudesp(*documento, arquivo, "_14", Autoria);
-        });
+        const Medida m =
+            medeEmProcessoFilho([&] { return DocumentoConstruido(itens); },
+                                [&](auto& documento) { SalvaXmlAudesp(*documento, arquivo, "_14", Autoria); });
         relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);
@@ -251,8 +251,9 @@ void BM_AoProduzirPeloSalvaXmlAudesp(benchmark::State& estado)
     const auto arquivo = arquivoTemporario("bench_contas_correntes_ao_produzir");
     const int itens = static_cast<int>(estado.range(0));
     for (auto _ : estado) {
-        const Medida m = medeEmProcessoFilho([&] { return DocumentoConstruido(itens, &arquivo); },
-                                             [&](auto& documento) { SalvaXmlAudesp(*documento, arquivo, "_14", Autoria); });
+        const Medida m =
+            medeEmProcessoFilho([&] { return DocumentoConstruido(itens, &arquivo); },
+                                [&](auto& documento) { SalvaXmlAudesp(*documento, arquivo, "_14", Autoria); });
         relata(estado, m, arquivo);
     }
     std::filesystem::remove(arquivo);
@@ -269,13 +270,20 @@ void BM_EscritorDaLibxml2(benchmark::State& estado)
     std::filesystem::remove(arquivo);
 }
 
-} // namespace
+}  // namespace
 
 // At 10,000, 100,000 and 1,000,000 items, three runs each reported by their median: the machine's
 // other work makes single runs vary.
-#define MEDIDO(BM)                                                                                             \
-    BENCHMARK(BM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()      \
-        ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+#define MEDIDO(BM)                                                                                                     \
+    BENCHMARK(BM)                                                                                                      \
+        ->Arg(10000)                                                                                                   \
+        ->Arg(100000)                                                                                                  \
+        ->Arg(1000000)                                                                                                 \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()                                                                                              \
+        ->Iterations(1)                                                                                                \
+        ->Repetitions(3)                                                                                               \
+        ->ReportAggregatesOnly(true)
 MEDIDO(BM_ArvoreELinhasPeloSalvaXmlAudesp);
 MEDIDO(BM_ArvorePeloSalvaXmlAudesp);
 MEDIDO(BM_AoProduzirPeloSalvaXmlAudesp);

@@ -38,8 +38,7 @@ constexpr int Itens = 200000;
 // The schema files and one document per count of invalid items, in a folder removed at the end.
 class Arquivos {
 public:
-    Arquivos()
-        : pasta_(std::filesystem::temp_directory_path() / ("bench_validacao_" + std::to_string(getpid())))
+    Arquivos() : pasta_(std::filesystem::temp_directory_path() / ("bench_validacao_" + std::to_string(getpid())))
     {
         std::filesystem::create_directories(pasta_);
         for (const ArquivoXsd& xsd : EscreveXsd(unidade)) std::ofstream(pasta_ / xsd.nome) << xsd.texto;
@@ -119,9 +118,13 @@ int rodaXmllint(const std::filesystem::path& esquema, const std::filesystem::pat
     posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string esquemaTexto = esquema.string();
     const std::string documentoTexto = documento.string();
-    char* argumentos[] = {const_cast<char*>("xmllint"), const_cast<char*>("--stream"), const_cast<char*>("--noout"),
-                          const_cast<char*>("--schema"), const_cast<char*>(esquemaTexto.c_str()),
-                          const_cast<char*>(documentoTexto.c_str()), nullptr};
+    char* argumentos[] = {const_cast<char*>("xmllint"),
+                          const_cast<char*>("--stream"),
+                          const_cast<char*>("--noout"),
+                          const_cast<char*>("--schema"),
+                          const_cast<char*>(esquemaTexto.c_str()),
+                          const_cast<char*>(documentoTexto.c_str()),
+                          nullptr};
     pid_t filho = 0;
     const int erro = posix_spawnp(&filho, "xmllint", &acoes, nullptr, argumentos, environ);
     posix_spawn_file_actions_destroy(&acoes);
@@ -131,7 +134,7 @@ int rodaXmllint(const std::filesystem::path& esquema, const std::filesystem::pat
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
+}  // namespace
 
 int main()
 {

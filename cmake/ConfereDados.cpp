@@ -14,7 +14,8 @@ int main()
         try {
             audesp::TabelaDeDados::Embutida(nome);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "engine/rules/dados/%.*s.txt: %s\n", static_cast<int>(nome.size()), nome.data(), e.what());
+            std::fprintf(stderr, "engine/rules/dados/%.*s.txt: %s\n", static_cast<int>(nome.size()), nome.data(),
+                         e.what());
             ++falhas;
         }
     }

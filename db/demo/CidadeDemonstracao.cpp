@@ -12,9 +12,9 @@
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
 #include "DemoLDO.h"
+#include "DemoLOA.h"
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
-#include "DemoLOA.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
 #include "DemoRegrasBalancete.h"
@@ -47,4 +47,4 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheCadastroPlanejamento(exercicio, ano);
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

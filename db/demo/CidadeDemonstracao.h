@@ -12,4 +12,4 @@ namespace audesp::demo {
 void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::ConnectionParams& parametros,
                                   db::Connection& plano, int ano);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

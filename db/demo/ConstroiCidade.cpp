@@ -29,25 +29,27 @@ using db::Connection;
 using db::ConnectionParams;
 using db::Params;
 
-
 constexpr int Exercicio = ExercicioDaCidade;
 constexpr const char* CnpjCliente = "46.351.026/0001-85";
 constexpr const char* CodigoMunicipio = "6291";
 
-ConnectionParams parametros(const fs::path& banco) {
+ConnectionParams parametros(const fs::path& banco)
+{
     ConnectionParams p;
     p.database = banco.string();
     if (const char* senha = std::getenv("ISC_PASSWORD")) p.password = senha;
     return p;
 }
 
-Connection criaBanco(const fs::path& banco, const fs::path& pastaScripts) {
+Connection criaBanco(const fs::path& banco, const fs::path& pastaScripts)
+{
     Connection conexao = Connection::createDatabase(parametros(banco));
     audesp::db::ExecutaScriptsDaPasta(conexao, pastaScripts);
     return conexao;
 }
 
-void preencheCliente(Connection& c) {
+void preencheCliente(Connection& c)
+{
     c.execute("UPDATE CADCLI SET CLNT1 = :NOME, CGC = :CGC, ENDERE = :ENDERECO, MEXER = :MEXER, EST = 'SP', "
               "EMPRESA = 1, PCASP = 'S', ADP_TIPOBALANC = 'N', CARREGA_XML = 'N', CONSIDERA_ANOANT = 'S', "
               "CONVERSAO_DIARIO = 'N', CICLO_PPA = 5",
@@ -89,24 +91,28 @@ void preencheCliente(Connection& c) {
     c.execute("INSERT INTO SENHA (LOGIN, NOME, CPF) VALUES ('DEMO', 'USUÁRIO DE DEMONSTRAÇÃO', '529.982.247-25')");
 }
 
-void preenchePlano(Connection& c) {
+void preenchePlano(Connection& c)
+{
     c.execute("INSERT INTO ESTADOS_PCASP (UF, EXERC_INICIAL, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
               "UTILIZA_PLANO_PADRAO) VALUES ('SP', '2014', 'N', 'N', 'N')");
 }
 
-void escreveTexto(const fs::path& caminho, const std::string& texto) {
+void escreveTexto(const fs::path& caminho, const std::string& texto)
+{
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
     saida << texto;
     if (!saida) throw std::runtime_error("Não foi possível gravar o arquivo " + caminho.string());
 }
 
-std::string comBarra(const fs::path& pasta) {
+std::string comBarra(const fs::path& pasta)
+{
     std::string s = pasta.string();
     if (s.empty() || s.back() != '/') s += '/';
     return s;
 }
 
-void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& pcasp, const fs::path& tce) {
+void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& pcasp, const fs::path& tce)
+{
     const fs::path dados = pasta / "dados";
     const fs::path xml = pasta / "xml" / std::to_string(Exercicio);
     fs::create_directories(dados);
@@ -143,17 +149,18 @@ void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& pc
     escreveTexto(pasta / "AUDESP.INI", audesp.str());
 }
 
-
 // The stand-in of the suite's PPA/LDO module: the planning run only asks whether the file is there.
-void escreveModuloPpaLdo(const fs::path& pastaDoPrograma) {
+void escreveModuloPpaLdo(const fs::path& pastaDoPrograma)
+{
     if (pastaDoPrograma.empty()) return;
     escreveTexto(pastaDoPrograma / ModuloPpaLdoDaCidade,
                  "Substituto do módulo PPA/LDO da suíte, criado pela cidade de demonstração.\r\n");
 }
 
-} // namespace
+}  // namespace
 
-void PreencheComprasDaCidade(Connection& exercicio, Connection& plano, int ano) {
+void PreencheComprasDaCidade(Connection& exercicio, Connection& plano, int ano)
+{
     PreencheSelecaoLicit(exercicio, plano, ano);
     PreencheExecucoes(exercicio, ano);
     CompletaSelecaoLicit(exercicio, ano);
@@ -163,7 +170,8 @@ void PreencheComprasDaCidade(Connection& exercicio, Connection& plano, int ano) 
     exercicio.execute("UPDATE AJUSTE_AUDESP_EXECUCAO SET ENVIOU_TCE = NULL WHERE ID = 102");
 }
 
-void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade& origem) {
+void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade& origem)
+{
     // What this run created, removed again when it fails half-way, so a new run can start afresh.
     std::vector<fs::path> criados;
     try {
@@ -202,4 +210,4 @@ void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade&
     }
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

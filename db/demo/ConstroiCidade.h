@@ -13,9 +13,9 @@ inline constexpr const char* ModuloPpaLdoDaCidade = "PPALDO_DEMONSTRACAO.EXE";
 
 // What the demo builder takes from outside the town.
 struct OrigemDaCidade {
-    std::filesystem::path esquemas;        // the database scripts (db/schema)
-    std::filesystem::path xsd;             // the program's own XSD files, copied for the loader
-    std::filesystem::path pastaDoPrograma; // the program's folder, where the module's stand-in goes
+    std::filesystem::path esquemas;         // the database scripts (db/schema)
+    std::filesystem::path xsd;              // the program's own XSD files, copied for the loader
+    std::filesystem::path pastaDoPrograma;  // the program's folder, where the module's stand-in goes
 };
 
 // The demo town's procurement after its bids, in the builder's order: the selection workspace's
@@ -32,4 +32,4 @@ void PreencheComprasDaCidade(db::Connection& exercicio, db::Connection& plano, i
 // (std::runtime_error); on any failure removes the databases and settings it created.
 void ConstroiCidadeDeDemonstracao(const std::filesystem::path& pasta, const OrigemDaCidade& origem);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

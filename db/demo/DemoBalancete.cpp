@@ -43,10 +43,7 @@ constexpr std::array<Conta, 17> Plano{{
     {"451000000", "TRANSFERÊNCIAS INTRAGOVERNAMENTAIS", "A", "", "C"},
 }};
 
-Value textoOuNulo(const char* texto)
-{
-    return *texto ? Value{std::string(texto)} : Value{};
-}
+Value textoOuNulo(const char* texto) { return *texto ? Value{std::string(texto)} : Value{}; }
 
 // N1 to N6 of a code of the mask 9.9.9.99.99.99: the ancestor of each level up to the account's
 // own, NULL below it.
@@ -69,23 +66,34 @@ void cadastraConta(db::Connection& c, const Conta& conta)
     const auto n = niveis(conta.balco);
     c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, "
               "N1, N2, N3, N4, N5, N6) VALUES (-1, :BALCO, :TITCO, :TIPO, :D_C, :ISF, :N1, :N2, :N3, :N4, :N5, :N6)",
-              Params{{"BALCO", std::string(conta.balco)}, {"TITCO", std::string(conta.titulo)},
-                     {"TIPO", std::string(conta.tipo)}, {"D_C", std::string(conta.natureza)},
-                     {"ISF", textoOuNulo(conta.isf)}, {"N1", n[0]}, {"N2", n[1]}, {"N3", n[2]}, {"N4", n[3]},
-                     {"N5", n[4]}, {"N6", n[5]}});
+              Params{{"BALCO", std::string(conta.balco)},
+                     {"TITCO", std::string(conta.titulo)},
+                     {"TIPO", std::string(conta.tipo)},
+                     {"D_C", std::string(conta.natureza)},
+                     {"ISF", textoOuNulo(conta.isf)},
+                     {"N1", n[0]},
+                     {"N2", n[1]},
+                     {"N3", n[2]},
+                     {"N4", n[3]},
+                     {"N5", n[4]},
+                     {"N6", n[5]}});
 }
 
 void lanca(db::Statement& insere, Date data, int ie, const char* debito, const char* credito, Decimal valor,
            const std::string& historico)
 {
     for (const auto& [conta, deb, cred] : {std::tuple{debito, valor, Decimal()}, std::tuple{credito, Decimal(), valor}})
-        insere.execute(Params{{"UG", std::int64_t{Entidade}}, {"IE", std::int64_t{ie}}, {"DATAE", data},
-                              {"BALCO", std::string(conta)}, {"DEBIT", deb}, {"CREDI", cred},
+        insere.execute(Params{{"UG", std::int64_t{Entidade}},
+                              {"IE", std::int64_t{ie}},
+                              {"DATAE", data},
+                              {"BALCO", std::string(conta)},
+                              {"DEBIT", deb},
+                              {"CREDI", cred},
                               {"MES", (data.month() < 10 ? "0" : "") + std::to_string(data.month())},
                               {"DISCRI", historico}});
 }
 
-} // namespace
+}  // namespace
 
 void preencheBalancete(db::Connection& c, int exercicio)
 {
@@ -95,20 +103,22 @@ void preencheBalancete(db::Connection& c, int exercicio)
               Params{{"EMPRESA", std::int64_t{Entidade}}, {"INICIO", Date(1998, 1, 1)}});
     for (const Conta& conta : Plano) cadastraConta(c, conta);
 
-    db::Statement insere = c.prepare(
-        "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, ISF, MES, DISCRI) "
-        "VALUES (-1, :UG, :IE, :DATAE, :BALCO, :DEBIT, :CREDI, NULL, :MES, :DISCRI)");
-    lanca(insere, Date(exercicio, 1, 1), 1, "111110101", "237000000", Decimal(50000), "SALDO DE ABERTURA - RECURSOS LIVRES");
+    db::Statement insere =
+        c.prepare("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, ISF, MES, DISCRI) "
+                  "VALUES (-1, :UG, :IE, :DATAE, :BALCO, :DEBIT, :CREDI, NULL, :MES, :DISCRI)");
+    lanca(insere, Date(exercicio, 1, 1), 1, "111110101", "237000000", Decimal(50000),
+          "SALDO DE ABERTURA - RECURSOS LIVRES");
     lanca(insere, Date(exercicio, 1, 1), 1, "111110102", "237000000", Decimal(20000),
           "SALDO DE ABERTURA - RECURSOS VINCULADOS");
     for (int mes = 1; mes <= 12; ++mes) {
         const Decimal repasse = Decimal::fromScaled(3000000 + mes * 12345, 2);
         const Decimal folha = Decimal::fromScaled(2500000 + mes * 6789, 2);
-        lanca(insere, Date(exercicio, mes, 5), 4, "111110102", "451000000", repasse, "REPASSE DO FUNDO NACIONAL DE SAÚDE");
+        lanca(insere, Date(exercicio, mes, 5), 4, "111110102", "451000000", repasse,
+              "REPASSE DO FUNDO NACIONAL DE SAÚDE");
         lanca(insere, Date(exercicio, mes, 20), 4, "311000000", "213110000", folha, "FOLHA DE PAGAMENTO DO MÊS");
         lanca(insere, Date(exercicio, mes, 25), 4, "213110000", "111110102", folha, "PAGAMENTO DA FOLHA DO MÊS");
     }
     transacao.commit();
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -11,4 +11,4 @@ namespace audesp::demo {
 // to 14 of the entity calculates to a trial balance whose totals are zero. Throws db::DbError.
 void preencheBalancete(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -69,24 +69,23 @@ const Lancamento Lancamentos[] = {
 constexpr const char* Receita = "1112500100";
 constexpr const char* ContaDaArrecadacao = "621200000";
 
-Decimal valorDoMes(const Lancamento& l, int mes)
-{
-    return Decimal::parse(l.valor) + Decimal((mes - 1) * 10);
-}
+Decimal valorDoMes(const Lancamento& l, int mes) { return Decimal::parse(l.valor) + Decimal((mes - 1) * 10); }
 
 void plano(db::Connection& c)
 {
     for (const Conta& k : Contas)
-        c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, TIPO, INVERTE_SALDO) SELECT -1, "
-                  "CAST(:BALCO AS VARCHAR(21)), CAST(:TITCO AS VARCHAR(90)), CAST(:DC AS CHAR(1)), "
-                  "CAST(:ESPECIFIC AS VARCHAR(50)), 'A', 'N' FROM RDB$DATABASE WHERE NOT EXISTS "
-                  "(SELECT 1 FROM CONPLA_TCE WHERE BALCO = :BALCO)",
-                  Params{{"BALCO", std::string(k.balco)},
-                         {"TITCO", std::string(k.titulo)},
-                         {"DC", std::string(k.natureza)},
-                         {"ESPECIFIC", std::string(k.especific)}});
-    c.execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) SELECT '001', 'TESOURO' FROM RDB$DATABASE WHERE NOT EXISTS "
-              "(SELECT 1 FROM FONGRUPO WHERE FONGRUPO = '001')");
+        c.execute(
+            "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, TIPO, INVERTE_SALDO) SELECT -1, "
+            "CAST(:BALCO AS VARCHAR(21)), CAST(:TITCO AS VARCHAR(90)), CAST(:DC AS CHAR(1)), "
+            "CAST(:ESPECIFIC AS VARCHAR(50)), 'A', 'N' FROM RDB$DATABASE WHERE NOT EXISTS "
+            "(SELECT 1 FROM CONPLA_TCE WHERE BALCO = :BALCO)",
+            Params{{"BALCO", std::string(k.balco)},
+                   {"TITCO", std::string(k.titulo)},
+                   {"DC", std::string(k.natureza)},
+                   {"ESPECIFIC", std::string(k.especific)}});
+    c.execute(
+        "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) SELECT '001', 'TESOURO' FROM RDB$DATABASE WHERE NOT EXISTS "
+        "(SELECT 1 FROM FONGRUPO WHERE FONGRUPO = '001')");
 }
 
 // Both sides of an entry carry the details: the commitment of the town hall's cabinet (location
@@ -98,20 +97,21 @@ void lanca(db::Connection& c, const Lancamento& l, int mes, int exercicio)
     const std::string mm = (mes < 10 ? "0" : "") + std::to_string(mes);
     const Value valor = valorDoMes(l, mes);
     for (const bool debito : {true, false})
-        c.execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DISCRI, DATAE, BALCO, DEBIT, CREDI, NDOC, "
-                  "ANO_DOC, DATA_XML, CODLO, FORN_TIPO, FORN_IDENT, AD_PERIODO, FONGRUPO, VINGRUPO, VINCODIGO, "
-                  "VINCODIGO_DET, GRUPO_DES, MES, CODRE) VALUES (-1, 1, 4, '1.3.01', '1', :DISCRI, :DIA, :BALCO, "
-                  ":DEBIT, :CREDI, :NDOC, :ANO, :DIA, '020101', '02', '52998224725', '30', '001', '110', '000', '0000', "
-                  "'3', :MES, :CODRE)",
-                  Params{{"DISCRI", std::string(l.historico)},
-                         {"DIA", dia},
-                         {"BALCO", std::string(debito ? l.debito : l.credito)},
-                         {"DEBIT", debito ? valor : Value{Decimal()}},
-                         {"CREDI", debito ? Value{Decimal()} : valor},
-                         {"NDOC", std::string(l.empenho)},
-                         {"ANO", std::to_string(exercicio)},
-                         {"MES", mm},
-                         {"CODRE", std::string(Receita)}});
+        c.execute(
+            "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DISCRI, DATAE, BALCO, DEBIT, CREDI, NDOC, "
+            "ANO_DOC, DATA_XML, CODLO, FORN_TIPO, FORN_IDENT, AD_PERIODO, FONGRUPO, VINGRUPO, VINCODIGO, "
+            "VINCODIGO_DET, GRUPO_DES, MES, CODRE) VALUES (-1, 1, 4, '1.3.01', '1', :DISCRI, :DIA, :BALCO, "
+            ":DEBIT, :CREDI, :NDOC, :ANO, :DIA, '020101', '02', '52998224725', '30', '001', '110', '000', '0000', "
+            "'3', :MES, :CODRE)",
+            Params{{"DISCRI", std::string(l.historico)},
+                   {"DIA", dia},
+                   {"BALCO", std::string(debito ? l.debito : l.credito)},
+                   {"DEBIT", debito ? valor : Value{Decimal()}},
+                   {"CREDI", debito ? Value{Decimal()} : valor},
+                   {"NDOC", std::string(l.empenho)},
+                   {"ANO", std::to_string(exercicio)},
+                   {"MES", mm},
+                   {"CODRE", std::string(Receita)}});
 }
 
 // The revenue module's collections of the property tax, the same amounts as the diary's.
@@ -126,7 +126,7 @@ void arrecadacoes(db::Connection& c, const Lancamento& l, int exercicio)
                          {"VALOR", valorDoMes(l, mes)}});
 }
 
-} // namespace
+}  // namespace
 
 void PreencheContasCorrentes10a21(db::Connection& conexao, int exercicio)
 {
@@ -147,4 +147,4 @@ void PreenchePlanoContasCorrentes10a21(db::Connection& plano, int exercicio)
                   Params{{"CODRE", std::string(Receita)}, {"ANO", std::to_string(exercicio)}});
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -18,4 +18,4 @@ void PreencheContasCorrentes10a21(db::Connection& conexao, int exercicio);
 // The revenue code of that collection in the chart-of-accounts database TCE_PCASP.
 void PreenchePlanoContasCorrentes10a21(db::Connection& plano, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -19,13 +19,20 @@ struct TipoDemo {
 };
 
 const TipoDemo Tipos[] = {
-    {22, "CONVÊNIOS CONCEDIDOS"},       {23, "CONVÊNIOS RECEBIDOS"},
-    {24, "CONVÊNIOS QUITADOS"},         {25, "CONTRATOS DE SERVIÇOS"},
-    {26, "PRÉ-EMPENHOS"},               {27, "DOTAÇÃO UTILIZADA"},
-    {28, "EMPENHOS EMITIDOS"},          {29, "EMPENHOS LIQUIDADOS"},
-    {30, "TRANSFERÊNCIAS CONCEDIDAS"},  {31, "TRANSFERÊNCIAS AO RPPS"},
-    {33, "CRONOGRAMA DE REPASSES"},     {34, "CRONOGRAMA DE REPASSES AO RPPS"},
-    {35, "ANTECIPAÇÃO DE RECEITA"},     {36, "CONTRAPARTIDAS DE VARIAÇÕES"},
+    {22, "CONVÊNIOS CONCEDIDOS"},
+    {23, "CONVÊNIOS RECEBIDOS"},
+    {24, "CONVÊNIOS QUITADOS"},
+    {25, "CONTRATOS DE SERVIÇOS"},
+    {26, "PRÉ-EMPENHOS"},
+    {27, "DOTAÇÃO UTILIZADA"},
+    {28, "EMPENHOS EMITIDOS"},
+    {29, "EMPENHOS LIQUIDADOS"},
+    {30, "TRANSFERÊNCIAS CONCEDIDAS"},
+    {31, "TRANSFERÊNCIAS AO RPPS"},
+    {33, "CRONOGRAMA DE REPASSES"},
+    {34, "CRONOGRAMA DE REPASSES AO RPPS"},
+    {35, "ANTECIPAÇÃO DE RECEITA"},
+    {36, "CONTRAPARTIDAS DE VARIAÇÕES"},
 };
 
 // The account of a type (nature D) and its counterpart (nature C). Type 23 takes the second account
@@ -43,20 +50,32 @@ std::map<std::string, Value> detalhes(int tipo, int exercicio)
     const Value ano = std::to_string(exercicio);
     const Value fonte = std::string("001");
     const Value data = Date(exercicio, 3, 10);
-    const std::map<std::string, Value> convenio = {
-        {"NUMCONV", std::to_string(tipo)}, {"ANO_CONV", ano}, {"FORN_TIPO", std::string("1")},
-        {"FORN_IDENT", std::string("46351026000185")}, {"FONGRUPO", fonte}, {"VINGRUPO", std::string("110")},
-        {"VINCODIGO_DET", std::string("0000")}, {"DATA_XML", data}};
-    const std::map<std::string, Value> dotacao = {
-        {"CODLO", std::string("020201")}, {"CDFUNCAO", std::string("04")}, {"CDSUBFUNCAO", std::string("122")},
-        {"CDPROGRAMA", std::string("0001")}, {"CDPROJATIV", std::string("2001")}, {"CDCATEC", std::string("3.3.90.30.00")},
-        {"FONGRUPO", fonte}, {"VINGRUPO", std::string("110")}, {"VINCODIGO_DET", std::string("0000")}};
+    const std::map<std::string, Value> convenio = {{"NUMCONV", std::to_string(tipo)},
+                                                   {"ANO_CONV", ano},
+                                                   {"FORN_TIPO", std::string("1")},
+                                                   {"FORN_IDENT", std::string("46351026000185")},
+                                                   {"FONGRUPO", fonte},
+                                                   {"VINGRUPO", std::string("110")},
+                                                   {"VINCODIGO_DET", std::string("0000")},
+                                                   {"DATA_XML", data}};
+    const std::map<std::string, Value> dotacao = {{"CODLO", std::string("020201")},
+                                                  {"CDFUNCAO", std::string("04")},
+                                                  {"CDSUBFUNCAO", std::string("122")},
+                                                  {"CDPROGRAMA", std::string("0001")},
+                                                  {"CDPROJATIV", std::string("2001")},
+                                                  {"CDCATEC", std::string("3.3.90.30.00")},
+                                                  {"FONGRUPO", fonte},
+                                                  {"VINGRUPO", std::string("110")},
+                                                  {"VINCODIGO_DET", std::string("0000")}};
     switch (tipo) {
     case 22:
     case 23:
-    case 24: return convenio;
+    case 24:
+        return convenio;
     case 25:
-        return {{"NUMCONTRATO", std::string("12")}, {"ANO_CONTRATO", std::string("2021")}, {"FORN_TIPO", std::string("1")},
+        return {{"NUMCONTRATO", std::string("12")},
+                {"ANO_CONTRATO", std::string("2021")},
+                {"FORN_TIPO", std::string("1")},
                 {"FORN_IDENT", std::string("46351026000185")}};
     case 26: {
         auto d = dotacao;
@@ -64,27 +83,44 @@ std::map<std::string, Value> detalhes(int tipo, int exercicio)
         d["DATA_XML"] = data;
         return d;
     }
-    case 27: return dotacao;
+    case 27:
+        return dotacao;
     case 28:
     case 29:
         return {{"CODLO", std::string("020201")}, {"NDOC", std::string("101")}, {"ANO_DOC", ano}, {"DATA_XML", data}};
     case 30:
-        return {{"ORGAORECEBEDOR", std::int64_t{6293}}, {"BALCOC", contrapartidaDoTipo(tipo)}, {"DATA_XML", data},
+        return {{"ORGAORECEBEDOR", std::int64_t{6293}},
+                {"BALCOC", contrapartidaDoTipo(tipo)},
+                {"DATA_XML", data},
                 {"NATCONTRAPARTIDA", std::string("C")}};
     case 31:
-        return {{"CDFUNCAO", std::string("09")}, {"CDSUBFUNCAO", std::string("272")}, {"CDPROGRAMA", std::string("0010")},
-                {"CDPROJATIV", std::string("2010")}, {"FONGRUPO", fonte}, {"VINGRUPO", std::string("110")},
+        return {{"CDFUNCAO", std::string("09")},
+                {"CDSUBFUNCAO", std::string("272")},
+                {"CDPROGRAMA", std::string("0010")},
+                {"CDPROJATIV", std::string("2010")},
+                {"FONGRUPO", fonte},
+                {"VINGRUPO", std::string("110")},
                 {"VINCODIGO_DET", std::string("0000")}};
     case 33:
-        return {{"ORGAOCONCESSOR", std::int64_t{6291}}, {"ORGAORECEBEDOR", std::int64_t{6293}}, {"FONGRUPO", fonte},
-                {"VINGRUPO", std::string("110")}, {"VINCODIGO_DET", std::string("0000")}, {"MES", std::string("04")}};
+        return {
+            {"ORGAOCONCESSOR", std::int64_t{6291}}, {"ORGAORECEBEDOR", std::int64_t{6293}}, {"FONGRUPO", fonte},
+            {"VINGRUPO", std::string("110")},       {"VINCODIGO_DET", std::string("0000")}, {"MES", std::string("04")}};
     case 34:
-        return {{"ORGAOCONCESSOR", std::int64_t{6291}}, {"ORGAORECEBEDOR", std::int64_t{6293}}, {"FONGRUPO", fonte},
-                {"MES", std::string("04")}, {"ANO_DOC", ano}, {"CODCONTRIBUICAO", std::string("01")}};
+        return {{"ORGAOCONCESSOR", std::int64_t{6291}},
+                {"ORGAORECEBEDOR", std::int64_t{6293}},
+                {"FONGRUPO", fonte},
+                {"MES", std::string("04")},
+                {"ANO_DOC", ano},
+                {"CODCONTRIBUICAO", std::string("01")}};
     case 35:
-        return {{"NUMCONTRATO", std::string("3")}, {"ANO_CONTRATO", ano}, {"FORN_TIPO", std::string("1")},
-                {"FORN_IDENT", std::string("00360305000104")}, {"DATA_XML", data}, {"FONGRUPO", fonte},
-                {"VINGRUPO", std::string("110")}, {"VINCODIGO_DET", std::string("0000")}};
+        return {{"NUMCONTRATO", std::string("3")},
+                {"ANO_CONTRATO", ano},
+                {"FORN_TIPO", std::string("1")},
+                {"FORN_IDENT", std::string("00360305000104")},
+                {"DATA_XML", data},
+                {"FONGRUPO", fonte},
+                {"VINGRUPO", std::string("110")},
+                {"VINCODIGO_DET", std::string("0000")}};
     default:
         return {{"BALCOC", contrapartidaDoTipo(tipo)}, {"DATA_XML", data}, {"NATCONTRAPARTIDA", std::string("C")}};
     }
@@ -118,7 +154,7 @@ void lanca(db::Connection& c, const Date& data, const std::string& balco, const 
     c.execute("INSERT INTO CONDIA_TCE (" + colunas + ") VALUES (" + valores + ")", p);
 }
 
-} // namespace
+}  // namespace
 
 void PreencheContasCorrentes22a36(db::Connection& conexao, int exercicio)
 {
@@ -142,4 +178,4 @@ void PreencheContasCorrentes22a36(db::Connection& conexao, int exercicio)
     completaPlanoDoBalancete(conexao);
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

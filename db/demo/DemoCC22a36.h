@@ -12,4 +12,4 @@ namespace audesp::demo {
 // has none). Throws db::DbError.
 void PreencheContasCorrentes22a36(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

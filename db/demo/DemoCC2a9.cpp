@@ -52,7 +52,9 @@ Detalhes juntos(Detalhes a, const Detalhes& b)
 
 Detalhes recurso()
 {
-    return {{"FONGRUPO", texto("001")}, {"VINGRUPO", texto("110")}, {"VINCODIGO", texto("000")},
+    return {{"FONGRUPO", texto("001")},
+            {"VINGRUPO", texto("110")},
+            {"VINCODIGO", texto("000")},
             {"VINCODIGO_DET", texto("0000")}};
 }
 // The property tax.
@@ -72,32 +74,35 @@ Detalhes dotacao()
 std::vector<Partida> partidas(int ano)
 {
     return {
-        {5, "DEPÓSITO DE CAUÇÃO DE FORNECEDOR", "111110200",
+        {5,
+         "DEPÓSITO DE CAUÇÃO DE FORNECEDOR",
+         "111110200",
          juntos({{"BANCO", texto("001")},
                  {"AGENCIA", texto("0123")},
                  {"DVAGENCIA", texto("4")},
                  {"CONTA_XML", texto("1001")},
                  {"DVCONTA_XML", texto("7")}},
                 recurso()),
-         "211110100", {{"FORN_TIPO", texto("01")}, {"FORN_IDENT", texto("12345678000195")}}, "300.00"},
+         "211110100",
+         {{"FORN_TIPO", texto("01")}, {"FORN_IDENT", texto("12345678000195")}},
+         "300.00"},
         {12, "ARRECADAÇÃO DO IPTU", "621100000", receita(), "621200000",
          juntos(receita(), {{"DATA_XML", Value{Date(ano, 4, 12)}}}), "1200.00"},
-        {8, "PREVISÃO ADICIONAL DO IPTU", "521120100", juntos(receita(), {{"MES", texto("04")}}), "621100000", receita(),
-         "5000.00"},
+        {8, "PREVISÃO ADICIONAL DO IPTU", "521120100", juntos(receita(), {{"MES", texto("04")}}), "621100000",
+         receita(), "5000.00"},
         {8, "CRÉDITO SUPLEMENTAR - DECRETO 15/2022", "522120100",
          juntos(dotacao(),
                 {{"NUMEROATO", texto("15/2022")}, {"TIPOATO", texto("1")}, {"DATA_XML", Value{Date(ano, 4, 8)}}}),
          "622110000", dotacao(), "10000.00"},
         {20, "EMPENHO 45/2022 - MATERIAL DE CONSUMO", "622110000", dotacao(), "622920101",
-         juntos(dotacao(),
-                {{"NDOC", texto("45")},
-                 {"ANO_DOC", Value{std::to_string(ano)}},
-                 {"TPEM_NDOC", texto("1")},
-                 {"FORN_TIPO", texto("01")},
-                 {"FORN_IDENT", texto("12345678000195")},
-                 {"REGIMEDESPESA", texto("1")},
-                 {"LICIT", texto("5")},
-                 {"DATA_XML", Value{Date(ano, 4, 20)}}}),
+         juntos(dotacao(), {{"NDOC", texto("45")},
+                            {"ANO_DOC", Value{std::to_string(ano)}},
+                            {"TPEM_NDOC", texto("1")},
+                            {"FORN_TIPO", texto("01")},
+                            {"FORN_IDENT", texto("12345678000195")},
+                            {"REGIMEDESPESA", texto("1")},
+                            {"LICIT", texto("5")},
+                            {"DATA_XML", Value{Date(ano, 4, 20)}}}),
          "2500.00"},
     };
 }
@@ -124,37 +129,36 @@ void codigosDoPlano(Connection& plano, int ano)
 {
     const Params p{{"ANO", std::to_string(ano)}};
     plano.execute(
-                   "INSERT INTO TABRECEITA (CODRE, NOMRE, TIPO, UF, ANO, UTILIZA) SELECT '1112500100', 'IMPOSTO SOBRE A "
-                   "PROPRIEDADE PREDIAL E TERRITORIAL URBANA', 'A', 'SP', CAST(:ANO AS VARCHAR(4)), 'S' FROM RDB$DATABASE "
-                   "WHERE NOT EXISTS (SELECT 1 FROM TABRECEITA WHERE UF = 'SP' AND ANO = :ANO AND CODRE = '1112500100')",
-                   p);
+        "INSERT INTO TABRECEITA (CODRE, NOMRE, TIPO, UF, ANO, UTILIZA) SELECT '1112500100', 'IMPOSTO SOBRE A "
+        "PROPRIEDADE PREDIAL E TERRITORIAL URBANA', 'A', 'SP', CAST(:ANO AS VARCHAR(4)), 'S' FROM RDB$DATABASE "
+        "WHERE NOT EXISTS (SELECT 1 FROM TABRECEITA WHERE UF = 'SP' AND ANO = :ANO AND CODRE = '1112500100')",
+        p);
     plano.execute(
-                   "INSERT INTO TABCATEC (CATEC, NOME, TIPO, PERMITE_RESTOS, UF, ANO) SELECT '33903000', 'MATERIAL DE "
-                   "CONSUMO', 'A', 'S', 'SP', CAST(:ANO AS VARCHAR(4)) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM "
-                   "TABCATEC WHERE UF = 'SP' AND ANO = :ANO AND CATEC = '33903000')",
-                   p);
+        "INSERT INTO TABCATEC (CATEC, NOME, TIPO, PERMITE_RESTOS, UF, ANO) SELECT '33903000', 'MATERIAL DE "
+        "CONSUMO', 'A', 'S', 'SP', CAST(:ANO AS VARCHAR(4)) FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM "
+        "TABCATEC WHERE UF = 'SP' AND ANO = :ANO AND CATEC = '33903000')",
+        p);
 }
 
-} // namespace
+}  // namespace
 
 void PreencheContasCorrentes2a9(const db::ConnectionParams& exercicio, db::Connection& plano, int ano)
 {
     codigosDoPlano(plano, ano);
     Connection c(exercicio);
-    c.execute(
-                   "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) SELECT '001', 'TESOURO' FROM RDB$DATABASE WHERE NOT "
-                   "EXISTS (SELECT 1 FROM FONGRUPO WHERE FONGRUPO = '001')",
-                   {});
+    c.execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) SELECT '001', 'TESOURO' FROM RDB$DATABASE WHERE NOT "
+              "EXISTS (SELECT 1 FROM FONGRUPO WHERE FONGRUPO = '001')",
+              {});
     for (const Conta& k : Contas)
         c.execute(
-                       "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, TIPO, INVERTE_SALDO) SELECT -1, "
-                       "CAST(:BALCO AS VARCHAR(21)), CAST(:TITCO AS VARCHAR(90)), CAST(:DC AS CHAR(1)), CAST(:ESPECIFIC AS "
-                       "VARCHAR(50)), 'A', 'N' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CONPLA_TCE WHERE BALCO = "
-                       ":BALCO)",
-                       Params{{"BALCO", std::string(k.balco)},
-                              {"TITCO", std::string(k.titulo)},
-                              {"DC", std::string(k.natureza)},
-                              {"ESPECIFIC", std::string(k.especific)}});
+            "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, TIPO, INVERTE_SALDO) SELECT -1, "
+            "CAST(:BALCO AS VARCHAR(21)), CAST(:TITCO AS VARCHAR(90)), CAST(:DC AS CHAR(1)), CAST(:ESPECIFIC AS "
+            "VARCHAR(50)), 'A', 'N' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CONPLA_TCE WHERE BALCO = "
+            ":BALCO)",
+            Params{{"BALCO", std::string(k.balco)},
+                   {"TITCO", std::string(k.titulo)},
+                   {"DC", std::string(k.natureza)},
+                   {"ESPECIFIC", std::string(k.especific)}});
     // An account another demo builder made first (the revenue realised of the daily collection) is
     // one of these types too.
     for (const Conta& k : Contas)
@@ -176,4 +180,4 @@ void PreencheContasCorrentes2a9(const db::ConnectionParams& exercicio, db::Conne
     completaPlanoDoBalancete(c);
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -14,4 +14,4 @@ namespace audesp::demo {
 // db::DbError.
 void PreencheContasCorrentes2a9(const db::ConnectionParams& exercicio, db::Connection& plano, int ano);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

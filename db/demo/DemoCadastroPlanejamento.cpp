@@ -32,19 +32,16 @@ struct Projeto {
 };
 
 constexpr Projeto kProjetos[] = {
-    {"1001", "1", "Escola construída", "UNIDADE"},
-    {"2001", "2", "Sessões realizadas", "SESSÃO"},
-    {"2002", "2", "Atos publicados", "ATO"},
-    {"2003", "2", "Pagamentos efetuados", "PAGAMENTO"},
-    {"2004", "2", "Alunos atendidos", "ALUNO"},
-    {"2005", "2", "KM", "KM"},
+    {"1001", "1", "Escola construída", "UNIDADE"}, {"2001", "2", "Sessões realizadas", "SESSÃO"},
+    {"2002", "2", "Atos publicados", "ATO"},       {"2003", "2", "Pagamentos efetuados", "PAGAMENTO"},
+    {"2004", "2", "Alunos atendidos", "ALUNO"},    {"2005", "2", "KM", "KM"},
     {"2006", "2", "Pontos instalados", "UNIDADE"},
 };
 
 // Program, ODS goal and its target.
 constexpr int kOds[][3] = {{1, 16, 6}, {3, 4, 1}, {3, 4, 2}};
 
-} // namespace
+}  // namespace
 
 void PreencheCadastroPlanejamento(db::Connection& c, int ano)
 {
@@ -55,14 +52,16 @@ void PreencheCadastroPlanejamento(db::Connection& c, int ano)
     for (const Decreto& d : kDecretos)
         c.execute("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, DATAPUB, HISTORICO) VALUES (:C, "
                   ":N, :DTLAN, '2.210', :DTLEI, :PUBL, 'ABERTURA DE CRÉDITO SUPLEMENTAR')",
-                  Params{{"C", inteiro(d.codigo)}, {"N", texto(d.numero)}, {"DTLAN", Date(ano, d.mes, d.dia)},
+                  Params{{"C", inteiro(d.codigo)},
+                         {"N", texto(d.numero)},
+                         {"DTLAN", Date(ano, d.mes, d.dia)},
                          {"DTLEI", Date(ano, 3, 1)},
                          {"PUBL", Date(ano, d.mes, d.dia + 1)}});
     c.execute("UPDATE TABPROGRAMA SET CLASSIF = '1' WHERE PROGRAMA <> '0004'");
     for (const Projeto& p : kProjetos)
-        c.execute("UPDATE TABPROJATIV SET TIPO = :T, INDICADOR = :I, UNIDADE = :U WHERE PROJATIV = :P",
-                  Params{{"T", texto(p.tipo)}, {"I", texto(p.indicador)}, {"U", texto(p.unidade)},
-                         {"P", texto(p.projativ)}});
+        c.execute(
+            "UPDATE TABPROJATIV SET TIPO = :T, INDICADOR = :I, UNIDADE = :U WHERE PROJATIV = :P",
+            Params{{"T", texto(p.tipo)}, {"I", texto(p.indicador)}, {"U", texto(p.unidade)}, {"P", texto(p.projativ)}});
     for (const auto& [codprog, ods, meta] : kOds)
         c.execute("INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (:P, :O, :M)",
                   Params{{"P", inteiro(codprog)}, {"O", inteiro(ods)}, {"M", inteiro(meta)}});
@@ -73,4 +72,4 @@ void PreencheCadastroPlanejamento(db::Connection& c, int ano)
               Params{{"ANO", std::to_string(ano)}, {"PUBL", Date(ano, 3, 2)}, {"VIGE", Date(ano, 3, 2)}});
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

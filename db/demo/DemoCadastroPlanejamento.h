@@ -13,4 +13,4 @@ namespace audesp::demo {
 // program 0005 and the action 2006. Throws db::DbError.
 void PreencheCadastroPlanejamento(db::Connection& conexao, int ano);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -23,7 +23,8 @@ Value inteiro(std::int64_t v) { return Value{v}; }
 void insereSeFaltar(db::Connection& c, const std::string& tabela, const std::string& chave, const Value& valor,
                     const Params& linha)
 {
-    if (!db::isNull(c.scalar("SELECT FIRST 1 1 FROM " + tabela + " WHERE " + chave + " = :CHAVE", Params{{"CHAVE", valor}})))
+    if (!db::isNull(
+            c.scalar("SELECT FIRST 1 1 FROM " + tabela + " WHERE " + chave + " = :CHAVE", Params{{"CHAVE", valor}})))
         return;
     Insere(c, tabela, linha);
 }
@@ -120,8 +121,11 @@ void vinculos(db::Connection& c, int exercicio)
 {
     int dia = 4;
     for (const Vinculo& v : Vinculos) {
-        Insere(c, "VINCODIGO", {{"VINGRUPO", texto(v.grupo)}, {"VINCODIGO", texto(v.codigo)},
-                                {"VINCODIGONOME", texto(v.nome)}, {"DETALHA_AUDESP", texto(v.detalhe)}});
+        Insere(c, "VINCODIGO",
+               {{"VINGRUPO", texto(v.grupo)},
+                {"VINCODIGO", texto(v.codigo)},
+                {"VINCODIGONOME", texto(v.nome)},
+                {"DETALHA_AUDESP", texto(v.detalhe)}});
         movimento(c, Date(exercicio, 4, dia++),
                   {{"VINGRUPO", texto(v.grupo)}, {"VINCODIGO", texto(v.codigo)}, {"VINCODIGO_DET", texto(v.detalhe)}});
     }
@@ -129,7 +133,8 @@ void vinculos(db::Connection& c, int exercicio)
 
 void contas(db::Connection& c, int exercicio)
 {
-    insereSeFaltar(c, "BANCOS", "BANCO", texto("001"), {{"BANCO", texto("001")}, {"NOME", texto("BANCO DO BRASIL S.A.")}});
+    insereSeFaltar(c, "BANCOS", "BANCO", texto("001"),
+                   {{"BANCO", texto("001")}, {"NOME", texto("BANCO DO BRASIL S.A.")}});
     insereSeFaltar(c, "BANCOS", "BANCO", texto("104"),
                    {{"BANCO", texto("104")}, {"NOME", texto("CAIXA ECONÔMICA FEDERAL")}});
     insereSeFaltar(c, "AGENCIA", "AGENCIA", texto("1234-5"),
@@ -137,8 +142,13 @@ void contas(db::Connection& c, int exercicio)
     insereSeFaltar(c, "AGENCIA", "AGENCIA", texto("0987"),
                    {{"AGENCIA", texto("0987")}, {"NOMEAGENCIA", texto("AGÊNCIA JARDIM")}});
     for (const Conta& k : Contas) {
-        Insere(c, "DESCON", {{"CONTA", texto(k.conta)}, {"BANCO", texto(k.banco)}, {"AGENCIA", texto(k.agencia)},
-                             {"BALCO", texto(k.balco)}, {"RECUR", texto(k.recurso)}, {"EMPRESA", inteiro(Prefeitura)}});
+        Insere(c, "DESCON",
+               {{"CONTA", texto(k.conta)},
+                {"BANCO", texto(k.banco)},
+                {"AGENCIA", texto(k.agencia)},
+                {"BALCO", texto(k.balco)},
+                {"RECUR", texto(k.recurso)},
+                {"EMPRESA", inteiro(Prefeitura)}});
         movimento(c, Date(exercicio, 4, 6), {{"CONTA", texto(k.conta)}});
     }
 }
@@ -146,11 +156,19 @@ void contas(db::Connection& c, int exercicio)
 void fornecedores(db::Connection& c, int exercicio)
 {
     for (const Fornecedor& f : Fornecedores) {
-        Insere(c, "DESFOR", {{"CODIF", inteiro(f.codigo)}, {"CODTIP", texto(f.tipo)}, {"INSMF", texto(f.documento)},
-                             {"NOME", texto(f.nome)}, {"ENDER", texto(f.rua)}, {"NUMERO", texto(f.numero)},
-                             {"BAIRRO", texto(f.bairro)}, {"CEPCI", texto(f.cidade)}, {"UF", texto(f.uf)},
-                             {"CEP", texto(f.cep)}, {"ESTRANGEIRO", texto(f.estrangeiro ? "S" : nullptr)},
-                             {"ESTRANGEIRO_DOC", texto(f.estrangeiro)}});
+        Insere(c, "DESFOR",
+               {{"CODIF", inteiro(f.codigo)},
+                {"CODTIP", texto(f.tipo)},
+                {"INSMF", texto(f.documento)},
+                {"NOME", texto(f.nome)},
+                {"ENDER", texto(f.rua)},
+                {"NUMERO", texto(f.numero)},
+                {"BAIRRO", texto(f.bairro)},
+                {"CEPCI", texto(f.cidade)},
+                {"UF", texto(f.uf)},
+                {"CEP", texto(f.cep)},
+                {"ESTRANGEIRO", texto(f.estrangeiro ? "S" : nullptr)},
+                {"ESTRANGEIRO_DOC", texto(f.estrangeiro)}});
         movimento(c, Date(exercicio, 4, 7), {{"CODIF", inteiro(f.codigo)}});
     }
     // Named by nothing: the document offers to delete it.
@@ -160,9 +178,16 @@ void fornecedores(db::Connection& c, int exercicio)
 void empenho(db::Connection& c, std::int64_t chave, const char* numero, const char* tipo, const Date& data,
              const char* historico, const char* contrato = nullptr)
 {
-    Insere(c, "DESPES", {{"PKEMP", inteiro(chave)}, {"FICHA", inteiro(FichaDoGabinete)}, {"NEMPG", texto(numero)},
-                         {"TPEM", texto(tipo)}, {"DATAE", data}, {"VADEM", Decimal::parse("1500.00")},
-                         {"CODIF", inteiro(7001)}, {"CONTRATO", texto(contrato)}, {"PRODU", texto(historico)}});
+    Insere(c, "DESPES",
+           {{"PKEMP", inteiro(chave)},
+            {"FICHA", inteiro(FichaDoGabinete)},
+            {"NEMPG", texto(numero)},
+            {"TPEM", texto(tipo)},
+            {"DATAE", data},
+            {"VADEM", Decimal::parse("1500.00")},
+            {"CODIF", inteiro(7001)},
+            {"CONTRATO", texto(contrato)},
+            {"PRODU", texto(historico)}});
 }
 
 // The issue of an ordinary commitment in the diary: the budget's control of commitments issued
@@ -173,14 +198,27 @@ void emissaoNoDiario(db::Connection& c, const char* numero, const Date& data, in
     for (const auto& [balco, titulo, natureza] :
          {std::tuple{"522920101", "EMPENHOS POR EMISSÃO", "D"}, std::tuple{"622920101", "EMPENHOS A LIQUIDAR", "C"}})
         insereSeFaltar(c, "CONPLA_TCE", "BALCO", texto(balco),
-                       {{"PK_CONPLA_TCE", inteiro(-1)}, {"BALCO", texto(balco)}, {"TITCO", texto(titulo)},
-                        {"D_C", texto(natureza)}, {"TIPO", texto("A")}, {"INVERTE_SALDO", texto("N")}});
+                       {{"PK_CONPLA_TCE", inteiro(-1)},
+                        {"BALCO", texto(balco)},
+                        {"TITCO", texto(titulo)},
+                        {"D_C", texto(natureza)},
+                        {"TIPO", texto("A")},
+                        {"INVERTE_SALDO", texto("N")}});
     lanca(c, data, "522920101", "622920101", "1500.00",
-          {{"NDOC", texto(numero)}, {"ANO_DOC", Value{std::to_string(exercicio)}}, {"TPEM_NDOC", texto("1")},
-           {"FORN_TIPO", texto("01")}, {"FORN_IDENT", texto("12345678000195")}, {"CODLO", texto("020101")},
-           {"CDFUNCAO", texto("04")}, {"CDSUBFUNCAO", texto("122")}, {"CDPROGRAMA", texto("0001")},
-           {"CDPROJATIV", texto("2001")}, {"CDCATEC", texto("3.3.90.30.00")}, {"REGIMEDESPESA", texto("1")},
-           {"LICIT", texto("5")}, {"DATA_XML", data}});
+          {{"NDOC", texto(numero)},
+           {"ANO_DOC", Value{std::to_string(exercicio)}},
+           {"TPEM_NDOC", texto("1")},
+           {"FORN_TIPO", texto("01")},
+           {"FORN_IDENT", texto("12345678000195")},
+           {"CODLO", texto("020101")},
+           {"CDFUNCAO", texto("04")},
+           {"CDSUBFUNCAO", texto("122")},
+           {"CDPROGRAMA", texto("0001")},
+           {"CDPROJATIV", texto("2001")},
+           {"CDCATEC", texto("3.3.90.30.00")},
+           {"REGIMEDESPESA", texto("1")},
+           {"LICIT", texto("5")},
+           {"DATA_XML", data}});
 }
 
 void empenhos(db::Connection& c, int exercicio)
@@ -201,57 +239,106 @@ void empenhos(db::Connection& c, int exercicio)
 void convenios(db::Connection& c, int exercicio)
 {
     const std::string ano = std::to_string(exercicio);
-    Insere(c, "CADCONV", {{"CONVENIO", texto("CV-DEMO1")}, {"NUMCONV", texto("15/2022")}, {"ANO", Value{ano}},
-                          {"EMPRESA", inteiro(Prefeitura)}, {"TIPO", texto("1")}, {"DATA", Date(exercicio, 4, 1)},
-                          {"DTVENC", Date(exercicio + 1, 3, 31)}, {"VINGRUPO", texto("220")},
-                          {"LEGISLACAOTIPO", texto("1")}, {"LEGISLACAONUM", texto("2345/2021")},
-                          {"PROCESSO", texto("88/2022")},
-                          {"ESPECIF", texto("TRANSPORTE ESCOLAR DOS ALUNOS DA ZONA RURAL")},
-                          {"VALOR", Decimal::parse("120000.00")}, {"CODIF", inteiro(7001)}, {"CODIF_CONC", inteiro(7006)}});
+    Insere(c, "CADCONV",
+           {{"CONVENIO", texto("CV-DEMO1")},
+            {"NUMCONV", texto("15/2022")},
+            {"ANO", Value{ano}},
+            {"EMPRESA", inteiro(Prefeitura)},
+            {"TIPO", texto("1")},
+            {"DATA", Date(exercicio, 4, 1)},
+            {"DTVENC", Date(exercicio + 1, 3, 31)},
+            {"VINGRUPO", texto("220")},
+            {"LEGISLACAOTIPO", texto("1")},
+            {"LEGISLACAONUM", texto("2345/2021")},
+            {"PROCESSO", texto("88/2022")},
+            {"ESPECIF", texto("TRANSPORTE ESCOLAR DOS ALUNOS DA ZONA RURAL")},
+            {"VALOR", Decimal::parse("120000.00")},
+            {"CODIF", inteiro(7001)},
+            {"CODIF_CONC", inteiro(7006)}});
     // An agreement registered in a hurry: the memo lists what it lacks.
-    Insere(c, "CADCONV", {{"CONVENIO", texto("CV-DEMO2")}, {"ANO", Value{ano}}, {"EMPRESA", inteiro(Prefeitura)},
-                          {"TIPO", texto("1")}, {"ESPECIF", texto("OBRA")}, {"VALOR", Decimal::parse("5000.00")}});
-    Insere(c, "RECEIT", {{"NLANC", inteiro(7001)}, {"DTLAN", Date(exercicio, 4, 20)}, {"VAREC", Decimal::parse("30000.00")},
-                         {"CONVENIO", texto("CV-DEMO1")}});
-    Insere(c, "RECEIT", {{"NLANC", inteiro(7002)}, {"DTLAN", Date(exercicio, 4, 22)}, {"VAREC", Decimal::parse("5000.00")},
-                         {"CONVENIO", texto("CV-DEMO2")}});
-    Insere(c, "CADCONVADITAMENTO", {{"CONVENIO", texto("CV-DEMO1")}, {"TERMO", texto("01")},
-                                    {"DTLAN", Date(exercicio, 4, 25)},
-                                    {"DESCRICAO", texto("PRORROGAÇÃO DO PRAZO DE VIGÊNCIA")}, {"VALOR", Decimal()}});
-    Insere(c, "CADCONVADITAMENTO", {{"CONVENIO", texto("CV-DEMO1")}, {"TERMO", texto("02")},
-                                    {"DTLAN", Date(exercicio, 4, 26)}, {"VALOR", Decimal::parse("10000.00")}});
+    Insere(c, "CADCONV",
+           {{"CONVENIO", texto("CV-DEMO2")},
+            {"ANO", Value{ano}},
+            {"EMPRESA", inteiro(Prefeitura)},
+            {"TIPO", texto("1")},
+            {"ESPECIF", texto("OBRA")},
+            {"VALOR", Decimal::parse("5000.00")}});
+    Insere(c, "RECEIT",
+           {{"NLANC", inteiro(7001)},
+            {"DTLAN", Date(exercicio, 4, 20)},
+            {"VAREC", Decimal::parse("30000.00")},
+            {"CONVENIO", texto("CV-DEMO1")}});
+    Insere(c, "RECEIT",
+           {{"NLANC", inteiro(7002)},
+            {"DTLAN", Date(exercicio, 4, 22)},
+            {"VAREC", Decimal::parse("5000.00")},
+            {"CONVENIO", texto("CV-DEMO2")}});
+    Insere(c, "CADCONVADITAMENTO",
+           {{"CONVENIO", texto("CV-DEMO1")},
+            {"TERMO", texto("01")},
+            {"DTLAN", Date(exercicio, 4, 25)},
+            {"DESCRICAO", texto("PRORROGAÇÃO DO PRAZO DE VIGÊNCIA")},
+            {"VALOR", Decimal()}});
+    Insere(c, "CADCONVADITAMENTO",
+           {{"CONVENIO", texto("CV-DEMO1")},
+            {"TERMO", texto("02")},
+            {"DTLAN", Date(exercicio, 4, 26)},
+            {"VALOR", Decimal::parse("10000.00")}});
 }
 
 void contratos(db::Connection& c, int exercicio)
 {
     insereSeFaltar(c, "CONPLA_TCE", "BALCO", texto("712310100"),
-                   {{"PK_CONPLA_TCE", inteiro(-1)}, {"BALCO", texto("712310100")},
-                    {"TITCO", texto("CONTRATOS DE SERVIÇOS")}, {"D_C", texto("D")}, {"TIPO", texto("A")},
+                   {{"PK_CONPLA_TCE", inteiro(-1)},
+                    {"BALCO", texto("712310100")},
+                    {"TITCO", texto("CONTRATOS DE SERVIÇOS")},
+                    {"D_C", texto("D")},
+                    {"TIPO", texto("A")},
                     {"INVERTE_SALDO", texto("N")}});
     insereSeFaltar(c, "CONPLA_TCE", "BALCO", texto("812310100"),
-                   {{"PK_CONPLA_TCE", inteiro(-1)}, {"BALCO", texto("812310100")},
-                    {"TITCO", texto("EXECUÇÃO DE CONTRATOS DE SERVIÇOS")}, {"D_C", texto("C")}, {"TIPO", texto("A")},
+                   {{"PK_CONPLA_TCE", inteiro(-1)},
+                    {"BALCO", texto("812310100")},
+                    {"TITCO", texto("EXECUÇÃO DE CONTRATOS DE SERVIÇOS")},
+                    {"D_C", texto("C")},
+                    {"TIPO", texto("A")},
                     {"INVERTE_SALDO", texto("N")}});
     const std::string ano = std::to_string(exercicio);
-    Insere(c, "CONTRATOS", {{"CODIGO", texto("0701/22")}, {"ANO", Value{ano}}, {"EMPRESA", inteiro(Prefeitura)},
-                            {"CODIF", inteiro(7001)}, {"TIPOCO", texto("1")}, {"MODALI", texto("PREGÃO ELETRÔNICO")},
-                            {"PROCLIC", texto("5/2022")}, {"OBJETO", texto("FORNECIMENTO DE MATERIAL DE EXPEDIENTE")},
-                            {"VALCON", Decimal::parse("48000.00")}, {"DTASSI", Date(exercicio, 4, 1)},
-                            {"VIGENF", Date(exercicio + 1, 3, 31)}});
+    Insere(c, "CONTRATOS",
+           {{"CODIGO", texto("0701/22")},
+            {"ANO", Value{ano}},
+            {"EMPRESA", inteiro(Prefeitura)},
+            {"CODIF", inteiro(7001)},
+            {"TIPOCO", texto("1")},
+            {"MODALI", texto("PREGÃO ELETRÔNICO")},
+            {"PROCLIC", texto("5/2022")},
+            {"OBJETO", texto("FORNECIMENTO DE MATERIAL DE EXPEDIENTE")},
+            {"VALCON", Decimal::parse("48000.00")},
+            {"DTASSI", Date(exercicio, 4, 1)},
+            {"VIGENF", Date(exercicio + 1, 3, 31)}});
     // A bidding without its number and an end of term far beyond the court's dates.
-    Insere(c, "CONTRATOS", {{"CODIGO", texto("0702/22")}, {"ANO", Value{ano}}, {"EMPRESA", inteiro(Prefeitura)},
-                            {"CODIF", inteiro(7002)}, {"TIPOCO", texto("2")}, {"MODALI", texto("CONCORRÊNCIA")},
-                            {"OBJETO", texto("REFORMA DA ESCOLA MUNICIPAL")}, {"VALCON", Decimal::parse("350000.00")},
-                            {"DTASSI", Date(exercicio, 4, 3)}, {"VIGENF", Date(2051, 12, 31)}});
+    Insere(c, "CONTRATOS",
+           {{"CODIGO", texto("0702/22")},
+            {"ANO", Value{ano}},
+            {"EMPRESA", inteiro(Prefeitura)},
+            {"CODIF", inteiro(7002)},
+            {"TIPOCO", texto("2")},
+            {"MODALI", texto("CONCORRÊNCIA")},
+            {"OBJETO", texto("REFORMA DA ESCOLA MUNICIPAL")},
+            {"VALCON", Decimal::parse("350000.00")},
+            {"DTASSI", Date(exercicio, 4, 3)},
+            {"VIGENF", Date(2051, 12, 31)}});
     for (const char* contrato : {"0701/22", "0702/22"})
         lanca(c, Date(exercicio, 4, 3), "712310100", "812310100", "1000.00", {{"CONTRATO", texto(contrato)}});
-    Insere(c, "CONTRATOSADITAMENTO", {{"CODIGO", texto("TA-0701-01")}, {"CONTRATO", texto("0701/22")},
-                                      {"TERMO", texto("01")}, {"DTLAN", Date(exercicio, 4, 28)},
-                                      {"DESCRICAO", texto("ACRÉSCIMO DE 25% NO QUANTITATIVO")},
-                                      {"VALOR", Decimal::parse("12000.00")}});
+    Insere(c, "CONTRATOSADITAMENTO",
+           {{"CODIGO", texto("TA-0701-01")},
+            {"CONTRATO", texto("0701/22")},
+            {"TERMO", texto("01")},
+            {"DTLAN", Date(exercicio, 4, 28)},
+            {"DESCRICAO", texto("ACRÉSCIMO DE 25% NO QUANTITATIVO")},
+            {"VALOR", Decimal::parse("12000.00")}});
 }
 
-} // namespace
+}  // namespace
 
 void Insere(db::Connection& conexao, const std::string& tabela, const db::Params& valores)
 {
@@ -273,4 +360,4 @@ void PreencheCadastros(db::Connection& conexao, int exercicio)
     contratos(conexao, exercicio);
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

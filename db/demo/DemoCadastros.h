@@ -19,4 +19,4 @@ void PreencheCadastros(db::Connection& conexao, int exercicio);
 // "INSERT INTO <tabela> (<names>) VALUES (<values>)" with the values bound. Throws db::DbError.
 void Insere(db::Connection& conexao, const std::string& tabela, const db::Params& valores);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -11,20 +11,24 @@ namespace {
 
 struct EsquemaDoPrograma {
     const char* pasta;
-    const char* principal;     // the program's file
+    const char* principal;       // the program's file
     const char* nomeNoTribunal;  // the court's name, before the year
     const char* importados[2];
 };
 
 constexpr EsquemaDoPrograma Esquemas[] = {
-    {"cadcontabeis", "AUDESP_CADASTROSCONTABEIS_2014_A.xsd", "AUDESP_CADASTROSCONTABEIS_",
+    {"cadcontabeis",
+     "AUDESP_CADASTROSCONTABEIS_2014_A.xsd",
+     "AUDESP_CADASTROSCONTABEIS_",
      {"AUDESP_CADASTROSCONTABEIS_2014_A_gen.xsd", "AUDESP_CADASTROSCONTABEIS_2014_A_aux.xsd"}},
     {"dadoscontabeis", "UContasContabeis.xsd", "AUDESP_CONTASCONTABEIS_", {"UContasContabeis_gen.xsd", nullptr}},
-    {"dadoscontabeis", "AUDESP_CONTASCORRENTES_2021_A.xsd", "AUDESP_CONTASCORRENTES_",
+    {"dadoscontabeis",
+     "AUDESP_CONTASCORRENTES_2021_A.xsd",
+     "AUDESP_CONTASCORRENTES_",
      {"AUDESP_CONTASCORRENTES_2021_A_gen.xsd", "AUDESP_CONTASCORRENTES_2021_A_aux.xsd"}},
 };
 
-} // namespace
+}  // namespace
 
 void CopiaEsquemasDoPrograma(const fs::path& origem, const fs::path& pastaXsd, int exercicio)
 {
@@ -49,4 +53,4 @@ void PreparaCarregador(const fs::path& pasta, const fs::path& origem, int exerci
     if (!ini) throw fs::filesystem_error("Não foi possível gravar o arquivo", pasta / "AUDESP.INI", std::error_code());
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

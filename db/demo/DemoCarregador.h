@@ -17,4 +17,4 @@ void CopiaEsquemasDoPrograma(const std::filesystem::path& origem, const std::fil
 // [PATH] XSDOFICIAL of its AUDESP.INI (appended to the file, which must have no [PATH] section).
 void PreparaCarregador(const std::filesystem::path& pasta, const std::filesystem::path& origem, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -28,8 +28,8 @@ struct ContaBancaria {
 // the statement line was booked on the entry's day. Days count from 1 January (32 is 1 February).
 struct Movimento {
     const char* conta;
-    int dia;          // the day of the book entry
-    int diaExtrato;   // the day of the statement line
+    int dia;         // the day of the book entry
+    int diaExtrato;  // the day of the statement line
     const char* credito;
     const char* debito;
     const char* extratoCredito;  // the statement's amount, when it differs from the book's
@@ -68,7 +68,7 @@ void insereSeFaltar(db::Connection& c, const std::string& tabela, const std::str
               p);
 }
 
-} // namespace
+}  // namespace
 
 void PreencheConciliacao(db::Connection& c, int exercicio)
 {
@@ -76,14 +76,21 @@ void PreencheConciliacao(db::Connection& c, int exercicio)
     const auto dia = [&](int n) { return inicio.addDays(n - 1); };
 
     for (const ContaBancaria& k : Contas)
-        c.execute("INSERT INTO DESCON (CONTA, CONTAC, NOME_COMPLETO, BANCO, AGENCIA, AGENCIA_XML, DVAGENCIA_XML, CONTA_XML, "
-                  "DV_CONTA_XML, BALCO, BALCO_TCE, DTLAN, EMPRESA, CREDI, DEBIT) VALUES (:CONTA, :CONTAC, :NOME, :BANCO, "
-                  ":AGENCIA, :AGENCIA_XML, :DVAGENCIA_XML, :CONTA_XML, :DV_CONTA_XML, '111110200', '111110200', :DTLAN, "
-                  "1, 0, 0)",
-                  Params{{"CONTA", texto(k.conta)}, {"CONTAC", texto(k.contac)}, {"NOME", texto(k.nome)},
-                         {"BANCO", texto(k.banco)}, {"AGENCIA", texto(k.agencia)}, {"AGENCIA_XML", texto(k.agenciaXml)},
-                         {"DVAGENCIA_XML", texto(k.dvAgenciaXml)}, {"CONTA_XML", texto(k.contaXml)},
-                         {"DV_CONTA_XML", texto(k.dvContaXml)}, {"DTLAN", inicio}});
+        c.execute(
+            "INSERT INTO DESCON (CONTA, CONTAC, NOME_COMPLETO, BANCO, AGENCIA, AGENCIA_XML, DVAGENCIA_XML, CONTA_XML, "
+            "DV_CONTA_XML, BALCO, BALCO_TCE, DTLAN, EMPRESA, CREDI, DEBIT) VALUES (:CONTA, :CONTAC, :NOME, :BANCO, "
+            ":AGENCIA, :AGENCIA_XML, :DVAGENCIA_XML, :CONTA_XML, :DV_CONTA_XML, '111110200', '111110200', :DTLAN, "
+            "1, 0, 0)",
+            Params{{"CONTA", texto(k.conta)},
+                   {"CONTAC", texto(k.contac)},
+                   {"NOME", texto(k.nome)},
+                   {"BANCO", texto(k.banco)},
+                   {"AGENCIA", texto(k.agencia)},
+                   {"AGENCIA_XML", texto(k.agenciaXml)},
+                   {"DVAGENCIA_XML", texto(k.dvAgenciaXml)},
+                   {"CONTA_XML", texto(k.contaXml)},
+                   {"DV_CONTA_XML", texto(k.dvContaXml)},
+                   {"DTLAN", inicio}});
 
     insereSeFaltar(c, "DESFOR", "CODIF, NOME, INSMF", "9101, 'SERVIDORES MUNICIPAIS - FOLHA', '12.345.678/0001-95'",
                    "CODIF = 9101", {});
@@ -93,16 +100,26 @@ void PreencheConciliacao(db::Connection& c, int exercicio)
     for (const Movimento& m : Movimentos) {
         c.execute("INSERT INTO ORDCAI (PK_ORDCAI, CONTA, DTLAN, CREDI, DEBIT, CHEQN, NOME, ORDPG, NTRANSF, DTCOMPENSA) "
                   "VALUES (-1, :CONTA, :DTLAN, :CREDI, :DEBIT, :CHEQN, :NOME, :ORDPG, :NTRANSF, :DTCOMPENSA)",
-                  Params{{"CONTA", texto(m.conta)}, {"DTLAN", dia(m.dia)}, {"CREDI", valor(m.credito)},
-                         {"DEBIT", valor(m.debito)}, {"CHEQN", texto(m.cheque)}, {"NOME", texto(m.nome)},
-                         {"ORDPG", inteiro(m.ordpg)}, {"NTRANSF", inteiro(m.ntransf)}, {"DTCOMPENSA", dia(m.diaExtrato)}});
-        c.execute("INSERT INTO EXTRATO_BANCARIO (PK_EXTRATO_BANCARIO, CONTA, DTLAN, DOCUMENTO, HISTORICO, CREDI, DEBIT, "
-                  "DTCONTABIL) VALUES (-1, :CONTA, :DTLAN, :DOCUMENTO, :HISTORICO, :CREDI, :DEBIT, :DTCONTABIL)",
-                  Params{{"CONTA", texto(m.conta)}, {"DTLAN", dia(m.diaExtrato)}, {"DOCUMENTO", texto(m.cheque)},
-                         {"HISTORICO", texto(m.nome)},
-                         {"CREDI", valor(m.extratoCredito ? m.extratoCredito : m.credito)},
-                         {"DEBIT", valor(m.extratoDebito ? m.extratoDebito : m.debito)}, {"DTCONTABIL", dia(m.dia)}});
+                  Params{{"CONTA", texto(m.conta)},
+                         {"DTLAN", dia(m.dia)},
+                         {"CREDI", valor(m.credito)},
+                         {"DEBIT", valor(m.debito)},
+                         {"CHEQN", texto(m.cheque)},
+                         {"NOME", texto(m.nome)},
+                         {"ORDPG", inteiro(m.ordpg)},
+                         {"NTRANSF", inteiro(m.ntransf)},
+                         {"DTCOMPENSA", dia(m.diaExtrato)}});
+        c.execute(
+            "INSERT INTO EXTRATO_BANCARIO (PK_EXTRATO_BANCARIO, CONTA, DTLAN, DOCUMENTO, HISTORICO, CREDI, DEBIT, "
+            "DTCONTABIL) VALUES (-1, :CONTA, :DTLAN, :DOCUMENTO, :HISTORICO, :CREDI, :DEBIT, :DTCONTABIL)",
+            Params{{"CONTA", texto(m.conta)},
+                   {"DTLAN", dia(m.diaExtrato)},
+                   {"DOCUMENTO", texto(m.cheque)},
+                   {"HISTORICO", texto(m.nome)},
+                   {"CREDI", valor(m.extratoCredito ? m.extratoCredito : m.credito)},
+                   {"DEBIT", valor(m.extratoDebito ? m.extratoDebito : m.debito)},
+                   {"DTCONTABIL", dia(m.dia)}});
     }
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

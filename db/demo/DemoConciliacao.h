@@ -13,4 +13,4 @@ namespace audesp::demo {
 // "Conciliação Bancária". Throws db::DbError.
 void PreencheConciliacao(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -76,8 +76,7 @@ int nivelDe(const Conta& conta)
 Params parametrosDosNiveis(const std::array<std::string, 6>& n)
 {
     Params p;
-    for (std::size_t i = 0; i < n.size(); ++i)
-        p.set("N" + std::to_string(i + 1), n[i].empty() ? Value{} : Value{n[i]});
+    for (std::size_t i = 0; i < n.size(); ++i) p.set("N" + std::to_string(i + 1), n[i].empty() ? Value{} : Value{n[i]});
     return p;
 }
 
@@ -142,17 +141,19 @@ void separaAnaliticasComContasAbaixo(db::Connection& c)
         if (data::inteiroDe(c.scalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE BALCO = :BALCO", daConta)) > 0) {
             const std::size_t de = Prefixos[nivel];
             const std::size_t ate = Prefixos[nivel + 1];
-            const std::string nova = conta.balco.substr(0, de) + std::string(ate - de, '9') + std::string(Digitos - ate, '0');
+            const std::string nova =
+                conta.balco.substr(0, de) + std::string(ate - de, '9') + std::string(Digitos - ate, '0');
             std::array<std::string, 6> niveis = conta.niveis;
             niveis[nivel + 1] = nova;
             Params p = parametrosDosNiveis(niveis);
             p.set("BALCO", conta.balco);
             p.set("NOVA", nova);
-            c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, GRUPO, TIPO, "
-                      "IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6) SELECT -1, CAST(:NOVA AS VARCHAR(21)), TITCO, "
-                      "D_C, ESPECIFIC, INVERTE_SALDO, GRUPO, 'A', IDENTIFICADOR_SUP_FINAN, :N1, :N2, :N3, :N4, :N5, "
-                      ":N6 FROM CONPLA_TCE WHERE BALCO = :BALCO",
-                      p);
+            c.execute(
+                "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, GRUPO, TIPO, "
+                "IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6) SELECT -1, CAST(:NOVA AS VARCHAR(21)), TITCO, "
+                "D_C, ESPECIFIC, INVERTE_SALDO, GRUPO, 'A', IDENTIFICADOR_SUP_FINAN, :N1, :N2, :N3, :N4, :N5, "
+                ":N6 FROM CONPLA_TCE WHERE BALCO = :BALCO",
+                p);
             c.execute("UPDATE CONDIA_TCE SET BALCO = :NOVA WHERE BALCO = :BALCO",
                       Params{{"NOVA", nova}, {"BALCO", conta.balco}});
         }
@@ -160,7 +161,7 @@ void separaAnaliticasComContasAbaixo(db::Connection& c)
     }
 }
 
-} // namespace
+}  // namespace
 
 void completaPlanoDoBalancete(db::Connection& conexao)
 {
@@ -171,4 +172,4 @@ void completaPlanoDoBalancete(db::Connection& conexao)
     transacao.commit();
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -17,4 +17,4 @@ namespace audesp::demo {
 // One transaction. Throws db::DbError.
 void completaPlanoDoBalancete(db::Connection& conexao);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -54,31 +54,33 @@ void lancamentos(Connection& c, int exercicio)
         for (const Lancamento& l : doMes) {
             const Value valor = Decimal::parse(l.valor);
             const bool resultado = l.conta[0] == '4';
-            c.execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, VINGRUPO, "
-                      "VINCODIGO, VINCODIGO_DET, FONGRUPO, ORGAOCONCESSOR, NATCONTRAPARTIDA, MES, DISCRI) VALUES (-1, :UG, "
-                      "5, '1.2.01', '1', :DATAE, :BALCO, :DEBIT, :CREDI, '110', '000', '0000', '001', :ORGAO, :NAT, "
-                      ":MES, :DISCRI)",
-                      Params{{"UG", std::int64_t{l.ug}},
-                             {"DATAE", Date(exercicio, l.mes, l.dia)},
-                             {"BALCO", std::string(l.conta)},
-                             {"DEBIT", l.debito ? valor : Value{Decimal()}},
-                             {"CREDI", l.debito ? Value{Decimal()} : valor},
-                             {"ORGAO", l.orgaoConcessor ? Value{l.orgaoConcessor} : Value{}},
-                             {"NAT", resultado ? Value{std::string("D")} : Value{}},
-                             {"MES", (l.mes < 10 ? "0" : "") + std::to_string(l.mes)},
-                             {"DISCRI", std::string(l.historico)}});
+            c.execute(
+                "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DATAE, BALCO, DEBIT, CREDI, VINGRUPO, "
+                "VINCODIGO, VINCODIGO_DET, FONGRUPO, ORGAOCONCESSOR, NATCONTRAPARTIDA, MES, DISCRI) VALUES (-1, :UG, "
+                "5, '1.2.01', '1', :DATAE, :BALCO, :DEBIT, :CREDI, '110', '000', '0000', '001', :ORGAO, :NAT, "
+                ":MES, :DISCRI)",
+                Params{{"UG", std::int64_t{l.ug}},
+                       {"DATAE", Date(exercicio, l.mes, l.dia)},
+                       {"BALCO", std::string(l.conta)},
+                       {"DEBIT", l.debito ? valor : Value{Decimal()}},
+                       {"CREDI", l.debito ? Value{Decimal()} : valor},
+                       {"ORGAO", l.orgaoConcessor ? Value{l.orgaoConcessor} : Value{}},
+                       {"NAT", resultado ? Value{std::string("D")} : Value{}},
+                       {"MES", (l.mes < 10 ? "0" : "") + std::to_string(l.mes)},
+                       {"DISCRI", std::string(l.historico)}});
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 void PreencheContasCorrentes(Connection& c, int exercicio)
 {
     for (const Fonte& f : Fontes)
-        c.execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) SELECT CAST(:F AS VARCHAR(3)), CAST(:D AS VARCHAR(150)) "
-                  "FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM FONGRUPO WHERE FONGRUPO = :F)",
-                  Params{{"F", std::string(f.codigo)}, {"D", std::string(f.descricao)}});
+        c.execute(
+            "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) SELECT CAST(:F AS VARCHAR(3)), CAST(:D AS VARCHAR(150)) "
+            "FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM FONGRUPO WHERE FONGRUPO = :F)",
+            Params{{"F", std::string(f.codigo)}, {"D", std::string(f.descricao)}});
     c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, TIPO, INVERTE_SALDO) SELECT -1, "
               "CAST(:BALCO AS VARCHAR(21)), 'TRANSFERÊNCIAS FINANCEIRAS RECEBIDAS - INTRA OFSS', 'C', '(32)', 'A', 'N' "
               "FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM CONPLA_TCE WHERE BALCO = :BALCO)",

@@ -38,7 +38,7 @@ const Detalhe Detalhes[] = {
     {"(36)", "DATA_XML", "DATAE", true},
 };
 
-} // namespace
+}  // namespace
 
 void CompletaDetalhesDoDiario(db::Connection& c)
 {
@@ -54,4 +54,4 @@ void CompletaDetalhesDoDiario(db::Connection& c)
     }
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -13,4 +13,4 @@ namespace audesp::demo {
 // own postings of that type use. Throws db::DbError.
 void CompletaDetalhesDoDiario(db::Connection& c);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -24,8 +24,8 @@ struct Contratacao {
 };
 
 const Contratacao Contratacoes[] = {
-    {200, 2000, "Aquisição de medicamentos para a farmácia municipal", "Compras e Serviços",
-     "Art. 24, II, Lei 8666/93", "Valor abaixo do limite legal", 16500},
+    {200, 2000, "Aquisição de medicamentos para a farmácia municipal", "Compras e Serviços", "Art. 24, II, Lei 8666/93",
+     "Valor abaixo do limite legal", 16500},
     {201, 2001, "Licença do sistema de gestão da saúde", "Compras e Serviços de TI", "art. 74, i, lei 14.133/2021",
      "Fornecedor exclusivo do sistema", 84000},
     {202, 2002, "Reparo emergencial da ponte do Ribeirão", "Obras e Serviços de Engenharia",
@@ -44,7 +44,8 @@ const char* const Cadastros[] = {
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('DSP002', 'AMOXICILINA 500 MG', 'CX')",
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('DSP003', 'LICENÇA ANUAL DO SISTEMA DE SAÚDE', 'UN')",
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('DSP004', 'RECUPERAÇÃO ESTRUTURAL DE PONTE', 'UN')",
-    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (2000, 2000, 1, 'N', '3',"
+    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (2000, 2000, 1, 'N', "
+    "'3',"
     " '3', '90')",
     "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (2000, '3', '3', '90',"
     " '30', '16')",
@@ -74,14 +75,15 @@ void item(db::Connection& c, const Item& i, int exercicio)
     const std::int64_t numlic = i.numlic;
     const std::int64_t item = i.item;
     const std::int64_t orcamento = 2000 + (numlic - 200) * 10 + item;
-    c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1, ELEMENTO, DESDOBRO, FICHA, TIPOEXECUCAO, COD_INFOBRAS,"
-              " COD_LATLNG) VALUES (:N, :I, :P, :Q, '30', '16', 2000, :EXECUCAO, :OBRA, :OBRA)",
-              db::Params{{"N", numlic},
-                         {"I", item},
-                         {"P", std::string(i.produto)},
-                         {"Q", std::int64_t{i.quantidade}},
-                         {"EXECUCAO", std::string(obra(i.numlic) ? "Empreitada por preço global" : "Execução direta")},
-                         {"OBRA", obra(i.numlic) ? db::Value{item} : db::Value{}}});
+    c.execute(
+        "INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1, ELEMENTO, DESDOBRO, FICHA, TIPOEXECUCAO, COD_INFOBRAS,"
+        " COD_LATLNG) VALUES (:N, :I, :P, :Q, '30', '16', 2000, :EXECUCAO, :OBRA, :OBRA)",
+        db::Params{{"N", numlic},
+                   {"I", item},
+                   {"P", std::string(i.produto)},
+                   {"Q", std::int64_t{i.quantidade}},
+                   {"EXECUCAO", std::string(obra(i.numlic) ? "Empreitada por preço global" : "Execução direta")},
+                   {"OBRA", obra(i.numlic) ? db::Value{item} : db::Value{}}});
     c.execute("INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM) VALUES (:N, 1, :I, :I)",
               db::Params{{"N", numlic}, {"I", item}});
     c.execute("INSERT INTO CADORC (ID_CADORC, DTORC) VALUES (:ID, :DATA)",
@@ -108,7 +110,10 @@ void item(db::Connection& c, const Item& i, int exercicio)
               db::Params{{"N", numlic}, {"I", item}});
 }
 
-std::string processo(int numlic, int exercicio) { return "0" + std::to_string(numlic) + "/" + std::to_string(exercicio); }
+std::string processo(int numlic, int exercicio)
+{
+    return "0" + std::to_string(numlic) + "/" + std::to_string(exercicio);
+}
 
 void contratacao(db::Connection& c, const Contratacao& d, int exercicio)
 {
@@ -156,7 +161,7 @@ void contratacao(db::Connection& c, const Contratacao& d, int exercicio)
                          {"VALOR", Decimal::fromDouble(d.valor, 2)}});
 }
 
-} // namespace
+}  // namespace
 
 void PreencheDispensas(db::Connection& conexao, int exercicio)
 {
@@ -175,4 +180,4 @@ void PreencheDispensas(db::Connection& conexao, int exercicio)
                     db::Params{{"ANO", std::to_string(exercicio)}});
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -17,4 +17,4 @@ namespace audesp::demo {
 // Throws db::DbError.
 void PreencheDispensas(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

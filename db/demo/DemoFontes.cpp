@@ -25,4 +25,4 @@ void PreencheFontesDeRecurso(db::Connection& c)
               "(SELECT MIN(FICHA) FROM DESDIS WHERE EMPRESA = 1)");
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -11,4 +11,4 @@ namespace audesp::demo {
 // these rows to the current list and keeps their former names. Throws db::DbError.
 void PreencheFontesDeRecurso(db::Connection& conexao);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -26,4 +26,4 @@ void PreencheFontesStn(db::Connection& c)
               db::Params{{"CODIGO", std::string(DemoCodigoIbge)}});
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -15,4 +15,4 @@ void PreencheFontesStn(db::Connection& conexao);
 // The demo town's IBGE code.
 inline constexpr const char* DemoCodigoIbge = "3599999";
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

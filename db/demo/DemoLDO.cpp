@@ -32,13 +32,14 @@ const MetaFiscal kMetas[] = {
     {"20", "DÍVIDA CONSOLIDADA LÍQUIDA", "5180000.00"},
 };
 
-} // namespace
+}  // namespace
 
 void PreencheLDO(db::Connection& c, int)
 {
     for (const MetaFiscal& m : kMetas)
         c.execute("INSERT INTO LDO_META (COD, DESCRICAO, VCRRA) VALUES (:COD, :DESCRICAO, :VCRRA)",
-                  db::Params{{"COD", std::string(m.codigo)}, {"DESCRICAO", std::string(m.descricao)},
+                  db::Params{{"COD", std::string(m.codigo)},
+                             {"DESCRICAO", std::string(m.descricao)},
                              {"VCRRA", Decimal::parse(m.valor)}});
     // Code 1 the consolidated debt, code 2 the floating one (projected at zero: a fault on purpose).
     c.execute("INSERT INTO LDO_AUDESP (CODIGO, VALOR) VALUES (1, :FUNDADA)",
@@ -46,4 +47,4 @@ void PreencheLDO(db::Connection& c, int)
     c.execute("INSERT INTO LDO_AUDESP (CODIGO, VALOR) VALUES (2, 0)");
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

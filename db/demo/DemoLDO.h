@@ -11,4 +11,4 @@ namespace audesp::demo {
 // floating debt. Throws db::DbError.
 void PreencheLDO(db::Connection& conexao, int ano);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

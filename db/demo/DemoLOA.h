@@ -14,4 +14,4 @@ namespace audesp::demo {
 // and a change without decree; budget revenue with a change in May. Throws db::DbError.
 void PreencheLOA(db::Connection& conexao, int ano);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -13,4 +13,4 @@ namespace audesp::demo {
 // Throws db::DbError.
 void PreencheLicitacoes(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

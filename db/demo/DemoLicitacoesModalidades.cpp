@@ -20,7 +20,7 @@ enum class Julgamento { Global, Lote, Item };
 struct Licitacao {
     int numlic;
     int codmod;
-    const char* comp; // '3' closed, '5' deserted
+    const char* comp;  // '3' closed, '5' deserted
     const char* objeto;
     const char* tipoObjeto;
     double valor;
@@ -33,7 +33,8 @@ const Licitacao Licitacoes[] = {
     {21, 21, "3", "Reforma da Unidade Básica de Saúde Central", "Obras e Serviços de Engenharia", 420000,
      Julgamento::Lote},
     {22, 22, "3", "Aquisição de uniformes escolares", "Compras e Serviços", 68000, Julgamento::Item},
-    {23, 23, "3", "Aquisição de gêneros alimentícios para a merenda", "Compras e Serviços", 312500.75, Julgamento::Lote},
+    {23, 23, "3", "Aquisição de gêneros alimentícios para a merenda", "Compras e Serviços", 312500.75,
+     Julgamento::Lote},
     {24, 24, "3", "Aquisição de computadores para as escolas", "Compras e Serviços de TI", 198000, Julgamento::Item},
     {25, 25, "3", "Alienação de veículos inservíveis", "Compras e Serviços", 45000, Julgamento::Global},
     {26, 21, "5", "Recapeamento da Avenida Brasil", "Obras e Serviços de Engenharia", 730000, Julgamento::Global},
@@ -65,7 +66,8 @@ const char* const Cadastros[] = {
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('MOD002', 'CAMISETA ESCOLAR DE ALGODÃO', 'UN')",
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('MOD003', 'ARROZ AGULHINHA TIPO 1', 'KG')",
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('MOD004', 'MICROCOMPUTADOR PORTÁTIL', 'UN')",
-    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (9201, 9201, 1, 'N', '3',"
+    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (9201, 9201, 1, 'N', "
+    "'3',"
     " '3', '90')",
     "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (9201, '3', '3', '90',"
     " '30', '16')",
@@ -91,15 +93,16 @@ void itens(db::Connection& c, const Licitacao& l, int exercicio)
                   db::Params{{"N", numlic}});
     for (std::int64_t item = 1; item <= 2; ++item) {
         const std::int64_t orcamento = 92000 + numlic * 10 + item;
-        c.execute("INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1, ELEMENTO, DESDOBRO, FICHA, TIPOEXECUCAO, LOTELIC,"
-                  " COD_INFOBRAS, COD_LATLNG) VALUES (:N, :I, :P, :Q, '30', '16', 9201, 'Execução direta', :LOTE, :OBRA,"
-                  " :OBRA)",
-                  db::Params{{"N", numlic},
-                             {"I", item},
-                             {"P", std::string(produto(l))},
-                             {"Q", std::int64_t{obra(l) ? 1 : 50 * item}},
-                             {"LOTE", l.julgamento == Julgamento::Lote ? db::Value{std::int64_t{1}} : db::Value{}},
-                             {"OBRA", obra(l) ? db::Value{item} : db::Value{}}});
+        c.execute(
+            "INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1, ELEMENTO, DESDOBRO, FICHA, TIPOEXECUCAO, LOTELIC,"
+            " COD_INFOBRAS, COD_LATLNG) VALUES (:N, :I, :P, :Q, '30', '16', 9201, 'Execução direta', :LOTE, :OBRA,"
+            " :OBRA)",
+            db::Params{{"N", numlic},
+                       {"I", item},
+                       {"P", std::string(produto(l))},
+                       {"Q", std::int64_t{obra(l) ? 1 : 50 * item}},
+                       {"LOTE", l.julgamento == Julgamento::Lote ? db::Value{std::int64_t{1}} : db::Value{}},
+                       {"OBRA", obra(l) ? db::Value{item} : db::Value{}}});
         c.execute("INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC) VALUES (:N, 1, :I, :I, :LOTE)",
                   db::Params{{"N", numlic},
                              {"I", item},
@@ -110,15 +113,17 @@ void itens(db::Connection& c, const Licitacao& l, int exercicio)
                   db::Params{{"N", numlic}, {"I", item}, {"ID", orcamento}});
         const std::int64_t cotantes[] = {8201, 8202};
         for (std::int64_t k = 0; k < 2; ++k) {
-            c.execute("INSERT INTO FCADORC (PK_FCADORC, ID_CADORC, CODIF, DATA_PREENCHIMENTO) VALUES (:PK, :ID, :F, :DATA)",
-                      db::Params{{"PK", orcamento * 10 + k},
-                                 {"ID", orcamento},
-                                 {"F", cotantes[k]},
-                                 {"DATA", Date(exercicio, 2, static_cast<int>(10 + item + k))}});
-            c.execute("INSERT INTO VCADORC (ID_CADORC, ITEM, CODIF, VLRUNI) VALUES (:ID, 1, :F, :PRECO)",
-                      db::Params{{"ID", orcamento},
-                                 {"F", cotantes[k]},
-                                 {"PRECO", Decimal::fromDouble(l.valor / 100 * (1 + 0.05 * static_cast<double>(k)), 5)}});
+            c.execute(
+                "INSERT INTO FCADORC (PK_FCADORC, ID_CADORC, CODIF, DATA_PREENCHIMENTO) VALUES (:PK, :ID, :F, :DATA)",
+                db::Params{{"PK", orcamento * 10 + k},
+                           {"ID", orcamento},
+                           {"F", cotantes[k]},
+                           {"DATA", Date(exercicio, 2, static_cast<int>(10 + item + k))}});
+            c.execute(
+                "INSERT INTO VCADORC (ID_CADORC, ITEM, CODIF, VLRUNI) VALUES (:ID, 1, :F, :PRECO)",
+                db::Params{{"ID", orcamento},
+                           {"F", cotantes[k]},
+                           {"PRECO", Decimal::fromDouble(l.valor / 100 * (1 + 0.05 * static_cast<double>(k)), 5)}});
         }
         if (obra(l)) {
             c.execute("INSERT INTO INFOBRAS_TP_LIC (NUMLIC, COD_INFOBRAS, COD_INFOBRAS_TP, DESCTOPICO_INFOBRAS_TP,"
@@ -129,13 +134,14 @@ void itens(db::Connection& c, const Licitacao& l, int exercicio)
                                                       : db::Value{}},
                                  {"DESCRICAO", std::string(item == 1 ? "Edificação" : "Projeto executivo")},
                                  {"CODIGO", std::string(item == 1 ? "1" : "5")}});
-            c.execute("INSERT INTO INFOBRAS_LATLNG_LIC (NUMLIC, COD_LATLNG, DESC_LATLNG, LATITUDE_LATLNG, LONGITUDE_LATLNG)"
-                      " VALUES (:N, :I, :LOCAL, :LAT, :LNG)",
-                      db::Params{{"N", numlic},
-                                 {"I", item},
-                                 {"LOCAL", std::string(item == 1 ? "Rua das Flores, 100 - Centro" : "Avenida Brasil, 2000")},
-                                 {"LAT", std::string(item == 1 ? "-22,9056" : "-22,9101")},
-                                 {"LNG", std::string(item == 1 ? "-47,0608" : "-47,0653")}});
+            c.execute(
+                "INSERT INTO INFOBRAS_LATLNG_LIC (NUMLIC, COD_LATLNG, DESC_LATLNG, LATITUDE_LATLNG, LONGITUDE_LATLNG)"
+                " VALUES (:N, :I, :LOCAL, :LAT, :LNG)",
+                db::Params{{"N", numlic},
+                           {"I", item},
+                           {"LOCAL", std::string(item == 1 ? "Rua das Flores, 100 - Centro" : "Avenida Brasil, 2000")},
+                           {"LAT", std::string(item == 1 ? "-22,9056" : "-22,9101")},
+                           {"LNG", std::string(item == 1 ? "-47,0608" : "-47,0653")}});
         }
     }
 }
@@ -183,56 +189,57 @@ std::string processo(int numlic, int exercicio)
 void licitacao(db::Connection& c, const Licitacao& l, int exercicio)
 {
     const std::int64_t numlic = l.numlic;
-    c.execute("INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, ANOMOD, CODMOD, COMP, CARONA, CODTCE, PROCESSO,"
-              " PROCESSO_ANO, NUMPRO, DISCR, JUSTIFCONTRATACAOTCE, VALOR, DISCR7, TIPOOBJETOTCE, MICROEMPRESA,"
-              " LRF_ESPECIE_TCE, LRF_ESTIMATIVA_TCE, LRF_ADEQUACAO_TCE, PARECER, AUDIENCIAPUBLIC_TCE,"
-              " DTAUDIENCIAPUBLIC_TCE, DTENV, DATAE, DTREAL, TRIBUTOS_FEDERAL_TCE, TRIBUTOS_ESTADUAL_TCE,"
-              " TRIBUTOS_MUNICIPAL_TCE, LEI_INVERTFASESTCE, JULGAMENTO_DOC_TCE, JULGAMENTO_DTDOC_TCE,"
-              " COMPARA_PROPOSTAS_TCE, SESSAO_PUBLICA_TCE, HOUVEPUBLIC_HOM_TCE, DTHOMPUBLIC_TCE, HOUVEPUBLIC_ADJ_TCE,"
-              " DTADJPUBLIC_TCE, AUTORIZACAO_TCE, DECLARA_DOC_TCE, DTENC, POSSUI_PARTICIPANTES_TCE,"
-              " PERMITE_SUBCONTRATACAOTCE, OBJETOLICTCE, NUMERO, NATUREZATCE, GARANTIA_TCE, GARANTIA_TOPICOITEM_TCE,"
-              " GARANTIA_VALOR_TCE, GARANTIA_PERC_VALOR_TCE, AMOSTRAS_TCE, AMOSTRAS_TOPICOITEM_TCE, COMPTI_FINALIDADE_TCE,"
-              " COMPTI_COMPATIBLIDADE_TCE, COMPTI_SUBSTITUICAO_TCE, COMPTI_MARCAS_TCE, COMPTI_DESCTECNICA_TCE,"
-              " COMPTI_SOFTWARE_TCE, COMPTI_MANUAIS_TCE, COMPTI_HOMOLOGACAO_TCE, VISITATEC_TCE, VISITATEC_QTDEMP_TCE,"
-              " VISITATEC_TOPICOITEM_TCE, VISITATEC_PRAZO_TCE, VISITATEC_CURRICULO_TCE, VISITATEC_CREA_TCE)"
-              " VALUES (:NUMLIC, :PROCLIC, 1, :ANO, :ANO, :CODMOD, :COMP, 'N', :CODTCE, :PROCESSO, :ANOTEXTO, :NUMPRO,"
-              " :OBJETO, 'Atendimento à demanda da rede municipal', :VALOR, :JULGAMENTO, :TIPOOBJETO, '2',"
-              " :LRF, 'S', 'S', 'S', :AUDIENCIA, :DTAUDIENCIA, :DTENV, :DATAE, :DTREAL, 'S', 'N', 'S', :INVERTE, 'S',"
-              " :DTENV, 'S', 'S', 'S', :DTHOM, 'S', :DTHOM, 'Não se aplica', 'S', :DTENC, :PARTICIPANTES, 'N',"
-              " :OBJETOTCE, :EDITAL, '1', :GARANTIA, '12.1', :GARANTIAVALOR, 1, :AMOSTRAS, '9.3', 'S', 'S', 'N', 'N', 'S',"
-              " 'N', 'S', 'S', :VISITA, '4', '7.2', '5', 'N', 'S')",
-              db::Params{{"NUMLIC", numlic},
-                         {"PROCLIC", processo(l.numlic, exercicio)},
-                         {"ANO", std::int64_t{exercicio}},
-                         {"CODMOD", std::int64_t{l.codmod}},
-                         {"COMP", std::string(l.comp)},
-                         {"CODTCE", std::int64_t{exercicio} * 100000000 + 6292000 + numlic},
-                         {"PROCESSO", std::to_string(200 + l.numlic)},
-                         {"ANOTEXTO", std::to_string(exercicio)},
-                         {"NUMPRO", std::to_string(l.numlic - 19) + "/" + std::to_string(exercicio)},
-                         {"OBJETO", std::string(l.objeto)},
-                         {"VALOR", Decimal::fromDouble(l.valor, 2)},
-                         {"TIPOOBJETO", std::string(l.tipoObjeto)},
-                         // The large works answer article 16; the others fall under neither article.
-                         {"LRF", std::string(l.valor > 1000000 ? "Art. 16" : "Não se enquadra nas anteriores")},
-                         {"AUDIENCIA", std::string(l.valor > 1000000 ? "S" : "N")},
-                         {"DTAUDIENCIA", l.valor > 1000000 ? db::Value{Date(exercicio, 2, 1)} : db::Value{}},
-                         {"DTENV", Date(exercicio, 3, 20)},
-                         {"DATAE", Date(exercicio, 3, 1)},
-                         {"DTREAL", Date(exercicio, 3, 22)},
-                         {"INVERTE", std::string(l.codmod == 23 || l.codmod == 24 ? "S" : "N")},
-                         {"DTHOM", Date(exercicio, 4, 5)},
-                         {"DTENC", Date(exercicio, 4, 10)},
-                         {"PARTICIPANTES", std::string(std::string(l.comp) == "5" ? "N" : "S")},
-                         {"JULGAMENTO", std::string(l.julgamento == Julgamento::Item ? "Menor Preco Unitario"
-                                                                                     : "Menor Preco Global")},
-                         {"OBJETOTCE", std::string(obra(l) ? "3" : "1")},
-                         {"EDITAL", std::to_string(l.numlic - 19) + "/" + std::to_string(exercicio)},
-                         // The large works ask for a guarantee and a technical visit, the uniforms for samples.
-                         {"GARANTIA", std::string(l.valor > 1000000 ? "S" : "N")},
-                         {"GARANTIAVALOR", Decimal::fromDouble(l.valor / 100, 2)},
-                         {"AMOSTRAS", std::string(l.codmod == 22 ? "S" : "N")},
-                         {"VISITA", std::string(obra(l) && l.valor > 1000000 ? "S" : "N")}});
+    c.execute(
+        "INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, ANOMOD, CODMOD, COMP, CARONA, CODTCE, PROCESSO,"
+        " PROCESSO_ANO, NUMPRO, DISCR, JUSTIFCONTRATACAOTCE, VALOR, DISCR7, TIPOOBJETOTCE, MICROEMPRESA,"
+        " LRF_ESPECIE_TCE, LRF_ESTIMATIVA_TCE, LRF_ADEQUACAO_TCE, PARECER, AUDIENCIAPUBLIC_TCE,"
+        " DTAUDIENCIAPUBLIC_TCE, DTENV, DATAE, DTREAL, TRIBUTOS_FEDERAL_TCE, TRIBUTOS_ESTADUAL_TCE,"
+        " TRIBUTOS_MUNICIPAL_TCE, LEI_INVERTFASESTCE, JULGAMENTO_DOC_TCE, JULGAMENTO_DTDOC_TCE,"
+        " COMPARA_PROPOSTAS_TCE, SESSAO_PUBLICA_TCE, HOUVEPUBLIC_HOM_TCE, DTHOMPUBLIC_TCE, HOUVEPUBLIC_ADJ_TCE,"
+        " DTADJPUBLIC_TCE, AUTORIZACAO_TCE, DECLARA_DOC_TCE, DTENC, POSSUI_PARTICIPANTES_TCE,"
+        " PERMITE_SUBCONTRATACAOTCE, OBJETOLICTCE, NUMERO, NATUREZATCE, GARANTIA_TCE, GARANTIA_TOPICOITEM_TCE,"
+        " GARANTIA_VALOR_TCE, GARANTIA_PERC_VALOR_TCE, AMOSTRAS_TCE, AMOSTRAS_TOPICOITEM_TCE, COMPTI_FINALIDADE_TCE,"
+        " COMPTI_COMPATIBLIDADE_TCE, COMPTI_SUBSTITUICAO_TCE, COMPTI_MARCAS_TCE, COMPTI_DESCTECNICA_TCE,"
+        " COMPTI_SOFTWARE_TCE, COMPTI_MANUAIS_TCE, COMPTI_HOMOLOGACAO_TCE, VISITATEC_TCE, VISITATEC_QTDEMP_TCE,"
+        " VISITATEC_TOPICOITEM_TCE, VISITATEC_PRAZO_TCE, VISITATEC_CURRICULO_TCE, VISITATEC_CREA_TCE)"
+        " VALUES (:NUMLIC, :PROCLIC, 1, :ANO, :ANO, :CODMOD, :COMP, 'N', :CODTCE, :PROCESSO, :ANOTEXTO, :NUMPRO,"
+        " :OBJETO, 'Atendimento à demanda da rede municipal', :VALOR, :JULGAMENTO, :TIPOOBJETO, '2',"
+        " :LRF, 'S', 'S', 'S', :AUDIENCIA, :DTAUDIENCIA, :DTENV, :DATAE, :DTREAL, 'S', 'N', 'S', :INVERTE, 'S',"
+        " :DTENV, 'S', 'S', 'S', :DTHOM, 'S', :DTHOM, 'Não se aplica', 'S', :DTENC, :PARTICIPANTES, 'N',"
+        " :OBJETOTCE, :EDITAL, '1', :GARANTIA, '12.1', :GARANTIAVALOR, 1, :AMOSTRAS, '9.3', 'S', 'S', 'N', 'N', 'S',"
+        " 'N', 'S', 'S', :VISITA, '4', '7.2', '5', 'N', 'S')",
+        db::Params{{"NUMLIC", numlic},
+                   {"PROCLIC", processo(l.numlic, exercicio)},
+                   {"ANO", std::int64_t{exercicio}},
+                   {"CODMOD", std::int64_t{l.codmod}},
+                   {"COMP", std::string(l.comp)},
+                   {"CODTCE", std::int64_t{exercicio} * 100000000 + 6292000 + numlic},
+                   {"PROCESSO", std::to_string(200 + l.numlic)},
+                   {"ANOTEXTO", std::to_string(exercicio)},
+                   {"NUMPRO", std::to_string(l.numlic - 19) + "/" + std::to_string(exercicio)},
+                   {"OBJETO", std::string(l.objeto)},
+                   {"VALOR", Decimal::fromDouble(l.valor, 2)},
+                   {"TIPOOBJETO", std::string(l.tipoObjeto)},
+                   // The large works answer article 16; the others fall under neither article.
+                   {"LRF", std::string(l.valor > 1000000 ? "Art. 16" : "Não se enquadra nas anteriores")},
+                   {"AUDIENCIA", std::string(l.valor > 1000000 ? "S" : "N")},
+                   {"DTAUDIENCIA", l.valor > 1000000 ? db::Value{Date(exercicio, 2, 1)} : db::Value{}},
+                   {"DTENV", Date(exercicio, 3, 20)},
+                   {"DATAE", Date(exercicio, 3, 1)},
+                   {"DTREAL", Date(exercicio, 3, 22)},
+                   {"INVERTE", std::string(l.codmod == 23 || l.codmod == 24 ? "S" : "N")},
+                   {"DTHOM", Date(exercicio, 4, 5)},
+                   {"DTENC", Date(exercicio, 4, 10)},
+                   {"PARTICIPANTES", std::string(std::string(l.comp) == "5" ? "N" : "S")},
+                   {"JULGAMENTO",
+                    std::string(l.julgamento == Julgamento::Item ? "Menor Preco Unitario" : "Menor Preco Global")},
+                   {"OBJETOTCE", std::string(obra(l) ? "3" : "1")},
+                   {"EDITAL", std::to_string(l.numlic - 19) + "/" + std::to_string(exercicio)},
+                   // The large works ask for a guarantee and a technical visit, the uniforms for samples.
+                   {"GARANTIA", std::string(l.valor > 1000000 ? "S" : "N")},
+                   {"GARANTIAVALOR", Decimal::fromDouble(l.valor / 100, 2)},
+                   {"AMOSTRAS", std::string(l.codmod == 22 ? "S" : "N")},
+                   {"VISITA", std::string(obra(l) && l.valor > 1000000 ? "S" : "N")}});
     c.execute("INSERT INTO PUBLICLIC (NUMLIC, CODPUBL, DTPUB, TIPOPUBL, NOMPUBL, TIPOPUBL_ATO_OFICIAL)"
               " VALUES (:N, 1, :DATA, 'Diário Oficial do Estado', 'Diário Oficial do Estado de São Paulo', 'S')",
               db::Params{{"N", numlic}, {"DATA", Date(exercicio, 3, 2)}});
@@ -241,14 +248,16 @@ void licitacao(db::Connection& c, const Licitacao& l, int exercicio)
     c.execute("INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (:N, 1)", db::Params{{"N", numlic}});
     itens(c, l, exercicio);
     licitantes(c, l);
-    c.execute("INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (:N, 1, 'S', :DATA, :VALOR)",
-              db::Params{{"N", numlic}, {"DATA", Date(exercicio, 2, 15)}, {"VALOR", Decimal::fromDouble(l.valor, 2)}});
+    c.execute(
+        "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (:N, 1, 'S', :DATA, :VALOR)",
+        db::Params{{"N", numlic}, {"DATA", Date(exercicio, 2, 15)}, {"VALOR", Decimal::fromDouble(l.valor, 2)}});
     c.execute("INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS, CODIGO) VALUES (:N, 20, NULL)", db::Params{{"N", numlic}});
-    c.execute("INSERT INTO INDICESLIC (NUMLIC, CODINDICE, TOPICOITEM, TPINDICE, VALOR) VALUES (:N, 1, '8.2', 'Liquidez Geral', 1)",
+    c.execute("INSERT INTO INDICESLIC (NUMLIC, CODINDICE, TOPICOITEM, TPINDICE, VALOR) VALUES (:N, 1, '8.2', 'Liquidez "
+              "Geral', 1)",
               db::Params{{"N", numlic}});
 }
 
-} // namespace
+}  // namespace
 
 void PreencheLicitacoesModalidades(db::Connection& conexao, int exercicio)
 {
@@ -262,11 +271,13 @@ void PreencheLicitacoesModalidades(db::Connection& conexao, int exercicio)
                     " VALUES (20, '015', :ANO, '2', 'S', :DATA)",
                     db::Params{{"ANO", std::to_string(exercicio)}, {"DATA", Date(exercicio, 1, 12)}});
     conexao.execute("INSERT INTO MEMBROS (CODCOMISS, CODIGO, CPF, NOME, CARGO, CARGOTP, CARGO_ENTIDADE)"
-                    " VALUES (20, 1, '529.982.247-25', 'MARIA APARECIDA SOUZA', 'Presidente', 'Servidor Efetivo', 'Diretora de Compras')");
+                    " VALUES (20, 1, '529.982.247-25', 'MARIA APARECIDA SOUZA', 'Presidente', 'Servidor Efetivo', "
+                    "'Diretora de Compras')");
     conexao.execute("INSERT INTO MEMBROS (CODCOMISS, CODIGO, CPF, NOME, CARGO, CARGOTP, CARGO_ENTIDADE)"
-                    " VALUES (20, 2, '111.444.777-35', 'ANTONIO CARLOS PEREIRA', 'Membro', 'Servidor Efetivo', 'Agente Administrativo')");
+                    " VALUES (20, 2, '111.444.777-35', 'ANTONIO CARLOS PEREIRA', 'Membro', 'Servidor Efetivo', 'Agente "
+                    "Administrativo')");
     for (const char* sql : Cadastros) conexao.execute(sql);
     for (const Licitacao& l : Licitacoes) licitacao(conexao, l, exercicio);
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -16,4 +16,4 @@ namespace audesp::demo {
 // MOD001 to MOD004, the budget line 9201, quotation requests 92201 to 92262. Throws db::DbError.
 void PreencheLicitacoesModalidades(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -77,47 +77,48 @@ const Conta Contas[] = {
 // January opens the exercise (IE 1 the balances, IE 2 the budget); every month pays the staff and
 // collects the property tax.
 const Lancamento Lancamentos[] = {
-    {1, 1, 2, "111110200", "237110100", "150000.00", 1},
-    {2, 1, 2, "521110100", "621100000", "900000.00", 1},
-    {2, 1, 2, "522110100", "622110000", "900000.00", 1},
-    {1, 1, 2, "111110200", "237110100", "20000.00", 2},
-    {5, 1, 20, "311110100", "211110100", "48250.35", 1},
-    {5, 1, 25, "111110200", "411120100", "61320.10", 1},
-    {5, 2, 20, "311110100", "211110100", "48250.35", 1},
-    {5, 2, 25, "111110200", "411120100", "35877.42", 1},
-    {5, 3, 20, "311110100", "211110100", "49010.00", 1},
-    {5, 3, 25, "111110200", "411120100", "22410.95", 1},
-    {5, 4, 20, "311110100", "211110100", "49010.00", 1},
-    {5, 4, 25, "111110200", "411120100", "18705.60", 1},
-    {5, 1, 20, "311110100", "211110100", "9800.00", 2},
-    {5, 2, 20, "311110100", "211110100", "9800.00", 2},
-    {5, 3, 20, "311110100", "211110100", "9800.00", 2},
-    {5, 4, 20, "311110100", "211110100", "9800.00", 2},
+    {1, 1, 2, "111110200", "237110100", "150000.00", 1}, {2, 1, 2, "521110100", "621100000", "900000.00", 1},
+    {2, 1, 2, "522110100", "622110000", "900000.00", 1}, {1, 1, 2, "111110200", "237110100", "20000.00", 2},
+    {5, 1, 20, "311110100", "211110100", "48250.35", 1}, {5, 1, 25, "111110200", "411120100", "61320.10", 1},
+    {5, 2, 20, "311110100", "211110100", "48250.35", 1}, {5, 2, 25, "111110200", "411120100", "35877.42", 1},
+    {5, 3, 20, "311110100", "211110100", "49010.00", 1}, {5, 3, 25, "111110200", "411120100", "22410.95", 1},
+    {5, 4, 20, "311110100", "211110100", "49010.00", 1}, {5, 4, 25, "111110200", "411120100", "18705.60", 1},
+    {5, 1, 20, "311110100", "211110100", "9800.00", 2},  {5, 2, 20, "311110100", "211110100", "9800.00", 2},
+    {5, 3, 20, "311110100", "211110100", "9800.00", 2},  {5, 4, 20, "311110100", "211110100", "9800.00", 2},
 };
 
 void insereSeFaltar(Connection& c, const std::string& tabela, const std::string& colunas, const std::string& valores,
                     const std::string& chave, const Params& p)
 {
-    c.execute("INSERT INTO " + tabela + " (" + colunas + ") SELECT " + valores + " FROM RDB$DATABASE WHERE NOT EXISTS "
-              "(SELECT 1 FROM " + tabela + " WHERE " + chave + ")",
+    c.execute("INSERT INTO " + tabela + " (" + colunas + ") SELECT " + valores +
+                  " FROM RDB$DATABASE WHERE NOT EXISTS "
+                  "(SELECT 1 FROM " +
+                  tabela + " WHERE " + chave + ")",
               p);
 }
 
 void estrutura(Connection& c)
 {
     for (const Orgao& o : Orgaos)
-        insereSeFaltar(c, "TABORGAO", "PODER, ORGAO, NOME, CODAUDESP", "CAST(:PODER AS CHAR(2)), CAST(:ORGAO AS CHAR(2)), "
-                       "CAST(:NOME AS VARCHAR(150)), CAST(:COD AS INTEGER)", "PODER = :PODER AND ORGAO = :ORGAO",
-                       Params{{"PODER", std::string(o.poder)}, {"ORGAO", std::string(o.orgao)},
-                              {"NOME", std::string(o.nome)}, {"COD", std::int64_t{o.codAudesp}}});
+        insereSeFaltar(c, "TABORGAO", "PODER, ORGAO, NOME, CODAUDESP",
+                       "CAST(:PODER AS CHAR(2)), CAST(:ORGAO AS CHAR(2)), "
+                       "CAST(:NOME AS VARCHAR(150)), CAST(:COD AS INTEGER)",
+                       "PODER = :PODER AND ORGAO = :ORGAO",
+                       Params{{"PODER", std::string(o.poder)},
+                              {"ORGAO", std::string(o.orgao)},
+                              {"NOME", std::string(o.nome)},
+                              {"COD", std::int64_t{o.codAudesp}}});
     for (const Unidade& u : Unidades)
         insereSeFaltar(c, "TABUNIDADE", "PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP",
                        "-1, CAST(:PODER AS CHAR(2)), CAST(:ORGAO AS CHAR(2)), CAST(:UNIDADE AS CHAR(2)), "
                        "CAST(:CODLO AS VARCHAR(7)), CAST(:NOME AS VARCHAR(150)), CAST(:COD AS INTEGER)",
                        "PODER = :PODER AND ORGAO = :ORGAO AND UNIDADE = :UNIDADE",
-                       Params{{"PODER", std::string(u.poder)}, {"ORGAO", std::string(u.orgao)},
-                              {"UNIDADE", std::string(u.unidade)}, {"CODLO", std::string(u.codlo)},
-                              {"NOME", std::string(u.nome)}, {"COD", std::int64_t{u.codAudesp}}});
+                       Params{{"PODER", std::string(u.poder)},
+                              {"ORGAO", std::string(u.orgao)},
+                              {"UNIDADE", std::string(u.unidade)},
+                              {"CODLO", std::string(u.codlo)},
+                              {"NOME", std::string(u.nome)},
+                              {"COD", std::int64_t{u.codAudesp}}});
     // The budget of the town hall (health and cabinet) and of the chamber.
     int ficha = 9001;
     for (const Unidade& u : Unidades) {
@@ -125,9 +126,12 @@ void estrutura(Connection& c)
         const int empresa = std::string(u.poder) == "02" ? 2 : 1;
         c.execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, DOTAC, VALOR) VALUES "
                   "(-1, :FICHA, :EMPRESA, :PODER, :ORGAO, :UNIDADE, :CODLO, 300000, 300000)",
-                  Params{{"FICHA", std::int64_t{ficha++}}, {"EMPRESA", std::int64_t{empresa}},
-                         {"PODER", std::string(u.poder)}, {"ORGAO", std::string(u.orgao)},
-                         {"UNIDADE", std::string(u.unidade)}, {"CODLO", std::string(u.codlo)}});
+                  Params{{"FICHA", std::int64_t{ficha++}},
+                         {"EMPRESA", std::int64_t{empresa}},
+                         {"PODER", std::string(u.poder)},
+                         {"ORGAO", std::string(u.orgao)},
+                         {"UNIDADE", std::string(u.unidade)},
+                         {"CODLO", std::string(u.codlo)}});
     }
     insereSeFaltar(c, "VINGRUPO", "VINGRUPO, VINGRUPONOME", "'110', 'GERAL'", "VINGRUPO = '110'", {});
     insereSeFaltar(c, "VINCODIGO", "VINGRUPO, VINCODIGO, VINCODIGONOME, DETALHA_AUDESP",
@@ -141,8 +145,10 @@ void plano(Connection& c)
                        "-1, CAST(:BALCO AS VARCHAR(21)), CAST(:TITCO AS VARCHAR(90)), CAST(:DC AS CHAR(1)), "
                        "CAST(:ESPECIFIC AS VARCHAR(50)), CAST(:TIPO AS CHAR(1)), 'N'",
                        "BALCO = :BALCO",
-                       Params{{"BALCO", std::string(k.balco)}, {"TITCO", std::string(k.titulo)},
-                              {"DC", std::string(k.natureza)}, {"ESPECIFIC", std::string(k.especific)},
+                       Params{{"BALCO", std::string(k.balco)},
+                              {"TITCO", std::string(k.titulo)},
+                              {"DC", std::string(k.natureza)},
+                              {"ESPECIFIC", std::string(k.especific)},
                               {"TIPO", std::string(k.tipo)}});
 }
 
@@ -175,10 +181,11 @@ void diario(Connection& c, int exercicio)
         c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE, USUARIO) VALUES "
                   "(-1, 0, :REF, 'ROTINA', 2600, '9.25.1600.1', 'DEMO')",
                   Params{{"REF", (mes < 10 ? "0" : "") + std::to_string(mes)}});
-    c.execute("UPDATE TABEMPRESA SET TRAVADIARIO = :TRAVA WHERE EMPRESA = 1", Params{{"TRAVA", Date(exercicio, 3, 31)}});
+    c.execute("UPDATE TABEMPRESA SET TRAVADIARIO = :TRAVA WHERE EMPRESA = 1",
+              Params{{"TRAVA", Date(exercicio, 3, 31)}});
 }
 
-} // namespace
+}  // namespace
 
 void PreencheMovimentoMensal(Connection& conexao, int exercicio)
 {

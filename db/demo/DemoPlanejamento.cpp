@@ -70,9 +70,12 @@ constexpr Programa kProgramas[] = {
 };
 
 constexpr const char* kProjetos[][2] = {
-    {"1001", "CONSTRUÇÃO DE ESCOLA"},       {"2001", "MANUTENÇÃO DA CÂMARA"},
-    {"2002", "MANUTENÇÃO DO GABINETE"},     {"2003", "ADMINISTRAÇÃO FINANCEIRA"},
-    {"2004", "MANUTENÇÃO DO ENSINO FUNDAMENTAL"}, {"2005", "GESTÃO DO INSTITUTO"},
+    {"1001", "CONSTRUÇÃO DE ESCOLA"},
+    {"2001", "MANUTENÇÃO DA CÂMARA"},
+    {"2002", "MANUTENÇÃO DO GABINETE"},
+    {"2003", "ADMINISTRAÇÃO FINANCEIRA"},
+    {"2004", "MANUTENÇÃO DO ENSINO FUNDAMENTAL"},
+    {"2005", "GESTÃO DO INSTITUTO"},
     {"2006", "PONTOS DE ACESSO DIGITAL"},
 };
 
@@ -90,33 +93,56 @@ constexpr Acao kAcoes[] = {
 constexpr Meta kMetas[] = {
     {1, 1, 101, "Sessões ordinárias realizadas", "SESSÕES", "NV", LeiPpa, {"40", "48", "48", "48", "48", "48"}},
     {2, 2, 102, "Prazo médio de pagamento a fornecedores", "DIAS", "NV", LeiPpa, {"35", "20", "30", "25", "22", "20"}},
-    {3, 3, 103, "Taxa de aprovação no ensino fundamental", "PERCENTUAL", "NV", LeiPpa,
+    {3,
+     3,
+     103,
+     "Taxa de aprovação no ensino fundamental",
+     "PERCENTUAL",
+     "NV",
+     LeiPpa,
      {"91.5", "96", "92.5", "93.5", "95", "96"}},
     {4, 3, 104, "Alunos em tempo integral", "ALUNOS", "NV", LeiPpa, {"300", "900", "450", "600", "750", "900"}},
     {5, 5, 105, "Pontos de acesso instalados", "UNIDADES", "IN", LeiAlteracao, {"0", "20", "5", "10", "15", "20"}},
 };
 
 constexpr Receita kReceitas[] = {
-    {1, "11125001001", "IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA", "D",
+    {1,
+     "11125001001",
+     "IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA",
+     "D",
      {"3200000.00", "3360000.00", "3530000.00", "3700000.00"}},
-    {2, "17180121001", "COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS", "D",
+    {2,
+     "17180121001",
+     "COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS",
+     "D",
      {"9800000.00", "10290000.00", "10800000.00", "11340000.00"}},
-    {3, "95171801001", "DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB", "D",
+    {3,
+     "95171801001",
+     "DEDUÇÃO DA RECEITA PARA FORMAÇÃO DO FUNDEB",
+     "D",
      {"-1960000.00", "-2058000.00", "-2160000.00", "-2268000.00"}},
-    {4, "12180111001", "CONTRIBUIÇÃO DO SERVIDOR AO REGIME PRÓPRIO", "I",
+    {4,
+     "12180111001",
+     "CONTRIBUIÇÃO DO SERVIDOR AO REGIME PRÓPRIO",
+     "I",
      {"1900000.00", "1995000.00", "2095000.00", "2200000.00"}},
 };
 
-} // namespace
+}  // namespace
 
 void PreenchePlanejamento(db::Connection& c, int ano)
 {
-    const auto lei = [&](int codlei, const char* numero, Date dtlei, Date inicio, const char* modulo,
-                         const char* tipo, Value anoini) {
+    const auto lei = [&](int codlei, const char* numero, Date dtlei, Date inicio, const char* modulo, const char* tipo,
+                         Value anoini) {
         c.execute("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTPUBL, VIGINI, DTINIALT, MODULO, TIPO_LANC, ANOINI) "
                   "VALUES (:CODLEI, :LEI, :DTLEI, :DTLEI, :INICIO, :INICIO, :MODULO, :TIPO, :ANOINI)",
-                  Params{{"CODLEI", inteiro(codlei)}, {"LEI", texto(numero)}, {"DTLEI", dtlei}, {"INICIO", inicio},
-                         {"MODULO", texto(modulo)}, {"TIPO", texto(tipo)}, {"ANOINI", anoini}});
+                  Params{{"CODLEI", inteiro(codlei)},
+                         {"LEI", texto(numero)},
+                         {"DTLEI", dtlei},
+                         {"INICIO", inicio},
+                         {"MODULO", texto(modulo)},
+                         {"TIPO", texto(tipo)},
+                         {"ANOINI", anoini}});
     };
     lei(LeiPpa, "2.150", Date(ano - 1, 11, 25), Date(ano, 1, 1), "PPA", "NV", inteiro(ano));
     lei(LeiLdo, "2.180", Date(ano - 1, 6, 28), Date(ano, 1, 1), "LDO", "NV", inteiro(ano));
@@ -127,16 +153,20 @@ void PreenchePlanejamento(db::Connection& c, int ano)
                   Params{{"P", texto(p.numero)}, {"NOME", texto(p.nome)}, {"OBJETIVO", texto(p.objetivo)}});
         c.execute("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, JUSTIF, TIPO_LANC, CODLEI, PPA, LDO) VALUES "
                   "(:C, :P, :J, :T, :L, 'S', 'S')",
-                  Params{{"C", inteiro(p.codprog)}, {"P", texto(p.numero)}, {"J", texto(p.objetivo)},
-                         {"T", texto(p.tipoLanc)}, {"L", inteiro(p.codlei)}});
+                  Params{{"C", inteiro(p.codprog)},
+                         {"P", texto(p.numero)},
+                         {"J", texto(p.objetivo)},
+                         {"T", texto(p.tipoLanc)},
+                         {"L", inteiro(p.codlei)}});
     }
     for (const auto& [projativ, nome] : kProjetos)
         c.execute("INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES (:P, :N)",
                   Params{{"P", texto(projativ)}, {"N", texto(nome)}});
     for (const Acao& a : kAcoes) {
         Params p{{"C", inteiro(a.codacao)}, {"P", inteiro(a.codprog)}, {"E", inteiro(a.empresa)},
-                 {"PO", texto(a.poder)}, {"O", texto(a.orgao)}, {"U", texto(a.unidade)}, {"PA", texto(a.projativ)},
-                 {"T", texto(a.tipoLanc)}, {"L", inteiro(a.codlei)}, {"M", valor(a.meta)}};
+                 {"PO", texto(a.poder)},    {"O", texto(a.orgao)},     {"U", texto(a.unidade)},
+                 {"PA", texto(a.projativ)}, {"T", texto(a.tipoLanc)},  {"L", inteiro(a.codlei)},
+                 {"M", valor(a.meta)}};
         for (int i = 0; i < 4; ++i) p.set("A" + std::to_string(i + 1), valor(a.anos[i]));
         c.execute("INSERT INTO PPA_ACOES (CODACAO, CODPROG, EMPRESA, PODER, ORGAO, UNIDADE, PROJATIV, TIPO_LANC, "
                   "CODLEI, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4) VALUES (:C, :P, :E, :PO, :O, :U, :PA, "
@@ -146,10 +176,18 @@ void PreenchePlanejamento(db::Connection& c, int ano)
     for (const Meta& m : kMetas)
         c.execute("INSERT INTO PPA_METAS (CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, INDICER, "
                   "INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (:M, :T, :P, :L, :D, :U, :TL, :R, :F, :A1, :A2, :A3, :A4)",
-                  Params{{"M", inteiro(m.codmeta)}, {"T", inteiro(m.codtce)}, {"P", inteiro(m.codprog)},
-                         {"L", inteiro(m.codlei)}, {"D", texto(m.descricao)}, {"U", texto(m.unidade)},
-                         {"TL", texto(m.tipoLanc)}, {"R", valor(m.valores[0])}, {"F", valor(m.valores[1])},
-                         {"A1", valor(m.valores[2])}, {"A2", valor(m.valores[3])}, {"A3", valor(m.valores[4])},
+                  Params{{"M", inteiro(m.codmeta)},
+                         {"T", inteiro(m.codtce)},
+                         {"P", inteiro(m.codprog)},
+                         {"L", inteiro(m.codlei)},
+                         {"D", texto(m.descricao)},
+                         {"U", texto(m.unidade)},
+                         {"TL", texto(m.tipoLanc)},
+                         {"R", valor(m.valores[0])},
+                         {"F", valor(m.valores[1])},
+                         {"A1", valor(m.valores[2])},
+                         {"A2", valor(m.valores[3])},
+                         {"A3", valor(m.valores[4])},
                          {"A4", valor(m.valores[5])}});
     // The amending law: the full-time pupils' goal leaves the plan, the school's upkeep grows.
     c.execute("INSERT INTO PPA_METAALT (CODMETAALT, CODMETA, CODLEI, SITUACAO) VALUES (1, 4, :L, 'EX')",
@@ -163,10 +201,14 @@ void PreenchePlanejamento(db::Connection& c, int ano)
                   Params{{"C", inteiro(r.codigo)}, {"R", texto(r.codReceita)}, {"N", texto(r.nome)}});
         c.execute("INSERT INTO PPA_RECEITA (CODRECEITAPPA, CODIGO, ADM, TIPO, ANO1, ANO2, ANO3, ANO4) VALUES "
                   "(:ID, :C, :ADM, 'C', :A1, :A2, :A3, :A4)",
-                  Params{{"ID", inteiro(++id)}, {"C", inteiro(r.codigo)}, {"ADM", texto(r.adm)},
-                         {"A1", valor(r.anos[0])}, {"A2", valor(r.anos[1])}, {"A3", valor(r.anos[2])},
+                  Params{{"ID", inteiro(++id)},
+                         {"C", inteiro(r.codigo)},
+                         {"ADM", texto(r.adm)},
+                         {"A1", valor(r.anos[0])},
+                         {"A2", valor(r.anos[1])},
+                         {"A3", valor(r.anos[2])},
                          {"A4", valor(r.anos[3])}});
     }
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -14,4 +14,4 @@ namespace audesp::demo {
 // (PreencheEstruturaOrcamentaria). Throws db::DbError.
 void PreenchePlanejamento(db::Connection& conexao, int ano);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -1,9 +1,9 @@
 #include "DemoRegrasBalancete.h"
 
 #include <array>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
@@ -77,10 +77,7 @@ constexpr const char* ContaFornecedores = "211200101";
 constexpr int CodigoFornecedor = 9501;
 constexpr const char* CnpjFornecedor = "11222333000181";
 
-Value textoOuNulo(const char* texto)
-{
-    return *texto ? Value{std::string(texto)} : Value{};
-}
+Value textoOuNulo(const char* texto) { return *texto ? Value{std::string(texto)} : Value{}; }
 
 // N1 to N6 of a code of the mask 9.9.9.99.99.99: the ancestor of each level up to the account's
 // own, NULL below it.
@@ -102,15 +99,24 @@ void incluiConta(db::Connection& c, const ContaRegras& conta)
                              Params{{"BALCO", std::string(conta.balco)}})))
         return;
     const auto n = niveisDaConta(conta.balco);
-    c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, TIPO, D_C, GRUPO, IDENTIFICADOR_SUP_FINAN, TAG, "
-              "ESPECIFIC, N1, N2, N3, N4, N5, N6) VALUES (-1, :BALCO, :TITCO, :TIPO, :D_C, :GRUPO, :ISF, :TAG, :ESPECIFIC, "
-              ":N1, :N2, :N3, :N4, :N5, :N6)",
-              Params{{"BALCO", std::string(conta.balco)}, {"TITCO", std::string(conta.titulo)},
-                     {"TIPO", std::string(conta.tipo)}, {"D_C", std::string(conta.natureza)},
-                     {"GRUPO", std::string(conta.sistema)}, {"ISF", textoOuNulo(conta.isf)},
-                     {"TAG", conta.tag ? Value{std::int64_t{conta.tag}} : Value{}},
-                     {"ESPECIFIC", textoOuNulo(conta.especific)}, {"N1", n[0]}, {"N2", n[1]}, {"N3", n[2]},
-                     {"N4", n[3]}, {"N5", n[4]}, {"N6", n[5]}});
+    c.execute(
+        "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, TIPO, D_C, GRUPO, IDENTIFICADOR_SUP_FINAN, TAG, "
+        "ESPECIFIC, N1, N2, N3, N4, N5, N6) VALUES (-1, :BALCO, :TITCO, :TIPO, :D_C, :GRUPO, :ISF, :TAG, :ESPECIFIC, "
+        ":N1, :N2, :N3, :N4, :N5, :N6)",
+        Params{{"BALCO", std::string(conta.balco)},
+               {"TITCO", std::string(conta.titulo)},
+               {"TIPO", std::string(conta.tipo)},
+               {"D_C", std::string(conta.natureza)},
+               {"GRUPO", std::string(conta.sistema)},
+               {"ISF", textoOuNulo(conta.isf)},
+               {"TAG", conta.tag ? Value{std::int64_t{conta.tag}} : Value{}},
+               {"ESPECIFIC", textoOuNulo(conta.especific)},
+               {"N1", n[0]},
+               {"N2", n[1]},
+               {"N3", n[2]},
+               {"N4", n[3]},
+               {"N5", n[4]},
+               {"N6", n[5]}});
 }
 
 // Gives the chart accounts without levels (added by builders that leave them out) the levels of
@@ -121,9 +127,10 @@ void completaNiveis(db::Connection& c)
     for (const auto& linha : semNiveis.rows) {
         const std::string balco = std::get<std::string>(linha.front());
         const auto n = niveisDaConta(balco);
-        c.execute("UPDATE CONPLA_TCE SET N1 = :N1, N2 = :N2, N3 = :N3, N4 = :N4, N5 = :N5, N6 = :N6 WHERE BALCO = :BALCO",
-                  Params{{"BALCO", balco}, {"N1", n[0]}, {"N2", n[1]}, {"N3", n[2]}, {"N4", n[3]}, {"N5", n[4]},
-                         {"N6", n[5]}});
+        c.execute(
+            "UPDATE CONPLA_TCE SET N1 = :N1, N2 = :N2, N3 = :N3, N4 = :N4, N5 = :N5, N6 = :N6 WHERE BALCO = :BALCO",
+            Params{
+                {"BALCO", balco}, {"N1", n[0]}, {"N2", n[1]}, {"N3", n[2]}, {"N4", n[3]}, {"N5", n[4]}, {"N6", n[5]}});
     }
 }
 
@@ -131,26 +138,33 @@ void completaNiveis(db::Connection& c)
 class Lancamentos {
 public:
     explicit Lancamentos(db::Connection& c)
-        : diario_(c.prepare("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, NDOC, ANO_DOC, MES, "
-                            "DISCRI, TAG, FORN_TIPO, FORN_IDENT, CODIF) VALUES (-1, :UG, :IE, :DATAE, :BALCO, :DEBIT, "
-                            ":CREDI, :NDOC, :ANO_DOC, :MES, :DISCRI, :TAG, :FORN_TIPO, :FORN_IDENT, :CODIF)")),
+        : diario_(
+              c.prepare("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, NDOC, ANO_DOC, MES, "
+                        "DISCRI, TAG, FORN_TIPO, FORN_IDENT, CODIF) VALUES (-1, :UG, :IE, :DATAE, :BALCO, :DEBIT, "
+                        ":CREDI, :NDOC, :ANO_DOC, :MES, :DISCRI, :TAG, :FORN_TIPO, :FORN_IDENT, :CODIF)")),
           caixa_(c.prepare("INSERT INTO ORDCAI (PK_ORDCAI, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NOME) VALUES "
                            "(-1, :CONTA, '1', :DTLAN, :CREDI, :DEBIT, :NOME)"))
     {
     }
 
     // The entries on the suppliers' account carry the supplier as their current account.
-    void lanca(Date data, int ie, const char* debito, const char* credito, const Decimal& valor, const std::string& historico,
-               const std::string& documento = {})
+    void lanca(Date data, int ie, const char* debito, const char* credito, const Decimal& valor,
+               const std::string& historico, const std::string& documento = {})
     {
         const std::string mes = (data.month() < 10 ? "0" : "") + std::to_string(data.month());
-        for (const auto& [conta, deb, cred] : {std::tuple{debito, valor, Decimal()}, std::tuple{credito, Decimal(), valor}}) {
+        for (const auto& [conta, deb, cred] :
+             {std::tuple{debito, valor, Decimal()}, std::tuple{credito, Decimal(), valor}}) {
             const bool doFornecedor = std::string_view(conta) == ContaFornecedores;
-            diario_.execute(Params{{"UG", std::int64_t{Entidade}}, {"IE", std::int64_t{ie}}, {"DATAE", data},
-                                   {"BALCO", std::string(conta)}, {"DEBIT", deb}, {"CREDI", cred},
+            diario_.execute(Params{{"UG", std::int64_t{Entidade}},
+                                   {"IE", std::int64_t{ie}},
+                                   {"DATAE", data},
+                                   {"BALCO", std::string(conta)},
+                                   {"DEBIT", deb},
+                                   {"CREDI", cred},
                                    {"NDOC", documento.empty() ? Value{} : Value{documento}},
                                    {"ANO_DOC", documento.empty() ? Value{} : Value{std::to_string(data.year())}},
-                                   {"MES", mes}, {"DISCRI", historico},
+                                   {"MES", mes},
+                                   {"DISCRI", historico},
                                    {"TAG", doFornecedor ? Value{std::int64_t{3}} : Value{}},
                                    {"FORN_TIPO", doFornecedor ? Value{std::string("1")} : Value{}},
                                    {"FORN_IDENT", doFornecedor ? Value{std::string(CnpjFornecedor)} : Value{}},
@@ -160,8 +174,11 @@ public:
 
     void movimentaCaixa(Date data, const Decimal& entrada, const Decimal& saida, const std::string& historico)
     {
-        caixa_.execute(Params{{"CONTA", std::string(ContaBancaria)}, {"DTLAN", data}, {"CREDI", entrada},
-                              {"DEBIT", saida}, {"NOME", historico}});
+        caixa_.execute(Params{{"CONTA", std::string(ContaBancaria)},
+                              {"DTLAN", data},
+                              {"CREDI", entrada},
+                              {"DEBIT", saida},
+                              {"NOME", historico}});
     }
 
 private:
@@ -180,7 +197,7 @@ constexpr const char* Fornecedores = ContaFornecedores;
 constexpr const char* Controle = "721110100";
 constexpr const char* Disponivel = "821110100";
 
-} // namespace
+}  // namespace
 
 void preencheRegrasBalancete(db::Connection& c, int exercicio)
 {
@@ -190,14 +207,16 @@ void preencheRegrasBalancete(db::Connection& c, int exercicio)
               Params{{"EMPRESA", std::int64_t{Entidade}}, {"INICIO", Date(2001, 1, 1)}});
     c.execute("INSERT INTO DESCON (CONTA, CONTAC, NOME_COMPLETO, BANCO, AGENCIA, BALCO_TCE, EMPRESA) VALUES "
               "(:CONTA, '7788-9', 'BANCO DO BRASIL - SAAE MOVIMENTO', '001', '0123', :BALCO, :EMPRESA)",
-              Params{{"CONTA", std::string(ContaBancaria)}, {"BALCO", std::string(Banco)},
+              Params{{"CONTA", std::string(ContaBancaria)},
+                     {"BALCO", std::string(Banco)},
                      {"EMPRESA", std::int64_t{Entidade}}});
     for (const ContaRegras& conta : PlanoRegras) incluiConta(c, conta);
     completaNiveis(c);
     c.execute("INSERT INTO DESFOR (CODIF, CODTIP, INSMF, NOME, AUDESP_TIPO, AUDESP_NUMERO) VALUES "
               "(:CODIF, '02', '11.222.333/0001-81', 'QUÍMICA DO VALE TRATAMENTO DE ÁGUA LTDA', 1, :CNPJ)",
               Params{{"CODIF", std::int64_t{CodigoFornecedor}}, {"CNPJ", std::string(CnpjFornecedor)}});
-    c.execute("INSERT INTO BALANCETE_DETALHA (BALCO) VALUES (:BALCO)", Params{{"BALCO", std::string(ContaFornecedores)}});
+    c.execute("INSERT INTO BALANCETE_DETALHA (BALCO) VALUES (:BALCO)",
+              Params{{"BALCO", std::string(ContaFornecedores)}});
 
     Lancamentos l(c);
     const Decimal abertura(80000);
@@ -208,13 +227,14 @@ void preencheRegrasBalancete(db::Connection& c, int exercicio)
         const Decimal tarifas = Decimal::fromScaled(1200000 + mes * 10000, 2);
         const Decimal material = Decimal::fromScaled(900000 + mes * 5000, 2);
         const std::string empenho = "00010" + std::to_string(mes);
-        l.lanca(Date(exercicio, mes, 5), Arrecadacao, Banco, "441110100", tarifas, "TARIFAS DE ÁGUA E ESGOTO ARRECADADAS");
+        l.lanca(Date(exercicio, mes, 5), Arrecadacao, Banco, "441110100", tarifas,
+                "TARIFAS DE ÁGUA E ESGOTO ARRECADADAS");
         l.lanca(Date(exercicio, mes, 5), Arrecadacao, Controle, Disponivel, tarifas, "DISPONIBILIDADE DAS TARIFAS");
         l.movimentaCaixa(Date(exercicio, mes, 5), tarifas, Decimal(), "TARIFAS DO MÊS");
         l.lanca(Date(exercicio, mes, 20), Liquidacao, "331110100", Fornecedores, material,
                 "MATERIAL DE TRATAMENTO LIQUIDADO", empenho);
-        l.lanca(Date(exercicio, mes, 25), Pagamento, Fornecedores, Banco, material, "PAGAMENTO DO MATERIAL DE TRATAMENTO",
-                empenho);
+        l.lanca(Date(exercicio, mes, 25), Pagamento, Fornecedores, Banco, material,
+                "PAGAMENTO DO MATERIAL DE TRATAMENTO", empenho);
         l.lanca(Date(exercicio, mes, 25), Pagamento, Disponivel, Controle, material,
                 "DISPONIBILIDADE UTILIZADA NO PAGAMENTO");
         l.movimentaCaixa(Date(exercicio, mes, 25), Decimal(), material, "PAGAMENTO DO MATERIAL");
@@ -222,12 +242,12 @@ void preencheRegrasBalancete(db::Connection& c, int exercicio)
 
     // March: a receipt without its control and cash-book entries, a payment beyond the liquidated.
     l.lanca(Date(exercicio, 3, 10), Arrecadacao, Banco, "441110100", Decimal(1500), "TARIFAS RECEBIDAS SEM CONTROLE");
-    l.lanca(Date(exercicio, 3, 15), Pagamento, Fornecedores, Banco, Decimal(500), "PAGAMENTO EM DUPLICIDADE AO FORNECEDOR",
-            "000103");
+    l.lanca(Date(exercicio, 3, 15), Pagamento, Fornecedores, Banco, Decimal(500),
+            "PAGAMENTO EM DUPLICIDADE AO FORNECEDOR", "000103");
     l.lanca(Date(exercicio, 3, 15), Pagamento, Disponivel, Controle, Decimal(500),
             "DISPONIBILIDADE UTILIZADA EM DUPLICIDADE");
     l.movimentaCaixa(Date(exercicio, 3, 15), Decimal(), Decimal(500), "PAGAMENTO EM DUPLICIDADE");
     transacao.commit();
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -22,4 +22,4 @@ void preencheRegrasBalancete(db::Connection& conexao, int exercicio);
 // The entity of these rows.
 inline constexpr int EntidadeRegrasBalancete = 5;
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

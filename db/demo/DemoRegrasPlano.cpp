@@ -43,9 +43,10 @@ constexpr Classificacao Nacional[] = {
     {"9", "9", "99", "99", "99", "S", "RESERVA DO RPPS"},
 };
 
-} // namespace
+}  // namespace
 
-void PreencheRegrasPlano(db::Connection& principal, db::Connection& plano, int exercicio) {
+void PreencheRegrasPlano(db::Connection& principal, db::Connection& plano, int exercicio)
+{
     const std::string ano = std::to_string(exercicio);
     for (const Classificacao& n : Nacional)
         plano.execute("INSERT INTO TABCATEC (CATEC, NOME, DESCRICAO, TIPO, UF, ANO, CATEGORIA, GRUPO, MODALIDADE, "
@@ -75,20 +76,23 @@ void PreencheRegrasPlano(db::Connection& principal, db::Connection& plano, int e
 
     // Event 8.13-22 of the previous exercise: the payable debited and its counterpart credited.
     const std::string anterior = std::to_string(exercicio - 1);
-    plano.execute("INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) VALUES (1, '212110101', 'D', '8.13-22', :ANO, 'SP')",
-                  Params{{"ANO", anterior}});
-    plano.execute("INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) VALUES (2, '218810101', 'C', '8.13-22', :ANO, 'SP')",
-                  Params{{"ANO", anterior}});
+    plano.execute(
+        "INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) VALUES (1, '212110101', 'D', '8.13-22', :ANO, 'SP')",
+        Params{{"ANO", anterior}});
+    plano.execute(
+        "INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) VALUES (2, '218810101', 'C', '8.13-22', :ANO, 'SP')",
+        Params{{"ANO", anterior}});
 
     plano.execute("INSERT INTO ARQ_AUX (CODIGO, DADOS, NOMEARQ) VALUES (1, :DADOS, 'MODELOMSC.CSV')",
                   Params{{"DADOS", db::Bytes{"CONTA;IC1;TIPO1;VALOR\r\n"}}});
 
     // A revenue sheet of its own for the property tax of the prefecture, whose forecast grows in May.
-    principal.execute("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, EXTRA, CODRE) VALUES (-1, 1901, 1, 'N', '1112500100')");
+    principal.execute(
+        "INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, EXTRA, CODRE) VALUES (-1, 1901, 1, 'N', '1112500100')");
     // Numbered after what the town already holds: the budget's own entries come first in the demo.
     principal.execute("INSERT INTO RECALP (NLANC, FICHA, DTLAN, VALOR) "
                       "SELECT COALESCE(MAX(NLANC), 0) + 1, 1901, :DIA, 1500 FROM RECALP",
                       Params{{"DIA", Date(exercicio, 5, 16)}});
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -14,4 +14,4 @@ namespace audesp::demo {
 // Throws db::DbError.
 void PreencheRegrasPlano(db::Connection& principal, db::Connection& plano, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -19,4 +19,4 @@ void PreencheSelecaoLicit(db::Connection& conexao, db::Connection& plano, int ex
 // Throws db::DbError.
 void CompletaSelecaoLicit(db::Connection& conexao, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

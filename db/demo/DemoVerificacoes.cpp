@@ -15,4 +15,4 @@ void PreencheVerificacoes(db::Connection& c, int exercicio)
               "'218810101000000')");
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -10,4 +10,4 @@ namespace audesp::demo {
 // Throws db::DbError.
 void PreencheVerificacoes(db::Connection& c, int exercicio);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

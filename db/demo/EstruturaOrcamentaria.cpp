@@ -66,12 +66,9 @@ constexpr Orgao kOrgaos[] = {
 };
 
 constexpr Unidade kUnidades[] = {
-    {"01", "01", "01", "CÂMARA MUNICIPAL", 1},
-    {"02", "01", "01", "GABINETE DO PREFEITO", 2},
-    {"02", "02", "01", "DEPARTAMENTO DE FINANÇAS", 3},
-    {"02", "02", "02", "DEPARTAMENTO DE RECURSOS HUMANOS", 4},
-    {"02", "03", "01", "ENSINO FUNDAMENTAL", 5},
-    {"02", "04", "01", "ADMINISTRAÇÃO DO INSTITUTO", 6},
+    {"01", "01", "01", "CÂMARA MUNICIPAL", 1},         {"02", "01", "01", "GABINETE DO PREFEITO", 2},
+    {"02", "02", "01", "DEPARTAMENTO DE FINANÇAS", 3}, {"02", "02", "02", "DEPARTAMENTO DE RECURSOS HUMANOS", 4},
+    {"02", "03", "01", "ENSINO FUNDAMENTAL", 5},       {"02", "04", "01", "ADMINISTRAÇÃO DO INSTITUTO", 6},
 };
 
 constexpr Ficha kFichas[] = {
@@ -99,25 +96,29 @@ constexpr Conta kContas[] = {
     {"1004", "BANCO DO BRASIL - RPPS", "RPPS", 3, "001", "0789"},
 };
 
-} // namespace
+}  // namespace
 
 void PreencheEstruturaOrcamentaria(db::Connection& c)
 {
     for (const Orgao& o : kOrgaos)
         c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES (:PODER, :ORGAO, :NOME, :CODAUDESP)",
-                  Params{{"PODER", texto(o.poder)}, {"ORGAO", texto(o.orgao)}, {"NOME", texto(o.nome)},
+                  Params{{"PODER", texto(o.poder)},
+                         {"ORGAO", texto(o.orgao)},
+                         {"NOME", texto(o.nome)},
                          {"CODAUDESP", inteiro(o.codAudesp)}});
     for (const Unidade& u : kUnidades)
         c.execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODLO, CODAUDESP) "
                   "VALUES (-1, :PODER, :ORGAO, :UNIDADE, :NOME, :CODLO, :CODAUDESP)",
-                  Params{{"PODER", texto(u.poder)}, {"ORGAO", texto(u.orgao)}, {"UNIDADE", texto(u.unidade)},
+                  Params{{"PODER", texto(u.poder)},
+                         {"ORGAO", texto(u.orgao)},
+                         {"UNIDADE", texto(u.unidade)},
                          {"NOME", texto(u.nome)},
                          {"CODLO", Value{std::string(u.poder) + u.orgao + u.unidade}},
                          {"CODAUDESP", inteiro(u.codAudesp)}});
     for (const Ficha& f : kFichas) {
-        const Params p{{"FICHA", inteiro(f.ficha)}, {"EMPRESA", inteiro(f.empresa)}, {"PODER", texto(f.poder)},
-                       {"ORGAO", texto(f.orgao)}, {"UNIDADE", texto(f.unidade)},
-                       {"CODLO", Value{std::string(f.poder) + f.orgao + f.unidade}}};
+        const Params p{{"FICHA", inteiro(f.ficha)},   {"EMPRESA", inteiro(f.empresa)},
+                       {"PODER", texto(f.poder)},     {"ORGAO", texto(f.orgao)},
+                       {"UNIDADE", texto(f.unidade)}, {"CODLO", Value{std::string(f.poder) + f.orgao + f.unidade}}};
         c.execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) "
                   "VALUES (-1, :FICHA, :EMPRESA, :PODER, :ORGAO, :UNIDADE, :CODLO)",
                   p);
@@ -134,8 +135,12 @@ void PreencheEstruturaOrcamentaria(db::Connection& c)
     for (const Conta& k : kContas)
         c.execute("INSERT INTO DESCON (CONTA, NOME_COMPLETO, RECUR, EMPRESA, BANCO, AGENCIA) "
                   "VALUES (:CONTA, :NOME, :RECUR, :EMPRESA, :BANCO, :AGENCIA)",
-                  Params{{"CONTA", texto(k.conta)}, {"NOME", texto(k.nomeCompleto)}, {"RECUR", texto(k.recur)},
-                         {"EMPRESA", inteiro(k.empresa)}, {"BANCO", texto(k.banco)}, {"AGENCIA", texto(k.agencia)}});
+                  Params{{"CONTA", texto(k.conta)},
+                         {"NOME", texto(k.nomeCompleto)},
+                         {"RECUR", texto(k.recur)},
+                         {"EMPRESA", inteiro(k.empresa)},
+                         {"BANCO", texto(k.banco)},
+                         {"AGENCIA", texto(k.agencia)}});
 }
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -10,4 +10,4 @@ namespace audesp::demo {
 // The demo builder and the window tests fill their databases with it. Throws db::DbError.
 void PreencheEstruturaOrcamentaria(db::Connection& conexao);
 
-} // namespace audesp::demo
+}  // namespace audesp::demo

@@ -8,13 +8,15 @@
 
 #include "ConstroiCidade.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::cerr << "Uso: audesp_demo <pasta>\n";
         return 2;
     }
     try {
-        audesp::demo::ConstroiCidadeDeDemonstracao(argv[1], {AUDESP_SCHEMA_DIR, AUDESP_XSD_DIR, AUDESP_PASTA_DO_PROGRAMA});
+        audesp::demo::ConstroiCidadeDeDemonstracao(argv[1],
+                                                   {AUDESP_SCHEMA_DIR, AUDESP_XSD_DIR, AUDESP_PASTA_DO_PROGRAMA});
         std::cout << "Cidade de demonstração criada em " << std::filesystem::absolute(argv[1]).string() << "\n";
         return 0;
     } catch (const std::exception& e) {

@@ -10,8 +10,7 @@
 namespace {
 
 // Our texts where Qt's Portuguese translation differs from the suite's.
-class TraducoesAudesp : public QTranslator
-{
+class TraducoesAudesp : public QTranslator {
 public:
     using QTranslator::QTranslator;
     bool isEmpty() const override { return false; }
@@ -32,7 +31,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 AplicacaoAudesp::AplicacaoAudesp(int& argc, char** argv) : QApplication(argc, argv) {}
 

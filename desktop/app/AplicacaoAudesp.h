@@ -9,8 +9,7 @@
 // The program's application object. The windows catch their exceptions where Qt calls them (see
 // guardSlot); one that escapes an event handler all the same ends here, in a Portuguese dialog,
 // and the program goes on (known database messages translated).
-class AplicacaoAudesp : public QApplication
-{
+class AplicacaoAudesp : public QApplication {
     Q_OBJECT
 public:
     AplicacaoAudesp(int& argc, char** argv);

@@ -9,30 +9,30 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "common/DataHora.h"
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/ClienteNaSessao.h"
+#include "data/TDM.h"
+#include "data/TdmLog.h"
+#include "data/UsuarioSessao.h"
 #include "desktop/app/AplicacaoAudesp.h"
 #include "desktop/app/SinaisDeEncerramento.h"
 #include "desktop/app/TDMImg.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/app/Tfrmpath.h"
 #include "desktop/monthly/Tfrmmensais.h"
-#include "desktop/procurement/TFrmLicitacao.h"
-#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "desktop/planning/Tfrminicial.h"
+#include "desktop/procurement/TFrmLicitacao.h"
+#include "desktop/reports/TdmFuncDBGrid.h"
+#include "desktop/reports/TdmRelatorios.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
+#include "rules/RegrasTDM.h"
 #include "services/Analytics.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
-#include "common/DataHora.h"
-#include "common/Formatacao.h"
 #include "settings/Dialogos.h"
-#include "common/Texto.h"
 #include "trialbalance/TDmBalanceteAUDESP.h"
-#include "data/ClienteNaSessao.h"
-#include "data/TDM.h"
-#include "data/TdmLog.h"
-#include "data/UsuarioSessao.h"
-#include "desktop/reports/TdmFuncDBGrid.h"
-#include "desktop/reports/TdmRelatorios.h"
-#include "rules/RegrasTDM.h"
 
 namespace {
 
@@ -50,17 +50,14 @@ void avisa(const std::string& texto, TipoDialogo tipo = TipoDialogo::mtError)
     }
 }
 
-} // namespace
+}  // namespace
 
 QString EscolheLogin(const QStringList& ativos, const std::function<QString(const QStringList&)>& escolhe)
 {
     const QString doAmbiente = qEnvironmentVariable("KOVA_LOGIN").trimmed();
-    if (!doAmbiente.isEmpty())
-        return doAmbiente;
-    if (ativos.isEmpty())
-        return QStringLiteral("MASTER");
-    if (ativos.size() == 1)
-        return ativos.first();
+    if (!doAmbiente.isEmpty()) return doAmbiente;
+    if (ativos.isEmpty()) return QStringLiteral("MASTER");
+    if (ativos.size() == 1) return ativos.first();
     return escolhe ? escolhe(ativos) : QString();
 }
 
@@ -75,10 +72,8 @@ int ExecutaPrograma(InicioAudesp& inicio)
         }
     });
     janela = inicio.inicia();
-    if (sinais.recebido())
-        return 0;
-    if (!janela)
-        return 1;
+    if (sinais.recebido()) return 0;
+    if (!janela) return 1;
     janela->showMaximized();
     return QApplication::exec();
 }
@@ -129,7 +124,8 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             dm_ = std::make_unique<audesp::TDM>(audesp::BancosTDM::DaConfiguracao(suite, ano), audesp::sessao());
             cliente_ = std::make_unique<audesp::ClienteNaSessao>(s, *dm_);
         } catch (...) {
-            AplicacaoAudesp::AppException(std::current_exception(), "Não foi possível abrir o banco de dados do exercício.");
+            AplicacaoAudesp::AppException(std::current_exception(),
+                                          "Não foi possível abrir o banco de dados do exercício.");
             return nullptr;
         }
         criados_ << QStringLiteral("TDM");
@@ -159,8 +155,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
             return nullptr;
         }
 
-        if (!carregaSessaoDoUsuario())
-            return nullptr;
+        if (!carregaSessaoDoUsuario()) return nullptr;
         criaAnalytics(suite);
 
         QApplication::setApplicationName(QStringLiteral("Audesp (Layout 2022)"));
@@ -182,26 +177,24 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         dm_->AtualizaCicloPpa();
     } catch (const std::exception& e) {
         avisa(std::string("Não foi possível atualizar o ciclo do PPA do cadastro do cliente.") + audesp::QuebraLinha() +
-              e.what(), TipoDialogo::mtWarning);
+                  e.what(),
+              TipoDialogo::mtWarning);
     }
-    if (analytics_)
-        analytics_->enviaEvento("abertura");
+    if (analytics_) analytics_->enviaEvento("abertura");
     return janela_.get();
 }
 
 bool InicioAudesp::carregaSessaoDoUsuario()
 {
     QStringList ativos;
-    for (const std::string& login : audesp::LoginsAtivos(dm_->Conexao))
-        ativos << QString::fromStdString(login);
+    for (const std::string& login : audesp::LoginsAtivos(dm_->Conexao)) ativos << QString::fromStdString(login);
     const QString login = EscolheLogin(ativos, [](const QStringList& lista) {
         bool ok = false;
         const QString escolhido = QInputDialog::getItem(nullptr, QStringLiteral("Usuário"),
                                                         QStringLiteral("Usuário do sistema:"), lista, 0, false, &ok);
         return ok ? escolhido : QString();
     });
-    if (login.isEmpty())
-        return false;
+    if (login.isEmpty()) return false;
     if (!audesp::DefineUsuarioDaSessao(audesp::sessao(), dm_->Conexao, login.toStdString())) {
         avisa("O usuário " + login.toStdString() + " não está cadastrado (tabela SENHA)!!!");
         return false;
@@ -223,7 +216,9 @@ void InicioAudesp::criaAnalytics(audesp::ConfiguracaoSuite& suite)
     dados.pais = suite.Pais();
     dados.resolucao = std::to_string(tela.width()) + "x" + std::to_string(tela.height());
     analytics_ = std::make_unique<audesp::Analytics>(std::move(dados));
-    audesp::sessao().RegistraAberturaTela = [this](const std::string& tela) { registraTela(QString::fromStdString(tela)); };
+    audesp::sessao().RegistraAberturaTela = [this](const std::string& tela) {
+        registraTela(QString::fromStdString(tela));
+    };
     if (analytics_->ativo() && suite.PrimeiraAbertura().empty()) {
         try {
             suite.GravaPrimeiraAbertura(s.Hoje().toDDMMYYYY());
@@ -236,8 +231,7 @@ void InicioAudesp::criaAnalytics(audesp::ConfiguracaoSuite& suite)
 
 void InicioAudesp::registraTela(const QString& nomeJanela)
 {
-    if (analytics_)
-        analytics_->enviaEvento("tela", nomeJanela.toStdString());
+    if (analytics_) analytics_->enviaEvento("tela", nomeJanela.toStdString());
 }
 
 void InicioAudesp::defineTarefas()
@@ -288,8 +282,7 @@ void InicioAudesp::abreSiteTce()
 {
     const auto audespIni = audesp::ConfiguracaoAudesp::DaSessao();
     QString site = QString::fromStdString(audespIni.SiteTce());
-    if (site.isEmpty())
-        site = QString::fromLatin1(SiteTcePadrao);
+    if (site.isEmpty()) site = QString::fromLatin1(SiteTcePadrao);
     if (!abreEndereco(QUrl(site)))
         avisa("Não foi possível abrir o site do TCE (" + site.toStdString() +
                   "). Verifique se há um navegador instalado e configurado como padrão.",

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <QSize>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -16,7 +16,7 @@ class ConfiguracaoSuite;
 class TDM;
 class TDmBalanceteAUDESP;
 class TdmLog;
-}
+}  // namespace audesp
 class TDMImg;
 class TdmFuncDBGrid;
 class TFrmPrincipalAudesp;
@@ -25,8 +25,7 @@ class TFrmPrincipalAudesp;
 // the data modules (TDMImg, TDM, TdmFuncDBGrid, TDmBalanceteAUDESP, TdmLog), the database version check, the session
 // user, the application title, the main window and the planning cycle. The modules live as long as
 // this object and are freed in the reverse order.
-class InicioAudesp
-{
+class InicioAudesp {
 public:
     explicit InicioAudesp(audesp::LinhaComando linha);
     ~InicioAudesp();

@@ -19,11 +19,11 @@ void aoReceberSinal(int)
 {
     sinalRecebido = 1;
     const char byte = 1;
-    if (escritaDoSinal >= 0)
-        [[maybe_unused]] const auto escrito = ::write(escritaDoSinal, &byte, 1);
+    if (escritaDoSinal >= 0) [[maybe_unused]]
+        const auto escrito = ::write(escritaDoSinal, &byte, 1);
 }
 
-} // namespace
+}  // namespace
 
 struct SinaisDeEncerramento::Anteriores {
     struct sigaction termino {};
@@ -65,8 +65,6 @@ bool SinaisDeEncerramento::recebido() const { return sinalRecebido != 0; }
 void SinaisDeEncerramento::atende()
 {
     char bytes[16];
-    while (::read(par_[0], bytes, sizeof bytes) > 0) {
-    }
-    if (encerra_)
-        encerra_();
+    while (::read(par_[0], bytes, sizeof bytes) > 0) {}
+    if (encerra_) encerra_();
 }

@@ -10,8 +10,7 @@ class QSocketNotifier;
 // byte to a pipe, and the event loop then calls `encerra` on the user-interface thread (where the
 // task window may still refuse, as it does for "Sair"). While an object lives, it owns these two
 // signals; its destructor gives back the handlers that were there before.
-class SinaisDeEncerramento : public QObject
-{
+class SinaisDeEncerramento : public QObject {
     Q_OBJECT
 public:
     explicit SinaisDeEncerramento(std::function<void()> encerra, QObject* parent = nullptr);

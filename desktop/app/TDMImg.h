@@ -6,8 +6,7 @@
 
 // The image module: the icons the windows share. Image 0 is the sort mark that the lookups draw in
 // the title of the sorted column.
-class TDMImg : public QObject
-{
+class TDMImg : public QObject {
     Q_OBJECT
 public:
     explicit TDMImg(QObject* parent = nullptr);

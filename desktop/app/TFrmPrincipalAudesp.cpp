@@ -40,19 +40,18 @@ const QStringList NomesCompras = {QStringLiteral("BTNPLANEJAMENTO"), QStringLite
                                   QStringLiteral("BTNANUAL"), QStringLiteral("BTNSITETCE")};
 
 // The buttons that wait for the end of a run: those that open a task window, and "Sair".
-const QStringList NomesDesligadosNaExecucao = {
-    QStringLiteral("BTNCONFIG"), QStringLiteral("BTNPLANEJAMENTO"), QStringLiteral("BTNMOVIMENTOS"),
-    QStringLiteral("BTNANUAL"),  QStringLiteral("btnlicit"),        QStringLiteral("BTNABRIRXML"),
-    QStringLiteral("BTNSAIR")};
+const QStringList NomesDesligadosNaExecucao = {QStringLiteral("BTNCONFIG"),     QStringLiteral("BTNPLANEJAMENTO"),
+                                               QStringLiteral("BTNMOVIMENTOS"), QStringLiteral("BTNANUAL"),
+                                               QStringLiteral("btnlicit"),      QStringLiteral("BTNABRIRXML"),
+                                               QStringLiteral("BTNSAIR")};
 
-} // namespace
+}  // namespace
 
 const QStringList& TFrmPrincipalAudesp::NomesBotoesTarefa()
 {
     static const QStringList nomes = [] {
         QStringList n;
-        for (const auto& b : Botoes)
-            n << QString::fromLatin1(b.nome);
+        for (const auto& b : Botoes) n << QString::fromLatin1(b.nome);
         return n;
     }();
     return nomes;
@@ -61,8 +60,7 @@ const QStringList& TFrmPrincipalAudesp::NomesBotoesTarefa()
 QString TFrmPrincipalAudesp::MontaCaption(const Opcoes& o)
 {
     QString caption = o.familia;
-    if (!o.anoExercicio.isEmpty())
-        caption += QStringLiteral(" ") + o.anoExercicio;
+    if (!o.anoExercicio.isEmpty()) caption += QStringLiteral(" ") + o.anoExercicio;
     caption += QStringLiteral(" - Layout 2022");
     if (o.dataPrograma.isValid())
         caption += QStringLiteral(" - ") + o.dataPrograma.toString(QStringLiteral("dd/MM/yyyy"));
@@ -86,8 +84,7 @@ TFrmPrincipalAudesp::TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent)
     auto* painel = new QWidget(barra);
     painel->setObjectName(QStringLiteral("PainelBotoes"));
     auto* layout = new QVBoxLayout(painel);
-    for (const auto& b : Botoes)
-        layout->addWidget(criaBotao(b.nome, QString::fromUtf8(b.texto)));
+    for (const auto& b : Botoes) layout->addWidget(criaBotao(b.nome, QString::fromUtf8(b.texto)));
     layout->addStretch();
     auto* sair = criaBotao("BTNSAIR", QStringLiteral("Sair"));
     layout->addWidget(sair);
@@ -105,8 +102,7 @@ TFrmPrincipalAudesp::TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent)
 TFrmPrincipalAudesp::~TFrmPrincipalAudesp()
 {
     // The task window dies with the MDI area after this object's members: it must not call back.
-    for (QMdiSubWindow* sub : area_->subWindowList())
-        disconnect(sub, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : area_->subWindowList()) disconnect(sub, nullptr, this, nullptr);
     disconnect(area_, nullptr, this, nullptr);
 }
 
@@ -120,11 +116,11 @@ QPushButton* TFrmPrincipalAudesp::criaBotao(const char* nome, const QString& tex
     const QString chave = b->objectName();
     if (chave != QLatin1String("BTNSAIR"))
         connect(b, &QPushButton::clicked, this, guardSlot([this, chave] {
-            if (const auto f = fabricas_.value(chave))
-                abreTarefa(f);
-            else if (const auto a = acoes_.value(chave))
-                a();
-        }));
+                    if (const auto f = fabricas_.value(chave))
+                        abreTarefa(f);
+                    else if (const auto a = acoes_.value(chave))
+                        a();
+                }));
     return b;
 }
 
@@ -151,8 +147,7 @@ void TFrmPrincipalAudesp::atualizaBotoes()
 {
     for (auto it = botoes_.cbegin(); it != botoes_.cend(); ++it) {
         const QString& nome = it.key();
-        const bool temAlgo =
-            nome == QLatin1String("BTNSAIR") || fabricas_.contains(nome) || acoes_.contains(nome);
+        const bool temAlgo = nome == QLatin1String("BTNSAIR") || fabricas_.contains(nome) || acoes_.contains(nome);
         const bool esperaAExecucao = emExecucao_ && NomesDesligadosNaExecucao.contains(nome);
         it.value()->setEnabled(temAlgo && !desligadoNoModoCompras(nome) && !esperaAExecucao);
     }
@@ -164,8 +159,7 @@ void TFrmPrincipalAudesp::setEmExecucao(bool emExecucao)
     atualizaBotoes();
     // The run a signal found working has ended: the program's end goes on from the event loop, once
     // the run's window has left its handler.
-    if (!emExecucao && encerrando_)
-        QTimer::singleShot(0, this, [this] { fechaPorSinal(); });
+    if (!emExecucao && encerrando_) QTimer::singleShot(0, this, [this] { fechaPorSinal(); });
 }
 
 JanelaDeExecucao* TFrmPrincipalAudesp::janelaDeExecucao() const
@@ -177,15 +171,12 @@ QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widg
 
 bool TFrmPrincipalAudesp::fechaTarefa()
 {
-    if (!atual_)
-        return true;
+    if (!atual_) return true;
     // A dialog open over the task window runs inside the handler that opened it, which must not
     // find its window gone.
-    if (QApplication::activeModalWidget())
-        return false;
+    if (QApplication::activeModalWidget()) return false;
     QPointer<QMdiSubWindow> fechando = atual_;
-    if (fechando->widget() && !fechando->close())
-        return false;
+    if (fechando->widget() && !fechando->close()) return false;
     delete fechando.data();  // freed now, not later: the next task window may need its resources
     atual_ = nullptr;
     return true;
@@ -194,15 +185,13 @@ bool TFrmPrincipalAudesp::fechaTarefa()
 bool TFrmPrincipalAudesp::abreTarefa(const FabricaTarefa& fabrica)
 {
     // The new window is built only once the current one agreed to close and is gone.
-    if (!fabrica || !fechaTarefa())
-        return false;
+    if (!fabrica || !fechaTarefa()) return false;
     return abreTarefa(fabrica());
 }
 
 bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
 {
-    if (!janela)
-        return false;
+    if (!janela) return false;
     if (!fechaTarefa()) {
         delete janela;
         return false;
@@ -231,8 +220,7 @@ void TFrmPrincipalAudesp::encerraPorSinal()
     if (janela && janela->executando()) {
         janela->pedeEncerramento();  // the program closes once the run has ended (setEmExecucao)
         // A box of the run waiting for a click goes without one (a question answers No).
-        if (auto* caixa = qobject_cast<QMessageBox*>(dialogo))
-            caixa->reject();
+        if (auto* caixa = qobject_cast<QMessageBox*>(dialogo)) caixa->reject();
         return;
     }
     if (dialogo) {
@@ -251,8 +239,7 @@ void TFrmPrincipalAudesp::encerraPorSinal()
 
 void TFrmPrincipalAudesp::fechaPorSinal()
 {
-    if (!close())
-        encerrando_ = false;  // refused by the task window, as "Sair" may be: the program goes on
+    if (!close()) encerrando_ = false;  // refused by the task window, as "Sair" may be: the program goes on
 }
 
 void TFrmPrincipalAudesp::closeEvent(QCloseEvent* evento)

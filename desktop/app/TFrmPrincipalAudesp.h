@@ -15,18 +15,17 @@ class JanelaDeExecucao;
 // The program's main window: the task buttons and one task window at a time, maximized inside its
 // MDI area. While the run of a task window works, the buttons that open a task window and "Sair"
 // are off, and the task window refuses to close.
-class TFrmPrincipalAudesp : public QMainWindow
-{
+class TFrmPrincipalAudesp : public QMainWindow {
     Q_OBJECT
 public:
     // Builds a task window as a child of the MDI area's viewport (the main window takes it over).
     using FabricaTarefa = std::function<QWidget*()>;
 
     struct Opcoes {
-        QString familia;         // the suite and module, as the document banner names them
-        QString anoExercicio;    // the exercise year of the suite settings
-        QDate dataPrograma;      // the date of the program's file
-        QString versao;          // the program's version
+        QString familia;       // the suite and module, as the document banner names them
+        QString anoExercicio;  // the exercise year of the suite settings
+        QDate dataPrograma;    // the date of the program's file
+        QString versao;        // the program's version
         bool modoCompras = false;
     };
 

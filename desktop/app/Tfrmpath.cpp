@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QHash>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,13 +17,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "desktop/common/AppException.h"
-#include "settings/Dialogos.h"
-#include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
+#include "desktop/common/AppException.h"
 #include "desktop/reports/ExportaExcel.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
+#include "settings/Dialogos.h"
+#include "settings/Sessao.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ void avisa(const std::string& texto)
 std::string comSeparador(std::string pasta)
 {
     pasta = audesp::Trim(pasta);
-    if (!pasta.empty() && pasta.back() != '/' && pasta.back() != '\\')
-        pasta += '/';
+    if (!pasta.empty() && pasta.back() != '/' && pasta.back() != '\\') pasta += '/';
     return pasta;
 }
 
@@ -60,7 +59,7 @@ QLineEdit* campoComBotao(QWidget* pai, QFormLayout* form, const QString& rotulo,
 
 std::string texto(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
 
-} // namespace
+}  // namespace
 
 Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidget(parent), dm_(dm)
 {
@@ -87,19 +86,20 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     form->addRow(QStringLiteral("Exercício:"), spAno);
     auto pasta = [this](QLineEdit* e) {
         const QString escolhida = escolhePasta(e->text());
-        if (!escolhida.isEmpty())
-            e->setText(QString::fromStdString(comSeparador(escolhida.toStdString())));
+        if (!escolhida.isEmpty()) e->setText(QString::fromStdString(comSeparador(escolhida.toStdString())));
     };
-    edtDiretorio = campoComBotao(this, form, QStringLiteral("Diretório de geração dos arquivos XML:"), "edtDiretorio", pasta);
+    edtDiretorio =
+        campoComBotao(this, form, QStringLiteral("Diretório de geração dos arquivos XML:"), "edtDiretorio", pasta);
     edtMunicipio = campoComBotao(this, form, QStringLiteral("Código do município (AUDESP):"), "edtMunicipio", nullptr);
-    edtMunicipio->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edtMunicipio));
+    edtMunicipio->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), edtMunicipio));
     edtMunicipio->setMaximumWidth(80);
     edtXsd = campoComBotao(this, form, QStringLiteral("Diretório dos arquivos XSD:"), "edtXsd", pasta);
-    edtColetor = campoComBotao(this, form, QStringLiteral("Programa Coletor Audesp:"), "edtColetor", [this](QLineEdit* e) {
-        const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Coletor Audesp"), e->text());
-        if (!arquivo.isEmpty())
-            e->setText(arquivo);
-    });
+    edtColetor =
+        campoComBotao(this, form, QStringLiteral("Programa Coletor Audesp:"), "edtColetor", [this](QLineEdit* e) {
+            const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Coletor Audesp"), e->text());
+            if (!arquivo.isEmpty()) e->setText(arquivo);
+        });
     layout->addLayout(form);
 
     pgCodigos = new QTabWidget(this);
@@ -109,8 +109,7 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
                                                            {QStringLiteral("TABUNIDADE"), "gridUnidades"}};
     for (const auto& tabela : audesp::TabelasDeCodigosAudesp(dm_.Conexao)) {
         QTableView* grid = criaAbaCodigos(tabela, nomesDosGrids.value(QString::fromStdString(tabela.tabela)));
-        if (tabela.tabela == "TABEMPRESA")
-            gridEntidades = grid;
+        if (tabela.tabela == "TABEMPRESA") gridEntidades = grid;
     }
     layout->addWidget(new QLabel(QStringLiteral("Códigos AUDESP:"), this));
     layout->addWidget(pgCodigos, 1);
@@ -129,23 +128,22 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     layout->addLayout(botoes);
 
     connect(BtnGravar, &QPushButton::clicked, this, guardSlot([this] {
-        if (grava())
-            audesp::MostraMensagem("Configurações gravadas!!!", audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
-    }));
+                if (grava())
+                    audesp::MostraMensagem("Configurações gravadas!!!", audesp::TipoDialogo::mtInformation,
+                                           audesp::Botoes::OK());
+            }));
     connect(BtnExcel, &QPushButton::clicked, this, guardSlot([this] {
-        const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar Entidades"),
-                                                             QStringLiteral("Entidades.xlsx"),
-                                                             QStringLiteral("Planilha do Excel (*.xlsx)"));
-        if (!arquivo.isEmpty())
-            exportaEntidades(arquivo);
-    }));
+                const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar Entidades"),
+                                                                     QStringLiteral("Entidades.xlsx"),
+                                                                     QStringLiteral("Planilha do Excel (*.xlsx)"));
+                if (!arquivo.isEmpty()) exportaEntidades(arquivo);
+            }));
     connect(BtnFechar, &QPushButton::clicked, this, guardSlot([this] { close(); }));
     connect(spAno, &QSpinBox::valueChanged, this, guardSlot([this] { mostraDiretorioDoAno(); }));
     carrega();
     if (kit)
         for (int i = 0; i < pgCodigos->count(); ++i)
-            if (auto* grid = qobject_cast<QTableView*>(pgCodigos->widget(i)))
-                kit->addFuncDBGrid(this, grid);
+            if (auto* grid = qobject_cast<QTableView*>(pgCodigos->widget(i))) kit->addFuncDBGrid(this, grid);
 }
 
 QTableView* Tfrmpath::criaAbaCodigos(const audesp::TabelaCodigosAudesp& tabela, const char* nomeGrid)
@@ -178,8 +176,7 @@ void Tfrmpath::carrega()
     for (std::size_t i = 0; i < carregado_.codigos.size() && i < static_cast<std::size_t>(modelos_.size()); ++i)
         mostraCodigos(carregado_.codigos[i], modelos_[static_cast<int>(i)],
                       qobject_cast<QTableView*>(pgCodigos->widget(static_cast<int>(i))));
-    if (!aviso.empty())
-        avisa(aviso);
+    if (!aviso.empty()) avisa(aviso);
 }
 
 void Tfrmpath::mostraDiretorioDoAno()
@@ -195,10 +192,8 @@ void Tfrmpath::mostraCodigos(const audesp::CodigosAudesp& codigos, QStandardItem
 {
     modelo->clear();
     QStringList titulos;
-    for (const auto& chave : codigos.tabela.chaves)
-        titulos << QString::fromStdString(chave);
-    if (codigos.tabela.tabela == "TABEMPRESA")
-        titulos[0] = QStringLiteral("Entidade");
+    for (const auto& chave : codigos.tabela.chaves) titulos << QString::fromStdString(chave);
+    if (codigos.tabela.tabela == "TABEMPRESA") titulos[0] = QStringLiteral("Entidade");
     titulos << QStringLiteral("Descrição") << QStringLiteral("Código AUDESP");
     modelo->setHorizontalHeaderLabels(titulos);
     for (const auto& linha : codigos.linhas) {
@@ -215,7 +210,8 @@ void Tfrmpath::mostraCodigos(const audesp::CodigosAudesp& codigos, QStandardItem
     }
     if (grid) {
         grid->resizeColumnsToContents();
-        grid->horizontalHeader()->setSectionResizeMode(static_cast<int>(codigos.tabela.chaves.size()), QHeaderView::Stretch);
+        grid->horizontalHeader()->setSectionResizeMode(static_cast<int>(codigos.tabela.chaves.size()),
+                                                       QHeaderView::Stretch);
     }
 }
 
@@ -244,22 +240,18 @@ bool Tfrmpath::alterado() const
         tela.pastaXsd != comSeparador(carregado_.pastaXsd) || tela.coletor != carregado_.coletor)
         return true;
     for (std::size_t t = 0; t < tela.codigos.size(); ++t)
-        if (tela.codigos[t].linhas != carregado_.codigos[t].linhas)
-            return true;
+        if (tela.codigos[t].linhas != carregado_.codigos[t].linhas) return true;
     return false;
 }
 
 bool Tfrmpath::confirmaDiretorio(const std::string& diretorio)
 {
-    if (audesp::VerificaDiretorio(diretorio, false))
-        return true;
-    const auto resposta = audesp::Pergunta("O diretório " + diretorio + " não existe. Deseja criá-lo?",
-                                           audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(),
-                                           audesp::Botao::mbYes);
-    if (resposta != audesp::ResultadoModal::mrYes)
-        return false;
-    if (audesp::VerificaDiretorio(diretorio, true))
-        return true;
+    if (audesp::VerificaDiretorio(diretorio, false)) return true;
+    const auto resposta =
+        audesp::Pergunta("O diretório " + diretorio + " não existe. Deseja criá-lo?",
+                         audesp::TipoDialogo::mtConfirmation, audesp::Botoes::SimNao(), audesp::Botao::mbYes);
+    if (resposta != audesp::ResultadoModal::mrYes) return false;
+    if (audesp::VerificaDiretorio(diretorio, true)) return true;
     avisa("Não foi possível criar o diretório " + diretorio + "!!!");
     return false;
 }
@@ -275,8 +267,7 @@ bool Tfrmpath::grava()
             edtMunicipio->setFocus();
         return false;
     }
-    if (!confirmaDiretorio(c.diretorio))
-        return false;
+    if (!confirmaDiretorio(c.diretorio)) return false;
     try {
         audesp::GravaConfiguracoesIniciais(dm_.Conexao, audesp::sessao().Audesp(), c);
     } catch (...) {

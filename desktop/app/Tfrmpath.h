@@ -18,8 +18,7 @@ class TdmFuncDBGrid;
 // The settings window ("Configurações Iniciais"): what AUDESP.INI holds for the client and the
 // exercise year (output folder, municipality code, XSD folder, the collector program) and the
 // court codes (CODAUDESP) of the entities, organs and executing units.
-class Tfrmpath : public QWidget
-{
+class Tfrmpath : public QWidget {
     Q_OBJECT
 public:
     // With the grid kit, the code grids get its menu and keep their column layout.

@@ -14,20 +14,21 @@ namespace {
 QWidget* janelaDaClasse(const QString& classe)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (classe == QLatin1String(w->metaObject()->className()) || classe == w->objectName())
-            return w;
+        if (classe == QLatin1String(w->metaObject()->className()) || classe == w->objectName()) return w;
     return nullptr;
 }
 
-void avisa(const std::string& texto) { audesp::MostraMensagem(texto, audesp::TipoDialogo::mtWarning, audesp::Botoes::OK()); }
+void avisa(const std::string& texto)
+{
+    audesp::MostraMensagem(texto, audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
+}
 
-} // namespace
+}  // namespace
 
 bool AbrePrograma(const QString& executavel, const QString& classeJanela)
 {
     if (QWidget* janela = classeJanela.isEmpty() ? nullptr : janelaDaClasse(classeJanela)) {
-        if (janela->isHidden())
-            janela->showMaximized();
+        if (janela->isHidden()) janela->showMaximized();
         janela->raise();
         janela->activateWindow();
         return true;

@@ -16,13 +16,16 @@ std::string comContexto(const std::string& contexto, const std::string& texto)
 }
 
 // A known error in its Portuguese sentence with the technical text as detail, any other as it is.
-void mostraErro(const std::string& contexto, const std::string& textoTecnico, const std::optional<std::string>& traducao)
+void mostraErro(const std::string& contexto, const std::string& textoTecnico,
+                const std::optional<std::string>& traducao)
 {
     try {
         if (traducao)
-            audesp::MostraMensagemComDetalhe(comContexto(contexto, *traducao), textoTecnico, audesp::TipoDialogo::mtError);
+            audesp::MostraMensagemComDetalhe(comContexto(contexto, *traducao), textoTecnico,
+                                             audesp::TipoDialogo::mtError);
         else
-            audesp::MostraMensagem(comContexto(contexto, textoTecnico), audesp::TipoDialogo::mtError, audesp::Botoes::OK());
+            audesp::MostraMensagem(comContexto(contexto, textoTecnico), audesp::TipoDialogo::mtError,
+                                   audesp::Botoes::OK());
     } catch (...) {
         std::fprintf(stderr, "%s\n", comContexto(contexto, textoTecnico).c_str());  // no dialogs: the text is not lost
     }
@@ -34,7 +37,7 @@ void mostraErro(const std::string& contexto, const std::exception& erro)
     mostraErro(contexto, audesp::TextoTecnico(erro), audesp::TraduzErro(erro));
 }
 
-} // namespace
+}  // namespace
 
 void AppException(std::exception_ptr erro, const std::string& contexto)
 {

@@ -17,7 +17,8 @@ void AppException(std::exception_ptr erro, const std::string& contexto = {});
 template <class F>
 auto guardSlot(F f)
 {
-    return [f = std::move(f)]<class... A>(A&&... argumentos) mutable requires std::invocable<F&, A...> {
+    return [f = std::move(f)]<class... A>(A && ... argumentos) mutable requires std::invocable<F&, A...>
+    {
         try {
             f(std::forward<A>(argumentos)...);
         } catch (...) {

@@ -24,27 +24,23 @@ QVariant inteiroOuLogico(const Value& valor, FieldType tipo)
 
 QVariant exibido(const Value& valor, FieldType tipo)
 {
-    if (audesp::db::isNull(valor))
-        return {};
-    if (QVariant v = inteiroOuLogico(valor, tipo); v.isValid())
-        return v;
+    if (audesp::db::isNull(valor)) return {};
+    if (QVariant v = inteiroOuLogico(valor, tipo); v.isValid()) return v;
     return QString::fromStdString(audesp::db::FieldConvert::toText(valor));
 }
 
 QVariant editado(const Value& valor, FieldType tipo)
 {
-    if (audesp::db::isNull(valor))
-        return {};
-    if (tipo == FieldType::Decimal)
-        return QVariant::fromValue(audesp::db::FieldConvert::toDecimal(valor));
-    if (tipo == FieldType::Float)
-        return audesp::db::FieldConvert::toDouble(valor);
+    if (audesp::db::isNull(valor)) return {};
+    if (tipo == FieldType::Decimal) return QVariant::fromValue(audesp::db::FieldConvert::toDecimal(valor));
+    if (tipo == FieldType::Float) return audesp::db::FieldConvert::toDouble(valor);
     return exibido(valor, tipo);
 }
 
-} // namespace
+}  // namespace
 
-DatasetModel::DatasetModel(audesp::db::Dataset& conjunto, QObject* parent) : QAbstractTableModel(parent), conjunto_(conjunto)
+DatasetModel::DatasetModel(audesp::db::Dataset& conjunto, QObject* parent)
+    : QAbstractTableModel(parent), conjunto_(conjunto)
 {
     conjunto_.addObserver(this);
     recarrega();
@@ -55,8 +51,7 @@ DatasetModel::~DatasetModel() { conjunto_.removeObserver(this); }
 void DatasetModel::setTitulos(const QHash<QString, QString>& titulos)
 {
     titulos_ = titulos;
-    if (columnCount() > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void DatasetModel::recarrega()
@@ -75,14 +70,12 @@ void DatasetModel::rowChanged(int)
         recarrega();
         return;
     }
-    if (linhas_ > 0 && colunas_ > 0)
-        emit dataChanged(index(0, 0), index(linhas_ - 1, colunas_ - 1));
+    if (linhas_ > 0 && colunas_ > 0) emit dataChanged(index(0, 0), index(linhas_ - 1, colunas_ - 1));
 }
 
 void DatasetModel::posiciona(int linha)
 {
-    if (conjunto_.active() && linha >= 0 && linha < rowCount())
-        conjunto_.setRecNo(linha + 1);
+    if (conjunto_.active() && linha >= 0 && linha < rowCount()) conjunto_.setRecNo(linha + 1);
 }
 
 int DatasetModel::rowCount(const QModelIndex& pai) const

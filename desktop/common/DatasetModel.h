@@ -23,8 +23,7 @@ Q_DECLARE_METATYPE(audesp::Decimal)
 // (integers and booleans as such); the edit role is the typed value: integers as qlonglong, amounts
 // as audesp::Decimal (exact), floats as double, booleans as bool, the rest as text; NULL gives an
 // invalid QVariant. The dataset must outlive the model.
-class DatasetModel : public QAbstractTableModel, private audesp::db::DatasetObserver
-{
+class DatasetModel : public QAbstractTableModel, private audesp::db::DatasetObserver {
     Q_OBJECT
 public:
     explicit DatasetModel(audesp::db::Dataset& conjunto, QObject* parent = nullptr);
@@ -48,6 +47,6 @@ private:
 
     audesp::db::Dataset& conjunto_;
     QHash<QString, QString> titulos_;
-    int linhas_ = 0;   // the counts the views were last told
+    int linhas_ = 0;  // the counts the views were last told
     int colunas_ = 0;
 };

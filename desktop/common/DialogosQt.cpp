@@ -10,9 +10,9 @@ namespace {
 using audesp::Botao;
 using audesp::TipoDialogo;
 
-constexpr Botao TodosOsBotoes[] = {Botao::mbYes,   Botao::mbNo,     Botao::mbOK,      Botao::mbCancel,
-                                   Botao::mbAbort, Botao::mbRetry,  Botao::mbIgnore,  Botao::mbAll,
-                                   Botao::mbNoToAll, Botao::mbYesToAll, Botao::mbHelp, Botao::mbClose};
+constexpr Botao TodosOsBotoes[] = {Botao::mbYes,     Botao::mbNo,       Botao::mbOK,     Botao::mbCancel,
+                                   Botao::mbAbort,   Botao::mbRetry,    Botao::mbIgnore, Botao::mbAll,
+                                   Botao::mbNoToAll, Botao::mbYesToAll, Botao::mbHelp,   Botao::mbClose};
 
 QMessageBox::ButtonRole papel(Botao b)
 {
@@ -40,11 +40,16 @@ QMessageBox::ButtonRole papel(Botao b)
 QMessageBox::Icon icone(TipoDialogo t)
 {
     switch (t) {
-    case TipoDialogo::mtWarning: return QMessageBox::Warning;
-    case TipoDialogo::mtError: return QMessageBox::Critical;
-    case TipoDialogo::mtInformation: return QMessageBox::Information;
-    case TipoDialogo::mtConfirmation: return QMessageBox::Question;
-    case TipoDialogo::mtCustom: return QMessageBox::NoIcon;
+    case TipoDialogo::mtWarning:
+        return QMessageBox::Warning;
+    case TipoDialogo::mtError:
+        return QMessageBox::Critical;
+    case TipoDialogo::mtInformation:
+        return QMessageBox::Information;
+    case TipoDialogo::mtConfirmation:
+        return QMessageBox::Question;
+    case TipoDialogo::mtCustom:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -60,8 +65,7 @@ QString textoDaMensagem(const std::string& texto)
 
 QWidget* paiDoDialogo()
 {
-    if (QWidget* ativa = QApplication::activeModalWidget())
-        return ativa;
+    if (QWidget* ativa = QApplication::activeModalWidget()) return ativa;
     return QApplication::activeWindow();
 }
 
@@ -70,21 +74,25 @@ audesp::ResultadoModal respostaDe(QMessageBox& caixa)
 {
     caixa.exec();
     const QAbstractButton* clicado = caixa.clickedButton();
-    if (!clicado)
-        return audesp::ResultadoModal::mrCancel;
+    if (!clicado) return audesp::ResultadoModal::mrCancel;
     return static_cast<audesp::ResultadoModal>(clicado->property("resultadoModal").toInt());
 }
 
-} // namespace
+}  // namespace
 
 QString DialogosQt::Titulo(TipoDialogo tipo)
 {
     switch (tipo) {
-    case TipoDialogo::mtWarning: return QStringLiteral("Atenção");
-    case TipoDialogo::mtError: return QStringLiteral("Erro");
-    case TipoDialogo::mtInformation: return QStringLiteral("Informação");
-    case TipoDialogo::mtConfirmation: return QStringLiteral("Confirmação");
-    case TipoDialogo::mtCustom: break;
+    case TipoDialogo::mtWarning:
+        return QStringLiteral("Atenção");
+    case TipoDialogo::mtError:
+        return QStringLiteral("Erro");
+    case TipoDialogo::mtInformation:
+        return QStringLiteral("Informação");
+    case TipoDialogo::mtConfirmation:
+        return QStringLiteral("Confirmação");
+    case TipoDialogo::mtCustom:
+        break;
     }
     return QApplication::applicationName();
 }
@@ -92,18 +100,30 @@ QString DialogosQt::Titulo(TipoDialogo tipo)
 QString DialogosQt::TextoBotao(Botao botao)
 {
     switch (botao) {
-    case Botao::mbYes: return QStringLiteral("&Sim");
-    case Botao::mbNo: return QStringLiteral("&Não");
-    case Botao::mbOK: return QStringLiteral("OK");
-    case Botao::mbCancel: return QStringLiteral("Cancelar");
-    case Botao::mbAbort: return QStringLiteral("&Abortar");
-    case Botao::mbRetry: return QStringLiteral("&Repetir");
-    case Botao::mbIgnore: return QStringLiteral("&Ignorar");
-    case Botao::mbAll: return QStringLiteral("&Todos");
-    case Botao::mbNoToAll: return QStringLiteral("N&ão para Todos");
-    case Botao::mbYesToAll: return QStringLiteral("Sim para &Todos");
-    case Botao::mbHelp: return QStringLiteral("Aj&uda");
-    case Botao::mbClose: return QStringLiteral("&Fechar");
+    case Botao::mbYes:
+        return QStringLiteral("&Sim");
+    case Botao::mbNo:
+        return QStringLiteral("&Não");
+    case Botao::mbOK:
+        return QStringLiteral("OK");
+    case Botao::mbCancel:
+        return QStringLiteral("Cancelar");
+    case Botao::mbAbort:
+        return QStringLiteral("&Abortar");
+    case Botao::mbRetry:
+        return QStringLiteral("&Repetir");
+    case Botao::mbIgnore:
+        return QStringLiteral("&Ignorar");
+    case Botao::mbAll:
+        return QStringLiteral("&Todos");
+    case Botao::mbNoToAll:
+        return QStringLiteral("N&ão para Todos");
+    case Botao::mbYesToAll:
+        return QStringLiteral("Sim para &Todos");
+    case Botao::mbHelp:
+        return QStringLiteral("Aj&uda");
+    case Botao::mbClose:
+        return QStringLiteral("&Fechar");
     }
     return {};
 }
@@ -113,18 +133,14 @@ QMessageBox* DialogosQt::CriaCaixa(const std::string& texto, TipoDialogo tipo, a
 {
     auto* caixa = new QMessageBox(icone(tipo), Titulo(tipo), textoDaMensagem(texto), QMessageBox::NoButton, pai);
     caixa->setObjectName(QStringLiteral("MensagemAudesp"));
-    if (botoes.vazio())
-        botoes = audesp::Botoes::OK();
+    if (botoes.vazio()) botoes = audesp::Botoes::OK();
     for (Botao b : TodosOsBotoes) {
-        if (!botoes.contem(b))
-            continue;
+        if (!botoes.contem(b)) continue;
         QPushButton* botao = caixa->addButton(TextoBotao(b), papel(b));
         botao->setProperty("resultadoModal", static_cast<int>(audesp::ResultadoDoBotao(b)));
         botao->setObjectName(QStringLiteral("btn%1").arg(static_cast<int>(audesp::ResultadoDoBotao(b))));
-        if (b == padrao)
-            caixa->setDefaultButton(botao);
-        if (papel(b) == QMessageBox::RejectRole || (botoes == audesp::Botoes::OK()))
-            caixa->setEscapeButton(botao);
+        if (b == padrao) caixa->setDefaultButton(botao);
+        if (papel(b) == QMessageBox::RejectRole || (botoes == audesp::Botoes::OK())) caixa->setEscapeButton(botao);
     }
     return caixa;
 }

@@ -9,8 +9,7 @@ class QWidget;
 
 // The session's dialogs as modal message boxes with Portuguese buttons; warnings carry the caption
 // "Atenção", and the ...ComTitulo dialogs the caption they are given.
-class DialogosQt : public audesp::Dialogos
-{
+class DialogosQt : public audesp::Dialogos {
 public:
     void MostraMensagem(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes) override;
     audesp::ResultadoModal Pergunta(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes,

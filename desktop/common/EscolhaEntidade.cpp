@@ -15,7 +15,7 @@ namespace {
 
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
 
-} // namespace
+}  // namespace
 
 EscolhaEntidade::EscolhaEntidade(Procura procura, Pesquisa pesquisaDaJanela, QWidget* parent)
     : QFrame(parent), procura_(std::move(procura)), pesquisa_(std::move(pesquisaDaJanela))
@@ -62,16 +62,13 @@ bool EscolhaEntidade::eventFilter(QObject* objeto, QEvent* evento)
 void EscolhaEntidade::confere()
 {
     // The lookup takes the focus from the edit: that leaving checks nothing.
-    if (conferindo_)
-        return;
+    if (conferindo_) return;
     QScopedValueRollback<bool> guarda(conferindo_, true);
     const std::string codigo = edit_->text().trimmed().toStdString();
     const std::optional<Entidade> entidade = codigo.empty() ? std::nullopt : procura_(codigo);
     rotulo_->setText(entidade ? q(entidade->texto()) : QString());
-    if (aoConferir)
-        aoConferir(entidade);
-    if (entidade || codigo.empty())
-        return;
+    if (aoConferir) aoConferir(entidade);
+    if (entidade || codigo.empty()) return;
     pesquisa();
     edit_->setFocus();
 }
@@ -81,14 +78,12 @@ void EscolhaEntidade::pesquisa()
     if (const std::optional<Entidade> escolhida = pesquisa_ ? pesquisa_() : std::nullopt) {
         edit_->setText(q(escolhida->codigo));
         rotulo_->setText(q(escolhida->texto()));
-        if (aoEscolher)
-            aoEscolher(*escolhida);
+        if (aoEscolher) aoEscolher(*escolhida);
     }
     focaEdit();
 }
 
 void EscolhaEntidade::focaEdit()
 {
-    if (edit_->isEnabled() && edit_->isVisible())
-        edit_->setFocus();
+    if (edit_->isEnabled() && edit_->isVisible()) edit_->setFocus();
 }

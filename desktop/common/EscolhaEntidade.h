@@ -14,8 +14,7 @@ class QToolButton;
 // leaving the edit checks the typed code: an empty edit clears the label, a code the window accepts
 // shows "<code> <name>", any other code clears the label and opens the lookup, and the focus comes
 // back to the edit. The window hears of what was checked or chosen and keeps the run's entity itself.
-class EscolhaEntidade : public QFrame
-{
+class EscolhaEntidade : public QFrame {
     Q_OBJECT
 public:
     struct Entidade {
@@ -26,13 +25,12 @@ public:
         Entidade(std::string codigo_, std::string nome_) : codigo(std::move(codigo_)), nome(std::move(nome_)) {}
         // An entity of a family of the engine: its code and name.
         template <class E>
-            requires requires(const E& e) {
-                std::string(e.codigo);
-                std::string(e.nome);
-            }
-        Entidade(const E& e) : codigo(e.codigo), nome(e.nome)
+        requires requires(const E& e)
         {
+            std::string(e.codigo);
+            std::string(e.nome);
         }
+        Entidade(const E& e) : codigo(e.codigo), nome(e.nome) {}
         std::string texto() const { return codigo + " " + nome; }
     };
     // The entity the window accepts for a typed code; none for an unknown one.

@@ -65,7 +65,8 @@ void pinta(QWidget* w, Modo modo)
     const QColor cinza(CinzaCampoDesabilitado, CinzaCampoDesabilitado, CinzaCampoDesabilitado);
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         paleta.setColor(grupo, QPalette::Base, modo == Modo::Navegacao ? cinza : padrao.color(grupo, QPalette::Base));
-        paleta.setColor(grupo, QPalette::Window, modo == Modo::Navegacao ? cinza : padrao.color(grupo, QPalette::Window));
+        paleta.setColor(grupo, QPalette::Window,
+                        modo == Modo::Navegacao ? cinza : padrao.color(grupo, QPalette::Window));
     }
     w->setPalette(paleta);
 }
@@ -81,8 +82,7 @@ void somenteLeitura(QWidget* w, bool sim)
 void aplicaAoControleDeDados(QWidget* w, Modo modo)
 {
     const int tag = tagDe(w);
-    if (tag == TagIntocado)
-        return;
+    if (tag == TagIntocado) return;
     const bool navegacao = modo == Modo::Navegacao;
     const bool radioInvertido = tag == TagRadioInvertido && ehGrupoDeRadios(w);
     w->setEnabled(radioInvertido ? navegacao : !navegacao);
@@ -113,8 +113,7 @@ void aplicaAoBotao(QWidget* w, Modo modo)
 void aplica(QWidget* pai, Modo modo)
 {
     for (QWidget* w : pai->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow() || qobject_cast<QTabBar*>(w))
-            continue;
+        if (w->isWindow() || qobject_cast<QTabBar*>(w)) continue;
         if (ehControleDeDados(w))
             aplicaAoControleDeDados(w, modo);
         else if (ehGrid(w))
@@ -126,16 +125,14 @@ void aplica(QWidget* pai, Modo modo)
     }
 }
 
-} // namespace
+}  // namespace
 
 void DesabilitaCampos(QWidget* janela)
 {
-    if (janela)
-        aplica(janela, Modo::Navegacao);
+    if (janela) aplica(janela, Modo::Navegacao);
 }
 
 void HabilitaCampos(QWidget* janela)
 {
-    if (janela)
-        aplica(janela, Modo::Edicao);
+    if (janela) aplica(janela, Modo::Edicao);
 }

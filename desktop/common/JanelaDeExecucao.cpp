@@ -10,8 +10,7 @@
 namespace {
 
 // The window counts as running while it lives, however the run ends.
-class DuranteAExecucao
-{
+class DuranteAExecucao {
 public:
     DuranteAExecucao(bool& executando, QPushButton* gerar, const std::function<void(bool)>& avisa)
         : executando_(executando), gerar_(gerar), avisa_(avisa)
@@ -35,7 +34,7 @@ private:
     const std::function<void(bool)>& avisa_;
 };
 
-} // namespace
+}  // namespace
 
 JanelaDeExecucao::JanelaDeExecucao(Cancelamento cancelamento, QWidget* parent)
     : QWidget(parent), cancelamento_(cancelamento)
@@ -45,8 +44,7 @@ JanelaDeExecucao::JanelaDeExecucao(Cancelamento cancelamento, QWidget* parent)
 JanelaDeExecucao::~JanelaDeExecucao()
 {
     // The window's own part is gone, and QWidget's destruction still takes the focus from its edits.
-    for (EscolhaEntidade* entidade : findChildren<EscolhaEntidade*>())
-        entidade->desliga();
+    for (EscolhaEntidade* entidade : findChildren<EscolhaEntidade*>()) entidade->desliga();
 }
 
 QLabel* JanelaDeExecucao::Faixa(const QString& texto, const char* nome, QWidget* pai)
@@ -70,8 +68,7 @@ PainelDaExecucao* JanelaDeExecucao::montaPainel(PainelDaExecucao::Opcoes opcoes)
 
 void JanelaDeExecucao::executa(const std::function<void()>& execucao)
 {
-    if (executando_)
-        return;
+    if (executando_) return;
     const std::function<void(bool)> avisa = [this](bool executando) { emit execucaoMudou(executando); };
     const DuranteAExecucao durante(executando_, btngerar, avisa);
     execucao();
@@ -96,8 +93,7 @@ void JanelaDeExecucao::closeEvent(QCloseEvent* evento)
 
 void JanelaDeExecucao::recusaFechar()
 {
-    if (encerramento_)
-        return;  // the program's end waits for the run without a word
+    if (encerramento_) return;  // the program's end waits for the run without a word
     if (cancelamento_ == Cancelamento::Permitido)
         tela_->pedeCancelamento();
     else

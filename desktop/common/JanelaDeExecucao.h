@@ -15,8 +15,7 @@ class TelaQt;
 // or stops at its next cancel point, as its family does); one that cannot be cancelled says that it
 // must end first. The main window hears from `execucaoMudou` when a run starts and ends, and tells
 // the window from `pedeEncerramento` that the program is ending by a signal of the system.
-class JanelaDeExecucao : public QWidget, public ControlesDaExecucao
-{
+class JanelaDeExecucao : public QWidget, public ControlesDaExecucao {
     Q_OBJECT
 public:
     // Whether the family's run can be cancelled: the monthly, planning and annual runs can, a

@@ -53,7 +53,8 @@ void ListaDaColuna::Limpa()
 
 void ListaDaColuna::Adiciona(std::string_view texto, std::string_view)
 {
-    if (DelegatePickList* d = delegate(true)) d->itens << QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    if (DelegatePickList* d = delegate(true))
+        d->itens << QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 QStringList ListaDaColuna::pickList() const

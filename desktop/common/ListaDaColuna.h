@@ -8,8 +8,7 @@
 
 // The pick list of a grid column: the editor of each cell of the column is a combo box offering the
 // texts of the list (typed text is still accepted).
-class DelegatePickList : public QStyledItemDelegate
-{
+class DelegatePickList : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QStringList itens;
@@ -22,8 +21,7 @@ public:
 // A grid as a code list of the chart rules: its first column whose field (the header's user role,
 // else its title), upper-cased, is one of `campos` gets the texts as its pick list. A grid without
 // such a column is left as it was. The grid must outlive the adapter.
-class ListaDaColuna : public audesp::IListaDeOpcoes
-{
+class ListaDaColuna : public audesp::IListaDeOpcoes {
 public:
     ListaDaColuna(QTableView& grade, QStringList campos = {"COMPFR_STN", "DESC_COMPFR_STN"});
     void Limpa() override;

@@ -16,8 +16,7 @@ int ChaveDoItem(const QListWidgetItem& item) { return item.data(Qt::UserRole).to
 QListWidgetItem* ItemDaChave(const QListWidget& lista, int chave)
 {
     for (int i = 0; i < lista.count(); ++i)
-        if (ChaveDoItem(*lista.item(i)) == chave)
-            return lista.item(i);
+        if (ChaveDoItem(*lista.item(i)) == chave) return lista.item(i);
     return nullptr;
 }
 

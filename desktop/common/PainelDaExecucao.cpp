@@ -55,8 +55,7 @@ void PainelDaExecucao::montaPaginas(bool rotuloDosErros)
 
     auto* erros = new QWidget(RzPageControl1);
     auto* colunas = new QVBoxLayout(erros);
-    if (rotuloDosErros)
-        colunas->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
+    if (rotuloDosErros) colunas->addWidget(new QLabel(QStringLiteral("Erros encontrados"), erros));
     Memo1 = new QPlainTextEdit(erros);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -103,8 +102,7 @@ void PainelDaExecucao::montaRodape(const Opcoes& opcoes)
     caixa->addWidget(Progtotal);
 
     auto* botoes = new QHBoxLayout;
-    for (QWidget* w : opcoes.linhaDeBotoes)
-        botoes->addWidget(w);
+    for (QWidget* w : opcoes.linhaDeBotoes) botoes->addWidget(w);
     botoes->addStretch();
     btngerar = new QPushButton(QStringLiteral("&Gerar Arquivos"), this);
     btngerar->setObjectName(QStringLiteral("btngerar"));

@@ -38,8 +38,7 @@ struct ControlesDaExecucao {
 // generate and cancel buttons; and the run's screen (TelaQt) over them. The cancel button asks the
 // run to cancel; the window connects the generate and print buttons to its own handlers and places
 // its own widgets at the start of the row of buttons (`linhaDeBotoes`).
-class PainelDaExecucao : public QWidget, public ControlesDaExecucao
-{
+class PainelDaExecucao : public QWidget, public ControlesDaExecucao {
     Q_OBJECT
 public:
     struct Legenda {

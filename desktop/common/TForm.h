@@ -10,8 +10,7 @@ class QShowEvent;
 // RegistraAberturaTela, installed by the start-up with the usage analytics), and, when it has the
 // resource-link code edit (a QLineEdit named `NomeEditVinculo`, case ignored), limits that edit to
 // 4 characters.
-class TForm : public QDialog
-{
+class TForm : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* NomeEditVinculo = "edtVinculo";

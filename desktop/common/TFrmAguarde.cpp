@@ -14,15 +14,12 @@ QLabel* criaRotulo(const char* nome, QWidget* pai)
     rotulo->setWordWrap(true);
     return rotulo;
 }
-} // namespace
+}  // namespace
 
 TFrmAguarde::TFrmAguarde(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label1(criaRotulo("Label1", this)),
-      Label2(criaRotulo("Label2", this)),
-      LARQ(criaRotulo("LARQ", this)),
-      label_detalhe(criaRotulo("label_detalhe", this)),
-      progresso(new QProgressBar(this))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Label1(criaRotulo("Label1", this)),
+      Label2(criaRotulo("Label2", this)), LARQ(criaRotulo("LARQ", this)),
+      label_detalhe(criaRotulo("label_detalhe", this)), progresso(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("FrmAguarde"));
     setWindowTitle(QStringLiteral("Aguarde..."));

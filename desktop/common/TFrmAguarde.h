@@ -7,8 +7,7 @@ class QProgressBar;
 
 // The wait window: shown without waiting while a long step runs. It has no behaviour of its own:
 // the caller sets its labels and progress bar, repaints it and frees it when the step ends.
-class TFrmAguarde : public QDialog
-{
+class TFrmAguarde : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmAguarde(QWidget* parent = nullptr);

@@ -27,23 +27,21 @@ QString q(const std::string& texto) { return QString::fromStdString(texto); }
 
 QWidget* paiDosDialogos()
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return QApplication::activeWindow();
 }
 
-QMessageBox* caixa(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo,
-                   audesp::Botoes botoes, audesp::Botao padrao)
+QMessageBox* caixa(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo, audesp::Botoes botoes,
+                   audesp::Botao padrao)
 {
     // An empty caption is the plain dialog: no icon, the application's name.
     QMessageBox* c = DialogosQt::CriaCaixa(texto, titulo.empty() ? audesp::TipoDialogo::mtCustom : tipo, botoes, padrao,
                                            paiDosDialogos());
-    if (!titulo.empty())
-        c->setWindowTitle(q(titulo));
+    if (!titulo.empty()) c->setWindowTitle(q(titulo));
     return c;
 }
 
-} // namespace
+}  // namespace
 
 TelaQt::TelaQt(Controles controles, QObject* parent) : QObject(parent), c_(controles)
 {
@@ -62,20 +60,24 @@ TelaQt::TelaQt(Controles controles, QObject* parent) : QObject(parent), c_(contr
         c->exec();
         const auto* apertado = c->clickedButton();
         const QVariant resposta = apertado ? apertado->property("resultadoModal") : QVariant();
-        return resposta.isValid() ? static_cast<audesp::ResultadoModal>(resposta.toInt()) : audesp::ResultadoModal::mrNo;
+        return resposta.isValid() ? static_cast<audesp::ResultadoModal>(resposta.toInt())
+                                  : audesp::ResultadoModal::mrNo;
     };
-    if (c_.btnCancelar)
-        c_.btnCancelar->hide();
+    if (c_.btnCancelar) c_.btnCancelar->hide();
 }
 
 QIcon TelaQt::IconeStatus(StatusArquivo status)
 {
     QStyle* estilo = QApplication::style();
     switch (status) {
-    case StatusArquivo::Erro: return estilo->standardIcon(QStyle::SP_MessageBoxCritical);
-    case StatusArquivo::Concluido: return estilo->standardIcon(QStyle::SP_DialogApplyButton);
-    case StatusArquivo::EmAndamento: return estilo->standardIcon(QStyle::SP_BrowserReload);
-    case StatusArquivo::Aviso: return estilo->standardIcon(QStyle::SP_MessageBoxWarning);
+    case StatusArquivo::Erro:
+        return estilo->standardIcon(QStyle::SP_MessageBoxCritical);
+    case StatusArquivo::Concluido:
+        return estilo->standardIcon(QStyle::SP_DialogApplyButton);
+    case StatusArquivo::EmAndamento:
+        return estilo->standardIcon(QStyle::SP_BrowserReload);
+    case StatusArquivo::Aviso:
+        return estilo->standardIcon(QStyle::SP_MessageBoxWarning);
     }
     return {};
 }
@@ -99,16 +101,14 @@ int TelaQt::adicionaLinha(const audesp::LinhaArquivo& linha)
 void TelaQt::alteraStatus(int indice, StatusArquivo status)
 {
     QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice);
-    if (!item)
-        return;
+    if (!item) return;
     item->setData(0, PapelStatus, static_cast<int>(status));
     item->setIcon(0, IconeStatus(status));
 }
 
 void TelaQt::alteraRegistros(int indice, const std::string& registros)
 {
-    if (QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice))
-        item->setText(1, q(registros));
+    if (QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice)) item->setText(1, q(registros));
 }
 
 int TelaQt::quantidadeLinhas() const { return c_.lstArqs->topLevelItemCount(); }
@@ -116,8 +116,7 @@ int TelaQt::quantidadeLinhas() const { return c_.lstArqs->topLevelItemCount(); }
 audesp::LinhaArquivo TelaQt::linha(int indice) const
 {
     const QTreeWidgetItem* item = c_.lstArqs->topLevelItem(indice);
-    if (!item)
-        return {};
+    if (!item) return {};
     return {item->text(0).toStdString(), item->text(1).toStdString(), item->text(2).toStdString(),
             static_cast<StatusArquivo>(item->data(0, PapelStatus).toInt())};
 }
@@ -148,8 +147,7 @@ std::string TelaQt::textoMemo() const
 {
     std::string texto;
     for (std::size_t l = 0; l < memo_.size(); ++l) {
-        if (l)
-            texto += '\n';
+        if (l) texto += '\n';
         texto += memo_[l];
     }
     return texto;
@@ -165,8 +163,7 @@ void TelaQt::mostraPagina(int indice) { c_.page->setCurrentIndex(indice); }
 
 bool TelaQt::parteMarcada(int numero) const
 {
-    if (numero < 1 || numero > 7)
-        return false;
+    if (numero < 1 || numero > 7) return false;
     const QCheckBox* parte = c_.partes[static_cast<std::size_t>(numero - 1)];
     return parte && parte->isChecked();
 }
@@ -178,16 +175,14 @@ void TelaQt::ativaCronometro(bool ativo)
         return;
     }
     inicio_ = QDateTime::currentDateTime();
-    if (c_.EditTempo)
-        c_.EditTempo->setTimeValue(inicio_);
+    if (c_.EditTempo) c_.EditTempo->setTimeValue(inicio_);
     c_.Timer1->start();
 }
 
 void TelaQt::mostraBotaoGerar(bool mostrar)
 {
     c_.btnGerar->setVisible(mostrar);
-    if (c_.btnCancelar)
-        c_.btnCancelar->setVisible(!mostrar);
+    if (c_.btnCancelar) c_.btnCancelar->setVisible(!mostrar);
     if (mostrar)
         cancelar_ = false;
     else
@@ -207,21 +202,18 @@ void TelaQt::processaEventos() { QCoreApplication::processEvents(); }
 
 void TelaQt::mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)
 {
-    if (!encerrar_)
-        mostraMensagem(texto, titulo, tipo);
+    if (!encerrar_) mostraMensagem(texto, titulo, tipo);
 }
 
 void TelaQt::mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
                                 audesp::TipoDialogo tipo)
 {
-    if (!encerrar_)
-        mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
+    if (!encerrar_) mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
 }
 
 audesp::ResultadoModal TelaQt::pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                         audesp::Botao padrao)
 {
-    if (encerrar_)
-        return audesp::ResultadoModal::mrNo;
+    if (encerrar_) return audesp::ResultadoModal::mrNo;
     return fazPergunta(texto, titulo, botoes, padrao);
 }

@@ -24,8 +24,7 @@ class TEvTimeEdit;
 // edit, and the generate and cancel buttons that share one place (hiding the generate button shows
 // the cancel button). Events are processed in processaEventos, so the window stays responsive and the
 // cancel button can be pressed in the middle of a step.
-class TelaQt : public QObject, public audesp::TTelaMensal
-{
+class TelaQt : public QObject, public audesp::TTelaMensal {
     Q_OBJECT
 public:
     struct Controles {

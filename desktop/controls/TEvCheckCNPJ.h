@@ -3,8 +3,7 @@
 #include <QString>
 
 // The CNPJ check of the edits: check digits; an edit without any digit passes.
-class TEvCheckCNPJ
-{
+class TEvCheckCNPJ {
 public:
     static bool IsValid(const QString& texto);
 };

@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "settings/Dialogos.h"
 #include "dbclient/Dataset.h"
 #include "dbclient/Field.h"
+#include "settings/Dialogos.h"
 
 TEvDBDateEdit::TEvDBDateEdit(QWidget* parent) : TEvDateEdit(parent)
 {
@@ -15,8 +15,7 @@ TEvDBDateEdit::~TEvDBDateEdit() { desliga(); }
 
 void TEvDBDateEdit::desliga()
 {
-    if (conjunto_)
-        conjunto_->removeObserver(this);
+    if (conjunto_) conjunto_->removeObserver(this);
     conjunto_ = nullptr;
 }
 
@@ -25,8 +24,7 @@ void TEvDBDateEdit::setDataField(audesp::db::Dataset* conjunto, const std::strin
     desliga();
     conjunto_ = conjunto;
     campo_ = campo;
-    if (conjunto_)
-        conjunto_->addObserver(this);
+    if (conjunto_) conjunto_->addObserver(this);
     leCampo();
 }
 
@@ -46,11 +44,9 @@ void TEvDBDateEdit::leCampo()
 
 bool TEvDBDateEdit::gravaCampo()
 {
-    if (lendo_ || !conjunto_ || !conjunto_->active())
-        return true;
+    if (lendo_ || !conjunto_ || !conjunto_->active()) return true;
     audesp::db::Field* campo = conjunto_->findField(campo_);
-    if (!campo)
-        return true;
+    if (!campo) return true;
     const QDate data = date();
     if (!isEmpty() && !data.isValid()) {
         audesp::MostraMensagem("Data inválida: " + text().toStdString() + " !!!", audesp::TipoDialogo::mtWarning,
@@ -59,12 +55,11 @@ bool TEvDBDateEdit::gravaCampo()
         return false;
     }
     const bool vazio = isEmpty();
-    const bool igual = vazio ? campo->isNull()
-                             : (!campo->isNull() && campo->asDate() == audesp::Date(data.year(), data.month(), data.day()));
-    if (igual)
-        return true;
-    if (conjunto_->state() == audesp::db::DatasetState::Browse)
-        conjunto_->edit();
+    const bool igual =
+        vazio ? campo->isNull()
+              : (!campo->isNull() && campo->asDate() == audesp::Date(data.year(), data.month(), data.day()));
+    if (igual) return true;
+    if (conjunto_->state() == audesp::db::DatasetState::Browse) conjunto_->edit();
     if (vazio)
         campo->setNull();
     else

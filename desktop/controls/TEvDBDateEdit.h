@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "desktop/controls/TEvDateEdit.h"
 #include "dbclient/DatasetObserver.h"
+#include "desktop/controls/TEvDateEdit.h"
 
 namespace audesp::db {
 class Dataset;
@@ -13,8 +13,7 @@ class Dataset;
 // leaves the edit, writes the date typed into the field (putting a browsing dataset into edit). An
 // empty edit writes NULL; a date that does not exist is refused with a message and the field keeps
 // its value.
-class TEvDBDateEdit : public TEvDateEdit, private audesp::db::DatasetObserver
-{
+class TEvDBDateEdit : public TEvDateEdit, private audesp::db::DatasetObserver {
     Q_OBJECT
 public:
     explicit TEvDBDateEdit(QWidget* parent = nullptr);

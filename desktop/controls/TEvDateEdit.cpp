@@ -1,7 +1,7 @@
 #include "desktop/controls/TEvDateEdit.h"
 
-#include "desktop/controls/EditComBotao.h"
 #include "common/Texto.h"
+#include "desktop/controls/EditComBotao.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -40,8 +40,7 @@ bool TEvDateEdit::isEmpty() const { return audesp::DataVazia(edit_->text().toStd
 
 void TEvDateEdit::abreCalendario()
 {
-    if (calendario_)
-        return;
+    if (calendario_) return;
     calendario_ = new QCalendarWidget(this);
     calendario_->setObjectName(QStringLiteral("calendario"));
     calendario_->setWindowFlags(Qt::Popup);

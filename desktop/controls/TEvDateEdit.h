@@ -11,8 +11,7 @@ class QToolButton;
 // The in-house date edit: a masked "DD/MM/AAAA" field with a calendar button. Its text is the date
 // as typed, "00/00/0000" when nothing was typed; whether it is empty is the program's one empty-date
 // rule (DataVazia), which callers apply to the text as well.
-class TEvDateEdit : public QWidget
-{
+class TEvDateEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TEvDateEdit(QWidget* parent = nullptr);

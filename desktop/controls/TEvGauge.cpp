@@ -7,8 +7,7 @@ TEvGauge::TEvGauge(QWidget* parent) : QWidget(parent) {}
 
 void TEvGauge::setMinValue(int valor)
 {
-    if (valor == minimo_ || valor >= maximo_)
-        return;
+    if (valor == minimo_ || valor >= maximo_) return;
     minimo_ = valor;
     setProgress(progresso_);
     update();
@@ -16,8 +15,7 @@ void TEvGauge::setMinValue(int valor)
 
 void TEvGauge::setMaxValue(int valor)
 {
-    if (valor == maximo_ || valor <= minimo_)
-        return;
+    if (valor == maximo_ || valor <= minimo_) return;
     maximo_ = valor;
     setProgress(progresso_);
     update();
@@ -26,8 +24,7 @@ void TEvGauge::setMaxValue(int valor)
 void TEvGauge::setProgress(int valor)
 {
     const int limitado = std::clamp(valor, minimo_, maximo_);
-    if (limitado == progresso_)
-        return;
+    if (limitado == progresso_) return;
     progresso_ = limitado;
     update();
 }

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 // The gauge: a bar with the percentage done.
-class TEvGauge : public QWidget
-{
+class TEvGauge : public QWidget {
     Q_OBJECT
 public:
     explicit TEvGauge(QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "desktop/controls/TEvNumEdit.h"
 
-#include "desktop/controls/EditComBotao.h"
 #include "common/Formatacao.h"
+#include "desktop/controls/EditComBotao.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,16 +19,14 @@ namespace {
 QLocale localeBrasil() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
 
 // Recursive-descent reader of a calculator expression.
-class Expressao
-{
+class Expressao {
 public:
     explicit Expressao(const QString& texto) : t_(texto) { t_.remove(QLatin1Char(' ')); }
 
     std::optional<double> resultado()
     {
         auto v = soma();
-        if (!v || p_ != t_.size())
-            return std::nullopt;
+        if (!v || p_ != t_.size()) return std::nullopt;
         return v;
     }
 
@@ -39,8 +37,7 @@ private:
         while (v && p_ < t_.size() && (t_[p_] == '+' || t_[p_] == '-')) {
             const QChar op = t_[p_++];
             auto d = produto();
-            if (!d)
-                return std::nullopt;
+            if (!d) return std::nullopt;
             v = op == '+' ? *v + *d : *v - *d;
         }
         return v;
@@ -51,16 +48,14 @@ private:
         while (v && p_ < t_.size() && (t_[p_] == '*' || t_[p_] == '/')) {
             const QChar op = t_[p_++];
             auto d = fator();
-            if (!d || (op == '/' && *d == 0.0))
-                return std::nullopt;
+            if (!d || (op == '/' && *d == 0.0)) return std::nullopt;
             v = op == '*' ? *v * *d : *v / *d;
         }
         return v;
     }
     std::optional<double> fator()
     {
-        if (p_ >= t_.size())
-            return std::nullopt;
+        if (p_ >= t_.size()) return std::nullopt;
         if (t_[p_] == '-') {
             ++p_;
             auto v = fator();
@@ -69,14 +64,12 @@ private:
         if (t_[p_] == '(') {
             ++p_;
             auto v = soma();
-            if (!v || p_ >= t_.size() || t_[p_] != ')')
-                return std::nullopt;
+            if (!v || p_ >= t_.size() || t_[p_] != ')') return std::nullopt;
             ++p_;
             return v;
         }
         const int inicio = p_;
-        while (p_ < t_.size() && (t_[p_].isDigit() || t_[p_] == ',' || t_[p_] == '.'))
-            ++p_;
+        while (p_ < t_.size() && (t_[p_].isDigit() || t_[p_] == ',' || t_[p_] == '.')) ++p_;
         QString numero = t_.mid(inicio, p_ - inicio);
         numero.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
@@ -88,7 +81,7 @@ private:
     int p_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 TEvNumEdit::TEvNumEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)), botao_(new QToolButton(this))
 {
@@ -97,7 +90,10 @@ TEvNumEdit::TEvNumEdit(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(t
     edit_->setAlignment(Qt::AlignRight);
     setDecimals(2);
     connect(botao_, &QToolButton::clicked, this, &TEvNumEdit::abreCalculadora);
-    connect(edit_, &QLineEdit::editingFinished, this, [this] { formata(); emit valueChanged(Value()); });
+    connect(edit_, &QLineEdit::editingFinished, this, [this] {
+        formata();
+        emit valueChanged(Value());
+    });
 }
 
 void TEvNumEdit::setDecimals(int decimais)
@@ -138,8 +134,7 @@ void TEvNumEdit::setText(const QString& texto)
 
 void TEvNumEdit::formata()
 {
-    if (edit_->text().trimmed().isEmpty())
-        return;
+    if (edit_->text().trimmed().isEmpty()) return;
     audesp::Decimal valor;
     audesp::TryTextoParaValor(edit_->text().toStdString(), valor);
     edit_->setText(textoDoValor(valor));
@@ -172,6 +167,5 @@ void TEvNumEdit::abreCalculadora()
     connect(botoes, &QDialogButtonBox::rejected, &calculadora, &QDialog::reject);
     mostra();
     if (calculadora.exec() == QDialog::Accepted)
-        if (const auto v = avalia(conta->text()))
-            setValue(*v);
+        if (const auto v = avalia(conta->text())) setValue(*v);
 }

@@ -11,8 +11,7 @@ class QToolButton;
 // The numeric edit with a calculator button. The text uses the decimal comma (thousands points are
 // read too: "1.234,56"), through the program's conversions of the Brazilian form; `Decimals` 0 holds
 // whole numbers, rounded half away from zero.
-class TEvNumEdit : public QWidget
-{
+class TEvNumEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TEvNumEdit(QWidget* parent = nullptr);

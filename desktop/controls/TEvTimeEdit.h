@@ -4,8 +4,7 @@
 #include <QLineEdit>
 
 // The read-only time display: "00:00:00" until `setTimeValue` gives it a time.
-class TEvTimeEdit : public QLineEdit
-{
+class TEvTimeEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit TEvTimeEdit(QWidget* parent = nullptr);

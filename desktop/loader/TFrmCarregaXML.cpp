@@ -18,9 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "desktop/common/AppException.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
+#include "desktop/common/AppException.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "settings/Dialogos.h"
 
@@ -48,7 +48,7 @@ QIcon imagem(int indice)
 // The memo shows a long document's beginning: a text widget does not hold hundreds of megabytes.
 constexpr int LinhasNoMemo = 200000;
 
-} // namespace
+}  // namespace
 
 TFrmCarregaXML::TFrmCarregaXML(audesp::TDM& dm, ModoCarga modo, QWidget* parent)
     : TForm(parent), tela_(this), carga_(std::make_unique<audesp::carga::CarregaXml>(dm, tela_, modo))
@@ -117,7 +117,8 @@ void TFrmCarregaXML::montaEscolhas()
     auto* entidade = new QHBoxLayout;
     EdtEntidade = new QLineEdit(this);
     EdtEntidade->setObjectName(QStringLiteral("EdtEntidade"));
-    EdtEntidade->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdtEntidade));
+    EdtEntidade->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdtEntidade));
     EdtEntidade->setMaximumWidth(90);
     EdtEntidade->installEventFilter(this);
     LocEmpresa = new QToolButton(this);
@@ -270,8 +271,9 @@ void TFrmCarregaXML::habilitaEscolhas(bool incluir)
 
 void TFrmCarregaXML::ociosa()
 {
-    for (QWidget* w : {static_cast<QWidget*>(ArqRef), static_cast<QWidget*>(MesRef), static_cast<QWidget*>(EdtEntidade),
-                       static_cast<QWidget*>(LocEmpresa), static_cast<QWidget*>(EdtLocal), static_cast<QWidget*>(btnlocal)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ArqRef), static_cast<QWidget*>(MesRef), static_cast<QWidget*>(EdtEntidade),
+          static_cast<QWidget*>(LocEmpresa), static_cast<QWidget*>(EdtLocal), static_cast<QWidget*>(btnlocal)})
         w->setEnabled(false);
     {
         const QSignalBlocker a(ArqRef);
@@ -357,7 +359,8 @@ void TFrmCarregaXML::ArqRefChange()
         ArqRef->setCurrentIndex(1);
     }
     if (carga_->Exercicio() < 2010 && ArqRef->currentIndex() == 1) {
-        audesp::MostraMensagem("Só é necessário carregar o mês 13!", audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
+        audesp::MostraMensagem("Só é necessário carregar o mês 13!", audesp::TipoDialogo::mtWarning,
+                               audesp::Botoes::OK());
         const QSignalBlocker m(MesRef);
         MesRef->setCurrentIndex(12);
         MesRef->setEnabled(false);
@@ -367,7 +370,8 @@ void TFrmCarregaXML::ArqRefChange()
 
 void TFrmCarregaXML::StatusXML(const std::string& Entidade)
 {
-    const audesp::carga::PainelDeMeses painel = carga_->StatusXML(ArqRef->currentIndex(), MesRef->currentIndex(), Entidade);
+    const audesp::carga::PainelDeMeses painel =
+        carga_->StatusXML(ArqRef->currentIndex(), MesRef->currentIndex(), Entidade);
     PMeses->setVisible(painel.visivel);
     if (!painel.visivel) return;
     LBL->setText(q(painel.rotulo));
@@ -413,11 +417,20 @@ audesp::carga::EscolhaDaCarga TFrmCarregaXML::escolha() const
 void TFrmCarregaXML::focaControle(Controle controle)
 {
     switch (controle) {
-    case Controle::ArqRef: ArqRef->setFocus(); break;
-    case Controle::MesRef: MesRef->setFocus(); break;
-    case Controle::EdtEntidade: EdtEntidade->setFocus(); break;
-    case Controle::EdtLocal: EdtLocal->setFocus(); break;
-    case Controle::Nenhum: break;
+    case Controle::ArqRef:
+        ArqRef->setFocus();
+        break;
+    case Controle::MesRef:
+        MesRef->setFocus();
+        break;
+    case Controle::EdtEntidade:
+        EdtEntidade->setFocus();
+        break;
+    case Controle::EdtLocal:
+        EdtLocal->setFocus();
+        break;
+    case Controle::Nenhum:
+        break;
     }
 }
 

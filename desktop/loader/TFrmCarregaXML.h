@@ -7,8 +7,8 @@
 #include <string>
 
 #include "desktop/common/TForm.h"
-#include "loader/CarregaXml.h"
 #include "desktop/loader/TelaCargaQt.h"
+#include "loader/CarregaXml.h"
 
 class QComboBox;
 class QFrame;
@@ -28,8 +28,7 @@ class TDM;
 // by the one-entity resend window (registrations only) and by the monthly run (the previous
 // exercise's final closing of the current accounts). While a road runs the window takes no input,
 // so nothing re-enters it.
-class TFrmCarregaXML : public TForm
-{
+class TFrmCarregaXML : public TForm {
     Q_OBJECT
 public:
     TFrmCarregaXML(audesp::TDM& dm, audesp::carga::ModoCarga modo = audesp::carga::ModoCarga::Normal,

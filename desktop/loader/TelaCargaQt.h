@@ -13,8 +13,7 @@ class TFrmAguarde;
 // What the loader shows and asks besides its message boxes, over the loader window: the wait
 // window TFrmAguarde (Label1 carries the caption), the processing of pending events (user input
 // excluded, so nothing re-enters the load), the folder dialog and the open dialog.
-class TelaCargaQt : public audesp::carga::TelaCarga
-{
+class TelaCargaQt : public audesp::carga::TelaCarga {
 public:
     explicit TelaCargaQt(QWidget* janela);
     ~TelaCargaQt() override;

@@ -11,13 +11,10 @@
 #include "desktop/common/AppException.h"
 #include "desktop/common/DatasetModel.h"
 
-TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid, const QHash<QString, QString>& titulos,
-                           QWidget* parent)
-    : QDialog(parent),
-      pesquisa_(pesquisa),
-      conjunto_(audesp::CriaConjuntoDePesquisa(pesquisa)),
-      grid_(new QTableView(this)),
-      titulos_(titulos)
+TFrmPesquisa::TFrmPesquisa(const audesp::Pesquisa& pesquisa, const QString& nomeGrid,
+                           const QHash<QString, QString>& titulos, QWidget* parent)
+    : QDialog(parent), pesquisa_(pesquisa), conjunto_(audesp::CriaConjuntoDePesquisa(pesquisa)),
+      grid_(new QTableView(this)), titulos_(titulos)
 {
     grid_->setObjectName(nomeGrid);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,15 +75,13 @@ void TFrmPesquisa::showEvent(QShowEvent* evento)
         const QString campo = QString::fromStdString(conjunto_->fieldDef(c).name).toUpper();
         grid_->setColumnHidden(c, soComTitulo_ && !titulos_.contains(campo));
     }
-    if (modelo_->rowCount() > 0)
-        grid_->selectRow(0);
+    if (modelo_->rowCount() > 0) grid_->selectRow(0);
     QDialog::showEvent(evento);
 }
 
 void TFrmPesquisa::localiza(const QString& texto)
 {
-    if (!modelo_ || texto.isEmpty())
-        return;
+    if (!modelo_ || texto.isEmpty()) return;
     for (int l = 0; l < modelo_->rowCount(); ++l)
         for (int c = 0; c < modelo_->columnCount(); ++c)
             if (modelo_->index(l, c).data().toString().contains(texto, Qt::CaseInsensitive)) {
@@ -99,8 +94,7 @@ void TFrmPesquisa::localiza(const QString& texto)
 void TFrmPesquisa::confirma()
 {
     const QModelIndex atual = grid_->currentIndex();
-    if (!modelo_ || !atual.isValid())
-        return;
+    if (!modelo_ || !atual.isValid()) return;
     modelo_->posiciona(atual.row());
     accept();
 }

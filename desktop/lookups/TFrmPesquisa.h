@@ -15,8 +15,7 @@ class DatasetModel;
 // The common frame of the lookup windows: a client dataset on the main connection, its grid, a
 // search box and the buttons "&Confirmar" (modal result OK) and "Cancela&r". A double click on the
 // grid confirms; on OK the dataset stands on the chosen row.
-class TFrmPesquisa : public QDialog
-{
+class TFrmPesquisa : public QDialog {
     Q_OBJECT
 public:
     // The lookup (its dataset and default query), the grid and the column titles by field name.

@@ -2,7 +2,8 @@
 
 TFrmPesquisaEmpresa::TFrmPesquisaEmpresa(QWidget* parent)
     : TFrmPesquisa(audesp::PesquisaEmpresa, QStringLiteral("DBGrid2"),
-                   {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade")}, {QStringLiteral("NOME"), QStringLiteral("Descrição")}},
+                   {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade")},
+                    {QStringLiteral("NOME"), QStringLiteral("Descrição")}},
                    parent)
 {
     setObjectName(QStringLiteral("FrmPesquisaEmpresa"));
@@ -14,8 +15,7 @@ std::optional<EscolhaEntidade::Entidade> TFrmPesquisaEmpresa::Escolhe(QWidget* p
 {
     TFrmPesquisaEmpresa pesquisa(pai);
     pesquisa.cdsLocEmpresa().setCommandText(sql);
-    if (pesquisa.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (pesquisa.exec() != QDialog::Accepted) return std::nullopt;
     return EscolhaEntidade::Entidade{pesquisa.cdsLocEmpresa().field("EMPRESA").asText(),
                                      pesquisa.cdsLocEmpresa().field("NOME").asText()};
 }

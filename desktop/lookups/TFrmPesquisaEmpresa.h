@@ -9,8 +9,7 @@
 // The entity lookup ("Pesquisa de Entidades"): grid DBGrid2 with EMPRESA "Entidade" and NOME
 // "Descrição" of its dataset cdsLocEmpresa. The caller may set the command text (a select that
 // returns at least empresa and nome); on OK it reads EMPRESA and NOME of the current row.
-class TFrmPesquisaEmpresa : public TFrmPesquisa
-{
+class TFrmPesquisaEmpresa : public TFrmPesquisa {
     Q_OBJECT
 public:
     explicit TFrmPesquisaEmpresa(QWidget* parent = nullptr);

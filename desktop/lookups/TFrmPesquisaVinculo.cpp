@@ -2,7 +2,8 @@
 
 TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent)
     : TFrmPesquisa(audesp::PesquisaVinculo, QStringLiteral("DBGrid1"),
-                   {{QStringLiteral("VINGRUPO"), QStringLiteral("Grupo")}, {QStringLiteral("VINCODIGO"), QStringLiteral("Código")},
+                   {{QStringLiteral("VINGRUPO"), QStringLiteral("Grupo")},
+                    {QStringLiteral("VINCODIGO"), QStringLiteral("Código")},
                     {QStringLiteral("VINCODIGONOME"), QStringLiteral("Descrição")}},
                    parent)
 {

@@ -2,7 +2,8 @@
 
 TFrmpesqconta::TFrmpesqconta(QWidget* parent)
     : TFrmPesquisa(audesp::PesquisaConta, QStringLiteral("DBGrid1"),
-                   {{QStringLiteral("CONTA"), QStringLiteral("Conta")}, {QStringLiteral("NOME_COMPLETO"), QStringLiteral("Descrição")}},
+                   {{QStringLiteral("CONTA"), QStringLiteral("Conta")},
+                    {QStringLiteral("NOME_COMPLETO"), QStringLiteral("Descrição")}},
                    parent)
 {
     setObjectName(QStringLiteral("Frmpesqconta"));

@@ -6,9 +6,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/TDM.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/TFrmAguarde.h"
-#include "data/TDM.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 
@@ -16,23 +16,26 @@ namespace {
 
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
 
-} // namespace
+}  // namespace
 
 TFrmArmazenado::TFrmArmazenado(audesp::TDM& dm, const std::string& AMES, const std::string& ACODAUDESP, bool ACONJUNTO,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), meses_(dm, AMES, ACODAUDESP, ACONJUNTO)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      meses_(dm, AMES, ACODAUDESP, ACONJUNTO)
 {
     setObjectName(QStringLiteral("FrmArmazenado"));
     setWindowTitle(QStringLiteral("Audesp"));
     auto* layout = new QVBoxLayout(this);
-    auto* faixa = new QLabel(QStringLiteral("Informe se o mês do audesp já foi armazenado ou \nestá aguardando liberação:"), this);
+    auto* faixa = new QLabel(
+        QStringLiteral("Informe se o mês do audesp já foi armazenado ou \nestá aguardando liberação:"), this);
     QFont f = faixa->font();
     f.setBold(true);
     faixa->setFont(f);
     layout->addWidget(faixa);
     DBGrid3 = new QTableWidget(0, 3, this);
     DBGrid3->setObjectName(QStringLiteral("DBGrid3"));
-    DBGrid3->setHorizontalHeaderLabels({QStringLiteral("Mês de Referência"), QStringLiteral("Sim"), QStringLiteral("Não")});
+    DBGrid3->setHorizontalHeaderLabels(
+        {QStringLiteral("Mês de Referência"), QStringLiteral("Sim"), QStringLiteral("Não")});
     DBGrid3->setColumnWidth(0, 218);
     DBGrid3->setColumnWidth(1, 42);
     DBGrid3->setColumnWidth(2, 45);
@@ -70,14 +73,12 @@ void TFrmArmazenado::preenche()
             DBGrid3->setItem(linha, coluna, marca);
         }
     }
-    if (atual > 0)
-        d.setRecNo(atual);
+    if (atual > 0) d.setRecNo(atual);
 }
 
 void TFrmArmazenado::DBGrid3CellClick(int linha, int coluna)
 {
-    if (coluna < 1 || linha < 0 || linha >= meses_.CdsD.recordCount())
-        return;
+    if (coluna < 1 || linha < 0 || linha >= meses_.CdsD.recordCount()) return;
     meses_.CdsD.setRecNo(linha + 1);
     if (coluna == 1)
         meses_.AlternaSim();
@@ -102,15 +103,13 @@ void TFrmArmazenado::BtnOkClick()
         DBGrid3->setEnabled(true);
     }
     preenche();
-    if (pronto)
-        accept();
+    if (pronto) accept();
 }
 
 void TFrmArmazenado::reject()
 {
     // Every month must be answered; an empty list has nothing to answer.
-    if (meses_.CdsD.active() && meses_.CdsD.isEmpty())
-        QDialog::reject();
+    if (meses_.CdsD.active() && meses_.CdsD.isEmpty()) QDialog::reject();
 }
 
 void DialogoArmazenadoQt::mostra(const std::string& mes, const std::string& codAudesp, bool conjunto)

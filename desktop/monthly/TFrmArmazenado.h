@@ -16,8 +16,7 @@ class TDM;
 // at the court) and "Não" (awaiting release), toggled by a click on their cells; "Confirmar" stores
 // the months marked "Sim". It has no close box: it closes through "Confirmar", or at once when it
 // lists no month.
-class TFrmArmazenado : public QDialog
-{
+class TFrmArmazenado : public QDialog {
     Q_OBJECT
 public:
     TFrmArmazenado(audesp::TDM& dm, const std::string& AMES, const std::string& ACODAUDESP, bool ACONJUNTO,
@@ -43,8 +42,7 @@ private:
 };
 
 // The run's stored-month dialog on the desktop: TFrmArmazenado shown modally.
-class DialogoArmazenadoQt : public audesp::DialogoArmazenado
-{
+class DialogoArmazenadoQt : public audesp::DialogoArmazenado {
 public:
     DialogoArmazenadoQt(audesp::TDM& dm, QWidget* pai) : dm_(dm), pai_(pai) {}
     void mostra(const std::string& mes, const std::string& codAudesp, bool conjunto) override;

@@ -17,20 +17,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Formatacao.h"
+#include "common/Texto.h"
+#include "data/TDM.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/ListaDeItens.h"
-#include "common/Formatacao.h"
 #include "desktop/common/TelaQt.h"
-#include "common/Texto.h"
 #include "desktop/controls/TEvTimeEdit.h"
-#include "data/TDM.h"
-#include "monthly/CargaXmlAnoAnterior.h"
 #include "desktop/loader/TFrmCarregaXML.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
-#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "desktop/reports/ImprimeErros.h"
+#include "monthly/CargaXmlAnoAnterior.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 
@@ -41,18 +41,29 @@ namespace {
 
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
 
-const char* const Meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                             "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro",
-                             "13º Encerramento Parcial", "14º Encerramento Final"};
+const char* const Meses[] = {"Janeiro",
+                             "Fevereiro",
+                             "Março",
+                             "Abril",
+                             "Maio",
+                             "Junho",
+                             "Julho",
+                             "Agosto",
+                             "Setembro",
+                             "Outubro",
+                             "Novembro",
+                             "Dezembro",
+                             "13º Encerramento Parcial",
+                             "14º Encerramento Final"};
 
 struct CaixaPrevidencia {
     const char* nome;
     const char* texto;
 };
 const CaixaPrevidencia CaixasPrevidencia[] = {
-    {"ckcadfundo", "Cadastro dos Fundos de Invest."},     {"ckmovfundo", "Movimento dos Fundos de Invest."},
-    {"ckRecFundo", "Receita Previdênciaria (DRPA)"},      {"CKRENT", "Rentabilidade Investimentos (DREI)"},
-    {"CkCadParc", "Cadastro Parcelamento com RPPS"},      {"CkMovParc", "Movimento Parcelamento com RPPS"},
+    {"ckcadfundo", "Cadastro dos Fundos de Invest."}, {"ckmovfundo", "Movimento dos Fundos de Invest."},
+    {"ckRecFundo", "Receita Previdênciaria (DRPA)"},  {"CKRENT", "Rentabilidade Investimentos (DREI)"},
+    {"CkCadParc", "Cadastro Parcelamento com RPPS"},  {"CkMovParc", "Movimento Parcelamento com RPPS"},
 };
 
 std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::EtapasMensais& etapas)
@@ -65,7 +76,7 @@ std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::
 
 std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
 
-} // namespace
+}  // namespace
 
 Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget* parent)
     : JanelaDeExecucao(Cancelamento::Permitido, parent), dm_(dm), etapas_(std::move(etapas)),
@@ -85,7 +96,9 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
         carga.exec();
     });
 
-    pesquisaEntidade = [this] { return TFrmPesquisaEmpresa::Escolhe(this, audesp::TdmMensais::SqlPesquisaEntidades()); };
+    pesquisaEntidade = [this] {
+        return TFrmPesquisaEmpresa::Escolhe(this, audesp::TdmMensais::SqlPesquisaEntidades());
+    };
 }
 
 Tfrmmensais::~Tfrmmensais() = default;
@@ -95,8 +108,7 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     auto* grade = new QGridLayout;
     RzMes = new QComboBox(pai);
     RzMes->setObjectName(QStringLiteral("RzMes"));
-    for (const char* m : Meses)
-        RzMes->addItem(QString::fromUtf8(m));
+    for (const char* m : Meses) RzMes->addItem(QString::fromUtf8(m));
     RzMes->setMaxVisibleItems(14);
     RzMes->setCurrentIndex(-1);
     COMBOTIPO = new QComboBox(pai);
@@ -167,16 +179,14 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
     RzCheckList1->setObjectName(QStringLiteral("RzCheckList1"));
     RzCheckList1->setMaximumHeight(110);
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
-        if (!etapas_.disponivel(static_cast<DocumentoMensal>(d)))
-            continue;
+        if (!etapas_.disponivel(static_cast<DocumentoMensal>(d))) continue;
         AdicionaItemMarcavel(*RzCheckList1, q(audesp::TipoMensal(static_cast<DocumentoMensal>(d)).tipo), d);
     }
     linha->addWidget(RzCheckList1, 1);
     auto* previdencia = new QGridLayout;
     for (int p = 0; p < audesp::QuantidadeDocumentosPrevidencia; ++p) {
         const auto documento = static_cast<DocumentoPrevidencia>(p);
-        if (!etapas_.disponivel(documento))
-            continue;
+        if (!etapas_.disponivel(documento)) continue;
         auto* c = new QCheckBox(QString::fromUtf8(CaixasPrevidencia[p].texto), pai);
         c->setObjectName(QLatin1String(CaixasPrevidencia[p].nome));
         c->hide();
@@ -186,7 +196,8 @@ void Tfrmmensais::montaDocumentos(QWidget* pai)
     }
     linha->addLayout(previdencia);
     caixa->addLayout(linha);
-    connect(RzCheckList1, &QListWidget::itemChanged, this, guardSlot([this](QListWidgetItem* i) { RzCheckList1Change(i); }));
+    connect(RzCheckList1, &QListWidget::itemChanged, this,
+            guardSlot([this](QListWidgetItem* i) { RzCheckList1Change(i); }));
 }
 
 void Tfrmmensais::montaExecucao(QWidget* pai)
@@ -269,8 +280,7 @@ void Tfrmmensais::showEvent(QShowEvent* evento)
 
 void Tfrmmensais::changeEvent(QEvent* evento)
 {
-    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && dmMensais_)
-        FormActivate();
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow() && dmMensais_) FormActivate();
     QWidget::changeEvent(evento);
 }
 
@@ -293,9 +303,9 @@ void Tfrmmensais::aplicaEscolhas()
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
         const auto documento = static_cast<DocumentoMensal>(d);
         QListWidgetItem* i = item(documento);
-        if (!i)
-            continue;
-        i->setFlags(escolhas_.habilitado(documento) ? (i->flags() | Qt::ItemIsEnabled) : (i->flags() & ~Qt::ItemIsEnabled));
+        if (!i) continue;
+        i->setFlags(escolhas_.habilitado(documento) ? (i->flags() | Qt::ItemIsEnabled)
+                                                    : (i->flags() & ~Qt::ItemIsEnabled));
         i->setCheckState(escolhas_.marcado(documento) ? Qt::Checked : Qt::Unchecked);
     }
     for (int p = 0; p < audesp::QuantidadeDocumentosPrevidencia; ++p) {
@@ -364,17 +374,14 @@ void Tfrmmensais::RzMesChange()
 
 void Tfrmmensais::RzCheckList1Change(QListWidgetItem* mudou)
 {
-    if (aplicandoRegras_ || !mudou)
-        return;
+    if (aplicandoRegras_ || !mudou) return;
     QScopedValueRollback<bool> guarda(aplicandoRegras_, true);
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) {
         const auto documento = static_cast<DocumentoMensal>(d);
-        if (item(documento) != mudou)
-            continue;
+        if (item(documento) != mudou) continue;
         const auto mensagem = escolhas_.mudaItem(documento, mudou->checkState() == Qt::Checked);
         aplicaEscolhas();
-        if (mensagem)
-            audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtCustom, audesp::Botoes::OK());
+        if (mensagem) audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtCustom, audesp::Botoes::OK());
         return;
     }
 }
@@ -382,11 +389,9 @@ void Tfrmmensais::RzCheckList1Change(QListWidgetItem* mudou)
 void Tfrmmensais::caixaPrevidenciaClicada(DocumentoPrevidencia documento)
 {
     QCheckBox* c = caixa(documento);
-    if (!c)
-        return;
+    if (!c) return;
     const auto mensagem = escolhas_.mudaCaixa(documento, c->isChecked());
-    if (mensagem)
-        audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
+    if (mensagem) audesp::MostraMensagem(*mensagem, audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
     aplicaEscolhas();
 }
 
@@ -402,15 +407,13 @@ audesp::PedidoMensal Tfrmmensais::pedido() const
     p.pacote = COMBOTIPO->currentIndex();
     p.textoPacote = COMBOTIPO->currentText().toStdString();
     p.entidade = entidade_;
-    for (std::size_t parte = 0; parte < partes.size(); ++parte)
-        p.partes[parte] = partes[parte]->isChecked();
+    for (std::size_t parte = 0; parte < partes.size(); ++parte) p.partes[parte] = partes[parte]->isChecked();
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
         if (item(static_cast<DocumentoMensal>(d)) && escolhas_.marcado(static_cast<DocumentoMensal>(d)))
             p.documentos.push_back(static_cast<DocumentoMensal>(d));
     for (int d = 0; d < audesp::QuantidadeDocumentosPrevidencia; ++d) {
         const auto documento = static_cast<DocumentoPrevidencia>(d);
-        if (caixa(documento) && escolhas_.marcada(documento))
-            p.previdencia.push_back(documento);
+        if (caixa(documento) && escolhas_.marcada(documento)) p.previdencia.push_back(documento);
     }
     return p;
 }
@@ -436,8 +439,9 @@ void Tfrmmensais::Criarxmlparcialmente1Click() { panelParte->setVisible(!panelPa
 
 void Tfrmmensais::imprimeErros(const QString& arquivo)
 {
-    const QString referencia =
-        referencia_.isEmpty() ? RzMes->currentText() + QStringLiteral("/") + q(dmMensais().Cliente().exercicio) : referencia_;
+    const QString referencia = referencia_.isEmpty()
+                                   ? RzMes->currentText() + QStringLiteral("/") + q(dmMensais().Cliente().exercicio)
+                                   : referencia_;
     ImprimeErros(dm_, tela().textoMemo(), referencia.toStdString(), arquivo);
 }
 

@@ -8,8 +8,8 @@
 
 #include "desktop/common/EscolhaEntidade.h"
 #include "desktop/common/JanelaDeExecucao.h"
-#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EscolhasMensais.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 
@@ -36,8 +36,7 @@ class TDM;
 // engine (TdmMensais) lives while the window is shown; the window builds a run request of its
 // choices and starts GerarXML with it, which keeps the window responsive and asks "Cancelar?"
 // after "Cancelar" (and when the window is closed during the run).
-class Tfrmmensais : public JanelaDeExecucao
-{
+class Tfrmmensais : public JanelaDeExecucao {
     Q_OBJECT
 public:
     explicit Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas = audesp::EtapasDoPrograma(),
@@ -124,5 +123,5 @@ private:
     bool aplicandoRegras_ = false;
     int exercicio_ = 0;
     std::string entidade_;  // the entity code of the run
-    QString referencia_;  // month text + "/" + exercise, for the printed log
+    QString referencia_;    // month text + "/" + exercise, for the printed log
 };

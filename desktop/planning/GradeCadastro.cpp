@@ -13,9 +13,10 @@ QString TextoDoValor(const audesp::db::Value& v)
     return QString::fromStdString(audesp::data::textoDe(v)).trimmed();
 }
 
-} // namespace
+}  // namespace
 
-void PreencheGrade(QTableWidget* grade, const audesp::db::QueryResult& resultado, const std::vector<ColunaGrade>& colunas)
+void PreencheGrade(QTableWidget* grade, const audesp::db::QueryResult& resultado,
+                   const std::vector<ColunaGrade>& colunas)
 {
     grade->clear();
     grade->setColumnCount(static_cast<int>(colunas.size()));
@@ -28,7 +29,8 @@ void PreencheGrade(QTableWidget* grade, const audesp::db::QueryResult& resultado
         const int campo = audesp::data::indiceColuna(resultado, coluna.campo);
         for (int r = 0; r < grade->rowCount(); ++r) {
             const auto& linha = resultado.rows[static_cast<std::size_t>(r)];
-            auto* item = new QTableWidgetItem(campo >= 0 ? TextoDoValor(linha[static_cast<std::size_t>(campo)]) : QString());
+            auto* item =
+                new QTableWidgetItem(campo >= 0 ? TextoDoValor(linha[static_cast<std::size_t>(campo)]) : QString());
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             grade->setItem(r, c, item);
         }

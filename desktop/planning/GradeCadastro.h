@@ -19,7 +19,8 @@ struct ColunaGrade {
 
 // Fills `grade` with the rows of `resultado` in the columns given (dates as DD/MM/YYYY, NULL as
 // blank) and stands on its first row.
-void PreencheGrade(QTableWidget* grade, const audesp::db::QueryResult& resultado, const std::vector<ColunaGrade>& colunas);
+void PreencheGrade(QTableWidget* grade, const audesp::db::QueryResult& resultado,
+                   const std::vector<ColunaGrade>& colunas);
 
 // The text of the current row's column `coluna`; empty without a current row.
 QString TextoDaLinhaAtual(const QTableWidget* grade, int coluna);

@@ -10,8 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TFrmPesquisaReenvio::TFrmPesquisaReenvio(audesp::TdmInicial& dm, DeclaracaoPesquisaReenvio declaracao,
-                                         QWidget* parent)
+TFrmPesquisaReenvio::TFrmPesquisaReenvio(audesp::TdmInicial& dm, DeclaracaoPesquisaReenvio declaracao, QWidget* parent)
     : QDialog(parent), dm_(dm), declaracao_(std::move(declaracao))
 {
     setWindowTitle(declaracao_.titulo);

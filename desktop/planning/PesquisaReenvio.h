@@ -27,8 +27,7 @@ struct DeclaracaoPesquisaReenvio {
 // description), the search text in upper case, "&Localizar", the grid of the register's records and
 // "&Confirmar" (OK) / "Cancela&r" (Cancel); a double click or Enter in the grid confirms. A blank
 // text lists the initial rows again.
-class TFrmPesquisaReenvio : public QDialog
-{
+class TFrmPesquisaReenvio : public QDialog {
 public:
     TFrmPesquisaReenvio(audesp::TdmInicial& dm, DeclaracaoPesquisaReenvio declaracao, QWidget* parent = nullptr);
 

@@ -25,9 +25,12 @@ QString TextoDaData(const std::optional<audesp::Date>& d)
     return d ? QString::fromStdString(d->toDDMMYYYY()) : QString();
 }
 
-void Avisa(const std::string& texto) { audesp::MostraMensagem(texto, audesp::TipoDialogo::mtCustom, audesp::Botoes::OK()); }
+void Avisa(const std::string& texto)
+{
+    audesp::MostraMensagem(texto, audesp::TipoDialogo::mtCustom, audesp::Botoes::OK());
+}
 
-} // namespace
+}  // namespace
 
 TFrmCadLegis::TFrmCadLegis(audesp::TdmInicial& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {
@@ -59,7 +62,8 @@ TFrmCadLegis::TFrmCadLegis(audesp::TdmInicial& dm, QWidget* parent) : QDialog(pa
     grid = new QTableWidget(0, 6, this);
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Núm.Legis."), QStringLiteral("Ano"),
-                                     QStringLiteral("Dt.Publ."), QStringLiteral("Dt.Vigência"), QStringLiteral("Descrição")});
+                                     QStringLiteral("Dt.Publ."), QStringLiteral("Dt.Vigência"),
+                                     QStringLiteral("Descrição")});
     const int larguras[] = {110, 60, 32, 71, 74, 290};
     for (int c = 0; c < 6; ++c) grid->setColumnWidth(c, larguras[c]);
     grid->verticalHeader()->hide();
@@ -121,8 +125,12 @@ void TFrmCadLegis::adicionaLinha(const audesp::RegistroLegislacao& r)
         for (int i = 0; i < grid->rowCount(); ++i)
             if (grid->cellWidget(i, ColTipo) == tipo) editando_ = i;
     });
-    const QString textos[] = {QString(), QString::fromStdString(r.NUMERO).trimmed(), QString::fromStdString(r.ANO).trimmed(),
-                              TextoDaData(r.DTPUBL), TextoDaData(r.DTVIGE), QString::fromStdString(r.DESCRICAO)};
+    const QString textos[] = {QString(),
+                              QString::fromStdString(r.NUMERO).trimmed(),
+                              QString::fromStdString(r.ANO).trimmed(),
+                              TextoDaData(r.DTPUBL),
+                              TextoDaData(r.DTVIGE),
+                              QString::fromStdString(r.DESCRICAO)};
     for (int c = ColNumero; c <= ColDescricao; ++c) grid->setItem(linha, c, new QTableWidgetItem(textos[c]));
     grid->item(linha, ColNumero)->setData(Qt::UserRole, r.CODIGO ? QVariant(*r.CODIGO) : QVariant());
 }
@@ -131,9 +139,11 @@ audesp::RegistroLegislacao TFrmCadLegis::registro(int linha) const
 {
     audesp::RegistroLegislacao r;
     const auto texto = [&](int c) { return grid->item(linha, c) ? grid->item(linha, c)->text() : QString(); };
-    const QVariant codigo = grid->item(linha, ColNumero) ? grid->item(linha, ColNumero)->data(Qt::UserRole) : QVariant();
+    const QVariant codigo =
+        grid->item(linha, ColNumero) ? grid->item(linha, ColNumero)->data(Qt::UserRole) : QVariant();
     if (codigo.isValid()) r.CODIGO = codigo.toInt();
-    if (auto* tipo = qobject_cast<QComboBox*>(grid->cellWidget(linha, ColTipo))) r.TIPO = tipo->currentText().toStdString();
+    if (auto* tipo = qobject_cast<QComboBox*>(grid->cellWidget(linha, ColTipo)))
+        r.TIPO = tipo->currentText().toStdString();
     r.NUMERO = texto(ColNumero).trimmed().toStdString();
     r.ANO = texto(ColAno).trimmed().toStdString();
     r.DTPUBL = DataDoTexto(texto(ColPublicacao));
@@ -189,8 +199,10 @@ void TFrmCadLegis::exclui()
         Avisa("Erro ao Gravar!!!");
         return;
     }
-    if (editando_ == linha) editando_ = -1;
-    else if (editando_ > linha) --editando_;
+    if (editando_ == linha)
+        editando_ = -1;
+    else if (editando_ > linha)
+        --editando_;
     grid->removeRow(linha);
 }
 

@@ -14,8 +14,7 @@ class QTableWidget;
 // database at once too. A save or deletion that fails is undone and shows "Erro ao Gravar!!!", the
 // record staying in the grid as edited. Closing the window posts the record being edited.
 // "&Confirmar" closes it with the current record chosen.
-class TFrmCadLegis : public QDialog
-{
+class TFrmCadLegis : public QDialog {
 public:
     explicit TFrmCadLegis(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "desktop/planning/GradeCadastro.h"
+#include "desktop/planning/TFrmCadLegis.h"
 #include "desktop/planning/TFrmPesMetas.h"
 #include "desktop/planning/TFrmPesqPrograma.h"
 #include "desktop/planning/TFrmPesqProjativ.h"
-#include "desktop/planning/TFrmCadLegis.h"
 #include "settings/Dialogos.h"
 
 using audesp::CadastroReenvio;
@@ -27,19 +27,30 @@ std::vector<ColunaGrade> ColunasDoCadastro(CadastroReenvio cadastro)
 {
     switch (cadastro) {
     case CadastroReenvio::Programas:
-        return {{"PROGRAMA", QStringLiteral("PROGRAMA")}, {"NOME", QStringLiteral("NOME"), 400}, {"STATUS", QStringLiteral("STATUS")}};
+        return {{"PROGRAMA", QStringLiteral("PROGRAMA")},
+                {"NOME", QStringLiteral("NOME"), 400},
+                {"STATUS", QStringLiteral("STATUS")}};
     case CadastroReenvio::Acoes:
-        return {{"PROJATIV", QStringLiteral("PROJATIV")}, {"NOME", QStringLiteral("NOME"), 400}, {"STATUS", QStringLiteral("STATUS")}};
+        return {{"PROJATIV", QStringLiteral("PROJATIV")},
+                {"NOME", QStringLiteral("NOME"), 400},
+                {"STATUS", QStringLiteral("STATUS")}};
     case CadastroReenvio::Legislacao:
-        return {{"LEGISLACAO", QStringLiteral("LEGISLACAO")}, {"ANO", QStringLiteral("ANO")}, {"TIPO", QStringLiteral("TIPO")},
-                {"DTPUBL", QStringLiteral("DTPUBL")}, {"DTVIGE", QStringLiteral("DTVIGE")}, {"STATUS", QStringLiteral("STATUS")}};
-    case CadastroReenvio::Indicadores: break;
+        return {{"LEGISLACAO", QStringLiteral("LEGISLACAO")},
+                {"ANO", QStringLiteral("ANO")},
+                {"TIPO", QStringLiteral("TIPO")},
+                {"DTPUBL", QStringLiteral("DTPUBL")},
+                {"DTVIGE", QStringLiteral("DTVIGE")},
+                {"STATUS", QStringLiteral("STATUS")}};
+    case CadastroReenvio::Indicadores:
+        break;
     }
-    return {{"CODMETA", QStringLiteral("CODMETA")}, {"PROGRAMA", QStringLiteral("PROGRAMA")},
-            {"DESCRICAO", QStringLiteral("DESCRICAO"), 360}, {"UNIDADE", QStringLiteral("UNIDADE")}};
+    return {{"CODMETA", QStringLiteral("CODMETA")},
+            {"PROGRAMA", QStringLiteral("PROGRAMA")},
+            {"DESCRICAO", QStringLiteral("DESCRICAO"), 360},
+            {"UNIDADE", QStringLiteral("UNIDADE")}};
 }
 
-} // namespace
+}  // namespace
 
 TFrmCadPlanej::TFrmCadPlanej(audesp::TdmInicial& dm, QWidget* parent) : QDialog(parent), dm_(dm)
 {

@@ -18,8 +18,7 @@ class QTableWidget;
 // ("Adicionar todos os Registros do Tipo de Cadastro"), and removes the mark of the current record
 // or of the whole register; the grid lists the marked records and the status bar counts them. Every
 // change reaches the database at once; marks made here carry the status "I".
-class TFrmCadPlanej : public QDialog
-{
+class TFrmCadPlanej : public QDialog {
 public:
     explicit TFrmCadPlanej(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 

@@ -3,8 +3,7 @@
 #include "desktop/planning/PesquisaReenvio.h"
 
 // The lookup of the plan's indicators for the resend selection ("Indicadores").
-class TFrmPesMetas : public TFrmPesquisaReenvio
-{
+class TFrmPesMetas : public TFrmPesquisaReenvio {
 public:
     explicit TFrmPesMetas(audesp::TdmInicial& dm, QWidget* parent = nullptr);
 };

@@ -2,7 +2,9 @@
 
 TFrmPesqProjativ::TFrmPesqProjativ(audesp::TdmInicial& dm, QWidget* parent)
     : TFrmPesquisaReenvio(dm,
-                          {audesp::CadastroReenvio::Acoes, QStringLiteral("Ações"), QStringLiteral("Pesquisa de Ações"),
+                          {audesp::CadastroReenvio::Acoes,
+                           QStringLiteral("Ações"),
+                           QStringLiteral("Pesquisa de Ações"),
                            QStringLiteral("Projativ"),
                            {{"PROJATIV", QStringLiteral("PROJATIV")}, {"NOME", QStringLiteral("NOME"), 437}},
                            true},

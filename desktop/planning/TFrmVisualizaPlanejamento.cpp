@@ -26,7 +26,7 @@ namespace {
 // number ("#0000").
 enum class Formato { Texto, Dinheiro, Programa };
 
-} // namespace
+}  // namespace
 
 struct TFrmVisualizaPlanejamento::Coluna {
     int indice;
@@ -62,31 +62,37 @@ const std::vector<Coluna>& ColunasProgramas(PaginaPlanejamento p)
 {
     static const std::vector<Coluna> ppa{
         {0, "CodigoPrograma"}, {1, "Orgao"}, {2, "UO"}, {3, "UE"}, {4, "CustoTotalPrograma", Formato::Dinheiro}};
-    static const std::vector<Coluna> loa{{0, "Programa", Formato::Programa}, {1, "Entidade Audesp"},
-                                         {4, "Custo Programa", Formato::Dinheiro}};
+    static const std::vector<Coluna> loa{
+        {0, "Programa", Formato::Programa}, {1, "Entidade Audesp"}, {4, "Custo Programa", Formato::Dinheiro}};
     return p == PaginaPlanejamento::PPAAtualizado ? ppa : loa;
 }
 
 const std::vector<Coluna>& ColunasMetas(PaginaPlanejamento p)
 {
-    static const std::vector<Coluna> ppa{{0, "Cód.Indicador"}, {1, "Ind. Recente"}, {2, "Ind. Futuro"}, {3, "Qtd.Ano 1"},
-                                         {4, "Qtd.Ano 2"},     {5, "Qtd.Ano 3"},    {6, "Qtd.Ano 4"}};
+    static const std::vector<Coluna> ppa{{0, "Cód.Indicador"}, {1, "Ind. Recente"}, {2, "Ind. Futuro"},
+                                         {3, "Qtd.Ano 1"},     {4, "Qtd.Ano 2"},    {5, "Qtd.Ano 3"},
+                                         {6, "Qtd.Ano 4"}};
     static const std::vector<Coluna> loa{{0, "Indicador"}, {1, "Indice Recente"}, {2, "Indice Futuro"}};
     return p == PaginaPlanejamento::PPAAtualizado ? ppa : loa;
 }
 
 const std::vector<Coluna>& ColunasAcoes(PaginaPlanejamento p)
 {
-    static const std::vector<Coluna> ppa{
-        {0, "Orgão"},          {1, "UO"},
-        {2, "UE"},             {3, "Projativ"},
-        {4, "Meta Fisica Ano 1"}, {5, "Vlr. Financ. Ano 1", Formato::Dinheiro},
-        {6, "Meta Fisica Ano 2"}, {7, "Vlr. Financ. Ano 2", Formato::Dinheiro},
-        {8, "Meta Fisica Ano 3"}, {9, "Vlr. Financ. Ano 3", Formato::Dinheiro},
-        {10, "Meta Fisica Ano 4"}, {11, "Vlr. Financ. Ano 4", Formato::Dinheiro}};
-    static const std::vector<Coluna> loa{{0, "Ent.Audesp"}, {1, "UO"},          {2, "UE"},
-                                         {3, "Função"},     {4, "SubFunção"},   {5, "Projativ"},
-                                         {6, "Meta Fisica"}, {7, "Custo Financeiro", Formato::Dinheiro}};
+    static const std::vector<Coluna> ppa{{0, "Orgão"},
+                                         {1, "UO"},
+                                         {2, "UE"},
+                                         {3, "Projativ"},
+                                         {4, "Meta Fisica Ano 1"},
+                                         {5, "Vlr. Financ. Ano 1", Formato::Dinheiro},
+                                         {6, "Meta Fisica Ano 2"},
+                                         {7, "Vlr. Financ. Ano 2", Formato::Dinheiro},
+                                         {8, "Meta Fisica Ano 3"},
+                                         {9, "Vlr. Financ. Ano 3", Formato::Dinheiro},
+                                         {10, "Meta Fisica Ano 4"},
+                                         {11, "Vlr. Financ. Ano 4", Formato::Dinheiro}};
+    static const std::vector<Coluna> loa{
+        {0, "Ent.Audesp"}, {1, "UO"},       {2, "UE"},          {3, "Função"},
+        {4, "SubFunção"},  {5, "Projativ"}, {6, "Meta Fisica"}, {7, "Custo Financeiro", Formato::Dinheiro}};
     return p == PaginaPlanejamento::PPAAtualizado ? ppa : loa;
 }
 
@@ -127,8 +133,7 @@ std::vector<Rotulo> RotulosDa(PaginaPlanejamento p)
     return r;
 }
 
-
-} // namespace
+}  // namespace
 
 QTableWidget* TFrmVisualizaPlanejamento::grade(const std::vector<Coluna>& colunas, QWidget* pai)
 {
@@ -176,7 +181,7 @@ QWidget* ComTitulo(const QString& titulo, QWidget* grade, QWidget* pai)
     return caixa;
 }
 
-} // namespace
+}  // namespace
 
 TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget* parent, const QString& pastaDosArquivos)
     : QDialog(parent), pastaDosArquivos(pastaDosArquivos)

@@ -15,11 +15,10 @@ class QTableWidget;
 
 // "Visualiza Arquivos Planejamento": the planning files already written (PPAAtualizado, LOAInicial,
 // LOAAtualizada) shown in grids, one page per kind, amounts in the Brazilian form ("1.200.000,00").
-// A path typed or chosen opens with "Abrir Arquivo". The window fits its screen and its pages scroll. It only reads: it changes no file and no table.
-// A file of another kind is refused on the "PPA Atualizado" and "LOA Inicial" pages; an unreadable
-// or malformed one gives its message; the window stays open and the page empty.
-class TFrmVisualizaPlanejamento : public QDialog
-{
+// A path typed or chosen opens with "Abrir Arquivo". The window fits its screen and its pages scroll. It only reads: it
+// changes no file and no table. A file of another kind is refused on the "PPA Atualizado" and "LOA Inicial" pages; an
+// unreadable or malformed one gives its message; the window stays open and the page empty.
+class TFrmVisualizaPlanejamento : public QDialog {
     Q_OBJECT
 public:
     // `pastaDosArquivos`: where the open-file dialog starts (the exercise's output folder).

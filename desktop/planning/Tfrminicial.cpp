@@ -8,32 +8,33 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Texto.h"
+#include "data/TDM.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/ListaDeItens.h"
 #include "desktop/common/TelaQt.h"
-#include "common/Texto.h"
-#include "data/TDM.h"
-#include "run/PonteTela.h"
-#include "settings/Sessao.h"
 #include "desktop/planning/TFrmCadPlanej.h"
 #include "desktop/reports/ImprimeErros.h"
+#include "run/PonteTela.h"
+#include "settings/Sessao.h"
 
 namespace {
 
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
 
-} // namespace
+}  // namespace
 
 Tfrminicial::Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> itens, QWidget* parent)
-    : JanelaDeExecucao(Cancelamento::Permitido, parent), dm_(dm), itens_(audesp::UmPorIndice(std::move(itens))), dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
+    : JanelaDeExecucao(Cancelamento::Permitido, parent), dm_(dm), itens_(audesp::UmPorIndice(std::move(itens))),
+      dmInicial_(std::make_unique<audesp::TdmInicial>(dm))
 {
     setObjectName(QStringLiteral("frminicial"));
     setWindowTitle(QStringLiteral("Peças do Planejamento"));
@@ -90,8 +91,7 @@ void Tfrminicial::montaEscolhas()
     std::vector<const audesp::ItemPlanejamento*> ordem;
     for (const auto& i : itens_) ordem.push_back(&i);
     std::sort(ordem.begin(), ordem.end(), [](auto* a, auto* b) { return a->indice < b->indice; });
-    for (const audesp::ItemPlanejamento* i : ordem)
-        AdicionaItemMarcavel(*RzCheckList1, q(i->titulo), i->indice);
+    for (const audesp::ItemPlanejamento* i : ordem) AdicionaItemMarcavel(*RzCheckList1, q(i->titulo), i->indice);
     RzCheckList1->setMaximumHeight(110);
     static_cast<QVBoxLayout*>(layout())->addWidget(RzCheckList1);
 
@@ -146,8 +146,7 @@ void Tfrminicial::COMBOTIPOChange()
 {
     {
         QSignalBlocker bloqueio(RzCheckList1);
-        for (int i = 0; i < RzCheckList1->count(); ++i)
-            RzCheckList1->item(i)->setCheckState(Qt::Unchecked);
+        for (int i = 0; i < RzCheckList1->count(); ++i) RzCheckList1->item(i)->setCheckState(Qt::Unchecked);
     }
     panel_mes->setVisible(COMBOTIPO->currentIndex() == 1);
     PREENVIO->hide();
@@ -155,8 +154,7 @@ void Tfrminicial::COMBOTIPOChange()
 
 void Tfrminicial::RzCheckList1Change(QListWidgetItem* mudou)
 {
-    if (!mudou)
-        return;
+    if (!mudou) return;
     if (COMBOTIPO->currentIndex() < 0 && mudou->checkState() == Qt::Checked) {
         tela().mensagem("Especifique primeiramente o tipo de pacote!", "Atenção", audesp::TipoDialogo::mtWarning);
         COMBOTIPO->showPopup();
@@ -182,9 +180,15 @@ void Tfrminicial::mostraBotaoGerar(bool mostrar) { tela().mostraBotaoGerar(mostr
 void Tfrminicial::foca(Controle controle)
 {
     switch (controle) {
-    case Controle::ListaItens: RzCheckList1->setFocus(); return;
-    case Controle::TipoPacote: COMBOTIPO->setFocus(); return;
-    case Controle::Quadrimestre: RzMes->setFocus(); return;
+    case Controle::ListaItens:
+        RzCheckList1->setFocus();
+        return;
+    case Controle::TipoPacote:
+        COMBOTIPO->setFocus();
+        return;
+    case Controle::Quadrimestre:
+        RzMes->setFocus();
+        return;
     }
 }
 

@@ -27,8 +27,7 @@ class TDM;
 // owns the planning data module for its whole life; a run is the engine's ExecucaoPlanejamento on a
 // request of the window's choices, and the window stays responsive while it works; closing the
 // window during a run cancels it before the next item.
-class Tfrminicial : public JanelaDeExecucao, public audesp::ControlesPlanejamento
-{
+class Tfrminicial : public JanelaDeExecucao, public audesp::ControlesPlanejamento {
     Q_OBJECT
 public:
     explicit Tfrminicial(audesp::TDM& dm, std::vector<audesp::ItemPlanejamento> itens = audesp::ItensPlanejamento(),

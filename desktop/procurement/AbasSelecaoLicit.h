@@ -11,16 +11,16 @@ namespace audesp::selecao {
 
 // How a filter control is built and what it gives its parameter.
 enum class Controle {
-    Texto,       // free text
-    Mascara,     // text with the input mask of the declaration
-    Instrumento, // the instrument number: masked "9999/99" unless the instrument combo says otherwise
-    Maiusculas,  // free text turned to upper case
-    Digitos,     // digits only
-    Data,        // a date edit
-    Valor,       // a numeric edit (the amount)
-    Marca,       // a check box (its Boolean parameter)
-    Combo,       // a drop-down list of the declaration's items
-    ComboInstr,  // the instrument combo: empty item, "CONTRATO", "EMPENHO"; sets the number's mask
+    Texto,        // free text
+    Mascara,      // text with the input mask of the declaration
+    Instrumento,  // the instrument number: masked "9999/99" unless the instrument combo says otherwise
+    Maiusculas,   // free text turned to upper case
+    Digitos,      // digits only
+    Data,         // a date edit
+    Valor,        // a numeric edit (the amount)
+    Marca,        // a check box (its Boolean parameter)
+    Combo,        // a drop-down list of the declaration's items
+    ComboInstr,   // the instrument combo: empty item, "CONTRATO", "EMPENHO"; sets the number's mask
 };
 
 struct Filtro {

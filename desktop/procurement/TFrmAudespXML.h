@@ -18,8 +18,7 @@ class TDM;
 // "Visualizar XML Fase 4": the files stored for one procurement record (day, time and user of each)
 // and the text of the chosen one. The opener sets the kind (TPARQ) and the record's keys, shows the
 // window modally and frees it.
-class TFrmAudespXML : public QDialog
-{
+class TFrmAudespXML : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmAudespXML(audesp::TDM& dm, QWidget* parent = nullptr);

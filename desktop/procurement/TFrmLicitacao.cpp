@@ -8,13 +8,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "data/TDM.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/ListaDeItens.h"
 #include "desktop/common/TelaQt.h"
-#include "data/TDM.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
-#include "desktop/reports/ImprimeErros.h"
 #include "desktop/procurement/TFrmSelecaoLicit.h"
+#include "desktop/reports/ImprimeErros.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
 
@@ -29,7 +29,7 @@ QLabel* faixa(const QString& texto, QWidget* pai)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 TFrmLicitacao::TFrmLicitacao(audesp::TDM& dm, QWidget* parent)
     : JanelaDeExecucao(Cancelamento::Impossivel, parent), dm_(dm),

@@ -24,8 +24,7 @@ class TDM;
 // documents), the run with its file list and error log, and the printing of the log. The run is the
 // engine's ExecucaoLicitacao on the settings of the module's session; it cannot be cancelled, so the
 // window closes only once it has ended, and the generate button is disabled while it runs.
-class TFrmLicitacao : public JanelaDeExecucao
-{
+class TFrmLicitacao : public JanelaDeExecucao {
     Q_OBJECT
 public:
     explicit TFrmLicitacao(audesp::TDM& dm, QWidget* parent = nullptr);

@@ -27,20 +27,20 @@
 #include <map>
 #include <vector>
 
+#include "common/Texto.h"
+#include "data/TDM.h"
+#include "dbclient/FieldConvert.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/CaptionForm.h"
 #include "desktop/common/DatasetModel.h"
 #include "desktop/common/TFrmAguarde.h"
-#include "common/Texto.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/controls/TEvNumEdit.h"
-#include "data/TDM.h"
-#include "dbclient/FieldConvert.h"
-#include "procurement/selecao/SelecaoVerificacoes.h"
 #include "desktop/procurement/AbasSelecaoLicit.h"
 #include "desktop/procurement/TFrmAudespXML.h"
-#include "procurement/selecao/TdmSelecaoLicit.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
+#include "procurement/selecao/SelecaoVerificacoes.h"
+#include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
@@ -55,7 +55,6 @@ QString q(const std::string& texto) { return QString::fromStdString(texto); }
 QString u(const char* texto) { return QString::fromUtf8(texto); }
 
 using namespace audesp::selecao;
-
 
 // The three state icons of the legend: not selected, selected for the next file, already generated.
 QPixmap IconeEstado(int icone)
@@ -91,8 +90,7 @@ constexpr int PapelColunaEstado = Qt::UserRole + 1;
 
 // Draws a cell of the state column as its icon alone: its letter stays in the model, where the
 // printed list and the kit's search read it.
-class DelegadoSelecao : public QStyledItemDelegate
-{
+class DelegadoSelecao : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -136,11 +134,10 @@ void ArrumaColunas(QTableView* grid, const audesp::db::Dataset& lista, const std
     }
 }
 
-} // namespace
+}  // namespace
 
 // A list with its amounts in the Brazilian form ("1.234,56").
-class ModeloComValores : public QIdentityProxyModel
-{
+class ModeloComValores : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -158,8 +155,7 @@ public:
 // A list as its grid shows it: the state column as its icon (its letter only printed), alternate
 // row backgrounds, the text colour of the row's sending state (bids: of their situation), amounts in
 // the Brazilian form.
-class ModeloSelecao : public ModeloComValores
-{
+class ModeloSelecao : public ModeloComValores {
 public:
     ModeloSelecao(const audesp::db::Dataset& lista, const DeclaracaoAba& aba, QObject* pai)
         : ModeloComValores(pai), lista_(lista), aba_(aba)
@@ -308,19 +304,24 @@ TFrmSelecaoLicit::TFrmSelecaoLicit(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget*
     abrePagina = [](const QString& endereco) { QDesktopServices::openUrl(QUrl(endereco)); };
 
     if (kit_)
-        for (const char* nome : {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6", "DBGrid7", "DBGrid8"})
+        for (const char* nome :
+             {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6", "DBGrid7", "DBGrid8"})
             kit_->addFuncDBGrid(this, findChild<QTableView*>(QLatin1String(nome)));
 }
 
 TFrmSelecaoLicit::~TFrmSelecaoLicit()
 {
     if (kit_)
-        for (const char* nome : {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6", "DBGrid7", "DBGrid8"})
+        for (const char* nome :
+             {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4", "DBGrid5", "DBGrid6", "DBGrid7", "DBGrid8"})
             kit_->salvaFuncDBGrid(this, findChild<QTableView*>(QLatin1String(nome)));
     liberaModulo();
 }
 
-const TFrmSelecaoLicit::Aba& TFrmSelecaoLicit::aba(int pagina) const { return *abas_[static_cast<std::size_t>(pagina)]; }
+const TFrmSelecaoLicit::Aba& TFrmSelecaoLicit::aba(int pagina) const
+{
+    return *abas_[static_cast<std::size_t>(pagina)];
+}
 QTableView* TFrmSelecaoLicit::grid(int pagina) const { return aba(pagina).grid; }
 
 void TFrmSelecaoLicit::montaAba(int pagina)
@@ -370,7 +371,8 @@ void TFrmSelecaoLicit::montaAba(int pagina)
     if (criada.painelDetalhe) corpo->addWidget(criada.painelDetalhe);
     PgSeleciona->addTab(criada.folha, u(d.legenda));
 
-    connect(criada.grid, &QTableView::clicked, this, guardSlot([this, pagina](const QModelIndex& i) { CellClick(pagina, i); }));
+    connect(criada.grid, &QTableView::clicked, this,
+            guardSlot([this, pagina](const QModelIndex& i) { CellClick(pagina, i); }));
     connect(criada.grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             guardSlot([this, pagina](int c) { TitleClick(pagina, c); }));
     criada.grid->installEventFilter(this);
@@ -388,7 +390,8 @@ void TFrmSelecaoLicit::montaFiltros(int pagina, QWidget* painel)
     a.estado->setProperty("moveFoco", QStringLiteral("enter"));
     a.estado->installEventFilter(this);
     grade->addWidget(a.estado, 1, 0);
-    connect(a.estado, &QComboBox::currentIndexChanged, this, guardSlot([this, pagina](int) { PesquisaImediata(pagina); }));
+    connect(a.estado, &QComboBox::currentIndexChanged, this,
+            guardSlot([this, pagina](int) { PesquisaImediata(pagina); }));
 
     int coluna = 1;
     QLineEdit* numeroInstrumento = nullptr;
@@ -460,9 +463,10 @@ void TFrmSelecaoLicit::montaFiltros(int pagina, QWidget* painel)
         ++coluna;
     }
     if (comboInstrumento && numeroInstrumento)
-        connect(comboInstrumento, &QComboBox::currentTextChanged, numeroInstrumento, [numeroInstrumento](const QString& t) {
-            numeroInstrumento->setInputMask(t == QStringLiteral("CONTRATO") ? QLatin1String(Contrato) : QString());
-        });
+        connect(
+            comboInstrumento, &QComboBox::currentTextChanged, numeroInstrumento, [numeroInstrumento](const QString& t) {
+                numeroInstrumento->setInputMask(t == QStringLiteral("CONTRATO") ? QLatin1String(Contrato) : QString());
+            });
     if (a.d->tipo == TipoSelecao::Licitacao) {
         auto* numero = painel->findChild<QLineEdit*>(QStringLiteral("Edtlicitacao"));
         connect(numero, &QLineEdit::editingFinished, this, guardSlot([this] { EdtlicitacaoExit(); }));
@@ -600,7 +604,7 @@ void TFrmSelecaoLicit::ligaGrid(int pagina)
                 if (atual.isValid()) modelo->posiciona(atual.row());
             }));
     if (a.gridDetalhe) {
-        audesp::db::TClientDataSet& detalhe = a.d->tipo == TipoSelecao::Ajuste   ? _dmSelecaoLicit->CdsAjusteEmp
+        audesp::db::TClientDataSet& detalhe = a.d->tipo == TipoSelecao::Ajuste    ? _dmSelecaoLicit->CdsAjusteEmp
                                               : a.d->tipo == TipoSelecao::Aditivo ? _dmSelecaoLicit->CdsTermoEmp
                                                                                   : _dmSelecaoLicit->CdsExecLiq;
         const std::vector<ColunaLista>& colunas =
@@ -809,7 +813,8 @@ void TFrmSelecaoLicit::VisualizarXMLs(int pagina)
     for (int i = 0; i < 3; ++i)
         if (const char* coluna = a.d->menu.chaves[static_cast<std::size_t>(i)]; coluna && !lista.isEmpty()) {
             const audesp::db::Field& campo = lista.field(coluna);
-            const bool data = campo.type() == audesp::db::FieldType::Date || campo.type() == audesp::db::FieldType::DateTime;
+            const bool data =
+                campo.type() == audesp::db::FieldType::Date || campo.type() == audesp::db::FieldType::DateTime;
             // A date goes as the user reads it, day/month/year.
             chaves[i] = q(data && !campo.isNull() ? campo.asDate().toDDMMYYYY() : campo.asText());
         }
@@ -889,9 +894,11 @@ bool TFrmSelecaoLicit::eventFilter(QObject* objeto, QEvent* evento)
         if (objeto != a.grid && objeto != a.grid->viewport()) continue;
         if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease) &&
             (a.d->tipo == TipoSelecao::Ajuste || a.d->tipo == TipoSelecao::Aditivo))
-            QMetaObject::invokeMethod(this, [this, p] { guardSlot([this, p] { regraPaineis(p); })(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, p] { guardSlot([this, p] { regraPaineis(p); })(); }, Qt::QueuedConnection);
         if (evento->type() == QEvent::Wheel && a.d->tipo == TipoSelecao::Licitacao && objeto == a.grid->viewport())
-            guardSlot([this, p, evento] { movePeloWheel(p, static_cast<QWheelEvent*>(evento)->angleDelta().y() < 0); })();
+            guardSlot(
+                [this, p, evento] { movePeloWheel(p, static_cast<QWheelEvent*>(evento)->angleDelta().y() < 0); })();
     }
     return QDialog::eventFilter(objeto, evento);
 }

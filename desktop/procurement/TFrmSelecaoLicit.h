@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-
 class QComboBox;
 class QLabel;
 class QModelIndex;
@@ -20,7 +19,7 @@ class TdmFuncDBGrid;
 namespace audesp {
 class TDM;
 class TdmSelecaoLicit;
-}
+}  // namespace audesp
 
 // The selection workspace "Selecione os Cadastros que deseja enviar:": one tab per kind of
 // procurement record, each with its search panel, its list (state drawn as an icon, rows coloured by
@@ -28,8 +27,7 @@ class TdmSelecaoLicit;
 // stored files), plus printing of the active list. Every data operation goes to the selection data
 // module, which the window creates when it is shown and frees when it closes; a tab's list is read
 // on its first visit. The opener sets `_empresa` and shows the window modally.
-class TFrmSelecaoLicit : public QDialog
-{
+class TFrmSelecaoLicit : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmSelecaoLicit(audesp::TDM& dm, TdmFuncDBGrid* kit = nullptr, QWidget* parent = nullptr);
@@ -41,8 +39,8 @@ public:
     // --- the handlers, by tab (page index 0 to 7) ---
     void FormShow();
     void PgSelecionaPageChange(int pagina);
-    void Pesquisar(int pagina);        // the "&Pesquisar" button, under the wait window
-    void PesquisaImediata(int pagina); // a state combo or a check box
+    void Pesquisar(int pagina);         // the "&Pesquisar" button, under the wait window
+    void PesquisaImediata(int pagina);  // a state combo or a check box
     void AtualizaRodape(int pagina);
     void CellClick(int pagina, const QModelIndex& celula);
     void Desbloquear(int pagina);

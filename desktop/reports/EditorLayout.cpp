@@ -45,14 +45,12 @@ template <typename F>
 void paraCadaLinha(Definicao& d, F&& visita)
 {
     d.paraCadaBanda([&](audesp::relatorio::Banda& b) {
-        for (auto& r : b.regioes)
-            visita(b, &r, nullptr);
-        for (auto& e : b.elementos)
-            visita(b, nullptr, &e);
+        for (auto& r : b.regioes) visita(b, &r, nullptr);
+        for (auto& e : b.elementos) visita(b, nullptr, &e);
     });
 }
 
-} // namespace
+}  // namespace
 
 EditorLayout::EditorLayout(QWidget* pai) : QWidget(pai)
 {
@@ -66,10 +64,10 @@ EditorLayout::EditorLayout(QWidget* pai) : QWidget(pai)
     margem_->setSuffix(QStringLiteral(" mm"));
     componentes_ = new QTableWidget(0, 9, this);
     componentes_->setObjectName(QStringLiteral("tblComponentes"));
-    componentes_->setHorizontalHeaderLabels({QStringLiteral("Banda"), QStringLiteral("Componente"), QStringLiteral("Texto"),
-                                             QStringLiteral("Visível"), QStringLiteral("Fonte"), QStringLiteral("Negrito"),
-                                             QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"),
-                                             QStringLiteral("Largura (mm)")});
+    componentes_->setHorizontalHeaderLabels(
+        {QStringLiteral("Banda"), QStringLiteral("Componente"), QStringLiteral("Texto"), QStringLiteral("Visível"),
+         QStringLiteral("Fonte"), QStringLiteral("Negrito"), QStringLiteral("X (mm)"), QStringLiteral("Y (mm)"),
+         QStringLiteral("Largura (mm)")});
     componentes_->horizontalHeader()->setSectionResizeMode(Texto, QHeaderView::Stretch);
     auto* pagina = new QFormLayout;
     pagina->addRow(QStringLiteral("Orientação:"), orientacao_);
@@ -92,13 +90,11 @@ void EditorLayout::mostra(const Definicao& relatorio)
         componentes_->setItem(linha, Componente, fixo(qt(r ? r->nome : e->nome)));
         componentes_->setItem(linha, Visivel, marca(r ? r->visivel : e->visivel));
         if (r) {
-            for (int c : {Texto, Tamanho, Negrito, X, Y, Largura})
-                componentes_->setItem(linha, c, fixo(QString()));
+            for (int c : {Texto, Tamanho, Negrito, X, Y, Largura}) componentes_->setItem(linha, c, fixo(QString()));
             return;
         }
         auto* texto = new QTableWidgetItem(qt(e->texto));
-        if (!temTexto(*e))
-            texto->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        if (!temTexto(*e)) texto->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         componentes_->setItem(linha, Texto, texto);
         componentes_->setItem(linha, Tamanho, numero(e->fonte.tamanho));
         componentes_->setItem(linha, Negrito, marca(e->fonte.negrito));
@@ -112,7 +108,8 @@ Definicao EditorLayout::definicao() const
 {
     Definicao d = base_;
     d.pagina.paisagem = orientacao_->currentIndex() == 1;
-    d.pagina.margemSuperior = d.pagina.margemInferior = d.pagina.margemEsquerda = d.pagina.margemDireita = margem_->value();
+    d.pagina.margemSuperior = d.pagina.margemInferior = d.pagina.margemEsquerda = d.pagina.margemDireita =
+        margem_->value();
     int linha = 0;
     paraCadaLinha(d, [&](audesp::relatorio::Banda&, Regiao* r, Elemento* e) {
         const bool visivel = componentes_->item(linha, Visivel)->checkState() == Qt::Checked;
@@ -120,11 +117,9 @@ Definicao EditorLayout::definicao() const
             r->visivel = visivel;
         } else {
             e->visivel = visivel;
-            if (temTexto(*e))
-                e->texto = componentes_->item(linha, Texto)->text().toStdString();
+            if (temTexto(*e)) e->texto = componentes_->item(linha, Texto)->text().toStdString();
             const double tamanho = componentes_->item(linha, Tamanho)->data(Qt::EditRole).toDouble();
-            if (tamanho > 0 && tamanho <= 200)
-                e->fonte.tamanho = tamanho;
+            if (tamanho > 0 && tamanho <= 200) e->fonte.tamanho = tamanho;
             e->fonte.negrito = componentes_->item(linha, Negrito)->checkState() == Qt::Checked;
             e->x = componentes_->item(linha, X)->data(Qt::EditRole).toDouble();
             e->y = componentes_->item(linha, Y)->data(Qt::EditRole).toDouble();

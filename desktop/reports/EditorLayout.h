@@ -12,8 +12,7 @@ class QTableWidget;
 // its regions and components, where the user changes captions, visibility, font size, boldness,
 // position and width. Components are neither added nor removed here, so every stored layout keeps
 // matching the report's design by name.
-class EditorLayout : public QWidget
-{
+class EditorLayout : public QWidget {
 public:
     explicit EditorLayout(QWidget* pai = nullptr);
 

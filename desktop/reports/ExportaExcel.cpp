@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <xlsxwriter.h>
 
-#include "desktop/common/DatasetModel.h"
 #include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
 #include "common/Texto.h"
+#include "desktop/common/DatasetModel.h"
 #include "settings/Dialogos.h"
 
 namespace {
@@ -25,8 +25,7 @@ struct FechaPasta {
 // process locale (Qt sets it from the environment: "0,7" on a Brazilian desktop, a file Excel
 // refuses). While an object lives, this thread formats numbers as the C locale does; other threads
 // and the process locale are left alone.
-class NumerosComoNoC
-{
+class NumerosComoNoC {
 public:
     NumerosComoNoC()
     {
@@ -72,8 +71,7 @@ bool ehNumero(const QVariant& valor)
 
 double numeroDe(const QVariant& valor)
 {
-    if (valor.typeId() == qMetaTypeId<audesp::Decimal>())
-        return valor.value<audesp::Decimal>().toDouble();
+    if (valor.typeId() == qMetaTypeId<audesp::Decimal>()) return valor.value<audesp::Decimal>().toDouble();
     return valor.toDouble();
 }
 
@@ -86,8 +84,7 @@ double numeroDe(const QVariant& valor)
 
 void verifica(lxw_error erro, const QString& arquivo)
 {
-    if (erro != LXW_NO_ERROR)
-        falhaGravacao(arquivo, std::string("Erro da biblioteca do Excel: ") + lxw_strerror(erro));
+    if (erro != LXW_NO_ERROR) falhaGravacao(arquivo, std::string("Erro da biblioteca do Excel: ") + lxw_strerror(erro));
 }
 
 void avisaCortes(const QStringList& cortadas)
@@ -109,27 +106,24 @@ QStringList escrevePasta(const QAbstractItemModel& modelo, const QString& caminh
     const QByteArray destino = QFile::encodeName(caminho);
     const NumerosComoNoC numeros;  // also over the closing, where the library writes the numbers
     std::unique_ptr<lxw_workbook, FechaPasta> pasta(workbook_new(destino.constData()));
-    if (!pasta)
-        falhaGravacao(arquivo, "A pasta de trabalho do Excel não pôde ser criada.");
+    if (!pasta) falhaGravacao(arquivo, "A pasta de trabalho do Excel não pôde ser criada.");
     const QByteArray nomePlanilha = planilha.left(31).toUtf8();
-    lxw_worksheet* folha = workbook_add_worksheet(pasta.get(), nomePlanilha.isEmpty() ? nullptr : nomePlanilha.constData());
-    if (!folha)
-        falhaGravacao(arquivo, "A planilha " + planilha.toStdString() + " não pôde ser criada.");
+    lxw_worksheet* folha =
+        workbook_add_worksheet(pasta.get(), nomePlanilha.isEmpty() ? nullptr : nomePlanilha.constData());
+    if (!folha) falhaGravacao(arquivo, "A planilha " + planilha.toStdString() + " não pôde ser criada.");
     lxw_format* negrito = workbook_add_format(pasta.get());
     format_set_bold(negrito);
 
     QStringList cortadas;
     lxw_col_t destinoColuna = 0;
     for (int c = 0; c < modelo.columnCount(); ++c) {
-        if (colunasOcultas.contains(c))
-            continue;
+        if (colunasOcultas.contains(c)) continue;
         const QString tituloColuna = modelo.headerData(c, Qt::Horizontal).toString();
         verifica(worksheet_write_string(folha, 0, destinoColuna, tituloColuna.toUtf8().constData(), negrito), arquivo);
         for (int l = 0; l < modelo.rowCount(); ++l) {
             const QVariant valor = modelo.index(l, c).data(Qt::EditRole);
             const auto linha = static_cast<lxw_row_t>(l + 1);
-            if (valor.isNull() || !valor.isValid())
-                continue;
+            if (valor.isNull() || !valor.isValid()) continue;
             if (ehNumero(valor)) {
                 verifica(worksheet_write_number(folha, linha, destinoColuna, numeroDe(valor), nullptr), arquivo);
                 continue;
@@ -150,12 +144,11 @@ QStringList escrevePasta(const QAbstractItemModel& modelo, const QString& caminh
 QByteArray leTudo(const QString& caminho, const QString& arquivo)
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        falhaGravacao(arquivo, f.errorString().toStdString());
+    if (!f.open(QIODevice::ReadOnly)) falhaGravacao(arquivo, f.errorString().toStdString());
     return f.readAll();
 }
 
-} // namespace
+}  // namespace
 
 QStringList ExportaExcel(const QAbstractItemModel& modelo, const QString& arquivo, const QString& planilha,
                          const QList<int>& colunasOcultas)
@@ -172,7 +165,6 @@ QStringList ExportaExcel(const QAbstractItemModel& modelo, const QString& arquiv
     } catch (const audesp::ErroArquivo& e) {
         falhaGravacao(arquivo, e.what(), e.codigo());
     }
-    if (!cortadas.isEmpty())
-        avisaCortes(cortadas);
+    if (!cortadas.isEmpty()) avisaCortes(cortadas);
     return cortadas;
 }

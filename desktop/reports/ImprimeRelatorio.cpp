@@ -10,9 +10,9 @@
 
 #include "common/DataHora.h"
 #include "common/Texto.h"
-#include "settings/Sessao.h"
 #include "data/TDM.h"
 #include "desktop/reports/PintorRelatorio.h"
+#include "settings/Sessao.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void mostraPrevia(const DocumentoImpresso& documento, QPrinter& impressora, cons
     previa.exec();
 }
 
-} // namespace
+}  // namespace
 
 void ImprimeParaArquivo(const Definicao& relatorio, const Dados& dados, const QString& dispositivo,
                         const QString& arquivo, const QString& titulo)
@@ -54,19 +54,16 @@ void ImprimeParaArquivo(const Definicao& relatorio, const Dados& dados, const QS
     if (dispositivo.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0)
         throw std::runtime_error("Dispositivo de impressão desconhecido: " + dispositivo.toStdString());
     QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly))
-        falhaNaGravacao(arquivo, saida.errorString());
+    if (!saida.open(QIODevice::WriteOnly)) falhaNaGravacao(arquivo, saida.errorString());
     {
         QPdfWriter pdf(&saida);
         pdf.setTitle(tituloDe(relatorio, titulo));
         pdf.setCreator(QStringLiteral("Audesp"));
         pdf.setResolution(300);
         const DocumentoImpresso documento = MontaNoDispositivo(relatorio, dados, pdf, audesp::sessao().Agora());
-        if (!PintaDocumento(documento, pdf))
-            falhaNaGravacao(arquivo, saida.errorString());
+        if (!PintaDocumento(documento, pdf)) falhaNaGravacao(arquivo, saida.errorString());
     }
-    if (!saida.commit())
-        falhaNaGravacao(arquivo, saida.errorString());
+    if (!saida.commit()) falhaNaGravacao(arquivo, saida.errorString());
 }
 
 void ImprimeParaArquivo(const Relatorio& relatorio, const QString& dispositivo, const QString& arquivo)

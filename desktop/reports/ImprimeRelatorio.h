@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "desktop/reports/Relatorio.h"
 #include "report/Definicao.h"
 #include "report/FonteDados.h"
-#include "desktop/reports/Relatorio.h"
 
 class QPrinter;
 
@@ -21,7 +21,8 @@ class TDM;
 // ImprimeParaArquivo throws.
 void ImprimeRelatorio(const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados,
                       const QString& arquivo = QString(), const QString& titulo = QString());
-void ImprimeRelatorio(const Relatorio& relatorio, const QString& arquivo = QString(), const QString& titulo = QString());
+void ImprimeRelatorio(const Relatorio& relatorio, const QString& arquivo = QString(),
+                      const QString& titulo = QString());
 
 // Prints the report into the file with the device ("PDF"). The file is written whole or not at
 // all: a previous file of that name stays as it was until the new one is complete, and a write that

@@ -19,9 +19,12 @@ double pixelsPorMm(const QPaintDevice& d) { return d.logicalDpiX() / 25.4; }
 Qt::Alignment alinhamentoQt(Alinhamento a)
 {
     switch (a) {
-    case Alinhamento::Centro: return Qt::AlignHCenter;
-    case Alinhamento::Direita: return Qt::AlignRight;
-    case Alinhamento::Esquerda: break;
+    case Alinhamento::Centro:
+        return Qt::AlignHCenter;
+    case Alinhamento::Direita:
+        return Qt::AlignRight;
+    case Alinhamento::Esquerda:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -47,7 +50,7 @@ void pintaItem(QPainter& p, const ItemImpresso& item, double escala)
     }
 }
 
-} // namespace
+}  // namespace
 
 MedidorQt::MedidorQt(QPaintDevice& dispositivo) : dispositivo_(dispositivo), pixelsPorMm_(pixelsPorMm(dispositivo)) {}
 
@@ -90,17 +93,14 @@ DocumentoImpresso MontaNoDispositivo(const Definicao& relatorio, const Dados& da
 bool PintaDocumento(const DocumentoImpresso& documento, QPagedPaintDevice& dispositivo)
 {
     QPainter p;
-    if (!p.begin(&dispositivo))
-        return false;
+    if (!p.begin(&dispositivo)) return false;
     const double escala = pixelsPorMm(dispositivo);
     QPen caneta(Qt::black);
     caneta.setWidthF(EspessuraDaLinhaMm * escala);
     p.setPen(caneta);
     for (std::size_t i = 0; i < documento.paginas.size(); ++i) {
-        if (i > 0 && !dispositivo.newPage())
-            return false;
-        for (const auto& item : documento.paginas[i].itens)
-            pintaItem(p, item, escala);
+        if (i > 0 && !dispositivo.newPage()) return false;
+        for (const auto& item : documento.paginas[i].itens) pintaItem(p, item, escala);
     }
     return p.end();
 }

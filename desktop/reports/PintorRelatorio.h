@@ -10,8 +10,7 @@ class QPaintDevice;
 class QPainter;
 
 // Measures texts as they print on a paint device (a PDF writer, a printer), in millimetres.
-class MedidorQt : public audesp::relatorio::MedidorTexto
-{
+class MedidorQt : public audesp::relatorio::MedidorTexto {
 public:
     explicit MedidorQt(QPaintDevice& dispositivo);
     double largura(std::string_view texto, const audesp::relatorio::Fonte& fonte) const override;

@@ -15,10 +15,8 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 
 Alinhamento alinhamentoDe(Qt::Alignment a)
 {
-    if (a & Qt::AlignRight)
-        return Alinhamento::Direita;
-    if (a & Qt::AlignHCenter)
-        return Alinhamento::Centro;
+    if (a & Qt::AlignRight) return Alinhamento::Direita;
+    if (a & Qt::AlignHCenter) return Alinhamento::Centro;
     return Alinhamento::Esquerda;
 }
 
@@ -29,10 +27,10 @@ std::vector<std::string> nomesDasColunas(const Relatorio& r)
     std::vector<std::string> nomes;
     for (const auto& c : r.colunas) {
         std::string nome = utf8(c.titulo);
-        const auto repeticoes = std::count_if(r.colunas.begin(), r.colunas.begin() + static_cast<qsizetype>(nomes.size()),
-                                              [&](const ColunaRelatorio& o) { return o.titulo == c.titulo; });
-        if (repeticoes > 0)
-            nome += " (" + std::to_string(repeticoes + 1) + ")";
+        const auto repeticoes =
+            std::count_if(r.colunas.begin(), r.colunas.begin() + static_cast<qsizetype>(nomes.size()),
+                          [&](const ColunaRelatorio& o) { return o.titulo == c.titulo; });
+        if (repeticoes > 0) nome += " (" + std::to_string(repeticoes + 1) + ")";
         nomes.push_back(std::move(nome));
     }
     return nomes;
@@ -42,8 +40,7 @@ QList<int> colunasVisiveis(const Relatorio& r)
 {
     QList<int> visiveis;
     for (int i = 0; i < r.colunas.size(); ++i)
-        if (!r.layout.colunasOcultas.contains(r.colunas[i].titulo))
-            visiveis << i;
+        if (!r.layout.colunasOcultas.contains(r.colunas[i].titulo)) visiveis << i;
     return visiveis;
 }
 
@@ -55,19 +52,17 @@ QList<double> largurasDasColunas(const Relatorio& r, const QList<int>& visiveis,
     double total = 0;
     for (int c : visiveis) {
         qsizetype maior = r.colunas[c].titulo.size();
-        for (const auto& linha : r.linhas)
-            maior = std::max(maior, linha.value(c).size());
+        for (const auto& linha : r.linhas) maior = std::max(maior, linha.value(c).size());
         const double w = static_cast<double>(std::clamp<qsizetype>(maior, 4, 60)) * r.layout.tamanhoFonte * 0.2 + 2;
         larguras << w;
         total += w;
     }
     if (total > largura)
-        for (double& w : larguras)
-            w = largura * w / total;
+        for (double& w : larguras) w = largura * w / total;
     return larguras;
 }
 
-} // namespace
+}  // namespace
 
 Definicao Relatorio::definicao() const
 {
@@ -75,7 +70,8 @@ Definicao Relatorio::definicao() const
     d.nome = utf8(nome);
     d.titulo = utf8(layout.titulo.isEmpty() ? titulo : layout.titulo);
     d.pagina.paisagem = layout.paisagem;
-    d.pagina.margemSuperior = d.pagina.margemInferior = d.pagina.margemEsquerda = d.pagina.margemDireita = layout.margemMm;
+    d.pagina.margemSuperior = d.pagina.margemInferior = d.pagina.margemEsquerda = d.pagina.margemDireita =
+        layout.margemMm;
     const double largura = d.pagina.larguraUtil();
     const Fonte corpo = Tamanho(layout.tamanhoFonte);
     const double linha = AlturaDaFonte(corpo);
@@ -121,18 +117,16 @@ Definicao Relatorio::definicao() const
         m.estica = true;
         d.sumario.adiciona(std::move(m));
     }
-    if (vazio())
-        d.sumario.adiciona(Rotulo("ppNenhumRegistro", 0, 1, largura, "Nenhum registro", corpo));
+    if (vazio()) d.sumario.adiciona(Rotulo("ppNenhumRegistro", 0, 1, largura, "Nenhum registro", corpo));
 
     d.rodapePagina = RodapeDePaginas(largura);
-    Elemento data = VariavelDe("ppDataImpressao", 0, 1.5, 80, Variavel::DataHoraImpressao, "Impresso em ",
-                               Alinhamento::Esquerda);
+    Elemento data =
+        VariavelDe("ppDataImpressao", 0, 1.5, 80, Variavel::DataHoraImpressao, "Impresso em ", Alinhamento::Esquerda);
     data.fonte.italico = true;
     data.visivel = layout.dataImpressao;
     d.rodapePagina.adiciona(std::move(data));
 
-    if (layoutArmazenado)
-        AplicaLayout(d, *layoutArmazenado);
+    if (layoutArmazenado) AplicaLayout(d, *layoutArmazenado);
     return d;
 }
 
@@ -141,8 +135,7 @@ Dados Relatorio::dados() const
     auto tabela = std::make_shared<FonteTabela>(nomesDasColunas(*this));
     for (const auto& linha : linhas) {
         std::vector<audesp::db::Value> valores;
-        for (int c = 0; c < colunas.size(); ++c)
-            valores.emplace_back(utf8(linha.value(c)));
+        for (int c = 0; c < colunas.size(); ++c) valores.emplace_back(utf8(linha.value(c)));
         tabela->adiciona(std::move(valores));
     }
     Dados d;

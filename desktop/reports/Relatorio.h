@@ -14,9 +14,9 @@ struct LayoutRelatorio {
     bool paisagem = false;
     int tamanhoFonte = 9;
     int margemMm = 10;
-    QString titulo;                // empty: the report's own title
-    bool dataImpressao = false;    // print date and time in the footer
-    QStringList colunasOcultas;    // headings of the columns left out
+    QString titulo;              // empty: the report's own title
+    bool dataImpressao = false;  // print date and time in the footer
+    QStringList colunasOcultas;  // headings of the columns left out
     friend bool operator==(const LayoutRelatorio&, const LayoutRelatorio&) = default;
 };
 
@@ -29,12 +29,11 @@ struct ColunaRelatorio {
 // A list report as a program builds it from what it shows (a grid's rows, a memo): a title, heading
 // lines, columns and their rows as texts, and free lines. It prints through the report facility:
 // `definicao` is its design and `dados` its rows.
-class Relatorio
-{
+class Relatorio {
 public:
-    QString nome;            // the report's component name, half of the key of its stored layouts
+    QString nome;  // the report's component name, half of the key of its stored layouts
     QString titulo;
-    QStringList cabecalho;   // heading lines under the title (client, entity, period...)
+    QStringList cabecalho;  // heading lines under the title (client, entity, period...)
     QList<ColunaRelatorio> colunas;
     QList<QStringList> linhas;
     QStringList memo;

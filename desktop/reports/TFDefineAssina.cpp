@@ -39,7 +39,7 @@ void mensagem(const std::string& texto, audesp::TipoDialogo tipo)
     audesp::MostraMensagem(texto, tipo, audesp::Botoes::OK());
 }
 
-} // namespace
+}  // namespace
 
 TFDefineAssina::TFDefineAssina(audesp::TDM& dm, QWidget* parent) : QDialog(parent), cadastro_(dm)
 {
@@ -71,8 +71,7 @@ TFDefineAssina::TFDefineAssina(audesp::TDM& dm, QWidget* parent) : QDialog(paren
                             QVariant::fromValue<qlonglong>(e.codigo));
     connect(cbEntidade, &QComboBox::currentIndexChanged, this, [this] { mostraEntidade(entidadeAtual()); });
     connect(BtnGravar, &QPushButton::clicked, this, [this] {
-        if (grava())
-            mensagem("Assinaturas gravadas!!!", audesp::TipoDialogo::mtInformation);
+        if (grava()) mensagem("Assinaturas gravadas!!!", audesp::TipoDialogo::mtInformation);
     });
     connect(BtnFechar, &QPushButton::clicked, this, &QDialog::accept);
     mostraEntidade(entidadeAtual());
@@ -117,7 +116,8 @@ bool TFDefineAssina::grava()
     try {
         cadastro_.Grava(entidadeAtual(), assinaturas);
     } catch (const std::exception& e) {
-        mensagem("Não foi possível gravar as assinaturas!!!" + audesp::QuebraLinha() + e.what(), audesp::TipoDialogo::mtError);
+        mensagem("Não foi possível gravar as assinaturas!!!" + audesp::QuebraLinha() + e.what(),
+                 audesp::TipoDialogo::mtError);
         return false;
     }
     return true;

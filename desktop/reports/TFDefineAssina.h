@@ -16,8 +16,7 @@ class QPushButton;
 // The signature setup of the reports: per entity, up to three signatures (left, centre, right),
 // each with its name and office (the engine's CadastroAssinaturas keeps them). Shown modally and
 // freed by the caller.
-class TFDefineAssina : public QDialog
-{
+class TFDefineAssina : public QDialog {
     Q_OBJECT
 public:
     // Throws db::DbError when the entities or the stored definitions cannot be read.

@@ -1,7 +1,6 @@
 #include "desktop/reports/TdmFuncDBGrid.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,22 +10,26 @@
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "desktop/common/DatasetModel.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
-#include "settings/Dialogos.h"
+#include "desktop/common/DatasetModel.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "desktop/reports/TdmRelatorios.h"
+#include "settings/Dialogos.h"
 
 namespace {
 
 const char* const PropriedadeForm = "audespFormDoGrid";
 
-QString chaveGrid(const QTableView* grid) { return grid->objectName().isEmpty() ? QStringLiteral("Grid") : grid->objectName(); }
+QString chaveGrid(const QTableView* grid)
+{
+    return grid->objectName().isEmpty() ? QStringLiteral("Grid") : grid->objectName();
+}
 
 QString tituloColuna(const QTableView* grid, int coluna)
 {
@@ -34,10 +37,7 @@ QString tituloColuna(const QTableView* grid, int coluna)
 }
 
 // The columns of a grid: per column its title, visual position, width and whether it is hidden.
-QByteArray estadoColunas(const QTableView* grid)
-{
-    return grid->horizontalHeader()->saveState();
-}
+QByteArray estadoColunas(const QTableView* grid) { return grid->horizontalHeader()->saveState(); }
 
 // A cell's number: exact amounts as they are, other numbers through Decimal, texts in the form
 // shown to the user ("1.234,56") or in the plain point form ("1234.56").
@@ -72,38 +72,33 @@ void mensagem(QWidget*, const QString& texto)
     audesp::MostraMensagem(texto.toStdString(), audesp::TipoDialogo::mtInformation, audesp::Botoes::OK());
 }
 
-} // namespace
+}  // namespace
 
-TdmFuncDBGrid::TdmFuncDBGrid(QObject* parent) : QObject(parent)
-{
-    setObjectName(QStringLiteral("dmFuncDBGrid"));
-}
+TdmFuncDBGrid::TdmFuncDBGrid(QObject* parent) : QObject(parent) { setObjectName(QStringLiteral("dmFuncDBGrid")); }
 
 QString TdmFuncDBGrid::arquivoLayout(const QWidget* form) const
 {
     const QString nome = form && !form->objectName().isEmpty() ? form->objectName() : QStringLiteral("Janela");
-    return QDir(pasta_.isEmpty() ? QDir::currentPath() : pasta_).filePath(QStringLiteral("GRID_") + nome.toUpper() + QStringLiteral(".INI"));
+    return QDir(pasta_.isEmpty() ? QDir::currentPath() : pasta_)
+        .filePath(QStringLiteral("GRID_") + nome.toUpper() + QStringLiteral(".INI"));
 }
 
 void TdmFuncDBGrid::addFuncDBGrid(QWidget* form, QTableView* grid)
 {
-    if (!grid)
-        return;
+    if (!grid) return;
     auto& estado = estados_[grid];
     estado.padrao = estadoColunas(grid);
     grid->setProperty(PropriedadeForm, QVariant::fromValue(static_cast<QObject*>(form)));
     connect(grid, &QObject::destroyed, this, [this, grid] { estados_.remove(grid); });
     criaMenu(form, grid);
     aplicaColunasSalvas(form, grid);
-    if (form)
-        form->installEventFilter(this);
+    if (form) form->installEventFilter(this);
 }
 
 void TdmFuncDBGrid::restauraFuncDBGrid(QWidget* form, QTableView* grid)
 {
     const auto it = estados_.find(grid);
-    if (it == estados_.end())
-        return;
+    if (it == estados_.end()) return;
     it->padrao = estadoColunas(grid);
     aplicaColunasSalvas(form, grid);
 }
@@ -124,8 +119,7 @@ void TdmFuncDBGrid::aplicaColunasSalvas(QWidget* form, QTableView* grid)
 
 bool TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
 {
-    if (!grid || !estados_.contains(grid))
-        return true;
+    if (!grid || !estados_.contains(grid)) return true;
     const QString caminho = arquivoLayout(form);
     QSettings arquivo(caminho, QSettings::IniFormat);
     arquivo.setAtomicSyncRequired(true);
@@ -142,8 +136,7 @@ bool TdmFuncDBGrid::salvaFuncDBGrid(QWidget* form, QTableView* grid)
     }
     arquivo.endGroup();
     arquivo.sync();
-    if (arquivo.status() == QSettings::NoError)
-        return true;
+    if (arquivo.status() == QSettings::NoError) return true;
     audesp::MostraMensagem("Não foi possível gravar as colunas do grid no arquivo " + caminho.toStdString() + " !!!" +
                                audesp::QuebraLinha() +
                                "Verifique se a pasta permite gravação e se há espaço em disco; o arquivo anterior "
@@ -158,8 +151,7 @@ bool TdmFuncDBGrid::eventFilter(QObject* objeto, QEvent* evento)
         auto* form = qobject_cast<QWidget*>(objeto);
         for (auto it = estados_.cbegin(); it != estados_.cend(); ++it) {
             auto* grid = const_cast<QTableView*>(it.key());
-            if (grid->property(PropriedadeForm).value<QObject*>() == form)
-                salvaFuncDBGrid(form, grid);
+            if (grid->property(PropriedadeForm).value<QObject*>() == form) salvaFuncDBGrid(form, grid);
         }
     }
     return QObject::eventFilter(objeto, evento);
@@ -174,8 +166,7 @@ bool TdmFuncDBGrid::sempreUtilizaPadrao(const QTableView* grid) const
 void TdmFuncDBGrid::restauraPadrao(QTableView* grid)
 {
     const auto it = estados_.constFind(grid);
-    if (it != estados_.cend())
-        grid->horizontalHeader()->restoreState(it->padrao);
+    if (it != estados_.cend()) grid->horizontalHeader()->restoreState(it->padrao);
 }
 
 void TdmFuncDBGrid::criaMenu(QWidget* form, QTableView* grid)
@@ -196,7 +187,8 @@ void TdmFuncDBGrid::criaMenu(QWidget* form, QTableView* grid)
             [this, grid] { localizaComDialogo(grid, false); });
     connect(acao(QStringLiteral("Localizar Próximo"), "miLocalizarProximo"), &QAction::triggered, this,
             [this, grid] { localizaComDialogo(grid, true); });
-    connect(acao(QStringLiteral("Somar"), "miSomar"), &QAction::triggered, this, [this, grid] { somaComDialogo(grid); });
+    connect(acao(QStringLiteral("Somar"), "miSomar"), &QAction::triggered, this,
+            [this, grid] { somaComDialogo(grid); });
     connect(acao(QStringLiteral("Adicionar / Remover Colunas"), "miColunas"), &QAction::triggered, this,
             [this, grid] { escolheColunas(grid); });
     auto* sempre = acao(QStringLiteral("Sempre Utilizar Padrão"), "miSempreUtilizarPadrao");
@@ -208,26 +200,24 @@ void TdmFuncDBGrid::criaMenu(QWidget* form, QTableView* grid)
     separador->setSeparator(true);
     grid->addAction(separador);
     connect(acao(QStringLiteral("Imprimir"), "miImprimir"), &QAction::triggered, this, [grid, form] {
-        ImprimeListaDBGrid(grid, form, (form ? form->objectName() : QString()) + grid->objectName(), 8, QString(), true, false);
+        ImprimeListaDBGrid(grid, form, (form ? form->objectName() : QString()) + grid->objectName(), 8, QString(), true,
+                           false);
     });
 }
 
 int TdmFuncDBGrid::localiza(const QTableView* grid, int coluna, const QString& texto, int aPartirDe)
 {
     const auto* modelo = grid->model();
-    if (!modelo || texto.isEmpty() || coluna < 0 || coluna >= modelo->columnCount())
-        return -1;
+    if (!modelo || texto.isEmpty() || coluna < 0 || coluna >= modelo->columnCount()) return -1;
     for (int linha = std::max(0, aPartirDe); linha < modelo->rowCount(); ++linha)
-        if (modelo->index(linha, coluna).data().toString().contains(texto, Qt::CaseInsensitive))
-            return linha;
+        if (modelo->index(linha, coluna).data().toString().contains(texto, Qt::CaseInsensitive)) return linha;
     return -1;
 }
 
 std::optional<audesp::Decimal> TdmFuncDBGrid::soma(const QTableView* grid, int coluna)
 {
     const auto* modelo = grid->model();
-    if (!modelo || coluna < 0 || coluna >= modelo->columnCount())
-        return std::nullopt;
+    if (!modelo || coluna < 0 || coluna >= modelo->columnCount()) return std::nullopt;
     audesp::Decimal total;
     for (int linha = 0; linha < modelo->rowCount(); ++linha) {
         const QVariant valor = modelo->index(linha, coluna).data(Qt::EditRole);
@@ -235,14 +225,16 @@ std::optional<audesp::Decimal> TdmFuncDBGrid::soma(const QTableView* grid, int c
             (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty()))
             continue;
         audesp::Decimal v;
-        if (!numeroDaCelula(valor, v))
-            return std::nullopt;
+        if (!numeroDaCelula(valor, v)) return std::nullopt;
         total += v;
     }
     return total;
 }
 
-QString TdmFuncDBGrid::formataValor(const audesp::Decimal& valor) { return QString::fromStdString(audesp::FormataMoeda(valor)); }
+QString TdmFuncDBGrid::formataValor(const audesp::Decimal& valor)
+{
+    return QString::fromStdString(audesp::FormataMoeda(valor));
+}
 
 void TdmFuncDBGrid::localizaComDialogo(QTableView* grid, bool proximo)
 {
@@ -250,11 +242,10 @@ void TdmFuncDBGrid::localizaComDialogo(QTableView* grid, bool proximo)
     const int coluna = grid->currentIndex().isValid() ? grid->currentIndex().column() : 0;
     if (!proximo || estado.ultimaBusca.isEmpty()) {
         bool ok = false;
-        const QString texto = QInputDialog::getText(grid, QStringLiteral("Localizar"),
-                                                    QStringLiteral("Localizar em \"%1\":").arg(tituloColuna(grid, coluna)),
-                                                    QLineEdit::Normal, estado.ultimaBusca, &ok);
-        if (!ok || texto.isEmpty())
-            return;
+        const QString texto = QInputDialog::getText(
+            grid, QStringLiteral("Localizar"), QStringLiteral("Localizar em \"%1\":").arg(tituloColuna(grid, coluna)),
+            QLineEdit::Normal, estado.ultimaBusca, &ok);
+        if (!ok || texto.isEmpty()) return;
         estado.ultimaBusca = texto;
     }
     const int inicio = proximo && grid->currentIndex().isValid() ? grid->currentIndex().row() + 1 : 0;
@@ -280,8 +271,7 @@ void TdmFuncDBGrid::somaComDialogo(QTableView* grid)
 
 void TdmFuncDBGrid::escolheColunas(QTableView* grid)
 {
-    if (!grid->model())
-        return;
+    if (!grid->model()) return;
     QDialog janela(grid);
     janela.setObjectName(QStringLiteral("FrmColunasGrid"));
     janela.setWindowTitle(QStringLiteral("Adicionar / Remover Colunas"));
@@ -300,10 +290,8 @@ void TdmFuncDBGrid::escolheColunas(QTableView* grid)
     auto* layout = new QVBoxLayout(&janela);
     layout->addWidget(lista);
     layout->addWidget(botoes);
-    if (janela.exec() != QDialog::Accepted)
-        return;
-    for (int c = 0; c < lista->count(); ++c)
-        grid->setColumnHidden(c, lista->item(c)->checkState() == Qt::Unchecked);
+    if (janela.exec() != QDialog::Accepted) return;
+    for (int c = 0; c < lista->count(); ++c) grid->setColumnHidden(c, lista->item(c)->checkState() == Qt::Unchecked);
 }
 
 Relatorio TdmFuncDBGrid::RelatorioDoGrid(const QTableView* grid, const QString& titulo, int tamanhoFonte,
@@ -312,28 +300,24 @@ Relatorio TdmFuncDBGrid::RelatorioDoGrid(const QTableView* grid, const QString& 
     Relatorio relatorio;
     relatorio.nome = QStringLiteral("ppListaGrid");
     relatorio.titulo = titulo;
-    if (!subtitulo.isEmpty())
-        relatorio.cabecalho << subtitulo;
+    if (!subtitulo.isEmpty()) relatorio.cabecalho << subtitulo;
     relatorio.layout.tamanhoFonte = tamanhoFonte > 0 ? tamanhoFonte : 8;
-    if (!grid || !grid->model())
-        return relatorio;
+    if (!grid || !grid->model()) return relatorio;
     const auto* modelo = grid->model();
     const auto* cabecalho = grid->horizontalHeader();
     QList<int> colunas;
     for (int visual = 0; visual < cabecalho->count(); ++visual) {
         const int logica = cabecalho->logicalIndex(visual);
-        if (!grid->isColumnHidden(logica))
-            colunas << logica;
+        if (!grid->isColumnHidden(logica)) colunas << logica;
     }
     for (int c : colunas) {
         const auto alinhamento = modelo->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
-        relatorio.colunas << ColunaRelatorio{tituloColuna(grid, c),
-                                             alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) : Qt::AlignLeft};
+        relatorio.colunas << ColunaRelatorio{
+            tituloColuna(grid, c), alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) : Qt::AlignLeft};
     }
     for (int linha = 0; linha < modelo->rowCount(); ++linha) {
         QStringList valores;
-        for (int c : colunas)
-            valores << modelo->index(linha, c).data().toString();
+        for (int c : colunas) valores << modelo->index(linha, c).data().toString();
         relatorio.linhas << valores;
     }
     return relatorio;
@@ -342,8 +326,7 @@ Relatorio TdmFuncDBGrid::RelatorioDoGrid(const QTableView* grid, const QString& 
 void TdmFuncDBGrid::ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QString& chaveLayout, int tamanhoFonte,
                                        const QString& subtitulo, bool direto, bool semLayout)
 {
-    if (!grid || !grid->model())
-        return;
+    if (!grid || !grid->model()) return;
     Relatorio relatorio = RelatorioDoGrid(grid, dono ? dono->windowTitle() : QString(), tamanhoFonte, subtitulo);
     if (!semLayout)
         TdmRelatorios::instancia()->CarregarLayoutPadrao(dono ? dono->objectName() : QString(), chaveLayout, relatorio);
@@ -353,7 +336,6 @@ void TdmFuncDBGrid::ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QS
     }
     QPrinter impressora(QPrinter::HighResolution);
     QPrintDialog dialogo(&impressora, dono);
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
+    if (dialogo.exec() != QDialog::Accepted) return;
     ImprimeNaImpressora(relatorio, impressora);
 }

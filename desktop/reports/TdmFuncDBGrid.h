@@ -16,8 +16,7 @@ class QAction;
 // The shared grid kit: every window with grids attaches it when it is created (`addFuncDBGrid`) and
 // saves when it is destroyed (`salvaFuncDBGrid`). Each grid's columns (order, width, shown or not)
 // are kept in a file per window beside the suite settings file.
-class TdmFuncDBGrid : public QObject
-{
+class TdmFuncDBGrid : public QObject {
     Q_OBJECT
 public:
     explicit TdmFuncDBGrid(QObject* parent = nullptr);
@@ -58,12 +57,12 @@ public:
                                      const QString& subtitulo);
     // The list report of the grid's visible columns, printed to the screen preview (or the printer
     // when `direto` is false), with the stored default layout of `chaveLayout` unless `semLayout`.
-    static void ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QString& chaveLayout,
-                                   int tamanhoFonte, const QString& subtitulo, bool direto, bool semLayout);
+    static void ImprimeListaDBGrid(QTableView* grid, QWidget* dono, const QString& chaveLayout, int tamanhoFonte,
+                                   const QString& subtitulo, bool direto, bool semLayout);
 
 private:
     struct EstadoGrid {
-        QByteArray padrao;        // the columns as the window designed them
+        QByteArray padrao;  // the columns as the window designed them
         QString ultimaBusca;
         QPointer<QAction> sempre;
     };

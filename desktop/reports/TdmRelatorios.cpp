@@ -18,9 +18,9 @@
 #include <stdexcept>
 
 #include "common/Texto.h"
-#include "report/FormatoLayout.h"
 #include "desktop/reports/EditorLayout.h"
 #include "desktop/reports/ImprimeRelatorio.h"
+#include "report/FormatoLayout.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
 
@@ -53,8 +53,7 @@ std::optional<Definicao> aplicado(const Definicao& relatorio, const LayoutArmaze
 
 // The file through which a layout is handed over while it is edited: "RELTMP_" + the report file's
 // name, in a folder of this process that nobody else can enter.
-class TrocaTemporaria
-{
+class TrocaTemporaria {
 public:
     explicit TrocaTemporaria(const QString& arquivo)
         : pasta_(QDir(QDir::tempPath()).filePath(QStringLiteral("audesp-layout-XXXXXX"))),
@@ -65,14 +64,11 @@ public:
     // Empty when the text was written whole; else why not.
     QString grava(const std::string& texto) const
     {
-        if (!pasta_.isValid())
-            return pasta_.errorString();
+        if (!pasta_.isValid()) return pasta_.errorString();
         QFile f(caminho_);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return f.errorString();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return f.errorString();
         const auto tamanho = static_cast<qint64>(texto.size());
-        if (f.write(texto.data(), tamanho) != tamanho || !f.flush())
-            return f.errorString();
+        if (f.write(texto.data(), tamanho) != tamanho || !f.flush()) return f.errorString();
         f.close();
         return f.error() == QFileDevice::NoError ? QString() : f.errorString();
     }
@@ -140,13 +136,12 @@ void protegido(F&& acao)
     }
 }
 
-} // namespace
+}  // namespace
 
 TdmRelatorios* TdmRelatorios::instancia()
 {
     QObject* dono = QCoreApplication::instance();
-    if (!dono)
-        throw std::logic_error("O módulo de relatórios precisa do objeto da aplicação.");
+    if (!dono) throw std::logic_error("O módulo de relatórios precisa do objeto da aplicação.");
     if (auto* existente = dono->findChild<TdmRelatorios*>(QStringLiteral("dmRelatorios"), Qt::FindDirectChildrenOnly))
         return existente;
     return new TdmRelatorios(dono);
@@ -157,9 +152,9 @@ TdmRelatorios::TdmRelatorios(QObject* parent, Armazem armazem) : QObject(parent)
     setObjectName(QStringLiteral("dmRelatorios"));
     escolheLayout = [](const QStringList& descricoes) {
         bool ok = false;
-        const QString escolhido = QInputDialog::getItem(nullptr, QStringLiteral("Layouts"),
-                                                        QStringLiteral("Escolha o layout do relatório:"),
-                                                        descricoes, 0, false, &ok);
+        const QString escolhido =
+            QInputDialog::getItem(nullptr, QStringLiteral("Layouts"), QStringLiteral("Escolha o layout do relatório:"),
+                                  descricoes, 0, false, &ok);
         return ok ? static_cast<int>(descricoes.indexOf(escolhido)) : -1;
     };
 }
@@ -167,27 +162,21 @@ TdmRelatorios::TdmRelatorios(QObject* parent, Armazem armazem) : QObject(parent)
 bool TdmRelatorios::CarregarLayoutPadrao(const QString&, const QString& nomeLayout, Definicao& relatorio)
 {
     const auto armazem = armazem_ ? armazem_() : std::nullopt;
-    if (!armazem)
-        return false;
+    if (!armazem) return false;
     std::vector<LayoutArmazenado> padroes;
     for (auto& l : armazem->Lista(nomeLayout.toStdString(), relatorio.nome))
-        if (l.padrao)
-            padroes.push_back(std::move(l));
-    if (padroes.empty())
-        return false;
+        if (l.padrao) padroes.push_back(std::move(l));
+    if (padroes.empty()) return false;
     std::size_t escolhido = 0;
     if (padroes.size() > 1) {
         QStringList descricoes;
-        for (const auto& l : padroes)
-            descricoes << qt(l.descricao);
+        for (const auto& l : padroes) descricoes << qt(l.descricao);
         const int indice = escolheLayout ? escolheLayout(descricoes) : 0;
-        if (indice < 0 || static_cast<std::size_t>(indice) >= padroes.size())
-            return false;
+        if (indice < 0 || static_cast<std::size_t>(indice) >= padroes.size()) return false;
         escolhido = static_cast<std::size_t>(indice);
     }
     auto desenho = aplicado(relatorio, padroes[escolhido]);
-    if (!desenho)
-        return false;
+    if (!desenho) return false;
     relatorio = std::move(*desenho);
     return true;
 }
@@ -197,8 +186,7 @@ bool TdmRelatorios::CarregarLayoutPadrao(const QString& dono, const QString& nom
     Relatorio semLayout = relatorio;
     semLayout.layoutArmazenado.reset();
     Definicao desenho = semLayout.definicao();
-    if (!CarregarLayoutPadrao(dono, nomeLayout, desenho))
-        return false;
+    if (!CarregarLayoutPadrao(dono, nomeLayout, desenho)) return false;
     relatorio.layoutArmazenado = std::move(desenho);
     return true;
 }
@@ -211,8 +199,7 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
     if (!arquivo.isEmpty()) {
         troca.emplace(arquivo);
         auto trocado = trocaPeloArquivo(*troca, relatorio);
-        if (!trocado)
-            return false;
+        if (!trocado) return false;
         inicial = std::move(*trocado);
     }
 
@@ -248,19 +235,16 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
     };
     editor->mostra(inicial);
     connect(lista, &QListWidget::currentRowChanged, &janela, [&](int linha) {
-        if (linha < 0 || static_cast<std::size_t>(linha) >= armazenados.size())
-            return;
+        if (linha < 0 || static_cast<std::size_t>(linha) >= armazenados.size()) return;
         const auto& l = armazenados[static_cast<std::size_t>(linha)];
-        if (auto desenho = aplicado(inicial, l))
-            editor->mostra(*desenho);
+        if (auto desenho = aplicado(inicial, l)) editor->mostra(*desenho);
         descricao->setText(qt(l.descricao));
         padrao->setChecked(l.padrao);
     });
     auto grava = [&](bool comoNovo) {
         protegido([&] {
             auto armazem = armazem_ ? armazem_() : std::nullopt;
-            if (!armazem)
-                throw std::runtime_error("Sem conexão com o banco de dados para gravar o layout!!!");
+            if (!armazem) throw std::runtime_error("Sem conexão com o banco de dados para gravar o layout!!!");
             const int linha = lista->currentRow();
             const bool existente = !comoNovo && linha >= 0 && static_cast<std::size_t>(linha) < armazenados.size();
             armazem->Grava(nomeDoForm, relatorio.nome, descricao->text().toStdString(), padrao->isChecked(),
@@ -292,8 +276,7 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
     connect(botoes, &QDialogButtonBox::rejected, &janela, &QDialog::reject);
 
     auto* acoes = new QHBoxLayout;
-    for (auto* b : {salvar, novo, excluir, visualizar})
-        acoes->addWidget(b);
+    for (auto* b : {salvar, novo, excluir, visualizar}) acoes->addWidget(b);
     auto* layout = new QVBoxLayout(&janela);
     layout->addWidget(lista);
     auto* identificacao = new QFormLayout;
@@ -305,13 +288,11 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
     layout->addWidget(botoes);
     protegido(recarrega);
 
-    if (janela.exec() != QDialog::Accepted)
-        return false;
+    if (janela.exec() != QDialog::Accepted) return false;
     Definicao desenhado = editor->definicao();
     if (troca) {
         auto trocado = trocaPeloArquivo(*troca, desenhado);
-        if (!trocado)
-            return false;
+        if (!trocado) return false;
         desenhado = std::move(*trocado);
     }
     relatorio = std::move(desenhado);
@@ -322,8 +303,7 @@ bool TdmRelatorios::AbrirGerenciadorLayout(const QString& nomeForm, const QStrin
                                            const Relatorio& referencia)
 {
     Definicao desenho = relatorio.definicao();
-    if (!AbrirGerenciadorLayout(nomeForm, arquivo, desenho, referencia.definicao(), referencia.dados()))
-        return false;
+    if (!AbrirGerenciadorLayout(nomeForm, arquivo, desenho, referencia.definicao(), referencia.dados())) return false;
     relatorio.layoutArmazenado = std::move(desenho);
     return true;
 }

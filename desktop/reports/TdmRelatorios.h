@@ -6,17 +6,16 @@
 #include <functional>
 #include <optional>
 
+#include "desktop/reports/Relatorio.h"
 #include "report/Definicao.h"
 #include "report/FonteDados.h"
 #include "report/LayoutsArmazenados.h"
-#include "desktop/reports/Relatorio.h"
 
 // The shared report-layout module, one per application (object name "dmRelatorios"): the stored
 // layouts of the reports (table RB_RELATORIOS, through the engine's store) and the layout manager.
 // It holds no connection: each call asks for the store of the moment, so nothing dangles after the
 // main data module is gone (there are then no stored layouts).
-class TdmRelatorios : public QObject
-{
+class TdmRelatorios : public QObject {
     Q_OBJECT
 public:
     using Armazem = std::function<std::optional<audesp::relatorio::LayoutsArmazenados>()>;
@@ -26,7 +25,8 @@ public:
     static TdmRelatorios* instancia();
 
     // `armazem` gives the store of each call; by default the one of the program's main connection.
-    explicit TdmRelatorios(QObject* parent = nullptr, Armazem armazem = &audesp::relatorio::LayoutsArmazenados::DoPrograma);
+    explicit TdmRelatorios(QObject* parent = nullptr,
+                           Armazem armazem = &audesp::relatorio::LayoutsArmazenados::DoPrograma);
 
     // Applies to the report the default layout stored for (layout name, the report's name), both
     // upper-cased; with several it lets the user choose; with none (or no store) the report keeps its
@@ -41,8 +41,9 @@ public:
     // exchanged through the file "RELTMP_" + that name in a private temporary folder, every write
     // checked: when the exchange fails the user is told and the report keeps its layout. False when
     // the report was left as it was.
-    bool AbrirGerenciadorLayout(const QString& nomeForm, const QString& arquivo, audesp::relatorio::Definicao& relatorio,
-                                const audesp::relatorio::Definicao& referencia, const audesp::relatorio::Dados& dados);
+    bool AbrirGerenciadorLayout(const QString& nomeForm, const QString& arquivo,
+                                audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Definicao& referencia,
+                                const audesp::relatorio::Dados& dados);
     bool AbrirGerenciadorLayout(const QString& nomeForm, const QString& arquivo, Relatorio& relatorio,
                                 const Relatorio& referencia);
 

@@ -5,16 +5,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "desktop/trialbalance/TFrmBalanceteDetalha.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "desktop/reports/TFDefineAssina.h"
 #include "desktop/reports/TdmRelatorios.h"
+#include "desktop/trialbalance/TFrmBalanceteDetalha.h"
 
 namespace {
 
 QString q(std::string_view texto) { return QString::fromUtf8(texto.data(), static_cast<int>(texto.size())); }
 
-} // namespace
+}  // namespace
 
 ImpressaoBalanceteQt::ImpressaoBalanceteQt(audesp::TDM& dm, QWidget* janela) : dm_(dm), janela_(janela) {}
 
@@ -24,8 +24,8 @@ audesp::ImpressaoBalancete::Abertura ImpressaoBalanceteQt::EscolheAbertura()
     dialogo.setObjectName(QStringLiteral("dlgAbertura"));
     dialogo.setWindowTitle(QStringLiteral("BALANCETE"));
     dialogo.setFixedSize(281, 90);
-    auto* texto = new QLabel(QStringLiteral("Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> "),
-                             &dialogo);
+    auto* texto = new QLabel(
+        QStringLiteral("Visualizar a <Abertura atual> ou <XML carregado contendo o encerramento> "), &dialogo);
     texto->setTextFormat(Qt::PlainText);
     texto->setGeometry(14, 10, 253, 36);
     texto->setWordWrap(true);
@@ -55,7 +55,8 @@ audesp::ImpressaoBalancete::Abertura ImpressaoBalanceteQt::EscolheAbertura()
 audesp::ImpressaoBalancete::Detalhe ImpressaoBalanceteQt::PerguntaDetalhe()
 {
     QMessageBox caixa(QMessageBox::Question, QStringLiteral("Imprimir?"),
-                      QStringLiteral("Deseja detalhar \"Conta corrente\" no balancete?"), QMessageBox::NoButton, janela_);
+                      QStringLiteral("Deseja detalhar \"Conta corrente\" no balancete?"), QMessageBox::NoButton,
+                      janela_);
     caixa.setObjectName(QStringLiteral("dlgDetalhe"));
     QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
     QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
@@ -93,14 +94,16 @@ void ImpressaoBalanceteQt::ImprimeRelatorio(const audesp::relatorio::Definicao& 
 }
 
 void ImpressaoBalanceteQt::ImprimeParaArquivo(const audesp::relatorio::Definicao& relatorio,
-                                              const audesp::relatorio::Dados& dados, const std::filesystem::path& arquivo)
+                                              const audesp::relatorio::Dados& dados,
+                                              const std::filesystem::path& arquivo)
 {
     ::ImprimeParaArquivo(relatorio, dados, QStringLiteral("PDF"), QString::fromStdString(arquivo.string()));
 }
 
 void ImpressaoBalanceteQt::SALVA_WEB(std::optional<int> entidade, std::string_view sigla, std::string_view subgrupo,
                                      std::string_view titulo, std::string_view periodo,
-                                     const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados)
+                                     const audesp::relatorio::Definicao& relatorio,
+                                     const audesp::relatorio::Dados& dados)
 {
     ::SALVA_WEB(dm_, entidade, sigla, subgrupo, titulo, periodo, relatorio, dados);
 }

@@ -11,8 +11,7 @@ class QWidget;
 // (object names "dlgAbertura" and "dlgDetalhe"), the signature setup and the choice of the detailed
 // accounts as modal windows, the stored layouts (TdmRelatorios), the screen preview, the PDF file
 // and the publication on the transparency portal.
-class ImpressaoBalanceteQt : public audesp::ImpressaoBalancete
-{
+class ImpressaoBalanceteQt : public audesp::ImpressaoBalancete {
 public:
     ImpressaoBalanceteQt(audesp::TDM& dm, QWidget* janela);
 

@@ -11,15 +11,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "dbclient/FieldConvert.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/DatasetModel.h"
-#include "dbclient/FieldConvert.h"
 
 namespace {
 
 // The lists' rows: every other row on a light shade, black text.
-class LinhasAlternadas : public QIdentityProxyModel
-{
+class LinhasAlternadas : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& indice, int papel) const override
@@ -67,7 +66,7 @@ QPushButton* criaBotao(const QString& nome, const QString& texto, QWidget* pai)
     return botao;
 }
 
-} // namespace
+}  // namespace
 
 TFrmBalanceteDetalha::TFrmBalanceteDetalha(audesp::TDM& dm, QWidget* parent) : QDialog(parent), detalhamento_(dm)
 {
@@ -118,7 +117,8 @@ TFrmBalanceteDetalha::TFrmBalanceteDetalha(audesp::TDM& dm, QWidget* parent) : Q
                              edtContaDetalhadas, edtNomeDetalhadas, cbTagDetalhadas,
                              QStringLiteral("Filtrar TAGs (Detalhadas)")));
     auto* rodape = new QHBoxLayout;
-    auto* nota = new QLabel(QStringLiteral("Contas localizadas do lado direito serão detalhadas na impressão do balancete!"), this);
+    auto* nota = new QLabel(
+        QStringLiteral("Contas localizadas do lado direito serão detalhadas na impressão do balancete!"), this);
     nota->setObjectName(QStringLiteral("lblNota"));
     rodape->addWidget(nota);
     rodape->addStretch();
@@ -128,7 +128,8 @@ TFrmBalanceteDetalha::TFrmBalanceteDetalha(audesp::TDM& dm, QWidget* parent) : Q
     layout->addLayout(rodape);
     resize(980, 560);
 
-    disponiveis_ = {GridDisponiveis, edtContaDisponiveis, edtNomeDisponiveis, cbTagDisponiveis, &detalhamento_.Disponiveis};
+    disponiveis_ = {GridDisponiveis, edtContaDisponiveis, edtNomeDisponiveis, cbTagDisponiveis,
+                    &detalhamento_.Disponiveis};
     detalhadas_ = {GridDetalhadas, edtContaDetalhadas, edtNomeDetalhadas, cbTagDetalhadas, &detalhamento_.Detalhadas};
     detalhamento_.Carrega();
     carregaTags();

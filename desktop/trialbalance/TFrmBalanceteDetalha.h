@@ -18,8 +18,7 @@ class QTableView;
 // printed trial balance (left) and those detailed (right), each list with its account, name and
 // kind filters; ">" and "<" move the current account, ">>" and "<<" every account after a
 // question. Modal, centred; the engine's DetalhamentoBalancete keeps table BALANCETE_DETALHA.
-class TFrmBalanceteDetalha : public QDialog
-{
+class TFrmBalanceteDetalha : public QDialog {
     Q_OBJECT
 public:
     // Throws db::DbError when the lists cannot be read.

@@ -14,14 +14,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "desktop/common/AppException.h"
-#include "desktop/trialbalance/ImpressaoBalanceteQt.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
-#include "desktop/trialbalance/TelaInconsistenciasQt.h"
-#include "desktop/common/DatasetModel.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "dbclient/FieldConvert.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/trialbalance/ImpressaoBalanceteQt.h"
+#include "desktop/trialbalance/TelaInconsistenciasQt.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace {
 
@@ -36,16 +36,13 @@ QTableView* criaGrid(const QString& nome, QWidget* pai)
     return grid;
 }
 
-} // namespace
+}  // namespace
 
 TFrmTesteBalancete::TFrmTesteBalancete(audesp::TDM& dm, audesp::TDmBalanceteAUDESP& modulo,
                                        std::unique_ptr<audesp::ImpressaoBalancete> impressao, QWidget* parent)
-    : TForm(parent),
-      dm_(dm),
-      modulo_(modulo),
+    : TForm(parent), dm_(dm), modulo_(modulo),
       impressao_(impressao ? std::move(impressao) : std::make_unique<ImpressaoBalanceteQt>(dm, this)),
-      figuras_(TelaInconsistenciasQt::FigurasPadrao()),
-      tela_(new TelaInconsistenciasQt(this))
+      figuras_(TelaInconsistenciasQt::FigurasPadrao()), tela_(new TelaInconsistenciasQt(this))
 {
     setObjectName(QStringLiteral("FrmTesteBalancete"));
     setWindowTitle(QStringLiteral("Teste das Regras do Balancete"));
@@ -65,7 +62,8 @@ TFrmTesteBalancete::TFrmTesteBalancete(audesp::TDM& dm, audesp::TDmBalanceteAUDE
     COMBOTIPO->addItems({QStringLiteral("BALANCETE-ISOLADO"), QStringLiteral("BALANCETE-CONJUNTO"),
                          QStringLiteral("BALANCETE-CONSOLIDADO")});
     chkAnaliseOrigemExtra = new QCheckBox(
-        QStringLiteral("Analisar a origem das extras (recomendado nos meses 12 e 13; pode levar alguns minutos)"), this);
+        QStringLiteral("Analisar a origem das extras (recomendado nos meses 12 e 13; pode levar alguns minutos)"),
+        this);
     chkAnaliseOrigemExtra->setObjectName(QStringLiteral("chkAnaliseOrigemExtra"));
     BtnRecalcular = new QPushButton(QStringLiteral("&Recalcular"), this);
     BtnRecalcular->setObjectName(QStringLiteral("BtnRecalcular"));
@@ -152,8 +150,8 @@ void TFrmTesteBalancete::closeEvent(QCloseEvent* evento)
 
 void TFrmTesteBalancete::bloqueia(bool liberado)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{EDITEMPRESA, RzMes, COMBOTIPO, chkAnaliseOrigemExtra, BtnRecalcular,
-                                                      BtnVisualizar, BtnImprimir})
+    for (QWidget* w : std::initializer_list<QWidget*>{EDITEMPRESA, RzMes, COMBOTIPO, chkAnaliseOrigemExtra,
+                                                      BtnRecalcular, BtnVisualizar, BtnImprimir})
         w->setEnabled(liberado);
     // The error rows are written by the run's thread: the grid shows them once it has ended.
     GridErros->setModel(nullptr);

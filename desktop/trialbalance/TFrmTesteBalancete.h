@@ -10,7 +10,7 @@ namespace audesp {
 class ImpressaoBalancete;
 class TDM;
 class TDmBalanceteAUDESP;
-}
+}  // namespace audesp
 class DatasetModel;
 class QCheckBox;
 class QCloseEvent;
@@ -28,8 +28,7 @@ class TelaInconsistenciasQt;
 // balance, recalculates the month, shows it (VISUALIZAR, which starts the consistency rules on
 // their own thread) and prints it. Its memo, state label, state image and pages are attached to
 // the rules; while they run the window is blocked and cannot be closed.
-class TFrmTesteBalancete : public TForm
-{
+class TFrmTesteBalancete : public TForm {
     Q_OBJECT
 public:
     // `impressao`: the desktop side of the printing (the program's ImpressaoBalanceteQt when null).

@@ -49,10 +49,7 @@ void TelaInconsistenciasQt::EscreveMemo(const std::string& linha)
     if (_InconsMemo) _InconsMemo->appendPlainText(QString::fromStdString(linha));
 }
 
-bool TelaInconsistenciasQt::TemEstado() const
-{
-    return _InconsLabel && _InconsImage && _InconsImageList;
-}
+bool TelaInconsistenciasQt::TemEstado() const { return _InconsLabel && _InconsImage && _InconsImageList; }
 
 void TelaInconsistenciasQt::MostraEstado(const std::string& legenda, audesp::CorRgb cor, int figura)
 {

@@ -15,8 +15,7 @@ class QTabWidget;
 // page control whose page 1 holds the validations. Each may be left null, which switches off its
 // output only. The run's calls arrive on the thread of this object (the window's): from another
 // thread a call is queued to it and the run waits until it has run.
-class TelaInconsistenciasQt : public QObject, public audesp::TelaInconsistencias
-{
+class TelaInconsistenciasQt : public QObject, public audesp::TelaInconsistencias {
     Q_OBJECT
 public:
     explicit TelaInconsistenciasQt(QObject* parent = nullptr);

@@ -1,6 +1,5 @@
 #include "loader/PercorreXml.h"
 
-#include "trialbalance/RotinasDiario.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -8,6 +7,7 @@
 #include "loader/ErroCarga.h"
 #include "loader/LeitorXml.h"
 #include "settings/Dialogos.h"
+#include "trialbalance/RotinasDiario.h"
 
 namespace audesp::carga {
 

@@ -8,8 +8,8 @@
 #include "common/Decimal.h"
 #include "dbclient/Connection.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
-#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/TXMLNode.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp {
 

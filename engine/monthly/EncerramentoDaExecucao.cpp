@@ -1,11 +1,11 @@
 #include "monthly/EncerramentoDaExecucao.h"
 
-#include "trialbalance/DataDoEncerramento.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
+#include "trialbalance/DataDoEncerramento.h"
 
 namespace audesp {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "trialbalance/EscopoBalancete.h"
 #include "common/DataHora.h"
+#include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 

@@ -16,11 +16,13 @@ EtapasMensais EtapasDoPrograma()
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
         [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, false); };
-    etapas.reenvioCadastros =
-        [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, true); };
-    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaContabil)] =
-        [](TdmMensais& dm, const ContextoExecucao& contexto) { GeracaoContasContabeis().ContasContabeis(dm, contexto); };
-    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] = [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); };
+    etapas.reenvioCadastros = [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, true); };
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaContabil)] = [](TdmMensais& dm,
+                                                                                    const ContextoExecucao& contexto) {
+        GeracaoContasContabeis().ContasContabeis(dm, contexto);
+    };
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] =
+        [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); };
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Conciliacao)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { ConciliacaoBancaria().Conciliacao(dm, contexto); };
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();

@@ -11,8 +11,8 @@ namespace {
 const TipoDocumento Tipos[] = {
     {"CADASTROS-CONTABEIS", "CADASTROS-CONTABEIS", &documentos::CadastrosContabeis,
      "<pacote>_<layout>_<MM>_<mês>_Cadastros-Contabeis_A.XML", "CADASTRO", nullptr},
-    {"CONTA-CONTABIL", "CONTA-CONTABIL", &documentos::ContasContabeis, "<pacote>_<layout>_<MM>_<mês>_CONTA-CONTABIL_A.XML",
-     "CONTABIL", nullptr},
+    {"CONTA-CONTABIL", "CONTA-CONTABIL", &documentos::ContasContabeis,
+     "<pacote>_<layout>_<MM>_<mês>_CONTA-CONTABIL_A.XML", "CONTABIL", nullptr},
     {"CONTA-CORRENTE", "CONTA-CORRENTE", &documentos::ContasCorrentes,
      "<pacote>_<layout>_<MM>_<mês>_CONTAS-CORRENTES_A.XML", "CORRENTE", nullptr},
     {"CONCILIAÇÃO BANCÁRIA", "CONCILIAÇÃO BANCÁRIA", &documentos::ConciliacoesBancarias,

@@ -189,8 +189,7 @@ void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     switch (documento_) {
     case DocumentoMensal::Cadastros:
         dm_.Etapas.gerador(documento_)(dm_, contexto);
-        if (dm_.Etapas.reenvioCadastros && execucao_.temReenvioPerguntado())
-            dm_.Etapas.reenvioCadastros(dm_, contexto);
+        if (dm_.Etapas.reenvioCadastros && execucao_.temReenvioPerguntado()) dm_.Etapas.reenvioCadastros(dm_, contexto);
         return;
     case DocumentoMensal::ContaContabil:
         dm_.Etapas.gerador(documento_)(dm_, contexto);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/DataHora.h"
-#include "run/ExecucaoDocumentos.h"
 #include "monthly/EtapasMensais.h"
+#include "run/ExecucaoDocumentos.h"
 
 namespace audesp {
 

@@ -13,9 +13,9 @@
 #include "common/Formatacao.h"
 #include "data/TdmBase.h"
 #include "dbclient/TClientDataSet.h"
-#include "run/PonteTela.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/VerificacoesCadastro.h"
+#include "run/PonteTela.h"
 #include "services/TTela.h"
 
 namespace audesp {

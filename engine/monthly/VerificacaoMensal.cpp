@@ -9,9 +9,9 @@
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
-#include "run/VerificacoesExecucao.h"
 #include "monthly/MesesArmazenados.h"
 #include "monthly/TdmMensais.h"
+#include "run/VerificacoesExecucao.h"
 #include "settings/ConfiguracaoAudesp.h"
 
 namespace audesp {

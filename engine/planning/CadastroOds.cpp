@@ -3,10 +3,10 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "run/DocumentoExecucao.h"
-#include "run/PonteTela.h"
 #include "planning/ConsultasCadastroPlanejamento.h"
 #include "planning/GeradorCadastroPlanejamento.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 

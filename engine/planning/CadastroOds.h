@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "common/DataHora.h"
-#include "run/Gerador.h"
 #include "planning/TdmInicial.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 

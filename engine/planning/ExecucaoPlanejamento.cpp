@@ -6,9 +6,9 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "planning/TdmInicial.h"
 #include "run/DocumentoExecucao.h"
 #include "run/VerificacoesExecucao.h"
-#include "planning/TdmInicial.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Sessao.h"
 
@@ -70,9 +70,9 @@ std::vector<DocumentoGerado> ExecucaoPlanejamento::executa(PonteTela& ponte)
     std::vector<TipoDocumento> tabela;
     std::vector<std::string> marcados;
     for (const ItemPlanejamento& item : itens_) {
-        const DocumentoTribunal* documento =
-            PacoteDoItem(item, pedido_.pacote) == PacotePlanejamento::Inicial ? item.documentoInicial
-                                                                              : item.documentoAtualizado;
+        const DocumentoTribunal* documento = PacoteDoItem(item, pedido_.pacote) == PacotePlanejamento::Inicial
+                                                 ? item.documentoInicial
+                                                 : item.documentoAtualizado;
         tabela.push_back({item.titulo, item.titulo, documento, "", "",
                           item.gerador ? std::make_shared<GeradorDoItem>(dm_, item) : nullptr});
         if (std::find(pedido_.itens.begin(), pedido_.itens.end(), item.indice) != pedido_.itens.end())

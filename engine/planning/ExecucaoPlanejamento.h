@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "run/ExecucaoDocumentos.h"
 #include "planning/ItensPlanejamento.h"
+#include "run/ExecucaoDocumentos.h"
 
 namespace audesp {
 

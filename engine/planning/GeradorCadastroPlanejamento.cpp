@@ -2,9 +2,9 @@
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "planning/ConsultasCadastroPlanejamento.h"
 #include "run/DocumentoExecucao.h"
 #include "run/PonteTela.h"
-#include "planning/ConsultasCadastroPlanejamento.h"
 #include "settings/Sessao.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "run/Gerador.h"
 #include "planning/ItensPlanejamento.h"
 #include "planning/TdmInicial.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 

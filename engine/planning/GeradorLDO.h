@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "run/Gerador.h"
 #include "planning/ItensPlanejamento.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 

@@ -7,10 +7,10 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "run/DocumentoExecucao.h"
-#include "run/PonteTela.h"
 #include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
+#include "run/DocumentoExecucao.h"
+#include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
@@ -178,8 +178,8 @@ private:
             tipos = tiposDosProgramas();
         etapa("ProgramaPPA", static_cast<int>(programas.size()));
         if constexpr (D::atualizado)
-            metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::A, contexto_.periodo, contexto_.ano(),
-                                   std::nullopt, std::nullopt, true);
+            metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::A, contexto_.periodo, contexto_.ano(), std::nullopt,
+                                   std::nullopt, true);
         else
             metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::I, "", "", std::nullopt, std::nullopt, false);
         bool erro = false;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "run/PonteTela.h"
 #include "planning/GeradorCadastroPlanejamento.h"
 #include "planning/GeradorLDO.h"
 #include "planning/GeradorLOA.h"
 #include "planning/GeradorPPA.h"
 #include "planning/TdmInicial.h"
+#include "run/PonteTela.h"
 
 namespace audesp {
 

@@ -2,10 +2,10 @@
 
 #include <libxml/tree.h>
 
+#include "xml/TXMLDocument.h"
 #include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
-#include "xml/TXMLDocument.h"
 
 namespace audesp {
 

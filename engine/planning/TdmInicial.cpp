@@ -8,9 +8,9 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
-#include "run/PonteTela.h"
 #include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
+#include "run/PonteTela.h"
 
 namespace audesp {
 

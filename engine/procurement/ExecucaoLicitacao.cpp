@@ -6,10 +6,10 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
-#include "run/DocumentoExecucao.h"
-#include "run/VerificacoesExecucao.h"
 #include "procurement/ArquivoDoLote.h"
 #include "procurement/TiposLicitacao.h"
+#include "run/DocumentoExecucao.h"
+#include "run/VerificacoesExecucao.h"
 #include "services/TrataErro.h"
 
 namespace audesp {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/DataHora.h"
-#include "run/ExecucaoDocumentos.h"
 #include "procurement/GeradorLicitacao.h"
+#include "run/ExecucaoDocumentos.h"
 #include "settings/ConfiguracaoAudesp.h"
 
 namespace audesp {

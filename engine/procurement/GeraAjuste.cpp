@@ -560,8 +560,8 @@ void PreencheAjusteEmpenho(PreenchimentoLicitacao& registro)
     auto instrumento = novoInstrumento(registro);
     preencheLicitacao(registro, instrumento, SemCodigoLicitacaoEmpenho);
     db::TClientDataSet& notas = registro.aux2();
-    registro.abre(notas,
-                  notasDoInstrumento(registro.principal().field("CODAJUSTE").asInt64(), std::to_string(registro.contexto().entidade)));
+    registro.abre(notas, notasDoInstrumento(registro.principal().field("CODAJUSTE").asInt64(),
+                                            std::to_string(registro.contexto().entidade)));
     for (notas.first(); !notas.eof(); notas.next())
         NotaDoInstrumento(registro, instrumento->GetNotaEmpenhoDocSimilar()->Add()).preenche();
     notas.close();

@@ -9,8 +9,8 @@
 #include "common/Texto.h"
 #include "data/TAcao.h"
 #include "dbclient/DbError.h"
-#include "run/DocumentoExecucao.h"
 #include "procurement/ArquivoDoLote.h"
+#include "run/DocumentoExecucao.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
@@ -209,9 +209,9 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     PreencheDescritorDoNo(*raiz, std::string_view(AnoLayoutLicitacaoFixo), tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
-    const ConsultaLicitacao consulta = tipo_.consulta != nullptr
-                                           ? tipo_.consulta(std::to_string(contexto.entidade))
-                                           : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, std::to_string(contexto.entidade));
+    const ConsultaLicitacao consulta =
+        tipo_.consulta != nullptr ? tipo_.consulta(std::to_string(contexto.entidade))
+                                  : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, std::to_string(contexto.entidade));
     ponte.abreConsulta(std::string(tipo_.etapa), principal, consulta.sql, consulta.parametros);
     if (!principal.active()) {
         // The bridge showed the failure; a selection that could not be read is no empty one.

@@ -11,10 +11,10 @@
 #include "common/DataHora.h"
 #include "dbclient/Connection.h"
 #include "dbclient/TClientDataSet.h"
-#include "run/Gerador.h"
-#include "run/PonteTela.h"
 #include "procurement/TAUDESP_LicSQL.h"
 #include "procurement/TipoLicitacao.h"
+#include "run/Gerador.h"
+#include "run/PonteTela.h"
 #include "xml/AutoriaXml.h"
 #include "xml/TXMLDocument.h"
 

@@ -16,19 +16,19 @@ class PonteTela;
 // output folder, "today" and the base of the court's namespaces. Generators read it instead of the
 // session or their family's module, so a test sets the date and the folder.
 struct ContextoExecucao {
-    int exercicio = 0;           // CADCLI.MEXER
-    int entidade = 0;            // TABEMPRESA.EMPRESA of the run; 0 when the package has none
-    int entidadeAudesp = 0;      // the entity's court code
-    std::string municipio;       // the municipality code of the court (four digits)
-    int mes = 0;                 // the month 1..14, or the number of the period; 0 when none
-    std::string periodo;         // the month's or the period's text as the window shows it
-    int indicePacote = -1;       // the package index of the window (-1 none)
-    std::string pacote;          // the package text of the window (also the file names' prefix)
-    std::string anoLayout;       // the layout year of the file and schema names
+    int exercicio = 0;             // CADCLI.MEXER
+    int entidade = 0;              // TABEMPRESA.EMPRESA of the run; 0 when the package has none
+    int entidadeAudesp = 0;        // the entity's court code
+    std::string municipio;         // the municipality code of the court (four digits)
+    int mes = 0;                   // the month 1..14, or the number of the period; 0 when none
+    std::string periodo;           // the month's or the period's text as the window shows it
+    int indicePacote = -1;         // the package index of the window (-1 none)
+    std::string pacote;            // the package text of the window (also the file names' prefix)
+    std::string anoLayout;         // the layout year of the file and schema names
     bool porCodigoAudesp = false;  // the run takes every entity of the entity's court code
     bool conjunto = false;         // the consolidated package (BALANCETE-CONJUNTO)
-    std::string pastaSaida;      // the output folder, with its trailing separator
-    Date hoje;                   // the date of the documents (DataCriacaoXML)
+    std::string pastaSaida;        // the output folder, with its trailing separator
+    Date hoje;                     // the date of the documents (DataCriacaoXML)
     std::string baseNamespace{NamespaceBaseAudesp};
 
     // The exercise as the file names and the documents' texts write it.

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "trialbalance/ComparacoesBalancete.h"
 #include "common/DataHora.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "trialbalance/ComparacoesBalancete.h"
 
 namespace audesp {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "trialbalance/EscopoBalancete.h"
 #include "common/Decimal.h"
 #include "dbclient/Connection.h"
 #include "settings/Dialogos.h"
+#include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "trialbalance/EscopoBalancete.h"
 #include "common/DataHora.h"
 #include "data/TCadCli.h"
 #include "dbclient/Connection.h"
+#include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 

@@ -1,7 +1,7 @@
 #include "trialbalance/DetalheCredor.h"
 
-#include "trialbalance/ContextoRegras.h"
 #include "settings/EstadoCliente.h"
+#include "trialbalance/ContextoRegras.h"
 
 namespace audesp {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "trialbalance/EscopoBalancete.h"
 #include "common/DataHora.h"
+#include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 

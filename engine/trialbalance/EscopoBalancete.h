@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "trialbalance/CalculoBalancete.h"
 #include "dbclient/Connection.h"
+#include "trialbalance/CalculoBalancete.h"
 
 namespace audesp {
 

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
-#include "trialbalance/ContextoRegras.h"
 #include "dbclient/Connection.h"
+#include "trialbalance/ContextoRegras.h"
 
 namespace audesp {
 

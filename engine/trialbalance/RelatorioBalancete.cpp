@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "trialbalance/RotinasDiario.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "report/Componentes.h"
 #include "report/Pipelines.h"
+#include "trialbalance/RotinasDiario.h"
 
 namespace audesp {
 

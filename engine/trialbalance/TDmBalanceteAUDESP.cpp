@@ -3,9 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "trialbalance/DataDoEncerramento.h"
-#include "trialbalance/ExecucaoInconsistencias.h"
-#include "trialbalance/RotinasDiario.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/FiltroGrupoEmpresas.h"
@@ -16,6 +13,9 @@
 #include "dbclient/FieldConvert.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
+#include "trialbalance/DataDoEncerramento.h"
+#include "trialbalance/ExecucaoInconsistencias.h"
+#include "trialbalance/RotinasDiario.h"
 
 namespace audesp {
 

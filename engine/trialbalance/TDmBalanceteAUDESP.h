@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/DataHora.h"
+#include "dbclient/Dataset.h"
 #include "trialbalance/CalculoBalancete.h"
 #include "trialbalance/ContextoRegras.h"
 #include "trialbalance/EscopoBalancete.h"
@@ -15,8 +17,6 @@
 #include "trialbalance/TDmFD.h"
 #include "trialbalance/TelaInconsistencias.h"
 #include "trialbalance/VisualizacaoBalancete.h"
-#include "common/DataHora.h"
-#include "dbclient/Dataset.h"
 
 namespace audesp {
 

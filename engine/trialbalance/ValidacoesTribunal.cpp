@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "trialbalance/ComparacoesBalancete.h"
-#include "trialbalance/RotinasDiario.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "trialbalance/ComparacoesBalancete.h"
+#include "trialbalance/RotinasDiario.h"
 
 namespace audesp {
 

@@ -7,10 +7,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "trialbalance/DetalheCredor.h"
-#include "trialbalance/RelatorioBalancete.h"
-#include "trialbalance/RotinasDiario.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/FiltroGrupoEmpresas.h"
@@ -22,6 +18,10 @@
 #include "settings/Dialogos.h"
 #include "settings/EstadoCliente.h"
 #include "settings/Sessao.h"
+#include "trialbalance/DetalheCredor.h"
+#include "trialbalance/RelatorioBalancete.h"
+#include "trialbalance/RotinasDiario.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "trialbalance/ImpressaoBalancete.h"
 #include "report/Pipelines.h"
+#include "trialbalance/ImpressaoBalancete.h"
 
 namespace audesp {
 

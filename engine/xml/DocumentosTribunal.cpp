@@ -43,40 +43,43 @@ using S = NomeSchemaAudesp;
 
 // Monthly package. The closing months 13 and 14 have schemas of their own; the writer's tag "_13"
 // or "_14" renames their roots.
-constinit const DocumentoTribunal CadastrosContabeis{"CadastrosContabeis", &AUDESP_CADASTROSCONTABEIS_2014_A::esquema,
-                                                     "", &S::CADASTROSCONTABEIS, "", "\\cadcontabeis\\"};
-constinit const DocumentoTribunal ContasCorrentes{"DetalheMovimentoMensal", &AUDESP_CONTASCORRENTES_2021_A::esquema, "",
-                                                  &S::CONTASCORRENTES, "", "\\dadoscontabeis\\"};
-constinit const DocumentoTribunal ContasCorrentes13{"DetalheMovimentoMensal", &AUDESP_CONTASCORRENTES_2021_A::esquema,
-                                                    "_13", &S::CONTASCORRENTES_13, "", "\\dadoscontabeis\\"};
-constinit const DocumentoTribunal ContasCorrentes14{"DetalheMovimentoMensal", &AUDESP_CONTASCORRENTES_2021_A::esquema,
-                                                    "_14", &S::CONTASCORRENTES_14, "", "\\dadoscontabeis\\"};
-constinit const DocumentoTribunal ContasContabeis{"BalanceteContabilGeral", &UContasContabeis::esquema, "",
-                                                  &S::CONTASCONTABEIS, "", "\\dadoscontabeis\\"};
-constinit const DocumentoTribunal ContasContabeis13{"BalanceteContabilGeral", &UContasContabeis::esquema, "_13",
-                                                    &S::CONTASCONTABEIS_13, "", "\\dadoscontabeis\\"};
-constinit const DocumentoTribunal ContasContabeis14{"BalanceteContabilGeral", &UContasContabeis::esquema, "_14",
-                                                    &S::CONTASCONTABEIS_14, "", "\\dadoscontabeis\\"};
+constinit const DocumentoTribunal CadastrosContabeis{
+    "CadastrosContabeis", &AUDESP_CADASTROSCONTABEIS_2014_A::esquema, "", &S::CADASTROSCONTABEIS, "",
+    "\\cadcontabeis\\"};
+constinit const DocumentoTribunal ContasCorrentes{
+    "DetalheMovimentoMensal", &AUDESP_CONTASCORRENTES_2021_A::esquema, "", &S::CONTASCORRENTES, "",
+    "\\dadoscontabeis\\"};
+constinit const DocumentoTribunal ContasCorrentes13{
+    "DetalheMovimentoMensal", &AUDESP_CONTASCORRENTES_2021_A::esquema, "_13", &S::CONTASCORRENTES_13, "",
+    "\\dadoscontabeis\\"};
+constinit const DocumentoTribunal ContasCorrentes14{
+    "DetalheMovimentoMensal", &AUDESP_CONTASCORRENTES_2021_A::esquema, "_14", &S::CONTASCORRENTES_14, "",
+    "\\dadoscontabeis\\"};
+constinit const DocumentoTribunal ContasContabeis{
+    "BalanceteContabilGeral", &UContasContabeis::esquema, "", &S::CONTASCONTABEIS, "", "\\dadoscontabeis\\"};
+constinit const DocumentoTribunal ContasContabeis13{
+    "BalanceteContabilGeral", &UContasContabeis::esquema, "_13", &S::CONTASCONTABEIS_13, "", "\\dadoscontabeis\\"};
+constinit const DocumentoTribunal ContasContabeis14{
+    "BalanceteContabilGeral", &UContasContabeis::esquema, "_14", &S::CONTASCONTABEIS_14, "", "\\dadoscontabeis\\"};
 constinit const DocumentoTribunal ConciliacoesBancarias{"ConciliacoesBancarias",
-                                                        &AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A::esquema, "",
-                                                        &S::CONCILIACOESBANCARIASMENSAIS, "", "\\conciliacoes\\"};
+                                                        &AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A::esquema,
+                                                        "",
+                                                        &S::CONCILIACOESBANCARIASMENSAIS,
+                                                        "",
+                                                        "\\conciliacoes\\"};
 
 // Pension documents (not built yet): three of them have their root written with the prefix "fi:".
 constinit const DocumentoTribunal CadastroFundosInvestimento{
     "CadastrosFundosInvestimento", nullptr, "", &S::CADASTRO_FUNDOS_INVESTIMENTO, "", "\\fundosinvestimento\\"};
-constinit const DocumentoTribunal FundosInvestimento{"FundosInvestimento",     nullptr, "", &S::FUNDOS_INVESTIMENTO,
-                                                     "", "\\fundosinvestimento\\"};
+constinit const DocumentoTribunal FundosInvestimento{"FundosInvestimento",    nullptr, "",
+                                                     &S::FUNDOS_INVESTIMENTO, "",      "\\fundosinvestimento\\"};
 constinit const DocumentoTribunal ReceitasPrevidenciarias{
     "DRPR", nullptr, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
-constinit const DocumentoTribunal RentabilidadeInvestimentos{"DREI", nullptr, "RENT_PREV", &S::DREI, "",
-                                                             "\\demonstrativosprevidenciarios\\"};
-constinit const DocumentoTribunal CadastroParcelamentosRPPS{"CadastrodeParcelamentoscomRPPS",
-                                                            nullptr,
-                                                            "CADASTRO_PARCELAMENTOS_RPPS",
-                                                            &S::CADASTRO_PARCELAMENTOS_RPPS,
-                                                            "",
-                                                            "\\demonstrativosprevidenciarios\\",
-                                                            "fi:"};
+constinit const DocumentoTribunal RentabilidadeInvestimentos{"DREI",   nullptr, "RENT_PREV",
+                                                             &S::DREI, "",      "\\demonstrativosprevidenciarios\\"};
+constinit const DocumentoTribunal CadastroParcelamentosRPPS{
+    "CadastrodeParcelamentoscomRPPS",    nullptr, "CADASTRO_PARCELAMENTOS_RPPS", &S::CADASTRO_PARCELAMENTOS_RPPS, "",
+    "\\demonstrativosprevidenciarios\\", "fi:"};
 constinit const DocumentoTribunal ParcelamentosRPPS{"ParcelamentoscomRPPS",
                                                     nullptr,
                                                     "MOV_PARCELAMENTOS_RPPS",
@@ -86,18 +89,18 @@ constinit const DocumentoTribunal ParcelamentosRPPS{"ParcelamentoscomRPPS",
                                                     "fi:"};
 
 // Planning pieces.
-constinit const DocumentoTribunal PPAInicial{"PPAInicial", &AUDESP_PPA_INICIAL_2014_A::esquema, "", &S::PPA_INICIAL,
-                                             "", "\\pecasplanejamento\\"};
-constinit const DocumentoTribunal PPAAtualizado{"PPAAtualizado", &AUDESP_PPA_ATUALIZADO_2011_A::esquema, "",
-                                                &S::PPA_ATUALIZADO, "", "\\pecasplanejamento\\"};
-constinit const DocumentoTribunal LDOInicial{"LDOInicial", &AUDESP_LDO_INICIAL_2011_A::esquema, "", &S::LDO_INICIAL,
-                                             "", "\\pecasplanejamento\\"};
-constinit const DocumentoTribunal LDOAtualizada{"LDOAtualizada", &AUDESP_LDO_ATUALIZADA_2011_A::esquema, "",
-                                                &S::LDO_ATUALIZADA, "", "\\pecasplanejamento\\"};
-constinit const DocumentoTribunal LOAInicial{"LOAInicial", &AUDESP_LOA_INICIAL_2011_A::esquema, "", &S::LOA_INICIAL,
-                                             "", "\\pecasplanejamento\\"};
-constinit const DocumentoTribunal LOAAtualizada{"LOAAtualizada", &AUDESP_LOA_ATUALIZADA_2011_A::esquema, "",
-                                                &S::LOA_ATUALIZADA, "", "\\pecasplanejamento\\"};
+constinit const DocumentoTribunal PPAInicial{
+    "PPAInicial", &AUDESP_PPA_INICIAL_2014_A::esquema, "", &S::PPA_INICIAL, "", "\\pecasplanejamento\\"};
+constinit const DocumentoTribunal PPAAtualizado{
+    "PPAAtualizado", &AUDESP_PPA_ATUALIZADO_2011_A::esquema, "", &S::PPA_ATUALIZADO, "", "\\pecasplanejamento\\"};
+constinit const DocumentoTribunal LDOInicial{
+    "LDOInicial", &AUDESP_LDO_INICIAL_2011_A::esquema, "", &S::LDO_INICIAL, "", "\\pecasplanejamento\\"};
+constinit const DocumentoTribunal LDOAtualizada{
+    "LDOAtualizada", &AUDESP_LDO_ATUALIZADA_2011_A::esquema, "", &S::LDO_ATUALIZADA, "", "\\pecasplanejamento\\"};
+constinit const DocumentoTribunal LOAInicial{
+    "LOAInicial", &AUDESP_LOA_INICIAL_2011_A::esquema, "", &S::LOA_INICIAL, "", "\\pecasplanejamento\\"};
+constinit const DocumentoTribunal LOAAtualizada{
+    "LOAAtualizada", &AUDESP_LOA_ATUALIZADA_2011_A::esquema, "", &S::LOA_ATUALIZADA, "", "\\pecasplanejamento\\"};
 constinit const DocumentoTribunal CadastroPlanejamento{"CadastroPlanejamento",
                                                        &AUDESP_CADASTRO_PLANEJAMENTO_2021_A::esquema,
                                                        "CADASTRO_PLANEJAMENTO",
@@ -112,26 +115,29 @@ constinit const DocumentoTribunal CadastroPlanejamentoOds{"CadastroPlanejamento"
                                                           "\\pecasplanejamento\\"};
 
 // Bids and contracts.
-constinit const DocumentoTribunal LicitacaoRegistroPreco{"ns3:Licitacao", &AUDESP4_LIC_REG_SIM_2017_A::esquema,
-                                                         "LIC_REG_SIM", &S::LIC_REG_SIM, "", "\\licitacao0\\"};
-constinit const DocumentoTribunal Licitacao{"ns3:Licitacao", &AUDESP4_LIC_REG_NAO1_2023_A::esquema, "LIC_REG_NAO",
-                                            &S::LIC_REG_NAO1, "", "\\licitacao1\\"};
-constinit const DocumentoTribunal DispensaInexigibilidade{"ns3:Licitacao", &AUDESP4_LIC_REG_NAO3_2018_A::esquema,
-                                                          "LIC_DISP_INEX", &S::LIC_REG_NAO3, "", "\\licitacao3\\"};
+constinit const DocumentoTribunal LicitacaoRegistroPreco{
+    "ns3:Licitacao", &AUDESP4_LIC_REG_SIM_2017_A::esquema, "LIC_REG_SIM", &S::LIC_REG_SIM, "", "\\licitacao0\\"};
+constinit const DocumentoTribunal Licitacao{
+    "ns3:Licitacao", &AUDESP4_LIC_REG_NAO1_2023_A::esquema, "LIC_REG_NAO", &S::LIC_REG_NAO1, "", "\\licitacao1\\"};
+constinit const DocumentoTribunal DispensaInexigibilidade{
+    "ns3:Licitacao", &AUDESP4_LIC_REG_NAO3_2018_A::esquema, "LIC_DISP_INEX", &S::LIC_REG_NAO3, "", "\\licitacao3\\"};
 constinit const DocumentoTribunal Ajuste{"ns3:Ajuste", &AUDESP4_AJUSTE_2021_A::esquema, "", &S::AJUSTE, "",
                                          "\\ajuste\\"};
 constinit const DocumentoTribunal Empenho{"ns3:Empenho", &AUDESP4_EMPENHO_2021_A::esquema, "", &S::EMPENHO, "",
                                           "\\empenho\\"};
-constinit const DocumentoTribunal TermoAditivo{"ns3:TermoAditivo", &AUDESP4_TERMOADITIVO_2021_A::esquema,
-                                               "TERMOADITIVO", &S::TERMOADITIVO, "", "\\termoaditivo\\"};
-constinit const DocumentoTribunal ExigenciasObras{"ns1:ExigenciasObras", &AUDESP4_EXIGENCIASOBRAS_2021_A::esquema, "",
-                                                  &S::EXIGENCIASOBRAS, "", "\\exigenciasobras\\"};
-constinit const DocumentoTribunal Execucao{"ns3:Execucao", &AUDESP4_EXECUCAO_2021_A::esquema, "LIC_EXECUCAO",
-                                           &S::EXECUCAO, "", "\\execucao\\"};
-constinit const DocumentoTribunal DocumentoFiscal{"ns1:DocumentoFiscal", &AUDESP4_DOCUMENTOFISCAL_2021_A::esquema,
-                                                  "LIC_DOCUMENTOFISCAL", &S::DOCUMENTOFISCAL, "", "\\documentofiscal\\"};
-constinit const DocumentoTribunal Pagamento{"ns1:Pagamento", &AUDESP4_PAGAMENTO_2021_A::esquema, "LIC_PAGAMENTO",
-                                            &S::PAGAMENTO, "", "\\pagamento\\"};
+constinit const DocumentoTribunal TermoAditivo{
+    "ns3:TermoAditivo", &AUDESP4_TERMOADITIVO_2021_A::esquema, "TERMOADITIVO", &S::TERMOADITIVO, "",
+    "\\termoaditivo\\"};
+constinit const DocumentoTribunal ExigenciasObras{
+    "ns1:ExigenciasObras", &AUDESP4_EXIGENCIASOBRAS_2021_A::esquema, "", &S::EXIGENCIASOBRAS, "",
+    "\\exigenciasobras\\"};
+constinit const DocumentoTribunal Execucao{
+    "ns3:Execucao", &AUDESP4_EXECUCAO_2021_A::esquema, "LIC_EXECUCAO", &S::EXECUCAO, "", "\\execucao\\"};
+constinit const DocumentoTribunal DocumentoFiscal{
+    "ns1:DocumentoFiscal", &AUDESP4_DOCUMENTOFISCAL_2021_A::esquema, "LIC_DOCUMENTOFISCAL", &S::DOCUMENTOFISCAL, "",
+    "\\documentofiscal\\"};
+constinit const DocumentoTribunal Pagamento{
+    "ns1:Pagamento", &AUDESP4_PAGAMENTO_2021_A::esquema, "LIC_PAGAMENTO", &S::PAGAMENTO, "", "\\pagamento\\"};
 
 }  // namespace documentos
 

@@ -583,9 +583,8 @@ private:
         // The documents of the kind tag whose root the court's list writes with a prefix.
         for (const DocumentoTribunal* d : DocumentosTribunal())
             if (!d->prefixoRaiz.empty() && tipo_ == d->tagEscritor)
-                aplica(atual, [d](std::string_view l, std::string& s) {
-                    return prefixaRaiz(l, d->raiz, d->prefixoRaiz, s);
-                });
+                aplica(atual,
+                       [d](std::string_view l, std::string& s) { return prefixaRaiz(l, d->raiz, d->prefixoRaiz, s); });
     }
 
     // Runs one rule; when it changes the line, the new line becomes the current one.

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 std::string descreve(const std::vector<Violacao>& violacoes, const char* verbo = "inclui")
 {
     std::string s;
-    for (const auto& v : violacoes) s += v.arquivo + ":" + std::to_string(v.linha) + " " + verbo + " " + v.include + "\n";
+    for (const auto& v : violacoes)
+        s += v.arquivo + ":" + std::to_string(v.linha) + " " + verbo + " " + v.include + "\n";
     return s;
 }
 
@@ -141,12 +142,12 @@ TEST(CamadasTest, EachForbiddenUseIsPointedOutWithItsFileAndLine)
         const char* include;
     };
     const Caso casos[] = {
-        {"engine/report/Relatorio.cpp", "monthly/Base.h"},    // a report reaching up into the monthly run
-        {"engine/trialbalance/Calculo.cpp", "loader/Base.h"},    // the trial balance into the loader, its sibling
-        {"desktop/monthly/Janela.cpp", "dbclient/Cursor.h"},        // a window reading a cursor
-        {"desktop/loader/Janela.cpp", "app/Base.h"},          // a task window into the main window
-        {"desktop/common/Lista.cpp", "monthly/Base.h"},       // the shared widgets into a task window
-        {"desktop/controls/Campo.cpp", "common/Base.h"},      // a control into the widgets above it
+        {"engine/report/Relatorio.cpp", "monthly/Base.h"},     // a report reaching up into the monthly run
+        {"engine/trialbalance/Calculo.cpp", "loader/Base.h"},  // the trial balance into the loader, its sibling
+        {"desktop/monthly/Janela.cpp", "dbclient/Cursor.h"},   // a window reading a cursor
+        {"desktop/loader/Janela.cpp", "app/Base.h"},           // a task window into the main window
+        {"desktop/common/Lista.cpp", "monthly/Base.h"},        // the shared widgets into a task window
+        {"desktop/controls/Campo.cpp", "common/Base.h"},       // a control into the widgets above it
         {"desktop/trialbalance/Janela.cpp", "desktop/loader/Base.h"},
         {"engine/monthly/Etapa.cpp", "loader/Base.h"},
         {"engine/data/TDM.cpp", "rules/Base.h"},
@@ -155,8 +156,8 @@ TEST(CamadasTest, EachForbiddenUseIsPointedOutWithItsFileAndLine)
         PastaTemporaria pasta;
         criaPastasDeclaradas(pasta.caminho());
         ASSERT_TRUE(violacoesDeCamada(pasta.caminho(), regrasDoProjeto()).empty());
-        const auto violacoes =
-            violacoesSo(pasta.caminho(), caso.arquivo, "#pragma once\n\n#include \"" + std::string(caso.include) + "\"\n");
+        const auto violacoes = violacoesSo(pasta.caminho(), caso.arquivo,
+                                           "#pragma once\n\n#include \"" + std::string(caso.include) + "\"\n");
         esperaSoALinha3(violacoes, caso.arquivo, caso.include);
     }
 }
@@ -170,7 +171,8 @@ TEST(CamadasTest, AllowedUsesOfTheDesktopPass)
     // A window of a task folder named like an engine folder reads the engine's header it names.
     escreve(raiz / "desktop/monthly/Janela.cpp",
             "#include \"monthly/TdmMensais.h\"\n#include \"loader/Base.h\"\n#include \"common/Base.h\"\n"
-            "#include \"desktop/reports/Base.h\"\n#include \"dbclient/Dataset.h\"\n#include \"dbclient/DatasetObserver.h\"\n");
+            "#include \"desktop/reports/Base.h\"\n#include \"dbclient/Dataset.h\"\n#include "
+            "\"dbclient/DatasetObserver.h\"\n");
     escreve(raiz / "desktop/app/Principal.cpp", "#include \"monthly/Base.h\"\n#include \"trialbalance/Base.h\"\n");
     escreve(raiz / "desktop/main.cpp", "#include \"app/Base.h\"\n");
     const auto violacoes = violacoesDeCamada(raiz, regrasDoProjeto());
@@ -236,11 +238,13 @@ TEST(CamadasTest, ASideDoorToTheProgramSessionIsPointedOutWithItsFileAndLine)
         const char* chamada;
     };
     const Caso casos[] = {
-        {"engine/loader/Carga.cpp", "    DialogosDaSessao().MostraAviso(texto, TipoDialogo::mtWarning);", "DialogosDaSessao"},
+        {"engine/loader/Carga.cpp", "    DialogosDaSessao().MostraAviso(texto, TipoDialogo::mtWarning);",
+         "DialogosDaSessao"},
         {"engine/monthly/conciliacao/Conta.cpp", "    MostraMensagem(texto, tipo, Botoes::OK());", "MostraMensagem"},
         {"engine/procurement/Selecao.cpp", "    if (audesp::Pergunta(texto, tipo, b, p) == r) return;", "Pergunta"},
         {"engine/trialbalance/Visao.cpp", "{ PerguntaComTitulo(t, texto, tipo, b, p); }", "PerguntaComTitulo"},
-        {"engine/rules/Fontes.cpp", "    (void)ConfiguracaoAudesp::DaSessao().Coletor();", "ConfiguracaoAudesp::DaSessao"},
+        {"engine/rules/Fontes.cpp", "    (void)ConfiguracaoAudesp::DaSessao().Coletor();",
+         "ConfiguracaoAudesp::DaSessao"},
         {"engine/data/TDM.cpp", "    ::MostraMensagemComDetalhe(texto, detalhe, tipo);", "MostraMensagemComDetalhe"},
         {"engine/xml/Escrita.cpp", "    const auto& s = sessao();", "sessao()"},
         {"engine/loader/Carga.h", "    Sessao& s = sessao(); // the program's", "sessao()"},
@@ -259,12 +263,11 @@ TEST(CamadasTest, TheModulesOwnDialogsAndTheFoldersWithoutAModulePass)
 {
     PastaTemporaria pasta;
     const auto raiz = pasta.caminho();
-    escreve(raiz / "engine/loader/Carga.cpp",
-            "    dm_.dialogos().MostraMensagem(texto, tipo, Botoes::OK());\n"
-            "    v->DialogosEmUso().MostraAviso(texto, tipo);\n"
-            "    ponte().mensagem(texto, \"Atenção\", tipo);\n"
-            "    // not MostraMensagem(texto) nor DialogosDaSessao(): the module's\n"
-            "    void aviso(const std::string& texto) const;\n");
+    escreve(raiz / "engine/loader/Carga.cpp", "    dm_.dialogos().MostraMensagem(texto, tipo, Botoes::OK());\n"
+                                              "    v->DialogosEmUso().MostraAviso(texto, tipo);\n"
+                                              "    ponte().mensagem(texto, \"Atenção\", tipo);\n"
+                                              "    // not MostraMensagem(texto) nor DialogosDaSessao(): the module's\n"
+                                              "    void aviso(const std::string& texto) const;\n");
     escreve(raiz / "engine/data/Dialogos.cpp", "void Dialogos::MostraAviso(const std::string& t, TipoDialogo d)\n");
     escreve(raiz / "engine/services/TrataErro.cpp", "    DialogosDaSessao().MostraMensagem(t, d, b);\n");
     escreve(raiz / "engine/settings/Dialogos.cpp", "    return DialogosDaSessao().Pergunta(t, d, b, p);\n");
@@ -292,5 +295,5 @@ TEST(CamadasTest, NoProcurementGeneratorIncludesTheTableOfKinds)
     EXPECT_TRUE(outros.empty()) << testing::PrintToString(outros);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -69,7 +69,7 @@ std::string utf8De(char32_t cp)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 // Every defined byte of 0x80..0x9F against the code page's own table: two entries swapped in the
 // converter's table still convert every byte and back, so only fixed code points catch them.

@@ -13,14 +13,14 @@ TEST(ContaBancaria, AgenciaEContaNaFormaDaSuite)
         const char* numero;
         const char* digito;
     };
-    for (const Caso& c : {Caso{"12340-5", "01234", "5"}, Caso{"1234-5", "01234", "0"}, Caso{"123", "00123", "0"}, Caso{"12345", "01234", "0"},
-                          Caso{"", "00000", "0"}}) {
+    for (const Caso& c : {Caso{"12340-5", "01234", "5"}, Caso{"1234-5", "01234", "0"}, Caso{"123", "00123", "0"},
+                          Caso{"12345", "01234", "0"}, Caso{"", "00000", "0"}}) {
         const NumeroComDigito a = AgenciaDaSuite(c.texto);
         EXPECT_EQ(a.numero, c.numero) << c.texto;
         EXPECT_EQ(a.digito, c.digito) << c.texto;
     }
-    for (const Caso& c : {Caso{"12345-6", "12345", "6"}, Caso{"9876X", "9876", "X"}, Caso{"7", "", "7"},
-                          Caso{"", "", ""}}) {
+    for (const Caso& c :
+         {Caso{"12345-6", "12345", "6"}, Caso{"9876X", "9876", "X"}, Caso{"7", "", "7"}, Caso{"", "", ""}}) {
         const NumeroComDigito conta = ContaDaSuite(c.texto);
         EXPECT_EQ(conta.numero, c.numero) << c.texto;
         EXPECT_EQ(conta.digito, c.digito) << c.texto;
@@ -38,5 +38,5 @@ TEST(DataHora, PrimeiroEUltimoDiaDoMesEInicioDoMovimento)
     EXPECT_THROW(UltimoDiaDoMes(13, 2022), std::invalid_argument);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -14,5 +14,5 @@ TEST(DataHora, DateOfANamespaceScopeConstantCameOut25569DaysEarly)
     EXPECT_EQ(DataDeUmaConstante, Date(2022, 1, 31));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -39,5 +39,5 @@ TEST(DataHora, DaysThatDoNotExistAreRefused)
     EXPECT_THROW(diasNoMes(13, 2022), std::invalid_argument);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

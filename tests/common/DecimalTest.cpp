@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoFaixa{"LogoAcimaDoLimite", "100000000000000000000000000.000001", nullptr},
                     CasoFaixa{"NoLimite", "-100000000000000000000000000", "-100000000000000000000000000"},
                     CasoFaixa{"MuitasCasasDepoisDeZeros", "0.000000000000000000000000000000000000000000001", "0"},
-                    CasoFaixa{"TrintaESeisDigitosComCasas", "12345678901234567890.1234564999999999", "12345678901234567890.123456"}),
+                    CasoFaixa{"TrintaESeisDigitosComCasas", "12345678901234567890.1234564999999999",
+                              "12345678901234567890.123456"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Decimal, ScalingOutOfRangeIsAnErrorNotAWrappedValue)

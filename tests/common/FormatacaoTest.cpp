@@ -28,30 +28,27 @@ TEST_P(FormatoNumero, FormatsLikeTheSuite)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormatoNumero,
-    testing::Values(
-        CasoFormato{"DuasCasas", "0.00", 1234.5, "1234.50"},
-        CasoFormato{"DuasCasasArredonda", "0.00", 2.345, "2.35"},
-        CasoFormato{"MilharCurto", "#,0.00", 1234567.891, "1,234,567.89"},
-        CasoFormato{"MilharLongo", "#,##0.00", -1234.5, "-1,234.50"},
-        CasoFormato{"MilharAbaixoDeMil", "#,##0.00", 999.999, "1,000.00"},
-        CasoFormato{"MilharZero", "#,##0.00", 0.0, "0.00"},
-        CasoFormato{"NegativoQueArredondaAZeroNaoTemSinal", "0.00", -0.004, "0.00"},
-        CasoFormato{"InteiroMeioSobe", "0", 2.5, "3"},
-        CasoFormato{"InteiroMeioNegativo", "0", -2.5, "-3"},
-        CasoFormato{"DoisDigitos", "00", 5.0, "05"},
-        CasoFormato{"TresDigitos", "000", 7.0, "007"},
-        CasoFormato{"TresDigitosNaoCorta", "000", 12345.0, "12345"},
-        CasoFormato{"CasasOpcionais", "0.##", 1.5, "1.5"},
-        CasoFormato{"CasasOpcionaisInteiro", "0.##", 1.0, "1"},
-        CasoFormato{"SecaoNegativa", "#,0.00;-#,0.00", -1234.5, "-1,234.50"},
-        CasoFormato{"SecaoNegativaEntreParenteses", "0.00;(0.00);zero", -5.0, "(5.00)"},
-        CasoFormato{"SecaoZero", "0.00;(0.00);zero", 0.001, "zero"},
-        CasoFormato{"SecaoPositiva", "0.00;(0.00);zero", 5.0, "5.00"},
-        CasoFormato{"LiteralAntes", "'R$ '#,0.00", 1234.5, "R$ 1,234.50"},
-        CasoFormato{"LiteralDepois", "0.00 %", 12.5, "12.50 %"},
-        CasoFormato{"Brasileiro", "#,0.00", 1234567.5, "1.234.567,50", true},
-        CasoFormato{"ValorGrande", "#,0.00", 123456789012.34, "123,456,789,012.34"},
-        CasoFormato{"FormatoVazioEGeral", "", 0.5, "0.5"}),
+    testing::Values(CasoFormato{"DuasCasas", "0.00", 1234.5, "1234.50"},
+                    CasoFormato{"DuasCasasArredonda", "0.00", 2.345, "2.35"},
+                    CasoFormato{"MilharCurto", "#,0.00", 1234567.891, "1,234,567.89"},
+                    CasoFormato{"MilharLongo", "#,##0.00", -1234.5, "-1,234.50"},
+                    CasoFormato{"MilharAbaixoDeMil", "#,##0.00", 999.999, "1,000.00"},
+                    CasoFormato{"MilharZero", "#,##0.00", 0.0, "0.00"},
+                    CasoFormato{"NegativoQueArredondaAZeroNaoTemSinal", "0.00", -0.004, "0.00"},
+                    CasoFormato{"InteiroMeioSobe", "0", 2.5, "3"}, CasoFormato{"InteiroMeioNegativo", "0", -2.5, "-3"},
+                    CasoFormato{"DoisDigitos", "00", 5.0, "05"}, CasoFormato{"TresDigitos", "000", 7.0, "007"},
+                    CasoFormato{"TresDigitosNaoCorta", "000", 12345.0, "12345"},
+                    CasoFormato{"CasasOpcionais", "0.##", 1.5, "1.5"},
+                    CasoFormato{"CasasOpcionaisInteiro", "0.##", 1.0, "1"},
+                    CasoFormato{"SecaoNegativa", "#,0.00;-#,0.00", -1234.5, "-1,234.50"},
+                    CasoFormato{"SecaoNegativaEntreParenteses", "0.00;(0.00);zero", -5.0, "(5.00)"},
+                    CasoFormato{"SecaoZero", "0.00;(0.00);zero", 0.001, "zero"},
+                    CasoFormato{"SecaoPositiva", "0.00;(0.00);zero", 5.0, "5.00"},
+                    CasoFormato{"LiteralAntes", "'R$ '#,0.00", 1234.5, "R$ 1,234.50"},
+                    CasoFormato{"LiteralDepois", "0.00 %", 12.5, "12.50 %"},
+                    CasoFormato{"Brasileiro", "#,0.00", 1234567.5, "1.234.567,50", true},
+                    CasoFormato{"ValorGrande", "#,0.00", 123456789012.34, "123,456,789,012.34"},
+                    CasoFormato{"FormatoVazioEGeral", "", 0.5, "0.5"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(FormatDecimal, IsExactWhereADoubleIsNot)
@@ -76,14 +73,14 @@ class FormatoGeral : public testing::TestWithParam<CasoGeral> {};
 
 TEST_P(FormatoGeral, FloatToStr) { EXPECT_EQ(FloatToStr(GetParam().valor), GetParam().esperado); }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FormatoGeral,
-                         testing::Values(CasoGeral{"Decimo", 0.1, "0.1"}, CasoGeral{"SomaBinaria", 0.1 + 0.2, "0.3"},
-                                         CasoGeral{"Inteiro", 1234.0, "1234"}, CasoGeral{"Negativo", -2.5, "-2.5"},
-                                         CasoGeral{"Terco", 1.0 / 3.0, "0.333333333333333"},
-                                         CasoGeral{"MaiorFixo", 1e14, "100000000000000"}, CasoGeral{"Cientifico", 1e15, "1E15"},
-                                         CasoGeral{"PequenoFixo", 0.0001, "0.0001"}, CasoGeral{"PequenoCientifico", 0.000015, "1.5E-5"},
-                                         CasoGeral{"Zero", 0.0, "0"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatoGeral,
+    testing::Values(CasoGeral{"Decimo", 0.1, "0.1"}, CasoGeral{"SomaBinaria", 0.1 + 0.2, "0.3"},
+                    CasoGeral{"Inteiro", 1234.0, "1234"}, CasoGeral{"Negativo", -2.5, "-2.5"},
+                    CasoGeral{"Terco", 1.0 / 3.0, "0.333333333333333"}, CasoGeral{"MaiorFixo", 1e14, "100000000000000"},
+                    CasoGeral{"Cientifico", 1e15, "1E15"}, CasoGeral{"PequenoFixo", 0.0001, "0.0001"},
+                    CasoGeral{"PequenoCientifico", 0.000015, "1.5E-5"}, CasoGeral{"Zero", 0.0, "0"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(FloatToStr, UsesTheDecimalSeparatorGiven) { EXPECT_EQ(FloatToStr(2.5, FormatoBrasileiro()), "2,5"); }
 
@@ -101,13 +98,14 @@ TEST_P(FormatoData, FormatsAFixedMoment)
     EXPECT_EQ(FormatDateTime(GetParam().formato, momento), GetParam().esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FormatoData,
-                         testing::Values(CasoData{"Firebird", "DD.MM.YYYY", "07.03.2024"}, CasoData{"Iso", "YYYY-MM-DD", "2024-03-07"},
-                                         CasoData{"Tela", "dd/mm/yyyy", "07/03/2024"}, CasoData{"Hora", "hh:nn:ss", "09:05:03"},
-                                         CasoData{"Ano", "yyyy", "2024"}, CasoData{"Mes", "mm", "03"},
-                                         CasoData{"MinutoDepoisDaHora", "hh:mm", "09:05"}, CasoData{"Curto", "d/m/yy", "7/3/24"},
-                                         CasoData{"Literal", "'dia' dd", "dia 07"}, CasoData{"Junto", "yyyymmdd", "20240307"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatoData,
+    testing::Values(CasoData{"Firebird", "DD.MM.YYYY", "07.03.2024"}, CasoData{"Iso", "YYYY-MM-DD", "2024-03-07"},
+                    CasoData{"Tela", "dd/mm/yyyy", "07/03/2024"}, CasoData{"Hora", "hh:nn:ss", "09:05:03"},
+                    CasoData{"Ano", "yyyy", "2024"}, CasoData{"Mes", "mm", "03"},
+                    CasoData{"MinutoDepoisDaHora", "hh:mm", "09:05"}, CasoData{"Curto", "d/m/yy", "7/3/24"},
+                    CasoData{"Literal", "'dia' dd", "dia 07"}, CasoData{"Junto", "yyyymmdd", "20240307"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(FormatDateTime, SlashAndColonTakeTheSeparatorsGiven)
 {
@@ -161,7 +159,7 @@ TEST(StrToInt, ReadsIntegersAndRefusesTheRest)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -198,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValorBrasileiro{"GrupoLongo", "1.2345", nullptr},
                     CasoValorBrasileiro{"PrimeiroGrupoLongo", "1234.567", nullptr},
                     CasoValorBrasileiro{"FormaAmericana", "1,234.5", nullptr},
-                    CasoValorBrasileiro{"MilharNoFim", "1.", nullptr},
-                    CasoValorBrasileiro{"Vazio", "", nullptr}),
+                    CasoValorBrasileiro{"MilharNoFim", "1.", nullptr}, CasoValorBrasileiro{"Vazio", "", nullptr}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(TextoParaValor, IsTheInverseOfTheDisplayFormAndFailsWithTheConversionMessage)
@@ -232,7 +229,7 @@ TEST(StrToInt64, ReadsThe64BitRangeWithTheSameGrammarAndMessage)
     }
 }
 
-} // namespace
+}  // namespace
 
 // strtod and printf follow the process locale: on a Brazilian desktop "1234.56" read as 1234.
 TEST(Formatacao, NumbersReadAndWrittenByTheCLibraryFollowedTheProcessLocale)

@@ -108,5 +108,5 @@ TEST(GravacaoAtomica, StaleTemporaryOfTheSameTargetIsRemovedByTheNextSave)
     EXPECT_EQ(PastaTemporaria::le(arquivo), "<doc/>");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -77,5 +77,5 @@ TEST(TabelaDeDados, EveryTableNamedInTheEngineIsCompiled)
     EXPECT_TRUE(faltam.empty()) << testing::PrintToString(faltam);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "support/PastaTemporaria.h"
 #include "common/ErroConversao.h"
 #include "common/Texto.h"
+#include "support/PastaTemporaria.h"
 
 using namespace audesp;
 
@@ -22,17 +22,13 @@ std::string numeroComQuatro(std::string_view t) { return NumeroComZeros(t, 4); }
 
 class TextoSimples : public testing::TestWithParam<CasoTexto> {};
 
-TEST_P(TextoSimples, DaOResultadoEsperado)
-{
-    EXPECT_EQ(GetParam().funcao(GetParam().entrada), GetParam().esperado);
-}
+TEST_P(TextoSimples, DaOResultadoEsperado) { EXPECT_EQ(GetParam().funcao(GetParam().entrada), GetParam().esperado); }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TextoSimples,
     testing::Values(
         CasoTexto{"SoNumerosDeCnpj", SoNumeros, "12.345.678/0001-90", "12345678000190"},
-        CasoTexto{"SoNumerosSemDigitos", SoNumeros, "abc-ç", ""},
-        CasoTexto{"SoNumerosVazio", SoNumeros, "", ""},
+        CasoTexto{"SoNumerosSemDigitos", SoNumeros, "abc-ç", ""}, CasoTexto{"SoNumerosVazio", SoNumeros, "", ""},
         CasoTexto{"PreencheZerosCurto", preencheCinco, "42", "00042"},
         CasoTexto{"PreencheZerosContaCaracteresNaoBytes", preencheCinco, "ção", "00ção"},
         CasoTexto{"PreencheZerosLongoFicaIgual", preencheCinco, "1234567", "1234567"},
@@ -43,11 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"UltimoCaractereVazio", UltimoCaractere, "", ""},
         CasoTexto{"RemoveAcentosLetras", RemoveAcentos, "Ação Índio Öre Ñandu çÇ", "Acao Indio Ore Nandu cC"},
         CasoTexto{"RemoveAcentosSimbolosViramLetras", RemoveAcentos, "Nº 1ª Av. 3° A&B", "No 1a Av. 3o AEB"},
-        CasoTexto{"RemoveAcentosEspeciaisViramBrancos", RemoveAcentos, "a*b?c!d#e\"f<g>h'i,j`k´l^m~n¨o", "a b c d e f g h i j k l m n o"},
-        CasoTexto{"RemoveAcentosControles", RemoveAcentos, "a\fb\x1F" "c", "a b c"},
+        CasoTexto{"RemoveAcentosEspeciaisViramBrancos", RemoveAcentos, "a*b?c!d#e\"f<g>h'i,j`k´l^m~n¨o",
+                  "a b c d e f g h i j k l m n o"},
+        CasoTexto{"RemoveAcentosControles", RemoveAcentos,
+                  "a\fb\x1F"
+                  "c",
+                  "a b c"},
         CasoTexto{"RemoveAcentosMantemOResto", RemoveAcentos, "R$ 10.5;(x)-/y", "R$ 10.5;(x)-/y"},
-        CasoTexto{"RemoveEspeciaisMantemLista", RemoveCaracteresEspeciais, "Ação à ü º°ª #$% ´`¨^~\"' ,.;:/?]}[{!&*()+-\\|@",
-                  "Ação à ü º°ª #$% ´`¨^~\"' ,.;:/?]}[{!&*()+-\\|@"},
+        CasoTexto{"RemoveEspeciaisMantemLista", RemoveCaracteresEspeciais,
+                  "Ação à ü º°ª #$% ´`¨^~\"' ,.;:/?]}[{!&*()+-\\|@", "Ação à ü º°ª #$% ´`¨^~\"' ,.;:/?]}[{!&*()+-\\|@"},
         CasoTexto{"RemoveEspeciaisDescarta", RemoveCaracteresEspeciais, "a<b>c=d_e\tf\ng€hèiñ", "abcdefghi"},
         CasoTexto{"AtribuiTextoDevolveIgual", AtribuiTexto, " 110 ", " 110 "},
         CasoTexto{"CompletaContaCurta", CompletaConta, "1111", "111100000"},
@@ -100,16 +100,14 @@ struct CasoMes {
 
 class UltimoDia : public testing::TestWithParam<CasoMes> {};
 
-TEST_P(UltimoDia, OfTheMonth)
-{
-    EXPECT_EQ(UltimoDiaMes(GetParam().mes, GetParam().ano), GetParam().esperado);
-}
+TEST_P(UltimoDia, OfTheMonth) { EXPECT_EQ(UltimoDiaMes(GetParam().mes, GetParam().ano), GetParam().esperado); }
 
 INSTANTIATE_TEST_SUITE_P(Casos, UltimoDia,
                          testing::Values(CasoMes{"Janeiro", 1, 2023, 31}, CasoMes{"FevereiroComum", 2, 2023, 28},
-                                         CasoMes{"FevereiroBissexto", 2, 2024, 29}, CasoMes{"Fevereiro1900", 2, 1900, 28},
-                                         CasoMes{"Abril", 4, 2024, 30}, CasoMes{"Dezembro", 12, 2024, 31},
-                                         CasoMes{"Mes13", 13, 2024, 31}, CasoMes{"Mes14", 14, 2024, 31}),
+                                         CasoMes{"FevereiroBissexto", 2, 2024, 29},
+                                         CasoMes{"Fevereiro1900", 2, 1900, 28}, CasoMes{"Abril", 4, 2024, 30},
+                                         CasoMes{"Dezembro", 12, 2024, 31}, CasoMes{"Mes13", 13, 2024, 31},
+                                         CasoMes{"Mes14", 14, 2024, 31}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(UltimoDiaMes, MonthBelowOneIsRefused) { EXPECT_THROW(UltimoDiaMes(0, 2024), std::invalid_argument); }
@@ -130,7 +128,8 @@ TEST_P(ArredondaDouble, RoundsLikeTheSuite)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ArredondaDouble,
-    testing::Values(CasoArredonda{"MeioExatoSobe", 2, 0.125, 0.13}, CasoArredonda{"MeioExatoNegativo", 2, -0.125, -0.13},
+    testing::Values(CasoArredonda{"MeioExatoSobe", 2, 0.125, 0.13},
+                    CasoArredonda{"MeioExatoNegativo", 2, -0.125, -0.13},
                     // 2.675 is stored as 2.67499999999999982...: the suite gives 2.67 as well.
                     CasoArredonda{"BinarioAbaixoDoMeio", 2, 2.675, 2.67},
                     CasoArredonda{"BinarioAcimaDoMeio", 2, 1234567.885, 1234567.89},
@@ -165,13 +164,15 @@ TEST_P(Convenio, MapsTheCode)
 INSTANTIATE_TEST_SUITE_P(
     Casos, Convenio,
     testing::Values(CasoConvenio{"Zero", "0", "SP", 2020, "00"}, CasoConvenio{"Seis", "6", "SP", 2020, "06"},
-                    CasoConvenio{"SeteVaiParaNove", "7", "SP", 2021, "09"}, CasoConvenio{"OitoVaiParaNove", "8", "SP", 2021, "09"},
-                    CasoConvenio{"Nove", "9", "SP", 2021, "08"}, CasoConvenio{"Dez", "10", "SP", 2021, "07"},
-                    CasoConvenio{"Onze", "11", "SP", 2021, "11"}, CasoConvenio{"Doze", "12", "SP", 2021, "10"},
-                    CasoConvenio{"Treze", "13", "SP", 2021, "13"}, CasoConvenio{"QuatorzeComBrancos", " 14 ", "SP", 2024, "12"},
+                    CasoConvenio{"SeteVaiParaNove", "7", "SP", 2021, "09"},
+                    CasoConvenio{"OitoVaiParaNove", "8", "SP", 2021, "09"}, CasoConvenio{"Nove", "9", "SP", 2021, "08"},
+                    CasoConvenio{"Dez", "10", "SP", 2021, "07"}, CasoConvenio{"Onze", "11", "SP", 2021, "11"},
+                    CasoConvenio{"Doze", "12", "SP", 2021, "10"}, CasoConvenio{"Treze", "13", "SP", 2021, "13"},
+                    CasoConvenio{"QuatorzeComBrancos", " 14 ", "SP", 2024, "12"},
                     CasoConvenio{"ForaDaFaixa", "15", "SP", 2024, ""}, CasoConvenio{"Negativo", "-1", "SP", 2024, ""},
                     CasoConvenio{"Vazio", "  ", "SP", 2024, ""}, CasoConvenio{"Antes2020", "7", "SP", 2019, "7"},
-                    CasoConvenio{"OutroEstado", "7", "MG", 2024, "7"}, CasoConvenio{"OutroEstadoTextoLivre", "abc", "MG", 2024, "abc"}),
+                    CasoConvenio{"OutroEstado", "7", "MG", 2024, "7"},
+                    CasoConvenio{"OutroEstadoTextoLivre", "abc", "MG", 2024, "abc"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(ConverteTipoConvenio, ACodeThatIsNotANumberRaisesTheConversionError)
@@ -205,7 +206,7 @@ TEST(RetornaVersao, IsFourNumbersJoinedByPoints)
     EXPECT_TRUE(std::regex_match(RetornaVersao(), std::regex(R"(\d+\.\d+\.\d+\.\d+)"))) << RetornaVersao();
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -238,8 +239,7 @@ TEST(DataVazia, WhatAnEmptyDateMaskLeavesIsEmpty)
 {
     for (const char* vazia : {"//", " / / ", "..", "\t/  /\r\n", "  .  .    "})
         EXPECT_TRUE(DataVazia(vazia)) << "'" << vazia << "'";
-    for (const char* data : {"1//", "//2024", "/0/", "12/  /"})
-        EXPECT_FALSE(DataVazia(data)) << data;
+    for (const char* data : {"1//", "//2024", "/0/", "12/  /"}) EXPECT_FALSE(DataVazia(data)) << data;
 }
 
 TEST(DescricaoTipoRecurso, CaptionsOfTheFundingKinds)
@@ -282,4 +282,4 @@ TEST(EscolheValor, PicksByTheFlag)
     EXPECT_EQ(EscolheValor(false, 1, 2), 2);
 }
 
-} // namespace
+}  // namespace

@@ -59,12 +59,14 @@ TEST(CamposDocumentoXml, CadaRegistroDoDocumentoViraUmaLinhaComConteESaldo)
     db::Dataset qrb("Qrb");
     CamposDocumentoXml(documento.raiz(), qrb);
     EXPECT_EQ(qrb.recNo(), 1);
-    EXPECT_EQ(linhas(qrb),
-              (std::vector<Linha>{
-                  {"DotacaoOrcamentaria", "Orgao: 1; UO: 2; UE: 3; Funcao: 04; FonteRecursos: 01; SaldoInicial: 100.00; NatInicial: C; NatFinal: C",
-                   "522110101", "1234.56", 1},
-                  {"EmissaoEmpenho", "Tipo: 1; Numero: 46523015000135", "622130100", "0.00", 2},
-                  {"DotacaoOrcamentaria", "Funcao: 12", "522110101", "NULL", 3}}));
+    EXPECT_EQ(
+        linhas(qrb),
+        (std::vector<Linha>{
+            {"DotacaoOrcamentaria",
+             "Orgao: 1; UO: 2; UE: 3; Funcao: 04; FonteRecursos: 01; SaldoInicial: 100.00; NatInicial: C; NatFinal: C",
+             "522110101", "1234.56", 1},
+            {"EmissaoEmpenho", "Tipo: 1; Numero: 46523015000135", "622130100", "0.00", 2},
+            {"DotacaoOrcamentaria", "Funcao: 12", "522110101", "NULL", 3}}));
 
     qrb.setIndexFieldNames("TAG;CAMPOS;CORRENTE");
     std::vector<int> ordem;
@@ -88,10 +90,11 @@ TEST(CamposDocumentoXml, RegistrosNaRaizLidosDeNovoSubstituemOsAnteriores)
     CamposDocumentoXml(LeituraXml(ContasCorrentes).raiz(), qrb);
     qrb.close();
     CamposDocumentoXml(balancete.raiz(), qrb);
-    EXPECT_EQ(linhas(qrb), (std::vector<Linha>{{"MovimentoMensal", "EntidadeCtb: 1; NatFinal: D", "111110100", "-10.50", 1},
-                                               {"DeclaracaoNegativa", "DeclaracaoNegativa: N", "", "NULL", 2}}));
+    EXPECT_EQ(linhas(qrb),
+              (std::vector<Linha>{{"MovimentoMensal", "EntidadeCtb: 1; NatFinal: D", "111110100", "-10.50", 1},
+                                  {"DeclaracaoNegativa", "DeclaracaoNegativa: N", "", "NULL", 2}}));
     EXPECT_THROW(CamposDocumentoXml(nullptr, qrb), std::invalid_argument);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

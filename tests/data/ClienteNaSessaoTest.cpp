@@ -124,7 +124,8 @@ TEST_F(ClienteNaSessaoTest, RecenteDanificadoNaoFalhaQuemGravouODocumento)
     std::ofstream(recentes, std::ios::binary) << "isto não é um pacote";
     EXPECT_NO_THROW(sessao_.RegistraArquivoRecente("/saida/A.xml")) << "the document itself is already saved";
     std::ifstream entrada(recentes, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>()), "isto não é um pacote");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>()),
+              "isto não é um pacote");
 }
 
 }  // namespace

@@ -37,11 +37,12 @@ TEST_F(EntidadeOuCodigoTest, AEntidadeOuTodasAsEntidadesDoSeuCodigo)
     EXPECT_EQ(entidades(NaEntidadeOuNoCodigo(true, "T.EMPRESA", ":ENTIDADE", ":CODIGO"),
                         db::Params{{"ENTIDADE", std::int64_t{3}}, {"CODIGO", std::int64_t{6291}}}),
               (std::vector<std::string>{"1", "3"}));
-    EXPECT_EQ(entidades(NasEntidadesDoCodigo("T.EMPRESA", "(SELECT R.CODAUDESP FROM TABEMPRESA R WHERE R.EMPRESA = :E)"),
-                        db::Params{{"E", std::int64_t{2}}}),
-              std::vector<std::string>{"2"})
+    EXPECT_EQ(
+        entidades(NasEntidadesDoCodigo("T.EMPRESA", "(SELECT R.CODAUDESP FROM TABEMPRESA R WHERE R.EMPRESA = :E)"),
+                  db::Params{{"E", std::int64_t{2}}}),
+        std::vector<std::string>{"2"})
         << "the code may be a subquery";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

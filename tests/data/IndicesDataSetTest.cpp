@@ -11,7 +11,8 @@ namespace {
 // A list as the selection windows hold it: a number, a name, a memo and a calculated column.
 class IndicesDataSetTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         db::FieldDef calculado = db::FieldDef::of("DOBRO", db::FieldType::Int32);
         calculado.kind = db::FieldKind::Calculated;
         lista.setFieldDefs({db::FieldDef::of("NUMLIC", db::FieldType::Int32), db::FieldDef::text("NOME", 40),
@@ -26,13 +27,15 @@ protected:
             lista.post();
         }
     }
-    std::vector<std::string> nomes() {
+    std::vector<std::string> nomes()
+    {
         std::vector<std::string> r;
         for (lista.first(); !lista.eof(); lista.next()) r.push_back(lista.field("NOME").asText());
         lista.first();
         return r;
     }
-    std::vector<std::string> indices() const {
+    std::vector<std::string> indices() const
+    {
         std::vector<std::string> r;
         for (const auto& d : lista.indexDefs()) r.push_back(d.name + ":" + d.fields + ":" + d.descFields);
         return r;
@@ -40,7 +43,8 @@ protected:
     db::Dataset lista{"CdsLicitacao"};
 };
 
-TEST_F(IndicesDataSetTest, CriaOsDoisIndicesDeCadaColunaOrdenavelUmaVezSo) {
+TEST_F(IndicesDataSetTest, CriaOsDoisIndicesDeCadaColunaOrdenavelUmaVezSo)
+{
     CriaIndicesDataSet(lista);
     EXPECT_EQ(indices(), (std::vector<std::string>{"NUMLIC_index_asc:NUMLIC:", "NUMLIC_index_des:NUMLIC:NUMLIC",
                                                    "NOME_index_asc:NOME:", "NOME_index_des:NOME:NOME"}))
@@ -58,7 +62,8 @@ TEST_F(IndicesDataSetTest, CriaOsDoisIndicesDeCadaColunaOrdenavelUmaVezSo) {
     EXPECT_EQ(outra.indexDefs()[0].name, "MEU");
 }
 
-TEST_F(IndicesDataSetTest, CliquesNoTituloAlternamAscendenteEDescendenteEVoltamAoPrimeiro) {
+TEST_F(IndicesDataSetTest, CliquesNoTituloAlternamAscendenteEDescendenteEVoltamAoPrimeiro)
+{
     lista.last();
     bool descendente = true;
     ASSERT_TRUE(OrdenaGrid(lista, "nome", &descendente));
@@ -82,5 +87,5 @@ TEST_F(IndicesDataSetTest, CliquesNoTituloAlternamAscendenteEDescendenteEVoltamA
     EXPECT_FALSE(OrdenaGrid(lista, "NOME"));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/BancoDeTeste.h"
 #include "data/GravaLogPcasp.h"
 #include "data/ILogDB.h"
 #include "data/TdmLog.h"
 #include "data/Valores.h"
 #include "dbclient/Dataset.h"
+#include "support/BancoDeTeste.h"
 
 namespace audesp {
 namespace {
@@ -18,13 +18,15 @@ using data::textoDe;
 
 class LogTest : public teste::BancoDeTeste {
 protected:
-    std::string contexto(db::Connection& c, const char* nome) {
+    std::string contexto(db::Connection& c, const char* nome)
+    {
         return textoDe(c.scalar("SELECT RDB$GET_CONTEXT('USER_SESSION', :NOME) FROM RDB$DATABASE",
                                 db::Params{{"NOME", std::string(nome)}}));
     }
 };
 
-TEST_F(LogTest, GravaLogEscreveUmaEntradaQueSobreviveAoRollbackDaExecucao) {
+TEST_F(LogTest, GravaLogEscreveUmaEntradaQueSobreviveAoRollbackDaExecucao)
+{
     auto& principal = conexao();
     principal.startTransaction();
     principal.execute("UPDATE CADCLI SET CLNT1 = 'NAO FICA'");
@@ -42,7 +44,8 @@ TEST_F(LogTest, GravaLogEscreveUmaEntradaQueSobreviveAoRollbackDaExecucao) {
     EXPECT_GT(inteiroDe(r.rows[0][3]), 0) << "the database gives the key";
 }
 
-TEST_F(LogTest, GravaLogPcaspGravaALinhaComAVersaoDoPlano) {
+TEST_F(LogTest, GravaLogPcaspGravaALinhaComAVersaoDoPlano)
+{
     teste::BancoPlano plano;
     plano.conexao().execute("UPDATE VERSAO SET NROVERSAOEVENTO = 2598");
     GravaLogPcasp(conexao(), plano.conexao(), "03", "XML_CORRENTE", "1.0.0.7", "JOAO");
@@ -61,7 +64,8 @@ TEST_F(LogTest, GravaLogPcaspGravaALinhaComAVersaoDoPlano) {
     EXPECT_EQ(textoDe(r.rows[0][6]), "JOAO");
 }
 
-TEST_F(LogTest, GravaLogPcaspEngoleAsFalhas) {
+TEST_F(LogTest, GravaLogPcaspEngoleAsFalhas)
+{
     db::ConnectionParams ausente = parametros();
     ausente.database = (pasta() / "NAO_EXISTE.FDB").string();
     db::Connection semPlano(ausente);
@@ -69,7 +73,8 @@ TEST_F(LogTest, GravaLogPcaspEngoleAsFalhas) {
     EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM PCASP_LOG")), 0);
 }
 
-TEST_F(LogTest, CriaLogDBSemConexaoFalhaComAMensagemDoSistema) {
+TEST_F(LogTest, CriaLogDBSemConexaoFalhaComAMensagemDoSistema)
+{
     try {
         CriaLogDB(nullptr);
         FAIL() << "no connection must be refused";
@@ -78,7 +83,8 @@ TEST_F(LogTest, CriaLogDBSemConexaoFalhaComAMensagemDoSistema) {
     }
 }
 
-TEST_F(LogTest, AddTabelaIgnoraLogMontaAListaNaSessao) {
+TEST_F(LogTest, AddTabelaIgnoraLogMontaAListaNaSessao)
+{
     auto log = CriaLogDB(&conexao());
     ILogDB& mesmo = log->addTabelaIgnoraLog(" TABEMPRESA ").addTabelaIgnoraLog("CADCLI");
     EXPECT_EQ(&mesmo, log.get());
@@ -92,7 +98,8 @@ TEST_F(LogTest, AddTabelaIgnoraLogMontaAListaNaSessao) {
     EXPECT_EQ(textoDe(r.rows[0][0]), "DESFOR");
 }
 
-TEST_F(LogTest, NomeVazioNumObjetoNovoEsvaziaALista) {
+TEST_F(LogTest, NomeVazioNumObjetoNovoEsvaziaALista)
+{
     CriaLogDB(&conexao())->addTabelaIgnoraLog("CADCLI");
     ASSERT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "CADCLI");
     auto novo = CriaLogDB(&conexao());
@@ -100,22 +107,24 @@ TEST_F(LogTest, NomeVazioNumObjetoNovoEsvaziaALista) {
     EXPECT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "");
 }
 
-TEST_F(LogTest, ListaComAspasVaiComoValorENaoComoSql) {
+TEST_F(LogTest, ListaComAspasVaiComoValorENaoComoSql)
+{
     auto log = CriaLogDB(&conexao());
     log->addTabelaIgnoraLog("A'); DELETE FROM CADCLI; --");
     EXPECT_EQ(contexto(conexao(), "SESSION_EXCEPT_TABLES"), "A'); DELETE FROM CADCLI; --");
     EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM CADCLI")), 1);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp
 
 namespace audesp {
 namespace {
 
 class GravaLogDataSetTest : public teste::BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         teste::BancoDeTeste::SetUp();
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, CPF) VALUES ('ANA', 'ANA', '529.982.247-25')");
         conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (3, 'CAMARA', 10)");
@@ -127,12 +136,14 @@ protected:
         };
         tabela_.open();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         tabela_.close();
         log_.reset();
         teste::BancoDeTeste::TearDown();
     }
-    db::QueryResult entradas() {
+    db::QueryResult entradas()
+    {
         return conexao().query("SELECT USUARIO, CPF, TABELA, ACAO, CHAVE, TEXTO FROM LOG_DB ORDER BY PK_LOG_DB");
     }
 
@@ -140,7 +151,8 @@ protected:
     db::Dataset tabela_{"TABEMPRESA"};
 };
 
-TEST_F(GravaLogDataSetTest, AlteracaoRegistraChaveEValoresAntigoENovo) {
+TEST_F(GravaLogDataSetTest, AlteracaoRegistraChaveEValoresAntigoENovo)
+{
     tabela_.edit();
     tabela_.field("NOME").setText("CÂMARA MUNICIPAL");
     tabela_.post();
@@ -155,7 +167,8 @@ TEST_F(GravaLogDataSetTest, AlteracaoRegistraChaveEValoresAntigoENovo) {
     EXPECT_EQ(textoDe(r.rows[0][5]), "NOME: CAMARA -> CÂMARA MUNICIPAL") << "only the changed field";
 }
 
-TEST_F(GravaLogDataSetTest, InclusaoEExclusaoRegistramOsValoresDaLinha) {
+TEST_F(GravaLogDataSetTest, InclusaoEExclusaoRegistramOsValoresDaLinha)
+{
     tabela_.append();
     tabela_.field("EMPRESA").setInteger(9);
     tabela_.field("NOME").setText("FUNDO");
@@ -174,8 +187,8 @@ TEST_F(GravaLogDataSetTest, InclusaoEExclusaoRegistramOsValoresDaLinha) {
     EXPECT_EQ(textoDe(r.rows[1][5]), "EMPRESA=3; NOME=CAMARA; CODAUDESP=10");
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp
 
 namespace audesp {
 namespace {
@@ -183,7 +196,8 @@ namespace {
 // A table whose own trigger writes the audit log (through ADDLOG, as the suite's log triggers do).
 class GravaLogPorGatilhoTest : public teste::BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         teste::BancoDeTeste::SetUp();
         conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (3, 'CAMARA')");
         conexao().executeScript(
@@ -195,7 +209,8 @@ protected:
             "SET TERM ; ^\n");
     }
     // Changes the entity's name through a dataset that logs each applied row with its own log module.
-    void altera(const char* nome) {
+    void altera(const char* nome)
+    {
         TdmLog log(parametros());
         db::Dataset tabela("TABEMPRESA");
         tabela.setConnection(&conexao());
@@ -209,7 +224,8 @@ protected:
         tabela.post();
         ASSERT_EQ(tabela.applyUpdates(0), 0);
     }
-    std::vector<std::string> usuarios() {
+    std::vector<std::string> usuarios()
+    {
         std::vector<std::string> r;
         for (const auto& l : conexao().query("SELECT USUARIO FROM LOG_DB ORDER BY PK_LOG_DB").rows)
             r.push_back(textoDe(l[0]));
@@ -217,7 +233,8 @@ protected:
     }
 };
 
-TEST_F(GravaLogPorGatilhoTest, TabelaComGatilhoDeLogNaoGanhaUmaSegundaEntrada) {
+TEST_F(GravaLogPorGatilhoTest, TabelaComGatilhoDeLogNaoGanhaUmaSegundaEntrada)
+{
     altera("CÂMARA MUNICIPAL");
     EXPECT_EQ(usuarios(), (std::vector<std::string>{"GATILHO"}));
 
@@ -226,5 +243,5 @@ TEST_F(GravaLogPorGatilhoTest, TabelaComGatilhoDeLogNaoGanhaUmaSegundaEntrada) {
     EXPECT_EQ(usuarios(), (std::vector<std::string>{"GATILHO", "ANA"})) << "an inactive trigger writes nothing";
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

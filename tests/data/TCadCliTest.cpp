@@ -3,25 +3,27 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/BancoDeTeste.h"
 #include "data/CicloPpa.h"
 #include "data/FiltroGrupoEmpresas.h"
 #include "data/TCadCli.h"
 #include "data/Valores.h"
 #include "data/VerificaEstado.h"
+#include "support/BancoDeTeste.h"
 
 namespace audesp {
 namespace {
 
 class TCadCliTest : public teste::BancoDeTeste {
 protected:
-    void cliente(const char* est, const char* mexer, db::Value numeroDb = {}) {
+    void cliente(const char* est, const char* mexer, db::Value numeroDb = {})
+    {
         conexao().execute("UPDATE CADCLI SET EST = :EST, MEXER = :MEXER, DB = :DB",
                           db::Params{{"EST", std::string(est)}, {"MEXER", std::string(mexer)}, {"DB", numeroDb}});
     }
 };
 
-TEST_F(TCadCliTest, LeOClienteEOsDadosDoContexto) {
+TEST_F(TCadCliTest, LeOClienteEOsDadosDoContexto)
+{
     conexao().execute("UPDATE CADCLI SET EST = 'sp ', MEXER = '2022', EMPRESA = 7, CGC = '46.351.026/0001-85'");
     TCadCli c(conexao());
     EXPECT_EQ(c.Exercicio(), "2022");
@@ -36,7 +38,8 @@ TEST_F(TCadCliTest, LeOClienteEOsDadosDoContexto) {
     EXPECT_EQ(c.DB(), 2);
 }
 
-TEST_F(TCadCliTest, ClienteAusenteEhUmErroClaro) {
+TEST_F(TCadCliTest, ClienteAusenteEhUmErroClaro)
+{
     conexao().execute("DELETE FROM CADCLI");
     try {
         TCadCli c(conexao());
@@ -56,7 +59,8 @@ struct CasoFiltro {
 
 class FiltraDBTest : public TCadCliTest, public ::testing::WithParamInterface<CasoFiltro> {};
 
-TEST_P(FiltraDBTest, MontaACondicao) {
+TEST_P(FiltraDBTest, MontaACondicao)
+{
     const CasoFiltro& caso = GetParam();
     cliente("SP", "2022", caso.db < 0 ? db::Value{} : db::Value{std::int64_t{caso.db}});
     TCadCli c(conexao());
@@ -65,8 +69,7 @@ TEST_P(FiltraDBTest, MontaACondicao) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FiltraDBTest,
-    ::testing::Values(CasoFiltro{"SemEstrutura", -1, "D", "AND", ""},
-                      CasoFiltro{"SoNumero", 3, "", "", " DB = 3 "},
+    ::testing::Values(CasoFiltro{"SemEstrutura", -1, "D", "AND", ""}, CasoFiltro{"SoNumero", 3, "", "", " DB = 3 "},
                       CasoFiltro{"ComAlias", 3, "D", "", " D.DB = 3 "},
                       CasoFiltro{"ComConector", 3, "", "AND", "  AND DB = 3 "},
                       CasoFiltro{"ComAliasEConector", 3, "D", "WHERE", "  WHERE D.DB = 3 "},
@@ -74,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFiltro{"AliasEConectorAparados", 12, " X ", " and ", "  and X.DB = 12 "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TCadCliTest, ParametroDevolveOValorAparadoOuVazio) {
+TEST_F(TCadCliTest, ParametroDevolveOValorAparadoOuVazio)
+{
     conexao().execute("INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR) "
                       "VALUES (-1, 'CONTAS', 'PAG_RET_EXTRA', '  S  ')");
     conexao().execute("INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR) "
@@ -86,7 +90,8 @@ TEST_F(TCadCliTest, ParametroDevolveOValorAparadoOuVazio) {
     EXPECT_EQ(c.Parametro("CONTAS' OR '1'='1", "PAG_RET_EXTRA"), "") << "the names are values, not SQL";
 }
 
-TEST_F(TCadCliTest, ParametroSegueONumeroDoBanco) {
+TEST_F(TCadCliTest, ParametroSegueONumeroDoBanco)
+{
     conexao().execute("INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR, DB) "
                       "VALUES (-1, 'CONTAS', 'CONTROLE_EXTRA', 'N', 1)");
     conexao().execute("INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR, DB) "
@@ -115,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Anos, CicloPpaTest,
                                            CasoCiclo{"Ano2030FicaNoUltimo", 2030, 5}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TCadCliTest, AtualizaCicloPpaDoRegistroDoCliente) {
+TEST_F(TCadCliTest, AtualizaCicloPpaDoRegistroDoCliente)
+{
     conexao().execute("UPDATE CADCLI SET MEXER = '2019', CICLO_PPA = 1");
     EXPECT_TRUE(AtualizaCicloPpa(conexao()));
     EXPECT_EQ(data::inteiroDe(conexao().scalar("SELECT CICLO_PPA FROM CADCLI")), 4);
@@ -136,29 +142,31 @@ struct CasoConvenio {
 
 class ConverteTipoConvenioTest : public TCadCliTest, public ::testing::WithParamInterface<CasoConvenio> {};
 
-TEST_P(ConverteTipoConvenioTest, Converte) {
+TEST_P(ConverteTipoConvenioTest, Converte)
+{
     const CasoConvenio& caso = GetParam();
     cliente(caso.est, caso.mexer);
     TCadCli c(conexao());
     EXPECT_EQ(ConverteTipoConvenio(c, caso.tipo), caso.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ConverteTipoConvenioTest,
-    ::testing::Values(CasoConvenio{"Zero", "SP", "2020", "0", "00"}, CasoConvenio{"Seis", "SP", "2020", "6", "06"},
-                      CasoConvenio{"SeteViraNove", "SP", "2022", "7", "09"},
-                      CasoConvenio{"OitoViraNove", "SP", "2022", " 8 ", "09"},
-                      CasoConvenio{"NoveViraOito", "SP", "2022", "9", "08"},
-                      CasoConvenio{"DezViraSete", "SP", "2022", "10", "07"},
-                      CasoConvenio{"QuatorzeViraDoze", "SP", "2022", "14", "12"},
-                      CasoConvenio{"QuinzeSemValor", "SP", "2022", "15", ""},
-                      CasoConvenio{"NegativoSemValor", "SP", "2022", "-1", ""},
-                      CasoConvenio{"VazioSemValor", "SP", "2022", "", ""},
-                      CasoConvenio{"SpAntesDe2020Inalterado", "SP", "2019", "7", "7"},
-                      CasoConvenio{"OutroEstadoInalterado", "MG", "2022", "7", "7"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, ConverteTipoConvenioTest,
+                         ::testing::Values(CasoConvenio{"Zero", "SP", "2020", "0", "00"},
+                                           CasoConvenio{"Seis", "SP", "2020", "6", "06"},
+                                           CasoConvenio{"SeteViraNove", "SP", "2022", "7", "09"},
+                                           CasoConvenio{"OitoViraNove", "SP", "2022", " 8 ", "09"},
+                                           CasoConvenio{"NoveViraOito", "SP", "2022", "9", "08"},
+                                           CasoConvenio{"DezViraSete", "SP", "2022", "10", "07"},
+                                           CasoConvenio{"QuatorzeViraDoze", "SP", "2022", "14", "12"},
+                                           CasoConvenio{"QuinzeSemValor", "SP", "2022", "15", ""},
+                                           CasoConvenio{"NegativoSemValor", "SP", "2022", "-1", ""},
+                                           CasoConvenio{"VazioSemValor", "SP", "2022", "", ""},
+                                           CasoConvenio{"SpAntesDe2020Inalterado", "SP", "2019", "7", "7"},
+                                           CasoConvenio{"OutroEstadoInalterado", "MG", "2022", "7", "7"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TCadCliTest, ConverteTipoConvenioRecusaCodigoQueNaoEhNumero) {
+TEST_F(TCadCliTest, ConverteTipoConvenioRecusaCodigoQueNaoEhNumero)
+{
     cliente("SP", "2022");
     TCadCli c(conexao());
     EXPECT_THROW(ConverteTipoConvenio(c, "A"), std::invalid_argument);
@@ -167,7 +175,8 @@ TEST_F(TCadCliTest, ConverteTipoConvenioRecusaCodigoQueNaoEhNumero) {
     EXPECT_EQ(ConverteTipoConvenio(c, "A"), "A");
 }
 
-TEST_F(TCadCliTest, TestesDeEstado) {
+TEST_F(TCadCliTest, TestesDeEstado)
+{
     cliente("SP", "2006");
     TCadCli c(conexao());
     EXPECT_TRUE(Verifica_AUDESP(c));
@@ -186,9 +195,11 @@ TEST_F(TCadCliTest, TestesDeEstado) {
     EXPECT_FALSE(EstadoBA(c));
 }
 
-TEST_F(TCadCliTest, FiltroDeGrupoDeEmpresas) {
+TEST_F(TCadCliTest, FiltroDeGrupoDeEmpresas)
+{
     auto& c = conexao();
-    for (int e : {1, 2, 3}) c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, 'X')", db::Params{{"E", std::int64_t{e}}});
+    for (int e : {1, 2, 3})
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (:E, 'X')", db::Params{{"E", std::int64_t{e}}});
     c.execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (1, 'CONSOLIDADO')");
     c.execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (2, 'VAZIO')");
     c.execute("INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 3)");
@@ -205,15 +216,16 @@ TEST_F(TCadCliTest, FiltroDeGrupoDeEmpresas) {
     EXPECT_THROW(MontaFiltroGrupoEmpresas(c, "UG", "1) OR (1=1"), std::invalid_argument);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp
 
 namespace audesp {
 namespace {
 
 // A database with entity groups keeps one client row per database number; the rules of the chart
 // and of the registration checks pick theirs with CADCLI.DB.
-TEST_F(TCadCliTest, CadcliRefusedASecondRowAlthoughEachDatabaseNumberHasItsOwn) {
+TEST_F(TCadCliTest, CadcliRefusedASecondRowAlthoughEachDatabaseNumberHasItsOwn)
+{
     conexao().execute("UPDATE CADCLI SET DB = 1, MEXER = '2022', EST = 'SP'");
     conexao().execute("INSERT INTO CADCLI (CODIGO, MEXER, EST, DB) VALUES (2, '2022', 'MG', 2)");
     EXPECT_EQ(data::textoDe(conexao().scalar("SELECT EST FROM CADCLI WHERE DB = 2")), "MG");
@@ -233,10 +245,11 @@ TEST_F(TCadCliTest, CadcliRefusedASecondRowAlthoughEachDatabaseNumberHasItsOwn) 
     EXPECT_EQ(c.DB(), 1);
 }
 
-TEST_F(TCadCliTest, CadcliWithoutDatabaseNumberKeepsItsSingleRow) {
+TEST_F(TCadCliTest, CadcliWithoutDatabaseNumberKeepsItsSingleRow)
+{
     EXPECT_THROW(conexao().execute("INSERT INTO CADCLI (CODIGO, MEXER) VALUES (2, '2023')"), db::DbError);
     EXPECT_EQ(data::inteiroDe(conexao().scalar("SELECT COUNT(*) FROM CADCLI")), 1);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -5,14 +5,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/BancoDeTeste.h"
 #include "common/Charset.h"
-#include "settings/ConfiguracaoSuite.h"
-#include "settings/Sessao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/TdmBase.h"
 #include "data/Valores.h"
+#include "settings/ConfiguracaoSuite.h"
+#include "settings/Sessao.h"
+#include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
 #include "support/TdmDeTeste.h"
 
@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 using data::inteiroDe;
 using data::textoDe;
 
-void escreveBytes(const fs::path& caminho, const std::string& bytes) {
+void escreveBytes(const fs::path& caminho, const std::string& bytes)
+{
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
     saida << bytes;
 }
@@ -33,12 +34,14 @@ void escreveBytes(const fs::path& caminho, const std::string& bytes) {
 // fixture's, handed to the module, never the program's.
 class TDMTest : public teste::BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         teste::BancoDeTeste::SetUp();
         plano_ = std::make_unique<teste::BancoPlano>();
         fs::create_directories(pastaDados());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         dm_.reset();
         plano_.reset();
         teste::BancoDeTeste::TearDown();
@@ -48,15 +51,18 @@ protected:
 
     fs::path pastaDados() const { return pasta() / "dados"; }
 
-    TDM& dm() {
+    TDM& dm()
+    {
         if (!dm_) {
-            dm_ = std::make_unique<teste::TdmDeTeste>(teste::BancosDeTeste(parametros(), plano_->parametros(), pastaDados()), sessao());
+            dm_ = std::make_unique<teste::TdmDeTeste>(
+                teste::BancosDeTeste(parametros(), plano_->parametros(), pastaDados()), sessao());
         }
         return *dm_;
     }
 
     // Queues one row of the archive of sent files, as a generator does.
-    void enfileira(const char* tabela, const char* chave) {
+    void enfileira(const char* tabela, const char* chave)
+    {
         dm().AbreArqAudesp();
         auto& fila = dm().CdsArqAudesp;
         fila.append();
@@ -72,7 +78,8 @@ protected:
     std::unique_ptr<teste::TdmDeTeste> dm_;
 };
 
-TEST_F(TDMTest, AbreLendoOClienteEDefineOExercicioDaSessao) {
+TEST_F(TDMTest, AbreLendoOClienteEDefineOExercicioDaSessao)
+{
     conexao().execute("UPDATE CADCLI SET MEXER = '2013', EST = 'SP'");
     TDM& d = dm();
     EXPECT_TRUE(TDM::Existe());
@@ -90,7 +97,8 @@ TEST_F(TDMTest, AbreLendoOClienteEDefineOExercicioDaSessao) {
     EXPECT_THROW(TDM::DM(), std::logic_error);
 }
 
-TEST_F(TDMTest, BancoInacessivelFalhaNaCriacao) {
+TEST_F(TDMTest, BancoInacessivelFalhaNaCriacao)
+{
     BancosTDM b;
     b.atual = parametros();
     b.atual.database = (pasta() / "NAO_EXISTE.FDB").string();
@@ -98,7 +106,8 @@ TEST_F(TDMTest, BancoInacessivelFalhaNaCriacao) {
     EXPECT_FALSE(TDM::Existe());
 }
 
-TEST_F(TDMTest, CdsClienteGravaATravaNoRegistroDoCliente) {
+TEST_F(TDMTest, CdsClienteGravaATravaNoRegistroDoCliente)
+{
     TDM& d = dm();
     d.CdsCliente.open();
     d.CdsCliente.edit();
@@ -108,7 +117,8 @@ TEST_F(TDMTest, CdsClienteGravaATravaNoRegistroDoCliente) {
     EXPECT_EQ(textoDe(conexao().scalar("SELECT TRAVA FROM CADCLI")), "31/03/2022");
 }
 
-TEST_F(TDMTest, RetornaParametroAparadoOuVazio) {
+TEST_F(TDMTest, RetornaParametroAparadoOuVazio)
+{
     conexao().execute("INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR) "
                       "VALUES (-1, 'CONTAS', 'RPPS_G_P', ' G ')");
     EXPECT_EQ(dm().RETORNA_PARAMETRO("CONTAS", "RPPS_G_P"), "G");
@@ -116,7 +126,8 @@ TEST_F(TDMTest, RetornaParametroAparadoOuVazio) {
     EXPECT_EQ(dm().RETORNA_PARAMETRO("OUTRO", "RPPS_G_P"), "");
 }
 
-TEST_F(TDMTest, PacoteGravadoNoBancoVoltaIgual) {
+TEST_F(TDMTest, PacoteGravadoNoBancoVoltaIgual)
+{
     db::Dataset original("BG");
     original.setFieldDefs({db::FieldDef::text("CONTA", 21), db::FieldDef::of("UG", db::FieldType::Int32),
                            db::FieldDef::decimal("SALDO", 18, 2), db::FieldDef::of("DATA", db::FieldType::Date),
@@ -158,7 +169,8 @@ TEST_F(TDMTest, PacoteGravadoNoBancoVoltaIgual) {
     EXPECT_EQ(lido.recordCount(), 1);
 }
 
-TEST_F(TDMTest, CarregarPacoteInexistenteEhUmErroClaro) {
+TEST_F(TDMTest, CarregarPacoteInexistenteEhUmErroClaro)
+{
     db::Dataset lido;
     try {
         dm().LOAD_XML_DB(lido, "NAO_EXISTE.XML");
@@ -169,9 +181,11 @@ TEST_F(TDMTest, CarregarPacoteInexistenteEhUmErroClaro) {
     EXPECT_FALSE(lido.active());
 }
 
-TEST_F(TDMTest, CarregaArqGravaOArquivoEmCadaLinhaDaFila) {
+TEST_F(TDMTest, CarregaArqGravaOArquivoEmCadaLinhaDaFila)
+{
     const fs::path arquivo = pasta() / "LIC.xml";
-    const std::string texto = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Licitacao>Aquisição de café</Licitacao>\n";
+    const std::string texto =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Licitacao>Aquisição de café</Licitacao>\n";
     escreveBytes(arquivo, utf8ToLatin1(texto));
     enfileira("CADLIC", "2");
     enfileira("CADLIC", "1");
@@ -181,8 +195,8 @@ TEST_F(TDMTest, CarregaArqGravaOArquivoEmCadaLinhaDaFila) {
     EXPECT_TRUE(dialogos_->chamadas.empty()) << testing::PrintToString(dialogos_->textos());
     EXPECT_FALSE(dm().CdsArqAudesp.active()) << "the queue is closed at the end";
     EXPECT_FALSE(conexao().inTransaction());
-    const db::QueryResult r =
-        conexao().query("SELECT CODIGO, TABELA, CHAVE, USUARIO, DATA, HORA, ARQUIVO FROM AUDESP4_ARQUIVOS ORDER BY CODIGO");
+    const db::QueryResult r = conexao().query(
+        "SELECT CODIGO, TABELA, CHAVE, USUARIO, DATA, HORA, ARQUIVO FROM AUDESP4_ARQUIVOS ORDER BY CODIGO");
     ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(textoDe(r.rows[0][2]) + textoDe(r.rows[1][2]), "21") << "every queued row, once";
     EXPECT_GT(inteiroDe(r.rows[0][0]), 0) << "the database gives CODIGO";
@@ -196,13 +210,15 @@ TEST_F(TDMTest, CarregaArqGravaOArquivoEmCadaLinhaDaFila) {
     }
 }
 
-TEST_F(TDMTest, CarregaArqComAFilaFechadaNaoFazNada) {
+TEST_F(TDMTest, CarregaArqComAFilaFechadaNaoFazNada)
+{
     dm().AUDESP4_CARREGA_ARQ(pasta() / "NAO_EXISTE.xml", Date(2023, 5, 4), Time(10, 0, 0));
     EXPECT_TRUE(dialogos_->chamadas.empty());
     EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS")), 0);
 }
 
-TEST_F(TDMTest, FilaDescartadaNaoRecebeOArquivoSeguinte) {
+TEST_F(TDMTest, FilaDescartadaNaoRecebeOArquivoSeguinte)
+{
     enfileira("CADLIC", "1");
     dm().DescartaArqAudesp();
     const fs::path arquivo = pasta() / "OUTRO.xml";
@@ -214,20 +230,21 @@ TEST_F(TDMTest, FilaDescartadaNaoRecebeOArquivoSeguinte) {
     EXPECT_EQ(textoDe(r.rows[0][0]), "AJUSTE_AUDESP");
 }
 
-TEST_F(TDMTest, CarregaArqComAFilaVaziaNaoLeOArquivo) {
+TEST_F(TDMTest, CarregaArqComAFilaVaziaNaoLeOArquivo)
+{
     dm().AbreArqAudesp();
     dm().AUDESP4_CARREGA_ARQ(pasta() / "NAO_EXISTE.xml", Date(2023, 5, 4), Time(10, 0, 0));
     EXPECT_TRUE(dialogos_->chamadas.empty());
     EXPECT_FALSE(dm().CdsArqAudesp.active());
 }
 
-TEST_F(TDMTest, CarregaArqDesfazTudoQuandoUmaLinhaERecusada) {
-    conexao().executeScript(
-        "CREATE EXCEPTION E_RECUSA 'linha recusada';\n"
-        "SET TERM ^ ;\n"
-        "CREATE TRIGGER TBI_RECUSA FOR AUDESP4_ARQUIVOS ACTIVE BEFORE INSERT POSITION 10 AS\n"
-        "BEGIN IF (NEW.TABELA = 'RECUSA') THEN EXCEPTION E_RECUSA; END^\n"
-        "SET TERM ; ^\n");
+TEST_F(TDMTest, CarregaArqDesfazTudoQuandoUmaLinhaERecusada)
+{
+    conexao().executeScript("CREATE EXCEPTION E_RECUSA 'linha recusada';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER TBI_RECUSA FOR AUDESP4_ARQUIVOS ACTIVE BEFORE INSERT POSITION 10 AS\n"
+                            "BEGIN IF (NEW.TABELA = 'RECUSA') THEN EXCEPTION E_RECUSA; END^\n"
+                            "SET TERM ; ^\n");
     const fs::path arquivo = pasta() / "AJUSTE.xml";
     escreveBytes(arquivo, "<Ajuste/>");
     enfileira("AJUSTE_AUDESP", "1");
@@ -243,7 +260,8 @@ TEST_F(TDMTest, CarregaArqDesfazTudoQuandoUmaLinhaERecusada) {
     EXPECT_EQ(dialogos_->chamadas[0].texto.rfind("Erro ao Gravar Log dos Arquivos !!!\r", 0), 0u);
 }
 
-TEST_F(TDMTest, CarregaArqComArquivoIlegivelMostraOErroEFechaAFila) {
+TEST_F(TDMTest, CarregaArqComArquivoIlegivelMostraOErroEFechaAFila)
+{
     enfileira("CADLIC", "1");
     const fs::path ausente = pasta() / "NAO_EXISTE.xml";
     EXPECT_NO_THROW(dm().AUDESP4_CARREGA_ARQ(ausente, Date(2023, 5, 4), Time(10, 0, 0)));
@@ -257,7 +275,8 @@ TEST_F(TDMTest, CarregaArqComArquivoIlegivelMostraOErroEFechaAFila) {
     EXPECT_EQ(dm().CdsArqAudesp.recordCount(), 1) << "the next queue starts empty";
 }
 
-TEST_F(TDMTest, VerificaAssinaturaSemDefinicaoPergunta) {
+TEST_F(TDMTest, VerificaAssinaturaSemDefinicaoPergunta)
+{
     dialogos_->responde(ResultadoModal::mrYes);
     EXPECT_FALSE(dm().VerificaAssinatura(1)) << "Yes: the caller opens the definition";
     ASSERT_EQ(dialogos_->chamadas.size(), 1u);
@@ -268,7 +287,8 @@ TEST_F(TDMTest, VerificaAssinaturaSemDefinicaoPergunta) {
     EXPECT_TRUE(dm().VerificaAssinatura(1)) << "No: go on without signatures";
 }
 
-TEST_F(TDMTest, VerificaAssinaturaComDefinicaoDaEntidade) {
+TEST_F(TDMTest, VerificaAssinaturaComDefinicaoDaEntidade)
+{
     db::Dataset defs;
     DefineCamposAssinatura(defs);
     defs.createDataSet();
@@ -288,7 +308,8 @@ TEST_F(TDMTest, VerificaAssinaturaComDefinicaoDaEntidade) {
     EXPECT_EQ(dialogos_->chamadas.size(), 1u) << "another entity has no definition";
 }
 
-TEST_F(TDMTest, RecentesGuardaCadaArquivoUmaVezOMaisNovoPorUltimo) {
+TEST_F(TDMTest, RecentesGuardaCadaArquivoUmaVezOMaisNovoPorUltimo)
+{
     dm();
     const fs::path recentes = pastaDados() / "ARQAUDESPRECENTE.XML";
     EXPECT_FALSE(fs::exists(recentes));
@@ -311,7 +332,8 @@ TEST_F(TDMTest, RecentesGuardaCadaArquivoUmaVezOMaisNovoPorUltimo) {
     EXPECT_FALSE(static_cast<bool>(sessao().RegistraArquivoRecente)) << "the hook goes with the module";
 }
 
-TEST_F(TDMTest, RecentesNaoApagaUmArquivoDanificado) {
+TEST_F(TDMTest, RecentesNaoApagaUmArquivoDanificado)
+{
     dm();
     const fs::path recentes = pastaDados() / "ARQAUDESPRECENTE.XML";
     escreveBytes(recentes, "isto não é um pacote");
@@ -321,7 +343,8 @@ TEST_F(TDMTest, RecentesNaoApagaUmArquivoDanificado) {
     EXPECT_EQ(conteudo, "isto não é um pacote");
 }
 
-TEST_F(TDMTest, VersaoELogDoPlanoPelaSessao) {
+TEST_F(TDMTest, VersaoELogDoPlanoPelaSessao)
+{
     EXPECT_EQ(dm().VerificaVersao(), "");
     sessao().KOVA_Login = "ANA";
     dm().GravaLogPcasp("02", "XML_CONTABIL");
@@ -333,7 +356,8 @@ TEST_F(TDMTest, VersaoELogDoPlanoPelaSessao) {
     EXPECT_EQ(textoDe(r.rows[0][4]), "ANA");
 }
 
-TEST_F(TDMTest, CorrelacaoDeContasDoEstadoEAno) {
+TEST_F(TDMTest, CorrelacaoDeContasDoEstadoEAno)
+{
     auto& p = plano_->conexao();
     p.execute("INSERT INTO CORRELACAO (UF, ANO, CONTAANTERIOR, CONTAATUAL, INVERTE_ORIGEM) "
               "VALUES ('SP', '2013', '111110100', '111111100', 'S')");
@@ -359,7 +383,8 @@ TEST_F(TDMTest, CorrelacaoDeContasDoEstadoEAno) {
         << "state and year are bound values";
 }
 
-TEST_F(TDMTest, CdsEntidadeTrazAsEntidadesComMovimentoEmOrdem) {
+TEST_F(TDMTest, CdsEntidadeTrazAsEntidadesComMovimentoEmOrdem)
+{
     auto& c = conexao();
     for (int e : {4, 1, 2, 3})
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP) VALUES (:E, 'X', :C)",
@@ -383,19 +408,24 @@ TEST_F(TDMTest, CdsEntidadeTrazAsEntidadesComMovimentoEmOrdem) {
     EXPECT_EQ(inteiroDe(c.scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 4")), 6294);
 }
 
-TEST_F(TDMTest, CorrelacaoDeReceitaDoExercicioComCacheRecarregavel) {
+TEST_F(TDMTest, CorrelacaoDeReceitaDoExercicioComCacheRecarregavel)
+{
     conexao().execute("UPDATE CADCLI SET EST = 'SP', MEXER = '2022'");
     auto& p = plano_->conexao();
-    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2022', '11125001', '1112500100')");
-    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2021', '17180101', 'ANO ERRADO')");
-    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('MG', '2022', '17180101', 'UF ERRADA')");
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2022', '11125001', "
+              "'1112500100')");
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2021', '17180101', 'ANO "
+              "ERRADO')");
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('MG', '2022', '17180101', 'UF "
+              "ERRADA')");
     TDM& d = dm();
     EXPECT_EQ(d.Retorna_codre_correlacao("1.1.1.2.50.01", true, false), "1112500100") << "the digits are looked up";
     EXPECT_FALSE(d.ConexaoPCASP.isOpen()) << "the chart connection is closed after the load";
     EXPECT_EQ(d.Retorna_codre_correlacao("1718.01.01", false, false), "");
     EXPECT_EQ(d.Retorna_codre_correlacao("1718.01.01", false, true), "17180101");
 
-    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2022', '17180101', '1718010100')");
+    p.execute("INSERT INTO CORRELACAO_RECEITA (UF, ANO, CODRE_ANT, CODRE_ATUAL) VALUES ('SP', '2022', '17180101', "
+              "'1718010100')");
     EXPECT_EQ(d.Retorna_codre_correlacao("17180101", false, true), "17180101") << "the cache is kept";
     EXPECT_EQ(d.Retorna_codre_correlacao("17180101", true, true), "1718010100") << "reloaded on request";
 
@@ -408,7 +438,8 @@ public:
     using TdmBase::TdmBase;
 };
 
-TEST_F(TDMTest, TdmBaseTrabalhaNaConexaoPrincipalComSuaTransacao) {
+TEST_F(TDMTest, TdmBaseTrabalhaNaConexaoPrincipalComSuaTransacao)
+{
     {
         TdmTeste modulo(dm());
         modulo.TD.Inicia(modulo.Conexao());
@@ -432,7 +463,8 @@ TEST_F(TDMTest, TdmBaseTrabalhaNaConexaoPrincipalComSuaTransacao) {
     EXPECT_EQ(textoDe(conexao().scalar("SELECT CLNT1 FROM CADCLI")), "FICA");
 }
 
-TEST(TSQLQuerySemConexao, ExecutarSemConexaoEhErroDeUso) {
+TEST(TSQLQuerySemConexao, ExecutarSemConexaoEhErroDeUso)
+{
     TSQLQuery q("q");
     q.setCommandText("DELETE FROM CADCLI");
     try {
@@ -443,11 +475,13 @@ TEST(TSQLQuerySemConexao, ExecutarSemConexaoEhErroDeUso) {
     }
 }
 
-TEST(BancosDaConfiguracao, LeOsBancosDoKovaIni) {
+TEST(BancosDaConfiguracao, LeOsBancosDoKovaIni)
+{
     const fs::path pasta = teste::TestDatabase::newTempFolder("audesp-kova");
     escreveBytes(pasta / "KOVA.INI",
                  "[KOVA]\r\nANO=2022\r\nUSUARIO=SYSDBA\r\nSERVIDOR=\r\n[CAMINHOS]\r\nD=" + (pasta / "dados/").string() +
-                     "\r\nBANCO2022=/b/KOVA2022.FDB\r\nBANCO2021=/b/KOVA2021.FDB\r\nPCASP=/b/TCE_PCASP.FDB\r\nTCE=/b/TCE.FDB\r\n");
+                     "\r\nBANCO2022=/b/KOVA2022.FDB\r\nBANCO2021=/b/KOVA2021.FDB\r\nPCASP=/b/TCE_PCASP.FDB\r\nTCE=/b/"
+                     "TCE.FDB\r\n");
     const ConfiguracaoSuite suite(pasta / "KOVA.INI");
     const BancosTDM b = BancosTDM::DaConfiguracao(suite, 2022);
     EXPECT_EQ(b.atual.database, "/b/KOVA2022.FDB");
@@ -466,18 +500,20 @@ TEST(BancosDaConfiguracao, LeOsBancosDoKovaIni) {
     fs::remove_all(pasta);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp
 
 namespace audesp {
 namespace {
 
-TEST(TestaConexao, AbreOBancoDaPastaDoCodigo) {
+TEST(TestaConexao, AbreOBancoDaPastaDoCodigo)
+{
     teste::BancoDeTesteAvulso banco;
     const std::filesystem::path pasta = banco.pasta();
     const std::string nome = banco.arquivo().filename().string();
-    escreveBytes(pasta / "KOVA.INI", "[KOVA]\r\nUSUARIO=SYSDBA\r\n[CAMINHOS]\r\nDA=" + banco.arquivo().parent_path().string() +
-                                         "/\r\nBA=" + (pasta / "vazia").string() + "/\r\n");
+    escreveBytes(pasta / "KOVA.INI",
+                 "[KOVA]\r\nUSUARIO=SYSDBA\r\n[CAMINHOS]\r\nDA=" + banco.arquivo().parent_path().string() +
+                     "/\r\nBA=" + (pasta / "vazia").string() + "/\r\n");
     const ConfiguracaoSuite suite(pasta / "KOVA.INI");
     EXPECT_TRUE(TestaConexao(suite, nome, "DA"));
     EXPECT_FALSE(TestaConexao(suite, "NAO_EXISTE.FDB", "DA"));
@@ -485,20 +521,22 @@ TEST(TestaConexao, AbreOBancoDaPastaDoCodigo) {
     EXPECT_FALSE(TestaConexao(suite, nome, "XX")) << "a path code that is not configured";
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp
 
 namespace audesp {
 namespace {
 
 class PortalTest : public TDMTest {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         sessao().KOVA_Usuario = usuarioAntes_;
         TDMTest::TearDown();
     }
     std::string usuarioAntes_ = sessao().KOVA_Usuario;
-    std::vector<std::vector<db::Value>> publicados() {
+    std::vector<std::vector<db::Value>> publicados()
+    {
         return conexao()
             .query("SELECT ENTIDADE, GRUPO, SIGLA, SUBGRUPO, TITULO, PERIODO, NOMEARQUIVO, ARQUIVO, USUARIO "
                    "FROM PORTAL_ARQUIVOS ORDER BY CODIGO")
@@ -506,13 +544,14 @@ protected:
     }
 };
 
-TEST_F(PortalTest, RelatorioPublicadoGuardaOPdfComSuaIdentificacao) {
+TEST_F(PortalTest, RelatorioPublicadoGuardaOPdfComSuaIdentificacao)
+{
     sessao().KOVA_Usuario = "MARIA";
     dialogos_->responde(ResultadoModal::mrYes);
     const std::string pdf = std::string("%PDF-1.4\n\x00\xFF fim", 15);
     fs::path gerado;
-    EXPECT_TRUE(dm().SALVA_WEB(7, "BAL_VERIFIC", "RELPRESTACAO", "AUDESP-BALANCETE CONTA CONTABIL ISOLADO",
-                               "03-MARÇO", [&](const fs::path& arquivo) {
+    EXPECT_TRUE(dm().SALVA_WEB(7, "BAL_VERIFIC", "RELPRESTACAO", "AUDESP-BALANCETE CONTA CONTABIL ISOLADO", "03-MARÇO",
+                               [&](const fs::path& arquivo) {
                                    gerado = arquivo;
                                    escreveBytes(arquivo, pdf);
                                }));
@@ -528,7 +567,8 @@ TEST_F(PortalTest, RelatorioPublicadoGuardaOPdfComSuaIdentificacao) {
     EXPECT_FALSE(fs::exists(gerado)) << "the temporary PDF is removed";
 }
 
-TEST_F(PortalTest, SemConfirmacaoNadaEhImpressoNemGravado) {
+TEST_F(PortalTest, SemConfirmacaoNadaEhImpressoNemGravado)
+{
     dialogos_->responde(ResultadoModal::mrNo);
     bool imprimiu = false;
     EXPECT_FALSE(dm().SALVA_WEB(std::nullopt, "BAL_VERIFIC_CONJ", "RELPRESTACAO", "T", "01-JANEIRO",
@@ -537,7 +577,8 @@ TEST_F(PortalTest, SemConfirmacaoNadaEhImpressoNemGravado) {
     EXPECT_TRUE(publicados().empty());
 }
 
-TEST_F(PortalTest, FalhaDaImpressaoViraMensagemENaoGravaNada) {
+TEST_F(PortalTest, FalhaDaImpressaoViraMensagemENaoGravaNada)
+{
     dialogos_->responde(ResultadoModal::mrYes);
     EXPECT_FALSE(dm().SALVA_WEB(1, "BAL_VERIFIC", "RELPRESTACAO", "T", "01-JANEIRO",
                                 [](const fs::path&) { throw std::runtime_error("impressora indisponível"); }));
@@ -547,12 +588,13 @@ TEST_F(PortalTest, FalhaDaImpressaoViraMensagemENaoGravaNada) {
     EXPECT_TRUE(publicados().empty());
 }
 
-TEST_F(PortalTest, AnexoExportadoEhArquivadoNoGrupoDoTribunal) {
+TEST_F(PortalTest, AnexoExportadoEhArquivadoNoGrupoDoTribunal)
+{
     dialogos_->responde(ResultadoModal::mrYes);
     const fs::path anexo = pasta() / "TCEPI_ANX16_03.PDF";
     escreveBytes(anexo, "%PDF anexo");
-    EXPECT_TRUE(dm().SALVA_WEB_TCE("RELPRESTACAO", "ANX16", "TCE - Anexo 16 - Demonstrativo Analítico", "03 - MARÇO",
-                                   anexo));
+    EXPECT_TRUE(
+        dm().SALVA_WEB_TCE("RELPRESTACAO", "ANX16", "TCE - Anexo 16 - Demonstrativo Analítico", "03 - MARÇO", anexo));
     const auto linhas = publicados();
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_TRUE(db::isNull(linhas[0][0]));
@@ -565,5 +607,5 @@ TEST_F(PortalTest, AnexoExportadoEhArquivadoNoGrupoDoTribunal) {
     EXPECT_EQ(publicados().size(), 1u);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/BancoDeTeste.h"
 #include "data/TTransacao.h"
 #include "data/Valores.h"
+#include "support/BancoDeTeste.h"
 
 namespace audesp {
 namespace {
@@ -12,7 +12,8 @@ protected:
     std::string nomeDoCliente() { return data::textoDe(conexao().scalar("SELECT CLNT1 FROM CADCLI")); }
 };
 
-TEST_F(TTransacaoTest, CommitGravaERollbackDesfaz) {
+TEST_F(TTransacaoTest, CommitGravaERollbackDesfaz)
+{
     TTransacao t;
     EXPECT_FALSE(t.Ativa());
     t.Inicia(conexao());
@@ -30,7 +31,8 @@ TEST_F(TTransacaoTest, CommitGravaERollbackDesfaz) {
     EXPECT_NO_THROW(t.Commit());
 }
 
-TEST_F(TTransacaoTest, HandleDestruidoComTransacaoAbertaDesfaz) {
+TEST_F(TTransacaoTest, HandleDestruidoComTransacaoAbertaDesfaz)
+{
     {
         TTransacao t;
         t.Inicia(conexao());
@@ -40,7 +42,8 @@ TEST_F(TTransacaoTest, HandleDestruidoComTransacaoAbertaDesfaz) {
     EXPECT_EQ(nomeDoCliente(), "");
 }
 
-TEST_F(TTransacaoTest, TransacaoJaAtivaEAproveitadaNaoAninhada) {
+TEST_F(TTransacaoTest, TransacaoJaAtivaEAproveitadaNaoAninhada)
+{
     conexao().startTransaction();
     conexao().execute("UPDATE CADCLI SET CLNT1 = 'DE FORA'");
     TTransacao t;
@@ -58,5 +61,5 @@ TEST_F(TTransacaoTest, TransacaoJaAtivaEAproveitadaNaoAninhada) {
     EXPECT_EQ(data::textoDe(conexao().scalar("SELECT ENDERE FROM CADCLI")), "DE DENTRO");
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

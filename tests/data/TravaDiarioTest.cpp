@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/BancoDeTeste.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
+#include "support/BancoDeTeste.h"
 
 namespace audesp {
 namespace {
@@ -14,7 +14,8 @@ namespace {
 // entity (CADCLI.EMPRESA). Each has its own TRAVADIARIO and a TRAVA one month earlier.
 class TravaDiarioTest : public teste::BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         teste::BancoDeTeste::SetUp();
         auto& c = conexao();
         c.execute("UPDATE CADCLI SET EMPRESA = 4");
@@ -25,7 +26,8 @@ protected:
         insere(5, "S", nullptr, nullptr);
     }
 
-    void insere(int empresa, const char* gera, const char* travaDiario, const char* trava) {
+    void insere(int empresa, const char* gera, const char* travaDiario, const char* trava)
+    {
         db::Params p{{"EMPRESA", std::int64_t{empresa}}};
         p.set("GERA", gera ? db::Value{std::string(gera)} : db::Value{});
         p.set("TDO", travaDiario ? db::Value{Date::parse(travaDiario)} : db::Value{});
@@ -36,14 +38,16 @@ protected:
     }
 
     // "DD/MM/YYYY" or "" of the column of one entity.
-    std::string coluna(const char* nome, int empresa) {
+    std::string coluna(const char* nome, int empresa)
+    {
         const db::Value v = conexao().scalar(std::string("SELECT ") + nome + " FROM TABEMPRESA WHERE EMPRESA = :E",
                                              db::Params{{"E", std::int64_t{empresa}}});
         return data::textoDe(v);
     }
 };
 
-TEST_F(TravaDiarioTest, DestravaUmaEntidadeDevolveSuaDataEApagaSoEla) {
+TEST_F(TravaDiarioTest, DestravaUmaEntidadeDevolveSuaDataEApagaSoEla)
+{
     std::string trava = "lixo";
     DestravaDiario(conexao(), "TDO", "1", false, trava);
     EXPECT_EQ(trava, "31/03/2022");
@@ -52,7 +56,8 @@ TEST_F(TravaDiarioTest, DestravaUmaEntidadeDevolveSuaDataEApagaSoEla) {
     EXPECT_EQ(coluna("TRAVADIARIO", 2), "30/04/2022");
 }
 
-TEST_F(TravaDiarioTest, DestravaTraTrabalhaNaColunaTrava) {
+TEST_F(TravaDiarioTest, DestravaTraTrabalhaNaColunaTrava)
+{
     std::string trava;
     DestravaDiario(conexao(), "TRA", "2", false, trava);
     EXPECT_EQ(trava, "31/03/2022");
@@ -60,7 +65,8 @@ TEST_F(TravaDiarioTest, DestravaTraTrabalhaNaColunaTrava) {
     EXPECT_EQ(coluna("TRAVADIARIO", 2), "30/04/2022");
 }
 
-TEST_F(TravaDiarioTest, DestravaConjuntoDevolveAMaiorDataDasEntidadesAudespEDoCliente) {
+TEST_F(TravaDiarioTest, DestravaConjuntoDevolveAMaiorDataDasEntidadesAudespEDoCliente)
+{
     std::string trava;
     DestravaDiario(conexao(), "TDO", "", true, trava);
     EXPECT_EQ(trava, "30/04/2022");
@@ -68,14 +74,16 @@ TEST_F(TravaDiarioTest, DestravaConjuntoDevolveAMaiorDataDasEntidadesAudespEDoCl
     EXPECT_EQ(coluna("TRAVADIARIO", 3), "31/07/2022") << "an entity outside the set keeps its lock";
 }
 
-TEST_F(TravaDiarioTest, DestravaSemDataDeixaTravaVaziaENadaMuda) {
+TEST_F(TravaDiarioTest, DestravaSemDataDeixaTravaVaziaENadaMuda)
+{
     std::string trava = "01/01/2000";
     DestravaDiario(conexao(), "TDO", "5", false, trava);
     EXPECT_EQ(trava, "");
     EXPECT_EQ(coluna("TRAVADIARIO", 1), "31/03/2022");
 }
 
-TEST_F(TravaDiarioTest, TravaDevolveADataSalvaDepoisDoDestrava) {
+TEST_F(TravaDiarioTest, TravaDevolveADataSalvaDepoisDoDestrava)
+{
     std::string trava;
     DestravaDiario(conexao(), "TDO", "", true, trava);
     TravaDiario(conexao(), "TDO", "", trava, true);
@@ -83,7 +91,8 @@ TEST_F(TravaDiarioTest, TravaDevolveADataSalvaDepoisDoDestrava) {
     EXPECT_EQ(coluna("TRAVADIARIO", 3), "31/07/2022");
 }
 
-TEST_F(TravaDiarioTest, DataPosteriorGravadaNoMeioTempoPermanece) {
+TEST_F(TravaDiarioTest, DataPosteriorGravadaNoMeioTempoPermanece)
+{
     std::string trava;
     DestravaDiario(conexao(), "TDO", "1", false, trava);
     conexao().execute("UPDATE TABEMPRESA SET TRAVADIARIO = '31.05.2022' WHERE EMPRESA = 1");
@@ -91,7 +100,8 @@ TEST_F(TravaDiarioTest, DataPosteriorGravadaNoMeioTempoPermanece) {
     EXPECT_EQ(coluna("TRAVADIARIO", 1), "31/05/2022");
 }
 
-TEST_F(TravaDiarioTest, DataPosteriorDeUmaEntidadeDoConjuntoMantemTodoOConjunto) {
+TEST_F(TravaDiarioTest, DataPosteriorDeUmaEntidadeDoConjuntoMantemTodoOConjunto)
+{
     std::string trava;
     DestravaDiario(conexao(), "TDO", "", true, trava);
     conexao().execute("UPDATE TABEMPRESA SET TRAVADIARIO = '31.05.2022' WHERE EMPRESA = 2");
@@ -100,7 +110,8 @@ TEST_F(TravaDiarioTest, DataPosteriorDeUmaEntidadeDoConjuntoMantemTodoOConjunto)
     EXPECT_EQ(coluna("TRAVADIARIO", 2), "31/05/2022");
 }
 
-TEST_F(TravaDiarioTest, DataIgualAtualEGravadaEDataAnteriorNao) {
+TEST_F(TravaDiarioTest, DataIgualAtualEGravadaEDataAnteriorNao)
+{
     TravaDiario(conexao(), "TDO", "1", "31/03/2022", false);
     EXPECT_EQ(coluna("TRAVADIARIO", 1), "31/03/2022");
     TravaDiario(conexao(), "TDO", "1", "28/02/2022", false);
@@ -109,14 +120,16 @@ TEST_F(TravaDiarioTest, DataIgualAtualEGravadaEDataAnteriorNao) {
     EXPECT_EQ(coluna("TRAVADIARIO", 1), "30/04/2022");
 }
 
-TEST_F(TravaDiarioTest, TravaVaziaNaoMudaNada) {
+TEST_F(TravaDiarioTest, TravaVaziaNaoMudaNada)
+{
     TravaDiario(conexao(), "TDO", "5", "", false);
     EXPECT_EQ(coluna("TRAVADIARIO", 5), "");
     TravaDiario(conexao(), "TDO", "1", "  ", false);
     EXPECT_EQ(coluna("TRAVADIARIO", 1), "31/03/2022");
 }
 
-TEST_F(TravaDiarioTest, EntradasInvalidasSaoRecusadasSemMudarNada) {
+TEST_F(TravaDiarioTest, EntradasInvalidasSaoRecusadasSemMudarNada)
+{
     std::string trava;
     EXPECT_THROW(DestravaDiario(conexao(), "XYZ", "1", false, trava), std::invalid_argument);
     EXPECT_THROW(DestravaDiario(conexao(), "TDO", "1 OR 1=1", false, trava), std::invalid_argument);
@@ -125,5 +138,5 @@ TEST_F(TravaDiarioTest, EntradasInvalidasSaoRecusadasSemMudarNada) {
     EXPECT_EQ(coluna("TRAVADIARIO", 2), "30/04/2022");
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -9,7 +9,8 @@ namespace {
 
 class UsuarioSessaoTest : public BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         BancoDeTeste::SetUp();
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, CPF) VALUES ('ana', 'ANA SOUZA', '529.982.247-25')");
         conexao().execute("INSERT INTO SENHA (LOGIN, NOME, ATIVO) VALUES ('BETO', NULL, 'S')");
@@ -22,7 +23,8 @@ private:
     Sessao sessao_;
 };
 
-TEST_F(UsuarioSessaoTest, ActiveLoginsAndTheUserOfALoginInAnyCase) {
+TEST_F(UsuarioSessaoTest, ActiveLoginsAndTheUserOfALoginInAnyCase)
+{
     EXPECT_EQ(LoginsAtivos(conexao()), (std::vector<std::string>{"BETO", "ana"}));
     ASSERT_TRUE(DefineUsuarioDaSessao(sessao(), conexao(), "ANA"));
     EXPECT_EQ(sessao().KOVA_Login, "ana");
@@ -32,7 +34,8 @@ TEST_F(UsuarioSessaoTest, ActiveLoginsAndTheUserOfALoginInAnyCase) {
     EXPECT_EQ(sessao().KOVA_Usuario, "BETO") << "no name: the login stands for it";
 }
 
-TEST_F(UsuarioSessaoTest, MasterIsTheSuitesUserAndAnUnknownLoginChangesNothing) {
+TEST_F(UsuarioSessaoTest, MasterIsTheSuitesUserAndAnUnknownLoginChangesNothing)
+{
     ASSERT_TRUE(DefineUsuarioDaSessao(sessao(), conexao(), "master"));
     EXPECT_EQ(sessao().KOVA_Login, "MASTER");
     EXPECT_EQ(sessao().KOVA_CPF, "");
@@ -40,5 +43,5 @@ TEST_F(UsuarioSessaoTest, MasterIsTheSuitesUserAndAnUnknownLoginChangesNothing) 
     EXPECT_EQ(sessao().KOVA_Login, "MASTER");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -26,12 +26,14 @@ TEST(IntegerTexts, EveryReaderGivesTheOneMessageAndTheDataReaderTheOneType)
             EXPECT_EQ(e.what(), esperado);
         }
         EXPECT_THROW(StrToInt64(texto), ErroConversao) << texto;
-        if (*texto) { EXPECT_EQ(erroDe([&] { ds.field("N").setText(texto); }).what(), esperado); }
+        if (*texto) {
+            EXPECT_EQ(erroDe([&] { ds.field("N").setText(texto); }).what(), esperado);
+        }
     }
     EXPECT_EQ(data::inteiroDe(db::Value{std::string("\t 42\r\n")}), 42) << "blanks and control characters around";
     ds.field("N").setText("\t 42\r\n");
     EXPECT_EQ(ds.field("N").asInteger(), 42);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

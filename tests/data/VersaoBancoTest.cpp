@@ -2,22 +2,23 @@
 
 #include <string>
 
-#include "support/BancoDeTeste.h"
 #include "data/VersaoBanco.h"
+#include "support/BancoDeTeste.h"
 
 namespace audesp {
 namespace {
 
 struct CasoVersao {
     const char* nome;
-    int versaoBanco;  // -1: table VERSAO left empty
-    int versaoPlano;  // -1: table VERSAO of the chart left empty
+    int versaoBanco;     // -1: table VERSAO left empty
+    int versaoPlano;     // -1: table VERSAO of the chart left empty
     const char* trecho;  // expected part of the failure text; "" when the check passes
 };
 
 class VersaoBancoTest : public teste::BancoDeTeste, public ::testing::WithParamInterface<CasoVersao> {};
 
-TEST_P(VersaoBancoTest, Verifica) {
+TEST_P(VersaoBancoTest, Verifica)
+{
     const CasoVersao& caso = GetParam();
     teste::BancoPlano plano;
     conexao().execute("DELETE FROM VERSAO");
@@ -41,14 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, VersaoBancoTest,
     ::testing::Values(
         CasoVersao{"AmbasNoMinimo", 15663, 2469, ""}, CasoVersao{"AmbasAcima", 16000, 2700, ""},
-        CasoVersao{"BancoAntigo", 15662, 2469, "A versão do banco de dados (15662) é anterior à exigida por este módulo (15663)"},
+        CasoVersao{"BancoAntigo", 15662, 2469,
+                   "A versão do banco de dados (15662) é anterior à exigida por este módulo (15663)"},
         CasoVersao{"BancoSemVersao", -1, 2469, "A versão do banco de dados (0)"},
         CasoVersao{"PlanoAntigo", 15663, 2468,
                    "A versão do banco do plano de contas TCE_PCASP (2468) é anterior à exigida por este módulo (2469)"},
         CasoVersao{"PlanoSemVersao", 15663, -1, "TCE_PCASP (0)"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(VersaoBancoSemPlano, PlanoInacessivelDaUmaMensagemClara) {
+TEST(VersaoBancoSemPlano, PlanoInacessivelDaUmaMensagemClara)
+{
     teste::BancoDeTesteAvulso principal;
     db::ConnectionParams ausente = principal.parametros();
     ausente.database = (principal.pasta() / "NAO_EXISTE.FDB").string();
@@ -57,5 +60,5 @@ TEST(VersaoBancoSemPlano, PlanoInacessivelDaUmaMensagemClara) {
     EXPECT_EQ(falha.rfind("Não foi possível ler a versão do banco do plano de contas (TCE_PCASP): ", 0), 0u) << falha;
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -45,7 +45,7 @@ protected:
     TestDatabase banco;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ComandosPreparadosTest, AStatementRunManyTimesIsPreparedOnceAndBindsEachRunsValues)
 {

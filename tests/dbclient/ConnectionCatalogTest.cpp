@@ -13,7 +13,6 @@ using audesp::teste::TestDatabase;
 
 namespace {
 
-
 class ConnectionCatalog : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,7 +47,7 @@ INSERT INTO CONTA VALUES (2, '2.1', 'Fornecedores', -3.00);
     TestDatabase banco;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ConnectionCatalog, ExecutableProcedureReturnsItsOutputRow)
 {
@@ -69,7 +68,8 @@ TEST_F(ConnectionCatalog, ProcedureErrorsAndNamesThatAreNotIdentifiers)
 {
     EXPECT_EQ(erroDe([&] { c().executeProcedure("NAO_EXISTE", {}); }).category(), DbError::Category::Statement);
     EXPECT_EQ(erroDe([&] { c().executeProcedure("SOMA_SALDO", {}); }).category(), DbError::Category::Statement);
-    EXPECT_EQ(erroDe([&] { c().executeProcedure("ZERA(1); DROP TABLE CONTA", {}); }).category(), DbError::Category::Usage);
+    EXPECT_EQ(erroDe([&] { c().executeProcedure("ZERA(1); DROP TABLE CONTA", {}); }).category(),
+              DbError::Category::Usage);
     EXPECT_EQ(erroDe([&] { c().genId("GEN_CONTA, 1) FROM CONTA --"); }).category(), DbError::Category::Usage);
     EXPECT_TRUE(c().relationExists("CONTA"));
 }
@@ -80,8 +80,8 @@ TEST_F(ConnectionCatalog, SelectableProcedureInFromAndInAScalarSubquery)
     ASSERT_EQ(r.rows.size(), 2u);
     EXPECT_EQ(std::get<std::string>(r.rows[0][0]), "1.1");
     EXPECT_EQ(std::get<std::string>(r.rows[1][1]), "Bancos");
-    EXPECT_EQ(std::get<std::string>(c().scalar(
-                  "SELECT (SELECT FIRST 1 P.NOME FROM CONTAS_DA_UG(C.UG) P) FROM CONTA C WHERE C.UG = 2")),
+    EXPECT_EQ(std::get<std::string>(
+                  c().scalar("SELECT (SELECT FIRST 1 P.NOME FROM CONTAS_DA_UG(C.UG) P) FROM CONTA C WHERE C.UG = 2")),
               "Fornecedores");
 }
 
@@ -93,7 +93,8 @@ TEST_F(ConnectionCatalog, GeneratorsStepAndKeepTheirValueAcrossTransactions)
     EXPECT_EQ(c().genId("GEN_CONTA", 10), 12);
     c().rollback();  // generators are outside transactions
     EXPECT_EQ(c().genId("GEN_CONTA", 0), 12);
-    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT GEN_ID(GEN_CONTA, 1) AS CHAVE FROM CONTA WHERE CODIGO = '1.1'")), 13);
+    EXPECT_EQ(
+        std::get<std::int64_t>(c().scalar("SELECT GEN_ID(GEN_CONTA, 1) AS CHAVE FROM CONTA WHERE CODIGO = '1.1'")), 13);
     EXPECT_EQ(erroDe([&] { c().genId("GEN_NAO_EXISTE"); }).category(), DbError::Category::Statement);
 }
 

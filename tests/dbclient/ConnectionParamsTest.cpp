@@ -23,7 +23,7 @@ void PrintTo(const CasoSql& caso, std::ostream* os) { *os << caso.nome; }
 
 class NamedParameters : public ::testing::TestWithParam<CasoSql> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(NamedParameters, BecomePositionalMarkers)
 {
@@ -35,21 +35,38 @@ TEST_P(NamedParameters, BecomePositionalMarkers)
 INSTANTIATE_TEST_SUITE_P(
     Textos, NamedParameters,
     ::testing::Values(
-        CasoSql{"simples", "SELECT * FROM T WHERE A = :A AND B=:b_2", "SELECT * FROM T WHERE A = ? AND B=?", {"A", "B_2"}},
+        CasoSql{
+            "simples", "SELECT * FROM T WHERE A = :A AND B=:b_2", "SELECT * FROM T WHERE A = ? AND B=?", {"A", "B_2"}},
         CasoSql{"repetido", "WHERE :Ano = ANO OR :ANO IS NULL", "WHERE ? = ANO OR ? IS NULL", {"ANO", "ANO"}},
-        CasoSql{"entre_apostrofos", "SELECT ':X', 'it''s :Y' FROM T WHERE C = :Z", "SELECT ':X', 'it''s :Y' FROM T WHERE C = ?", {"Z"}},
-        CasoSql{"identificador_com_aspas", "SELECT \"A:B\" FROM T WHERE \":C\" = :D", "SELECT \"A:B\" FROM T WHERE \":C\" = ?", {"D"}},
-        CasoSql{"comentario_de_linha", "SELECT 1 -- :NAO\nFROM T WHERE X = :SIM", "SELECT 1 -- :NAO\nFROM T WHERE X = ?", {"SIM"}},
-        CasoSql{"comentario_de_bloco", "SELECT /* :NAO\n :NAO2 */ :SIM FROM T", "SELECT /* :NAO\n :NAO2 */ ? FROM T", {"SIM"}},
+        CasoSql{"entre_apostrofos",
+                "SELECT ':X', 'it''s :Y' FROM T WHERE C = :Z",
+                "SELECT ':X', 'it''s :Y' FROM T WHERE C = ?",
+                {"Z"}},
+        CasoSql{"identificador_com_aspas",
+                "SELECT \"A:B\" FROM T WHERE \":C\" = :D",
+                "SELECT \"A:B\" FROM T WHERE \":C\" = ?",
+                {"D"}},
+        CasoSql{"comentario_de_linha",
+                "SELECT 1 -- :NAO\nFROM T WHERE X = :SIM",
+                "SELECT 1 -- :NAO\nFROM T WHERE X = ?",
+                {"SIM"}},
+        CasoSql{"comentario_de_bloco",
+                "SELECT /* :NAO\n :NAO2 */ :SIM FROM T",
+                "SELECT /* :NAO\n :NAO2 */ ? FROM T",
+                {"SIM"}},
         CasoSql{"dois_pontos_duplos", "SELECT A::B FROM T", "SELECT A::B FROM T", {}},
         CasoSql{"dois_pontos_soltos", "SELECT : A, :1 FROM T", "SELECT : A, :1 FROM T", {}},
         CasoSql{"nome_com_cifrao", "VALUES (:A$1,:B)", "VALUES (?,?)", {"A$1", "B"}},
         CasoSql{"no_fim", "WHERE X=:FIM", "WHERE X=?", {"FIM"}},
         CasoSql{"apostrofo_sem_fim", "SELECT ':A", "SELECT ':A", {}},
-        CasoSql{"corpo_de_procedimento", "CREATE PROCEDURE P (A INTEGER) AS BEGIN SELECT 1 FROM T INTO :A; END",
-                "CREATE PROCEDURE P (A INTEGER) AS BEGIN SELECT 1 FROM T INTO :A; END", {}},
-        CasoSql{"bloco_com_comentario", "/* x */ execute block as declare v int; begin select 1 from t into :v; end",
-                "/* x */ execute block as declare v int; begin select 1 from t into :v; end", {}}),
+        CasoSql{"corpo_de_procedimento",
+                "CREATE PROCEDURE P (A INTEGER) AS BEGIN SELECT 1 FROM T INTO :A; END",
+                "CREATE PROCEDURE P (A INTEGER) AS BEGIN SELECT 1 FROM T INTO :A; END",
+                {}},
+        CasoSql{"bloco_com_comentario",
+                "/* x */ execute block as declare v int; begin select 1 from t into :v; end",
+                "/* x */ execute block as declare v int; begin select 1 from t into :v; end",
+                {}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(ParamsValues, NamesAreCaseInsensitiveAndSetReplaces)
@@ -77,5 +94,7 @@ TEST(ParamsOnTheServer, ARepeatedNameBindsEveryPositionAndQuotedColonsStayText)
     // Parameters the text does not use are ignored.
     EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT COUNT(*) FROM T", {{"SOBRA", std::int64_t{1}}})), 2);
     // A type the server cannot describe takes the value's own type.
-    EXPECT_EQ(std::get<std::string>(c.scalar("SELECT CAST(:V AS VARCHAR(10)) FROM RDB$DATABASE", {{"V", std::string("é")}})), "é");
+    EXPECT_EQ(
+        std::get<std::string>(c.scalar("SELECT CAST(:V AS VARCHAR(10)) FROM RDB$DATABASE", {{"V", std::string("é")}})),
+        "é");
 }

@@ -20,7 +20,6 @@ using audesp::teste::TestDatabase;
 
 namespace {
 
-
 bool contem(const std::vector<std::string>& linhas, const std::string& trecho)
 {
     for (const auto& l : linhas)
@@ -30,10 +29,7 @@ bool contem(const std::vector<std::string>& linhas, const std::string& trecho)
 
 class ConnectionTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        c().execute("CREATE TABLE ITEM (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))");
-    }
+    void SetUp() override { c().execute("CREATE TABLE ITEM (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))"); }
     Connection& c() { return banco.connection(); }
     std::int64_t contaEmOutraConexao()
     {
@@ -43,7 +39,7 @@ protected:
     TestDatabase banco;
 };
 
-} // namespace
+}  // namespace
 
 TEST(ConnectionOpen, WrongPathCarriesTheServerTextAndHidesThePassword)
 {
@@ -369,15 +365,13 @@ TEST_F(ConnectionTest, APreparedStatementJoinsTheExplicitTransaction)
     Statement insere = c().prepare("INSERT INTO ITEM VALUES (:ID, :NOME)");
     {
         TransactionScope escopo(c());
-        for (std::int64_t i = 1; i <= 500; ++i)
-            insere.execute({{"ID", i}, {"NOME", "item " + std::to_string(i)}});
+        for (std::int64_t i = 1; i <= 500; ++i) insere.execute({{"ID", i}, {"NOME", "item " + std::to_string(i)}});
         EXPECT_EQ(contaEmOutraConexao(), 0);
     }
     EXPECT_EQ(contaEmOutraConexao(), 0);
     {
         TransactionScope escopo(c());
-        for (std::int64_t i = 1; i <= 500; ++i)
-            insere.execute({{"ID", i}, {"NOME", "item " + std::to_string(i)}});
+        for (std::int64_t i = 1; i <= 500; ++i) insere.execute({{"ID", i}, {"NOME", "item " + std::to_string(i)}});
         escopo.commit();
     }
     EXPECT_EQ(contaEmOutraConexao(), 500);

@@ -15,7 +15,6 @@ using audesp::teste::TestDatabase;
 
 namespace {
 
-
 // Writes one value into a fresh column of the declared type and reads it back.
 class RoundTrip : public ::testing::Test {
 protected:
@@ -43,7 +42,7 @@ void PrintTo(const CasoDecimal& caso, std::ostream* os) { *os << caso.nome; }
 
 class DecimalRoundTrip : public RoundTrip, public ::testing::WithParamInterface<CasoDecimal> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(DecimalRoundTrip, IsExact)
 {
@@ -56,19 +55,18 @@ TEST_P(DecimalRoundTrip, IsExact)
     EXPECT_EQ(coluna.scale, caso.escala);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numeric, DecimalRoundTrip,
-    ::testing::Values(CasoDecimal{"centavo", "NUMERIC(18,2)", "0.01", 2},
-                      CasoDecimal{"negativo", "NUMERIC(18,2)", "-12345678901234.56", 2},
-                      CasoDecimal{"maximo_18_2", "NUMERIC(18,2)", "92233720368547758.07", 2},
-                      CasoDecimal{"minimo_18_2", "NUMERIC(18,2)", "-92233720368547758.08", 2},
-                      CasoDecimal{"quatro_casas", "NUMERIC(15,4)", "12345678901.2345", 4},
-                      CasoDecimal{"cinco_casas", "NUMERIC(18,5)", "-1234567890123.45678", 5},
-                      CasoDecimal{"em_inteiro", "NUMERIC(9,2)", "-9999999.99", 2},
-                      CasoDecimal{"em_smallint", "NUMERIC(4,2)", "-99.99", 2},
-                      CasoDecimal{"decimal_14_2", "DECIMAL(14,2)", "0.10", 2},
-                      CasoDecimal{"zero", "NUMERIC(18,2)", "0.00", 2}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Numeric, DecimalRoundTrip,
+                         ::testing::Values(CasoDecimal{"centavo", "NUMERIC(18,2)", "0.01", 2},
+                                           CasoDecimal{"negativo", "NUMERIC(18,2)", "-12345678901234.56", 2},
+                                           CasoDecimal{"maximo_18_2", "NUMERIC(18,2)", "92233720368547758.07", 2},
+                                           CasoDecimal{"minimo_18_2", "NUMERIC(18,2)", "-92233720368547758.08", 2},
+                                           CasoDecimal{"quatro_casas", "NUMERIC(15,4)", "12345678901.2345", 4},
+                                           CasoDecimal{"cinco_casas", "NUMERIC(18,5)", "-1234567890123.45678", 5},
+                                           CasoDecimal{"em_inteiro", "NUMERIC(9,2)", "-9999999.99", 2},
+                                           CasoDecimal{"em_smallint", "NUMERIC(4,2)", "-99.99", 2},
+                                           CasoDecimal{"decimal_14_2", "DECIMAL(14,2)", "0.10", 2},
+                                           CasoDecimal{"zero", "NUMERIC(18,2)", "0.00", 2}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(RoundTrip, NumericParametersAcceptIntegersTextsAndDoubles)
 {
@@ -76,10 +74,10 @@ TEST_F(RoundTrip, NumericParametersAcceptIntegersTextsAndDoubles)
         Value valor;
         const char* esperado;
     };
-    for (const Caso& caso : {Caso{std::int64_t{5}, "5.00"}, Caso{std::string("1234,56"), "1234.56"},
-                             Caso{std::string(" -7.5 "), "-7.50"}, Caso{0.1, "0.10"},
-                             Caso{Decimal::parse("1.005"), "1.01"}, Caso{Decimal::parse("-1.005"), "-1.01"},
-                             Caso{true, "1.00"}}) {
+    for (const Caso& caso :
+         {Caso{std::int64_t{5}, "5.00"}, Caso{std::string("1234,56"), "1234.56"}, Caso{std::string(" -7.5 "), "-7.50"},
+          Caso{0.1, "0.10"}, Caso{Decimal::parse("1.005"), "1.01"}, Caso{Decimal::parse("-1.005"), "-1.01"},
+          Caso{true, "1.00"}}) {
         const Value lido = ida("NUMERIC(18,2)", caso.valor);
         EXPECT_EQ(std::get<Decimal>(lido).toString(2), caso.esperado);
     }
@@ -92,9 +90,9 @@ TEST_F(RoundTrip, ValuesThatDoNotFitTheParameterAreConversionErrorsNamingIt)
         const char* coluna;
         Value valor;
     };
-    for (const Caso& caso : {Caso{"P", std::int64_t{1000}}, Caso{"P", std::string("abc")},
-                             Caso{"I", std::int64_t{1} << 40}, Caso{"I", std::string("")},
-                             Caso{"D", std::string("31/02/2022")}, Caso{"D", std::int64_t{3}}}) {
+    for (const Caso& caso :
+         {Caso{"P", std::int64_t{1000}}, Caso{"P", std::string("abc")}, Caso{"I", std::int64_t{1} << 40},
+          Caso{"I", std::string("")}, Caso{"D", std::string("31/02/2022")}, Caso{"D", std::int64_t{3}}}) {
         const DbError e = erroDe([&] {
             c().execute(std::string("INSERT INTO W (") + caso.coluna + ") VALUES (:VALOR)", {{"VALOR", caso.valor}});
         });
@@ -111,10 +109,10 @@ TEST_F(RoundTrip, IntegersKeepTheirLimitsAndKinds)
         std::int64_t valor;
         FieldType kind;
     };
-    for (const Caso& caso : {Caso{"SMALLINT", -32768, FieldType::Int16}, Caso{"SMALLINT", 32767, FieldType::Int16},
-                             Caso{"INTEGER", -2147483648LL, FieldType::Int32},
-                             Caso{"INTEGER", 2147483647LL, FieldType::Int32},
-                             Caso{"BIGINT", INT64_MIN, FieldType::Int64}, Caso{"BIGINT", INT64_MAX, FieldType::Int64}}) {
+    for (const Caso& caso :
+         {Caso{"SMALLINT", -32768, FieldType::Int16}, Caso{"SMALLINT", 32767, FieldType::Int16},
+          Caso{"INTEGER", -2147483648LL, FieldType::Int32}, Caso{"INTEGER", 2147483647LL, FieldType::Int32},
+          Caso{"BIGINT", INT64_MIN, FieldType::Int64}, Caso{"BIGINT", INT64_MAX, FieldType::Int64}}) {
         const Value lido = ida(caso.tipo, caso.valor);
         ASSERT_TRUE(std::holds_alternative<std::int64_t>(lido)) << caso.tipo;
         EXPECT_EQ(std::get<std::int64_t>(lido), caso.valor);
@@ -148,7 +146,7 @@ TEST_F(RoundTrip, DatesTimesAndTimestamps)
     // The server's own reading of a date agrees with ours.
     EXPECT_EQ(std::get<Date>(c().scalar("SELECT CAST('2022-03-01' AS DATE) FROM RDB$DATABASE")), Date(2022, 3, 1));
     EXPECT_EQ(std::get<std::string>(c().scalar("SELECT CAST(CAST(:D AS DATE) AS VARCHAR(10)) FROM RDB$DATABASE",
-                                                {{"D", Date(1999, 12, 31)}})),
+                                               {{"D", Date(1999, 12, 31)}})),
               "1999-12-31");
 }
 
@@ -195,10 +193,17 @@ TEST_F(RoundTrip, TextOutsideWin1252IsRefusedInsteadOfBecomingAQuestionMark)
         std::function<void()> envia;
     };
     const Caso casos[] = {
-        {"insert", [&] { c().execute("INSERT INTO V (X) VALUES (:X)", {{"X", std::string("\u2603")}}); }},
-        {"positional", [&] { c().executeProcedure("SET_CONTEXTO", {std::string("X"), std::string("\u2603")}); }},
+        {"insert",
+         [&] {
+             c().execute("INSERT INTO V (X) VALUES (:X)", {{"X", std::string("\u2603")}});
+         }},
+        {"positional",
+         [&] {
+             c().executeProcedure("SET_CONTEXTO", {std::string("X"), std::string("\u2603")});
+         }},
         {"literal", [&] { c().execute("INSERT INTO V (X) VALUES ('\u2603')"); }},
-        {"blob", [&] {
+        {"blob",
+         [&] {
              c().execute("RECREATE TABLE B (M BLOB SUB_TYPE TEXT)");
              c().execute("INSERT INTO B (M) VALUES (:M)", {{"M", std::string("ok \u2603")}});
          }},
@@ -243,7 +248,9 @@ TEST_F(RoundTrip, TextsLongerThanTheColumnAreRefusedByTheServerNeverCut)
         EXPECT_EQ(e.sqlCode(), -303) << e.serverText();
     }
     EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM CURTA")), 1);
-    EXPECT_EQ(std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM CURTA WHERE X = :X", {{"X", std::string("12345")}})), 1);
+    EXPECT_EQ(
+        std::get<std::int64_t>(c().scalar("SELECT COUNT(*) FROM CURTA WHERE X = :X", {{"X", std::string("12345")}})),
+        1);
 }
 
 TEST_F(RoundTrip, ValuesBoundToTextParametersUseTheirPlainForm)
@@ -278,9 +285,11 @@ TEST(ConnectionPrepared, RebindsLongerTextsNullsAndOtherKindsBetweenRuns)
     c.execute("CREATE TABLE T (ID INTEGER, NOME VARCHAR(60), VALOR NUMERIC(18,2))");
     Statement insere = c.prepare("INSERT INTO T VALUES (:ID, :NOME, :VALOR)");
     const std::string longo = "Descrição bem mais longa que a primeira, com acentos";
-    const std::vector<std::pair<Value, Value>> linhas = {
-        {std::string("a"), std::int64_t{1}}, {longo, Decimal::parse("2.50")}, {Value(), Value()},
-        {std::string("é"), std::string("4,25")}, {std::string(60, 'x'), 7.0}};
+    const std::vector<std::pair<Value, Value>> linhas = {{std::string("a"), std::int64_t{1}},
+                                                         {longo, Decimal::parse("2.50")},
+                                                         {Value(), Value()},
+                                                         {std::string("é"), std::string("4,25")},
+                                                         {std::string(60, 'x'), 7.0}};
     for (size_t i = 0; i < linhas.size(); ++i)
         insere.execute({{"ID", static_cast<std::int64_t>(i)}, {"NOME", linhas[i].first}, {"VALOR", linhas[i].second}});
     const QueryResult r = c.query("SELECT NOME, VALOR FROM T ORDER BY ID");

@@ -21,4 +21,4 @@ TEST(FieldConvertSobLocaleBrasileiro, NumbersFollowedTheProcessLocale)
     EXPECT_EQ(FieldConvert::toText(Value{-1234.5}), "-1234.5");
 }
 
-} // namespace
+}  // namespace

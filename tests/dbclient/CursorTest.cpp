@@ -32,7 +32,7 @@ INSERT INTO DIARIO (ID) VALUES (2);
     TestDatabase banco;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CursorTest, ReadsTypedColumnsByNameAndPositionRowByRow)
 {
@@ -104,16 +104,42 @@ TEST_F(CursorTest, MisuseAndFailuresAreDbErrorsOfTheirCategory)
         DbError::Category categoria;
     };
     const Caso casos[] = {
-        {"coluna inexistente", [&] { Cursor k(c(), "SELECT ID FROM DIARIO"); k.next(); k.asInteger("NADA"); },
+        {"coluna inexistente",
+         [&] {
+             Cursor k(c(), "SELECT ID FROM DIARIO");
+             k.next();
+             k.asInteger("NADA");
+         },
          DbError::Category::Usage},
-        {"sem linha atual", [&] { Cursor k(c(), "SELECT ID FROM DIARIO"); k.asInteger(0); }, DbError::Category::Usage},
-        {"depois do fim", [&] { Cursor k(c(), "SELECT ID FROM DIARIO WHERE ID < 0"); k.next(); k.isNull(0); },
+        {"sem linha atual",
+         [&] {
+             Cursor k(c(), "SELECT ID FROM DIARIO");
+             k.asInteger(0);
+         },
          DbError::Category::Usage},
-        {"texto lido como numero", [&] { Cursor k(c(), "SELECT HIST FROM DIARIO"); k.next(); k.asInt64(0); },
+        {"depois do fim",
+         [&] {
+             Cursor k(c(), "SELECT ID FROM DIARIO WHERE ID < 0");
+             k.next();
+             k.isNull(0);
+         },
+         DbError::Category::Usage},
+        {"texto lido como numero",
+         [&] {
+             Cursor k(c(), "SELECT HIST FROM DIARIO");
+             k.next();
+             k.asInt64(0);
+         },
          DbError::Category::Conversion},
         {"consulta invalida", [&] { Cursor k(c(), "SELECT NADA FROM DIARIO"); }, DbError::Category::Statement},
         {"comando sem linhas", [&] { Cursor k(c(), "DELETE FROM DIARIO"); }, DbError::Category::Usage},
-        {"conexao fechada", [&] { Cursor k(c(), "SELECT ID FROM DIARIO"); k.next(); c().close(); k.next(); },
+        {"conexao fechada",
+         [&] {
+             Cursor k(c(), "SELECT ID FROM DIARIO");
+             k.next();
+             c().close();
+             k.next();
+         },
          DbError::Category::Usage},
     };
     for (const Caso& caso : casos) {

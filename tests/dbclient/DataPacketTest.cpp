@@ -6,10 +6,10 @@
 #include <functional>
 #include <limits>
 
-#include "support/DatasetTestSupport.h"
 #include "common/Charset.h"
 #include "dbclient/DataPacket.h"
 #include "dbclient/Dataset.h"
+#include "support/DatasetTestSupport.h"
 #include "support/PastaTemporaria.h"
 #include "support/TestDatabase.h"
 
@@ -19,12 +19,9 @@ using namespace audesp::teste;
 
 namespace {
 
-void grava(const std::filesystem::path& p, const std::string& bytes)
-{
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void grava(const std::filesystem::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
-} // namespace
+}  // namespace
 
 TEST(DataPacket, WritesThePlatformPacketByteForByte)
 {
@@ -104,17 +101,17 @@ TEST(DataPacket, ReadsFilesOfOtherModulesInTheirEncoding)
 {
     // Written by another module: Windows-1252 bytes, no encoding declaration, unknown attributes and
     // a change-log packet (RowState) with a changed and a deleted row.
-    const std::string semDeclaracao = utf8ToWin1252(
-        "<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-        "<FIELD attrname=\"CODMETA\" fieldtype=\"i4\" extra=\"x\"/>"
-        "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string.uni\" WIDTH=\"200\"/>"
-        "<FIELD attrname=\"VALOR\" fieldtype=\"fixedFMT\" DECIMALS=\"2\" WIDTH=\"20\"/>"
-        "</FIELDS><PARAMS LCID=\"1046\" CHANGE_LOG=\"1 0 4\"/></METADATA><ROWDATA>"
-        "<ROW RowState=\"4\" CODMETA=\"1\" DESCRICAO=\"Educação\" VALOR=\"10.50\" desconhecido=\"1\"/>"
-        "<ROW RowState=\"8\" DESCRICAO=\"Educação básica\"/>"
-        "<ROW RowState=\"2\" CODMETA=\"2\" DESCRICAO=\"apagada\"/>"
-        "<ROW CODMETA=\"3\"/>"
-        "</ROWDATA></DATAPACKET>");
+    const std::string semDeclaracao =
+        utf8ToWin1252("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                      "<FIELD attrname=\"CODMETA\" fieldtype=\"i4\" extra=\"x\"/>"
+                      "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string.uni\" WIDTH=\"200\"/>"
+                      "<FIELD attrname=\"VALOR\" fieldtype=\"fixedFMT\" DECIMALS=\"2\" WIDTH=\"20\"/>"
+                      "</FIELDS><PARAMS LCID=\"1046\" CHANGE_LOG=\"1 0 4\"/></METADATA><ROWDATA>"
+                      "<ROW RowState=\"4\" CODMETA=\"1\" DESCRICAO=\"Educação\" VALOR=\"10.50\" desconhecido=\"1\"/>"
+                      "<ROW RowState=\"8\" DESCRICAO=\"Educação básica\"/>"
+                      "<ROW RowState=\"2\" CODMETA=\"2\" DESCRICAO=\"apagada\"/>"
+                      "<ROW CODMETA=\"3\"/>"
+                      "</ROWDATA></DATAPACKET>");
     auto p = DataPacket::fromXml(semDeclaracao);
     ASSERT_EQ(p.rows.size(), 2u);
     EXPECT_EQ(p.fields[1].size, 100);
@@ -123,10 +120,10 @@ TEST(DataPacket, ReadsFilesOfOtherModulesInTheirEncoding)
     EXPECT_EQ(std::get<Decimal>(p.rows[0][2]), Decimal::parse("10.5"));
     EXPECT_TRUE(isNull(p.rows[1][1]));
 
-    const std::string declarado = utf8ToWin1252(
-        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-        "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"30\"/></FIELDS><PARAMS/></METADATA>"
-        "<ROWDATA><ROW NOME=\"Ação\"/></ROWDATA></DATAPACKET>");
+    const std::string declarado =
+        utf8ToWin1252("<?xml version=\"1.0\" encoding=\"windows-1252\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                      "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"30\"/></FIELDS><PARAMS/></METADATA>"
+                      "<ROWDATA><ROW NOME=\"Ação\"/></ROWDATA></DATAPACKET>");
     EXPECT_EQ(std::get<std::string>(DataPacket::fromXml(declarado).rows[0][0]), "Ação");
 }
 
@@ -158,10 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoQuebrado{"Vazio", "", "Arquivo de dados inválido: arquivo vazio"},
         CasoQuebrado{"Truncado", "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>", "Arquivo de dados inválido: "},
-        CasoQuebrado{"OutroDocumento", "<html/>", "Arquivo de dados inválido: o elemento DATAPACKET não foi encontrado"},
+        CasoQuebrado{"OutroDocumento", "<html/>",
+                     "Arquivo de dados inválido: o elemento DATAPACKET não foi encontrado"},
         CasoQuebrado{"SemCampos", "<DATAPACKET/>", "Arquivo de dados inválido: a lista de campos"},
         CasoQuebrado{"TipoDesconhecido",
-                     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"nested\"/></FIELDS></METADATA></DATAPACKET>",
+                     "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"X\" "
+                     "fieldtype=\"nested\"/></FIELDS></METADATA></DATAPACKET>",
                      "Arquivo de dados inválido: tipo de campo desconhecido 'nested' no campo X (linha 1)"},
         CasoQuebrado{"DoctypeComEntidadeNosAtributos",
                      "<?xml version=\"1.0\"?>\n<!DOCTYPE DATAPACKET [<!ENTITY a \"aaaaaaaaaa\">"
@@ -171,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "</FIELDS></METADATA><ROWDATA><ROW NOME=\"&e;\"/></ROWDATA></DATAPACKET>",
                      "Arquivo de dados inválido: declaração DOCTYPE não é aceita (linha 2)"},
         CasoQuebrado{"DoctypeExterno",
-                     "<!DOCTYPE DATAPACKET SYSTEM \"file:///etc/passwd\"><DATAPACKET><METADATA><FIELDS/></METADATA></DATAPACKET>",
+                     "<!DOCTYPE DATAPACKET SYSTEM "
+                     "\"file:///etc/passwd\"><DATAPACKET><METADATA><FIELDS/></METADATA></DATAPACKET>",
                      "Arquivo de dados inválido: declaração DOCTYPE não é aceita (linha 1)"},
         CasoQuebrado{"ValorRuim",
                      "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA>\n"
@@ -196,8 +196,8 @@ TEST(DataPacket, MissingFileGivesAPortugueseMessage)
     Dataset vazio("CdsVazio");
     vazio.setFieldDefs({FieldDef::text("A", 1)});
     vazio.createDataSet();
-    EXPECT_EQ(std::string(erroDe([&] { vazio.saveToFile("/nao/existe/x.xml"); }).what()).rfind(
-                  "Não foi possível gravar o arquivo /nao/existe/x.xml", 0),
+    EXPECT_EQ(std::string(erroDe([&] { vazio.saveToFile("/nao/existe/x.xml"); }).what())
+                  .rfind("Não foi possível gravar o arquivo /nao/existe/x.xml", 0),
               0u);
 
     Dataset ds("Cds");
@@ -216,7 +216,9 @@ TEST(DataPacket, DataCopiesIntoAnotherDatasetKeepingItsCalculatedFields)
     FieldDef dobro = FieldDef::decimal("DOBRO", 18, 2);
     dobro.kind = FieldKind::Calculated;
     destino.addFieldDef(dobro);
-    destino.onCalcFields = [](Dataset& d) { d.field("DOBRO").setDecimal(d.field("SALDO").asDecimal() + d.field("SALDO").asDecimal()); };
+    destino.onCalcFields = [](Dataset& d) {
+        d.field("DOBRO").setDecimal(d.field("SALDO").asDecimal() + d.field("SALDO").asDecimal());
+    };
     destino.setData(origem.data());
     EXPECT_EQ(walk(destino, "DOBRO"), "3,4");
     EXPECT_EQ(destino.changeCount(), 0);
@@ -226,15 +228,17 @@ TEST(DataPacket, StoredInABlobOfXmlForFilesAndReadBack)
 {
     teste::TestDatabase banco;
     Dataset bg("cdsBG");
-    bg.setFieldDefs({FieldDef::text("LINHA_NUMERO", 10), FieldDef::text("DESCRICAO", 100), FieldDef::decimal("VALOR", 20, 2)});
+    bg.setFieldDefs(
+        {FieldDef::text("LINHA_NUMERO", 10), FieldDef::text("DESCRICAO", 100), FieldDef::decimal("VALOR", 20, 2)});
     bg.createDataSet();
     bg.append();
     bg.field("LINHA_NUMERO").setText("1");
     bg.field("DESCRICAO").setText("Receitas Orçamentárias");
     bg.field("VALOR").setText("1234567.89");
     bg.post();
-    banco.connection().execute("INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOME, DADOS) VALUES (1, 'BG_XML_35.XML', :DADOS)",
-                               {{"DADOS", bg.saveToBytes()}});
+    banco.connection().execute(
+        "INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOME, DADOS) VALUES (1, 'BG_XML_35.XML', :DADOS)",
+        {{"DADOS", bg.saveToBytes()}});
     const Value lido = banco.connection().scalar("SELECT DADOS FROM XMLFORFILES WHERE NOME = 'BG_XML_35.XML'");
     Dataset copia("cdsBG2");
     copia.loadFromBytes(std::get<Bytes>(lido));
@@ -252,7 +256,8 @@ TEST(DataPacket, ADoctypeIsRefusedWithoutExpandingItsEntities)
         for (int i = 0; i < 10; ++i) corpo += "&e" + std::to_string(nivel - 1) + ";";
         entidades += "<!ENTITY e" + std::to_string(nivel) + " \"" + corpo + "\">";
     }
-    const std::string xml = "<!DOCTYPE DATAPACKET [" + entidades + "]><DATAPACKET><METADATA><FIELDS>"
+    const std::string xml = "<!DOCTYPE DATAPACKET [" + entidades +
+                            "]><DATAPACKET><METADATA><FIELDS>"
                             "<FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"20\"/></FIELDS></METADATA>"
                             "<ROWDATA><ROW NOME=\"&e9;&e9;\"/></ROWDATA></DATAPACKET>";
     const auto inicio = std::chrono::steady_clock::now();
@@ -300,8 +305,10 @@ TEST_P(DataPacketIdaEVolta, EveryPacketWrittenLoadsBackEqual)
     for (int id = 1; id <= 3; ++id, copia.next()) {
         EXPECT_EQ(copia.field("ID").asInteger(), id);
         EXPECT_EQ(copia.field("DEPOIS").asText(), "fim " + std::to_string(id));
-        if (id == 2) EXPECT_TRUE(copia.fieldAt(1).value() == valor) << "o valor voltou diferente";
-        else EXPECT_TRUE(copia.fieldAt(1).isNull());
+        if (id == 2)
+            EXPECT_TRUE(copia.fieldAt(1).value() == valor) << "o valor voltou diferente";
+        else
+            EXPECT_TRUE(copia.fieldAt(1).isNull());
     }
     EXPECT_EQ(copia.saveToBytes().data, origem.saveToBytes().data);
 }
@@ -338,25 +345,36 @@ std::string todosOsBytes(std::size_t tamanho)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DataPacketIdaEVolta,
     testing::Values(
-        CasoIdaEVolta{"CaracteresDeControle", texto(), valor(std::string("a\x01" "b\x1f" "c\x7f" "d\x0b"))},
+        CasoIdaEVolta{"CaracteresDeControle", texto(),
+                      valor(std::string("a\x01"
+                                        "b\x1f"
+                                        "c\x7f"
+                                        "d\x0b"))},
         CasoIdaEVolta{"ByteNulo", texto("NOME", 10), valor(std::string("ab\0cd", 5))},
         CasoIdaEVolta{"Utf8Invalido", texto(), valor(std::string("Jo\xe3o \xc3\x28 \xff"))},
         CasoIdaEVolta{"Utf8SobrelongoESurrogate", texto(), valor(std::string("\xc0\xaf \xed\xa0\x80"))},
-        CasoIdaEVolta{"NaoCaractereFFFE", texto(), valor(std::string("a\xef\xbf\xbe" "b"))},
+        CasoIdaEVolta{"NaoCaractereFFFE", texto(),
+                      valor(std::string("a\xef\xbf\xbe"
+                                        "b"))},
         CasoIdaEVolta{"ControleEmCampoDeTamanhoFixo",
-                      [] { FieldDef d = FieldDef::text("SIGLA", 4); d.type = FieldType::FixedText; return d; },
+                      [] {
+                          FieldDef d = FieldDef::text("SIGLA", 4);
+                          d.type = FieldType::FixedText;
+                          return d;
+                      },
                       valor(std::string("S\x02P"))},
         CasoIdaEVolta{"BrancosQuebrasETabulacao", texto(), valor(std::string("  a\r\nb\tc\rd  "))},
         CasoIdaEVolta{"TextoVazio", texto(), valor(std::string())},
         CasoIdaEVolta{"TextoDeMaisDe10MB", texto(), textoGrande},
         CasoIdaEVolta{"MemoDeMaisDe10MB", campoDe(FieldType::Memo), textoGrande},
         CasoIdaEVolta{"MemoComControleEUtf8Invalido", campoDe(FieldType::Memo), valor(std::string("x\x01\xff\0y", 5))},
-        CasoIdaEVolta{"BlobDeMaisDe10MB", campoDe(FieldType::Blob), [] { return Value(Bytes{todosOsBytes(8'000'000)}); }},
+        CasoIdaEVolta{"BlobDeMaisDe10MB", campoDe(FieldType::Blob),
+                      [] { return Value(Bytes{todosOsBytes(8'000'000)}); }},
         CasoIdaEVolta{"CampoRowState", texto("RowState"), valor(std::string("2"))},
         CasoIdaEVolta{"CampoRowStateInteiro", campoDe(FieldType::Int32, "RowState"), valor(std::int64_t{8})},
         CasoIdaEVolta{"CampoXmlns", texto("xmlns"), valor(std::string("http://www.tce.sp.gov.br/audesp"))},
@@ -384,8 +402,8 @@ TEST(DataPacket, ReservedNamesKeepTheirFieldBesideAnotherOfTheFreeName)
 
 TEST(DataPacket, FieldNamesThatCannotBeWrittenAreRefusedBeforeWriting)
 {
-    for (const std::string& nome : {std::string("SALDO ANT"), std::string("A:B"), std::string("1ANO"), std::string("Nº"),
-                                   std::string("C\xff"), std::string()}) {
+    for (const std::string& nome : {std::string("SALDO ANT"), std::string("A:B"), std::string("1ANO"),
+                                    std::string("Nº"), std::string("C\xff"), std::string()}) {
         DataPacket p;
         p.fields = {FieldDef::text(nome, 5)};
         EXPECT_EQ(std::string(erroDe([&] { p.toXml(); }).what()),

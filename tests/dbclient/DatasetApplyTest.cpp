@@ -3,10 +3,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "support/DatasetTestSupport.h"
 #include "dbclient/Dataset.h"
 #include "dbclient/FieldConvert.h"
 #include "dbclient/TClientDataSet.h"
+#include "support/DatasetTestSupport.h"
 #include "support/TestDatabase.h"
 
 using namespace audesp;
@@ -67,7 +67,7 @@ INSERT INTO DS_LIVRE VALUES (1, 'um');
     Dataset ds{"CdsConta"};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DatasetApply, OpenFetchesTheWholeResultWithTypedFields)
 {
@@ -313,12 +313,12 @@ TEST_F(DatasetApply, KeyComesFromTheFieldFlagsWhenTheTableHasNone)
 
 TEST_F(DatasetApply, ClientDataSetFillsTheDbParameterAndNewRowDefaults)
 {
-    c().execute("CREATE TABLE DS_MOV (PK_AD_REQ INTEGER, PK_MOV INTEGER NOT NULL PRIMARY KEY, DB INTEGER, NOME VARCHAR(10))");
+    c().execute(
+        "CREATE TABLE DS_MOV (PK_AD_REQ INTEGER, PK_MOV INTEGER NOT NULL PRIMARY KEY, DB INTEGER, NOME VARCHAR(10))");
     c().execute("INSERT INTO DS_MOV VALUES (NULL, 1, 7, 'do 7')");
     c().execute("INSERT INTO DS_MOV VALUES (NULL, 2, 8, 'do 8')");
     std::string listado;
-    TClientDataSet cds("CdsMov", {[] { return 7; }, [] { return true; },
-                                  [&](const std::string& t) { listado = t; }});
+    TClientDataSet cds("CdsMov", {[] { return 7; }, [] { return true; }, [&](const std::string& t) { listado = t; }});
     cds.setConnection(&c());
     cds.setCommandText("SELECT * FROM DS_MOV WHERE DB = :db");
     cds.open();

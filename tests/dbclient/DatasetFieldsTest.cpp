@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/DatasetTestSupport.h"
-#include "dbclient/Dataset.h"
 #include "dbclient/DataPacket.h"
+#include "dbclient/Dataset.h"
+#include "support/DatasetTestSupport.h"
 
 #include <functional>
 
@@ -53,18 +53,18 @@ TEST_P(DatasetFieldWrite, ConvertsToTheFieldType)
     EXPECT_EQ(ds.field(c.campo).asText(), c.texto);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, DatasetFieldWrite,
-    testing::Values(CasoEscrita{"TextoEmInteiro", "CODIGO", std::string(" 42"), "42"},
-                    CasoEscrita{"DecimalComVirgula", "SALDO", std::string("1234,5"), "1234.5"},
-                    CasoEscrita{"DecimalArredondaNaEscala", "SALDO", std::string("0.125"), "0.12"},
-                    CasoEscrita{"InteiroEmTexto", "NOME", std::int64_t(7), "7"},
-                    CasoEscrita{"TextoLongoCortadoNoTamanho", "NOME", std::string("ÁÉÍÓÚabcdefgh"), "ÁÉÍÓÚabcde"},
-                    CasoEscrita{"DataEmTexto", "DATA", std::string("31/12/2022"), "31/12/2022"},
-                    CasoEscrita{"LogicoEmTexto", "ATIVO", std::string("S"), "True"},
-                    CasoEscrita{"TextoVazioEmInteiroEhNulo", "CODIGO", std::string(""), ""},
-                    CasoEscrita{"FloatDeDecimal", "TOTAL", Decimal::parse("2.5"), "2.5"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, DatasetFieldWrite,
+                         testing::Values(CasoEscrita{"TextoEmInteiro", "CODIGO", std::string(" 42"), "42"},
+                                         CasoEscrita{"DecimalComVirgula", "SALDO", std::string("1234,5"), "1234.5"},
+                                         CasoEscrita{"DecimalArredondaNaEscala", "SALDO", std::string("0.125"), "0.12"},
+                                         CasoEscrita{"InteiroEmTexto", "NOME", std::int64_t(7), "7"},
+                                         CasoEscrita{"TextoLongoCortadoNoTamanho", "NOME", std::string("ÁÉÍÓÚabcdefgh"),
+                                                     "ÁÉÍÓÚabcde"},
+                                         CasoEscrita{"DataEmTexto", "DATA", std::string("31/12/2022"), "31/12/2022"},
+                                         CasoEscrita{"LogicoEmTexto", "ATIVO", std::string("S"), "True"},
+                                         CasoEscrita{"TextoVazioEmInteiroEhNulo", "CODIGO", std::string(""), ""},
+                                         CasoEscrita{"FloatDeDecimal", "TOTAL", Decimal::parse("2.5"), "2.5"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(DatasetFields, BadTextsAreRefusedAndLeaveTheFieldAsItWas)
 {
@@ -164,9 +164,11 @@ TEST(DatasetFields, CalculatedFieldsAreWorkedOutOnReadAndFollowTheRow)
 TEST(DatasetFields, LookupFieldsResolveThroughTheOtherDataset)
 {
     Dataset contas("CdsContas");
-    contas.setFieldDefs({FieldDef::text("BALCO", 10), FieldDef::of("UG", FieldType::Int32), FieldDef::text("TITCO", 30)});
+    contas.setFieldDefs(
+        {FieldDef::text("BALCO", 10), FieldDef::of("UG", FieldType::Int32), FieldDef::text("TITCO", 30)});
     contas.createDataSet();
-    for (auto [b, u, t] : {std::tuple{"111", 1, "Caixa"}, std::tuple{"111", 2, "Caixa UG2"}, std::tuple{"222", 1, "Bancos"}}) {
+    for (auto [b, u, t] :
+         {std::tuple{"111", 1, "Caixa"}, std::tuple{"111", 2, "Caixa UG2"}, std::tuple{"222", 1, "Bancos"}}) {
         contas.append();
         contas.field("BALCO").setText(b);
         contas.field("UG").setInteger(u);

@@ -4,8 +4,8 @@
 #include <map>
 #include <random>
 
-#include "support/DatasetTestSupport.h"
 #include "dbclient/Dataset.h"
+#include "support/DatasetTestSupport.h"
 
 using namespace audesp;
 using namespace audesp::db;
@@ -46,7 +46,7 @@ protected:
     Dataset ds{"CdsIdx"};
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DatasetIdx, IndexFieldNamesSortsStablyWithNullsFirst)
 {
@@ -103,10 +103,10 @@ TEST_F(DatasetIdx, LocateIsExactTypedAndMatchesNull)
     EXPECT_EQ(ds.field("ID").asInteger(), 3);
     EXPECT_TRUE(ds.locate("C;G", {std::string("a"), std::int64_t(2)}));
     EXPECT_EQ(ds.field("ID").asInteger(), 2);
-    EXPECT_FALSE(ds.locate("C", std::string("A")));  // case-sensitive
+    EXPECT_FALSE(ds.locate("C", std::string("A")));   // case-sensitive
     EXPECT_FALSE(ds.locate("C", std::string("a ")));  // whole value
     EXPECT_FALSE(ds.locate("G", std::string("1x")));  // not an integer: nothing
-    EXPECT_EQ(ds.field("ID").asInteger(), 2);        // cursor unchanged when not found
+    EXPECT_EQ(ds.field("ID").asInteger(), 2);         // cursor unchanged when not found
     EXPECT_TRUE(ds.locate("C", Value{}));
     EXPECT_EQ(ds.field("ID").asInteger(), 5);
     EXPECT_TRUE(ds.locate("V", std::string("4.4")));
@@ -236,8 +236,7 @@ TEST(DatasetIdxModel, SearchesAgreeWithABruteForceModelUnderRandomChanges)
                     esperado = id;
                     break;
                 }
-            const bool achou = op == 8 ? ds.locate("C;G", {c, std::int64_t(g)})
-                                       : ds.findKey({std::int64_t(g), c});
+            const bool achou = op == 8 ? ds.locate("C;G", {c, std::int64_t(g)}) : ds.findKey({std::int64_t(g), c});
             ASSERT_EQ(achou, esperado >= 0) << "passo " << passo;
             if (achou) {
                 ASSERT_EQ(ds.field("ID").asInteger(), esperado) << "passo " << passo;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "support/DatasetTestSupport.h"
 #include "dbclient/Dataset.h"
+#include "support/DatasetTestSupport.h"
 
 using namespace audesp;
 using namespace audesp::db;
@@ -32,7 +32,7 @@ struct Gravador : DatasetObserver {
     void currentRowMoved(int p) override { eventos.push_back("move" + std::to_string(p)); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DatasetNav, WalksForwardAndBackWithEofBofAndRecNo)
 {

@@ -53,7 +53,8 @@ INSERT INTO TIPOS (N, CURTO, LONGO) VALUES (-92233720368547758.08, '', 'x');
 TEST(DatasetStorage, LongValuesSurviveManyEditsAndCancelUpdatesBringsBackTheFirstOnes)
 {
     Dataset ds("CdsLongos");
-    ds.setFieldDefs({FieldDef::of("ID", FieldType::Int32), FieldDef::text("TEXTO", 200), FieldDef::of("B", FieldType::Blob)});
+    ds.setFieldDefs(
+        {FieldDef::of("ID", FieldType::Int32), FieldDef::text("TEXTO", 200), FieldDef::of("B", FieldType::Blob)});
     ds.createDataSet();
     auto original = [](int i) { return "original da linha " + std::to_string(i) + std::string(100, 'o'); };
     for (int i = 0; i < 2000; ++i) {
@@ -68,7 +69,8 @@ TEST(DatasetStorage, LongValuesSurviveManyEditsAndCancelUpdatesBringsBackTheFirs
     for (int volta = 0; volta < 25; ++volta)
         for (ds.first(); !ds.eof(); ds.next()) {
             ds.edit();
-            ds.field("TEXTO").setText("volta " + std::to_string(volta) + " " + std::string(150, 'v') + ds.field("ID").asText());
+            ds.field("TEXTO").setText("volta " + std::to_string(volta) + " " + std::string(150, 'v') +
+                                      ds.field("ID").asText());
             ds.post();
         }
     ds.locate("ID", std::int64_t(7));
@@ -104,7 +106,8 @@ TEST_P(DatasetHashedLocate, FindsTheFirstRowInNaturalOrderUnderInsertsEditsDelet
 {
     const CasoChave& caso = GetParam();
     Dataset ds("CdsChaves");
-    ds.setFieldDefs({FieldDef::of("ID", FieldType::Int32), FieldDef::text("C", 30), FieldDef::of("G", FieldType::Int32)});
+    ds.setFieldDefs(
+        {FieldDef::of("ID", FieldType::Int32), FieldDef::text("C", 30), FieldDef::of("G", FieldType::Int32)});
     ds.createDataSet();
     struct Linha {
         int id;
@@ -174,12 +177,14 @@ TEST_P(DatasetHashedLocate, FindsTheFirstRowInNaturalOrderUnderInsertsEditsDelet
     for (int i = 0; i < 40; ++i) confereBusca(inicial, caso.chave(rnd), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chaves, DatasetHashedLocate,
-    testing::Values(CasoChave{"TextosCurtosELongos", "C",
-                              [](std::mt19937& r) {
-                                  return Value(std::string(r() % 2 ? "chave longa numero " : "k") + std::to_string(r() % 6));
-                              }},
-                    CasoChave{"InteirosComNulos", "G",
-                              [](std::mt19937& r) { return r() % 5 == 0 ? Value() : Value(std::int64_t(r() % 6) - 2); }}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Chaves, DatasetHashedLocate,
+                         testing::Values(CasoChave{"TextosCurtosELongos", "C",
+                                                   [](std::mt19937& r) {
+                                                       return Value(std::string(r() % 2 ? "chave longa numero " : "k") +
+                                                                    std::to_string(r() % 6));
+                                                   }},
+                                         CasoChave{"InteirosComNulos", "G",
+                                                   [](std::mt19937& r) {
+                                                       return r() % 5 == 0 ? Value() : Value(std::int64_t(r() % 6) - 2);
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.nome); });

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/DatasetTestSupport.h"
-#include "dbclient/Dataset.h"
 #include "dbclient/DataPacket.h"
+#include "dbclient/Dataset.h"
 #include "dbclient/Filter.h"
+#include "support/DatasetTestSupport.h"
 
 using namespace audesp;
 using namespace audesp::db;
@@ -54,7 +54,7 @@ struct CasoTexto {
 
 class FilterText : public testing::TestWithParam<CasoTexto> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(FilterText, SelectsTheRowsTheExpressionNames)
 {
@@ -66,27 +66,21 @@ TEST_P(FilterText, SelectsTheRowsTheExpressionNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FilterText,
-    testing::Values(CasoTexto{"IgualComEspacoNoFim", "TIPO = 1 ", "1,3"},
-                    CasoTexto{"SemEspacos", "TIPO=1", "1,3"},
-                    CasoTexto{"MaiorQueZero", "SALDO > 0", "1,5"},
-                    CasoTexto{"MenorQueZero", "SALDO < 0", "3"},
-                    CasoTexto{"MaiorOuIgual", "SALDO >= 0", "1,2,5"},
-                    CasoTexto{"MenorOuIgualDecimal", "SALDO <= 7.00", "2,3,5"},
-                    CasoTexto{"DiferenteNaoPegaNulo", "SALDO <>0", "1,3,5"},
-                    CasoTexto{"DiferenteDeNuloEhNaoNulo", "SALDO <>0 AND SALDO<>NULL", "1,3,5"},
-                    CasoTexto{"IgualANuloEhNulo", "TIPO = NULL", "4"},
-                    CasoTexto{"IsNull", "TIPO IS NULL", "4"},
-                    CasoTexto{"IsNotNull", "TIPO is not null", "1,2,3,5"},
-                    CasoTexto{"TextoEntreAspasEmCampoInteiro", "TIPO = '1'", "1,3"},
-                    CasoTexto{"NumeroEmCampoTexto", "BALCO = 1111", "1"},
-                    CasoTexto{"AspasDobradas", "BALCO = 'O''Brien'", "4"},
-                    CasoTexto{"CadeiaDeAnd", " TIPO = '1' AND BALCO = '2111' AND SALDO < 0 ", "3"},
-                    CasoTexto{"LikePrefixo", "BALCO LIKE '11%' ", "1,2"},
-                    CasoTexto{"LikeContem", "BALCO LIKE '%11%'", "1,2,3"},
-                    CasoTexto{"LikeDiferenciaCaixa", "BALCO LIKE '%doce%'", ""},
-                    CasoTexto{"PalavrasMinusculas", "tipo = 1 and saldo > 0", "1"},
-                    CasoTexto{"SemLinhas", "BALCO = '0' AND TIPO= '0'", ""},
-                    CasoTexto{"TextoVazioSemFiltro", "  ", "1,2,3,4,5"}),
+    testing::Values(
+        CasoTexto{"IgualComEspacoNoFim", "TIPO = 1 ", "1,3"}, CasoTexto{"SemEspacos", "TIPO=1", "1,3"},
+        CasoTexto{"MaiorQueZero", "SALDO > 0", "1,5"}, CasoTexto{"MenorQueZero", "SALDO < 0", "3"},
+        CasoTexto{"MaiorOuIgual", "SALDO >= 0", "1,2,5"}, CasoTexto{"MenorOuIgualDecimal", "SALDO <= 7.00", "2,3,5"},
+        CasoTexto{"DiferenteNaoPegaNulo", "SALDO <>0", "1,3,5"},
+        CasoTexto{"DiferenteDeNuloEhNaoNulo", "SALDO <>0 AND SALDO<>NULL", "1,3,5"},
+        CasoTexto{"IgualANuloEhNulo", "TIPO = NULL", "4"}, CasoTexto{"IsNull", "TIPO IS NULL", "4"},
+        CasoTexto{"IsNotNull", "TIPO is not null", "1,2,3,5"},
+        CasoTexto{"TextoEntreAspasEmCampoInteiro", "TIPO = '1'", "1,3"},
+        CasoTexto{"NumeroEmCampoTexto", "BALCO = 1111", "1"}, CasoTexto{"AspasDobradas", "BALCO = 'O''Brien'", "4"},
+        CasoTexto{"CadeiaDeAnd", " TIPO = '1' AND BALCO = '2111' AND SALDO < 0 ", "3"},
+        CasoTexto{"LikePrefixo", "BALCO LIKE '11%' ", "1,2"}, CasoTexto{"LikeContem", "BALCO LIKE '%11%'", "1,2,3"},
+        CasoTexto{"LikeDiferenciaCaixa", "BALCO LIKE '%doce%'", ""},
+        CasoTexto{"PalavrasMinusculas", "tipo = 1 and saldo > 0", "1"},
+        CasoTexto{"SemLinhas", "BALCO = '0' AND TIPO= '0'", ""}, CasoTexto{"TextoVazioSemFiltro", "  ", "1,2,3,4,5"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Filter, UnparsableTextsGetAClearMessage)
@@ -117,7 +111,8 @@ TEST(Filter, BuildersCoverTheSearchForms)
     EXPECT_EQ(f.ids(Filter::between("SALDO", Value{}, std::int64_t(0))), "2,3");
     EXPECT_EQ(f.ids(Filter::atLeast("TIPO", std::int64_t(2))), "2,5");
     EXPECT_EQ(f.ids(Filter::isNullOr("TIPO", {std::int64_t(2), std::string("10")})), "2,4,5");
-    EXPECT_EQ(f.ids(Filter::allOf({Filter::equals("TIPO", std::int64_t(1)), Filter::atMost("SALDO", std::int64_t(0))})), "3");
+    EXPECT_EQ(f.ids(Filter::allOf({Filter::equals("TIPO", std::int64_t(1)), Filter::atMost("SALDO", std::int64_t(0))})),
+              "3");
     // A value the field's type cannot take matches nothing instead of failing.
     EXPECT_EQ(f.ids(Filter::equals("TIPO", std::string("um"))), "");
     // A builder naming a missing field fails with the dataset's not-found text.

@@ -39,7 +39,7 @@ void PrintTo(const CasoScript& caso, std::ostream* os) { *os << caso.nome; }
 
 class ScriptSplit : public ::testing::TestWithParam<CasoScript> {};
 
-} // namespace
+}  // namespace
 
 TEST_P(ScriptSplit, FindsEachStatement)
 {
@@ -55,9 +55,12 @@ TEST_P(ScriptSplit, FindsEachStatement)
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScriptSplit,
     ::testing::Values(
-        CasoScript{"simples", "CREATE TABLE A (X INTEGER);\nINSERT INTO A VALUES (1);\n",
-                   {{Kind::Statement, "CREATE TABLE A (X INTEGER)", 1}, {Kind::Statement, "INSERT INTO A VALUES (1)", 2}}},
-        CasoScript{"sem_terminador_no_fim", "SELECT 1 FROM A;  \n\n  SELECT 2 FROM A",
+        CasoScript{
+            "simples",
+            "CREATE TABLE A (X INTEGER);\nINSERT INTO A VALUES (1);\n",
+            {{Kind::Statement, "CREATE TABLE A (X INTEGER)", 1}, {Kind::Statement, "INSERT INTO A VALUES (1)", 2}}},
+        CasoScript{"sem_terminador_no_fim",
+                   "SELECT 1 FROM A;  \n\n  SELECT 2 FROM A",
                    {{Kind::Statement, "SELECT 1 FROM A", 1}, {Kind::Statement, "SELECT 2 FROM A", 3}}},
         CasoScript{"terminador_em_textos_e_comentarios",
                    "INSERT INTO A VALUES ('a;b', 'it''s;');\n-- linha; comentada\nSELECT \"X;Y\" /* ; */ FROM A;",
@@ -70,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {Kind::Statement, "CREATE PROCEDURE P AS BEGIN\n  X = 1;\nEND", 2},
                     {Kind::Setting, "SET TERM ;", 5},
                     {Kind::Statement, "SELECT 1 FROM A", 6}}},
-        CasoScript{"terminador_de_dois_caracteres", "set term !! ;\nA; B!!\nset term ; !!\nC;",
+        CasoScript{"terminador_de_dois_caracteres",
+                   "set term !! ;\nA; B!!\nset term ; !!\nC;",
                    {{Kind::Setting, "set term !!", 1},
                     {Kind::Statement, "A; B", 2},
                     {Kind::Setting, "set term ;", 3},
@@ -84,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {Kind::Commit, "COMMIT", 4},
                     {Kind::Commit, "commit work", 5},
                     {Kind::Statement, "SET GENERATOR G TO 5", 6}}},
-        CasoScript{"linha_depois_de_texto_com_quebra", "INSERT INTO A VALUES ('a\nb');\nSELECT 1 FROM A;",
+        CasoScript{"linha_depois_de_texto_com_quebra",
+                   "INSERT INTO A VALUES ('a\nb');\nSELECT 1 FROM A;",
                    {{Kind::Statement, "INSERT INTO A VALUES ('a\nb')", 1}, {Kind::Statement, "SELECT 1 FROM A", 3}}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -166,7 +171,8 @@ TEST(ScriptsDaPasta, RodaOsScriptsDaPastaEmOrdemDeNomeEOErroNomeiaOArquivo)
     } catch (const DbError& e) {
         EXPECT_NE(std::string(e.what()).find("030_falha.sql"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(FieldConvert::toText(banco.connection().scalar("SELECT LIST(QUEM, ',') FROM (SELECT QUEM FROM ORDEM ORDER BY N)")),
+    EXPECT_EQ(FieldConvert::toText(
+                  banco.connection().scalar("SELECT LIST(QUEM, ',') FROM (SELECT QUEM FROM ORDEM ORDER BY N)")),
               "020,025");
 }
 

@@ -35,8 +35,7 @@ TEST_F(AbreProgramaTest, ProgramaDaPastaEhIniciadoComOParametroOk)
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
 
     EXPECT_TRUE(AbrePrograma(QStringLiteral("Analisador.sh"), QStringLiteral("TFrmAnalisador")));
-    for (int i = 0; i < 100 && PastaTemporaria::le(marca).empty(); ++i)
-        QTest::qWait(50);
+    for (int i = 0; i < 100 && PastaTemporaria::le(marca).empty(); ++i) QTest::qWait(50);
     EXPECT_EQ(PastaTemporaria::le(marca), "ok\n");
     EXPECT_TRUE(dialogos_->chamadas.empty());
 }
@@ -65,4 +64,4 @@ TEST_F(AbreProgramaTest, JanelaDaClasseJaAbertaVemParaAFrenteMaximizada)
     EXPECT_TRUE(dialogos_->chamadas.empty()) << "nothing started, nothing missing";
 }
 
-} // namespace
+}  // namespace

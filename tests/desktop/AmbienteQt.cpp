@@ -9,13 +9,11 @@
 
 namespace {
 
-class AmbienteQt : public testing::Environment
-{
+class AmbienteQt : public testing::Environment {
 public:
     void SetUp() override
     {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char nome[] = "test_desktop";
         static char opcao[] = "-platform";
@@ -32,4 +30,4 @@ private:
 
 [[maybe_unused]] testing::Environment* const ambiente = testing::AddGlobalTestEnvironment(new AmbienteQt);
 
-} // namespace
+}  // namespace

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "desktop/app/AplicacaoAudesp.h"
-#include "services/TrataErro.h"
 #include "dbclient/DatasetAbort.h"
 #include "dbclient/DbError.h"
+#include "desktop/app/AplicacaoAudesp.h"
+#include "services/TrataErro.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -42,12 +42,14 @@ TEST(AppExceptionTest, ErroConhecidoDoBancoEhTraduzidoEAbortoSilenciosoNaoMostra
     const auto traducao = audesp::TraduzErro(textoServidor);
     ASSERT_TRUE(traducao.has_value());
 
-    AplicacaoAudesp::AppException(std::make_exception_ptr(DbError(DbError::Category::Statement, textoServidor, 335544665, -803)));
+    AplicacaoAudesp::AppException(
+        std::make_exception_ptr(DbError(DbError::Category::Statement, textoServidor, 335544665, -803)));
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
     EXPECT_EQ(dialogos->chamadas[0].texto, *traducao);
     EXPECT_EQ(dialogos->chamadas[0].texto.find("violation"), std::string::npos);
 
-    AplicacaoAudesp::AppException(std::make_exception_ptr(DbError(DbError::Category::Statement, "erro desconhecido XYZ")));
+    AplicacaoAudesp::AppException(
+        std::make_exception_ptr(DbError(DbError::Category::Statement, "erro desconhecido XYZ")));
     ASSERT_EQ(dialogos->chamadas.size(), 2u);
     EXPECT_EQ(dialogos->chamadas[1].texto, "erro desconhecido XYZ");
 
@@ -55,4 +57,4 @@ TEST(AppExceptionTest, ErroConhecidoDoBancoEhTraduzidoEAbortoSilenciosoNaoMostra
     EXPECT_EQ(dialogos->chamadas.size(), 2u);
 }
 
-} // namespace
+}  // namespace

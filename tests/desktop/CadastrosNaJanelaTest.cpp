@@ -14,10 +14,10 @@
 #include "DemoCadastros.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "desktop/app/InicioAudesp.h"
-#include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"
 
@@ -26,8 +26,7 @@ namespace {
 using audesp::DocumentoMensal;
 using audesp::ResultadoModal;
 
-class CadastrosNaJanelaTest : public testing::Test
-{
+class CadastrosNaJanelaTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -44,7 +43,8 @@ protected:
         PreencheMovimentoMensal(c, 2022);
         audesp::demo::PreencheCadastros(c, 2022);
         std::filesystem::create_directories(cidade.pasta() / "xml");
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                                "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
                                 "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
         ASSERT_NE(inicio.inicia(), nullptr);
     }
@@ -75,10 +75,11 @@ TEST_F(CadastrosNaJanelaTest, GerarCadastrosDeAbrilGravaOArquivoEMostraOsErrosDo
     EXPECT_NE(conteudo.find("<gen:Numero>102DV2</gen:Numero>"), std::string::npos);
     EXPECT_EQ(perguntas.size(), 1u) << "the unnamed supplier";
     EXPECT_EQ(janela.lstArqs->topLevelItemCount(), 9);
-    EXPECT_TRUE(janela.Memo1->toPlainText().contains(QStringLiteral("ERRO:CONTA BANCARIA DUPLICADA - CONTA:23456 DV:7")));
+    EXPECT_TRUE(
+        janela.Memo1->toPlainText().contains(QStringLiteral("ERRO:CONTA BANCARIA DUPLICADA - CONTA:23456 DV:7")));
     ASSERT_FALSE(mensagens.empty());
     EXPECT_EQ(mensagens.back(), "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
     EXPECT_EQ(audesp::data::inteiroDe(cidade.banco.connection().scalar("SELECT COUNT(*) FROM DESCRITOR")), 0);
 }
 
-} // namespace
+}  // namespace

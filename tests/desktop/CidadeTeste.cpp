@@ -11,7 +11,7 @@ void escreve(const std::filesystem::path& arquivo, const std::string& texto)
     std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
     saida << texto;
 }
-} // namespace
+}  // namespace
 
 CidadeTeste::CidadeTeste(const std::vector<std::string>& logins, const std::string& enderecoEstatistica)
 {

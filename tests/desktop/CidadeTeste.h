@@ -13,12 +13,12 @@
 // A small town for the window tests: the exercise database 2022 with its client record, two
 // entities and the users given, the chart-of-accounts and TCE databases, and KOVA.INI and
 // AUDESP.INI beside them in the test's folder.
-class CidadeTeste
-{
+class CidadeTeste {
 public:
     static constexpr const char* Cnpj = "46.351.026/0001-85";
 
-    explicit CidadeTeste(const std::vector<std::string>& logins = {"DEMO"}, const std::string& enderecoEstatistica = {});
+    explicit CidadeTeste(const std::vector<std::string>& logins = {"DEMO"},
+                         const std::string& enderecoEstatistica = {});
 
     audesp::teste::TestDatabase banco;
     audesp::teste::TestDatabase pcasp{"pcasp"};
@@ -31,4 +31,3 @@ public:
     // The command line of the program: `--ini <KOVA.INI>` and the suite's positional parameters.
     audesp::LinhaComando linha(const std::vector<std::string>& parametros = {"ok"}) const;
 };
-

@@ -9,10 +9,10 @@
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "desktop/app/InicioAudesp.h"
 #include "common/Charset.h"
-#include "desktop/common/TelaQt.h"
 #include "data/TDM.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"
 #include "support/LeituraXml.h"
@@ -68,4 +68,4 @@ TEST(ContasCorrentesDemoTest, JanelaMensalGeraODocumentoDeContasCorrentes)
         << "the demo's earlier months were never sent: their balances are not found";
 }
 
-} // namespace
+}  // namespace

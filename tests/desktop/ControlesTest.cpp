@@ -133,12 +133,12 @@ TEST(ControlesTest, ChecagemDeCnpjECpfDosEdits)
     EXPECT_FALSE(TEvCheckCPF::IsValid(QStringLiteral("529.982.247-2X")));
 }
 
-} // namespace
+}  // namespace
 
 #include <QWidget>
 
-#include "desktop/common/CaptionForm.h"
 #include "common/Texto.h"
+#include "desktop/common/CaptionForm.h"
 
 namespace {
 
@@ -146,16 +146,17 @@ TEST(CaptionFormTest, TituloDoModuloComAVersao)
 {
     QWidget janela;
     CaptionForm(&janela);
-    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Audesp (") + QString::fromStdString(audesp::RetornaVersao()) + QStringLiteral(")"));
+    EXPECT_EQ(janela.windowTitle(),
+              QStringLiteral("Audesp (") + QString::fromStdString(audesp::RetornaVersao()) + QStringLiteral(")"));
     CaptionForm(nullptr);
 }
 
-} // namespace
+}  // namespace
 
-#include "desktop/controls/TEvDBDateEdit.h"
 #include "dbclient/Dataset.h"
 #include "dbclient/Field.h"
 #include "dbclient/FieldDef.h"
+#include "desktop/controls/TEvDBDateEdit.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST(TEvDBDateEditTest, MostraOCampoDaLinhaCorrenteEGravaADataDigitada)
     EXPECT_EQ(edit.text(), QStringLiteral("15/01/2022"));
 }
 
-} // namespace
+}  // namespace
 
 #include <QLabel>
 #include <QProgressBar>
@@ -219,4 +220,4 @@ TEST(TFrmAguardeTest, JanelaDeEsperaNaoModalComRotulosEProgressoDoChamador)
     EXPECT_EQ(aguarde.Label1->text(), QStringLiteral("Salvando Arquivo..."));
 }
 
-} // namespace
+}  // namespace

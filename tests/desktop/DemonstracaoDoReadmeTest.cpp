@@ -27,9 +27,9 @@
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/PastaTemporaria.h"
-#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ using audesp::TipoDialogo;
 // A box the window showed: its text and its icon.
 using Caixa = std::pair<std::string, TipoDialogo>;
 
-class DemonstracaoDoReadmeTest : public testing::Test
-{
+class DemonstracaoDoReadmeTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     PastaTemporaria pasta;
@@ -117,8 +116,9 @@ TEST_F(DemonstracaoDoReadmeTest, LicitacoesEscreveCadaArquivoDoReadmeValidoNumCl
     EXPECT_EQ(j->Memo1->toPlainText().toStdString(), "");
     EXPECT_TRUE(perguntas.empty()) << testing::PrintToString(perguntas);
     const Caixa documento{"Arquivo(s) gerado com sucesso!!!", TipoDialogo::mtInformation};
-    EXPECT_EQ(caixas, (std::vector<Caixa>{documento, documento, documento,
-                                          {"Arquivo(s) Gerado(s) com Sucesso!", TipoDialogo::mtInformation}}));
+    EXPECT_EQ(caixas,
+              (std::vector<Caixa>{
+                  documento, documento, documento, {"Arquivo(s) Gerado(s) com Sucesso!", TipoDialogo::mtInformation}}));
     const std::map<std::string, std::string> esperados{
         {"AUDESP4_0_REGISTRO_PRECO_LT2.XML", "AUDESP4_LIC_REG_SIM_2023_A.xsd"},
         {"AUDESP4_1_LICITACAO_LT3.XML", "AUDESP4_LIC_REG_NAO1_2023_A.xsd"},
@@ -166,7 +166,8 @@ TEST_F(DemonstracaoDoReadmeTest, PlanejamentoEscreveCadaItemDoReadmeValidoNosDoi
     EXPECT_TRUE(perguntas.empty()) << testing::PrintToString(perguntas);
     // The LDO's note, then each run's one final message: the demo's faults in "Log Erros" but for the
     // first period's registry.
-    const Caixa comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", TipoDialogo::mtWarning};
+    const Caixa comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!",
+                         TipoDialogo::mtWarning};
     EXPECT_EQ(caixas, (std::vector<Caixa>{{"Efetue a conferencia das Metas Fiscais no Módulo PPA/LDO > Menu LDO > "
                                            "Digitação da LDO > Metas Fiscais, pois, após o armazenamento da LDO "
                                            "Inicial o mesmo não poderá ser alterado!",
@@ -177,7 +178,8 @@ TEST_F(DemonstracaoDoReadmeTest, PlanejamentoEscreveCadaItemDoReadmeValidoNosDoi
 
     PastaTemporaria esquemas;
     const audesp::XmlUnidade& cadastro = audesp::AUDESP_CADASTRO_PLANEJAMENTO_2021_A::unidade;
-    for (const audesp::ArquivoXsd& xsd : audesp::EscreveXsd(cadastro)) PastaTemporaria::grava(esquemas / xsd.nome, xsd.texto);
+    for (const audesp::ArquivoXsd& xsd : audesp::EscreveXsd(cadastro))
+        PastaTemporaria::grava(esquemas / xsd.nome, xsd.texto);
     const fs::path registro = esquemas / (std::string(cadastro.nome) + ".xsd");
     const fs::path planejamento = fs::path(AUDESP_SOURCE_DIR) / "tests/planning/xsd";
     const std::map<std::string, fs::path> esperados{
@@ -202,4 +204,4 @@ TEST_F(DemonstracaoDoReadmeTest, PlanejamentoEscreveCadaItemDoReadmeValidoNosDoi
         if (novos.count(nome)) valida(xml() / nome, esquema);
 }
 
-} // namespace
+}  // namespace

@@ -34,21 +34,22 @@ void pressionaQuandoAbrir(const QString& textoBotao, Visto& visto)
         }
         visto.titulo = caixa->windowTitle();
         visto.texto = caixa->text();
-        for (auto* b : caixa->buttons())
-            visto.botoes << b->text();
+        for (auto* b : caixa->buttons()) visto.botoes << b->text();
         visto.padrao = caixa->defaultButton() ? caixa->defaultButton()->text() : QString();
         for (auto* b : caixa->buttons())
-            if (b->text() == textoBotao)
-                b->click();
+            if (b->text() == textoBotao) b->click();
     });
 }
 
 TEST(DialogosQtTest, PerguntaMostraSimENaoEmPortuguesEDevolveOBotaoPressionado)
 {
     DialogosQt dialogos;
-    struct Caso { QString botao; ResultadoModal esperado; };
-    for (const Caso& caso : {Caso{QStringLiteral("&Sim"), ResultadoModal::mrYes},
-                             Caso{QStringLiteral("&Não"), ResultadoModal::mrNo}}) {
+    struct Caso {
+        QString botao;
+        ResultadoModal esperado;
+    };
+    for (const Caso& caso :
+         {Caso{QStringLiteral("&Sim"), ResultadoModal::mrYes}, Caso{QStringLiteral("&Não"), ResultadoModal::mrNo}}) {
         Visto visto;
         pressionaQuandoAbrir(caso.botao, visto);
         const auto resposta = dialogos.Pergunta("Deseja gerar os arquivos?\rEntidade 1", TipoDialogo::mtConfirmation,
@@ -100,4 +101,4 @@ TEST(DialogosQtTest, BotoesTemTextosEmPortugues)
     EXPECT_EQ(DialogosQt::Titulo(TipoDialogo::mtInformation), QStringLiteral("Informação"));
 }
 
-} // namespace
+}  // namespace

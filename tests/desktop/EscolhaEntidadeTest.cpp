@@ -16,8 +16,7 @@ namespace {
 
 using Entidade = EscolhaEntidade::Entidade;
 
-class EscolhaEntidadeTest : public testing::Test
-{
+class EscolhaEntidadeTest : public testing::Test {
 protected:
     int pesquisas = 0;
     std::vector<std::optional<Entidade>> conferidas;
@@ -31,8 +30,7 @@ protected:
     {
         escolha = new EscolhaEntidade(
             [](const std::string& codigo) -> std::optional<Entidade> {
-                if (codigo == "1")
-                    return Entidade{"1", "PREFEITURA"};
+                if (codigo == "1") return Entidade{"1", "PREFEITURA"};
                 return std::nullopt;
             },
             [this]() -> std::optional<Entidade> {
@@ -110,8 +108,7 @@ TEST(EscolhaEntidadeNaJanelaTest, DestruirAJanelaComOFocoNoEditNaoConfere)
             auto* caixa = new QVBoxLayout(this);
             escolha = new EscolhaEntidade(
                 [viva_, depoisDoFim](const std::string&) -> std::optional<Entidade> {
-                    if (!*viva_)
-                        ++*depoisDoFim;
+                    if (!*viva_) ++*depoisDoFim;
                     return std::nullopt;
                 },
                 {}, this);
@@ -134,4 +131,4 @@ TEST(EscolhaEntidadeNaJanelaTest, DestruirAJanelaComOFocoNoEditNaoConfere)
     EXPECT_EQ(depoisDoFim, 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardItemModel>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <QLineEdit>
 #include <QTest>
 
+#include "dbclient/Dataset.h"
 #include "desktop/common/DatasetModel.h"
 #include "desktop/controls/TEvNumEdit.h"
-#include "dbclient/Dataset.h"
 #include "desktop/reports/ExportaExcel.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
@@ -30,7 +30,8 @@ QString parteDoXlsx(const QString& arquivo, const QString& parte)
 TEST(ExportaExcelTest, EntidadesVaoParaAPlanilhaComTitulosAcentosENumeros)
 {
     QStandardItemModel modelo(0, 3);
-    modelo.setHorizontalHeaderLabels({QStringLiteral("Entidade"), QStringLiteral("Descrição"), QStringLiteral("Oculta")});
+    modelo.setHorizontalHeaderLabels(
+        {QStringLiteral("Entidade"), QStringLiteral("Descrição"), QStringLiteral("Oculta")});
     auto linha = [&](int codigo, const QString& nome) {
         auto* cod = new QStandardItem;
         cod->setData(codigo, Qt::EditRole);
@@ -130,8 +131,7 @@ TEST(ExportaExcelTest, ValoresExatosDoConjuntoVaoComoNumeros)
 TEST(ExportaExcelTest, ValorDigitadoPerdiaOsCentavosEMargensSaiamComVirgulaSobLocaleBrasileiro)
 {
     audesp::teste::LocaleDoProcesso brasileiro(audesp::teste::LocaleBrasileiro);
-    if (!brasileiro.ativo())
-        GTEST_SKIP() << "no pt_BR.UTF-8 locale here (localedef -i pt_BR -f UTF-8 pt_BR.UTF-8)";
+    if (!brasileiro.ativo()) GTEST_SKIP() << "no pt_BR.UTF-8 locale here (localedef -i pt_BR -f UTF-8 pt_BR.UTF-8)";
     TEvNumEdit edit;
     QTest::keyClicks(edit.lineEdit(), QStringLiteral("1.234,56"));
     QTest::keyClick(edit.lineEdit(), Qt::Key_Return);
@@ -152,8 +152,8 @@ TEST(ExportaExcelTest, ValorDigitadoPerdiaOsCentavosEMargensSaiamComVirgulaSobLo
     const DatasetModel exato(dados);
 
     QTemporaryDir pasta;
-    for (const QAbstractItemModel* modelo : {static_cast<const QAbstractItemModel*>(&digitado),
-                                             static_cast<const QAbstractItemModel*>(&exato)}) {
+    for (const QAbstractItemModel* modelo :
+         {static_cast<const QAbstractItemModel*>(&digitado), static_cast<const QAbstractItemModel*>(&exato)}) {
         const QString arquivo = pasta.filePath(QStringLiteral("valor.xlsx"));
         EXPECT_TRUE(ExportaExcel(*modelo, arquivo, QStringLiteral("V")).isEmpty());
         const QString folha = parteDoXlsx(arquivo, QStringLiteral("xl/worksheets/sheet1.xml"));
@@ -163,4 +163,4 @@ TEST(ExportaExcelTest, ValorDigitadoPerdiaOsCentavosEMargensSaiamComVirgulaSobLo
     }
 }
 
-} // namespace
+}  // namespace

@@ -8,18 +8,21 @@
 #include <QWidget>
 #include <memory>
 
+#include "dbclient/Dataset.h"
 #include "desktop/common/DatasetModel.h"
 #include "desktop/common/OrdenaGrid.h"
-#include "dbclient/Dataset.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 
 namespace {
 
-const QStringList ItensDoKit = {QStringLiteral("Localizar"), QStringLiteral("Localizar Próximo"),
-                                QStringLiteral("Somar"), QStringLiteral("Adicionar / Remover Colunas"),
-                                QStringLiteral("Sempre Utilizar Padrão"), QStringLiteral("Restaurar Padrão"),
+const QStringList ItensDoKit = {QStringLiteral("Localizar"),
+                                QStringLiteral("Localizar Próximo"),
+                                QStringLiteral("Somar"),
+                                QStringLiteral("Adicionar / Remover Colunas"),
+                                QStringLiteral("Sempre Utilizar Padrão"),
+                                QStringLiteral("Restaurar Padrão"),
                                 QStringLiteral("Imprimir")};
 
 // A window with one grid of entities, as a task window builds it.
@@ -32,15 +35,15 @@ struct JanelaComGrid {
     {
         janela->setObjectName(QStringLiteral("FrmEntidades"));
         grid->setObjectName(QStringLiteral("DBGrid1"));
-        modelo->setHorizontalHeaderLabels({QStringLiteral("Entidade"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
+        modelo->setHorizontalHeaderLabels(
+            {QStringLiteral("Entidade"), QStringLiteral("Descrição"), QStringLiteral("Valor")});
         const QList<QStringList> linhas = {{"1", "Prefeitura Municipal", "1.234,56"},
                                            {"2", "Câmara Municipal", "100,00"},
                                            {"3", "Instituto de Previdência", ""},
                                            {"4", "Prefeitura - Fundo Social", "-0,56"}};
         for (const auto& l : linhas) {
             QList<QStandardItem*> itens;
-            for (const auto& v : l)
-                itens << new QStandardItem(v);
+            for (const auto& v : l) itens << new QStandardItem(v);
             modelo->appendRow(itens);
         }
         grid->setModel(modelo);
@@ -51,15 +54,11 @@ QStringList textosDoMenu(const QTableView* grid)
 {
     QStringList textos;
     for (const QAction* a : grid->actions())
-        if (!a->isSeparator())
-            textos << a->text();
+        if (!a->isSeparator()) textos << a->text();
     return textos;
 }
 
-QAction* acao(const QTableView* grid, const char* nome)
-{
-    return grid->findChild<QAction*>(QString::fromLatin1(nome));
-}
+QAction* acao(const QTableView* grid, const char* nome) { return grid->findChild<QAction*>(QString::fromLatin1(nome)); }
 
 TEST(GridTest, ItensDoKitEntramNoMenuDoGridComSeparadorQuandoJaHaItens)
 {
@@ -96,7 +95,8 @@ TEST(GridTest, ColunasSalvasAoFecharVoltamQuandoAJanelaEhCriadaDeNovo)
         primeira.janela->close();  // saved when the window closes
     }
     EXPECT_TRUE(QFile::exists(kit.arquivoLayout(JanelaComGrid().janela.get())));
-    EXPECT_EQ(QFileInfo(kit.arquivoLayout(JanelaComGrid().janela.get())).absolutePath(), QDir(pasta.path()).absolutePath());
+    EXPECT_EQ(QFileInfo(kit.arquivoLayout(JanelaComGrid().janela.get())).absolutePath(),
+              QDir(pasta.path()).absolutePath());
 
     JanelaComGrid segunda;
     kit.addFuncDBGrid(segunda.janela.get(), segunda.grid);
@@ -181,8 +181,7 @@ TEST(GridTest, LayoutDeOutraEstruturaDeColunasNaoEhAplicado)
     JanelaComGrid mudou;
     mudou.modelo->insertColumn(0);
     kit.addFuncDBGrid(mudou.janela.get(), mudou.grid);
-    for (int c = 0; c < mudou.modelo->columnCount(); ++c)
-        EXPECT_FALSE(mudou.grid->isColumnHidden(c)) << c;
+    for (int c = 0; c < mudou.modelo->columnCount(); ++c) EXPECT_FALSE(mudou.grid->isColumnHidden(c)) << c;
 }
 
 TEST(GridTest, LocalizarEncontraAPartirDaLinhaESomarEhExato)
@@ -200,7 +199,7 @@ TEST(GridTest, LocalizarEncontraAPartirDaLinhaESomarEhExato)
     EXPECT_EQ(TdmFuncDBGrid::formataValor(audesp::Decimal::parse("-1234567.891")), QStringLiteral("-1.234.567,89"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -209,7 +208,8 @@ TEST(GridTest, ListaDoGridTemAsColunasVisiveisNaOrdemMostrada)
     JanelaComGrid j;
     j.grid->horizontalHeader()->moveSection(2, 0);  // Valor first
     j.grid->setColumnHidden(0, true);               // no Entidade
-    const Relatorio r = TdmFuncDBGrid::RelatorioDoGrid(j.grid, QStringLiteral("Entidades"), 0, QStringLiteral("Exercício 2022"));
+    const Relatorio r =
+        TdmFuncDBGrid::RelatorioDoGrid(j.grid, QStringLiteral("Entidades"), 0, QStringLiteral("Exercício 2022"));
     ASSERT_EQ(r.colunas.size(), 2);
     EXPECT_EQ(r.colunas[0].titulo, QStringLiteral("Valor"));
     EXPECT_EQ(r.colunas[1].titulo, QStringLiteral("Descrição"));
@@ -219,7 +219,7 @@ TEST(GridTest, ListaDoGridTemAsColunasVisiveisNaOrdemMostrada)
     EXPECT_EQ(r.layout.tamanhoFonte, 8) << "no font size given: the kit's own";
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -336,7 +336,7 @@ TEST(GridTest, ModeloDoConjuntoSegueAsMudancasSemCopiarNemMoverOCursor)
     EXPECT_EQ(modelo.columnCount(), 0);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -356,4 +356,4 @@ TEST(GridTest, CliqueNoTituloOrdenaOConjuntoEMarcaAColuna)
     EXPECT_EQ(grid.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
-} // namespace
+}  // namespace

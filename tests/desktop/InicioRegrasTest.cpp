@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "DemoRegrasPlano.h"
+#include "data/IListaDeOpcoes.h"
+#include "data/IPCASP.h"
+#include "data/TDM.h"
+#include "desktop/CidadeTeste.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/TForm.h"
-#include "data/TDM.h"
-#include "desktop/CidadeTeste.h"
-#include "data/IListaDeOpcoes.h"
-#include "data/IPCASP.h"
 #include "rules/TVerificacoesCadastro.h"
 #include "support/DialogosGravados.h"
 
@@ -77,4 +77,4 @@ TEST(InicioRegrasTest, RegrasDeCadastroPerguntamOsGruposDeVinculoDaPartida)
     verificacoes.FechaConexoes();
 }
 
-} // namespace
+}  // namespace

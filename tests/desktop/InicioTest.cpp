@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cerrno>
-#include <system_error>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -12,20 +11,21 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <QCloseEvent>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <system_error>
 
 #include "CidadeTeste.h"
-#include "support/OuvinteHttp.h"
-#include "desktop/app/InicioAudesp.h"
-#include "fixture/ServidorDeTeste.h"
-#include "desktop/app/TFrmPrincipalAudesp.h"
-#include "desktop/app/Tfrmpath.h"
-#include "services/Analytics.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/app/Tfrmpath.h"
+#include "fixture/ServidorDeTeste.h"
+#include "services/Analytics.h"
 #include "support/DialogosGravados.h"
+#include "support/OuvinteHttp.h"
 
 namespace {
 
@@ -38,13 +38,11 @@ int inteiro(const audesp::db::Value& v) { return static_cast<int>(std::get<std::
 bool haJanelaPrincipal()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TFrmPrincipalAudesp*>(w))
-            return true;
+        if (qobject_cast<TFrmPrincipalAudesp*>(w)) return true;
     return false;
 }
 
-class InicioTest : public testing::Test
-{
+class InicioTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
 };
@@ -62,18 +60,24 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
                            QStringLiteral("TDmBalanceteAUDESP"), QStringLiteral("TdmLog")}));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Audesp (Layout 2022)"));
     const QString caption = janela->windowTitle();
-    EXPECT_TRUE(caption.startsWith(QString::fromStdString(audesp::sessao().FabricanteAtual.familia) + QStringLiteral(" 2022")))
+    EXPECT_TRUE(
+        caption.startsWith(QString::fromStdString(audesp::sessao().FabricanteAtual.familia) + QStringLiteral(" 2022")))
         << caption.toStdString();
     EXPECT_TRUE(caption.contains(QStringLiteral(" - Layout 2022 - "))) << caption.toStdString();
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" - Versão ") + QString::fromStdString(audesp::RetornaVersao())));
-    const QString dataArquivo = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString dataArquivo =
+        QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date().toString(QStringLiteral("dd/MM/yyyy"));
     EXPECT_TRUE(caption.contains(dataArquivo)) << caption.toStdString();
 
     auto* exercicio = janela->statusBar()->findChild<QLabel*>(QStringLiteral("lblExercicio"));
     ASSERT_NE(exercicio, nullptr);
     EXPECT_EQ(exercicio->text(), QStringLiteral("Exercício: 2022"));
 
-    struct Botao { const char* nome; QString texto; bool habilitado; };
+    struct Botao {
+        const char* nome;
+        QString texto;
+        bool habilitado;
+    };
     for (const Botao& b : {Botao{"BTNCONFIG", QStringLiteral("Config. Iniciais  "), true},
                            Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), true},
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
@@ -118,14 +122,16 @@ TEST_P(VersaoTest, BancoDesatualizadoTerminaComMensagemESemJanelaPrincipal)
         EXPECT_FALSE(inicio.dm()->Conexao.isOpen()) << "the connection is closed before the program ends";
         ASSERT_EQ(dialogos->chamadas.size(), 1u);
         EXPECT_EQ(dialogos->chamadas[0].tipo, audesp::TipoDialogo::mtError);
-        EXPECT_NE(dialogos->chamadas[0].texto.find("anterior à exigida"), std::string::npos) << dialogos->chamadas[0].texto;
+        EXPECT_NE(dialogos->chamadas[0].texto.find("anterior à exigida"), std::string::npos)
+            << dialogos->chamadas[0].texto;
     }
     EXPECT_EQ(inteiro(cidade.banco.connection().scalar("SELECT CICLO_PPA FROM CADCLI")), 1) << "nothing changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, VersaoTest, testing::Values(
-    CasoVersao{"ScriptAbaixoDe15663", "principal", "UPDATE VERSAO SET VERSAO = 15662"},
-    CasoVersao{"PlanoAbaixoDe2469", "pcasp", "UPDATE VERSAO SET NROVERSAOEVENTO = 2468"}),
+INSTANTIATE_TEST_SUITE_P(
+    Casos, VersaoTest,
+    testing::Values(CasoVersao{"ScriptAbaixoDe15663", "principal", "UPDATE VERSAO SET VERSAO = 15662"},
+                    CasoVersao{"PlanoAbaixoDe2469", "pcasp", "UPDATE VERSAO SET NROVERSAOEVENTO = 2468"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(InicioTest, SemBancoConfiguradoTerminaComMensagem)
@@ -251,13 +257,18 @@ TEST_F(InicioTest, UsuarioDesconhecidoTerminaEMasterQuandoNaoHaUsuarios)
 TEST(EscolheLoginTest, UnicoUsuarioAtivoDispensaEscolha)
 {
     int perguntas = 0;
-    auto escolhe = [&](const QStringList& l) { ++perguntas; return l.last(); };
+    auto escolhe = [&](const QStringList& l) {
+        ++perguntas;
+        return l.last();
+    };
     EXPECT_EQ(EscolheLogin({QStringLiteral("ANA")}, escolhe), QStringLiteral("ANA"));
     EXPECT_EQ(EscolheLogin({}, escolhe), QStringLiteral("MASTER"));
     EXPECT_EQ(perguntas, 0);
     EXPECT_EQ(EscolheLogin({QStringLiteral("ANA"), QStringLiteral("BIA")}, escolhe), QStringLiteral("BIA"));
-    EXPECT_EQ(EscolheLogin({QStringLiteral("ANA"), QStringLiteral("BIA")}, [](const QStringList&) { return QString(); }),
-              QString()) << "a cancelled choice ends the start-up";
+    EXPECT_EQ(
+        EscolheLogin({QStringLiteral("ANA"), QStringLiteral("BIA")}, [](const QStringList&) { return QString(); }),
+        QString())
+        << "a cancelled choice ends the start-up";
 }
 
 TEST_F(InicioTest, AberturaEnviaHitComOUsuarioENuncaParaMaster)
@@ -333,26 +344,27 @@ TEST_F(InicioTest, ColetorConfiguradoEhExecutado)
     ASSERT_NE(janela, nullptr);
     QTest::mouseClick(janela->botao(QStringLiteral("BTNCOLETOR")), Qt::LeftButton);
     EXPECT_TRUE(dialogos->chamadas.empty());
-    for (int i = 0; i < 100 && !std::filesystem::exists(marca); ++i)
-        QTest::qWait(50);
+    for (int i = 0; i < 100 && !std::filesystem::exists(marca); ++i) QTest::qWait(50);
     EXPECT_TRUE(std::filesystem::exists(marca));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 TEST_F(InicioTest, FamiliaDoProdutoDoAudespIniEntraNoCaption)
 {
     CidadeTeste cidade;
-    cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=/tmp/\r\n[FABRICANTE]\r\nFAMILIA=Gestão Municipal X\r\n");
+    cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                            "]\r\nDIR2022=/tmp/\r\n[FABRICANTE]\r\nFAMILIA=Gestão Municipal X\r\n");
     InicioAudesp inicio(cidade.linha());
     TFrmPrincipalAudesp* janela = inicio.inicia();
     ASSERT_NE(janela, nullptr);
-    EXPECT_TRUE(janela->windowTitle().startsWith(QStringLiteral("Gestão Municipal X 2022 - Layout 2022"))) << janela->windowTitle().toStdString();
+    EXPECT_TRUE(janela->windowTitle().startsWith(QStringLiteral("Gestão Municipal X 2022 - Layout 2022")))
+        << janela->windowTitle().toStdString();
 }
 
-} // namespace
+}  // namespace
 
 #include <csignal>
 
@@ -370,8 +382,7 @@ struct ProgramaComConfiguracoes {
 
     static Tfrmpath* abre(TFrmPrincipalAudesp* janela)
     {
-        if (!janela)
-            return nullptr;
+        if (!janela) return nullptr;
         janela->show();
         QTest::mouseClick(janela->botao(QStringLiteral("BTNCONFIG")), Qt::LeftButton);
         return qobject_cast<Tfrmpath*>(janela->tarefaAtual());
@@ -444,8 +455,7 @@ TEST_F(InicioTest, SigtermAndSigintEndTheProgramAsSairDoes)
         // The handler only writes to the pipe; the event loop wakes when the byte is there, so the
         // test waits for the event loop to have served the signal, however loaded the machine is.
         auto aguardaAtendimento = [&atendidos](int quantos) {
-            while (atendidos < quantos)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            while (atendidos < quantos) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         };
 
         dialogos->responde(audesp::ResultadoModal::mrNo);  // the task window may refuse, as for "Sair"
@@ -486,7 +496,7 @@ TEST_F(InicioTest, ExceptionsOfTheWindowsUnwoundThroughQtsEventDispatch)
     EXPECT_EQ(app->excecoesNoDespacho(), antes) << "every exception was caught where Qt called the window";
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -509,7 +519,7 @@ TEST_F(InicioTest, MissingDatabaseFileShowedFirebirdsEnglishAtStartUp)
     EXPECT_NE(chamada.detalhe.find(std::generic_category().message(ENOENT)), std::string::npos) << chamada.detalhe;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -544,8 +554,7 @@ TEST_F(InicioTest, ServidorQueNaoRespondeNaPartidaDiziaConexaoPerdida)
 TEST_F(InicioTest, LoginRecusadoPeloServidorNaPartidaMostravaOTextoDoFirebird)
 {
     const auto servidor = audesp::teste::ServidorDeTeste();
-    if (!servidor)
-        GTEST_SKIP() << "sem servidor Firebird (AUDESP_TEST_SERVIDOR)";
+    if (!servidor) GTEST_SKIP() << "sem servidor Firebird (AUDESP_TEST_SERVIDOR)";
     CidadeTeste cidade;
     usaServidor(cidade, *servidor);
     const QByteArray senha = qgetenv("ISC_PASSWORD");
@@ -582,4 +591,4 @@ TEST_F(InicioTest, SigtermNaPartidaDeixavaOProgramaRodandoSemJanela)
     EXPECT_FALSE(programa.janela() && programa.janela()->isVisible()) << "no window was shown";
 }
 
-} // namespace
+}  // namespace

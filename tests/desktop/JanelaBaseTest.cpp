@@ -22,8 +22,7 @@ namespace {
 
 // A registration window with one control of each kind the modes treat, some with the Tags that change
 // their rule.
-class JanelaCadastro : public TForm
-{
+class JanelaCadastro : public TForm {
 public:
     JanelaCadastro()
     {
@@ -55,8 +54,7 @@ public:
     {
         auto* w = new T(layout->parentWidget());
         w->setObjectName(QString::fromLatin1(nome));
-        if (tag)
-            w->setProperty("Tag", tag);
+        if (tag) w->setProperty("Tag", tag);
         layout->addWidget(w);
         return w;
     }
@@ -72,7 +70,8 @@ public:
 
 bool cinza(const QWidget* w)
 {
-    return w->palette().color(QPalette::Base) == QColor(CinzaCampoDesabilitado, CinzaCampoDesabilitado, CinzaCampoDesabilitado);
+    return w->palette().color(QPalette::Base) ==
+           QColor(CinzaCampoDesabilitado, CinzaCampoDesabilitado, CinzaCampoDesabilitado);
 }
 
 TEST(JanelaBaseTest, ModoDeNavegacaoEDeEdicaoSeguemOTipoDoControleESuaTag)
@@ -86,11 +85,11 @@ TEST(JanelaBaseTest, ModoDeNavegacaoEDeEdicaoSeguemOTipoDoControleESuaTag)
         bool edicao;
     };
     const std::vector<Esperado> tabela = {
-        {j.nome, false, true},          {j.fixo, false, false},        {j.data, false, true},
-        {j.memo, false, true},          {j.marca, false, true},        {j.radios, true, false},
-        {j.grid, true, false},          {j.gridInvertido, false, true}, {j.ok, false, true},
-        {j.cancela, false, true},       {j.auxInvertido, true, false}, {j.inclui, true, false},
-        {j.exclui, false, true},        {j.ajuda, true, true},         {j.invertido, false, true},
+        {j.nome, false, true},    {j.fixo, false, false},         {j.data, false, true},
+        {j.memo, false, true},    {j.marca, false, true},         {j.radios, true, false},
+        {j.grid, true, false},    {j.gridInvertido, false, true}, {j.ok, false, true},
+        {j.cancela, false, true}, {j.auxInvertido, true, false},  {j.inclui, true, false},
+        {j.exclui, false, true},  {j.ajuda, true, true},          {j.invertido, false, true},
     };
     DesabilitaCampos(&j);
     for (const auto& e : tabela)
@@ -102,8 +101,7 @@ TEST(JanelaBaseTest, ModoDeNavegacaoEDeEdicaoSeguemOTipoDoControleESuaTag)
     EXPECT_FALSE(j.data->botaoCalendario()->isEnabled()) << "the date edit's button goes with it";
 
     HabilitaCampos(&j);
-    for (const auto& e : tabela)
-        EXPECT_EQ(e.w->isEnabled(), e.edicao) << "edit: " << e.w->objectName().toStdString();
+    for (const auto& e : tabela) EXPECT_EQ(e.w->isEnabled(), e.edicao) << "edit: " << e.w->objectName().toStdString();
     EXPECT_FALSE(j.memo->isReadOnly());
     EXPECT_FALSE(cinza(j.nome));
     EXPECT_EQ(j.nome->palette().color(QPalette::Base), QApplication::palette(j.nome).color(QPalette::Base));
@@ -148,4 +146,4 @@ TEST(JanelaBaseTest, AoMostrarEnviaOEventoDeAberturaELimitaOCodigoDoVinculo)
     EXPECT_NO_THROW(semAnalytics.show());
 }
 
-} // namespace
+}  // namespace

@@ -10,14 +10,14 @@
 #include <filesystem>
 
 #include <QComboBox>
-#include <QDialog>
-#include <QPointer>
-#include <QTimer>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "CidadeTeste.h"
 #include "DemoDispensas.h"
@@ -48,8 +48,7 @@ enum class Fim { FechaAJanelaPrincipal, Sigterm };
 std::string NomeDoFim(Fim fim) { return fim == Fim::Sigterm ? "Sigterm" : "FechaAJanelaPrincipal"; }
 void PrintTo(Fim fim, std::ostream* saida) { *saida << NomeDoFim(fim); }
 
-class JanelaDeExecucaoTest : public testing::TestWithParam<Fim>
-{
+class JanelaDeExecucaoTest : public testing::TestWithParam<Fim> {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -127,8 +126,7 @@ protected:
         });
         std::raise(SIGTERM);
         // The event loop serves the signal in the middle of the run, as it would the user's click.
-        while (atendidos == 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (atendidos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // The buttons that open a task window and "Sair" waited for the run; the others did not.
@@ -172,12 +170,11 @@ TEST_P(JanelaDeExecucaoTest, LicitacaoTerminaAntesDeOProgramaAcabar)
     j->hoje = [] { return audesp::Date(2022, 6, 20); };
     j->tela().mostraMensagem = [&](const std::string& texto, const std::string&, audesp::TipoDialogo) {
         mensagens.push_back(texto);
-        if (mensagens.size() == 1)
-            pedeOFim();  // the first file is booked; the second is still to come
+        if (mensagens.size() == 1) pedeOFim();  // the first file is booked; the second is still to come
     };
     j->editempresa->setText(QStringLiteral("1"));
-    for (const QString& linha : {QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"),
-                                 QStringLiteral("DISPENSA/INEXIGIBILIDADE")}) {
+    for (const QString& linha :
+         {QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"), QStringLiteral("DISPENSA/INEXIGIBILIDADE")}) {
         const auto itens = j->RzCheckList1->findItems(linha, Qt::MatchExactly);
         ASSERT_EQ(itens.size(), 1);
         itens.front()->setCheckState(Qt::Checked);
@@ -277,8 +274,7 @@ TEST_P(JanelaDeExecucaoTest, DialogoDaJanelaVaiAntesDaJanela)
         QDialog dialogo(j);
         QTimer::singleShot(0, &dialogo, [&] {
             pedeOFim();
-            if (!sinal())
-                dialogo.reject();  // the user closes the dialog after the refused close
+            if (!sinal()) dialogo.reject();  // the user closes the dialog after the refused close
         });
         dialogo.exec();
         voltouComAJanela = !viva.isNull();
@@ -294,9 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoTest, testing::Values(Fim::FechaA
 
 // SIGTERM while the run's question "Cancelar?" waits for a click: the box goes without one and the
 // run is cancelled there, as the program's end asks.
-class JanelaDeExecucaoComCaixaTest : public JanelaDeExecucaoTest
-{
-};
+class JanelaDeExecucaoComCaixaTest : public JanelaDeExecucaoTest {};
 
 TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCancelarAbertoFechaACaixaECancela)
 {
@@ -329,4 +323,4 @@ TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCancelarAbertoFechaACaixaECancel
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoComCaixaTest, testing::Values(Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
 
-} // namespace
+}  // namespace

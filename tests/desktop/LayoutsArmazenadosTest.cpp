@@ -19,10 +19,10 @@
 
 #include "CidadeTeste.h"
 #include "desktop/app/InicioAudesp.h"
-#include "report/FormatoLayout.h"
-#include "report/LayoutsArmazenados.h"
 #include "desktop/reports/EditorLayout.h"
 #include "desktop/reports/TdmRelatorios.h"
+#include "report/FormatoLayout.h"
+#include "report/LayoutsArmazenados.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 #include "support/PastaTemporaria.h"
@@ -43,8 +43,7 @@ void quandoGerenciadorAbrir(std::function<void(QDialog&)> acao, int tentativas =
     QTimer::singleShot(0, [acao, tentativas] {
         auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!janela || janela->objectName() != QLatin1String("FrmGerenciadorLayout")) {
-            if (tentativas > 0)
-                quandoGerenciadorAbrir(acao, tentativas - 1);
+            if (tentativas > 0) quandoGerenciadorAbrir(acao, tentativas - 1);
             return;
         }
         acao(*janela);
@@ -57,13 +56,11 @@ void confirma(QDialog& janela) { janela.findChild<QDialogButtonBox*>()->button(Q
 int linhaDe(QTableWidget& tabela, const QString& componente)
 {
     for (int i = 0; i < tabela.rowCount(); ++i)
-        if (tabela.item(i, EditorLayout::Componente)->text() == componente)
-            return i;
+        if (tabela.item(i, EditorLayout::Componente)->text() == componente) return i;
     return -1;
 }
 
-class LayoutsArmazenadosTest : public SessaoPreservada
-{
+class LayoutsArmazenadosTest : public SessaoPreservada {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     audesp::teste::TestDatabase banco;
@@ -111,7 +108,10 @@ TEST_F(LayoutsArmazenadosTest, VariosPadroesPedemEscolhaECancelarMantemOLayout)
     insere("Retrato", "S", layoutMovido(10));
     insere("Deslocado", "S", layoutMovido(90));
     QStringList oferecidos;
-    relatorios.escolheLayout = [&](const QStringList& d) { oferecidos = d; return 1; };
+    relatorios.escolheLayout = [&](const QStringList& d) {
+        oferecidos = d;
+        return 1;
+    };
     Definicao r = balancete.relatorio;
     ASSERT_TRUE(relatorios.CarregarLayoutPadrao({}, QStringLiteral("FrmBalancete"), r));
     EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("Retrato"), QStringLiteral("Deslocado")}));
@@ -199,8 +199,8 @@ TEST_F(LayoutsArmazenadosTest, GerenciadorCanceladoNaoMudaORelatorio)
         janela.reject();
     });
     Definicao r = balancete.relatorio;
-    EXPECT_FALSE(relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), QStringLiteral("balancete.rtm"), r, r,
-                                                   balancete.dados));
+    EXPECT_FALSE(relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), QStringLiteral("balancete.rtm"), r,
+                                                   r, balancete.dados));
     EXPECT_EQ(r, balancete.relatorio);
 }
 
@@ -219,7 +219,8 @@ TEST_F(LayoutsArmazenadosTest, TrocaDoLayoutNaoEscreveNaPastaTemporariaComum)
         confirma(janela);
     });
     Definicao r = balancete.relatorio;
-    const bool aplicado = relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), nome, r, r, balancete.dados);
+    const bool aplicado =
+        relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), nome, r, r, balancete.dados);
     QFile::remove(armadilha);
     EXPECT_TRUE(aplicado);
     EXPECT_TRUE(r.pagina.paisagem);
@@ -243,8 +244,8 @@ TEST(TrocaDeLayoutTest, DiscoCheioAvisaEMantemOLayoutDoRelatorio)
     });
     {
         const audesp::teste::DiscoCheio disco(64);
-        EXPECT_FALSE(relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), QStringLiteral("balancete.rtm"), r,
-                                                       r, balancete.dados));
+        EXPECT_FALSE(relatorios.AbrirGerenciadorLayout(QStringLiteral("FrmBalancete"), QStringLiteral("balancete.rtm"),
+                                                       r, r, balancete.dados));
     }
     EXPECT_EQ(r, balancete.relatorio);
     EXPECT_FALSE(abriu) << "nothing to edit when the layout cannot be handed over";
@@ -289,4 +290,4 @@ TEST(InstanciaRelatoriosTest, DepoisDoEncerramentoNaoUsaAConexaoQueSeFoi)
     EXPECT_TRUE(TdmRelatorios::instancia()->CarregarLayoutPadrao({}, QStringLiteral("FrmBalancete"), r));
 }
 
-} // namespace
+}  // namespace

@@ -17,8 +17,7 @@
 #include "desktop/procurement/TFrmLicitacao.h"
 #include "support/DialogosGravados.h"
 
-class LicitacaoNaCidadeTeste : public testing::Test
-{
+class LicitacaoNaCidadeTeste : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -45,8 +44,5 @@ protected:
         j->show();
         return j;
     }
-    std::int64_t conta(const std::string& sql)
-    {
-        return std::get<std::int64_t>(cidade.banco.connection().scalar(sql));
-    }
+    std::int64_t conta(const std::string& sql) { return std::get<std::int64_t>(cidade.banco.connection().scalar(sql)); }
 };

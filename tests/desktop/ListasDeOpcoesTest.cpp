@@ -21,8 +21,7 @@ using audesp::teste::BancoDeTesteAvulso;
 using audesp::teste::BancoPlano;
 
 // The chart rules of a client in SP, over a main and a chart-of-accounts database of the test.
-class ListasDeOpcoesTest : public ::testing::Test
-{
+class ListasDeOpcoesTest : public ::testing::Test {
 protected:
     std::unique_ptr<audesp::TPCASP> regras(const std::string& ano)
     {
@@ -42,7 +41,8 @@ TEST_F(ListasDeOpcoesTest, ComboMostraOsTextosEGuardaOsCodigos)
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(0), QString::fromUtf8("0000-Não se Aplica"));
     EXPECT_EQ(combo.itemData(0).toString(), "0");
-    EXPECT_EQ(combo.itemText(1), QString::fromUtf8("1001-Identificação das despesas com manutenção e desenvolvimento do ensino"));
+    EXPECT_EQ(combo.itemText(1),
+              QString::fromUtf8("1001-Identificação das despesas com manutenção e desenvolvimento do ensino"));
     EXPECT_EQ(combo.itemData(2).toString(), "1002");
     EXPECT_FALSE(regras("2023")->CarregaComplementoFonte(&lista, "..", 1));
     EXPECT_EQ(combo.count(), 3) << "a source of dots only leaves the combo as it was";
@@ -74,11 +74,12 @@ TEST_F(ListasDeOpcoesTest, ColunaDoComplementoGanhaAListaDeEscolha)
     ListaDaColuna lista(grade);
     ASSERT_EQ(lista.coluna(), 1);
     EXPECT_TRUE(regras("2024")->CarregaComplementoFonteReceitaDespesa(&lista, "1.500.0000", "D", "12.361", "", 1));
-    EXPECT_EQ(lista.pickList(),
-              (QStringList{QString::fromUtf8("0000-Não se Aplica"),
-                           QString::fromUtf8("1001-Identificação das despesas com manutenção e desenvolvimento do ensino"),
-                           QString::fromUtf8("1010-Identificação das despesas custeadas com os recursos decorrentes da "
-                                             "postergação do pgto. da dívida com a União em razão de calamidade pública.")}));
+    EXPECT_EQ(
+        lista.pickList(),
+        (QStringList{QString::fromUtf8("0000-Não se Aplica"),
+                     QString::fromUtf8("1001-Identificação das despesas com manutenção e desenvolvimento do ensino"),
+                     QString::fromUtf8("1010-Identificação das despesas custeadas com os recursos decorrentes da "
+                                       "postergação do pgto. da dívida com a União em razão de calamidade pública.")}));
     QAbstractItemDelegate* delegate = grade.itemDelegateForColumn(1);
     ASSERT_NE(delegate, nullptr);
     std::unique_ptr<QWidget> editor(delegate->createEditor(&grade, {}, modelo.index(0, 1)));
@@ -102,4 +103,4 @@ TEST_F(ListasDeOpcoesTest, ColunaDoComplementoGanhaAListaDeEscolha)
     EXPECT_EQ(outra.itemDelegateForColumn(1), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -143,4 +143,4 @@ TEST(PainelDaExecucaoTest, CronometroSemCancelarNemEdicaoDeInicioNaoFalha)
     EXPECT_FALSE(p->Timer1->isActive());
 }
 
-} // namespace
+}  // namespace

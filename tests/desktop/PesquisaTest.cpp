@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "CidadeTeste.h"
-#include "desktop/app/InicioAudesp.h"
-#include "dbclient/Field.h"
 #include "EstruturaOrcamentaria.h"
+#include "dbclient/Field.h"
+#include "desktop/app/InicioAudesp.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/lookups/TFrmPesquisaVinculo.h"
 #include "desktop/lookups/TFrmpesqconta.h"
@@ -30,8 +30,7 @@ void quandoAbrir(TFrmPesquisa& janela, std::function<void()> acao)
     });
 }
 
-class PesquisaTest : public testing::Test
-{
+class PesquisaTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -71,8 +70,9 @@ TEST_F(PesquisaTest, ColunasSemTituloDaConsultaDoCarregadorApareciamComONomeCru)
     TFrmPesquisaEmpresa janela;
     auto& cds = janela.cdsLocEmpresa();
     cds.close();
-    cds.setCommandText("select EMPRESA, NOME, INCORPORADO, (select first 1 datae from condia_tce B where "
-                       "b.ug=tabempresa.empresa and b.ie>=33) LANC_FINAL , INCORPORADO_SIGAPRO from TABEMPRESA order by NOME");
+    cds.setCommandText(
+        "select EMPRESA, NOME, INCORPORADO, (select first 1 datae from condia_tce B where "
+        "b.ug=tabempresa.empresa and b.ie>=33) LANC_FINAL , INCORPORADO_SIGAPRO from TABEMPRESA order by NOME");
     cds.open();
     QStringList visiveis;
     quandoAbrir(janela, [&] {
@@ -100,7 +100,7 @@ TEST_F(PesquisaTest, LocalizarEConfirmarOuCancelar)
     EXPECT_NE(outra.exec(), QDialog::Accepted) << "any other result means no choice";
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -113,8 +113,7 @@ QStringList titulosDe(QTableView* grid)
 }
 
 // On the demo town's budget structure: the links and accounts have no DESCRICAO column.
-class PesquisaNaCidadeDemo : public PesquisaTest
-{
+class PesquisaNaCidadeDemo : public PesquisaTest {
 protected:
     void SetUp() override
     {
@@ -149,8 +148,7 @@ TEST_F(PesquisaNaCidadeDemo, AccountLookupSelectedAColumnThatDesconDoesNotHave)
     quandoAbrir(janela, [&] {
         auto* grid = janela.findChild<QTableView*>(QStringLiteral("DBGrid1"));
         titulos = titulosDe(grid);
-        for (int l = 0; l < grid->model()->rowCount(); ++l)
-            descricoes << grid->model()->index(l, 1).data().toString();
+        for (int l = 0; l < grid->model()->rowCount(); ++l) descricoes << grid->model()->index(l, 1).data().toString();
         janela.localiza(QStringLiteral("CAMARA"));  // known by its short name only
         QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
     });
@@ -162,4 +160,4 @@ TEST_F(PesquisaNaCidadeDemo, AccountLookupSelectedAColumnThatDesconDoesNotHave)
     EXPECT_EQ(janela.cdsLocDescon().field("CONTA").asText(), "1003");
 }
 
-} // namespace
+}  // namespace

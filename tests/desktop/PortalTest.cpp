@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CidadeTeste.h"
-#include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
-#include "desktop/reports/ImprimeRelatorio.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 
@@ -13,8 +13,7 @@ namespace {
 
 using namespace audesp::relatorio;
 
-class PortalTest : public testing::Test
-{
+class PortalTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -28,13 +27,17 @@ protected:
         DefinePipelineCliente(dados, *inicio.dm());
     }
 
-    std::int64_t publicados() { return std::get<std::int64_t>(inicio.dm()->Conexao.scalar("SELECT COUNT(*) FROM PORTAL_ARQUIVOS")); }
+    std::int64_t publicados()
+    {
+        return std::get<std::int64_t>(inicio.dm()->Conexao.scalar("SELECT COUNT(*) FROM PORTAL_ARQUIVOS"));
+    }
 };
 
 TEST_F(PortalTest, RelatorioPublicadoNoPortalEhOPdfImpresso)
 {
     dialogos->responde(audesp::ResultadoModal::mrYes);
-    EXPECT_TRUE(SALVA_WEB(*inicio.dm(), 1, "BAL_VERIFIC", "RELPRESTACAO", "AUDESP-BALANCETE", "01-JANEIRO", relatorio, dados));
+    EXPECT_TRUE(
+        SALVA_WEB(*inicio.dm(), 1, "BAL_VERIFIC", "RELPRESTACAO", "AUDESP-BALANCETE", "01-JANEIRO", relatorio, dados));
     const auto linhas = inicio.dm()->Conexao.query("SELECT SIGLA, ARQUIVO FROM PORTAL_ARQUIVOS").rows;
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(std::get<std::string>(linhas[0][0]), "BAL_VERIFIC");
@@ -51,8 +54,7 @@ TEST_F(PortalTest, PdfQueNaoCoubeNoDiscoNaoEhPublicado)
     // The disk fills while the report is laid out, before a byte of the PDF is written; the database
     // is idle then.
     dados.antesDeImprimir = [&](Banda&, const LinhaImpressa&) {
-        if (!disco)
-            disco.emplace(4096);
+        if (!disco) disco.emplace(4096);
     };
     const bool publicado =
         SALVA_WEB(*inicio.dm(), 1, "BAL_VERIFIC", "RELPRESTACAO", "AUDESP-BALANCETE", "01-JANEIRO", relatorio, dados);
@@ -64,4 +66,4 @@ TEST_F(PortalTest, PdfQueNaoCoubeNoDiscoNaoEhPublicado)
         << dialogos->chamadas[1].texto;
 }
 
-} // namespace
+}  // namespace

@@ -11,17 +11,17 @@
 #include <QTimer>
 
 #include "CidadeTeste.h"
-#include "desktop/app/InicioAudesp.h"
+#include "TextoPdf.h"
 #include "data/TDM.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/reports/ImprimeRelatorio.h"
 #include "report/CadastroAssinaturas.h"
 #include "report/Pipelines.h"
 #include "report/RelatorioErros.h"
-#include "desktop/reports/ImprimeRelatorio.h"
 #include "support/DialogosGravados.h"
 #include "support/DiscoCheio.h"
 #include "support/PastaTemporaria.h"
 #include "support/RelatorioTeste.h"
-#include "TextoPdf.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ TEST(RelatorioTest, BalanceteComGrupoSubtotalSubRelatorioEAssinaturasSaiEmPdfQue
 
     BalanceteDeTeste b;
     auto& cabecalho = b.relatorio.cabecalhoPagina;
-    for (auto& e : cabecalho.elementos)
-        e.y += 17;
+    for (auto& e : cabecalho.elementos) e.y += 17;
     cabecalho.altura += 17;
     const double largura = b.relatorio.pagina.larguraUtil();
     AdicionaCabecalhoCliente(cabecalho, largura);
@@ -59,12 +58,13 @@ TEST(RelatorioTest, BalanceteComGrupoSubtotalSubRelatorioEAssinaturasSaiEmPdfQue
     const QString arquivo = pasta.filePath(QStringLiteral("balancete.pdf"));
     ImprimeParaArquivo(b.relatorio, b.dados, QStringLiteral("PDF"), arquivo);
     const QString texto = textoDoPdf(arquivo);
-    esperaContem(texto, {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("46.351.026/0001-85"),
-                         QStringLiteral("BALANCETE"), QStringLiteral("1 ATIVO"), QStringLiteral("Fornecedores"),
-                         QStringLiteral("BANCO 104"), QStringLiteral("400,00"), QStringLiteral("Subtotal"),
-                         QStringLiteral("1.100,50"), QStringLiteral("Total Geral"), QStringLiteral("1.350,75"),
-                         QStringLiteral("Ana Souza"), QStringLiteral("Prefeita Municipal"), QStringLiteral("Carlos Lima"),
-                         QStringLiteral("Contador CRC 1SP123"), QStringLiteral("Página 1 de 1")});
+    esperaContem(texto,
+                 {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("46.351.026/0001-85"),
+                  QStringLiteral("BALANCETE"), QStringLiteral("1 ATIVO"), QStringLiteral("Fornecedores"),
+                  QStringLiteral("BANCO 104"), QStringLiteral("400,00"), QStringLiteral("Subtotal"),
+                  QStringLiteral("1.100,50"), QStringLiteral("Total Geral"), QStringLiteral("1.350,75"),
+                  QStringLiteral("Ana Souza"), QStringLiteral("Prefeita Municipal"), QStringLiteral("Carlos Lima"),
+                  QStringLiteral("Contador CRC 1SP123"), QStringLiteral("Página 1 de 1")});
     EXPECT_FALSE(texto.contains(QStringLiteral("Bruno Dias"))) << "the centre signature is not to print";
     EXPECT_LT(texto.indexOf(QStringLiteral("BANCO 104")), texto.indexOf(QStringLiteral("2 PASSIVO")))
         << "the subreport prints under its account";
@@ -77,9 +77,8 @@ TEST(RelatorioTest, LogDeErrosSaiComOCabecalhoDoClienteEAsLinhasDoMemo)
                       std::string("Praça da Matriz, 1")});
     Dados dados;
     dados.define(PipelineCliente, cliente);
-    const Definicao log = RelatorioErros({"Entidade 1 sem código AUDESP!!!", "",
-                                          "Empenho 12/2022: credor sem CNPJ (ação nº 3)"},
-                                         "Janeiro/2022");
+    const Definicao log = RelatorioErros(
+        {"Entidade 1 sem código AUDESP!!!", "", "Empenho 12/2022: credor sem CNPJ (ação nº 3)"}, "Janeiro/2022");
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("log.pdf"));
     ImprimeRelatorio(log, dados, arquivo);
@@ -99,7 +98,8 @@ TEST(RelatorioTest, ListaImprimeSoAsColunasVisiveisEOTituloDoLayout)
     r.nome = QStringLiteral("ppEntidades");
     r.titulo = QStringLiteral("Entidades");
     r.cabecalho = {QStringLiteral("Prefeitura Municipal de São José")};
-    r.colunas = {{QStringLiteral("Entidade"), Qt::AlignRight}, {QStringLiteral("Descrição")}, {QStringLiteral("Interno")}};
+    r.colunas = {
+        {QStringLiteral("Entidade"), Qt::AlignRight}, {QStringLiteral("Descrição")}, {QStringLiteral("Interno")}};
     r.linhas = {{QStringLiteral("1"), QStringLiteral("Prefeitura"), QStringLiteral("SEGREDO1")},
                 {QStringLiteral("2"), QStringLiteral("Câmara"), QStringLiteral("SEGREDO2")}};
     r.layout.titulo = QStringLiteral("Relação das Entidades");
@@ -185,16 +185,14 @@ TEST(RelatorioTest, PdfNumDiscoCheioFalhaEMantemOArquivoAnterior)
 TEST(RelatorioTest, PreviaMostraTodasAsPaginasDoRelatorio)
 {
     BalanceteDeTeste b;
-    for (int i = 1; i <= 130; ++i)
-        b.conta("3 RECEITA", std::to_string(3000 + i), "Receita", "1");
+    for (int i = 1; i <= 130; ++i) b.conta("3 RECEITA", std::to_string(3000 + i), "Receita", "1");
     int paginas = -1;
     QString titulo;
     QTimer::singleShot(0, [&] {
         auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(previa, nullptr);
         titulo = previa->windowTitle();
-        if (auto* widget = previa->findChild<QPrintPreviewWidget*>())
-            paginas = widget->pageCount();
+        if (auto* widget = previa->findChild<QPrintPreviewWidget*>()) paginas = widget->pageCount();
         previa->reject();
     });
     ImprimeRelatorio(b.relatorio, b.dados, QString(), QStringLiteral("DEMONSTRATIVO ANALITICO (BALANCETE MENSAL)"));
@@ -202,4 +200,4 @@ TEST(RelatorioTest, PreviaMostraTodasAsPaginasDoRelatorio)
     EXPECT_EQ(titulo, QStringLiteral("Visualização - DEMONSTRATIVO ANALITICO (BALANCETE MENSAL)"));
 }
 
-} // namespace
+}  // namespace

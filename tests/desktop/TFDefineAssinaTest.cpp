@@ -5,16 +5,15 @@
 #include <QLineEdit>
 
 #include "CidadeTeste.h"
-#include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
 #include "dbclient/Field.h"
+#include "desktop/app/InicioAudesp.h"
 #include "desktop/reports/TFDefineAssina.h"
 #include "support/DialogosGravados.h"
 
 namespace {
 
-class TFDefineAssinaTest : public testing::Test
-{
+class TFDefineAssinaTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -59,4 +58,4 @@ TEST_F(TFDefineAssinaTest, AssinaturaMarcadaSemNomeNaoEhGravada)
     EXPECT_FALSE(inicio.dm()->XML_DB_EXISTE("ASSINATURA_RELATORIO.XML"));
 }
 
-} // namespace
+}  // namespace

@@ -7,16 +7,15 @@
 #include <QTextEdit>
 
 #include "CidadeTeste.h"
-#include "desktop/app/InicioAudesp.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
 #include "desktop/procurement/TFrmAudespXML.h"
 #include "support/DialogosGravados.h"
 
 namespace {
 
-class TFrmAudespXMLTest : public testing::Test
-{
+class TFrmAudespXMLTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -29,8 +28,13 @@ protected:
         cidade.banco.connection().execute(
             "INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA, ARQUIVO) "
             "VALUES (:C, :T, :K1, :K2, :K3, 'DEMO', :D, CAST(:H AS TIME), :A)",
-            audesp::db::Params{{"C", std::int64_t{codigo}}, {"T", std::string(tabela)}, {"K1", std::string(k1)},
-                               {"K2", std::string(k2)}, {"K3", std::string(k3)}, {"D", dia}, {"H", std::string(hora)},
+            audesp::db::Params{{"C", std::int64_t{codigo}},
+                               {"T", std::string(tabela)},
+                               {"K1", std::string(k1)},
+                               {"K2", std::string(k2)},
+                               {"K3", std::string(k3)},
+                               {"D", dia},
+                               {"H", std::string(hora)},
                                {"A", arquivo}});
     }
     std::unique_ptr<TFrmAudespXML> abre(const char* tipo, const char* k1, const char* k2 = "", const char* k3 = "")
@@ -48,14 +52,16 @@ protected:
         std::vector<std::int64_t> c;
         auto& l = v.lista();
         if (!l.active()) return c;
-        for (int r = 0; r < l.recordCount(); ++r) c.push_back(audesp::data::inteiroDe(l.valueAt(r, l.fieldIndex("CODIGO"))));
+        for (int r = 0; r < l.recordCount(); ++r)
+            c.push_back(audesp::data::inteiroDe(l.valueAt(r, l.fieldIndex("CODIGO"))));
         return c;
     }
 };
 
 TEST_F(TFrmAudespXMLTest, AmendmentIsFoundByItsDotDateOldestFirstWithItsAccents)
 {
-    const std::string segundo = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Aditivo>Prorrogação do prazo</Aditivo>";
+    const std::string segundo =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Aditivo>Prorrogação do prazo</Aditivo>";
     arquiva(1, "CONTRATOSADITAMENTO", "0100/22", "15.03.2023", "01/22", audesp::Date(2023, 4, 2), "09:00:00", segundo);
     arquiva(2, "CONTRATOSADITAMENTO", "0100/22", "15.03.2023", "01/22", audesp::Date(2023, 3, 20), "16:30:00", "<a/>");
     arquiva(3, "CONTRATOSADITAMENTO", "0100/22", "15/03/2023", "01/22", audesp::Date(2023, 3, 1), "08:00:00", "<b/>");
@@ -95,4 +101,4 @@ TEST_F(TFrmAudespXMLTest, ListThatCannotBeReadReachesTheErrorDialogAndLeavesTheV
     EXPECT_TRUE(v->DBRichEdit1->toPlainText().isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -10,10 +10,10 @@
 
 #include "CidadeTeste.h"
 #include "DemoRegrasBalancete.h"
-#include "desktop/app/InicioAudesp.h"
-#include "desktop/trialbalance/TFrmBalanceteDetalha.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/trialbalance/TFrmBalanceteDetalha.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -29,8 +29,7 @@ QStringList contas(QTableView* grid)
 
 // The demo's entity of the consistency rules: its bank account (TAG 2) is available for the detail,
 // its suppliers' account (TAG 3) is detailed.
-class TFrmBalanceteDetalhaTest : public testing::Test
-{
+class TFrmBalanceteDetalhaTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -114,4 +113,4 @@ TEST_F(TFrmBalanceteDetalhaTest, FiltrosComparamOTextoDigitadoSemVirarSintaxe)
     EXPECT_TRUE(contas(janela->GridDisponiveis).isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -8,27 +8,26 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "support/TdmDeTeste.h"
-#include "settings/Sessao.h"
 #include "CidadeTeste.h"
 #include "DemoCadastroPlanejamento.h"
 #include "DemoPlanejamento.h"
 #include "EstruturaOrcamentaria.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "planning/TdmInicial.h"
 #include "desktop/planning/TFrmCadLegis.h"
 #include "desktop/planning/TFrmCadPlanej.h"
 #include "desktop/planning/TFrmPesqPrograma.h"
+#include "planning/TdmInicial.h"
+#include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace {
 
 using audesp::CadastroReenvio;
 
 // The resend selection over the demo town's plan 2022-2025 and its registry rows, without marks.
-class TFrmCadPlanejTest : public testing::Test
-{
+class TFrmCadPlanejTest : public testing::Test {
 protected:
     audesp::Sessao sessao;  // the test's own, handed to the main data module (and served by the recorder)
     audesp::teste::InstalaDialogosGravados dialogos{sessao};
@@ -73,8 +72,9 @@ TEST_F(TFrmCadPlanejTest, JanelaComSeusTextos)
     EXPECT_EQ(j.chkTodos->text(), QStringLiteral("Adicionar todos os Registros do Tipo de Cadastro"));
     j.btnAdicionar->click();
     j.btnRemover->click();
-    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{"Selecione um Tipo de Cadastro antes de adicionar um registro!",
-                                                             "Selecione um Tipo de Cadastro Antes de Adicionar um Registro!"}));
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Selecione um Tipo de Cadastro antes de adicionar um registro!",
+                                        "Selecione um Tipo de Cadastro Antes de Adicionar um Registro!"}));
 }
 
 TEST_F(TFrmCadPlanejTest, MarcaUmProgramaComSIEStatusDeUmETresRegistros)
@@ -120,7 +120,7 @@ TEST_F(TFrmCadPlanejTest, AdicionarTodosOsIndicadoresNoSimENadaNoNao)
     dialogos->responde(audesp::ResultadoModal::mrYes);
     j.btnAdicionar->click();
     EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{"Deseja adicionar todo o cadastro de Indicadores?",
-                                                             "Deseja adicionar todo o cadastro de Indicadores?"}));
+                                                            "Deseja adicionar todo o cadastro de Indicadores?"}));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM PPA_METAS WHERE REENVIO IS DISTINCT FROM 'S'"), "0");
     EXPECT_EQ(j.DBGrid1->rowCount(), 5);
     EXPECT_EQ(j.DBGrid1->columnCount(), 4);
@@ -156,8 +156,7 @@ TEST_F(TFrmCadPlanejTest, PesquisaDeProgramaInexistenteNaoTemChave)
 
 // --- the legislation window ---------------------------------------------------------------------------
 
-class TFrmCadLegisTest : public TFrmCadPlanejTest
-{
+class TFrmCadLegisTest : public TFrmCadPlanejTest {
 protected:
     static void escreve(TFrmCadLegis& j, int coluna, const QString& texto)
     {
@@ -187,10 +186,11 @@ TEST_F(TFrmCadLegisTest, MensagensNaOrdemAntesDeGravar)
     escreve(j, TFrmCadLegis::ColVigencia, QStringLiteral("03/03/2022"));
     j.btnGravar->click();
     EXPECT_EQ(dialogos->textos(),
-              (std::vector<std::string>{"Tipo da Legislação deve ser informado!!!", "Número da Legislação deve ser informado!!!",
-                                        "Ano da Legislação deve ser informado!!!", "Ano da Legislação digitado inválido!!!",
-                                        "Ano da Legislação digitado inválido!!!", "Data de Publicação deve ser informado!!!",
-                                        "Data de Vigência deve ser informado!!!", "Descrição deve ser informado!!!"}));
+              (std::vector<std::string>{
+                  "Tipo da Legislação deve ser informado!!!", "Número da Legislação deve ser informado!!!",
+                  "Ano da Legislação deve ser informado!!!", "Ano da Legislação digitado inválido!!!",
+                  "Ano da Legislação digitado inválido!!!", "Data de Publicação deve ser informado!!!",
+                  "Data de Vigência deve ser informado!!!", "Descrição deve ser informado!!!"}));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM LEGIS_AUDESP"), "1");
     escreve(j, TFrmCadLegis::ColDescricao, QStringLiteral("LEI NOVA"));
     j.btnGravar->click();
@@ -219,4 +219,4 @@ TEST_F(TFrmCadLegisTest, FalhaAoGravarMostraErroEFicaNaGrade)
     EXPECT_FALSE(dm().Conexao().inTransaction());
 }
 
-} // namespace
+}  // namespace

@@ -15,13 +15,13 @@
 
 #include "CidadeTeste.h"
 #include "DemoCarregador.h"
-#include "desktop/app/InicioAudesp.h"
 #include "common/Charset.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "monthly/CargaXmlAnoAnterior.h"
+#include "desktop/app/InicioAudesp.h"
 #include "desktop/loader/TFrmCarregaXML.h"
 #include "desktop/monthly/Tfrmmensais.h"
+#include "monthly/CargaXmlAnoAnterior.h"
 #include "support/DialogosGravados.h"
 
 namespace {
@@ -44,14 +44,14 @@ std::string documentoDaCamara()
         "2022-06-01</gen:DataCriacaoXML><gen:MesExercicio>5</gen:MesExercicio></Descritor><ContasCorrentes>"
         "<OrgaoConcessor><Entidade>6292</Entidade><Orgao>6291</Orgao><ContaContabil>451120100</ContaContabil>"
         "<MovimentoContabil><SaldoInicial>3600.00</SaldoInicial><NatInicial>C</NatInicial><MovimentoCredito>1200.00"
-        "</MovimentoCredito><MovimentoDebito>0.00</MovimentoDebito><SaldoFinal>4800.00</SaldoFinal><NatFinal>C</NatFinal>"
+        "</MovimentoCredito><MovimentoDebito>0.00</MovimentoDebito><SaldoFinal>4800.00</SaldoFinal><NatFinal>C</"
+        "NatFinal>"
         "</MovimentoContabil></OrgaoConcessor></ContasCorrentes></DetalheMovimentoMensal>\n");
 }
 
 // The loader window on the test town, whose chamber (entity 2) has the court code 6292, with the XSD
 // folder of the program's own schemas.
-class JanelaDeCarga : public testing::Test
-{
+class JanelaDeCarga : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -62,7 +62,8 @@ protected:
         cidade.banco.connection().execute("UPDATE TABEMPRESA SET CODAUDESP = 6292 WHERE EMPRESA = 2");
         audesp::demo::CopiaEsquemasDoPrograma(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd",
                                               cidade.pasta() / "xsd", 2022);
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                                "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
                                 "/\r\n[PATH]\r\nXSDOFICIAL=" + (cidade.pasta() / "xsd").string() + "\r\n");
         ASSERT_NE(inicio.inicia(), nullptr);
     }
@@ -73,10 +74,7 @@ protected:
         std::ofstream(caminho, std::ios::binary) << bytes;
         return caminho;
     }
-    std::string texto(const std::string& sql)
-    {
-        return audesp::data::textoDe(cidade.banco.connection().scalar(sql));
-    }
+    std::string texto(const std::string& sql) { return audesp::data::textoDe(cidade.banco.connection().scalar(sql)); }
 };
 
 bool ociosa(const TFrmCarregaXML& j)
@@ -232,4 +230,4 @@ TEST_F(JanelaDeCarga, JanelaMensalAbreOCarregador)
     EXPECT_EQ(titulo, QStringLiteral("   Carregar XML do exercício anterior"));
 }
 
-} // namespace
+}  // namespace

@@ -22,12 +22,12 @@
 #include "CidadeTeste.h"
 #include "DemoConciliacao.h"
 #include "DemoMensal.h"
-#include "desktop/app/InicioAudesp.h"
 #include "common/Charset.h"
-#include "desktop/common/TelaQt.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TelaQt.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
 #include "support/DialogosGravados.h"
@@ -39,8 +39,7 @@ using audesp::DocumentoMensal;
 
 // The test town with the demo town's diary and bank accounts (2001 and 2002 of the town hall: January
 // conciliates, February differs by -0.01 in 2001).
-class ConciliacaoNaCidade : public testing::Test
-{
+class ConciliacaoNaCidade : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -55,7 +54,8 @@ protected:
         PreencheMovimentoMensal(c, 2022);
         audesp::demo::PreencheConciliacao(c, 2022);
         std::filesystem::create_directories(cidade.pasta() / "xml");
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                                "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
                                 "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
         ASSERT_NE(inicio.inicia(), nullptr);
     }
@@ -78,10 +78,7 @@ protected:
         return texto("SELECT SIT FROM DESCON_CONCILIA WHERE CONTA = :CONTA AND MES = :MES",
                      audesp::db::Params{{"CONTA", conta}, {"MES", mes}});
     }
-    std::vector<std::string> mensagens() const
-    {
-        return const_cast<ConciliacaoNaCidade*>(this)->dialogos->textos();
-    }
+    std::vector<std::string> mensagens() const { return const_cast<ConciliacaoNaCidade*>(this)->dialogos->textos(); }
 
     static QStringList titulosVisiveis(QTableView* grid)
     {
@@ -89,8 +86,7 @@ protected:
         QHeaderView* h = grid->horizontalHeader();
         for (int v = 0; v < h->count(); ++v) {
             const int c = h->logicalIndex(v);
-            if (!grid->isColumnHidden(c))
-                t << grid->model()->headerData(c, Qt::Horizontal).toString();
+            if (!grid->isColumnHidden(c)) t << grid->model()->headerData(c, Qt::Horizontal).toString();
         }
         return t;
     }
@@ -144,10 +140,10 @@ TEST_F(ConciliacaoNaCidade, JanelaMostraOMesAsListasComSuasColunasEOsTextos)
     EXPECT_EQ(j.LblMes->text(), QStringLiteral("Mês de Referência: JANEIRO"));
     EXPECT_TRUE(j.ckmovimento->isChecked());
     EXPECT_EQ(j.ckmovimento->text(), QStringLiteral("Mostrar apenas contas com movimento ou pendências"));
-    EXPECT_EQ(titulosVisiveis(j.gridpesquisa),
-              (QStringList{"Conta Reduzida", "Conta Completa", "Descrição", "Conta Contábil", "Mov. Crédito",
-                           "Móv. Débito", "Sld.conforme Banco", "Sld.conforme Contabilidade",
-                           "Possui Lançamentos não Compensados"}));
+    EXPECT_EQ(
+        titulosVisiveis(j.gridpesquisa),
+        (QStringList{"Conta Reduzida", "Conta Completa", "Descrição", "Conta Contábil", "Mov. Crédito", "Móv. Débito",
+                     "Sld.conforme Banco", "Sld.conforme Contabilidade", "Possui Lançamentos não Compensados"}));
     EXPECT_EQ(titulosVisiveis(j.DBGrid1),
               (QStringList{"Conta Reduzida", "Conta Completa", "Descrição", "Conta Contábil", "Situação"}));
     ASSERT_EQ(j.gridpesquisa->model()->rowCount(), 2);
@@ -234,7 +230,8 @@ TEST_F(ConciliacaoNaCidade, BotoesComListasVaziasAvisam)
     auto janela = abreJanela("01");
     QTest::mouseClick(janela->SpeedButton5, Qt::LeftButton);
     QTest::mouseClick(janela->SpeedButton6, Qt::LeftButton);
-    EXPECT_EQ(mensagens(), (std::vector<std::string>{"Não há registros selecionados!!!", "Não há registros selecionados!!!"}));
+    EXPECT_EQ(mensagens(),
+              (std::vector<std::string>{"Não há registros selecionados!!!", "Não há registros selecionados!!!"}));
 }
 
 TEST_F(ConciliacaoNaCidade, BotaoDaJanelaMensalSoApareceComAConciliacaoMarcadaEAbreAJanelaDoMes)
@@ -288,14 +285,16 @@ TEST_F(ConciliacaoNaCidade, JanelaMensalNaCidadeDeDemonstracaoGravaAConciliacao)
     mensagensDaExecucao.clear();
     j.RzMes->setCurrentIndex(1);
     j.item(DocumentoMensal::Conciliacao)->setCheckState(Qt::Checked);
-    naJanelaDeConciliacao(j, [](TFrmContaConciliacao& janela) { QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton); });
+    naJanelaDeConciliacao(j,
+                          [](TFrmContaConciliacao& janela) { QTest::mouseClick(janela.SpeedButton1, Qt::LeftButton); });
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
 
-    EXPECT_EQ(j.Memo1->toPlainText(), QStringLiteral("Erro: Existe uma diferença de -0.01 na Conciliação Bancária da Conta: 2001."));
+    EXPECT_EQ(j.Memo1->toPlainText(),
+              QStringLiteral("Erro: Existe uma diferença de -0.01 na Conciliação Bancária da Conta: 2001."));
     EXPECT_EQ(situacao("2001", "02"), "S");
     EXPECT_EQ(situacao("2002", "02"), "S") << "a run with a difference marks nothing";
     EXPECT_EQ(texto("SELECT TRAVA_CONCILIA FROM DESCON WHERE CONTA = '2002'"), "31/01/2022");
     EXPECT_TRUE(std::filesystem::exists(cidade.pasta() / "xml" / "AUDESP_CONCILIACAO_2022_02_ENT_1.XML"));
 }
 
-} // namespace
+}  // namespace

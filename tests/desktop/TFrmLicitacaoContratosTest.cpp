@@ -12,9 +12,9 @@
 #include <QTreeWidget>
 
 #include "DemoContratos.h"
-#include "LicitacaoNaCidadeTeste.h"
 #include "DemoExecucoes.h"
 #include "DemoSelecaoLicit.h"
+#include "LicitacaoNaCidadeTeste.h"
 
 namespace {
 

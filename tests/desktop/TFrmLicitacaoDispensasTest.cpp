@@ -12,15 +12,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "LicitacaoNaCidadeTeste.h"
 #include "DemoDispensas.h"
 #include "DemoLicitacoes.h"
+#include "LicitacaoNaCidadeTeste.h"
 #include "xml/ValidadorXsd.h"
 
 namespace {
 
-class TFrmLicitacaoDispensasTest : public LicitacaoNaCidadeTeste
-{
+class TFrmLicitacaoDispensasTest : public LicitacaoNaCidadeTeste {
 protected:
     void SetUp() override
     {
@@ -42,7 +41,8 @@ TEST_F(TFrmLicitacaoDispensasTest, LinhaTresGeraAsContratacoesDiretasDaDemonstra
     itens.front()->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
 
-    EXPECT_EQ(mensagens, (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
+    EXPECT_EQ(mensagens,
+              (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
         << j.Memo1->toPlainText().toStdString();
     const std::filesystem::path arquivo = xml() / "AUDESP4_3_DISPENSA_INEXIGIBILIDADE_LT1.XML";
     ASSERT_TRUE(std::filesystem::exists(arquivo));
@@ -66,4 +66,4 @@ TEST_F(TFrmLicitacaoDispensasTest, LinhaTresGeraAsContratacoesDiretasDaDemonstra
         << validacao.erros[0].Texto();
 }
 
-} // namespace
+}  // namespace

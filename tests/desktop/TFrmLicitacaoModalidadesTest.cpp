@@ -11,14 +11,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "LicitacaoNaCidadeTeste.h"
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
+#include "LicitacaoNaCidadeTeste.h"
 
 namespace {
 
-class TFrmLicitacaoModalidadesTest : public LicitacaoNaCidadeTeste
-{
+class TFrmLicitacaoModalidadesTest : public LicitacaoNaCidadeTeste {
 protected:
     void SetUp() override
     {
@@ -41,7 +40,8 @@ TEST_F(TFrmLicitacaoModalidadesTest, LinhaDoisGeraAsLicitacoesDeTodasAsModalidad
     itens.front()->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
 
-    EXPECT_EQ(mensagens, (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
+    EXPECT_EQ(mensagens,
+              (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
         << j.Memo1->toPlainText().toStdString();
     EXPECT_TRUE(std::filesystem::exists(xml() / "AUDESP4_1_LICITACAO_LT1.XML"));
     EXPECT_FALSE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT1.XML"));
@@ -52,4 +52,4 @@ TEST_F(TFrmLicitacaoModalidadesTest, LinhaDoisGeraAsLicitacoesDeTodasAsModalidad
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE NUMLIC < 20 AND ENVIOU_TCE = 'X'"), 3);
 }
 
-} // namespace
+}  // namespace

@@ -15,10 +15,10 @@
 #include "CidadeTeste.h"
 #include "DemoExecucoes.h"
 #include "DemoLicitacoes.h"
+#include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/TelaQt.h"
-#include "data/TDM.h"
 #include "desktop/procurement/TFrmLicitacao.h"
 #include "procurement/TiposLicitacao.h"
 #include "settings/Sessao.h"
@@ -28,8 +28,7 @@ namespace {
 
 using audesp::ResultadoModal;
 
-class TFrmLicitacaoTest : public testing::Test
-{
+class TFrmLicitacaoTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -42,8 +41,8 @@ protected:
     std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
     void escreveIni(const std::string& siafi, const std::string& pasta)
     {
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + pasta + "\r\nSIAFI_CODIGO=" +
-                                siafi + "\r\n");
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + pasta +
+                                "\r\nSIAFI_CODIGO=" + siafi + "\r\n");
     }
     void SetUp() override
     {
@@ -157,8 +156,9 @@ TEST_F(TFrmLicitacaoTest, VerificacoesAntesDeGerar)
         EXPECT_EQ(mensagens, std::vector<std::string>{caso.mensagem});
         EXPECT_EQ(j->lstArqs->topLevelItemCount(), 0);
         if (caso.pasta == inexistente) {
-            EXPECT_EQ(perguntas, std::vector<std::string>{"O diretório " + inexistente +
-                                                          " onde serão salvos os arquivos XML não existe! Deseja criar?"});
+            EXPECT_EQ(perguntas,
+                      std::vector<std::string>{"O diretório " + inexistente +
+                                               " onde serão salvos os arquivos XML não existe! Deseja criar?"});
             EXPECT_FALSE(std::filesystem::exists(inexistente));
         }
     }
@@ -170,7 +170,8 @@ TEST_F(TFrmLicitacaoTest, GeraAsAdesoesDaEntidadeEUmSegundoCliqueNaoComecaOutraE
     const auto j = janela();
     QTest::keyClicks(j->editempresa, QStringLiteral("1"));
     j->editempresaExit();
-    EXPECT_TRUE(j->labelempresa->text().startsWith(QStringLiteral("1 PREFEITURA"))) << j->labelempresa->text().toStdString();
+    EXPECT_TRUE(j->labelempresa->text().startsWith(QStringLiteral("1 PREFEITURA")))
+        << j->labelempresa->text().toStdString();
     marca(*j, QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     bool desabilitado = false;
     aoMostrar = [&] {
@@ -182,7 +183,8 @@ TEST_F(TFrmLicitacaoTest, GeraAsAdesoesDaEntidadeEUmSegundoCliqueNaoComecaOutraE
 
     EXPECT_TRUE(desabilitado);
     EXPECT_TRUE(j->btngerar->isEnabled());
-    EXPECT_EQ(mensagens, (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
+    EXPECT_EQ(mensagens,
+              (std::vector<std::string>{"Arquivo(s) gerado com sucesso!!!", "Arquivo(s) Gerado(s) com Sucesso!"}))
         << j->Memo1->toPlainText().toStdString();
     EXPECT_TRUE(std::filesystem::exists(xml() / "AUDESP4_0_REGISTRO_PRECO_LT1.XML"));
     ASSERT_EQ(j->lstArqs->topLevelItemCount(), 1);
@@ -241,7 +243,8 @@ TEST_F(TFrmLicitacaoTest, ErrosDosDadosVaoParaOLogDeErros)
     j->editempresa->setText(QStringLiteral("1"));
     marca(*j, QStringLiteral("REGISTRO DE PREÇO (APENAS CARONA / ADESÃO)"));
     QTest::mouseClick(j->btngerar, Qt::LeftButton);
-    EXPECT_EQ(mensagens, (std::vector<std::string>{"Erro ao Gerar o(s) Arquivo(s)!!!", "Existem Arquivo(s) Gerado(s) com Erro!"}));
+    EXPECT_EQ(mensagens,
+              (std::vector<std::string>{"Erro ao Gerar o(s) Arquivo(s)!!!", "Existem Arquivo(s) Gerado(s) com Erro!"}));
     EXPECT_EQ(j->Memo1->toPlainText(), QStringLiteral("Licitação: O \"Número da Modalidade\" não pode ser vazio para o "
                                                       "Processo Licitatório: 0002/2022"));
     EXPECT_EQ(j->RzPageControl1->currentIndex(), 1);
@@ -266,12 +269,12 @@ TEST_F(TFrmLicitacaoTest, ModoComprasDeixaAsLicitacoes)
         const audesp::TipoLicitacao* tipo = audesp::LinhasDaLista(true)[static_cast<std::size_t>(i)].tipo;
         EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !tipo->desabilitadoCompras)
             << item->text().toStdString();
-        const bool fase = item->text() == QStringLiteral("EXECUÇÃO DA LICITAÇÃO") ||
-                          item->text() == QStringLiteral("DOCUMENTO FISCAL") ||
-                          item->text() == QStringLiteral("PAGAMENTOS") || item->text().startsWith(QStringLiteral("AJUSTE")) ||
-                          item->text() == QStringLiteral("EMPENHOS COM CONTRATO") ||
-                          item->text() == QStringLiteral("TERMOS ADITIVO DO CONTRATO") ||
-                          item->text() == QStringLiteral("OBRAS");
+        const bool fase =
+            item->text() == QStringLiteral("EXECUÇÃO DA LICITAÇÃO") ||
+            item->text() == QStringLiteral("DOCUMENTO FISCAL") || item->text() == QStringLiteral("PAGAMENTOS") ||
+            item->text().startsWith(QStringLiteral("AJUSTE")) ||
+            item->text() == QStringLiteral("EMPENHOS COM CONTRATO") ||
+            item->text() == QStringLiteral("TERMOS ADITIVO DO CONTRATO") || item->text() == QStringLiteral("OBRAS");
         EXPECT_EQ(static_cast<bool>(item->flags() & Qt::ItemIsEnabled), !fase) << item->text().toStdString();
     }
     // The contract-phase rows are the ones the purchasing mode disables.
@@ -323,7 +326,8 @@ TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
     const auto marcados = [&](const char* sql) {
         return std::get<std::int64_t>(cidade.banco.connection().scalar(sql));
     };
-    EXPECT_EQ(marcados("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'S' AND ID BETWEEN 4200 AND 4202"), 3);
+    EXPECT_EQ(
+        marcados("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'S' AND ID BETWEEN 4200 AND 4202"), 3);
     EXPECT_EQ(marcados("SELECT COUNT(*) FROM LIQUIDACAO WHERE ENVIOU_TCE = 'S' AND ENVIOU_DOC_TCE = 'S'"), 4);
     EXPECT_EQ(marcados("SELECT COUNT(*) FROM DESSUB WHERE ENVIOU_TCE = 'S'"), 2);
     const std::string pagamentos = audesp::teste::ConteudoDoArquivo(xml() / "AUDESP4_PAGAMENTO_LT1.XML");
@@ -338,4 +342,4 @@ TEST_F(TFrmLicitacaoTest, DaLicitacaoAoPagamentoNumCliqueEOSegundoNadaEnvia)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(xml()), std::filesystem::directory_iterator()), antes);
 }
 
-} // namespace
+}  // namespace

@@ -6,22 +6,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QHeaderView>
-#include <QImage>
-#include <QPalette>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -29,16 +29,16 @@
 
 #include "CidadeTeste.h"
 #include "DemoSelecaoLicit.h"
-#include "desktop/app/InicioAudesp.h"
 #include "common/Charset.h"
 #include "common/Texto.h"
-#include "desktop/common/TFrmAguarde.h"
-#include "desktop/procurement/TFrmAudespXML.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "procurement/selecao/SelecaoVerificacoes.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/TFrmAguarde.h"
+#include "desktop/procurement/TFrmAudespXML.h"
 #include "desktop/procurement/TFrmSelecaoLicit.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
+#include "procurement/selecao/SelecaoVerificacoes.h"
 #include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
@@ -49,8 +49,7 @@ using audesp::TipoSelecao;
 
 constexpr int PaginaLic = 0, PaginaEmp = 3, PaginaExec = 5;
 
-class TFrmSelecaoLicitTest : public testing::Test
-{
+class TFrmSelecaoLicitTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -129,8 +128,9 @@ TEST_F(TFrmSelecaoLicitTest, FirstVisitOpensTheListOnceAndARevisitKeepsRowsFilte
     EXPECT_EQ(j->PgSeleciona->currentIndex(), PaginaLic);
     EXPECT_EQ(linhas(*j, PaginaLic), 3);  // not sent: 100, 101 and the revoked 104
     EXPECT_EQ(painel(*j, "stspnLic1"), QStringLiteral(" Registro 1 de 3"));
-    EXPECT_EQ(painel(*j, "stspnLic2"),
-              QStringLiteral(" Registros selecionados: 1. Número máximo de registros que podem ser selecionados: 50      "));
+    EXPECT_EQ(
+        painel(*j, "stspnLic2"),
+        QStringLiteral(" Registros selecionados: 1. Número máximo de registros que podem ser selecionados: 50      "));
     EXPECT_FALSE(j->dmSelecao()->CdsEmpenho.active());
 
     j->PgSeleciona->setCurrentIndex(PaginaEmp);
@@ -159,12 +159,9 @@ TEST_F(TFrmSelecaoLicitTest, EachFilterControlFeedsItsParameter)
         int linhas;
     };
     const Caso casos[] = {
-        {"EdDesc", QStringLiteral("medicamentos"), 1},
-        {"Edtlicitacao", QStringLiteral("000100/22"), 1},
-        {"CboSituacao", QStringLiteral("REVOGADA"), 1},
-        {"EdProcAdm", QStringLiteral("104/2022"), 1},
-        {"edLoteEnvioTCE", QStringLiteral("1"), 0},
-        {"EdDesc", QStringLiteral("nada disso"), 0},
+        {"EdDesc", QStringLiteral("medicamentos"), 1},  {"Edtlicitacao", QStringLiteral("000100/22"), 1},
+        {"CboSituacao", QStringLiteral("REVOGADA"), 1}, {"EdProcAdm", QStringLiteral("104/2022"), 1},
+        {"edLoteEnvioTCE", QStringLiteral("1"), 0},     {"EdDesc", QStringLiteral("nada disso"), 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.controle);
@@ -224,8 +221,8 @@ TEST_F(TFrmSelecaoLicitTest, ExecutionWithoutLiquidationsAsksAndTheAnswerDecides
     dialogos->responde(audesp::ResultadoModal::mrYes);
     clica(*j, PaginaExec, exec101, "ENVIOU_TCE");
     EXPECT_EQ(j->dmSelecao()->vContExec, 1);
-    EXPECT_EQ(audesp::data::textoDe(cidade.banco.connection().scalar(
-                  "SELECT ENVIOU_TCE FROM AJUSTE_AUDESP_EXECUCAO WHERE ID = 101")),
+    EXPECT_EQ(audesp::data::textoDe(
+                  cidade.banco.connection().scalar("SELECT ENVIOU_TCE FROM AJUSTE_AUDESP_EXECUCAO WHERE ID = 101")),
               "X");
     EXPECT_TRUE(painel(*j, "stspnExec2").startsWith(QStringLiteral(" Registros selecionados: 1.")));
 }
@@ -253,19 +250,22 @@ TEST_F(TFrmSelecaoLicitTest, RefusedMarkingAndUnblockingShowTheModulesMessage)
     const auto j = janela();
     filho<QComboBox>(*j, "cblicitacaonaoenviada")->setCurrentText(QStringLiteral("TODOS"));
     // A bid not sent cannot be unblocked; a sent one cannot be marked again.
-    j->grid(PaginaLic)->setCurrentIndex(j->grid(PaginaLic)->model()->index(linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", 100), 0));
+    j->grid(PaginaLic)->setCurrentIndex(
+        j->grid(PaginaLic)->model()->index(linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", 100), 0));
     filho<QAction>(*j, "MenuItem3")->trigger();
     ASSERT_EQ(dialogos->textos().size(), 1u);
     EXPECT_EQ(dialogos->textos().back(), j->dmSelecao()->MsgErro);
     EXPECT_FALSE(j->dmSelecao()->MsgErro.empty());
-    j->grid(PaginaLic)->setCurrentIndex(j->grid(PaginaLic)->model()->index(linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", 102), 0));
+    j->grid(PaginaLic)->setCurrentIndex(
+        j->grid(PaginaLic)->model()->index(linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", 102), 0));
     filho<QAction>(*j, "MarcarcomEnviada1")->trigger();
     ASSERT_EQ(dialogos->textos().size(), 2u);
     EXPECT_EQ(dialogos->textos().back(), j->dmSelecao()->MsgErro);
     EXPECT_EQ(estadoBid(102), "S");
 
     // Marking a bid not sent: sent in a lot of its own.
-    j->grid(PaginaLic)->setCurrentIndex(j->grid(PaginaLic)->model()->index(linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", 100), 0));
+    j->grid(PaginaLic)->setCurrentIndex(
+        j->grid(PaginaLic)->model()->index(linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", 100), 0));
     filho<QAction>(*j, "MarcarcomEnviada1")->trigger();
     EXPECT_EQ(estadoBid(100), "S");
     EXPECT_EQ(dialogos->textos().size(), 2u);
@@ -283,7 +283,8 @@ TEST_F(TFrmSelecaoLicitTest, ViewerItemsFollowTheLoginAndTheDesignParameterAndPa
         audesp::sessao().KOVA_Login = c.login;
         audesp::sessao().ModoDesign = c.design;
         const auto j = janela();
-        for (const char* item : {"LicVisualizarXMLsGerados", "AjusteVisualizarXMLsGerados", "PagamentoVisualizarXMLsGerados"})
+        for (const char* item :
+             {"LicVisualizarXMLsGerados", "AjusteVisualizarXMLsGerados", "PagamentoVisualizarXMLsGerados"})
             EXPECT_EQ(filho<QAction>(*j, item)->isVisible(), c.visivel) << item;
     }
     audesp::sessao().KOVA_Login = "@DEMO";
@@ -335,7 +336,8 @@ TEST_F(TFrmSelecaoLicitTest, ArrowKeysMoveOnFromTheRowTheWindowPositionedAndAppl
     auto* painelContrato = filho<QWidget>(*j, "PnEmpenhoContrato");
     QTableView* g = j->grid(1);
     // The list goes by code downwards: the commitment 102, then the contracts 101 and 100.
-    ASSERT_EQ(linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102) + 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 101));
+    ASSERT_EQ(linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102) + 1,
+              linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 101));
     clica(*j, 1, linhaDe(*j, TipoSelecao::Ajuste, "CODAJUSTE", 102), "NUMAJUSTE");
     ASSERT_TRUE(painelContrato->isHidden());
     QTest::keyClick(g, Qt::Key_Down);
@@ -355,8 +357,9 @@ TEST_F(TFrmSelecaoLicitTest, ArrowKeysMoveOnFromTheRowTheWindowPositionedAndAppl
     QTest::keyClick(termos, Qt::Key_Down);
     QCoreApplication::processEvents();
     const std::string estado = audesp::Trim(j->dmSelecao()->CdsAditivo.field("ENVIOU_TCE").asText());
-    EXPECT_EQ(painel(*j, "pntitulotermo"), estado == "S" ? QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O TERMO")
-                                                         : QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O TERMO "));
+    EXPECT_EQ(painel(*j, "pntitulotermo"), estado == "S"
+                                               ? QStringLiteral("   EMPENHOS ENVIADOS JUNTO COM O TERMO")
+                                               : QStringLiteral("   EMPENHOS QUE SERÃO ENVIADOS JUNTO COM O TERMO "));
     EXPECT_FALSE(filho<QWidget>(*j, "pnemptermo")->isHidden());
 }
 
@@ -371,8 +374,9 @@ TEST_F(TFrmSelecaoLicitTest, ContextMenuHoldsTheWindowsItemsThenTheGridKits)
         for (const QAction* a : j->grid(p)->actions())
             if (!a->isSeparator()) textos << a->text();
         ASSERT_GE(textos.size(), 4) << p;
-        EXPECT_EQ(textos.mid(0, 4), (QStringList{QStringLiteral("Desbloquear Envio"), QStringLiteral("Marcar com Enviada"),
-                                                 QStringLiteral("Visualizar XMLs Gerados"), QStringLiteral("Localizar")}))
+        EXPECT_EQ(textos.mid(0, 4),
+                  (QStringList{QStringLiteral("Desbloquear Envio"), QStringLiteral("Marcar com Enviada"),
+                               QStringLiteral("Visualizar XMLs Gerados"), QStringLiteral("Localizar")}))
             << p;
         EXPECT_TRUE(j->grid(p)->actions()[3]->isSeparator()) << p;
     }
@@ -392,13 +396,13 @@ TEST_F(TFrmSelecaoLicitTest, DetailPanelsShowTheirDeclaredColumnsInOrderWithAmou
     };
     j->PgSeleciona->setCurrentIndex(PaginaExec);
     filho<QComboBox>(*j, "cbexecnaoenviado")->setCurrentText(QStringLiteral("TODOS"));
-    j->grid(PaginaExec)->setCurrentIndex(
-        j->grid(PaginaExec)->model()->index(linhaDe(*j, TipoSelecao::Exec, "ID", 100), 0));
+    j->grid(PaginaExec)
+        ->setCurrentIndex(j->grid(PaginaExec)->model()->index(linhaDe(*j, TipoSelecao::Exec, "ID", 100), 0));
     auto* liquidacoes = filho<QTableView>(*j, "DBGrid11");
     ASSERT_EQ(liquidacoes->model()->rowCount(), 2);
-    EXPECT_EQ(titulos(liquidacoes), (QStringList{QStringLiteral("Empenho"), QStringLiteral("Liquidação"),
-                                                 QStringLiteral("Data Liquidação"), QStringLiteral("Venci. Liquidação"),
-                                                 QStringLiteral("Valor Liquidação")}));
+    EXPECT_EQ(titulos(liquidacoes),
+              (QStringList{QStringLiteral("Empenho"), QStringLiteral("Liquidação"), QStringLiteral("Data Liquidação"),
+                           QStringLiteral("Venci. Liquidação"), QStringLiteral("Valor Liquidação")}));
     const int valor = j->dmSelecao()->CdsExecLiq.fieldIndex("VADEM");
     EXPECT_EQ(liquidacoes->model()->index(0, valor).data().toString(), QStringLiteral("3.000,00"));
 
@@ -455,7 +459,8 @@ TEST_F(TFrmSelecaoLicitTest, PrintingUsesTheLayoutKeyOfTheActiveTab)
     QTest::mouseClick(j->btnImprimir, Qt::LeftButton);
     j->PgSeleciona->setCurrentIndex(7);
     QTest::mouseClick(j->btnImprimir, Qt::LeftButton);
-    EXPECT_EQ(impressos, (std::vector<QString>{QStringLiteral("FrmSelecaoLicitDBGrid3"), QStringLiteral("FrmSelecaoLicitDBGrid7")}));
+    EXPECT_EQ(impressos, (std::vector<QString>{QStringLiteral("FrmSelecaoLicitDBGrid3"),
+                                               QStringLiteral("FrmSelecaoLicitDBGrid7")}));
     EXPECT_EQ(gridsImpressos, (std::vector<QString>{QStringLiteral("DBGrid3"), QStringLiteral("DBGrid7")}));
 }
 
@@ -552,7 +557,7 @@ TEST_F(TFrmSelecaoLicitTest, FilterControlsOfTheOtherTabsFeedTheirParameters)
             e->home(false);
             QTest::keyClicks(e, QString::fromUtf8(c.digitado));
         }
-        const char* botoes[] = {"RzBitBtn3", "BITBTN5", "RzBitBtn1", "RzBitBtn2",
+        const char* botoes[] = {"RzBitBtn3", "BITBTN5",   "RzBitBtn1", "RzBitBtn2",
                                 "RzBitBtn7", "RzBitBtn4", "RzBitBtn5", "RzBitBtn6"};
         QTest::mouseClick(filho<QPushButton>(*j, botoes[c.pagina]), Qt::LeftButton);
         EXPECT_EQ(linhas(*j, c.pagina), c.linhas);
@@ -568,7 +573,9 @@ TEST_F(TFrmSelecaoLicitTest, StateCellShowsItsIconTheRowTheColourOfItsStateAndTh
     const QAbstractItemModel* m = j->grid(PaginaLic)->model();
     const int estado = j->dmSelecao()->CdsLic.fieldIndex("ENVIOU_TCE");
     const auto linha = [&](int bid) { return linhaDe(*j, TipoSelecao::Licitacao, "NLICITACAO", bid); };
-    const auto icone = [&](int bid) { return m->index(linha(bid), estado).data(Qt::DecorationRole).value<QPixmap>().toImage(); };
+    const auto icone = [&](int bid) {
+        return m->index(linha(bid), estado).data(Qt::DecorationRole).value<QPixmap>().toImage();
+    };
     const auto cor = [&](int bid) { return m->index(linha(bid), 0).data(Qt::ForegroundRole).value<QColor>(); };
 
     EXPECT_TRUE(icone(100).isNull());  // a state other than empty, N, X or S: a blank cell
@@ -597,7 +604,9 @@ TEST_F(TFrmSelecaoLicitTest, StateCellShowsItsIconTheRowTheColourOfItsStateAndTh
     outra->PgSeleciona->setCurrentIndex(1);
     filho<QComboBox>(*outra, "cbajustenaoenviado")->setCurrentText(QStringLiteral("TODOS"));
     const auto corAjuste = [&](int codigo) {
-        return outra->grid(1)->model()->index(linhaDe(*outra, TipoSelecao::Ajuste, "CODAJUSTE", codigo), 0)
+        return outra->grid(1)
+            ->model()
+            ->index(linhaDe(*outra, TipoSelecao::Ajuste, "CODAJUSTE", codigo), 0)
             .data(Qt::ForegroundRole)
             .value<QColor>();
     };
@@ -701,7 +710,8 @@ TEST_F(TFrmSelecaoLicitTest, ViewerOpensOnTheAmendmentsKeysAndShowsTheStoredFile
         cidade.banco.connection().execute(
             "INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA, ARQUIVO) "
             "VALUES (:C, 'CONTRATOSADITAMENTO', '0100/22', '02.05.2022', :T, 'DEMO', '2022-05-03', '10:00:00', :A)",
-            audesp::db::Params{{"C", std::int64_t{codigo}}, {"T", std::string(termo)},
+            audesp::db::Params{{"C", std::int64_t{codigo}},
+                               {"T", std::string(termo)},
                                {"A", audesp::win1252ToUtf8(codigo == 1 ? arquivo : std::string("<outro/>"))}});
     auto j = std::make_unique<TFrmSelecaoLicit>(*inicio.dm());
     j->_empresa = "1";
@@ -836,10 +846,11 @@ TEST_F(TFrmSelecaoLicitTest, ColumnTitlesOfTheEightListsFollowThePlatformsPalett
         const auto fundo = std::max_element(cores.begin(), cores.end(),
                                             [](const auto& a, const auto& b) { return a.second < b.second; });
         EXPECT_LT(distancia(QColor(fundo->first), paleta.color(QPalette::Button)), 60)
-            << QColor(fundo->first).name().toStdString() << " against " << paleta.color(QPalette::Button).name().toStdString();
+            << QColor(fundo->first).name().toStdString() << " against "
+            << paleta.color(QPalette::Button).name().toStdString();
         const QRgb texto = paleta.color(QPalette::ButtonText).rgb();
         EXPECT_GT(cores[texto], 0) << "no title pixel in " << paleta.color(QPalette::ButtonText).name().toStdString();
     }
 }
 
-} // namespace
+}  // namespace

@@ -17,21 +17,20 @@
 #include "CidadeTeste.h"
 #include "DemoRegrasBalancete.h"
 #include "TextoPdf.h"
+#include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/trialbalance/ImpressaoBalanceteQt.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "desktop/trialbalance/TFrmTesteBalancete.h"
-#include "data/TDM.h"
 #include "report/CadastroAssinaturas.h"
 #include "support/DialogosGravados.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace {
 
 using audesp::ResultadoModal;
 
 // Counts the paint events of a widget's tree that arrive while the consistency rules run.
-class PinturasDuranteARegra : public QObject
-{
+class PinturasDuranteARegra : public QObject {
 public:
     explicit PinturasDuranteARegra(audesp::TDmBalanceteAUDESP& modulo) : modulo_(modulo) {}
     int pinturas = 0;
@@ -54,10 +53,11 @@ private:
 
 // The printing of the program with the preview replaced by a PDF file, so the print can be read
 // back.
-class ImpressaoEmPdf : public ImpressaoBalanceteQt
-{
+class ImpressaoEmPdf : public ImpressaoBalanceteQt {
 public:
-    ImpressaoEmPdf(audesp::TDM& dm, QString arquivo) : ImpressaoBalanceteQt(dm, nullptr), arquivo_(std::move(arquivo)) {}
+    ImpressaoEmPdf(audesp::TDM& dm, QString arquivo) : ImpressaoBalanceteQt(dm, nullptr), arquivo_(std::move(arquivo))
+    {
+    }
     void ImprimeRelatorio(const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados,
                           std::string_view) override
     {
@@ -70,8 +70,7 @@ private:
 
 // The test town with the demo's entity of the consistency rules (entity 5): February passes every
 // rule, March breaks a few.
-class TFrmTesteBalanceteTest : public testing::Test
-{
+class TFrmTesteBalanceteTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -132,7 +131,8 @@ TEST_F(TFrmTesteBalanceteTest, RegrasRodamSemTravarAJanelaQueRepintaEMostraOsAch
     EXPECT_FALSE(j.imgInconsistencias->pixmap().isNull());
     EXPECT_EQ(j.pgcBalancete->currentIndex(), 1) << "the validations page";
     const QString memo = j.MemoInconsistencias->toPlainText();
-    EXPECT_TRUE(memo.contains(QStringLiteral("************ VALIDAÇÃO: 47.4.1 (INDICATIVO) ****************************")));
+    EXPECT_TRUE(
+        memo.contains(QStringLiteral("************ VALIDAÇÃO: 47.4.1 (INDICATIVO) ****************************")));
     EXPECT_TRUE(memo.contains(QStringLiteral("DISPONIVEL NO CONTAS=88.800,00")));
     ASSERT_NE(j.GridErros->model(), nullptr);
     EXPECT_EQ(j.GridErros->model()->rowCount(), 1) << "the error rows once the run has ended";
@@ -165,7 +165,8 @@ TEST_F(TFrmTesteBalanceteTest, MesNaoCalculadoPedeORecalculo)
 
 TEST_F(TFrmTesteBalanceteTest, ImprimirAntesDeVisualizarERecusado)
 {
-    TFrmTesteBalancete& j = abre(std::make_unique<ImpressaoEmPdf>(*inicio.dm(), pasta.filePath(QStringLiteral("b.pdf"))));
+    TFrmTesteBalancete& j =
+        abre(std::make_unique<ImpressaoEmPdf>(*inicio.dm(), pasta.filePath(QStringLiteral("b.pdf"))));
     j.EDITEMPRESA->setText(QStringLiteral("5"));
     j.RzMes->setCurrentIndex(2);
     dialogos->responde(ResultadoModal::mrNo);  // no signatures for entity 5: not now
@@ -198,14 +199,14 @@ TEST_F(TFrmTesteBalanceteTest, BalanceteImpressoEmPdfTrazAsLinhasDoMesEOForneced
 
     EXPECT_EQ(pergunta, QStringLiteral("Imprimir?|Deseja detalhar \"Conta corrente\" no balancete?"));
     const QString texto = textoDoPdf(arquivo);
-    esperaContem(texto, {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("BALANCETE-ISOLADO"),
-                         QStringLiteral("Fevereiro"), QStringLiteral("1.1.1.13.01.01"),
-                         QStringLiteral("BANCOS CONTA MOVIMENTO - SERVIÇO DE ÁGUA E ESGOTO"),
-                         QStringLiteral("2.1.1.20.01.01"),
-                         QStringLiteral("QUÍMICA DO VALE TRATAMENTO DE ÁGUA LTDA COD:9501 TP:1 11222333000181"),
-                         QStringLiteral("9.100,00"), QStringLiteral("Rita Moraes"), QStringLiteral("Página 1 de")});
+    esperaContem(texto,
+                 {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("BALANCETE-ISOLADO"),
+                  QStringLiteral("Fevereiro"), QStringLiteral("1.1.1.13.01.01"),
+                  QStringLiteral("BANCOS CONTA MOVIMENTO - SERVIÇO DE ÁGUA E ESGOTO"), QStringLiteral("2.1.1.20.01.01"),
+                  QStringLiteral("QUÍMICA DO VALE TRATAMENTO DE ÁGUA LTDA COD:9501 TP:1 11222333000181"),
+                  QStringLiteral("9.100,00"), QStringLiteral("Rita Moraes"), QStringLiteral("Página 1 de")});
     EXPECT_LT(texto.indexOf(QStringLiteral("2.1.1.20.01.01")), texto.indexOf(QStringLiteral("QUÍMICA DO VALE")))
         << "the supplier prints under its account";
 }
 
-} // namespace
+}  // namespace

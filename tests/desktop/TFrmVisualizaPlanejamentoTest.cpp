@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,8 +28,7 @@ namespace {
 
 // The planning window of the test town with the demo town's structure, plan and budget law of 2022
 // writes the planning files; the viewer opens them.
-class TFrmVisualizaPlanejamentoTest : public testing::Test
-{
+class TFrmVisualizaPlanejamentoTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -102,8 +101,8 @@ TEST_F(TFrmVisualizaPlanejamentoTest, MostraOsArquivosDaLoaEAsGradesSeguemOProgr
     ASSERT_GE(programas->rowCount(), 2);
     EXPECT_EQ(programas->horizontalHeaderItem(0)->text(), QStringLiteral("Programa"));
     EXPECT_EQ(celula(programas, 0, 0), QStringLiteral("0001"));
-    EXPECT_EQ(loa.rotulos.at("QuantidadeProgramas")->text(), QString::number(programas->rowCount() +
-                                                                             loa.naoContinuados.programas->rowCount()));
+    EXPECT_EQ(loa.rotulos.at("QuantidadeProgramas")->text(),
+              QString::number(programas->rowCount() + loa.naoContinuados.programas->rowCount()));
     const QString metasDoPrimeiro = celula(loa.continuados.metas, 0, 0);
     const QString acaoDoPrimeiro = celula(loa.continuados.acoes, 0, 5);
     EXPECT_EQ(metasDoPrimeiro, QStringLiteral("101"));
@@ -158,7 +157,8 @@ TEST_F(TFrmVisualizaPlanejamentoTest, RecusaOutroTipoPedeOArquivoEMostraOErroDeL
     abre(v, v.paginas[2], ppaInicial);
     EXPECT_TRUE(dialogos->textos().empty()) << "the updated page takes any planning file";
 
-    std::ofstream(pastaXml() / "QUEBRADO.XML") << "<?xml version=\"1.0\"?>\n<LOAInicial>\n  <Descritor>\n</LOAInicial>\n";
+    std::ofstream(pastaXml() / "QUEBRADO.XML")
+        << "<?xml version=\"1.0\"?>\n<LOAInicial>\n  <Descritor>\n</LOAInicial>\n";
     dialogos->chamadas.clear();
     abre(v, v.paginas[1], pastaXml() / "QUEBRADO.XML");
     ASSERT_EQ(dialogos->textos().size(), 1u);
@@ -240,4 +240,4 @@ TEST_F(TFrmVisualizaPlanejamentoTest, ODialogoDeArquivosComecaNaPastaDoExercicio
     EXPECT_EQ(pasta.toStdString(), pastaXml().string() + "/");
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,10 +14,10 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
 #include "desktop/controls/TEvTimeEdit.h"
-#include "data/Valores.h"
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "support/DialogosGravados.h"
 
@@ -173,8 +173,7 @@ TEST(TelaQtTest, MensagemSemTituloEhACaixaSimplesComOK)
 
 // The stored-month dialog on the test town: entity 1 (code 6291) has the trial balance of March
 // and April recorded, March already stored.
-class TFrmArmazenadoTest : public testing::Test
-{
+class TFrmArmazenadoTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -183,8 +182,10 @@ protected:
     void SetUp() override
     {
         auto& c = cidade.banco.connection();
-        c.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, 1, '03', '2022', 'CONTABIL', 'S')");
-        c.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, 1, '04', '2022', 'CONTABIL', NULL)");
+        c.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, 1, "
+                  "'03', '2022', 'CONTABIL', 'S')");
+        c.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, 1, "
+                  "'04', '2022', 'CONTABIL', NULL)");
         ASSERT_NE(inicio.inicia(), nullptr);
     }
 };
@@ -214,9 +215,9 @@ TEST_F(TFrmArmazenadoTest, CliqueNasColunasMarcaEConfirmarSoFechaComTodosMarcado
     dialogo.DBGrid3CellClick(1, 1);
     dialogo.BtnOkClick();
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
-    EXPECT_EQ(audesp::data::textoDe(cidade.banco.connection().scalar(
-                  "SELECT ARMAZENADO FROM DESCRITOR WHERE MES = '04'")),
-              "S");
+    EXPECT_EQ(
+        audesp::data::textoDe(cidade.banco.connection().scalar("SELECT ARMAZENADO FROM DESCRITOR WHERE MES = '04'")),
+        "S");
 }
 
 TEST_F(TFrmArmazenadoTest, SemMesesFechaSemPerguntar)
@@ -228,4 +229,4 @@ TEST_F(TFrmArmazenadoTest, SemMesesFechaSemPerguntar)
     EXPECT_FALSE(dialogo.isVisible());
 }
 
-} // namespace
+}  // namespace

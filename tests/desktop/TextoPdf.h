@@ -11,8 +11,7 @@ inline QString textoDoPdf(const QString& arquivo)
 {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {};
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) return {};
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 

@@ -18,12 +18,12 @@
 #include "DemoPlanejamento.h"
 #include "EstruturaOrcamentaria.h"
 #include "TextoPdf.h"
+#include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/TelaQt.h"
-#include "data/TDM.h"
-#include "run/PonteTela.h"
 #include "desktop/planning/Tfrminicial.h"
+#include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/LeituraXml.h"
@@ -34,8 +34,7 @@ const char* const ComErros = "Arquivos gerados, verifique os erros encontrados n
 
 // The planning window on the test town with the demo town's budget structure and plan 2022-2025, and
 // the run's messages recorded.
-class TfrminicialTest : public testing::Test
-{
+class TfrminicialTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -114,7 +113,8 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
 {
     Tfrminicial& j = abre();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("Peças do Planejamento"));
-    EXPECT_EQ(j.findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("Gerar Arquivos XML - Planejamento"));
+    EXPECT_EQ(j.findChild<QLabel*>(QStringLiteral("lblTitulo"))->text(),
+              QStringLiteral("Gerar Arquivos XML - Planejamento"));
     ASSERT_EQ(j.COMBOTIPO->count(), 2);
     EXPECT_EQ(j.COMBOTIPO->itemText(0), QStringLiteral("INICIAL"));
     EXPECT_EQ(j.COMBOTIPO->itemText(1), QStringLiteral("ATUALIZADO"));
@@ -143,8 +143,8 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_EQ(j.RzBitBtn1->text(), QStringLiteral("&Visualizar Arquivos Planejamento"));
     QStringList legendas;
     for (const QLabel* l : j.findChildren<QLabel*>()) legendas << l->text();
-    for (const char* legenda : {"Problemas ao Criar o Arquivo XML", "Arquivo Gerado com Sucesso", "Arquivo sendo Preenchido",
-                                "Problemas ao Recuperar os Dados"})
+    for (const char* legenda : {"Problemas ao Criar o Arquivo XML", "Arquivo Gerado com Sucesso",
+                                "Arquivo sendo Preenchido", "Problemas ao Recuperar os Dados"})
         EXPECT_TRUE(legendas.contains(QString::fromUtf8(legenda))) << legenda;
 }
 
@@ -240,7 +240,7 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDoPpaEImprimeOsErros)
     EXPECT_EQ(mensagens, std::vector<std::string>{ComErros});
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -255,7 +255,7 @@ TEST_F(TfrminicialTest, BotaoPlanejamentoAbreAJanela)
     EXPECT_TRUE(principal->fechaTarefa());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -290,4 +290,4 @@ TEST_F(TfrminicialTest, GeraOsDoisArquivosDaLdo)
     if (criado) std::filesystem::remove(modulo);
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -24,14 +24,14 @@
 
 #include "CidadeTeste.h"
 #include "TextoPdf.h"
+#include "common/ErroArquivo.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
 #include "desktop/app/AplicacaoAudesp.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/SinaisDeEncerramento.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
-#include "common/ErroArquivo.h"
 #include "desktop/common/TelaQt.h"
-#include "data/TDM.h"
-#include "data/Valores.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
@@ -44,8 +44,7 @@ using audesp::ResultadoModal;
 
 // The monthly window on the test town (entities 1 and 2 generate AUDESP files), with every
 // test-double step, the session's dialogs and the run's messages recorded.
-class TfrmmensaisTest : public testing::Test
-{
+class TfrmmensaisTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -63,7 +62,8 @@ protected:
         c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
                   "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
         std::filesystem::create_directories(cidade.pasta() / "xml");
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                                "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
                                 "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
         ASSERT_NE(inicio.inicia(), nullptr);
     }
@@ -103,7 +103,8 @@ protected:
     static std::vector<bool> habilitados(Tfrmmensais& j)
     {
         std::vector<bool> h;
-        for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d) h.push_back(habilitado(j, static_cast<DocumentoMensal>(d)));
+        for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
+            h.push_back(habilitado(j, static_cast<DocumentoMensal>(d)));
         return h;
     }
     std::int64_t conta(const std::string& sql)
@@ -131,7 +132,8 @@ TEST_F(TfrmmensaisTest, ControlesComSeusNomesELegendas)
         EXPECT_EQ(j.RzCheckList1->item(i)->text(), itens[i]);
         EXPECT_EQ(j.RzCheckList1->item(i)->checkState(), Qt::Unchecked);
     }
-    EXPECT_EQ(j.findChild<QCheckBox*>(QStringLiteral("CKRENT"))->text(), QStringLiteral("Rentabilidade Investimentos (DREI)"));
+    EXPECT_EQ(j.findChild<QCheckBox*>(QStringLiteral("CKRENT"))->text(),
+              QStringLiteral("Rentabilidade Investimentos (DREI)"));
     EXPECT_FALSE(j.findChild<QCheckBox*>(QStringLiteral("ckcadfundo"))->isVisible());
     EXPECT_EQ(j.RzPageControl1->tabText(0), QStringLiteral("Log Arquivos"));
     EXPECT_EQ(j.RzPageControl1->currentIndex(), 1) << "Log Erros shows first";
@@ -169,9 +171,9 @@ TEST_F(TfrmmensaisTest, SoOsDocumentosComEtapaAparecemNaLista)
 TEST_F(TfrmmensaisTest, BarraDeStatusMostraAPastaDeSaidaDoExercicio)
 {
     Tfrmmensais& j = abre();
-    EXPECT_EQ(j.DIR->currentMessage(),
-              QStringLiteral(" Salvar XML em \"") + QString::fromStdString((cidade.pasta() / "xml").string()) +
-                  QStringLiteral("/\""));
+    EXPECT_EQ(j.DIR->currentMessage(), QStringLiteral(" Salvar XML em \"") +
+                                           QString::fromStdString((cidade.pasta() / "xml").string()) +
+                                           QStringLiteral("/\""));
     EXPECT_EQ(audesp::sessao().AnoExercicioIni, "2022");
 }
 
@@ -303,7 +305,8 @@ TEST_F(TfrmmensaisTest, CodigoDaEntidadeSoDigitosEForaDasEntidadesAbreAPesquisa)
     EXPECT_EQ(j.pedido().entidade, "2");
     EXPECT_EQ(pesquisas, 0);
 
-    cidade.banco.connection().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, GERA_AUDESP) VALUES (9, 'NÃO GERA', 'N')");
+    cidade.banco.connection().execute(
+        "INSERT INTO TABEMPRESA (EMPRESA, NOME, GERA_AUDESP) VALUES (9, 'NÃO GERA', 'N')");
     j.editempresa->setText(QStringLiteral("9"));
     j.editempresaExit();
     EXPECT_EQ(pesquisas, 1) << "an entity that generates no AUDESP file opens the lookup";
@@ -422,14 +425,15 @@ TEST_F(TfrmmensaisTest, ImprimirErrosLevaOLogComOCabecalhoDoCliente)
                  {QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QString::fromLatin1(CidadeTeste::Cnpj),
                   QStringLiteral("RUA UM, 1"),
                   QStringLiteral("RELATÓRIOS DE ERROS BÁSICOS PARA GERAÇÃO DOS ARQUIVOS AUDESP"),
-                  QStringLiteral("MÊS DE REFERÊNCIA:"), QStringLiteral("Maio/2022"), QStringLiteral("FORNECEDOR 12 SEM CNPJ"),
-                  QStringLiteral("Solução: informe o CNPJ")});
+                  QStringLiteral("MÊS DE REFERÊNCIA:"), QStringLiteral("Maio/2022"),
+                  QStringLiteral("FORNECEDOR 12 SEM CNPJ"), QStringLiteral("Solução: informe o CNPJ")});
 }
 
 TEST_F(TfrmmensaisTest, ListaCortavaONomeDoArquivoEStatusFicavaComOArquivoDaExecucaoAnterior)
 {
     Tfrmmensais& j = abre();
-    const std::string nome = "BALANCETE-ISOLADO_2022_05_Maio_Cadastros-Contabeis_A_com_um_nome_que_a_coluna_nao_mostra.XML";
+    const std::string nome =
+        "BALANCETE-ISOLADO_2022_05_Maio_Cadastros-Contabeis_A_com_um_nome_que_a_coluna_nao_mostra.XML";
     QString statusNoInicio, barraNoInicio;
     int execucao = 0;
     etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
@@ -473,8 +477,9 @@ TEST_F(TfrmmensaisTest, ArquivoNaoGravadoMostraOErroDoSistemaEmMostrarDetalhes)
                 caixa->accept();
             }
         });
-        dm.ponte().arquivoNaoGravado(audesp::ErroArquivo("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system",
-                                                         "/saida/CONTAS.XML", std::error_code(EROFS, std::generic_category())));
+        dm.ponte().arquivoNaoGravado(
+            audesp::ErroArquivo("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system",
+                                "/saida/CONTAS.XML", std::error_code(EROFS, std::generic_category())));
     });
     etapas.naoGrava("ContasContabeis");
     j.RzMes->setCurrentIndex(4);
@@ -482,10 +487,13 @@ TEST_F(TfrmmensaisTest, ArquivoNaoGravadoMostraOErroDoSistemaEmMostrarDetalhes)
     marca(j, DocumentoMensal::ContaContabil);
     j.btngerarClick();
 
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML!"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("O disco ou a pasta de destino é somente leitura!"))) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML!")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("O disco ou a pasta de destino é somente leitura!")))
+        << texto.toStdString();
     EXPECT_EQ(detalhe, QStringLiteral("Não foi possível gravar o arquivo /saida/CONTAS.XML: Read-only file system"));
-    EXPECT_EQ(mensagensDaExecucao.back(), "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+    EXPECT_EQ(mensagensDaExecucao.back(),
+              "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
 
@@ -552,8 +560,7 @@ TEST_F(TfrmmensaisTest, SigtermDuranteAExecucaoEsperavaUmCliqueEmOperacaoCancela
     etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
         std::raise(SIGTERM);
         // The event loop serves the signal in the middle of the step, as it would the user's click.
-        while (atendidos == 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (atendidos == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         continuou = dm.CONTINUA();
     });
     j->RzMes->setCurrentIndex(4);
@@ -564,11 +571,11 @@ TEST_F(TfrmmensaisTest, SigtermDuranteAExecucaoEsperavaUmCliqueEmOperacaoCancela
 
     EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
-    EXPECT_TRUE(mensagensDaExecucao.empty()) << "no question, no box waiting for a click: "
-                                             << ::testing::PrintToString(mensagensDaExecucao);
+    EXPECT_TRUE(mensagensDaExecucao.empty())
+        << "no question, no box waiting for a click: " << ::testing::PrintToString(mensagensDaExecucao);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
     QCoreApplication::processEvents();  // the program's end goes on from the event loop
     EXPECT_FALSE(principal->isVisible()) << "the program ends";
 }
 
-} // namespace
+}  // namespace

@@ -1,35 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QProcess>
-#include <QPointer>
-#include <QCoreApplication>
-#include <QEvent>
 #include <memory>
 
 #include "CidadeTeste.h"
+#include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/Tfrmpath.h"
 #include "settings/ConfiguracaoAudesp.h"
-#include "data/TDM.h"
 #include "support/DialogosGravados.h"
 
 namespace {
 
-class TfrmpathTest : public testing::Test
-{
+class TfrmpathTest : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
     InicioAudesp inicio{cidade.linha()};
     void SetUp() override
     {
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
-                                "/\r\nSIAFI_CODIGO=ABCDEFGHIJKLMNOPQRSTUVWXYZ0121234XYZ\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+        cidade.escreveAudespIni(
+            std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+            "/\r\nSIAFI_CODIGO=ABCDEFGHIJKLMNOPQRSTUVWXYZ0121234XYZ\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
         ASSERT_NE(inicio.inicia(), nullptr);
     }
     QStandardItemModel* entidades(Tfrmpath& j) { return qobject_cast<QStandardItemModel*>(j.gridEntidades->model()); }
@@ -80,7 +80,8 @@ TEST_F(TfrmpathTest, CodigoInvalidoNaoGravaNada)
     EXPECT_NE(dialogos->chamadas[0].texto.find("62A1"), std::string::npos);
     const audesp::ConfiguracaoAudesp ini(cidade.audespIni());
     EXPECT_EQ(ini.CodigoMunicipio(CidadeTeste::Cnpj), "1234");
-    EXPECT_TRUE(audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")));
+    EXPECT_TRUE(
+        audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")));
 }
 
 TEST_F(TfrmpathTest, ExportaAsEntidadesParaExcel)
@@ -96,7 +97,7 @@ TEST_F(TfrmpathTest, ExportaAsEntidadesParaExcel)
     EXPECT_TRUE(textos.contains(QStringLiteral("Código AUDESP")));
 }
 
-} // namespace
+}  // namespace
 
 #include <QAction>
 #include <QHeaderView>
@@ -128,7 +129,7 @@ TEST_F(TfrmpathTest, GridDasEntidadesTemOKitEGuardaAsColunasAoFechar)
     EXPECT_TRUE(config->gridEntidades->isColumnHidden(1));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(TfrmpathTest, BotaoFecharDaJanelaEncerraATarefa)
     EXPECT_EQ(janela->botao(QStringLiteral("BTNSAIR"))->text(), QStringLiteral("Sair"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -155,8 +156,7 @@ namespace fs = std::filesystem;
 
 // A town whose AUDESP.INI is what the test gives, with organs and units keyed as the suite keys
 // them (PODER, ORGAO, UNIDADE: two-character texts).
-class TfrmpathNovaInstalacao : public testing::Test
-{
+class TfrmpathNovaInstalacao : public testing::Test {
 protected:
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
@@ -166,7 +166,8 @@ protected:
     {
         auto& c = cidade.banco.connection();
         c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'CÂMARA MUNICIPAL')");
-        c.execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '01', 'GABINETE DO PREFEITO', 11)");
+        c.execute(
+            "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '01', 'GABINETE DO PREFEITO', 11)");
         c.execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) VALUES ('02', '01', '01', 'GABINETE')");
         cidade.escreveAudespIni(audespIni);
         inicio = std::make_unique<InicioAudesp>(cidade.linha());
@@ -182,7 +183,7 @@ protected:
 TEST_F(TfrmpathNovaInstalacao, MunicipalityCodeOfAFirstInstallWasLostOnReopening)
 {
     for (const std::string& inicial : {std::string("[PATH]\r\nXSDOFICIAL=/xsd/\r\n"),
-                                      std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n"}) {
+                                       std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + dir() + "\r\n"}) {
         dialogos->chamadas.clear();
         inicia(inicial);
         Tfrmpath janela(*inicio->dm());
@@ -222,7 +223,8 @@ TEST_F(TfrmpathNovaInstalacao, GravarCommittedTheCodesAndThenFailedOnAReadOnlyAu
     EXPECT_FALSE(janela.grava());
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
     EXPECT_NE(dialogos->chamadas[0].texto.find("somente leitura"), std::string::npos) << dialogos->chamadas[0].texto;
-    EXPECT_TRUE(audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")))
+    EXPECT_TRUE(
+        audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")))
         << "the codes were rolled back";
     EXPECT_EQ(audesp::teste::ConteudoDoArquivo(cidade.audespIni()), antes);
     EXPECT_TRUE(janela.alterado()) << "the edits stay on the screen to be saved again";
@@ -246,7 +248,8 @@ TEST_F(TfrmpathNovaInstalacao, OrgansAndUnitsKeyedByTextCodesAreShownAndSaved)
     unidades->item(0, 4)->setText(QStringLiteral("21"));
     ASSERT_TRUE(janela.grava());
     auto& c = cidade.banco.connection();
-    EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABORGAO WHERE PODER = '01' AND ORGAO = '02'")), 12);
+    EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABORGAO WHERE PODER = '01' AND ORGAO = '02'")),
+              12);
     EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABUNIDADE WHERE UNIDADE = '01'")), 21);
     EXPECT_EQ(std::get<std::int64_t>(c.scalar("SELECT CODAUDESP FROM TABORGAO WHERE ORGAO = '01'")), 11);
 }
@@ -272,10 +275,11 @@ TEST_F(TfrmpathNovaInstalacao, ClosingAsksBeforeDiscardingUnsavedEdits)
     EXPECT_TRUE(janela->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viva.isNull());
-    EXPECT_TRUE(audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABORGAO WHERE ORGAO = '02'")));
+    EXPECT_TRUE(
+        audesp::db::isNull(cidade.banco.connection().scalar("SELECT CODAUDESP FROM TABORGAO WHERE ORGAO = '02'")));
 }
 
-} // namespace
+}  // namespace
 
 #include "EstruturaOrcamentaria.h"
 
@@ -287,8 +291,10 @@ TEST_F(TfrmpathTest, ShowsTheDemoTownsOrgansAndUnitsWithTheirCodes)
     Tfrmpath janela(*inicio.dm());
     ASSERT_EQ(janela.pgCodigos->count(), 3);
     EXPECT_EQ(janela.pgCodigos->tabText(1), QStringLiteral("Órgãos"));
-    auto* orgaos = qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridOrgaos"))->model());
-    auto* unidades = qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridUnidades"))->model());
+    auto* orgaos =
+        qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridOrgaos"))->model());
+    auto* unidades =
+        qobject_cast<QStandardItemModel*>(janela.findChild<QTableView*>(QStringLiteral("gridUnidades"))->model());
     ASSERT_EQ(orgaos->rowCount(), 5);
     ASSERT_EQ(unidades->rowCount(), 6);
     EXPECT_EQ(orgaos->item(2, 2)->text(), QStringLiteral("SECRETARIA DE ADMINISTRAÇÃO E FINANÇAS"));
@@ -298,4 +304,4 @@ TEST_F(TfrmpathTest, ShowsTheDemoTownsOrgansAndUnitsWithTheirCodes)
     EXPECT_FALSE(janela.alterado());
 }
 
-} // namespace
+}  // namespace

@@ -20,4 +20,4 @@ TEST(TraducoesTest, TextosPadraoDosDialogosEmPortugues)
     EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR"));
 }
 
-} // namespace
+}  // namespace

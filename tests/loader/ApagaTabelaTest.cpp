@@ -31,8 +31,9 @@ protected:
     }
     void contaCorrente(const std::string& tabela, std::int64_t entidade, const char* mes, const char* exerc)
     {
-        conexao().execute("INSERT INTO " + tabela + " (PK_" + tabela + ", CODIGO, ENTIDADE_KOVA, MES, EXERC) VALUES "
-                                                         "(-1, 0, :E, :MES, :EXERC)",
+        conexao().execute("INSERT INTO " + tabela + " (PK_" + tabela +
+                              ", CODIGO, ENTIDADE_KOVA, MES, EXERC) VALUES "
+                              "(-1, 0, :E, :MES, :EXERC)",
                           db::Params{{"E", entidade},
                                      {"MES", std::string(mes)},
                                      {"EXERC", exerc ? db::Value{std::string(exerc)} : db::Value{}}});
@@ -41,7 +42,9 @@ protected:
     {
         conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, :E, :MES, "
                           ":EXERC, :TIPO)",
-                          db::Params{{"E", entidade}, {"MES", std::string(mes)}, {"EXERC", std::string(exerc)},
+                          db::Params{{"E", entidade},
+                                     {"MES", std::string(mes)},
+                                     {"EXERC", std::string(exerc)},
                                      {"TIPO", std::string(tipo)}});
     }
     void balancete(std::int64_t ug, std::int64_t mes)
@@ -141,5 +144,5 @@ TEST(ChaveDaCargaTest, MesesEExerciciosDaChave)
     EXPECT_EQ(c.TipoDescritor(), "CONTABIL");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

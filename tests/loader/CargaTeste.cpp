@@ -28,14 +28,15 @@ std::string raizCom(const std::string& raiz, const std::string& padrao)
 
 std::string descritor(const Cabecalho& c, bool comMes)
 {
-    std::string d = "<Descritor><gen:AnoExercicio>" + c.ano + "</gen:AnoExercicio><gen:TipoDocumento>" + c.tipo +
-                    "</gen:TipoDocumento><gen:Entidade>" + c.entidade +
-                    "</gen:Entidade><gen:Municipio>6291</gen:Municipio><gen:DataCriacaoXML>2022-06-01</gen:DataCriacaoXML>";
+    std::string d =
+        "<Descritor><gen:AnoExercicio>" + c.ano + "</gen:AnoExercicio><gen:TipoDocumento>" + c.tipo +
+        "</gen:TipoDocumento><gen:Entidade>" + c.entidade +
+        "</gen:Entidade><gen:Municipio>6291</gen:Municipio><gen:DataCriacaoXML>2022-06-01</gen:DataCriacaoXML>";
     if (comMes) d += "<gen:MesExercicio>" + c.mes + "</gen:MesExercicio>";
     return d + "</Descritor>";
 }
 
-} // namespace
+}  // namespace
 
 void TelaCargaGravada::mostraAguarde(const std::string& legenda, bool pequena)
 {
@@ -83,8 +84,8 @@ void CargaTeste::SetUp()
               "(3, 'INSTITUTO DE PREVIDÊNCIA DE TESTE', 8, 6293, 'S')");
     escreve(pasta() / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
     demo::CopiaEsquemasDoPrograma(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", pastaXsd(), 2022);
-    escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\n[PATH]\r\nXSDOFICIAL=" +
-                     pastaXsd().string() + "\r\n");
+    escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() +
+                     "/\r\n[PATH]\r\nXSDOFICIAL=" + pastaXsd().string() + "\r\n");
     sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
     sessao_.CNPJCliente = "46.351.026/0001-85";
     sessao_.KOVA_Login = "TESTE";
@@ -104,7 +105,8 @@ void CargaTeste::escreveAudespIni(const std::string& conteudo) { escreve(pasta()
 TDM& CargaTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()), sessao_);
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_->parametros(), pasta(), tce_->params()),
+                                           sessao_);
     }
     return *dm_;
 }
@@ -176,8 +178,8 @@ std::string DocumentoBalancete(const std::string& linhasDoBalancete, const Cabec
 std::string DocumentoCadastros(const std::string& registros, const Cabecalho& c)
 {
     return utf8ToWin1252("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" +
-                         raizCom("CadastrosContabeis", "cadastroscontabeis") + descritor(c, false) + "<ListaCadastros>" +
-                         registros + "</ListaCadastros></CadastrosContabeis>\n");
+                         raizCom("CadastrosContabeis", "cadastroscontabeis") + descritor(c, false) +
+                         "<ListaCadastros>" + registros + "</ListaCadastros></CadastrosContabeis>\n");
 }
 
 std::string Movimento(const std::string& conta, const std::string& saldoInicial, const std::string& natInicial,
@@ -190,4 +192,4 @@ std::string Movimento(const std::string& conta, const std::string& saldoInicial,
            "</SaldoFinal><NatFinal>" + natFinal + "</NatFinal></MovimentoContabil>";
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

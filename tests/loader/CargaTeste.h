@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "loader/CarregaXml.h"
 #include "loader/PercorreXml.h"
 #include "loader/TelaCarga.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -26,7 +26,11 @@ class TelaCargaGravada : public carga::TelaCarga {
 public:
     void mostraAguarde(const std::string& legenda, bool fontePequena) override;
     void legendaAguarde(const std::string& legenda) override;
-    void fechaAguarde() override { aguardeAberto = false; ++fechamentos; }
+    void fechaAguarde() override
+    {
+        aguardeAberto = false;
+        ++fechamentos;
+    }
     void processaEventos() override { ++eventos; }
     std::optional<std::filesystem::path> escolhePasta(const std::string& titulo) override;
     std::optional<std::filesystem::path> escolheArquivo(const std::string& filtro) override;
@@ -115,4 +119,4 @@ std::string Movimento(const std::string& conta = "111110100", const std::string&
                       const std::string& debito = "2.25", const std::string& saldoFinal = "10.75",
                       const std::string& natFinal = "D");
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

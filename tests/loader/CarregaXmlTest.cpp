@@ -56,13 +56,20 @@ protected:
     // A previous load of the chamber's May current accounts, with its DESCRITOR row.
     void cargaAnterior()
     {
-        conexao().execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, "
-                          "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS) VALUES (-1, 0, 2, 6292, '05', '2022', 'ANTIGA')");
+        conexao().execute(
+            "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, "
+            "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS) VALUES (-1, 0, 2, 6292, '05', '2022', 'ANTIGA')");
         conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, VANTOREL) VALUES "
                           "(-1, 2, '05', '2022', 'CORRENTE', 'S')");
     }
-    std::vector<std::string> fontes() { return linhas("SELECT FONTERECURSOS FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO"); }
-    std::vector<std::string> descritores() { return linhas("SELECT ENTIDADE_KOVA, MES, EXERC, TIPO, VANTOREL FROM DESCRITOR"); }
+    std::vector<std::string> fontes()
+    {
+        return linhas("SELECT FONTERECURSOS FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO");
+    }
+    std::vector<std::string> descritores()
+    {
+        return linhas("SELECT ENTIDADE_KOVA, MES, EXERC, TIPO, VANTOREL FROM DESCRITOR");
+    }
 
     std::unique_ptr<CarregaXml> carga_;
 };
@@ -113,9 +120,10 @@ TEST_F(CarregaXmlTest, PrologoLongoPediaOArquivoSemNome)
 TEST_F(CarregaXmlTest, ArquivoDaSuiteCarregaComVantorelS)
 {
     std::string texto = win1252ToUtf8(DocumentoContasCorrentes(disponibilidade()));
-    texto.replace(texto.find("xmlns:gen="), 0,
-                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"http://www.tce.sp.gov.br/"
-                  "audesp/xml/dadoscontabeis ../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD\" ");
+    texto.replace(
+        texto.find("xmlns:gen="), 0,
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"http://www.tce.sp.gov.br/"
+        "audesp/xml/dadoscontabeis ../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD\" ");
     const auto arquivo = pasta() / "suite.xml";
     SalvaXmlAudespTexto(texto, arquivo, "", AutoriaXml{});
     dialogos->responde(ResultadoModal::mrYes);
@@ -229,7 +237,8 @@ TEST_F(CarregaXmlTest, LinhaDoBalanceteComNaturezaVaziaSumiaEACargaDiziaSucesso)
     const auto balancete = [&](const std::string& linhas) {
         return arquivoXml("balancete.xml", DocumentoBalancete(linha("111110100", "1.00", "D") + linhas));
     };
-    EXPECT_TRUE(carga().Confirma(escolha(balancete(linha("712310000", "0.00", "") + linha("812310000", "0.00", "")), 1))
+    EXPECT_TRUE(carga()
+                    .Confirma(escolha(balancete(linha("712310000", "0.00", "") + linha("812310000", "0.00", "")), 1))
                     .concluida);
     EXPECT_EQ(linhas("SELECT BALCO, SALDO_INICIAL, SALDO_FINAL FROM CONPLA_TCE_MES WHERE UG = 2 ORDER BY BALCO"),
               (std::vector<std::string>{"111110100|1|5", "712310000|0|5", "812310000|0|5"}));
@@ -237,10 +246,10 @@ TEST_F(CarregaXmlTest, LinhaDoBalanceteComNaturezaVaziaSumiaEACargaDiziaSucesso)
 
     dialogos->chamadas.clear();
     dialogos->responde(ResultadoModal::mrYes);
-    EXPECT_FALSE(carga().Confirma(escolha(balancete(linha("712310000", "3.00", "") +
-                                                     linha("812310000", "0.00", "D", false)),
-                                           1))
-                     .concluida);
+    EXPECT_FALSE(
+        carga()
+            .Confirma(escolha(balancete(linha("712310000", "3.00", "") + linha("812310000", "0.00", "D", false)), 1))
+            .concluida);
     ASSERT_EQ(dialogos->chamadas.size(), 2u) << ::testing::PrintToString(dialogos->textos());
     EXPECT_EQ(dialogos->chamadas[1].texto, "Erro ao Gravar os Registros do XML!!!\rLinhas do balancete não carregadas:"
                                            "\rCONTA 712310000: NATUREZA DO SALDO INICIAL (3.00) NÃO INFORMADA"
@@ -256,8 +265,8 @@ TEST_F(CarregaXmlTest, LinhaDoBalanceteComNaturezaVaziaSumiaEACargaDiziaSucesso)
 TEST_F(CarregaXmlTest, LinhaRecusadaDesfazACargaInteira)
 {
     cargaAnterior();
-    const auto arquivo =
-        arquivoXml("recusa.xml", DocumentoContasCorrentes(disponibilidade("01") + disponibilidade(std::string(11, '9'))));
+    const auto arquivo = arquivoXml(
+        "recusa.xml", DocumentoContasCorrentes(disponibilidade("01") + disponibilidade(std::string(11, '9'))));
     dialogos->responde(ResultadoModal::mrYes);
     const auto r = carga().Confirma(escolha(arquivo));
     EXPECT_FALSE(r.concluida);
@@ -327,7 +336,8 @@ TEST_F(CarregaXmlTest, DocumentoRecusadoPeloEsquemaNaoDeixaNadaDoPercurso)
         {"erro no fim", DocumentoContasCorrentes(itens + errado)},
         {"erro no início", DocumentoContasCorrentes(errado + itens)},
         {"outra entidade, erro no fim", DocumentoContasCorrentes(itens + errado, outraEntidade)},
-        {"valor que o percurso não lê, erro no fim", DocumentoContasCorrentes(itens + dotacao("12A", "1.00") + dotacao("12", "dez reais"))},
+        {"valor que o percurso não lê, erro no fim",
+         DocumentoContasCorrentes(itens + dotacao("12A", "1.00") + dotacao("12", "dez reais"))},
     };
     for (const Caso& c : casos) {
         dialogos->chamadas.clear();
@@ -383,10 +393,12 @@ TEST_F(CarregaXmlTest, CargaGrandeCanceladaNaPerguntaNaoMudaNada)
 TEST_F(CarregaXmlTest, ExcluirRemoveAMesEOTipoDaEntidadeEmTudo)
 {
     cargaAnterior();
-    conexao().execute("INSERT INTO ADP_CCR_ORGAOCONCESSOR (PK_ADP_CCR_ORGAOCONCESSOR, CODIGO, ENTIDADE_KOVA, MES, EXERC) "
-                      "VALUES (-1, 0, 2, '05', '2022')");
-    conexao().execute("INSERT INTO ADP_CCR_ORGAOCONCESSOR (PK_ADP_CCR_ORGAOCONCESSOR, CODIGO, ENTIDADE_KOVA, MES, EXERC) "
-                      "VALUES (-1, 0, 2, '06', '2022')");
+    conexao().execute(
+        "INSERT INTO ADP_CCR_ORGAOCONCESSOR (PK_ADP_CCR_ORGAOCONCESSOR, CODIGO, ENTIDADE_KOVA, MES, EXERC) "
+        "VALUES (-1, 0, 2, '05', '2022')");
+    conexao().execute(
+        "INSERT INTO ADP_CCR_ORGAOCONCESSOR (PK_ADP_CCR_ORGAOCONCESSOR, CODIGO, ENTIDADE_KOVA, MES, EXERC) "
+        "VALUES (-1, 0, 2, '06', '2022')");
     EscolhaDaCarga x = escolha({});
     x.operacao = 'E';
     const std::string pergunta = "Deseja realmente excluir os registros de CONTAS CORRENTES referente ao mês de MAIO "
@@ -398,7 +410,8 @@ TEST_F(CarregaXmlTest, ExcluirRemoveAMesEOTipoDaEntidadeEmTudo)
     dialogos->responde(ResultadoModal::mrYes);
     const auto r = carga().Confirma(x);
     EXPECT_TRUE(r.concluida);
-    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{pergunta, pergunta, "Registros do Excluídos com Sucesso!!!"}));
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{pergunta, pergunta, "Registros do Excluídos com Sucesso!!!"}));
     EXPECT_TRUE(fontes().empty());
     EXPECT_EQ(linhas("SELECT MES FROM ADP_CCR_ORGAOCONCESSOR"), std::vector<std::string>{"06"});
     EXPECT_TRUE(descritores().empty());
@@ -468,7 +481,8 @@ TEST_F(CarregaXmlTest, PastaEEsquemaQueFaltamSaoPedidos)
     dialogos->responde(ResultadoModal::mrYes);
     EXPECT_TRUE(carga().Confirma(escolha(arquivo)).concluida);
     EXPECT_EQ(dialogos->textos().front(), "Indique a pasta se encontram os XSDs audesp está instalado!");
-    EXPECT_EQ(tela.titulosDosSeletores, std::vector<std::string>{"Selecione a Pasta onde os arquivos XML serão salvos"});
+    EXPECT_EQ(tela.titulosDosSeletores,
+              std::vector<std::string>{"Selecione a Pasta onde os arquivos XML serão salvos"});
     EXPECT_EQ(sessao().Audesp().PastaXsd(), pastaXsd().string());
 
     const auto esquema = pastaXsd() / "dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD";
@@ -476,9 +490,10 @@ TEST_F(CarregaXmlTest, PastaEEsquemaQueFaltamSaoPedidos)
     dialogos->chamadas.clear();
     tela.titulosDosSeletores.clear();
     EXPECT_FALSE(carga().Confirma(escolha(arquivo)).concluida);
-    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{"Localize o arquivo " + esquema.string(),
-                                                            "Arquivo não validado: o esquema XSD do documento não foi localizado!!!",
-                                                            "Operação Cancelada!!!\rArquivo com Erros, verifique!!!"}));
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Localize o arquivo " + esquema.string(),
+                                        "Arquivo não validado: o esquema XSD do documento não foi localizado!!!",
+                                        "Operação Cancelada!!!\rArquivo com Erros, verifique!!!"}));
     EXPECT_EQ(tela.titulosDosSeletores, std::vector<std::string>{"*.XSD"});
 
     const auto outro = pastaXsd() / "dadoscontabeis/outro.XSD";
@@ -493,7 +508,8 @@ TEST_F(CarregaXmlTest, PastaEEsquemaQueFaltamSaoPedidos)
 // liability rows of every entity are filled from the chart.
 TEST_F(CarregaXmlTest, BalanceteAtualizaOIndicadorDeSuperavitDeTodasAsEntidades)
 {
-    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, IDENTIFICADOR_SUP_FINAN) VALUES (-1, '111110100', 'F')");
+    conexao().execute(
+        "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, IDENTIFICADOR_SUP_FINAN) VALUES (-1, '111110100', 'F')");
     conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, UG, MES, BALCO) VALUES (-1, 3, 5, '111110100')");
     const std::string linha = "<MovimentoMensal><CodigoContabil>" + e("ContaContabil", "111110100") +
                               e("EntidadeCtb", "6292") + "</CodigoContabil><MovimentoContabil>" +
@@ -519,7 +535,8 @@ TEST_F(CarregaXmlTest, EntidadesDeCadaModo)
     EXPECT_TRUE(dialogos->textos().empty());
     EXPECT_EQ(anterior.LocalizaEntidade("2")->empresa, "2");
     EXPECT_EQ(dialogos->textos(),
-              std::vector<std::string>{"É necessário carregar somente as entidades que prestam contas por esta instituição!"});
+              std::vector<std::string>{
+                  "É necessário carregar somente as entidades que prestam contas por esta instituição!"});
     EXPECT_NE(anterior.SqlPesquisaEmpresa().find("GERA_AUDESP = 'S'"), std::string::npos);
     EXPECT_NE(carga().SqlPesquisaEmpresa().find("TIPO <> '1'"), std::string::npos);
 }
@@ -554,8 +571,9 @@ TEST_F(CarregaXmlTest, DoctypeComEntidadesPassavaAsConferenciasDoCabecalho)
     const auto r = carga().Confirma(escolha(arquivo));
     EXPECT_FALSE(r.concluida);
     ASSERT_EQ(dialogos->textos().size(), 2u);
-    EXPECT_EQ(dialogos->textos()[0], "O arquivo CAMARA_MAIO.xml traz uma declaração DOCTYPE (linha 2), que os arquivos da "
-                                     "AUDESP não têm: o arquivo não foi carregado!");
+    EXPECT_EQ(dialogos->textos()[0],
+              "O arquivo CAMARA_MAIO.xml traz uma declaração DOCTYPE (linha 2), que os arquivos da "
+              "AUDESP não têm: o arquivo não foi carregado!");
     EXPECT_EQ(dialogos->textos()[1], "Operação Cancelada!!!\rArquivo com Erros, verifique!!!");
     EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
     EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"});
@@ -585,7 +603,9 @@ TEST_F(CarregaXmlTest, CopiaTemporariaDeCargaMortaFicavaNaPasta)
     ASSERT_EQ(::flock(viva, LOCK_EX), 0);
 
     dialogos->responde(ResultadoModal::mrYes);
-    EXPECT_TRUE(carga().Confirma(escolha(arquivoXml("CAMARA_MAIO.xml", DocumentoContasCorrentes(disponibilidade())))).concluida);
+    EXPECT_TRUE(carga()
+                    .Confirma(escolha(arquivoXml("CAMARA_MAIO.xml", DocumentoContasCorrentes(disponibilidade()))))
+                    .concluida);
     ::close(viva);
     std::vector<std::string> restantes;
     for (const auto& item : std::filesystem::directory_iterator(temporaria))
@@ -594,5 +614,5 @@ TEST_F(CarregaXmlTest, CopiaTemporariaDeCargaMortaFicavaNaPasta)
     EXPECT_EQ(restantes, (std::vector<std::string>{"audesp-carga-2.xml", "outro.xml"}));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -65,14 +65,10 @@ struct CasoMes {
 TEST(MesNoCaminhoTest, NomeDoMesNoCaminhoDoArquivo)
 {
     const CasoMes casos[] = {
-        {"/xml/CADASTROS_Março.XML", 2, true},
-        {"/xml/cadastros_marco.xml", 2, true},
-        {"/xml/MARÇO/cadastros.xml", 2, true},
-        {"/xml/cadastros_03.xml", 2, false},
-        {"/xml/cadastros_ABRIL.xml", 2, false},
-        {"/xml/14º Encerramento Final.xml", 12, true},
-        {"/xml/encerramento_13.xml", 12, true},
-        {"/xml/14º ENCERRAMENTO FINAL.xml", 13, true},
+        {"/xml/CADASTROS_Março.XML", 2, true},   {"/xml/cadastros_marco.xml", 2, true},
+        {"/xml/MARÇO/cadastros.xml", 2, true},   {"/xml/cadastros_03.xml", 2, false},
+        {"/xml/cadastros_ABRIL.xml", 2, false},  {"/xml/14º Encerramento Final.xml", 12, true},
+        {"/xml/encerramento_13.xml", 12, true},  {"/xml/14º ENCERRAMENTO FINAL.xml", 13, true},
         {"/xml/encerramento_14.xml", 13, false},
     };
     for (const CasoMes& c : casos) EXPECT_EQ(carga::MesNoCaminho(c.caminho, c.mes), c.aceito) << c.caminho;
@@ -99,8 +95,10 @@ TEST_F(VerificaCatecTest, RegrasDaCategoriaQuePodeTerRestosAPagar)
     for (const Categoria& c : categorias)
         plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, EXCLUIDO, PERMITE_RESTOS, UF, ANO) VALUES (:C, :T, :E, :P, "
                         "'SP', '2022')",
-                        db::Params{{"C", std::string(c.catec) + "01"}, {"T", std::string(c.tipo)},
-                                   {"E", std::string(c.excluido)}, {"P", std::string(c.permite)}});
+                        db::Params{{"C", std::string(c.catec) + "01"},
+                                   {"T", std::string(c.tipo)},
+                                   {"E", std::string(c.excluido)},
+                                   {"P", std::string(c.permite)}});
     plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, EXCLUIDO, PERMITE_RESTOS, UF, ANO) VALUES ('44905200', 'A', "
                     "'N', 'N', 'MG', '2022')");
     carga::VerificaCatec v(dm().ConexaoPCASP, 2022);
@@ -129,5 +127,5 @@ TEST_F(DeParaMscTest, ChaveConhecidaTraduzChaveNovaEhIncluida)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM MSC_DEPARA_CATEC"), 2);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

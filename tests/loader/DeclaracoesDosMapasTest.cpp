@@ -27,7 +27,8 @@ std::string escrito(std::string_view tag, std::string_view pai)
 {
     if (tag.find(':') != std::string_view::npos) return std::string(tag);
     const auto doisPontos = pai.find(':');
-    return doisPontos == std::string_view::npos ? std::string(tag) : std::string(pai.substr(0, doisPontos + 1)) + std::string(tag);
+    return doisPontos == std::string_view::npos ? std::string(tag)
+                                                : std::string(pai.substr(0, doisPontos + 1)) + std::string(tag);
 }
 
 void percorre(const XmlTipo& tipo, const std::string& pai, ElementosDoRegistro& e, int profundidade = 0)
@@ -148,5 +149,5 @@ TEST_F(ColunasDosMapasTest, CadaColunaMapeadaExisteNaTabela)
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

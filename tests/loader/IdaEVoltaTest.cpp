@@ -4,21 +4,21 @@
 #include <set>
 
 #include "CargaTeste.h"
-#include "support/Arquivos.h"
 #include "CidadeDemonstracao.h"
 #include "DemoContasCorrentes.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "monthly/EtapasDoPrograma.h"
-#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
-#include "xml/ValidadorXsd.h"
 #include "common/Charset.h"
 #include "loader/CarregaXml.h"
 #include "loader/MapasDeCarga.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
+#include "monthly/cadastros/VerificacoesCadastroPadrao.h"
+#include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/TelaGravada.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(IdaEVoltaTest, DocumentoDaCamaraCarregadoVoltaIgualNoPacoteConjunto)
     ASSERT_FALSE(itens.empty()) << telaMensal.textoMemo();
     std::set<std::string> tipos;
     for (const std::string& i : itens) tipos.insert(i.substr(0, i.find(':')));
-    EXPECT_EQ(tipos, (std::set<std::string>{"CredorFornecedor", "DisponibilidadeFinanceira", "DomicilioBancario", "OrgaoConcessor"}));
+    EXPECT_EQ(tipos, (std::set<std::string>{"CredorFornecedor", "DisponibilidadeFinanceira", "DomicilioBancario",
+                                            "OrgaoConcessor"}));
 
     for (const carga::MapaDeRegistro& m : carga::MapasDeContasCorrentes())
         conexao().execute("DELETE FROM " + std::string(m.tabela) + " WHERE ENTIDADE_KOVA = 2");
@@ -188,11 +189,13 @@ protected:
     {
         std::vector<std::string> todas;
         for (const carga::MapaDeRegistro& m : carga::MapasDeContasCorrentes())
-            for (const std::string& l :
-                 linhas("SELECT '" + std::string(m.tabela) + "', ENTIDADE_AUDESP, CONTACONTABIL, SALDOINICIAL, "
-                        "COALESCE(NATINICIAL, ''), MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, COALESCE(NATFINAL, '') "
-                        "FROM " + std::string(m.tabela) + " WHERE ENTIDADE_KOVA = :E AND MES = '04'",
-                        db::Params{{"E", std::stoll(entidade)}}))
+            for (const std::string& l : linhas("SELECT '" + std::string(m.tabela) +
+                                                   "', ENTIDADE_AUDESP, CONTACONTABIL, SALDOINICIAL, "
+                                                   "COALESCE(NATINICIAL, ''), MOVIMENTOCREDITO, MOVIMENTODEBITO, "
+                                                   "SALDOFINAL, COALESCE(NATFINAL, '') "
+                                                   "FROM " +
+                                                   std::string(m.tabela) + " WHERE ENTIDADE_KOVA = :E AND MES = '04'",
+                                               db::Params{{"E", std::stoll(entidade)}}))
                 todas.push_back(l);
         std::sort(todas.begin(), todas.end());
         return todas;
@@ -270,11 +273,11 @@ TEST_F(DemoIdaEVoltaTest, ConciliacaoDeJaneiroValidaNoEsquema)
     m.GerarXML();
     const auto arquivo = pasta() / "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << telaMensal.textoMemo();
-    const ResultadoValidacao r =
-        EsquemaXsd(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.xsd")
-            .Valida(arquivo, 3);
+    const ResultadoValidacao r = EsquemaXsd(std::filesystem::path(AUDESP_SOURCE_DIR) /
+                                            "tests/xml/xsd/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.xsd")
+                                     .Valida(arquivo, 3);
     EXPECT_TRUE(r.Valido()) << (r.erros.empty() ? "" : r.erros.front().Texto());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

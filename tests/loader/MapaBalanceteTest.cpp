@@ -55,8 +55,8 @@ TEST_F(MapaBalanceteTest, LinhaCompletaDaEntidadeComSaldosComSinal)
         percorre(DocumentoBalancete(linha(credora) + linha(outra) + linha(zerada)), TipoArquivoXml::ContasContabeis);
     ASSERT_EQ(p.SITUACAO, 2);
     ASSERT_EQ(p.ERROR, 0) << p.primeiraRecusa;
-    EXPECT_EQ(linhas(Colunas), (std::vector<std::string>{"2|5|111110100||100|10.5|20|-150.25",
-                                                        "2|5|211110100||0|10.5|20|-150.25"}));
+    EXPECT_EQ(linhas(Colunas),
+              (std::vector<std::string>{"2|5|111110100||100|10.5|20|-150.25", "2|5|211110100||0|10.5|20|-150.25"}));
 }
 
 // Regression: a line without its closing nature never completes, and its values used to run on into
@@ -124,5 +124,5 @@ TEST_F(MapaBalanceteTest, AnoAnteriorDe2013UsaOPlanoDoTceEMes888)
         << "an account without correlation before 2014 reads NAO_ECONTRADO";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -64,7 +64,8 @@ const CasoCadastro Casos[] = {
      "<CredorFornecedorDevedor><Identificacao><gen:CPF Tipo=\"02\"><gen:Numero>52998224725</gen:Numero></gen:CPF>"
      "</Identificacao>" +
          e("Nome", "JOÃO DA SILVA") +
-         "<Endereco><gen:Logradouro>RUA A, 1</gen:Logradouro><gen:Bairro>CENTRO</gen:Bairro><gen:Cidade>VILA</gen:Cidade>"
+         "<Endereco><gen:Logradouro>RUA A, "
+         "1</gen:Logradouro><gen:Bairro>CENTRO</gen:Bairro><gen:Cidade>VILA</gen:Cidade>"
          "<gen:UF>SP</gen:UF><gen:CEP>13000000</gen:CEP></Endereco>" +
          e("Fornecimento", "MATERIAIS") + Inclusao + "</CredorFornecedorDevedor>",
      "ADP_CAD_FORNECEDOR", "TIPO, NUMERO, NOME, LOGRADOURO, BAIRRO, CIDADE, UF, CEP, FORNECIMENTO",
@@ -81,7 +82,8 @@ const CasoCadastro Casos[] = {
      "ADP_CAD_HISTORICO", "NUMERO, ANO, UO, UE, NUMEROCONTRATO, ANOCONTRATO, HISTORICO",
      "500|2022|10|20|CT1|2021|COMPRA DE MATERIAL"},
     {"ContratoInicial",
-     "<ContratoInicial><Numero><gen:Numero>C9</gen:Numero><gen:Ano>2022</gen:Ano></Numero>" + e("TipoContratacao", "1") +
+     "<ContratoInicial><Numero><gen:Numero>C9</gen:Numero><gen:Ano>2022</gen:Ano></Numero>" +
+         e("TipoContratacao", "1") +
          "<IdentificacaoContratado><gen:CNPJ Tipo=\"01\"><gen:Numero>11222333000181</gen:Numero></gen:CNPJ>"
          "</IdentificacaoContratado>" +
          e("NumeroProcessoNoOrgao", "P2") + e("Objeto", "OBRA") + e("DataAssinatura", "2022-05-01") +
@@ -100,7 +102,8 @@ const CasoCadastro Casos[] = {
          e("Objeto", "REPASSE") + Inclusao + "</ConvenioInicial>",
      "ADP_CAD_CONVENIOINICIAL",
      "NUMEROCONVENIO, ANOCONVENIO, TIPOCONVENIO, TIPOCONTRATO, ORGAOCONCEDENTE, FONTERECURSO, CODIGOAPLICACAO, "
-     "TIPODOCUMENTO, NUMERODOCUMENTO, TIPOLEGISLACAO, NUMEROLEGISLACAO, NUMEROPROCESSOORGAO, DATAASSINATURA, DATATERMINO, "
+     "TIPODOCUMENTO, NUMERODOCUMENTO, TIPOLEGISLACAO, NUMEROLEGISLACAO, NUMEROPROCESSOORGAO, DATAASSINATURA, "
+     "DATATERMINO, "
      "OBJETO",
      "CV1|2022|05|07|ESTADO|02|1100000|01|11222333000181|3|L10|P3|2022-04-01|2023-04-01|REPASSE"},
     {"TermosAditivosConvenio",
@@ -114,7 +117,8 @@ const CasoCadastro Casos[] = {
          "<NumeroContrato><gen:Numero>C9</gen:Numero><gen:Ano>2022</gen:Ano></NumeroContrato>" +
          e("DescricaoAlteracao", std::string(300, 'X')) + e("DataAssinatura", "2022-05-11") + Inclusao +
          "</TermosAditivosContrato>",
-     "ADP_CAD_ADCONTRATO", "NUMEROTERMO, ANOEMISSAO, NUMEROCONVENIO, ANOCONVENIO, CHAR_LENGTH(DESCRICAOALTERACAO), DATAASSINATURA",
+     "ADP_CAD_ADCONTRATO",
+     "NUMEROTERMO, ANOEMISSAO, NUMEROCONVENIO, ANOCONVENIO, CHAR_LENGTH(DESCRICAOALTERACAO), DATAASSINATURA",
      "2|2022|C9|2022|255|2022-05-11"},
 };
 
@@ -129,9 +133,10 @@ TEST_F(CadastrosCargaTest, RegistrosDeVariosTiposEOutroExercicioCarregam)
 {
     Cabecalho c;
     c.ano = "2021";
-    const std::string registros = "<CodigoAplicacao>" + e("CodigoAplicacaoFixo", "110") + Inclusao + "</CodigoAplicacao>" +
-                                  "<CodigoAplicacao>" + e("CodigoAplicacaoFixo", "220") + Inclusao + "</CodigoAplicacao>" +
-                                  "<HistoricoEmpenho>" + e("Historico", "H") + Inclusao + "</HistoricoEmpenho>";
+    const std::string registros = "<CodigoAplicacao>" + e("CodigoAplicacaoFixo", "110") + Inclusao +
+                                  "</CodigoAplicacao>" + "<CodigoAplicacao>" + e("CodigoAplicacaoFixo", "220") +
+                                  Inclusao + "</CodigoAplicacao>" + "<HistoricoEmpenho>" + e("Historico", "H") +
+                                  Inclusao + "</HistoricoEmpenho>";
     const Percurso p = percorre(DocumentoCadastros(registros, c), TipoArquivoXml::Cadastros);
     ASSERT_EQ(p.SITUACAO, 2);
     EXPECT_EQ(p.EXERC, "2021");
@@ -146,10 +151,10 @@ TEST_F(CadastrosCargaTest, RegistrosDeVariosTiposEOutroExercicioCarregam)
 // load fails and nothing stays).
 TEST_F(CadastrosCargaTest, CondicoesDePaiEBlocoPeloNomeDoElemento)
 {
-    const std::string fornecedor = "<CredorFornecedorDevedor><Outro><gen:Numero>1</gen:Numero></Outro>" + e("Nome", "A") +
-                                   Inclusao + "</CredorFornecedorDevedor>";
-    const std::string generica = "<InscricaoGenerica><Outro><gen:Numero>G7</gen:Numero></Outro>" + Inclusao +
-                                 "</InscricaoGenerica>";
+    const std::string fornecedor = "<CredorFornecedorDevedor><Outro><gen:Numero>1</gen:Numero></Outro>" +
+                                   e("Nome", "A") + Inclusao + "</CredorFornecedorDevedor>";
+    const std::string generica =
+        "<InscricaoGenerica><Outro><gen:Numero>G7</gen:Numero></Outro>" + Inclusao + "</InscricaoGenerica>";
     percorre(DocumentoCadastros(fornecedor + generica), TipoArquivoXml::Cadastros);
     EXPECT_EQ(linhas("SELECT NUMERO, NOME FROM ADP_CAD_FORNECEDOR"), std::vector<std::string>{"|A"});
     EXPECT_EQ(linhas("SELECT NUMERO FROM ADP_CAD_GENERICA"), std::vector<std::string>{"G7"});
@@ -164,11 +169,12 @@ TEST_F(CadastrosCargaTest, CondicoesDePaiEBlocoPeloNomeDoElemento)
 TEST_F(CadastrosCargaTest, NomesEmMinusculasCombinamPrefixoFaltandoNao)
 {
     const std::string registro = "<HistoricoEmpenho><NumeroEmpenho><Numero>500</Numero><gen:Ano>2022</gen:Ano>"
-                                 "</NumeroEmpenho><historico>MINÚSCULAS</historico>" + Inclusao + "</HistoricoEmpenho>";
+                                 "</NumeroEmpenho><historico>MINÚSCULAS</historico>" +
+                                 Inclusao + "</HistoricoEmpenho>";
     percorre(DocumentoCadastros(registro), TipoArquivoXml::Cadastros);
     EXPECT_EQ(linhas("SELECT NUMERO, ANO, HISTORICO FROM ADP_CAD_HISTORICO"),
               std::vector<std::string>{"|2022|MINÚSCULAS"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

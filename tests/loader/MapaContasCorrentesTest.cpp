@@ -42,12 +42,12 @@ TEST_P(MapaContasCorrentesTest, CarregaAsColunasDoTipo)
     const Percurso p = percorre(documento, TipoArquivoXml::ContasCorrentes);
     ASSERT_EQ(p.SITUACAO, 2) << dialogos->textos().size();
     ASSERT_EQ(p.ERROR, 0) << p.primeiraRecusa;
-    EXPECT_EQ(linhas(std::string("SELECT ") + c.colunas + " FROM " + c.tabela),
-              std::vector<std::string>{c.esperado});
-    EXPECT_EQ(linhas(std::string("SELECT ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, EXERC, CONTACONTABIL, CONTA_ANTERIOR, "
-                                 "SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL FROM ") +
-                     c.tabela),
-              std::vector<std::string>{"2|6292|05|2022|111110100||10|D|1.5|2.25|10.75|D"});
+    EXPECT_EQ(linhas(std::string("SELECT ") + c.colunas + " FROM " + c.tabela), std::vector<std::string>{c.esperado});
+    EXPECT_EQ(
+        linhas(std::string("SELECT ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, EXERC, CONTACONTABIL, CONTA_ANTERIOR, "
+                           "SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL FROM ") +
+               c.tabela),
+        std::vector<std::string>{"2|6292|05|2022|111110100||10|D|1.5|2.25|10.75|D"});
 }
 
 const CasoContaCorrente Casos[] = {
@@ -55,15 +55,18 @@ const CasoContaCorrente Casos[] = {
      "01|1100000"},
     {"T02",
      "<DomicilioBancario>" + Ent + e("Banco", "001") + e("Agencia", "1234") + e("DVAgencia", "5") +
-         e("ContaCorrente", "98765") + e("DVContaCorrente", "0") + e("FonteRecursos", "1") + e("CodigoAplicacao", "110000"),
-     "ADP_CCR_BANCARIO", "CODIGOBANCO, CODIGOAGENCIA, DVAGENCIA, CONTACORRENTE, DVCONTACORRENTE, FONTERECURSOS, CODIGOAPLICACAO",
+         e("ContaCorrente", "98765") + e("DVContaCorrente", "0") + e("FonteRecursos", "1") +
+         e("CodigoAplicacao", "110000"),
+     "ADP_CCR_BANCARIO",
+     "CODIGOBANCO, CODIGOAGENCIA, DVAGENCIA, CONTACORRENTE, DVCONTACORRENTE, FONTERECURSOS, CODIGOAPLICACAO",
      "001|1234|5|98765|0|01|1100000"},
     {"T03", "<CredorFornecedor>" + Ent + Credor, "ADP_CCR_FORNECEDOR", "TIPO, NUMERO", "02|52998224725"},
     {"T04", "<IdentificadorReceitas>" + Ent + e("ClassificacaoEconomicaReceita", "11125001"), "ADP_CCR_IDENTRECEITA",
      "CLASSIFICACAO", "11125001"},
     {"T05", "<ReceitaArrecadar>" + Ent + e("ClassificacaoEconomicaReceita", "11125001") + Fonte, "ADP_CCR_ARRECRECEITA",
      "CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO", "11125001|01|1100000"},
-    {"T06", "<PrevisaoReceitaOrcamentaria>" + Ent + e("ClassificacaoEconomicaReceita", "11125001") + Fonte + e("Mes", "05"),
+    {"T06",
+     "<PrevisaoReceitaOrcamentaria>" + Ent + e("ClassificacaoEconomicaReceita", "11125001") + Fonte + e("Mes", "05"),
      "ADP_CCR_PREVRECORC", "CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, MESPREV", "11125001|01|1100000|5"},
     {"T07", "<DotacaoOrcamentaria>" + EntOrc + Prog + e("ClassificacaoEconomicaDespesa", "33903900") + Fonte,
      "ADP_CCR_DOTACAOORC",
@@ -73,13 +76,15 @@ const CasoContaCorrente Casos[] = {
      "<AlteracaoDotacaoOrcamentaria>" + EntOrc + Prog + e("ClassificacaoEconomicaDespesa", "33903900") + Fonte +
          "<Ato Tipo=\"3\"><aux:Numero>45</aux:Numero></Ato>" + e("DataPublicacaoAto", "2022-05-03"),
      "ADP_CCR_ALTERACAODOTACAO",
-     "ORGAO, UO, UE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, TIPOATO, NUMEROATO, "
+     "ORGAO, UO, UE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, TIPOATO, "
+     "NUMEROATO, "
      "DATAPUBLICACAOATO",
      "6292|3|4|04|122|0012|2001|33903900|01|1100000|3|45|2022-05-03"},
     {"T09",
-     "<EmissaoEmpenho>" + EntOrc + Prog + e("ClassificacaoDespesa", "33903900") + Fonte + NumEmp + e("TipoEmpenho", "1") +
-         e("TipoContratacao", "3") + e("TipoConvenio", "1") + Credor + e("RegimeDespesa", "2") +
-         "<DespesaComLicitacao><aux:CodigoComLicitacao>5</aux:CodigoComLicitacao><aux:NumeroLicitacao>77</aux:NumeroLicitacao>"
+     "<EmissaoEmpenho>" + EntOrc + Prog + e("ClassificacaoDespesa", "33903900") + Fonte + NumEmp +
+         e("TipoEmpenho", "1") + e("TipoContratacao", "3") + e("TipoConvenio", "1") + Credor + e("RegimeDespesa", "2") +
+         "<DespesaComLicitacao><aux:CodigoComLicitacao>5</aux:CodigoComLicitacao><aux:NumeroLicitacao>77</"
+         "aux:NumeroLicitacao>"
          "</DespesaComLicitacao>" +
          e("DespesaSemLicitacao", "1") + e("DataEmissao", "2022-05-02"),
      "ADP_CCR_EMISSAOEMPENHO",
@@ -103,13 +108,15 @@ const CasoContaCorrente Casos[] = {
      "ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO, DATACANCELAMENTO", "6292|3|4|123|2021|2022-05-09"},
     {"T18", "<ArrecadacaoDiaria>" + Ent + e("ClassificacaoEconomicaReceita", "11125001") + Fonte + e("MesDia", "0510"),
      "ADP_CCR_ARRECADACAODIARIA", "CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, MESDIA", "11125001|01|1100000|0510"},
-    {"T19", "<ConcessaoAdiantamentos>" + EntOrc + NumEmp + e("PeriodoAplicacao", "30") + e("DataPagamento", "2022-05-11") +
-                Credor,
+    {"T19",
+     "<ConcessaoAdiantamentos>" + EntOrc + NumEmp + e("PeriodoAplicacao", "30") + e("DataPagamento", "2022-05-11") +
+         Credor,
      "ADP_CCR_CONCADIANTAMENTO",
      "ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO, PERIODOAPLICACAO, DATAPAGAMENTO, TIPOCREDOR, NUMEROCREDOR",
      "6292|3|4|123|2021|30|2022-05-11|02|52998224725"},
     {"T20", "<UtilizadoAdiantamentos>" + EntOrc + NumEmp + e("DataPrestacaoContas", "2022-05-12") + Credor,
-     "ADP_CCR_UTILADIANTAMENTO", "ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO, DATAPRESTACAOCONTAS, TIPOCREDOR, NUMEROCREDOR",
+     "ADP_CCR_UTILADIANTAMENTO",
+     "ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO, DATAPRESTACAOCONTAS, TIPOCREDOR, NUMEROCREDOR",
      "6292|3|4|123|2021|2022-05-12|02|52998224725"},
     {"T21", "<DevolucaoAdiantamentos>" + EntOrc + NumEmp + e("DataDevolucao", "2022-05-13") + Credor,
      "ADP_CCR_DEVOLADIANTAMENTO", "ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO, DATADEVOLUCAO, TIPOCREDOR, NUMEROCREDOR",
@@ -135,13 +142,16 @@ const CasoContaCorrente Casos[] = {
      "ADP_CCR_QUITACAOCONVENIO",
      "TIPOCREDOR, NUMEROCREDOR, NUMEROCONVENIO, ANOCONVENIO, FONTERECURSOS, CODIGOAPLICACAO, DATAQUITACAO",
      "02|52998224725|9|2020|01|1100000|2022-05-16"},
-    {"T25", "<Contratos>" + Ent + Credor + "<NumeroContrato><gen:Numero>CT-7</gen:Numero><gen:Ano>2019</gen:Ano></NumeroContrato>",
+    {"T25",
+     "<Contratos>" + Ent + Credor +
+         "<NumeroContrato><gen:Numero>CT-7</gen:Numero><gen:Ano>2019</gen:Ano></NumeroContrato>",
      "ADP_CCR_CONTRATOS", "TIPOCREDOR, NUMEROCREDOR, NUMEROCONTRATO, ANOCONTRATO", "02|52998224725|CT-7|2019"},
     {"T26",
      "<PreEmpenho>" + EntOrc + Prog + e("ClassificacaoEconomicaDespesa", "33903900") + Fonte +
          e("NumeroProcessoNoOrgao", "PR-1") + e("DataEmissao", "2022-05-17"),
      "ADP_CCR_PREEMPENHO",
-     "ORGAO, UO, UE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, NUMPROCORGAO, DATAEMISSAO",
+     "ORGAO, UO, UE, FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, CLASSIFICACAO, FONTERECURSOS, CODIGOAPLICACAO, NUMPROCORGAO, "
+     "DATAEMISSAO",
      "6292|3|4|04|122|0012|2001|33903900|01|1100000|PR-1|2022-05-17"},
     {"T27",
      "<DotacaoUtilizada>" + EntOrc + Prog + e("ClassificacaoDespesa", "33903900") + Fonte + e("TipoConvenio", "3"),
@@ -153,8 +163,8 @@ const CasoContaCorrente Casos[] = {
     {"T29", "<LiquidacaoEmpenho>" + EntOrc + NumEmp + e("DataLiquidacao", "2022-05-18"), "ADP_CCR_LIQUIDACAOEMPENHO",
      "ORGAO, UO, UE, NUMEROEMPENHO, ANOEMPENHO, DATALIQUIDACAO", "6292|3|4|123|2021|2022-05-18"},
     {"T30",
-     "<OrgaoRecebedor>" + Ent + e("Orgao", "6291") + e("ContrapartidaVP", "451120100") + e("CodigoTipoLancamento", "D") +
-         e("DataLancamento", "2022-05-19"),
+     "<OrgaoRecebedor>" + Ent + e("Orgao", "6291") + e("ContrapartidaVP", "451120100") +
+         e("CodigoTipoLancamento", "D") + e("DataLancamento", "2022-05-19"),
      "ADP_CCR_ORGAORECEBEDOR", "ORGAO, CONTRAPARTIDA, NATCONTRAPARTIDA, DATALANCAMENTO", "6291|451120100|D|2022-05-19"},
     {"T31", "<TransferenciaPrevidenciaria>" + Ent + Prog + Fonte, "ADP_CCR_TRANSFPREVIDENC",
      "FUNCAO, SUBFUNCAO, PROGRAMA, ACAO, FONTERECURSOS, CODIGOAPLICACAO", "04|122|0012|2001|01|1100000"},
@@ -165,16 +175,18 @@ const CasoContaCorrente Casos[] = {
      "ADP_CCR_CROTRANFIN", "ORGAOCONCESSOR, ORGAORECEBEDOR, FONTERECURSOS, CODIGOAPLICACAO, MESCROTRANFIN",
      "6291|6292|01|1100000|3"},
     {"T34",
-     "<CronogramaTransferenciasPrevidenciarias>" + Ent + e("OrgaoConcessor", "6291") + e("OrgaoRecebedor", "6293") + Fonte +
-         e("CodigoContribuicao", "04") + e("ExercicioCompetencia", "01") + e("Mes", "3"),
+     "<CronogramaTransferenciasPrevidenciarias>" + Ent + e("OrgaoConcessor", "6291") + e("OrgaoRecebedor", "6293") +
+         Fonte + e("CodigoContribuicao", "04") + e("ExercicioCompetencia", "01") + e("Mes", "3"),
      "ADP_CCR_CROTRANPREV",
      "ORGAOCONCESSOR, ORGAORECEBEDOR, FONTERECURSOS, CODIGOAPLICACAO, CODIGOCONTRIBUICAO, EXERCICIOCOMPETENCIA, "
      "MESCROTRANPREV",
      "6291|6293|01|1100000|04|01|3"},
     {"T35",
      "<AntecipacaoReceitaOrcamentaria>" + Ent + Credor + Fonte +
-         "<NumeroContrato><gen:Numero>ARO-1</gen:Numero><gen:Ano>2022</gen:Ano></NumeroContrato>" + e("Data", "2022-05-20"),
-     "ADP_CCR_ANTECRECEITA", "TIPOCREDOR, NUMEROCREDOR, FONTERECURSOS, CODIGOAPLICACAO, NUMEROCONTRATO, ANOCONTRATO, DATA",
+         "<NumeroContrato><gen:Numero>ARO-1</gen:Numero><gen:Ano>2022</gen:Ano></NumeroContrato>" +
+         e("Data", "2022-05-20"),
+     "ADP_CCR_ANTECRECEITA",
+     "TIPOCREDOR, NUMEROCREDOR, FONTERECURSOS, CODIGOAPLICACAO, NUMEROCONTRATO, ANOCONTRATO, DATA",
      "02|52998224725|01|1100000|ARO-1|2022|2022-05-20"},
     {"T36",
      "<ContrapartidaVariacoesPatrimoniais>" + Ent + e("ContrapartidaVP", "451120100") + e("CodigoTipoLancamento", "C") +
@@ -194,5 +206,5 @@ TEST(MapasContasCorrentes, UmCasoPorTipoEOs35TiposNaTabela)
         EXPECT_TRUE(tabelas.count(std::string(m.tabela))) << m.tabela;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

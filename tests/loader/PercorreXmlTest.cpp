@@ -20,12 +20,16 @@ protected:
     // A previous load of the chamber's May current accounts.
     void cargaAnterior()
     {
-        conexao().execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, "
-                          "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS) VALUES (-1, 0, 2, 6292, '05', '2022', 'ANTIGA')");
+        conexao().execute(
+            "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, "
+            "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS) VALUES (-1, 0, 2, 6292, '05', '2022', 'ANTIGA')");
         conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES "
                           "(-1, 2, '05', '2022', 'CORRENTE')");
     }
-    std::vector<std::string> fontes() { return linhas("SELECT FONTERECURSOS FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO"); }
+    std::vector<std::string> fontes()
+    {
+        return linhas("SELECT FONTERECURSOS FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO");
+    }
 };
 
 // The five refusals of a document: each shows its one message, marks the walk aborted and leaves
@@ -95,11 +99,12 @@ TEST_F(PercorreXmlTest, DocumentoAceitoSubstituiACargaAnteriorRaizesDosEncerrame
                                           "DetalheMovimentoMensal_14", "ContasCorrentes_14"),
                  TipoArquivoXml::ContasCorrentes, 14);
     EXPECT_EQ(p.SITUACAO, 2);
-    EXPECT_EQ(linhas("SELECT MES FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO"), (std::vector<std::string>{"05", "14"}));
+    EXPECT_EQ(linhas("SELECT MES FROM ADP_CCR_DISPONIBILIDADE ORDER BY CODIGO"),
+              (std::vector<std::string>{"05", "14"}));
 
     c.mes = "13";
-    p = percorre(DocumentoContasCorrentes(disponibilidade(), c, "DetalheMovimentoMensal_13"), TipoArquivoXml::ContasCorrentes,
-                 13);
+    p = percorre(DocumentoContasCorrentes(disponibilidade(), c, "DetalheMovimentoMensal_13"),
+                 TipoArquivoXml::ContasCorrentes, 13);
     EXPECT_EQ(p.SITUACAO, 2);
     p = percorre(DocumentoBalancete("", c, "BalanceteContabilGeral_13"), TipoArquivoXml::ContasContabeis, 13);
     EXPECT_EQ(p.SITUACAO, 2);
@@ -135,8 +140,8 @@ TEST_F(PercorreXmlTest, CodigoDoTribunalCompartilhadoAceitaAEntidadeEscolhida)
 // A row the database refuses is counted and the walk goes on; the first refusal's text is kept.
 TEST_F(PercorreXmlTest, LinhaRecusadaEhContadaEOPercursoSegue)
 {
-    const std::string longa = "<DisponibilidadeFinanceira>" + e("Entidade", "6292") + e("FonteRecursos", std::string(30, '9')) +
-                              Movimento() + "</DisponibilidadeFinanceira>";
+    const std::string longa = "<DisponibilidadeFinanceira>" + e("Entidade", "6292") +
+                              e("FonteRecursos", std::string(30, '9')) + Movimento() + "</DisponibilidadeFinanceira>";
     const Percurso p = percorre(DocumentoContasCorrentes(longa + disponibilidade()), TipoArquivoXml::ContasCorrentes);
     EXPECT_EQ(p.SITUACAO, 2);
     EXPECT_EQ(p.ERROR, 1);
@@ -168,9 +173,11 @@ TEST_F(PercorreXmlTest, EmpenhoComCategoriaRecusadaTomaADoRestoAPagar)
     restoAPagar(conexao());
     plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, EXCLUIDO, UF, ANO) VALUES "
                     "('33903900', 'A', 'N', 'N', 'SP', '2022')");
-    percorre(DocumentoContasCorrentes(empenho("77", "33903000") + empenho("78", "33903000") + empenho("77", "33903900")),
-             TipoArquivoXml::ContasCorrentes);
-    EXPECT_EQ(linhas("SELECT NUMEROEMPENHO, CLASSIFICACAO, TIPOCONVENIO, TIPOCONTRATO FROM ADP_CCR_EMISSAOEMPENHO ORDER BY CODIGO"),
+    percorre(
+        DocumentoContasCorrentes(empenho("77", "33903000") + empenho("78", "33903000") + empenho("77", "33903900")),
+        TipoArquivoXml::ContasCorrentes);
+    EXPECT_EQ(linhas("SELECT NUMEROEMPENHO, CLASSIFICACAO, TIPOCONVENIO, TIPOCONTRATO FROM ADP_CCR_EMISSAOEMPENHO "
+                     "ORDER BY CODIGO"),
               (std::vector<std::string>{"77|33903100||", "78|33903000||", "77|33903900||"}));
 }
 
@@ -186,7 +193,8 @@ TEST_F(PercorreXmlTest, Exercicio2020CompletaOsTiposDoEmpenho)
     Cabecalho c;
     c.ano = "2020";
     percorre(DocumentoContasCorrentes(empenho("78", "33903900") + dotacao, c), TipoArquivoXml::ContasCorrentes);
-    EXPECT_EQ(linhas("SELECT TIPOCONVENIO, TIPOCONTRATO FROM ADP_CCR_EMISSAOEMPENHO"), std::vector<std::string>{"00|99"});
+    EXPECT_EQ(linhas("SELECT TIPOCONVENIO, TIPOCONTRATO FROM ADP_CCR_EMISSAOEMPENHO"),
+              std::vector<std::string>{"00|99"});
     EXPECT_EQ(linhas("SELECT TIPOCONVENIO FROM ADP_CCR_DOTACAOUTILIZADA"), std::vector<std::string>{"00"});
 
     c.ano = "2019";
@@ -210,10 +218,11 @@ TEST_F(PercorreXmlTest, AnoAnteriorDe2021CompletaAFonteDoConvenio)
     Cabecalho c;
     c.ano = "2020";
     c.mes = "14";
-    percorre(DocumentoContasCorrentes(recebimento("92020") + recebimento("5"), c), TipoArquivoXml::ContasCorrentes, 14, 2,
-             true);
-    EXPECT_EQ(linhas("SELECT NUMEROCONVENIO, FONTERECURSOS, CODIGOAPLICACAO FROM ADP_CCR_RECEBCONVENIO ORDER BY CODIGO"),
-              (std::vector<std::string>{"92020|02|1100000", "5|01|1100000"}));
+    percorre(DocumentoContasCorrentes(recebimento("92020") + recebimento("5"), c), TipoArquivoXml::ContasCorrentes, 14,
+             2, true);
+    EXPECT_EQ(
+        linhas("SELECT NUMEROCONVENIO, FONTERECURSOS, CODIGOAPLICACAO FROM ADP_CCR_RECEBCONVENIO ORDER BY CODIGO"),
+        (std::vector<std::string>{"92020|02|1100000", "5|01|1100000"}));
 }
 
 // ---- the previous-year conversions of the current accounts -----------------------------------
@@ -274,13 +283,15 @@ TEST_F(AnoAnteriorTest, ReceitaEDespesaPelaCorrelacao)
                     "('SP', '2022', '1112501300', '1112500100')");
     const std::string dotacao = "<DotacaoOrcamentaria><EntidadeOrcamentaria><gen:Orgao>6292</gen:Orgao>"
                                 "</EntidadeOrcamentaria>" +
-                                e("ClassificacaoEconomicaDespesa", "3.3.90.30.00") + Movimento() + "</DotacaoOrcamentaria>";
+                                e("ClassificacaoEconomicaDespesa", "3.3.90.30.00") + Movimento() +
+                                "</DotacaoOrcamentaria>";
     const std::string semCorrelacao = "<DotacaoOrcamentaria><EntidadeOrcamentaria><gen:Orgao>6292</gen:Orgao>"
                                       "</EntidadeOrcamentaria>" +
                                       e("ClassificacaoEconomicaDespesa", "3.3.90.39.00") + Movimento() +
                                       "</DotacaoOrcamentaria>";
-    plano().execute("INSERT INTO CORRELACAO_DESPESA (UF, ANO, CATEC_ANT, CATEC_ATUAL) VALUES ('SP', '2022', '33903000', "
-                    "'33903001')");
+    plano().execute(
+        "INSERT INTO CORRELACAO_DESPESA (UF, ANO, CATEC_ANT, CATEC_ATUAL) VALUES ('SP', '2022', '33903000', "
+        "'33903001')");
     carregaDoAnoAnterior(receita("11125019") + receita("11125001") + dotacao + semCorrelacao, "2022");
     EXPECT_EQ(linhas("SELECT CLASSIFICACAO FROM ADP_CCR_IDENTRECEITA ORDER BY CODIGO"),
               (std::vector<std::string>{"11125001", ""}));
@@ -302,7 +313,8 @@ TEST_F(AnoAnteriorTest, DomicilioBancarioDe2018TomaAFontePadraoDaEntidade)
     c.mes = "14";
     c.entidade = "6293";
     percorre(DocumentoContasCorrentes(item, c), TipoArquivoXml::ContasCorrentes, 14, 3, true);
-    EXPECT_EQ(linhas("SELECT FONTERECURSOS, CODIGOAPLICACAO FROM ADP_CCR_BANCARIO"), std::vector<std::string>{"04|600000"});
+    EXPECT_EQ(linhas("SELECT FONTERECURSOS, CODIGOAPLICACAO FROM ADP_CCR_BANCARIO"),
+              std::vector<std::string>{"04|600000"});
 
     conexao().execute("DELETE FROM ADP_CCR_BANCARIO");
     conexao().execute("UPDATE CADCLI SET MEXER = '2017'");
@@ -322,12 +334,12 @@ TEST_F(PercorreXmlTest, EntidadeIncorporadaRegistraAsChavesDoDeParaMsc)
         Movimento() + "</DotacaoOrcamentaria>";
     conexao().execute("INSERT INTO MSC_DEPARA_FONTE (FONGRUPO, VINGRUPO, VINCODIGO, FONTE_STN) VALUES "
                       "('01', '110', '000', '1500')");
-    percorre(DocumentoContasCorrentes(disponibilidade() + dotacao + dotacao), TipoArquivoXml::ContasCorrentes, 5, 2, false,
-             true);
+    percorre(DocumentoContasCorrentes(disponibilidade() + dotacao + dotacao), TipoArquivoXml::ContasCorrentes, 5, 2,
+             false, true);
     EXPECT_EQ(linhas("SELECT FONGRUPO, VINGRUPO, VINCODIGO, FONTE_STN FROM MSC_DEPARA_FONTE"),
               std::vector<std::string>{"01|110|000|1500"});
     EXPECT_EQ(linhas("SELECT CATEC, CATEC_STN FROM MSC_DEPARA_CATEC"), std::vector<std::string>{"3.3.90.39.00|"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -37,8 +37,9 @@ TEST(ArquivoDaSuiteTest, ArquivoDoEscritorDaSuite)
 // rest of the text keeps its content, with every tag on a line of its own.
 TEST(AlteraTopoXmlTest, RaizComOsNamespacesDoTribunalEOEsquemaDoTipo)
 {
-    const std::string texto = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DetalheMovimentoMensal_14 xmlns=\"urn:outro\"\n"
-                              "   versao=\"2\">\n<Descritor><gen:Entidade>1</gen:Entidade></Descritor></DetalheMovimentoMensal_14>";
+    const std::string texto =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DetalheMovimentoMensal_14 xmlns=\"urn:outro\"\n"
+        "   versao=\"2\">\n<Descritor><gen:Entidade>1</gen:Entidade></Descritor></DetalheMovimentoMensal_14>";
     EXPECT_EQ(ALTERA_TOPO_XML(texto, 2022, Base),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<DetalheMovimentoMensal_14 xmlns=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis\"\r\n"
@@ -68,8 +69,8 @@ TEST(AlteraTopoXmlTest, PrefixoCadcEAnoDeCadaRaiz)
     for (const Caso& c : casos) {
         const std::string novo = ALTERA_TOPO_XML(std::string("<") + c.raiz + "></" + c.raiz + ">", 2022, Base);
         EXPECT_NE(novo.find(std::string(" ") + c.esquema + "\">"), std::string::npos) << novo;
-        EXPECT_EQ(novo.find("xmlns:cadc"), c.cadc ? novo.find(std::string("xmlns:cadc=\"") + std::string(Base) + c.cadc)
-                                                  : std::string::npos)
+        EXPECT_EQ(novo.find("xmlns:cadc"),
+                  c.cadc ? novo.find(std::string("xmlns:cadc=\"") + std::string(Base) + c.cadc) : std::string::npos)
             << novo;
     }
 }
@@ -214,19 +215,21 @@ TEST(PreparaArquivoTest, DoctypeComEntidadeRecusadoAntesDeLido)
     const std::string doctype = "<!DOCTYPE CadastrosContabeis [<!ENTITY e \"" + std::string(1000, 'x') + "\">]>\n";
     PastaTemporaria::grava(pasta / "d.xml", "<?xml version=\"1.0\"?>\n" + doctype + "<CadastrosContabeis><Nome>" +
                                                 referencias + "</Nome></CadastrosContabeis>");
-    PastaTemporaria::grava(pasta / "s.xml", "<?xml version=\"1.0\"?>\n\n<!--\nVANTOREL\n-->\n" + doctype + "<Qualquer/>");
+    PastaTemporaria::grava(pasta / "s.xml",
+                           "<?xml version=\"1.0\"?>\n\n<!--\nVANTOREL\n-->\n" + doctype + "<Qualquer/>");
     for (const char* nome : {"d.xml", "s.xml"}) {
         try {
             PreparaArquivo(pasta / nome, 2022, Base, false);
             ADD_FAILURE() << nome << ": a DOCTYPE is refused";
         } catch (const ErroXml& e) {
             EXPECT_EQ(e.categoria(), ErroXml::Categoria::DocumentoInvalido);
-            EXPECT_NE(std::string(e.what()).find("O arquivo " + std::string(nome) + " traz uma declaração DOCTYPE (linha "),
-                      std::string::npos)
+            EXPECT_NE(
+                std::string(e.what()).find("O arquivo " + std::string(nome) + " traz uma declaração DOCTYPE (linha "),
+                std::string::npos)
                 << e.what();
         }
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

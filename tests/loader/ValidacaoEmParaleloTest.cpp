@@ -19,13 +19,14 @@ class ValidacaoEmParaleloTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PastaTemporaria::grava(pasta / "PEDIDO.XSD",
-                               "<?xml version=\"1.0\"?>\n"
-                               "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
-                               "  <xs:element name=\"Pedido\"><xs:complexType><xs:sequence>\n"
-                               "    <xs:element name=\"Numero\" type=\"xs:int\" maxOccurs=\"unbounded\"/>\n"
-                               "  </xs:sequence></xs:complexType></xs:element>\n"
-                               "</xs:schema>\n");
+        PastaTemporaria::grava(
+            pasta / "PEDIDO.XSD",
+            "<?xml version=\"1.0\"?>\n"
+            "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
+            "  <xs:element name=\"Pedido\"><xs:complexType><xs:sequence>\n"
+            "    <xs:element name=\"Numero\" type=\"xs:int\" maxOccurs=\"unbounded\"/>\n"
+            "  </xs:sequence></xs:complexType></xs:element>\n"
+            "</xs:schema>\n");
         esquema = std::make_shared<const EsquemaXsd>(pasta / "PEDIDO.XSD");
     }
     // A document of `quantos` numbers, the one at `errado` (from 0; -1 none) not a number.
@@ -75,5 +76,5 @@ TEST_F(ValidacaoEmParaleloTest, DocumentoQueNaoAbreEARecusaEAFalhaNaEspera)
     EXPECT_THROW(validacao.resultado(), ErroArquivo);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

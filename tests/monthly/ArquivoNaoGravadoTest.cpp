@@ -105,7 +105,8 @@ TEST_F(ReexecucaoTest, ReexecucaoCanceladaMantemORegistroAnteriorEATrava)
 
 TEST_F(ReexecucaoTest, ReexecucaoNumaPastaQueNaoAceitaOArquivoMantemORegistroAnterior)
 {
-    etapas.aoChamar("ContasContabeis", [](TdmMensais&) { throw ErroArquivo("Não foi possível gravar o arquivo.", "/sem/permissao.XML"); });
+    etapas.aoChamar("ContasContabeis",
+                    [](TdmMensais&) { throw ErroArquivo("Não foi possível gravar o arquivo.", "/sem/permissao.XML"); });
     EXPECT_THROW(mensais().GerarXML(), ErroArquivo);
     EXPECT_EQ(armazenados(), 2);
     EXPECT_EQ(trava(), "30/04/2022");
@@ -127,8 +128,8 @@ TEST_F(ReexecucaoTest, SoOTipoGravadoSubstituiSeuRegistroAnterior)
 
 TEST_F(ArquivoNaoGravadoTest, CodigoDoMunicipioQueNaoTemQuatroDigitosParaAExecucaoComSuaMensagem)
 {
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
-                     std::string(29, '0') + "62A1\r\n");
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() +
+                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "62A1\r\n");
     marca({DocumentoMensal::ContaContabil});
     EXPECT_NO_THROW(mensais().GerarXML());
 
@@ -140,7 +141,8 @@ TEST_F(ArquivoNaoGravadoTest, CodigoDoMunicipioQueNaoTemQuatroDigitosParaAExecuc
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
 
-constexpr const char* TextoDoColetor = "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
+constexpr const char* TextoDoColetor =
+    "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
 
 TEST_F(ArquivoNaoGravadoTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetorEDiziaArquivosGerados)
 {
@@ -193,14 +195,17 @@ TEST_P(FalhaDoSistemaTest, ArquivoNaoGravadoDizQualArquivoEPorQueEmPortugues)
     const FalhaDoSistema& f = GetParam();
     mensais().alteraLabel("CONTAS.XML");
     mensais().Insere("Descritor");
-    const std::string tecnico = "Não foi possível gravar o arquivo /saida/CONTAS.XML: " + std::generic_category().message(f.codigo);
+    const std::string tecnico =
+        "Não foi possível gravar o arquivo /saida/CONTAS.XML: " + std::generic_category().message(f.codigo);
     mensais().ponte().arquivoNaoGravado(
         ErroArquivo(tecnico, "/saida/CONTAS.XML", std::error_code(f.codigo, std::generic_category())));
 
     ASSERT_EQ(tela.dialogos.size(), 1u);
-    EXPECT_EQ(tela.dialogos[0].texto, "Não foi possível gravar o arquivo /saida/CONTAS.XML!" + QuebraLinha() + QuebraLinha() + f.motivo);
+    EXPECT_EQ(tela.dialogos[0].texto,
+              "Não foi possível gravar o arquivo /saida/CONTAS.XML!" + QuebraLinha() + QuebraLinha() + f.motivo);
     EXPECT_EQ(tela.dialogos[0].detalhe, tecnico);
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{std::string("ERRO: Não foi possível gravar o arquivo /saida/CONTAS.XML: ") + f.motivo});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{
+                               std::string("ERRO: Não foi possível gravar o arquivo /saida/CONTAS.XML: ") + f.motivo});
     EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
     EXPECT_TRUE(mensais().ponte().retiraArquivosGravados().empty());
 }
@@ -208,5 +213,5 @@ TEST_P(FalhaDoSistemaTest, ArquivoNaoGravadoDizQualArquivoEPorQueEmPortugues)
 INSTANTIATE_TEST_SUITE_P(Casos, FalhaDoSistemaTest, testing::ValuesIn(FalhasDoSistema),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

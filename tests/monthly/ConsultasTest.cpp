@@ -59,7 +59,8 @@ TEST_F(ConsultasTest, RetornaEntidadeKovaPrefereAEntidadeDeTipo1)
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (5, 'AUTARQUIA', 3, 7000)");
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (7, 'SEDE', 1, 7000)");
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (8, 'FUNDO', 4, 8000)");
-    for (int e : {5, 7, 8}) conexao().execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA) VALUES (-1, 1, " + std::to_string(e) + ")");
+    for (int e : {5, 7, 8})
+        conexao().execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA) VALUES (-1, 1, " + std::to_string(e) + ")");
     TdmMensais& m = mensais();
     EXPECT_EQ(m.RETORNA_ENTIDADE_KOVA("7000"), 7);
     EXPECT_EQ(m.RETORNA_ENTIDADE_KOVA("8000"), 8) << "no entity of TIPO 1: any entity of the code";
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, CodigosDoPlanoTest, testing::ValuesIn(Codigos),
 
 TEST_F(ConsultasTest, CodigosDoPlanoSaoLidosUmaVezERelidosEmCadaExecucao)
 {
-    plano().execute("INSERT INTO TABRECEITA (CODRE, TIPO, UF, ANO, UTILIZA) VALUES ('1112500100', 'A', 'SP', '2022', 'S')");
+    plano().execute(
+        "INSERT INTO TABRECEITA (CODRE, TIPO, UF, ANO, UTILIZA) VALUES ('1112500100', 'A', 'SP', '2022', 'S')");
     std::vector<bool> achou;
     etapas.aoChamar("contasCorrentes", [&](TdmMensais& dm) {
         std::string codigo = "1112500100";
@@ -241,5 +243,5 @@ const NumeroAno NumerosAnos[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, FormataTest, testing::ValuesIn(NumerosAnos),
                          [](const testing::TestParamInfo<NumeroAno>& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

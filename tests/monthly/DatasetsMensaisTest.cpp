@@ -9,8 +9,10 @@ protected:
     {
         MensalTeste::SetUp();
         conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '02', 'SAÚDE', 10)");
-        conexao().execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, CODAUDESP) VALUES ('01', '02', '00', '0102000', 7)");
-        conexao().execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, CODAUDESP) VALUES ('01', '02', '01', '0102001', 8)");
+        conexao().execute(
+            "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, CODAUDESP) VALUES ('01', '02', '00', '0102000', 7)");
+        conexao().execute(
+            "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, CODAUDESP) VALUES ('01', '02', '01', '0102001', 8)");
         conexao().execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
                           "(-1, 1, 1, '01', '02', '01', '0102001')");
     }
@@ -97,5 +99,5 @@ TEST_F(DatasetsMensaisTest, IndiceDaTabelaAnteriorSomeAoFechar)
     EXPECT_EQ(m.CdsTabAnt.indexFieldNames(), "");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

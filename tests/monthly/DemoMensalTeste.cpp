@@ -35,4 +35,4 @@ void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes)
 
 std::map<std::string, std::string> DemoMensalTeste::documentosGerados() const { return ArquivosDaPasta(pastaXml()); }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

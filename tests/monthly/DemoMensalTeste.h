@@ -23,4 +23,4 @@ protected:
     std::map<std::string, std::string> documentosGerados() const;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -38,5 +38,5 @@ TEST_F(DocumentosDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQueSeuArquivoRe
     ComparaComOsRevisados(gerados, PastaEsperados(), PastaDosObtidos());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -54,5 +54,5 @@ TEST_F(DocumentosSobLocaleBrasileiroTest, DocumentosDaDemonstracaoSaoOsMesmosByt
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

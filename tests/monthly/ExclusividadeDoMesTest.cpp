@@ -137,5 +137,5 @@ TEST_P(EsperaLimitadaTest, ExecucaoEsperavaSemFimPorRegistroDeOutraConexao)
 
 INSTANTIATE_TEST_SUITE_P(TabelaSegura, EsperaLimitadaTest, ::testing::Values("TABEMPRESA", "DESCRITOR"));
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

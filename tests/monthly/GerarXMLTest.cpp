@@ -10,21 +10,30 @@ namespace {
 
 using GerarXMLTest = MensalTeste;
 
-const std::vector<std::string> TodasAsEtapas = {
-    "cadastros N",           "ContasContabeis",        "contasCorrentes",        "Conciliacao 31.05.2022",
-    "FundoInvestCad 05 2022", "FundoInvestMov 05 2022", "RecFundoInvest 05 2022", "Rentabilidade 05 2022",
-    "CadParcRPPS 05 2022",   "MovParcRPPS 05 2022"};
+const std::vector<std::string> TodasAsEtapas = {"cadastros N",
+                                                "ContasContabeis",
+                                                "contasCorrentes",
+                                                "Conciliacao 31.05.2022",
+                                                "FundoInvestCad 05 2022",
+                                                "FundoInvestMov 05 2022",
+                                                "RecFundoInvest 05 2022",
+                                                "Rentabilidade 05 2022",
+                                                "CadParcRPPS 05 2022",
+                                                "MovParcRPPS 05 2022"};
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
 // A run that wrote no file never says "Arquivos gerados".
-const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
+const char* const NadaGeradoComErros =
+    "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 
 std::vector<std::string> tiposDoDescritor(MensalTeste& t)
 {
     std::vector<std::string> tipos;
-    for (const auto& linha :
-         t.conexao().query("SELECT TIPO, COALESCE(ARMAZENADO, '-'), ENTIDADE_KOVA, MES, EXERC FROM DESCRITOR ORDER BY PK_DESCRITOR").rows)
+    for (const auto& linha : t.conexao()
+                                 .query("SELECT TIPO, COALESCE(ARMAZENADO, '-'), ENTIDADE_KOVA, MES, EXERC FROM "
+                                        "DESCRITOR ORDER BY PK_DESCRITOR")
+                                 .rows)
         tipos.push_back(data::textoDe(linha[0]) + " " + data::textoDe(linha[1]) + " " + data::textoDe(linha[2]) + " " +
                         data::textoDe(linha[3]) + " " + data::textoDe(linha[4]));
     return tipos;
@@ -33,15 +42,16 @@ std::vector<std::string> tiposDoDescritor(MensalTeste& t)
 TEST_F(GerarXMLTest, LogVazioGravaUmDescritorPorTipoConstruidoEMoveATravaAoFimDoMes)
 {
     conexao().execute("UPDATE CADCLI SET TRAVA = '2022-03-31', TRAVADIARIO = '2022-03-31'");
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '05', '2022', 'CADASTRO')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '05', "
+                      "'2022', 'CADASTRO')");
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
            DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia});
     mensais().GerarXML();
 
     EXPECT_EQ(etapas.chamadas(), TodasAsEtapas);
-    EXPECT_EQ(tiposDoDescritor(*this), (std::vector<std::string>{"CADASTRO - 1 05 2022", "CONTABIL N 1 05 2022",
-                                                                 "CORRENTE N 1 05 2022", "CONCILIA - 1 05 2022",
-                                                                 "FUNDOINV - 1 05 2022"}));
+    EXPECT_EQ(tiposDoDescritor(*this),
+              (std::vector<std::string>{"CADASTRO - 1 05 2022", "CONTABIL N 1 05 2022", "CORRENTE N 1 05 2022",
+                                        "CONCILIA - 1 05 2022", "FUNDOINV - 1 05 2022"}));
     ASSERT_GE(tela.dialogos.size(), 2u);
     EXPECT_EQ(tela.dialogos[tela.dialogos.size() - 2].texto, Sucesso);
     EXPECT_EQ(tela.dialogos.back().texto,
@@ -56,7 +66,8 @@ TEST_F(GerarXMLTest, LogVazioGravaUmDescritorPorTipoConstruidoEMoveATravaAoFimDo
 
 TEST_F(GerarXMLTest, LinhaNoLogPulaOsDocumentosSeguintesNaoGravaDescritorENemMoveATrava)
 {
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '05', '2022', 'CADASTRO')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '05', "
+                      "'2022', 'CADASTRO')");
     etapas.aoChamar("cadastros", [](TdmMensais& dm) { dm.adicionaLinhaMemo("FORNECEDOR 12 SEM CNPJ"); });
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
            DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia});
@@ -112,7 +123,8 @@ TEST_F(GerarXMLTest, ConsultaQueFalhaNaEtapaViraLinhaDeErroENaoInterrompeAExecuc
     EXPECT_EQ(tela.dialogos[0].texto, tela.memo()[0].substr(6));
     EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     EXPECT_EQ(tela.dialogos[0].tipo, TipoDialogo::mtWarning);
-    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "the memo line skips the next document";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"})
+        << "the memo line skips the next document";
     EXPECT_EQ(ultimoDialogo(), ComErros);
 }
 
@@ -130,8 +142,7 @@ TEST_F(GerarXMLTest, Mes14ConstroiAContaCorrenteAntesDoBalanceteEOErroDelaPulaOB
     etapas.aoChamar("contasCorrentes", [](TdmMensais& dm) { dm.adicionaLinhaMemo("SALDO INVERTIDO"); });
     tela.limpaMemo();
     mensais().GerarXML();
-    EXPECT_EQ(etapas.chamadas(),
-              (std::vector<std::string>{"contasCorrentes", "ContasContabeis", "contasCorrentes"}));
+    EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"contasCorrentes", "ContasContabeis", "contasCorrentes"}));
     EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 14 2022"})
         << "the rebuilt kind lost its row, the skipped one kept it";
 }
@@ -168,7 +179,8 @@ TEST_F(GerarXMLTest, CancelamentoEntreDocumentosNaoComecaOProximo)
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"}) << "no question between documents";
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"})
+        << "no question between documents";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
 
@@ -180,7 +192,8 @@ TEST_F(GerarXMLTest, CancelamentoEntreDocumentosDaPrevidenciaNaoComecaOProximo)
     marca({DocumentoMensal::Previdencia});
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"FundoInvestCad 05 2022", "FundoInvestMov 05 2022"}));
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"}) << "no question between documents";
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"})
+        << "no question between documents";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
 }
 
@@ -258,7 +271,8 @@ TEST_F(GerarXMLTest, DescritorSemLinhaDaContaCorrenteQuandoOAnoAnteriorNaoFoiCar
               "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!");
     EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 05 2022"});
 
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '14', '2021', 'CONTABIL')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '14', "
+                      "'2021', 'CONTABIL')");
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas().back(), "contasCorrentes");
 }
@@ -267,12 +281,15 @@ TEST_F(GerarXMLTest, ModoPorCodigoAudespApagaEGravaDescritorDasEntidadesDoCodigo
 {
     conexao().execute("UPDATE CADCLI SET ADP_TIPOBALANC = 'G'");
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (3, 'AUTARQUIA', 3, 6291)");
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 3, '05', '2022', 'CADASTRO')");
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, 3, '05', '2022', 'CORRENTE', 'N')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 3, '05', "
+                      "'2022', 'CADASTRO')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, "
+                      "3, '05', '2022', 'CORRENTE', 'N')");
     std::int64_t correnteDa3 = 0;
     etapas.aoChamar("contasCorrentes", [&](TdmMensais& dm) {
         EXPECT_EQ(dm.CAMPO_ENTIDADE_AUDESP, " TABEMPRESA.CODAUDESP ");
-        correnteDa3 = data::inteiroDe(dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = 3 AND TIPO = 'CORRENTE'"));
+        correnteDa3 = data::inteiroDe(
+            dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = 3 AND TIPO = 'CORRENTE'"));
         EXPECT_EQ(data::inteiroDe(dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO'")), 0);
     });
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaCorrente});
@@ -293,7 +310,8 @@ TEST_F(GerarXMLTest, ReenvioPerguntadoSoQuandoUmCadastroTemAMarcaDoMes)
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
 
-    conexao().execute("INSERT INTO DESFOR (CODIF, NOME, REENVIO, TIPOREENVIO) VALUES (12, 'FORNECEDOR', '5', 'ALTERACAO')");
+    conexao().execute(
+        "INSERT INTO DESFOR (CODIF, NOME, REENVIO, TIPOREENVIO) VALUES (12, 'FORNECEDOR', '5', 'ALTERACAO')");
     tela.responde(ResultadoModal::mrYes);
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "cadastros N", "cadastros S"}));
@@ -306,9 +324,11 @@ TEST_F(GerarXMLTest, ReenvioPerguntadoSoQuandoUmCadastroTemAMarcaDoMes)
 
 TEST_F(GerarXMLTest, PacoteConjuntoListaAsEntidadesSemOBalanceteIsoladoDoMes)
 {
-    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, DATA_EXT) VALUES (4, 'EXTINTA', 2, 6294, '2022-03-01')");
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, DATA_EXT) VALUES (4, 'EXTINTA', 2, "
+                      "6294, '2022-03-01')");
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (5, 'FUNDAÇÃO', 4, 6295)");
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 5, '05', '2022', 'CONTABIL')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 5, '05', "
+                      "'2022', 'CONTABIL')");
     mensais().ComboTipoIndex = 1;
     mensais().CONJUNTO = true;
     marca({DocumentoMensal::ContaContabil});
@@ -324,11 +344,13 @@ TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
     mes(13);
     registraRotina("13", "FINAL", 2600);
     lanca(5, Date(2022, 3, 1), "111110100");
-    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (-1, 1, 10, '2022-06-01', '111110100', 0, 100)");
+    conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (-1, 1, 10, "
+                      "'2022-06-01', '111110100', 0, 100)");
     lanca(5, Date(2022, 3, 1), "111110200");  // balance 100: not reported
     for (const char* linha : {"'111110100', '50.00'", "'111110200', '10.00'"})
         conexao().execute(std::string("INSERT INTO ADP_CCR_DISPONIBILIDADE (ENTIDADE_KOVA, MES, EXERC, CONTACONTABIL, "
-                                      "SALDOFINAL) VALUES (1, '13', '2022', ") + linha + ")");
+                                      "SALDOFINAL) VALUES (1, '13', '2022', ") +
+                          linha + ")");
     marca({DocumentoMensal::ContaContabil});
     mensais().GerarXML();
     const std::string regua(126, '=');
@@ -363,14 +385,16 @@ TEST_F(GerarXMLTest, PedidoDaJanelaDefineMesPacoteEntidadeTiposEPartesDaExecucao
         EXPECT_TRUE(dm.verificaCheckBox(3));
         EXPECT_FALSE(dm.verificaCheckBox(1));
     });
-    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 2, '05', '2022', 'CONTABIL')");
+    conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 2, '05', "
+                      "'2022', 'CONTABIL')");
     mensais().GerarXML(pedido);
 
     EXPECT_TRUE(viu);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "only the requested kind";
-    EXPECT_EQ(ultimoDialogo(), "Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"31/05/2022\"!");
+    EXPECT_EQ(ultimoDialogo(),
+              "Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"31/05/2022\"!");
     EXPECT_FALSE(mensais().verificaCheckBox(3)) << "after the run the parts are the screen's again";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

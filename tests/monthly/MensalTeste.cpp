@@ -14,7 +14,7 @@ void escreve(const std::filesystem::path& arquivo, const std::string& conteudo)
     saida << conteudo;
 }
 
-} // namespace
+}  // namespace
 
 void MensalTeste::SetUp()
 {
@@ -32,8 +32,8 @@ void MensalTeste::SetUp()
 
     escreve(pasta() / "KOVA.INI", "[KOVA]\r\nANO=2022\r\nTERMINAL_SERVICE=N\r\n");
     std::filesystem::create_directories(pastaXml());
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
-                     std::string(29, '0') + "6291\r\n");
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() +
+                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
     sessao_.CNPJCliente = Cnpj;
     sessao_.KOVA_Login = "TESTE";
@@ -92,9 +92,20 @@ void MensalTeste::marca(std::initializer_list<DocumentoMensal> documentos)
 
 void MensalTeste::mes(int numero)
 {
-    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro",
-                                        "13º Encerramento Parcial", "14º Encerramento Final"};
+    static const char* const nomes[] = {"Janeiro",
+                                        "Fevereiro",
+                                        "Março",
+                                        "Abril",
+                                        "Maio",
+                                        "Junho",
+                                        "Julho",
+                                        "Agosto",
+                                        "Setembro",
+                                        "Outubro",
+                                        "Novembro",
+                                        "Dezembro",
+                                        "13º Encerramento Parcial",
+                                        "14º Encerramento Final"};
     mensais().ComboMesIndex = numero - 1;
     mensais().ComboMesText = nomes[numero - 1];
 }
@@ -129,4 +140,4 @@ std::string MensalTeste::ultimoDialogo() const
     return tela.dialogos.empty() ? std::string() : tela.dialogos.back().texto;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "monthly/TdmMensais.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
+#include "support/TdmDeTeste.h"
 #include "support/TelaGravada.h"
 
 namespace audesp::teste {
@@ -48,7 +48,8 @@ public:
     // A diary row of the entity's UG.
     void lanca(int ie, const Date& data, const std::string& balco, const std::string& vingrupo = "110",
                const std::string& vincodigo = "000", const std::string& detalhe = "0000", int ug = 1);
-    void registraRotina(const std::string& ref, const std::string& tipo, int evento, const std::string& versao = "1.0.0.0");
+    void registraRotina(const std::string& ref, const std::string& tipo, int evento,
+                        const std::string& versao = "1.0.0.0");
 
     std::int64_t conta(const std::string& sql);
     std::string texto(const std::string& sql);
@@ -72,4 +73,4 @@ private:
     std::unique_ptr<TdmMensais> mensais_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -17,9 +17,9 @@ protected:
         descritor(1, "03", "2022", "CORRENTE", "S");
         descritor(1, "04", "2022", "CONTABIL", nullptr);
         descritor(3, "02", "2022", "CONTABIL", "N");
-        descritor(3, "06", "2022", "CONTABIL", "N");   // not before May
-        descritor(2, "02", "2022", "CONTABIL", "N");   // another AUDESP code
-        descritor(1, "02", "2021", "CONTABIL", "N");   // another exercise
+        descritor(3, "06", "2022", "CONTABIL", "N");      // not before May
+        descritor(2, "02", "2022", "CONTABIL", "N");      // another AUDESP code
+        descritor(1, "02", "2021", "CONTABIL", "N");      // another exercise
         descritor(1, "02", "2022", "CADASTRO", nullptr);  // another kind
         conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, ESPECIFIC) VALUES (-1, '311110100', '(30)')");
         for (int ug : {1, 3})
@@ -32,7 +32,9 @@ protected:
     {
         conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES "
                           "(-1, :E, :M, :X, :T, :A)",
-                          db::Params{{"E", std::int64_t{entidade}}, {"M", std::string(mesRef)}, {"X", std::string(exerc)},
+                          db::Params{{"E", std::int64_t{entidade}},
+                                     {"M", std::string(mesRef)},
+                                     {"X", std::string(exerc)},
                                      {"T", std::string(tipo)},
                                      {"A", armazenado ? db::Value{std::string(armazenado)} : db::Value{}}});
     }
@@ -53,8 +55,10 @@ protected:
 
     std::string armazenado(int entidade, const char* mesRef)
     {
-        return texto("SELECT LIST(DISTINCT COALESCE(ARMAZENADO, '-')) FROM DESCRITOR WHERE TIPO = 'CONTABIL' AND EXERC = '2022' "
-                     "AND ENTIDADE_KOVA = " + std::to_string(entidade) + " AND MES = '" + mesRef + "'");
+        return texto(
+            "SELECT LIST(DISTINCT COALESCE(ARMAZENADO, '-')) FROM DESCRITOR WHERE TIPO = 'CONTABIL' AND EXERC = '2022' "
+            "AND ENTIDADE_KOVA = " +
+            std::to_string(entidade) + " AND MES = '" + mesRef + "'");
     }
 };
 
@@ -62,8 +66,7 @@ TEST_F(MesesArmazenadosTest, ListaOsMesesAnterioresDasEntidadesDoCodigoComSuasMa
 {
     MesesArmazenados meses(dm(), "05", "6291", false);
     meses.Carrega();
-    EXPECT_EQ(linhas(meses),
-              (std::vector<std::string>{"02 - Fevereiro NS", "03 - Março SN", "04 - Abril NN"}));
+    EXPECT_EQ(linhas(meses), (std::vector<std::string>{"02 - Fevereiro NS", "03 - Março SN", "04 - Abril NN"}));
 }
 
 TEST_F(MesesArmazenadosTest, CliqueMarcaUmaColunaEDesmarcaAOutra)
@@ -109,14 +112,15 @@ TEST_F(MesesArmazenadosTest, SimAcertaAsNaturezasEArmazenaOMesDeCadaEntidadeDoCo
 
 TEST_F(MesesArmazenadosTest, MesNaoArmazenadoQuandoOProcedimentoFalha)
 {
-    conexao().executeScript("CREATE EXCEPTION E_TESTE_NATUREZA 'Natureza sem evento';\n"
-                            "SET TERM ^ ;\n"
-                            "ALTER PROCEDURE AUDESP_NATCONTRAPARTIDA (ENTIDADE INTEGER, MES VARCHAR(2), ORIGEM VARCHAR(10)) AS\n"
-                            "BEGIN\n"
-                            "  IF (ENTIDADE = 3) THEN EXCEPTION E_TESTE_NATUREZA;\n"
-                            "  UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'C' WHERE UG = :ENTIDADE;\n"
-                            "END^\n"
-                            "SET TERM ; ^\n");
+    conexao().executeScript(
+        "CREATE EXCEPTION E_TESTE_NATUREZA 'Natureza sem evento';\n"
+        "SET TERM ^ ;\n"
+        "ALTER PROCEDURE AUDESP_NATCONTRAPARTIDA (ENTIDADE INTEGER, MES VARCHAR(2), ORIGEM VARCHAR(10)) AS\n"
+        "BEGIN\n"
+        "  IF (ENTIDADE = 3) THEN EXCEPTION E_TESTE_NATUREZA;\n"
+        "  UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'C' WHERE UG = :ENTIDADE;\n"
+        "END^\n"
+        "SET TERM ; ^\n");
     descritor(3, "03", "2022", "CONTABIL", "N");
     MesesArmazenados meses(dm(), "05", "6291", false);
     meses.Carrega();
@@ -163,5 +167,5 @@ TEST_F(MesesArmazenadosTest, ExecucaoAbreODialogoQuandoHaMesAnteriorNaoArmazenad
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

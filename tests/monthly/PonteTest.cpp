@@ -12,7 +12,8 @@ TEST_F(PonteTest, InsereDepoisDeSqlMostraOsRegistrosDaEtapaEAvancaATotal)
     conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO) VALUES (-1, '111110200')");
     m.atualizaProgressBar(BarraProgresso::Total, 0, 10, false, false);
     m.alteraLabel("CONTAS.XML");
-    m.sql("Contas", "SELECT BALCO FROM CONPLA_TCE WHERE BALCO STARTING WITH :P", db::Params{{"P", std::string("1111")}});
+    m.sql("Contas", "SELECT BALCO FROM CONPLA_TCE WHERE BALCO STARTING WITH :P",
+          db::Params{{"P", std::string("1111")}});
 
     ASSERT_EQ(tela.linhas().size(), 1u);
     EXPECT_EQ(tela.linhas()[0].arquivo, "CONTAS.XML");
@@ -107,5 +108,5 @@ TEST_F(PonteTest, CaminhoLeOAudespIniDaPastaDasConfiguracoes)
     EXPECT_EQ(mensais().CAMINHO(Cnpj, "DIR2022"), "");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -62,11 +62,12 @@ TEST_F(RegistroDoMesTest, TravaRecusadaDeixavaOMesRegistradoComATravaParada)
     EXPECT_THAT(textos, ::testing::Not(::testing::Contains(::testing::HasSubstr("foi alterada até"))));
     EXPECT_THAT(textos, ::testing::Not(::testing::Contains("Arquivos gerados com sucesso!")));
     ASSERT_FALSE(tela.dialogos.empty());
-    EXPECT_EQ(tela.dialogos.back().texto,
-              "A trava de segurança do DIÁRIO-AUDESP da entidade 1 não pôde ser alterada até \"31/05/2022\": o cadastro "
-              "da entidade está em uso ou foi alterado por outro usuário. Nenhum arquivo foi registrado; gere os "
-              "arquivos novamente.");
+    EXPECT_EQ(
+        tela.dialogos.back().texto,
+        "A trava de segurança do DIÁRIO-AUDESP da entidade 1 não pôde ser alterada até \"31/05/2022\": o cadastro "
+        "da entidade está em uso ou foi alterado por outro usuário. Nenhum arquivo foi registrado; gere os "
+        "arquivos novamente.");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

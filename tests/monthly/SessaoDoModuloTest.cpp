@@ -30,5 +30,5 @@ TEST_F(SessaoDoModuloTest, TheMonthlyRunReadsTheSessionHandedToTheDataModule)
     EXPECT_EQ(sessao().AnoExercicioIni, "1999");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -8,7 +8,7 @@ struct Trava {
     const char* nome;
     int mes;
     bool conjunto;
-    const char* antes;     // TABEMPRESA.TRAVADIARIO of entity 1; "" none
+    const char* antes;  // TABEMPRESA.TRAVADIARIO of entity 1; "" none
     const char* depois;
     const char* depoisDa2;  // entity 2 starts without a lock
     bool mensagem;
@@ -33,7 +33,8 @@ TEST_P(TravaDiarioEntidadeTest, MoveATravaParaOFimDoMesSoParaFrente)
     if (t.mensagem) {
         ASSERT_EQ(tela.dialogos.size(), 1u);
         EXPECT_EQ(tela.dialogos[0].texto, std::string("Trava de segurança contra alterações no DIÁRIO-AUDESP foi "
-                                                      "alterada até \"") + t.depois + "\"!");
+                                                      "alterada até \"") +
+                                              t.depois + "\"!");
         EXPECT_EQ(tela.dialogos[0].titulo, "SEGURANÇA AUDESP");
         EXPECT_EQ(tela.dialogos[0].tipo, TipoDialogo::mtWarning);
     } else {
@@ -104,5 +105,5 @@ TEST_F(TravasTest, ExecucaoSemBalanceteNemContaCorrenteNuncaMoveATrava)
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -55,8 +55,7 @@ const Parada Paradas[] = {
     {"RotinaSemRegistroNoLog", [](MensalTeste& t) { t.mes(6); },
      "Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos Contábeis (vrs. lançada 0)!!!" +
          CR + CR + "Atualização dos Eventos Contábeis necessária é a vrs 2444 ou superior."},
-    {"RotinaComEventoAntigoUsaOUltimoRegistro",
-     [](MensalTeste& t) { t.registraRotina("05", "ROTINA", 2443); },
+    {"RotinaComEventoAntigoUsaOUltimoRegistro", [](MensalTeste& t) { t.registraRotina("05", "ROTINA", 2443); },
      "Lançamento de Rotina do Mês efetuada com uma versão desatualizada dos Eventos Contábeis (vrs. lançada 2443)!!!" +
          CR + CR + "Atualização dos Eventos Contábeis necessária é a vrs 2444 ou superior."},
     // Regression: a closing month without closing entries reported an outdated version "(vrs. lançada 0)".
@@ -73,8 +72,9 @@ const Parada Paradas[] = {
          t.tela.responde(ResultadoModal::mrNo);
      },
      "Lançamento de Rotina do Mês efetuada com uma versão desatualizada do Zuvedo Daduz Oze (vrs. lançada "
-     "8.21.25.1943)!!!" + CR + CR + "Atualização do Zuvedo Daduz Oze necessária é a vrs 8.21.25.1944 ou superior." +
-         CR + CR + "Deseja continuar mesmo assim?"},
+     "8.21.25.1943)!!!" +
+         CR + CR + "Atualização do Zuvedo Daduz Oze necessária é a vrs 8.21.25.1944 ou superior." + CR + CR +
+         "Deseja continuar mesmo assim?"},
     {"EntidadeComOrcamentoSemCodigoAudesp",
      [](MensalTeste& t) {
          t.conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FUNDO', 3)");
@@ -92,7 +92,8 @@ const Parada Paradas[] = {
      "\"Configurações Iniciais\" e informe o codigo Audesp de cada uma das Unidades Orçamentárias existentes!"},
     {"UnidadeExecutoraSemCodigo",
      [](MensalTeste& t) {
-         t.conexao().execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO) VALUES ('01', '02', '01', '0102001')");
+         t.conexao().execute(
+             "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO) VALUES ('01', '02', '01', '0102001')");
          t.conexao().execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, CODLO) VALUES (-1, 1, 1, '0102001')");
      },
      "Existem Unidades Executoras sem especificação do codigo audesp fornecido pelo TCE. Entre na opção "
@@ -115,7 +116,8 @@ const Parada Paradas[] = {
      "da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!"},
     {"SemPastaDeSaida",
      [](MensalTeste& t) {
-         t.escreveAudespIni(std::string("[") + MensalTeste::Cnpj + "]\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+         t.escreveAudespIni(std::string("[") + MensalTeste::Cnpj + "]\r\nSIAFI_CODIGO=" + std::string(29, '0') +
+                            "6291\r\n");
      },
      "O diretório  onde serão salvos os arquivos XML não foi especificado! Entre na opção \"Configurações Iniciais\" "
      "e  especifique!"},
@@ -148,7 +150,8 @@ const Parada Paradas[] = {
          t.lanca(33, Date(2022, 12, 31), "111110100", "110", "000", "");
      },
      "Efetue novamente o lançamento de finalização!!!"},
-    {"DetalheDiferenteDoVinculo", [](MensalTeste& t) { t.lanca(5, Date(2022, 5, 10), "111110100", "110", "000", "1234"); },
+    {"DetalheDiferenteDoVinculo",
+     [](MensalTeste& t) { t.lanca(5, Date(2022, 5, 10), "111110100", "110", "000", "1234"); },
      "Efetue novamente o lançamento de rotina para o Mês!!!"},
 };
 
@@ -171,9 +174,9 @@ TEST_P(DetalhamentoTest, DetalheDoDiarioConfereComOVinculo)
 {
     const Detalhe& d = GetParam();
     if (d.detalhaAudesp)
-        conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, DETALHA_AUDESP) VALUES (:G, :C, :D)",
-                          db::Params{{"G", std::string(d.grupo)}, {"C", std::string(d.codigo)},
-                                     {"D", std::string(d.detalhaAudesp)}});
+        conexao().execute(
+            "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, DETALHA_AUDESP) VALUES (:G, :C, :D)",
+            db::Params{{"G", std::string(d.grupo)}, {"C", std::string(d.codigo)}, {"D", std::string(d.detalhaAudesp)}});
     lanca(5, Date(2022, 5, 10), "111110100", d.grupo, d.codigo, d.detalhe);
     marca({DocumentoMensal::ContaContabil});
     mensais().GerarXML();
@@ -222,8 +225,8 @@ TEST_P(VersaoDoProgramaTest, PerguntaSoParaVersoesAntigasDe8E9)
 }
 
 const Versao Versoes[] = {
-    {"Oito_Antiga", "8.21.25.1943", true},     {"Oito_Minima", "8.21.25.1944", false},
-    {"Nove_Antiga", "9.25.1526.51", true},      {"Nove_Minima", "9.25.1526.52", false},
+    {"Oito_Antiga", "8.21.25.1943", true},         {"Oito_Minima", "8.21.25.1944", false},
+    {"Nove_Antiga", "9.25.1526.51", true},         {"Nove_Minima", "9.25.1526.52", false},
     {"Nove_CompilacaoNova", "9.25.1527.1", false}, {"OutraFamilia", "7.0.0.1", false},
 };
 
@@ -240,8 +243,9 @@ TEST_F(VerificacaoMensalTest, EncerramentosForaDe31DeDezembroSaoApagadosMesmoQua
     escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\n");  // no SIAFI
     mensais().GerarXML();  // no document ticked: nothing else is checked
 
-    EXPECT_EQ(ultimoDialogo(),
-              "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
+    EXPECT_EQ(
+        ultimoDialogo(),
+        "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND IE = 33"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND IE = 34"), 1) << "dated 31 December: kept";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 2"), 1) << "another entity: kept";
@@ -258,11 +262,10 @@ TEST_F(VerificacaoMensalTest, SoOsEncerramentos33E34ForaDe31DeDezembroSaoApagado
         Date data;
         bool fica;
     };
-    const Caso casos[] = {{4, Date(2022, 6, 30), true},   {4, Date(2022, 12, 31), true},
-                          {32, Date(2022, 6, 30), true},  {32, Date(2022, 12, 31), true},
-                          {33, Date(2022, 6, 30), false}, {33, Date(2022, 12, 31), true},
-                          {34, Date(2022, 12, 30), false}, {34, Date(2022, 12, 31), true},
-                          {34, Date(2021, 12, 31), false}};
+    const Caso casos[] = {
+        {4, Date(2022, 6, 30), true},    {4, Date(2022, 12, 31), true},  {32, Date(2022, 6, 30), true},
+        {32, Date(2022, 12, 31), true},  {33, Date(2022, 6, 30), false}, {33, Date(2022, 12, 31), true},
+        {34, Date(2022, 12, 30), false}, {34, Date(2022, 12, 31), true}, {34, Date(2021, 12, 31), false}};
     for (bool comIndice : {true, false}) {
         conexao().execute("DELETE FROM CONDIA_TCE");
         if (!comIndice) conexao().execute("ALTER INDEX IDX_CONDIA_TCE_ENCERRAMENTO INACTIVE");
@@ -300,8 +303,8 @@ TEST_F(VerificacaoMensalTest, TravaDoDiarioVoltaQuandoAExclusaoDosEncerramentosF
 TEST_F(VerificacaoMensalTest, PastaInexistenteCriadaQuandoOUsuarioAceita)
 {
     const auto nova = pasta() / "saida" / "2022";
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + nova.string() + "/\r\nSIAFI_CODIGO=" +
-                     std::string(29, '0') + "6291\r\n");
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + nova.string() +
+                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     marca({DocumentoMensal::Cadastros});
     tela.responde(ResultadoModal::mrYes);
     mensais().GerarXML();
@@ -317,7 +320,7 @@ TEST_F(VerificacaoMensalTest, PastaInexistenteCriadaQuandoOUsuarioAceita)
 TEST_F(VerificacaoMensalTest, SemContaContabilNemCorrenteNaoVerificaLancamentosNemArmazenamento)
 {
     lanca(5, Date(2022, 5, 10), "111110100", "110", "000", "");  // would stop a trial-balance run
-    mes(6);                                                        // and no routine log for June
+    mes(6);                                                      // and no routine log for June
     marca({DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao});
     mensais().GerarXML();
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "Conciliacao 30.06.2022"}));
@@ -363,5 +366,5 @@ TEST_F(VerificacaoMensalTest, OutraEntidadeSemNaturezaNaoConta)
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -5,8 +5,8 @@
 #include "CidadeDemonstracao.h"
 #include "PlanejamentoTeste.h"
 #include "support/Arquivos.h"
-#include "support/LeituraXml.h"
 #include "support/EntidadesDaDemonstracao.h"
+#include "support/LeituraXml.h"
 
 namespace audesp::teste {
 namespace {
@@ -66,5 +66,5 @@ TEST_F(CadastroDemoTest, RegistrosInicialDoSegundoQuadrimestreEDoReenvio)
     EXPECT_EQ(r.texto("CadastroIndicadores/NumeroPrograma"), "0005");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -5,9 +5,9 @@
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
-#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -30,8 +30,9 @@ protected:
         programa(50, "0005", "IN", 3);
         meta(1, 10, std::nullopt);
         for (const auto& [prog, ods, meta] : {std::tuple{10, 1, 1}, {40, 8, 1}, {40, 3, 5}, {40, 3, 1}, {40, 3, 2}})
-            conexao().execute("INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (:P, :O, :M)",
-                              db::Params{{"P", std::int64_t{prog}}, {"O", std::int64_t{ods}}, {"M", std::int64_t{meta}}});
+            conexao().execute(
+                "INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (:P, :O, :M)",
+                db::Params{{"P", std::int64_t{prog}}, {"O", std::int64_t{ods}}, {"M", std::int64_t{meta}}});
     }
 
     void gera(int pacote, int quadrimestre)
@@ -88,7 +89,8 @@ TEST_F(CadastroOdsTest, ProgramasIncluidosComSuasOdsEMetas)
     gera(1, -1);
     ASSERT_TRUE(std::filesystem::exists(pastaXml() / Arquivo));
     const std::string bruto = ConteudoDoArquivo(pastaXml() / Arquivo);
-    EXPECT_NE(bruto.find("../pecasplanejamento/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.XSD"), std::string::npos);
+    EXPECT_NE(bruto.find("../pecasplanejamento/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.XSD"),
+              std::string::npos);
     EXPECT_NE(bruto.find("<NaoAtreladoODS/>"), std::string::npos);
     const LeituraXml x(DocumentoGravado(pastaXml() / Arquivo));
     EXPECT_EQ(LeituraXml::nome(x.raiz()), "CadastroPlanejamento");
@@ -123,8 +125,9 @@ TEST_F(CadastroOdsTest, SemNenhumaOdsENaoNaoGeraArquivo)
     EXPECT_EQ(tela.memo(), std::vector<std::string>{"Arquivo não Gerado"});
     ASSERT_EQ(tela.dialogos.size(), 2u);
     EXPECT_TRUE(tela.dialogos[0].pergunta);
-    EXPECT_EQ(tela.dialogos[0].texto, "Não foi definida nenhuma ODS, se continuar o arquivo será gerado sem "
-                                      "informações de ODS!!!\rDeseja continuar a gerar o arquivo sem informação de ODS?");
+    EXPECT_EQ(tela.dialogos[0].texto,
+              "Não foi definida nenhuma ODS, se continuar o arquivo será gerado sem "
+              "informações de ODS!!!\rDeseja continuar a gerar o arquivo sem informação de ODS?");
     EXPECT_EQ(tela.dialogos[1].texto.rfind("Para relacionar a ODS aos programas", 0), 0u);
 }
 
@@ -144,5 +147,5 @@ TEST_F(CadastroOdsTest, CancelamentoNaoDeixaArquivo)
     EXPECT_FALSE(std::filesystem::exists(pastaXml() / Arquivo));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

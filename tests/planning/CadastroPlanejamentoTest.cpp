@@ -9,9 +9,9 @@
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
-#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -19,8 +19,9 @@ namespace {
 const std::string Base(NamespaceBaseAudesp);
 const std::string ArquivoInicial = "AUDESP_CADASTRO_PLANEJAMENTO_INICIAL_2024.XML";
 const std::string ArquivoReenvio = "AUDESP_CADASTRO_PLANEJAMENTO_REENVIO.XML";
-const std::string Aviso = "O não preenchimento da ODS não impede o armazenamento do pacote, entretato, é aconselhável o "
-                          "preenchimento para os programas necessários para evitar futuros apontamentos do AUDESP!!!";
+const std::string Aviso =
+    "O não preenchimento da ODS não impede o armazenamento do pacote, entretato, é aconselhável o "
+    "preenchimento para os programas necessários para evitar futuros apontamentos do AUDESP!!!";
 
 // The registry of the exercise 2024: the budget law 3300/2023, the LDO 3200/2023 and the plan's law
 // 3100/2021 (2022-2025), with their publication and start dates; the amending law 3250/2024 from
@@ -64,29 +65,38 @@ protected:
     }
     void ods(int codprog, int codods, int meta)
     {
-        conexao().execute("INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (:P, :O, :M)",
-                          db::Params{{"P", std::int64_t{codprog}}, {"O", std::int64_t{codods}},
-                                     {"M", std::int64_t{meta}}});
+        conexao().execute(
+            "INSERT INTO PPA_PROGODS (CODPROG, CODODS, CODMETAODS) VALUES (:P, :O, :M)",
+            db::Params{{"P", std::int64_t{codprog}}, {"O", std::int64_t{codods}}, {"M", std::int64_t{meta}}});
     }
     void decreto(int decreto, const std::string& numero, const Date& dtlan, const std::string& lei, const Date& dtlei,
                  const std::optional<Date>& publicacao)
     {
         conexao().execute("INSERT INTO CADDECRETO (DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, DATAPUB, HISTORICO) VALUES "
                           "(:D, :N, :L, :LEI, :DTLEI, :P, :H)",
-                          db::Params{{"D", std::int64_t{decreto}}, {"N", numero}, {"L", dtlan}, {"LEI", lei},
-                                     {"DTLEI", dtlei}, {"P", publicacao ? db::Value{*publicacao} : db::Value{}},
+                          db::Params{{"D", std::int64_t{decreto}},
+                                     {"N", numero},
+                                     {"L", dtlan},
+                                     {"LEI", lei},
+                                     {"DTLEI", dtlei},
+                                     {"P", publicacao ? db::Value{*publicacao} : db::Value{}},
                                      {"H", "CRÉDITO SUPLEMENTAR " + numero}});
     }
     void legislacao(const std::string& numero, const std::string& ano, const std::string& tipo, const char* reenvio)
     {
         conexao().execute("INSERT INTO LEGIS_AUDESP (NUMERO, ANO, TIPO, DTPUBL, DTVIGE, DESCRICAO, REENVIO, "
                           "TIPOREENVIO) VALUES (:N, :A, :T, '2024-02-01', '2024-02-02', 'LEI REENVIADA', :R, 'I')",
-                          db::Params{{"N", numero}, {"A", ano}, {"T", tipo},
+                          db::Params{{"N", numero},
+                                     {"A", ano},
+                                     {"T", tipo},
                                      {"R", reenvio ? db::Value{std::string(reenvio)} : db::Value{}}});
     }
 
     // A run of the registry items alone.
-    void gera(int pacote, int quadrimestre, std::vector<int> itens) { executa({pacote, quadrimestre, std::move(itens)}); }
+    void gera(int pacote, int quadrimestre, std::vector<int> itens)
+    {
+        executa({pacote, quadrimestre, std::move(itens)});
+    }
     LeituraXml xml(const std::string& nome) { return LeituraXml(DocumentoGravado(pastaXml() / nome)); }
     bool existe(const std::string& nome) { return std::filesystem::exists(pastaXml() / nome); }
     static std::vector<xmlNode*> filhos(xmlNode* no, const std::string& nome)
@@ -144,10 +154,9 @@ TEST(CadastroPlanejamentoNomes, ArquivosDosTresModos)
 
 TEST(CadastroPlanejamentoNomes, CicloDoOrcamentoPeloPrimeiroAnoDoPlano)
 {
-    const std::pair<int, const char*> casos[] = {{2005, ""}, {2006, "1"}, {2009, "1"}, {2010, "2"}, {2018, "4"},
-                                                 {2022, "5"}, {2025, "5"}, {2026, ""}, {0, ""}};
-    for (const auto& [ano, ciclo] : casos)
-        EXPECT_EQ(GeradorCadastroPlanejamento::CicloOrcamento(ano), ciclo) << ano;
+    const std::pair<int, const char*> casos[] = {{2005, ""},  {2006, "1"}, {2009, "1"}, {2010, "2"}, {2018, "4"},
+                                                 {2022, "5"}, {2025, "5"}, {2026, ""},  {0, ""}};
+    for (const auto& [ano, ciclo] : casos) EXPECT_EQ(GeradorCadastroPlanejamento::CicloOrcamento(ano), ciclo) << ano;
 }
 
 TEST_F(CadastroPlanejamentoTest, TerceiroQuadrimestreEReenvioNaMesmaExecucao)
@@ -180,10 +189,10 @@ TEST_F(CadastroPlanejamentoTest, InicialComAsTresLeisODescritorOsProgramasEAsAco
                                         "gen:DataCriacaoXML", "gen:CicloOrcamento"}));
     EXPECT_EQ(x.texto("Descritor/gen:TipoDocumento"), "PLAN-CADASTRO");
     EXPECT_EQ(x.texto("Descritor/gen:CicloOrcamento"), "5");
-    EXPECT_EQ(leis(x), (std::vector<std::string>{
-                           "03 3300/2023 2023-12-12 2024-01-01 Lei Orçamentária Anual - Inicial",
-                           "03 3200/2023 2023-07-01 2023-07-02 Lei de Diretrizes Orçamentárias - Inicial",
-                           "03 3100/2021 2021-12-01 2022-01-01 Plano Plurianual - Inicial"}));
+    EXPECT_EQ(leis(x),
+              (std::vector<std::string>{"03 3300/2023 2023-12-12 2024-01-01 Lei Orçamentária Anual - Inicial",
+                                        "03 3200/2023 2023-07-01 2023-07-02 Lei de Diretrizes Orçamentárias - Inicial",
+                                        "03 3100/2021 2021-12-01 2022-01-01 Plano Plurianual - Inicial"}));
     std::vector<std::string> secoes;
     for (const std::string& n : LeituraXml::nomesDosFilhos(x.raiz()))
         if (secoes.empty() || secoes.back() != n) secoes.push_back(n);
@@ -229,8 +238,9 @@ TEST_F(CadastroPlanejamentoTest, InicialComAsTresLeisODescritorOsProgramasEAsAco
 TEST_F(CadastroPlanejamentoTest, CodigosDoTribunalPreenchidosOndeFaltam)
 {
     gera(0, -1, {0});
-    EXPECT_EQ(conteudo("SELECT CODMETA, CODTCE FROM PPA_METAS ORDER BY CODMETA"), conteudo("SELECT CODMETA, "
-              "CASE CODMETA WHEN 1 THEN 11 WHEN 2 THEN 21 ELSE 4 END FROM PPA_METAS ORDER BY CODMETA"));
+    EXPECT_EQ(conteudo("SELECT CODMETA, CODTCE FROM PPA_METAS ORDER BY CODMETA"),
+              conteudo("SELECT CODMETA, "
+                       "CASE CODMETA WHEN 1 THEN 11 WHEN 2 THEN 21 ELSE 4 END FROM PPA_METAS ORDER BY CODMETA"));
     EXPECT_FALSE(inicial().Conexao().inTransaction()) << "the update commits its own short transaction";
 }
 
@@ -300,17 +310,16 @@ TEST_F(CadastroPlanejamentoTest, LeiComTresDecretosUmaVezComoLeiETresComoDecreto
     decreto(2, "16", Date(2024, 3, 10), "3400", Date(2024, 3, 1), Date(2024, 3, 11));
     decreto(3, "17", Date(2024, 4, 2), "3400", Date(2024, 3, 1), Date(2024, 4, 3));
     decreto(4, "18", Date(2024, 4, 10), "3300", Date(2023, 12, 10), Date(2024, 4, 11));  // the budget law's
-    decreto(5, "19", Date(2024, 5, 2), "3400", Date(2024, 3, 1), Date(2024, 5, 3));       // next period
+    decreto(5, "19", Date(2024, 5, 2), "3400", Date(2024, 3, 1), Date(2024, 5, 3));      // next period
     const auto lista = PREPARA_LEGISLACAO(inicial(), Date(2024, 1, 1), Date(2024, 4, 30));
     std::vector<std::string> linhas;
     for (const auto& l : lista)
         linhas.push_back(l.TIPO + " " + l.LEI + "/" + l.ANOLEI + " " + l.MODULO + " " +
                          (l.DTPUBL ? l.DTPUBL->toISO() : "-") + " " + (l.VIGINI ? l.VIGINI->toISO() : "-"));
-    EXPECT_EQ(linhas, (std::vector<std::string>{"06 15/2024 CON 2024-03-06 2024-03-05",
-                                                 "06 16/2024 CON 2024-03-11 2024-03-10",
-                                                 "06 17/2024 CON 2024-04-03 2024-04-02",
-                                                 "06 18/2024 CON 2024-04-11 2024-04-10",
-                                                 "03 3400/2024 CON 2024-03-05 2024-03-05"}));
+    EXPECT_EQ(linhas,
+              (std::vector<std::string>{"06 15/2024 CON 2024-03-06 2024-03-05", "06 16/2024 CON 2024-03-11 2024-03-10",
+                                        "06 17/2024 CON 2024-04-03 2024-04-02", "06 18/2024 CON 2024-04-11 2024-04-10",
+                                        "03 3400/2024 CON 2024-03-05 2024-03-05"}));
 }
 
 TEST_F(CadastroPlanejamentoTest, LeiDoPlanoComNumeroDeMaisDeDozeCaracteres)
@@ -318,7 +327,8 @@ TEST_F(CadastroPlanejamentoTest, LeiDoPlanoComNumeroDeMaisDeDozeCaracteres)
     lei(6, "ALT", "AL", "3260/2024-ALTERA", Date(2024, 3, 1), Date(2024, 12, 1));
     decreto(1, "15", Date(2024, 3, 5), "3260/2024-AL", Date(2024, 3, 1), Date(2024, 3, 6));
     const auto lista = PREPARA_LEGISLACAO(inicial(), Date(2024, 1, 1), Date(2024, 4, 30));
-    ASSERT_EQ(lista.size(), 1u) << "the law of the plan (compared by its first 12 characters) is not a supplementary one";
+    ASSERT_EQ(lista.size(), 1u)
+        << "the law of the plan (compared by its first 12 characters) is not a supplementary one";
     EXPECT_EQ(lista[0].TIPO, "06");
 }
 
@@ -461,9 +471,10 @@ class VerificacoesDaAcao : public CadastroPlanejamentoTest, public ::testing::Wi
 
 TEST_P(VerificacoesDaAcao, IndicadorEUnidade)
 {
-    conexao().execute("UPDATE TABPROJATIV SET INDICADOR = :I, UNIDADE = :U WHERE PROJATIV = '2002'",
-                      db::Params{{"I", GetParam().indicador ? db::Value{std::string(GetParam().indicador)} : db::Value{}},
-                                 {"U", GetParam().unidade ? db::Value{std::string(GetParam().unidade)} : db::Value{}}});
+    conexao().execute(
+        "UPDATE TABPROJATIV SET INDICADOR = :I, UNIDADE = :U WHERE PROJATIV = '2002'",
+        db::Params{{"I", GetParam().indicador ? db::Value{std::string(GetParam().indicador)} : db::Value{}},
+                   {"U", GetParam().unidade ? db::Value{std::string(GetParam().unidade)} : db::Value{}}});
     gera(0, -1, {0});
     std::vector<std::string> linhas;
     for (const std::string& l : tela.memo())
@@ -471,24 +482,35 @@ TEST_P(VerificacoesDaAcao, IndicadorEUnidade)
     EXPECT_EQ(linhas, GetParam().linhas);
 }
 
-const std::string Menu = "Entre no módulo PPA/LDO no menu Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial";
+const std::string Menu =
+    "Entre no módulo PPA/LDO no menu Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, VerificacoesDaAcao,
-    ::testing::Values(
-        CasoAcao{"Validos", "PESSOAS", "UN", {}},
-        CasoAcao{"IndicadorCurto", "KM", "UN",
-                 {"ERRO: Indicador da Ação (KM) deve possuir no mínimo 5 caracteres!" + Menu +
-                  " e informe outro indicador para o (Projativ 2002)"}},
-        CasoAcao{"IndicadorSoDeSinaisEhInvalido", "?!#", "UN",
-                 {"ERRO: Indicador da Ação inválido(?!#)!" + Menu + " e informe outro indicador para o (Projativ 2002)"}},
-        CasoAcao{"IndicadorVazio", nullptr, "UN",
-                 {"ERRO: Indicador da Ação não pode ser vazio! " + Menu + " - (Projativ 2002)"}},
-        CasoAcao{"UnidadeSoDeSinaisEhInvalida", "PESSOAS", "**",
-                 {"ERRO: Unidade de Medida da Ação inválido(**)!" + Menu +
-                  " e informe outra Unidade de Medida para o Projativ 2002"}},
-        CasoAcao{"UnidadeVazia", "PESSOAS", "  ",
-                 {"ERRO: Unidade de Medida da Ação não pode ser vazio! " + Menu + " - (Projativ 2002)"}}),
+    ::testing::Values(CasoAcao{"Validos", "PESSOAS", "UN", {}},
+                      CasoAcao{"IndicadorCurto",
+                               "KM",
+                               "UN",
+                               {"ERRO: Indicador da Ação (KM) deve possuir no mínimo 5 caracteres!" + Menu +
+                                " e informe outro indicador para o (Projativ 2002)"}},
+                      CasoAcao{"IndicadorSoDeSinaisEhInvalido",
+                               "?!#",
+                               "UN",
+                               {"ERRO: Indicador da Ação inválido(?!#)!" + Menu +
+                                " e informe outro indicador para o (Projativ 2002)"}},
+                      CasoAcao{"IndicadorVazio",
+                               nullptr,
+                               "UN",
+                               {"ERRO: Indicador da Ação não pode ser vazio! " + Menu + " - (Projativ 2002)"}},
+                      CasoAcao{"UnidadeSoDeSinaisEhInvalida",
+                               "PESSOAS",
+                               "**",
+                               {"ERRO: Unidade de Medida da Ação inválido(**)!" + Menu +
+                                " e informe outra Unidade de Medida para o Projativ 2002"}},
+                      CasoAcao{"UnidadeVazia",
+                               "PESSOAS",
+                               "  ",
+                               {"ERRO: Unidade de Medida da Ação não pode ser vazio! " + Menu + " - (Projativ 2002)"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The program's own schema of the declaration (the road the validation of a folder of files takes)
@@ -503,7 +525,8 @@ TEST_F(CadastroPlanejamentoTest, ArquivosValidamNoEsquemaDaDeclaracao)
     const XmlUnidade& unidade = AUDESP_CADASTRO_PLANEJAMENTO_2021_A::unidade;
     for (const ArquivoXsd& xsd : EscreveXsd(unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
     const EsquemaXsd esquema(pasta / (std::string(unidade.nome) + ".xsd"));
-    for (const std::string& arquivo : {ArquivoInicial, std::string("AUDESP_CADASTRO_PLANEJAMENTO_02QUAD.XML"), ArquivoReenvio})
+    for (const std::string& arquivo :
+         {ArquivoInicial, std::string("AUDESP_CADASTRO_PLANEJAMENTO_02QUAD.XML"), ArquivoReenvio})
         for (const auto& e : esquema.Valida(pastaXml() / arquivo).erros) ADD_FAILURE() << arquivo << ": " << e.Texto();
 }
 
@@ -511,23 +534,27 @@ TEST_F(CadastroPlanejamentoTest, ArquivosValidamNoEsquemaDaDeclaracao)
 // “ ” – € reached the court as C1 control characters. ISO-8859-1 bytes only, the notes in the log, valid.
 TEST_F(CadastroPlanejamentoTest, NomeDoProgramaComAspasTipograficasEuroEControleSoEmLatin1)
 {
-    conexao().execute("UPDATE TABPROGRAMA SET NOME = 'GESTÃO “DIGITAL” – € ' || ASCII_CHAR(7) || 'X' WHERE PROGRAMA = '0001'");
+    conexao().execute(
+        "UPDATE TABPROGRAMA SET NOME = 'GESTÃO “DIGITAL” – € ' || ASCII_CHAR(7) || 'X' WHERE PROGRAMA = '0001'");
     gera(0, -1, {0});
     ASSERT_TRUE(existe(ArquivoInicial));
     const std::string bytes = ConteudoDoArquivo(pastaXml() / ArquivoInicial);
     // The registry writes the program's name without accents; the writer the plain forms and "?".
     EXPECT_NE(bytes.find("<NomePrograma>GESTAO \"DIGITAL\" - ? X</NomePrograma>"), std::string::npos);
-    for (const char c : bytes) EXPECT_FALSE(static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0);
+    for (const char c : bytes)
+        EXPECT_FALSE(static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0);
     bool controle = false, semLatin1 = false;
     for (const std::string& linha : tela.memo()) {
         controle = controle || linha.starts_with("Caractere de controle removido do elemento ");
-        semLatin1 = semLatin1 || linha.starts_with("Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento ");
+        semLatin1 =
+            semLatin1 || linha.starts_with("Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento ");
     }
     EXPECT_TRUE(controle && semLatin1) << tela.textoMemo();
     PastaTemporaria pasta;
     const XmlUnidade& unidade = AUDESP_CADASTRO_PLANEJAMENTO_2021_A::unidade;
     for (const ArquivoXsd& xsd : EscreveXsd(unidade)) PastaTemporaria::grava(pasta / xsd.nome, xsd.texto);
-    for (const auto& e : EsquemaXsd(pasta / (std::string(unidade.nome) + ".xsd")).Valida(pastaXml() / ArquivoInicial).erros)
+    for (const auto& e :
+         EsquemaXsd(pasta / (std::string(unidade.nome) + ".xsd")).Valida(pastaXml() / ArquivoInicial).erros)
         ADD_FAILURE() << e.Texto();
 }
 
@@ -546,5 +573,5 @@ TEST_F(CadastroPlanejamentoTest, CancelamentoNumaVerificacaoNaoDeixaArquivoNemIt
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação Cancelada pelo Usuário!"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

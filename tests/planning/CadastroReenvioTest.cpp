@@ -101,7 +101,8 @@ TEST_F(CadastroReenvioTest, TextosDaBarraEPerguntas)
               "Deseja adicionar todo o cadastro de Programas com o status INCLUSÃO?");
     EXPECT_EQ(PerguntaAdicionarTodos(CadastroReenvio::Legislacao, "INCLUSÃO"),
               "Deseja adicionar todo o cadastro de Legislação com o status INCLUSÃO?");
-    EXPECT_EQ(PerguntaAdicionarTodos(CadastroReenvio::Indicadores, "INCLUSÃO"), "Deseja adicionar todo o cadastro de Indicadores?");
+    EXPECT_EQ(PerguntaAdicionarTodos(CadastroReenvio::Indicadores, "INCLUSÃO"),
+              "Deseja adicionar todo o cadastro de Indicadores?");
 }
 
 TEST_F(CadastroReenvioTest, PesquisasPorCodigoEPorDescricaoComOTextoLiteral)
@@ -113,9 +114,11 @@ TEST_F(CadastroReenvioTest, PesquisasPorCodigoEPorDescricaoComOTextoLiteral)
     EXPECT_TRUE(PesquisaCadastro(c(), CadastroReenvio::Programas, false, "9999").rows.empty());
     EXPECT_EQ(coluna(PesquisaCadastro(c(), CadastroReenvio::Programas, true, "100%"), 0),
               std::vector<std::string>{"0001"});
-    EXPECT_EQ(coluna(PesquisaCadastro(c(), CadastroReenvio::Programas, true, "_"), 0), std::vector<std::string>{"0002"});
+    EXPECT_EQ(coluna(PesquisaCadastro(c(), CadastroReenvio::Programas, true, "_"), 0),
+              std::vector<std::string>{"0002"});
     EXPECT_TRUE(PesquisaCadastro(c(), CadastroReenvio::Programas, true, "' OR 1=1 --").rows.empty());
-    EXPECT_EQ(coluna(PesquisaCadastro(c(), CadastroReenvio::Acoes, false, ""), 0), (std::vector<std::string>{"2001", "2002"}));
+    EXPECT_EQ(coluna(PesquisaCadastro(c(), CadastroReenvio::Acoes, false, ""), 0),
+              (std::vector<std::string>{"2001", "2002"}));
     const auto metas = PesquisaCadastro(c(), CadastroReenvio::Indicadores, true, "INDICADOR 2");
     ASSERT_EQ(metas.columns.size(), 5u);
     EXPECT_EQ(coluna(metas, 0), std::vector<std::string>{"2"});
@@ -165,10 +168,11 @@ TEST_F(CadastroReenvioTest, GravaEExcluiNaHora)
 TEST_F(CadastroReenvioTest, FalhaAoGravarNaoDeixaNada)
 {
     const std::string longo(40, '9');  // NUMERO holds 15 characters
-    EXPECT_FALSE(GravaLegislacao(c(), {std::nullopt, longo, "2024", "03 - LEI", Date(2024, 1, 2), Date(2024, 1, 3), "LEI"}));
+    EXPECT_FALSE(
+        GravaLegislacao(c(), {std::nullopt, longo, "2024", "03 - LEI", Date(2024, 1, 2), Date(2024, 1, 3), "LEI"}));
     EXPECT_TRUE(ListaLegislacao(c()).rows.empty());
     EXPECT_FALSE(c().Conexao().inTransaction());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -32,17 +32,16 @@ TEST_P(CampoLdo, MapeiaOExercicioDaLdoNasColunasDoPpa)
     EXPECT_EQ(dm.CAMPO_LDO("OUTRO"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CampoLdo,
-    ::testing::Values(CasoCampoLdo{"SemLeiDoPpa", std::nullopt, 2024, "0000", "", "0"},
-                      CasoCampoLdo{"SemNenhumaLei", std::nullopt, std::nullopt, "0000", "", "0"},
-                      CasoCampoLdo{"SemLdo", 2022, std::nullopt, "", "", "0"},
-                      CasoCampoLdo{"PrimeiroAno", 2022, 2022, "ANO1", "META1", "7"},
-                      CasoCampoLdo{"TerceiroAno", 2022, 2024, "ANO3", "META3", "7"},
-                      CasoCampoLdo{"QuartoAno", 2022, 2025, "ANO4", "META4", "7"},
-                      CasoCampoLdo{"ForaDoPlano", 2022, 2026, "", "", "7"},
-                      CasoCampoLdo{"AntesDoPlano", 2022, 2021, "", "", "7"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, CampoLdo,
+                         ::testing::Values(CasoCampoLdo{"SemLeiDoPpa", std::nullopt, 2024, "0000", "", "0"},
+                                           CasoCampoLdo{"SemNenhumaLei", std::nullopt, std::nullopt, "0000", "", "0"},
+                                           CasoCampoLdo{"SemLdo", 2022, std::nullopt, "", "", "0"},
+                                           CasoCampoLdo{"PrimeiroAno", 2022, 2022, "ANO1", "META1", "7"},
+                                           CasoCampoLdo{"TerceiroAno", 2022, 2024, "ANO3", "META3", "7"},
+                                           CasoCampoLdo{"QuartoAno", 2022, 2025, "ANO4", "META4", "7"},
+                                           CasoCampoLdo{"ForaDoPlano", 2022, 2026, "", "", "7"},
+                                           CasoCampoLdo{"AntesDoPlano", 2022, 2021, "", "", "7"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // --- the in-force model -----------------------------------------------------------------------------
 
@@ -74,8 +73,12 @@ TEST_P(Vigencia, EntradaEmVigorNaDataDeReferencia)
     const auto leiDe = [&](Entrada e) { return incluida && c.entrada == e ? 2 : 1; };
     programa(10, "0001", lancamento(Entrada::Programa), leiDe(Entrada::Programa));
     const bool custo = c.entrada == Entrada::CustoDaAcaoIncluida;
-    acao({.codacao = 100, .codprog = 10, .tipoLanc = custo ? "IN" : lancamento(Entrada::Acao),
-          .codlei = custo ? 2 : leiDe(Entrada::Acao), .metas = {"1", "1", "1", "1"}, .anos = {"100", "0", "0", "0"}});
+    acao({.codacao = 100,
+          .codprog = 10,
+          .tipoLanc = custo ? "IN" : lancamento(Entrada::Acao),
+          .codlei = custo ? 2 : leiDe(Entrada::Acao),
+          .metas = {"1", "1", "1", "1"},
+          .anos = {"100", "0", "0", "0"}});
     meta(1, 10, 11, lancamento(Entrada::Meta), leiDe(Entrada::Meta));
     if (c.exclusao && c.entrada == Entrada::Programa) alteracaoPrograma(1, 10, 2, "EX");
     if (c.exclusao && c.entrada == Entrada::Acao) alteracaoAcao(1, 100, 10, 2, "EX");
@@ -137,14 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoVigencia{"I_CadastroProgramaIncluidoAntes", Entrada::Programa, M::I, P::CADASTRO, "IN", false, -1, true},
         CasoVigencia{"I_CadastroProgramaIncluidoDepois", Entrada::Programa, M::I, P::CADASTRO, "IN", false, 1, false},
         CasoVigencia{"I_PpaIgnoraAExclusao", Entrada::Programa, M::I, P::PPA, "NV", true, -1, true},
-        CasoVigencia{"R_CadastroCustoDaAcaoIncluidaAntes", Entrada::CustoDaAcaoIncluida, M::R, P::CADASTRO, "NV",
-                     false, -1, true},
-        CasoVigencia{"R_CadastroCustoDaAcaoIncluidaNoDia", Entrada::CustoDaAcaoIncluida, M::R, P::CADASTRO, "NV",
-                     false, 0, true},
+        CasoVigencia{"R_CadastroCustoDaAcaoIncluidaAntes", Entrada::CustoDaAcaoIncluida, M::R, P::CADASTRO, "NV", false,
+                     -1, true},
+        CasoVigencia{"R_CadastroCustoDaAcaoIncluidaNoDia", Entrada::CustoDaAcaoIncluida, M::R, P::CADASTRO, "NV", false,
+                     0, true},
         CasoVigencia{"R_CadastroCustoDaAcaoIncluidaDepois", Entrada::CustoDaAcaoIncluida, M::R, P::CADASTRO, "NV",
                      false, 1, false},
-        CasoVigencia{"R_PpaCustoSoDasAcoesDoPrimeiroPlano", Entrada::CustoDaAcaoIncluida, M::R, P::PPA, "NV", false,
-                     -1, false}),
+        CasoVigencia{"R_PpaCustoSoDasAcoesDoPrimeiroPlano", Entrada::CustoDaAcaoIncluida, M::R, P::PPA, "NV", false, -1,
+                     false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // --- the action data: merge by FUNCIONAL and SOMAMETA -------------------------------------------------
@@ -188,15 +191,13 @@ TEST_P(Funcional, AcoesDaMesmaClassificacaoFormamUmaLinha)
     EXPECT_EQ(dm.Sumario.QTDDADOSACAO, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Funcional,
-                         ::testing::Values(CasoFuncional{"Inicial_SomaMetas", ModoPlanejamento::I, true, "12", "175", 0},
-                                           CasoFuncional{"Inicial_MetasDaPrimeiraAcao", ModoPlanejamento::I, false,
-                                                         "5", "175", 101},
-                                           CasoFuncional{"Atualizado_SomaMetas", ModoPlanejamento::A, true, "13", "185",
-                                                         0},
-                                           CasoFuncional{"Atualizado_MetasDaPrimeiraAcao", ModoPlanejamento::A, false,
-                                                         "6", "185", 101}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Funcional,
+    ::testing::Values(CasoFuncional{"Inicial_SomaMetas", ModoPlanejamento::I, true, "12", "175", 0},
+                      CasoFuncional{"Inicial_MetasDaPrimeiraAcao", ModoPlanejamento::I, false, "5", "175", 101},
+                      CasoFuncional{"Atualizado_SomaMetas", ModoPlanejamento::A, true, "13", "185", 0},
+                      CasoFuncional{"Atualizado_MetasDaPrimeiraAcao", ModoPlanejamento::A, false, "6", "185", 101}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // Without court codes for organ and unit, actions of different programs and projects used to share
 // one empty key and merge into one row; the key keeps its other parts.
@@ -288,11 +289,11 @@ TEST_F(Consultas, ReceitaPorCategoriaDeducaoEAdministracao)
     receita(2, "11125002001", "I", {"50", "0", "0", "0"});
     receita(3, "11130001001", "D", {"30", "0", "0", "0"});
     receita(4, "17180001001", "D", {"200", "0", "0", "0"});
-    receita(5, "95100000001", "D", {"-20", "0", "0", "0"});   // a deduction: category 17, kind 2
-    receita(6, "99100000001", "D", {"999", "0", "0", "0"});   // "99" left out
-    receita(7, "11125001000", "D", {"777", "0", "0", "0"});   // 11th character 0 left out
-    receita(8, "97100000000", "D", {"5", "0", "0", "0"});     // starts with 9, 3rd character not 0
-    receita(9, "90000000000", "D", {"8", "0", "0", "0"});     // starts with 9, 3rd character 0
+    receita(5, "95100000001", "D", {"-20", "0", "0", "0"});         // a deduction: category 17, kind 2
+    receita(6, "99100000001", "D", {"999", "0", "0", "0"});         // "99" left out
+    receita(7, "11125001000", "D", {"777", "0", "0", "0"});         // 11th character 0 left out
+    receita(8, "97100000000", "D", {"5", "0", "0", "0"});           // starts with 9, 3rd character not 0
+    receita(9, "90000000000", "D", {"8", "0", "0", "0"});           // starts with 9, 3rd character 0
     receita(10, "11125009001", "D", {"4000", "0", "0", "0"}, "X");  // not the typed estimate
     TdmInicial& dm = inicial();
     dm.RETORNA_RECEITA();
@@ -326,19 +327,18 @@ TEST_P(CodigoAplicacao, GrupoDoTribunalOuLinhaNoMemo)
         EXPECT_TRUE(tela.memo().empty());
         EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::EmAndamento);
     } else {
-        EXPECT_EQ(tela.memo(), std::vector<std::string>{std::string("PROGRAMA 0001 GRUPO DO CODIGO DE APLICAÇÃO = ") +
-                                                        c.codigo});
+        EXPECT_EQ(tela.memo(),
+                  std::vector<std::string>{std::string("PROGRAMA 0001 GRUPO DO CODIGO DE APLICAÇÃO = ") + c.codigo});
         EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CodigoAplicacao,
-                         ::testing::Values(CasoAplicacao{"Grupo252", "252", true}, CasoAplicacao{"Grupo0", "0", true},
-                                           CasoAplicacao{"Grupo620", "620", true},
-                                           CasoAplicacao{"Grupo254", "254", false},
-                                           CasoAplicacao{"CodigoDeAplicacaoNaoNumericoRegistraLinhaSemExcecao", "2A0",
-                                                         false}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CodigoAplicacao,
+    ::testing::Values(CasoAplicacao{"Grupo252", "252", true}, CasoAplicacao{"Grupo0", "0", true},
+                      CasoAplicacao{"Grupo620", "620", true}, CasoAplicacao{"Grupo254", "254", false},
+                      CasoAplicacao{"CodigoDeAplicacaoNaoNumericoRegistraLinhaSemExcecao", "2A0", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Consultas, EntidadeSemAtividadeOuSemCodigoDeixaLinha)
 {
@@ -346,10 +346,10 @@ TEST_F(Consultas, EntidadeSemAtividadeOuSemCodigoDeixaLinha)
     EXPECT_EQ(inicial().RETORNA_ENTIDADE("1", "MODULO CONTAS:", ponte), 6291);
     EXPECT_EQ(inicial().RETORNA_ENTIDADE("9", "MODULO CONTAS:", ponte), 0);
     EXPECT_EQ(inicial().RETORNA_ENTIDADE("", "MODULO CONTAS:", ponte), 0);
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "MODULO CONTAS:-> ENTIDADE: 9 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS",
-                               "MODULO CONTAS: SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL"}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"MODULO CONTAS:-> ENTIDADE: 9 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS",
+                                        "MODULO CONTAS: SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL"}));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

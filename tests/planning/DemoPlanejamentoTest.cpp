@@ -3,8 +3,8 @@
 #include "CidadeDemonstracao.h"
 #include "PlanejamentoTeste.h"
 #include "support/Arquivos.h"
-#include "support/LeituraXml.h"
 #include "support/EntidadesDaDemonstracao.h"
+#include "support/LeituraXml.h"
 
 namespace audesp::teste {
 namespace {
@@ -24,7 +24,8 @@ TEST_F(DemoPlanejamentoTest, EscreveOsDoisArquivosDoPpaComALinhaDoProgramaSemInd
 {
     executa({0, -1, {1}});
     ASSERT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_PPA_INICIAL_2022_A.XML"));
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0004"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0004"});
     LeituraXml inicial(DocumentoGravado(pastaXml() / "AUDESP_PPA_INICIAL_2022_A.XML"));
     EXPECT_EQ(inicial.texto("PPAConteudo/SumarioPPA/QuantidadeProgramas"), "4");
     EXPECT_EQ(inicial.texto("PPAConteudo/Legislacao/aux:Numero"), "2.150/2021");
@@ -36,10 +37,12 @@ TEST_F(DemoPlanejamentoTest, EscreveOsDoisArquivosDoPpaComALinhaDoProgramaSemInd
     LeituraXml atualizado(DocumentoGravado(arquivo));
     EXPECT_EQ(atualizado.texto("PPAConteudoAtualizado/SumarioPPA/QuantidadeProgramas"), "5")
         << "the program the amending law includes";
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"ERRO: Não foi encontrado nenhum indicador para o Programa n.º 0004! "
-                                                    "Entre no módulo PPA/LDO no menu PPA > 03 - Programas e informe!"});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"ERRO: Não foi encontrado nenhum indicador para o Programa n.º 0004! "
+                                       "Entre no módulo PPA/LDO no menu PPA > 03 - Programas e informe!"});
+    EXPECT_EQ(dialogos(),
+              std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

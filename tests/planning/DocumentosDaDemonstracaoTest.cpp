@@ -35,5 +35,5 @@ TEST_F(DocumentosDoPlanejamentoDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQ
                           PastaDosObtidos("planejamento"));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

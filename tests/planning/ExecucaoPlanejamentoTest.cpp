@@ -11,7 +11,8 @@ namespace {
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
-const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
+const char* const NadaGeradoComErros =
+    "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const Cancelado = "Operação Cancelada pelo Usuário!";
 const char* const SemQuadrimestre = "Informe o Quadrimestre de referência!";
 const char* const SemPacote = "Especifique primeiramente o tipo de pacote!";
@@ -92,7 +93,8 @@ struct CasoVerificacao {
     std::string mensagem;
 };
 
-class VerificacoesDaExecucao : public ExecucaoPlanejamentoTest, public ::testing::WithParamInterface<CasoVerificacao> {};
+class VerificacoesDaExecucao : public ExecucaoPlanejamentoTest,
+                               public ::testing::WithParamInterface<CasoVerificacao> {};
 
 TEST_P(VerificacoesDaExecucao, ParaComSuaMensagemSemArquivo)
 {
@@ -138,24 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                         "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
                         "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil referente a "
                         "este controle contábil!"},
-        CasoVerificacao{"SemCodigoDoMunicipio",
-                        [](PlanejamentoTeste& t) {
-                            t.escreveAudespIni(Ini + "DIR2024=" + t.pastaXml().string() + "/\r\n");
-                        },
-                        "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!"},
+        CasoVerificacao{
+            "SemCodigoDoMunicipio",
+            [](PlanejamentoTeste& t) { t.escreveAudespIni(Ini + "DIR2024=" + t.pastaXml().string() + "/\r\n"); },
+            "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!"},
         CasoVerificacao{"CodigoDoMunicipioInvalido",
                         [](PlanejamentoTeste& t) {
-                            t.escreveAudespIni(Ini + "DIR2024=" + t.pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
-                                               std::string(29, '0') + "62A1\r\n");
+                            t.escreveAudespIni(Ini + "DIR2024=" + t.pastaXml().string() +
+                                               "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "62A1\r\n");
                         },
                         "O código do município (caracteres 30 a 33 da chave SIAFI_CODIGO do arquivo AUDESP.INI) "
-                        "deve ter 4 dígitos: \"" + std::string(29, '0') + "62A1\""},
-        CasoVerificacao{"SemDiretorio",
-                        [](PlanejamentoTeste& t) {
-                            t.escreveAudespIni(Ini + "SIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
-                        },
-                        "O diretório onde serão salvos os arquivos XML não foi especificado! Entre em "
-                        "\"configurações Iniciais\" e especifique!"}),
+                        "deve ter 4 dígitos: \"" +
+                            std::string(29, '0') + "62A1\""},
+        CasoVerificacao{
+            "SemDiretorio",
+            [](PlanejamentoTeste& t) { t.escreveAudespIni(Ini + "SIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n"); },
+            "O diretório onde serão salvos os arquivos XML não foi especificado! Entre em "
+            "\"configurações Iniciais\" e especifique!"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ExecucaoPlanejamentoTest, DiretorioInexistenteNomeiaAPasta)
@@ -164,14 +165,17 @@ TEST_F(ExecucaoPlanejamentoTest, DiretorioInexistenteNomeiaAPasta)
     const std::string pasta = (PlanejamentoTeste::pasta() / "nada").string() + "/";
     escreveAudespIni(Ini + "DIR2024=" + pasta + "\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     executaFalsos({0, -1, {1}});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"O diretório " + pasta + " onde serão salvos os arquivos XML não existe!"});
+    EXPECT_EQ(dialogos(),
+              std::vector<std::string>{"O diretório " + pasta + " onde serão salvos os arquivos XML não existe!"});
 }
 
 TEST_F(ExecucaoPlanejamentoTest, SemItemMarcadoPedeAMarcacao)
 {
     executaFalsos({0, -1, {}});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!"});
-    EXPECT_EQ(controles.focos, std::vector<ControlesPlanejamento::Controle>{ControlesPlanejamento::Controle::ListaItens});
+    EXPECT_EQ(dialogos(),
+              std::vector<std::string>{"Marque abaixo da palavra \"PLANEJAMENTO\" os arquivos que deseja criar!"});
+    EXPECT_EQ(controles.focos,
+              std::vector<ControlesPlanejamento::Controle>{ControlesPlanejamento::Controle::ListaItens});
     EXPECT_TRUE(chamadas.lista.empty());
 }
 
@@ -225,17 +229,24 @@ using C = ControlesPlanejamento::Controle;
 INSTANTIATE_TEST_SUITE_P(
     Casos, VerificacoesDosItens,
     ::testing::Values(
-        CasoItem{"PpaInicialSemReceita", {0, -1, {1, 2}}, false, {},
+        CasoItem{"PpaInicialSemReceita",
+                 {0, -1, {1, 2}},
+                 false,
+                 {},
                  "Digitação/Evolução da Receita não Encontrada!!!\r\rEntre  no Módulo PPA/LDO, clique  no  menu PPA > "
                  "04 - Receita Digitada e \r05 - Evolução da Receita e efetue a inclusão/alteração das informações!!!",
                  {}},
         CasoItem{"PpaAtualizadoSemQuadrimestre", {1, -1, {1, 3}}, true, {}, SemQuadrimestre, {C::Quadrimestre}},
-        CasoItem{"CadastroAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {0, 4}}, true, {}, SemQuadrimestre,
+        CasoItem{"CadastroAtualizadoSemQuadrimestreNaoDizSucesso",
+                 {1, -1, {0, 4}},
+                 true,
+                 {},
+                 SemQuadrimestre,
                  {C::Quadrimestre}},
-        CasoItem{"LdoAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {2}}, true, {}, SemQuadrimestre,
-                 {C::Quadrimestre}},
-        CasoItem{"LoaAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {3}}, true, {}, SemQuadrimestre,
-                 {C::Quadrimestre}},
+        CasoItem{
+            "LdoAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {2}}, true, {}, SemQuadrimestre, {C::Quadrimestre}},
+        CasoItem{
+            "LoaAtualizadoSemQuadrimestreNaoDizSucesso", {1, -1, {3}}, true, {}, SemQuadrimestre, {C::Quadrimestre}},
         CasoItem{"ItemSemTipoDePacoteNaoDizSucesso", {-1, 1, {0}}, true, {}, SemPacote, {C::TipoPacote}},
         CasoItem{"ReenvioSemPacoteEPpaSemPacote", {-1, -1, {4, 1, 3}}, true, {"4 I "}, SemPacote, {C::TipoPacote}}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -328,8 +339,8 @@ TEST_F(ExecucaoPlanejamentoTest, SomaMetaDoRegistroDoCliente)
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste
 
 namespace audesp::teste {
 namespace {
@@ -347,5 +358,5 @@ TEST_F(ExecucaoPlanejamentoTest, ExercicioIlegivelDeixaOErroNoMemoSemArquivo)
     EXPECT_EQ("ERRO: " + tela.dialogos[0].texto, tela.memo()[0]);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -5,11 +5,11 @@
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
-#include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
-#include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
 #include "xml/XmlTipo.h"
+#include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
+#include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -32,14 +32,28 @@ protected:
         programa(20, "0002", "NV", 1, "A", "MANUTENÇÃO ANUAL");
         programa(30, "0003", "NV", 1, "P", "ZELADORIA");
         programa(40, "0004", "IN", 2, "P", "NOVO PROGRAMA");
-        acao({.codacao = 100, .codprog = 10, .codlei = 1, .metas = {"10", "10", "10", "10"},
+        acao({.codacao = 100,
+              .codprog = 10,
+              .codlei = 1,
+              .metas = {"10", "10", "10", "10"},
               .anos = {"1000.50", "1100", "1200", "1300"}});
         acao({.codacao = 101, .codprog = 10, .codlei = 1, .anos = {"500", "0", "0", "0"}});
-        acao({.codacao = 200, .codprog = 20, .orgao = "02", .projativ = "2002", .codlei = 1,
-              .metas = {"5", "5", "5", "5"}, .anos = {"300", "0", "0", "0"}});
+        acao({.codacao = 200,
+              .codprog = 20,
+              .orgao = "02",
+              .projativ = "2002",
+              .codlei = 1,
+              .metas = {"5", "5", "5", "5"},
+              .anos = {"300", "0", "0", "0"}});
         acao({.codacao = 300, .codprog = 30, .projativ = "2003", .codlei = 1, .anos = {"50", "0", "0", "0"}});
-        acao({.codacao = 400, .codprog = 40, .orgao = "02", .projativ = "2004", .tipoLanc = "IN", .codlei = 2,
-              .metas = {"1", "1", "1", "1"}, .anos = {"700", "0", "0", "0"}});
+        acao({.codacao = 400,
+              .codprog = 40,
+              .orgao = "02",
+              .projativ = "2004",
+              .tipoLanc = "IN",
+              .codlei = 2,
+              .metas = {"1", "1", "1", "1"},
+              .anos = {"700", "0", "0", "0"}});
         alteracaoAcao(1, 100, 10, 2, "AL", {"0", "0", "0", "0"}, {"99.50", "0", "0", "0"});
         meta(1, 10, 11, "NV", 1, {"1.5", "2", "10", "20", "30", "40"});
         meta(2, 20, 21, "NV", 1);
@@ -101,7 +115,8 @@ TEST_F(GeradorPPATest, PpaInicialComOQuadroDoDocumentoEOsValoresDoPlano)
     EXPECT_EQ(LeituraXml::namespaceDe(raiz), Base + "planejamento");
     EXPECT_NE(bruto.find("xmlns:gen=\"" + Base + "generico\""), std::string::npos);
     EXPECT_NE(bruto.find("xmlns:aux=\"" + Base + "auxiliar\""), std::string::npos);
-    EXPECT_NE(bruto.find("xsi:schemaLocation=\"" + Base + "planejamento ../pecasplanejamento/AUDESP_PPA_INICIAL_2024_A.XSD\""),
+    EXPECT_NE(bruto.find("xsi:schemaLocation=\"" + Base +
+                         "planejamento ../pecasplanejamento/AUDESP_PPA_INICIAL_2024_A.XSD\""),
               std::string::npos);
     EXPECT_EQ(nomes(raiz), (std::vector<std::string>{"Descritor", "PPAConteudo"}));
     xmlNode* d = xml.caminho("Descritor");
@@ -115,9 +130,9 @@ TEST_F(GeradorPPATest, PpaInicialComOQuadroDoDocumentoEOsValoresDoPlano)
     EXPECT_EQ(xml.texto("Descritor/gen:AnoInicioPPA"), "2022");
 
     xmlNode* c = xml.caminho("PPAConteudo");
-    EXPECT_EQ(nomes(c), (std::vector<std::string>{"Legislacao", "SumarioPPA", "ProgramaContinuado", "ProgramaContinuado",
-                                                  "ProgramaContinuado", "EstimativaReceitasPPA", "EstimativaReceitasPPA",
-                                                  "EstimativaReceitasPPA"}));
+    EXPECT_EQ(nomes(c), (std::vector<std::string>{"Legislacao", "SumarioPPA", "ProgramaContinuado",
+                                                  "ProgramaContinuado", "ProgramaContinuado", "EstimativaReceitasPPA",
+                                                  "EstimativaReceitasPPA", "EstimativaReceitasPPA"}));
     EXPECT_EQ(atributo(xml.caminho("PPAConteudo/Legislacao"), "Tipo"), "03");
     EXPECT_EQ(xml.texto("PPAConteudo/Legislacao/aux:Numero"), "3100/2021");
     EXPECT_EQ(xml.texto("PPAConteudo/SumarioPPA/QuantidadeProgramas"), "3");
@@ -137,9 +152,9 @@ TEST_F(GeradorPPATest, PpaInicialComOQuadroDoDocumentoEOsValoresDoPlano)
               "6291 2 20");
     EXPECT_EQ(texto(LeituraXml::filho(p1, "CustoTotalPrograma")), "5100.50");
     xmlNode* indicador = LeituraXml::filho(p1, "IndicadorPlurianual");
-    EXPECT_EQ(nomes(indicador), (std::vector<std::string>{"CodigoIndicador", "IndiceRecente", "IndiceFuturo",
-                                                          "QuantidadeAno1", "QuantidadeAno2", "QuantidadeAno3",
-                                                          "QuantidadeAno4"}));
+    EXPECT_EQ(nomes(indicador),
+              (std::vector<std::string>{"CodigoIndicador", "IndiceRecente", "IndiceFuturo", "QuantidadeAno1",
+                                        "QuantidadeAno2", "QuantidadeAno3", "QuantidadeAno4"}));
     EXPECT_EQ(texto(LeituraXml::filho(indicador, "CodigoIndicador")), "11");
     EXPECT_EQ(texto(LeituraXml::filho(indicador, "IndiceRecente")), "1.5");
     EXPECT_EQ(texto(LeituraXml::filho(indicador, "QuantidadeAno4")), "40");
@@ -170,15 +185,17 @@ TEST_F(GeradorPPATest, PpaInicialComOQuadroDoDocumentoEOsValoresDoPlano)
     EXPECT_EQ(receita(1), "INDIRETA 11000000 1 500.00");
     EXPECT_EQ(receita(2), "DIRETA 17000000 2 1500.50") << "an estimate is written without its sign";
 
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "O Programa n.º 0002 não é válido para o PPA, pois é do tipo Anual!!!",
-                               "MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0003"}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"O Programa n.º 0002 não é válido para o PPA, pois é do tipo Anual!!!",
+                                        "MÓDULO PPA: NÃO EXISTE INDICADOR CADASTRADO PARA O PROGRAMA 0003"}));
     std::vector<std::string> etapas;
-    for (const LinhaArquivo& l : tela.linhas()) etapas.push_back(l.descricao + " " + std::to_string(static_cast<int>(l.status)));
+    for (const LinhaArquivo& l : tela.linhas())
+        etapas.push_back(l.descricao + " " + std::to_string(static_cast<int>(l.status)));
     // The file is written: the row of the programs' gaps shows the warning state (3).
     EXPECT_EQ(etapas, (std::vector<std::string>{"Descritor 1", "Legislacao 1", "Sumario 1", "ProgramaPPA 3",
                                                 "EstimativaReceitaPPA 1"}));
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
+    EXPECT_EQ(dialogos(),
+              std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
     valida("AUDESP_PPA_INICIAL_2024_A.XML", "PPAInicial.xsd");
 }
 
@@ -214,8 +231,8 @@ TEST_F(GeradorPPATest, PpaAtualizadoDoSegundoQuadrimestreComAsAlteracoesEmVigor)
         << "the goal excluded by the amending law";
     xmlNode* p4 = filhos(c, "ProgramaContinuado")[3];
     EXPECT_EQ(texto(LeituraXml::filho(LeituraXml::filho(p4, "IndicadorPlurianual"), "CodigoIndicador")), "41");
-    EXPECT_EQ(texto(LeituraXml::filho(LeituraXml::filho(LeituraXml::filho(p4, "AcaoDoProgramaPPA"), "EntidadeOrcamentaria"),
-                                      "gen:UO")),
+    EXPECT_EQ(texto(LeituraXml::filho(
+                  LeituraXml::filho(LeituraXml::filho(p4, "AcaoDoProgramaPPA"), "EntidadeOrcamentaria"), "gen:UO")),
               "3");
     EXPECT_EQ(tela.memo(),
               (std::vector<std::string>{"ERRO: Não foi encontrado nenhum indicador para o Programa n.º 0002! Entre no "
@@ -244,15 +261,15 @@ TEST_F(GeradorPPATest, LeiSemNumeroEUnidadeSemCodigoDeixamLinhasEOArquivoAinda)
               "000");
     const std::string semIndicador = "ERRO: Não foi encontrado nenhum indicador para o Programa n.º ";
     const std::string informe = "! Entre no módulo PPA/LDO no menu PPA > 03 - Programas e informe!";
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{"ERRO: O Numero da Lei de Alteração não foi informada! Entre no módulo PPA/LDO "
-                                        "no menu Alteração > 02 - Alterações e informe ! (Cod.Lei:  2)",
-                                        "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0002-MANUTENÇÃO ANUAL",
-                                        semIndicador + "0002" + informe,
-                                        "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0002 AÇÃO:2002",
-                                        semIndicador + "0003" + informe,
-                                        "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0004-NOVO PROGRAMA",
-                                        "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0004 AÇÃO:2004"}));
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
+                               "ERRO: O Numero da Lei de Alteração não foi informada! Entre no módulo PPA/LDO "
+                               "no menu Alteração > 02 - Alterações e informe ! (Cod.Lei:  2)",
+                               "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0002-MANUTENÇÃO ANUAL",
+                               semIndicador + "0002" + informe,
+                               "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0002 AÇÃO:2002",
+                               semIndicador + "0003" + informe,
+                               "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0004-NOVO PROGRAMA",
+                               "MODULO PPA:UNIDADE EXECUTORA NÃO INFORMADA PARA O PROGRAMA:0004 AÇÃO:2004"}));
     EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Aviso) << "the file is written";
 }
 
@@ -297,7 +314,8 @@ TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
     ASSERT_EQ(tela.dialogos.size(), 2u);
     EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     EXPECT_EQ("ERRO: " + tela.dialogos[0].texto, tela.memo()[0]);
-    EXPECT_EQ(tela.dialogos[1].texto, "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+    EXPECT_EQ(tela.dialogos[1].texto,
+              "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
 }
 
 // The program's own schemas of the two declarations (the road the validation of a folder of files
@@ -334,5 +352,5 @@ TEST_F(GeradorPPATest, InicialDepoisAtualizadoDaAsMesmasAcoesQueAtualizadoSozinh
     EXPECT_EQ(arquivo("AUDESP_PPA_ATUALIZADO_2024_01QUAD_A.XML"), sozinho);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

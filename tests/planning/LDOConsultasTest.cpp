@@ -26,13 +26,32 @@ protected:
         programa(60, "0006", "NV", 1, "P", "SÓ DO PPA");
         conexao().execute("UPDATE PPA_PROGRAMA SET LDO = 'N' WHERE CODPROG = 60");
         alteracaoPrograma(1, 50, 3, "EX");
-        acao({.codacao = 100, .codprog = 10, .codlei = 1, .metas = {"10", "1", "0", "0"}, .anos = {"1000", "5", "0", "0"}});
+        acao({.codacao = 100,
+              .codprog = 10,
+              .codlei = 1,
+              .metas = {"10", "1", "0", "0"},
+              .anos = {"1000", "5", "0", "0"}});
         acao({.codacao = 101, .codprog = 10, .projativ = "2002", .codlei = 1, .anos = {"200", "0", "0", "0"}});
-        acao({.codacao = 102, .codprog = 10, .projativ = "1003", .tipoLanc = "IN", .codlei = 3,
+        acao({.codacao = 102,
+              .codprog = 10,
+              .projativ = "1003",
+              .tipoLanc = "IN",
+              .codlei = 3,
               .anos = {"50", "0", "0", "0"}});
-        acao({.codacao = 103, .codprog = 10, .codlei = 1, .metas = {"2", "0", "0", "0"}, .anos = {"10", "0", "0", "0"}});
-        acao({.codacao = 300, .codprog = 30, .projativ = "2001", .tipoLanc = "IN", .codlei = 3, .anos = {"70", "0", "0", "0"}});
-        acao({.codacao = 400, .codprog = 40, .projativ = "2004", .tipoLanc = "IN", .codlei = 4, .anos = {"80", "0", "0", "0"}});
+        acao(
+            {.codacao = 103, .codprog = 10, .codlei = 1, .metas = {"2", "0", "0", "0"}, .anos = {"10", "0", "0", "0"}});
+        acao({.codacao = 300,
+              .codprog = 30,
+              .projativ = "2001",
+              .tipoLanc = "IN",
+              .codlei = 3,
+              .anos = {"70", "0", "0", "0"}});
+        acao({.codacao = 400,
+              .codprog = 40,
+              .projativ = "2004",
+              .tipoLanc = "IN",
+              .codlei = 4,
+              .anos = {"80", "0", "0", "0"}});
         acao({.codacao = 500, .codprog = 50, .projativ = "2005", .codlei = 1, .anos = {"90", "0", "0", "0"}});
         acao({.codacao = 600, .codprog = 60, .projativ = "2006", .codlei = 1, .anos = {"95", "0", "0", "0"}});
         conexao().execute("UPDATE PPA_ACOES SET FUNCAO = '04', SUBFUNCAO = '122'");
@@ -119,5 +138,5 @@ TEST_F(LDOConsultasTest, MetasDeUmProgramaComAsAlteracoesEmVigor)
     EXPECT_TRUE(inicial().CdsMetasPPA.empty());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

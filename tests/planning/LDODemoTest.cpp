@@ -43,8 +43,9 @@ TEST_F(LDODemoTest, EscreveOsDoisArquivosDaLdoComAsLinhasDaDividaFlutuanteZerada
     EXPECT_EQ(numerosDasLeis(atualizado), (std::vector<std::string>{"2180/2021", "2233/2022"}));
     EXPECT_EQ(atualizado.texto("LDOConteudoAtualizado/MetasFiscais/MontanteDaDividaFlutuante"), "0.00");
     valida(segundo, "LDOAtualizada.xsd");
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
+    EXPECT_EQ(dialogos(),
+              std::vector<std::string>{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

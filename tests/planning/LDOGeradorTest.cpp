@@ -9,15 +9,21 @@ namespace audesp::teste {
 namespace {
 
 const std::string Base(NamespaceBaseAudesp);
-const std::string CorrijaAudesp = "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU LDO > 6 - DIGITAÇÃO DA LDO, OPÇÃO AUDESP ";
+const std::string CorrijaAudesp =
+    "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU LDO > 6 - DIGITAÇÃO DA LDO, OPÇÃO AUDESP ";
 const std::string CorrijaMetas =
     "PARA CORRIGIR ENTRE NO MÓDULO PPA/LDO > MENU LDO > 6 - DIGITAÇÃO DA LDO, OPÇÃO DE METAS FISCAIS ";
-const std::string NotaInicial = "Efetue a conferencia das Metas Fiscais no Módulo PPA/LDO > Menu LDO > Digitação da LDO > "
-                                "Metas Fiscais, pois, após o armazenamento da LDO Inicial o mesmo não poderá ser alterado!";
+const std::string NotaInicial =
+    "Efetue a conferencia das Metas Fiscais no Módulo PPA/LDO > Menu LDO > Digitação da LDO > "
+    "Metas Fiscais, pois, após o armazenamento da LDO Inicial o mesmo não poderá ser alterado!";
 const std::string ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
-const std::string NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
+const std::string NadaGeradoComErros =
+    "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 
-std::string Segundo(int quadrimestre) { return GeradorLDO::NomeDoArquivo(PacotePlanejamento::Atualizado, "2022", quadrimestre); }
+std::string Segundo(int quadrimestre)
+{
+    return GeradorLDO::NomeDoArquivo(PacotePlanejamento::Atualizado, "2022", quadrimestre);
+}
 
 std::vector<std::string> Junta(std::vector<std::vector<std::string>> partes)
 {
@@ -83,7 +89,8 @@ TEST_F(LDOGeradorTest, LdoInicialComOQuadroEOsPassosDaTabela)
     ASSERT_EQ(gerados.size(), 1u);
     ASSERT_EQ(gerados[0].arquivos, std::vector<std::string>{xml(Inicial).string()});
     const std::string bruto = ConteudoDoArquivo(xml(Inicial));
-    EXPECT_NE(bruto.find("xsi:schemaLocation=\"" + Base + "planejamento ../pecasplanejamento/AUDESP_LDO_INICIAL_2022_A.XSD\""),
+    EXPECT_NE(bruto.find("xsi:schemaLocation=\"" + Base +
+                         "planejamento ../pecasplanejamento/AUDESP_LDO_INICIAL_2022_A.XSD\""),
               std::string::npos);
     EXPECT_EQ(bruto.find("DeclaracaoNegativa"), std::string::npos);
     LeituraXml x(utf8(Inicial));
@@ -116,10 +123,10 @@ TEST_F(LDOGeradorTest, LdoInicialComOQuadroEOsPassosDaTabela)
 // The goal code set is chosen from the table's count before any side file.
 struct CasoMetas {
     const char* nome;
-    int linhas;          // rows of LDO_META
-    bool arquivo;        // "LDOMETAS.XML" in the data folder
+    int linhas;                        // rows of LDO_META
+    bool arquivo;                      // "LDOMETAS.XML" in the data folder
     std::vector<std::string> valores;  // the four goal elements
-    bool erros;          // the goal rows with the error icon and the all-zero lines
+    bool erros;                        // the goal rows with the error icon and the all-zero lines
 };
 
 class ConjuntosDeMetas : public LDOGeradorTest, public ::testing::WithParamInterface<CasoMetas> {};
@@ -211,18 +218,36 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Dividas,
     ::testing::Combine(
         ::testing::Values(
-            CasoDividas{"AsDuas", {{1, "7500.40"}, {2, "1200.10"}}, false, "1200.10", "7500.40", StatusArquivo::Concluido, {}},
-            CasoDividas{"FlutuanteZero", {{1, "7500.40"}, {2, "0"}}, false, nullptr, "7500.40", StatusArquivo::Concluido,
+            CasoDividas{
+                "AsDuas", {{1, "7500.40"}, {2, "1200.10"}}, false, "1200.10", "7500.40", StatusArquivo::Concluido, {}},
+            CasoDividas{"FlutuanteZero",
+                        {{1, "7500.40"}, {2, "0"}},
+                        false,
+                        nullptr,
+                        "7500.40",
+                        StatusArquivo::Concluido,
                         FlutuanteZerada},
-            CasoDividas{"SemOCodigoDaFundada", {{2, "1200.10"}}, false, "1200.10", nullptr, StatusArquivo::Concluido,
+            CasoDividas{"SemOCodigoDaFundada",
+                        {{2, "1200.10"}},
+                        false,
+                        "1200.10",
+                        nullptr,
+                        StatusArquivo::Concluido,
                         FundadaZerada},
             CasoDividas{"TabelaVaziaComArquivo", {}, true, "300.00", "400.00", StatusArquivo::Concluido, {}},
-            CasoDividas{"TabelaVaziaSemArquivo", {}, false, nullptr, nullptr, StatusArquivo::Aviso,
-                        Junta({{"", "",
-                                "ERRO INDICATIVO: MODULO LDO: INFORMAÇÕES DA DIVIDA FLUTUANTE E FUNDADA NÃO ENCONTRADO! "
-                                "\rO ARQUIVO SERÁ GERADO COM OS VALORES DAS DIVIDAS ZERADOS!",
-                                CorrijaAudesp},
-                               FlutuanteZerada, FundadaZerada})}),
+            CasoDividas{
+                "TabelaVaziaSemArquivo",
+                {},
+                false,
+                nullptr,
+                nullptr,
+                StatusArquivo::Aviso,
+                Junta({{"", "",
+                        "ERRO INDICATIVO: MODULO LDO: INFORMAÇÕES DA DIVIDA FLUTUANTE E FUNDADA NÃO ENCONTRADO! "
+                        "\rO ARQUIVO SERÁ GERADO COM OS VALORES DAS DIVIDAS ZERADOS!",
+                        CorrijaAudesp},
+                       FlutuanteZerada,
+                       FundadaZerada})}),
         ::testing::Values(PacotePlanejamento::Inicial, PacotePlanejamento::Atualizado)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).nome) +
@@ -233,10 +258,11 @@ TEST_F(LDOGeradorTest, LdoAtualizadaSemMetasDizErroImpeditivo)
 {
     comDividas();
     executa({1, 2, {2}});
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "", "ERRO IMPEDITIVO: METAS FISCAIS NÃO ENCONTRADA! \rO ARQUIVO SERÁ GERADO COM OS "
-                                   "VALORES DAS METAS FISCAIS ZERADOS!",
-                               CorrijaMetas}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"",
+                                        "ERRO IMPEDITIVO: METAS FISCAIS NÃO ENCONTRADA! \rO ARQUIVO SERÁ GERADO COM OS "
+                                        "VALORES DAS METAS FISCAIS ZERADOS!",
+                                        CorrijaMetas}));
     LeituraXml x(utf8(Segundo(3)));
     EXPECT_EQ(x.texto("Descritor/gen:MesExercicio"), "12");
 }
@@ -329,9 +355,10 @@ TEST_F(LDOGeradorTest, LeiDeAlteracaoSemNumeroEscreveZeroBarraAno)
     LeituraXml x(utf8(Segundo(2)));
     const std::vector<std::string> numeros = numerosDasLeis(x);
     EXPECT_EQ(numeros, (std::vector<std::string>{"12345/2021", "0/2022"}));
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "ERRO: O Numero da Lei de Alteração do cadastro com o código 30 não foi informada! Entre no "
-                               "módulo PPA/LDO no menu Alteração > 01 - Alterações clique no botão \"Cad.Leis\" e informe!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "ERRO: O Numero da Lei de Alteração do cadastro com o código 30 não foi informada! Entre no "
+                  "módulo PPA/LDO no menu Alteração > 01 - Alterações clique no botão \"Cad.Leis\" e informe!"});
     EXPECT_EQ(etapas()[1], "Legislacao | 2 | A") << "the file is written: a warning";
 }
 
@@ -383,8 +410,9 @@ TEST_F(LDOGeradorTest, VerificacoesDoItemParamComSeusTextos)
 {
     conexao().execute("INSERT INTO PPAPROG (CODIGO, PROGRAMA) VALUES (1, '0001')");
     executa({0, -1, {2}});
-    EXPECT_EQ(dialogos(), std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEntre no Módulo PPA\\LDO e "
-                                                   "efetue a Conversão dos Dados!!!"});
+    EXPECT_EQ(dialogos(),
+              std::vector<std::string>{"Geração do Arquivo XML não Permitida!!!\rEntre no Módulo PPA\\LDO e "
+                                       "efetue a Conversão dos Dados!!!"});
     EXPECT_FALSE(std::filesystem::exists(xml(Inicial)));
 }
 
@@ -436,5 +464,5 @@ TEST_F(LDOGeradorTest, NomesDosArquivos)
     EXPECT_EQ(Segundo(3), "AUDESP_LDO_ATUALIZADO_2022_03QUAD_A.XML");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -35,9 +35,9 @@ protected:
             << "[KOVA]\r\nANO=2022\r\n[CAMINHOS]\r\nD=" + pastaDados().string() + "/\r\n";
         modulo_ = PastaDoExecutavel() / ("PPALDO_" + pasta().filename().string() + ".EXE");
         std::ofstream(modulo_) << "modulo";
-        escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
-                         std::string(29, '0') + "6291\r\n[PATH]\r\nMODULO_PPALDO=" + modulo_.filename().string() +
-                         "\r\n");
+        escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() +
+                         "/\r\nSIAFI_CODIGO=" + std::string(29, '0') +
+                         "6291\r\n[PATH]\r\nMODULO_PPALDO=" + modulo_.filename().string() + "\r\n");
         leisDoPlano();
     }
 
@@ -59,12 +59,13 @@ protected:
 
     void leiLdo(int codlei, const std::string& numero, std::optional<Date> dtlei, std::optional<Date> vigini)
     {
-        conexao().execute(
-            "INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTPUBL, VIGINI, DTINIALT, MODULO, TIPO_LANC, ANOINI, CODIGO) "
-            "VALUES (:CODLEI, :LEI, :DTLEI, :DTLEI, :VIGINI, :VIGINI, 'LDO', 'NV', 2022, :CODLEI)",
-            db::Params{{"CODLEI", std::int64_t{codlei}}, {"LEI", numero.empty() ? db::Value{} : db::Value{numero}},
-                       {"DTLEI", dtlei ? db::Value{*dtlei} : db::Value{}},
-                       {"VIGINI", vigini ? db::Value{*vigini} : db::Value{}}});
+        conexao().execute("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTPUBL, VIGINI, DTINIALT, MODULO, TIPO_LANC, "
+                          "ANOINI, CODIGO) "
+                          "VALUES (:CODLEI, :LEI, :DTLEI, :DTLEI, :VIGINI, :VIGINI, 'LDO', 'NV', 2022, :CODLEI)",
+                          db::Params{{"CODLEI", std::int64_t{codlei}},
+                                     {"LEI", numero.empty() ? db::Value{} : db::Value{numero}},
+                                     {"DTLEI", dtlei ? db::Value{*dtlei} : db::Value{}},
+                                     {"VIGINI", vigini ? db::Value{*vigini} : db::Value{}}});
     }
 
     void leiDeAlteracao(int codlei, const std::string& numero, Date dtlei, Date inicio)
@@ -73,7 +74,9 @@ protected:
                           "(:CODLEI, :LEI, :DTLEI, :INICIO, 'ALT', 'AL', :CODIGO)",
                           db::Params{{"CODLEI", std::int64_t{codlei}},
                                      {"LEI", numero.empty() ? db::Value{} : db::Value{numero}},
-                                     {"DTLEI", dtlei}, {"INICIO", inicio}, {"CODIGO", std::int64_t{codlei * 10}}});
+                                     {"DTLEI", dtlei},
+                                     {"INICIO", inicio},
+                                     {"CODIGO", std::int64_t{codlei * 10}}});
     }
 
     // n goal rows: first the codes 1, 3, 5, 6, 9, 16 and 19, then 2, 4, 7... The amount of code c is
@@ -100,12 +103,13 @@ protected:
     }
 
     // A side file of the data folder: a data packet with the columns of its table.
-    void arquivoLateral(const std::string& nome, const std::string& codigo, const std::string& valor,
-                        bool codigoTexto, const std::vector<std::pair<std::string, std::string>>& linhas)
+    void arquivoLateral(const std::string& nome, const std::string& codigo, const std::string& valor, bool codigoTexto,
+                        const std::vector<std::pair<std::string, std::string>>& linhas)
     {
         db::Dataset pacote;
-        pacote.setFieldDefs({codigoTexto ? db::FieldDef::text(codigo, 10) : db::FieldDef::of(codigo, db::FieldType::Int32),
-                             db::FieldDef::decimal(valor, 18, 4)});
+        pacote.setFieldDefs(
+            {codigoTexto ? db::FieldDef::text(codigo, 10) : db::FieldDef::of(codigo, db::FieldType::Int32),
+             db::FieldDef::decimal(valor, 18, 4)});
         pacote.createDataSet();
         for (const auto& [c, v] : linhas) {
             pacote.append();
@@ -154,4 +158,4 @@ protected:
     std::filesystem::path modulo_;  // the suite's PPA/LDO module of this test
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -19,8 +19,13 @@ protected:
     {
         LOATeste::SetUp();
         fichaExercicio({.ficha = 1, .programa = "0001", .dotac = "2000", .credito = "OR"});
-        fichaExercicio({.ficha = 2, .programa = "0002", .funcao = "08", .subfuncao = "244", .projativ = "2002",
-                        .dotac = "1000", .orgao = "02"});
+        fichaExercicio({.ficha = 2,
+                        .programa = "0002",
+                        .funcao = "08",
+                        .subfuncao = "244",
+                        .projativ = "2002",
+                        .dotac = "1000",
+                        .orgao = "02"});
         fichaExercicio({.ficha = 3, .programa = "0001", .dotac = "0"});
         fichaExercicio({.ficha = 4, .programa = "0001", .dotac = "0", .credito = "EX"});
         conexao().execute("INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, EXTRA, TOTOR) VALUES (1, 1, 1, 'N', 5000)");
@@ -76,11 +81,10 @@ TEST_F(LOAAtualizadaTest, SegundoQuadrimestreAte31DeAgostoComAnexo18)
         << "the updated document takes the year columns for every program";
 
     xmlNode* q = xml.caminho("LOAConteudoAtualizado/QuadroAnexo18");
-    EXPECT_EQ(nomes(q), (std::vector<std::string>{"ReceitaPrevista", "PercentualAutorizadoSuplementacao",
-                                                  "DemonstrativoAltOrcam", "TotalSuplementacaoAnulacao",
-                                                  "TotalSuplementacaoExcesso", "TotalSuplementacaoSuperavit",
-                                                  "TotalEspecialAnulacao", "TotalEspecialExcesso",
-                                                  "TotalEspecialSuperavit"}));
+    EXPECT_EQ(nomes(q), (std::vector<std::string>{
+                            "ReceitaPrevista", "PercentualAutorizadoSuplementacao", "DemonstrativoAltOrcam",
+                            "TotalSuplementacaoAnulacao", "TotalSuplementacaoExcesso", "TotalSuplementacaoSuperavit",
+                            "TotalEspecialAnulacao", "TotalEspecialExcesso", "TotalEspecialSuperavit"}));
     EXPECT_EQ(em(q, "ReceitaPrevista"), "5250.25");
     EXPECT_EQ(em(q, "PercentualAutorizadoSuplementacao"), "20.00");
     xmlNode* d = LeituraXml::filho(q, "DemonstrativoAltOrcam");
@@ -111,10 +115,17 @@ TEST_F(LOAAtualizadaTest, AsSeisColunasDoAnexo)
         const char* coluna;  // the column that gets |valor|, or "" for none
     };
     const std::vector<Caso> casos{
-        {1, "100", 1, "SUPLANULACAO"},  {1, "-40", 2, "SUPLANULACAO"}, {1, "-30", 3, "SUPLANULACAO"},
-        {1, "-25", 1, ""},              {1, "60", 2, "SUPLEXCESSO"},   {1, "70", 3, "SUPLSUPERAVIT"},
-        {3, "100", 1, "ESPANULACAO"},   {3, "-40", 3, "ESPANULACAO"},  {3, "60", 2, "ESPEXCESSO"},
-        {3, "70", 3, "ESPSUPERAVIT"},   {4, "500", 2, ""},
+        {1, "100", 1, "SUPLANULACAO"},
+        {1, "-40", 2, "SUPLANULACAO"},
+        {1, "-30", 3, "SUPLANULACAO"},
+        {1, "-25", 1, ""},
+        {1, "60", 2, "SUPLEXCESSO"},
+        {1, "70", 3, "SUPLSUPERAVIT"},
+        {3, "100", 1, "ESPANULACAO"},
+        {3, "-40", 3, "ESPANULACAO"},
+        {3, "60", 2, "ESPEXCESSO"},
+        {3, "70", 3, "ESPSUPERAVIT"},
+        {4, "500", 2, ""},
     };
     decreto(1, "15", Date(2024, 3, 1), "D");
     ConsultasLOA consultas(inicial());
@@ -123,9 +134,9 @@ TEST_F(LOAAtualizadaTest, AsSeisColunasDoAnexo)
         conexao().execute("DELETE FROM DESALD");
         alteracao(++nlanc, caso.ficha, Date(2024, 3, 1), caso.valor, caso.ie, 1);
         const ColunasAnexo18 t = consultas.DEMONSTRATIVO_ALTORC(Date(2024, 8, 31));
-        const std::map<std::string, Decimal> colunas{{"SUPLANULACAO", t.SUPLANULACAO}, {"SUPLEXCESSO", t.SUPLEXCESSO},
-                                                     {"SUPLSUPERAVIT", t.SUPLSUPERAVIT}, {"ESPANULACAO", t.ESPANULACAO},
-                                                     {"ESPEXCESSO", t.ESPEXCESSO}, {"ESPSUPERAVIT", t.ESPSUPERAVIT}};
+        const std::map<std::string, Decimal> colunas{
+            {"SUPLANULACAO", t.SUPLANULACAO}, {"SUPLEXCESSO", t.SUPLEXCESSO}, {"SUPLSUPERAVIT", t.SUPLSUPERAVIT},
+            {"ESPANULACAO", t.ESPANULACAO},   {"ESPEXCESSO", t.ESPEXCESSO},   {"ESPSUPERAVIT", t.ESPSUPERAVIT}};
         Decimal esperado = Decimal::parse(caso.valor);
         if (esperado.isNegative()) esperado = -esperado;
         for (const auto& [nome, valor] : colunas)
@@ -178,8 +189,10 @@ TEST_F(LOAAtualizadaTest, NumeroDeProgramaComAspaRodaSemErroDeSql)
 
 TEST_F(LOAAtualizadaTest, NomeDoArquivoDeCadaQuadrimestre)
 {
-    EXPECT_EQ(GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, "2024", 1), "AUDESP_LOA_ATUALIZADO_2024_01QUAD_A.XML");
-    EXPECT_EQ(GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, "2024", 3), "AUDESP_LOA_ATUALIZADO_2024_03QUAD_A.XML");
+    EXPECT_EQ(GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, "2024", 1),
+              "AUDESP_LOA_ATUALIZADO_2024_01QUAD_A.XML");
+    EXPECT_EQ(GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, "2024", 3),
+              "AUDESP_LOA_ATUALIZADO_2024_03QUAD_A.XML");
     EXPECT_EQ(GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, "2024", 0), "AUDESP_LOA_INICIAL_2024_A.XML");
 }
 
@@ -193,5 +206,5 @@ TEST_F(LOAAtualizadaTest, ClienteSemEntidadeParaAAtualizacaoComSeuAviso)
                                                    "Entidade e informe a Entidade!!!"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -50,5 +50,5 @@ TEST_F(LOADemoTest, EscreveOsArquivosDaLoaComSuasLinhasDeMemo)
     EXPECT_EQ(primeiro.texto("LOAConteudoAtualizado/QuadroAnexo18/TotalSuplementacaoAnulacao"), "51000.00");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -105,10 +105,11 @@ TEST_F(LOAInicialTest, ValorNuloDaMetaSaiZeroEProgramaSemMetasNemAcoesTemMarcado
     EXPECT_EQ(em(semMetas, "IndicadorAnual/IndiceRecente"), "0");
     EXPECT_EQ(em(semMetas, "IndicadorAnual/IndiceFuturo"), "0");
     const auto& memo = tela.memo();
-    EXPECT_NE(std::find(memo.begin(), memo.end(),
-                        "ERRO: Indicador da meta não pode ser vazio! Entre no Módulo PPA/LDO > Menu PPA > 03 - Programas "
-                        "e informe!(Programa 0003)"),
-              memo.end());
+    EXPECT_NE(
+        std::find(memo.begin(), memo.end(),
+                  "ERRO: Indicador da meta não pode ser vazio! Entre no Módulo PPA/LDO > Menu PPA > 03 - Programas "
+                  "e informe!(Programa 0003)"),
+        memo.end());
 }
 
 TEST_F(LOAInicialTest, CodtceVazioOuZeroTemSeuItemESuaLinha)
@@ -145,13 +146,14 @@ TEST_F(LOAInicialTest, ProgramasForaDaLdoEFichasForaDaLdoEmOrdemDeFicha)
     fichaInicial({.ficha = 7, .programa = "0001", .projativ = "2009", .dotac = "10", .cfpro = "X7"});
     gera();
     EXPECT_TRUE(gerou()) << "the file is written with the error lines";
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{
-                  "LOA->PROGRAMA 0002 NÃO CADASTRADO NA LDO! ENTRE NO MÓDULO PPA/LDO E CADASTRE NOS PROGRAMAS DO PPA E "
-                  "IMPORTE PARA A LDO!(PROGRAMA 0002)",
-                  "ERRO: Funcional da Ficha: 2 (Empresa: 1, CODLO: 020201, CFPRO: 04.122.0001.2001) não consta na LDO "
-                  "do exercício!!! ",
-                  "ERRO: Funcional da Ficha: 7 (Empresa: 1, CODLO: 020101, CFPRO: X7) não consta na LDO do exercício!!! "}));
+    EXPECT_EQ(
+        tela.memo(),
+        (std::vector<std::string>{
+            "LOA->PROGRAMA 0002 NÃO CADASTRADO NA LDO! ENTRE NO MÓDULO PPA/LDO E CADASTRE NOS PROGRAMAS DO PPA E "
+            "IMPORTE PARA A LDO!(PROGRAMA 0002)",
+            "ERRO: Funcional da Ficha: 2 (Empresa: 1, CODLO: 020201, CFPRO: 04.122.0001.2001) não consta na LDO "
+            "do exercício!!! ",
+            "ERRO: Funcional da Ficha: 7 (Empresa: 1, CODLO: 020101, CFPRO: X7) não consta na LDO do exercício!!! "}));
 }
 
 TEST_F(LOAInicialTest, MetaDaAcaoSomadaOuDaPrimeiraAcaoComMeta)
@@ -203,8 +205,9 @@ TEST_F(LOAInicialTest, RetornaMetasLoaContaUmaExclusaoSoDepoisDaSuaData)
 
 TEST_F(LOAInicialTest, ValidaFuncaoAceita1a28E99)
 {
-    const std::string invalida = " (VÁLIDAS: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
-                                 "22, 23, 24, 25, 26, 27, 28, 99)!";
+    const std::string invalida =
+        " (VÁLIDAS: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, "
+        "22, 23, 24, 25, 26, 27, 28, 99)!";
     struct Caso {
         const char* funcao;
         std::string linha;  // empty: valid
@@ -219,8 +222,9 @@ TEST_F(LOAInicialTest, ValidaFuncaoAceita1a28E99)
         {"100", std::string("ERRO: MÓDULO LOA - FUNÇÃO INVÁLIDA PARA AUDESP ->100") + invalida},
         {"", std::string("ERRO: MÓDULO LOA - FUNÇÃO NÃO FOI INFORMADA, ENTRE NO MÓDULO E INFORME UMA FUNÇÃO VÁLIDA  ") +
                  invalida.substr(1)},
-        {"  ", std::string("ERRO: MÓDULO LOA - FUNÇÃO NÃO FOI INFORMADA, ENTRE NO MÓDULO E INFORME UMA FUNÇÃO VÁLIDA  ") +
-                   invalida.substr(1)},
+        {"  ",
+         std::string("ERRO: MÓDULO LOA - FUNÇÃO NÃO FOI INFORMADA, ENTRE NO MÓDULO E INFORME UMA FUNÇÃO VÁLIDA  ") +
+             invalida.substr(1)},
         {"A1", std::string("ERRO: MÓDULO LOA - FUNÇÃO INVÁLIDA PARA AUDESP ->A1") + invalida},
     };
     for (const Caso& caso : casos) {
@@ -303,5 +307,5 @@ TEST_F(LOAInicialTest, NumeroDeProgramaComAspaRodaSemErroDeSql)
     EXPECT_EQ(em(continuados[1], "CodigoPrograma"), "9'1");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

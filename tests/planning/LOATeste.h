@@ -49,4 +49,4 @@ protected:
     static std::string em(xmlNode* no, const std::string& caminho);
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "data/Valores.h"
-#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -15,7 +15,7 @@ db::Value Inteiro(std::optional<int> v) { return v ? db::Value{std::int64_t{*v}}
 db::Value Numero(const char* v) { return v ? db::Value{Decimal::parse(v)} : db::Value{}; }
 db::Value Dia(std::optional<Date> d) { return d ? db::Value{*d} : db::Value{}; }
 
-} // namespace
+}  // namespace
 
 void PlanejamentoTeste::SetUp()
 {
@@ -28,8 +28,8 @@ void PlanejamentoTeste::SetUp()
     preencheCidade();
     std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[KOVA]\r\nANO=" + ano + "\r\n";
     std::filesystem::create_directories(pastaXml());
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + ano + "=" + pastaXml().string() + "/\r\nSIAFI_CODIGO=" +
-                     std::string(29, '0') + "6291\r\n");
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + ano + "=" + pastaXml().string() +
+                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
     sessao_.CNPJCliente = Cnpj;
     sessao_.Relogio = [ano = exercicio] { return DateTime{Date(ano, 9, 15), Time{}}; };
@@ -94,8 +94,12 @@ void PlanejamentoTeste::lei(int codlei, const std::string& modulo, const std::st
 {
     conexao().execute("INSERT INTO PPA_CADASTRO (CODLEI, LEI, DTLEI, DTINIALT, MODULO, TIPO_LANC, ANOINI) VALUES "
                       "(:CODLEI, :LEI, :DTLEI, :DTINIALT, :MODULO, :TIPO, :ANOINI)",
-                      db::Params{{"CODLEI", Inteiro(codlei)}, {"LEI", Texto(numero)}, {"DTLEI", Dia(dtlei)},
-                                 {"DTINIALT", Dia(inicio)}, {"MODULO", Texto(modulo)}, {"TIPO", Texto(tipo)},
+                      db::Params{{"CODLEI", Inteiro(codlei)},
+                                 {"LEI", Texto(numero)},
+                                 {"DTLEI", Dia(dtlei)},
+                                 {"DTINIALT", Dia(inicio)},
+                                 {"MODULO", Texto(modulo)},
+                                 {"TIPO", Texto(tipo)},
                                  {"ANOINI", Inteiro(anoini)}});
 }
 
@@ -104,12 +108,17 @@ void PlanejamentoTeste::programa(int codprog, const std::string& numero, const s
 {
     if (conexao().query("SELECT 1 FROM TABPROGRAMA WHERE PROGRAMA = :P", db::Params{{"P", numero}}).rows.empty())
         conexao().execute("INSERT INTO TABPROGRAMA (PROGRAMA, NOME, OBJETIVO, TIPO) VALUES (:P, :NOME, :OBJ, :TIPO)",
-                          db::Params{{"P", numero}, {"NOME", nome.empty() ? "PROGRAMA " + numero : nome},
-                                     {"OBJ", "OBJETIVO " + numero}, {"TIPO", Texto(tipo)}});
+                          db::Params{{"P", numero},
+                                     {"NOME", nome.empty() ? "PROGRAMA " + numero : nome},
+                                     {"OBJ", "OBJETIVO " + numero},
+                                     {"TIPO", Texto(tipo)}});
     conexao().execute("INSERT INTO PPA_PROGRAMA (CODPROG, PROGRAMA, JUSTIF, TIPO_LANC, CODLEI, PPA, LDO) VALUES "
                       "(:C, :P, :J, :T, :L, 'S', 'S')",
-                      db::Params{{"C", Inteiro(codprog)}, {"P", numero}, {"J", "JUSTIFICATIVA " + numero},
-                                 {"T", tipoLanc}, {"L", Inteiro(codlei)}});
+                      db::Params{{"C", Inteiro(codprog)},
+                                 {"P", numero},
+                                 {"J", "JUSTIFICATIVA " + numero},
+                                 {"T", tipoLanc},
+                                 {"L", Inteiro(codlei)}});
 }
 
 void PlanejamentoTeste::projeto(const std::string& projativ)
@@ -122,8 +131,14 @@ void PlanejamentoTeste::acao(const Acao& a)
 {
     if (conexao().query("SELECT 1 FROM TABPROJATIV WHERE PROJATIV = :P", db::Params{{"P", a.projativ}}).rows.empty())
         projeto(a.projativ);
-    db::Params p{{"C", Inteiro(a.codacao)}, {"P", Inteiro(a.codprog)}, {"E", Inteiro(a.empresa)},
-                 {"PO", a.poder}, {"O", a.orgao}, {"U", a.unidade}, {"PA", a.projativ}, {"T", a.tipoLanc},
+    db::Params p{{"C", Inteiro(a.codacao)},
+                 {"P", Inteiro(a.codprog)},
+                 {"E", Inteiro(a.empresa)},
+                 {"PO", a.poder},
+                 {"O", a.orgao},
+                 {"U", a.unidade},
+                 {"PA", a.projativ},
+                 {"T", a.tipoLanc},
                  {"L", Inteiro(a.codlei)}};
     for (int i = 0; i < 4; ++i) {
         p.set("M" + std::to_string(i + 1), Numero(a.metas[static_cast<std::size_t>(i)]));
@@ -138,8 +153,8 @@ void PlanejamentoTeste::acao(const Acao& a)
 void PlanejamentoTeste::alteracaoAcao(int id, int codacao, int codprog, int codlei, const std::string& situacao,
                                       std::array<const char*, 4> metas, std::array<const char*, 4> anos)
 {
-    db::Params p{{"ID", Inteiro(id)}, {"C", Inteiro(codacao)}, {"P", Inteiro(codprog)}, {"L", Inteiro(codlei)},
-                 {"S", situacao}};
+    db::Params p{
+        {"ID", Inteiro(id)}, {"C", Inteiro(codacao)}, {"P", Inteiro(codprog)}, {"L", Inteiro(codlei)}, {"S", situacao}};
     for (int i = 0; i < 4; ++i) {
         p.set("M" + std::to_string(i + 1), Numero(metas[static_cast<std::size_t>(i)]));
         p.set("A" + std::to_string(i + 1), Numero(anos[static_cast<std::size_t>(i)]));
@@ -156,10 +171,18 @@ void PlanejamentoTeste::meta(int codmeta, int codprog, std::optional<int> codtce
     conexao().execute("INSERT INTO PPA_METAS (CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, "
                       "INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4) VALUES (:M, :T, :P, :L, :D, 'UN', :TL, :R, :F, "
                       ":A1, :A2, :A3, :A4)",
-                      db::Params{{"M", Inteiro(codmeta)}, {"T", Inteiro(codtce)}, {"P", Inteiro(codprog)},
-                                 {"L", Inteiro(codlei)}, {"D", "INDICADOR " + std::to_string(codmeta)},
-                                 {"TL", tipoLanc}, {"R", Numero(v[0])}, {"F", Numero(v[1])}, {"A1", Numero(v[2])},
-                                 {"A2", Numero(v[3])}, {"A3", Numero(v[4])}, {"A4", Numero(v[5])}});
+                      db::Params{{"M", Inteiro(codmeta)},
+                                 {"T", Inteiro(codtce)},
+                                 {"P", Inteiro(codprog)},
+                                 {"L", Inteiro(codlei)},
+                                 {"D", "INDICADOR " + std::to_string(codmeta)},
+                                 {"TL", tipoLanc},
+                                 {"R", Numero(v[0])},
+                                 {"F", Numero(v[1])},
+                                 {"A1", Numero(v[2])},
+                                 {"A2", Numero(v[3])},
+                                 {"A3", Numero(v[4])},
+                                 {"A4", Numero(v[5])}});
 }
 
 void PlanejamentoTeste::alteracaoMeta(int id, int codmeta, int codlei, const std::string& situacao,
@@ -167,16 +190,23 @@ void PlanejamentoTeste::alteracaoMeta(int id, int codmeta, int codlei, const std
 {
     conexao().execute("INSERT INTO PPA_METAALT (CODMETAALT, CODMETA, CODLEI, SITUACAO, INDICER, INDICEF, ANO1, ANO2, "
                       "ANO3, ANO4) VALUES (:ID, :M, :L, :S, :R, :F, :A1, :A2, :A3, :A4)",
-                      db::Params{{"ID", Inteiro(id)}, {"M", Inteiro(codmeta)}, {"L", Inteiro(codlei)},
-                                 {"S", situacao}, {"R", Numero(v[0])}, {"F", Numero(v[1])}, {"A1", Numero(v[2])},
-                                 {"A2", Numero(v[3])}, {"A3", Numero(v[4])}, {"A4", Numero(v[5])}});
+                      db::Params{{"ID", Inteiro(id)},
+                                 {"M", Inteiro(codmeta)},
+                                 {"L", Inteiro(codlei)},
+                                 {"S", situacao},
+                                 {"R", Numero(v[0])},
+                                 {"F", Numero(v[1])},
+                                 {"A1", Numero(v[2])},
+                                 {"A2", Numero(v[3])},
+                                 {"A3", Numero(v[4])},
+                                 {"A4", Numero(v[5])}});
 }
 
 void PlanejamentoTeste::alteracaoPrograma(int id, int codprog, int codlei, const std::string& situacao)
 {
-    conexao().execute("INSERT INTO PPA_PROGALT (CODPROGALT, CODPROG, CODLEI, SITUACAO) VALUES (:ID, :P, :L, :S)",
-                      db::Params{{"ID", Inteiro(id)}, {"P", Inteiro(codprog)}, {"L", Inteiro(codlei)},
-                                 {"S", situacao}});
+    conexao().execute(
+        "INSERT INTO PPA_PROGALT (CODPROGALT, CODPROG, CODLEI, SITUACAO) VALUES (:ID, :P, :L, :S)",
+        db::Params{{"ID", Inteiro(id)}, {"P", Inteiro(codprog)}, {"L", Inteiro(codlei)}, {"S", situacao}});
 }
 
 void PlanejamentoTeste::receita(int codigo, const std::string& codReceita, const std::string& adm,
@@ -188,8 +218,13 @@ void PlanejamentoTeste::receita(int codigo, const std::string& codReceita, const
     const auto id = data::inteiroDe(conexao().scalar("SELECT COUNT(*) + 1 FROM PPA_RECEITA"));
     conexao().execute("INSERT INTO PPA_RECEITA (CODRECEITAPPA, CODIGO, ADM, TIPO, ANO1, ANO2, ANO3, ANO4) VALUES "
                       "(:ID, :C, :ADM, :T, :A1, :A2, :A3, :A4)",
-                      db::Params{{"ID", db::Value{id}}, {"C", Inteiro(codigo)}, {"ADM", adm}, {"T", tipo},
-                                 {"A1", Numero(anos[0])}, {"A2", Numero(anos[1])}, {"A3", Numero(anos[2])},
+                      db::Params{{"ID", db::Value{id}},
+                                 {"C", Inteiro(codigo)},
+                                 {"ADM", adm},
+                                 {"T", tipo},
+                                 {"A1", Numero(anos[0])},
+                                 {"A2", Numero(anos[1])},
+                                 {"A3", Numero(anos[2])},
                                  {"A4", Numero(anos[3])}});
 }
 
@@ -203,4 +238,4 @@ std::string PlanejamentoTeste::conteudo(const std::string& sql)
     return texto;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

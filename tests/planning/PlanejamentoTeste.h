@@ -10,12 +10,12 @@
 #include <string>
 
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
-#include "run/PonteTela.h"
 #include "planning/ExecucaoPlanejamento.h"
 #include "planning/TdmInicial.h"
+#include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
+#include "support/TdmDeTeste.h"
 #include "support/TelaGravada.h"
 
 namespace audesp::teste {
@@ -93,8 +93,8 @@ public:
     void alteracaoMeta(int id, int codmeta, int codlei, const std::string& situacao,
                        std::array<const char*, 6> valores = {"0", "0", "0", "0", "0", "0"});
     void alteracaoPrograma(int id, int codprog, int codlei, const std::string& situacao);
-    void receita(int codigo, const std::string& codReceita, const std::string& adm,
-                 std::array<const char*, 4> anos, const std::string& tipo = "C");
+    void receita(int codigo, const std::string& codReceita, const std::string& adm, std::array<const char*, 4> anos,
+                 const std::string& tipo = "C");
 
     // The count of rows, or a checksum, of a query's result.
     std::string conteudo(const std::string& sql);
@@ -109,4 +109,4 @@ private:
     std::unique_ptr<TdmInicial> inicial_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "AjusteTeste.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
@@ -40,14 +39,29 @@ TEST_F(AjusteContrato, EscreveOsContratosNaOrdemDoModeloEMarcaTudoNumaTransacao)
 
     const auto contratos = LeituraXml::filhos(instrumento);
     const xmlNode* primeiro = contratos[2];
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(primeiro),
-              (Nomes{"ns3:CodigoAjuste", "ns3:NumeroLotes", "ns3:NumeroLotes", "ns3:NumContrato", "ns3:AnoContrato",
-                     "ns3:ValorContrato", "ns3:ObjetoContrato", "ns3:Quantidade", "ns3:UnidadeMedida", "ns3:CNPJ",
-                     "ns3:NomeRazaoSocial", "ns3:ClausulasFinanceira", "ns3:ClassificacaoEconomica",
-                     "ns3:NotaEmpenho", "ns3:ExigenciaGarantiaSim", "ns3:ClausulasPenaisSim",
-                     "ns3:GestorDoContratoSim", "ns3:VigenciaPorData", "ns3:AssinaturaDt",
-                     "ns3:PublicacaoExtratoContrato", "ns3:TermoCienciaContratantes",
-                     "ns3:TermoCienciaContratantes", "ns3:TermoCienciaContratados"}));
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(primeiro), (Nomes{"ns3:CodigoAjuste",
+                                                           "ns3:NumeroLotes",
+                                                           "ns3:NumeroLotes",
+                                                           "ns3:NumContrato",
+                                                           "ns3:AnoContrato",
+                                                           "ns3:ValorContrato",
+                                                           "ns3:ObjetoContrato",
+                                                           "ns3:Quantidade",
+                                                           "ns3:UnidadeMedida",
+                                                           "ns3:CNPJ",
+                                                           "ns3:NomeRazaoSocial",
+                                                           "ns3:ClausulasFinanceira",
+                                                           "ns3:ClassificacaoEconomica",
+                                                           "ns3:NotaEmpenho",
+                                                           "ns3:ExigenciaGarantiaSim",
+                                                           "ns3:ClausulasPenaisSim",
+                                                           "ns3:GestorDoContratoSim",
+                                                           "ns3:VigenciaPorData",
+                                                           "ns3:AssinaturaDt",
+                                                           "ns3:PublicacaoExtratoContrato",
+                                                           "ns3:TermoCienciaContratantes",
+                                                           "ns3:TermoCienciaContratantes",
+                                                           "ns3:TermoCienciaContratados"}));
     const std::vector<std::pair<std::string, std::string>> valores = {
         {"ns3:CodigoAjuste", "2023000001"},
         {"ns3:NumContrato", "0001"},
@@ -89,13 +103,13 @@ TEST_F(AjusteContrato, EscreveOsContratosNaOrdemDoModeloEMarcaTudoNumaTransacao)
     EXPECT_EQ(textoDe(assinante, "ns1:AssinouContrato"), "S");
 
     const xmlNode* segundo = contratos[3];
-    for (const auto& [nome, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"ns3:Quantidade", "1.00"},
-             {"ns3:UnidadeMedida", "SERVICO"},
-             {"ns3:ExigenciaGarantiaNao", "N"},
-             {"ns3:ClausulasPenaisNao", "N"},
-             {"ns3:GestorDoContratoNao", "N"},
-             {"ns3:PublicacaoExtratoContratoNao", "N"}})
+    for (const auto& [nome, valor] :
+         std::vector<std::pair<std::string, std::string>>{{"ns3:Quantidade", "1.00"},
+                                                          {"ns3:UnidadeMedida", "SERVICO"},
+                                                          {"ns3:ExigenciaGarantiaNao", "N"},
+                                                          {"ns3:ClausulasPenaisNao", "N"},
+                                                          {"ns3:GestorDoContratoNao", "N"},
+                                                          {"ns3:PublicacaoExtratoContratoNao", "N"}})
         EXPECT_EQ(textoDe(segundo, nome), valor) << nome;
     EXPECT_EQ(LeituraXml::filho(segundo, "ns3:ClausulasFinanceira"), nullptr);
     const xmlNode* notaDoSegundo = LeituraXml::filho(segundo, "ns3:NotaEmpenho");
@@ -131,11 +145,13 @@ TEST_F(AjusteContrato, EscreveOsContratosNaOrdemDoModeloEMarcaTudoNumaTransacao)
 // ISO-8859-1: its bytes are ISO-8859-1 now, the typographic characters in their plain forms.
 TEST_F(AjusteContrato, ArquivoDeTipoVazioEraWindows1252DeclaradoLatin1)
 {
-    executa({"UPDATE CONTRATOS SET CLAUPENAL = 'Multa \u201Cmorat\u00F3ria\u201D \u2013 10%' WHERE CODIGO = '0001/2023'"});
+    executa(
+        {"UPDATE CONTRATOS SET CLAUPENAL = 'Multa \u201Cmorat\u00F3ria\u201D \u2013 10%' WHERE CODIGO = '0001/2023'"});
     ASSERT_FALSE(geraLinha(5)) << (tela.memo().empty() ? "" : tela.memo()[0]);
     const std::string bytes = LeArquivo(arquivo(Arquivo));
     EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 0), 0u);
-    EXPECT_NE(bytes.find("<ns3:ClausulasPenaisSim>Multa morat\xF3ria  10%</ns3:ClausulasPenaisSim>"), std::string::npos);
+    EXPECT_NE(bytes.find("<ns3:ClausulasPenaisSim>Multa morat\xF3ria  10%</ns3:ClausulasPenaisSim>"),
+              std::string::npos);
     EXPECT_NE(bytes.find("conta's"), std::string::npos);
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
@@ -191,7 +207,8 @@ TEST_F(AjusteContrato, ContratoSemItensEhUmContrato)
     quantidades.clear();
     lido.preenche = [](PreenchimentoLicitacao& registro) {
         PreencheAjusteContrato(registro);
-        auto contratos = registro.raiz()->As<AUDESP4_AJUSTE_2021_A::TXMLAjuste>()->GetArrayAjuste()->Item(0)->GetContrato();
+        auto contratos =
+            registro.raiz()->As<AUDESP4_AJUSTE_2021_A::TXMLAjuste>()->GetArrayAjuste()->Item(0)->GetContrato();
         for (int i = 0; i < contratos->Count(); ++i)
             quantidades.push_back(contratos->Item(i)->GetQuantidade() + " " + contratos->Item(i)->GetUnidadeMedida());
     };
@@ -232,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"UPDATE CADEST SET TIPOPRO = NULL",
                                       "INSERT INTO CONTRATOSITEMLICIT (CONTRATO, CADPRO, ITEM) VALUES ('0001/2023', "
                                       "'001', 1)"},
-                                     "3.00", "ITEM"}),
+                                     "3.00",
+                                     "ITEM"}),
     [](const ::testing::TestParamInfo<CasoQuantidade>& info) { return std::string(info.param.nome); });
 
 // One value of the first contract ("0001/2023") after a change of its data.
@@ -258,17 +276,19 @@ const std::string Primeiro = " WHERE CODIGO = '0001/2023'";
 
 INSTANTIATE_TEST_SUITE_P(
     Contrato, ValorDoContrato,
-    ::testing::Values(
-        CasoValor{"numeroDoXmlPrimeiro", "UPDATE CONTRATOS SET CONTRATO_XML = '77'" + Primeiro, "ns3:NumContrato", "77"},
-        CasoValor{"numeroDoXmlEmBrancoNaoConta", "UPDATE CONTRATOS SET CONTRATO_XML = '  '" + Primeiro,
-                  "ns3:NumContrato", "0001"},
-        CasoValor{"objetoCortadoEmMil",
-                  "UPDATE CONTRATOS SET OBJETO_COMPLETO = '" + std::string(1200, 'x') + "'" + Primeiro,
-                  "ns3:ObjetoContrato", std::string(1000, 'x')},
-        CasoValor{"pessoaFisicaSoComDigitos", "UPDATE DESFOR SET CODTIP = '02', DOC_XML = '123.456.789-09' WHERE CODIF = 5",
-                  "ns3:CPF", "12345678909"},
-        CasoValor{"semDocumentoOCodigoDoFornecedor",
-                  "UPDATE DESFOR SET CODTIP = '03', DOC_XML = NULL, INSMF = NULL WHERE CODIF = 5", "ns3:OutroDoc", "5"}),
+    ::testing::Values(CasoValor{"numeroDoXmlPrimeiro", "UPDATE CONTRATOS SET CONTRATO_XML = '77'" + Primeiro,
+                                "ns3:NumContrato", "77"},
+                      CasoValor{"numeroDoXmlEmBrancoNaoConta", "UPDATE CONTRATOS SET CONTRATO_XML = '  '" + Primeiro,
+                                "ns3:NumContrato", "0001"},
+                      CasoValor{"objetoCortadoEmMil",
+                                "UPDATE CONTRATOS SET OBJETO_COMPLETO = '" + std::string(1200, 'x') + "'" + Primeiro,
+                                "ns3:ObjetoContrato", std::string(1000, 'x')},
+                      CasoValor{"pessoaFisicaSoComDigitos",
+                                "UPDATE DESFOR SET CODTIP = '02', DOC_XML = '123.456.789-09' WHERE CODIF = 5",
+                                "ns3:CPF", "12345678909"},
+                      CasoValor{"semDocumentoOCodigoDoFornecedor",
+                                "UPDATE DESFOR SET CODTIP = '03', DOC_XML = NULL, INSMF = NULL WHERE CODIF = 5",
+                                "ns3:OutroDoc", "5"}),
     [](const ::testing::TestParamInfo<CasoValor>& info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -110,8 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, DocumentoDoFornecedorDaNota,
     testing::Values(
         CasoDocumento{"CpfComPontos", "AUDESP_TIPO = 2, AUDESP_NUMERO = '111.444.777-35'", ""},
-        CasoDocumento{"SemDocumento", "AUDESP_TIPO = NULL, AUDESP_NUMERO = NULL",
-                      "Empenho: O \"Documento\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não foi informado. Emp. 3103"},
+        CasoDocumento{
+            "SemDocumento", "AUDESP_TIPO = NULL, AUDESP_NUMERO = NULL",
+            "Empenho: O \"Documento\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não foi informado. Emp. 3103"},
         CasoDocumento{"CnpjVazio", "AUDESP_TIPO = 1, AUDESP_NUMERO = ' -/. '",
                       "Empenho: O \"CNPJ\" do Fornecedor \"PAPELARIA PAULISTA LTDA\" não foi informado. Emp. 3103"},
         CasoDocumento{"CnpjCurto", "AUDESP_TIPO = 1, AUDESP_NUMERO = '12.345.678/0001'",

@@ -10,7 +10,10 @@ namespace {
 
 class Consultas : public LicitacaoTeste {
 protected:
-    db::QueryResult abre(const ConsultaLicitacao& consulta) { return conexao().query(consulta.sql, consulta.parametros); }
+    db::QueryResult abre(const ConsultaLicitacao& consulta)
+    {
+        return conexao().query(consulta.sql, consulta.parametros);
+    }
     std::vector<std::int64_t> numlics(const ConsultaLicitacao& consulta)
     {
         std::vector<std::int64_t> n;
@@ -33,12 +36,13 @@ protected:
 TEST_F(Consultas, AsLicitacoesDoTipoMarcadasDaEntidade)
 {
     // A second bid of entity 2, a bid with COMP NULL and one with CARONA NULL: none is entity 1's adhesion.
-    executa({"INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CARONA) VALUES (2, '0002/2023', 2, 2023, '3', 'S')",
-             "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (2, 2, 2, 'X')",
-             "INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CARONA) VALUES (3, '0003/2023', 1, 2023, NULL, 'S')",
-             "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (3, 3, 1, 'X')",
-             "INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CARONA) VALUES (4, '0004/2023', 1, 2023, '3', NULL)",
-             "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (4, 4, 1, 'X')"});
+    executa(
+        {"INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CARONA) VALUES (2, '0002/2023', 2, 2023, '3', 'S')",
+         "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (2, 2, 2, 'X')",
+         "INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CARONA) VALUES (3, '0003/2023', 1, 2023, NULL, 'S')",
+         "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (3, 3, 1, 'X')",
+         "INSERT INTO CADLIC (NUMLIC, PROCLIC, EMPRESA, ANO, COMP, CARONA) VALUES (4, '0004/2023', 1, 2023, '3', NULL)",
+         "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (4, 4, 1, 'X')"});
     struct Caso {
         std::string_view tipo;
         const char* entidade;
@@ -77,9 +81,9 @@ TEST_F(Consultas, TipoDeJulgamento)
     };
     const Caso casos[] = {
         {"Menor Preco Unitario", nullptr, "ITEM"},
-        {"menor preco global", nullptr, "GLOBAL"},                                 // its one item has no lot
-        {"menor preco global", "UPDATE CADPROLIC SET LOTELIC = 1", "LOTE"},        // every item has its lot
-        {"menor preco global", "DELETE FROM CADPROLIC", "LOTE"},                   // no item at all
+        {"menor preco global", nullptr, "GLOBAL"},                           // its one item has no lot
+        {"menor preco global", "UPDATE CADPROLIC SET LOTELIC = 1", "LOTE"},  // every item has its lot
+        {"menor preco global", "DELETE FROM CADPROLIC", "LOTE"},             // no item at all
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.discr7) + (caso.itemSemLote ? std::string(" / ") + caso.itemSemLote : ""));
@@ -103,7 +107,8 @@ TEST_F(Consultas, ResultadoDoVencedorEDoClassificadoDepois)
 {
     executa({"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (7, '01', 'OUTRA', '99888777000166')",
              "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (1, 1, 7)",
-             "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (1, 1, 1, 7, 'C', 2, 26)"});
+             "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (1, 1, 1, 7, "
+             "'C', 2, 26)"});
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_classFinalFor(1, 5), "ResultadoHabilitacao"), "2");
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_classFinalFor(1, 7), "ResultadoHabilitacao"), "6");
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_classPropostaFor(1, 7), "ResultadoHabilitacao"), "1");
@@ -136,7 +141,8 @@ TEST_F(Consultas, MembrosDaComissaoDaLicitacao)
     executa({"INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (1, '12', '2023', 'p')",
              "INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (2, '13', '2023', 'x')",
              "INSERT INTO COMISSAO (CODCOMISS, PORTARIA, DATA, TIPO) VALUES (3, '14', '2023', 'e')",
-             "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO, CARGOTP) VALUES (1, 1, 'ANA', 'Presidente', 'Servidor efetivo')",
+             "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO, CARGOTP) VALUES (1, 1, 'ANA', 'Presidente', "
+             "'Servidor efetivo')",
              "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO, CARGOTP) VALUES (1, 2, 'BETO', 'Membro', 'Outra')",
              "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO) VALUES (2, 1, 'CARLA', 'Pregoeiro')",
              "INSERT INTO MEMBROS (CODCOMISS, CODIGO, NOME, CARGO) VALUES (2, 2, 'DANI', 'Equipe de apoio')",
@@ -155,16 +161,18 @@ TEST_F(Consultas, MembrosDaComissaoDaLicitacao)
 
 TEST_F(Consultas, AsConsultasDaLicitacaoDeTodasAsModalidadesAbremSemLinhas)
 {
-    for (const ConsultaLicitacao& c : {TAUDESP_LicSQL::sql_publicacaoLic(1), TAUDESP_LicSQL::sql_atestadoDesempenhoLic(1),
-                                       TAUDESP_LicSQL::sql_indicesEconomicosLic(1), TAUDESP_LicSQL::sql_recursosLic(1)})
+    for (const ConsultaLicitacao& c :
+         {TAUDESP_LicSQL::sql_publicacaoLic(1), TAUDESP_LicSQL::sql_atestadoDesempenhoLic(1),
+          TAUDESP_LicSQL::sql_indicesEconomicosLic(1), TAUDESP_LicSQL::sql_recursosLic(1)})
         EXPECT_TRUE(abre(c).rows.empty()) << c.sql;
     executa({"INSERT INTO PUBLICLIC (NUMLIC, CODPUBL, TIPOPUBL) VALUES (1, 1, 'Diário Oficial do Estado')",
              "INSERT INTO PUBLICLIC (NUMLIC, CODPUBL) VALUES (1, 2)",
-             "INSERT INTO RECURSO_INTERPOSICAO_LIC (NUMLIC, SESSAO, COD_RECURSO, CODIF, RESULTADO) VALUES (1, 1, 1, 5, 'Provido')"});
+             "INSERT INTO RECURSO_INTERPOSICAO_LIC (NUMLIC, SESSAO, COD_RECURSO, CODIF, RESULTADO) VALUES (1, 1, 1, 5, "
+             "'Provido')"});
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_publicacaoLic(1), "VeiculoPublicacao"), "5,3");
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_recursosLic(1), "RecursoResultado"), "1");
     EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_recursosLic(1), "AUDESP_NUMERO"), "12345678000199");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -46,7 +46,8 @@ TEST_F(DemoModalidades, CadaLicitacaoComSeuObjetoESuaModalidade)
     const std::map<std::string, Esperado> esperados = {
         {"202306292020",
          {"ns3:ObrasServicosEngenharia", "ns3:Concorrencia", "Proposta para todos os itens",
-          "<ns1:LicitanteSocio><ns1:CPF>39053344705</ns1:CPF><ns1:CNPJ>07526557000100</ns1:CNPJ></ns1:LicitanteSocio>"}},
+          "<ns1:LicitanteSocio><ns1:CPF>39053344705</ns1:CPF><ns1:CNPJ>07526557000100</ns1:CNPJ></"
+          "ns1:LicitanteSocio>"}},
         {"202306292021", {"ns3:ObrasServicosEngenharia", "ns3:TomadaPrecos", "Lote único", "<ns3:LicitanteCPF>"}},
         {"202306292022",
          {"ns3:ComprasServicos", "ns3:Convite", "CAMISETA ESCOLAR DE ALGODÃO UN",
@@ -57,7 +58,8 @@ TEST_F(DemoModalidades, CadaLicitacaoComSeuObjetoESuaModalidade)
           "<ns3:LicitanteEstrangeiro><ns1:OutroDoc>AR-30-71234567-9</ns1:OutroDoc><ns1:RazaoSocial>TECNOLOGIA DEL SUR"
           " S.A.</ns1:RazaoSocial><ns1:LicitanteSocio><ns1:CPF>86288366757</ns1:CPF></ns1:LicitanteSocio>"
           "<ns1:LicitanteAdministrador>86288366757</ns1:LicitanteAdministrador>"}},
-        {"202306292025", {"ns3:ComprasServicos", "ns3:Concorrencia", "Proposta para todos os itens", "<ns3:LicitanteCPF>"}},
+        {"202306292025",
+         {"ns3:ComprasServicos", "ns3:Concorrencia", "Proposta para todos os itens", "<ns3:LicitanteCPF>"}},
         {"202306292026", {"ns3:ObrasServicosEngenharia", "ns3:TomadaPrecos", "Proposta para todos os itens", ""}},
     };
     // The indented text without its line breaks and indentation, to read pieces of it.
@@ -103,5 +105,5 @@ TEST_F(DemoModalidades, CadaLicitacaoComSeuObjetoESuaModalidade)
     ASSERT_EQ(validacao.erros.size(), 1u) << (validacao.erros.size() > 1 ? validacao.erros[1].Texto() : "");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -28,7 +28,8 @@ TEST_F(DemoLicitacoes, AsTresAdesoesNumLoteSemErros)
     ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
     const std::string texto = arquivo();
     std::size_t registros = 0;
-    for (auto p = texto.find("<ns3:RegistroPrecosSim>"); p != std::string::npos; p = texto.find("<ns3:RegistroPrecosSim>", p + 1))
+    for (auto p = texto.find("<ns3:RegistroPrecosSim>"); p != std::string::npos;
+         p = texto.find("<ns3:RegistroPrecosSim>", p + 1))
         ++registros;
     EXPECT_EQ(registros, 3u);
     for (const char* trecho : {"<ns3:ComprasServicos>", "<ns3:ComprasServicosTI>", "<ns3:ObrasServicosEngenharia>",
@@ -62,7 +63,8 @@ TEST_F(DemoLicitacoes, CotacoesDaObraAgrupadasPeloFornecedorSeguinte)
                                 "          <ns1:Quantidade>1.00000</ns1:Quantidade>\r\n"
                                 "          <ns1:UnidadeMedida>LOTE</ns1:UnidadeMedida>\r\n"
                                 "          <ns1:DtOrcamento>2023-01-22</ns1:DtOrcamento>";
-    EXPECT_NE(texto.find(primeiro), std::string::npos) << texto.substr(texto.find("<ns3:ObrasServicosEngenharia>"), 2500);
+    EXPECT_NE(texto.find(primeiro), std::string::npos)
+        << texto.substr(texto.find("<ns3:ObrasServicosEngenharia>"), 2500);
     EXPECT_NE(texto.find(segundo), std::string::npos);
 }
 
@@ -82,13 +84,13 @@ TEST_F(CidadeDeDemonstracao, RegistroDePrecoGravaAsTresAdesoes)
 {
     ExecucaoLicitacao execucao(*dados, AmbienteLicitacao{ConfiguracaoAudesp(pasta() / "AUDESP.INI"), "11222333000144",
                                                          "2022", Date(2022, 6, 20)});
-    std::ofstream(pasta() / "AUDESP.INI") << "[11222333000144]\nDIR2022=" << saida().string() << "/\nSIAFI_CODIGO="
-                                          << std::string(29, '0') << "6291\n";
+    std::ofstream(pasta() / "AUDESP.INI")
+        << "[11222333000144]\nDIR2022=" << saida().string() << "/\nSIAFI_CODIGO=" << std::string(29, '0') << "6291\n";
     execucao.executa(PedidoLicitacao{"1", {1}}, *ponte);
     EXPECT_TRUE(tela.memo().empty()) << tela.textoMemo();
     EXPECT_TRUE(std::filesystem::exists(arquivoDoLote(1)));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CADLICITACAO WHERE ENVIOU_TCE = 'S'"), 3);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

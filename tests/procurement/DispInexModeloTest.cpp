@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "RegistroEscritoTeste.h"
 #include "common/Charset.h"
 #include "common/ErroConversao.h"
 #include "common/LeituraArquivo.h"
-#include "RegistroEscritoTeste.h"
 #include "support/PastaTemporaria.h"
-#include "xml/tribunal/AUDESP4_LIC_REG_NAO3_2018_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO3_2018_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -50,8 +50,9 @@ TEST_F(DispInexModelo, OrdemDoRegistroEDosObjetos)
                                         "ns3:PedidoSubstituicaoEquipamentoAntigos", "ns3:PedidoNomesMarcas",
                                         "ns3:DescricaoTecnica", "ns3:SoftwareProprietario", "ns3:ManuaisEmPortugues",
                                         "ns3:CertificadoANATEL", "ns3:Lote", "ns3:AmostraNao", "ns3:Amostra"}));
-    EXPECT_EQ(tags(registro->GetObrasServicosEngenharia()->Tipo()),
-              (std::vector<std::string>{"ns3:ObjetoLicitacaoEN", "ns3:DadosLicitacao", "ns3:Lote", "ns3:VistaTecnica"}));
+    EXPECT_EQ(
+        tags(registro->GetObrasServicosEngenharia()->Tipo()),
+        (std::vector<std::string>{"ns3:ObjetoLicitacaoEN", "ns3:DadosLicitacao", "ns3:Lote", "ns3:VistaTecnica"}));
     EXPECT_EQ(tags(registro->GetComprasServicos()->GetDadosLicitacao()->Tipo()),
               (std::vector<std::string>{"ns3:CodigoLicitacao", "ns3:NumeroProcessoAdm", "ns3:AnoProcessoAdm",
                                         "ns3:QuantidadeLotes", "ns3:DescricaoObj", "ns3:JustificativaObj",
@@ -75,9 +76,10 @@ TEST_F(DispInexModelo, ElementoLidoAntesDeExistirFicaAposOsQueJaExistem)
     registro->SetExistenciaRecursosNao("N");
     registro->GetArtigo16()->SetArtigo16("N");
     registro->SetTrataContratacaoFundArt3Resolucao072014("S");
-    EXPECT_EQ(gravado(), "<ns3:Artigo16><ns1:Artigo16>N</ns1:Artigo16></ns3:Artigo16>"
-                         "<ns3:ExistenciaRecursosNao>N</ns3:ExistenciaRecursosNao>"
-                         "<ns3:TrataContratacaoFundArt3Resolucao07-2014>S</ns3:TrataContratacaoFundArt3Resolucao07-2014>");
+    EXPECT_EQ(gravado(),
+              "<ns3:Artigo16><ns1:Artigo16>N</ns1:Artigo16></ns3:Artigo16>"
+              "<ns3:ExistenciaRecursosNao>N</ns3:ExistenciaRecursosNao>"
+              "<ns3:TrataContratacaoFundArt3Resolucao07-2014>S</ns3:TrataContratacaoFundArt3Resolucao07-2014>");
 }
 
 // A goods lot and a works lot differ in the kind of their execution; the code of the process goes beyond
@@ -99,8 +101,9 @@ TEST_F(DispInexModelo, LotesDeComprasEDeObrasComAsFormasDoArquivo)
     auto outros = classificacao->GetClassificacaoEconomicaOutros();
     outros->SetCodigoClassificacaoEconomicaOutros("88888888");
     // Asked again by its local name, the classification is the same element.
-    EXPECT_EQ(lote->GetClassificacaoEconomica()->GetClassificacaoEconomicaOutros()->GetCodigoClassificacaoEconomicaOutros(),
-              "88888888");
+    EXPECT_EQ(
+        lote->GetClassificacaoEconomica()->GetClassificacaoEconomicaOutros()->GetCodigoClassificacaoEconomicaOutros(),
+        "88888888");
     auto cotacao = lote->GetOrcamentoLoteSim()->Add();
     cotacao->SetCNPJ("12345678000199");
     lote->GetLoteCompostoItensSim()->Add()->GetClassificacaoEconomica()->SetCodigoClassificacaoEconomica("33903016");
@@ -134,8 +137,8 @@ TEST_F(DispInexModelo, InteiroQueNaoEInteiroFalhaNaLeitura)
     dispensa->SetModalidadeLicitacao(10);
     EXPECT_EQ(dispensa->GetModalidadeLicitacao(), 10);
     EXPECT_THROW(dispensa->GetFundamentoLei8666Art24(), ErroConversao);
-    auto publicacao = registro->GetComprasServicos()->GetDadosLicitacao()->GetCredenciamento()
-                          ->GetPublicacaoCredenciamento()->Add();
+    auto publicacao =
+        registro->GetComprasServicos()->GetDadosLicitacao()->GetCredenciamento()->GetPublicacaoCredenciamento()->Add();
     publicacao->SetPublicacaoData("2023-02-01");
     EXPECT_THROW(publicacao->GetVeiculoPublicacao(), ErroConversao);
 }

@@ -38,17 +38,16 @@ TEST_F(DispInex, DispensaCompletaNaOrdemDoModeloMarcadaEArquivada)
     std::vector<std::string> descricao;
     for (const xmlNode* no : LeituraXml::filhos(descritor))
         descricao.push_back(LeituraXml::nome(no) + "=" + LeituraXml::texto(no));
-    EXPECT_EQ(descricao, (std::vector<std::string>{"ns2:AnoExercicio=2023",
-                                                   "ns2:TipoDocumento=LICITACAO-REGISTRO-PRECOS-NAO-CONTRATACAO-DIRETA",
-                                                   "ns2:Entidade=1234", "ns2:Municipio=1234",
-                                                   "ns2:DataCriacaoXML=2023-06-20"}));
+    EXPECT_EQ(descricao,
+              (std::vector<std::string>{"ns2:AnoExercicio=2023",
+                                        "ns2:TipoDocumento=LICITACAO-REGISTRO-PRECOS-NAO-CONTRATACAO-DIRETA",
+                                        "ns2:Entidade=1234", "ns2:Municipio=1234", "ns2:DataCriacaoXML=2023-06-20"}));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(LeituraXml::filho(xml.raiz(), "ns3:RegistroPrecosNao3")),
-              (std::vector<std::string>{"ns3:ComprasServicos", "ns3:PublicacaoAtoRatificacaoDt",
-                                        "ns3:ExistenciaRecursosSim", "ns3:NaoSeEnquadra",
-                                        "ns3:ExisteParecerTecnicoJuridico", "ns3:AudienciaPublicaProcLicNao",
-                                        "ns3:ContratacaoDiretaDispensaLicitacao",
-                                        "ns3:ExisteJustificativaContratacaoDireta",
-                                        "ns3:TrataContratacaoFundArt3Resolucao07-2014", "ns3:Autorizacao"}));
+              (std::vector<std::string>{
+                  "ns3:ComprasServicos", "ns3:PublicacaoAtoRatificacaoDt", "ns3:ExistenciaRecursosSim",
+                  "ns3:NaoSeEnquadra", "ns3:ExisteParecerTecnicoJuridico", "ns3:AudienciaPublicaProcLicNao",
+                  "ns3:ContratacaoDiretaDispensaLicitacao", "ns3:ExisteJustificativaContratacaoDireta",
+                  "ns3:TrataContratacaoFundArt3Resolucao07-2014", "ns3:Autorizacao"}));
     for (const char* trecho :
          {"<ns3:PublicacaoAtoRatificacaoDt>2023-05-02</ns3:PublicacaoAtoRatificacaoDt>",
           "<ns1:ExistenciaRecursosValor>1234.50</ns1:ExistenciaRecursosValor>",
@@ -137,8 +136,8 @@ TEST_F(DispInex, UmErroEmUmaDasContratacoesNaoMarcaNenhuma)
 struct CasoFundamento {
     const char* nome;
     int codmod;
-    const char* artigo;  // "" : none
-    const char* escrito; // the legal-basis element as written, "" : a message instead
+    const char* artigo;   // "" : none
+    const char* escrito;  // the legal-basis element as written, "" : a message instead
     const char* mensagem;
 };
 
@@ -183,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "<ns3:FundamentoLei13303Art30>56</ns3:FundamentoLei13303Art30>", ""},
         CasoFundamento{"InexigibilidadeForaDaTabela", 2, "art. 25. caput",
                        "<ns3:FundamentoLei8666Art25>904</ns3:FundamentoLei8666Art25>", ""},
-        CasoFundamento{"SemArtigo", 1, "", "", "Licitação: O \"Artigo / Inciso\" não pode ser vazio para o Processo "
-                                               "Licitatório: "},
+        CasoFundamento{"SemArtigo", 1, "", "",
+                       "Licitação: O \"Artigo / Inciso\" não pode ser vazio para o Processo "
+                       "Licitatório: "},
         CasoFundamento{"DispensaComArtigoDeInexigibilidade", 1, "art. 25, i, lei 8666/93", "",
                        "Licitação: O \"Artigo / Inciso\" \"art. 25, i, lei 8666/93\" é de inexigibilidade e não pode "
                        "fundamentar a dispensa do Processo Licitatório: "},
@@ -217,72 +217,96 @@ TEST_P(DispInexMensagem, UmaLinhaNoLogENadaGravado)
 const std::string Lic = "UPDATE CADLIC SET ";
 const std::string Rec = "UPDATE RECURSOLIC SET ";
 const std::string Recursos = " da Declaração de Existência de Recursos\"" + Vazio;
-const std::string Estadual = "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE,"
-                             " VALORCONTRAP) VALUES (1, 200, 1, 'E', ";
-const std::string Federal = "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE,"
-                            " VALORCONTRAP) VALUES (2, 200, 1, 'F', ";
+const std::string Estadual =
+    "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE,"
+    " VALORCONTRAP) VALUES (1, 200, 1, 'E', ";
+const std::string Federal =
+    "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE,"
+    " VALORCONTRAP) VALUES (2, 200, 1, 'F', ";
 const std::string Financ = "INSERT INTO RECURSOFINANLIC (ID, NUMLIC, CODRECURSO, NOME_AGENTE, NUMCONTRATO, ANOCONTRATO,"
                            " VALORREPASSE) VALUES (1, 200, 1, ";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DispInexMensagem,
     ::testing::Values(
-        CasoMensagem{"TipoDeObjeto", {Lic + "TIPOOBJETOTCE = 'Locação'"},
-                     "Licitação: O \"Tipo de Objeto\"" + Vazio},
-        CasoMensagem{"DataDaRatificacao", {Lic + "DTRATIF_PUBLIC_TCE = NULL"},
-                     "Licitação: A \"Data da publicação da ratificação (Publicação do ato de ratificação da contratação "
-                     "direta)\"" + Vazio},
-        CasoMensagem{"DataDoEncerramento", {Lic + "HOUVEPUBLIC_RATIF_TCE = 'N', DTENC = NULL"},
+        CasoMensagem{"TipoDeObjeto", {Lic + "TIPOOBJETOTCE = 'Locação'"}, "Licitação: O \"Tipo de Objeto\"" + Vazio},
+        CasoMensagem{
+            "DataDaRatificacao",
+            {Lic + "DTRATIF_PUBLIC_TCE = NULL"},
+            "Licitação: A \"Data da publicação da ratificação (Publicação do ato de ratificação da contratação "
+            "direta)\"" +
+                Vazio},
+        CasoMensagem{"DataDoEncerramento",
+                     {Lic + "HOUVEPUBLIC_RATIF_TCE = 'N', DTENC = NULL"},
                      "Licitação: A \"Data do Encerramento\"" + Vazio},
         CasoMensagem{"ValorDaDeclaracao", {Rec + "VALOR = NULL"}, "Licitação: O \"Valor" + Recursos},
         CasoMensagem{"DataDaDeclaracao", {Rec + "DTDECLARACAO = NULL"}, "Licitação: A \"Data" + Recursos},
-        CasoMensagem{"SemConvenioEstadual", {Rec + "TRANSFCONV_EST = 'S'"},
+        CasoMensagem{"SemConvenioEstadual",
+                     {Rec + "TRANSFCONV_EST = 'S'"},
                      "Licitação: Pelo menos um Recurso de Convênio Estadual deve ser informado para o Processo "
                      "Licitatório: "},
-        CasoMensagem{"SemConvenioFederal", {Rec + "TESOURO = NULL, TRANSFCONV_FED = 'S'"},
+        CasoMensagem{"SemConvenioFederal",
+                     {Rec + "TESOURO = NULL, TRANSFCONV_FED = 'S'"},
                      "Licitação: Pelo menos um Recurso de Convênio Federal deve ser informado para o Processo "
                      "Licitatório: "},
-        CasoMensagem{"SemFinanciamento", {Rec + "OPERACAOCRED = 'S'"},
+        CasoMensagem{"SemFinanciamento",
+                     {Rec + "OPERACAOCRED = 'S'"},
                      "Licitação: Pelo menos um Recurso de Financiamento deve ser informado para o Processo "
                      "Licitatório: "},
-        CasoMensagem{"NumeroDoConvenioEstadual", {Rec + "TRANSFCONV_EST = 'S'", Estadual + "'s/n', '2022', 10, 1)"},
+        CasoMensagem{"NumeroDoConvenioEstadual",
+                     {Rec + "TRANSFCONV_EST = 'S'", Estadual + "'s/n', '2022', 10, 1)"},
                      "Licitação: O \"Número do Convênio Estadual" + Recursos},
-        CasoMensagem{"AnoDoConvenioEstadual", {Rec + "TRANSFCONV_EST = 'S'", Estadual + "'12', NULL, 10, 1)"},
+        CasoMensagem{"AnoDoConvenioEstadual",
+                     {Rec + "TRANSFCONV_EST = 'S'", Estadual + "'12', NULL, 10, 1)"},
                      "Licitação: O \"Ano do Convênio Estadual" + Recursos},
-        CasoMensagem{"RepasseDoConvenioEstadual", {Rec + "TRANSFCONV_EST = 'S'", Estadual + "'12', '2022', NULL, 1)"},
+        CasoMensagem{"RepasseDoConvenioEstadual",
+                     {Rec + "TRANSFCONV_EST = 'S'", Estadual + "'12', '2022', NULL, 1)"},
                      "Licitação: O \"Valor do Repasse do Convênio Estadual" + Recursos},
-        CasoMensagem{"ContrapartidaDoConvenioFederal", {Rec + "TRANSFCONV_FED = 'S'", Federal + "'12', '2022', 10, NULL)"},
+        CasoMensagem{"ContrapartidaDoConvenioFederal",
+                     {Rec + "TRANSFCONV_FED = 'S'", Federal + "'12', '2022', 10, NULL)"},
                      "Licitação: O \"Valor da Contapartida do Convênio Federal" + Recursos},
-        CasoMensagem{"AnoDoConvenioFederal", {Rec + "TRANSFCONV_FED = 'S'", Federal + "'12', 'ab', 10, 1)"},
+        CasoMensagem{"AnoDoConvenioFederal",
+                     {Rec + "TRANSFCONV_FED = 'S'", Federal + "'12', 'ab', 10, 1)"},
                      "Licitação: O \"Ano do Convênio Federal" + Recursos},
-        CasoMensagem{"OutrasFontesVazia", {Rec + "OUTRASFONTE_REC = 'S', DESCROUTROS = '  '"},
+        CasoMensagem{"OutrasFontesVazia",
+                     {Rec + "OUTRASFONTE_REC = 'S', DESCROUTROS = '  '"},
                      "Licitação: A \"Especificação das Outras Fontes de Recursos" + Recursos},
-        CasoMensagem{"OutrasFontesLonga", {Rec + "OUTRASFONTE_REC = 'S', DESCROUTROS = '" + std::string(101, 'x') + "'"},
+        CasoMensagem{"OutrasFontesLonga",
+                     {Rec + "OUTRASFONTE_REC = 'S', DESCROUTROS = '" + std::string(101, 'x') + "'"},
                      "Licitação: A \"Especificação das Outras Fontes de Recursos da Declaração de Existência de "
                      "Recursos\" não pode conter mais que 100 caracteres para o Processo Licitatório: "},
-        CasoMensagem{"AgenteFinanceiro", {Rec + "OPERACAOCRED = 'S'", Financ + "NULL, '7', '2021', 100)"},
+        CasoMensagem{"AgenteFinanceiro",
+                     {Rec + "OPERACAOCRED = 'S'", Financ + "NULL, '7', '2021', 100)"},
                      "Licitação: O \"Nome do Agente Financeiro" + Recursos},
-        CasoMensagem{"NumeroDoFinanciamento", {Rec + "OPERACAOCRED = 'S'", Financ + "'BANCO', ' ', '2021', 100)"},
+        CasoMensagem{"NumeroDoFinanciamento",
+                     {Rec + "OPERACAOCRED = 'S'", Financ + "'BANCO', ' ', '2021', 100)"},
                      "Licitação: O \"Número do Contrato de Financiamento" + Recursos},
-        CasoMensagem{"AnoDoFinanciamento", {Rec + "OPERACAOCRED = 'S'", Financ + "'BANCO', '7', NULL, 100)"},
+        CasoMensagem{"AnoDoFinanciamento",
+                     {Rec + "OPERACAOCRED = 'S'", Financ + "'BANCO', '7', NULL, 100)"},
                      "Licitação: O \"Ano do Contrato de Financiamento" + Recursos},
-        CasoMensagem{"RepasseDoFinanciamento", {Rec + "OPERACAOCRED = 'S'", Financ + "'BANCO', '7', '2021', NULL)"},
+        CasoMensagem{"RepasseDoFinanciamento",
+                     {Rec + "OPERACAOCRED = 'S'", Financ + "'BANCO', '7', '2021', NULL)"},
                      "Licitação: O \"Valor do Repasse de Financiamento" + Recursos},
-        CasoMensagem{"EspecieDaLrf", {Lic + "LRF_ESPECIE_TCE = NULL"},
-                     "Licitação: A \"Espécie de despesa da LRF\"" + Vazio},
-        CasoMensagem{"EstimativaTrienal", {Lic + "LRF_ESPECIE_TCE = 'Art. 16', LRF_ADEQUACAO_TCE = 'S'"},
+        CasoMensagem{
+            "EspecieDaLrf", {Lic + "LRF_ESPECIE_TCE = NULL"}, "Licitação: A \"Espécie de despesa da LRF\"" + Vazio},
+        CasoMensagem{"EstimativaTrienal",
+                     {Lic + "LRF_ESPECIE_TCE = 'Art. 16', LRF_ADEQUACAO_TCE = 'S'"},
                      "Licitação: As \"LRF - Estimativa trienal\"" + Vazio},
         CasoMensagem{"PrevisaoNoPpa",
                      {Lic + "LRF_ESPECIE_TCE = 'Art. 17', LRF_METAS_TCE = 'S', LRF_MEDIDAS_TCE = 'N'"},
                      "Licitação: As \"LRF - Previsão no PPA e na LDO\"" + Vazio},
         CasoMensagem{"Parecer", {Lic + "PARECER = ' '"}, "Licitação: O \"Parecer técnico-jurídico\"" + Vazio},
-        CasoMensagem{"DataDaAudiencia", {Lic + "AUDIENCIAPUBLIC_TCE = 'S'"},
+        CasoMensagem{"DataDaAudiencia",
+                     {Lic + "AUDIENCIAPUBLIC_TCE = 'S'"},
                      "Licitação: A \"Data da audiência pública\"" + Vazio},
-        CasoMensagem{"DeclaracaoDoArtigo3", {Lic + "TCONTRATFUNDART3_TCE = ' '"},
+        CasoMensagem{"DeclaracaoDoArtigo3",
+                     {Lic + "TCONTRATFUNDART3_TCE = ' '"},
                      "Licitação: A \"Declaração de disponibilidade de documentos\"" + Vazio},
-        CasoMensagem{"AutorizacaoDaSecretaria", {Lic + "AUTORIZACAO_TCE = NULL"},
+        CasoMensagem{"AutorizacaoDaSecretaria",
+                     {Lic + "AUTORIZACAO_TCE = NULL"},
                      "Licitação: A \"Autorização da Secretaria da Fazenda e Planejamento\"" + Vazio},
-        CasoMensagem{"DeclaracaoDaResolucao", {Lic + "DECLARA_DOC_TCE = NULL"},
+        CasoMensagem{"DeclaracaoDaResolucao",
+                     {Lic + "DECLARA_DOC_TCE = NULL"},
                      "Licitação: A \"Declaração de disponibilidade de documentos\"" + Vazio}),
     [](const ::testing::TestParamInfo<CasoMensagem>& info) { return std::string(info.param.nome); });
 
@@ -301,8 +325,10 @@ TEST_F(DispInex, SemFonteMarcadaNaoDeclaraRecursosNemOsConfere)
 TEST_F(DispInex, NumerosDeConvenioFontesEFinanciamentoComoOTribunalLe)
 {
     const std::string fontes = std::string(45, ' ') + std::string(100, 'F');
-    executa({Rec + "TESOURO = NULL, TRANSFCONV_EST = 'S', TRANSFCONV_FED = 'S', OUTRASFONTE_REC = 'S',"
-                   " OPERACAOCRED = 'S', EMENDAPARLAMENT_IND = 'S', DESCROUTROS = '" + fontes + "'",
+    executa({Rec +
+                 "TESOURO = NULL, TRANSFCONV_EST = 'S', TRANSFCONV_FED = 'S', OUTRASFONTE_REC = 'S',"
+                 " OPERACAOCRED = 'S', EMENDAPARLAMENT_IND = 'S', DESCROUTROS = '" +
+                 fontes + "'",
              Estadual + "'05', '2022', 10.125, 2)",
              "INSERT INTO RECURSOCONVLIC (ID, NUMLIC, CODRECURSO, TIPOCONV, NUMCONV, ANOCONV, VALORREPASSE,"
              " VALORCONTRAP) VALUES (3, 200, 1, 'E', '1/5', '22', 1, 0)",
@@ -319,9 +345,11 @@ TEST_F(DispInex, NumerosDeConvenioFontesEFinanciamentoComoOTribunalLe)
              "<ns1:ConvenioFederal><ns1:ConvenioFederalNum><ns1:Numero>005</ns1:Numero><ns1:Ano>2021</ns1:Ano>"
              "</ns1:ConvenioFederalNum>",
              "<ns1:OutrasFontesDescricao>" + std::string(100, 'F') + "</ns1:OutrasFontesDescricao>",
-             "<ns1:OperacoesCredito><ns1:AgenteFinanceiro> Caixa Econômica </ns1:AgenteFinanceiro><ns1:ContratoFinanciamentoNum>77"
+             "<ns1:OperacoesCredito><ns1:AgenteFinanceiro> Caixa Econômica "
+             "</ns1:AgenteFinanceiro><ns1:ContratoFinanciamentoNum>77"
              "</ns1:ContratoFinanciamentoNum><ns1:ContratoFinanciamentoAno>2020</ns1:ContratoFinanciamentoAno>"
-             "<ns1:RepasseContratoFinanciamentoValor>99.90</ns1:RepasseContratoFinanciamentoValor></ns1:OperacoesCredito>",
+             "<ns1:RepasseContratoFinanciamentoValor>99.90</ns1:RepasseContratoFinanciamentoValor></"
+             "ns1:OperacoesCredito>",
              "<ns1:EmendasParlamentaresIndividuais>S</ns1:EmendasParlamentaresIndividuais>",
              "<ns3:Artigo16><ns1:Artigo16>S</ns1:Artigo16><ns1:EstimativaTrienal>S</ns1:EstimativaTrienal>"
              "<ns1:AdequacaoPlano>N</ns1:AdequacaoPlano></ns3:Artigo16>"})
@@ -379,8 +407,9 @@ TEST_F(DispInex, InteiroInvalidoNoObjetoELinhaDoLogENaoExcecao)
     bool erro = false;
     ASSERT_NO_THROW(erro = gera3(tipo));
     EXPECT_TRUE(erro);
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Licitação: O valor \"Jornal Oficial\" não é um número válido para o Tribunal no "
-                                                    "Processo Licitatório: 0200/2023"});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{
+                               "Licitação: O valor \"Jornal Oficial\" não é um número válido para o Tribunal no "
+                               "Processo Licitatório: 0200/2023"});
     nadaMudou();
 }
 
@@ -419,10 +448,10 @@ TEST_F(DispInexDemo, ObjetosComItensCotacoesEOLocalDaObra)
          {"<ns1:Produto>DIPIRONA SODICA 500 MG CX</ns1:Produto><ns1:Quantidade>300.00000</ns1:Quantidade>",
           "<ns1:OrcamentoItemSim><ns1:CNPJ>60701190000104</ns1:CNPJ><ns1:ValorUnitario>18.90000</ns1:ValorUnitario>",
           "<ns1:OrcamentoItemSim><ns1:CNPJ>33000167000101</ns1:CNPJ><ns1:ValorUnitario>19.75000</ns1:ValorUnitario>",
-          "<ns3:PedidoNomesMarcas>N</ns3:PedidoNomesMarcas>",
-          "<ns1:TipoExecucao>2</ns1:TipoExecucao>",
+          "<ns3:PedidoNomesMarcas>N</ns3:PedidoNomesMarcas>", "<ns1:TipoExecucao>2</ns1:TipoExecucao>",
           "<ns1:ConservacaoReparacaoManutencaoDe>3</ns1:ConservacaoReparacaoManutencaoDe>",
-          "<ns1:LocalObraServico>Ponte do Ribeirão, Estrada Municipal 040</ns1:LocalObraServico><ns1:Latitude>22.8874000"
+          "<ns1:LocalObraServico>Ponte do Ribeirão, Estrada Municipal "
+          "040</ns1:LocalObraServico><ns1:Latitude>22.8874000"
           "</ns1:Latitude><ns1:Longitude>47.1025000</ns1:Longitude>",
           "<ns1:OrcamentoLoteSim><ns1:CPF>52998224725</ns1:CPF><ns1:ValorUnitario>96350.40000</ns1:ValorUnitario>"
           "<ns1:Quantidade>1.00000</ns1:Quantidade><ns1:UnidadeMedida>LOTE</ns1:UnidadeMedida>",

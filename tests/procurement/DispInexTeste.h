@@ -20,7 +20,8 @@ inline const std::string Vazio = " não pode ser vazio para o Processo Licitató
 // A closed direct contracting of entity 1 marked for sending, complete: modality `codmod` (1 waiver,
 // 2 non-requirement, 3 electronic waiver), the object kind and the legal basis given, its ratification
 // published, funded by the treasury, outside the fiscal-law articles, with opinion and without hearing.
-inline std::vector<std::string> contratacao(int numlic, int codmod, const std::string& objeto, const std::string& artigo)
+inline std::vector<std::string> contratacao(int numlic, int codmod, const std::string& objeto,
+                                            const std::string& artigo)
 {
     const std::string n = std::to_string(numlic);
     return {
@@ -28,8 +29,9 @@ inline std::vector<std::string> contratacao(int numlic, int codmod, const std::s
         " PROCESSO_ANO, DISCR, JUSTIFCONTRATACAOTCE, VALOR, DISCR7, TIPOOBJETOTCE, LRF_ESPECIE_TCE, PARECER,"
         " AUDIENCIAPUBLIC_TCE, HOUVEPUBLIC_RATIF_TCE, DTRATIF_PUBLIC_TCE, DTENC, ARTIGO_INCISO, TCONTRATFUNDART3_TCE,"
         " AUTORIZACAO_TCE, DECLARA_DOC_TCE)"
-        " VALUES (" + n + ", '0" + n + "/2023', 1, 2023, 2023, " + std::to_string(codmod) + ", '3', 'N', 2023000" + n +
-            ", '" + n + "', '2023', 'Objeto " + n + "', 'Contratação direta', 12.5, 'Menor Preco Unitario', '" + objeto +
+        " VALUES (" +
+            n + ", '0" + n + "/2023', 1, 2023, 2023, " + std::to_string(codmod) + ", '3', 'N', 2023000" + n + ", '" +
+            n + "', '2023', 'Objeto " + n + "', 'Contratação direta', 12.5, 'Menor Preco Unitario', '" + objeto +
             "', 'Não se enquadra nas anteriores', 'S', 'N', 'S', '2023-05-02', '2023-05-10', " +
             (artigo.empty() ? std::string("NULL") : "'" + artigo + "'") + ", 'S', 'Não se aplica', 'S')",
         "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE) VALUES (" + n + ", " + n +
@@ -49,10 +51,12 @@ inline std::vector<std::string> objetoDa(int numlic, const std::string& objeto)
         "UPDATE CADLIC SET OBJETOLICTCE = '1' WHERE NUMLIC = " + n,
         "INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (" + n + ", 1)",
         "INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1, ELEMENTO, DESDOBRO, FICHA, TIPOEXECUCAO, COD_INFOBRAS,"
-        " COD_LATLNG) VALUES (" + n + ", 1, '001', 10, '30', '16', 100, 'Execução direta', 1, 1)",
+        " COD_LATLNG) VALUES (" +
+            n + ", 1, '001', 10, '30', '16', 100, 'Execução direta', 1, 1)",
         "INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM) VALUES (" + n + ", 1, 1, 1)",
         "INSERT INTO CADORC (ID_CADORC, DTORC) VALUES (" + n + ", NULL)",
-        "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (" + n + ", 1, " + n + ", 1)",
+        "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (" + n + ", 1, " + n +
+            ", 1)",
         "INSERT INTO VCADORC (ID_CADORC, ITEM, CODIF, VLRUNI) VALUES (" + n + ", 1, 5, 25.5)",
         "INSERT INTO FCADORC (PK_FCADORC, ID_CADORC, CODIF, DATA_PREENCHIMENTO) VALUES (" + n + "5, " + n +
             ", 5, '2023-01-16')",
@@ -61,12 +65,15 @@ inline std::vector<std::string> objetoDa(int numlic, const std::string& objeto)
         sql.push_back("UPDATE CADLIC SET COMPTI_FINALIDADE_TCE = 'S', COMPTI_COMPATIBLIDADE_TCE = 'S',"
                       " COMPTI_SUBSTITUICAO_TCE = 'N', COMPTI_MARCAS_TCE = 'N', COMPTI_DESCTECNICA_TCE = 'S',"
                       " COMPTI_SOFTWARE_TCE = 'N', COMPTI_MANUAIS_TCE = 'S', COMPTI_HOMOLOGACAO_TCE = 'S'"
-                      " WHERE NUMLIC = " + n);
+                      " WHERE NUMLIC = " +
+                      n);
     if (objeto == "Obras e Serviços de Engenharia") {
         sql.push_back("INSERT INTO INFOBRAS_TP_LIC (NUMLIC, COD_INFOBRAS, COD_INFOBRAS_TP, DESCTOPICO_INFOBRAS_TP,"
-                      " COD_INFOBRAS_TP_TCE) VALUES (" + n + ", 1, 1, 'Construção, reforma ou ampliação de:', '1')");
+                      " COD_INFOBRAS_TP_TCE) VALUES (" +
+                      n + ", 1, 1, 'Construção, reforma ou ampliação de:', '1')");
         sql.push_back("INSERT INTO INFOBRAS_LATLNG_LIC (NUMLIC, COD_LATLNG, DESC_LATLNG, LATITUDE_LATLNG,"
-                      " LONGITUDE_LATLNG) VALUES (" + n + ", 1, 'Rua das Flores, 100', '-23,5505', '-46.63')");
+                      " LONGITUDE_LATLNG) VALUES (" +
+                      n + ", 1, 'Rua das Flores, 100', '-23,5505', '-46.63')");
     }
     return sql;
 }
@@ -85,27 +92,30 @@ class DispInex : public LicitacaoTeste {
 protected:
     void preencheBanco() override
     {
-        executa({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1234, 'S')",
-                 "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 5678, 'S')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (1, 'DISPENSA', 'DISPENSA')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (2, 'INEXIGIBILIDADE', 'INEXIGIBILIDADE')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (3, 'DISPENSA ELETRONICA', 'DISPENSA ELETRÔNICA')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (4, 'CONCORRENCIA', 'CONCORRÊNCIA')",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (1, 1, 2023)",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (2, 1, 2023)",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (3, 1, 2023)",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (4, 1, 2023)",
-                 "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CIMENTO', 'SC')",
-                 "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE)"
-                 " VALUES (1, 100, 1, 'N', '3', '3', '90')",
-                 "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)"
-                 " VALUES (1, '3', '3', '90', '30', '16')",
-                 "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (5, '01', 'CIMENTEIRA PAULISTA',"
-                 " '12345678000199')",
-                 "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (6, '02', 'JOSE DA SILVA',"
-                 " '12345678909')",
-                 "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, ESTRANGEIRO, ESTRANGEIRO_DOC) VALUES (7, '03',"
-                 " 'CEMENTOS DEL SUR', 'S', 'EXT-7')"});
+        executa(
+            {"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1234, "
+             "'S')",
+             "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 5678, 'S')",
+             "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (1, 'DISPENSA', 'DISPENSA')",
+             "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (2, 'INEXIGIBILIDADE', 'INEXIGIBILIDADE')",
+             "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (3, 'DISPENSA ELETRONICA', 'DISPENSA "
+             "ELETRÔNICA')",
+             "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (4, 'CONCORRENCIA', 'CONCORRÊNCIA')",
+             "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (1, 1, 2023)",
+             "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (2, 1, 2023)",
+             "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (3, 1, 2023)",
+             "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (4, 1, 2023)",
+             "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CIMENTO', 'SC')",
+             "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE)"
+             " VALUES (1, 100, 1, 'N', '3', '3', '90')",
+             "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)"
+             " VALUES (1, '3', '3', '90', '30', '16')",
+             "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (5, '01', 'CIMENTEIRA PAULISTA',"
+             " '12345678000199')",
+             "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (6, '02', 'JOSE DA SILVA',"
+             " '12345678909')",
+             "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, ESTRANGEIRO, ESTRANGEIRO_DOC) VALUES (7, '03',"
+             " 'CEMENTOS DEL SUR', 'S', 'EXT-7')"});
         executa(completa(200, 1, Compras, "art. 24, ii, lei 8666/93"));
     }
 
@@ -147,7 +157,8 @@ protected:
 
 inline void validaContraOEsquema(const std::filesystem::path& arquivo)
 {
-    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO3_2023_A.xsd");
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) /
+                             "tests/procurement/xsd/AUDESP4_LIC_REG_NAO3_2023_A.xsd");
     const ResultadoValidacao validacao = esquema.Valida(arquivo);
     // Only the default namespace's trailing blank, which the suite has always written, is named.
     ASSERT_FALSE(validacao.erros.empty());

@@ -17,7 +17,8 @@ const std::string Esquema = "AUDESP4_DOCUMENTOFISCAL_2021_A.xsd";
 
 std::string liquidacao(int pkemp, int numsub, const std::string& estado = "'X'", const std::string& exec = "NULL")
 {
-    return "INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, AJUSTEEXEC, DATAE, VADEM, ANULA, ENVIOU_TCE, ENVIOU_DOC_TCE) VALUES (" +
+    return "INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, AJUSTEEXEC, DATAE, VADEM, ANULA, ENVIOU_TCE, ENVIOU_DOC_TCE) VALUES "
+           "(" +
            std::to_string(pkemp) + ", " + std::to_string(numsub) + ", " + exec + ", '2023-04-01', 500, 0, 'S', " +
            estado + ")";
 }
@@ -52,24 +53,22 @@ protected:
 // Ajuste (a bid that does not).
 TEST_F(DocumentoFiscal, UmItemPorLiquidacaoDasQuatroSelecoes)
 {
-    executa({"UPDATE CADLICITACAO SET GERA_CONTRATO_TCE = 'N' WHERE NLICITACAO = 302",
-             "UPDATE DESPES SET CONTRATO = NULL WHERE PKEMP = 4103",
-             "INSERT INTO AJUSTE_AUDESP_EXECUCAO (ID, CODAJUSTE, NUMEROMEDICAO, ENVIOU_TCE) VALUES (4201, 4001, 3, 'S')",
-             liquidacao(4101, 1, "'X'", "4201"), nota(4101, 1, "NF-10"),
-             liquidacao(4102, 1), outroDocumento(4102, 1, "FAT-7", "2"),
-             liquidacao(4103, 1), nota(4103, 1, "NF-11", "NULL", "NULL"),
-             liquidacao(4103, 2), outroDocumento(4103, 2, "REC-1", "1")});
+    executa(
+        {"UPDATE CADLICITACAO SET GERA_CONTRATO_TCE = 'N' WHERE NLICITACAO = 302",
+         "UPDATE DESPES SET CONTRATO = NULL WHERE PKEMP = 4103",
+         "INSERT INTO AJUSTE_AUDESP_EXECUCAO (ID, CODAJUSTE, NUMEROMEDICAO, ENVIOU_TCE) VALUES (4201, 4001, 3, 'S')",
+         liquidacao(4101, 1, "'X'", "4201"), nota(4101, 1, "NF-10"), liquidacao(4102, 1),
+         outroDocumento(4102, 1, "FAT-7", "2"), liquidacao(4103, 1), nota(4103, 1, "NF-11", "NULL", "NULL"),
+         liquidacao(4103, 2), outroDocumento(4103, 2, "REC-1", "1")});
     executa({"UPDATE NOTA SET DTLAN = '2023-04-04' WHERE NOTA = 'NF-11'", "UPDATE LIQUIDACAO SET LOTEENVIO_TCE = 7"
                                                                           " WHERE PKEMP = 4102"});
     gera({12});
     ASSERT_EQ(tela.memo(), std::vector<std::string>{});
     ASSERT_TRUE(fs::exists(arquivo(Base, 8))) << "the lot after the largest of VIEWLIQ";
-    EXPECT_EQ(itens(8),
-              (std::vector<std::string>{
-                  "2023000000001: 3 15 2023-03-01 NF-10 SP 1234.50 2023-04-02",
-                  "2023000000002: 0 16 2023-03-02 FAT-7 MG 80.00 2023-04-03",
-                  "2023000000003: 0 17 2023-03-03 NF-11 SP 0.00 2023-04-04",
-                  "2023000000003: 0 17 2023-03-03 REC-1 MG 80.00 2023-04-03"}));
+    EXPECT_EQ(itens(8), (std::vector<std::string>{"2023000000001: 3 15 2023-03-01 NF-10 SP 1234.50 2023-04-02",
+                                                  "2023000000002: 0 16 2023-03-02 FAT-7 MG 80.00 2023-04-03",
+                                                  "2023000000003: 0 17 2023-03-03 NF-11 SP 0.00 2023-04-04",
+                                                  "2023000000003: 0 17 2023-03-03 REC-1 MG 80.00 2023-04-03"}));
     LeituraXml xml(le(8));
     EXPECT_EQ(LeituraXml::nome(xml.raiz()), "ns1:DocumentoFiscal");
     EXPECT_EQ(xml.texto("ns1:Descritor/ns3:TipoDocumento"), "DOCUMENTO-FISCAL");

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "common/ErroConversao.h"
-#include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
 #include "xml/InicioDocumento.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -14,7 +14,8 @@ namespace lic = AUDESP4_LIC_REG_SIM_2017_A;
 class DocumentoLicitacao : public ::testing::Test {
 protected:
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
-    lic::IXMLLicitacao raiz = IniciaDocumento<lic::TXMLLicitacao>(documento, lic::esquema, "AUDESP4_LIC_REG_SIM_2023_A");
+    lic::IXMLLicitacao raiz =
+        IniciaDocumento<lic::TXMLLicitacao>(documento, lic::esquema, "AUDESP4_LIC_REG_SIM_2023_A");
     std::string texto() { return documento.Texto(); }
 };
 
@@ -39,7 +40,8 @@ TEST_F(DocumentoLicitacao, FilhoSemPrefixoTomaODoPaiEItemDeListaFicaComoRegistra
     licitante->GetLicitanteSocio()->GetCPF()->Add("12345678909");
     licitante->GetLicitanteLoteItens()->Add()->SetLicitanteNumLote(3);
     const std::string t = texto();
-    EXPECT_NE(t.find("<ns3:Descritor><ns2:AnoExercicio>2023</ns2:AnoExercicio></ns3:Descritor>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<ns3:Descritor><ns2:AnoExercicio>2023</ns2:AnoExercicio></ns3:Descritor>"), std::string::npos)
+        << t;
     EXPECT_NE(t.find("<ns3:LicitanteSocio><CPF>12345678909</CPF></ns3:LicitanteSocio>"), std::string::npos) << t;
     EXPECT_NE(t.find("<LicitanteLoteItens><ns1:LicitanteNumLote>3</ns1:LicitanteNumLote></LicitanteLoteItens>"),
               std::string::npos)
@@ -76,10 +78,11 @@ TEST_F(DocumentoLicitacao, LeituraCriaOElementoNoFimDoPai)
     auto registro = raiz->GetRegistroPrecosSim()->Add();
     registro->SetNomeDetentor("X");
     EXPECT_EQ(registro->GetNumeroProcessoAdm(), "");
-    EXPECT_NE(texto().find("<ns3:NomeDetentor>X</ns3:NomeDetentor><ns3:NumeroProcessoAdm></ns3:NumeroProcessoAdm>"), std::string::npos)
+    EXPECT_NE(texto().find("<ns3:NomeDetentor>X</ns3:NomeDetentor><ns3:NumeroProcessoAdm></ns3:NumeroProcessoAdm>"),
+              std::string::npos)
         << texto();
     EXPECT_THROW(registro->GetCodigoLicitacao(), ErroConversao);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -47,5 +47,5 @@ TEST_F(DocumentosDaLicitacaoDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQueS
                           PastaDosObtidos("licitacao"));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

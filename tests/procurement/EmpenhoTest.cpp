@@ -92,7 +92,8 @@ TEST_F(Empenho, DataNulaEraGravada18991230)
 {
     executa({"UPDATE DESPES SET DATAE = NULL WHERE PKEMP = 3107"});
     EXPECT_TRUE(geraLinha(7));
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{"Empenho: A data \"NotaEmpenhoDt\" não foi informada. - Empenho: 3107"}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"Empenho: A data \"NotaEmpenhoDt\" não foi informada. - Empenho: 3107"}));
     EXPECT_TRUE(std::filesystem::is_empty(saida()));
     EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 3101"), "X");
 }

@@ -31,7 +31,8 @@ TEST_F(Envio, RegistraCadaLinhaComSuaAuditoriaNaTransacaoDoChamador)
 {
     db::TransactionScope transacao(conexao());
     RegistraEnvio(conexao(),
-                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"}, {&Cadlic, &Cadlic.campos[0], "1"},
+                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"},
+                   {&Cadlic, &Cadlic.campos[0], "1"},
                    {&Cadlic, &Cadlic.campos[1], "1"}},
                   ValoresEnvio{Date(2024, 12, 20), 3}, "MARIA");
     transacao.rollback();
@@ -40,7 +41,8 @@ TEST_F(Envio, RegistraCadaLinhaComSuaAuditoriaNaTransacaoDoChamador)
 
     db::TransactionScope outra(conexao());
     RegistraEnvio(conexao(),
-                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"}, {&Cadlic, &Cadlic.campos[0], "1"},
+                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"},
+                   {&Cadlic, &Cadlic.campos[0], "1"},
                    {&Cadlic, &Cadlic.campos[1], "1"}},
                   ValoresEnvio{Date(2024, 12, 20), 3}, "MARIA");
     outra.commit();
@@ -65,8 +67,10 @@ TEST_F(Envio, AsColunasDeUmRegistroNumaTabelaSaoUmUpdateEAAuditoriaUmaLinhaPorCo
     const ValoresEnvio valores{Date(2024, 12, 20), 3};
     db::TransactionScope transacao(conexao());
     RegistraEnvio(conexao(),
-                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"}, {&Cadlic, &Cadlic.campos[0], "1"},
-                   {&Cadlic, &Cadlic.campos[1], "1"}, {&Cadlic, &Cadlic.campos[0], "1", "", "9"}},
+                  {{&Cadlicitacao, &Cadlicitacao.campos[0], "1"},
+                   {&Cadlic, &Cadlic.campos[0], "1"},
+                   {&Cadlic, &Cadlic.campos[1], "1"},
+                   {&Cadlic, &Cadlic.campos[0], "1", "", "9"}},
                   valores, "MARIA");
     transacao.commit();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ATUALIZACOES_CADLIC WHERE NUMLIC = 1"), 2);
@@ -76,11 +80,11 @@ TEST_F(Envio, AsColunasDeUmRegistroNumaTabelaSaoUmUpdateEAAuditoriaUmaLinhaPorCo
     std::vector<std::string> textos;
     for (const auto& linha : conexao().query("SELECT TEXTO FROM LOG_DB ORDER BY PK_LOG_DB").rows)
         textos.push_back(std::get<std::string>(linha[0]));
-    EXPECT_EQ(textos, (std::vector<std::string>{
-                          "update cadlicitacao  set ENVIOU_TCE = 'S' , CADLIC = 'S'  where NUMLIC = '1' ",
-                          "update CADLIC set LOTEENVIO_TCE = '3'  where NUMLIC = '1' ",
-                          "update CADLIC set DTENVIO_TCE = '20.12.2024'  where NUMLIC = '1' ",
-                          "update CADLIC set LOTEENVIO_TCE = '9'  where NUMLIC = '1' "}));
+    EXPECT_EQ(textos,
+              (std::vector<std::string>{"update cadlicitacao  set ENVIOU_TCE = 'S' , CADLIC = 'S'  where NUMLIC = '1' ",
+                                        "update CADLIC set LOTEENVIO_TCE = '3'  where NUMLIC = '1' ",
+                                        "update CADLIC set DTENVIO_TCE = '20.12.2024'  where NUMLIC = '1' ",
+                                        "update CADLIC set LOTEENVIO_TCE = '9'  where NUMLIC = '1' "}));
 }
 
 // The sending values were pasted into the statement; a value that does not fit its 20 characters
@@ -135,5 +139,5 @@ TEST(MensagemFalhaEnvio, UmTextoPorFamiliaDeGeradores)
     EXPECT_EQ(MensagemFalhaEnvio(VarianteEnvio::Contrato, "x"), "Erro ao registrar o Envio!!!");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -70,12 +70,15 @@ TEST_F(Execucao, CadaTipoDeObjetoNaSuaSecaoNaOrdemDoModelo)
     EXPECT_EQ(xml.texto("ns3:Descritor/ns2:AnoExercicio"), "2023");
     const auto itens = LeituraXml::filhos(xml.raiz());
     ASSERT_EQ(itens.size(), 4u) << "the execution of entity 2 stays out";
-    const std::vector<std::string> comum = {
-        "ns3:SituacaoDoAjuste",           "ns3:DataDeEntrega",
-        "ns3:ExecucaoAcordoCronogramaSim", "ns3:ObraPublicaEstaParalisadaNao",
-        "ns3:FormaRecebimento",           "ns3:FormaRecebimentoDt",
-        "ns3:ExisteTermoAssinadoPelasPartes", "ns3:ExisteVistoriaComproveAdequacaoObjeto",
-        "ns3:InexecucaoNao"};
+    const std::vector<std::string> comum = {"ns3:SituacaoDoAjuste",
+                                            "ns3:DataDeEntrega",
+                                            "ns3:ExecucaoAcordoCronogramaSim",
+                                            "ns3:ObraPublicaEstaParalisadaNao",
+                                            "ns3:FormaRecebimento",
+                                            "ns3:FormaRecebimentoDt",
+                                            "ns3:ExisteTermoAssinadoPelasPartes",
+                                            "ns3:ExisteVistoriaComproveAdequacaoObjeto",
+                                            "ns3:InexecucaoNao"};
     const struct {
         std::string secao, liquidacao;
     } esperados[] = {{"ns3:ExecucaoComprasServico", "ns3:LiquidacaoDocSimilarSim"},
@@ -140,7 +143,8 @@ TEST_F(Execucao, LiquidacoesDeUmEmpenhoEDatasNumItemCadaLinhaMarcada)
         return valor("SELECT ENVIOU_TCE" + w) + " " + valor("SELECT DTENVIO_TCE" + w) + " " +
                valor("SELECT LOTEENVIO_TCE" + w);
     };
-    for (const char* chave : {"4101/1", "4101/2", "4101/3", "4105/1"}) EXPECT_EQ(marcada(chave), "S 2023-06-20 8") << chave;
+    for (const char* chave : {"4101/1", "4101/2", "4101/3", "4105/1"})
+        EXPECT_EQ(marcada(chave), "S 2023-06-20 8") << chave;
     EXPECT_EQ(marcada("4101/4"), "<NULL> <NULL> <NULL>") << "wholly annulled";
     EXPECT_EQ(marcada("4106/1"), "<NULL> <NULL> <NULL>") << "commitment not sent";
     EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM AJUSTE_AUDESP_EXECUCAO WHERE ID = 4201"), "8");
@@ -158,7 +162,8 @@ struct CasoComum {
 };
 
 const CasoComum CasosComuns[] = {
-    {"CronogramaVazioDaOBlocoNao", 1, "ACORDOCRONOGRAMA = NULL", "ExecucaoAcordoCronogramaNao/ns1:AcordoCronogramaNao", "N"},
+    {"CronogramaVazioDaOBlocoNao", 1, "ACORDOCRONOGRAMA = NULL", "ExecucaoAcordoCronogramaNao/ns1:AcordoCronogramaNao",
+     "N"},
     {"CronogramaNaoSemMotivoAceitoEmCompras", 1, "ACORDOCRONOGRAMA = 'N', MOTIVOACEITOADM = ' '",
      "ExecucaoAcordoCronogramaNao/ns1:MotivoAceitoAdministracao", nullptr},
     {"CronogramaNaoComMotivoAceitoVazioEmTI", 2, "ACORDOCRONOGRAMA = 'N'",
@@ -192,14 +197,12 @@ class ExecucaoComum : public Execucao, public ::testing::WithParamInterface<Caso
 TEST_P(ExecucaoComum, ElementoDoBlocoComum)
 {
     const CasoComum& caso = GetParam();
-    executa({execucao(4200 + caso.tipo, caso.tipo),
-             std::string("UPDATE AJUSTE_AUDESP_EXECUCAO SET ") + caso.ajuste});
+    executa({execucao(4200 + caso.tipo, caso.tipo), std::string("UPDATE AJUSTE_AUDESP_EXECUCAO SET ") + caso.ajuste});
     ASSERT_TRUE(gera11()) << memo();
     static const char* const Secoes[] = {"", "ns3:ExecucaoComprasServico", "ns3:ExecucaoComprasServicoTI",
                                          "ns3:ExecucaoObrasEngenharia"};
     LeituraXml xml(le());
-    const xmlNode* no =
-        xml.caminho(std::string("ns3:ArrayExecucao/") + Secoes[caso.tipo] + "/ns3:" + caso.elemento);
+    const xmlNode* no = xml.caminho(std::string("ns3:ArrayExecucao/") + Secoes[caso.tipo] + "/ns3:" + caso.elemento);
     if (caso.valor == nullptr) {
         EXPECT_EQ(no, nullptr);
     } else {
@@ -216,8 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExecucaoComum, ::testing::ValuesIn(CasosComuns),
 // area, the measurement and the services rendered.
 TEST_F(Execucao, PessoasDaSecaoDeTINaOrdemDaConsulta)
 {
-    executa({execucao(4202, 2, ", TIPOENTREGA, OBJETODEIMPORTADO, PRESTACAOSERVICO, HOUVEMEDICAO, NUMEROMEDICAO,"
-                               " DATAMEDICAO, PERCEXECUTADO, SUPRESSAOOBRA",
+    executa({execucao(4202, 2,
+                      ", TIPOENTREGA, OBJETODEIMPORTADO, PRESTACAOSERVICO, HOUVEMEDICAO, NUMEROMEDICAO,"
+                      " DATAMEDICAO, PERCEXECUTADO, SUPRESSAOOBRA",
                       ", '3', 'N', 'S', 'S', 2, '2023-05-20', 12.345, 'A'"),
              pessoa(4202, "R", "123.456.789-09", "ANA", "'s'"), pessoa(4202, "C", "111.222.333-44", "CARLOS", "'n'"),
              pessoa(4202, "R", "98765432100", "BRUNO", "'S'"), pessoa(4202, "C", "555.666.777-88", "DORA", "NULL")});
@@ -227,16 +231,17 @@ TEST_F(Execucao, PessoasDaSecaoDeTINaOrdemDaConsulta)
     ASSERT_NE(ti, nullptr);
     std::vector<std::string> nomes = LeituraXml::nomesDosFilhos(ti);
     nomes.erase(nomes.begin(), nomes.begin() + 10);
-    EXPECT_EQ(nomes, (std::vector<std::string>{"ns3:ExecucaoFornecimentoObjetoContratual",
-                                               "ns3:ObjetoDecorrenteImportacao", "ns3:ResponsavelRecebimentoTI",
-                                               "ns3:ResponsavelRecebimentoTI", "ns3:PrestacaoServicoSim",
-                                               "ns3:ConferenciaMedicaoSim"}));
+    EXPECT_EQ(nomes,
+              (std::vector<std::string>{"ns3:ExecucaoFornecimentoObjetoContratual", "ns3:ObjetoDecorrenteImportacao",
+                                        "ns3:ResponsavelRecebimentoTI", "ns3:ResponsavelRecebimentoTI",
+                                        "ns3:PrestacaoServicoSim", "ns3:ConferenciaMedicaoSim"}));
     const auto pessoas = [](const xmlNode* pai, const std::string& item) {
         std::vector<std::string> linhas;
         for (const xmlNode* p : LeituraXml::filhos(pai))
             if (LeituraXml::nome(p) == item) {
                 std::string linha;
-                for (const xmlNode* f : LeituraXml::filhos(p)) linha += LeituraXml::nome(f) + "=" + LeituraXml::texto(f) + " ";
+                for (const xmlNode* f : LeituraXml::filhos(p))
+                    linha += LeituraXml::nome(f) + "=" + LeituraXml::texto(f) + " ";
                 linhas.push_back(linha);
             }
         return linhas;
@@ -247,10 +252,10 @@ TEST_F(Execucao, PessoasDaSecaoDeTINaOrdemDaConsulta)
                   "ns1:CPFResponsavel=98765432100 ns1:Nome=BRUNO ns1:Cargo=Fiscal ns1:ResponsavelAreaTI=S "}));
     const xmlNode* medicao = LeituraXml::filho(ti, "ns3:ConferenciaMedicaoSim");
     std::vector<std::string> campos = LeituraXml::nomesDosFilhos(medicao);
-    EXPECT_EQ(campos, (std::vector<std::string>{"ns3:NumeroMedicao", "ns3:ConferenciaDt", "ns3:PercentualExecucao",
-                                                "ns3:HouveSupressaoObraBensServico",
-                                                "ns3:ResponsavelRecebimentoMedicaoTI",
-                                                "ns3:ResponsavelRecebimentoMedicaoTI"}));
+    EXPECT_EQ(campos,
+              (std::vector<std::string>{"ns3:NumeroMedicao", "ns3:ConferenciaDt", "ns3:PercentualExecucao",
+                                        "ns3:HouveSupressaoObraBensServico", "ns3:ResponsavelRecebimentoMedicaoTI",
+                                        "ns3:ResponsavelRecebimentoMedicaoTI"}));
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(medicao, "ns3:PercentualExecucao")), "12.34") << "halves to even";
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(medicao, "ns3:HouveSupressaoObraBensServico")), "NA");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(medicao, "ns3:ConferenciaDt")), "2023-05-20");
@@ -322,15 +327,17 @@ TEST_F(Execucao, DataExigidaNulaNaoEscreve1899)
     executa({execucao(4202, 2), execucao(4203, 3, ", HOUVEMEDICAO", ", 'S'"),
              "UPDATE AJUSTE_AUDESP_EXECUCAO SET DATAENTREGA = NULL WHERE ID = 4202",
              "UPDATE AJUSTE_AUDESP_EXECUCAO SET FORMARECEBIMENTODT = NULL, INEXECUCAOCONTRATO = 'P' WHERE ID = 4203",
-             "INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, AJUSTEEXEC, DATAE, VADEM, ANULA) VALUES (4103, 1, 4203, NULL, 10, 0)"});
+             "INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, AJUSTEEXEC, DATAE, VADEM, ANULA) VALUES (4103, 1, 4203, NULL, 10, "
+             "0)"});
     gera({11});
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{
-                  "Execução: A data \"DataDeEntrega\" não pode ser vazia para a Execução: 4202",
-                  "Execução: A data \"FormaRecebimentoDt\" não pode ser vazia para a Execução: 4203",
-                  "Execução: A data \"DataAberturaProcedimentoAdministrativo\" não pode ser vazia para a Execução: 4203",
-                  "Execução: A data \"LiquidacaoEmpenhoDt\" não pode ser vazia para o Empenho 17 da Execução: 4203",
-                  "Execução: A data \"ConferenciaDt\" não pode ser vazia para a Execução: 4203"}));
+    EXPECT_EQ(
+        tela.memo(),
+        (std::vector<std::string>{
+            "Execução: A data \"DataDeEntrega\" não pode ser vazia para a Execução: 4202",
+            "Execução: A data \"FormaRecebimentoDt\" não pode ser vazia para a Execução: 4203",
+            "Execução: A data \"DataAberturaProcedimentoAdministrativo\" não pode ser vazia para a Execução: 4203",
+            "Execução: A data \"LiquidacaoEmpenhoDt\" não pode ser vazia para o Empenho 17 da Execução: 4203",
+            "Execução: A data \"ConferenciaDt\" não pode ser vazia para a Execução: 4203"}));
     nadaGravado();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AJUSTE_AUDESP_EXECUCAO WHERE ENVIOU_TCE = 'X'"), 2);
 }

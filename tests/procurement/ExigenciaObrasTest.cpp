@@ -76,7 +76,8 @@ TEST_F(ExigenciaObras, EscreveAsObrasEMarcaSoAsColunasDeObras)
     // The instrument's own sending columns stay.
     EXPECT_EQ(valor("SELECT LOTEENVIO_TCE" + onde), "<NULL>");
     EXPECT_EQ(valor("SELECT DTENVIO" + onde), "<NULL>");
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS WHERE TABELA = 'AJUSTE_AUDESP(OBRA)' AND CHAVE = '3001'"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS WHERE TABELA = 'AJUSTE_AUDESP(OBRA)' AND CHAVE = '3001'"),
+              2);
     EXPECT_TRUE(tela.dialogos.empty());
 }
 

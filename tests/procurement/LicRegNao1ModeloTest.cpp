@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "RegistroEscritoTeste.h"
 #include "common/Charset.h"
 #include "common/ErroConversao.h"
 #include "common/LeituraArquivo.h"
-#include "RegistroEscritoTeste.h"
 #include "support/PastaTemporaria.h"
-#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/ValidadorXsd.h"
+#include "xml/tribunal/AUDESP4_LIC_REG_NAO1_2023_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -22,7 +22,8 @@ namespace lic = AUDESP4_LIC_REG_NAO1_2023_A;
 class LicRegNao1Modelo : public ::testing::Test {
 protected:
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
-    lic::IXMLLicitacao raiz = IniciaDocumento<lic::TXMLLicitacao>(documento, lic::esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
+    lic::IXMLLicitacao raiz =
+        IniciaDocumento<lic::TXMLLicitacao>(documento, lic::esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
     // The descriptor first, as the run writes it.
     lic::IXMLRegistroPrecosNao1_t registro = (raiz->GetDescritor(), raiz->GetRegistroPrecosNao1()->Add());
     PastaTemporaria pasta;
@@ -38,37 +39,73 @@ protected:
 
 TEST_F(LicRegNao1Modelo, OrdemDosElementosDoRegistroEDosBlocosDoJulgamento)
 {
-    EXPECT_EQ(tags(registro->Tipo()),
-              (std::vector<std::string>{
-                  "ns3:LicitacaoPossuiParticipantes", "ns3:CodigoLicitacao", "ns3:NumeroProcessoAdm", "ns3:AnoProcessoAdm",
-                  "ns3:NumeroLicitacao", "ns3:AnoLicitacao", "ns3:Lei13121", "ns3:DescricaoObjeto",
-                  "ns3:JustificativaContratacao", "ns3:TotalLicitacaoValor", "ns3:TipoLicitacao", "ns3:Subcontratacao",
-                  "ns3:BeneficioLei1232006", "ns3:ExistenciaRecursosSim", "ns3:ExistenciaRecursosNao",
-                  "ns3:QuantidadeLotes", "ns3:ComprasServicosTI", "ns3:ComprasServicos", "ns3:ObrasServicosEngenharia",
-                  "ns3:Concorrencia", "ns3:TomadaPrecos", "ns3:Convite", "ns3:PregaoEletronico", "ns3:PregaoPresencial",
-                  "ns3:ContrratacaoRDC", "ns3:Outras", "ns3:LRFArtigo16", "ns3:LRFArtigo17", "ns3:LRFNaoSeEnquadra",
-                  "ns3:ParecerTecnicoJuridico", "ns3:AudienciaPublicaDt", "ns3:Data-EntregaPropostaNao",
-                  "ns3:Datas-EntregaPropostaDt", "ns3:Datas-AberturaLicitacaoDt", "ns3:Datas-JulgamentoDt",
-                  "ns3:ComissaoLicitacao", "ns3:AtestadoDesempenho", "ns3:IndiceEconomico", "ns3:TributosFederais",
-                  "ns3:TributosEstaduais", "ns3:TributosMunicipais", "JulgamentoSemInversao", "JulgamentoComInversao",
-                  "ns3:Recurso", "ns3:SessaoPublica", "ns3:Homologacao-PublicacaoNao", "ns3:Homologacao-PublicacaoDt",
-                  "ns3:AdjudicacaoNao", "ns3:Adjudicacao-Dt", "ns3:Autorizacao", "ns3:SituacaoLicitacao",
-                  "ns3:DtSituacaoLicitacao", "ns3:DescricaoSituacaoLicitacao"}));
+    EXPECT_EQ(tags(registro->Tipo()), (std::vector<std::string>{"ns3:LicitacaoPossuiParticipantes",
+                                                                "ns3:CodigoLicitacao",
+                                                                "ns3:NumeroProcessoAdm",
+                                                                "ns3:AnoProcessoAdm",
+                                                                "ns3:NumeroLicitacao",
+                                                                "ns3:AnoLicitacao",
+                                                                "ns3:Lei13121",
+                                                                "ns3:DescricaoObjeto",
+                                                                "ns3:JustificativaContratacao",
+                                                                "ns3:TotalLicitacaoValor",
+                                                                "ns3:TipoLicitacao",
+                                                                "ns3:Subcontratacao",
+                                                                "ns3:BeneficioLei1232006",
+                                                                "ns3:ExistenciaRecursosSim",
+                                                                "ns3:ExistenciaRecursosNao",
+                                                                "ns3:QuantidadeLotes",
+                                                                "ns3:ComprasServicosTI",
+                                                                "ns3:ComprasServicos",
+                                                                "ns3:ObrasServicosEngenharia",
+                                                                "ns3:Concorrencia",
+                                                                "ns3:TomadaPrecos",
+                                                                "ns3:Convite",
+                                                                "ns3:PregaoEletronico",
+                                                                "ns3:PregaoPresencial",
+                                                                "ns3:ContrratacaoRDC",
+                                                                "ns3:Outras",
+                                                                "ns3:LRFArtigo16",
+                                                                "ns3:LRFArtigo17",
+                                                                "ns3:LRFNaoSeEnquadra",
+                                                                "ns3:ParecerTecnicoJuridico",
+                                                                "ns3:AudienciaPublicaDt",
+                                                                "ns3:Data-EntregaPropostaNao",
+                                                                "ns3:Datas-EntregaPropostaDt",
+                                                                "ns3:Datas-AberturaLicitacaoDt",
+                                                                "ns3:Datas-JulgamentoDt",
+                                                                "ns3:ComissaoLicitacao",
+                                                                "ns3:AtestadoDesempenho",
+                                                                "ns3:IndiceEconomico",
+                                                                "ns3:TributosFederais",
+                                                                "ns3:TributosEstaduais",
+                                                                "ns3:TributosMunicipais",
+                                                                "JulgamentoSemInversao",
+                                                                "JulgamentoComInversao",
+                                                                "ns3:Recurso",
+                                                                "ns3:SessaoPublica",
+                                                                "ns3:Homologacao-PublicacaoNao",
+                                                                "ns3:Homologacao-PublicacaoDt",
+                                                                "ns3:AdjudicacaoNao",
+                                                                "ns3:Adjudicacao-Dt",
+                                                                "ns3:Autorizacao",
+                                                                "ns3:SituacaoLicitacao",
+                                                                "ns3:DtSituacaoLicitacao",
+                                                                "ns3:DescricaoSituacaoLicitacao"}));
     EXPECT_EQ(tags(registro->GetComissaoLicitacao()->Tipo()),
-              (std::vector<std::string>{"CPFIntegrante", "NomeIntegrante", "AtribuicaoIntegrante", "CargoOcupadoIntegrante",
-                                        "NaturezaCargoOcupado", "ns1:TipoComissaoLicitacao", "NumAtoDesignacao",
-                                        "AnoAtoDesignacao", "ns1:AtoDesignacaoComissaoDt",
+              (std::vector<std::string>{"CPFIntegrante", "NomeIntegrante", "AtribuicaoIntegrante",
+                                        "CargoOcupadoIntegrante", "NaturezaCargoOcupado", "ns1:TipoComissaoLicitacao",
+                                        "NumAtoDesignacao", "AnoAtoDesignacao", "ns1:AtoDesignacaoComissaoDt",
                                         "ns1:AtoDesignacaoComissaoInicio", "ns1:AtoDesignacaoComissaoFim"}));
     EXPECT_EQ(tags(registro->GetJulgamentoComInversao()->Tipo()),
-              (std::vector<std::string>{"ns1:NaoExisteAtaAberturaJulgamentoPropostas",
-                                        "ns1:ExisteAtaAberturaJulgamentoPropostas", "ns1:NaoExisteAtaJulgamentoPropostas",
-                                        "ns1:ExisteAtaJulgamentoPropostas",
-                                        "ns1:NaoExisteAtaAberturaJulgamentoDocumentosHabilitacao",
-                                        "ns1:ExisteAtaAberturaJulgamentoDocumentosHabilitacao",
-                                        "ns1:QuadroComparativoAberturaProposta"}));
+              (std::vector<std::string>{
+                  "ns1:NaoExisteAtaAberturaJulgamentoPropostas", "ns1:ExisteAtaAberturaJulgamentoPropostas",
+                  "ns1:NaoExisteAtaJulgamentoPropostas", "ns1:ExisteAtaJulgamentoPropostas",
+                  "ns1:NaoExisteAtaAberturaJulgamentoDocumentosHabilitacao",
+                  "ns1:ExisteAtaAberturaJulgamentoDocumentosHabilitacao", "ns1:QuadroComparativoAberturaProposta"}));
     EXPECT_EQ(tags(registro->GetOutras()->Tipo()),
-              (std::vector<std::string>{"ns3:ModalidadeLicitacao", "ns3:ModalidadeLicitacaoOutros", "ns3:NaturezaLicitacao",
-                                        "ns3:PreQualificacaoSim", "ns3:Licitante"}));
+              (std::vector<std::string>{"ns3:ModalidadeLicitacao", "ns3:ModalidadeLicitacaoOutros",
+                                        "ns3:NaturezaLicitacao", "ns3:PreQualificacaoSim", "ns3:Licitante"}));
 }
 
 TEST_F(LicRegNao1Modelo, DezItensDaComissaoComOPrefixoDoEscritor)
@@ -103,11 +140,12 @@ TEST_F(LicRegNao1Modelo, JulgamentoSemPrefixoTomaOns3DoRegistro)
     ata->SetExisteData("S");
     ata->SetData("2023-04-10");
     registro->GetJulgamentoSemInversao()->SetQuadroComparativoAberturaProposta("S");
-    EXPECT_EQ(gravado(),
-              "<ns3:JulgamentoSemInversao><ns1:NaoExisteAtaAberturaDocumentosHabilitacao>N"
-              "</ns1:NaoExisteAtaAberturaDocumentosHabilitacao><ns1:ExisteAtaJulgamentoPropostas>"
-              "<ns1:ExisteData>S</ns1:ExisteData><ns1:Data>2023-04-10</ns1:Data></ns1:ExisteAtaJulgamentoPropostas>"
-              "<ns1:QuadroComparativoAberturaProposta>S</ns1:QuadroComparativoAberturaProposta></ns3:JulgamentoSemInversao>");
+    EXPECT_EQ(
+        gravado(),
+        "<ns3:JulgamentoSemInversao><ns1:NaoExisteAtaAberturaDocumentosHabilitacao>N"
+        "</ns1:NaoExisteAtaAberturaDocumentosHabilitacao><ns1:ExisteAtaJulgamentoPropostas>"
+        "<ns1:ExisteData>S</ns1:ExisteData><ns1:Data>2023-04-10</ns1:Data></ns1:ExisteAtaJulgamentoPropostas>"
+        "<ns1:QuadroComparativoAberturaProposta>S</ns1:QuadroComparativoAberturaProposta></ns3:JulgamentoSemInversao>");
 }
 
 TEST_F(LicRegNao1Modelo, ConveniosEIndiceDeOutroTipoNoNs1DoArquivo)
@@ -122,7 +160,8 @@ TEST_F(LicRegNao1Modelo, ConveniosEIndiceDeOutroTipoNoNs1DoArquivo)
     const std::string convenio = "<ns1:TransferenciasConveniosEstaduais><ns1:ConvenioEstadualNum><ns1:Numero>45"
                                  "</ns1:Numero></ns1:ConvenioEstadualNum><ns1:RepasseConvenioEstadualValor>1.00"
                                  "</ns1:RepasseConvenioEstadualValor></ns1:TransferenciasConveniosEstaduais>";
-    EXPECT_EQ(gravado(), "<ns3:ExistenciaRecursosSim>" + convenio + std::string(convenio).replace(convenio.find("45"), 2, "46") +
+    EXPECT_EQ(gravado(), "<ns3:ExistenciaRecursosSim>" + convenio +
+                             std::string(convenio).replace(convenio.find("45"), 2, "46") +
                              "</ns3:ExistenciaRecursosSim><ns3:IndiceEconomico><ns1:IndiceEconomicoOutro-Tipo>"
                              "<ns1:Outro>8</ns1:Outro></ns1:IndiceEconomicoOutro-Tipo></ns3:IndiceEconomico>");
 }
@@ -231,7 +270,8 @@ TEST_F(LicRegNao1Modelo, SecoesDoModeloGravadasValidamNoEsquema)
 
     const std::filesystem::path arquivo = pasta.caminho() / "secoes.xml";
     SalvaXmlAudesp(documento, arquivo, "LIC_REG_NAO", AutoriaXml{});
-    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) /
+                             "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
     const ResultadoValidacao validacao = esquema.Valida(arquivo);
     ASSERT_FALSE(validacao.erros.empty());
     for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
@@ -239,5 +279,5 @@ TEST_F(LicRegNao1Modelo, SecoesDoModeloGravadasValidamNoEsquema)
         << validacao.erros[0].Texto();
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

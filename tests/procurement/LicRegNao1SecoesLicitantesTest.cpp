@@ -27,16 +27,18 @@ protected:
     }
     void final(int codif, const std::string& status, int subem, const std::string& valor)
     {
-        executa({"INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, " +
-                 std::to_string(codif) + ", '" + status + "', " + std::to_string(subem) + ", " + valor + ")"});
+        executa(
+            {"INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, " +
+             std::to_string(codif) + ", '" + status + "', " + std::to_string(subem) + ", " + valor + ")"});
     }
 };
 
 TEST_F(SecoesLicitantes, PessoasAntesDasEmpresasEOsSociosDoVencedor)
 {
-    executa({"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (8, '01', 'SOCIA LTDA', '98765432000155')",
-             "INSERT INTO DESFOR_SOCIOS (CODIF, CODIF_SOCIO) VALUES (5, 8)",
-             "INSERT INTO DESFOR_SOCIOS (CODIF, CODIF_SOCIO) VALUES (5, 7)"});
+    executa(
+        {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (8, '01', 'SOCIA LTDA', '98765432000155')",
+         "INSERT INTO DESFOR_SOCIOS (CODIF, CODIF_SOCIO) VALUES (5, 8)",
+         "INSERT INTO DESFOR_SOCIOS (CODIF, CODIF_SOCIO) VALUES (5, 7)"});
     licitante(7);
     final(7, "C", 3, "27");
     licitante(6, ", TIPO_EMPRESA", ", 'me'");
@@ -50,25 +52,26 @@ TEST_F(SecoesLicitantes, PessoasAntesDasEmpresasEOsSociosDoVencedor)
     EXPECT_EQ(filhos(xml, {"ns3:Concorrencia", "ns3:Licitante"}),
               (std::vector<std::string>{"ns3:LicitanteCPF", "ns3:LicitanteCNPJ", "ns3:LicitanteEstrangeiro"}));
     const std::string licitantes = trecho(r.texto, "ns3:Licitante");
-    for (const std::string& parte : {
-             "<ns3:LicitanteCPF><ns1:CPF>12345678909</ns1:CPF><ns1:Nome>JOSE DA SILVA</ns1:Nome>"
-             "<ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>S</ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>"
-             "<ns1:LicitanteLoteItens><ns1:LicitanteNumLote>1</ns1:LicitanteNumLote>"
-             "<ns1:ResultadoHabilitacao>6</ns1:ResultadoHabilitacao><ns1:ValorProposta>26.00</ns1:ValorProposta>"
-             "<ns1:CompativelMercadoValor>S</ns1:CompativelMercadoValor><ns1:CompativelMercadoFonte>" + Fonte +
-                 "</ns1:CompativelMercadoFonte></ns1:LicitanteLoteItens></ns3:LicitanteCPF>",
-             // The winner's partners in the query's order: persons, companies, the others.
-             std::string("<ns3:LicitanteCNPJ><ns1:CNPJ>12345678000199</ns1:CNPJ><ns1:RazaoSocial>CIMENTEIRA PAULISTA LTDA"
-                         "</ns1:RazaoSocial><ns1:LicitanteSocio><ns1:CPF>12345678909</ns1:CPF>"
-                         "<ns1:CNPJ>98765432000155</ns1:CNPJ><ns1:OutroDoc>EXT-7</ns1:OutroDoc></ns1:LicitanteSocio>"
-                         "<ns1:LicitanteAdministrador>12345678909</ns1:LicitanteAdministrador>"
-                         "<ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>S</ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>"
-                         "<ns1:LicitanteLoteItens><ns1:LicitanteNumLote>1</ns1:LicitanteNumLote>"
-                         "<ns1:ResultadoHabilitacao>2</ns1:ResultadoHabilitacao>"),
-             // A bidder that did not win: no partners, no administrator.
-             std::string("<ns3:LicitanteEstrangeiro><ns1:OutroDoc>EXT-7</ns1:OutroDoc><ns1:RazaoSocial>CEMENTOS DEL SUR"
-                         "</ns1:RazaoSocial><ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>N"
-                         "</ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte><ns1:LicitanteLoteItens>")})
+    for (const std::string& parte :
+         {"<ns3:LicitanteCPF><ns1:CPF>12345678909</ns1:CPF><ns1:Nome>JOSE DA SILVA</ns1:Nome>"
+          "<ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>S</ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>"
+          "<ns1:LicitanteLoteItens><ns1:LicitanteNumLote>1</ns1:LicitanteNumLote>"
+          "<ns1:ResultadoHabilitacao>6</ns1:ResultadoHabilitacao><ns1:ValorProposta>26.00</ns1:ValorProposta>"
+          "<ns1:CompativelMercadoValor>S</ns1:CompativelMercadoValor><ns1:CompativelMercadoFonte>" +
+              Fonte + "</ns1:CompativelMercadoFonte></ns1:LicitanteLoteItens></ns3:LicitanteCPF>",
+          // The winner's partners in the query's order: persons, companies, the others.
+          std::string(
+              "<ns3:LicitanteCNPJ><ns1:CNPJ>12345678000199</ns1:CNPJ><ns1:RazaoSocial>CIMENTEIRA PAULISTA LTDA"
+              "</ns1:RazaoSocial><ns1:LicitanteSocio><ns1:CPF>12345678909</ns1:CPF>"
+              "<ns1:CNPJ>98765432000155</ns1:CNPJ><ns1:OutroDoc>EXT-7</ns1:OutroDoc></ns1:LicitanteSocio>"
+              "<ns1:LicitanteAdministrador>12345678909</ns1:LicitanteAdministrador>"
+              "<ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>S</ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>"
+              "<ns1:LicitanteLoteItens><ns1:LicitanteNumLote>1</ns1:LicitanteNumLote>"
+              "<ns1:ResultadoHabilitacao>2</ns1:ResultadoHabilitacao>"),
+          // A bidder that did not win: no partners, no administrator.
+          std::string("<ns3:LicitanteEstrangeiro><ns1:OutroDoc>EXT-7</ns1:OutroDoc><ns1:RazaoSocial>CEMENTOS DEL SUR"
+                      "</ns1:RazaoSocial><ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>N"
+                      "</ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte><ns1:LicitanteLoteItens>")})
         EXPECT_NE(licitantes.find(parte), std::string::npos) << parte << "\n" << licitantes;
 }
 
@@ -88,26 +91,30 @@ const std::string Motivo250 = std::string(199, 'm') + " " + std::string(50, 'n')
 const Resultado Resultados[] = {
     {"Desclassificado",
      {"INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (20, 1, 6)",
-      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'D', 0, 1234.5)"},
+      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'D', 0, "
+      "1234.5)"},
      {},
      "<ns1:LicitanteNumLote>1</ns1:LicitanteNumLote><ns1:ResultadoHabilitacao>1</ns1:ResultadoHabilitacao>"
      "<ns1:MotivoDesab_Desclass>Proposta.</ns1:MotivoDesab_Desclass><ns1:ValorProposta>1234.50</ns1:ValorProposta>"},
     {"DesclassificadoComMotivoLongo",
      {"INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (20, 1, 6)",
-      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'D', 0, NULL)",
+      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'D', 0, "
+      "NULL)",
       "INSERT INTO CADPRO_PROPOSTA (NUMLIC, SESSAO, CODIF, ITEMP, MOTIVO) VALUES (20, 1, 6, 1, '" + Motivo250 + "')"},
      {},
      "<ns1:ResultadoHabilitacao>1</ns1:ResultadoHabilitacao><ns1:MotivoDesab_Desclass>" + std::string(199, 'm') +
          "</ns1:MotivoDesab_Desclass><ns1:ValorProposta>0.00</ns1:ValorProposta></ns1:LicitanteLoteItens>"},
     {"Inabilitado",
      {"INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, HABILITADO) VALUES (20, 1, 6, 'N')",
-      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'C', 2, 30)"},
+      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'C', 2, "
+      "30)"},
      {},
      "<ns1:ResultadoHabilitacao>3</ns1:ResultadoHabilitacao><ns1:MotivoDesab_Desclass>Documentação."
      "</ns1:MotivoDesab_Desclass><ns1:ValorProposta>30.00</ns1:ValorProposta></ns1:LicitanteLoteItens>"},
     {"NaoParticipouSoTresElementos",
      {"INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, STATUS) VALUES (20, 1, 6, 'N')",
-      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'C', 2, 30)"},
+      "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF) VALUES (20, 1, 1, 6, 'C', 2, "
+      "30)"},
      {},
      "<ns1:LicitanteLoteItens><ns1:LicitanteNumLote>1</ns1:LicitanteNumLote><ns1:ResultadoHabilitacao>4"
      "</ns1:ResultadoHabilitacao><ns1:ValorProposta>30.00</ns1:ValorProposta></ns1:LicitanteLoteItens>"},
@@ -130,7 +137,8 @@ const Resultado Resultados[] = {
      "<ns3:LicitanteCNPJ><ns1:CNPJ>11222333000181</ns1:CNPJ><ns1:RazaoSocial>AREAL PAULISTA</ns1:RazaoSocial>"},
     // A kind that is no number used to end the whole click with an exception.
     {"TipoNaoNumericoDerrubavaOClique",
-     {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO, ESTRANGEIRO) VALUES (9, 'J', 'AREAL PAULISTA', '1', 'S')",
+     {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO, ESTRANGEIRO) VALUES (9, 'J', 'AREAL PAULISTA', '1', "
+      "'S')",
       "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (20, 1, 9)"},
      {"Licitação: Rever o cadastro do fornecedor com código \"9\", não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou"
       " \"Documento Estrangeiro\" para o Processo Licitatório: 0020/2023"},
@@ -158,9 +166,10 @@ TEST_F(SecoesLicitantes, TipoNaoNumericoNaoGravaNadaENaoDerrubaOClique)
     executa({"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, ESTRANGEIRO) VALUES (9, 'X1', 'AREAL PAULISTA', 'S')",
              "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) VALUES (20, 1, 9)"});
     EXPECT_NO_THROW(LicitacaoTeste::gera({1, 2}));
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "Licitação: Rever o cadastro do fornecedor com código \"9\", não se enquadra nos tipos:"
-                               " \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: 0020/2023"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "Licitação: Rever o cadastro do fornecedor com código \"9\", não se enquadra nos tipos:"
+                  " \"CNPJ\", \"CPF\" ou \"Documento Estrangeiro\" para o Processo Licitatório: 0020/2023"});
     EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 20"), "X");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
     EXPECT_TRUE(std::filesystem::is_empty(saida()));
@@ -170,10 +179,11 @@ TEST_F(SecoesLicitantes, VencedorSemSociosNemAdministrador)
 {
     executa({"DELETE FROM DESFOR_SOCIOS", "DELETE FROM DESFOR_ADMIN"});
     const Registro r = gera();
-    EXPECT_EQ(r.memo, (std::vector<std::string>{
-                          "Licitação: Informe os sócios do fornecedor com código \"5\" para o Processo Licitatório: 0020/2023",
-                          "Licitação: Informe os administradores do fornecedor com código \"5\" para o Processo Licitatório:"
-                          " 0020/2023"}));
+    EXPECT_EQ(r.memo,
+              (std::vector<std::string>{
+                  "Licitação: Informe os sócios do fornecedor com código \"5\" para o Processo Licitatório: 0020/2023",
+                  "Licitação: Informe os administradores do fornecedor com código \"5\" para o Processo Licitatório:"
+                  " 0020/2023"}));
     EXPECT_NE(r.texto.find("</ns1:RazaoSocial><ns1:LicitanteAdministrador>0</ns1:LicitanteAdministrador>"),
               std::string::npos);
 }
@@ -203,27 +213,56 @@ struct Modalidade {
 void PrintTo(const Modalidade& m, std::ostream* saida) { *saida << m.nome; }
 
 const Modalidade Modalidades[] = {
-    {"Concorrencia", 1, "'2'", "ns3:Concorrencia",
-     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"}, {},
+    {"Concorrencia",
+     1,
+     "'2'",
+     "ns3:Concorrencia",
+     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"},
+     {},
      "<ns3:Concorrencia><ns3:ModalidadeLicitacao>1</ns3:ModalidadeLicitacao><ns3:NaturezaLicitacao>2"
      "</ns3:NaturezaLicitacao><ns3:PreQualificacaoNao>N</ns3:PreQualificacaoNao><ns3:Licitante>"},
-    {"LeilaoComoConcorrencia", 6, "'Natureza 1'", "ns3:Concorrencia",
-     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"}, {},
+    {"LeilaoComoConcorrencia",
+     6,
+     "'Natureza 1'",
+     "ns3:Concorrencia",
+     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"},
+     {},
      "<ns3:Concorrencia><ns3:ModalidadeLicitacao>1</ns3:ModalidadeLicitacao><ns3:NaturezaLicitacao>1"},
-    {"TomadaSemNatureza", 2, "'2'", "ns3:TomadaPrecos", {"ns3:ModalidadeLicitacao", "ns3:Licitante"}, {},
+    {"TomadaSemNatureza",
+     2,
+     "'2'",
+     "ns3:TomadaPrecos",
+     {"ns3:ModalidadeLicitacao", "ns3:Licitante"},
+     {},
      "<ns3:TomadaPrecos><ns3:ModalidadeLicitacao>3</ns3:ModalidadeLicitacao><ns3:Licitante>"},
-    {"PregaoEletronico", 4, "'02'", "ns3:PregaoEletronico",
-     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:Licitante"}, {},
+    {"PregaoEletronico",
+     4,
+     "'02'",
+     "ns3:PregaoEletronico",
+     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:Licitante"},
+     {},
      "<ns3:PregaoEletronico><ns3:ModalidadeLicitacao>5</ns3:ModalidadeLicitacao><ns3:NaturezaLicitacao>2"},
-    {"PregaoPresencialSemDigitosNaNatureza", 5, "'Normal'", "ns3:PregaoPresencial",
-     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:Licitante"}, {Natureza},
+    {"PregaoPresencialSemDigitosNaNatureza",
+     5,
+     "'Normal'",
+     "ns3:PregaoPresencial",
+     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:Licitante"},
+     {Natureza},
      "<ns3:PregaoPresencial><ns3:ModalidadeLicitacao>6</ns3:ModalidadeLicitacao><ns3:NaturezaLicitacao>0"},
     // Digits that do not fit used to end the whole click with an exception.
-    {"NaturezaQueNaoCabiaDerrubavaOClique", 1, "'99999999999'", "ns3:Concorrencia",
-     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"}, {Natureza},
+    {"NaturezaQueNaoCabiaDerrubavaOClique",
+     1,
+     "'99999999999'",
+     "ns3:Concorrencia",
+     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"},
+     {Natureza},
      "<ns3:NaturezaLicitacao>0</ns3:NaturezaLicitacao>"},
-    {"ConcorrenciaSemNatureza", 1, "NULL", "ns3:Concorrencia",
-     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"}, {Natureza},
+    {"ConcorrenciaSemNatureza",
+     1,
+     "NULL",
+     "ns3:Concorrencia",
+     {"ns3:ModalidadeLicitacao", "ns3:NaturezaLicitacao", "ns3:PreQualificacaoNao", "ns3:Licitante"},
+     {Natureza},
      "<ns3:NaturezaLicitacao>0</ns3:NaturezaLicitacao>"},
 };
 
@@ -278,21 +317,23 @@ TEST_F(SecoesConvite, TresIdentificacoes)
                                         "ns3:LicitanteConviteEstrangeiro"}));
     const std::string convite = trecho(r.texto, "ns3:Convite");
     EXPECT_TRUE(convite.starts_with("<ns3:Convite><ns3:ModalidadeLicitacao>4</ns3:ModalidadeLicitacao>")) << convite;
-    for (const char* fim : {"<ns1:IdentificacaoLicitante>3</ns1:IdentificacaoLicitante></ns3:LicitanteConviteCPF>",
-                            "<ns1:IdentificacaoLicitante>2</ns1:IdentificacaoLicitante></ns3:LicitanteConviteCNPJ>",
-                            "<ns1:IdentificacaoLicitante>1</ns1:IdentificacaoLicitante></ns3:LicitanteConviteEstrangeiro>"})
+    for (const char* fim :
+         {"<ns1:IdentificacaoLicitante>3</ns1:IdentificacaoLicitante></ns3:LicitanteConviteCPF>",
+          "<ns1:IdentificacaoLicitante>2</ns1:IdentificacaoLicitante></ns3:LicitanteConviteCNPJ>",
+          "<ns1:IdentificacaoLicitante>1</ns1:IdentificacaoLicitante></ns3:LicitanteConviteEstrangeiro>"})
         EXPECT_NE(convite.find(std::string("</ns1:LicitanteLoteItens>") + fim), std::string::npos) << fim << "\n"
                                                                                                    << convite;
 }
 
 TEST_F(SecoesConvite, ConvidadoQueNaoParticipouSemSociosNemAdministrador)
 {
-    executa({"UPDATE PROLICS SET IDENTIFIC = 'Convidado e não participante' WHERE CODIF = 5", "DELETE FROM DESFOR_SOCIOS",
-             "DELETE FROM DESFOR_ADMIN"});
+    executa({"UPDATE PROLICS SET IDENTIFIC = 'Convidado e não participante' WHERE CODIF = 5",
+             "DELETE FROM DESFOR_SOCIOS", "DELETE FROM DESFOR_ADMIN"});
     const Registro r = gera();
     EXPECT_EQ(r.memo, std::vector<std::string>{});
     const std::string cnpj = trecho(r.texto, "ns3:LicitanteConviteCNPJ");
-    EXPECT_NE(cnpj.find("</ns1:RazaoSocial><ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>"), std::string::npos) << cnpj;
+    EXPECT_NE(cnpj.find("</ns1:RazaoSocial><ns1:LicitanteDeclaracaoMicroEmpresa-PequenoPorte>"), std::string::npos)
+        << cnpj;
     EXPECT_NE(cnpj.find("<ns1:IdentificacaoLicitante>1</ns1:IdentificacaoLicitante>"), std::string::npos) << cnpj;
 }
 
@@ -303,10 +344,11 @@ TEST_F(SecoesConvite, EstrangeiroVencedorQueParticipouSemSocios)
              "UPDATE CADPRO_FINAL SET STATUS = 'C', SUBEM = 1 WHERE CODIF = 7",
              "UPDATE PROLICS SET IDENTIFIC = 'Convidado e participante' WHERE CODIF = 7"});
     const Registro r = gera();
-    EXPECT_EQ(r.memo, (std::vector<std::string>{
-                          "Licitação: Informe os sócios do fornecedor com código \"7\" para o Processo Licitatório: 0020/2023",
-                          "Licitação: Informe os administradores do fornecedor com código \"7\" para o Processo Licitatório:"
-                          " 0020/2023"}));
+    EXPECT_EQ(r.memo,
+              (std::vector<std::string>{
+                  "Licitação: Informe os sócios do fornecedor com código \"7\" para o Processo Licitatório: 0020/2023",
+                  "Licitação: Informe os administradores do fornecedor com código \"7\" para o Processo Licitatório:"
+                  " 0020/2023"}));
 }
 
 TEST_F(SecoesConvite, SemIdentificacao)
@@ -316,9 +358,10 @@ TEST_F(SecoesConvite, SemIdentificacao)
     EXPECT_EQ(r.memo, std::vector<std::string>{
                           "Licitação: Informe a Identificação do Proponente / Fornecedor para a Modalidade Convite,"
                           " fornecedor com código \"6\" do Processo Licitatório: 0020/2023"});
-    EXPECT_NE(trecho(r.texto, "ns3:LicitanteConviteCPF").find("<ns1:IdentificacaoLicitante>0</ns1:IdentificacaoLicitante>"),
-              std::string::npos);
+    EXPECT_NE(
+        trecho(r.texto, "ns3:LicitanteConviteCPF").find("<ns1:IdentificacaoLicitante>0</ns1:IdentificacaoLicitante>"),
+        std::string::npos);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -119,7 +119,8 @@ TEST_F(SecoesObjeto, CompraDeTiComAsOitoPerguntasAntesDosLotes)
 {
     executa({"UPDATE CADLIC SET TIPOOBJETOTCE = 'Compras e Serviços de TI', COMPTI_FINALIDADE_TCE = 'S',"
              " COMPTI_COMPATIBLIDADE_TCE = 's', COMPTI_SUBSTITUICAO_TCE = 'X', COMPTI_MARCAS_TCE = NULL,"
-             " COMPTI_DESCTECNICA_TCE = 'N', COMPTI_SOFTWARE_TCE = 'S', COMPTI_MANUAIS_TCE = 'S', COMPTI_HOMOLOGACAO_TCE = 'N'"});
+             " COMPTI_DESCTECNICA_TCE = 'N', COMPTI_SOFTWARE_TCE = 'S', COMPTI_MANUAIS_TCE = 'S', "
+             "COMPTI_HOMOLOGACAO_TCE = 'N'"});
     const Registro r = gera();
     // Only the empty answer is told; "s" and "X" are a no.
     EXPECT_EQ(r.memo, std::vector<std::string>{"Licitação: \"Compras e Serviços de TI - Consta no pedido nomes e marcas"
@@ -141,55 +142,77 @@ TEST_F(SecoesObjeto, CompraDeTiComAsOitoPerguntasAntesDosLotes)
     EXPECT_EQ(no(xml, {"ns3:ComprasServicos"}), nullptr);
 }
 
-
 const std::string Acentuado = "ÁÉÍÓÚÂÊÔÃÕÇÀÜ ação útil" + std::string(107, 'x');  // 130 characters
 
 const Caso Casos[] = {
-    {"ObjetoComLetrasLeOsDigitos", {"UPDATE CADLIC SET OBJETOLICTCE = '12-a'"}, {},
+    {"ObjetoComLetrasLeOsDigitos",
+     {"UPDATE CADLIC SET OBJETOLICTCE = '12-a'"},
+     {},
      "<ns3:ObjetoLicitacao>12</ns3:ObjetoLicitacao>"},
-    {"ObjetoSemDigitos", {"UPDATE CADLIC SET OBJETOLICTCE = 'abc'"}, {"Licitação: O \"Objeto da licitação\"" + Vazio},
+    {"ObjetoSemDigitos",
+     {"UPDATE CADLIC SET OBJETOLICTCE = 'abc'"},
+     {"Licitação: O \"Objeto da licitação\"" + Vazio},
      "<ns3:ObjetoLicitacao>0</ns3:ObjetoLicitacao>"},
-    {"SemLoteNenhum", {"DELETE FROM CADPRO_STATUS"},
+    {"SemLoteNenhum",
+     {"DELETE FROM CADPRO_STATUS"},
      {"Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: 0020/2023",
       "Licitação: Lotes / itens não encontrados do fornecedor com código \"5\" para o Processo Licitatório: 0020/2023"},
      "<ns3:ObjetoLicitacao>1</ns3:ObjetoLicitacao><ns3:Edital>"},
-    {"TipoDeExecucaoQueAConsultaNaoConhece", {"UPDATE CADPROLIC SET TIPOEXECUCAO = 'Outra forma'"},
-     {"Licitação: O \"Tipo de Execução\" do Lote / Item" + Vazio}, "<ns1:TipoExecucao>0</ns1:TipoExecucao>"},
+    {"TipoDeExecucaoQueAConsultaNaoConhece",
+     {"UPDATE CADPROLIC SET TIPOEXECUCAO = 'Outra forma'"},
+     {"Licitação: O \"Tipo de Execução\" do Lote / Item" + Vazio},
+     "<ns1:TipoExecucao>0</ns1:TipoExecucao>"},
     {"DescricaoDoLoteEmBrancoSemMensagem",
      {"UPDATE CADLIC SET DISCR7 = 'Menor Preco Global'", "UPDATE CADPROLIC SET LOTELIC = 1",
       "UPDATE CADPRO_STATUS SET LOTELIC = 1", "INSERT INTO CADLOTELIC (NUMLIC, LOTELIC, DESCR) VALUES (20, 1, '   ')"},
      {},
      "<ns1:NumeroLote>1</ns1:NumeroLote><ns1:DescricaoLote></ns1:DescricaoLote><ns1:Quantidade>1.00000"},
-    {"ProdutoSemAcentosCortadoEmCem", {"UPDATE CADEST SET DISC1 = '" + Acentuado + "', UNID1 = 'UN'"}, {},
+    {"ProdutoSemAcentosCortadoEmCem",
+     {"UPDATE CADEST SET DISC1 = '" + Acentuado + "', UNID1 = 'UN'"},
+     {},
      "<ns1:Produto>AEIOUAEOAOCAU acao util" + std::string(77, 'x') + "</ns1:Produto>"},
     {"ValorUnitarioEmQuatroCasasEQuantidadeInteira",
-     {"UPDATE VCADORC SET VLRUNI = 10.123456", "UPDATE CADPROLIC SET QUAN1 = 3"}, {},
+     {"UPDATE VCADORC SET VLRUNI = 10.123456", "UPDATE CADPROLIC SET QUAN1 = 3"},
+     {},
      "<ns1:ValorUnitario>10.12350</ns1:ValorUnitario><ns1:Quantidade>3.00000</ns1:Quantidade>"},
     // The fixed-point value of four decimals is the nearest, ties to the even one.
-    {"EmpateNaQuartaCasaVaiParaOPar", {"UPDATE VCADORC SET VLRUNI = 1.23465", "UPDATE CADPROLIC SET QUAN1 = 2.00015"}, {},
+    {"EmpateNaQuartaCasaVaiParaOPar",
+     {"UPDATE VCADORC SET VLRUNI = 1.23465", "UPDATE CADPROLIC SET QUAN1 = 2.00015"},
+     {},
      "<ns1:ValorUnitario>1.23460</ns1:ValorUnitario><ns1:Quantidade>2.00020</ns1:Quantidade>"},
-    {"CotacaoSemData", {"UPDATE FCADORC SET DATA_PREENCHIMENTO = NULL"}, {"Licitação: A \"Data da Cotação\"" + Vazio},
+    {"CotacaoSemData",
+     {"UPDATE FCADORC SET DATA_PREENCHIMENTO = NULL"},
+     {"Licitação: A \"Data da Cotação\"" + Vazio},
      "<ns1:DtOrcamento>0001-01-01</ns1:DtOrcamento>"},
     // A quotation row without quantity is written as the item is: zero.
-    {"CotacaoSemQuantidade", {"UPDATE CADPROLIC SET QUAN1 = NULL"}, {},
+    {"CotacaoSemQuantidade",
+     {"UPDATE CADPROLIC SET QUAN1 = NULL"},
+     {},
      "<ns1:ValorUnitario>25.50000</ns1:ValorUnitario><ns1:Quantidade>0.00000</ns1:Quantidade>"},
-    {"LoteSemCotacaoItemSemOrcamento", {"DELETE FROM VCADORC"}, {},
+    {"LoteSemCotacaoItemSemOrcamento",
+     {"DELETE FROM VCADORC"},
+     {},
      "<ns1:ClassificacaoEconomica><ns1:TipoClassificacaoEconomica>2</ns1:TipoClassificacaoEconomica>"
      "<ns1:CodigoClassificacaoEconomica>33903000</ns1:CodigoClassificacaoEconomica></ns1:ClassificacaoEconomica>"
      "<ns1:OrcamentoItemNao>N</ns1:OrcamentoItemNao></ns1:LoteCompostoItensSim>"},
-    {"TipoUmDoFornecedorEhCnpj", {"UPDATE DESFOR SET CODTIP = '1' WHERE CODIF = 5"}, {},
+    {"TipoUmDoFornecedorEhCnpj",
+     {"UPDATE DESFOR SET CODTIP = '1' WHERE CODIF = 5"},
+     {},
      "<ns1:OrcamentoItemSim><ns1:CNPJ>12345678000199</ns1:CNPJ>"},
-    {"FornecedorEstrangeiroSemDocumento", {"UPDATE VCADORC SET CODIF = 7", "UPDATE FCADORC SET CODIF = 7",
-                                           "UPDATE DESFOR SET ESTRANGEIRO_DOC = NULL WHERE CODIF = 7"},
+    {"FornecedorEstrangeiroSemDocumento",
+     {"UPDATE VCADORC SET CODIF = 7", "UPDATE FCADORC SET CODIF = 7",
+      "UPDATE DESFOR SET ESTRANGEIRO_DOC = NULL WHERE CODIF = 7"},
      {"Licitação: Rever o cadastro do fornecedor com código \"7\", não informado o \"Documento Estrangeiro\" para o"
       " Processo Licitatório: 0020/2023"},
      "<ns1:OrcamentoItemSim><ns1:OutroDoc>0</ns1:OutroDoc>"},
-    {"EditalSemNumeroNemData", {"UPDATE CADLIC SET NUMERO = ' ', DATAE = NULL"},
-     {"Licitação: O \"Número do Processo Licitatório\"" + Vazio, "Licitação: A \"Data do Edital / Ratificação\"" + Vazio,
-      "Licitação: A \"Data do Edital / Ratificação\"" + Vazio},
+    {"EditalSemNumeroNemData",
+     {"UPDATE CADLIC SET NUMERO = ' ', DATAE = NULL"},
+     {"Licitação: O \"Número do Processo Licitatório\"" + Vazio,
+      "Licitação: A \"Data do Edital / Ratificação\"" + Vazio, "Licitação: A \"Data do Edital / Ratificação\"" + Vazio},
      "<ns3:Edital><ns1:EditalNumero>0</ns1:EditalNumero><ns1:EditalDt>0001-01-01</ns1:EditalDt>"},
     {"PublicacaoDe101Caracteres",
-     {"INSERT INTO PUBLICLIC (NUMLIC, CODPUBL, DTPUB, TIPOPUBL, NOMPUBL) VALUES (20, 4, '2023-04-02', 'Jornal Regional', ' " +
+     {"INSERT INTO PUBLICLIC (NUMLIC, CODPUBL, DTPUB, TIPOPUBL, NOMPUBL) VALUES (20, 4, '2023-04-02', 'Jornal "
+      "Regional', ' " +
       std::string(101, 'P') + " ')"},
      {"Licitação: O \"Detalhamento da Publicação\" não pode conter mais que 100 caracteres para a publicação com código"
       " \"4\" do Processo Licitatório: 0020/2023"},
@@ -198,23 +221,31 @@ const Caso Casos[] = {
     {"PublicacaoDe100CaracteresComoLida",
      {"INSERT INTO PUBLICLIC (NUMLIC, CODPUBL, TIPOPUBL, NOMPUBL) VALUES (20, 4, 'Quadro de Aviso', ' " +
       std::string(100, 'P') + "')"},
-     {"Licitação: A \"Data da Publicação\" não pode ser vazio para a publicação com código \"4\" do Processo Licitatório:"
+     {"Licitação: A \"Data da Publicação\" não pode ser vazio para a publicação com código \"4\" do Processo "
+      "Licitatório:"
       " 0020/2023"},
      "<ns1:VeiculoPublicacao>8</ns1:VeiculoPublicacao><ns1:PublicacaoData>0001-01-01</ns1:PublicacaoData>"
-     "<ns1:PublicacaoDescr> " + std::string(100, 'P') + "</ns1:PublicacaoDescr>"},
+     "<ns1:PublicacaoDescr> " +
+         std::string(100, 'P') + "</ns1:PublicacaoDescr>"},
     {"GarantiaExigida",
      {"UPDATE CADLIC SET GARANTIA_TCE = 'S', GARANTIA_TOPICOITEM_TCE = '12.1', GARANTIA_VALOR_TCE = 1500.5"},
      {"Licitação: O \"Percentual do Valor (Garantia para participação)\"" + Vazio},
      "<ns1:EditalDt>2023-04-01</ns1:EditalDt><ns1:GarantiaEditalItem>12.1</ns1:GarantiaEditalItem>"
-     "<ns1:GarantiaEditalValor>1500.50</ns1:GarantiaEditalValor><ns1:GarantiaEditalPercente>0</ns1:GarantiaEditalPercente>"
+     "<ns1:GarantiaEditalValor>1500.50</ns1:GarantiaEditalValor><ns1:GarantiaEditalPercente>0</"
+     "ns1:GarantiaEditalPercente>"
      "</ns3:Edital>"},
-    {"GarantiaNaoExigida", {"UPDATE CADLIC SET GARANTIA_TCE = 'N', GARANTIA_VALOR_TCE = 1500.5"}, {},
+    {"GarantiaNaoExigida",
+     {"UPDATE CADLIC SET GARANTIA_TCE = 'N', GARANTIA_VALOR_TCE = 1500.5"},
+     {},
      "<ns1:EditalDt>2023-04-01</ns1:EditalDt></ns3:Edital>"},
-    {"AmostraComTopicoDe21", {"UPDATE CADLIC SET AMOSTRAS_TCE = 'S', AMOSTRAS_TOPICOITEM_TCE = '" + std::string(21, '9') + "'"},
+    {"AmostraComTopicoDe21",
+     {"UPDATE CADLIC SET AMOSTRAS_TCE = 'S', AMOSTRAS_TOPICOITEM_TCE = '" + std::string(21, '9') + "'"},
      {"Licitação: O \"Tópico do Item no Edital (Amostras)\" não pode conter mais que 20 caracteres para o Processo"
       " Licitatório: 0020/2023"},
      "<ns3:Amostra><ns1:AmostrasItem>0</ns1:AmostrasItem></ns3:Amostra></ns3:ComprasServicos>"},
-    {"AmostraComTopico", {"UPDATE CADLIC SET AMOSTRAS_TCE = 'S', AMOSTRAS_TOPICOITEM_TCE = '9.3'"}, {},
+    {"AmostraComTopico",
+     {"UPDATE CADLIC SET AMOSTRAS_TCE = 'S', AMOSTRAS_TOPICOITEM_TCE = '9.3'"},
+     {},
      "<ns3:Amostra><ns1:AmostrasItem>9.3</ns1:AmostrasItem></ns3:Amostra>"},
     {"FichaExtraorcamentariaNoLoteENoItem",
      {"UPDATE DESDIS SET EXTRA = 'S', FICHA_EXTRA = 123",
@@ -234,9 +265,8 @@ TEST_P(SecoesCasos, MensagemExataEValorSubstituto)
     executa(GetParam().mudanca);
     const Registro r = gera();
     EXPECT_EQ(r.memo, GetParam().mensagens);
-    EXPECT_NE(r.texto.find(GetParam().trecho), std::string::npos)
-        << GetParam().trecho << "\n"
-        << trecho(r.texto, "ns3:ComprasServicos");
+    EXPECT_NE(r.texto.find(GetParam().trecho), std::string::npos) << GetParam().trecho << "\n"
+                                                                  << trecho(r.texto, "ns3:ComprasServicos");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SecoesCasos, ::testing::ValuesIn(Casos),
@@ -252,7 +282,8 @@ TEST_F(SecoesObjeto, ClassificacaoDaFicha)
         std::string escrito;
     };
     const Linha linhas[] = {
-        {"'N' AS EXTRA, '33903000' AS ElementoEconomico, NULL AS FICHA_EXTRA, NULL AS DESCRICAO_EXTRA", {},
+        {"'N' AS EXTRA, '33903000' AS ElementoEconomico, NULL AS FICHA_EXTRA, NULL AS DESCRICAO_EXTRA",
+         {},
          "<ns1:TipoClassificacaoEconomica>2</ns1:TipoClassificacaoEconomica>"
          "<ns1:CodigoClassificacaoEconomica>33903000</ns1:CodigoClassificacaoEconomica>"},
         {"' S ' AS EXTRA, '33903000' AS ElementoEconomico, ' 123 ' AS FICHA_EXTRA, ' CONSIGNACOES ' AS DESCRICAO_EXTRA",
@@ -284,5 +315,5 @@ TEST_F(SecoesObjeto, ClassificacaoDaFicha)
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

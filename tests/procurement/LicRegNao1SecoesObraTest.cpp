@@ -49,30 +49,32 @@ TEST_F(SecoesObra, LoteDeObraNaOrdemDoEsquema)
                                         "ns1:ClassificacaoEconomica", "ns1:TipoObraServicoEng", "ns1:LocalizacaoObra",
                                         "ns1:OrcamentoLoteSim"}));
     for (const char* parte :
-         {"<ns3:ObjetoLicitacaoEN>3</ns3:ObjetoLicitacaoEN>",
-          "<ns1:TipoExecucao>1</ns1:TipoExecucao>",
+         {"<ns3:ObjetoLicitacaoEN>3</ns3:ObjetoLicitacaoEN>", "<ns1:TipoExecucao>1</ns1:TipoExecucao>",
           "<ns1:TipoObraServicoEng><ns1:ConstrucaoReformaAmpliacaoDe>1</ns1:ConstrucaoReformaAmpliacaoDe>"
-          "</ns1:TipoObraServicoEng><ns1:LocalizacaoObra><ns1:LocalObraServico>Rua das Flores, 100</ns1:LocalObraServico>"
+          "</ns1:TipoObraServicoEng><ns1:LocalizacaoObra><ns1:LocalObraServico>Rua das Flores, "
+          "100</ns1:LocalObraServico>"
           "<ns1:Latitude>23.5500000</ns1:Latitude><ns1:Longitude>46.6300000</ns1:Longitude></ns1:LocalizacaoObra>",
           // Judged by item, the quotation line as it stands.
           "<ns1:OrcamentoLoteSim><ns1:CNPJ>12345678000199</ns1:CNPJ><ns1:ValorUnitario>25.50000</ns1:ValorUnitario>"
           "<ns1:Quantidade>10.00000</ns1:Quantidade><ns1:UnidadeMedida>SC</ns1:UnidadeMedida>"
           "<ns1:DtOrcamento>2023-01-16</ns1:DtOrcamento></ns1:OrcamentoLoteSim></ns3:Lote><ns3:Edital>",
-          "<ns3:VistaTecnica><ns1:VTecQtidadeEmpresas>4</ns1:VTecQtidadeEmpresas><ns1:VTecItemEdital>7</ns1:VTecItemEdital>"
+          "<ns3:VistaTecnica><ns1:VTecQtidadeEmpresas>4</ns1:VTecQtidadeEmpresas><ns1:VTecItemEdital>7</"
+          "ns1:VTecItemEdital>"
           "<ns1:VTecPrazoEmDias>5</ns1:VTecPrazoEmDias><ns1:VTecExigeCurriculoProfissional>N"
           "</ns1:VTecExigeCurriculoProfissional><ns1:VTecExigeCREA_SP>n</ns1:VTecExigeCREA_SP></ns3:VistaTecnica>"
           "</ns3:ObrasServicosEngenharia>"})
-        EXPECT_NE(r.texto.find(parte), std::string::npos) << parte << "\n" << trecho(r.texto, "ns3:ObrasServicosEngenharia");
+        EXPECT_NE(r.texto.find(parte), std::string::npos) << parte << "\n"
+                                                          << trecho(r.texto, "ns3:ObrasServicosEngenharia");
 }
 
 TEST_F(SecoesObra, TiposDeObraPeloTopicoOuPeloCodigo)
 {
     tipo(2, "NULL", "14");
-    tipo(3, "NULL", "3");                                          // no list: nothing, no message
-    tipo(4, "'CONSTRUÇÃO, REFORMA OU AMPLIAÇÃO DE:'", "2");        // the accented capitals stay: no match
+    tipo(3, "NULL", "3");                                    // no list: nothing, no message
+    tipo(4, "'CONSTRUÇÃO, REFORMA OU AMPLIAÇÃO DE:'", "2");  // the accented capitals stay: no match
     tipo(5, "'  '", "14");
     tipo(6, "NULL", "7");
-    tipo(7, "'Conserto, instalação ou manutenção em:'", "11");     // a heading takes the code whatever it is
+    tipo(7, "'Conserto, instalação ou manutenção em:'", "11");  // a heading takes the code whatever it is
     const Registro r = gera();
     EXPECT_EQ(r.memo, std::vector<std::string>{});
     EXPECT_EQ(trecho(r.texto, "ns1:TipoObraServicoEng"),
@@ -82,33 +84,49 @@ TEST_F(SecoesObra, TiposDeObraPeloTopicoOuPeloCodigo)
               "<ns1:ConsertoInstalacaoManutencaoEm>11</ns1:ConsertoInstalacaoManutencaoEm></ns1:TipoObraServicoEng>");
 }
 
-
-const std::string Coordenadas = "Licitação: A \"Latitude e Longitude do Local da Obra ou da Prestação do Serviço\" do Lote / Item" + Vazio;
+const std::string Coordenadas =
+    "Licitação: A \"Latitude e Longitude do Local da Obra ou da Prestação do Serviço\" do Lote / Item" + Vazio;
 
 const Caso Casos[] = {
-    {"SoTiposSemListaNaoCriamOElemento", {"UPDATE INFOBRAS_TP_LIC SET DESCTOPICO_INFOBRAS_TP = NULL, COD_INFOBRAS_TP_TCE = '3'"},
-     {}, "</ns1:ClassificacaoEconomica><ns1:LocalizacaoObra>"},
-    {"SemTipoDeObra", {"DELETE FROM INFOBRAS_TP_LIC"},
-     {"Licitação: Identifique o tipo de obra ou serviço de engenharia do Lote / Item para o Processo Licitatório: 0020/2023"},
+    {"SoTiposSemListaNaoCriamOElemento",
+     {"UPDATE INFOBRAS_TP_LIC SET DESCTOPICO_INFOBRAS_TP = NULL, COD_INFOBRAS_TP_TCE = '3'"},
+     {},
      "</ns1:ClassificacaoEconomica><ns1:LocalizacaoObra>"},
-    {"SemLocalizacao", {"DELETE FROM INFOBRAS_LATLNG_LIC"},
+    {"SemTipoDeObra",
+     {"DELETE FROM INFOBRAS_TP_LIC"},
+     {"Licitação: Identifique o tipo de obra ou serviço de engenharia do Lote / Item para o Processo Licitatório: "
+      "0020/2023"},
+     "</ns1:ClassificacaoEconomica><ns1:LocalizacaoObra>"},
+    {"SemLocalizacao",
+     {"DELETE FROM INFOBRAS_LATLNG_LIC"},
      {"Licitação: Informe a Localizações de Obras ou Serviços de Engenharia (Lote / Item) para o Processo Licitatório:"
       " 0020/2023"},
      "</ns1:TipoObraServicoEng><ns1:OrcamentoLoteSim>"},
-    {"CoordenadaComMaisDigitosCortadaEmDez", {"UPDATE INFOBRAS_LATLNG_LIC SET LATITUDE_LATLNG = ' -23,550512345 '"}, {},
+    {"CoordenadaComMaisDigitosCortadaEmDez",
+     {"UPDATE INFOBRAS_LATLNG_LIC SET LATITUDE_LATLNG = ' -23,550512345 '"},
+     {},
      "<ns1:Latitude>23.5505123</ns1:Latitude><ns1:Longitude>46.6300000</ns1:Longitude>"},
     // A lone sign or comma used to pass the emptiness test and be written as zeros.
-    {"SinalSozinhoPassavaComoCoordenada", {"UPDATE INFOBRAS_LATLNG_LIC SET LATITUDE_LATLNG = '-'"}, {Coordenadas},
+    {"SinalSozinhoPassavaComoCoordenada",
+     {"UPDATE INFOBRAS_LATLNG_LIC SET LATITUDE_LATLNG = '-'"},
+     {Coordenadas},
      "<ns1:Latitude>0</ns1:Latitude><ns1:Longitude>0</ns1:Longitude>"},
-    {"VirgulaSozinhaPassavaComoCoordenada", {"UPDATE INFOBRAS_LATLNG_LIC SET LONGITUDE_LATLNG = ' , '"}, {Coordenadas},
+    {"VirgulaSozinhaPassavaComoCoordenada",
+     {"UPDATE INFOBRAS_LATLNG_LIC SET LONGITUDE_LATLNG = ' , '"},
+     {Coordenadas},
      "<ns1:Latitude>0</ns1:Latitude><ns1:Longitude>0</ns1:Longitude>"},
-    {"LongitudeVazia", {"UPDATE INFOBRAS_LATLNG_LIC SET LONGITUDE_LATLNG = NULL"}, {Coordenadas},
+    {"LongitudeVazia",
+     {"UPDATE INFOBRAS_LATLNG_LIC SET LONGITUDE_LATLNG = NULL"},
+     {Coordenadas},
      "<ns1:Latitude>0</ns1:Latitude><ns1:Longitude>0</ns1:Longitude>"},
-    {"LocalDe101Caracteres", {"UPDATE INFOBRAS_LATLNG_LIC SET DESC_LATLNG = ' " + std::string(101, 'R') + " '"},
-     {"Licitação: A \"Descrição do Local da Obra ou da Prestação do Serviço\" do Lote / Item não pode conter mais que 100"
+    {"LocalDe101Caracteres",
+     {"UPDATE INFOBRAS_LATLNG_LIC SET DESC_LATLNG = ' " + std::string(101, 'R') + " '"},
+     {"Licitação: A \"Descrição do Local da Obra ou da Prestação do Serviço\" do Lote / Item não pode conter mais que "
+      "100"
       " caracteres para o Processo Licitatório: 0020/2023"},
      "<ns1:LocalObraServico>0</ns1:LocalObraServico>"},
-    {"LoteDeObraSemCotacao", {"DELETE FROM VCADORC"},
+    {"LoteDeObraSemCotacao",
+     {"DELETE FROM VCADORC"},
      {"Licitação: O item \"1\" não possuí cotação informada para o Processo Licitatório: 0020/2023"},
      "</ns1:LocalizacaoObra><ns1:OrcamentoLoteNao>N</ns1:OrcamentoLoteNao></ns3:Lote>"},
     {"VisitaDeLicitacaoDesertaSemEmpresas",
@@ -118,7 +136,9 @@ const Caso Casos[] = {
      "<ns3:VistaTecnica><ns1:VTecQtidadeEmpresas>0</ns1:VTecQtidadeEmpresas><ns1:VTecItemEdital>72</ns1:VTecItemEdital>"
      "<ns1:VTecPrazoEmDias>5</ns1:VTecPrazoEmDias><ns1:VTecExigeCurriculoProfissional>S"
      "</ns1:VTecExigeCurriculoProfissional><ns1:VTecExigeCREA_SP>N</ns1:VTecExigeCREA_SP></ns3:VistaTecnica>"},
-    {"SemVisitaTecnica", {"UPDATE CADLIC SET VISITATEC_TCE = 'N', VISITATEC_QTDEMP_TCE = '4'"}, {},
+    {"SemVisitaTecnica",
+     {"UPDATE CADLIC SET VISITATEC_TCE = 'N', VISITATEC_QTDEMP_TCE = '4'"},
+     {},
      "</ns3:Edital></ns3:ObrasServicosEngenharia>"},
 };
 
@@ -132,9 +152,8 @@ TEST_P(SecoesObraCasos, MensagemExataEValorSubstituto)
     // A deserted bid has no winner: its bidder's lots are not the point here.
     std::erase_if(mensagens, [](const std::string& m) { return m.starts_with("Licitação: Lotes / itens"); });
     EXPECT_EQ(mensagens, GetParam().mensagens);
-    EXPECT_NE(r.texto.find(GetParam().trecho), std::string::npos)
-        << GetParam().trecho << "\n"
-        << trecho(r.texto, "ns3:ObrasServicosEngenharia");
+    EXPECT_NE(r.texto.find(GetParam().trecho), std::string::npos) << GetParam().trecho << "\n"
+                                                                  << trecho(r.texto, "ns3:ObrasServicosEngenharia");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SecoesObraCasos, ::testing::ValuesIn(Casos),
@@ -195,5 +214,5 @@ TEST_F(SecoesObraGlobal, FornecedorSemNumeroDoTribunalPerdiaASomaDaObra)
         << lote;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

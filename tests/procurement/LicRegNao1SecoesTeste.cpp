@@ -34,7 +34,8 @@ void SecoesTeste::preencheBanco()
         " '2023-04-20', 'N', 'Não se aplica', 'S', '2023-04-30', 'N', 'S', 'S', '1', '5/2023', '2')",
         "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE) VALUES (20, 20, 1, 2023, 'X')",
         "INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (20, 1)",
-        "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (20, 1, 'S', '2023-03-15', 255)",
+        "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (20, 1, 'S', '2023-03-15', "
+        "255)",
         "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CIMENTO', 'SC')",
         "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('002', 'AREIA', 'M3')",
         "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE)"
@@ -62,10 +63,10 @@ void SecoesTeste::item(int numero, int itemp, const std::string& cadpro, const s
     const std::string n = std::to_string(numero);
     const std::string orcamento = "20" + n;
     executa({"INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1, ELEMENTO, DESDOBRO, FICHA, TIPOEXECUCAO, LOTELIC)"
-             " VALUES (20, " + n + ", '" + cadpro + "', " + quantidade + ", '30', '16', 100, 'Execução direta', " + lote +
-                 ")",
-             "INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC) VALUES (20, 1, " + std::to_string(itemp) +
-                 ", " + n + ", " + lote + ")",
+             " VALUES (20, " +
+                 n + ", '" + cadpro + "', " + quantidade + ", '30', '16', 100, 'Execução direta', " + lote + ")",
+             "INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC) VALUES (20, 1, " +
+                 std::to_string(itemp) + ", " + n + ", " + lote + ")",
              "INSERT INTO CADORC (ID_CADORC, DTORC) VALUES (" + orcamento + ", NULL)",
              "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (20, " + n + ", " +
                  orcamento + ", 1)"});
@@ -75,10 +76,10 @@ void SecoesTeste::cotacao(int numero, int codif, const std::string& valor, const
 {
     const std::string orcamento = "20" + std::to_string(numero);
     const std::string f = std::to_string(codif);
-    executa({"INSERT INTO VCADORC (ID_CADORC, ITEM, CODIF, VLRUNI) VALUES (" + orcamento + ", 1, " + f + ", " + valor +
-                 ")",
-             "INSERT INTO FCADORC (PK_FCADORC, ID_CADORC, CODIF, DATA_PREENCHIMENTO) VALUES (" + orcamento + f + ", " +
-                 orcamento + ", " + f + ", " + data + ")"});
+    executa(
+        {"INSERT INTO VCADORC (ID_CADORC, ITEM, CODIF, VLRUNI) VALUES (" + orcamento + ", 1, " + f + ", " + valor + ")",
+         "INSERT INTO FCADORC (PK_FCADORC, ID_CADORC, CODIF, DATA_PREENCHIMENTO) VALUES (" + orcamento + f + ", " +
+             orcamento + ", " + f + ", " + data + ")"});
 }
 
 SecoesTeste::Registro SecoesTeste::gera() { return gera(&PreencheLicRegNao1); }
@@ -128,6 +129,9 @@ std::string SecoesTeste::trecho(const std::string& texto, const std::string& ele
     return fim == std::string::npos ? texto.substr(inicio) : texto.substr(inicio, fim + elemento.size() + 3 - inicio);
 }
 
-std::string SecoesTeste::mensagem(const std::string& inicio) { return inicio + " para o Processo Licitatório: 0020/2023"; }
+std::string SecoesTeste::mensagem(const std::string& inicio)
+{
+    return inicio + " para o Processo Licitatório: 0020/2023";
+}
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

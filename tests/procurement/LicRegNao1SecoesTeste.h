@@ -54,4 +54,4 @@ protected:
     static std::string mensagem(const std::string& inicio);
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

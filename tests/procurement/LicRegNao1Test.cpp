@@ -5,13 +5,13 @@
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
 #include "LicitacaoTeste.h"
-#include "procurement/TiposLicitacao.h"
-#include "xml/ValidadorXsd.h"
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
+#include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -31,11 +31,14 @@ std::vector<std::string> bid(int numlic, const std::string& codtce)
         " AUDIENCIAPUBLIC_TCE, DTENV, DATAE, DTREAL, SESSAO_PUBLICA_TCE, HOUVEPUBLIC_HOM_TCE, DTHOMPUBLIC_TCE,"
         " HOUVEPUBLIC_ADJ_TCE, AUTORIZACAO_TCE, DECLARA_DOC_TCE, DTENC, JULGAMENTO_DOC_TCE, COMPARA_PROPOSTAS_TCE,"
         " POSSUI_PARTICIPANTES_TCE)"
-        " VALUES (" + n + ", '00" + n + "/2023', 1, 2023, 2023, 1, '3', 'N', " + codtce + ", '000123', '2023', '5/2023',"
-        " 'Reforma da escola', 'Necessidade da rede', 1000.5, 'Menor Preco Unitario', 'Compras e Serviços',"
-        " 'Não se enquadra nas anteriores', 'S', 'N', '2023-04-10', '2023-04-01', '2023-04-12', 'S', 'S',"
-        " '2023-04-20', 'N', 'Não se aplica', 'S', '2023-04-30', 'N', 'S', 'S')",
-        "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE) VALUES (" + n + ", " + n + ", 1, 2023, 'X')",
+        " VALUES (" +
+            n + ", '00" + n + "/2023', 1, 2023, 2023, 1, '3', 'N', " + codtce +
+            ", '000123', '2023', '5/2023',"
+            " 'Reforma da escola', 'Necessidade da rede', 1000.5, 'Menor Preco Unitario', 'Compras e Serviços',"
+            " 'Não se enquadra nas anteriores', 'S', 'N', '2023-04-10', '2023-04-01', '2023-04-12', 'S', 'S',"
+            " '2023-04-20', 'N', 'Não se aplica', 'S', '2023-04-30', 'N', 'S', 'S')",
+        "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ANO, ENVIOU_TCE) VALUES (" + n + ", " + n +
+            ", 1, 2023, 'X')",
         "INSERT INTO CADLIC_SESSAO (NUMLIC, SESSAO) VALUES (" + n + ", 1)",
         "INSERT INTO CADPROLIC (NUMLIC, ITEM, CADPRO, QUAN1) VALUES (" + n + ", 1, '001', 10)",
         "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (" + n +
@@ -43,11 +46,14 @@ std::vector<std::string> bid(int numlic, const std::string& codtce)
         // Its object and modality: one item of the budget line 100 without quotation, the notice, the nature.
         "UPDATE CADLIC SET OBJETOLICTCE = '1', NUMERO = '5/2023', NATUREZATCE = '1' WHERE NUMLIC = " + n,
         "UPDATE CADPROLIC SET ELEMENTO = '30', DESDOBRO = '16', FICHA = 100, TIPOEXECUCAO = 'Execução direta'"
-        " WHERE NUMLIC = " + n,
+        " WHERE NUMLIC = " +
+            n,
         "INSERT INTO CADPRO_STATUS (NUMLIC, SESSAO, ITEMP, ITEM) VALUES (" + n + ", 1, 1, 1)",
         "INSERT INTO CADORC (ID_CADORC, DTORC) VALUES (" + n + ", '2023-01-15')",
-        "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (" + n + ", 1, " + n + ", 1)",
-        "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, TIPO_EMPRESA, USA_PREFERENCIA) VALUES (" + n + ", 1, 5, 'ME', 'S')",
+        "INSERT INTO CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC, ID_CADORC, ITEMORC) VALUES (" + n + ", 1, " + n +
+            ", 1)",
+        "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, TIPO_EMPRESA, USA_PREFERENCIA) VALUES (" + n +
+            ", 1, 5, 'ME', 'S')",
         "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF, VATOF) VALUES (" + n +
             ", 1, 1, 5, 'C', 1, 100.05, 1000.5)",
     };
@@ -56,9 +62,11 @@ std::vector<std::string> bid(int numlic, const std::string& codtce)
 // The product and budget line the bids' items point at.
 const std::vector<std::string> Orcamento = {
     "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CIMENTO', 'SC')",
-    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (1, 100, 1, 'N', '3', '3',"
+    "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO, MODALIDADE) VALUES (1, 100, 1, 'N', '3', "
+    "'3',"
     " '90')",
-    "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (1, '3', '3', '90', '30',"
+    "INSERT INTO TABCATEC (PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (1, '3', '3', '90', "
+    "'30',"
     " '16')",
     "INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (5, '01', 'CONSTRUTORA PAULISTA LTDA',"
     " '12345678000199')",
@@ -70,7 +78,8 @@ const std::vector<std::string> Orcamento = {
 // blank, which the suite has always written, is named.
 void validaContraOEsquema(const std::filesystem::path& arquivo)
 {
-    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) /
+                             "tests/procurement/xsd/AUDESP4_LIC_REG_NAO1_2023_A.xsd");
     const ResultadoValidacao validacao = esquema.Valida(arquivo);
     ASSERT_FALSE(validacao.erros.empty());
     for (std::size_t i = 1; i < validacao.erros.size(); ++i) ADD_FAILURE() << validacao.erros[i].Texto();
@@ -83,10 +92,12 @@ class LicRegNao1 : public LicitacaoTeste {
 protected:
     void preencheBanco() override
     {
-        executa({"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1234, 'S')",
-                 "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 5678, 'S')",
-                 "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (1, 'CONCORRENCIA', 'CONCORRÊNCIA')",
-                 "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (1, 1, 2023)"});
+        executa(
+            {"INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1234, "
+             "'S')",
+             "INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 5678, 'S')",
+             "INSERT INTO MODLIC (CODMOD, DESCMOD, DESCMODLEI) VALUES (1, 'CONCORRENCIA', 'CONCORRÊNCIA')",
+             "INSERT INTO MODLICANO (CODMOD, EMPRESA, ANOMOD) VALUES (1, 1, 2023)"});
         executa(Orcamento);
         executa(bid(20, "202300000020"));
     }
@@ -128,21 +139,41 @@ TEST_F(LicRegNao1, RegistroCompletoNaOrdemDoEsquema)
               (std::vector<std::string>{"ns2:AnoExercicio", "ns2:TipoDocumento", "ns2:Entidade", "ns2:Municipio",
                                         "ns2:DataCriacaoXML"}));
     const xmlNode* r = LeituraXml::filho(xml.raiz(), "ns3:RegistroPrecosNao1");
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(r),
-              (std::vector<std::string>{
-                  "ns3:LicitacaoPossuiParticipantes", "ns3:CodigoLicitacao", "ns3:NumeroProcessoAdm",
-                  "ns3:AnoProcessoAdm", "ns3:NumeroLicitacao", "ns3:AnoLicitacao", "ns3:Lei13121",
-                  "ns3:DescricaoObjeto", "ns3:JustificativaContratacao", "ns3:TotalLicitacaoValor",
-                  "ns3:TipoLicitacao", "ns3:Subcontratacao", "ns3:BeneficioLei1232006",
-                  "ns3:ExistenciaRecursosSim", "ns3:QuantidadeLotes", "ns3:ComprasServicos", "ns3:Concorrencia",
-                  "ns3:LRFNaoSeEnquadra",
-                  "ns3:ParecerTecnicoJuridico", "ns3:Datas-EntregaPropostaDt", "ns3:Datas-AberturaLicitacaoDt",
-                  "ns3:Datas-JulgamentoDt", "ns3:TributosFederais", "ns3:TributosEstaduais",
-                  "ns3:TributosMunicipais", "ns3:JulgamentoSemInversao", "ns3:SessaoPublica",
-                  "ns3:Homologacao-PublicacaoDt", "ns3:Autorizacao", "ns3:SituacaoLicitacao",
-                  "ns3:DtSituacaoLicitacao", "ns3:DescricaoSituacaoLicitacao"}));
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(r), (std::vector<std::string>{"ns3:LicitacaoPossuiParticipantes",
+                                                                       "ns3:CodigoLicitacao",
+                                                                       "ns3:NumeroProcessoAdm",
+                                                                       "ns3:AnoProcessoAdm",
+                                                                       "ns3:NumeroLicitacao",
+                                                                       "ns3:AnoLicitacao",
+                                                                       "ns3:Lei13121",
+                                                                       "ns3:DescricaoObjeto",
+                                                                       "ns3:JustificativaContratacao",
+                                                                       "ns3:TotalLicitacaoValor",
+                                                                       "ns3:TipoLicitacao",
+                                                                       "ns3:Subcontratacao",
+                                                                       "ns3:BeneficioLei1232006",
+                                                                       "ns3:ExistenciaRecursosSim",
+                                                                       "ns3:QuantidadeLotes",
+                                                                       "ns3:ComprasServicos",
+                                                                       "ns3:Concorrencia",
+                                                                       "ns3:LRFNaoSeEnquadra",
+                                                                       "ns3:ParecerTecnicoJuridico",
+                                                                       "ns3:Datas-EntregaPropostaDt",
+                                                                       "ns3:Datas-AberturaLicitacaoDt",
+                                                                       "ns3:Datas-JulgamentoDt",
+                                                                       "ns3:TributosFederais",
+                                                                       "ns3:TributosEstaduais",
+                                                                       "ns3:TributosMunicipais",
+                                                                       "ns3:JulgamentoSemInversao",
+                                                                       "ns3:SessaoPublica",
+                                                                       "ns3:Homologacao-PublicacaoDt",
+                                                                       "ns3:Autorizacao",
+                                                                       "ns3:SituacaoLicitacao",
+                                                                       "ns3:DtSituacaoLicitacao",
+                                                                       "ns3:DescricaoSituacaoLicitacao"}));
     for (const char* trecho :
-         {"<ns3:CodigoLicitacao>202300000020</ns3:CodigoLicitacao>", "<ns3:NumeroProcessoAdm>000123</ns3:NumeroProcessoAdm>",
+         {"<ns3:CodigoLicitacao>202300000020</ns3:CodigoLicitacao>",
+          "<ns3:NumeroProcessoAdm>000123</ns3:NumeroProcessoAdm>",
           "<ns3:TotalLicitacaoValor>1000.50</ns3:TotalLicitacaoValor>",
           "<ns1:ExistenciaRecursosValor>1234.50</ns1:ExistenciaRecursosValor>",
           "<ns1:ExistenciaRecursosDt>2023-03-15</ns1:ExistenciaRecursosDt>", "<ns1:Tesouro>S</ns1:Tesouro>",
@@ -218,7 +249,8 @@ TEST_F(LicRegNao1, DuasLicitacoesNoLoteSeguinteAoMaiorDeQualquerEntidade)
         EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLICITACAO" + w), "8");
     }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LOG_DB WHERE TIPO_ACAO = 6"), 12);
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS WHERE TABELA = 'CADLICITACAO' AND CHAVE IN ('20', '23')"), 2);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS WHERE TABELA = 'CADLICITACAO' AND CHAVE IN ('20', '23')"),
+              2);
     EXPECT_EQ(conta("SELECT COUNT(DISTINCT CAST(ARQUIVO AS VARCHAR(32000))) FROM AUDESP4_ARQUIVOS"), 1);
     LeituraXml xml(arquivo(8));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.raiz()),
@@ -244,7 +276,8 @@ TEST_F(LicRegNao1, LinhaDoisNaListaDaJanelaDepoisDaPrimeira)
 {
     EXPECT_TRUE(TiposLicitacao()[2].construido());
     const std::vector<LinhaDaLista> linhas = LinhasDaLista(false);
-    const auto linha2 = std::find_if(linhas.begin(), linhas.end(), [](const LinhaDaLista& l) { return l.tipo->linha == 2; });
+    const auto linha2 =
+        std::find_if(linhas.begin(), linhas.end(), [](const LinhaDaLista& l) { return l.tipo->linha == 2; });
     ASSERT_NE(linha2, linhas.end());
     EXPECT_TRUE(linha2->habilitada);
     ASSERT_NE(linha2, linhas.begin());
@@ -279,5 +312,5 @@ TEST_F(LicRegNao1Demo, SeteLicitacoesNumLoteSemErrosEAsAdesoesNaoEntram)
     validaContraOEsquema(lote(1));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

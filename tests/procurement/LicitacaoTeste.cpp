@@ -48,7 +48,7 @@ const char* const BidCompleta[] = {
     "INSERT INTO RECURSOLIC (NUMLIC, CODRECURSO, TESOURO, DTDECLARACAO, VALOR) VALUES (1, 1, 'S', '2023-02-01', 255)",
 };
 
-} // namespace
+}  // namespace
 
 void LicitacaoTeste::SetUp()
 {
@@ -62,7 +62,10 @@ void LicitacaoTeste::SetUp()
     ponte = std::make_unique<PonteTela>(tela);
 }
 
-void LicitacaoTeste::preencheBanco() { executa(std::vector<std::string>(std::begin(BidCompleta), std::end(BidCompleta))); }
+void LicitacaoTeste::preencheBanco()
+{
+    executa(std::vector<std::string>(std::begin(BidCompleta), std::end(BidCompleta)));
+}
 
 void LicitacaoTeste::executa(const std::vector<std::string>& sql)
 {
@@ -71,8 +74,8 @@ void LicitacaoTeste::executa(const std::vector<std::string>& sql)
 
 std::vector<DocumentoGerado> LicitacaoTeste::gera(std::vector<int> linhas)
 {
-    ExecucaoLicitacao execucao(*dados, AmbienteLicitacao{ConfiguracaoAudesp(pasta() / "AUDESP.INI"), "11222333000144",
-                                                         "2023", Hoje});
+    ExecucaoLicitacao execucao(
+        *dados, AmbienteLicitacao{ConfiguracaoAudesp(pasta() / "AUDESP.INI"), "11222333000144", "2023", Hoje});
     return execucao.executa(PedidoLicitacao{"1", std::move(linhas)}, *ponte);
 }
 
@@ -119,4 +122,4 @@ ContextoExecucao LicitacaoTeste::contexto(const std::filesystem::path& pastaSaid
     return c;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -46,4 +46,4 @@ protected:
 // error allowed is the default namespace's trailing blank, which the suite has always written.
 void validaContraOEsquema(const std::filesystem::path& caminho, const std::string& xsd);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -23,8 +23,8 @@ std::vector<std::string> pagamento(int pkemp, const std::string& documento = "S"
     return {
         "INSERT INTO LIQUIDACAO (PKEMP, NUMSUB, DATAE, VADEM, ANULA, ENVIOU_TCE, ENVIOU_DOC_TCE) VALUES (" + p +
             ", 1, '2023-04-01', 1500, 0, 'S', '" + documento + "')",
-        "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, DTLAN, VALOR, UF_ORIGEM) VALUES (-1, " + p +
-            ", 1, 'NF-" + p + "', '2023-04-02', 1500, 'SP')",
+        "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, DTLAN, VALOR, UF_ORIGEM) VALUES (-1, " + p + ", 1, 'NF-" + p +
+            "', '2023-04-02', 1500, 'SP')",
         "INSERT INTO DESSUB (PK_DESSUB, PKEMP, NUMSUB, NUMLIQ, VAPAG, DTPAG, ENVIOU_TCE) VALUES (" + p + "11, " + p +
             ", 11, 1, 1500, '2023-05-10', 'X')",
         "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ) VALUES (" + p + o + ", " + o + ")",
@@ -39,8 +39,8 @@ std::vector<std::string> retencao(int pkemp, const std::string& comp, const std:
     const std::string p = std::to_string(pkemp);
     return {"INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO_TCE) VALUES (" + p + ", 1, '" + conta + "')",
             "INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, FICHA_EXTRA) VALUES (" + p + ", " + p + "9, 1, " + p + ")",
-            "INSERT INTO DESCSUB (PK_DESCSUB, FK_DESSUB, PKEMP, NUMSUB, FICHA, COMP) VALUES (" + p + ", " + p +
-                "11, " + p + ", 11, " + p + "9, '" + comp + "')"};
+            "INSERT INTO DESCSUB (PK_DESCSUB, FK_DESSUB, PKEMP, NUMSUB, FICHA, COMP) VALUES (" + p + ", " + p + "11, " +
+                p + ", 11, " + p + "9, '" + comp + "')"};
 }
 
 class Pagamento : public ContratoTeste {
@@ -59,8 +59,8 @@ TEST_F(Pagamento, PagamentoSoDepoisDoDocumentoFiscalEnviado)
     gera({13});
     ASSERT_EQ(tela.memo(), std::vector<std::string>{});
     ASSERT_TRUE(fs::exists(arquivo(Base, 5)));
-    EXPECT_EQ(itens(5), std::vector<std::string>{
-                            "2023000000001: 0 15 2023-03-01 NF-4101 2023-04-02 SP 1500.00 2023-05-10 N"});
+    EXPECT_EQ(itens(5),
+              std::vector<std::string>{"2023000000001: 0 15 2023-03-01 NF-4101 2023-04-02 SP 1500.00 2023-05-10 N"});
     LeituraXml xml(texto(arquivo(Base, 5)));
     EXPECT_EQ(LeituraXml::nome(xml.raiz()), "ns1:Pagamento");
     EXPECT_EQ(xml.texto("ns1:Descritor/ns3:TipoDocumento"), "PAGAMENTO");

@@ -22,7 +22,8 @@ inline std::vector<std::string> TagsDoTipo(const XmlTipo& tipo)
 }
 
 // The document as the writer saves it to `caminho` for the kind tag `tipo`, read back as UTF-8.
-inline std::string TextoGravado(const TXMLDocument& documento, const std::filesystem::path& caminho, std::string_view tipo)
+inline std::string TextoGravado(const TXMLDocument& documento, const std::filesystem::path& caminho,
+                                std::string_view tipo)
 {
     SalvaXmlAudesp(documento, caminho, tipo, AutoriaXml{});
     return latin1ToUtf8(LeArquivo(caminho));

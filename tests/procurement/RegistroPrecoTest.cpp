@@ -137,7 +137,8 @@ TEST_F(RegistroPreco, OLoteEntraNosRecentesPeloNomeFinalComOFabricanteRecebido)
 
 TEST_F(RegistroPreco, OLoteSeguinteAoMaiorRegistrado)
 {
-    executa({"INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE, LOTEENVIO_TCE) VALUES (50, 50, 2, 'S', 7)"});
+    executa({"INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE, LOTEENVIO_TCE) VALUES (50, 50, 2, "
+             "'S', 7)"});
     gera();
     EXPECT_TRUE(fs::exists(arquivoDoLote(8)));
     EXPECT_EQ(valor("SELECT LOTEENVIO_TCE FROM CADLIC WHERE NUMLIC = 1"), "8");
@@ -147,8 +148,7 @@ TEST_F(RegistroPreco, UmaMensagemNaoGravaNadaDaExecucao)
 {
     executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = '  ' WHERE NUMLIC = 1"});
     const auto gerados = gera();
-    EXPECT_EQ(tela.memo(),
-              std::vector<std::string>{"Licitação: O \"Nome do Órgão Detentor\"" + Vazio + Processo});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Licitação: O \"Nome do Órgão Detentor\"" + Vazio + Processo});
     EXPECT_TRUE(mostrou("Erro ao Gerar o(s) Arquivo(s)!!!"));
     EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
     EXPECT_EQ(tela.pagina, 1);
@@ -226,7 +226,8 @@ TEST_F(RegistroPreco, LinhaDaLicitacaoPresaPorOutraConexaoNaoDeixaNada)
     }
     ASSERT_EQ(tela.memo().size(), 1u);
     EXPECT_TRUE(tela.memo()[0].starts_with("Erro ao registrar o Envio!!! ")) << tela.memo()[0];
-    EXPECT_NE(tela.memo()[0].find("Um registro da tabela CADLICITACAO está em uso"), std::string::npos) << tela.memo()[0];
+    EXPECT_NE(tela.memo()[0].find("Um registro da tabela CADLICITACAO está em uso"), std::string::npos)
+        << tela.memo()[0];
     EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
     dados.reset();
     nadaMudou();
@@ -283,7 +284,8 @@ TEST_F(RegistroPreco, LoteTemporarioPresoPorOutraExecucaoFicaComoEsta)
 // and then "Existem Arquivo(s) Gerado(s) com Erro!" of the same written and booked file.
 TEST_F(RegistroPreco, CaracteresRemovidosDavamSucessoEErroDoMesmoArquivo)
 {
-    executa({"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = 'ÓRGÃO' || ASCII_CHAR(7) || ' “DETENTOR” – € 5' WHERE NUMLIC = 1"});
+    executa(
+        {"UPDATE CADLIC SET NOME_ORGAO_CARONA_RP = 'ÓRGÃO' || ASCII_CHAR(7) || ' “DETENTOR” – € 5' WHERE NUMLIC = 1"});
     const auto gerados = gera();
     ASSERT_EQ(tela.memo().size(), 2u) << tela.textoMemo();
     EXPECT_TRUE(tela.memo()[0].starts_with("Caractere de controle removido do elemento ")) << tela.memo()[0];
@@ -297,7 +299,8 @@ TEST_F(RegistroPreco, CaracteresRemovidosDavamSucessoEErroDoMesmoArquivo)
     EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "S");
     const std::string bytes = LeArquivo(arquivoDoLote(1));
     EXPECT_NE(bytes.find("\xD3RG\xC3O \"DETENTOR\" - ? 5"), std::string::npos) << bytes;
-    for (const char c : bytes) EXPECT_FALSE(static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0);
+    for (const char c : bytes)
+        EXPECT_FALSE(static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0);
     validaContraOEsquema(arquivoDoLote(1), "AUDESP4_LIC_REG_SIM_2023_A.xsd");
 }
 
@@ -305,10 +308,11 @@ TEST_F(RegistroPreco, CaracteresRemovidosDavamSucessoEErroDoMesmoArquivo)
 // person bidder, though the generator writes persons first and the court's schema takes any order.
 TEST_F(RegistroPreco, LicitantesPessoaEEmpresaValidamEmQualquerOrdem)
 {
-    executa({"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (8, '02', 'MARIA SOUZA', '52998224725')",
-             "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, TIPO_EMPRESA, USA_PREFERENCIA) VALUES (1, 1, 8, 'ME', 'N')",
-             "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF, VATOF)"
-             " VALUES (1, 1, 1, 8, 'D', 2, 26, 260)"});
+    executa(
+        {"INSERT INTO DESFOR (CODIF, CODTIP, NOMEFOR, AUDESP_NUMERO) VALUES (8, '02', 'MARIA SOUZA', '52998224725')",
+         "INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF, TIPO_EMPRESA, USA_PREFERENCIA) VALUES (1, 1, 8, 'ME', 'N')",
+         "INSERT INTO CADPRO_FINAL (NUMLIC, ULT_SESSAO, ITEMP, CODIF, STATUS, SUBEM, VAUNF, VATOF)"
+         " VALUES (1, 1, 1, 8, 'D', 2, 26, 260)"});
     gera();
     ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
     const std::string texto = LeArquivo(arquivoDoLote(1));
@@ -372,23 +376,28 @@ TEST_F(RegistroPreco, ValoresAusentesComSuasMensagens)
     const Caso casos[] = {
         {"UPDATE CADLIC SET PROCESSO = '123456789'",
          "Licitação: O \"Número do Processo Administrativo\" não pode ser alfanumérico e nem conter mais que 8 dígitos "
-         "para o Processo Licitatório: " + Processo},
+         "para o Processo Licitatório: " +
+             Processo},
         {"UPDATE CADLIC SET PROCESSO = '12A'",
          "Licitação: O \"Número do Processo Administrativo\" não pode ser alfanumérico e nem conter mais que 8 dígitos "
-         "para o Processo Licitatório: " + Processo},
+         "para o Processo Licitatório: " +
+             Processo},
         {"UPDATE CADLIC SET CODTCE = NULL", "Licitação: O \"Código da Licitação do Tribunal\"" + Vazio + Processo},
         {"UPDATE CADLIC SET LRF_ESPECIE_TCE = NULL", "Licitação: A \"Espécie de despesa da LRF\"" + Vazio + Processo},
         {"UPDATE CADLIC SET TIPOOBJETOTCE = NULL", "Licitação: O \"Tipo de Objeto\"" + Vazio + Processo},
         {"UPDATE DESFOR SET CODTIP = '03', ESTRANGEIRO = 'N' WHERE CODIF = 6",
          "Licitação: Rever o cadastro do fornecedor com código \"6\", não se enquadra nos tipos: \"CNPJ\", \"CPF\" ou "
-         "\"Documento Estrangeiro\" para o Processo Licitatório: " + Processo + "\n" +
+         "\"Documento Estrangeiro\" para o Processo Licitatório: " +
+             Processo + "\n" +
              "Licitação: Informe os administradores do fornecedor com código \"5\" para o Processo Licitatório: " +
              Processo},
         // An empty document of the bidder and quoting supplier was written empty without a line.
         {"UPDATE DESFOR SET AUDESP_NUMERO = NULL WHERE CODIF = 5",
          "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo Licitatório: " +
-             Processo + "\n" + "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo "
-             "Licitatório: " + Processo},
+             Processo + "\n" +
+             "Licitação: O \"CNPJ\" do fornecedor com código \"5\" não foi informado para o Processo "
+             "Licitatório: " +
+             Processo},
         {"DELETE FROM CADPRO_STATUS",
          "Licitação: Pelo menos um lote / item deve ser informado para o Processo Licitatório: " + Processo + "\n" +
              "Licitação: Lotes / itens não encontrados do fornecedor com código \"5\" para o Processo Licitatório: " +
@@ -411,7 +420,8 @@ TEST_F(RegistroPreco, ValoresAusentesComSuasMensagens)
 
 TEST_F(RegistroPreco, SemFontesDeRecursosNaoHaDeclaracao)
 {
-    executa({"UPDATE RECURSOLIC SET TESOURO = 'N'", "UPDATE CADLIC SET LRF_ESPECIE_TCE = 'Art. 16', LRF_ESTIMATIVA_TCE = 'S', LRF_ADEQUACAO_TCE = 'x'"});
+    executa({"UPDATE RECURSOLIC SET TESOURO = 'N'",
+             "UPDATE CADLIC SET LRF_ESPECIE_TCE = 'Art. 16', LRF_ESTIMATIVA_TCE = 'S', LRF_ADEQUACAO_TCE = 'x'"});
     gera();
     ASSERT_TRUE(tela.memo().empty()) << tela.memo().front();
     const std::string texto = LeArquivo(arquivoDoLote(1));
@@ -428,7 +438,8 @@ TEST_F(RegistroPreco, OutrasFontesComBrancosEraEscritaSemAparar)
     gera();
     ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
     const std::string texto = LeArquivo(arquivoDoLote(1));
-    EXPECT_NE(texto.find("<ns1:OutrasFontesDescricao>Recursos da Sabesp</ns1:OutrasFontesDescricao>"), std::string::npos)
+    EXPECT_NE(texto.find("<ns1:OutrasFontesDescricao>Recursos da Sabesp</ns1:OutrasFontesDescricao>"),
+              std::string::npos)
         << texto;
 }
 
@@ -439,10 +450,11 @@ TEST_F(RegistroPreco, FichaExtraorcamentariaClassificadaComo88888888)
     gera();
     ASSERT_TRUE(tela.memo().empty()) << tela.textoMemo();
     const std::string texto = latin1ToUtf8(LeArquivo(arquivoDoLote(1)));
-    const std::string outros = "<ns1:ClassificacaoEconomicaOutros>\r\n"
-                               "            <ns1:CodigoClassificacaoEconomicaOutros>88888888</ns1:CodigoClassificacaoEconomicaOutros>\r\n"
-                               "            <ns1:DescricaoClassificacaoEconomicaOutros>5- CAUÇÕES DE TERCEIROS"
-                               "</ns1:DescricaoClassificacaoEconomicaOutros>";
+    const std::string outros =
+        "<ns1:ClassificacaoEconomicaOutros>\r\n"
+        "            <ns1:CodigoClassificacaoEconomicaOutros>88888888</ns1:CodigoClassificacaoEconomicaOutros>\r\n"
+        "            <ns1:DescricaoClassificacaoEconomicaOutros>5- CAUÇÕES DE TERCEIROS"
+        "</ns1:DescricaoClassificacaoEconomicaOutros>";
     EXPECT_NE(texto.find(outros), std::string::npos) << texto;
 }
 
@@ -459,5 +471,5 @@ TEST_F(RegistroPreco, EntidadeSemCodigoAudespParaAExecucao)
     nadaMudou();
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

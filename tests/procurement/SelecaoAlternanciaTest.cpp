@@ -149,6 +149,6 @@ TEST_F(SelecaoAlternanciaLicitacao, AnotherRefusedRowIsShownAndSkipped)
     EXPECT_EQ(selecao().vContLic, 0);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -27,7 +27,8 @@ protected:
         execucao(1, "S", 6);
         liquidacao(10, 1, 1, "S", 6);
         auto& c = conexao();
-        c.execute("INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) VALUES (1, 10, 1, 'NF-1', '2024-04-10', 1000)");
+        c.execute(
+            "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) VALUES (1, 10, 1, 'NF-1', '2024-04-10', 1000)");
         c.execute("INSERT INTO VIEWLIQ_DOCFISCAL (ID, PKEMP, NUMSUB, NUMDOC, TIPODOC, DESCR, DATADOC, VALORDOC) VALUES "
                   "(1, 10, 1, 'REC-7', '1', 'Aluguel de abril', '2024-04-10', 1000)");
         c.execute("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO) VALUES "
@@ -244,6 +245,6 @@ TEST_F(SelecaoContratos, DetailListsFollowTheCurrentRow)
     EXPECT_EQ(Coluna(selecao().CdsExecLiq, "NUMSUB"), (std::vector<std::string>{"1"}));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -15,9 +15,8 @@ TEST_F(SelecaoDemo, EveryListOfTheDemoTownHasRecordsToChoose)
 {
     demo::PreencheSelecaoLicit(conexao(), plano(), 2024);
     const std::pair<TipoSelecao, int> esperado[] = {
-        {TipoSelecao::Licitacao, 5}, {TipoSelecao::Ajuste, 3}, {TipoSelecao::Aditivo, 2},
-        {TipoSelecao::Empenho, 3},   {TipoSelecao::RegObra, 1}, {TipoSelecao::Exec, 2},
-        {TipoSelecao::DocFiscal, 2}, {TipoSelecao::Pag, 1}};
+        {TipoSelecao::Licitacao, 5}, {TipoSelecao::Ajuste, 3}, {TipoSelecao::Aditivo, 2},   {TipoSelecao::Empenho, 3},
+        {TipoSelecao::RegObra, 1},   {TipoSelecao::Exec, 2},   {TipoSelecao::DocFiscal, 2}, {TipoSelecao::Pag, 1}};
     for (const auto& [tipo, linhas] : esperado) {
         SCOPED_TRACE(Declaracao(tipo).lista);
         selecao().InicializaCds(tipo);
@@ -54,6 +53,6 @@ TEST_F(SelecaoDemo, TheProgramsDemonstrationHasEveryListInEachSendingState)
     EXPECT_TRUE(selecao().MsgErro.empty()) << selecao().MsgErro;
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

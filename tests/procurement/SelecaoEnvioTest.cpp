@@ -103,8 +103,7 @@ TEST_F(SelecaoEnvio, UnblockingRefusesWhileALaterDocumentIsSent)
     selecao().InicializaCds(TipoSelecao::Licitacao);
     posiciona(TipoSelecao::Licitacao, "NLICITACAO", 1);
     EXPECT_FALSE(selecao().DesbloqueiaLicitacao());
-    EXPECT_EQ(selecao().MsgErro,
-              "Desbloqueio não permitido!!!\nExistem Ajustes - Contrato/Empenho enviados ao TCE!!!");
+    EXPECT_EQ(selecao().MsgErro, "Desbloqueio não permitido!!!\nExistem Ajustes - Contrato/Empenho enviados ao TCE!!!");
     EXPECT_EQ(texto("SELECT ENVIOU_TCE FROM CADLICITACAO"), "S");
 
     insere({.nlicitacao = 2, .numlic = 2, .proclic = "000002/24"});
@@ -117,7 +116,8 @@ TEST_F(SelecaoEnvio, UnblockingRefusesWhileALaterDocumentIsSent)
 TEST_F(SelecaoEnvio, LotQuestionsFollowTheAnswers)
 {
     for (int n = 1; n <= 3; ++n)
-        insere({.nlicitacao = n, .numlic = n, .proclic = "00000" + std::to_string(n) + "/24", .estado = "S", .lote = 5});
+        insere(
+            {.nlicitacao = n, .numlic = n, .proclic = "00000" + std::to_string(n) + "/24", .estado = "S", .lote = 5});
     conexao().execute("UPDATE CADLIC SET ENVIOTCE = 'S', LOTEENVIO_TCE = 5");
     selecao().InicializaCds(TipoSelecao::Licitacao);
     posiciona(TipoSelecao::Licitacao, "NLICITACAO", 1);
@@ -249,6 +249,6 @@ TEST_F(SelecaoEnvio, AjusteWithASentAmendmentIsNotUnblocked)
     EXPECT_EQ(selecao().MsgErro, "Desbloqueio não permitido!!!\nExistem Aditamentos enviados ao TCE!!!");
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -106,13 +106,13 @@ TEST_F(SelecaoListas, CommitmentsListLeavesOutWhatAnotherDocumentCarries)
     insere({.nlicitacao = 1, .numlic = 1, .estado = "S"});
     ajusteDeContrato(1, 1, "1/24", "S", 1);
     ajusteDeContrato(2, 1, "2/24", "", 0, 2024000000002);
-    empenho(10, "1/24", 1);                  // kept
-    empenho(11, "1/24", 1, "S", 2, "E");     // kept: sent as a commitment of its own
-    empenho(12, "1/24", 1, "S", 1, "A");     // sent with an amendment
-    empenho(13, "1/24", 1);                  // a reinforcement
-    empenho(14, "1/24", 1);                  // annulled whole
-    empenho(15, "1/24", 1);                  // its own Ajuste
-    empenho(16, "2/24", 1);                  // of an Ajuste not sent
+    empenho(10, "1/24", 1);               // kept
+    empenho(11, "1/24", 1, "S", 2, "E");  // kept: sent as a commitment of its own
+    empenho(12, "1/24", 1, "S", 1, "A");  // sent with an amendment
+    empenho(13, "1/24", 1);               // a reinforcement
+    empenho(14, "1/24", 1);               // annulled whole
+    empenho(15, "1/24", 1);               // its own Ajuste
+    empenho(16, "2/24", 1);               // of an Ajuste not sent
     auto& c = conexao();
     c.execute("UPDATE DESPES SET REFORCO = 'S' WHERE PKEMP = 13");
     c.execute("UPDATE DESPES SET ANULA = VADEM WHERE PKEMP = 14");
@@ -161,6 +161,6 @@ TEST_F(SelecaoListas, JudgingKindOfTheBid)
     EXPECT_EQ(Coluna(selecao().CdsLic, "TIPOLIC"), (std::vector<std::string>{"ITEM", "GLOBAL", "LOTE"}));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPesquisa{"Processo", Painel("TODOS", {{"Licitacao", "000003/24"}}), {"3"}},
         CasoPesquisa{"AnoDigitadoComQuatroDigitos", Painel("TODOS", {{"Ano", "2023"}}), {"1"}},
         CasoPesquisa{"DataVaziaNaoFiltra", Painel("TODOS", {{"DtEnvioDe", "  /  /    "}}), {"4", "3", "2", "1"}},
-        CasoPesquisa{"DatasDeEnvio", Painel("TODOS", {{"DtEnvioDe", "10/05/2024"}, {"DtEnvioAte", "10/05/2024"}}),
-                     {"3", "2"}},
+        CasoPesquisa{
+            "DatasDeEnvio", Painel("TODOS", {{"DtEnvioDe", "10/05/2024"}, {"DtEnvioAte", "10/05/2024"}}), {"3", "2"}},
         CasoPesquisa{"DepoisDoEnvio", Painel("TODOS", {{"DtEnvioDe", "11/05/2024"}}), {}},
         CasoPesquisa{"DescricaoSemCaixa", Painel("TODOS", {{"Desc", "  REFORMA "}}), {"4"}},
         CasoPesquisa{"Lote", Painel("TODOS", {{"LoteEnvioTCE", " 2 "}}), {"3", "2"}},
@@ -109,6 +109,6 @@ TEST_F(SelecaoPesquisaInvalida, TextInANumericFieldOrAnUnreadableDateLeavesTheFi
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -52,6 +52,6 @@ TEST_F(SelecaoPrevisaoLista, UfespLoadLeavesTheChartOfAccountsConnectionAloneAnd
     EXPECT_EQ(selecao().CdsLic.field("DTPREVISAO_ENVIO").asText(), "15/03/2024");
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -30,13 +30,13 @@ TEST_P(SomaDiasUteisTest, CountsWeekdaysAndMovesOnlyTheLastDayPastHolidays)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SomaDiasUteisTest,
-    ::testing::Values(
-        CasoDias{"DezDiasDeUmaSexta", 10, false, Date(2019, 4, 5), {}, Date(2019, 4, 19)},
-        CasoDias{"UltimoDiaFeriado", 10, false, Date(2019, 4, 5), {Date(2019, 4, 19)}, Date(2019, 4, 22)},
-        CasoDias{"FeriadoNoMeioConta", 10, false, Date(2019, 4, 8), {Date(2019, 4, 15)}, Date(2019, 4, 22)},
-        CasoDias{"ZeroDiasDaODiaSeguinte", 0, false, Date(2019, 4, 6), {}, Date(2019, 4, 7)},
-        CasoDias{"NegativoDevolveOInicio", -1, false, Date(2019, 4, 6), {}, Date(2019, 4, 6)},
-        CasoDias{"ContaOInicio", 0, true, Date(2019, 4, 8), {}, Date(2019, 4, 8)}),
+    ::testing::Values(CasoDias{"DezDiasDeUmaSexta", 10, false, Date(2019, 4, 5), {}, Date(2019, 4, 19)},
+                      CasoDias{"UltimoDiaFeriado", 10, false, Date(2019, 4, 5), {Date(2019, 4, 19)}, Date(2019, 4, 22)},
+                      CasoDias{
+                          "FeriadoNoMeioConta", 10, false, Date(2019, 4, 8), {Date(2019, 4, 15)}, Date(2019, 4, 22)},
+                      CasoDias{"ZeroDiasDaODiaSeguinte", 0, false, Date(2019, 4, 6), {}, Date(2019, 4, 7)},
+                      CasoDias{"NegativoDevolveOInicio", -1, false, Date(2019, 4, 6), {}, Date(2019, 4, 6)},
+                      CasoDias{"ContaOInicio", 0, true, Date(2019, 4, 8), {}, Date(2019, 4, 8)}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Feriados, NationalHolidaysHoldEveryYear)
@@ -130,6 +130,6 @@ TEST(ValorUfesp, TheYearsRowElseTheFirst)
     EXPECT_EQ(ValorUfesp({}, Date(2024, 1, 1)), Decimal(0));
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

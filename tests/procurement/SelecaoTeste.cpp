@@ -1,7 +1,7 @@
 #include "SelecaoTeste.h"
 
-#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -10,7 +10,7 @@ namespace {
 db::Value TextoOuNulo(const std::string& s) { return s.empty() ? db::Value{} : db::Value{s}; }
 db::Value LoteOuNulo(int lote) { return lote ? db::Value{std::int64_t{lote}} : db::Value{}; }
 
-} // namespace
+}  // namespace
 
 void SelecaoTeste::SetUp()
 {
@@ -95,8 +95,8 @@ void SelecaoTeste::ajusteDeContrato(int codajuste, int nlicitacao, const std::st
               db::Params{{"K", contrato}, {"N", std::int64_t{nlicitacao}}, {"C", std::int64_t{codajuste}}});
 }
 
-void SelecaoTeste::empenho(int pkemp, const std::string& contrato, int nlicitacao, const std::string& enviou,
-                           int lote, const std::string& tipo, const std::string& termo)
+void SelecaoTeste::empenho(int pkemp, const std::string& contrato, int nlicitacao, const std::string& enviou, int lote,
+                           const std::string& tipo, const std::string& termo)
 {
     conexao().execute(
         "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, ANULA, CODIF, CONTRATO, NUMLIC, PROCLIC, "
@@ -112,13 +112,14 @@ void SelecaoTeste::empenho(int pkemp, const std::string& contrato, int nlicitaca
                    {"TERMO", TextoOuNulo(termo)}});
 }
 
-void SelecaoTeste::recusaAtualizacao(const std::string& tabela, const std::string& excecao,
-                                     const std::string& mensagem)
+void SelecaoTeste::recusaAtualizacao(const std::string& tabela, const std::string& excecao, const std::string& mensagem)
 {
-    conexao().executeScript("CREATE EXCEPTION " + excecao + " '" + mensagem + "';\n"
+    conexao().executeScript("CREATE EXCEPTION " + excecao + " '" + mensagem +
+                            "';\n"
                             "SET TERM ^ ;\n"
-                            "CREATE TRIGGER RECUSA_" + tabela + " FOR " + tabela +
-                            " BEFORE UPDATE AS BEGIN EXCEPTION " + excecao + "; END^\n"
+                            "CREATE TRIGGER RECUSA_" +
+                            tabela + " FOR " + tabela + " BEFORE UPDATE AS BEGIN EXCEPTION " + excecao +
+                            "; END^\n"
                             "SET TERM ; ^\n");
 }
 
@@ -126,4 +127,4 @@ std::int64_t SelecaoTeste::conta(const std::string& sql) { return data::inteiroD
 
 std::string SelecaoTeste::texto(const std::string& sql) { return data::textoDe(conexao().scalar(sql)); }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

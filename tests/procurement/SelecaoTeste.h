@@ -6,12 +6,12 @@
 #include <string>
 
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "data/Valores.h"
 #include "procurement/selecao/TdmSelecaoLicit.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
 
 namespace audesp::teste {
 
@@ -38,7 +38,7 @@ public:
         std::string comp = "3";
         bool codtce = true;
         std::string estado = {};  // CADLICITACAO.ENVIOU_TCE; empty for NULL
-        int lote = 0;        // 0 for NULL
+        int lote = 0;             // 0 for NULL
         std::string alienacao = "N";
     };
     void insere(const Licitacao& l);
@@ -46,8 +46,8 @@ public:
     void ajusteDeContrato(int codajuste, int nlicitacao, const std::string& contrato, const std::string& enviou,
                           int lote = 0, std::int64_t numajuste = 2024000000001);
     // A commitment of the contract (fiche 10 of entity 1, creditor 1).
-    void empenho(int pkemp, const std::string& contrato, int nlicitacao, const std::string& enviou = "",
-                 int lote = 0, const std::string& tipo = "", const std::string& termo = "");
+    void empenho(int pkemp, const std::string& contrato, int nlicitacao, const std::string& enviou = "", int lote = 0,
+                 const std::string& tipo = "", const std::string& termo = "");
 
     // Every update of the table fails with the named exception and its text.
     void recusaAtualizacao(const std::string& tabela, const std::string& excecao = "RECUSA_TESTE",
@@ -66,4 +66,4 @@ private:
     std::unique_ptr<InstalaDialogosGravados> dialogos_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -13,8 +13,13 @@ protected:
     {
         conexao().execute("INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA, "
                           "ARQUIVO) VALUES (:C, :T, :K1, :K2, :K3, 'DEMO', :D, '10:00:00', :A)",
-                          db::Params{{"C", std::int64_t{codigo}}, {"T", tabela}, {"K1", chave}, {"K2", chave2},
-                                     {"K3", chave3}, {"D", data}, {"A", arquivo}});
+                          db::Params{{"C", std::int64_t{codigo}},
+                                     {"T", tabela},
+                                     {"K1", chave},
+                                     {"K2", chave2},
+                                     {"K3", chave3},
+                                     {"D", data},
+                                     {"A", arquivo}});
     }
     std::vector<std::int64_t> codigos(const std::string& tipo, const std::string& k1, const std::string& k2 = {},
                                       const std::string& k3 = {})
@@ -85,6 +90,6 @@ TEST(TextoArquivado, EachFileIsDecodedByItsOwnDeclaration)
     for (const auto& c : casos) EXPECT_EQ(TextoArquivado(arquivado(c.bytes)), c.mostrado) << c.nome;
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -1,6 +1,6 @@
+#include "procurement/selecao/SelecaoVerificacoes.h"
 #include "DemoSelecaoLicit.h"
 #include "SelecaoTeste.h"
-#include "procurement/selecao/SelecaoVerificacoes.h"
 
 namespace audesp::teste {
 
@@ -22,7 +22,10 @@ protected:
         EXPECT_TRUE(selecao().CdsExec.locate("ID", db::Value{std::int64_t{101}}));
         return AlternaExecucao(selecao(), coluna);
     }
-    std::string estadoExecucao() { return texto("SELECT COALESCE(ENVIOU_TCE, '-') FROM AJUSTE_AUDESP_EXECUCAO WHERE ID = 101"); }
+    std::string estadoExecucao()
+    {
+        return texto("SELECT COALESCE(ENVIOU_TCE, '-') FROM AJUSTE_AUDESP_EXECUCAO WHERE ID = 101");
+    }
 
     ResultadoAlternancia clicaNota(const std::string& coluna = "ENVIOU_DOC_TCE")
     {
@@ -34,7 +37,10 @@ protected:
         EXPECT_FALSE(lista.eof());
         return AlternaDocumentoFiscal(selecao(), coluna);
     }
-    std::string estadoNota() { return texto("SELECT COALESCE(ENVIOU_DOC_TCE, '-') FROM VIEWLIQ WHERE PKEMP = 9100 AND NUMSUB = 1"); }
+    std::string estadoNota()
+    {
+        return texto("SELECT COALESCE(ENVIOU_DOC_TCE, '-') FROM VIEWLIQ WHERE PKEMP = 9100 AND NUMSUB = 1");
+    }
 };
 
 TEST_F(SelecaoVerificacoes, ExecutionCasesWithTheirAnswers)
@@ -50,11 +56,29 @@ TEST_F(SelecaoVerificacoes, ExecutionCasesWithTheirAnswers)
         std::vector<std::string> dialogos;
     };
     const Caso casos[] = {
-        {"01 sem liquidação, Sim", "1", false, "S", {ResultadoModal::mrYes}, ResultadoAlternancia::Alterado, "X",
+        {"01 sem liquidação, Sim",
+         "1",
+         false,
+         "S",
+         {ResultadoModal::mrYes},
+         ResultadoAlternancia::Alterado,
+         "X",
          {PerguntaExecucaoSemLiquidacao}},
-        {"03 sem liquidação, Não", "3", false, "S", {ResultadoModal::mrNo}, ResultadoAlternancia::Inalterado, "-",
+        {"03 sem liquidação, Não",
+         "3",
+         false,
+         "S",
+         {ResultadoModal::mrNo},
+         ResultadoAlternancia::Inalterado,
+         "-",
          {PerguntaExecucaoSemLiquidacao}},
-        {"01 liquidada sem medição", "1", true, "N", {}, ResultadoAlternancia::Inalterado, "-",
+        {"01 liquidada sem medição",
+         "1",
+         true,
+         "N",
+         {},
+         ResultadoAlternancia::Inalterado,
+         "-",
          {MensagemExecucaoSemMedicao}},
         {"03 liquidada com medição", "3", true, "S", {}, ResultadoAlternancia::Alterado, "X", {}},
         {"02 de imediato", "2", false, "N", {}, ResultadoAlternancia::Alterado, "X", {}},
@@ -105,7 +129,8 @@ TEST_F(SelecaoVerificacoes, CounterStaysWhenTheWriteBackIsRefused)
 
 TEST_F(SelecaoVerificacoes, FiscalDocumentChecksRefuseWithTheirMessages)
 {
-    const std::string contas = "Entre no módulo Contas, altere a Liquidação e informe na opção de Nota/Documento Fiscal!!!";
+    const std::string contas =
+        "Entre no módulo Contas, altere a Liquidação e informe na opção de Nota/Documento Fiscal!!!";
     const std::string notas = "Entre no módulo Contas, altere a Liquidação e verifique as Notas Fiscais!!!";
     struct Caso {
         const char* nome;
@@ -114,8 +139,8 @@ TEST_F(SelecaoVerificacoes, FiscalDocumentChecksRefuseWithTheirMessages)
         const char* desfaz;
     };
     const Caso casos[] = {
-        {"sem número", "UPDATE NOTA SET NOTA = '  ' WHERE ID = 100", "Número da Nota/Documento Fiscal não Informado!!!\n" + contas,
-         "UPDATE NOTA SET NOTA = '4512' WHERE ID = 100"},
+        {"sem número", "UPDATE NOTA SET NOTA = '  ' WHERE ID = 100",
+         "Número da Nota/Documento Fiscal não Informado!!!\n" + contas, "UPDATE NOTA SET NOTA = '4512' WHERE ID = 100"},
         {"valor zero com decimais", "UPDATE NOTA SET VALOR = 0.00 WHERE ID = 100",
          "Valor da Nota/Documento Fiscal não Informado!!!\n" + contas, "UPDATE NOTA SET VALOR = 3000 WHERE ID = 100"},
         {"sem medição", "UPDATE AJUSTE_AUDESP_EXECUCAO SET NUMEROMEDICAO = NULL WHERE ID = 100",
@@ -125,8 +150,9 @@ TEST_F(SelecaoVerificacoes, FiscalDocumentChecksRefuseWithTheirMessages)
         {"sem estado de origem", "UPDATE NOTA SET UF_ORIGEM = ' ' WHERE ID = 100",
          "Estado de Origem da Nota/Documento Fiscal não Informado!!!\n" + contas,
          "UPDATE NOTA SET UF_ORIGEM = 'SP' WHERE ID = 100"},
-        {"dois documentos", "INSERT INTO VIEWLIQ_DOCFISCAL (ID, PKEMP, NUMSUB, NUMDOC, TIPODOC, VALORDOC, UF_ORIGEM) "
-                            "VALUES (101, 9100, 1, 'R-1', '1', 3000, 'SP')",
+        {"dois documentos",
+         "INSERT INTO VIEWLIQ_DOCFISCAL (ID, PKEMP, NUMSUB, NUMDOC, TIPODOC, VALORDOC, UF_ORIGEM) "
+         "VALUES (101, 9100, 1, 'R-1', '1', 3000, 'SP')",
          "É permitido apenas uma Nota/Documento Fiscal por Liquidação!!!\n" + notas,
          "DELETE FROM VIEWLIQ_DOCFISCAL WHERE ID = 101"},
         {"um centavo a menos", "UPDATE NOTA SET VALOR = 2999.99 WHERE ID = 100",
@@ -177,6 +203,6 @@ TEST(NormalizaNumeroLicitacao, NumberPartWithoutDigitsStaysAsTyped)
         EXPECT_EQ(NormalizaNumeroLicitacao(digitado, "2024"), digitado);
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -22,6 +22,6 @@ TEST(ArquivosArmazenadosTipos, KindsAgreeWithTheTablesTheGeneratorsArchiveUnder)
     }
 }
 
-} // namespace
+}  // namespace
 
-} // namespace audesp
+}  // namespace audesp

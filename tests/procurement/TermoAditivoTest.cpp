@@ -77,16 +77,15 @@ TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
                      "ns3:TermoAditivoJustificativaSim", "ns3:TermoAditivoInicioVigenciaDt",
                      "ns3:TermoAditivoFimVigenciaDt", "ns3:TermoAditivoAssinaturaDt", "ns3:NotaEmpenhoDocSimilarSim",
                      "ns3:NotaEmpenhoDocSimilarSim", "ns3:PossuiExigenciaGarantia", "ns3:AutorizacaoAssinaturaSim",
-                     "ns3:TermoAditivoPublicacaoSim", "ns3:TermoCienciaContratantes",
-                     "ns3:TermoCienciaContratados"}));
-    for (const auto& [nome, valor] : std::vector<std::pair<std::string, std::string>>{
-             {"ns3:CodigoAjuste", "2023000001"},
-             {"ns3:TermoAditivoNumero", "1"},
-             {"ns3:TermoAditivoAno", "2023"},
-             {"ns3:TermoAditivoValor", "1500.00"},
-             {"ns3:TermoAditivoObjeto", "Prorrogacao de prazo  12 meses"},
-             {"ns3:TermoAditivoAssinaturaDt", "2023-05-10"},
-             {"ns3:PossuiExigenciaGarantia", "S"}})
+                     "ns3:TermoAditivoPublicacaoSim", "ns3:TermoCienciaContratantes", "ns3:TermoCienciaContratados"}));
+    for (const auto& [nome, valor] :
+         std::vector<std::pair<std::string, std::string>>{{"ns3:CodigoAjuste", "2023000001"},
+                                                          {"ns3:TermoAditivoNumero", "1"},
+                                                          {"ns3:TermoAditivoAno", "2023"},
+                                                          {"ns3:TermoAditivoValor", "1500.00"},
+                                                          {"ns3:TermoAditivoObjeto", "Prorrogacao de prazo  12 meses"},
+                                                          {"ns3:TermoAditivoAssinaturaDt", "2023-05-10"},
+                                                          {"ns3:PossuiExigenciaGarantia", "S"}})
         EXPECT_EQ(textoDe(primeiro, nome), valor) << nome;
     EXPECT_EQ(textoDe(LeituraXml::filho(primeiro, "ns3:TermoAditivoTipo"), "ns1:TipoTAditivo"), "3");
     EXPECT_EQ(textoDe(LeituraXml::filho(primeiro, "ns3:NotaEmpenhoDocSimilarSim"), "ns1:FonteRecursos"), "2");
@@ -126,7 +125,8 @@ TEST_F(TermoAditivo, CodigosSeguemOMaiorDoAnoEOsAditivosSaoMarcadosComEles)
 TEST_F(TermoAditivo, ChaveDaDataNoFormatoCurtoDoProcesso)
 {
     ASSERT_FALSE(geraLinha(8)) << (tela.memo().empty() ? "" : tela.memo()[0]);
-    const auto r = conexao().query("SELECT CHAVE2 FROM AUDESP4_ARQUIVOS WHERE TABELA = 'CONTRATOSADITAMENTO' ORDER BY CHAVE3");
+    const auto r =
+        conexao().query("SELECT CHAVE2 FROM AUDESP4_ARQUIVOS WHERE TABELA = 'CONTRATOSADITAMENTO' ORDER BY CHAVE3");
     ASSERT_EQ(r.rows.size(), 4u);
     const std::vector<std::string> esperadas = {"10.05.2023", "11.05.2023", "12.05.2023", "13.05.2023"};
     for (std::size_t i = 0; i < r.rows.size(); ++i) EXPECT_EQ(std::get<std::string>(r.rows[i][0]), esperadas[i]);
@@ -171,28 +171,25 @@ TEST_F(TermoAditivo, AsSeisVerificacoesListamTudoENadaMarcam)
         "Solução: Entre no módulo Contas ou Compras, altere o Contrato, clique na aba Aditamentos e informe!";
     const std::string ciencia = "Solução: Entre no módulo Contas ou Compras, altere o Contrato, clique na aba "
                                 "Aditamentos em seguida clique no botão \"Termo de Ciência\" e informe!";
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{
-                  "Termo Aditivo: Data de Início de Vigência do Termo Aditivo não informado: - Contrato: 0001/2023 - "
-                  "Termo: 00001",
-                  aditamentos,
-                  "Termo Aditivo: Não foi informado os dados dos Assinantes do Termo Aditivo por parte do Contratado. "
-                  "- Contrato: 0001/2023 - Termo: 00002",
-                  ciencia,
-                  "Termo Aditivo: Descrição do Termo Aditivo não informado: - Contrato: 0001/2023 - Termo: 00003",
-                  aditamentos,
-                  "",
-                  "Termo Aditivo: Tipo do Termo Aditivo não informado: - Contrato: 0001/2023 - Termo: 00003",
-                  aditamentos,
-                  "",
-                  "Termo Aditivo: Data do Fim da Vigência do Termo Aditivo não informado: - Contrato: 0001/2023 - "
-                  "Termo: 00003",
-                  aditamentos,
-                  "Termo Aditivo: A data \"TermoAditivoAutorizacaoDt\" não foi informada. - Contrato: 0001/2023 - "
-                  "Termo: 00003",
-                  "Termo Aditivo: Não foi informado os dados dos Assinantes do Termo Aditivo por parte do "
-                  "Contratante. - Contrato: 0001/2023 - Termo: 00003",
-                  ciencia}));
+    EXPECT_EQ(
+        tela.memo(),
+        (std::vector<std::string>{
+            "Termo Aditivo: Data de Início de Vigência do Termo Aditivo não informado: - Contrato: 0001/2023 - "
+            "Termo: 00001",
+            aditamentos,
+            "Termo Aditivo: Não foi informado os dados dos Assinantes do Termo Aditivo por parte do Contratado. "
+            "- Contrato: 0001/2023 - Termo: 00002",
+            ciencia, "Termo Aditivo: Descrição do Termo Aditivo não informado: - Contrato: 0001/2023 - Termo: 00003",
+            aditamentos, "", "Termo Aditivo: Tipo do Termo Aditivo não informado: - Contrato: 0001/2023 - Termo: 00003",
+            aditamentos, "",
+            "Termo Aditivo: Data do Fim da Vigência do Termo Aditivo não informado: - Contrato: 0001/2023 - "
+            "Termo: 00003",
+            aditamentos,
+            "Termo Aditivo: A data \"TermoAditivoAutorizacaoDt\" não foi informada. - Contrato: 0001/2023 - "
+            "Termo: 00003",
+            "Termo Aditivo: Não foi informado os dados dos Assinantes do Termo Aditivo por parte do "
+            "Contratante. - Contrato: 0001/2023 - Termo: 00003",
+            ciencia}));
     EXPECT_TRUE(std::filesystem::is_empty(saida()));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONTRATOSADITAMENTO WHERE ENVIOU_TCE = 'X'"), 4);
     EXPECT_EQ(valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE CODIGO = '3201'"), "<NULL>");

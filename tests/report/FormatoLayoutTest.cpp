@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoValor{"DataComMascara", Date(2024, 3, 1), "mm/yyyy", "03/2024"},
                     CasoValor{"Momento", DateTime{Date(2024, 3, 1), Time(9, 5, 7)}, "", "01/03/2024 09:05:07"},
                     CasoValor{"TextoComoEsta", std::string("Câmara \"Municipal\""), "0.00", "Câmara \"Municipal\""},
-                    CasoValor{"Nulo", std::monostate{}, "#,0.00", ""},
-                    CasoValor{"Logico", true, "", "S"}),
+                    CasoValor{"Nulo", std::monostate{}, "#,0.00", ""}, CasoValor{"Logico", true, "", "S"}),
     [](const testing::TestParamInfo<CasoValor>& info) { return std::string(info.param.nome); });
 
 // A design that uses every part of the stored form.
@@ -143,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "(linha 3): o valor \"grafico\" de tipo"},
         CasoDanificado{"ElementoForaDeBanda", "AUDESP-RELATORIO 1\nelemento tipo=texto\n", "fora de uma banda"},
         CasoDanificado{"FimSemSubRelatorio", "AUDESP-RELATORIO 1\nfim\n", "fim sem sub-relatório"},
-        CasoDanificado{"SubRelatorioSemFim",
-                       "AUDESP-RELATORIO 1\nbanda parte=detalhe\nsubrelatorio nome=\"PPSUB\"\n", "sub-relatório PPSUB"},
+        CasoDanificado{"SubRelatorioSemFim", "AUDESP-RELATORIO 1\nbanda parte=detalhe\nsubrelatorio nome=\"PPSUB\"\n",
+                       "sub-relatório PPSUB"},
         CasoDanificado{"MargemImpossivel", "AUDESP-RELATORIO 1\npagina esquerda=-3\n", "margem"}),
     [](const testing::TestParamInfo<CasoDanificado>& info) { return std::string(info.param.nome); });
 
@@ -191,5 +190,5 @@ TEST(AplicaLayoutTest, ComponenteQueFaltaEhErroDoProgramaComONome)
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -83,5 +83,5 @@ TEST(LayoutsDoProgramaTest, SemModuloDeDadosNaoHaArmazem)
     EXPECT_FALSE(LayoutsArmazenados::DoPrograma().has_value());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -52,8 +52,7 @@ TEST_F(PaginadorTest, GrupoDeForaFechaOsDeDentroECadaSubtotalSomaSoOSeu)
     relatorio.detalhe.elementos.resize(2);  // BALCO and TITULO only
     relatorio.cabecalhoPagina.visivel = relatorio.rodapePagina.visivel = false;
     relatorio.sumario.visivel = false;
-    EXPECT_EQ(juntaTextos(monta()),
-              "1 ATIVO|1|A|1|B|3,00|2|C|4,00|Subtotal|7,00|2 PASSIVO|2|D|8,00|Subtotal|8,00");
+    EXPECT_EQ(juntaTextos(monta()), "1 ATIVO|1|A|1|B|3,00|2|C|4,00|Subtotal|7,00|2 PASSIVO|2|D|8,00|Subtotal|8,00");
 }
 
 TEST_F(PaginadorTest, SubRelatorioSemLinhasLigadasNaoImprimeNemOSumario)
@@ -75,8 +74,7 @@ TEST_F(PaginadorTest, PaginasRepetemCabecalhoERodapeECadaLinhaSaiUmaVez)
     contas.emptyDataSet();
     relatorio.grupos.clear();
     relatorio.detalhe.subrelatorios.clear();
-    for (int i = 1; i <= 130; ++i)
-        conta("1", std::to_string(1000 + i), "Conta", "1");
+    for (int i = 1; i <= 130; ++i) conta("1", std::to_string(1000 + i), "Conta", "1");
     const auto documento = monta();
     // 297 - 2 * 6.35 of paper, 8 of header and 6 of footer: 270.3 mm, 54 rows of 5 mm a page.
     ASSERT_EQ(documento.paginas.size(), 3u);
@@ -86,14 +84,12 @@ TEST_F(PaginadorTest, PaginasRepetemCabecalhoERodapeECadaLinhaSaiUmaVez)
         EXPECT_EQ(textos.front(), "BALANCETE") << "page " << p + 1;
         EXPECT_EQ(textos.back(), "Página " + std::to_string(p + 1) + " de 3");
         for (const auto& item : documento.paginas[p].itens) {
-            if (item.nome == "ppbalco")
-                balcos.push_back(item.texto);
+            if (item.nome == "ppbalco") balcos.push_back(item.texto);
             EXPECT_LE(item.y + item.altura, 297 - 6.35 + 0.01) << item.nome << " off the paper";
         }
     }
     ASSERT_EQ(balcos.size(), 130u);
-    for (int i = 0; i < 130; ++i)
-        EXPECT_EQ(balcos[static_cast<std::size_t>(i)], std::to_string(1001 + i));
+    for (int i = 0; i < 130; ++i) EXPECT_EQ(balcos[static_cast<std::size_t>(i)], std::to_string(1001 + i));
     EXPECT_EQ(documento.textos(2)[documento.textos(2).size() - 2], "130,00") << "the total on the last page";
 }
 
@@ -101,8 +97,7 @@ TEST_F(PaginadorTest, AntesDeImprimirMudaSoALinhaDaVez)
 {
     dados.antesDeImprimir = [](Banda& banda, const LinhaImpressa& linha) {
         if (banda.nome == "ppDetalhe" && data::textoDe(linha.valor("BALCO")) == "112") {
-            for (auto& e : banda.elementos)
-                e.fonte.negrito = true;
+            for (auto& e : banda.elementos) e.fonte.negrito = true;
             banda.subrelatorios.front().visivel = false;
         }
     };
@@ -150,7 +145,8 @@ TEST(RelatorioErrosTest, MemoLongoContinuaNasPaginasSeguintesSemPerderLinhas)
         linhas.push_back(i % 10 == 0 ? std::string() : "Erro " + std::to_string(i) + ": credor sem CNPJ (ação nº 3)");
     Definicao r = RelatorioErros(linhas, "Janeiro/2022");
     db::Dataset cliente;
-    cliente.setFieldDefs({db::FieldDef::text("CLNT1", 60), db::FieldDef::text("CGC", 20), db::FieldDef::text("ENDERE", 60)});
+    cliente.setFieldDefs(
+        {db::FieldDef::text("CLNT1", 60), db::FieldDef::text("CGC", 20), db::FieldDef::text("ENDERE", 60)});
     cliente.createDataSet();
     cliente.append();
     cliente.field("CLNT1").setText("PREFEITURA MUNICIPAL DE TESTE");
@@ -166,8 +162,7 @@ TEST(RelatorioErrosTest, MemoLongoContinuaNasPaginasSeguintesSemPerderLinhas)
         EXPECT_NE(std::find(textos.begin(), textos.end(), "Janeiro/2022"), textos.end());
         EXPECT_EQ(textos.back(), "Página " + std::to_string(p + 1) + " de " + std::to_string(documento.paginas.size()));
         for (const auto& item : documento.paginas[p].itens)
-            if (item.nome == "ppMemo1")
-                impressas.push_back(item.texto);
+            if (item.nome == "ppMemo1") impressas.push_back(item.texto);
     }
     EXPECT_EQ(impressas, linhas) << "every line once, in order, the empty ones kept";
 }
@@ -200,20 +195,21 @@ TEST_P(AssinaturasTest, CadaRegiaoSaiComoADefinicaoDiz)
                              "CARGO_CENTRO", "FAZ_DIREITA", "NOME_DIREITA", "CARGO_DIREITA"});
     if (!caso.faz.empty())
         assinaturas.adiciona({bool(caso.faz[0]), std::string("Ana"), std::string("Prefeita"), bool(caso.faz[1]),
-                              std::string("Bruno"), std::string("Contador"), bool(caso.faz[2]), std::string("Carla"), std::string("Controladora")});
+                              std::string("Bruno"), std::string("Contador"), bool(caso.faz[2]), std::string("Carla"),
+                              std::string("Controladora")});
     MostraAssinaturas(r, &assinaturas);
     Dados dados;
     dados.define(PipelineAssinatura, assinaturas);
     std::vector<std::string> impressas;
     for (const auto& t : todosOsTextos(MontaPaginas(r, dados, MedidorFixo(), Momento)))
-        if (!t.empty())
-            impressas.push_back(t);
+        if (!t.empty()) impressas.push_back(t);
     EXPECT_EQ(impressas, caso.impressas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AssinaturasTest,
-    testing::Values(CasoAssinatura{"TresAssinaturas", {true, true, true},
+    testing::Values(CasoAssinatura{"TresAssinaturas",
+                                   {true, true, true},
                                    {"Ana", "Bruno", "Carla", "Prefeita", "Contador", "Controladora"}},
                     CasoAssinatura{"SoADaDireita", {false, false, true}, {"Carla", "Controladora"}},
                     CasoAssinatura{"SemDefinicao", {}, {}}),
@@ -243,5 +239,5 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoQuebra{"AcentoNaoSeParte", "ação", 3.6, {"aç", "ão"}}),
     [](const testing::TestParamInfo<CasoQuebra>& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

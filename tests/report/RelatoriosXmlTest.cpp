@@ -117,5 +117,5 @@ TEST_F(RelatoriosXmlTest, QrbTemOsCamposQueOVisualizadorIndexaEFiltra)
     EXPECT_EQ(q.field("SALDOATUAL").type(), db::FieldType::Decimal);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

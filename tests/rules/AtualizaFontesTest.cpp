@@ -38,10 +38,10 @@ struct CasoVingrupo {
     const char* vincodigo;
     const char* detalhado;
     const char* detalhe;
-    const char* grupo;           // VINGRUPO written
-    const char* codigo;          // VINCODIGO written
-    const char* nomeCodigo;      // its VINCODIGONOME
-    const char* detalhamento;    // its DETALHAMENTO
+    const char* grupo;         // VINGRUPO written
+    const char* codigo;        // VINCODIGO written
+    const char* nomeCodigo;    // its VINCODIGONOME
+    const char* detalhamento;  // its DETALHAMENTO
 };
 
 class FormatosDoGravaVingrupo : public AuxiliaresFontesTest, public testing::WithParamInterface<CasoVingrupo> {};
@@ -51,22 +51,22 @@ TEST_P(FormatosDoGravaVingrupo, GrupoECodigoComTresDigitosEOsNomesPadrao)
     const CasoVingrupo& c = GetParam();
     auxiliares("SELECT * FROM VINGRUPO").GravaVingrupo(c.vingrupo, "GERAL", c.detalhado, c.vincodigo, c.detalhe);
     EXPECT_EQ(coluna("SELECT VINGRUPO || '=' || VINGRUPONOME FROM VINGRUPO"), Textos{std::string(c.grupo) + "=GERAL"});
-    EXPECT_EQ(coluna("SELECT VINGRUPO || '/' || VINCODIGO || '|' || VINCODIGONOME || '|' || DETALHAMENTO || '|' || PADRAO "
-                     "FROM VINCODIGO"),
-              Textos{std::string(c.grupo) + "/" + c.codigo + "|" + c.nomeCodigo + "|" + c.detalhamento + "|S"});
+    EXPECT_EQ(
+        coluna("SELECT VINGRUPO || '/' || VINCODIGO || '|' || VINCODIGONOME || '|' || DETALHAMENTO || '|' || PADRAO "
+               "FROM VINCODIGO"),
+        Textos{std::string(c.grupo) + "/" + c.codigo + "|" + c.nomeCodigo + "|" + c.detalhamento + "|S"});
     EXPECT_TRUE(resultado_.semFalhas());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FormatosDoGravaVingrupo,
-    testing::Values(CasoVingrupo{"SemCodigo", "1", "", "", "", "001", "000", "GERAL", "GERAL"},
-                    CasoVingrupo{"CodigoCurto", "1", "5", "", "", "001", "005", "GERAL", "GERAL"},
-                    CasoVingrupo{"GrupoDeTres", "116", "  ", "", "", "116", "000", "GERAL", "GERAL"},
-                    CasoVingrupo{"CodigoDeQuatro", "260", "7001", "", "", "260", "7001", "GERAL", "GERAL"},
-                    CasoVingrupo{"NomeDetalhado", "260", "701", "FUNDEB-VAAF", "", "260", "701", "FUNDEB-VAAF",
-                                 "FUNDEB-VAAF"},
-                    CasoVingrupo{"Detalhe", "302", "", "", "ATENÇÃO DE MÉDIA", "302", "000", "GERAL",
-                                 "ATENÇÃO DE MÉDIA"}),
+    testing::Values(
+        CasoVingrupo{"SemCodigo", "1", "", "", "", "001", "000", "GERAL", "GERAL"},
+        CasoVingrupo{"CodigoCurto", "1", "5", "", "", "001", "005", "GERAL", "GERAL"},
+        CasoVingrupo{"GrupoDeTres", "116", "  ", "", "", "116", "000", "GERAL", "GERAL"},
+        CasoVingrupo{"CodigoDeQuatro", "260", "7001", "", "", "260", "7001", "GERAL", "GERAL"},
+        CasoVingrupo{"NomeDetalhado", "260", "701", "FUNDEB-VAAF", "", "260", "701", "FUNDEB-VAAF", "FUNDEB-VAAF"},
+        CasoVingrupo{"Detalhe", "302", "", "", "ATENÇÃO DE MÉDIA", "302", "000", "GERAL", "ATENÇÃO DE MÉDIA"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(AuxiliaresFontesTest, GravaVingrupoDuasVezesFicaComOSegundoNome)
@@ -135,7 +135,8 @@ TEST_F(AuxiliaresFontesTest, LinhaRecusadaPeloBancoFicaNoResultadoComOTextoDoSer
     ASSERT_EQ(resultado_.recusadas.size(), 1u);
     EXPECT_EQ(resultado_.recusadas[0].tabela, "FONINDUSO");
     EXPECT_EQ(resultado_.recusadas[0].codigo, "7");
-    EXPECT_NE(resultado_.recusadas[0].motivo.find("código recusado"), std::string::npos) << resultado_.recusadas[0].motivo;
+    EXPECT_NE(resultado_.recusadas[0].motivo.find("código recusado"), std::string::npos)
+        << resultado_.recusadas[0].motivo;
     EXPECT_TRUE(resultado_.erros.empty()) << "a refused row is no exception";
     EXPECT_EQ(v_->VErros, "");
 }
@@ -250,5 +251,5 @@ TEST_F(AtualizaFontesTest, BlocoQueFalhaDeixaSuasTabelasComoEstavamEMostraAMensa
     EXPECT_FALSE(v_->Conexao.isOpen());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -16,27 +16,31 @@ const std::string SelecaoPadrao =
 const std::string AgrupamentoPadrao =
     "CONDIA_TCE.UG||CONDIA_TCE.BALCO||COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)";
 
-ConjuntoDeColunas monta(const char* uf, const char* exercicio, unsigned tipo, const char* modo) {
+ConjuntoDeColunas monta(const char* uf, const char* exercicio, unsigned tipo, const char* modo)
+{
     return MontaCamposContaCorrente(Entrada(uf, exercicio), tipo, modo);
 }
 
-
-const std::vector<std::string> DomicilioAte2017 = {"UG", "BALCO", "BANCO", "AGENCIA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML"};
-std::vector<std::string> domicilioDesde2018() {
+const std::vector<std::string> DomicilioAte2017 = {"UG",        "BALCO",     "BANCO",      "AGENCIA",
+                                                   "DVAGENCIA", "CONTA_XML", "DVCONTA_XML"};
+std::vector<std::string> domicilioDesde2018()
+{
     auto v = DomicilioAte2017;
     v.insert(v.end(), {"FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO"});
     return v;
 }
-const std::vector<std::string> Alteracao2014 = {"UG",         "BALCO",      "CDCATEC",    "CODLO",    "UO",
-                                                "UE",         "CDFUNCAO",   "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
-                                                "FONGRUPO",   "VINGRUPO",   "CA_COMPLETO", "VINCODIGO", "DATA_XML",
-                                                "NUMEROATO",  "TIPOATO"};
-const std::vector<std::string> Alteracao2013 = {"UG",       "BALCO",       "CDCATEC",    "CODLO",      "UO",
-                                                "UE",       "CDFUNCAO",    "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
-                                                "FONGRUPO", "VINGRUPO",    "VINCODIGO",  "DATA_XML"};
-const std::vector<std::string> Convenios2020 = {"UG", "BALCO", "ANO_CONV", "NUMCONV", "DATA_XML", "FORN_TIPO", "FORN_IDENT"};
-const std::vector<std::string> Convenios2021 = {"UG",          "BALCO",    "ANO_CONV",  "NUMCONV",   "FONGRUPO", "VINGRUPO",
-                                                "VINCODIGO",   "CA_COMPLETO", "DATA_XML", "FORN_TIPO", "FORN_IDENT"};
+const std::vector<std::string> Alteracao2014 = {"UG",        "BALCO",    "CDCATEC",     "CODLO",      "UO",
+                                                "UE",        "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
+                                                "FONGRUPO",  "VINGRUPO", "CA_COMPLETO", "VINCODIGO",  "DATA_XML",
+                                                "NUMEROATO", "TIPOATO"};
+const std::vector<std::string> Alteracao2013 = {"UG",       "BALCO",    "CDCATEC",     "CODLO",      "UO",
+                                                "UE",       "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
+                                                "FONGRUPO", "VINGRUPO", "VINCODIGO",   "DATA_XML"};
+const std::vector<std::string> Convenios2020 = {"UG",       "BALCO",     "ANO_CONV",  "NUMCONV",
+                                                "DATA_XML", "FORN_TIPO", "FORN_IDENT"};
+const std::vector<std::string> Convenios2021 = {"UG",       "BALCO",     "ANO_CONV",  "NUMCONV",
+                                                "FONGRUPO", "VINGRUPO",  "VINCODIGO", "CA_COMPLETO",
+                                                "DATA_XML", "FORN_TIPO", "FORN_IDENT"};
 
 INSTANTIATE_TEST_SUITE_P(
     SP, ColunasDoTipo,
@@ -50,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "CONDIA_TCE.VINCODIGO ")},
         CasoColunas{"Tipo2Ate2017", "SP", "2017", 2, "A", Lista(DomicilioAte2017)},
         CasoColunas{"Tipo2Desde2018", "SP", "2018", 2, "A", Lista(domicilioDesde2018())},
-        CasoColunas{"Tipo2SelecaoDesde2018", "SP", "2018", 2, "S",
-                    Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, "
-                          "CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
-                          "CONDIA_TCE.VINCODIGO ")},
+        CasoColunas{
+            "Tipo2SelecaoDesde2018", "SP", "2018", 2, "S",
+            Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, "
+                  "CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, "
+                  "CONDIA_TCE.VINCODIGO ")},
         CasoColunas{"Tipo4SelecaoSemBrancoFinal", "SP", "2022", 4, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODRE")},
         CasoColunas{"Tipo8Ate2013", "SP", "2013", 8, "A", Lista(Alteracao2013)},
@@ -66,10 +71,31 @@ INSTANTIATE_TEST_SUITE_P(
                           "CONDIA_TCE.LICIT,CONDIA_TCE.NUMLIC,CONDIA_TCE.REGIMEDESPESA,CONDIA_TCE.FORN_TIPO,"
                           "CONDIA_TCE.FORN_IDENT ")},
         CasoColunas{"Tipo9Desde2020", "SP", "2020", 9, "A",
-                    Lista({"UG", "BALCO", "CDCATEC", "CODLO", "UO", "UE", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",
-                           "CDPROJATIV", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CA_COMPLETO", "DATA_XML", "ANO_DOC",
-                           "NDOC", "TPEM_NDOC", "LICIT", "NUMLIC", "REGIMEDESPESA", "CONVENIO_TIPO", "CONTRATO_TIPO",
-                           "FORN_TIPO", "FORN_IDENT"})},
+                    Lista({"UG",
+                           "BALCO",
+                           "CDCATEC",
+                           "CODLO",
+                           "UO",
+                           "UE",
+                           "CDFUNCAO",
+                           "CDSUBFUNCAO",
+                           "CDPROGRAMA",
+                           "CDPROJATIV",
+                           "FONGRUPO",
+                           "VINGRUPO",
+                           "VINCODIGO",
+                           "CA_COMPLETO",
+                           "DATA_XML",
+                           "ANO_DOC",
+                           "NDOC",
+                           "TPEM_NDOC",
+                           "LICIT",
+                           "NUMLIC",
+                           "REGIMEDESPESA",
+                           "CONVENIO_TIPO",
+                           "CONTRATO_TIPO",
+                           "FORN_TIPO",
+                           "FORN_IDENT"})},
         CasoColunas{"Tipo10Empenhos", "SP", "2022", 10, "A",
                     Lista({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"})},
         CasoColunas{"Tipo29ComoTipo10", "SP", "2022", 29, "A",
@@ -107,9 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every plan state without a member of its own gets the account alone, whatever the type; the
 // states with a member get their own.
-TEST(ColunasContaCorrente, DespachoPeloEstadoDoPlano) {
-    const char* const estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                                   "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "XX", ""};
+TEST(ColunasContaCorrente, DespachoPeloEstadoDoPlano)
+{
+    const char* const estados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA",
+                                   "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ", "RN",
+                                   "RO", "RR", "RS", "SC", "SE", "SP", "TO", "XX", ""};
     const std::vector<MembroColunas> membros = MembrosColunas();
     for (const char* uf : estados) {
         SCOPED_TRACE(std::string("estado '") + uf + "'");
@@ -133,7 +161,8 @@ TEST(ColunasContaCorrente, DespachoPeloEstadoDoPlano) {
     EXPECT_EQ(MembroDoPlano("RJ").membro, "padrao");
 }
 
-TEST(ColunasContaCorrente, GODaExatamenteOsConjuntosDeSP) {
+TEST(ColunasContaCorrente, GODaExatamenteOsConjuntosDeSP)
+{
     for (const char* ano : {"2013", "2014", "2017", "2018", "2019", "2020", "2021", "2025"})
         for (unsigned tipo = 0; tipo <= 40; ++tipo)
             for (const char* modo : {"A", "S", "G"}) {
@@ -142,12 +171,14 @@ TEST(ColunasContaCorrente, GODaExatamenteOsConjuntosDeSP) {
             }
 }
 
-TEST(ColunasContaCorrente, Tipo0DeSPIgualAoConjuntoPadrao) {
+TEST(ColunasContaCorrente, Tipo0DeSPIgualAoConjuntoPadrao)
+{
     EXPECT_EQ(monta("SP", "2022", 0, "A"), monta("MA", "2022", 0, "A"));
     EXPECT_EQ(Normalizado(monta("SP", "2022", 0, "S")), Normalizado(monta("RJ", "2022", 0, "S")));
 }
 
-TEST(ColunasContaCorrente, Tipo10TemLimiteInferiorZeroESuperiorSete) {
+TEST(ColunasContaCorrente, Tipo10TemLimiteInferiorZeroESuperiorSete)
+{
     const ConjuntoDeColunas c = monta("SP", "2022", 10, "A");
     ASSERT_TRUE(c.ehLista());
     ASSERT_EQ(c.lista().size(), 8u);
@@ -155,14 +186,16 @@ TEST(ColunasContaCorrente, Tipo10TemLimiteInferiorZeroESuperiorSete) {
     EXPECT_EQ(c.lista()[7], "NDOC");
 }
 
-TEST(ColunasContaCorrente, SelecaoDoTipo38NomeiaAnoDocUmaVez) {
+TEST(ColunasContaCorrente, SelecaoDoTipo38NomeiaAnoDocUmaVez)
+{
     const std::string s = monta("SP", "2022", 38, "S").texto();
     EXPECT_EQ(s.find("ANO_DOC"), s.rfind("ANO_DOC"));
     EXPECT_NE(s.find("ANO_DOC"), std::string::npos);
 }
 
 // The year is converted only for the types that depend on it, and then whatever the mode.
-TEST(ColunasContaCorrente, AnoQueNaoENumeroSoFalhaNosTiposQueDependemDoAno) {
+TEST(ColunasContaCorrente, AnoQueNaoENumeroSoFalhaNosTiposQueDependemDoAno)
+{
     for (unsigned tipo : {2u, 8u, 9u, 22u, 23u, 24u, 27u, 30u}) {
         SCOPED_TRACE("tipo " + std::to_string(tipo));
         EXPECT_THROW(monta("SP", "20x2", tipo, "A"), ErroConversao);
@@ -173,12 +206,13 @@ TEST(ColunasContaCorrente, AnoQueNaoENumeroSoFalhaNosTiposQueDependemDoAno) {
     EXPECT_EQ(monta("MA", "abc", 2, "A"), Lista({"UG", "BALCO", "ISF"}));
 }
 
-} // namespace
+}  // namespace
 
-TEST_P(ColunasDoTipo, DaOConjuntoDoTipo) {
+TEST_P(ColunasDoTipo, DaOConjuntoDoTipo)
+{
     const CasoColunas& c = GetParam();
     EXPECT_EQ(Normalizado(MontaCamposContaCorrente(Entrada(c.uf, c.exercicio), c.tipo, c.modo)),
               Normalizado(c.esperado));
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -31,7 +31,8 @@ namespace {
 
 class ColunasNaDemonstracao : public BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         BancoDeTeste::SetUp();
         auto& c = conexao();
         c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, PCASP = 'S', CONSIDERA_ANOANT = 'S'");
@@ -60,7 +61,8 @@ protected:
     BancoPlano plano_;
 };
 
-TEST_F(ColunasNaDemonstracao, SelecaoDeSPDeCadaTipoLeOsDetalhesDoDiario) {
+TEST_F(ColunasNaDemonstracao, SelecaoDeSPDeCadaTipoLeOsDetalhesDoDiario)
+{
     const TPCASP regras("SP", "2022", std::make_shared<TPCASPDataKOVA>(&conexao(), &plano_.conexao()), -1);
     ASSERT_EQ(regras.GetUFPlano(), "SP");
     for (const contascorrentes::TipoContaCorrente& tipo : contascorrentes::TiposContaCorrente()) {
@@ -69,11 +71,11 @@ TEST_F(ColunasNaDemonstracao, SelecaoDeSPDeCadaTipoLeOsDetalhesDoDiario) {
         const ConjuntoDeColunas chaves = regras.MontaCamposContaCorrente(tipo.numero, "A");
         ASSERT_TRUE(selecao.ehTexto());
         ASSERT_TRUE(chaves.ehLista());
-        const db::QueryResult r = conexao().query(
-            "SELECT " + selecao.texto() +
-                " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO WHERE "
-                "CONPLA_TCE.ESPECIFIC LIKE :MARCA",
-            db::Params{{"MARCA", "%" + tipo.marcador() + "%"}});
+        const db::QueryResult r =
+            conexao().query("SELECT " + selecao.texto() +
+                                " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO WHERE "
+                                "CONPLA_TCE.ESPECIFIC LIKE :MARCA",
+                            db::Params{{"MARCA", "%" + tipo.marcador() + "%"}});
         EXPECT_FALSE(r.rows.empty()) << "a demonstração não tem lançamentos do tipo " << tipo.numero;
         // The select list reads the key columns, less the one the query supplies itself, and the
         // counterpart nature that only the list names.
@@ -86,5 +88,5 @@ TEST_F(ColunasNaDemonstracao, SelecaoDeSPDeCadaTipoLeOsDetalhesDoDiario) {
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -21,34 +21,67 @@
 namespace audesp::teste {
 namespace {
 
-
-bool temColuna(db::Connection& c, const std::string& tabela, const std::string& coluna) {
+bool temColuna(db::Connection& c, const std::string& tabela, const std::string& coluna)
+{
     return !c.query("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND TRIM(RDB$FIELD_NAME) = :C",
                     db::Params{{"T", tabela}, {"C", coluna}})
                 .rows.empty();
 }
 
 // Adds a column the schema may come to hold itself: a column that exists is left as it is.
-void garanteColuna(db::Connection& c, const std::string& tabela, const std::string& definicao) {
+void garanteColuna(db::Connection& c, const std::string& tabela, const std::string& definicao)
+{
     const std::string nome = definicao.substr(0, definicao.find(' '));
     if (!temColuna(c, tabela, nome)) c.execute("ALTER TABLE " + tabela + " ADD " + definicao);
 }
 
 // The test database with the diary and chart columns that the column sets name and db/schema lacks,
 // the tables that the members and the matrix pieces name, and a balances table for the alias A.
-void preparaTabelasNomeadas(db::Connection& c) {
-    const char* const colunasDoDiario[] = {
-        "CA_COMPLETO VARCHAR(20)", "CONTR_GESTAO VARCHAR(20)", "ANO_CONTR_GESTAO VARCHAR(4)", "CDACAO VARCHAR(4)",
-        "TIPO_MOV VARCHAR(10)", "TIPO_RECURSO VARCHAR(10)", "DIVIDACONSOLIDADA VARCHAR(10)", "COMPFR_STN VARCHAR(4)",
-        "CONTA_TIPO VARCHAR(2)", "EXERC_COMPET VARCHAR(4)", "SUBDESDOBRO VARCHAR(2)", "GRUPO_PAT VARCHAR(10)",
-        "CHAPA_PAT VARCHAR(20)", "CONTRATO_ADIT VARCHAR(20)", "CONTRATO_ADIT_ANO VARCHAR(4)",
-        "CONVENIO_ADIT VARCHAR(20)", "CONVENIO_ADIT_ANO VARCHAR(4)", "DOC_FIN VARCHAR(20)", "DOC_FIN_TIPO VARCHAR(2)",
-        "ORDPGSEQ INTEGER", "OBRA_NUMERO VARCHAR(20)", "OBRA_ANO VARCHAR(4)", "CONTRATO_XML VARCHAR(20)",
-        "CODDIVIDA_FUNDADA VARCHAR(20)", "DECRETO VARCHAR(20)", "DECRETO_TIPOALT VARCHAR(2)", "DECRETO_DATA DATE",
-        "TIPO_ALTERACAO_LOA VARCHAR(2)", "NDOC_TIPO VARCHAR(2)", "TIPO_MSC VARCHAR(2)", "EVTCE VARCHAR(10)",
-        "HISTOTCE VARCHAR(10)", "DESALD VARCHAR(20)", "DTREF DATE", "TIPO VARCHAR(10)", "ATO_DATA DATE",
-        "DIVIDA VARCHAR(20)", "CONVENIO VARCHAR(20)", "NUMLIQ VARCHAR(12)", "VENCIMENTO DATE", "ESTORNO VARCHAR(1)",
-        "NDOCA VARCHAR(12)", "PKEMP BIGINT"};
+void preparaTabelasNomeadas(db::Connection& c)
+{
+    const char* const colunasDoDiario[] = {"CA_COMPLETO VARCHAR(20)",
+                                           "CONTR_GESTAO VARCHAR(20)",
+                                           "ANO_CONTR_GESTAO VARCHAR(4)",
+                                           "CDACAO VARCHAR(4)",
+                                           "TIPO_MOV VARCHAR(10)",
+                                           "TIPO_RECURSO VARCHAR(10)",
+                                           "DIVIDACONSOLIDADA VARCHAR(10)",
+                                           "COMPFR_STN VARCHAR(4)",
+                                           "CONTA_TIPO VARCHAR(2)",
+                                           "EXERC_COMPET VARCHAR(4)",
+                                           "SUBDESDOBRO VARCHAR(2)",
+                                           "GRUPO_PAT VARCHAR(10)",
+                                           "CHAPA_PAT VARCHAR(20)",
+                                           "CONTRATO_ADIT VARCHAR(20)",
+                                           "CONTRATO_ADIT_ANO VARCHAR(4)",
+                                           "CONVENIO_ADIT VARCHAR(20)",
+                                           "CONVENIO_ADIT_ANO VARCHAR(4)",
+                                           "DOC_FIN VARCHAR(20)",
+                                           "DOC_FIN_TIPO VARCHAR(2)",
+                                           "ORDPGSEQ INTEGER",
+                                           "OBRA_NUMERO VARCHAR(20)",
+                                           "OBRA_ANO VARCHAR(4)",
+                                           "CONTRATO_XML VARCHAR(20)",
+                                           "CODDIVIDA_FUNDADA VARCHAR(20)",
+                                           "DECRETO VARCHAR(20)",
+                                           "DECRETO_TIPOALT VARCHAR(2)",
+                                           "DECRETO_DATA DATE",
+                                           "TIPO_ALTERACAO_LOA VARCHAR(2)",
+                                           "NDOC_TIPO VARCHAR(2)",
+                                           "TIPO_MSC VARCHAR(2)",
+                                           "EVTCE VARCHAR(10)",
+                                           "HISTOTCE VARCHAR(10)",
+                                           "DESALD VARCHAR(20)",
+                                           "DTREF DATE",
+                                           "TIPO VARCHAR(10)",
+                                           "ATO_DATA DATE",
+                                           "DIVIDA VARCHAR(20)",
+                                           "CONVENIO VARCHAR(20)",
+                                           "NUMLIQ VARCHAR(12)",
+                                           "VENCIMENTO DATE",
+                                           "ESTORNO VARCHAR(1)",
+                                           "NDOCA VARCHAR(12)",
+                                           "PKEMP BIGINT"};
     for (const char* coluna : colunasDoDiario) garanteColuna(c, "CONDIA_TCE", coluna);
     garanteColuna(c, "FONGRUPO", "FONGRUPOTCE VARCHAR(10)");
     garanteColuna(c, "VINCODIGO", "VINCODIGO_TCE VARCHAR(10)");
@@ -80,7 +113,8 @@ SET TERM ; ^
 )");
 }
 
-std::set<std::string> colunasDe(db::Connection& c, const std::string& tabela) {
+std::set<std::string> colunasDe(db::Connection& c, const std::string& tabela)
+{
     std::set<std::string> nomes;
     for (const auto& l : c.query("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T",
                                  db::Params{{"T", tabela}})
@@ -90,7 +124,8 @@ std::set<std::string> colunasDe(db::Connection& c, const std::string& tabela) {
 }
 
 // Whether a text has a comma outside parentheses: a list of grouping columns, not one expression.
-bool listaDeColunas(const std::string& texto) {
+bool listaDeColunas(const std::string& texto)
+{
     int profundidade = 0;
     for (char ch : texto) {
         if (ch == '(') ++profundidade;
@@ -102,7 +137,8 @@ bool listaDeColunas(const std::string& texto) {
 
 bool temSubconsulta(const std::string& texto) { return Maiusculas(texto).find("SELECT ") != std::string::npos; }
 
-bool seSobrepoem(const LinhaDeColunas& a, const LinhaDeColunas& b) {
+bool seSobrepoem(const LinhaDeColunas& a, const LinhaDeColunas& b)
+{
     const bool chave = a.chaves.empty() || b.chaves.empty() ||
                        std::any_of(a.chaves.begin(), a.chaves.end(), [&](unsigned k) { return b.serveChave(k); });
     const bool modo = std::any_of(a.modos.begin(), a.modos.end(), [&](const std::string& m) { return b.serveModo(m); });
@@ -110,7 +146,8 @@ bool seSobrepoem(const LinhaDeColunas& a, const LinhaDeColunas& b) {
     return chave && modo && anos;
 }
 
-void semSobreposicao(const TabelaDeColunas& t) {
+void semSobreposicao(const TabelaDeColunas& t)
+{
     const auto& l = t.linhas();
     for (std::size_t i = 0; i < l.size(); ++i)
         for (std::size_t j = i + 1; j < l.size(); ++j)
@@ -119,7 +156,8 @@ void semSobreposicao(const TabelaDeColunas& t) {
 }
 
 // Every year a row of the table can be asked for: its bounds and the years on either side.
-std::vector<std::string> anosDe(const TabelaDeColunas& t) {
+std::vector<std::string> anosDe(const TabelaDeColunas& t)
+{
     std::set<int> anos = {2010, 2030};
     for (const LinhaDeColunas& l : t.linhas())
         for (const std::optional<int>& limite : {l.desde, l.ate})
@@ -131,25 +169,30 @@ std::vector<std::string> anosDe(const TabelaDeColunas& t) {
 
 class LintColunas : public BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         BancoDeTeste::SetUp();
         preparaTabelasNomeadas(conexao());
         diario_ = colunasDe(conexao(), "CONDIA_TCE");
         saldos_ = colunasDe(conexao(), "SALDOS_MSC");
     }
-    void preparado(const std::string& sql, const std::string& onde) {
+    void preparado(const std::string& sql, const std::string& onde)
+    {
         try {
             conexao().prepare(sql);
         } catch (const std::exception& e) {
             ADD_FAILURE() << onde << "\n" << sql << "\n" << e.what();
         }
     }
-    static std::string origem(const MembroColunas& m) {
+    static std::string origem(const MembroColunas& m)
+    {
         std::string s = " FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO";
         for (const std::string& t : m.tabelas) s += " LEFT JOIN " + t + " ON 1 = 0";
         return s;
     }
-    void textoPreparado(const MembroColunas& m, const std::string& modo, const std::string& texto, const std::string& onde) {
+    void textoPreparado(const MembroColunas& m, const std::string& modo, const std::string& texto,
+                        const std::string& onde)
+    {
         if (FormaDoModo(modo) == FormaDoItem::Agrupamento && temSubconsulta(texto)) {
             // Firebird does not match a subquery of the select list with the same one in GROUP BY:
             // the code is prepared as a selected value and as a grouping apart.
@@ -164,30 +207,34 @@ protected:
     std::set<std::string> saldos_;
 };
 
-TEST_F(LintColunas, MembrosDeclaradosTemArquivoECadaArquivoUmMembro) {
+TEST_F(LintColunas, MembrosDeclaradosTemArquivoECadaArquivoUmMembro)
+{
     const std::vector<MembroColunas> membros = MembrosColunas();
     const std::vector<std::string_view> nomes = NomesDosDadosEmbutidos();
     for (const MembroColunas& m : membros)
         EXPECT_NE(std::find(nomes.begin(), nomes.end(), m.arquivo()), nomes.end()) << m.arquivo();
     for (std::string_view nome : nomes) {
         if (nome.substr(0, 11) != "colunas_cc_" || nome == "colunas_cc_membros") continue;
-        EXPECT_TRUE(std::any_of(membros.begin(), membros.end(), [&](const MembroColunas& m) { return m.arquivo() == nome; }))
+        EXPECT_TRUE(
+            std::any_of(membros.begin(), membros.end(), [&](const MembroColunas& m) { return m.arquivo() == nome; }))
             << nome << " não é membro de colunas_cc_membros";
     }
     EXPECT_EQ(std::count_if(membros.begin(), membros.end(), [](const MembroColunas& m) { return m.uf.empty(); }), 1);
 }
 
-TEST_F(LintColunas, LinhasDosMembros) {
+TEST_F(LintColunas, LinhasDosMembros)
+{
     for (const MembroColunas& m : MembrosColunas()) {
         const TabelaDeColunas t = m.tabela();
         semSobreposicao(t);
         for (const LinhaDeColunas& l : t.linhas()) {
             if (m.leitura == LeituraDoAno::Nunca) {
-                EXPECT_FALSE(l.dependeDoAno()) << t.arquivo() << ", linha de dados " << l.numero
-                                               << ": o membro nunca lê o ano";
+                EXPECT_FALSE(l.dependeDoAno())
+                    << t.arquivo() << ", linha de dados " << l.numero << ": o membro nunca lê o ano";
             }
             for (const std::string& modo : l.modos) {
-                const std::string onde = t.arquivo() + ", linha de dados " + std::to_string(l.numero) + ", modo " + modo;
+                const std::string onde =
+                    t.arquivo() + ", linha de dados " + std::to_string(l.numero) + ", modo " + modo;
                 if (!l.texto)
                     for (const std::string& nome : l.itens) {
                         const bool coluna = diario_.count(Maiusculas(nome)) > 0;
@@ -212,7 +259,8 @@ TEST_F(LintColunas, LinhasDosMembros) {
 }
 
 // A select list with its grouping text as GROUP BY, for every type and year of the member.
-TEST_F(LintColunas, SelecaoComSeuAgrupamento) {
+TEST_F(LintColunas, SelecaoComSeuAgrupamento)
+{
     const std::pair<const char*, const char*> pares[] = {{"S", "G"}, {"TCES", "TCEG"}};
     for (const MembroColunas& m : MembrosColunas()) {
         const TabelaDeColunas t = m.tabela();
@@ -231,7 +279,8 @@ TEST_F(LintColunas, SelecaoComSeuAgrupamento) {
     }
 }
 
-TEST_F(LintColunas, PecasDaMatriz) {
+TEST_F(LintColunas, PecasDaMatriz)
+{
     for (const char* funcao : {"MSC", "MSCFONRO"}) {
         const TabelaDeColunas t = TabelaMSC(funcao);
         semSobreposicao(t);
@@ -264,13 +313,15 @@ TEST_F(LintColunas, PecasDaMatriz) {
                         };
                         const ConjuntoDeColunas s = peca("S"), l = peca("L"), g = peca("G");
                         if (s.nada()) continue;
-                        preparado("SELECT A.UG, A.BALCO," + s.texto() + " COUNT(*) FROM SALDOS_MSC A LEFT JOIN CONPLA_TCE X "
-                                  "ON X.BALCO = A.BALCO LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO" + l.texto() +
-                                  " GROUP BY A.UG, A.BALCO" + g.texto(),
+                        preparado("SELECT A.UG, A.BALCO," + s.texto() +
+                                      " COUNT(*) FROM SALDOS_MSC A LEFT JOIN CONPLA_TCE X "
+                                      "ON X.BALCO = A.BALCO LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO" +
+                                      l.texto() + " GROUP BY A.UG, A.BALCO" + g.texto(),
                                   std::string(fonro ? "MSCFONRO " : "MSC ") + ano + " conjunto " +
-                                      std::to_string(conjunto) + " níveis " + std::to_string(niveis) + " " + uf.cliente);
+                                      std::to_string(conjunto) + " níveis " + std::to_string(niveis) + " " +
+                                      uf.cliente);
                     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -16,30 +16,35 @@ INSTANTIATE_TEST_SUITE_P(
     PA, ColunasDoTipo,
     testing::Values(
         CasoColunas{"Tipo0Chaves", "PA", "2022", 0, "A", Lista({"UG", "BALCO", "EVTCE", "HISTOTCE"})},
-        CasoColunas{"Tipo0SelecaoSemEventoNemHistorico", "PA", "2022", 0, "S", Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO")},
+        CasoColunas{"Tipo0SelecaoSemEventoNemHistorico", "PA", "2022", 0, "S",
+                    Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO")},
         CasoColunas{"Tipo1Selecao", "PA", "2022", 1, "S", Texto("CONDIA_TCE.UG,CONDIA_TCE.BALCO, " + ISF + " ")},
-        CasoColunas{"Tipo2Selecao", "PA", "2022", 2, "S",
-                    Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA_XML ")},
+        CasoColunas{
+            "Tipo2Selecao", "PA", "2022", 2, "S",
+            Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA_XML ")},
         CasoColunas{"Tipo4SelecaoComCategoria", "PA", "2022", 4, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, CONDIA_TCE.CDFUNCAO, "
-                          "CONDIA_TCE.CDSUBFUNCAO,CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, " + Categoria +
-                          ", CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO ")},
-        CasoColunas{"Tipo6SemEventoNemHistorico", "PA", "2022", 6, "A", Lista({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT"})},
+                          "CONDIA_TCE.CDSUBFUNCAO,CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, " +
+                          Categoria + ", CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO ")},
+        CasoColunas{"Tipo6SemEventoNemHistorico", "PA", "2022", 6, "A",
+                    Lista({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT"})},
         CasoColunas{"Tipo7SeisEntradasDuasVazias", "PA", "2022", 7, "A",
                     Lista({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "", ""})},
         CasoColunas{"Tipo7SelecaoSemTipoDoFornecedor", "PA", "2022", 7, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_IDENT")},
         CasoColunas{"Tipo9ISFNoMeio", "PA", "2022", 9, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, "
-                          "CONDIA_TCE.FONCODIGO, " + ISF)},
-        CasoColunas{"Tipo13ChavesComCategoriaESubdesdobro", "PA", "2022", 13, "A",
-                    Lista({"UG", "BALCO", "MES", "EXERC_COMPET", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",
-                           "CDPROJATIV", "CDCATEC", "SUBDESDOBRO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "EVTCE",
-                           "HISTOTCE"})},
-        CasoColunas{"Tipo13SelecaoComCategoria", "PA", "2022", 13, "S",
-                    Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.MES, CONDIA_TCE.EXERC_COMPET, CONDIA_TCE.CODLO, "
-                          "CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, " +
-                          Categoria + ", CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO")},
+                          "CONDIA_TCE.FONCODIGO, " +
+                          ISF)},
+        CasoColunas{
+            "Tipo13ChavesComCategoriaESubdesdobro", "PA", "2022", 13, "A",
+            Lista({"UG", "BALCO", "MES", "EXERC_COMPET", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
+                   "CDCATEC", "SUBDESDOBRO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "EVTCE", "HISTOTCE"})},
+        CasoColunas{
+            "Tipo13SelecaoComCategoria", "PA", "2022", 13, "S",
+            Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.MES, CONDIA_TCE.EXERC_COMPET, CONDIA_TCE.CODLO, "
+                  "CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, " +
+                  Categoria + ", CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO")},
         CasoColunas{"Tipo8CategoriaSemSubdesdobro", "PA", "2022", 8, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CDCATEC, CONDIA_TCE.CODLO, CONDIA_TCE.UO, "
                           "CONDIA_TCE.UE, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDPROGRAMA, "
@@ -53,12 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColunas{"SelecaoEmMinusculas", "PA", "2022", 2, "s", Nada}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(ColunasPATabela, Tipo16SemEntradaESemAgrupamento) {
+TEST(ColunasPATabela, Tipo16SemEntradaESemAgrupamento)
+{
     for (const char* modo : {"A", "S", "G"}) EXPECT_EQ(Monta("PA", "2022", 16, modo), Nada) << modo;
     for (unsigned tipo = 0; tipo <= 19; ++tipo) EXPECT_EQ(Monta("PA", "2022", tipo, "G"), Nada) << tipo;
 }
 
-TEST(ColunasPATabela, ChavesTerminamComEventoEHistoricoMenosNos6E7) {
+TEST(ColunasPATabela, ChavesTerminamComEventoEHistoricoMenosNos6E7)
+{
     for (unsigned tipo = 0; tipo <= 18; ++tipo) {
         if (tipo == 16) continue;
         const std::vector<std::string> c = Monta("PA", "2022", tipo, "A").lista();
@@ -71,15 +78,17 @@ TEST(ColunasPATabela, ChavesTerminamComEventoEHistoricoMenosNos6E7) {
 }
 
 // The year is never read: any exercise, a text that is no number too, gives the same sets.
-TEST(ColunasPATabela, OMesmoEmTodoExercicio) {
+TEST(ColunasPATabela, OMesmoEmTodoExercicio)
+{
     for (unsigned tipo = 0; tipo <= 19; ++tipo)
         for (const char* modo : {"A", "S", "G"})
             for (const char* ano : {"2010", "2030", "abc", ""})
-                EXPECT_EQ(Monta("PA", ano, tipo, modo), Monta("PA", "2022", tipo, modo)) << tipo << " " << modo << " " << ano;
+                EXPECT_EQ(Monta("PA", ano, tipo, modo), Monta("PA", "2022", tipo, modo))
+                    << tipo << " " << modo << " " << ano;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste
 
 namespace audesp::teste {
 namespace {
@@ -97,15 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColunas{"Tipo5Selecao", "AC", "2022", 5, "S", Texto(ContasAC)},
         CasoColunas{"Tipo5Agrupamento", "AC", "2022", 5, "G", Texto(ContasAC)},
         CasoColunas{"Tipo4FornecedorNoFim", "AC", "2022", 4, "A",
-                    Lista({"UG", "BALCO", "NDOC", "ANO_DOC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
-                           "CDCATEC", "FONGRUPO", "FORN_IDENT", "FORN_TIPO"})},
+                    Lista({"UG", "BALCO", "NDOC", "ANO_DOC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",
+                           "CDPROJATIV", "CDCATEC", "FONGRUPO", "FORN_IDENT", "FORN_TIPO"})},
         CasoColunas{"Tipo8Chaves", "AC", "2022", 8, "A", Lista({"UG", "BALCO", "CONTRATO", "ANO_CONTRATO"})},
         CasoColunas{"Tipo10Nada", "AC", "2022", 10, "A", Nada},
         CasoColunas{"AgrupamentoEmMinusculas", "AC", "2022", 2, "g", Nada}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The empty text of type 0 is an answer of length 0, not the absence of one.
-TEST(ColunasACTabela, Tipo0SelecionaEAgrupaOTextoVazio) {
+TEST(ColunasACTabela, Tipo0SelecionaEAgrupaOTextoVazio)
+{
     for (const char* modo : {"S", "G"}) {
         const ConjuntoDeColunas c = Monta("AC", "2022", 0, modo);
         ASSERT_TRUE(c.ehTexto()) << modo;
@@ -114,7 +124,8 @@ TEST(ColunasACTabela, Tipo0SelecionaEAgrupaOTextoVazio) {
     }
 }
 
-TEST(ColunasACTabela, TiposIguaisSelecaoIgualAoAgrupamentoETipo10Vazio) {
+TEST(ColunasACTabela, TiposIguaisSelecaoIgualAoAgrupamentoETipo10Vazio)
+{
     for (const char* modo : {"A", "S", "G"}) {
         EXPECT_EQ(Monta("AC", "2022", 4, modo), Monta("AC", "2022", 7, modo)) << modo;
         EXPECT_EQ(Monta("AC", "2022", 8, modo), Monta("AC", "2022", 9, modo)) << modo;
@@ -126,12 +137,14 @@ TEST(ColunasACTabela, TiposIguaisSelecaoIgualAoAgrupamentoETipo10Vazio) {
     }
 }
 
-TEST(ColunasACTabela, OMesmoEmTodoExercicio) {
+TEST(ColunasACTabela, OMesmoEmTodoExercicio)
+{
     for (unsigned tipo = 0; tipo <= 10; ++tipo)
         for (const char* modo : {"A", "S", "G"})
             for (const char* ano : {"2010", "2030", "abc"})
-                EXPECT_EQ(Monta("AC", ano, tipo, modo), Monta("AC", "2022", tipo, modo)) << tipo << " " << modo << " " << ano;
+                EXPECT_EQ(Monta("AC", ano, tipo, modo), Monta("AC", "2022", tipo, modo))
+                    << tipo << " " << modo << " " << ano;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -13,8 +13,9 @@ namespace {
 const std::string ISF = "COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)";
 const std::string TipoPelaConta =
     "CASE   WHEN SUBSTRING(CONDIA_TCE.BALCO FROM 1 FOR 9) = '111110100' THEN '0'   ELSE CONDIA_TCE.CONTA_TIPO END";
-const std::string ContasSE = "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA_XML, "
-                             "CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.CONTA, ";
+const std::string ContasSE =
+    "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA_XML, "
+    "CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.CONTA, ";
 
 INSTANTIATE_TEST_SUITE_P(
     SE, ColunasDoTipo,
@@ -32,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColunas{"Tipo2Chaves", "SE", "2022", 2, "A",
                     Lista({"UG", "BALCO", "BANCO", "AGENCIA", "CONTA_XML", "DVCONTA_XML", "CONTA_TIPO", "ISF"})},
         CasoColunas{"Tipo8", "SE", "2022", 8, "A",
-                    Lista({"UG", "IE", "BALCO", "NUMEROATO", "CDCATEC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA",
-                           "CDPROJATIV", "DECRETO_TIPOALT", "FONRO"})},
+                    Lista({"UG", "IE", "BALCO", "NUMEROATO", "CDCATEC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO",
+                           "CDPROGRAMA", "CDPROJATIV", "DECRETO_TIPOALT", "FONRO"})},
         CasoColunas{"Tipo13SelecionaTipoDoDocumento", "SE", "2022", 13, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, CONDIA_TCE.DTREF, CONDIA_TCE.NDOC, "
                           "CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC_TIPO ")},
@@ -49,14 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoColunas{"ModoEmMinusculas", "SE", "2022", 3, "s", Nada}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(ColunasSETabela, OMesmoEmTodoExercicio) {
+TEST(ColunasSETabela, OMesmoEmTodoExercicio)
+{
     for (unsigned tipo = 0; tipo <= 22; ++tipo)
         for (const char* modo : {"A", "S", "G"})
             for (const char* ano : {"2010", "2030", "abc"})
-                EXPECT_EQ(Monta("SE", ano, tipo, modo), Monta("SE", "2022", tipo, modo)) << tipo << " " << modo << " " << ano;
+                EXPECT_EQ(Monta("SE", ano, tipo, modo), Monta("SE", "2022", tipo, modo))
+                    << tipo << " " << modo << " " << ano;
 }
 
-TEST(ColunasSETabela, SoOsTipos13A16SelecionamOTipoDoDocumento) {
+TEST(ColunasSETabela, SoOsTipos13A16SelecionamOTipoDoDocumento)
+{
     for (unsigned tipo = 0; tipo <= 21; ++tipo) {
         const bool seleciona = Monta("SE", "2022", tipo, "S").texto().find("NDOC_TIPO") != std::string::npos;
         EXPECT_EQ(seleciona, tipo >= 13 && tipo <= 16) << tipo;
@@ -65,8 +69,8 @@ TEST(ColunasSETabela, SoOsTipos13A16SelecionamOTipoDoDocumento) {
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste
 
 namespace audesp::teste {
 namespace {
@@ -75,26 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
     PR, ColunasDoTipo,
     testing::Values(
         CasoColunas{"Tipo0Chaves", "PR", "2022", 0, "A", Lista({"UG", "BALCO", "ISF"})},
-        CasoColunas{"Tipo0SelecionaOVinculo", "PR", "2022", 0, "S",
-                    Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, " + ISF + " AS ISF ")},
+        CasoColunas{
+            "Tipo0SelecionaOVinculo", "PR", "2022", 0, "S",
+            Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, " + ISF + " AS ISF ")},
         CasoColunas{"Tipo0AgrupaPeloVinculo", "PR", "2022", 0, "G",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, " + ISF + " ")},
         CasoColunas{"Tipo2", "PR", "2022", 2, "A",
-                    Lista({"UG", "BALCO", "BANCO", "AGENCIA", "CONTA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML", "FONGRUPO",
-                           "VINGRUPO", "VINCODIGO"})},
+                    Lista({"UG", "BALCO", "BANCO", "AGENCIA", "CONTA", "DVAGENCIA", "CONTA_XML", "DVCONTA_XML",
+                           "FONGRUPO", "VINGRUPO", "VINCODIGO"})},
         CasoColunas{"Tipo3", "PR", "2022", 3, "A",
                     Lista({"UG", "BALCO", "FORN_TIPO", "FORN_IDENT", "VINGRUPO", "VINCODIGO", "ISF"})},
         CasoColunas{"Tipo3Agrupamento", "PR", "2022", 3, "G",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, "
-                          "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, " + ISF + " ")},
+                          "CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, " +
+                          ISF + " ")},
         CasoColunas{"Tipo14", "PR", "2022", 14, "S",
                     Texto("CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.UO, CONDIA_TCE.UE, CONDIA_TCE.DATA_XML, "
                           "CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC ")},
-        CasoColunas{"Tipo15", "PR", "2022", 15, "A", Lista({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"})},
+        CasoColunas{"Tipo15", "PR", "2022", 15, "A",
+                    Lista({"UG", "BALCO", "CODLO", "UO", "UE", "DATA_XML", "ANO_DOC", "NDOC"})},
         CasoColunas{"ModoEmMinusculas", "PR", "2022", 3, "g", Nada}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(ColunasPRTabela, TiposEsparsos) {
+TEST(ColunasPRTabela, TiposEsparsos)
+{
     for (unsigned tipo = 0; tipo <= 16; ++tipo) {
         const bool tem = tipo == 0 || tipo == 2 || tipo == 3 || tipo == 9 || tipo == 14 || tipo == 15;
         const bool agrupa = tipo == 0 || tipo == 3;
@@ -106,5 +114,5 @@ TEST(ColunasPRTabela, TiposEsparsos) {
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

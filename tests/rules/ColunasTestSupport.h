@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "common/ErroConversao.h"
-#include "rules/ColunasContaCorrente.h"
 #include "data/ConjuntoDeColunas.h"
+#include "rules/ColunasContaCorrente.h"
 
 namespace audesp {
 
 // How a failed comparison shows a column set.
-inline void PrintTo(const ConjuntoDeColunas& c, std::ostream* os) {
+inline void PrintTo(const ConjuntoDeColunas& c, std::ostream* os)
+{
     if (c.nada()) {
         *os << "(nada)";
     } else if (c.ehTexto()) {
@@ -28,13 +29,14 @@ inline void PrintTo(const ConjuntoDeColunas& c, std::ostream* os) {
     }
 }
 
-} // namespace audesp
+}  // namespace audesp
 
 namespace audesp::teste {
 
 // An SQL text with its meaningless blanks taken out: blanks next to punctuation go, runs of blanks
 // between two words become one, the ends are trimmed.
-inline std::string SemBrancos(std::string_view sql) {
+inline std::string SemBrancos(std::string_view sql)
+{
     const auto palavra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '\''; };
     std::string saida;
     bool branco = false;
@@ -51,7 +53,8 @@ inline std::string SemBrancos(std::string_view sql) {
 }
 
 // The column set with its text blank-normalised, so that two answers compare as the database sees them.
-inline ConjuntoDeColunas Normalizado(const ConjuntoDeColunas& c) {
+inline ConjuntoDeColunas Normalizado(const ConjuntoDeColunas& c)
+{
     return c.ehTexto() ? ConjuntoDeColunas::Texto(SemBrancos(c.texto())) : c;
 }
 
@@ -60,7 +63,8 @@ inline ConjuntoDeColunas Texto(std::string texto) { return ConjuntoDeColunas::Te
 inline const ConjuntoDeColunas Nada{};
 
 // The rules object's state as the column sets read it.
-inline EntradaColunas Entrada(std::string ufPlano, std::string exercicio, std::string filtroFonte = {}) {
+inline EntradaColunas Entrada(std::string ufPlano, std::string exercicio, std::string filtroFonte = {})
+{
     EntradaColunas e;
     e.ufPlano = ufPlano;
     e.estado = ufPlano;
@@ -72,13 +76,15 @@ inline EntradaColunas Entrada(std::string ufPlano, std::string exercicio, std::s
 }
 
 // The column set of a type and mode in a plan state and exercise, as the dispatcher gives it.
-inline ConjuntoDeColunas Monta(const char* uf, const char* exercicio, unsigned tipo, const char* modo) {
+inline ConjuntoDeColunas Monta(const char* uf, const char* exercicio, unsigned tipo, const char* modo)
+{
     return MontaCamposContaCorrente(Entrada(uf, exercicio), tipo, modo);
 }
 
 // A member that reads the year only for the types `dependem`: an exercise that is no number fails
 // there in every mode, and the other types up to `ultimo` answer as in a valid exercise.
-inline void AnoLidoSoPelosTipos(const char* uf, const std::set<unsigned>& dependem, unsigned ultimo) {
+inline void AnoLidoSoPelosTipos(const char* uf, const std::set<unsigned>& dependem, unsigned ultimo)
+{
     for (unsigned tipo = 0; tipo <= ultimo; ++tipo)
         for (const char* modo : {"A", "S", "G"}) {
             SCOPED_TRACE(std::string(uf) + " tipo " + std::to_string(tipo) + " " + modo);
@@ -112,4 +118,4 @@ inline const char* const FiltrosFonte[] = {
     " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ",
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

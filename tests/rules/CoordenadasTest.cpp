@@ -109,5 +109,5 @@ TEST_F(CoordenadasTest, ErroDaConsultaMostraAMensagemEResponde)
     conexoesFechadas(*v);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -17,7 +17,8 @@ namespace {
 class ListaGravada : public IListaDeOpcoes {
 public:
     void Limpa() override { textos.clear(), valores.clear(); }
-    void Adiciona(std::string_view texto, std::string_view valor) override {
+    void Adiciona(std::string_view texto, std::string_view valor) override
+    {
         textos.emplace_back(texto);
         valores.emplace_back(valor);
     }
@@ -27,7 +28,8 @@ public:
 };
 
 // Whether the text qualifies a column with the alias.
-bool nomeiaAlias(const std::string& texto, const std::string& alias) {
+bool nomeiaAlias(const std::string& texto, const std::string& alias)
+{
     return std::regex_search(texto, std::regex("(^|[^A-Za-z0-9_.])" + alias + "\\."));
 }
 
@@ -35,7 +37,8 @@ bool nomeiaAlias(const std::string& texto, const std::string& alias) {
 // tables their subqueries read, so that Firebird can prepare each condition.
 class FiltrosFonteTest : public RegrasPlanoTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegrasPlanoTest::SetUp();
         conexao().execute("CREATE TABLE T_FONTE (FONGRUPO VARCHAR(3), FONCODIGO VARCHAR(6), VINGRUPO VARCHAR(3), "
                           "VINCODIGO VARCHAR(6), FONRO INTEGER, FONTE_STN VARCHAR(12), COMPFR_STN SMALLINT, "
@@ -49,21 +52,25 @@ protected:
     // Firebird prepares the condition over the rows the query names: the current rows A, the
     // carried-over rows B or both.
     void preparaNoBanco(const std::string& condicao, const std::string& contexto,
-                        const std::string& tabelas = "T_FONTE A") {
+                        const std::string& tabelas = "T_FONTE A")
+    {
         SCOPED_TRACE(contexto);
         ASSERT_FALSE(Trim(condicao).empty());
         EXPECT_NO_THROW(conexao().prepare("select 1 from " + tabelas + " where " + condicao)) << condicao;
     }
 };
 
-TEST_F(FiltrosFonteTest, RecursoNaoVinculadoDeCadaEstado) {
+TEST_F(FiltrosFonteTest, RecursoNaoVinculadoDeCadaEstado)
+{
     const TabelaDeDados& estados = TabelaDeDados::Embutida("pcasp_estados");
     std::vector<std::string> semCondicao;
     for (const auto& linha : estados.linhas()) {
         const std::string& uf = linha[estados.coluna("UF")];
         const std::string condicao = cria(uf, "2022")->MontaFiltroRecursoNaoVinculado("A");
-        if (Trim(condicao).empty()) semCondicao.push_back(uf);
-        else preparaNoBanco(condicao, uf);
+        if (Trim(condicao).empty())
+            semCondicao.push_back(uf);
+        else
+            preparaNoBanco(condicao, uf);
     }
     EXPECT_EQ(semCondicao, (std::vector<std::string>{"AC", "AL", "DF", "ES", "PE", "PR", "SC", "SE"}));
     EXPECT_EQ(cria("SP", "2022")->MontaFiltroRecursoNaoVinculado("DESPES"),
@@ -81,15 +88,17 @@ struct CasoFiltro {
 
 // Every option of every filter, in the years and states whose rules differ, with each set of
 // aliases: a condition Firebird accepts.
-TEST_F(FiltrosFonteTest, CadaOpcaoDaUmaCondicaoQueOFirebirdPrepara) {
-    const CasoFiltro filtros[] = {{FiltroDeFonte::CovidEmenda, 3}, {FiltroDeFonte::AreaRecurso, 8},
-                                  {FiltroDeFonte::TipoRecurso, 16}};
+TEST_F(FiltrosFonteTest, CadaOpcaoDaUmaCondicaoQueOFirebirdPrepara)
+{
+    const CasoFiltro filtros[] = {
+        {FiltroDeFonte::CovidEmenda, 3}, {FiltroDeFonte::AreaRecurso, 8}, {FiltroDeFonte::TipoRecurso, 16}};
     for (const auto& f : filtros) {
         EXPECT_EQ(static_cast<int>(LegendasDoFiltro(f.filtro).size()), f.opcoes);
         for (const char* uf : {"SP", "MT", "RS", "RN", "GO"})
             for (int ano : {2019, 2020, 2021, 2022, 2024})
                 for (int opcao = 0; opcao < f.opcoes; ++opcao) {
-                    const std::string onde = std::string(uf) + " " + std::to_string(ano) + " opção " + std::to_string(opcao);
+                    const std::string onde =
+                        std::string(uf) + " " + std::to_string(ano) + " opção " + std::to_string(opcao);
                     preparaNoBanco(CondicaoDaOpcao(f.filtro, opcao, "A", "", uf, ano), onde + " A");
                     if (f.filtro != FiltroDeFonte::TipoRecurso) continue;
                     preparaNoBanco(CondicaoDaOpcao(f.filtro, opcao, "A", "B", uf, ano), onde + " A e B",
@@ -99,15 +108,16 @@ TEST_F(FiltrosFonteTest, CadaOpcaoDaUmaCondicaoQueOFirebirdPrepara) {
     }
 }
 
-TEST_F(FiltrosFonteTest, PreencherMarcadasEUmaSoPelasTresFormasDeLista) {
+TEST_F(FiltrosFonteTest, PreencherMarcadasEUmaSoPelasTresFormasDeLista)
+{
     const auto regras = cria("SP", "2022");
     ListaGravada lista;
     lista.textos = {"antiga"};
     EXPECT_EQ(regras->MontaFiltroAreaRecurso("A", 9, &lista), "");
-    EXPECT_EQ(lista.textos, (std::vector<std::string>{"Ensino R.Próprios (25%)", "Ensino Vinculado (100%)",
-                                                      "Fundeb Magistério", "Fundeb Outros", "COVID-19",
-                                                      "Saúde R.Próprios (15%)", "Saúde Vínculado (100%)",
-                                                      "Recurso não Vinculado"}));
+    EXPECT_EQ(lista.textos,
+              (std::vector<std::string>{"Ensino R.Próprios (25%)", "Ensino Vinculado (100%)", "Fundeb Magistério",
+                                        "Fundeb Outros", "COVID-19", "Saúde R.Próprios (15%)", "Saúde Vínculado (100%)",
+                                        "Recurso não Vinculado"}));
     EXPECT_EQ(lista.valores.front(), "0");
     EXPECT_EQ(lista.valores.back(), "7");
 
@@ -145,7 +155,8 @@ TEST_F(FiltrosFonteTest, PreencherMarcadasEUmaSoPelasTresFormasDeLista) {
     EXPECT_EQ(tipos.textos.back(), "Transf.União Emenda Parlam. bancada");
 }
 
-TEST_F(FiltrosFonteTest, FundebMagisterioPorAno) {
+TEST_F(FiltrosFonteTest, FundebMagisterioPorAno)
+{
     const std::string em2021 = cria("SP", "2021")->MontaFiltroAreaRecurso("A", 2, nullptr);
     EXPECT_NE(em2021.find("'_.118%'"), std::string::npos);
     EXPECT_NE(em2021.find("'_.129.0060%'"), std::string::npos);
@@ -154,7 +165,8 @@ TEST_F(FiltrosFonteTest, FundebMagisterioPorAno) {
     EXPECT_EQ(cria("SP", "2020")->MontaFiltroAreaRecurso("A", 2, nullptr).find("'_.118%'"), std::string::npos);
 }
 
-TEST_F(FiltrosFonteTest, TipoRecursoSoComOAnteriorUsaAsPartesDoAnoAnterior) {
+TEST_F(FiltrosFonteTest, TipoRecursoSoComOAnteriorUsaAsPartesDoAnoAnterior)
+{
     const auto regras = cria("SP", "2022");
     EXPECT_EQ(semBrancos(regras->MontaFiltroTipoRecurso("", "B", 14, nullptr)),
               "((BALCO LIKE '3211%' and B.compfr_stn = '3110'))")
@@ -169,7 +181,8 @@ TEST_F(FiltrosFonteTest, TipoRecursoSoComOAnteriorUsaAsPartesDoAnoAnterior) {
     EXPECT_EQ(regras->MontaFiltroTipoRecurso("", "", 16, &todas), "");
 }
 
-TEST_F(FiltrosFonteTest, CovidDoTipoRecursoPorEstado) {
+TEST_F(FiltrosFonteTest, CovidDoTipoRecursoPorEstado)
+{
     const std::string mtSoAnterior = cria("MT", "2022")->MontaFiltroTipoRecurso("", "B", 10, nullptr);
     EXPECT_NE(mtSoAnterior.find("B.FONRO in (72000"), std::string::npos);
     EXPECT_NE(mtSoAnterior.find("from evcodigo z where z.evgrupo = B.evgrupo"), std::string::npos);
@@ -185,11 +198,12 @@ TEST_F(FiltrosFonteTest, CovidDoTipoRecursoPorEstado) {
               std::string::npos);
 }
 
-TEST_F(FiltrosFonteTest, CovidEmendaDesde2022IncluiAsFontesDaSaude) {
+TEST_F(FiltrosFonteTest, CovidEmendaDesde2022IncluiAsFontesDaSaude)
+{
     EXPECT_EQ(semBrancos(cria("RS", "2022")->MontaFiltroCovidEmenda("A", 0, nullptr)),
               "(((A.FONRO in (3140,3150,3160)) OR A.FONTE_STN LIKE '_.602%' OR A.FONTE_STN LIKE '_.603%'))");
     EXPECT_EQ(semBrancos(cria("RS", "2021")->MontaFiltroCovidEmenda("A", 0, nullptr)), "(A.FONRO in (3140,3150,3160))");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -43,7 +43,8 @@ protected:
     {
         std::map<std::string, LinhaStn> linhas;
         const std::string funcao = comFuncao ? "FUNCAO" : "''";
-        for (const auto& l : conexao().query("SELECT FONTE_STN, PK_FONTE_STN, NOME, " + funcao + " FROM FONTE_STN").rows)
+        for (const auto& l :
+             conexao().query("SELECT FONTE_STN, PK_FONTE_STN, NOME, " + funcao + " FROM FONTE_STN").rows)
             linhas[data::textoDe(l[0])] =
                 LinhaStn{data::inteiroDe(l[1]), data::textoDe(l[2]), data::textoDe(l[3]), l[2].index() == 0};
         return linhas;
@@ -127,17 +128,19 @@ TEST_P(AnosStn, GravaAListaDoAnoUmaVez)
 INSTANTIATE_TEST_SUITE_P(
     Casos, AnosStn,
     testing::Values(
-        CasoAnoStn{"2019", 186, "2.410.0391",
-                   "Recursos vinculados ao RPPS - Plano Previdenciário - Poder Judiciário - Tribunal de Justiça Militar - "
-                   "Recursos de Exercícios Anteriores",
-                   ""},
-        CasoAnoStn{"2020", 130, "1.214.2100",
-                   "Transferências Fundo a Fundo de Recursos do SUS provenientes do Governo Federal - Bloco de Custeio "
-                   "das Ações e Serviços Públicos de Saúde – Recursos destinados ao enfrentamento da COVID-19 no bojo da "
-                   "ação 21C0 - Recursos do Exercício Corrente",
-                   ""},
-        CasoAnoStn{"2021", 142, "2.129.0040", "Transferências do FUNDEB – Complementação da União - VAAT - Destinação 30%",
-                   ""},
+        CasoAnoStn{
+            "2019", 186, "2.410.0391",
+            "Recursos vinculados ao RPPS - Plano Previdenciário - Poder Judiciário - Tribunal de Justiça Militar - "
+            "Recursos de Exercícios Anteriores",
+            ""},
+        CasoAnoStn{
+            "2020", 130, "1.214.2100",
+            "Transferências Fundo a Fundo de Recursos do SUS provenientes do Governo Federal - Bloco de Custeio "
+            "das Ações e Serviços Públicos de Saúde – Recursos destinados ao enfrentamento da COVID-19 no bojo da "
+            "ação 21C0 - Recursos do Exercício Corrente",
+            ""},
+        CasoAnoStn{"2021", 142, "2.129.0040",
+                   "Transferências do FUNDEB – Complementação da União - VAAT - Destinação 30%", ""},
         CasoAnoStn{"2022", 237, "9.715",
                    "Transferências Destinadas ao Setor Cultural - LC nº 195/2022 – Art. 5º - Audiovisual (Recursos "
                    "Condicionados)",
@@ -180,14 +183,15 @@ TEST_F(FonteStnTest, PurgaSoOsCodigosQueNenhumaTabelaUsa)
         {"1.113.0000", "INSERT INTO RECDIS (PK_RECDIS, FICHA, FONTE_STN) VALUES (1, 1, :F)"},
         {"1.114.0000", "INSERT INTO RECORC (FICHA, FONTE_STN) VALUES (1, :F)"},
         {"1.115.0000", "INSERT INTO EXTRA (EXTRA, EMPRESA, FONTE_STN) VALUES (1, 1, :F)"},
-        {"1.116.0000", "INSERT INTO CADCONV_DETALHE (PK_CADCONV_DETALHE, CONVENIO, FONTE_STN) VALUES (-1, '1/2023', :F)"},
+        {"1.116.0000",
+         "INSERT INTO CADCONV_DETALHE (PK_CADCONV_DETALHE, CONVENIO, FONTE_STN) VALUES (-1, '1/2023', :F)"},
         {"1.117.0000", "INSERT INTO DESPES (PKEMP, FONTE_STN) VALUES (1, :F)"},
     };
     for (const auto& [codigo, sql] : referencias) {
         insere(codigo);
         conexao().execute(sql, db::Params{{"F", codigo}});
     }
-    insere("1.120.0000");  // an earlier code used nowhere
+    insere("1.120.0000");             // an earlier code used nowhere
     insere("1.500", "", "", 900077);  // a code of the year used nowhere
     insere("2.500", "Recursos não Vinculados de Impostos (Exerc.Anterior)", "Recursos de impostos");
     conexao().execute("INSERT INTO DESPES (PKEMP, FONTE_STN) VALUES (2, '2.500')");
@@ -292,5 +296,5 @@ TEST_F(FonteStnTest, NoBancoDeDemonstracaoGravaALista2022EMantemAsFontesAntigas)
     EXPECT_EQ(v->GetIntervaloLatitude(demo::DemoCodigoIbge), "Latitude entre: -22.95 e -22.81");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -134,5 +134,5 @@ TEST_F(FontesCETest, FalhaForaDosAuxiliaresCaiNaGuardaGeralEDesfazOBloco)
     EXPECT_FALSE(v_->Conexao.isOpen());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

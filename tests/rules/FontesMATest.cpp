@@ -20,16 +20,21 @@ protected:
     void conta_(const std::string& conta, const char* grupo, const char* codigo, const char* origem)
     {
         conexao().execute("INSERT INTO DESCON (CONTA, EMPRESA, FONGRUPO, FONCODIGO, FONRO) VALUES (:C, 1, :G, :F, :O)",
-                          db::Params{{"C", conta}, {"G", grupo ? db::Value(std::string(grupo)) : db::Value()},
+                          db::Params{{"C", conta},
+                                     {"G", grupo ? db::Value(std::string(grupo)) : db::Value()},
                                      {"F", codigo ? db::Value(std::string(codigo)) : db::Value()},
                                      {"O", origem ? db::Value(std::string(origem)) : db::Value()}});
     }
     void detalhe(const std::string& conta, const std::string& contad, const char* grupo, const char* codigo,
                  const char* origem)
     {
-        conexao().execute("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, FONGRUPO, FONCODIGO, FONRO) VALUES (:C, :D, :G, :F, :O)",
-                          db::Params{{"C", conta}, {"D", contad}, {"G", std::string(grupo)}, {"F", std::string(codigo)},
-                                     {"O", std::string(origem)}});
+        conexao().execute(
+            "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, FONGRUPO, FONCODIGO, FONRO) VALUES (:C, :D, :G, :F, :O)",
+            db::Params{{"C", conta},
+                       {"D", contad},
+                       {"G", std::string(grupo)},
+                       {"F", std::string(codigo)},
+                       {"O", std::string(origem)}});
     }
 };
 
@@ -70,7 +75,8 @@ TEST_F(FontesMATest, MarcadorDe2021ComOutroNomeReescreveAsListas)
     EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '1118'"),
               "Transferências do FUNDEB 70% – Complementação da União - VAAT");
     EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '1992'"),
-              "Auxílio Financeiro da União aos Municípios (Saúde e Assistência Social) - inciso I do Art. 5º da LC nº173/2020");
+              "Auxílio Financeiro da União aos Municípios (Saúde e Assistência Social) - inciso I do Art. 5º da LC "
+              "nº173/2020");
     conexao().execute("UPDATE FONRO SET DESCRICAO = 'OUTRO' WHERE FONRO = '1118'");
     atualiza();
     EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '1118'"),
@@ -82,7 +88,8 @@ TEST_F(FontesMATest, De2020GuardaOsCodigosDeDezDigitosPeloValor)
 {
     cliente("2020", "MA");
     atualiza();
-    EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '135000000'"), "Cessão Onerosa do Bônus de Assinatura do Pré-Sal");
+    EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '135000000'"),
+              "Cessão Onerosa do Bônus de Assinatura do Pré-Sal");
     EXPECT_EQ(texto("SELECT FONCODIGODESC || '|' || VINCULADO FROM FONCODIGO WHERE FONCODIGO = '35'"),
               "Cessão Onerosa do Bônus de Assinatura do Pré-Sal|S");
 }
@@ -91,7 +98,8 @@ TEST_F(FontesMATest, De2018ReparaAsContasApagaOQueNinguemUsaETiraOsZerosDosGrupo
 {
     cliente("2018", "MA");
     for (const char* g : {"01", "06", "07", "08"})
-        conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES (:G, 'ANTIGO')", db::Params{{"G", std::string(g)}});
+        conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES (:G, 'ANTIGO')",
+                          db::Params{{"G", std::string(g)}});
     conexao().execute("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC) VALUES ('77', 'SEM USO')");
     conexao().execute("INSERT INTO FONRO (FONRO, DESCRICAO) VALUES ('555', 'SEM USO')");
     conta_("C1", "07", "12", "10");
@@ -112,7 +120,8 @@ TEST_F(FontesMATest, De2018ReparaAsContasApagaOQueNinguemUsaETiraOsZerosDosGrupo
         << "01 unused went; 06, 07 and 08 are used; a group off the list gets type 1";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONCODIGO WHERE FONCODIGO = '77'"), 1) << "C3 still uses it";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONRO WHERE FONRO = '555'"), 1);
-    EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '13'"), "Transferência  para Investimentos na Rede de Serviços de Saúde");
+    EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '13'"),
+              "Transferência  para Investimentos na Rede de Serviços de Saúde");
 }
 
 TEST_F(FontesMATest, De2018ComOMarcadorNaoReparaNemApaga)
@@ -142,5 +151,5 @@ TEST_F(FontesMATest, GrupoQueNaoEhNumeroDesfazO2018)
     EXPECT_EQ(retrato(), antes) << "the purge of 01 is undone";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -31,9 +31,12 @@ protected:
         conexao().execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, FONGRUPO) VALUES (-1, 2, 1, NULL)");
         conexao().execute("INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('500', 'USADO')");
         conexao().execute("INSERT INTO VINGRUPO (VINGRUPO, VINGRUPONOME) VALUES ('501', 'SEM USO')");
-        conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('500', '001', 'USADO', 'S')");
-        conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('501', '000', 'PADRAO', 'S')");
-        conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('501', '002', 'PROPRIO', 'N')");
+        conexao().execute(
+            "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('500', '001', 'USADO', 'S')");
+        conexao().execute(
+            "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('501', '000', 'PADRAO', 'S')");
+        conexao().execute(
+            "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('501', '002', 'PROPRIO', 'N')");
     }
 };
 
@@ -66,10 +69,12 @@ TEST_F(FontesMGTest, ResetComCodigosNoGrupo088ApagaTodoCodigoSemUso)
 {
     cliente("2017", "MG");
     esquemaAntigo();
-    conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('088', '001', 'X', 'N')");
+    conexao().execute(
+        "INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, VINCODIGONOME, PADRAO) VALUES ('088', '001', 'X', 'N')");
     atualiza();
-    EXPECT_EQ(coluna("SELECT VINGRUPO || '/' || VINCODIGO FROM VINCODIGO WHERE VINGRUPO IN ('500', '501', '088') ORDER BY 1"),
-              (Textos{"088/000", "500/001"}));
+    EXPECT_EQ(
+        coluna("SELECT VINGRUPO || '/' || VINCODIGO FROM VINCODIGO WHERE VINGRUPO IN ('500', '501', '088') ORDER BY 1"),
+        (Textos{"088/000", "500/001"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM VINGRUPO WHERE VINGRUPO = '501'"), 0);
 }
 
@@ -149,5 +154,5 @@ TEST_F(FontesMGTest, GrupoQueNaoEhNumeroDesfazOResetEMostraAMensagemDoSicom)
     EXPECT_EQ(texto("SELECT FONGRUPO FROM DESDIS WHERE FICHA = 1"), "5");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

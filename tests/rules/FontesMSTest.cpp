@@ -23,7 +23,7 @@ struct CasoMS {
 TEST_F(FontesMSTest, CadaAnoGravaSuasListasUmaVez)
 {
     const CasoMS casos[] = {
-        {"2018", 0, 0, 0, 0},    {"2019", 0, 2, 56, 46},  {"2020", 0, 2, 61, 67}, {"2021", 0, 2, 58, 65},
+        {"2018", 0, 0, 0, 0},   {"2019", 0, 2, 56, 46}, {"2020", 0, 2, 61, 67}, {"2021", 0, 2, 58, 65},
         {"2022", 0, 2, 61, 65}, {"2023", 2, 86, 17, 0}, {"2024", 2, 88, 16, 0},
     };
     for (const CasoMS& c : casos) {
@@ -48,13 +48,15 @@ TEST_F(FontesMSTest, ListasDe2020SobrepoemAsAnterioresNosCodigosComuns)
 {
     cliente("2020", "MS");
     atualiza();
-    EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '88'"), "Outras Transferências de recursos do Estado");
+    EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '88'"),
+              "Outras Transferências de recursos do Estado");
     EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '002'"),
               "Programa de Apoio aos Sistemas de Ensino para Atendimento à Educação de Jovens e Adultos -PEJA");
     EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '339'"),
               " Recursos para aplicação em ações emergenciais destinadas ao setor cultural (Lei nº 14.017/2020)");
-    EXPECT_EQ(texto("SELECT VINCODIGONOME || '|' || PADRAO FROM VINCODIGO WHERE VINGRUPO = '515' AND VINCODIGO = '000'"),
-              "DRM - Desvinculação das Receitas dos Municípios (Recursos ordinários)|S");
+    EXPECT_EQ(
+        texto("SELECT VINCODIGONOME || '|' || PADRAO FROM VINCODIGO WHERE VINGRUPO = '515' AND VINCODIGO = '000'"),
+        "DRM - Desvinculação das Receitas dos Municípios (Recursos ordinários)|S");
 }
 
 TEST_F(FontesMSTest, MarcadoresDeVariasLinhasPedemTodas)
@@ -90,10 +92,11 @@ TEST_F(FontesMSTest, FalhaMostraAMensagemDoSicomComUmaQuebra)
 {
     cliente("2023", "MS");
     conexao().execute("DROP TABLE FONINDUSO");
-    esperaUmaFalha(atualiza(), "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo "
-                               "com a tabela disponibilizada pelo SICOM.\rErro: ");
+    esperaUmaFalha(atualiza(),
+                   "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo "
+                   "com a tabela disponibilizada pelo SICOM.\rErro: ");
     EXPECT_FALSE(v_->CDSAUX.active());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -23,9 +23,9 @@ struct CasoMT {
 TEST_F(FontesMTTest, CadaAnoGravaSuasListasUmaVez)
 {
     const CasoMT casos[] = {
-        {"2015", 6, 3, 29, 43}, {"2017", 8, 3, 33, 43}, {"2019", 8, 2, 42, 43}, {"2020", 8, 2, 46, 49},
-        {"2021", 0, 0, 0, 0},   {"2022", 0, 0, 0, 0},   {"2023", 9, 3, 86, 30}, {"2024", 9, 3, 88, 34},
-        {"2026", 9, 3, 88, 34},
+        {"2015", 6, 3, 29, 43}, {"2017", 8, 3, 33, 43}, {"2019", 8, 2, 42, 43},
+        {"2020", 8, 2, 46, 49}, {"2021", 0, 0, 0, 0},   {"2022", 0, 0, 0, 0},
+        {"2023", 9, 3, 86, 30}, {"2024", 9, 3, 88, 34}, {"2026", 9, 3, 88, 34},
     };
     for (const CasoMT& c : casos) {
         SCOPED_TRACE(c.ano);
@@ -50,7 +50,8 @@ TEST_F(FontesMTTest, Antes2019ApagaONaoUsadoENormalizaOsGruposSemDuplicar)
 {
     cliente("2018", "MT");
     for (const char* g : {"001", "03", "04", "07"})
-        conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES (:G, 'ANTIGO')", db::Params{{"G", std::string(g)}});
+        conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES (:G, 'ANTIGO')",
+                          db::Params{{"G", std::string(g)}});
     conexao().execute("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC) VALUES ('77', 'SEM USO')");
     conexao().execute("INSERT INTO DESCON (CONTA, EMPRESA, FONGRUPO) VALUES ('C1', 1, '001')");
     conexao().execute("INSERT INTO RECORC (FICHA, FONINDUSO) VALUES (1, '8')");
@@ -60,8 +61,8 @@ TEST_F(FontesMTTest, Antes2019ApagaONaoUsadoENormalizaOsGruposSemDuplicar)
     const ResultadoAtualizaFontes r = atualiza();
     EXPECT_TRUE(r.semFalhas()) << (r.erros.empty() ? "" : r.erros.front());
     EXPECT_EQ(coluna("SELECT FONGRUPO || '|' || FONTIPO || '|' || FONGRUPODESC FROM FONGRUPO ORDER BY 1"),
-              (Textos{"1|1|Recursos do Tesouro - Exercício Corrente", "3|91|Recursos do Tesouro - Exercícios Anteriores",
-                      "7|1|ANTIGO", "9|3|Recursos Condicionados"}))
+              (Textos{"1|1|Recursos do Tesouro - Exercício Corrente",
+                      "3|91|Recursos do Tesouro - Exercícios Anteriores", "7|1|ANTIGO", "9|3|Recursos Condicionados"}))
         << "001 became 1 and the list found it: one row per code; 03 and 04 were unused";
     EXPECT_EQ(coluna("SELECT FONGRUPO FROM DESCON WHERE FONGRUPO IS NOT NULL ORDER BY 1"), (Textos{"1", "7"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONCODIGO WHERE FONCODIGO = '77'"), 0);
@@ -116,5 +117,5 @@ TEST_F(FontesMTTest, FalhaMostraAMensagemDoAplicComUmaQuebra)
     EXPECT_FALSE(v_->CDSAUX.active());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

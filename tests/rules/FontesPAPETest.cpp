@@ -121,5 +121,5 @@ TEST_F(FontesPAPETest, PernambucoQueFalhaMostraAMensagemDoSagresSemOAno)
                                "SAGRES ! \r\rERRO:");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

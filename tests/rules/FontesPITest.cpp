@@ -87,8 +87,9 @@ TEST_F(FontesPITest, GrupoQueNaoEhNumeroDesfazATrocaEMostraAMensagemDoSagres)
     const ResultadoAtualizaFontes r = atualiza();
     EXPECT_EQ(retrato(), antes) << "the purge and the renumbering are rolled back";
     EXPECT_EQ(texto("SELECT FONGRUPO FROM DESDIS WHERE FICHA = 1"), "1");
-    const std::string m = "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES 2014! "
-                          "\r\rERRO:'X1' is not a valid integer value";
+    const std::string m =
+        "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES 2014! "
+        "\r\rERRO:'X1' is not a valid integer value";
     EXPECT_EQ(r.erros, Textos{m});
     EXPECT_EQ(avisos(), Textos{m});
     EXPECT_FALSE(v_->Conexao.isOpen());
@@ -101,7 +102,8 @@ TEST_F(FontesPITest, TrocaDe2018UmaVezSo)
     atualiza();
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONGRUPO WHERE FONGRUPO IN ('001', '012', '960')"), 3);
     EXPECT_EQ(linhas("FONGRUPO"), 35);
-    EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '230'"), "Operações de Crédito Vinculadas à Saúde ");
+    EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '230'"),
+              "Operações de Crédito Vinculadas à Saúde ");
     EXPECT_EQ(texto("SELECT FONTIPO FROM FONGRUPO WHERE FONGRUPO = '110'"), "2");
     EXPECT_EQ(linhas("VINGRUPO"), 22) << "777 is gone, 300 is in the list";
     EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '300'"), "Saúde");
@@ -119,7 +121,8 @@ TEST_F(FontesPITest, Em2019AsListasSaoReescritasEOAvisoApareceACadaVez)
     EXPECT_EQ(linhas("FONGRUPO"), 44);
     EXPECT_EQ(linhas("VINGRUPO"), 28);
     EXPECT_EQ(linhas("FONINDUSO"), 2);
-    const std::string m = "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2019!";
+    const std::string m =
+        "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2019!";
     EXPECT_EQ(avisos(), (Textos{m, m}));
     EXPECT_EQ(dialogos_->chamadas[0].tipo, TipoDialogo::mtWarning);
 }
@@ -135,9 +138,10 @@ TEST_F(FontesPITest, Em2020SobreAsListasDe2019OsCodigosGuardadosNaoSaoRepetidos)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONGRUPO GROUP BY FONGRUPO HAVING COUNT(*) > 1"), 0);
     EXPECT_EQ(linhas("FONRO"), 12);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONRO WHERE FONRO = '2100'"), 0);
-    EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '9130'"),
-              "Recurso oriundos das transferênciasdescorrentes da alínea \"b\" do inciso I do art. 5º da Lei Complementar "
-              "nº173/2020");
+    EXPECT_EQ(
+        texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '9130'"),
+        "Recurso oriundos das transferênciasdescorrentes da alínea \"b\" do inciso I do art. 5º da Lei Complementar "
+        "nº173/2020");
 }
 
 struct CasoPI {
@@ -163,8 +167,10 @@ TEST_P(ListasDoPI, BancoVazioRecebeAsListasDoAnoEASegundaVezNadaMuda)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ListasDoPI,
-                         testing::Values(CasoPI{"Ano2016", "2016", 0, 0, 0, 0}, CasoPI{"Ano2021", "2021", 2, 54, 31, 13},
-                                         CasoPI{"Ano2022", "2022", 3, 81, 9, 9}, CasoPI{"Ano2023", "2023", 3, 86, 9, 13},
+                         testing::Values(CasoPI{"Ano2016", "2016", 0, 0, 0, 0},
+                                         CasoPI{"Ano2021", "2021", 2, 54, 31, 13},
+                                         CasoPI{"Ano2022", "2022", 3, 81, 9, 9},
+                                         CasoPI{"Ano2023", "2023", 3, 86, 9, 13},
                                          CasoPI{"Ano2024", "2024", 3, 88, 9, 13}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
@@ -178,5 +184,5 @@ TEST_F(FontesPITest, De2024OGrupo704DeListaAnteriorBloqueiaSoOsGrupos)
     EXPECT_EQ(linhas("FONRO"), 13);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

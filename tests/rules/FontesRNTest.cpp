@@ -37,21 +37,20 @@ TEST_P(ListasDoRN, BancoVazioRecebeAsListasDoAnoEASegundaVezNadaMuda)
     EXPECT_EQ(retrato(), depois);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ListasDoRN,
-                         testing::Values(CasoRN{"Ano2018", "2018", 0, 0, 0, 0, 0},
-                                         CasoRN{"Ano2019", "2019", 2, 54, 54 + 22, 0, 0},
-                                         CasoRN{"Ano2020", "2020", 2, 57, 57 + 6, 0, 0},
-                                         CasoRN{"Ano2021", "2021", 2, 0, 0, 57, 4},
-                                         CasoRN{"Ano2022", "2022", 3, 0, 0, 79, 20},
-                                         CasoRN{"Ano2023", "2023", 3, 0, 0, 84, 21},
-                                         CasoRN{"Ano2025", "2025", 3, 0, 0, 88, 21}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListasDoRN,
+    testing::Values(CasoRN{"Ano2018", "2018", 0, 0, 0, 0, 0}, CasoRN{"Ano2019", "2019", 2, 54, 54 + 22, 0, 0},
+                    CasoRN{"Ano2020", "2020", 2, 57, 57 + 6, 0, 0}, CasoRN{"Ano2021", "2021", 2, 0, 0, 57, 4},
+                    CasoRN{"Ano2022", "2022", 3, 0, 0, 79, 20}, CasoRN{"Ano2023", "2023", 3, 0, 0, 84, 21},
+                    CasoRN{"Ano2025", "2025", 3, 0, 0, 88, 21}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(FontesRNTest, Em2019OsGruposRepetidosFicamComOUltimoNomeEO117000NaoEhRepetido)
 {
     cliente("2019", "RN");
     const ResultadoAtualizaFontes r = atualiza();
-    EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '116'"), "Transferências do FUNDEB - Destinação 40%");
+    EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '116'"),
+              "Transferências do FUNDEB - Destinação 40%");
     EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '420'"),
               "Recursos vinculados ao RPPS - Plano Financeiro - Defensoria Pública do Estado");
     EXPECT_EQ(texto("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '117' AND VINCODIGO = '000'"),
@@ -103,5 +102,5 @@ TEST_F(FontesRNTest, De2023OGrupoMarcadorPresenteBloqueiaTudo)
     EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '0000'"), "Não se aplica");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -27,10 +27,12 @@ protected:
             conexao().execute("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC) VALUES (:C, 'ANTIGO')",
                               db::Params{{"C", std::string(c)}});
         for (const char* o : {"9999", "8888"})
-            conexao().execute("INSERT INTO FONRO (FONRO, DESCRICAO) VALUES (:O, 'ANTIGO')", db::Params{{"O", std::string(o)}});
+            conexao().execute("INSERT INTO FONRO (FONRO, DESCRICAO) VALUES (:O, 'ANTIGO')",
+                              db::Params{{"O", std::string(o)}});
         conexao().execute("INSERT INTO RECORC (FICHA, FONINDUSO, FONRO) VALUES (1, '8', '9999')");
         conexao().execute("INSERT INTO RECORC (FICHA, FONINDUSO, FONCODIGO) VALUES (2, NULL, NULL)");
-        conexao().execute("INSERT INTO CADCONV_DETALHE (PK_CADCONV_DETALHE, CONVENIO, FONCODIGO) VALUES (1, '1', '650')");
+        conexao().execute(
+            "INSERT INTO CADCONV_DETALHE (PK_CADCONV_DETALHE, CONVENIO, FONCODIGO) VALUES (1, '1', '650')");
     }
 };
 
@@ -43,8 +45,10 @@ struct CasoRO {
 TEST_F(FontesROTest, CadaAnoApagaOQueNinguemUsaEReescreveAsQuatroListas)
 {
     const CasoRO casos[] = {
-        {"2024", 5, 88, 34, "Transferências da União Referentes a Compensações Financeiras pela Exploração de Recursos Naturais"},
-        {"2023", 7, 86, 28, "Transferências da União Referentes a Compensações Financeiras pela Exploração de Recursos Naturais"},
+        {"2024", 5, 88, 34,
+         "Transferências da União Referentes a Compensações Financeiras pela Exploração de Recursos Naturais"},
+        {"2023", 7, 86, 28,
+         "Transferências da União Referentes a Compensações Financeiras pela Exploração de Recursos Naturais"},
         {"2022", 7, 79, 26, "Transferência da União Referente a Royalties do Petróleo e Gás Natural"},
     };
     for (const CasoRO& c : casos) {
@@ -101,5 +105,5 @@ TEST_F(FontesROTest, AntesDe2022NadaMuda)
     EXPECT_EQ(retrato(), antes);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

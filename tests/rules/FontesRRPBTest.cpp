@@ -36,21 +36,17 @@ TEST_P(ListasDeRoraimaEParaiba, BancoVazioRecebeAsListasDoAnoEASegundaVezNadaMud
     EXPECT_EQ(retrato(), depois);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ListasDeRoraimaEParaiba,
-                         testing::Values(CasoEstado{"RR2017", "RR", "2017", 0, 0, 0, 0, 0},
-                                         CasoEstado{"RR2018", "RR", "2018", 0, 43, 0, 0, 0},
-                                         CasoEstado{"RR2019", "RR", "2019", 2, 52, 0, 6, 0},
-                                         CasoEstado{"RR2021", "RR", "2021", 2, 54, 0, 6, 0},
-                                         CasoEstado{"RR2022", "RR", "2022", 3, 78, 26, 1, 42},
-                                         CasoEstado{"RR2023", "RR", "2023", 3, 86, 28, 1, 42},
-                                         CasoEstado{"RR2024", "RR", "2024", 3, 88, 28, 1, 42},
-                                         CasoEstado{"PB2017", "PB", "2017", 0, 0, 0, 0, 0},
-                                         CasoEstado{"PB2019", "PB", "2019", 0, 2, 37, 0, 0},
-                                         CasoEstado{"PB2021", "PB", "2021", 0, 2, 58, 0, 0},
-                                         CasoEstado{"PB2022", "PB", "2022", 3, 83, 26, 1, 42},
-                                         CasoEstado{"PB2023", "PB", "2023", 3, 86, 28, 1, 42},
-                                         CasoEstado{"PB2025", "PB", "2025", 3, 88, 28, 1, 42}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListasDeRoraimaEParaiba,
+    testing::Values(
+        CasoEstado{"RR2017", "RR", "2017", 0, 0, 0, 0, 0}, CasoEstado{"RR2018", "RR", "2018", 0, 43, 0, 0, 0},
+        CasoEstado{"RR2019", "RR", "2019", 2, 52, 0, 6, 0}, CasoEstado{"RR2021", "RR", "2021", 2, 54, 0, 6, 0},
+        CasoEstado{"RR2022", "RR", "2022", 3, 78, 26, 1, 42}, CasoEstado{"RR2023", "RR", "2023", 3, 86, 28, 1, 42},
+        CasoEstado{"RR2024", "RR", "2024", 3, 88, 28, 1, 42}, CasoEstado{"PB2017", "PB", "2017", 0, 0, 0, 0, 0},
+        CasoEstado{"PB2019", "PB", "2019", 0, 2, 37, 0, 0}, CasoEstado{"PB2021", "PB", "2021", 0, 2, 58, 0, 0},
+        CasoEstado{"PB2022", "PB", "2022", 3, 83, 26, 1, 42}, CasoEstado{"PB2023", "PB", "2023", 3, 86, 28, 1, 42},
+        CasoEstado{"PB2025", "PB", "2025", 3, 88, 28, 1, 42}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 class FontesRRPBTest : public FontesTeste {};
 
@@ -58,7 +54,8 @@ TEST_F(FontesRRPBTest, RoraimaEm2021GravaOsCincoAnosAnteriores)
 {
     cliente("2021", "RR");
     atualiza();
-    EXPECT_EQ(coluna("SELECT FONRO FROM FONRO ORDER BY PK_FONRO"), (Textos{"0", "2020", "2019", "2018", "2017", "2016"}));
+    EXPECT_EQ(coluna("SELECT FONRO FROM FONRO ORDER BY PK_FONRO"),
+              (Textos{"0", "2020", "2019", "2018", "2017", "2016"}));
     EXPECT_EQ(texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = '2016'"), "Recursos de 2016 Não Comprometidos (Livres)");
     EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '118'"),
               "Transferências do FUNDEB 70% – Complementação da União - VAAT");
@@ -111,5 +108,5 @@ TEST_F(FontesRRPBTest, ParaibaUsaAsListasDeRoraima)
               "Benefícios Previdenciários - Poder Executivo - Fundo em Capitalização (Plano Previdenciário)");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

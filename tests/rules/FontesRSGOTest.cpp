@@ -24,7 +24,8 @@ struct CasoRS {
 
 TEST_F(FontesRSGOTest, RioGrandeDoSulPorAnoEOMarcadorQueNenhumaListaGrava)
 {
-    for (const CasoRS& c : {CasoRS{"2023", 86, 28, false}, CasoRS{"2024", 89, 36, true}, CasoRS{"2027", 89, 36, true}}) {
+    for (const CasoRS& c :
+         {CasoRS{"2023", 86, 28, false}, CasoRS{"2024", 89, 36, true}, CasoRS{"2027", 89, 36, true}}) {
         SCOPED_TRACE(c.ano);
         limpa();
         cliente(c.ano, "RS");
@@ -70,8 +71,9 @@ struct CasoGO {
 
 TEST_F(FontesRSGOTest, GoiasPorAnoComSeusMarcadores)
 {
-    for (const CasoGO& c : {CasoGO{"2021", 56, 59, "Recursos Ordinários"}, CasoGO{"2022", 69, 71, "Recursos Não Vinculados de Impostos"},
-                            CasoGO{"2023", 70, 71, "Recursos Não Vinculados de Impostos"}}) {
+    for (const CasoGO& c :
+         {CasoGO{"2021", 56, 59, "Recursos Ordinários"}, CasoGO{"2022", 69, 71, "Recursos Não Vinculados de Impostos"},
+          CasoGO{"2023", 70, 71, "Recursos Não Vinculados de Impostos"}}) {
         SCOPED_TRACE(c.ano);
         limpa();
         cliente(c.ano, "GO");
@@ -87,7 +89,8 @@ TEST_F(FontesRSGOTest, GoiasPorAnoComSeusMarcadores)
     }
     EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '87'"),
               "Transferências do FUNDEB  - Complementação da União - VAAR");
-    EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '95'"), "Piso de Atenção Primária em Saúde ");
+    EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '95'"),
+              "Piso de Atenção Primária em Saúde ");
 }
 
 TEST_F(FontesRSGOTest, GoiasCom2021Carregado)
@@ -96,8 +99,10 @@ TEST_F(FontesRSGOTest, GoiasCom2021Carregado)
     atualiza();
     cliente("2022", "GO");
     atualiza();
-    EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '00'"), "Recursos Não Vinculados de Impostos");
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM FONCODIGO WHERE FONCODIGO IN ('14', '89', '94')"), 3) << "codes off the list stay";
+    EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '00'"),
+              "Recursos Não Vinculados de Impostos");
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM FONCODIGO WHERE FONCODIGO IN ('14', '89', '94')"), 3)
+        << "codes off the list stay";
     conexao().execute("UPDATE FONCODIGO SET FONCODIGODESC = 'MUDADO' WHERE FONCODIGO = '00'");
     atualiza();
     EXPECT_EQ(texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '00'"), "MUDADO") << "95 is there";
@@ -117,5 +122,5 @@ TEST_F(FontesRSGOTest, GoiasQueFalhaVaiParaOGuardaGeral)
     EXPECT_EQ(linhas("FONGRUPO"), 0) << "the block is rolled back";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

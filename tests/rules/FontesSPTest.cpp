@@ -14,8 +14,11 @@ using Textos = std::vector<std::string>;
 
 class FontesSPTest : public FontesTeste {
 protected:
-    Textos grupos() { return coluna("SELECT FONGRUPO || '|' || COALESCE(FONTIPO, '<null>') || '|' || FONGRUPODESC "
-                                    "FROM FONGRUPO ORDER BY PK_FONGRUPO"); }
+    Textos grupos()
+    {
+        return coluna("SELECT FONGRUPO || '|' || COALESCE(FONTIPO, '<null>') || '|' || FONGRUPODESC "
+                      "FROM FONGRUPO ORDER BY PK_FONGRUPO");
+    }
     Textos codigosDoGrupo(const std::string& g)
     {
         return coluna("SELECT VINCODIGO FROM VINCODIGO WHERE VINGRUPO = '" + g + "' ORDER BY VINCODIGO");
@@ -42,7 +45,8 @@ TEST_F(FontesSPTest, De2023EmBancoVazioGravaOsGruposEOsCodigosDeAplicacao)
     EXPECT_EQ(codigosDoGrupo("274"), (Textos{"000", "001", "002", "003"}));
     EXPECT_EQ(texto("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '261' AND VINCODIGO = '003'"),
               "FUNDEB-Complem.da União-VAAR-Prof.Educação");
-    EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '273'"), "EDUCAÇÃO-FUNDEB-OUTROS\u00a0- CRECHE");
+    EXPECT_EQ(texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '273'"),
+              "EDUCAÇÃO-FUNDEB-OUTROS\u00a0- CRECHE");
     EXPECT_EQ(texto("SELECT VINCODIGONOME || '|' || DETALHAMENTO FROM VINCODIGO WHERE VINGRUPO = '100'"),
               "GERAL - Convênios/entidades/fundos|GERAL - Convênios/entidades/fundos");
     EXPECT_EQ(texto("SELECT VINCODIGONOME || '|' || DETALHAMENTO FROM VINCODIGO WHERE VINGRUPO = '603'"),
@@ -90,7 +94,8 @@ TEST_F(FontesSPTest, De2023SobreAsListasDe2022RenomeiaEGuardaONomeAnteriorUmaVez
 
     cliente("2023", "SP");
     ASSERT_TRUE(atualiza().semFalhas());
-    EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '08'"), "EMENDAS PARL. INDIVIDUAIS/LEGIS.MUNIC.");
+    EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '08'"),
+              "EMENDAS PARL. INDIVIDUAIS/LEGIS.MUNIC.");
     EXPECT_EQ(linhas("FONGRUPO"), 17);
     EXPECT_EQ(texto("SELECT VINGRUPONOME || '|' || NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '190'"),
               "MOVIMENTAÇÕES EXTRAORÇAMENTÁRIAS GERAL|MOVIMENTAÇÕES EXTRAORÇAMENTÁRIA");
@@ -136,8 +141,9 @@ TEST_F(FontesSPTest, NaCidadeDeDemonstracaoRenomeiaGuardandoONomeAnteriorEASegun
     EXPECT_EQ(conta("SELECT COUNT(*) FROM FONTE_STN"), 237) << "the federal STN list of 2022 is written first";
     EXPECT_EQ(texto("SELECT VINGRUPONOME || '|' || NOME_ANT FROM VINGRUPO WHERE VINGRUPO = '220'"),
               "ENSINO FUNDAMENTAL|ENSINO - VINCULADOS");
-    EXPECT_EQ(texto("SELECT VINCODIGONOME || '|' || NOME_ANT FROM VINCODIGO WHERE VINGRUPO = '260' AND VINCODIGO = '701'"),
-              "FUNDEB-Complementação da União-VAAF|FUNDEB - COMPLEMENTAÇÃO DA UNIÃO");
+    EXPECT_EQ(
+        texto("SELECT VINCODIGONOME || '|' || NOME_ANT FROM VINCODIGO WHERE VINGRUPO = '260' AND VINCODIGO = '701'"),
+        "FUNDEB-Complementação da União-VAAF|FUNDEB - COMPLEMENTAÇÃO DA UNIÃO");
     EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '01'"), "TESOURO MUNICIPAL");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM VINCODIGO WHERE VINGRUPO || '/' || VINCODIGO = '" + referida + "'"), 1)
         << "the code the budget line uses is still there";
@@ -146,5 +152,5 @@ TEST_F(FontesSPTest, NaCidadeDeDemonstracaoRenomeiaGuardandoONomeAnteriorEASegun
     EXPECT_EQ(retrato(), depois);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -36,21 +36,16 @@ TEST_P(ListasDeTOSEBAAL, BancoVazioRecebeAsListasDoAnoEASegundaVezNadaMuda)
     EXPECT_TRUE(avisos().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ListasDeTOSEBAAL,
-                         testing::Values(CasoEstado{"TO2021", "TO", "2021", 0, 0, 0, 0},
-                                         CasoEstado{"TO2022", "TO", "2022", 3, 73, 37, 1},
-                                         CasoEstado{"TO2023", "TO", "2023", 3, 87, 37, 1},
-                                         CasoEstado{"SE2019", "SE", "2019", 0, 0, 0, 0},
-                                         CasoEstado{"SE2021", "SE", "2021", 0, 0, 0, 194},
-                                         CasoEstado{"SE2022", "SE", "2022", 0, 0, 0, 297},
-                                         CasoEstado{"SE2023", "SE", "2023", 0, 0, 0, 333},
-                                         CasoEstado{"BA2019", "BA", "2019", 0, 0, 0, 0},
-                                         CasoEstado{"BA2022", "BA", "2022", 0, 0, 1, 0},
-                                         CasoEstado{"BA2023", "BA", "2023", 3, 86, 1, 28},
-                                         CasoEstado{"BA2024", "BA", "2024", 3, 88, 1, 28},
-                                         CasoEstado{"AL2021", "AL", "2021", 0, 0, 0, 0},
-                                         CasoEstado{"AL2022", "AL", "2022", 0, 0, 0, 200}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListasDeTOSEBAAL,
+    testing::Values(CasoEstado{"TO2021", "TO", "2021", 0, 0, 0, 0}, CasoEstado{"TO2022", "TO", "2022", 3, 73, 37, 1},
+                    CasoEstado{"TO2023", "TO", "2023", 3, 87, 37, 1}, CasoEstado{"SE2019", "SE", "2019", 0, 0, 0, 0},
+                    CasoEstado{"SE2021", "SE", "2021", 0, 0, 0, 194}, CasoEstado{"SE2022", "SE", "2022", 0, 0, 0, 297},
+                    CasoEstado{"SE2023", "SE", "2023", 0, 0, 0, 333}, CasoEstado{"BA2019", "BA", "2019", 0, 0, 0, 0},
+                    CasoEstado{"BA2022", "BA", "2022", 0, 0, 1, 0}, CasoEstado{"BA2023", "BA", "2023", 3, 86, 1, 28},
+                    CasoEstado{"BA2024", "BA", "2024", 3, 88, 1, 28}, CasoEstado{"AL2021", "AL", "2021", 0, 0, 0, 0},
+                    CasoEstado{"AL2022", "AL", "2022", 0, 0, 0, 200}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 class FontesTOSEBAALTest : public FontesTeste {};
 
@@ -63,9 +58,10 @@ TEST_F(FontesTOSEBAALTest, TocantinsDe2023SobreAsListasDe2022)
     EXPECT_EQ(linhas("FONGRUPO"), 88) << "704 of 2022 stays beside the 87 groups";
     EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '573'"),
               "Royalties e Participação Especial de Petróleo e Gás Natural Vinculados à Educação - Lei nº 12.858/2013");
-    EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '604'"),
-              "Transferências provenientes do Governo Federal destinadas ao vencimento dos agentes comunitários de saúde e "
-              "dos agentes de combate às endemias ");
+    EXPECT_EQ(
+        texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '604'"),
+        "Transferências provenientes do Governo Federal destinadas ao vencimento dos agentes comunitários de saúde e "
+        "dos agentes de combate às endemias ");
     EXPECT_EQ(texto("SELECT TIPO || VINCULADO FROM FONCODIGO WHERE FONCODIGO = '9020'"), "PN");
     EXPECT_EQ(coluna("SELECT FONRO || '|' || DESCRICAO FROM FONRO"), Textos{"0|"});
 }
@@ -134,7 +130,8 @@ TEST_F(FontesTOSEBAALTest, BahiaMarcadoresDosGruposPorAno)
     EXPECT_EQ(linhas("FONGRUPO"), 88) << "721 is missing";
     EXPECT_EQ(texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '721'"),
               "Transferências da União Referentes a Cessão Onerosa de Petróleo – Lei  nº 13.885/2019");
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM FONRO WHERE FONRO = '1122' AND DESCRICAO LIKE 'Benefícios Previdenciários%'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM FONRO WHERE FONRO = '1122' AND DESCRICAO LIKE 'Benefícios Previdenciários%'"),
+              1);
 }
 
 TEST_F(FontesTOSEBAALTest, AlagoasTrocaDe17070000E27077071EOutrosCodigosFicam)
@@ -152,5 +149,5 @@ TEST_F(FontesTOSEBAALTest, AlagoasTrocaDe17070000E27077071EOutrosCodigosFicam)
     EXPECT_EQ(linhas("FONRO"), 201);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -58,7 +58,8 @@ protected:
         for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO", "VINCODIGO"})
             for (const auto& linha : conexao().query(std::string("SELECT * FROM ") + t + " ORDER BY 1").rows) {
                 std::string s = t;
-                for (const auto& valor : linha) s += "|" + (db::isNull(valor) ? std::string("<null>") : data::textoDe(valor));
+                for (const auto& valor : linha)
+                    s += "|" + (db::isNull(valor) ? std::string("<null>") : data::textoDe(valor));
                 saida.push_back(s);
             }
         return saida;
@@ -77,4 +78,4 @@ protected:
     InstalaDialogosGravados dialogos_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -17,11 +17,13 @@ namespace audesp::teste {
 class AcessoContado : public IPCASPDataAccess {
 public:
     AcessoContado(db::Connection& principal, db::Connection& plano) : kova_(&principal, &plano) {}
-    db::QueryResult ExecutaSQLPCASP(std::string_view sql, const db::Params& params = {}) override {
+    db::QueryResult ExecutaSQLPCASP(std::string_view sql, const db::Params& params = {}) override
+    {
         ++consultasPlano;
         return kova_.ExecutaSQLPCASP(sql, params);
     }
-    db::QueryResult ExecutaSQL(std::string_view sql, const db::Params& params = {}) override {
+    db::QueryResult ExecutaSQL(std::string_view sql, const db::Params& params = {}) override
+    {
         ++consultasPrincipal;
         return kova_.ExecutaSQL(sql, params);
     }
@@ -35,14 +37,16 @@ private:
 // A main database and a chart-of-accounts database for one test, and the chart rules over them.
 class RegrasPlanoTest : public BancoDeTeste {
 protected:
-    std::shared_ptr<TPCASP> cria(const std::string& est, const std::string& ano) {
+    std::shared_ptr<TPCASP> cria(const std::string& est, const std::string& ano)
+    {
         acesso_ = std::make_shared<AcessoContado>(conexao(), plano());
         return std::make_shared<TPCASP>(est, ano, acesso_, -1);
     }
     db::Connection& plano() { return plano_.conexao(); }
     // The state's row of ESTADOS_PCASP: its first exercise and its revenue, expense and chart flags
     // ("SNS").
-    void estado(const std::string& uf, const std::string& inicio, const std::string& flags = "NNN") {
+    void estado(const std::string& uf, const std::string& inicio, const std::string& flags = "NNN")
+    {
         plano().execute("INSERT INTO ESTADOS_PCASP (UF, EXERC_INICIAL, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
                         "UTILIZA_PLANO_PADRAO) VALUES (:UF, :INICIO, :R, :D, :P)",
                         db::Params{{"UF", uf},
@@ -53,11 +57,19 @@ protected:
     }
     // A row of the national expense classification (UF ZZ).
     void nacional(const std::string& ano, const std::string& c, const std::string& g, const std::string& m,
-                  const std::string& e, const std::string& d, const std::string& tipo) {
-        plano().execute("INSERT INTO TABCATEC (CATEC, DESCRICAO, TIPO, UF, ANO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
-                        "DESDOBRO) VALUES (:CATEC, 'CLASSIFICACAO', :TIPO, 'ZZ', :ANO, :C, :G, :M, :E, :D)",
-                        db::Params{{"CATEC", c + g + m + e + d}, {"TIPO", tipo}, {"ANO", ano}, {"C", c}, {"G", g},
-                                   {"M", m}, {"E", e}, {"D", d}});
+                  const std::string& e, const std::string& d, const std::string& tipo)
+    {
+        plano().execute(
+            "INSERT INTO TABCATEC (CATEC, DESCRICAO, TIPO, UF, ANO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+            "DESDOBRO) VALUES (:CATEC, 'CLASSIFICACAO', :TIPO, 'ZZ', :ANO, :C, :G, :M, :E, :D)",
+            db::Params{{"CATEC", c + g + m + e + d},
+                       {"TIPO", tipo},
+                       {"ANO", ano},
+                       {"C", c},
+                       {"G", g},
+                       {"M", m},
+                       {"E", e},
+                       {"D", d}});
     }
     AcessoContado& acesso() { return *acesso_; }
 
@@ -68,7 +80,8 @@ private:
 
 // The text with every run of blanks made one blank and no blank just inside a parenthesis: the
 // blanks of the condition texts carry no meaning.
-inline std::string semBrancos(const std::string& texto) {
+inline std::string semBrancos(const std::string& texto)
+{
     std::string s;
     for (char ch : texto) {
         const bool branco = ch == ' ' || ch == '\n' || ch == '\t';
@@ -80,4 +93,4 @@ inline std::string semBrancos(const std::string& texto) {
     return s;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -76,4 +76,4 @@ Resposta respostaDe(F&& f)
     }
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

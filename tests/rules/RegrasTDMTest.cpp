@@ -19,11 +19,13 @@ namespace {
 // on a session of the test's own.
 class RegrasTDMTest : public BancoDeTeste {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         dm_.reset();
         BancoDeTeste::TearDown();
     }
-    TDM& dm() {
+    TDM& dm()
+    {
         if (!dm_) {
             dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros()), sessao_);
         }
@@ -35,7 +37,8 @@ protected:
     std::unique_ptr<TdmDeTeste> dm_;
 };
 
-TEST_F(RegrasTDMTest, RegrasDoPlanoSaoDoEstadoEExercicioDoClienteEDaoOEstadoDaReceita) {
+TEST_F(RegrasTDMTest, RegrasDoPlanoSaoDoEstadoEExercicioDoClienteEDaoOEstadoDaReceita)
+{
     conexao().execute("UPDATE CADCLI SET MEXER = '2013', EST = 'PE'");
     plano_.conexao().execute("INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
                              "UTILIZA_PLANO_PADRAO) VALUES ('PE', 'N', 'S', 'N')");
@@ -52,7 +55,8 @@ TEST_F(RegrasTDMTest, RegrasDoPlanoSaoDoEstadoEExercicioDoClienteEDaoOEstadoDaRe
     EXPECT_EQ(d.Retorna_codre_correlacao("1718.01.01", true, false), "171801") << "the revenue state of the rules";
 }
 
-TEST_F(RegrasTDMTest, VerificacoesDeCadastroNascemNoPrimeiroUsoComOsDadosDoModulo) {
+TEST_F(RegrasTDMTest, VerificacoesDeCadastroNascemNoPrimeiroUsoComOsDadosDoModulo)
+{
     conexao().execute("UPDATE CADCLI SET MEXER = '2023', EST = 'SP', EMPRESA = 4");
     plano_.conexao().execute("INSERT INTO ESTADOS_PCASP (UF, UTILIZA_RECEITA_PADRAO, UTILIZA_DESPESA_PADRAO, "
                              "UTILIZA_PLANO_PADRAO) VALUES ('SP', 'S', 'S', 'S')");
@@ -69,5 +73,5 @@ TEST_F(RegrasTDMTest, VerificacoesDeCadastroNascemNoPrimeiroUsoComOsDadosDoModul
     EXPECT_EQ(v.ConexaoPCASP.params().database, plano_.parametros().database);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

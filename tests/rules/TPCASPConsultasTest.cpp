@@ -14,13 +14,14 @@ struct CasoCatec {
     const char* nome;
     const char* codigo;
     const char* uf;
-    const char* chave;    // ToString(uf, exercise)
-    const char* pontos;   // ToString()
+    const char* chave;   // ToString(uf, exercise)
+    const char* pontos;  // ToString()
 };
 
 class FormaDoCatec : public testing::TestWithParam<CasoCatec> {};
 
-TEST_P(FormaDoCatec, JuntaAsPartesEOSubdesdobroDoEstado) {
+TEST_P(FormaDoCatec, JuntaAsPartesEOSubdesdobroDoEstado)
+{
     const auto& c = GetParam();
     const TCatec catec(c.codigo);
     EXPECT_EQ(catec.ToString(UFDoCodigo(c.uf), "2022"), c.chave);
@@ -46,24 +47,24 @@ struct CasoCodre {
 
 class FormaDoCodre : public testing::TestWithParam<CasoCodre> {};
 
-TEST_P(FormaDoCodre, CortaNoTamanhoDoEstadoNoAno) {
+TEST_P(FormaDoCodre, CortaNoTamanhoDoEstadoNoAno)
+{
     const auto& c = GetParam();
     EXPECT_EQ(TCodre("1.1.1.2.50.0.1.00.00.00.00.00").ToString(UFDoCodigo(c.uf), c.ano), c.chave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FormaDoCodre,
-                         testing::Values(CasoCodre{"RJ2018", "RJ", "2018", "11125001"},
-                                         CasoCodre{"RJ2019", "RJ", "2019", "1112500100"},
-                                         CasoCodre{"MS2020", "MS", "2020", "11125001"},
-                                         CasoCodre{"MS2021", "MS", "2021", "111250010000"},
-                                         CasoCodre{"AL2017", "AL", "2017", "1112500100000000"},
-                                         CasoCodre{"AL2018", "AL", "2018", "11125001000000"},
-                                         CasoCodre{"MA2021", "MA", "2021", "1112500100"},
-                                         CasoCodre{"AM2025", "AM", "2025", "11125001"},
-                                         CasoCodre{"PR2017", "PR", "2017", "111250010000"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormaDoCodre,
+    testing::Values(CasoCodre{"RJ2018", "RJ", "2018", "11125001"}, CasoCodre{"RJ2019", "RJ", "2019", "1112500100"},
+                    CasoCodre{"MS2020", "MS", "2020", "11125001"}, CasoCodre{"MS2021", "MS", "2021", "111250010000"},
+                    CasoCodre{"AL2017", "AL", "2017", "1112500100000000"},
+                    CasoCodre{"AL2018", "AL", "2018", "11125001000000"},
+                    CasoCodre{"MA2021", "MA", "2021", "1112500100"}, CasoCodre{"AM2025", "AM", "2025", "11125001"},
+                    CasoCodre{"PR2017", "PR", "2017", "111250010000"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(TPCASPUFTest, IndiceDosVinteESeteEstadosEmOrdemAlfabetica) {
+TEST(TPCASPUFTest, IndiceDosVinteESeteEstadosEmOrdemAlfabetica)
+{
     EXPECT_EQ(IndiceUF("AC"), 0);
     EXPECT_EQ(IndiceUF("sp"), UfSP);
     EXPECT_EQ(IndiceUF("TO"), 26);
@@ -75,15 +76,22 @@ TEST(TPCASPUFTest, IndiceDosVinteESeteEstadosEmOrdemAlfabetica) {
 class TPCASPConsultasTest : public RegrasPlanoTest {
 protected:
     void catecEstado(const std::string& catec, const std::string& uf, const std::string& ano, const std::string& debito,
-                     const std::string& credito, const std::string& variacao, const std::string& competen) {
+                     const std::string& credito, const std::string& variacao, const std::string& competen)
+    {
         plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, UF, ANO, EMPENHO_DEBITO, EMPENHO_CREDITO, CONTA_VARIACAO, "
                         "CONTA_COMPETEN) VALUES (:CATEC, 'A', :UF, :ANO, :DEB, :CRED, :VAR, :COMP)",
-                        db::Params{{"CATEC", catec}, {"UF", uf}, {"ANO", ano}, {"DEB", debito}, {"CRED", credito},
-                                   {"VAR", variacao}, {"COMP", competen}});
+                        db::Params{{"CATEC", catec},
+                                   {"UF", uf},
+                                   {"ANO", ano},
+                                   {"DEB", debito},
+                                   {"CRED", credito},
+                                   {"VAR", variacao},
+                                   {"COMP", competen}});
     }
 };
 
-TEST_F(TPCASPConsultasTest, ConsultaDespesaTrocaOMarcadorPelaContaEmTodosOsLugares) {
+TEST_F(TPCASPConsultasTest, ConsultaDespesaTrocaOMarcadorPelaContaEmTodosOsLugares)
+{
     estado("SP", "2014");
     catecEstado("33903000", "SP", "2022", "/*CONTA*/ LIKE '3%' OR /*CONTA*/ = '622130000'", "(/*CONTA*/ LIKE '4%')",
                 "332310100", "631100000");
@@ -94,7 +102,8 @@ TEST_F(TPCASPConsultasTest, ConsultaDespesaTrocaOMarcadorPelaContaEmTodosOsLugar
     EXPECT_EQ(despesa.GetContaCredito(), "631100000");
 }
 
-TEST_F(TPCASPConsultasTest, ConsultaDespesaNoEstadoDaDespesaENoExercicio) {
+TEST_F(TPCASPConsultasTest, ConsultaDespesaNoEstadoDaDespesaENoExercicio)
+{
     estado("GO", "2014", "NSN");
     catecEstado("33903000", "SP", "2022", "X", "", "SP2022", "");
     catecEstado("33903000", "SP", "2021", "X", "", "SP2021", "");
@@ -102,7 +111,8 @@ TEST_F(TPCASPConsultasTest, ConsultaDespesaNoEstadoDaDespesaENoExercicio) {
     EXPECT_EQ(cria("GO", "2022")->ConsultaDespesa("3.3.90.30").GetContaDebito(), "SP2022");
 }
 
-TEST_F(TPCASPConsultasTest, ConsultaDespesaDeRSSemLinhaUsaOSubdesdobroValidoNaoImportado) {
+TEST_F(TPCASPConsultasTest, ConsultaDespesaDeRSSemLinhaUsaOSubdesdobroValidoNaoImportado)
+{
     estado("RS", "2014");
     conexao().execute("INSERT INTO TABCATEC_SUB (CATECSUB, VALIDO, IMPORTADO, EMPENHO_DEBITO, CONTA_VARIACAO, "
                       "CONTA_COMPETEN) VALUES ('3.3.90.30.01.000001', 'S', 'N', '/*CONTA*/ = 1', '3323', '6311')");
@@ -117,12 +127,14 @@ TEST_F(TPCASPConsultasTest, ConsultaDespesaDeRSSemLinhaUsaOSubdesdobroValidoNaoI
     EXPECT_EQ(sub.GetContaCredito(), "6311");
     for (const char* codigo : {"3.3.90.30.01.000002", "3.3.90.30.01.000003", "3.3.90.30.01.000009"}) {
         const auto vazio = regras->ConsultaDespesa(codigo);
-        EXPECT_EQ(vazio.GetContaDebito() + vazio.GetContaCredito() + vazio.GetFiltroDebito() + vazio.GetFiltroCredito(), "")
+        EXPECT_EQ(vazio.GetContaDebito() + vazio.GetContaCredito() + vazio.GetFiltroDebito() + vazio.GetFiltroCredito(),
+                  "")
             << codigo;
     }
 }
 
-TEST_F(TPCASPConsultasTest, ConsultaDespesaDeOutroEstadoNaoOlhaOsSubdesdobros) {
+TEST_F(TPCASPConsultasTest, ConsultaDespesaDeOutroEstadoNaoOlhaOsSubdesdobros)
+{
     estado("SP", "2014");
     conexao().execute("INSERT INTO TABCATEC_SUB (CATECSUB, VALIDO, IMPORTADO, CONTA_VARIACAO) VALUES "
                       "('3.3.90.30', 'S', 'N', 'SUB')");
@@ -132,7 +144,8 @@ TEST_F(TPCASPConsultasTest, ConsultaDespesaDeOutroEstadoNaoOlhaOsSubdesdobros) {
     EXPECT_EQ(regras->ConsultaDespesa("3.3.90.30' OR '1'='1").GetContaDebito(), "") << "a quote is only compared";
 }
 
-TEST_F(TPCASPConsultasTest, ConsultaReceitaCortaPeloEstadoDoClienteELeAsLinhasDoEstadoDaReceita) {
+TEST_F(TPCASPConsultasTest, ConsultaReceitaCortaPeloEstadoDoClienteELeAsLinhasDoEstadoDaReceita)
+{
     estado("GO", "2014", "SNN");
     plano().execute("INSERT INTO TABRECEITA (CODRE, UF, ANO, FILTRO_VARIACAO, FILTRO_COMPETEN, CONTA_VARIACAO, "
                     "CONTA_COMPETEN) VALUES ('11125001', 'SP', '2022', '/*CONTA*/ LIKE ''4%''', "
@@ -147,7 +160,8 @@ TEST_F(TPCASPConsultasTest, ConsultaReceitaCortaPeloEstadoDoClienteELeAsLinhasDo
     EXPECT_EQ(nenhuma.GetCONTA_BALCO_PATRIM_V() + nenhuma.GetFILTRO_BALCO_PATRIM_C(), "");
 }
 
-TEST_F(TPCASPConsultasTest, EstadoForaDosVinteESeteRecusaAsConsultasPorCodigo) {
+TEST_F(TPCASPConsultasTest, EstadoForaDosVinteESeteRecusaAsConsultasPorCodigo)
+{
     const auto regras = cria("XX", "2022");
     EXPECT_THROW(regras->ConsultaDespesa("3.3.90.30"), std::invalid_argument);
     EXPECT_THROW(regras->ConsultaReceita("1.1"), std::invalid_argument);
@@ -158,7 +172,8 @@ TEST_F(TPCASPConsultasTest, EstadoForaDosVinteESeteRecusaAsConsultasPorCodigo) {
     EXPECT_EQ(regras->GetTamanhoSubdesdobro("sp"), 2);
 }
 
-TEST_F(TPCASPConsultasTest, ExisteCatecComESemASomenteAnalitica) {
+TEST_F(TPCASPConsultasTest, ExisteCatecComESemASomenteAnalitica)
+{
     nacional("2022", "9", "9", "99", "99", "99", "S");
     nacional("2022", "3", "3", "90", "30", "00", "A");
     nacional("2021", "4", "4", "90", "51", "00", "A");
@@ -183,7 +198,8 @@ struct CasoFiltroCatec {
 
 class FiltroCatec : public RegrasPlanoTest, public testing::WithParamInterface<CasoFiltroCatec> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegrasPlanoTest::SetUp();
         for (const char* ano : {"2020", "2022"}) {
             nacional(ano, "3", "3", "90", "30", "00", "A");
@@ -197,7 +213,8 @@ protected:
     }
 };
 
-TEST_P(FiltroCatec, PrefixoMaisLongoQueATabelaNacionalConhece) {
+TEST_P(FiltroCatec, PrefixoMaisLongoQueATabelaNacionalConhece)
+{
     const auto& c = GetParam();
     EXPECT_EQ(cria(c.uf, c.ano)->MontaFiltroCatec(c.codigo, c.desdobro), c.esperado);
 }
@@ -210,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFiltroCatec{"Grupo", "SP", "2022", "3.3.71.70.00", "", " TABCATEC.CATEC LIKE '33%' "},
         CasoFiltroCatec{"Categoria", "SP", "2022", "3.2.90.21.00", "", " TABCATEC.CATEC LIKE '3%' "},
         CasoFiltroCatec{"NadaConhecido", "SP", "2022", "4.4.90.51.00", "", " TABCATEC.CATEC LIKE '-1%' "},
-        CasoFiltroCatec{"CategoriaSeteVaiParaOsNoves", "SP", "2022", "7.1.00.00.00", "", " TABCATEC.CATEC LIKE '99999999%' "},
+        CasoFiltroCatec{"CategoriaSeteVaiParaOsNoves", "SP", "2022", "7.1.00.00.00", "",
+                        " TABCATEC.CATEC LIKE '99999999%' "},
         CasoFiltroCatec{"GOTrocaOGrupoDo339094", "GO", "2022", "3.3.90.94.00", "", " TABCATEC.CATEC LIKE '319094%' "},
         CasoFiltroCatec{"SPNaoTrocaOGrupo", "SP", "2022", "3.3.90.94.00", "", " TABCATEC.CATEC LIKE '3390%' "},
         CasoFiltroCatec{"ExtensaoDe2021NoAC", "AC", "2022", "3.3.20.01.01", "",
@@ -227,12 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
                         " TABCATEC.CATEC LIKE '339030%' "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TPCASPConsultasTest, FiltroCatecSemALinhaDosNovesNaoMarcaNada) {
+TEST_F(TPCASPConsultasTest, FiltroCatecSemALinhaDosNovesNaoMarcaNada)
+{
     nacional("2022", "3", "3", "90", "30", "00", "A");
     EXPECT_EQ(cria("SP", "2022")->MontaFiltroCatec("7.1.00.00.00", ""), " TABCATEC.CATEC LIKE '-1%' ");
 }
 
-TEST_F(TPCASPConsultasTest, ListaCatecTrazAClassificacaoNacionalDoExercicio) {
+TEST_F(TPCASPConsultasTest, ListaCatecTrazAClassificacaoNacionalDoExercicio)
+{
     nacional("2022", "3", "3", "90", "30", "00", "A");
     nacional("2022", "3", "3", "90", "00", "00", "S");
     nacional("2021", "4", "4", "90", "51", "00", "A");
@@ -251,25 +271,24 @@ struct CasoConsumo {
 
 class CatecConsumo : public RegrasPlanoTest, public testing::WithParamInterface<CasoConsumo> {};
 
-TEST_P(CatecConsumo, ElementoEModalidade) {
+TEST_P(CatecConsumo, ElementoEModalidade)
+{
     const auto& c = GetParam();
     EXPECT_EQ(cria(c.uf, c.ano)->VerificaCatecConsumo(c.codigo), c.esperado) << c.uf << " " << c.ano << " " << c.codigo;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CatecConsumo,
-                         testing::Values(CasoConsumo{"SP", "2022", "3.3.90.30.00", true},
-                                         CasoConsumo{"SP", "2022", "3.3.50.30.00", false},
-                                         CasoConsumo{"SP", "2022", "3.3.71.30.00", false},
-                                         CasoConsumo{"SP", "2022", "3.3.90.32.00", false},
-                                         CasoConsumo{"MT", "2019", "3.3.90.32.00", false},
-                                         CasoConsumo{"MT", "2020", "3.3.90.32.00", true},
-                                         CasoConsumo{"MT", "2020", "3.3.71.32.00", false},
-                                         CasoConsumo{"SP", "2022", "3.3.90.39.00", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CatecConsumo,
+    testing::Values(CasoConsumo{"SP", "2022", "3.3.90.30.00", true}, CasoConsumo{"SP", "2022", "3.3.50.30.00", false},
+                    CasoConsumo{"SP", "2022", "3.3.71.30.00", false}, CasoConsumo{"SP", "2022", "3.3.90.32.00", false},
+                    CasoConsumo{"MT", "2019", "3.3.90.32.00", false}, CasoConsumo{"MT", "2020", "3.3.90.32.00", true},
+                    CasoConsumo{"MT", "2020", "3.3.71.32.00", false},
+                    CasoConsumo{"SP", "2022", "3.3.90.39.00", false}));
 
 struct CasoNiveis {
     const char* nome;
     const char* uf;
-    const char* flags; // ESTADOS_PCASP
+    const char* flags;  // ESTADOS_PCASP
     const char* ano;
     bool nova;
     int niveis;
@@ -278,7 +297,8 @@ struct CasoNiveis {
 
 class NiveisDaReceita : public RegrasPlanoTest, public testing::WithParamInterface<CasoNiveis> {};
 
-TEST_P(NiveisDaReceita, PorEstruturaEstadoEAno) {
+TEST_P(NiveisDaReceita, PorEstruturaEstadoEAno)
+{
     const auto& c = GetParam();
     estado(c.uf, "2014", c.flags);
     const auto regras = cria(c.uf, c.ano);
@@ -289,7 +309,8 @@ TEST_P(NiveisDaReceita, PorEstruturaEstadoEAno) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NiveisDaReceita,
-    testing::Values(CasoNiveis{"TO2018Antiga", "TO", "NNN", "2018", false, 11, R"(0000\.00\.00\.00\.00\.00\.00\.00;1;_)"},
+    testing::Values(CasoNiveis{"TO2018Antiga", "TO", "NNN", "2018", false, 11,
+                               R"(0000\.00\.00\.00\.00\.00\.00\.00;1;_)"},
                     CasoNiveis{"TO2019Nova", "TO", "NNN", "2019", true, 11, R"(0000\.00\.0\.0\.00\.00\.00\.00;1;_)"},
                     CasoNiveis{"MS2020", "MS", "NNN", "2020", true, 8, R"(0000\.00\.0\.0\.00;1;_)"},
                     CasoNiveis{"MS2021", "MS", "NNN", "2021", true, 10, R"(0000\.00\.0\.0\.00\.00\.00;1;_)"},
@@ -304,14 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNiveis{"BA2022", "BA", "NNN", "2022", true, 10, R"(0000\.00\.0\.0\.00\.00\.00;1;_)"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TPCASPConsultasTest, MascaraDaFonteSTNPorAno) {
+TEST_F(TPCASPConsultasTest, MascaraDaFonteSTNPorAno)
+{
     EXPECT_EQ(cria("SP", "2018")->GetMascaraFonteSTN(), "9.999;1;");
     EXPECT_EQ(cria("SP", "2019")->GetMascaraFonteSTN(), "9.999.9999;1;");
     EXPECT_EQ(cria("SP", "2021")->GetMascaraFonteSTN(), "9.999.9999;1;");
     EXPECT_EQ(cria("SP", "2022")->GetMascaraFonteSTN(), "9.999;1;");
 }
 
-TEST_F(TPCASPConsultasTest, FonteSTNPeloEstadoDoPlanoDesde2022) {
+TEST_F(TPCASPConsultasTest, FonteSTNPeloEstadoDoPlanoDesde2022)
+{
     estado("BA", "2014", "NNS");
     EXPECT_TRUE(cria("BA", "2022")->GetUtilizaFonteSTN()) << "BA on the plan of SP";
     EXPECT_FALSE(cria("BA", "2021")->GetUtilizaFonteSTN());
@@ -319,7 +342,8 @@ TEST_F(TPCASPConsultasTest, FonteSTNPeloEstadoDoPlanoDesde2022) {
     EXPECT_TRUE(cria("MG", "2023")->GetUtilizaFonteSTN());
 }
 
-TEST_F(TPCASPConsultasTest, PcaspEstendidoEmVigorNosSeteEstados) {
+TEST_F(TPCASPConsultasTest, PcaspEstendidoEmVigorNosSeteEstados)
+{
     estado("PR", "2014");
     estado("RS", "2030");
     EXPECT_TRUE(cria("PR", "2022")->GetUtilizaPcaspEstendido());
@@ -327,7 +351,8 @@ TEST_F(TPCASPConsultasTest, PcaspEstendidoEmVigorNosSeteEstados) {
     EXPECT_FALSE(cria("SP", "2022")->GetUtilizaPcaspEstendido());
 }
 
-TEST_F(TPCASPConsultasTest, GetUtilizaPcaspComparaOsAnosComoNumeros) {
+TEST_F(TPCASPConsultasTest, GetUtilizaPcaspComparaOsAnosComoNumeros)
+{
     estado("SP", "999");
     estado("MG", "2015");
     estado("PA", "2015");
@@ -343,7 +368,8 @@ TEST_F(TPCASPConsultasTest, GetUtilizaPcaspComparaOsAnosComoNumeros) {
     EXPECT_EQ(acesso().consultasPlano, antes) << "PA in 2014 with the PCASP on needs no query";
 }
 
-TEST_F(TPCASPConsultasTest, GetUtilizaPcaspPerguntaUmaVezPorObjeto) {
+TEST_F(TPCASPConsultasTest, GetUtilizaPcaspPerguntaUmaVezPorObjeto)
+{
     estado("MG", "2015");
     const auto regras = cria("MG", "2015");
     EXPECT_TRUE(regras->GetUtilizaPcasp());
@@ -352,7 +378,8 @@ TEST_F(TPCASPConsultasTest, GetUtilizaPcaspPerguntaUmaVezPorObjeto) {
     EXPECT_FALSE(cria("MG", "2015")->GetUtilizaPcasp());
 }
 
-TEST_F(TPCASPConsultasTest, VersaoDoEventoEVerificacao) {
+TEST_F(TPCASPConsultasTest, VersaoDoEventoEVerificacao)
+{
     const auto regras = cria("SP", "2022");
     EXPECT_EQ(regras->GetNroVersaoEvento(), 2469);
     EXPECT_TRUE(regras->VerificaVersaoEvento(2469));
@@ -366,7 +393,8 @@ TEST_F(TPCASPConsultasTest, VersaoDoEventoEVerificacao) {
 
 class Contrapartida : public RegrasPlanoTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegrasPlanoTest::SetUp();
         lanca(1, "211110101", "D", "8.13-22", "2021", "SP");
         lanca(2, "218910101", "C", "8.13-22", "2021", "SP");
@@ -381,13 +409,16 @@ protected:
         lanca(2, "248910101", "C", "8.13-21", "2021", "SP");
     }
     void lanca(int grupo, const std::string& conta, const std::string& dc, const std::string& evento,
-               const std::string& ano, const std::string& uf) {
-        plano().execute("INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) VALUES (:G, :C, :DC, :E, :A, :U)",
-                        db::Params{{"G", std::int64_t{grupo}}, {"C", conta}, {"DC", dc}, {"E", evento}, {"A", ano}, {"U", uf}});
+               const std::string& ano, const std::string& uf)
+    {
+        plano().execute(
+            "INSERT INTO GRUPO (GRUPO, CONTA, D_C, EVENTO, ANO, UF) VALUES (:G, :C, :DC, :E, :A, :U)",
+            db::Params{{"G", std::int64_t{grupo}}, {"C", conta}, {"DC", dc}, {"E", evento}, {"A", ano}, {"U", uf}});
     }
 };
 
-TEST_F(Contrapartida, LinhaDeDebitoDaALinhaSeguinteDoAnoAnteriorDoEstadoDoPlano) {
+TEST_F(Contrapartida, LinhaDeDebitoDaALinhaSeguinteDoAnoAnteriorDoEstadoDoPlano)
+{
     const auto regras = cria("SP", "2022");
     EXPECT_EQ(regras->RetornaContrapartida("211110101"), "218910101");
     EXPECT_EQ(regras->RetornaContrapartida("218910101"), "") << "a credit row";
@@ -400,7 +431,8 @@ TEST_F(Contrapartida, LinhaDeDebitoDaALinhaSeguinteDoAnoAnteriorDoEstadoDoPlano)
     EXPECT_EQ(cria("MG", "2022")->RetornaContrapartida("231110101"), "238910101");
 }
 
-TEST_F(TPCASPConsultasTest, ArquivoAuxiliarGuardadoPeloNomeEmMaiusculas) {
+TEST_F(TPCASPConsultasTest, ArquivoAuxiliarGuardadoPeloNomeEmMaiusculas)
+{
     plano().execute("INSERT INTO ARQ_AUX (CODIGO, DADOS, NOMEARQ) VALUES (1, :D, 'MODELO_MSC.XLSX')",
                     db::Params{{"D", db::Bytes{std::string("PK\x03\x04\0conteudo", 13)}}});
     const auto regras = cria("SP", "2022");
@@ -411,7 +443,8 @@ TEST_F(TPCASPConsultasTest, ArquivoAuxiliarGuardadoPeloNomeEmMaiusculas) {
     EXPECT_TRUE(db::isNull(regras->RetornaArqAux("modelo' OR '1'='1")));
 }
 
-TEST_F(TPCASPConsultasTest, CopiaRespondeComoAOrigemComCacheProprio) {
+TEST_F(TPCASPConsultasTest, CopiaRespondeComoAOrigemComCacheProprio)
+{
     estado("MG", "2015", "SNS");
     conexao().execute("UPDATE CADCLI SET PCASP = 'S'");
     nacional("2023", "3", "3", "90", "30", "00", "A");
@@ -445,5 +478,5 @@ TEST_F(TPCASPConsultasTest, CopiaRespondeComoAOrigemComCacheProprio) {
     EXPECT_TRUE(outro->ExisteCatec("3.3.90.39.00", true)) << "the cache it had is gone";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -14,15 +14,17 @@ namespace {
 
 class TPCASPTest : public BancoDeTeste {
 protected:
-    std::unique_ptr<TPCASP> cria(const std::string& est, const std::string& ano, int db = -1) {
+    std::unique_ptr<TPCASP> cria(const std::string& est, const std::string& ano, int db = -1)
+    {
         return std::make_unique<TPCASP>(est, ano, std::make_shared<TPCASPDataKOVA>(&conexao(), &plano_.conexao()), db);
     }
     // The state's row of ESTADOS_PCASP; `flags` are its revenue, expense and chart flags ("SNS").
-    void estado(const std::string& uf, const std::string& flags) {
-        plano_.conexao().execute("INSERT INTO ESTADOS_PCASP (UF, EXERC_INICIAL, UTILIZA_RECEITA_PADRAO, "
-                                 "UTILIZA_DESPESA_PADRAO, UTILIZA_PLANO_PADRAO) VALUES (:UF, '2014', :R, :D, :P)",
-                                 db::Params{{"UF", uf}, {"R", flags.substr(0, 1)}, {"D", flags.substr(1, 1)},
-                                            {"P", flags.substr(2, 1)}});
+    void estado(const std::string& uf, const std::string& flags)
+    {
+        plano_.conexao().execute(
+            "INSERT INTO ESTADOS_PCASP (UF, EXERC_INICIAL, UTILIZA_RECEITA_PADRAO, "
+            "UTILIZA_DESPESA_PADRAO, UTILIZA_PLANO_PADRAO) VALUES (:UF, '2014', :R, :D, :P)",
+            db::Params{{"UF", uf}, {"R", flags.substr(0, 1)}, {"D", flags.substr(1, 1)}, {"P", flags.substr(2, 1)}});
     }
     BancoPlano plano_;
 };
@@ -40,7 +42,8 @@ struct CasoEstado {
 
 class PadroesDoEstado : public TPCASPTest, public testing::WithParamInterface<CasoEstado> {};
 
-TEST_P(PadroesDoEstado, DecidemAsTabelasEOPlano) {
+TEST_P(PadroesDoEstado, DecidemAsTabelasEOPlano)
+{
     const auto& c = GetParam();
     if (c.flags) estado(c.uf, c.flags);
     const auto r = cria(c.uf, c.ano);
@@ -50,21 +53,20 @@ TEST_P(PadroesDoEstado, DecidemAsTabelasEOPlano) {
     EXPECT_EQ(r->GetUtilizaPlanoPadrao(), c.padrao);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PadroesDoEstado,
-    testing::Values(CasoEstado{"SPComPadrao", "SP", "2022", "SSS", "SP", "SP", "SP", true},
-                    CasoEstado{"SPSemPlanoPadrao", "SP", "2022", "NNN", "SP", "SP", "SP", false},
-                    CasoEstado{"MAAte2019", "MA", "2019", "NNN", "SP", "SP", "SP", true},
-                    CasoEstado{"MADesde2020", "MA", "2020", "SSS", "MA", "MA", "MA", false},
-                    CasoEstado{"RJAte2024", "RJ", "2024", "NNN", "SP", "SP", "SP", true},
-                    CasoEstado{"RJDesde2025", "RJ", "2025", "SSS", "RJ", "RJ", "RJ", false},
-                    CasoEstado{"PBAntesDe2014", "PB", "2013", "NNN", "SP", "SP", "SP", true},
-                    CasoEstado{"PBDesde2014", "PB", "2014", "NNN", "PB", "PB", "PB", false},
-                    CasoEstado{"PEAntesDe2014", "PE", "2013", "NSN", "PE", "SP", "SP", true},
-                    CasoEstado{"PEDesde2014", "PE", "2014", "NSN", "PE", "SP", "PE", false},
-                    CasoEstado{"MisturaPorColuna", "BA", "2022", "SNS", "SP", "BA", "SP", true},
-                    CasoEstado{"EstadoSemLinha", "GO", "2022", nullptr, "GO", "GO", "GO", false}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, PadroesDoEstado,
+                         testing::Values(CasoEstado{"SPComPadrao", "SP", "2022", "SSS", "SP", "SP", "SP", true},
+                                         CasoEstado{"SPSemPlanoPadrao", "SP", "2022", "NNN", "SP", "SP", "SP", false},
+                                         CasoEstado{"MAAte2019", "MA", "2019", "NNN", "SP", "SP", "SP", true},
+                                         CasoEstado{"MADesde2020", "MA", "2020", "SSS", "MA", "MA", "MA", false},
+                                         CasoEstado{"RJAte2024", "RJ", "2024", "NNN", "SP", "SP", "SP", true},
+                                         CasoEstado{"RJDesde2025", "RJ", "2025", "SSS", "RJ", "RJ", "RJ", false},
+                                         CasoEstado{"PBAntesDe2014", "PB", "2013", "NNN", "SP", "SP", "SP", true},
+                                         CasoEstado{"PBDesde2014", "PB", "2014", "NNN", "PB", "PB", "PB", false},
+                                         CasoEstado{"PEAntesDe2014", "PE", "2013", "NSN", "PE", "SP", "SP", true},
+                                         CasoEstado{"PEDesde2014", "PE", "2014", "NSN", "PE", "SP", "PE", false},
+                                         CasoEstado{"MisturaPorColuna", "BA", "2022", "SNS", "SP", "BA", "SP", true},
+                                         CasoEstado{"EstadoSemLinha", "GO", "2022", nullptr, "GO", "GO", "GO", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoFiltroMG {
     const char* nome;
@@ -75,7 +77,8 @@ struct CasoFiltroMG {
 
 class FiltroFonteMG : public TPCASPTest, public testing::WithParamInterface<CasoFiltroMG> {};
 
-TEST_P(FiltroFonteMG, DependeDoAnoEDaEntidadeExcetuada) {
+TEST_P(FiltroFonteMG, DependeDoAnoEDaEntidadeExcetuada)
+{
     const auto& c = GetParam();
     conexao().execute("UPDATE CADCLI SET CGC = :C", db::Params{{"C", std::string(c.cgc)}});
     parametro(conexao(), "CONTAS", "CNPJ_EXCECAO_MG", "18.715.508/0001-31");
@@ -84,7 +87,8 @@ TEST_P(FiltroFonteMG, DependeDoAnoEDaEntidadeExcetuada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FiltroFonteMG,
-    testing::Values(CasoFiltroMG{"Excetuada2017", "2017", "18.715.508/0001-31", " CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo "},
+    testing::Values(CasoFiltroMG{"Excetuada2017", "2017", "18.715.508/0001-31",
+                                 " CONDIA_TCE.fongrupo || CONDIA_TCE.foncodigo "},
                     CasoFiltroMG{"Excetuada2018", "2018", "18.715.508/0001-31",
                                  "SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
                                  "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)"},
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  " CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo "}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TPCASPTest, OutroEstadoNaoTemFiltroDeFonteELeOPcaspDoCliente) {
+TEST_F(TPCASPTest, OutroEstadoNaoTemFiltroDeFonteELeOPcaspDoCliente)
+{
     conexao().execute("UPDATE CADCLI SET PCASP = 'S'");
     const auto r = cria("SP", "2022");
     EXPECT_EQ(r->FiltroFonte(), "");
@@ -103,7 +108,8 @@ TEST_F(TPCASPTest, OutroEstadoNaoTemFiltroDeFonteELeOPcaspDoCliente) {
     EXPECT_EQ(r->Exercicio(), "2022");
 }
 
-TEST_F(TPCASPTest, VariosClientesExigemOSeletorEComEleLeALinhaDoBanco) {
+TEST_F(TPCASPTest, VariosClientesExigemOSeletorEComEleLeALinhaDoBanco)
+{
     doisClientes(conexao(), "2023", "MG");
     conexao().execute("UPDATE CADCLI SET PCASP = 'S' WHERE DB = 2");
     try {
@@ -116,9 +122,7 @@ TEST_F(TPCASPTest, VariosClientesExigemOSeletorEComEleLeALinhaDoBanco) {
     EXPECT_FALSE(cria("SP", "2022", 1)->PCASPAtivo());
 }
 
-TEST_F(TPCASPTest, ExercicioQueNaoEhNumeroDaOErroDeConversao) {
-    EXPECT_THROW(cria("SP", "20xx"), ErroConversao);
-}
+TEST_F(TPCASPTest, ExercicioQueNaoEhNumeroDaOErroDeConversao) { EXPECT_THROW(cria("SP", "20xx"), ErroConversao); }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

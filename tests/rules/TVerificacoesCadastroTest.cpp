@@ -13,20 +13,24 @@ namespace {
 
 class TVerificacoesCadastroTest : public BancoDeTeste {
 protected:
-    std::unique_ptr<TVerificacoesCadastro> cria(int db = -1, bool padrao = true) {
+    std::unique_ptr<TVerificacoesCadastro> cria(int db = -1, bool padrao = true)
+    {
         return std::make_unique<TVerificacoesCadastro>("7", parametros(), plano_.parametros(), padrao, db);
     }
-    void cliente(const std::string& mexer, const std::string& est, const std::string& cgc = "") {
+    void cliente(const std::string& mexer, const std::string& est, const std::string& cgc = "")
+    {
         conexao().execute("UPDATE CADCLI SET MEXER = :M, EST = :E, CGC = :C",
                           db::Params{{"M", mexer}, {"E", est}, {"C", cgc}});
     }
-    static std::string contexto(db::Connection& c) {
+    static std::string contexto(db::Connection& c)
+    {
         return data::textoDe(c.scalar("SELECT RDB$GET_CONTEXT('USER_SESSION', '_DB') FROM RDB$DATABASE"));
     }
     BancoPlano plano_;
 };
 
-TEST_F(TVerificacoesCadastroTest, CriacaoLeOClienteEPoeONumeroDoBancoNaSessaoDaSuaConexao) {
+TEST_F(TVerificacoesCadastroTest, CriacaoLeOClienteEPoeONumeroDoBancoNaSessaoDaSuaConexao)
+{
     conexao().execute("UPDATE CADCLI SET MEXER = '2023', EST = 'sp', CGC = ' 46.523.015/0001-35 ', PCASP = 'S', "
                       "CORR_EXTRA = 'V'");
     const auto v = cria();
@@ -43,7 +47,8 @@ TEST_F(TVerificacoesCadastroTest, CriacaoLeOClienteEPoeONumeroDoBancoNaSessaoDaS
     EXPECT_EQ(v->Erros(), "");
 }
 
-TEST_F(TVerificacoesCadastroTest, ComVariosClientesLeOClienteDoBancoEExigeONumero) {
+TEST_F(TVerificacoesCadastroTest, ComVariosClientesLeOClienteDoBancoEExigeONumero)
+{
     doisClientes(conexao(), "2024", "MG");
     const auto v = cria(2);
     EXPECT_EQ(v->UF, "MG");
@@ -58,7 +63,8 @@ TEST_F(TVerificacoesCadastroTest, ComVariosClientesLeOClienteDoBancoEExigeONumer
     }
 }
 
-TEST_F(TVerificacoesCadastroTest, SemRegistroDoClienteFalhaComMensagem) {
+TEST_F(TVerificacoesCadastroTest, SemRegistroDoClienteFalhaComMensagem)
+{
     doisClientes(conexao(), "2024", "MG");
     try {
         cria(5);
@@ -68,7 +74,8 @@ TEST_F(TVerificacoesCadastroTest, SemRegistroDoClienteFalhaComMensagem) {
     }
 }
 
-TEST_F(TVerificacoesCadastroTest, FiltroDoBancoSoComNumero) {
+TEST_F(TVerificacoesCadastroTest, FiltroDoBancoSoComNumero)
+{
     EXPECT_EQ(cria()->RetornaFiltroDB("D", "AND"), "");
     doisClientes(conexao(), "2024", "MG");
     const auto v = cria(2);
@@ -77,7 +84,8 @@ TEST_F(TVerificacoesCadastroTest, FiltroDoBancoSoComNumero) {
     EXPECT_EQ(v->RetornaFiltroDB("", ""), " DB = 2 ");
 }
 
-TEST_F(TVerificacoesCadastroTest, ConjuntosDaInstanciaDaoChaveTemporariaENumeroDoBancoAsLinhasNovas) {
+TEST_F(TVerificacoesCadastroTest, ConjuntosDaInstanciaDaoChaveTemporariaENumeroDoBancoAsLinhasNovas)
+{
     doisClientes(conexao(), "2022", "SP");
     const auto v = cria(2);
     v->CDSAUX.setCommandText("SELECT PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR, DB FROM CONFIG_KOVA WHERE DB = :DB");
@@ -98,7 +106,8 @@ TEST_F(TVerificacoesCadastroTest, ConjuntosDaInstanciaDaoChaveTemporariaENumeroD
     EXPECT_THROW(v->CDSANT.open(), db::DbError) << "the previous exercise has no database until a rule sets one";
 }
 
-TEST_F(TVerificacoesCadastroTest, FechaConexoesFechaTudoEOProximoPassoReabre) {
+TEST_F(TVerificacoesCadastroTest, FechaConexoesFechaTudoEOProximoPassoReabre)
+{
     const auto v = cria();
     v->Qrx.setCommandText("SELECT MEXER FROM CADCLI");
     v->Qrx.open();
@@ -130,7 +139,8 @@ struct CasoFonteExtra {
 
 class FonteExtra : public TVerificacoesCadastroTest, public testing::WithParamInterface<CasoFonteExtra> {};
 
-TEST_P(FonteExtra, SegueEstadoAnoEParametro) {
+TEST_P(FonteExtra, SegueEstadoAnoEParametro)
+{
     const auto& c = GetParam();
     cliente(c.mexer, c.est);
     if (c.controle) parametro(conexao(), "CONTAS", "CONTROLE_EXTRA", c.controle);
@@ -147,17 +157,18 @@ TEST_P(FonteExtra, SegueEstadoAnoEParametro) {
     EXPECT_EQ(v->Fonte_Extra_Valida("VINGRUPO", "190 "), !c.obriga) << "blanks count";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, FonteExtra,
-    testing::Values(CasoFonteExtra{"SP2021Obrigatoria", "SP", "2021", "S", true, true, false},
-                    CasoFonteExtra{"SP2024ParametroComBrancos", "SP", "2024", " S ", true, true, false},
-                    CasoFonteExtra{"SP2022SemControle", "SP", "2022", "N", true, false, true},
-                    CasoFonteExtra{"SP2022SemParametro", "SP", "2022", nullptr, true, false, true},
-                    CasoFonteExtra{"SP2020", "SP", "2020", "S", false, false, true},
-                    CasoFonteExtra{"MG2023", "MG", "2023", "S", false, false, true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, FonteExtra,
+                         testing::Values(CasoFonteExtra{"SP2021Obrigatoria", "SP", "2021", "S", true, true, false},
+                                         CasoFonteExtra{"SP2024ParametroComBrancos", "SP", "2024", " S ", true, true,
+                                                        false},
+                                         CasoFonteExtra{"SP2022SemControle", "SP", "2022", "N", true, false, true},
+                                         CasoFonteExtra{"SP2022SemParametro", "SP", "2022", nullptr, true, false, true},
+                                         CasoFonteExtra{"SP2020", "SP", "2020", "S", false, false, true},
+                                         CasoFonteExtra{"MG2023", "MG", "2023", "S", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(TVerificacoesCadastroTest, ParametroDoControleExtraPreenchidoEhGuardadoEVazioEhRelido) {
+TEST_F(TVerificacoesCadastroTest, ParametroDoControleExtraPreenchidoEhGuardadoEVazioEhRelido)
+{
     cliente("2022", "SP");
     const auto v = cria();
     EXPECT_FALSE(v->Obriga_fonte_extra_tce());
@@ -167,7 +178,8 @@ TEST_F(TVerificacoesCadastroTest, ParametroDoControleExtraPreenchidoEhGuardadoEV
     EXPECT_TRUE(v->Obriga_fonte_extra_tce()) << "a value once read is kept";
 }
 
-TEST_F(TVerificacoesCadastroTest, AnoQueNaoEhNumeroDaOErroDeConversao) {
+TEST_F(TVerificacoesCadastroTest, AnoQueNaoEhNumeroDaOErroDeConversao)
+{
     cliente("20x2", "SP");
     const auto v = cria();
     try {
@@ -189,7 +201,8 @@ struct CasoExcecaoMG {
 
 class ExcecaoMG : public TVerificacoesCadastroTest, public testing::WithParamInterface<CasoExcecaoMG> {};
 
-TEST_P(ExcecaoMG, SoAEntidadeConfiguradaAte2017) {
+TEST_P(ExcecaoMG, SoAEntidadeConfiguradaAte2017)
+{
     const auto& c = GetParam();
     cliente(c.mexer, "MG", c.cgc);
     if (c.configurado) parametro(conexao(), "CONTAS", "CNPJ_EXCECAO_MG", c.configurado);
@@ -206,5 +219,5 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoExcecaoMG{"SemConfiguracao", "2017", "", nullptr, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -32,30 +32,29 @@ TEST_P(CodigosStn, SeguemAListaDoAno)
                  textoDaResposta(c.complemento));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CodigosStn,
-    testing::Values(CasoStn{"Fonte1500Em2022", "2022", "1.500", R::V, R::F},
-                    CasoStn{"Fonte1500Em2021", "2021", "1.500", R::F, R::F},
-                    CasoStn{"Antes2019TudoValeSemConverter", "2018", "99999999999", R::V, R::V},
-                    CasoStn{"PontosNaoContam", "2022", "15.00", R::V, R::F},
-                    CasoStn{"ZerosAEsquerdaNaoContam", "2022", "01.500", R::V, R::F},
-                    CasoStn{"Longo2019", "2019", "1.001.0000", R::V, R::V},
-                    CasoStn{"Longo2021", "2021", "1.001.0000", R::V, R::F},
-                    CasoStn{"LongoEm2022", "2022", "1.001.0000", R::F, R::F},
-                    CasoStn{"Rpps0391Recusado2019", "2019", "1.410.0391", R::F, R::V},
-                    CasoStn{"Rpps420De0391Aceito2019", "2019", "1.420.0391", R::V, R::V},
-                    CasoStn{"Fonte804Em2025", "2025", "9.804", R::V, R::F},
-                    CasoStn{"Fonte804Em2024", "2024", "2.804", R::F, R::F},
-                    CasoStn{"VazioEm2019", "2019", "", R::F, R::V},
-                    CasoStn{"VazioEm2018", "2018", "", R::V, R::V},
-                    CasoStn{"AlemDe32Bits", "2022", "99999999999", R::Erro, R::Erro},
-                    CasoStn{"Complemento1070Em2022", "2022", "1.070", R::F, R::V},
-                    CasoStn{"Complemento1070Em2021", "2021", "1.070", R::F, R::F},
-                    CasoStn{"Complemento1111Em2020", "2020", "1111", R::F, R::V},
-                    CasoStn{"Complemento5001Em2025", "2025", "5001", R::F, R::V},
-                    CasoStn{"Complemento5001Em2024", "2024", "5001", R::F, R::F},
-                    CasoStn{"Complemento3210Em2023", "2030", "3.2.10", R::F, R::V}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, CodigosStn,
+                         testing::Values(CasoStn{"Fonte1500Em2022", "2022", "1.500", R::V, R::F},
+                                         CasoStn{"Fonte1500Em2021", "2021", "1.500", R::F, R::F},
+                                         CasoStn{"Antes2019TudoValeSemConverter", "2018", "99999999999", R::V, R::V},
+                                         CasoStn{"PontosNaoContam", "2022", "15.00", R::V, R::F},
+                                         CasoStn{"ZerosAEsquerdaNaoContam", "2022", "01.500", R::V, R::F},
+                                         CasoStn{"Longo2019", "2019", "1.001.0000", R::V, R::V},
+                                         CasoStn{"Longo2021", "2021", "1.001.0000", R::V, R::F},
+                                         CasoStn{"LongoEm2022", "2022", "1.001.0000", R::F, R::F},
+                                         CasoStn{"Rpps0391Recusado2019", "2019", "1.410.0391", R::F, R::V},
+                                         CasoStn{"Rpps420De0391Aceito2019", "2019", "1.420.0391", R::V, R::V},
+                                         CasoStn{"Fonte804Em2025", "2025", "9.804", R::V, R::F},
+                                         CasoStn{"Fonte804Em2024", "2024", "2.804", R::F, R::F},
+                                         CasoStn{"VazioEm2019", "2019", "", R::F, R::V},
+                                         CasoStn{"VazioEm2018", "2018", "", R::V, R::V},
+                                         CasoStn{"AlemDe32Bits", "2022", "99999999999", R::Erro, R::Erro},
+                                         CasoStn{"Complemento1070Em2022", "2022", "1.070", R::F, R::V},
+                                         CasoStn{"Complemento1070Em2021", "2021", "1.070", R::F, R::F},
+                                         CasoStn{"Complemento1111Em2020", "2020", "1111", R::F, R::V},
+                                         CasoStn{"Complemento5001Em2025", "2025", "5001", R::F, R::V},
+                                         CasoStn{"Complemento5001Em2024", "2024", "5001", R::F, R::F},
+                                         CasoStn{"Complemento3210Em2023", "2030", "3.2.10", R::F, R::V}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoListaStn {
     const char* mexer;
@@ -137,8 +136,8 @@ TEST_F(FonteExtraDoRegistro, ParametroPreenchidoEhLidoUmaVez)
     conexaoDaSuite().execute("UPDATE CONFIG_KOVA SET VALOR = 'S' WHERE PARAMETRO = 'CONTROLE_EXTRA'");
 }
 
-constexpr const char* MsgGrupoFicha =
-    "Conforme parametrizado, nas fichas extras deve ser informado o Grupo da Fonte de Recurso Extra!\rF.R.Grupo Extra: 19";
+constexpr const char* MsgGrupoFicha = "Conforme parametrizado, nas fichas extras deve ser informado o Grupo da Fonte "
+                                      "de Recurso Extra!\rF.R.Grupo Extra: 19";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FonteExtraDoRegistro,
@@ -183,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoFonteExtra{"Orcamentaria", "FICHA", "01", "110", "000", true, ""},
         CasoFonteExtra{"GrupoFicha", "FICHA", "19", "190", "000", false,
-                              "Não é permitido cadastrar ficha orçamentária com Grupo da Fonte de Recurso Extra! \r"
-                              "F.R.Grupo Extra: 19"},
+                       "Não é permitido cadastrar ficha orçamentária com Grupo da Fonte de Recurso Extra! \r"
+                       "F.R.Grupo Extra: 19"},
         CasoFonteExtra{"GrupoReceita", "receita", "19", "110", "000", false,
-                              "Não é permitido lançar receita orçamentária em conta bancária com Grupo da Fonte de "
-                              "Recurso Extra! \rF.R.Grupo Extra: 19"},
+                       "Não é permitido lançar receita orçamentária em conta bancária com Grupo da Fonte de "
+                       "Recurso Extra! \rF.R.Grupo Extra: 19"},
         CasoFonteExtra{"AplicacaoPagamento", "PAGAMENTO", "01", "190", "000", false,
-                              "Não é permitido realizar pagamento de empenho orçamentário ou restos em conta bancária "
-                              "com Grupo do Código de Aplicação Extra! \rC.A.Grupo Extra: 190"},
+                       "Não é permitido realizar pagamento de empenho orçamentário ou restos em conta bancária "
+                       "com Grupo do Código de Aplicação Extra! \rC.A.Grupo Extra: 190"},
         CasoFonteExtra{"GrupoComBrancoNaoEhExtra", "FICHA", " 19", "110", "000", true, ""},
         CasoFonteExtra{"OutroTipoSemMensagem", "LANCAMENTO", "19", "110", "000", false, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -346,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoSagres{"C9120Fonte899Em2022", false, "2022", "899", "9120", R::V, ""},
                     CasoSagres{"C3120Fonte604Em2022", false, "2022", "604", "3120", R::V, ""},
                     CasoSagres{"C2100So2021SemTextoAposAsFontes", false, "2020", "214", "2100", R::F, Msg2100.c_str()},
-                    CasoSagres{"ComplementoNaoListadoSemTextoAposAsFontes", false, "2023", "500", "1234", R::F, Msg1234.c_str()},
+                    CasoSagres{"ComplementoNaoListadoSemTextoAposAsFontes", false, "2023", "500", "1234", R::F,
+                               Msg1234.c_str()},
                     CasoSagres{"ComplementoComBrancoNaMensagem", false, "2022", "605", " 3111", R::F, Msg3111.c_str()},
                     CasoSagres{"FonteComLetras", false, "2022", "abc", "1111", R::Erro, ""},
                     CasoSagres{"Antes2020SemTabela", false, "2019", "abc", "1111", R::V, ""}),
@@ -360,8 +360,10 @@ const std::string Msg110De2018 = msgGrupo("110", "230, 240, 270 , 280");
 
 INSTANTIATE_TEST_SUITE_P(
     Grupos, SagresPI,
-    testing::Values(CasoSagres{"GrupoEmBranco", true, "2022", " 500", "  ", R::F, "Fonte de recurso \" 500\" inválido para o SAGRES!"},
-                    CasoSagres{"GrupoEmBrancoFonteLetras", true, "2018", "xx", "", R::F, "Fonte de recurso \"xx\" inválido para o SAGRES!"},
+    testing::Values(CasoSagres{"GrupoEmBranco", true, "2022", " 500", "  ", R::F,
+                               "Fonte de recurso \" 500\" inválido para o SAGRES!"},
+                    CasoSagres{"GrupoEmBrancoFonteLetras", true, "2018", "xx", "", R::F,
+                               "Fonte de recurso \"xx\" inválido para o SAGRES!"},
                     CasoSagres{"Fonte970Grupo000Em2018", true, "2018", "970", "000", R::V, ""},
                     CasoSagres{"Fonte500Grupo150Em2022", true, "2022", "500", "150", R::F, Msg500De2022.c_str()},
                     CasoSagres{"Fonte500Grupo1501Em2022", true, "2022", "500", "1501", R::V, ""},
@@ -478,5 +480,5 @@ TEST_F(Consultas, AreasDoOrcamentoDaCriancaPorFuncaoESubfuncao)
     EXPECT_TRUE(v.CarregaComboSubArea_OCA("", "V", false).empty());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -40,9 +40,14 @@ protected:
     {
         conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, GRUPO, "
                           "ESPECIFIC, USUARIO, N2) VALUES (-1, :B, :T, :D, :I, :G, :E, :U, :N)",
-                          db::Params{{"B", std::string(c.balco)}, {"T", opcional(c.tipo)}, {"D", opcional(c.dc)},
-                                     {"I", opcional(c.isf)}, {"G", opcional(c.grupo)}, {"E", opcional(c.especific)},
-                                     {"U", opcional(c.usuario)}, {"N", opcional(c.n2)}});
+                          db::Params{{"B", std::string(c.balco)},
+                                     {"T", opcional(c.tipo)},
+                                     {"D", opcional(c.dc)},
+                                     {"I", opcional(c.isf)},
+                                     {"G", opcional(c.grupo)},
+                                     {"E", opcional(c.especific)},
+                                     {"U", opcional(c.usuario)},
+                                     {"N", opcional(c.n2)}});
     }
     bool verifica(bool padrao)
     {
@@ -61,7 +66,12 @@ TEST_F(VerificaAtualizaPlanoTest, CadaEstadoEAnoPeloSeuMarcador)
         {"empty chart, SP", "SP", "2021", true, {}, true},
         {"a state without tests in 2024", "SC", "2024", true, {qualquer}, false},
         {"23 analytic without user nor identifier", "SC", "2020", false, {qualquer, {"231110100000000"}}, true},
-        {"23 created by the user", "SC", "2020", false, {qualquer, {"231110100000000", "A", nullptr, nullptr, nullptr, nullptr, "ANA"}}, false},
+        {"23 created by the user",
+         "SC",
+         "2020",
+         false,
+         {qualquer, {"231110100000000", "A", nullptr, nullptr, nullptr, nullptr, "ANA"}},
+         false},
         {"SP 2023 with 113510801 F", "SP", "2023", false, {sp2023}, false},
         {"SP 2023 without it", "SP", "2023", false, {qualquer}, true},
         {"RN 2022 with 35245000", "RN", "2022", false, {qualquer, {"352450000000000"}}, true},
@@ -76,16 +86,31 @@ TEST_F(VerificaAtualizaPlanoTest, CadaEstadoEAnoPeloSeuMarcador)
         {"BA 2023 without 6221100000000 A", "BA", "2023", false, {qualquer}, true},
         {"PB group empty", "PB", "2016", false, {qualquer}, true},
         {"PB group filled 2016", "PB", "2016", false, {{"111110100000000", "A", nullptr, nullptr, "1"}}, false},
-        {"PB group filled 2015 without 121210601", "PB", "2015", false, {{"111110100000000", "A", nullptr, nullptr, "1"}}, true},
+        {"PB group filled 2015 without 121210601",
+         "PB",
+         "2015",
+         false,
+         {{"111110100000000", "A", nullptr, nullptr, "1"}},
+         true},
         {"PE 237 without identifier", "PE", "2020", false, {{"237110100000000", "A", nullptr, " "}}, true},
         {"PE 237 with identifier", "PE", "2020", false, {{"237110100000000", "A", nullptr, "P"}}, false},
         {"PR 2016 with synthetic 33231", "PR", "2016", false, {{"332310000000000", "S"}}, true},
         {"PR 2016 without", "PR", "2016", false, {qualquer}, false},
-        {"PR 2015 with an account without ESPECIFIC text", "PR", "2015", false, {{"2188101010101000000"}, pr23581, {"853150000000000"}}, true},
+        {"PR 2015 with an account without ESPECIFIC text",
+         "PR",
+         "2015",
+         false,
+         {{"2188101010101000000"}, pr23581, {"853150000000000"}},
+         true},
         {"PR 2015 with 23581 and 85315", "PR", "2015", false, {pr23581, {"853150000000000"}}, false},
         {"PR 2015 without 23581", "PR", "2015", false, {{"853150000000000"}}, true},
         {"PR 2014 without 85315", "PR", "2014", false, {qualquer}, true},
-        {"MS 2020 with N2 empty", "MS", "2020", false, {{"113510801000000"}, {"111110100000000", "A", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}}, true},
+        {"MS 2020 with N2 empty",
+         "MS",
+         "2020",
+         false,
+         {{"113510801000000"}, {"111110100000000", "A", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+         true},
         {"MS 2020 complete", "MS", "2020", false, {{"113510801000000"}}, false},
         {"MT 2024 without 21111010401", "MT", "2024", false, {qualquer}, true},
     };
@@ -108,5 +133,5 @@ TEST_F(VerificaAtualizaPlanoTest, AnoQueNaoEhNumeroFalhaEFechaAsConexoes)
     EXPECT_FALSE(v_->Conexao.isOpen());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,7 +26,8 @@ const std::string Urgente = "  ********************    URGENTE *****************
 // suite settings that name (or not) the database of 2021.
 class VerificacoesComErroTest : public BancoDeTeste {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         BancoDeTeste::SetUp();
         conexao().execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', PCASP = 'N', CORR_EXTRA = 'C'");
         conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')");
@@ -34,33 +35,45 @@ protected:
         ficha(conexao(), 2, 900, "S", "218810101000000", 50);
     }
     static void ficha(db::Connection& c, int pk, int numero, const char* extra, const char* balco, int fichaExtra = 0,
-                      int empresa = 1) {
+                      int empresa = 1)
+    {
         db::Params p{{"PK", pk}, {"F", numero}, {"E", std::string(extra)}, {"EMP", empresa}};
         p.set("B", balco ? db::Value(std::string(balco)) : db::Value());
         p.set("FE", fichaExtra ? db::Value(std::int64_t{fichaExtra}) : db::Value());
-        c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO, FICHA_EXTRA) VALUES (:PK, :F, :EMP, :E, "
-                  ":B, :FE)",
-                  p);
+        c.execute(
+            "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO, FICHA_EXTRA) VALUES (:PK, :F, :EMP, :E, "
+            ":B, :FE)",
+            p);
     }
     static void empenho(db::Connection& c, int pk, int ficha, const char* nempg, const char* tpem, Date data,
-                        const char* vadem, const char* vapag = "0", db::Value pkempe = {}) {
+                        const char* vadem, const char* vapag = "0", db::Value pkempe = {})
+    {
         c.execute("INSERT INTO DESPES (PKEMP, PK_DESPES, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, VADEM, VAPAG, ANULA, "
                   "PKEMPE) VALUES (:PK, :PK, (SELECT PK_DESDIS FROM DESDIS WHERE FICHA = :F), :F, :N, :T, :D, :V, :P, "
                   "0, :E)",
-                  db::Params{{"PK", pk}, {"F", ficha}, {"N", std::string(nempg)}, {"T", std::string(tpem)}, {"D", data},
-                             {"V", Decimal::parse(vadem)}, {"P", Decimal::parse(vapag)}, {"E", pkempe}});
+                  db::Params{{"PK", pk},
+                             {"F", ficha},
+                             {"N", std::string(nempg)},
+                             {"T", std::string(tpem)},
+                             {"D", data},
+                             {"V", Decimal::parse(vadem)},
+                             {"P", Decimal::parse(vapag)},
+                             {"E", pkempe}});
     }
-    void corrExtra(const char* valor) {
+    void corrExtra(const char* valor)
+    {
         db::Params p;
         p.set("V", valor ? db::Value(std::string(valor)) : db::Value());
         conexao().execute("UPDATE CADCLI SET CORR_EXTRA = :V", p);
     }
-    ConfiguracaoSuite suite(const std::string& banco2021) {
+    ConfiguracaoSuite suite(const std::string& banco2021)
+    {
         const auto arquivo = pasta() / "KOVA.INI";
         std::ofstream(arquivo) << "[CAMINHOS]\n" << (banco2021.empty() ? "" : "BANCO2021=" + banco2021 + "\n");
         return ConfiguracaoSuite(arquivo);
     }
-    Linhas verifica(const std::string& empresa = "", const std::string& banco2021 = "") {
+    Linhas verifica(const std::string& empresa = "", const std::string& banco2021 = "")
+    {
         TVerificacoesCadastro v(empresa, parametros(), plano_.parametros(), true, -1);
         return v.VERIFICACOES_COM_ERRO(suite(banco2021));
     }
@@ -69,7 +82,8 @@ protected:
     BancoPlano plano_;
 };
 
-TEST_F(VerificacoesComErroTest, DadosLimposNaoListamNada) {
+TEST_F(VerificacoesComErroTest, DadosLimposNaoListamNada)
+{
     empenho(conexao(), 1, 10, "5", "OR", Date(2022, 3, 1), "100.00", "40.00");
     conexao().execute("INSERT INTO RECEIT (NLANC, FICHA, DTLAN) VALUES (1, 3, '2022-12-31')");
     conexao().execute("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, COMP, EMPRESA) VALUES (1, 101, 'S', 1)");
@@ -83,7 +97,8 @@ struct Caso {
     Linhas esperado;
 };
 
-TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha) {
+TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha)
+{
     const Linhas tresVazias{"", "", ""};
     auto mais = [](Linhas a, const Linhas& b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -92,16 +107,17 @@ TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha) {
     const Caso casos[] = {
         {"negative appropriation balance, two decimals in the program's format",
          {"UPDATE DESDIS SET SATUA = -1234.5 WHERE FICHA = 10", "UPDATE DESDIS SET SATUA = -9 WHERE FICHA = 900"},
-         mais({Urgente, "  As seguintes fichas de despesa estão com SALDOS DE DOTAÇÃO NEGATIVOS!!!",
-               "  Providencie a correção da dotação através de decretos de suplementação ou com anulação de empenhos!!!",
-               "  Esse erro só ocorre em casos que o banco de dados esta com problemas estruturais e com triggers de "
-               "verificação de saldos desligadas ou com mal funcionamento!!!",
-               "  O banco deve ser enviado ao suporte técnico ou Representação para correção e inspeção para verificar "
-               "possível correção do problema!!!",
-               "  Após corrigir os saldos o script 8943 deve ser executado novamente até que o banco possa ser enviado "
-               "para correção !!!",
-               Urgente, "Ficha n.º 10 --- Entidade: 1 --SALDO DE DOTAÇÃO -1.234,50"},
-              tresVazias)},
+         mais(
+             {Urgente, "  As seguintes fichas de despesa estão com SALDOS DE DOTAÇÃO NEGATIVOS!!!",
+              "  Providencie a correção da dotação através de decretos de suplementação ou com anulação de empenhos!!!",
+              "  Esse erro só ocorre em casos que o banco de dados esta com problemas estruturais e com triggers de "
+              "verificação de saldos desligadas ou com mal funcionamento!!!",
+              "  O banco deve ser enviado ao suporte técnico ou Representação para correção e inspeção para verificar "
+              "possível correção do problema!!!",
+              "  Após corrigir os saldos o script 8943 deve ser executado novamente até que o banco possa ser enviado "
+              "para correção !!!",
+              Urgente, "Ficha n.º 10 --- Entidade: 1 --SALDO DE DOTAÇÃO -1.234,50"},
+             tresVazias)},
         {"paid beyond the committed value",
          {"INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, TPEM, DATAE, VADEM, VAPAG) VALUES (1, 1, 10, '5', 'OR', "
           "'2022-03-01', 100, 150)"},
@@ -137,10 +153,10 @@ TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha) {
          {"INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, COMP, EMPRESA) VALUES (1, 101, 'S', 1)",
           "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, COMP, EMPRESA) VALUES (2, 102, 'N', 1)"},
          {"As seguintes Ordens de Pagamento estão pagas e não constam os empenhos!!! ",
-          "Entre na Ordem de Pagamento (tecla F10) e efetue a correção!!! ", "Ordem de Pagamento n.º 101 - Entidade: 1"}},
+          "Entre na Ordem de Pagamento (tecla F10) e efetue a correção!!! ",
+          "Ordem de Pagamento n.º 101 - Entidade: 1"}},
         {"variation control differs, the client on the chart",
-         {"UPDATE CADCLI SET PCASP = 'S'",
-          "INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1112', 'IPTU')",
+         {"UPDATE CADCLI SET PCASP = 'S'", "INSERT INTO RECTAB (PK_RECTAB, CODRE, NOMRE) VALUES (1, '1112', 'IPTU')",
           "INSERT INTO RECDIS (PK_RECDIS, FICHA, EMPRESA, CODRE, CONTR_VARIACAO) VALUES (1, 3, 1, '1112', '1')",
           "INSERT INTO RECORC (FICHA, CODRE, EMPRESA) VALUES (3, '1112', 1)"},
          {"As seguintes Fichas de Receita estão com o Controle de Variação divergente do Orçamento com o Contas!!! ",
@@ -152,7 +168,8 @@ TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha) {
          {}},
         {"excluded category in SP 2020",
          {"UPDATE CADCLI SET MEXER = '2020'",
-          "INSERT INTO TABCATEC (PK_TABCATEC, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) VALUES "
+          "INSERT INTO TABCATEC (PK_TABCATEC, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) "
+          "VALUES "
           "(1, '33903001', '3', '3', '90', '30', '01', 'S')",
           "INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, TPEM, DATAE, VADEM, CATEGORIA, GRUPO, MODALIDADE, "
           "ELEMENTO, DESDOBRO, CATEC) VALUES (1, 1, 10, '4', 'OR', '2020-03-01', 10, '3', '3', '90', '30', '01', "
@@ -161,14 +178,16 @@ TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha) {
           "Empenho n.º 4- Ficha: 10 --- Categoria: 33903001"}},
         {"excluded category in SP 2021: not checked",
          {"UPDATE CADCLI SET MEXER = '2021'",
-          "INSERT INTO TABCATEC (PK_TABCATEC, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) VALUES "
+          "INSERT INTO TABCATEC (PK_TABCATEC, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) "
+          "VALUES "
           "(1, '33903001', '3', '3', '90', '30', '01', 'S')",
           "INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, TPEM, DATAE, VADEM, CATEGORIA, GRUPO, MODALIDADE, "
           "ELEMENTO, DESDOBRO, CATEC) VALUES (1, 1, 10, '4', 'OR', '2021-03-01', 10, '3', '3', '90', '30', '01', "
           "'33903001')"},
          {}},
         {"retention not carried to the instalment",
-         {"INSERT INTO DESPES (PKEMP, PK_DESPES, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, VADEM) VALUES (1, 1, 1, 10, '5', "
+         {"INSERT INTO DESPES (PKEMP, PK_DESPES, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, VADEM) VALUES (1, 1, 1, 10, "
+          "'5', "
           "'OR', '2022-03-01', 100)",
           "INSERT INTO DESSUB (PK_DESSUB, FK_VIEWLIQ, NUMSUB, DESCO) VALUES (1, 1, 2, 12.5)",
           "INSERT INTO DESSUB (PK_DESSUB, FK_VIEWLIQ, NUMSUB, DESCO) VALUES (2, 1, 3, 4)",
@@ -198,10 +217,12 @@ TEST_F(VerificacoesComErroTest, CadaVerificacaoComASuaFalha) {
     }
 }
 
-TEST_F(VerificacoesComErroTest, EmpresaEDatasVinculadasComoParametros) {
+TEST_F(VerificacoesComErroTest, EmpresaEDatasVinculadasComoParametros)
+{
     ficha(conexao(), 3, 20, "N", nullptr, 0, 2);
-    conexao().execute("INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, TPEM, DATAE, VADEM, VAPAG) VALUES (1, 1, 20, "
-                      "'5', 'OR', '2022-03-01', 100, 150)");
+    conexao().execute(
+        "INSERT INTO DESPES (PKEMP, PK_DESPES, FICHA, NEMPG, TPEM, DATAE, VADEM, VAPAG) VALUES (1, 1, 20, "
+        "'5', 'OR', '2022-03-01', 100, 150)");
     EXPECT_EQ(verifica("1"), Linhas{});
     EXPECT_EQ(verifica("2").size(), 4u + 3u);
     // A code that is no number is refused by the database instead of changing what the query selects.
@@ -214,7 +235,8 @@ TEST_F(VerificacoesComErroTest, EmpresaEDatasVinculadasComoParametros) {
 // extra account 50; in 2022 account 60 continues 50 on line 910.
 class CorrecaoEmpenhosExtrasTest : public VerificacoesComErroTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         VerificacoesComErroTest::SetUp();
         corrExtra(nullptr);
         auto& a = anterior_.conexao();
@@ -231,21 +253,24 @@ protected:
     BancoDeTesteAvulso anterior_;
 };
 
-TEST_F(CorrecaoEmpenhosExtrasTest, BancoAnteriorDaConfiguracaoDoAnoAnterior) {
+TEST_F(CorrecaoEmpenhosExtrasTest, BancoAnteriorDaConfiguracaoDoAnoAnterior)
+{
     empenho(conexao(), 5, 900, "77", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{77}));
     EXPECT_EQ(verificaComAnterior(), Linhas{});
     EXPECT_EQ(fichaDoEmpenho(), "910");
     EXPECT_EQ(corrExtraGravado(), "C");
 }
 
-TEST_F(CorrecaoEmpenhosExtrasTest, NadaAMudarDevolveAMarcaANulo) {
+TEST_F(CorrecaoEmpenhosExtrasTest, NadaAMudarDevolveAMarcaANulo)
+{
     empenho(conexao(), 5, 910, "77", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{77}));
     EXPECT_EQ(verificaComAnterior(), Linhas{});
     EXPECT_EQ(fichaDoEmpenho(), "910");
     EXPECT_TRUE(db::isNull(conexao().scalar("SELECT CORR_EXTRA FROM CADCLI")));
 }
 
-TEST_F(CorrecaoEmpenhosExtrasTest, JaCorrigidoNaoRodaNemGrava) {
+TEST_F(CorrecaoEmpenhosExtrasTest, JaCorrigidoNaoRodaNemGrava)
+{
     corrExtra("C");
     empenho(conexao(), 5, 900, "77", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{77}));
     EXPECT_EQ(verificaComAnterior(), Linhas{});
@@ -253,22 +278,25 @@ TEST_F(CorrecaoEmpenhosExtrasTest, JaCorrigidoNaoRodaNemGrava) {
     EXPECT_EQ(corrExtraGravado(), "C");
 }
 
-TEST_F(CorrecaoEmpenhosExtrasTest, SemBancoAnteriorConfiguradoACorrecaoNaoRoda) {
+TEST_F(CorrecaoEmpenhosExtrasTest, SemBancoAnteriorConfiguradoACorrecaoNaoRoda)
+{
     empenho(conexao(), 5, 900, "77", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{77}));
     EXPECT_EQ(verifica(), (Linhas{"*** O banco de dados do exercício 2021 não está configurado (chave BANCO2021 da "
-                                   "seção [CAMINHOS]): a conferência dos empenhos extras não foi efetuada ***"}));
+                                  "seção [CAMINHOS]): a conferência dos empenhos extras não foi efetuada ***"}));
     EXPECT_EQ(fichaDoEmpenho(), "900");
     EXPECT_TRUE(db::isNull(conexao().scalar("SELECT CORR_EXTRA FROM CADCLI")));
 }
 
-TEST_F(CorrecaoEmpenhosExtrasTest, BancoAnteriorQueNaoAbreNaoMudaNada) {
+TEST_F(CorrecaoEmpenhosExtrasTest, BancoAnteriorQueNaoAbreNaoMudaNada)
+{
     empenho(conexao(), 5, 900, "77", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{77}));
     EXPECT_EQ(verifica("", (pasta() / "NAOEXISTE2021.FDB").string()), Linhas{});
     EXPECT_EQ(fichaDoEmpenho(), "900");
     EXPECT_TRUE(db::isNull(conexao().scalar("SELECT CORR_EXTRA FROM CADCLI")));
 }
 
-TEST_F(CorrecaoEmpenhosExtrasTest, CorrecaoComLinhasRecusadasDesfeitaEMarcaRestaurada) {
+TEST_F(CorrecaoEmpenhosExtrasTest, CorrecaoComLinhasRecusadasDesfeitaEMarcaRestaurada)
+{
     empenho(conexao(), 5, 900, "77", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{77}));
     empenho(anterior_.conexao(), 78, 900, "78", "EX", Date(2021, 5, 1), "100.00");
     empenho(conexao(), 6, 900, "78", "EX", Date(2022, 1, 2), "100.00", "0", db::Value(std::int64_t{78}));
@@ -289,7 +317,8 @@ TEST_F(CorrecaoEmpenhosExtrasTest, CorrecaoComLinhasRecusadasDesfeitaEMarcaResta
     EXPECT_EQ(corrExtraGravado(), "C");
 }
 
-TEST(VerificacoesNaCidadeDemonstracaoTest, ListaAsFalhasDaCidade) {
+TEST(VerificacoesNaCidadeDemonstracaoTest, ListaAsFalhasDaCidade)
+{
     BancoDeTesteAvulso banco;
     BancoPlano plano;
     demo::PreencheCidadeDeDemonstracao(banco.conexao(), banco.parametros(), plano.conexao(), 2022);
@@ -303,10 +332,11 @@ TEST(VerificacoesNaCidadeDemonstracaoTest, ListaAsFalhasDaCidade) {
         EXPECT_NE(std::find(linhas.begin(), linhas.end(), esperada), linhas.end()) << esperada;
     TVerificacoesCadastro detalhe("", banco.parametros(), plano.parametros(), true, -1);
     const Linhas fontes = detalhe.VERIFICACOES_DESCON_DETALHE();
-    const auto cabecalho = std::find(fontes.begin(), fontes.end(), "As seguintes Fichas Extras estão com a Fonte STN vazia!!! ");
+    const auto cabecalho =
+        std::find(fontes.begin(), fontes.end(), "As seguintes Fichas Extras estão com a Fonte STN vazia!!! ");
     ASSERT_NE(cabecalho, fontes.end());
     EXPECT_NE(std::find(cabecalho, fontes.end(), "Extra n.º 5001 --- Entidade: 1"), fontes.end());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

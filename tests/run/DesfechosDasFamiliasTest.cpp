@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "run/ExecucaoDocumentos.h"
 #include "planning/ExecucaoPlanejamento.h"
 #include "procurement/ExecucaoLicitacao.h"
+#include "run/ExecucaoDocumentos.h"
 #include "support/TelaGravada.h"
 
 namespace audesp::teste {
@@ -82,13 +82,13 @@ const Caso Casos[] = {
     {"Mensal", Mensal, Situacao::MemoSemArquivo,
      "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção", W, true, false},
     {"Mensal", Mensal, Situacao::Interrompida, "", "", W, false, false},
-    {"Mensal", Mensal, Situacao::TipoSemArquivo, "Nenhum arquivo foi registrado, pois não foi gerado o arquivo DOCUMENTO!",
-     "Atenção", W, false, false},
+    {"Mensal", Mensal, Situacao::TipoSemArquivo,
+     "Nenhum arquivo foi registrado, pois não foi gerado o arquivo DOCUMENTO!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::NadaExecutado, "Nenhum arquivo foi gerado!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::Limpa, "Arquivos gerados com sucesso!", "Atenção", W, false, false},
 
-    {"Planejamento", DesfechosPlanejamento, Situacao::Cancelada, "Operação Cancelada pelo Usuário!", "Atenção", W, false,
-     true},
+    {"Planejamento", DesfechosPlanejamento, Situacao::Cancelada, "Operação Cancelada pelo Usuário!", "Atenção", W,
+     false, true},
     {"Planejamento", DesfechosPlanejamento, Situacao::SoNotasDoEscritor, LogErros, "Atenção", W, true, true},
     {"Planejamento", DesfechosPlanejamento, Situacao::MemoComArquivo, LogErros, "Atenção", W, true, true},
     {"Planejamento", DesfechosPlanejamento, Situacao::MemoSemArquivo,

@@ -82,8 +82,8 @@ const Caso Casos[] = {
     {"Gravado", Fim::Grava, ArquivoAnterior::Mantido, Caso::Novo, true, "", "Arquivos gerados com sucesso!"},
     {"GravadoApagandoAntes", Fim::Grava, ArquivoAnterior::ApagadoAoIniciar, Caso::Novo, true, "",
      "Arquivos gerados com sucesso!"},
-    {"FalhaDoEscritor", Fim::FalhaDoEscritor, ArquivoAnterior::Mantido, Caso::Antigo, false, "ERRO: ",
-     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
+    {"FalhaDoEscritor", Fim::FalhaDoEscritor, ArquivoAnterior::Mantido, Caso::Antigo, false,
+     "ERRO: ", "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
     {"OutroErro", Fim::OutroErro, ArquivoAnterior::Mantido, Caso::Antigo, false, "ERRO: falha de teste",
      "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"},
     {"OutroErroApagandoAntes", Fim::OutroErro, ArquivoAnterior::ApagadoAoIniciar, Caso::Nenhum, false,
@@ -105,8 +105,8 @@ TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
     TelaGravada tela;
     PonteTela ponte(tela);
     FamiliaFalsa familia(pasta.caminho().string() + "/");
-    std::vector<TipoDocumento> tabela{{"DOC", "DOCUMENTO", &documentos::CadastrosContabeis, "DOC.XML", "DOC", nullptr,
-                                       caso.anterior}};
+    std::vector<TipoDocumento> tabela{
+        {"DOC", "DOCUMENTO", &documentos::CadastrosContabeis, "DOC.XML", "DOC", nullptr, caso.anterior}};
     tabela[0].gerador = std::make_shared<GeradorFalso>(caso.fim, tabela[0]);
 
     const std::vector<DocumentoGerado> gerados = ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
@@ -117,8 +117,12 @@ TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
         EXPECT_EQ(gerados[0].arquivos, std::vector<std::string>{(pasta / "DOC.XML").string()});
     }
     switch (caso.arquivo) {
-    case Caso::Nenhum: EXPECT_FALSE(fs::exists(arquivo)); break;
-    case Caso::Antigo: EXPECT_EQ(PastaTemporaria::le(arquivo), "antigo"); break;
+    case Caso::Nenhum:
+        EXPECT_FALSE(fs::exists(arquivo));
+        break;
+    case Caso::Antigo:
+        EXPECT_EQ(PastaTemporaria::le(arquivo), "antigo");
+        break;
     case Caso::Novo:
         EXPECT_NE(PastaTemporaria::le(arquivo).find("<gen:DataCriacaoXML>2022-05-09</gen:DataCriacaoXML>"),
                   std::string::npos);

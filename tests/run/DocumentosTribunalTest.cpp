@@ -82,9 +82,8 @@ TEST_P(DocumentoDaListaTest, EscritorPrefixaARaizSoDeQuemDeclaraPrefixo)
 {
     const DocumentoTribunal& d = *GetParam();
     const std::string raiz(d.raiz);
-    const std::vector<std::string> linhas =
-        PreparaXmlAudesp({"<?xml version=\"1.0\"?>", "<" + raiz + ">", "</" + raiz + ">"}, d.tagEscritor, Fabricante{},
-                         "1.0");
+    const std::vector<std::string> linhas = PreparaXmlAudesp(
+        {"<?xml version=\"1.0\"?>", "<" + raiz + ">", "</" + raiz + ">"}, d.tagEscritor, Fabricante{}, "1.0");
     const auto temLinha = [&linhas](const std::string& inicio) {
         return std::any_of(linhas.begin(), linhas.end(), [&](const std::string& l) { return l.starts_with(inicio); });
     };
@@ -140,8 +139,8 @@ TEST(DocumentosTribunal, RaizesComPrefixoSaoAsTresDaPrevidencia)
     std::set<std::string> prefixadas;
     for (const DocumentoTribunal* d : DocumentosTribunal())
         if (!d->prefixoRaiz.empty()) prefixadas.insert(std::string(d->prefixoRaiz) + std::string(d->raiz));
-    EXPECT_EQ(prefixadas, (std::set<std::string>{"fi:CadastrodeParcelamentoscomRPPS", "fi:DRPR",
-                                                 "fi:ParcelamentoscomRPPS"}));
+    EXPECT_EQ(prefixadas,
+              (std::set<std::string>{"fi:CadastrodeParcelamentoscomRPPS", "fi:DRPR", "fi:ParcelamentoscomRPPS"}));
 }
 
 }  // namespace

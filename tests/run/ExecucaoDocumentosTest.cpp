@@ -13,7 +13,9 @@ namespace {
 // asked of it; by default it reports its file written.
 class GeradorDeTeste : public Gerador {
 public:
-    GeradorDeTeste(std::string nome, std::vector<std::string>& chamadas) : nome_(std::move(nome)), chamadas_(chamadas) {}
+    GeradorDeTeste(std::string nome, std::vector<std::string>& chamadas) : nome_(std::move(nome)), chamadas_(chamadas)
+    {
+    }
     void gera(const ContextoExecucao& contexto, PonteTela& ponte) override
     {
         chamadas_.push_back(nome_ + " " + contexto.ano() + " " + contexto.periodo);
@@ -50,10 +52,15 @@ public:
         return c;
     }
     void iniciaControles(PonteTela&) override { controlesTomados = true; }
-    void restauraControles(PonteTela&) override { controlesTomados = false; ++devolucoes; }
+    void restauraControles(PonteTela&) override
+    {
+        controlesTomados = false;
+        ++devolucoes;
+    }
     bool registra(const std::vector<DocumentoGerado>& gerados, PonteTela&) override
     {
-        for (const DocumentoGerado& g : gerados) registrados.push_back(g.tipo->chaveRegistro + " " + g.arquivos.front());
+        for (const DocumentoGerado& g : gerados)
+            registrados.push_back(g.tipo->chaveRegistro + " " + g.arquivos.front());
         return true;
     }
 
@@ -95,7 +102,8 @@ protected:
 TEST_F(ExecucaoDocumentosTest, TiposMarcadosNaOrdemDaTabelaComSuasLinhasERegistroDoQueFoiGravado)
 {
     const auto gerados = executa();
-    EXPECT_EQ(chamadas, (std::vector<std::string>{"A 2022 Maio", "B 2022 Maio"})) << "the table's order; C has no generator";
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"A 2022 Maio", "B 2022 Maio"}))
+        << "the table's order; C has no generator";
     ASSERT_EQ(tela.linhas().size(), 2u);
     EXPECT_EQ(tela.linhas()[0].arquivo, "A.XML");
     EXPECT_EQ(tela.linhas()[0].registros, "1");
@@ -133,7 +141,9 @@ TEST_F(ExecucaoDocumentosTest, CancelamentoConfirmadoNoGeradorPerguntaUmaVez)
 
 TEST_F(ExecucaoDocumentosTest, TipoQueParouSemArquivoNaoEhRegistradoENemOOutro)
 {
-    b().acao = [](PonteTela& ponte) { ponte.mensagem("Marcar apenas 1 parte por vez!", "Atenção", TipoDialogo::mtWarning); };
+    b().acao = [](PonteTela& ponte) {
+        ponte.mensagem("Marcar apenas 1 parte por vez!", "Atenção", TipoDialogo::mtWarning);
+    };
     b().grava = false;
     const auto gerados = executa();
     EXPECT_EQ(chamadas.size(), 2u);
@@ -159,8 +169,9 @@ TEST_F(ExecucaoDocumentosTest, LinhaNoMemoNaoRegistraEOTextoDizSeAlgumArquivoFoi
     tela.dialogos.clear();
     a().grava = b().grava = false;
     executa();
-    EXPECT_EQ(tela.textosDosDialogos(),
-              std::vector<std::string>{"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"});
+    EXPECT_EQ(
+        tela.textosDosDialogos(),
+        std::vector<std::string>{"Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!"});
 }
 
 TEST_F(ExecucaoDocumentosTest, ExecucaoSemArquivoNuncaDizArquivosGerados)
@@ -198,5 +209,5 @@ TEST_F(ExecucaoDocumentosTest, PedidoDeCancelamentoDeAntesDaExecucaoNaoContaNela
     EXPECT_EQ(familia.registrados.size(), 2u);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -37,27 +37,33 @@ const CasoSonda CasosSonda[] = {
     {"NadaEmUsoSemCodigo",
      {"INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
       "(1, 1, 1, '02', '01', '01', '020101')"},
-     Textos, ""},
+     Textos,
+     ""},
     {"EntidadeComFichaSemCodigo",
      {"INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
       "(1, 1, 2, '02', '02', '01', '020201')"},
-     Textos, "ENTIDADES"},
+     Textos,
+     "ENTIDADES"},
     {"OrgaoDeFichaSemCodigo",
      {"INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
       "(1, 1, 1, '02', '02', '01', '020201')"},
-     Textos, "ORGAOS"},
+     Textos,
+     "ORGAOS"},
     {"UnidadeDeDespesaOrcamentaria",
      {"INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, CODLO) VALUES "
       "(1, 1, 1, 'N', '02', '01', '020201')"},
-     Textos, "UNIDADES"},
+     Textos,
+     "UNIDADES"},
     {"DespesaExtraorcamentariaNaoConta",
      {"INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, CODLO) VALUES "
       "(1, 1, 1, 'S', '02', '02', '020201')"},
-     Textos, ""},
+     Textos,
+     ""},
     {"TextoVazioNaoSonda",
      {"INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
       "(1, 1, 1, '02', '02', '01', '020201')"},
-     {"ENTIDADES", "", ""}, ""},
+     {"ENTIDADES", "", ""},
+     ""},
 };
 
 class SondaDosCodigosTest : public BancoDeTeste, public ::testing::WithParamInterface<CasoSonda> {};

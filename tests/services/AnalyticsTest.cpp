@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -18,7 +17,6 @@ namespace {
 
 using teste::OuvinteHttp;
 
-
 DadosAnalytics dados(const std::string& endereco, const std::string& login)
 {
     return DadosAnalytics{endereco, "Audesp", "1.0.0.12", login, "São José", "SP", "Brasil", "1920x1080"};
@@ -35,10 +33,9 @@ TEST(AnalyticsTest, HitLevaAplicacaoVersaoUsuarioLocalEResolucao)
     }
     const auto pedidos = ouvinte.pedidos();
     ASSERT_EQ(pedidos.size(), 1u);
-    EXPECT_EQ(pedidos[0],
-              "GET /hit?aplicacao=Audesp&versao=1.0.0.12&login=maria%20%26%20cia"
-              "&cidade=S%C3%A3o%20Jos%C3%A9&estado=SP&pais=Brasil&resolucao=1920x1080"
-              "&evento=tela&tela=FrmMensais HTTP/1.1");
+    EXPECT_EQ(pedidos[0], "GET /hit?aplicacao=Audesp&versao=1.0.0.12&login=maria%20%26%20cia"
+                          "&cidade=S%C3%A3o%20Jos%C3%A9&estado=SP&pais=Brasil&resolucao=1920x1080"
+                          "&evento=tela&tela=FrmMensais HTTP/1.1");
 }
 
 TEST(AnalyticsTest, EnderecoComParametrosRecebeOsDemaisComEComercial)
@@ -79,8 +76,7 @@ TEST(AnalyticsTest, EnderecoQueNaoRespondeNaoSeguraOPrograma)
     OuvinteHttp mudo(false);
     {
         Analytics analytics(dados(mudo.url(), "maria"), LimiteQueNuncaChega);
-        for (int i = 0; i < 3; ++i)
-            analytics.enviaEvento("abertura");
+        for (int i = 0; i < 3; ++i) analytics.enviaEvento("abertura");
         // The three requests are at the listener, which never answers: sending did not wait for it.
         mudo.aguardaPedidos(3);
     }
@@ -101,13 +97,13 @@ TEST(AnalyticsTest, EnderecoSemServidorFalhaEmSilencio)
     ASSERT_EQ(::bind(ocupado, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco), 0);
     ASSERT_EQ(::getsockname(ocupado, reinterpret_cast<sockaddr*>(&endereco), &tamanho), 0);
     {
-        Analytics analytics(
-            dados("http://127.0.0.1:" + std::to_string(ntohs(endereco.sin_port)) + "/hit", "maria"), LimiteQueNuncaChega);
+        Analytics analytics(dados("http://127.0.0.1:" + std::to_string(ntohs(endereco.sin_port)) + "/hit", "maria"),
+                            LimiteQueNuncaChega);
         analytics.enviaEvento("abertura");
         analytics.aguardaEnvios();  // returns on the refusal, not on the limit
     }
     ::close(ocupado);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/TestDatabase.h"
-#include "services/TrataErro.h"
 #include "dbclient/DbError.h"
+#include "services/TrataErro.h"
+#include "support/TestDatabase.h"
 
 using namespace audesp;
 
@@ -41,8 +41,10 @@ TEST_F(TrataErroBanco, RequiredColumnTooLongTextAndOverflow)
 {
     EXPECT_EQ(traducaoDe("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (NULL, 'x')"),
               "O campo TABEMPRESA.EMPRESA é de preenchimento obrigatório!");
-    EXPECT_EQ(traducaoDe("UPDATE CADCLI SET EST = 'SPX'"), "O texto informado é maior que o tamanho permitido para o campo!");
-    EXPECT_EQ(traducaoDe("UPDATE CADCLI SET EMPRESA = 99999999999"), "O valor informado é maior que o permitido para o campo!");
+    EXPECT_EQ(traducaoDe("UPDATE CADCLI SET EST = 'SPX'"),
+              "O texto informado é maior que o tamanho permitido para o campo!");
+    EXPECT_EQ(traducaoDe("UPDATE CADCLI SET EMPRESA = 99999999999"),
+              "O valor informado é maior que o permitido para o campo!");
 }
 
 TEST_F(TrataErroBanco, TheSuitesOwnExceptionShowsItsMessage)
@@ -77,10 +79,11 @@ TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
                   "Tente novamente quando ele terminar!");
     }
     segura.rollback();
-    EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TABEMPRESA WHERE TRAVADIARIO IS NULL").rows.at(0).at(0), db::Value{std::int64_t{1}});
+    EXPECT_EQ(conexao.query("SELECT COUNT(*) FROM TABEMPRESA WHERE TRAVADIARIO IS NULL").rows.at(0).at(0),
+              db::Value{std::int64_t{1}});
 }
 
-} // namespace
+}  // namespace
 
 #include <cerrno>
 #include <chrono>
@@ -98,8 +101,8 @@ TEST_F(TrataErroBanco, EsperaSemFimPorRegistroDeOutraConexao)
 
 #include "common/ErroArquivo.h"
 #include "common/GravacaoAtomica.h"
-#include "support/DiscoCheio.h"
 #include "support/DialogosGravados.h"
+#include "support/DiscoCheio.h"
 
 namespace {
 
@@ -222,7 +225,8 @@ TEST_F(TrataErroBanco, MissingLockedOrReadOnlyDatabaseFileShowedTechnicalEnglish
 TEST(TrataErroArquivos, ExcelAndSystemErrorsShowedTechnicalEnglish)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"Não foi possível gravar o arquivo /x/a.xlsx (Error creating output xlsx file. Usually a permissions error.) !!!",
+        {"Não foi possível gravar o arquivo /x/a.xlsx (Error creating output xlsx file. Usually a permissions error.) "
+         "!!!",
          "Não foi possível criar a planilha do Excel!"},
         {"Zip generic error ZIP_ERRNO while creating the xlsx file.", "Verifique o espaço livre no disco."},
         {"String exceeds Excel's limit of 32,767 characters.", "limite que o Excel aceita"},
@@ -250,7 +254,7 @@ TEST(TrataErroArquivos, TheDialogShowsTheSentenceWithTheTechnicalTextAsDetail)
     EXPECT_EQ(dialogos->chamadas.size(), 1u);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -268,7 +272,8 @@ TEST(TrataErroArquivos, ConditionsWereRecognisedOnlyByTheirEnglishText)
                                    "-Error while trying to open file\n-Permissão negada",
                                    {335544344, 335544734}, {EACCES}, -902);
     EXPECT_NE(TraduzErro(semPermissao).value_or("").find("somente leitura"), std::string::npos);
-    const db::DbError outraInstancia(db::DbError::Category::Connection, "erro de E/S", {335544344, 335545107}, {}, -902);
+    const db::DbError outraInstancia(db::DbError::Category::Connection, "erro de E/S", {335544344, 335545107}, {},
+                                     -902);
     EXPECT_NE(TraduzErro(outraInstancia).value_or("").find("aberto por outro programa"), std::string::npos);
     const db::DbError bloqueio(db::DbError::Category::Statement, "conflito", {335544345}, {}, -913);
     EXPECT_NE(TraduzErro(bloqueio).value_or("").find("bloqueado por outro usuário"), std::string::npos);
@@ -289,7 +294,7 @@ TEST(TrataErroArquivos, ConditionsWereRecognisedOnlyByTheirEnglishText)
     EXPECT_FALSE(TraduzErro(std::system_error(std::error_code(EINTR, std::generic_category()), "x")).has_value());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -318,34 +323,46 @@ TEST_P(TextosCrusPorCodigo, ChegavamAoUsuarioEmIngles)
 INSTANTIATE_TEST_SUITE_P(
     Casos, TextosCrusPorCodigo,
     testing::Values(
-        CodigosDoCaso{"RegistroExcluido", {{335544382}, {}}, "cannot update erased record",
+        CodigosDoCaso{"RegistroExcluido",
+                      {{335544382}, {}},
+                      "cannot update erased record",
                       "O registro que seria alterado já foi excluído nesta mesma operação! Feche a tela, abra-a "
                       "novamente e repita a operação."},
-        CodigosDoCaso{"InteiroGrandeDemais", {{335544779}, {}}, "Integer overflow.",
+        CodigosDoCaso{"InteiroGrandeDemais",
+                      {{335544779}, {}},
+                      "Integer overflow.",
                       "O resultado de um cálculo do banco de dados passou do maior número inteiro que ele aceita! "
                       "Verifique os valores lançados."},
-        CodigosDoCaso{"MemoriaDoServidor", {{335740993}, {}}, "virtual memory exhausted",
+        CodigosDoCaso{"MemoriaDoServidor",
+                      {{335740993}, {}},
+                      "virtual memory exhausted",
                       "Não há memória suficiente para concluir a operação! Feche outros programas e tente novamente."},
-        CodigosDoCaso{"LoginRecusado", {{335544472}, {}},
+        CodigosDoCaso{"LoginRecusado",
+                      {{335544472}, {}},
                       "Your user name and password are not defined. Ask your database administrator to set up a "
                       "Firebird login.",
                       "O servidor do banco de dados recusou o usuário ou a senha! Verifique o usuário do banco nas "
                       "configurações do sistema e a senha (variável de ambiente ISC_PASSWORD)."},
-        CodigosDoCaso{"ServidorDesconhecido", {{335544721, 335544704, 335544706}, {}},
+        CodigosDoCaso{"ServidorDesconhecido",
+                      {{335544721, 335544704, 335544706}, {}},
                       "Unable to complete network request to host \"srv\".\n-Failed to locate host machine.",
                       "Não foi possível conectar ao servidor do banco de dados! Verifique se o servidor está ligado e "
                       "acessível pela rede e se o endereço do banco nas configurações do sistema (KOVA.INI) está "
                       "correto."},
         // The engine of a process whose address space is limited cannot start its threads.
-        CodigosDoCaso{"SemThreadsParaOMotor", {{335544373}, {EAGAIN}},
+        CodigosDoCaso{"SemThreadsParaOMotor",
+                      {{335544373}, {EAGAIN}},
                       "operating system directive pthread_create failed\n-Resource temporarily unavailable",
                       "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros "
                       "programas e tente novamente."},
-        CodigosDoCaso{"SemThreadDoColetorDeLixo", {{335544333}, {}},
+        CodigosDoCaso{"SemThreadDoColetorDeLixo",
+                      {{335544333}, {}},
                       "internal Firebird consistency check (cannot start garbage collector thread)",
                       "O sistema não tem memória ou recursos livres para abrir o banco de dados! Feche outros "
                       "programas e tente novamente."},
-        CodigosDoCaso{"ArquivoAlemDoLimite", {{}, {EFBIG}}, "File too large",
+        CodigosDoCaso{"ArquivoAlemDoLimite",
+                      {{}, {EFBIG}},
+                      "File too large",
                       "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para "
                       "gravá-lo!"}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -411,4 +428,4 @@ TEST(TextosCrusPorCodigo, DiscoSemEspacoNaGravacaoDoArquivo)
               "gravá-lo!");
 }
 
-} // namespace
+}  // namespace

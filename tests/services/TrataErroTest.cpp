@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/SessaoPreservada.h"
 #include "services/TrataErro.h"
 #include "support/DialogosGravados.h"
+#include "support/SessaoPreservada.h"
 
 using namespace audesp;
 
@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "violation of PRIMARY or UNIQUE KEY constraint \"PK_TABEMPRESA\" on table \"TABEMPRESA\"\n"
                  "Problematic key value is (\"EMPRESA\" = 1)",
                  "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
-        CasoErro{"IndiceUnico", "attempt to store duplicate value (visible to active transactions) in unique index \"UQ_CGC\"",
+        CasoErro{"IndiceUnico",
+                 "attempt to store duplicate value (visible to active transactions) in unique index \"UQ_CGC\"",
                  "Registro já cadastrado! Não é permitido gravar um registro em duplicidade."},
         CasoErro{"BloqueioVemAntesDoDeadlock",
                  "lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update\n"
@@ -53,25 +54,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "O campo NOME é de preenchimento obrigatório!"},
         CasoErro{"ValidacaoDeDominio", "validation error for column \"CADCLI\".\"EST\", value \"XYZ\"",
                  "O valor informado para o campo CADCLI.EST não é válido!"},
-        CasoErro{"Check", "Operation violates CHECK constraint CK_TIPO on view or table TABEMPRESA\nAt trigger 'CHECK_1'",
+        CasoErro{"Check",
+                 "Operation violates CHECK constraint CK_TIPO on view or table TABEMPRESA\nAt trigger 'CHECK_1'",
                  "O valor informado não é aceito pelas regras de validação do banco de dados!"},
         CasoErro{"TextoTruncado",
-                 "arithmetic exception, numeric overflow, or string truncation\nstring right truncation\nexpected length 10, actual 12",
+                 "arithmetic exception, numeric overflow, or string truncation\nstring right truncation\nexpected "
+                 "length 10, actual 12",
                  "O texto informado é maior que o tamanho permitido para o campo!"},
-        CasoErro{"EstouroNumerico", "arithmetic exception, numeric overflow, or string truncation\nnumeric value is out of range",
+        CasoErro{"EstouroNumerico",
+                 "arithmetic exception, numeric overflow, or string truncation\nnumeric value is out of range",
                  "O valor informado é maior que o permitido para o campo!"},
-        CasoErro{"DivisaoPorZero", "arithmetic exception, numeric overflow, or string truncation\nInteger divide by zero.  The code attempted to divide an integer value by an integer divisor of zero.",
+        CasoErro{"DivisaoPorZero",
+                 "arithmetic exception, numeric overflow, or string truncation\nInteger divide by zero.  The code "
+                 "attempted to divide an integer value by an integer divisor of zero.",
                  "Divisão por zero em um cálculo do banco de dados!"},
         CasoErro{"ConexaoPerdida", "Error writing data to the connection.\nsend_packet/send",
                  "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
         CasoErro{"ConexaoPerdidaComCaixaDiferente", "CONNECTION LOST TO DATABASE",
                  "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
-        CasoErro{"ServidorInacessivel", "Unable to complete network request to host \"srv\".\nFailed to establish a connection.",
+        CasoErro{"ServidorInacessivel",
+                 "Unable to complete network request to host \"srv\".\nFailed to establish a connection.",
                  "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente."},
         CasoErro{"ObjetoEmUso", "unsuccessful metadata update\nobject TABLE \"CADCLI\" is in use",
                  "O objeto está em uso por outro usuário ou processo. Tente novamente mais tarde!"},
-        CasoErro{"ExcecaoDaSuite", "exception 3\nE_DIARIO_TRAVADO\nO diário está travado nesta data!\nAt trigger 'CONDIA_BI' line: 5, col: 3",
-                 "O diário está travado nesta data!"},
+        CasoErro{
+            "ExcecaoDaSuite",
+            "exception 3\nE_DIARIO_TRAVADO\nO diário está travado nesta data!\nAt trigger 'CONDIA_BI' line: 5, col: 3",
+            "O diário está travado nesta data!"},
         CasoErro{"ExcecaoDaSuiteComHifens", "exception 3\n-E_DIARIO_TRAVADO\n-Período encerrado!",
                  "Período encerrado!"}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -90,7 +99,8 @@ TEST_F(TrataErroTest, ShowsTheTranslationOnceAndTellsItWasRecognised)
     teste::InstalaDialogosGravados dialogos;
     EXPECT_TRUE(TrataErro("lock conflict on no wait transaction"));
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
-    EXPECT_EQ(dialogos->chamadas[0].texto, "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!");
+    EXPECT_EQ(dialogos->chamadas[0].texto,
+              "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!");
     EXPECT_EQ(dialogos->chamadas[0].tipo, TipoDialogo::mtWarning);
     EXPECT_EQ(dialogos->chamadas[0].botoes, Botoes::OK());
 }
@@ -102,4 +112,4 @@ TEST_F(TrataErroTest, AnUnknownTextShowsNothing)
     EXPECT_TRUE(dialogos->chamadas.empty());
 }
 
-} // namespace
+}  // namespace

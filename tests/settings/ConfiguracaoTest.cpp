@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "support/PastaTemporaria.h"
-#include "support/SessaoPreservada.h"
+#include "common/ErroArquivo.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/ConfiguracaoSuite.h"
-#include "common/ErroArquivo.h"
 #include "settings/Sessao.h"
+#include "support/PastaTemporaria.h"
+#include "support/SessaoPreservada.h"
 
 using namespace audesp;
 
@@ -23,8 +23,10 @@ public:
     }
     ~VariavelDeAmbiente()
     {
-        if (anterior_) ::setenv(nome_, anterior_->c_str(), 1);
-        else ::unsetenv(nome_);
+        if (anterior_)
+            ::setenv(nome_, anterior_->c_str(), 1);
+        else
+            ::unsetenv(nome_);
     }
 
 private:
@@ -41,7 +43,8 @@ protected:
         SessaoPreservada::SetUp();
         std::filesystem::create_directories(dados);
         PastaTemporaria::grava(kovaIni, "[KOVA]\r\nANO=2022\r\nSERVIDOR=srv/3051\r\nTERMINAL_SERVICE=N\r\n"
-                                        "[CAMINHOS]\r\nD=" + dados.string() + "\r\nAP=" + (pasta / "programas").string() +
+                                        "[CAMINHOS]\r\nD=" +
+                                            dados.string() + "\r\nAP=" + (pasta / "programas").string() +
                                             "/\r\nBANCO2022=/bancos/KOVA2022.FDB\r\nPCASP=/bancos/TCE_PCASP.fdb\r\n"
                                             "[ESTATISTICA]\r\nCIDADE=Itu\r\nESTADO=SP\r\n");
         sessao().ArquivoKovaIni = kovaIni;
@@ -119,9 +122,11 @@ TEST_F(ConfiguracaoTest, TerminalServiceUsesAPerUserCopy)
 
 TEST_F(ConfiguracaoTest, ModuleSettingsOfTheClient)
 {
-    const std::string siafi = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012" "6291" "XYZ";
+    const std::string siafi = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012"
+                              "6291"
+                              "XYZ";
     PastaTemporaria::grava(pasta / "AUDESP.INI", "[12345678000190]\r\nDIR2024=/saida/2024/\r\nSIAFI_CODIGO=" + siafi +
-                                                    "\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
+                                                     "\r\n[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
     auto audesp = ConfiguracaoAudesp::DaSessao();
     EXPECT_TRUE(audesp.Existe());
     EXPECT_EQ(audesp.DiretorioXml("12345678000190", "2024"), "/saida/2024/");
@@ -156,16 +161,15 @@ TEST_P(LeituraDoSiafi, TakesCharacters30To33OrRefusesWhatIsNotFourDigits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, LeituraDoSiafi,
-    testing::Values(CasoSiafi{"CodigoNoMeio", std::string(29, 'x') + "1234" + "99", "1234"},
-                    CasoSiafi{"BrancosAntes", std::string(29, ' ') + "6291", "6291"},
-                    CasoSiafi{"Vazio", "", ""}, CasoSiafi{"SoBrancos", "   ", ""},
-                    CasoSiafi{"CodigoIncompleto", std::string(29, 'x') + "12", std::nullopt},
-                    CasoSiafi{"TextoCurto", "curto", std::nullopt},
-                    CasoSiafi{"LetraNoCodigo", std::string(29, 'x') + "12A4", std::nullopt},
-                    CasoSiafi{"CodigoSemAsPosicoes", "6291", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, LeituraDoSiafi,
+                         testing::Values(CasoSiafi{"CodigoNoMeio", std::string(29, 'x') + "1234" + "99", "1234"},
+                                         CasoSiafi{"BrancosAntes", std::string(29, ' ') + "6291", "6291"},
+                                         CasoSiafi{"Vazio", "", ""}, CasoSiafi{"SoBrancos", "   ", ""},
+                                         CasoSiafi{"CodigoIncompleto", std::string(29, 'x') + "12", std::nullopt},
+                                         CasoSiafi{"TextoCurto", "curto", std::nullopt},
+                                         CasoSiafi{"LetraNoCodigo", std::string(29, 'x') + "12A4", std::nullopt},
+                                         CasoSiafi{"CodigoSemAsPosicoes", "6291", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(SiafiComMunicipio, PutsTheCodeInCharacters30To33KeepingTheRest)
 {
@@ -179,8 +183,8 @@ TEST(SiafiComMunicipio, PutsTheCodeInCharacters30To33KeepingTheRest)
 // went after 29 blanks that the reader trimmed away, so it was lost on reopening.
 TEST(ConfiguracaoAudespSiafi, MunicipalityCodeWrittenOnAFirstInstallReadsBackAfterReopening)
 {
-    for (const std::string& inicial : {std::string(), std::string("[OUTRO]\r\nX=1\r\n"),
-                                      std::string("[12345678000190]\r\nSIAFI_CODIGO=\r\n")}) {
+    for (const std::string& inicial :
+         {std::string(), std::string("[OUTRO]\r\nX=1\r\n"), std::string("[12345678000190]\r\nSIAFI_CODIGO=\r\n")}) {
         PastaTemporaria pasta;
         const auto arquivo = pasta / "AUDESP.INI";
         if (!inicial.empty()) PastaTemporaria::grava(arquivo, inicial);
@@ -219,11 +223,12 @@ TEST_F(ConfiguracaoTest, AMissingModuleFileReadsEmptyAndTheMakerKeepsItsDefaults
 
 TEST_F(ConfiguracaoTest, TheMakerCanBeSetInTheModuleSettings)
 {
-    PastaTemporaria::grava(pasta / "AUDESP.INI", "[FABRICANTE]\r\nNOME=VANTOREL Outra\r\nSITE=www.outra.com\r\nFAMILIA=\r\n");
+    PastaTemporaria::grava(pasta / "AUDESP.INI",
+                           "[FABRICANTE]\r\nNOME=VANTOREL Outra\r\nSITE=www.outra.com\r\nFAMILIA=\r\n");
     const Fabricante f = ConfiguracaoAudesp::DaSessao().LeFabricante();
     EXPECT_EQ(f.nome, "VANTOREL Outra");
     EXPECT_EQ(f.site, "www.outra.com");
     EXPECT_EQ(f.familia, FabricantePadrao().familia);
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/SessaoPreservada.h"
 #include "settings/Dialogos.h"
 #include "support/DialogosGravados.h"
+#include "support/SessaoPreservada.h"
 
 using namespace audesp;
 using audesp::teste::DialogosGravados;
@@ -65,4 +65,4 @@ TEST(Botoes, AnswersKeepTheSuitesNumbers)
     EXPECT_TRUE(Botoes().vazio());
 }
 
-} // namespace
+}  // namespace

@@ -2,31 +2,31 @@
 
 #include <chrono>
 
-#include "support/PastaTemporaria.h"
 #include "common/ErroArquivo.h"
 #include "settings/IniFile.h"
+#include "support/PastaTemporaria.h"
 
 using namespace audesp;
 
 namespace {
 
 // A settings file as the suite writes it: Windows-1252, CR LF, comments and blank lines.
-const std::string kIniOriginal =
-    "; configura\xE7\xF5" "es da su\xEDte\r\n"
-    "[KOVA]\r\n"
-    "ANO=2022\r\n"
-    "Servidor = \r\n"
-    "Usuario=  SYSDBA  \r\n"
-    "\r\n"
-    "[Caminhos]\r\n"
-    "D=/dados/\r\n"
-    "CIDADE=S\xE3o Jos\xE9\r\n"
-    "ROTULO=\"  entre aspas  \"\r\n"
-    "NOTA=2022 ; n\xE3o \xE9 coment\xE1rio\r\n"
-    "d=/segunda/ocorrencia/\r\n"
-    "\r\n"
-    "[kova]\r\n"
-    "ANO=1999\r\n";
+const std::string kIniOriginal = "; configura\xE7\xF5"
+                                 "es da su\xEDte\r\n"
+                                 "[KOVA]\r\n"
+                                 "ANO=2022\r\n"
+                                 "Servidor = \r\n"
+                                 "Usuario=  SYSDBA  \r\n"
+                                 "\r\n"
+                                 "[Caminhos]\r\n"
+                                 "D=/dados/\r\n"
+                                 "CIDADE=S\xE3o Jos\xE9\r\n"
+                                 "ROTULO=\"  entre aspas  \"\r\n"
+                                 "NOTA=2022 ; n\xE3o \xE9 coment\xE1rio\r\n"
+                                 "d=/segunda/ocorrencia/\r\n"
+                                 "\r\n"
+                                 "[kova]\r\n"
+                                 "ANO=1999\r\n";
 
 class IniFileTest : public testing::Test {
 protected:
@@ -40,11 +40,11 @@ protected:
 
 TEST_F(IniFileTest, ReadsWithWindowsProfileRules)
 {
-    EXPECT_EQ(ini.ReadString("kova", "ano"), "2022");          // names without case, first section wins
-    EXPECT_EQ(ini.ReadString("KOVA", "USUARIO"), "SYSDBA");     // value trimmed
-    EXPECT_EQ(ini.ReadString("KOVA", "SERVIDOR", "padrão"), ""); // present but empty: not the default
-    EXPECT_EQ(ini.ReadString("CAMINHOS", "D"), "/dados/");      // first key wins
-    EXPECT_EQ(ini.ReadString("CAMINHOS", "CIDADE"), "São José"); // Windows-1252 read as UTF-8
+    EXPECT_EQ(ini.ReadString("kova", "ano"), "2022");             // names without case, first section wins
+    EXPECT_EQ(ini.ReadString("KOVA", "USUARIO"), "SYSDBA");       // value trimmed
+    EXPECT_EQ(ini.ReadString("KOVA", "SERVIDOR", "padrão"), "");  // present but empty: not the default
+    EXPECT_EQ(ini.ReadString("CAMINHOS", "D"), "/dados/");        // first key wins
+    EXPECT_EQ(ini.ReadString("CAMINHOS", "CIDADE"), "São José");  // Windows-1252 read as UTF-8
     EXPECT_EQ(ini.ReadString("CAMINHOS", "ROTULO"), "  entre aspas  ");
     EXPECT_EQ(ini.ReadString("CAMINHOS", "NOTA"), "2022 ; não é comentário");
     EXPECT_EQ(ini.ReadString("CAMINHOS", "FALTA", "padrão"), "padrão");
@@ -189,7 +189,7 @@ TEST(IniFile, AFailedWriteThrowsNamingThePathAndLeavesNoTemporaryFile)
     EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -205,7 +205,7 @@ TEST(IniFile, ReplacingTheFileKeepsItsPermissions)
     EXPECT_EQ(IniFile(arquivo).ReadString("A", "B"), "2");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -232,7 +232,9 @@ TEST(IniFile, ValueOutsideWindows1252IsRefusedInAWindows1252FileAndNothingIsWrit
     const auto arquivo = pasta / "AUDESP.INI";
     PastaTemporaria::grava(arquivo, "[PATH]\r\nXSDOFICIAL=/xsd/\r\n");
     IniFile ini(arquivo);
-    for (const char* valor : {"/dados/\xE2\x80\x9C" "aspas\xE2\x80\x9D/", "/pasta/\xE4\xB8\xAD/", "/emoji/\xF0\x9F\x98\x80"}) {
+    for (const char* valor : {"/dados/\xE2\x80\x9C"
+                              "aspas\xE2\x80\x9D/",
+                              "/pasta/\xE4\xB8\xAD/", "/emoji/\xF0\x9F\x98\x80"}) {
         // U+201C/U+201D exist in Windows-1252; the other two do not.
         const std::string v(valor);
         const bool cabe = v.find("aspas") != std::string::npos;
@@ -262,7 +264,7 @@ TEST(IniFile, ValuesWithBlanksAtTheEndsOrInQuotesReadBackAsWritten)
     PastaTemporaria pasta;
     IniFile ini(pasta / "A.INI");
     for (const std::string& valor : {std::string(29, ' ') + "6291", std::string("fim  "), std::string("\"entre\""),
-                                    std::string("'x'"), std::string("meio  meio"), std::string("\"so no inicio")}) {
+                                     std::string("'x'"), std::string("meio  meio"), std::string("\"so no inicio")}) {
         ini.WriteString("A", "B", valor);
         EXPECT_EQ(IniFile(pasta / "A.INI").ReadString("A", "B"), valor) << PastaTemporaria::le(pasta / "A.INI");
     }
@@ -296,4 +298,4 @@ TEST(IniFile, AFileReadOnceAnswersFromWhatItReadAndItsWritesKeepOtherProgramsCha
     EXPECT_EQ(copia.ReadString("KOVA", "NOVA"), "S");
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/SessaoPreservada.h"
 #include "settings/NomeSchema.h"
 #include "settings/Sessao.h"
+#include "support/SessaoPreservada.h"
 
 using namespace audesp;
 
@@ -93,7 +93,7 @@ TEST(NomeSchema, OldExercisesUseThe2014LayoutAndHaveNoInitialPlanningNames)
     EXPECT_EQ(CalculaNomeSchema(2007).LOA_INICIAL, "AUDESP_LOA_INICIAL_2014_A");
 }
 
-} // namespace
+}  // namespace
 
 #include "support/PastaTemporaria.h"
 
@@ -113,7 +113,7 @@ TEST_F(SessaoTest, LoadsTheExerciseYearAndTheMakerFromTheSettingsFiles)
     EXPECT_EQ(sessao().FabricanteAtual.site, FabricantePadrao().site);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -166,4 +166,4 @@ TEST_F(SessaoTest, TodayComesFromTheSessionsClock)
     EXPECT_EQ(sessao().Hoje(), Date::today());
 }
 
-} // namespace
+}  // namespace

@@ -22,4 +22,4 @@ inline std::string DocumentoGravado(const std::filesystem::path& arquivo)
     return win1252ToUtf8(ConteudoDoArquivo(arquivo));
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

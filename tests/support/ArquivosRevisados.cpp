@@ -18,7 +18,7 @@ void GuardaObtido(const fs::path& arquivo, const std::string& conteudo)
     std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << conteudo;
 }
 
-} // namespace
+}  // namespace
 
 std::map<std::string, std::string> ArquivosDaPasta(const fs::path& pasta)
 {
@@ -53,4 +53,4 @@ fs::path PastaDosObtidos(const std::string& grupo)
     return grupo.empty() ? fs::current_path() / "obtidos" : fs::current_path() / "obtidos" / grupo;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

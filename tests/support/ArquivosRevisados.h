@@ -20,4 +20,4 @@ void ComparaComOsRevisados(const std::map<std::string, std::string>& gerados, co
 // The folder of the build beside the test program where differing files are left ("obtidos/<grupo>").
 std::filesystem::path PastaDosObtidos(const std::string& grupo = {});
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/TestDatabase.h"
 #include "dbclient/Connection.h"
+#include "support/TestDatabase.h"
 
 namespace audesp::teste {
 
@@ -48,4 +48,4 @@ private:
     teste::TestDatabase banco_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

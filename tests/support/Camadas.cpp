@@ -47,19 +47,20 @@ std::map<std::string, std::set<std::string>> fecho(const std::vector<CamadaDecla
     return permitidas;
 }
 
-} // namespace
+}  // namespace
 
 RegrasCamadas regrasDe(const std::vector<CamadaDeclarada>& camadas)
 {
     RegrasCamadas r;
     r.permitidas = fecho(camadas, "engine");
     r.permitidasNoDesktop = fecho(camadas, "desktop");
-    r.bancoNoDesktop = {"dbclient/Dataset.h",  "dbclient/DatasetAbort.h", "dbclient/DatasetControlsGuard.h", "dbclient/DatasetObserver.h",
-                        "dbclient/DatasetRecord.h", "dbclient/DatasetRow.h", "dbclient/DbError.h", "dbclient/Field.h",
-                        "dbclient/FieldConvert.h", "dbclient/FieldDef.h", "dbclient/TClientDataSet.h", "dbclient/Value.h"};
-    r.proibidosNoDesktop = {"dbclient/Connection.h", "dbclient/FbApi.h",        "dbclient/FbSession.h",    "dbclient/FbStatement.h",
-                            "dbclient/ParamsSql.h",  "dbclient/SqlScript.h",    "data/TSQLQuery.h",  "data/TTransacao.h",
-                            "data/TdmBase.h"};
+    r.bancoNoDesktop = {"dbclient/Dataset.h",         "dbclient/DatasetAbort.h",   "dbclient/DatasetControlsGuard.h",
+                        "dbclient/DatasetObserver.h", "dbclient/DatasetRecord.h",  "dbclient/DatasetRow.h",
+                        "dbclient/DbError.h",         "dbclient/Field.h",          "dbclient/FieldConvert.h",
+                        "dbclient/FieldDef.h",        "dbclient/TClientDataSet.h", "dbclient/Value.h"};
+    r.proibidosNoDesktop = {"dbclient/Connection.h",  "dbclient/FbApi.h",     "dbclient/FbSession.h",
+                            "dbclient/FbStatement.h", "dbclient/ParamsSql.h", "dbclient/SqlScript.h",
+                            "data/TSQLQuery.h",       "data/TTransacao.h",    "data/TdmBase.h"};
     return r;
 }
 
@@ -120,14 +121,14 @@ bool permitida(const std::map<std::string, std::set<std::string>>& regras, const
     return regra != regras.end() && regra->second.count(para) > 0;
 }
 
-bool proibida(const Arvores& arvores, const RegrasCamadas& regras, const std::string& camada, bool noMotor,
-              bool aspas, const std::string& include)
+bool proibida(const Arvores& arvores, const RegrasCamadas& regras, const std::string& camada, bool noMotor, bool aspas,
+              const std::string& include)
 {
     if (noMotor) {
         if (!aspas) return include.rfind("Q", 0) == 0 || include.rfind("qt", 0) == 0;
         const auto d = arvores.destino(include, false);
-        return d.arvore == "desktop" || (d.arvore == "engine" && arvores.motor.count(d.pasta) &&
-                                         !permitida(regras.permitidas, camada, d.pasta));
+        return d.arvore == "desktop" ||
+               (d.arvore == "engine" && arvores.motor.count(d.pasta) && !permitida(regras.permitidas, camada, d.pasta));
     }
     if (!aspas) return false;
     if (regras.proibidosNoDesktop.count(include)) return true;
@@ -154,7 +155,7 @@ void verificaArquivo(const Arvores& arvores, const fs::path& arquivo, const std:
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Violacao> violacoesDeCamada(const fs::path& raiz, const RegrasCamadas& regras)
 {
@@ -190,7 +191,7 @@ std::string semComentario(const std::string& linha)
     return barras == std::string::npos ? linha : linha.substr(0, barras);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Violacao> portasLateraisDaSessao(const fs::path& raiz)
 {
@@ -218,10 +219,11 @@ std::vector<Violacao> portasLateraisDaSessao(const fs::path& raiz)
             if (std::regex_search(codigo, m, daSessao))
                 violacoes.push_back({"engine/" + relativo, numero, m.str()});
             else if (temModulo && std::regex_search(codigo, m, doPrograma))
-                violacoes.push_back({"engine/" + relativo, numero, m[2].matched ? m[2].str() : "ConfiguracaoAudesp::DaSessao"});
+                violacoes.push_back(
+                    {"engine/" + relativo, numero, m[2].matched ? m[2].str() : "ConfiguracaoAudesp::DaSessao"});
         }
     }
     return violacoes;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

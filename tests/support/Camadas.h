@@ -64,4 +64,4 @@ std::set<std::string> pastasComModulo();
 // (in `include`).
 std::vector<Violacao> portasLateraisDaSessao(const std::filesystem::path& raiz);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -10,13 +10,13 @@
 
 namespace audesp::teste {
 
-
 // CODIGO int, NOME text(10), SALDO decimal(18,2), DATA date, ATIVO boolean, TOTAL float.
 inline void defineContas(db::Dataset& ds)
 {
     ds.setFieldDefs({db::FieldDef::of("CODIGO", db::FieldType::Int32, true), db::FieldDef::text("NOME", 10),
                      db::FieldDef::decimal("SALDO", 18, 2), db::FieldDef::of("DATA", db::FieldType::Date),
-                     db::FieldDef::of("ATIVO", db::FieldType::Boolean), db::FieldDef::of("TOTAL", db::FieldType::Float)});
+                     db::FieldDef::of("ATIVO", db::FieldType::Boolean),
+                     db::FieldDef::of("TOTAL", db::FieldType::Float)});
     ds.createDataSet();
 }
 
@@ -40,4 +40,4 @@ inline std::string walk(db::Dataset& ds, const char* campo)
     return r;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -76,4 +76,4 @@ InstalaDialogosGravados::~InstalaDialogosGravados()
     sessao().dialogos = anterior_;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -75,4 +75,4 @@ private:
     std::shared_ptr<Dialogos> anteriorDaPropria_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -32,4 +32,4 @@ private:
     void (*sinalAntes_)(int) = SIG_DFL;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -15,4 +15,4 @@ inline void InsereEntidadesDaDemonstracao(db::Connection& conexao)
                         db::Params{{"E", std::string(empresa)}, {"C", std::string(codigo)}});
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -20,4 +20,4 @@ inline db::DbError erroDe(const std::function<void()>& f)
     return db::DbError(db::DbError::Category::Usage, "");
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

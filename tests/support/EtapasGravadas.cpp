@@ -15,7 +15,7 @@ GeradorMensal gravado(std::shared_ptr<Registro> r, std::string nome,
                       std::function<std::string(TdmMensais&)> argumentos = {})
 {
     return [r = std::move(r), nome = std::move(nome), argumentos = std::move(argumentos)](TdmMensais& dm,
-                                                                                         const ContextoExecucao&) {
+                                                                                          const ContextoExecucao&) {
         r->chama(nome, argumentos ? argumentos(dm) : std::string(), dm);
     };
 }
@@ -29,7 +29,7 @@ private:
     std::shared_ptr<Registro> r_;
 };
 
-} // namespace
+}  // namespace
 
 const std::vector<std::string>& NomesPrevidencia()
 {
@@ -80,8 +80,9 @@ EtapasMensais EtapasGravadas::somente(const std::vector<std::string>& nomes) con
     if (tem("CargaAnoAnterior")) e.cargaAnoAnterior = std::make_shared<CargaGravada>(registro_);
     for (std::size_t k = 0; k < NomesPrevidencia().size(); ++k)
         if (tem(NomesPrevidencia()[k]))
-            e.previdencia[k] = gravado(registro_, NomesPrevidencia()[k], [](TdmMensais& dm) { return dm.MM() + " " + dm.Ano; });
+            e.previdencia[k] =
+                gravado(registro_, NomesPrevidencia()[k], [](TdmMensais& dm) { return dm.MM() + " " + dm.Ano; });
     return e;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

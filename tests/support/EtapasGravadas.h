@@ -43,4 +43,4 @@ private:
 // The names of the six pension steps, in the order of DocumentoPrevidencia.
 const std::vector<std::string>& NomesPrevidencia();
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

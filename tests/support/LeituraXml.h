@@ -31,7 +31,8 @@ public:
     static std::string nome(const xmlNode* no)
     {
         std::string n;
-        if (no->ns != nullptr && no->ns->prefix != nullptr) n = std::string(reinterpret_cast<const char*>(no->ns->prefix)) + ":";
+        if (no->ns != nullptr && no->ns->prefix != nullptr)
+            n = std::string(reinterpret_cast<const char*>(no->ns->prefix)) + ":";
         return n + reinterpret_cast<const char*>(no->name);
     }
     static std::string namespaceDe(const xmlNode* no)
@@ -97,4 +98,4 @@ private:
     XmlDocPtr doc_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

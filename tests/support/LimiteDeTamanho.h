@@ -28,4 +28,4 @@ private:
     void (*sinalAnterior_)(int) = nullptr;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

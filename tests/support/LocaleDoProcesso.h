@@ -28,4 +28,4 @@ private:
     bool ativo_ = false;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

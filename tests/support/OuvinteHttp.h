@@ -33,8 +33,7 @@ public:
         endereco.sin_port = 0;
         int um = 1;
         ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 ||
-            ::listen(socket_, 8) != 0)
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco) != 0 || ::listen(socket_, 8) != 0)
             throw std::runtime_error("listener");
         socklen_t tamanho = sizeof endereco;
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
@@ -44,10 +43,8 @@ public:
     ~OuvinteHttp()
     {
         parar_ = true;
-        if (servidor_.joinable())
-            servidor_.join();
-        for (const auto& [cliente, pedido] : abertas_)
-            ::close(cliente);
+        if (servidor_.joinable()) servidor_.join();
+        for (const auto& [cliente, pedido] : abertas_) ::close(cliente);
         ::close(socket_);
     }
     OuvinteHttp(const OuvinteHttp&) = delete;
@@ -80,18 +77,14 @@ private:
     {
         while (!parar_) {
             std::vector<pollfd> vigiados{{socket_, POLLIN, 0}};
-            for (const auto& [cliente, pedido] : abertas_)
-                vigiados.push_back({cliente, POLLIN, 0});
-            if (::poll(vigiados.data(), vigiados.size(), 50) <= 0)
-                continue;
+            for (const auto& [cliente, pedido] : abertas_) vigiados.push_back({cliente, POLLIN, 0});
+            if (::poll(vigiados.data(), vigiados.size(), 50) <= 0) continue;
             if (vigiados[0].revents & POLLIN) {
                 const int cliente = ::accept(socket_, nullptr, nullptr);
-                if (cliente >= 0)
-                    abertas_[cliente];
+                if (cliente >= 0) abertas_[cliente];
             }
             for (std::size_t i = 1; i < vigiados.size(); ++i)
-                if (vigiados[i].revents != 0)
-                    le(vigiados[i].fd);
+                if (vigiados[i].revents != 0) le(vigiados[i].fd);
         }
     }
 
@@ -106,21 +99,18 @@ private:
             ::close(cliente);
             abertas_.erase(cliente);
             std::lock_guard trava(mutex_);
-            if (completo)
-                ++fechadas_;
+            if (completo) ++fechadas_;
             mudou_.notify_all();
             return;
         }
         pedido.append(buffer, static_cast<std::size_t>(lidos));
-        if (completo || pedido.find("\r\n\r\n") == std::string::npos)
-            return;
+        if (completo || pedido.find("\r\n\r\n") == std::string::npos) return;
         {
             std::lock_guard trava(mutex_);
             pedidos_.push_back(pedido.substr(0, pedido.find("\r\n")));
             mudou_.notify_all();
         }
-        if (!responde_)
-            return;
+        if (!responde_) return;
         const std::string resposta = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         ::send(cliente, resposta.data(), resposta.size(), MSG_NOSIGNAL);
         ::close(cliente);
@@ -139,4 +129,4 @@ private:
     std::size_t fechadas_ = 0;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

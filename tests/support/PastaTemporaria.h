@@ -15,7 +15,8 @@ public:
     PastaTemporaria()
     {
         std::random_device rd;
-        caminho_ = std::filesystem::temp_directory_path() / ("audesp-common-" + std::to_string(rd()) + std::to_string(rd()));
+        caminho_ =
+            std::filesystem::temp_directory_path() / ("audesp-common-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(caminho_);
     }
     ~PastaTemporaria()
@@ -38,8 +39,8 @@ public:
     // The names of the entries of the folder (to see that no temporary file was left behind).
     std::size_t quantidadeDeEntradas() const
     {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(caminho_),
-                                                      std::filesystem::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(std::filesystem::directory_iterator(caminho_), std::filesystem::directory_iterator()));
     }
 
 private:

@@ -29,7 +29,10 @@ inline std::int32_t InteiroDe(std::string_view nome)
 {
     return static_cast<std::int32_t>(nome.size() * 1000 + static_cast<unsigned char>(nome.front()));
 }
-inline Decimal QuantiaDe(std::string_view nome) { return Decimal::fromScaled(static_cast<__int128>(nome.size()) * 1001 + 5, 1); }
+inline Decimal QuantiaDe(std::string_view nome)
+{
+    return Decimal::fromScaled(static_cast<__int128>(nome.size()) * 1001 + 5, 1);
+}
 inline Date DataDe(std::string_view nome)
 {
     return Date(2024, 1 + static_cast<int>(nome.size() % 12), 1 + static_cast<unsigned char>(nome.back()) % 28);
@@ -45,16 +48,32 @@ inline void PreenchePelasLinhas(TXMLNode& no)
         const std::string texto = TextoDe(campo.nome);
         switch (campo.especie) {
         case XmlEspecie::Texto:
-        case XmlEspecie::Atributo: no.GravaCampo(indice, std::string_view(texto)); break;
+        case XmlEspecie::Atributo:
+            no.GravaCampo(indice, std::string_view(texto));
+            break;
         case XmlEspecie::Inteiro:
         case XmlEspecie::Inteiro64:
-        case XmlEspecie::AtributoInteiro: no.GravaCampo(indice, std::int64_t{InteiroDe(campo.nome)}); break;
-        case XmlEspecie::Valor: no.GravaCampo(indice, QuantiaDe(campo.nome)); break;
-        case XmlEspecie::Data: no.GravaCampo(indice, DataDe(campo.nome)); break;
-        case XmlEspecie::Complexo: PreenchePelasLinhas(*no.FilhoDoCampo(indice)); break;
-        case XmlEspecie::Lista: PreenchePelasLinhas(*no.NovoItemDoCampo(indice)); break;
-        case XmlEspecie::ListaDeTextos: no.NovoItemDoCampo(indice, std::string_view(texto)); break;
-        case XmlEspecie::ListaDeInteiros: no.NovoItemDoCampo(indice, std::int64_t{InteiroDe(campo.nome)}); break;
+        case XmlEspecie::AtributoInteiro:
+            no.GravaCampo(indice, std::int64_t{InteiroDe(campo.nome)});
+            break;
+        case XmlEspecie::Valor:
+            no.GravaCampo(indice, QuantiaDe(campo.nome));
+            break;
+        case XmlEspecie::Data:
+            no.GravaCampo(indice, DataDe(campo.nome));
+            break;
+        case XmlEspecie::Complexo:
+            PreenchePelasLinhas(*no.FilhoDoCampo(indice));
+            break;
+        case XmlEspecie::Lista:
+            PreenchePelasLinhas(*no.NovoItemDoCampo(indice));
+            break;
+        case XmlEspecie::ListaDeTextos:
+            no.NovoItemDoCampo(indice, std::string_view(texto));
+            break;
+        case XmlEspecie::ListaDeInteiros:
+            no.NovoItemDoCampo(indice, std::int64_t{InteiroDe(campo.nome)});
+            break;
         }
     }
 }
@@ -89,49 +108,49 @@ inline std::size_t ElementosPreenchidos(const XmlTipo& tipo)
 #define CONFERE_DATA(N, TAG) EXPECT_EQ(no->Get##N(), DataDe(#N).toISO()) << TAG;
 #define CONFERE_COMPLEXO(N, TAG, C) Confere(no->Get##N());
 #define CONFERE_COMPLEXO_REG(N, TAG, C, REG) Confere(no->Get##N());
-#define CONFERE_LISTA(N, TAG, I)                                                                  \
-    if (no->Get##N()->Count() != 1)                                                               \
-        ADD_FAILURE() << TAG << ": " << no->Get##N()->Count() << " itens";                        \
-    else                                                                                          \
+#define CONFERE_LISTA(N, TAG, I)                                                                                       \
+    if (no->Get##N()->Count() != 1)                                                                                    \
+        ADD_FAILURE() << TAG << ": " << no->Get##N()->Count() << " itens";                                             \
+    else                                                                                                               \
         Confere(no->Get##N()->Item(0));
-#define CONFERE_LISTA_TEXTO(N, TAG, L, IL)                                                        \
-    EXPECT_EQ(no->Get##N()->Count(), 1) << TAG;                                                   \
+#define CONFERE_LISTA_TEXTO(N, TAG, L, IL)                                                                             \
+    EXPECT_EQ(no->Get##N()->Count(), 1) << TAG;                                                                        \
     if (no->Get##N()->Count() == 1) EXPECT_EQ(no->Get##N()->Items(0), TextoDe(#N)) << TAG;
-#define CONFERE_LISTA_INTEIRO(N, TAG, L, IL)                                                      \
-    EXPECT_EQ(no->Get##N()->Count(), 1) << TAG;                                                   \
+#define CONFERE_LISTA_INTEIRO(N, TAG, L, IL)                                                                           \
+    EXPECT_EQ(no->Get##N()->Count(), 1) << TAG;                                                                        \
     if (no->Get##N()->Count() == 1) EXPECT_EQ(no->Get##N()->Items(0), InteiroDe(#N)) << TAG;
 #define CONFERE_ATRIBUTO(N, TAG) EXPECT_EQ(no->Get##N(), TextoDe(#N)) << TAG;
 #define CONFERE_ATRIBUTO_INTEIRO(N, TAG) EXPECT_EQ(no->Get##N(), InteiroDe(#N)) << TAG;
 
-#define CONFERE_T(P, C, I)                                                                        \
-    inline void Confere(I no)                                                                     \
-    {                                                                                             \
-        SCOPED_TRACE(#C);                                                                         \
-        P##_##C(CONFERE_LINHA)                                                                    \
+#define CONFERE_T(P, C, I)                                                                                             \
+    inline void Confere(I no)                                                                                          \
+    {                                                                                                                  \
+        SCOPED_TRACE(#C);                                                                                              \
+        P##_##C(CONFERE_LINHA)                                                                                         \
     }
-#define CONFERE_D(P, C, I, B)                                                                     \
-    inline void Confere(I no)                                                                     \
-    {                                                                                             \
-        SCOPED_TRACE(#C);                                                                         \
-        P##_##B(CONFERE_LINHA) P##_##C(CONFERE_LINHA)                                             \
+#define CONFERE_D(P, C, I, B)                                                                                          \
+    inline void Confere(I no)                                                                                          \
+    {                                                                                                                  \
+        SCOPED_TRACE(#C);                                                                                              \
+        P##_##B(CONFERE_LINHA) P##_##C(CONFERE_LINHA)                                                                  \
     }
 
 namespace contas_correntes {
 using namespace AUDESP_CONTASCORRENTES_2021_A;
 XMLCC_TIPOS(CONFERE_T, CONFERE_D)
-} // namespace contas_correntes
+}  // namespace contas_correntes
 namespace balancete {
 using namespace UContasContabeis;
 XMLCB_TIPOS(CONFERE_T, CONFERE_D)
-} // namespace balancete
+}  // namespace balancete
 namespace cadastros {
 using namespace AUDESP_CADASTROSCONTABEIS_2014_A;
 XMLCAD_TIPOS(CONFERE_T, CONFERE_D)
-} // namespace cadastros
+}  // namespace cadastros
 namespace conciliacoes {
 using namespace AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A;
 XMLCON_TIPOS(CONFERE_T, CONFERE_D)
-} // namespace conciliacoes
+}  // namespace conciliacoes
 
 // The whole document of each unit, from its root.
 inline void ConfereContasCorrentes(TXMLDocument& documento)
@@ -141,16 +160,19 @@ inline void ConfereContasCorrentes(TXMLDocument& documento)
 }
 inline void ConfereBalancete(TXMLDocument& documento)
 {
-    balancete::Confere(documento.GetDocBinding<UContasContabeis::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral"));
+    balancete::Confere(
+        documento.GetDocBinding<UContasContabeis::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral"));
 }
 inline void ConfereCadastros(TXMLDocument& documento)
 {
-    cadastros::Confere(documento.GetDocBinding<AUDESP_CADASTROSCONTABEIS_2014_A::TXMLCadastrosContabeis_t>("CadastrosContabeis"));
+    cadastros::Confere(
+        documento.GetDocBinding<AUDESP_CADASTROSCONTABEIS_2014_A::TXMLCadastrosContabeis_t>("CadastrosContabeis"));
 }
 inline void ConfereConciliacoes(TXMLDocument& documento)
 {
     conciliacoes::Confere(
-        documento.GetDocBinding<AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias"));
+        documento.GetDocBinding<AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A::TXMLConciliacoesBancarias_t>(
+            "ConciliacoesBancarias"));
 }
 
 // The four monthly units, each with the check of its whole document, for the table tests.
@@ -171,4 +193,4 @@ inline std::vector<CasoUnidade> UnidadesMensais()
     };
 }
 
-} // namespace audesp::teste::preenchimento
+}  // namespace audesp::teste::preenchimento

@@ -18,8 +18,7 @@ public:
     {
         std::size_t caracteres = 0;
         for (unsigned char c : texto)
-            if ((c & 0xC0) != 0x80)
-                ++caracteres;
+            if ((c & 0xC0) != 0x80) ++caracteres;
         return static_cast<double>(caracteres) * fonte.tamanho * 0.2;
     }
     double alturaLinha(const relatorio::Fonte& fonte) const override { return fonte.tamanho * 0.5; }
@@ -30,8 +29,7 @@ inline std::vector<std::string> todosOsTextos(const relatorio::DocumentoImpresso
 {
     std::vector<std::string> textos;
     for (std::size_t p = 0; p < documento.paginas.size(); ++p)
-        for (auto& t : documento.textos(p))
-            textos.push_back(std::move(t));
+        for (auto& t : documento.textos(p)) textos.push_back(std::move(t));
     return textos;
 }
 
@@ -40,8 +38,7 @@ inline std::string juntaTextos(const relatorio::DocumentoImpresso& documento)
 {
     std::string s;
     for (const auto& t : todosOsTextos(documento))
-        if (!t.empty())
-            s += (s.empty() ? "" : "|") + t;
+        if (!t.empty()) s += (s.empty() ? "" : "|") + t;
     return s;
 }
 
@@ -130,4 +127,4 @@ struct BalanceteDeTeste {
     }
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -14,4 +14,4 @@ BancosTDM BancosDeTeste(const db::ConnectionParams& banco, const db::ConnectionP
     return b;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -16,8 +16,7 @@ BancosTDM BancosDeTeste(const db::ConnectionParams& banco, const db::ConnectionP
 
 // The main data module of a test, opened as the start-up opens it: the module on `bancos`, then the
 // session given the client's values (ClienteNaSessao), which leave it before the module goes.
-class TdmDeTeste : public TDM
-{
+class TdmDeTeste : public TDM {
 public:
     TdmDeTeste(BancosTDM bancos, Sessao& sessao) : TDM(std::move(bancos), sessao), cliente_(sessao, *this) {}
 
@@ -25,4 +24,4 @@ private:
     ClienteNaSessao cliente_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

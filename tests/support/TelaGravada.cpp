@@ -25,10 +25,7 @@ std::string TelaGravada::textoMemo() const
     return texto;
 }
 
-bool TelaGravada::parteMarcada(int numero) const
-{
-    return numero >= 1 && numero <= 7 && partes_[numero - 1];
-}
+bool TelaGravada::parteMarcada(int numero) const { return numero >= 1 && numero <= 7 && partes_[numero - 1]; }
 
 void TelaGravada::marcaParte(int numero, bool marcada)
 {
@@ -71,4 +68,4 @@ std::vector<std::string> TelaGravada::textosDosDialogos() const
     return textos;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

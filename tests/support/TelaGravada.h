@@ -23,7 +23,11 @@ public:
         std::string detalhe;
     };
 
-    void alteraLabel(const std::string& texto) override { label_ = texto; labels.push_back(texto); }
+    void alteraLabel(const std::string& texto) override
+    {
+        label_ = texto;
+        labels.push_back(texto);
+    }
     std::string label() const override { return label_; }
     int adicionaLinha(const LinhaArquivo& linha) override;
     void alteraStatus(int indice, StatusArquivo status) override;
@@ -83,4 +87,4 @@ private:
     std::deque<ResultadoModal> respostas_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -5,22 +5,22 @@
 #include <memory>
 #include <random>
 #include <set>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
-#include <csignal>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 #include <sys/types.h>
 #include <unistd.h>
 
 #include "dbclient/FbApi.h"
-#include "dbclient/ScriptsDaPasta.h"
 #include "dbclient/FbHandle.h"
+#include "dbclient/ScriptsDaPasta.h"
 #include "fixture/ServidorDeTeste.h"
 
 namespace audesp::teste {
@@ -42,8 +42,8 @@ void escritaAssincrona(const fs::path& arquivo)
     if (!p.password.empty()) dpb->insertString(st.get(), isc_dpb_password, p.password.c_str());
     dpb->insertInt(st.get(), isc_dpb_force_write, 0);
     db::FbRef<IProvider> provider(db::FbApi::master()->getDispatcher());
-    db::FbHandle<IAttachment> att(provider->attachDatabase(st.get(), p.database.c_str(),
-                                                           dpb->getBufferLength(st.get()), dpb->getBuffer(st.get())));
+    db::FbHandle<IAttachment> att(provider->attachDatabase(st.get(), p.database.c_str(), dpb->getBufferLength(st.get()),
+                                                           dpb->getBuffer(st.get())));
     dpb->dispose();
     st.check(db::DbError::Category::Connection);
 }
@@ -124,14 +124,14 @@ fs::path modelo(const std::string& subpasta)
     return modelos.arquivo(subpasta);
 }
 
-} // namespace
+}  // namespace
 
 fs::path TestDatabase::newTempFolder(const char* prefixo)
 {
     static std::mt19937_64 aleatorio{std::random_device{}()};
     for (;;) {
-        const std::string nome = std::string(prefixo) + "-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(aleatorio() % 1000000000);
+        const std::string nome =
+            std::string(prefixo) + "-" + std::to_string(::getpid()) + "-" + std::to_string(aleatorio() % 1000000000);
         const fs::path p = fs::temp_directory_path() / nome;
         if (fs::create_directory(p)) {
             AbreAoServidorDeTeste(p);
@@ -205,9 +205,6 @@ TestDatabase::~TestDatabase()
     fs::remove_all(pasta_, ec);
 }
 
-db::ConnectionParams TestDatabase::params() const
-{
-    return paramsFor(arquivo_);
-}
+db::ConnectionParams TestDatabase::params() const { return paramsFor(arquivo_); }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -57,4 +57,4 @@ private:
     std::unique_ptr<db::Connection> conexao_;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -15,12 +15,9 @@ namespace {
 using db::Params;
 using db::Value;
 
-Value textoOuNulo(const std::string& texto)
-{
-    return texto.empty() ? Value{} : Value{texto};
-}
+Value textoOuNulo(const std::string& texto) { return texto.empty() ? Value{} : Value{texto}; }
 
-} // namespace
+}  // namespace
 
 std::string formata(const LinhaBalancete& l)
 {
@@ -33,12 +30,13 @@ void BalanceteTeste::SetUp()
     BancoDeTeste::SetUp();
     db::Connection& c = conexao();
     c.execute("UPDATE CADCLI SET MEXER = '2022', EST = 'SP', EMPRESA = 1, DB = 1, ADP_TIPOBALANC = 'N'");
-    for (const auto& [empresa, nome, codigo] : {std::tuple{1, "PREFEITURA MUNICIPAL", 100},
-                                                std::tuple{2, "CÂMARA MUNICIPAL", 200},
-                                                std::tuple{3, "FUNDO MUNICIPAL", 100}})
+    for (const auto& [empresa, nome, codigo] :
+         {std::tuple{1, "PREFEITURA MUNICIPAL", 100}, std::tuple{2, "CÂMARA MUNICIPAL", 200},
+          std::tuple{3, "FUNDO MUNICIPAL", 100}})
         c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
                   "(:EMPRESA, :NOME, :EMPRESA, :CODAUDESP, 'S')",
-                  Params{{"EMPRESA", std::int64_t{empresa}}, {"NOME", std::string(nome)},
+                  Params{{"EMPRESA", std::int64_t{empresa}},
+                         {"NOME", std::string(nome)},
                          {"CODAUDESP", std::int64_t{codigo}}});
     c.execute("INSERT INTO TABEMPGRUPO (GRUPO, DESCRICAO) VALUES (1, 'PREFEITURA E FUNDO')");
     c.execute("INSERT INTO TABEMPREL (GRUPO, EMPRESA) VALUES (1, 1)");
@@ -50,12 +48,21 @@ void BalanceteTeste::SetUp()
         const char* isf;
         bool repeteNiveisAbaixo;
     };
-    for (const ContaDoPlano& c : {
-             ContaDoPlano{"100000000", "S", "", false}, {"110000000", "S", "", false}, {"111000000", "S", "", false},
-             {"111110000", "S", "", false}, {"111110100", "S", "", false}, {"111110101", "A", "F", false},
-             {"111110102", "A", "P", false}, {"112000000", "A", "P", true}, {"200000000", "S", "", false},
-             {"210000000", "S", "", false}, {"211000000", "A", "", false}, {"800000000", "S", "", false},
-             {"820000000", "S", "", false}, {"821000000", "S", "", false}, {"821140000", "A", "", false}})
+    for (const ContaDoPlano& c : {ContaDoPlano{"100000000", "S", "", false},
+                                  {"110000000", "S", "", false},
+                                  {"111000000", "S", "", false},
+                                  {"111110000", "S", "", false},
+                                  {"111110100", "S", "", false},
+                                  {"111110101", "A", "F", false},
+                                  {"111110102", "A", "P", false},
+                                  {"112000000", "A", "P", true},
+                                  {"200000000", "S", "", false},
+                                  {"210000000", "S", "", false},
+                                  {"211000000", "A", "", false},
+                                  {"800000000", "S", "", false},
+                                  {"820000000", "S", "", false},
+                                  {"821000000", "S", "", false},
+                                  {"821140000", "A", "", false}})
         conta(c.balco, c.tipo, c.isf, c.repeteNiveisAbaixo);
 
     lanca(1, Date(2022, 1, 1), 1, "111110101", "", "211000000", "", "1000.00");
@@ -102,11 +109,19 @@ void BalanceteTeste::lanca(int ug, Date data, int ie, const std::string& debito,
     const Decimal quantia = Decimal::parse(valor);
     const char* sql = "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, ISF, DISCRI) "
                       "VALUES (-1, :UG, 1, :IE, :DATAE, :BALCO, :DEBIT, :CREDI, :ISF, 'LANCAMENTO DE TESTE')";
-    conexao().execute(sql, Params{{"UG", std::int64_t{ug}}, {"IE", std::int64_t{ie}}, {"DATAE", data},
-                                  {"BALCO", debito}, {"DEBIT", quantia}, {"CREDI", Decimal()},
+    conexao().execute(sql, Params{{"UG", std::int64_t{ug}},
+                                  {"IE", std::int64_t{ie}},
+                                  {"DATAE", data},
+                                  {"BALCO", debito},
+                                  {"DEBIT", quantia},
+                                  {"CREDI", Decimal()},
                                   {"ISF", textoOuNulo(isfDebito)}});
-    conexao().execute(sql, Params{{"UG", std::int64_t{ug}}, {"IE", std::int64_t{ie}}, {"DATAE", data},
-                                  {"BALCO", credito}, {"DEBIT", Decimal()}, {"CREDI", quantia},
+    conexao().execute(sql, Params{{"UG", std::int64_t{ug}},
+                                  {"IE", std::int64_t{ie}},
+                                  {"DATAE", data},
+                                  {"BALCO", credito},
+                                  {"DEBIT", Decimal()},
+                                  {"CREDI", quantia},
                                   {"ISF", textoOuNulo(isfCredito)}});
 }
 
@@ -118,16 +133,25 @@ void BalanceteTeste::conta(const std::string& balco, const char* tipo, const cha
     bool proprio = false;
     for (std::size_t i = 0; i < prefixos.size(); ++i) {
         const std::string ancestral = balco.substr(0, prefixos[i]) + std::string(balco.size() - prefixos[i], '0');
-        if (!proprio) niveis[i] = ancestral;
-        else if (repeteNiveisAbaixo) niveis[i] = balco;
+        if (!proprio)
+            niveis[i] = ancestral;
+        else if (repeteNiveisAbaixo)
+            niveis[i] = balco;
         proprio = proprio || ancestral == balco;
     }
-    conexao().execute(
-        "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, TIPO, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, N6, DB) "
-        "VALUES (-1, :BALCO, :TITCO, :TIPO, :ISF, :N1, :N2, :N3, :N4, :N5, :N6, 1)",
-        Params{{"BALCO", balco}, {"TITCO", "CONTA " + balco}, {"TIPO", std::string(tipo)},
-               {"ISF", textoOuNulo(isf)}, {"N1", niveis[0]}, {"N2", niveis[1]}, {"N3", niveis[2]},
-               {"N4", niveis[3]}, {"N5", niveis[4]}, {"N6", niveis[5]}});
+    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, TIPO, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, "
+                      "N4, N5, N6, DB) "
+                      "VALUES (-1, :BALCO, :TITCO, :TIPO, :ISF, :N1, :N2, :N3, :N4, :N5, :N6, 1)",
+                      Params{{"BALCO", balco},
+                             {"TITCO", "CONTA " + balco},
+                             {"TIPO", std::string(tipo)},
+                             {"ISF", textoOuNulo(isf)},
+                             {"N1", niveis[0]},
+                             {"N2", niveis[1]},
+                             {"N3", niveis[2]},
+                             {"N4", niveis[3]},
+                             {"N5", niveis[4]},
+                             {"N6", niveis[5]}});
 }
 
 std::vector<std::string> BalanceteTeste::balancete(int mes, const EscopoBalancete& escopo)
@@ -140,9 +164,9 @@ std::vector<std::string> BalanceteTeste::balancete(int mes, const EscopoBalancet
 std::vector<std::string> BalanceteTeste::todasAsLinhas()
 {
     std::vector<std::string> linhas;
-    const db::QueryResult r = conexao().query(
-        "SELECT MES, UG, BALCO, ISF, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL FROM CONPLA_TCE_MES "
-        "ORDER BY MES, UG, BALCO, ISF");
+    const db::QueryResult r =
+        conexao().query("SELECT MES, UG, BALCO, ISF, SALDO_INICIAL, CREDI, DEBIT, SALDO_FINAL FROM CONPLA_TCE_MES "
+                        "ORDER BY MES, UG, BALCO, ISF");
     for (const auto& l : r.rows)
         linhas.push_back(data::textoDe(l[0]) + "|" +
                          formata({data::inteiroDe(l[1]), data::textoDe(l[2]), data::textoDe(l[3]),
@@ -151,4 +175,4 @@ std::vector<std::string> BalanceteTeste::todasAsLinhas()
     return linhas;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

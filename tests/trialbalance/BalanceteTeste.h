@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "trialbalance/EscopoBalancete.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
+#include "trialbalance/EscopoBalancete.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp::teste {
 
@@ -77,4 +77,4 @@ private:
 
 std::string formata(const LinhaBalancete& linha);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

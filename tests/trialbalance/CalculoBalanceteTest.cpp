@@ -20,32 +20,32 @@ struct CasoCalculo {
     int mes;
     int tipo;
     const char* entidade;
-    bool comEncerramento;       // the closing entries of UG 1 on 31.12
-    bool agrupaPorCodigo;       // CADCLI.ADP_TIPOBALANC "G" and the monthly run's tag
+    bool comEncerramento;  // the closing entries of UG 1 on 31.12
+    bool agrupaPorCodigo;  // CADCLI.ADP_TIPOBALANC "G" and the monthly run's tag
     std::vector<ResultadoModal> respostas;
-    EscopoBalancete leitura;    // the rows read back
+    EscopoBalancete leitura;  // the rows read back
     Linhas esperado;
 };
 
 void PrintTo(const CasoCalculo& caso, std::ostream* os) { *os << caso.nome; }
 
 const Linhas FevereiroUg1 = {
-    "1|100000000|-|1050.00|0.00|300.00|1350.00",
-    "1|110000000|-|1050.00|0.00|300.00|1350.00",
-    "1|111000000|-|1000.00|0.00|300.00|1300.00",
-    "1|111110000|-|1000.00|0.00|300.00|1300.00",
-    "1|111110100|-|1000.00|0.00|300.00|1300.00",
-    "1|111110101|F|800.00|0.00|0.00|800.00",
-    "1|111110101|P|0.00|0.00|300.00|300.00",
-    "1|111110102|P|200.00|0.00|0.00|200.00",
-    "1|112000000|P|50.00|0.00|0.00|50.00",
-    "1|200000000|-|-1050.00|300.00|0.00|-1350.00",
-    "1|210000000|-|-1050.00|300.00|0.00|-1350.00",
-    "1|211000000|-|-1050.00|300.00|0.00|-1350.00",
+    "1|100000000|-|1050.00|0.00|300.00|1350.00",   "1|110000000|-|1050.00|0.00|300.00|1350.00",
+    "1|111000000|-|1000.00|0.00|300.00|1300.00",   "1|111110000|-|1000.00|0.00|300.00|1300.00",
+    "1|111110100|-|1000.00|0.00|300.00|1300.00",   "1|111110101|F|800.00|0.00|0.00|800.00",
+    "1|111110101|P|0.00|0.00|300.00|300.00",       "1|111110102|P|200.00|0.00|0.00|200.00",
+    "1|112000000|P|50.00|0.00|0.00|50.00",         "1|200000000|-|-1050.00|300.00|0.00|-1350.00",
+    "1|210000000|-|-1050.00|300.00|0.00|-1350.00", "1|211000000|-|-1050.00|300.00|0.00|-1350.00",
 };
 
 const std::vector<CasoCalculo> Casos = {
-    {"DiaDeAberturaTemOsLancamentosDePrimeiroDeJaneiroComoMovimento", 0, 0, "1", false, false, {},
+    {"DiaDeAberturaTemOsLancamentosDePrimeiroDeJaneiroComoMovimento",
+     0,
+     0,
+     "1",
+     false,
+     false,
+     {},
      EscopoBalancete::DaEntidade(1),
      {
          "1|100000000|-|0.00|0.00|1000.00|1000.00",
@@ -58,7 +58,14 @@ const std::vector<CasoCalculo> Casos = {
          "1|210000000|-|0.00|1000.00|0.00|-1000.00",
          "1|211000000|-|0.00|1000.00|0.00|-1000.00",
      }},
-    {"JaneiroComecaEmDoisDeJaneiro", 1, 0, "1", false, false, {}, EscopoBalancete::DaEntidade(1),
+    {"JaneiroComecaEmDoisDeJaneiro",
+     1,
+     0,
+     "1",
+     false,
+     false,
+     {},
+     EscopoBalancete::DaEntidade(1),
      {
          "1|100000000|-|1000.00|200.00|250.00|1050.00",
          "1|110000000|-|1000.00|200.00|250.00|1050.00",
@@ -72,39 +79,46 @@ const std::vector<CasoCalculo> Casos = {
          "1|210000000|-|-1000.00|50.00|0.00|-1050.00",
          "1|211000000|-|-1000.00|50.00|0.00|-1050.00",
      }},
-    {"FevereiroSeparaOsIndicadoresDaContaAnaliticaESomaOsSinteticos", 2, 0, "1", false, false, {},
-     EscopoBalancete::DaEntidade(1), FevereiroUg1},
-    {"TodasAsUnidadesCadaUmaComSuaUg", 2, 1, "", false, false, {}, EscopoBalancete::DeTodas(),
+    {"FevereiroSeparaOsIndicadoresDaContaAnaliticaESomaOsSinteticos",
+     2,
+     0,
+     "1",
+     false,
+     false,
+     {},
+     EscopoBalancete::DaEntidade(1),
+     FevereiroUg1},
+    {"TodasAsUnidadesCadaUmaComSuaUg",
+     2,
+     1,
+     "",
+     false,
+     false,
+     {},
+     EscopoBalancete::DeTodas(),
      {
-         "1|100000000|-|1050.00|0.00|300.00|1350.00",
-         "2|100000000|-|500.00|0.00|70.00|570.00",
-         "3|100000000|-|30.00|0.00|0.00|30.00",
-         "1|110000000|-|1050.00|0.00|300.00|1350.00",
-         "2|110000000|-|500.00|0.00|70.00|570.00",
-         "3|110000000|-|30.00|0.00|0.00|30.00",
-         "1|111000000|-|1000.00|0.00|300.00|1300.00",
-         "2|111000000|-|500.00|0.00|70.00|570.00",
-         "1|111110000|-|1000.00|0.00|300.00|1300.00",
-         "2|111110000|-|500.00|0.00|70.00|570.00",
-         "1|111110100|-|1000.00|0.00|300.00|1300.00",
-         "2|111110100|-|500.00|0.00|70.00|570.00",
-         "1|111110101|F|800.00|0.00|0.00|800.00",
-         "1|111110101|P|0.00|0.00|300.00|300.00",
-         "2|111110101|F|500.00|0.00|70.00|570.00",
-         "1|111110102|P|200.00|0.00|0.00|200.00",
-         "1|112000000|P|50.00|0.00|0.00|50.00",
-         "3|112000000|P|30.00|0.00|0.00|30.00",
-         "1|200000000|-|-1050.00|300.00|0.00|-1350.00",
-         "2|200000000|-|-500.00|70.00|0.00|-570.00",
-         "3|200000000|-|-30.00|0.00|0.00|-30.00",
-         "1|210000000|-|-1050.00|300.00|0.00|-1350.00",
-         "2|210000000|-|-500.00|70.00|0.00|-570.00",
-         "3|210000000|-|-30.00|0.00|0.00|-30.00",
-         "1|211000000|-|-1050.00|300.00|0.00|-1350.00",
-         "2|211000000|-|-500.00|70.00|0.00|-570.00",
+         "1|100000000|-|1050.00|0.00|300.00|1350.00",   "2|100000000|-|500.00|0.00|70.00|570.00",
+         "3|100000000|-|30.00|0.00|0.00|30.00",         "1|110000000|-|1050.00|0.00|300.00|1350.00",
+         "2|110000000|-|500.00|0.00|70.00|570.00",      "3|110000000|-|30.00|0.00|0.00|30.00",
+         "1|111000000|-|1000.00|0.00|300.00|1300.00",   "2|111000000|-|500.00|0.00|70.00|570.00",
+         "1|111110000|-|1000.00|0.00|300.00|1300.00",   "2|111110000|-|500.00|0.00|70.00|570.00",
+         "1|111110100|-|1000.00|0.00|300.00|1300.00",   "2|111110100|-|500.00|0.00|70.00|570.00",
+         "1|111110101|F|800.00|0.00|0.00|800.00",       "1|111110101|P|0.00|0.00|300.00|300.00",
+         "2|111110101|F|500.00|0.00|70.00|570.00",      "1|111110102|P|200.00|0.00|0.00|200.00",
+         "1|112000000|P|50.00|0.00|0.00|50.00",         "3|112000000|P|30.00|0.00|0.00|30.00",
+         "1|200000000|-|-1050.00|300.00|0.00|-1350.00", "2|200000000|-|-500.00|70.00|0.00|-570.00",
+         "3|200000000|-|-30.00|0.00|0.00|-30.00",       "1|210000000|-|-1050.00|300.00|0.00|-1350.00",
+         "2|210000000|-|-500.00|70.00|0.00|-570.00",    "3|210000000|-|-30.00|0.00|0.00|-30.00",
+         "1|211000000|-|-1050.00|300.00|0.00|-1350.00", "2|211000000|-|-500.00|70.00|0.00|-570.00",
          "3|211000000|-|-30.00|0.00|0.00|-30.00",
      }},
-    {"ConsolidadoSomaAsUnidadesNaUgZeroNumaLinhaPorContaEIndicador", 2, 2, "", false, false, {ResultadoModal::mrYes},
+    {"ConsolidadoSomaAsUnidadesNaUgZeroNumaLinhaPorContaEIndicador",
+     2,
+     2,
+     "",
+     false,
+     false,
+     {ResultadoModal::mrYes},
      EscopoBalancete::Consolidado(),
      {
          "0|100000000|-|1580.00|0.00|370.00|1950.00",
@@ -120,7 +134,13 @@ const std::vector<CasoCalculo> Casos = {
          "0|210000000|-|-1580.00|370.00|0.00|-1950.00",
          "0|211000000|-|-1580.00|370.00|0.00|-1950.00",
      }},
-    {"MesmoCodigoAudespCalculaAsEntidadesDoCodigoCadaUmaComSuaUg", 2, 0, "1", false, true, {},
+    {"MesmoCodigoAudespCalculaAsEntidadesDoCodigoCadaUmaComSuaUg",
+     2,
+     0,
+     "1",
+     false,
+     true,
+     {},
      EscopoBalancete::DoCodigoAudesp(100),
      {
          "1|100000000|-|1050.00|0.00|300.00|1350.00",
@@ -142,7 +162,13 @@ const std::vector<CasoCalculo> Casos = {
          "1|211000000|-|-1050.00|300.00|0.00|-1350.00",
          "3|211000000|-|-30.00|0.00|0.00|-30.00",
      }},
-    {"EncerramentoTemARotinaDoAnoComoAberturaEOsLancamentos32E33ComoMovimento", 13, 0, "1", true, false, {},
+    {"EncerramentoTemARotinaDoAnoComoAberturaEOsLancamentos32E33ComoMovimento",
+     13,
+     0,
+     "1",
+     true,
+     false,
+     {},
      EscopoBalancete::DaEntidade(1),
      {
          "1|100000000|-|1350.00|40.00|0.00|1310.00",
@@ -158,7 +184,13 @@ const std::vector<CasoCalculo> Casos = {
          "1|210000000|-|-1350.00|0.00|40.00|-1310.00",
          "1|211000000|-|-1350.00|0.00|40.00|-1310.00",
      }},
-    {"FinalizacaoTemAteOEncerramentoComoAberturaEOLancamento34ComoMovimento", 14, 0, "1", true, false, {},
+    {"FinalizacaoTemAteOEncerramentoComoAberturaEOLancamento34ComoMovimento",
+     14,
+     0,
+     "1",
+     true,
+     false,
+     {},
      EscopoBalancete::DaEntidade(1),
      {
          "1|100000000|-|1310.00|25.00|0.00|1285.00",
@@ -174,7 +206,13 @@ const std::vector<CasoCalculo> Casos = {
          "1|210000000|-|-1310.00|0.00|25.00|-1285.00",
          "1|211000000|-|-1310.00|0.00|25.00|-1285.00",
      }},
-    {"AcumuladoComEncerramentoVaiDeDoisDeJaneiroAteAFinalizacao", 15, 0, "1", true, false, {ResultadoModal::mrYes},
+    {"AcumuladoComEncerramentoVaiDeDoisDeJaneiroAteAFinalizacao",
+     15,
+     0,
+     "1",
+     true,
+     false,
+     {ResultadoModal::mrYes},
      EscopoBalancete::DaEntidade(1),
      {
          "1|100000000|-|1000.00|275.00|560.00|1285.00",
@@ -190,7 +228,13 @@ const std::vector<CasoCalculo> Casos = {
          "1|210000000|-|-1000.00|350.00|65.00|-1285.00",
          "1|211000000|-|-1000.00|350.00|65.00|-1285.00",
      }},
-    {"AcumuladoSemEncerramentoDeixaForaOsLancamentos33E34", 15, 0, "1", true, false, {ResultadoModal::mrNo},
+    {"AcumuladoSemEncerramentoDeixaForaOsLancamentos33E34",
+     15,
+     0,
+     "1",
+     true,
+     false,
+     {ResultadoModal::mrNo},
      EscopoBalancete::DaEntidade(1),
      {
          "1|100000000|-|1000.00|210.00|560.00|1350.00",
@@ -206,7 +250,13 @@ const std::vector<CasoCalculo> Casos = {
          "1|210000000|-|-1000.00|350.00|0.00|-1350.00",
          "1|211000000|-|-1000.00|350.00|0.00|-1350.00",
      }},
-    {"EncerramentoSemFinalizacaoDaUnidadeComAno82114FechadoUsaTrintaEUmDeDezembro", 13, 0, "2", true, false, {},
+    {"EncerramentoSemFinalizacaoDaUnidadeComAno82114FechadoUsaTrintaEUmDeDezembro",
+     13,
+     0,
+     "2",
+     true,
+     false,
+     {},
      EscopoBalancete::DaEntidade(2),
      {
          "2|100000000|-|570.00|0.00|0.00|570.00",
@@ -233,14 +283,16 @@ TEST_P(CalculoBalanceteTest, GravaAsLinhasConferidasAMao)
     }
     for (ResultadoModal r : caso.respostas) dialogos->responde(r);
 
-    EXPECT_TRUE(modulo().CALCULA_BALANCETE(caso.mes, caso.tipo, caso.entidade)) << testing::PrintToString(dialogos->textos());
+    EXPECT_TRUE(modulo().CALCULA_BALANCETE(caso.mes, caso.tipo, caso.entidade))
+        << testing::PrintToString(dialogos->textos());
     EXPECT_EQ(balancete(caso.mes, caso.leitura), caso.esperado);
     EXPECT_EQ(dialogos->respostasPendentes(), 0u);
     // Every written row holds the module's month and the database number of the entity context.
-    EXPECT_EQ(data::inteiroDe(conexao().scalar(
-                  "SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES <> :MES OR DB IS DISTINCT FROM 1 OR PK_CONPLA_TCE_MES <= 0",
-                  Params{{"MES", std::int64_t{caso.mes}}})),
-              0);
+    EXPECT_EQ(
+        data::inteiroDe(conexao().scalar(
+            "SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES <> :MES OR DB IS DISTINCT FROM 1 OR PK_CONPLA_TCE_MES <= 0",
+            Params{{"MES", std::int64_t{caso.mes}}})),
+        0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CalculoBalanceteTest, testing::ValuesIn(Casos),
@@ -256,8 +308,8 @@ TEST_F(BalanceteTeste, AcumuladoGuardaARespostaComoMes15DaEntidade)
 
     const db::QueryResult r = conexao().query("SELECT UG, MES, PARAMETRO, VALOR FROM CONPLA_TCE_MES_CONFIG");
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(data::textoDe(r.rows[0][0]) + "|" + data::textoDe(r.rows[0][1]) + "|" + data::textoDe(r.rows[0][2]) + "|" +
-                  data::textoDe(r.rows[0][3]),
+    EXPECT_EQ(data::textoDe(r.rows[0][0]) + "|" + data::textoDe(r.rows[0][1]) + "|" + data::textoDe(r.rows[0][2]) +
+                  "|" + data::textoDe(r.rows[0][3]),
               "1|15|MES15|32");
     EXPECT_EQ(dialogos->textos(), (Linhas{"Considerar os lançamentos de encerramento no relatório?",
                                           "Considerar os lançamentos de encerramento no relatório?"}));
@@ -400,7 +452,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecalculoInterrompidoTest, ErroNaGravacaoDeixaOBalanceteAnterior)
 {
     lanca(1, Date(2022, 1, 20), 4, "111110102", "P", "211000000", "", "7.00");
-    conexao().executeScript("ALTER TABLE CONPLA_TCE_MES ADD CONSTRAINT CK_TESTE_GRAVACAO CHECK (BALCO <> '211000000');");
+    conexao().executeScript(
+        "ALTER TABLE CONPLA_TCE_MES ADD CONSTRAINT CK_TESTE_GRAVACAO CHECK (BALCO <> '211000000');");
     EXPECT_THROW(modulo().CALCULA_BALANCETE(1, 0, "1"), db::DbError);
     EXPECT_EQ(todasAsLinhas(), antes_);
 }
@@ -424,7 +477,8 @@ TEST_F(BalanceteTeste, SubstituicaoNaoGravaLinhasDoBalanceteNoLogDeAuditoria)
         "END^\n"
         "SET TERM ; ^\n");
     // The log trigger records rows written by any other session.
-    conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF, DB) VALUES (-1, 1, 1, 'X', '-', 1)");
+    conexao().execute(
+        "INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF, DB) VALUES (-1, 1, 1, 'X', '-', 1)");
     ASSERT_EQ(data::inteiroDe(conexao().scalar("SELECT COUNT(*) FROM LOG_DB")), 1);
 
     ASSERT_TRUE(modulo().CALCULA_BALANCETE(1, 0, "1"));
@@ -455,5 +509,5 @@ TEST_F(BalanceteTeste, BloqueiaAJanelaEMostraAsEtapasDoCalculo)
     EXPECT_EQ(eventos, (Linhas{"Iniciando cálculos", "bloqueia", "libera"}));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "DemoBalancete.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "dbclient/FieldConvert.h"
@@ -12,6 +11,7 @@
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
 #include "support/TdmDeTeste.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp::teste {
 namespace {
@@ -37,10 +37,11 @@ protected:
     // The sums of the analytic accounts of the month: opening, credits, debits, final.
     std::string totais(int mes)
     {
-        const db::QueryResult r = conexao().query(
-            "SELECT SUM(M.SALDO_INICIAL), SUM(M.CREDI), SUM(M.DEBIT), SUM(M.SALDO_FINAL), COUNT(*) FROM CONPLA_TCE_MES M "
-            "JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' AND M.MES = :MES AND M.UG = 4",
-            Params{{"MES", std::int64_t{mes}}});
+        const db::QueryResult r =
+            conexao().query("SELECT SUM(M.SALDO_INICIAL), SUM(M.CREDI), SUM(M.DEBIT), SUM(M.SALDO_FINAL), COUNT(*) "
+                            "FROM CONPLA_TCE_MES M "
+                            "JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' AND M.MES = :MES AND M.UG = 4",
+                            Params{{"MES", std::int64_t{mes}}});
         const auto& l = r.rows.at(0);
         using db::FieldConvert;
         return FieldConvert::toDecimal(l[0]).toString(2) + "|" +
@@ -68,8 +69,8 @@ TEST_F(DemoBalanceteTest, DiarioDaDemonstracaoFechaOBalanceteDeTodosOsMeses)
     }
     EXPECT_TRUE(dialogos->chamadas.empty());
     // December ends with the year's transfers less the payroll in the bank account of tied funds.
-    const db::Value saldo = conexao().scalar(
-        "SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 12 AND UG = 4 AND BALCO = '111110102'");
+    const db::Value saldo =
+        conexao().scalar("SELECT SALDO_FINAL FROM CONPLA_TCE_MES WHERE MES = 12 AND UG = 4 AND BALCO = '111110102'");
     EXPECT_EQ(db::FieldConvert::toDecimal(saldo).toString(2), "84333.68");
 }
 
@@ -84,5 +85,5 @@ TEST_F(DemoBalanceteTest, ContaQueOPlanoJaTemFicaComoEstava)
     EXPECT_EQ(data::inteiroDe(conexao().scalar("SELECT COUNT(*) FROM CONPLA_TCE")), 17);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -103,7 +103,8 @@ TEST_F(DemoRegrasBalanceteTest, MarcoQuebraAsRegrasDoPassivoDoSuperavitEDoCaixa)
         "************ ALERTA DO KOVA *************************************************",
         "A CONTA 111000000 + 114000000 \"CAIXA E EQUIVALENTES DE CAIXA\" E \"APLICAÇÕES\"  ESTÃO COM DIFERENÇA!*",
         a77,
-        "        AS CONTAS 111000000 + 114000000 \"CAIXA E EQUIVALENTES DE CAIXA\" E \"APLICAÇÕES\" DEVERIAM ESTAR COM SEU "
+        "        AS CONTAS 111000000 + 114000000 \"CAIXA E EQUIVALENTES DE CAIXA\" E \"APLICAÇÕES\" DEVERIAM ESTAR COM "
+        "SEU "
         "SALDO ",
         "        IGUAL A DISPONIBILIDADE DO MÓDULO CONTAS!",
         "        DISPONIVEL NO CONTAS=88.800,00",
@@ -118,5 +119,5 @@ TEST_F(DemoRegrasBalanceteTest, MarcoQuebraAsRegrasDoPassivoDoSuperavitEDoCaixa)
     EXPECT_EQ(modulo().CDSERROS.recordCount(), 1);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

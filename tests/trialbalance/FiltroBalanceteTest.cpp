@@ -39,8 +39,8 @@ class RetornaFiltroTest : public BalanceteTeste, public testing::WithParamInterf
 TEST_P(RetornaFiltroTest, MontaAsCondicoesComOsValoresDigitadosComoParametros)
 {
     const CasoFiltro& c = GetParam();
-    const CondicaoSql filtro =
-        modulo().retorna_filtro(c.tipo, c.mostraEntidades, c.grupo, c.ug, c.conta, c.natureza, c.isf, c.sinteticaAnalitica);
+    const CondicaoSql filtro = modulo().retorna_filtro(c.tipo, c.mostraEntidades, c.grupo, c.ug, c.conta, c.natureza,
+                                                       c.isf, c.sinteticaAnalitica);
     EXPECT_EQ(filtro.texto, c.texto);
     EXPECT_EQ(parametrosDe(filtro), c.parametros);
 }
@@ -53,22 +53,79 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFiltro{"GrupoDeEntidades", 1, false, "1", "2", "", "", "", "", " ((UG = 1 OR UG = 3) or UG=0)", {}},
         CasoFiltro{"GrupoSemEntidadesFicaSoComOConsolidado", 1, false, "7", "", "", "", "", "", " (UG=0)", {}},
         CasoFiltro{"ConsolidadoSemEntidades", 2, false, "1", "2", "", "", "", "", " (UG=0)", {}},
-        CasoFiltro{"ConsolidadoComAsEntidadesDoGrupo", 2, true, "1", "", "", "", "", "", " ((UG = 1 OR UG = 3) or UG=0)", {}},
-        CasoFiltro{"ListaDeContas", 0, false, "", "", "1111; 2 ;;", "", "", "",
-                   " (UPPER(BALCO) LIKE CAST(:FILTRO_CONTA_1 AS VARCHAR(255)) OR UPPER(BALCO) LIKE CAST(:FILTRO_CONTA_2 AS VARCHAR(255)))",
+        CasoFiltro{
+            "ConsolidadoComAsEntidadesDoGrupo", 2, true, "1", "", "", "", "", "", " ((UG = 1 OR UG = 3) or UG=0)", {}},
+        CasoFiltro{"ListaDeContas",
+                   0,
+                   false,
+                   "",
+                   "",
+                   "1111; 2 ;;",
+                   "",
+                   "",
+                   "",
+                   " (UPPER(BALCO) LIKE CAST(:FILTRO_CONTA_1 AS VARCHAR(255)) OR UPPER(BALCO) LIKE "
+                   "CAST(:FILTRO_CONTA_2 AS VARCHAR(255)))",
                    {"FILTRO_CONTA_1=1111%", "FILTRO_CONTA_2=2%"}},
-        CasoFiltro{"NaturezaPatrimonialPelaPrimeiraLetra", 0, false, "", "", "", "Patrimonial", "", "",
-                   " (BALCO LIKE '1%' OR BALCO LIKE '2%')", {}},
-        CasoFiltro{"NaturezaDeVariacao", 0, false, "", "", "", "V", "", "", " (BALCO LIKE '3%' OR BALCO LIKE '4%')", {}},
-        CasoFiltro{"NaturezaOrcamentaria", 0, false, "", "", "", "Orçamentária", "", "",
-                   " (BALCO LIKE '5%' OR BALCO LIKE '6%')", {}},
-        CasoFiltro{"NaturezaDeControle", 0, false, "", "", "", "Controle", "", "", " (BALCO LIKE '7%' OR BALCO LIKE '8%')", {}},
+        CasoFiltro{"NaturezaPatrimonialPelaPrimeiraLetra",
+                   0,
+                   false,
+                   "",
+                   "",
+                   "",
+                   "Patrimonial",
+                   "",
+                   "",
+                   " (BALCO LIKE '1%' OR BALCO LIKE '2%')",
+                   {}},
+        CasoFiltro{
+            "NaturezaDeVariacao", 0, false, "", "", "", "V", "", "", " (BALCO LIKE '3%' OR BALCO LIKE '4%')", {}},
+        CasoFiltro{"NaturezaOrcamentaria",
+                   0,
+                   false,
+                   "",
+                   "",
+                   "",
+                   "Orçamentária",
+                   "",
+                   "",
+                   " (BALCO LIKE '5%' OR BALCO LIKE '6%')",
+                   {}},
+        CasoFiltro{"NaturezaDeControle",
+                   0,
+                   false,
+                   "",
+                   "",
+                   "",
+                   "Controle",
+                   "",
+                   "",
+                   " (BALCO LIKE '7%' OR BALCO LIKE '8%')",
+                   {}},
         CasoFiltro{"NaturezaDesconhecidaNaoFiltra", 0, false, "", "", "", "Todas", "", "", "", {}},
-        CasoFiltro{"IndicadoresEmMaiusculas", 0, false, "", "", "", "", "f;p", "", " (UPPER(ISF) LIKE CAST(:FILTRO_ISF_1 AS VARCHAR(255)) OR UPPER(ISF) LIKE CAST(:FILTRO_ISF_2 AS VARCHAR(255)))",
+        CasoFiltro{"IndicadoresEmMaiusculas",
+                   0,
+                   false,
+                   "",
+                   "",
+                   "",
+                   "",
+                   "f;p",
+                   "",
+                   " (UPPER(ISF) LIKE CAST(:FILTRO_ISF_1 AS VARCHAR(255)) OR UPPER(ISF) LIKE CAST(:FILTRO_ISF_2 AS "
+                   "VARCHAR(255)))",
                    {"FILTRO_ISF_1=F%", "FILTRO_ISF_2=P%"}},
         CasoFiltro{"Sinteticas", 0, false, "", "", "", "", "", "S", " (TIPO = 'S')", {}},
         CasoFiltro{"QualquerOutraEscolhaSaoAsAnaliticas", 0, false, "", "", "", "", "", "N", " (TIPO = 'A')", {}},
-        CasoFiltro{"TudoNaOrdem", 0, false, "", "1", "11", "P", "F", "A",
+        CasoFiltro{"TudoNaOrdem",
+                   0,
+                   false,
+                   "",
+                   "1",
+                   "11",
+                   "P",
+                   "F",
+                   "A",
                    " (UG=:FILTRO_UG) AND (UPPER(BALCO) LIKE CAST(:FILTRO_CONTA_1 AS VARCHAR(255))) AND "
                    "(BALCO LIKE '1%' OR BALCO LIKE '2%') AND (UPPER(ISF) LIKE CAST(:FILTRO_ISF_1 AS VARCHAR(255))) AND "
                    "(TIPO = 'A')",
@@ -80,10 +137,11 @@ TEST_F(BalanceteTeste, FiltroComTextoMaliciosoSoFiltraNaoAlteraOBanco)
     ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "1"));
     const auto conta = [&](const char* contas, const char* isf = "", const char* sinteticaAnalitica = "") {
         const CondicaoSql filtro = modulo().retorna_filtro(0, false, "", "1", contas, "", isf, sinteticaAnalitica);
-        return data::inteiroDe(conexao().scalar(
-            "SELECT COUNT(*) FROM (SELECT CTM.UG, CTM.BALCO, CTM.ISF, CT.TIPO FROM CONPLA_TCE_MES CTM "
-            "JOIN CONPLA_TCE CT ON CT.BALCO = CTM.BALCO) V WHERE" + filtro.texto,
-            filtro.parametros));
+        return data::inteiroDe(
+            conexao().scalar("SELECT COUNT(*) FROM (SELECT CTM.UG, CTM.BALCO, CTM.ISF, CT.TIPO FROM CONPLA_TCE_MES CTM "
+                             "JOIN CONPLA_TCE CT ON CT.BALCO = CTM.BALCO) V WHERE" +
+                                 filtro.texto,
+                             filtro.parametros));
     };
     EXPECT_EQ(conta("1111"), 5);
     EXPECT_EQ(conta("2;1111"), 8);
@@ -100,5 +158,5 @@ TEST_F(BalanceteTeste, FiltroRecusaUnidadeOuGrupoQueNaoSaoNumeros)
     EXPECT_THROW(modulo().retorna_filtro(1, false, "1) OR (1=1", "", "", "", "", ""), std::invalid_argument);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -14,8 +14,9 @@ using Linhas = std::vector<std::string>;
 
 const std::string Asteriscos72(72, '*');
 const std::string Tracos74(74, '-');
-constexpr const char* SolucaoRazao = "SOLUÇÃO: IMPRIMA O RAZÃO DE CADA UMA DAS CONTAS E VERIFIQUE SE A CONTA POSSUÍ SALDO "
-                                     "INICIAL E SE OS SEUS LANÇAMENTOS ESTÃO CORRETOS!";
+constexpr const char* SolucaoRazao =
+    "SOLUÇÃO: IMPRIMA O RAZÃO DE CADA UMA DAS CONTAS E VERIFIQUE SE A CONTA POSSUÍ SALDO "
+    "INICIAL E SE OS SEUS LANÇAMENTOS ESTÃO CORRETOS!";
 
 std::vector<std::string> errosGravados(db::Dataset& erros)
 {
@@ -178,5 +179,5 @@ TEST_F(RegrasTeste, ErroNumaRegraNaoTerminaComoBalanceteSemInconsistencias)
     EXPECT_EQ(bloqueios, (std::vector<bool>{false, true}));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

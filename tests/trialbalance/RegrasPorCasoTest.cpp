@@ -24,10 +24,13 @@ void receita(RegrasTeste& t, int ficha, const char* codigo, Date data, const cha
               Params{{"PK", std::int64_t{ficha}}, {"CODRE", std::string(codigo)}});
     c.execute("INSERT INTO RECDIS (PK_RECDIS, FICHA, FK_RECTAB, EMPRESA, EXTRA, FICHA_EXTRA) VALUES "
               "(:PK, :FICHA, :PK, 1, :EXTRA, :FICHA_EXTRA)",
-              Params{{"PK", std::int64_t{ficha}}, {"FICHA", std::int64_t{ficha}}, {"EXTRA", std::string(extra)},
+              Params{{"PK", std::int64_t{ficha}},
+                     {"FICHA", std::int64_t{ficha}},
+                     {"EXTRA", std::string(extra)},
                      {"FICHA_EXTRA", fichaExtra ? db::Value{std::int64_t{fichaExtra}} : db::Value{}}});
-    c.execute("INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (:FICHA, :FICHA, :FICHA, :DTLAN, :VAREC)",
-              Params{{"FICHA", std::int64_t{ficha}}, {"DTLAN", data}, {"VAREC", Decimal::parse(valor)}});
+    c.execute(
+        "INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (:FICHA, :FICHA, :FICHA, :DTLAN, :VAREC)",
+        Params{{"FICHA", std::int64_t{ficha}}, {"DTLAN", data}, {"VAREC", Decimal::parse(valor)}});
 }
 
 // An expense sheet of entity 1 and one commitment on it.
@@ -38,23 +41,28 @@ void empenho(RegrasTeste& t, int ficha, const char* balco, const char* extra, in
     db::Connection& c = t.banco();
     c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO, RPROC, FICHA_EXTRA) VALUES "
               "(:FICHA, :FICHA, 1, :EXTRA, :BALCO, :RPROC, :FICHA_EXTRA)",
-              Params{{"FICHA", std::int64_t{ficha}}, {"EXTRA", std::string(extra)}, {"BALCO", std::string(balco)},
+              Params{{"FICHA", std::int64_t{ficha}},
+                     {"EXTRA", std::string(extra)},
+                     {"BALCO", std::string(balco)},
                      {"RPROC", std::string(rproc)},
                      {"FICHA_EXTRA", fichaExtra ? db::Value{std::int64_t{fichaExtra}} : db::Value{}}});
     c.execute("INSERT INTO DESPES (PKEMP, PK_DESPES, FK_DESDIS, FICHA, NEMPG, ANO_RESTO, DATAE, VADEM, VAPAG, DTPAG) "
               "VALUES (:FICHA, :FICHA, :FICHA, :FICHA, :NEMPG, :ANO, :DATAE, :VADEM, :VAPAG, :DTPAG)",
-              Params{{"FICHA", std::int64_t{ficha}}, {"NEMPG", std::string(nempg)}, {"ANO", std::string(anoResto)},
-                     {"DATAE", data}, {"VADEM", Decimal::parse(valor)},
+              Params{{"FICHA", std::int64_t{ficha}},
+                     {"NEMPG", std::string(nempg)},
+                     {"ANO", std::string(anoResto)},
+                     {"DATAE", data},
+                     {"VADEM", Decimal::parse(valor)},
                      {"VAPAG", pago ? db::Value{Decimal::parse(pago)} : db::Value{}},
                      {"DTPAG", pago ? db::Value{dataPagamento} : db::Value{}}});
 }
 
 void fichaExtra(RegrasTeste& t, int extra, const char* balco, const char* saldoInicial)
 {
-    t.banco().execute("INSERT INTO EXTRA (EXTRA, EMPRESA, DESCRICAO, BALCO_TCE, SALDO_INICIAL) VALUES "
-                        "(:EXTRA, 1, 'RETENÇÃO DE TESTE', :BALCO, :SALDO)",
-                        Params{{"EXTRA", std::int64_t{extra}}, {"BALCO", std::string(balco)},
-                               {"SALDO", Decimal::parse(saldoInicial)}});
+    t.banco().execute(
+        "INSERT INTO EXTRA (EXTRA, EMPRESA, DESCRICAO, BALCO_TCE, SALDO_INICIAL) VALUES "
+        "(:EXTRA, 1, 'RETENÇÃO DE TESTE', :BALCO, :SALDO)",
+        Params{{"EXTRA", std::int64_t{extra}}, {"BALCO", std::string(balco)}, {"SALDO", Decimal::parse(saldoInicial)}});
 }
 
 struct CasoRegra {
@@ -81,8 +89,9 @@ TEST_P(RegrasPorCaso, EscreveOsBlocosDaRegra)
     for (const Linhas& trecho : caso.trechos) {
         const Linhas resto(memo.begin() + static_cast<std::ptrdiff_t>(inicio), memo.end());
         const std::size_t achado = PosicaoDoTrecho(resto, trecho);
-        ASSERT_NE(achado, std::string::npos) << "bloco ausente ou fora de ordem:\n" << Juntas(trecho) << "no memo:\n"
-                                              << Juntas(memo);
+        ASSERT_NE(achado, std::string::npos) << "bloco ausente ou fora de ordem:\n"
+                                             << Juntas(trecho) << "no memo:\n"
+                                             << Juntas(memo);
         inicio += achado + trecho.size();
     }
     for (const std::string& ausente : caso.ausentes)
@@ -108,7 +117,8 @@ const Linhas BlocoReceita = {
     "-> SALDO FINAL NO MÊS 03 DE RECEITAS NO DIÁRIO => 300,00",
     "-> SALDO FINAL EM 31.03.2022 DE RECEITAS ARRECADAS NO CONTAS => 250,00",
     "-> DIFERENÇA = 50,00",
-    "OBS: Tire o Balancete da Receita em 31.03.2022 no módulo contas e confronte com o saldo final da conta 621200000 do "
+    "OBS: Tire o Balancete da Receita em 31.03.2022 no módulo contas e confronte com o saldo final da conta 621200000 "
+    "do "
     "balancete de verificação do díario no Mês 03",
     " "};
 
@@ -123,46 +133,73 @@ void receitaDiferente(RegrasTeste& t)
 }
 
 const std::vector<CasoRegra> Casos = {
-    {"CreditoNa5317EmFevereiroSaiNasDuasRegras47_4_14", 2, 0, false,
+    {"CreditoNa5317EmFevereiroSaiNasDuasRegras47_4_14",
+     2,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(2);
          t.conta("531700000", "A", "C", "O");
          t.saldo(2, 1, "531700000", "0", "10", "0");
      },
-     {Bloco47_4_14Ano, Bloco47_4_14Fevereiro}, {}, "E"},
-    {"ParComUmaSoContaNoMesNaoAcusa", 3, 0, false,
+     {Bloco47_4_14Ano, Bloco47_4_14Fevereiro},
+     {},
+     "E"},
+    {"ParComUmaSoContaNoMesNaoAcusa",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          t.conta("621000000", "S", "C", "O");
          t.saldo(3, 1, "621000000", "-900", "0", "0");
      },
-     {}, {"47.4.3"}, "OK"},
-    {"JaneiroSemAsContas5221E6221Acusa47_4_39SemListarContas", 1, 0, false, [](RegrasTeste& t) { t.mesLimpo(1); },
+     {},
+     {"47.4.3"},
+     "OK"},
+    {"JaneiroSemAsContas5221E6221Acusa47_4_39SemListarContas",
+     1,
+     0,
+     false,
+     [](RegrasTeste& t) { t.mesLimpo(1); },
      {{"************ VALIDAÇÃO: 47.4.39 (IMPEDITIVO) **************",
        "->O SALDO FINAL DAS SEGUINTES CONTAS NÃO PODE SER ZERO NO MES DE JANEIRO CONTAS='522100000','622100000'", " "}},
-     {"47.4.40"}, "E"},
-    {"IdentidadePatrimonialComparaSaldosComSinal", 3, 0, false,
+     {"47.4.40"},
+     "E"},
+    {"IdentidadePatrimonialComparaSaldosComSinal",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.conta("111110101", "A", "D", "P", "F");
          t.conta("211000000", "A", "C", "P", "P");
          t.saldo(3, 1, "111110101", "500", "0", "0", "F");
          t.saldo(3, 1, "211000000", "500", "0", "0", "P");
      },
-     {{"", "", "****************************** (ERRO: REGRA PCASP DE CONFERENCIA DE SALDOS) ****************************",
+     {{"", "",
+       "****************************** (ERRO: REGRA PCASP DE CONFERENCIA DE SALDOS) ****************************",
        "->OS SALDOS DAS CONTAS DO GRUPO PATRIMONIAL NÃO PODEM POSSUIR SALDOS DIFERENTES ENTRE CONTAS DO GRUPO (1XXX + "
        "3XXX) = (2XXX + 4XXXX) ! ",
        "SALDO DO MÊS", "1XXX + 3XXX =0,00", "2XXX + 4XXX =0,00", A72, "SALDO DO FINAL", "1XXX + 3XXX =500,00",
        "2XXX + 4XXX =-500,00", T74, " "}},
-     {}, "E"},
+     {},
+     "E"},
     {"ReceitaDoDiarioDiferenteDaArrecadadaNoModulo", 3, 0, false, receitaDiferente, {BlocoReceita}, {}, "E"},
     {"BalanceteConjuntoNaoComparaODiarioComOModulo", 3, 1, false, receitaDiferente, {}, {"RECEITA ARRECADADA"}},
-    {"EncerramentoParcialNaoComparaODiarioComOModulo", 13, 0, false,
+    {"EncerramentoParcialNaoComparaODiarioComOModulo",
+     13,
+     0,
+     false,
      [](RegrasTeste& t) {
          receitaDiferente(t);
          t.saldo(13, 1, "621200000", "-300", "0", "0");
      },
-     {}, {"RECEITA ARRECADADA"}},
-    {"CaixaDoDiarioDiferenteDoLivroCaixaDoMes", 3, 0, false,
+     {},
+     {"RECEITA ARRECADADA"}},
+    {"CaixaDoDiarioDiferenteDoLivroCaixaDoMes",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          t.caixa(Date(2022, 3, 1), "100", "0");
@@ -170,21 +207,33 @@ const std::vector<CasoRegra> Casos = {
      },
      {{"", "", "************ ALERTA DO KOVA *************************************************",
        "A CONTA 111000000 + 114000000 \"CAIXA E EQUIVALENTES DE CAIXA\" E \"APLICAÇÕES\"  ESTÃO COM DIFERENÇA!*", A77,
-       "        AS CONTAS 111000000 + 114000000 \"CAIXA E EQUIVALENTES DE CAIXA\" E \"APLICAÇÕES\" DEVERIAM ESTAR COM SEU "
+       "        AS CONTAS 111000000 + 114000000 \"CAIXA E EQUIVALENTES DE CAIXA\" E \"APLICAÇÕES\" DEVERIAM ESTAR COM "
+       "SEU "
        "SALDO ",
        "        IGUAL A DISPONIBILIDADE DO MÓDULO CONTAS!", "        DISPONIVEL NO CONTAS=600,00",
        "        DISPONIVEL NO DIÁRIO=500,00", "        DIFERENÇA = 100,00",
        "SOLUÇÃO: ENTRE NO MÓDULO CONTAS, MENU - CONTA CORRENTE - DISPONIBILIDADE FINANCEIRA -> ",
        "         E COMPARE COM O SALDO DAS CONTAS 111000000 E 114000000 DO BALANCETE DE CONFERERENCIA!"}},
-     {}, "E"},
-    {"DisponibilidadePorDestinacaoDiferenteDoSuperavit", 3, 0, false, [](RegrasTeste& t) { t.mesLimpo(3, "400"); },
-     {{"", "", "****************************** (ERRO: REGRA PCASP DE CONFERENCIA DE SALDOS) ****************************",
-       "->OS SALDOS DAS CONTAS DO ATIVO(1XXX \"F\" ) MENOS (PASSIVO(GRUPO 2XXXXX \"F\") E 6221301 E 63110000 E 63170000) "
+     {},
+     "E"},
+    {"DisponibilidadePorDestinacaoDiferenteDoSuperavit",
+     3,
+     0,
+     false,
+     [](RegrasTeste& t) { t.mesLimpo(3, "400"); },
+     {{"", "",
+       "****************************** (ERRO: REGRA PCASP DE CONFERENCIA DE SALDOS) ****************************",
+       "->OS SALDOS DAS CONTAS DO ATIVO(1XXX \"F\" ) MENOS (PASSIVO(GRUPO 2XXXXX \"F\") E 6221301 E 63110000 E "
+       "63170000) "
        "DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(821110000)! ",
        "SALDO FINAL", "ATIVO(1XXX \"F\" ) MENOS (PASSIVO(GRUPO 2XXXXX \"F\") E 6221301 E 63110000  =  500,00",
        "821110000 - Disponibilidade por destinação de recurso =400,00", "DIFERENÇA = -100,00", A72, " "}},
-     {}, "E"},
-    {"LiquidacaoSemObrigacaoListaOEmpenho", 3, 0, false,
+     {},
+     "E"},
+    {"LiquidacaoSemObrigacaoListaOEmpenho",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          t.conta("213110000", "A", "C", "P", "F");
@@ -206,8 +255,12 @@ const std::vector<CasoRegra> Casos = {
        "TJ(1135xxxx) DEVEM POSSUIR SEUS SALDOS IGUAIS AS CONTAS(6221302+6221303+6312000+63130+63150+63210+"
        "2188XXX(\"F\"))! ",
        "UG:1 EMPENHO:000045/2022 DATA:15/03/2022 DIFERENÇA:200,00", A72}},
-     {}, "E"},
-    {"RepasseDecendialSoAvisaETerminaVerde", 3, 0, false,
+     {},
+     "E"},
+    {"RepasseDecendialSoAvisaETerminaVerde",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          t.conta("621200000", "A", "C", "O");
@@ -222,23 +275,45 @@ const std::vector<CasoRegra> Casos = {
        "Valor Repassado (Conta Contábil 895110200) == 0,00", "",
        "Acertos através dos Eventos Independente da Execução 8.R.014/8.R.014.1",
        "OBSERVAÇÃO: ESTE AVISO NÃO GERA SITUAÇÃO IMPEDITIVA PARA ARMAZENAMENTO NO AUDESP", A67, "", ""}},
-     {}, "OK"},
-    {"SaldoInicialDaFichaExtraDiferenteDoDiario", 3, 0, false,
+     {},
+     "OK"},
+    {"SaldoInicialDaFichaExtraDiferenteDoDiario",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          t.conta("218810100", "A", "C", "P", "F");
          t.diario(1, Date(2022, 1, 1), 1, "218810100", "0", "80");
          fichaExtra(t, 5, "218810100", "100");
      },
-     {{"", "", A83,
+     {{"",
+       "",
+       A83,
        "ALERTA: SALDOS INICIAIS DAS EXTRAS DO DIÁRIO NÃO CONFEREM COM OS SALDOS INICIAIS DAS FICHAS EXTRAS NO CONTAS!",
-       A83, "SALDO TOTAL DAS CONTAS 2188% ISF=F", "MÓDULO CONTAS = 100,00", "MÓDULO DIÁRIO = 80,00",
-       "DIFERENÇA = 20,00", T74, "ANÁLISE INDIVIDUAL DAS CONTAS", T74, "UG:1  CONTA: 218810100 - CONTA 218810100",
-       "MÓDULO CONTAS = 100,00", "MÓDULO DIÁRIO = 80,00", "DIFERENÇA = 20,00", T74, A76,
+       A83,
+       "SALDO TOTAL DAS CONTAS 2188% ISF=F",
+       "MÓDULO CONTAS = 100,00",
+       "MÓDULO DIÁRIO = 80,00",
+       "DIFERENÇA = 20,00",
+       T74,
+       "ANÁLISE INDIVIDUAL DAS CONTAS",
+       T74,
+       "UG:1  CONTA: 218810100 - CONTA 218810100",
+       "MÓDULO CONTAS = 100,00",
+       "MÓDULO DIÁRIO = 80,00",
+       "DIFERENÇA = 20,00",
+       T74,
+       A76,
        "SOLUÇÃO: ENTRE ALTERANDO O SALDO INICIAL DAS FICHAS EXTRAS NO MÓDULO CONTAS,",
-       "         AJUSTANDO OS VALORES COM O VALOR DA DIFERENÇA AQUI DEMONSTRADO!", A76}},
-     {"SALDO TOTAL DAS CONTAS 1138%"}, "E"},
-    {"OrigemDaFichaExtraDivergenteENegativa", 3, 0, true,
+       "         AJUSTANDO OS VALORES COM O VALOR DA DIFERENÇA AQUI DEMONSTRADO!",
+       A76}},
+     {"SALDO TOTAL DAS CONTAS 1138%"},
+     "E"},
+    {"OrigemDaFichaExtraDivergenteENegativa",
+     3,
+     0,
+     true,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          fichaExtra(t, 5, "218810101", "100");
@@ -250,15 +325,23 @@ const std::vector<CasoRegra> Casos = {
        "Para verificar e corrigir entre no Menu Lançamento Rotina > Verificação e Ajuste de Extras (LANÇAMENTO DE "
        "RETENÇÃO)",
        A109, " "}},
-     {}, "E"},
-    {"SemAnaliseDaOrigemAsFichasExtrasNaoSaoVistas", 3, 0, false,
+     {},
+     "E"},
+    {"SemAnaliseDaOrigemAsFichasExtrasNaoSaoVistas",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          fichaExtra(t, 5, "218810101", "0");
          empenho(t, 30, "", "S", 5, "N", "30", "2022", Date(2022, 3, 1), "30", "30", Date(2022, 3, 10));
      },
-     {}, {"Fichas Extras"}},
-    {"RetencaoRecebidaEmDetalheForaDe1113SoAvisa", 3, 0, false,
+     {},
+     {"Fichas Extras"}},
+    {"RetencaoRecebidaEmDetalheForaDe1113SoAvisa",
+     3,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
          t.banco().execute("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, CONTADNUM, DESCRICAO, FONGRUPO, VINGRUPO, "
@@ -273,18 +356,25 @@ const std::vector<CasoRegra> Casos = {
        "Restituíveis (Contas Contábeis 2188xx)\" devem ser lançandos em Detalhamentos de Contas Bancárias \"1113x - "
        "Caixa e Equivalentes de Caixa-Valores Restituíveis e Vinculados\" ",
        "",
-       "Contas Bancárias com Fonte de Recurso Extra com Lançamentos de Receita e Despesa Extra (2188x) e Conta Contábil "
+       "Contas Bancárias com Fonte de Recurso Extra com Lançamentos de Receita e Despesa Extra (2188x) e Conta "
+       "Contábil "
        "diferente de \"1113x\"",
        "Conta Bancária: 1/Detalh.:2 - FR: 01 - CA: 190.000 - UG: 1 - Conta Contábil: 111110101", "",
-       "Solução 1: Alterar a Conta Contábil dos detalhamentos acima para \"1113x\". Esta alteração pode ser efetuada pelo "
+       "Solução 1: Alterar a Conta Contábil dos detalhamentos acima para \"1113x\". Esta alteração pode ser efetuada "
+       "pelo "
        "cadastro de Conta bancária ou pelo módulo Diário > Menu Lançamentos Iniciais > Configurações Iniciais, "
        "entretanto, podem haver nestes mesmos detalhamentos, lançamentos em Fichas Extra 1138x que devem ser em Conta "
        "Contábil \"1111x\"; ",
-       "Solução 2: Alterar o detalhamento de todos os Lançamentos de Receita e Pagamentos de Despesa Extra efetuados em "
+       "Solução 2: Alterar o detalhamento de todos os Lançamentos de Receita e Pagamentos de Despesa Extra efetuados "
+       "em "
        "Ficha com Conta Contábil \"2188x\" para um Detalhamento de Conta Bancária com Conta Contábil \"1113x\"; ",
        "", "OBSERVAÇÃO: ESTE AVISO NÃO GERA SITUAÇÃO IMPEDITIVA PARA ARMAZENAMENTO NO AUDESP", A67}},
-     {}, "OK"},
-    {"RestosProcessadosDiferentesListamOsEmpenhosNaAbertura", 1, 0, false,
+     {},
+     "OK"},
+    {"RestosProcessadosDiferentesListamOsEmpenhosNaAbertura",
+     1,
+     0,
+     false,
      [](RegrasTeste& t) {
          t.mesLimpo(1);
          empenho(t, 20, "321100000", "N", 0, "S", "123", "2021", Date(2021, 12, 31), "100");
@@ -304,7 +394,8 @@ const std::vector<CasoRegra> Casos = {
       {"", "", A67, "*ALERTA: OS SEGUINTES EMPENHOS POSSUEM SEU SALDO A PAGAR TOTAL EM 01.01.2022",
        "DIFERENTE ENTRE O MÓDULO CONTAS E O MÓDULO DIÁRIO !*", A67, "->RESTOS A PAGAR EMPENHO:123/2021",
        "  SALDO A PAGAR NO \"DIARIO\": 0,00  NO \"CONTAS\"-> : 100,00 ", T74}},
-     {"NÃO PROCESSADO EM"}, "E"},
+     {"NÃO PROCESSADO EM"},
+     "E"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, RegrasPorCaso, testing::ValuesIn(Casos),
@@ -320,8 +411,9 @@ TEST_F(RegrasTeste, ErroNasConsultasDosRestosPorEmpenhoMostraOErroETerminaEmErro
     const auto& mensagem = dialogos->chamadas.front();
     EXPECT_EQ(mensagem.texto.rfind("O seguinte erro ocorreu:", 0), 0u) << mensagem.texto;
     EXPECT_EQ(mensagem.tipo, TipoDialogo::mtError);
-    EXPECT_NE(PosicaoDoTrecho(memo, {"************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************"}),
-              std::string::npos);
+    EXPECT_NE(
+        PosicaoDoTrecho(memo, {"************* RESTOS A PAGAR PROCESSADOS ->ERRO NO SALDO FINAL ******************"}),
+        std::string::npos);
     EXPECT_EQ(memo.back().rfind("ERRO: ", 0), 0u);
 }
 
@@ -412,8 +504,9 @@ TEST_P(TodosOsRamos, NenhumaRegraFalhaEmNenhumExercicioOuMes)
     const std::vector<int> meses = {0, 1, 12, 13, 14};
     for (int mes : meses) mesLimpo(mes, "400");
     for (const char* parametro : {"PAG_RET_EXTRA", "RPPS_G_P"})
-        banco().execute("INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR) VALUES (-1, 'CONTAS', :P, 'S')",
-                        Params{{"P", std::string(parametro)}});
+        banco().execute(
+            "INSERT INTO CONFIG_KOVA (PK_CONFIG_KOVA, MODULO, PARAMETRO, VALOR) VALUES (-1, 'CONTAS', :P, 'S')",
+            Params{{"P", std::string(parametro)}});
     conta("213110000", "A", "C", "P", "F");
     conta("112210101", "A", "D", "P", "P", "N");
     conta("895310100", "A", "D", "C");
@@ -433,8 +526,8 @@ TEST_P(TodosOsRamos, NenhumaRegraFalhaEmNenhumExercicioOuMes)
         cliente(GetParam(), ano, true);
         for (int mes : meses) {
             roda(mes, 0, "1", true);
-            EXPECT_NE(modulo().LInconsistencias, "ERRO") << GetParam() << " " << ano << " mês " << mes << ": "
-                                                          << tela.linhas.back();
+            EXPECT_NE(modulo().LInconsistencias, "ERRO")
+                << GetParam() << " " << ano << " mês " << mes << ": " << tela.linhas.back();
         }
     }
     for (int tipo : {1, 2}) {
@@ -443,9 +536,8 @@ TEST_P(TodosOsRamos, NenhumaRegraFalhaEmNenhumExercicioOuMes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Estados, TodosOsRamos,
-                         testing::Values("SP", "MT", "TO", "GO", "MG", "MS", "RR", "PA"),
+INSTANTIATE_TEST_SUITE_P(Estados, TodosOsRamos, testing::Values("SP", "MT", "TO", "GO", "MG", "MS", "RR", "PA"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -12,12 +12,9 @@ namespace {
 using db::Params;
 using db::Value;
 
-Value textoOuNulo(const char* texto)
-{
-    return *texto ? Value{std::string(texto)} : Value{};
-}
+Value textoOuNulo(const char* texto) { return *texto ? Value{std::string(texto)} : Value{}; }
 
-} // namespace
+}  // namespace
 
 void RegrasTeste::SetUp()
 {
@@ -47,7 +44,8 @@ void RegrasTeste::TearDown()
 TDM& RegrasTeste::dm()
 {
     if (!dm_) {
-        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()), sessao_);
+        dm_ = std::make_unique<TdmDeTeste>(BancosDeTeste(parametros(), plano_.parametros(), pasta(), parametros()),
+                                           sessao_);
         CriaPCASP_OBJ(*dm_);
     }
     return *dm_;
@@ -170,4 +168,4 @@ std::string Juntas(const std::vector<std::string>& linhas)
     return texto;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "trialbalance/TDmBalanceteAUDESP.h"
-#include "trialbalance/TelaInconsistencias.h"
 #include "data/TDM.h"
-#include "support/TdmDeTeste.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
+#include "support/TdmDeTeste.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
+#include "trialbalance/TelaInconsistencias.h"
 
 namespace audesp::teste {
 
@@ -42,7 +42,10 @@ public:
     void LimpaMemo() override { linhas.clear(); }
     void EscreveMemo(const std::string& linha) override { linhas.push_back(linha); }
     bool TemEstado() const override { return estado; }
-    void MostraEstado(const std::string& legenda, CorRgb cor, int figura) override { estados.push_back({legenda, cor, figura}); }
+    void MostraEstado(const std::string& legenda, CorRgb cor, int figura) override
+    {
+        estados.push_back({legenda, cor, figura});
+    }
     bool TemPaginas() const override { return paginas; }
     void MostraPagina(int pagina) override { paginasMostradas.push_back(pagina); }
 
@@ -93,6 +96,7 @@ public:
 
     TelaInconsistenciasGravada tela;
     std::vector<bool> bloqueios;
+
 private:
     Sessao sessao_;  // the test's own, handed to the main data module (and served by the recorder)
 
@@ -111,4 +115,4 @@ std::size_t PosicaoDoTrecho(const std::vector<std::string>& linhas, const std::v
 // The lines joined by new lines (for failure messages).
 std::string Juntas(const std::vector<std::string>& linhas);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

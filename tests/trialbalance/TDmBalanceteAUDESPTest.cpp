@@ -21,7 +21,7 @@ struct CasoMesmoCodigo {
     const char* entidade;
     int codigoDaEntidade3;
     bool esperado;
-    int codigoEsperado;       // 200, the code of the first call, when the flag is off by the client
+    int codigoEsperado;  // 200, the code of the first call, when the flag is off by the client
 };
 
 void PrintTo(const CasoMesmoCodigo& caso, std::ostream* os) { *os << caso.nome; }
@@ -48,21 +48,22 @@ TEST_P(MesmoCodigoTest, DecideSeOCalculoCobreAsEntidadesDoCodigo)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, MesmoCodigoTest,
-    testing::Values(
-        CasoMesmoCodigo{"EntidadeDoClienteComOutraDoMesmoCodigo", "SP", "G", 0, "1", 100, true, 100},
-        CasoMesmoCodigo{"EntidadeDoClienteSozinhaNoCodigo", "SP", "G", 0, "1", 300, false, 100},
-        CasoMesmoCodigo{"OutraEntidadeComOCodigoDoCliente", "SP", "G", 0, "3", 100, true, 100},
-        CasoMesmoCodigo{"OutraEntidadeComOutroCodigo", "SP", "G", 0, "3", 300, false, 300},
-        CasoMesmoCodigo{"EntidadeQueNaoExisteTemCodigoZero", "SP", "G", 0, "9", 100, false, 0},
-        CasoMesmoCodigo{"ClienteForaDeSaoPauloMantemOCodigo", "MG", "G", 0, "1", 100, false, 200},
-        CasoMesmoCodigo{"EscopoDeTodasAsUnidadesMantemOCodigo", "SP", "G", 1, "1", 100, false, 200},
-        CasoMesmoCodigo{"ClienteQueNaoAgrupaPorCodigoMantemOCodigo", "SP", "N", 0, "1", 100, false, 200}),
+    testing::Values(CasoMesmoCodigo{"EntidadeDoClienteComOutraDoMesmoCodigo", "SP", "G", 0, "1", 100, true, 100},
+                    CasoMesmoCodigo{"EntidadeDoClienteSozinhaNoCodigo", "SP", "G", 0, "1", 300, false, 100},
+                    CasoMesmoCodigo{"OutraEntidadeComOCodigoDoCliente", "SP", "G", 0, "3", 100, true, 100},
+                    CasoMesmoCodigo{"OutraEntidadeComOutroCodigo", "SP", "G", 0, "3", 300, false, 300},
+                    CasoMesmoCodigo{"EntidadeQueNaoExisteTemCodigoZero", "SP", "G", 0, "9", 100, false, 0},
+                    CasoMesmoCodigo{"ClienteForaDeSaoPauloMantemOCodigo", "MG", "G", 0, "1", 100, false, 200},
+                    CasoMesmoCodigo{"EscopoDeTodasAsUnidadesMantemOCodigo", "SP", "G", 1, "1", 100, false, 200},
+                    CasoMesmoCodigo{"ClienteQueNaoAgrupaPorCodigoMantemOCodigo", "SP", "N", 0, "1", 100, false, 200}),
     [](const testing::TestParamInfo<CasoMesmoCodigo>& info) { return std::string(info.param.nome); });
 
 TEST_F(BalanceteTeste, EntidadesSemCalculoSaoListadasAntesDoConsolidado)
 {
-    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, DATA_EXT) VALUES (4, 'AUTARQUIA EXTINTA', 400, '2022-02-27')");
-    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, DATA_EXT) VALUES (5, 'AUTARQUIA EM EXTINÇÃO', 500, '2022-02-28')");
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, DATA_EXT) VALUES (4, 'AUTARQUIA EXTINTA', "
+                      "400, '2022-02-27')");
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, CODAUDESP, DATA_EXT) VALUES (5, 'AUTARQUIA EM EXTINÇÃO', "
+                      "500, '2022-02-28')");
     ASSERT_TRUE(modulo().CALCULA_BALANCETE(2, 0, "2"));
 
     dialogos->responde(ResultadoModal::mrNo);
@@ -71,10 +72,11 @@ TEST_F(BalanceteTeste, EntidadesSemCalculoSaoListadasAntesDoConsolidado)
     EXPECT_TRUE(modulo().entidades_balancete_sem_calcular(2, Date(2022, 2, 28)));
 
     const std::string q = QuebraLinha();
-    const std::string pergunta = "As seguintes entidades não tiveram seus balancetes do mês 2 calculados individualmente "
-                                 "para poder apurar o balancete consolidado corretamente!" +
-                                 q + "1-PREFEITURA MUNICIPAL" + q + "3-FUNDO MUNICIPAL" + q + "5-AUTARQUIA EM EXTINÇÃO" +
-                                 q + " Deseja continuar mesmo assim?";
+    const std::string pergunta =
+        "As seguintes entidades não tiveram seus balancetes do mês 2 calculados individualmente "
+        "para poder apurar o balancete consolidado corretamente!" +
+        q + "1-PREFEITURA MUNICIPAL" + q + "3-FUNDO MUNICIPAL" + q + "5-AUTARQUIA EM EXTINÇÃO" + q +
+        " Deseja continuar mesmo assim?";
     ASSERT_EQ(dialogos->chamadas.size(), 2u);
     EXPECT_EQ(dialogos->chamadas[0].texto, pergunta);
     EXPECT_EQ(dialogos->chamadas[0].tipo, TipoDialogo::mtConfirmation);
@@ -83,7 +85,8 @@ TEST_F(BalanceteTeste, EntidadesSemCalculoSaoListadasAntesDoConsolidado)
 
 TEST_F(BalanceteTeste, LinhaSemUnidadeNoBalanceteNaoEscondeAsEntidadesSemCalculo)
 {
-    conexao().execute("INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF) VALUES (-1, 2, NULL, '1', '-')");
+    conexao().execute(
+        "INSERT INTO CONPLA_TCE_MES (PK_CONPLA_TCE_MES, MES, UG, BALCO, ISF) VALUES (-1, 2, NULL, '1', '-')");
     dialogos->responde(ResultadoModal::mrNo);
     EXPECT_FALSE(modulo().entidades_balancete_sem_calcular(2, Date(2022, 2, 28)));
     EXPECT_EQ(dialogos->chamadas.size(), 1u);
@@ -123,18 +126,21 @@ TEST_F(BalanceteTeste, ParametroComApostrofoEGravadoComoTexto)
 {
     const std::string valor = "34' WHERE 1=1 --";
     modulo().GravaParametroBalancete(1, 15, "MES15'", valor);
-    EXPECT_EQ(data::textoDe(conexao().scalar(
-                  "SELECT VALOR FROM CONPLA_TCE_MES_CONFIG WHERE PARAMETRO = :P", Params{{"P", std::string("MES15'")}})),
+    EXPECT_EQ(data::textoDe(conexao().scalar("SELECT VALOR FROM CONPLA_TCE_MES_CONFIG WHERE PARAMETRO = :P",
+                                             Params{{"P", std::string("MES15'")}})),
               valor);
 }
 
 TEST_F(BalanceteTeste, ContasDoDiarioForaDoPlanoSaoListadasPorEscopo)
 {
-    const std::string seq998 = data::textoDe(conexao().scalar("SELECT SEQUENCIA FROM CONDIA_TCE WHERE BALCO = '999999998'"));
-    const std::string seq999 = data::textoDe(conexao().scalar("SELECT SEQUENCIA FROM CONDIA_TCE WHERE BALCO = '999999999'"));
-    const Linhas esperado{
-        "CONTA N.º 999999998 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º " + seq998 + " - UG 1 -LANCAMENTO DE TESTE",
-        "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º " + seq999 + " - UG 1 -LANCAMENTO DE TESTE"};
+    const std::string seq998 =
+        data::textoDe(conexao().scalar("SELECT SEQUENCIA FROM CONDIA_TCE WHERE BALCO = '999999998'"));
+    const std::string seq999 =
+        data::textoDe(conexao().scalar("SELECT SEQUENCIA FROM CONDIA_TCE WHERE BALCO = '999999999'"));
+    const Linhas esperado{"CONTA N.º 999999998 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º " + seq998 +
+                              " - UG 1 -LANCAMENTO DE TESTE",
+                          "CONTA N.º 999999999 NÃO CADASTRADA NO PLANO DE CONTAS (CONTROLE N.º " + seq999 +
+                              " - UG 1 -LANCAMENTO DE TESTE"};
 
     Linhas memo{"linha anterior"};
     EXPECT_TRUE(modulo().CONTAS_INEXISTENTES_COM_LANCAMENTO("1", memo, 0));
@@ -202,5 +208,5 @@ TEST_F(BalanceteTeste, ConsultaDoBalanceteGravaPelaChaveDeMesUnidadeContaEIndica
               "F=1.00;P=7.00");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

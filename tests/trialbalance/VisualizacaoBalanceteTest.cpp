@@ -60,8 +60,8 @@ public:
                    std::string_view titulo, std::string_view periodo, const relatorio::Definicao&,
                    const relatorio::Dados&) override
     {
-        publicacoes.push_back({entidade, std::string(sigla), std::string(subgrupo), std::string(titulo),
-                               std::string(periodo)});
+        publicacoes.push_back(
+            {entidade, std::string(sigla), std::string(subgrupo), std::string(titulo), std::string(periodo)});
     }
 };
 
@@ -70,8 +70,8 @@ protected:
     void SetUp() override
     {
         BalanceteTeste::SetUp();
-        relatorio::CadastroAssinaturas(dm()).Grava(
-            1, {relatorio::Assinatura{true, "Ana Souza", "Prefeita Municipal"}, relatorio::Assinatura{}, relatorio::Assinatura{}});
+        relatorio::CadastroAssinaturas(dm()).Grava(1, {relatorio::Assinatura{true, "Ana Souza", "Prefeita Municipal"},
+                                                       relatorio::Assinatura{}, relatorio::Assinatura{}});
         modulo().Impressao = &impressao;
     }
     void TearDown() override
@@ -116,10 +116,11 @@ protected:
         conexao().execute("INSERT INTO DESFOR (CODIF, NOME, AUDESP_TIPO, AUDESP_NUMERO) VALUES "
                           "(10, 'FORNECEDOR ALFA', 1, '12345678000190')");
         for (const auto& [tag, valor] : {std::pair{3, "300.00"}, std::pair{7, "5.00"}})
-            conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, TAG, "
-                              "FORN_TIPO, FORN_IDENT, CODIF, DISCRI) VALUES (-1, 1, 1, 4, '2022-02-16', '211000000', 0, "
-                              ":VALOR, :TAG, '1', '12345678000190', 10, 'COMPRA')",
-                              Params{{"VALOR", Decimal::parse(valor)}, {"TAG", std::int64_t{tag}}});
+            conexao().execute(
+                "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, IE, DATAE, BALCO, DEBIT, CREDI, TAG, "
+                "FORN_TIPO, FORN_IDENT, CODIF, DISCRI) VALUES (-1, 1, 1, 4, '2022-02-16', '211000000', 0, "
+                ":VALOR, :TAG, '1', '12345678000190', 10, 'COMPRA')",
+                Params{{"VALOR", Decimal::parse(valor)}, {"TAG", std::int64_t{tag}}});
     }
 
     ImpressaoGravada impressao;
@@ -143,7 +144,8 @@ TEST_F(VisualizacaoTeste, TodasAsEntidadesMostramOConsolidadoAntesDeCadaUnidade)
     const auto posicao = [&](const std::string& linha) {
         return std::find(linhas.begin(), linhas.end(), linha) - linhas.begin();
     };
-    ASSERT_LT(posicao("0|211000000|-|-1920.00"), static_cast<std::ptrdiff_t>(linhas.size())) << ::testing::PrintToString(linhas);
+    ASSERT_LT(posicao("0|211000000|-|-1920.00"), static_cast<std::ptrdiff_t>(linhas.size()))
+        << ::testing::PrintToString(linhas);
     EXPECT_LT(posicao("0|211000000|-|-1920.00"), posicao("1|211000000|-|-1350.00"));
     EXPECT_LT(posicao("1|211000000|-|-1350.00"), posicao("2|211000000|-|-570.00"));
 
@@ -164,7 +166,8 @@ TEST_F(VisualizacaoTeste, AberturaMostraOEncerramentoCarregadoSoQuandoNaoHaAbert
     ASSERT_TRUE(modulo().CALCULA_BALANCETE(0, 0, "1"));
     visualiza("1", 0);
     const Linhas abertura = vista();
-    EXPECT_EQ(std::count(abertura.begin(), abertura.end(), "1|211000000|-|-7.00"), 0) << "exercise 2022: the opening, unasked";
+    EXPECT_EQ(std::count(abertura.begin(), abertura.end(), "1|211000000|-|-7.00"), 0)
+        << "exercise 2022: the opening, unasked";
     EXPECT_EQ(impressao.perguntasDeAbertura, 0);
 }
 
@@ -265,8 +268,9 @@ TEST_F(VisualizacaoTeste, Anexo35DeUmaEntidadeNaoApagaAsLinhasDasOutras)
     Linhas linhas;
     for (bg.first(); !bg.eof(); bg.next())
         if (bg.field("LINHA_CODIGO").asText() == "211000000")
-            linhas.push_back(bg.field("ENTIDADE").asText() + "|" + bg.field("LINHA_SALDO_FINAL_DEVEDOR").asDecimal().toString(2) +
-                             "|" + bg.field("LINHA_SALDO_FINAL_CREDOR").asDecimal().toString(2));
+            linhas.push_back(bg.field("ENTIDADE").asText() + "|" +
+                             bg.field("LINHA_SALDO_FINAL_DEVEDOR").asDecimal().toString(2) + "|" +
+                             bg.field("LINHA_SALDO_FINAL_CREDOR").asDecimal().toString(2));
     std::sort(linhas.begin(), linhas.end());
     EXPECT_EQ(linhas, (Linhas{"1|0.00|1350.00", "2|0.00|570.00"}));
 }
@@ -339,9 +343,10 @@ TEST_F(VisualizacaoTeste, Anexo16DoPiauiVaiParaAPastaDeProgramasDaSessaoDoModulo
     dialogos->responde(ResultadoModal::mrNo);  // not published on the portal
     modulo().IMPRIMIR_BALANCETE(argumentos());
 
-    EXPECT_EQ(impressao.arquivos, std::vector<std::filesystem::path>{programas / "PORTAL" / "PI" / "TCEPI_ANX16_Fe.PDF"});
+    EXPECT_EQ(impressao.arquivos,
+              std::vector<std::filesystem::path>{programas / "PORTAL" / "PI" / "TCEPI_ANX16_Fe.PDF"});
     EXPECT_TRUE(std::filesystem::is_directory(programas / "PORTAL" / "PI"));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -37,5 +37,5 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeclaracao{"DeclaracaoCortada", "<?xml version=\"1.0\" encoding=\"ISO-88", "", false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

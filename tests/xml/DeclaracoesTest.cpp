@@ -2,13 +2,13 @@
 // four monthly models filled by its row and read back through the typed accessors, the kind's
 // formatting of a written value, the rows' names, prefixes and namespaces, and lists of simple values.
 
+#include "common/ErroConversao.h"
+#include "support/LeituraXml.h"
+#include "support/PreenchimentoXml.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/tribunal/UContasContabeis.h"
-#include "common/ErroConversao.h"
-#include "support/LeituraXml.h"
-#include "support/PreenchimentoXml.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ TEST_P(Modelo, EveryElementFilledByItsRowReadsBackThroughTheTypedAccessors)
     PreenchePelasLinhas(*raiz);
     GetParam().confere(documento);
     // The typed accessors found the elements the rows made and added none.
-    EXPECT_EQ(ContaElementos(LeituraXml(documento.Texto()).raiz()), ElementosPreenchidos(*GetParam().unidade->tipoDaRaiz));
+    EXPECT_EQ(ContaElementos(LeituraXml(documento.Texto()).raiz()),
+              ElementosPreenchidos(*GetParam().unidade->tipoDaRaiz));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documentos, Modelo, ::testing::ValuesIn(UnidadesMensais()),
@@ -61,7 +62,8 @@ TEST(Modelo, ElementsFilledByRowStandInTheOrderOfFirstAccess)
     const LeituraXml leitura(documento.Texto());
     const xmlNode* lido = leitura.caminho("ContasCorrentes/DisponibilidadeFinanceira");
     ASSERT_NE(lido, nullptr);
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(lido), (std::vector<std::string>{"ContaContabil", "Entidade", "MovimentoContabil"}));
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(lido),
+              (std::vector<std::string>{"ContaContabil", "Entidade", "MovimentoContabil"}));
     EXPECT_EQ(item->GetContaContabil(), "222");
     EXPECT_EQ(item->GetMovimentoContabil()->GetSaldoFinal(), "3.50");
 }
@@ -79,8 +81,8 @@ TEST(Linhas, DescribeEachElementInTableOrderWithItsKindClassAndOccurrence)
 {
     const XmlTipo& item = cc::TXMLCC_DisponibilidadeFinanceira_t::tipo;
     EXPECT_EQ(item.nome, "TXMLCC_DisponibilidadeFinanceira_t");
-    EXPECT_EQ(NomesDasLinhas(item),
-              (std::vector<std::string>{"Entidade", "FonteRecursos", "CodigoAplicacao", "ContaContabil", "MovimentoContabil"}));
+    EXPECT_EQ(NomesDasLinhas(item), (std::vector<std::string>{"Entidade", "FonteRecursos", "CodigoAplicacao",
+                                                              "ContaContabil", "MovimentoContabil"}));
     EXPECT_EQ(item.campos[0].especie, XmlEspecie::Inteiro);
     EXPECT_EQ(item.campos[1].especie, XmlEspecie::Texto);
     EXPECT_EQ(item.campos[4].especie, XmlEspecie::Complexo);
@@ -105,7 +107,8 @@ TEST(Linhas, ADerivedClassHasTheRowsOfItsBaseFirst)
     EXPECT_EQ(NomesDasLinhas(cc::TXMLCCDescritorContabil_t_gen::tipo),
               (std::vector<std::string>{"AnoExercicio", "TipoDocumento", "Entidade", "Municipio", "DataCriacaoXML",
                                         "MesExercicio"}));
-    EXPECT_EQ(NomesDasLinhas(cb::TXMLDescritorContabil_t::tipo), NomesDasLinhas(cc::TXMLCCDescritorContabil_t_gen::tipo));
+    EXPECT_EQ(NomesDasLinhas(cb::TXMLDescritorContabil_t::tipo),
+              NomesDasLinhas(cc::TXMLCCDescritorContabil_t_gen::tipo));
     EXPECT_EQ(NomesDasLinhas(cad::TXMLDescritor_t_gen::tipo).size(), 5u);
 }
 
@@ -130,18 +133,18 @@ TEST_P(PrefixoDaLinha, IsTheTagsAndItsNamespaceTheUnits)
 
 INSTANTIATE_TEST_SUITE_P(
     Linhas, PrefixoDaLinha,
-    ::testing::Values(
-        CasoPrefixo{"Generico", &cc::TXMLCCDescritor_t_gen::tipo, "Entidade", "gen",
-                    "http://www.tce.sp.gov.br/audesp/xml/generico"},
-        CasoPrefixo{"Auxiliar", &cad::TXMLLegislacao_t_aux::tipo, "Numero", "aux",
-                    "http://www.tce.sp.gov.br/audesp/xml/auxiliar"},
-        CasoPrefixo{"SemPrefixoTomaODoPai", &cc::TXMLCNPJ_t_gen::tipo, "Numero", "", ""},
-        CasoPrefixo{"PelaTag", &cad::TXMLCNPJ_t_gen::tipo, "gen:Numero", "gen",
-                    "http://www.tce.sp.gov.br/audesp/xml/generico"},
-        CasoPrefixo{"Atributo", &cad::TXMLCNPJ_t_gen::tipo, "Tipo", "", ""},
-        CasoPrefixo{"ContaDosCadastrosSemPrefixo", &cad::TXMLContaCorrenteBancaria_t_gen::tipo, "Banco", "", ""},
-        CasoPrefixo{"ContaDasConciliacoesComPrefixo", &con::TXMLContaCorrenteBancaria_t_gen::tipo, "Banco", "gen",
-                    "http://www.tce.sp.gov.br/audesp/xml/generico"}),
+    ::testing::Values(CasoPrefixo{"Generico", &cc::TXMLCCDescritor_t_gen::tipo, "Entidade", "gen",
+                                  "http://www.tce.sp.gov.br/audesp/xml/generico"},
+                      CasoPrefixo{"Auxiliar", &cad::TXMLLegislacao_t_aux::tipo, "Numero", "aux",
+                                  "http://www.tce.sp.gov.br/audesp/xml/auxiliar"},
+                      CasoPrefixo{"SemPrefixoTomaODoPai", &cc::TXMLCNPJ_t_gen::tipo, "Numero", "", ""},
+                      CasoPrefixo{"PelaTag", &cad::TXMLCNPJ_t_gen::tipo, "gen:Numero", "gen",
+                                  "http://www.tce.sp.gov.br/audesp/xml/generico"},
+                      CasoPrefixo{"Atributo", &cad::TXMLCNPJ_t_gen::tipo, "Tipo", "", ""},
+                      CasoPrefixo{"ContaDosCadastrosSemPrefixo", &cad::TXMLContaCorrenteBancaria_t_gen::tipo, "Banco",
+                                  "", ""},
+                      CasoPrefixo{"ContaDasConciliacoesComPrefixo", &con::TXMLContaCorrenteBancaria_t_gen::tipo,
+                                  "Banco", "gen", "http://www.tce.sp.gov.br/audesp/xml/generico"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoNamespaces {
@@ -171,18 +174,26 @@ const std::string Tce = "http://www.tce.sp.gov.br/audesp/xml/";
 
 INSTANTIATE_TEST_SUITE_P(
     Unidades, NamespacesDaUnidade,
-    ::testing::Values(
-        CasoNamespaces{"ContasCorrentes", &cc::unidade, "DetalheMovimentoMensal",
-                       {"=" + Tce + "dadoscontabeis", "aux=" + Tce + "auxiliar", "cadc=" + Tce + "cadastroscontabeis",
-                        "gen=" + Tce + "generico"}},
-        CasoNamespaces{"Balancete", &cb::unidade, "BalanceteContabilGeral",
-                       {"=" + Tce + "dadoscontabeis", "aux=" + Tce + "auxiliar", "cadc=" + Tce + "cadcontabeis",
-                        "gen=" + Tce + "generico"}},
-        CasoNamespaces{"Cadastros", &cad::unidade, "CadastrosContabeis",
-                       {"=" + Tce + "cadastroscontabeis", "aux=" + Tce + "auxiliar", "gen=" + Tce + "generico"}},
-        CasoNamespaces{"Conciliacoes", &con::unidade, "ConciliacoesBancarias",
-                       {"=" + Tce + "conciliacoes ", "cb=" + Tce + "conciliacoes", "gen=" + Tce + "generico",
-                        "xs=http://www.w3.org/2001/XMLSchema"}}),
+    ::testing::Values(CasoNamespaces{"ContasCorrentes",
+                                     &cc::unidade,
+                                     "DetalheMovimentoMensal",
+                                     {"=" + Tce + "dadoscontabeis", "aux=" + Tce + "auxiliar",
+                                      "cadc=" + Tce + "cadastroscontabeis", "gen=" + Tce + "generico"}},
+                      CasoNamespaces{"Balancete",
+                                     &cb::unidade,
+                                     "BalanceteContabilGeral",
+                                     {"=" + Tce + "dadoscontabeis", "aux=" + Tce + "auxiliar",
+                                      "cadc=" + Tce + "cadcontabeis", "gen=" + Tce + "generico"}},
+                      CasoNamespaces{
+                          "Cadastros",
+                          &cad::unidade,
+                          "CadastrosContabeis",
+                          {"=" + Tce + "cadastroscontabeis", "aux=" + Tce + "auxiliar", "gen=" + Tce + "generico"}},
+                      CasoNamespaces{"Conciliacoes",
+                                     &con::unidade,
+                                     "ConciliacoesBancarias",
+                                     {"=" + Tce + "conciliacoes ", "cb=" + Tce + "conciliacoes",
+                                      "gen=" + Tce + "generico", "xs=http://www.w3.org/2001/XMLSchema"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(NamespacesDaUnidade, TakeTheCourtsBaseAsAParameter)
@@ -196,7 +207,8 @@ TEST(NamespacesDaUnidade, TakeTheCourtsBaseAsAParameter)
 
 struct CasoFormato {
     const char* nome;
-    const char* linha;  // a row of TXMLConciliacao_t / TXMLEventoAjuste_t / TXMLDescritorContabil_t_gen / TXMLLegislacao_t_aux
+    const char*
+        linha;  // a row of TXMLConciliacao_t / TXMLEventoAjuste_t / TXMLDescritorContabil_t_gen / TXMLLegislacao_t_aux
     XmlValor valor;
     std::optional<std::string> escrito;  // none: ErroConversao
     friend void PrintTo(const CasoFormato& caso, std::ostream* saida) { *saida << caso.nome; }
@@ -212,7 +224,10 @@ TEST_P(Formato, OfAValueWrittenByRowIsTheKindsOrAConversionError)
     auto raiz = documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias");
     TXMLDocument cadastros;
     auto lei = cadastros.GetDocBinding<cad::TXMLCadastrosContabeis_t>("CadastrosContabeis")
-                   ->GetListaCadastros()->GetConvenioInicial()->Add()->GetLegislacao();
+                   ->GetListaCadastros()
+                   ->GetConvenioInicial()
+                   ->Add()
+                   ->GetLegislacao();
     const std::vector<TXMLNode*> nos = {raiz->GetConciliacao()->Add()->GetValoresCredBancoNaoContab()->Add().get(),
                                         raiz->GetDescritor().get(), lei.get()};
     TXMLNode* no = nullptr;
@@ -232,37 +247,39 @@ TEST_P(Formato, OfAValueWrittenByRowIsTheKindsOrAConversionError)
 
 INSTANTIATE_TEST_SUITE_P(
     Valores, Formato,
-    ::testing::Values(
-        CasoFormato{"QuantiaComDuasCasas", "Valor", Decimal::parse("1234.5"), "1234.50"},
-        CasoFormato{"QuantiaArredondadaMeioParaCima", "Valor", Decimal::parse("0.125"), "0.13"},
-        CasoFormato{"QuantiaNegativa", "Valor", Decimal::parse("-0.005"), "-0.01"},
-        CasoFormato{"QuantiaDeInteiro", "Valor", std::int64_t{7}, "7.00"},
-        CasoFormato{"QuantiaDeTextoComVirgula", "Valor", std::string_view("12,3"), "12.30"},
-        CasoFormato{"QuantiaDeTextoInvalido", "Valor", std::string_view("12,3a"), std::nullopt},
-        CasoFormato{"QuantiaDeData", "Valor", Date(2024, 3, 31), std::nullopt},
-        CasoFormato{"DataIso", "Data", Date(2024, 3, 31), "2024-03-31"},
-        CasoFormato{"DataDeTextoBrasileiro", "Data", std::string_view("05/03/2024"), "2024-03-05"},
-        CasoFormato{"DataDeTextoInvalido", "Data", std::string_view("31/02/2024"), std::nullopt},
-        CasoFormato{"DataDeInteiro", "Data", std::int64_t{20240331}, std::nullopt},
-        CasoFormato{"InteiroSemZerosNemSeparadores", "MesExercicio", std::string_view("007"), "7"},
-        CasoFormato{"InteiroNegativo", "MesExercicio", std::int64_t{-5}, "-5"},
-        CasoFormato{"InteiroDeQuantiaInteira", "MesExercicio", Decimal::parse("12.000"), "12"},
-        CasoFormato{"InteiroDeQuantiaFracionaria", "MesExercicio", Decimal::parse("12.5"), std::nullopt},
-        CasoFormato{"InteiroForaDe32Bits", "MesExercicio", std::int64_t{2147483648}, std::nullopt},
-        CasoFormato{"InteiroDeTextoInvalido", "MesExercicio", std::string_view("1.0"), std::nullopt},
-        CasoFormato{"TextoInalterado", "Historico", std::string_view(" Tarifa, 1,5 "), " Tarifa, 1,5 "},
-        CasoFormato{"TextoDeQuantiaSemZerosAMais", "Historico", Decimal::parse("10.50"), "10.5"},
-        CasoFormato{"TextoDeData", "Historico", Date(2024, 1, 2), "2024-01-02"},
-        CasoFormato{"NuloDeixaOElementoVazio", "Valor", std::monostate{}, ""},
-        CasoFormato{"AtributoInteiro", "Tipo", std::string_view("+12"), "12"},
-        CasoFormato{"AtributoInteiroInvalido", "Tipo", std::string_view("x"), std::nullopt}),
+    ::testing::Values(CasoFormato{"QuantiaComDuasCasas", "Valor", Decimal::parse("1234.5"), "1234.50"},
+                      CasoFormato{"QuantiaArredondadaMeioParaCima", "Valor", Decimal::parse("0.125"), "0.13"},
+                      CasoFormato{"QuantiaNegativa", "Valor", Decimal::parse("-0.005"), "-0.01"},
+                      CasoFormato{"QuantiaDeInteiro", "Valor", std::int64_t{7}, "7.00"},
+                      CasoFormato{"QuantiaDeTextoComVirgula", "Valor", std::string_view("12,3"), "12.30"},
+                      CasoFormato{"QuantiaDeTextoInvalido", "Valor", std::string_view("12,3a"), std::nullopt},
+                      CasoFormato{"QuantiaDeData", "Valor", Date(2024, 3, 31), std::nullopt},
+                      CasoFormato{"DataIso", "Data", Date(2024, 3, 31), "2024-03-31"},
+                      CasoFormato{"DataDeTextoBrasileiro", "Data", std::string_view("05/03/2024"), "2024-03-05"},
+                      CasoFormato{"DataDeTextoInvalido", "Data", std::string_view("31/02/2024"), std::nullopt},
+                      CasoFormato{"DataDeInteiro", "Data", std::int64_t{20240331}, std::nullopt},
+                      CasoFormato{"InteiroSemZerosNemSeparadores", "MesExercicio", std::string_view("007"), "7"},
+                      CasoFormato{"InteiroNegativo", "MesExercicio", std::int64_t{-5}, "-5"},
+                      CasoFormato{"InteiroDeQuantiaInteira", "MesExercicio", Decimal::parse("12.000"), "12"},
+                      CasoFormato{"InteiroDeQuantiaFracionaria", "MesExercicio", Decimal::parse("12.5"), std::nullopt},
+                      CasoFormato{"InteiroForaDe32Bits", "MesExercicio", std::int64_t{2147483648}, std::nullopt},
+                      CasoFormato{"InteiroDeTextoInvalido", "MesExercicio", std::string_view("1.0"), std::nullopt},
+                      CasoFormato{"TextoInalterado", "Historico", std::string_view(" Tarifa, 1,5 "), " Tarifa, 1,5 "},
+                      CasoFormato{"TextoDeQuantiaSemZerosAMais", "Historico", Decimal::parse("10.50"), "10.5"},
+                      CasoFormato{"TextoDeData", "Historico", Date(2024, 1, 2), "2024-01-02"},
+                      CasoFormato{"NuloDeixaOElementoVazio", "Valor", std::monostate{}, ""},
+                      CasoFormato{"AtributoInteiro", "Tipo", std::string_view("+12"), "12"},
+                      CasoFormato{"AtributoInteiroInvalido", "Tipo", std::string_view("x"), std::nullopt}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Formato, AValueThatFailsToConvertWritesNothing)
 {
     TXMLDocument documento;
     auto evento = documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias")
-                      ->GetConciliacao()->Add()->GetValoresCredBancoNaoContab()->Add();
+                      ->GetConciliacao()
+                      ->Add()
+                      ->GetValoresCredBancoNaoContab()
+                      ->Add();
     EXPECT_THROW(evento->GravaCampo(evento->Tipo().IndiceDoCampo("Valor"), std::string_view("dez")), ErroConversao);
     EXPECT_TRUE(LeituraXml::filhos(evento->NoLibXml()).empty());
 }
@@ -272,8 +289,8 @@ TEST(Formato, AValueThatFailsToConvertWritesNothing)
 TEST(AcessoGenerico, ARowOfAnotherKindOrUnknownFailsNamingIt)
 {
     TXMLDocument documento;
-    auto conciliacao = documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias")
-                           ->GetConciliacao()->Add();
+    auto conciliacao =
+        documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias")->GetConciliacao()->Add();
     const XmlTipo& tipo = conciliacao->Tipo();
     const auto categoria = [](const std::function<void()>& chamada) {
         try {
@@ -298,10 +315,8 @@ TEST(AcessoGenerico, ARowOfAnotherKindOrUnknownFailsNamingIt)
     EXPECT_EQ(erro->first, ErroXml::Categoria::CampoDeOutraEspecie);
     EXPECT_NE(erro->second.find("DomicilioBancario"), std::string::npos) << erro->second;
     for (const auto& chamada : std::vector<std::function<void()>>{
-             [&] { conciliacao->LeCampo(pendentes); },
-             [&] { conciliacao->FilhoDoCampo(saldo); },
-             [&] { conciliacao->ListaDoCampo(domicilio); },
-             [&] { conciliacao->NovoItemDoCampo(saldo); },
+             [&] { conciliacao->LeCampo(pendentes); }, [&] { conciliacao->FilhoDoCampo(saldo); },
+             [&] { conciliacao->ListaDoCampo(domicilio); }, [&] { conciliacao->NovoItemDoCampo(saldo); },
              [&] { conciliacao->NovoItemDoCampo(pendentes, std::string_view("um valor")); }}) {
         erro = categoria(chamada);
         ASSERT_TRUE(erro);
@@ -316,8 +331,8 @@ TEST(AcessoGenerico, ARowOfAnotherKindOrUnknownFailsNamingIt)
 TEST(AcessoGenerico, ListsByRowAreTheTypedLists)
 {
     TXMLDocument documento;
-    auto conciliacao = documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias")
-                           ->GetConciliacao()->Add();
+    auto conciliacao =
+        documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias")->GetConciliacao()->Add();
     const int debitos = conciliacao->Tipo().IndiceDoCampo("ValoresDebBancoNaoContab");
     auto item = conciliacao->NovoItemDoCampo(debitos);
     EXPECT_EQ(item->Tipo().nome, "TXMLEventoAjuste_t");
@@ -334,18 +349,18 @@ TEST(AcessoGenerico, ListsByRowAreTheTypedLists)
 #define XMLTESTE_RAIZ(R) R("Comissao", TXMLComissao_t)
 #define XMLTESTE_NAMESPACES(N, U) N("", "teste") N("ns1", "teste1")
 #define XMLTESTE_TIPOS(T, D) T(XMLTESTE, TXMLComissao_t, IXMLComissao_t)
-#define XMLTESTE_TXMLComissao_t(X) \
-    X(LISTA_TEXTO, CPFIntegrante, "CPFIntegrante", TXMLCPF4_tList, IXMLCPF4_tList) \
-    X(LISTA_TEXTO, NomeIntegrante, "NomeIntegrante", TXMLStringAte100_tList, IXMLStringAte100_tList) \
-    X(LISTA_INTEIRO, AtribuicaoIntegrante, "AtribuicaoIntegrante", TXMLAtribuicaoIntegrante_tList, \
-      IXMLAtribuicaoIntegrante_tList) \
-    X(LISTA_TEXTO, CargoOcupadoIntegrante, "CargoOcupadoIntegrante", TXMLStringAte100_tList, IXMLStringAte100_tList) \
+#define XMLTESTE_TXMLComissao_t(X)                                                                                     \
+    X(LISTA_TEXTO, CPFIntegrante, "CPFIntegrante", TXMLCPF4_tList, IXMLCPF4_tList)                                     \
+    X(LISTA_TEXTO, NomeIntegrante, "NomeIntegrante", TXMLStringAte100_tList, IXMLStringAte100_tList)                   \
+    X(LISTA_INTEIRO, AtribuicaoIntegrante, "AtribuicaoIntegrante", TXMLAtribuicaoIntegrante_tList,                     \
+      IXMLAtribuicaoIntegrante_tList)                                                                                  \
+    X(LISTA_TEXTO, CargoOcupadoIntegrante, "CargoOcupadoIntegrante", TXMLStringAte100_tList, IXMLStringAte100_tList)   \
     X(INTEIRO, TipoComissaoLicitacao, "ns1:TipoComissaoLicitacao")
 
 namespace unidade_de_teste {
 XML_DECLARA_UNIDADE(XMLTESTE)
 XML_DEFINE_UNIDADE(XMLTESTE)
-} // namespace unidade_de_teste
+}  // namespace unidade_de_teste
 
 TEST(ListaDeValores, MembersAddedInTurnStandTogetherAndReadBackByIndex)
 {
@@ -398,5 +413,5 @@ TEST(ListaDeValores, ByRowTheValueTakesTheListsKind)
     EXPECT_EQ(tipada->GetNomeIntegrante()->Items(0), "4");
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -1,14 +1,14 @@
 // The four monthly documents: their Descritor blocks, their trees as the builders fill them, the exact
 // text of a small document, and the files the document writer makes of them.
 
+#include "common/ErroConversao.h"
+#include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/tribunal/UContasContabeis.h"
-#include "common/ErroConversao.h"
-#include "xml/SalvaXmlAudesp.h"
-#include "support/LeituraXml.h"
-#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,8 @@ TEST_P(Descritor, OpensTheDocumentWithItsElementsInTheGenericNamespace)
     const xmlNode* descritor = LeituraXml::filhos(leitura.raiz()).front();
     EXPECT_EQ(LeituraXml::nome(descritor), "Descritor");
     EXPECT_EQ(LeituraXml::nomesDosFilhos(descritor), GetParam().elementosDoDescritor);
-    for (const xmlNode* elemento : LeituraXml::filhos(descritor)) EXPECT_EQ(LeituraXml::namespaceDe(elemento), NsGenerico);
+    for (const xmlNode* elemento : LeituraXml::filhos(descritor))
+        EXPECT_EQ(LeituraXml::namespaceDe(elemento), NsGenerico);
     EXPECT_EQ(leitura.texto("Descritor/gen:AnoExercicio"), "2024");
     EXPECT_EQ(leitura.texto("Descritor/gen:Entidade"), "12345");
     EXPECT_EQ(leitura.texto("Descritor/gen:DataCriacaoXML"), "2024-04-10");
@@ -138,16 +139,17 @@ TEST_P(Descritor, OpensTheDocumentWithItsElementsInTheGenericNamespace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documentos, Descritor,
-    ::testing::Values(
-        CasoDocumento{"ContasCorrentes", MontaContasCorrentes, "DetalheMovimentoMensal",
-                      "TXMLCCDescritorContabil_t_gen", SeisElementos(), "3"},
-        CasoDocumento{"Balancete", MontaBalancete, "BalanceteContabilGeral", "TXMLDescritorContabil_t", SeisElementos(), "14"},
-        CasoDocumento{"Cadastros", MontaCadastros, "CadastrosContabeis", "TXMLDescritor_t_gen", CincoElementos, nullptr},
-        CasoDocumento{"Conciliacoes", MontaConciliacoes, "ConciliacoesBancarias", "TXMLDescritorContabil_t_gen",
-                      SeisElementos(), "3"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Documentos, Descritor,
+                         ::testing::Values(CasoDocumento{"ContasCorrentes", MontaContasCorrentes,
+                                                         "DetalheMovimentoMensal", "TXMLCCDescritorContabil_t_gen",
+                                                         SeisElementos(), "3"},
+                                           CasoDocumento{"Balancete", MontaBalancete, "BalanceteContabilGeral",
+                                                         "TXMLDescritorContabil_t", SeisElementos(), "14"},
+                                           CasoDocumento{"Cadastros", MontaCadastros, "CadastrosContabeis",
+                                                         "TXMLDescritor_t_gen", CincoElementos, nullptr},
+                                           CasoDocumento{"Conciliacoes", MontaConciliacoes, "ConciliacoesBancarias",
+                                                         "TXMLDescritorContabil_t_gen", SeisElementos(), "3"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(DocumentoPequeno, IsWrittenByteForByte)
 {
@@ -156,26 +158,27 @@ TEST(DocumentoPequeno, IsWrittenByteForByte)
     MontaConciliacoes(documento);
     documento.GetDocBinding<con::TXMLConciliacoesBancarias_t>("ConciliacoesBancarias")
         ->SetDeclaracaoNegativa("Nenhum dado a declarar");
-    const std::string esperado =
-        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
-        "xmlns:cb=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
-        "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\n"
-        "  <Descritor>\n"
-        "    <gen:AnoExercicio>2024</gen:AnoExercicio>\n"
-        "    <gen:TipoDocumento>Concilia\xC3\xA7\xC3\xB5" "es Banc\xC3\xA1rias Mensais</gen:TipoDocumento>\n"
-        "    <gen:Entidade>12345</gen:Entidade>\n"
-        "    <gen:Municipio>6291</gen:Municipio>\n"
-        "    <gen:DataCriacaoXML>2024-04-10</gen:DataCriacaoXML>\n"
-        "    <gen:MesExercicio>3</gen:MesExercicio>\n"
-        "  </Descritor>\n"
-        "  <DeclaracaoNegativa>Nenhum dado a declarar</DeclaracaoNegativa>\n"
-        "</ConciliacoesBancarias>";
+    const std::string esperado = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                 "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
+                                 "xmlns:cb=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
+                                 "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\n"
+                                 "  <Descritor>\n"
+                                 "    <gen:AnoExercicio>2024</gen:AnoExercicio>\n"
+                                 "    <gen:TipoDocumento>Concilia\xC3\xA7\xC3\xB5"
+                                 "es Banc\xC3\xA1rias Mensais</gen:TipoDocumento>\n"
+                                 "    <gen:Entidade>12345</gen:Entidade>\n"
+                                 "    <gen:Municipio>6291</gen:Municipio>\n"
+                                 "    <gen:DataCriacaoXML>2024-04-10</gen:DataCriacaoXML>\n"
+                                 "    <gen:MesExercicio>3</gen:MesExercicio>\n"
+                                 "  </Descritor>\n"
+                                 "  <DeclaracaoNegativa>Nenhum dado a declarar</DeclaracaoNegativa>\n"
+                                 "</ConciliacoesBancarias>";
     EXPECT_EQ(documento.Texto(), esperado);
     const auto linhas = documento.Linhas();
     ASSERT_EQ(linhas.size(), 12u);
     EXPECT_EQ(linhas.front(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
-    EXPECT_EQ(linhas[4], "    <gen:TipoDocumento>Concilia\xC3\xA7\xC3\xB5" "es Banc\xC3\xA1rias Mensais</gen:TipoDocumento>");
+    EXPECT_EQ(linhas[4], "    <gen:TipoDocumento>Concilia\xC3\xA7\xC3\xB5"
+                         "es Banc\xC3\xA1rias Mensais</gen:TipoDocumento>");
     EXPECT_EQ(linhas.back(), "</ConciliacoesBancarias>");
 }
 
@@ -276,8 +279,10 @@ TEST(Balancete, MovementsFollowTheDescritorEachWithItsAccountBeforeItsBalances)
     EXPECT_EQ(LeituraXml::nome(filhos[0]), "Descritor");
     for (std::size_t i = 1; i < filhos.size(); ++i) {
         EXPECT_EQ(LeituraXml::nome(filhos[i]), "MovimentoMensal");
-        EXPECT_EQ(LeituraXml::nomesDosFilhos(filhos[i]), (std::vector<std::string>{"CodigoContabil", "MovimentoContabil"}));
-        EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(filhos[i], "CodigoContabil"), "EntidadeCtb")), "0");
+        EXPECT_EQ(LeituraXml::nomesDosFilhos(filhos[i]),
+                  (std::vector<std::string>{"CodigoContabil", "MovimentoContabil"}));
+        EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(filhos[i], "CodigoContabil"), "EntidadeCtb")),
+                  "0");
         EXPECT_EQ(LeituraXml::nomesDosFilhos(LeituraXml::filho(filhos[i], "MovimentoContabil")),
                   (std::vector<std::string>{"NatFinal", "SaldoFinal"}));
     }
@@ -324,7 +329,8 @@ TEST_F(Cadastros, AnItemHoldingAChildOfItsOwnTagIsCountedOnce)
     EXPECT_EQ(credor->GetContaCorrente()->Item(0)->GetContaCorrente(), "12345");
     const LeituraXml leitura(documento.Texto());
     EXPECT_EQ(leitura.texto("ListaCadastros/InscricaoGenerica/InscricaoGenerica/gen:Numero"), "999");
-    EXPECT_EQ(LeituraXml::atributo(leitura.caminho("ListaCadastros/InscricaoGenerica/InscricaoGenerica"), "Tipo"), "01");
+    EXPECT_EQ(LeituraXml::atributo(leitura.caminho("ListaCadastros/InscricaoGenerica/InscricaoGenerica"), "Tipo"),
+              "01");
     EXPECT_EQ(LeituraXml::nomesDosFilhos(leitura.caminho("ListaCadastros/CredorFornecedorDevedor/ContaCorrente")),
               (std::vector<std::string>{"Banco", "ContaCorrente"}));
 }
@@ -347,7 +353,8 @@ TEST_F(Cadastros, TheLawTypeIsAnIntegerAttributeAndIdentifierTypesKeepTheirText)
     EXPECT_EQ(LeituraXml::atributo(lei, "Tipo"), "7");
     EXPECT_EQ(leitura.texto("ListaCadastros/ConvenioInicial/Legislacao/aux:Numero"), "1.234");
     EXPECT_EQ(leitura.texto("ListaCadastros/ConvenioInicial/Numero/gen:Ano"), "2024");
-    EXPECT_EQ(LeituraXml::atributo(leitura.caminho("ListaCadastros/ConvenioInicial/IdentificacaoFavorecido/gen:CNPJ"), "Tipo"),
+    EXPECT_EQ(LeituraXml::atributo(leitura.caminho("ListaCadastros/ConvenioInicial/IdentificacaoFavorecido/gen:CNPJ"),
+                                   "Tipo"),
               "02");
 }
 
@@ -380,8 +387,9 @@ TEST(Conciliacoes, AnAccountHoldsOnlyTheElementsItsBuilderReached)
     EXPECT_EQ(LeituraXml::nomesDosFilhos(leitura.raiz()), (std::vector<std::string>{"Descritor", "Conciliacao"}));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(leitura.caminho("Conciliacao/DomicilioBancario")),
               (std::vector<std::string>{"gen:Banco", "gen:Agencia", "gen:ContaCorrente"}));
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(leitura.caminho("Conciliacao")),
-              (std::vector<std::string>{"DomicilioBancario", "SaldoBanco", "SaldoContabil", "ValoresDebBancoNaoContab"}));
+    EXPECT_EQ(
+        LeituraXml::nomesDosFilhos(leitura.caminho("Conciliacao")),
+        (std::vector<std::string>{"DomicilioBancario", "SaldoBanco", "SaldoContabil", "ValoresDebBancoNaoContab"}));
     EXPECT_EQ(leitura.texto("Conciliacao/SaldoContabil"), "90.10");
     EXPECT_EQ(leitura.texto("Conciliacao/ValoresDebBancoNaoContab/Data"), "2024-03-31");
     EXPECT_EQ(leitura.texto("Conciliacao/ValoresDebBancoNaoContab/Valor"), "9.90");
@@ -472,5 +480,5 @@ TEST_F(ArquivoGravado, TheClosingMonthWriterRenamesTheEmptyContainerAndTheItems)
               (std::vector<std::string>{"DisponibilidadeFinanceira_14"}));
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

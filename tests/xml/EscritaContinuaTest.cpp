@@ -3,14 +3,14 @@
 // memory it holds stays flat as the items grow; a cancelled or failed document leaves the previous
 // file as it was.
 
+#include "common/ErroArquivo.h"
+#include "support/LimiteDeTamanho.h"
+#include "support/PastaTemporaria.h"
+#include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/tribunal/UContasContabeis.h"
-#include "common/ErroArquivo.h"
-#include "xml/SalvaXmlAudesp.h"
-#include "support/LimiteDeTamanho.h"
-#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,9 @@ void ContasCorrentes(TXMLDocument& documento, int itens, const AntesDosItens& an
         }
         case 1: {
             auto item = contas->GetEmissaoEmpenho()->Add();
-            item->GetCredor()->GetCNPJ()->SetNumero(i % 10 == 1 ? "1234\x01" "5678" : "12345678000190");
+            item->GetCredor()->GetCNPJ()->SetNumero(i % 10 == 1 ? "1234\x01"
+                                                                  "5678"
+                                                                : "12345678000190");
             item->GetNumeroEmpenho()->SetNumero("7,5 ação nº " + std::to_string(i));
             break;
         }
@@ -212,7 +214,8 @@ TEST_F(EscritaContinua, TheFileGrowsWhileTheItemsAreProducedAndOnlyReplacesTheTa
     PastaTemporaria::grava(arquivo, "documento anterior");
     TXMLDocument documento;
     std::uintmax_t escritoDuranteOsItens = 0;
-    Balancete(documento, 0, [&](XmlRef<TXMLNode> dono) { SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0); });
+    Balancete(documento, 0,
+              [&](XmlRef<TXMLNode> dono) { SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0); });
     auto lista = documento.DocumentElement()->As<cb::TXMLBalanceteContabilGeral_t>()->GetMovimentoMensal();
     for (int i = 0; i < 5000; ++i) lista->Add()->GetCodigoContabil()->SetContaContabil(std::to_string(i));
     ASSERT_EQ(temporarios().size(), 1u);
@@ -264,9 +267,8 @@ TEST_F(EscritaContinua, AWritingThatFailsHalfWayLeavesThePreviousFileAndNoTempor
     TXMLDocument documento;
     {
         teste::LimiteDeTamanho limite(600 * 1024);  // past the first pieces, short of the whole
-        Balancete(documento, 20000, [&](XmlRef<TXMLNode> dono) {
-            SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0);
-        });
+        Balancete(documento, 20000,
+                  [&](XmlRef<TXMLNode> dono) { SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0); });
         EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "", autoria), ErroArquivo);
     }
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
@@ -283,7 +285,8 @@ TEST_F(EscritaContinua, AStreamedDocumentRefusesAnotherFileAnotherTagAndTheWhole
     EXPECT_THROW(documento.Texto(), std::logic_error);
     EXPECT_THROW(SalvaXmlAudesp(documento, pasta / "OUTRO.XML", "_14", autoria), std::logic_error);
     EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "_13", autoria), std::logic_error);
-    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, documento.DocumentElement(), arquivo, "_14", autoria), std::logic_error);
+    EXPECT_THROW(SalvaXmlAudespAoProduzir(documento, documento.DocumentElement(), arquivo, "_14", autoria),
+                 std::logic_error);
     EXPECT_NO_THROW(SalvaXmlAudesp(documento, arquivo, "_14", autoria));
 }
 

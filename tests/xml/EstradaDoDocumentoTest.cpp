@@ -2,16 +2,16 @@
 // way gives the bytes the writer has always written (one small document per rule), in pieces of whole
 // lines; control characters never reach the file; bid documents keep typographic characters readable.
 
+#include "common/ErroArquivo.h"
+#include "common/Texto.h"
+#include "support/LeituraXml.h"
+#include "support/LimiteDeTamanho.h"
+#include "support/PastaTemporaria.h"
+#include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/tribunal/UContasContabeis.h"
-#include "common/ErroArquivo.h"
-#include "common/Texto.h"
-#include "xml/SalvaXmlAudesp.h"
-#include "support/LeituraXml.h"
-#include "support/LimiteDeTamanho.h"
-#include "support/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -146,10 +146,14 @@ struct CasoDeRegra {
 
 const CasoDeRegra CasosDeRegra[] = {
     {"ConciliacaoComVirgulas", "", MontaConciliacaoComVirgulas,
-     "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
+     "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
+     "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
      "  <Descritor>\r\n"
      "    <gen:AnoExercicio>2024</gen:AnoExercicio>\r\n"
-     "    <gen:TipoDocumento>Concilia\xE7" "\xF5" "es Banc\xE1" "rias Mensais</gen:TipoDocumento>\r\n"
+     "    <gen:TipoDocumento>Concilia\xE7"
+     "\xF5"
+     "es Banc\xE1"
+     "rias Mensais</gen:TipoDocumento>\r\n"
      "    <gen:Entidade>12345</gen:Entidade>\r\n"
      "  </Descritor>\r\n"
      "  <Conciliacao Codigo=\"2.5\">\r\n"
@@ -158,13 +162,15 @@ const CasoDeRegra CasosDeRegra[] = {
      "    </DomicilioBancario>\r\n"
      "    <SaldoBanco>1234.56</SaldoBanco>\r\n"
      "    <ValoresDebBancoNaoContab>\r\n"
-     "      <Historico>Tarifa de 1.5% - \"DOC\", a, b \xA7" " 2</Historico>\r\n"
+     "      <Historico>Tarifa de 1.5% - \"DOC\", a, b \xA7"
+     " 2</Historico>\r\n"
      "      <Valor>9.90</Valor>\r\n"
      "    </ValoresDebBancoNaoContab>\r\n"
      "  </Conciliacao>\r\n"
      "</ConciliacoesBancarias>\r\n"},
     {"BalanceteDoMes13", "_13", MontaBalanceteDoMes13,
-     "<BalanceteContabilGeral_13 xmlns=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
+     "<BalanceteContabilGeral_13 xmlns=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis\" "
+     "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
      "  <Descritor>\r\n"
      "    <gen:MesExercicio>13</gen:MesExercicio>\r\n"
      "  </Descritor>\r\n"
@@ -178,7 +184,8 @@ const CasoDeRegra CasosDeRegra[] = {
      "  </MovimentoMensal>\r\n"
      "</BalanceteContabilGeral_13>\r\n"},
     {"ContasCorrentesDoMes14", "_14", MontaContasCorrentesDoMes14,
-     "<DetalheMovimentoMensal_14 xmlns=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
+     "<DetalheMovimentoMensal_14 xmlns=\"http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis\" "
+     "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
      "  <Descritor>\r\n"
      "    <gen:MesExercicio>14</gen:MesExercicio>\r\n"
      "  </Descritor>\r\n"
@@ -206,10 +213,13 @@ const CasoDeRegra CasosDeRegra[] = {
      "  <ContasCorrentes_14/>\r\n"
      "</DetalheMovimentoMensal_14>\r\n"},
     {"CadastrosComNamespaceVazio", "", MontaCadastrosComNamespaceVazio,
-     "<CadastrosContabeis xmlns=\"http://www.tce.sp.gov.br/audesp/xml/cadastroscontabeis\" xmlns:bal=\"http://www.tce.sp.gov.br/audesp/xml/balancos\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
+     "<CadastrosContabeis xmlns=\"http://www.tce.sp.gov.br/audesp/xml/cadastroscontabeis\" "
+     "xmlns:bal=\"http://www.tce.sp.gov.br/audesp/xml/balancos\" "
+     "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
      "  <ListaCadastros>\r\n"
      "    <CredorFornecedorDevedor>\r\n"
-     "      <Nome>Jos\xE9" " da Silva</Nome>\r\n"
+     "      <Nome>Jos\xE9"
+     " da Silva</Nome>\r\n"
      "      <Identificacao>\r\n"
      "        <gen:CPF>\r\n"
      "          <gen:Numero>12345678909</gen:Numero>\r\n"
@@ -229,7 +239,12 @@ const CasoDeRegra CasosDeRegra[] = {
      "  <EditalPublicacao>N</EditalPublicacao>\r\n"
      "  <CPFIntegrante>1</CPFIntegrante>\r\n"
      "  <ns3:IndiceEconomicoOutro-Tipo>IPCA</ns3:IndiceEconomicoOutro-Tipo>\r\n"
-     "  <Objeto>Aquisi\xE7" "\xE3" "o de \xE1" "gua \xAA" " \xBA" "</Objeto>\r\n"
+     "  <Objeto>Aquisi\xE7"
+     "\xE3"
+     "o de \xE1"
+     "gua \xAA"
+     " \xBA"
+     "</Objeto>\r\n"
      "</Licitacao>\r\n"},
     {"LicitacaoNao", " LIC_REG_NAO ", MontaLicitacao,
      "<Licitacao xmlns:ns1=\"http://exemplo/ns1\" xmlns:ns3=\"http://exemplo/ns3\">\r\n"
@@ -242,7 +257,12 @@ const CasoDeRegra CasosDeRegra[] = {
      "  <ns1:EditalPublicacao>N</ns1:EditalPublicacao>\r\n"
      "  <ns1:CPFIntegrante>1</ns1:CPFIntegrante>\r\n"
      "  <ns1:IndiceEconomicoOutro-Tipo>IPCA</ns1:IndiceEconomicoOutro-Tipo>\r\n"
-     "  <Objeto>Aquisi\xE7" "\xE3" "o de \xE1" "gua \xAA" " \xBA" "</Objeto>\r\n"
+     "  <Objeto>Aquisi\xE7"
+     "\xE3"
+     "o de \xE1"
+     "gua \xAA"
+     " \xBA"
+     "</Objeto>\r\n"
      "</Licitacao>\r\n"},
     {"TermoAditivo", "TERMOADITIVO", MontaTermoAditivo,
      "<TermoAditivo xmlns:ns3=\"http://exemplo/ns3\">\r\n"
@@ -335,7 +355,8 @@ TEST(TextoEmPedacos, OfADocumentWithoutRootIsItsDeclaration)
 TEST_F(Estrada, ATreeWhoseWritingFailsHalfWayLeavesThePreviousFileAndNoTemporary)
 {
     TXMLDocument documento;
-    auto lista = documento.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral")->GetMovimentoMensal();
+    auto lista =
+        documento.GetDocBinding<cb::TXMLBalanceteContabilGeral_t>("BalanceteContabilGeral")->GetMovimentoMensal();
     for (int i = 0; i < 20000; ++i) lista->Add()->GetCodigoContabil()->SetContaContabil(std::to_string(111110000 + i));
     const auto arquivo = pasta / "BALANCETE.XML";
     PastaTemporaria::grava(arquivo, "documento anterior");
@@ -359,7 +380,8 @@ TEST_F(Estrada, ControlCharactersMadeTheWrittenDocumentMalformed)
     raiz->DeclareNamespace("gen", "http://www.tce.sp.gov.br/audesp/xml/generico");
     auto credor = raiz->GetListaCadastros()->GetCredorFornecedorDevedor()->Add();
     credor->SetNome("Jos\x01\xC3\xA9\x1F da\tSilva\x0B");
-    credor->GetIdentificacao()->GetCNPJ()->SetTipo("0\x02" "2");
+    credor->GetIdentificacao()->GetCNPJ()->SetTipo("0\x02"
+                                                   "2");
     credor->SetFornecimento("linha 1\nlinha\x1B 2");
     const auto arquivo = pasta / "CADASTROS.XML";
 
@@ -370,7 +392,8 @@ TEST_F(Estrada, ControlCharactersMadeTheWrittenDocumentMalformed)
         const auto u = static_cast<unsigned char>(c);
         EXPECT_FALSE(u < 0x20 && u != '\t' && u != '\n' && u != '\r') << "byte " << int(u);
     }
-    const XmlDocPtr lido(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    const XmlDocPtr lido(
+        xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     ASSERT_TRUE(lido) << "the written file is not well-formed";
     EXPECT_NE(bytes.find("<Nome>Jos\xE9 da\tSilva</Nome>"), std::string::npos);
     EXPECT_NE(bytes.find("Tipo=\"02\""), std::string::npos);
@@ -415,17 +438,17 @@ TEST_P(Tipografia, BidDocumentTypographicCharactersBecameQuestionMarks)
         << PastaTemporaria::le(pasta / "LIC.XML");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Caracteres, Tipografia,
-    ::testing::Values(CasoTipografico{"AspasSimples", "‘a’ ‚b‛", "'a' 'b'"},
-                      CasoTipografico{"AspasDuplas", "“a” „b‟", "\"a\" \"b\""},
-                      CasoTipografico{"Tracos", "a–b—c‐d−e", "a-b-c-d-e"},
-                      CasoTipografico{"Reticencias", "fim…", "fim..."},
-                      CasoTipografico{"EspacosTipograficos", "10\u202F000\u2009kg", "10 000 kg"},
-                      CasoTipografico{"EspacoDeLarguraZero", "a\u200Bb", "ab"},
-                      CasoTipografico{"LatinoFicaComoE", "Ação ª nº\u00A0½", "A\xE7\xE3o \xAA n\xBA\xA0\xBD"},
-                      CasoTipografico{"SemFormaSimplesViraInterrogacao", "€ 5 ☺", "? 5 ?"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Caracteres, Tipografia,
+                         ::testing::Values(CasoTipografico{"AspasSimples", "‘a’ ‚b‛", "'a' 'b'"},
+                                           CasoTipografico{"AspasDuplas", "“a” „b‟", "\"a\" \"b\""},
+                                           CasoTipografico{"Tracos", "a–b—c‐d−e", "a-b-c-d-e"},
+                                           CasoTipografico{"Reticencias", "fim…", "fim..."},
+                                           CasoTipografico{"EspacosTipograficos", "10\u202F000\u2009kg", "10 000 kg"},
+                                           CasoTipografico{"EspacoDeLarguraZero", "a\u200Bb", "ab"},
+                                           CasoTipografico{"LatinoFicaComoE", "Ação ª nº\u00A0½",
+                                                           "A\xE7\xE3o \xAA n\xBA\xA0\xBD"},
+                                           CasoTipografico{"SemFormaSimplesViraInterrogacao", "€ 5 ☺", "? 5 ?"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Estrada, ATypographicQuoteInsideAnAttributeValueStaysInsideIt)
 {
@@ -436,7 +459,8 @@ TEST_F(Estrada, ATypographicQuoteInsideAnAttributeValueStaysInsideIt)
     SalvaXmlAudesp(documento, arquivo, "LIC_REG_SIM", autoria);
     const std::string bytes = PastaTemporaria::le(arquivo);
     EXPECT_NE(bytes.find("Descricao=\"o &quot;melhor&quot; pre\xE7o e 'outro'\""), std::string::npos) << bytes;
-    const XmlDocPtr lido(xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    const XmlDocPtr lido(
+        xmlReadFile(arquivo.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     ASSERT_TRUE(lido);
     EXPECT_EQ(LeituraXml::atributo(xmlDocGetRootElement(lido.get()), "Descricao"), "o \"melhor\" preço e 'outro'");
 }
@@ -456,5 +480,5 @@ TEST_F(Estrada, AMonthlyDocumentKeptTheTypographicCharactersOfWindows1252)
         << "no byte of the C1 range";
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "xml/InicioDocumento.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "xml/InicioDocumento.h"
 #include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp::teste {
@@ -84,5 +84,5 @@ TEST(InicioDocumento, BaseDosNamespacesVemDoChamador)
               std::string::npos);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/ErroArquivo.h"
+#include "common/Texto.h"
 #include "support/LimiteDeTamanho.h"
 #include "support/PastaTemporaria.h"
-#include "common/ErroArquivo.h"
 #include "xml/SalvaXmlAudesp.h"
-#include "common/Texto.h"
 
 using namespace audesp;
 
@@ -36,22 +36,20 @@ protected:
 // file now holds ISO-8859-1 only: the plain forms, and "?" with a note for what has none.
 TEST_F(SalvaXmlAudespTest, MonthlyDocumentWasWrittenInWindows1252UnderItsLatin1Declaration)
 {
-    const auto avisos = SalvaXmlAudesp({"<?xml version=\"1.0\"?>",
-                                        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
-                                        "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">",
-                                        "  <gen:Nome xmlns=\"\">São João – “ação” €</gen:Nome>",
-                                        "  <Valor>1234,56</Valor>",
-                                        "  <Texto>a, 1 e 2,5 € e €</Texto>",
-                                        "</ConciliacoesBancarias>"},
-                                       arquivo, "", autoria);
-    const std::string esperado =
-        kDeclaracao + bannerEsperado() +
-        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
-        "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
-        "  <gen:Nome>S\xE3o Jo\xE3o - \"a\xE7\xE3o\" ?</gen:Nome>\r\n"
-        "  <Valor>1234.56</Valor>\r\n"
-        "  <Texto>a, 1 e 2.5 ? e ?</Texto>\r\n"
-        "</ConciliacoesBancarias>\r\n";
+    const auto avisos =
+        SalvaXmlAudesp({"<?xml version=\"1.0\"?>",
+                        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes \" "
+                        "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">",
+                        "  <gen:Nome xmlns=\"\">São João – “ação” €</gen:Nome>", "  <Valor>1234,56</Valor>",
+                        "  <Texto>a, 1 e 2,5 € e €</Texto>", "</ConciliacoesBancarias>"},
+                       arquivo, "", autoria);
+    const std::string esperado = kDeclaracao + bannerEsperado() +
+                                 "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\" "
+                                 "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\">\r\n"
+                                 "  <gen:Nome>S\xE3o Jo\xE3o - \"a\xE7\xE3o\" ?</gen:Nome>\r\n"
+                                 "  <Valor>1234.56</Valor>\r\n"
+                                 "  <Texto>a, 1 e 2.5 ? e ?</Texto>\r\n"
+                                 "</ConciliacoesBancarias>\r\n";
     EXPECT_EQ(PastaTemporaria::le(arquivo), esperado);
     EXPECT_EQ(avisos, (std::vector<std::string>{
                           "Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento \"gen:Nome\" ao "
@@ -66,8 +64,9 @@ TEST_F(SalvaXmlAudespTest, CaractereSemLatin1NoCabecalhoTemSuaNota)
 {
     autoria.fabricante = Fabricante{"VANTOREL € Sistemas", "www.x.com", "", "Família"};
     const auto avisos = SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz>ok</Raiz>"}, arquivo, "", autoria);
-    EXPECT_EQ(avisos, std::vector<std::string>{
-                          "Caractere sem representação em ISO-8859-1 gravado como \"?\" no cabeçalho ao gravar o arquivo"});
+    EXPECT_EQ(avisos,
+              std::vector<std::string>{
+                  "Caractere sem representação em ISO-8859-1 gravado como \"?\" no cabeçalho ao gravar o arquivo"});
     EXPECT_NE(PastaTemporaria::le(arquivo).find("VANTOREL ? Sistemas"), std::string::npos);
 }
 
@@ -88,7 +87,7 @@ TEST_F(SalvaXmlAudespTest, TheFourthLineIsTheMakerLineTheLoaderLooksFor)
     autoria.fabricante = FabricantePadrao();
     SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<Raiz/>\n", arquivo, "", autoria);
     const auto linhas = Divide(PastaTemporaria::le(arquivo), '\n');
-    ASSERT_EQ(linhas.size(), 10u); // 9 lines, each ended by CR LF
+    ASSERT_EQ(linhas.size(), 10u);  // 9 lines, each ended by CR LF
     EXPECT_NE(linhas[3].find("VANTOREL"), std::string::npos) << linhas[3];
     EXPECT_EQ(linhas[8], "<Raiz/>\r");
     EXPECT_EQ(linhas[9], "");
@@ -183,7 +182,8 @@ class CorrecaoPorTipo : public testing::TestWithParam<CasoTipo> {};
 
 TEST_P(CorrecaoPorTipo, OfOneLine)
 {
-    const auto saida = PreparaXmlAudesp({"<?xml version=\"1.0\"?>", GetParam().linha}, GetParam().tipo, kFabricanteTeste, "1");
+    const auto saida =
+        PreparaXmlAudesp({"<?xml version=\"1.0\"?>", GetParam().linha}, GetParam().tipo, kFabricanteTeste, "1");
     ASSERT_EQ(saida.size(), 9u);
     EXPECT_EQ(saida[8], GetParam().esperado);
 }
@@ -195,22 +195,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipo{"Mes13Detalhe", "_13", "</DetalheMovimentoMensal>", "</DetalheMovimentoMensal_13>"},
         CasoTipo{"Mes13NaoMudaListas", "_13", "<EmissaoEmpenho>", "<EmissaoEmpenho>"},
         CasoTipo{"Mes14Raiz", "_14", "<BalanceteContabilGeral>", "<BalanceteContabilGeral_14>"},
-        CasoTipo{"Mes14ContasCorrentes", "_14", "<ContasCorrentes></ContasCorrentes>", "<ContasCorrentes_14></ContasCorrentes_14>"},
+        CasoTipo{"Mes14ContasCorrentes", "_14", "<ContasCorrentes></ContasCorrentes>",
+                 "<ContasCorrentes_14></ContasCorrentes_14>"},
         CasoTipo{"Mes14ContasCorrentesVazio", "_14", "<ContasCorrentes/>", "<ContasCorrentes_14/>"},
-        CasoTipo{"Mes14Lista", "_14", "<EmissaoEmpenho><a/></EmissaoEmpenho>", "<EmissaoEmpenho_14><a/></EmissaoEmpenho_14>"},
-        CasoTipo{"Mes14ElementoInterno", "_14", "<IdentificacaoCredorFornecedor>", "<IdentificacaoCredorFornecedor_14>"},
+        CasoTipo{"Mes14Lista", "_14", "<EmissaoEmpenho><a/></EmissaoEmpenho>",
+                 "<EmissaoEmpenho_14><a/></EmissaoEmpenho_14>"},
+        CasoTipo{"Mes14ElementoInterno", "_14", "<IdentificacaoCredorFornecedor>",
+                 "<IdentificacaoCredorFornecedor_14>"},
         CasoTipo{"Mes14SemSufixoDuplo", "_14", "<AlteracaoDotacaoOrcamentaria>", "<AlteracaoDotacaoOrcamentaria_14>"},
         CasoTipo{"Mes14UltimoNome", "_14", "</AntecipacaoReceitaOrcamentaria>", "</AntecipacaoReceitaOrcamentaria_14>"},
-        CasoTipo{"Mes14ForaDaLista", "_14", "<ContrapartidaVariacoesPatrimoniais>", "<ContrapartidaVariacoesPatrimoniais>"},
-        CasoTipo{"Mes14ComPrefixo", "_14", "<cc:EmissaoEmpenho>1</cc:EmissaoEmpenho>", "<cc:EmissaoEmpenho_14>1</cc:EmissaoEmpenho_14>"},
-        CasoTipo{"Mes14VazioSoContasCorrentes", "_14", "<EmissaoEmpenho/><Contratos>", "<EmissaoEmpenho/><Contratos_14>"},
-        CasoTipo{"SemTipoNadaMuda", "", "<BalanceteContabilGeral><ContasCorrentes>", "<BalanceteContabilGeral><ContasCorrentes>"},
+        CasoTipo{"Mes14ForaDaLista", "_14", "<ContrapartidaVariacoesPatrimoniais>",
+                 "<ContrapartidaVariacoesPatrimoniais>"},
+        CasoTipo{"Mes14ComPrefixo", "_14", "<cc:EmissaoEmpenho>1</cc:EmissaoEmpenho>",
+                 "<cc:EmissaoEmpenho_14>1</cc:EmissaoEmpenho_14>"},
+        CasoTipo{"Mes14VazioSoContasCorrentes", "_14", "<EmissaoEmpenho/><Contratos>",
+                 "<EmissaoEmpenho/><Contratos_14>"},
+        CasoTipo{"SemTipoNadaMuda", "", "<BalanceteContabilGeral><ContasCorrentes>",
+                 "<BalanceteContabilGeral><ContasCorrentes>"},
         CasoTipo{"Planejamento", "CADASTRO_PLANEJAMENTO", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>"},
         CasoTipo{"PlanejamentoOds", "PLANEJAMENTO_ODS", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>"},
         CasoTipo{"OdsSoNoPlanejamento", "", "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS></NaoAtreladoODS>"},
         CasoTipo{"TermoAditivo", "TERMOADITIVO", "<ns3:TAditivoOutros><ns1:X>14</ns1:X></ns3:TAditivoOutros>",
                  "<ns1:TAditivoOutros><ns1:X>14</ns1:X></ns1:TAditivoOutros>"},
-        CasoTipo{"ReceitaPrevRaiz", "RECEITA_PREV", "<DRPR xmlns=\"a\" xmlns:fi=\"a\">", "<fi:DRPR xmlns=\"a\" xmlns:fi=\"a\">"},
+        CasoTipo{"ReceitaPrevRaiz", "RECEITA_PREV", "<DRPR xmlns=\"a\" xmlns:fi=\"a\">",
+                 "<fi:DRPR xmlns=\"a\" xmlns:fi=\"a\">"},
         CasoTipo{"ReceitaPrevFim", "RECEITA_PREV", "</DRPR>", "</fi:DRPR>"},
         CasoTipo{"ReceitaPrevOutroNome", "RECEITA_PREV", "<DRPRX>", "<DRPRX>"},
         CasoTipo{"ReceitaPrevOutraRaiz", "RECEITA_PREV", "<ParcelamentoscomRPPS>", "<ParcelamentoscomRPPS>"},
@@ -221,19 +229,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTipo{"LicCpf", "LIC_REG_SIM", "<CPF>1</CPF>", "<ns1:CPF>1</ns1:CPF>"},
         CasoTipo{"LicVazioNaoMuda", "LIC_REG_SIM", "<CPF/>", "<CPF/>"},
         CasoTipo{"LicOutroPrefixoNaoMuda", "LIC_REG_SIM", "<ns2:CPF>1</ns2:CPF>", "<ns2:CPF>1</ns2:CPF>"},
-        CasoTipo{"LicNs3ParaNs1", "LIC_REG_SIM", "<ns3:LocalizacaoObra>x</ns3:LocalizacaoObra>", "<ns1:LocalizacaoObra>x</ns1:LocalizacaoObra>"},
+        CasoTipo{"LicNs3ParaNs1", "LIC_REG_SIM", "<ns3:LocalizacaoObra>x</ns3:LocalizacaoObra>",
+                 "<ns1:LocalizacaoObra>x</ns1:LocalizacaoObra>"},
         CasoTipo{"LicClassificacao", "LIC_REG_SIM", "<ns3:ClassificacaoEconomica>", "<ns1:ClassificacaoEconomica>"},
-        CasoTipo{"LicClassificacaoOutros", "LIC_REG_SIM", "<ClassificacaoEconomicaOutros>", "<ns1:ClassificacaoEconomicaOutros>"},
-        CasoTipo{"LicCredenciamentoVaiParaNs3", "LIC_REG_SIM", "<PublicacaoCredenciamento>", "<ns3:PublicacaoCredenciamento>"},
+        CasoTipo{"LicClassificacaoOutros", "LIC_REG_SIM", "<ClassificacaoEconomicaOutros>",
+                 "<ns1:ClassificacaoEconomicaOutros>"},
+        CasoTipo{"LicCredenciamentoVaiParaNs3", "LIC_REG_SIM", "<PublicacaoCredenciamento>",
+                 "<ns3:PublicacaoCredenciamento>"},
         CasoTipo{"LicSocio", "LIC_REG_SIM", "</ns3:LicitanteSocio>", "</ns1:LicitanteSocio>"},
         CasoTipo{"LicObras", "LIC_REG_SIM", "<Outros>S</Outros>", "<ns1:Outros>S</ns1:Outros>"},
         CasoTipo{"LicSimNaoTocaIntegrantes", "LIC_REG_SIM", "<EditalPublicacao>", "<EditalPublicacao>"},
-        CasoTipo{"LicNaoIntegrantes", "LIC_REG_NAO", "<EditalPublicacao><CPFIntegrante>", "<ns1:EditalPublicacao><ns1:CPFIntegrante>"},
+        CasoTipo{"LicNaoIntegrantes", "LIC_REG_NAO", "<EditalPublicacao><CPFIntegrante>",
+                 "<ns1:EditalPublicacao><ns1:CPFIntegrante>"},
         CasoTipo{"LicNaoTipoAparado", " LIC_REG_NAO ", "<AnoAtoDesignacao>", "<ns1:AnoAtoDesignacao>"},
         CasoTipo{"LicNaoIndice", "LIC_REG_NAO", "<ns3:IndiceEconomicoOutro-Tipo>", "<ns1:IndiceEconomicoOutro-Tipo>"},
         CasoTipo{"ContratoNaoELicitacao", "AJUSTE", "<CPF>1</CPF>", "<CPF>1</CPF>"},
-        CasoTipo{"BalancosSemBrancoNoNamespace", "", "<B xmlns=\"http://h/audesp/xml/balancos \">", "<B xmlns=\"http://h/audesp/xml/balancos\">"},
-        CasoTipo{"OutrosNamespacesMantemOBranco", "", "<E xmlns=\"http://h/audesp/xml/empenho \">", "<E xmlns=\"http://h/audesp/xml/empenho \">"},
+        CasoTipo{"BalancosSemBrancoNoNamespace", "", "<B xmlns=\"http://h/audesp/xml/balancos \">",
+                 "<B xmlns=\"http://h/audesp/xml/balancos\">"},
+        CasoTipo{"OutrosNamespacesMantemOBranco", "", "<E xmlns=\"http://h/audesp/xml/empenho \">",
+                 "<E xmlns=\"http://h/audesp/xml/empenho \">"},
         CasoTipo{"VirgulaAntesDeDigito", "", "<V>1,5;2,a;3, 4</V>", "<V>1.5;2,a;3, 4</V>"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -246,7 +260,7 @@ TEST(TipoLicitacao, IsTheTrimmedPrefix)
     EXPECT_FALSE(TipoLicitacao(""));
 }
 
-} // namespace
+}  // namespace
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -268,13 +282,15 @@ std::string textoDaRaizRelido(const std::filesystem::path& arquivo)
 TEST_F(SalvaXmlAudespTest, TheWrittenDocumentParsesBackWithItsAccents)
 {
     autoria.fabricante = Fabricante{"VANTOREL -- Sistemas", "www.x.com", "", "Família"};
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz xmlns=\"\"><Nome>São João, 1,5 Ação</Nome></Raiz>"}, arquivo, "", autoria);
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz xmlns=\"\"><Nome>São João, 1,5 Ação</Nome></Raiz>"}, arquivo, "",
+                   autoria);
     EXPECT_EQ(textoDaRaizRelido(arquivo), "São João, 1.5 Ação");
-    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz><CPF>Licitação ª º</CPF></Raiz>"}, arquivo, "LIC_REG_SIM", autoria);
+    SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz><CPF>Licitação ª º</CPF></Raiz>"}, arquivo, "LIC_REG_SIM",
+                   autoria);
     EXPECT_EQ(textoDaRaizRelido(arquivo), "Licitação ª º");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -282,9 +298,9 @@ namespace {
 // document ("<CPF a="1">1</ns1:CPF>").
 TEST(PreparaXmlAudesp, AnEndTagFollowsItsStartTagSoTheDocumentStaysWellFormed)
 {
-    const auto saida = PreparaXmlAudesp({"<?xml version=\"1.0\"?>", "<R>", "<CPF>", "<CPF a=\"1\">1</CPF>", "</CPF>",
-                                         "<CPF/>", "<CPF>2</CPF>", "</R>"},
-                                        "LIC_REG_SIM", kFabricanteTeste, "1");
+    const auto saida = PreparaXmlAudesp(
+        {"<?xml version=\"1.0\"?>", "<R>", "<CPF>", "<CPF a=\"1\">1</CPF>", "</CPF>", "<CPF/>", "<CPF>2</CPF>", "</R>"},
+        "LIC_REG_SIM", kFabricanteTeste, "1");
     ASSERT_EQ(saida.size(), 15u);
     EXPECT_EQ(saida[8], "<R>");
     EXPECT_EQ(saida[9], "<ns1:CPF>");
@@ -294,4 +310,4 @@ TEST(PreparaXmlAudesp, AnEndTagFollowsItsStartTagSoTheDocumentStaysWellFormed)
     EXPECT_EQ(saida[13], "<ns1:CPF>2</ns1:CPF>");
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 // Lists over the children of one owner: Add, Insert, Item and the inherited operations, on the
 // current-account container (35 lists on one owner) and the conciliation item (four lists).
 
+#include "support/LeituraXml.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
-#include "support/LeituraXml.h"
 
 #include <gtest/gtest.h>
 
@@ -198,5 +198,5 @@ TEST(ListaDoContainer, ManyItemsStayIndexedInDocumentOrder)
     EXPECT_EQ(raiz->GetDescritor()->GetEntidade(), 9);
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

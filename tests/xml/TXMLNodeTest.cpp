@@ -1,10 +1,10 @@
 // The binding machinery, exercised through the current-account and registrations classes: order of
 // first access, lookup and creation, value kinds, prefixes and namespaces, binding by registration.
 
-#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
-#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "common/ErroConversao.h"
 #include "support/LeituraXml.h"
+#include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,10 @@ protected:
         contas = raiz->GetContasCorrentes()->Add();
         item = contas->GetDisponibilidadeFinanceira()->Add();
     }
-    xmlNode* itemLido(const LeituraXml& leitura) const { return leitura.caminho("ContasCorrentes/DisponibilidadeFinanceira"); }
+    xmlNode* itemLido(const LeituraXml& leitura) const
+    {
+        return leitura.caminho("ContasCorrentes/DisponibilidadeFinanceira");
+    }
 
     TXMLDocument documento;
     cc::IXMLCCDetalheMovimentoMensal_t raiz;
@@ -134,8 +137,7 @@ TEST_P(InteiroLido, FromATextThatIsNoIntegerFailsWithConversionError)
 
 INSTANTIATE_TEST_SUITE_P(Textos, InteiroLido,
                          ::testing::Values(CasoTextoNaoInteiro{"ElementoNuncaGravado", "<nada>"},
-                                           CasoTextoNaoInteiro{"Vazio", ""},
-                                           CasoTextoNaoInteiro{"Decimal", "1.5"},
+                                           CasoTextoNaoInteiro{"Vazio", ""}, CasoTextoNaoInteiro{"Decimal", "1.5"},
                                            CasoTextoNaoInteiro{"LetraNoFim", "12a"},
                                            CasoTextoNaoInteiro{"BrancoAntes", " 7"},
                                            CasoTextoNaoInteiro{"ForaDos32Bits", "2147483648"}),
@@ -296,7 +298,8 @@ TEST(SemCriacaoAutomatica, AMissingElementFailsNamingItAndNothingIsAdded)
     }
     auto descritor = raiz->AddChild("Descritor").get()->As<cc::TXMLCCDescritorContabil_t_gen>();
     EXPECT_THROW(descritor->SetMesExercicio(1), ErroXml);
-    EXPECT_EQ(documento.Texto(), "<?xml version=\"1.0\"?>\n<DetalheMovimentoMensal><Descritor/></DetalheMovimentoMensal>");
+    EXPECT_EQ(documento.Texto(),
+              "<?xml version=\"1.0\"?>\n<DetalheMovimentoMensal><Descritor/></DetalheMovimentoMensal>");
 }
 
 TEST(Raiz, GetDocBindingReturnsTheExistingRootAndRejectsAnotherClass)
@@ -316,5 +319,5 @@ TEST(Raiz, AnEmptyDocumentHasNoRootElement)
     EXPECT_FALSE(documento.DocumentElement());
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

@@ -3,14 +3,14 @@
 // by its row, written by the program, valid against its schema and read back through the bindings;
 // the errors of a document with their line, column and cause; the cache of compiled schemas.
 
-#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
-#include "xml/tribunal/UContasContabeis.h"
 #include "common/ErroArquivo.h"
+#include "support/PastaTemporaria.h"
+#include "support/PreenchimentoXml.h"
 #include "xml/EscritorXsd.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/ValidadorXsd.h"
-#include "support/PastaTemporaria.h"
-#include "support/PreenchimentoXml.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "xml/tribunal/UContasContabeis.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,8 @@ protected:
     {
         const std::string texto = PastaTemporaria::le(arquivo);
         const auto onde = texto.find(trecho);
-        return onde == std::string::npos ? -1 : 1 + static_cast<int>(std::count(texto.begin(), texto.begin() + onde, '\n'));
+        return onde == std::string::npos ? -1
+                                         : 1 + static_cast<int>(std::count(texto.begin(), texto.begin() + onde, '\n'));
     }
     PastaTemporaria pasta;
     const EsquemaXsd esquema{EsquemaDe(con::unidade)};
@@ -122,9 +123,10 @@ TEST_F(Validacao, EachSchemaViolationIsReportedWithItsLineColumnAndCause)
 
     const ResultadoValidacao resultado = esquema.Valida(arquivo);
     ASSERT_EQ(resultado.erros.size(), 4u) << (resultado.erros.empty() ? "" : resultado.erros[0].Texto());
-    const std::vector<std::pair<std::string, std::string>> esperados = {
-        {"<gen:Entidade>", "Entidade"}, {"<SaldoBanco>", "SaldoBanco"}, {"<Intruso", "Intruso"},
-        {"<DeclaracaoNegativa>", "DeclaracaoNegativa"}};
+    const std::vector<std::pair<std::string, std::string>> esperados = {{"<gen:Entidade>", "Entidade"},
+                                                                        {"<SaldoBanco>", "SaldoBanco"},
+                                                                        {"<Intruso", "Intruso"},
+                                                                        {"<DeclaracaoNegativa>", "DeclaracaoNegativa"}};
     for (std::size_t i = 0; i < esperados.size(); ++i) {
         const ErroDeValidacao& erro = resultado.erros[i];
         EXPECT_EQ(erro.linha, LinhaCom(arquivo, esperados[i].first)) << erro.Texto();
@@ -140,14 +142,15 @@ TEST_F(Validacao, EachSchemaViolationIsReportedWithItsLineColumnAndCause)
 TEST_F(Validacao, ErrosComunsDoEsquemaTemExplicacaoEmPortugues)
 {
     const auto xsd = pasta / "PEDIDO.XSD";
-    PastaTemporaria::grava(xsd, "<?xml version=\"1.0\"?>\n"
-                                "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
-                                "  <xs:element name=\"Pedido\"><xs:complexType><xs:sequence>\n"
-                                "    <xs:element name=\"Numero\" type=\"xs:int\"/>\n"
-                                "    <xs:element name=\"Valor\"><xs:simpleType><xs:restriction base=\"xs:string\">\n"
-                                "      <xs:maxLength value=\"3\"/></xs:restriction></xs:simpleType></xs:element>\n"
-                                "  </xs:sequence></xs:complexType></xs:element>\n"
-                                "</xs:schema>\n");
+    PastaTemporaria::grava(
+        xsd, "<?xml version=\"1.0\"?>\n"
+             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" elementFormDefault=\"qualified\">\n"
+             "  <xs:element name=\"Pedido\"><xs:complexType><xs:sequence>\n"
+             "    <xs:element name=\"Numero\" type=\"xs:int\"/>\n"
+             "    <xs:element name=\"Valor\"><xs:simpleType><xs:restriction base=\"xs:string\">\n"
+             "      <xs:maxLength value=\"3\"/></xs:restriction></xs:simpleType></xs:element>\n"
+             "  </xs:sequence></xs:complexType></xs:element>\n"
+             "</xs:schema>\n");
     const EsquemaXsd pedido(xsd);
     struct Caso {
         const char* corpo;
@@ -155,7 +158,8 @@ TEST_F(Validacao, ErrosComunsDoEsquemaTemExplicacaoEmPortugues)
     };
     const Caso casos[] = {
         {"<Numero>1</Numero>", "Falta o elemento Valor dentro do elemento Pedido"},
-        {"<Numero>1</Numero><Intruso/><Valor>a</Valor>", "O elemento Intruso não era esperado nesta posição (esperado: Valor)"},
+        {"<Numero>1</Numero><Intruso/><Valor>a</Valor>",
+         "O elemento Intruso não era esperado nesta posição (esperado: Valor)"},
         {"<Numero>um</Numero><Valor>a</Valor>", "O valor 'um' do elemento Numero não é válido"},
         {"<Numero>1</Numero><Valor>abcd</Valor>", "O valor do elemento Valor não é válido"},
     };
@@ -174,9 +178,10 @@ TEST_F(Validacao, ErrosComunsDoEsquemaTemExplicacaoEmPortugues)
 TEST_F(Validacao, AMalformedDocumentEndsAtItsFirstErrorWithItsPlace)
 {
     const auto arquivo = pasta / "QUEBRADO.XML";
-    PastaTemporaria::grava(arquivo, "<?xml version=\"1.0\"?>\n"
-                                    "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">\n"
-                                    "  <Descritor>\n  </Outro>\n  <Intruso/>\n</ConciliacoesBancarias>\n");
+    PastaTemporaria::grava(arquivo,
+                           "<?xml version=\"1.0\"?>\n"
+                           "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">\n"
+                           "  <Descritor>\n  </Outro>\n  <Intruso/>\n</ConciliacoesBancarias>\n");
     const ResultadoValidacao resultado = esquema.Valida(arquivo);
     ASSERT_EQ(resultado.erros.size(), 1u) << (resultado.erros.empty() ? "" : resultado.erros.back().Texto());
     EXPECT_EQ(resultado.erros[0].linha, 4);
@@ -191,10 +196,12 @@ TEST_F(Validacao, EntidadeReferidaMilharesDeVezesCresciaOValidador)
     std::string referencias;
     for (int i = 0; i < 20000; ++i) referencias += "&e;";
     const auto arquivo = pasta / "ENTIDADES.XML";
-    PastaTemporaria::grava(arquivo, "<?xml version=\"1.0\"?>\n<!DOCTYPE ConciliacoesBancarias [<!ENTITY e \"" +
-                                        std::string(100000, 'x') + "\">]>\n"
-                                        "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">"
-                                        "<DeclaracaoNegativa>" + referencias + "</DeclaracaoNegativa></ConciliacoesBancarias>\n");
+    PastaTemporaria::grava(
+        arquivo, "<?xml version=\"1.0\"?>\n<!DOCTYPE ConciliacoesBancarias [<!ENTITY e \"" + std::string(100000, 'x') +
+                     "\">]>\n"
+                     "<ConciliacoesBancarias xmlns=\"http://www.tce.sp.gov.br/audesp/xml/conciliacoes\">"
+                     "<DeclaracaoNegativa>" +
+                     referencias + "</DeclaracaoNegativa></ConciliacoesBancarias>\n");
     const ResultadoValidacao resultado = esquema.Valida(arquivo);
     ASSERT_EQ(resultado.erros.size(), 1u);
     EXPECT_EQ(resultado.erros[0].causa, "declaração DOCTYPE não é aceita");
@@ -290,8 +297,9 @@ TEST_F(Validacao, AMissingDocumentOrSchemaRaisesAFileErrorNamingIt)
 TEST_F(Validacao, AnXsdThatDoesNotCompileIsRefusedWithItsLine)
 {
     const auto arquivo = pasta / "RUIM.XSD";
-    PastaTemporaria::grava(arquivo, "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-                                    "  <xs:element name=\"A\" type=\"xs:naoExiste\"/>\n</xs:schema>\n");
+    PastaTemporaria::grava(arquivo,
+                           "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
+                           "  <xs:element name=\"A\" type=\"xs:naoExiste\"/>\n</xs:schema>\n");
     try {
         EsquemaXsd ruim(arquivo);
         FAIL() << "no error";
@@ -331,7 +339,8 @@ TEST(LeituraDeArquivo, AMalformedFileIsRefusedNamingItsPlaceAndTheDocumentStaysN
     } catch (const ErroXml& erro) {
         EXPECT_EQ(erro.categoria(), ErroXml::Categoria::DocumentoInvalido);
         const std::string mensagem = erro.what();
-        EXPECT_TRUE(mensagem.starts_with("O arquivo " + arquivo.string() + " não é um documento XML válido (linha 3, coluna "))
+        EXPECT_TRUE(
+            mensagem.starts_with("O arquivo " + arquivo.string() + " não é um documento XML válido (linha 3, coluna "))
             << mensagem;
     }
     EXPECT_FALSE(documento.DocumentElement());
@@ -345,8 +354,8 @@ TEST(LeituraDeArquivo, AMalformedFileIsRefusedNamingItsPlaceAndTheDocumentStaysN
 struct CasoCodificacao {
     const char* nome;
     std::string bytes;
-    const char* texto;     // the text of <T>, UTF-8
-    const char* declarada; // Encoding() after reading
+    const char* texto;      // the text of <T>, UTF-8
+    const char* declarada;  // Encoding() after reading
     friend void PrintTo(const CasoCodificacao& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
@@ -364,14 +373,16 @@ TEST_P(CodificacaoDoArquivo, IsTheOneItsDeclarationNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Arquivos, CodificacaoDoArquivo,
-    ::testing::Values(
-        CasoCodificacao{"Utf8SemDeclaracao", "<R><T>a\xC3\xA7\xC3\xA3o</T></R>", "ação", ""},
-        CasoCodificacao{"Utf8ComMarca", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><T>\xC3\xA9</T></R>", "é",
-                        "UTF-8"},
-        CasoCodificacao{"Latin1LidoComoWindows1252", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<R><T>\x93" "a\x94 \x96 \xE7</T></R>",
-                        "“a” – ç", "ISO-8859-1"},
-        CasoCodificacao{"Windows1252", "<?xml version='1.0' encoding='windows-1252'?><R><T>\x80</T></R>", "€",
-                        "windows-1252"}),
+    ::testing::Values(CasoCodificacao{"Utf8SemDeclaracao", "<R><T>a\xC3\xA7\xC3\xA3o</T></R>", "ação", ""},
+                      CasoCodificacao{"Utf8ComMarca",
+                                      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><R><T>\xC3\xA9</T></R>",
+                                      "é", "UTF-8"},
+                      CasoCodificacao{"Latin1LidoComoWindows1252",
+                                      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<R><T>\x93"
+                                      "a\x94 \x96 \xE7</T></R>",
+                                      "“a” – ç", "ISO-8859-1"},
+                      CasoCodificacao{"Windows1252", "<?xml version='1.0' encoding='windows-1252'?><R><T>\x80</T></R>",
+                                      "€", "windows-1252"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(LeituraDeArquivo, ARootOfAnotherDocumentIsNotBoundToTheClass)
@@ -409,15 +420,16 @@ TEST(LeituraDeArquivo, ARootOfAnotherDocumentIsNotBoundToTheClass)
 namespace sem_prefixo {
 XML_DECLARA_UNIDADE(XMLRUIM)
 XML_DEFINE_UNIDADE(XMLRUIM)
-} // namespace sem_prefixo
+}  // namespace sem_prefixo
 namespace em_conflito {
 XML_DECLARA_UNIDADE(XMLCONFLITO)
 XML_DEFINE_UNIDADE(XMLCONFLITO)
-} // namespace em_conflito
+}  // namespace em_conflito
 
 TEST(EscritorXsd, RefusesTablesNoSchemaCanDescribe)
 {
-    for (const auto& [unidade, trecho] : {std::pair{&sem_prefixo::unidade, "\"zz\""}, std::pair{&em_conflito::unidade, "gen:Codigo"}}) {
+    for (const auto& [unidade, trecho] :
+         {std::pair{&sem_prefixo::unidade, "\"zz\""}, std::pair{&em_conflito::unidade, "gen:Codigo"}}) {
         try {
             EscreveXsd(*unidade);
             ADD_FAILURE() << unidade->nome << ": no error";
@@ -428,5 +440,5 @@ TEST(EscritorXsd, RefusesTablesNoSchemaCanDescribe)
     }
 }
 
-} // namespace
-} // namespace audesp
+}  // namespace
+}  // namespace audesp

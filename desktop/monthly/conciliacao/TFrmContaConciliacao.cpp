@@ -13,17 +13,17 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableView>
 #include <QShowEvent>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "desktop/common/AppException.h"
-#include "desktop/common/DatasetModel.h"
-#include "desktop/common/TFrmAguarde.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "dbclient/FieldConvert.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/common/TFrmAguarde.h"
 
 struct TFrmContaConciliacao::Coluna {
     const char* campo;
@@ -55,10 +55,8 @@ const Coluna ColunasSituacao[] = {{"CONTA", "Conta Reduzida"},
 QHash<QString, QString> titulos()
 {
     QHash<QString, QString> t;
-    for (const Coluna& c : ColunasConta)
-        t.insert(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
-    for (const Coluna& c : ColunasSituacao)
-        t.insert(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+    for (const Coluna& c : ColunasConta) t.insert(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
+    for (const Coluna& c : ColunasSituacao) t.insert(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo));
     return t;
 }
 
@@ -69,12 +67,11 @@ QLabel* rotulo(const QString& nome, QWidget* pai)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 // The lists as the grids show them: amounts as "#,0.00;-#,0.00" in the Brazilian form, right-aligned;
 // the pending-items mark centred; in the lower list alternate row colours and the sent rows marked.
-class ModeloConciliacao : public QIdentityProxyModel
-{
+class ModeloConciliacao : public QIdentityProxyModel {
 public:
     ModeloConciliacao(const audesp::db::Dataset& lista, bool situacao, QObject* pai)
         : QIdentityProxyModel(pai), lista_(lista), situacao_(situacao)
@@ -88,15 +85,12 @@ public:
         if (papel == Qt::DisplayRole && decimal)
             return QString::fromStdString(audesp::FormataMoeda(valor.value<audesp::Decimal>()));
         if (papel == Qt::TextAlignmentRole) {
-            if (decimal)
-                return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+            if (decimal) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
             if (lista_.fieldDef(indice.column()).name == "POSSUI_PENDENCIAS")
                 return QVariant::fromValue(Qt::AlignCenter);
         }
-        if (situacao_ && papel == Qt::ForegroundRole)
-            return QColor(Qt::black);
-        if (situacao_ && papel == Qt::BackgroundRole)
-            return fundo(indice.row());
+        if (situacao_ && papel == Qt::ForegroundRole) return QColor(Qt::black);
+        if (situacao_ && papel == Qt::BackgroundRole) return fundo(indice.row());
         return QIdentityProxyModel::data(indice, papel);
     }
 
@@ -104,7 +98,8 @@ private:
     QColor fundo(int linha) const
     {
         const int situacao = lista_.fieldIndex("SITUACAO");
-        if (situacao >= 0 && audesp::Trim(audesp::db::FieldConvert::toText(lista_.valueAt(linha, situacao))) == "ENVIADO")
+        if (situacao >= 0 &&
+            audesp::Trim(audesp::db::FieldConvert::toText(lista_.valueAt(linha, situacao))) == "ENVIADO")
             return QColor(0xA6, 0xCA, 0xF0);
         // Record numbers count from 1: the first row is an odd one.
         return linha % 2 == 0 ? QColor(0xEF, 0xEF, 0xE6) : QColor(0xF7, 0xF7, 0xEF);
@@ -173,7 +168,8 @@ TFrmContaConciliacao::TFrmContaConciliacao(audesp::TDM& dm, QWidget* parent) : T
     layout->addLayout(buscaSit);
 
     DBGrid1 = criaGrid("DBGrid1", contas_.CdsSit, ColunasSituacao, modeloSit_, proxySit_, true);
-    DBGrid1->setStyleSheet(QStringLiteral("QTableView { selection-background-color: #F7DE9C; selection-color: black; }"));
+    DBGrid1->setStyleSheet(
+        QStringLiteral("QTableView { selection-background-color: #F7DE9C; selection-color: black; }"));
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     DesbloquearConta1 = new QAction(QStringLiteral("1 - Desbloquear Conta selecionada para Geração do XML"), DBGrid1);
     DesbloquearConta1->setObjectName(QStringLiteral("DesbloquearConta1"));
@@ -234,7 +230,8 @@ QTableView* TFrmContaConciliacao::criaGrid(const char* nome, audesp::db::TClient
         QHeaderView* cabecalho = grid->horizontalHeader();
         for (int c = 0; c < lista.fieldCount(); ++c) {
             const std::string& campo = lista.fieldDef(c).name;
-            const auto coluna = std::find_if(colunas.begin(), colunas.end(), [&](const Coluna& k) { return campo == k.campo; });
+            const auto coluna =
+                std::find_if(colunas.begin(), colunas.end(), [&](const Coluna& k) { return campo == k.campo; });
             grid->setColumnHidden(c, coluna == colunas.end());
             if (coluna != colunas.end())
                 cabecalho->moveSection(cabecalho->visualIndex(c), static_cast<int>(coluna - colunas.begin()));
@@ -296,8 +293,7 @@ void TFrmContaConciliacao::seguirGrid(QTableView* grid, DatasetModel* modelo, au
 {
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             guardSlot([this, modelo, &lista, painel](const QModelIndex& atual, const QModelIndex&) {
-                if (atual.isValid())
-                    modelo->posiciona(atual.row());
+                if (atual.isValid()) modelo->posiciona(atual.row());
                 mostraConta(painel, lista);
             }));
 }
@@ -347,8 +343,7 @@ void TFrmContaConciliacao::comEspera(F&& f)
 void TFrmContaConciliacao::showEvent(QShowEvent* evento)
 {
     TForm::showEvent(evento);
-    if (!evento->spontaneous())
-        guardSlot([this] { FormShow(); })();
+    if (!evento->spontaneous()) guardSlot([this] { FormShow(); })();
 }
 
 void TFrmContaConciliacao::FormShow()
@@ -374,8 +369,8 @@ void TFrmContaConciliacao::ckmovimentoClick() { abre_cds(); }
 
 void TFrmContaConciliacao::EdContaChange()
 {
-    contas_.PesquisaConta({EdConta->text().toStdString(), EdContaCompleta->text().toStdString(),
-                           EdDescricao->text().toStdString()});
+    contas_.PesquisaConta(
+        {EdConta->text().toStdString(), EdContaCompleta->text().toStdString(), EdDescricao->text().toStdString()});
     posicionaListas();
 }
 

@@ -29,8 +29,7 @@ class TDM;
 // opener sets ENTIDADE and MES ("01".."12") before showing it; every change goes to the database at
 // once, through the engine's ContaConciliacao. It has no closing button of its own: the title bar
 // closes it.
-class TFrmContaConciliacao : public TForm
-{
+class TFrmContaConciliacao : public TForm {
     Q_OBJECT
 public:
     explicit TFrmContaConciliacao(audesp::TDM& dm, QWidget* parent = nullptr);
@@ -107,7 +106,8 @@ private:
     void mostraConta(const PainelConta& painel, audesp::db::TClientDataSet& lista);
     void posiciona(QTableView* grid, audesp::db::TClientDataSet& lista);
     void posicionaListas();
-    void seguirGrid(QTableView* grid, DatasetModel* modelo, audesp::db::TClientDataSet& lista, const PainelConta& painel);
+    void seguirGrid(QTableView* grid, DatasetModel* modelo, audesp::db::TClientDataSet& lista,
+                    const PainelConta& painel);
     template <class F>
     void comEspera(F&& f);
 

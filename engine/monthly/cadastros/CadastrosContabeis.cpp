@@ -6,7 +6,6 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "dbclient/Dataset.h"
-#include "run/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/CodigosAplicacao.h"
 #include "monthly/cadastros/ContextoCadastros.h"
@@ -16,6 +15,7 @@
 #include "monthly/cadastros/Fornecedores.h"
 #include "monthly/cadastros/HistoricosEmpenho.h"
 #include "monthly/cadastros/TermosAditivos.h"
+#include "run/DocumentoExecucao.h"
 #include "xml/InicioDocumento.h"
 #include "xml/TXMLDocument.h"
 

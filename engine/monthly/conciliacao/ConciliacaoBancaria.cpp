@@ -8,11 +8,11 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "run/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
-#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
+#include "run/DocumentoExecucao.h"
 #include "xml/InicioDocumento.h"
+#include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 
 namespace audesp {
 
@@ -160,8 +160,8 @@ private:
     {
         const ContextoExecucao& contexto = contexto_;
         const std::string schema = documentos::ConciliacoesBancarias.NomeSchema(CalculaNomeSchema(contexto.exercicio));
-        raiz_ = IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, schema,
-                                                                  contexto.baseNamespace);
+        raiz_ =
+            IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, schema, contexto.baseNamespace);
         dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
         dm_.Insere("Descritor");
         dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));

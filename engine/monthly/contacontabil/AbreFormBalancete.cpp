@@ -1,8 +1,8 @@
 #include "monthly/contacontabil/AbreFormBalancete.h"
 
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/RotuloTemporario.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "trialbalance/EscopoBalancete.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
+#include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 

@@ -4,19 +4,19 @@
 #include <optional>
 #include <system_error>
 
-#include "trialbalance/DataDoEncerramento.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "dbclient/FieldConvert.h"
-#include "run/DocumentoExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/AbreFormBalancete.h"
 #include "monthly/contacontabil/FiltroContasEncerramento.h"
 #include "monthly/contacontabil/MovimentoContabil.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
 #include "monthly/contacontabil/RotuloTemporario.h"
+#include "run/DocumentoExecucao.h"
+#include "trialbalance/DataDoEncerramento.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/UContasContabeis.h"
@@ -167,11 +167,14 @@ private:
 
     std::string nomeDoArquivo() const
     {
-        return contexto_.pacote + "_" + contexto_.anoLayout + "_" + MesComDoisDigitos(contexto_) + "_" + contexto_.periodo +
-               "_CONTA-CONTABIL_A.XML";
+        return contexto_.pacote + "_" + contexto_.anoLayout + "_" + MesComDoisDigitos(contexto_) + "_" +
+               contexto_.periodo + "_CONTA-CONTABIL_A.XML";
     }
 
-    std::filesystem::path naPasta(const std::string& nome) const { return std::filesystem::path(contexto_.pastaSaida) / nome; }
+    std::filesystem::path naPasta(const std::string& nome) const
+    {
+        return std::filesystem::path(contexto_.pastaSaida) / nome;
+    }
 
     void arquivos()
     {
@@ -209,7 +212,8 @@ private:
     std::string nomeDoEsquema()
     {
         const int mes = contexto_.mes;
-        if (mes == 13 || mes == 14) return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + contexto_.anoLayout + "_A";
+        if (mes == 13 || mes == 14)
+            return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + contexto_.anoLayout + "_A";
         const std::string nome = "AUDESP_CONTASCONTABEIS_" + contexto_.anoLayout + "_A";
         dm_.SCHEMA_CONTACONT = nome;
         return nome;

@@ -10,17 +10,17 @@
 #include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "run/DocumentoExecucao.h"
 #include "monthly/EncerramentoDaExecucao.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contascorrentes/ConstrutorContaCorrente.h"
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
-#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "run/DocumentoExecucao.h"
 #include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp::contascorrentes {
 

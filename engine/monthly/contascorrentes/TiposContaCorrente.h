@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/TXMLNode.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp::contascorrentes {
 

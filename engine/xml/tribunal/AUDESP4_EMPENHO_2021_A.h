@@ -3,8 +3,8 @@
 // Binding classes of the commitment document (root "ns3:Empenho"); the table of its types and elements is
 // AUDESP4_EMPENHO_2021_A.def, the notation in XmlBinding.h.
 
-#include "xml/tribunal/AUDESP4_EMPENHO_2021_A.def"
 #include "xml/XmlBinding.h"
+#include "xml/tribunal/AUDESP4_EMPENHO_2021_A.def"
 
 namespace audesp::AUDESP4_EMPENHO_2021_A {
 

@@ -3,8 +3,8 @@
 // Binding classes of the payment document (root "ns1:Pagamento"); the table of its types and elements is
 // AUDESP4_PAGAMENTO_2021_A.def, the notation in XmlBinding.h.
 
-#include "xml/tribunal/AUDESP4_PAGAMENTO_2021_A.def"
 #include "xml/XmlBinding.h"
+#include "xml/tribunal/AUDESP4_PAGAMENTO_2021_A.def"
 
 namespace audesp::AUDESP4_PAGAMENTO_2021_A {
 

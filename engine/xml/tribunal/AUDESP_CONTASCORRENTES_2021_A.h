@@ -7,8 +7,8 @@
 // "DetalheMovimentoMensal"); raiz->GetDescritor()->SetEntidade(...); auto contas =
 // raiz->GetContasCorrentes()->Add(); auto item = contas->GetDisponibilidadeFinanceira()->Add(); ...
 
-#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.def"
 #include "xml/XmlBinding.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.def"
 
 namespace audesp::AUDESP_CONTASCORRENTES_2021_A {
 

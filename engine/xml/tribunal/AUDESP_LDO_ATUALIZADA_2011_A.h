@@ -3,8 +3,8 @@
 // Binding classes of the updated budget-guidelines document (root "LDOAtualizada"); the table of its types and
 // elements is AUDESP_LDO_ATUALIZADA_2011_A.def, the notation in XmlBinding.h.
 
-#include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.def"
 #include "xml/XmlBinding.h"
+#include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.def"
 
 namespace audesp::AUDESP_LDO_ATUALIZADA_2011_A {
 

@@ -3,8 +3,8 @@
 // Binding classes of the trial-balance document (root "BalanceteContabilGeral"); the table of its types and
 // elements is UContasContabeis.def, the notation in XmlBinding.h.
 
-#include "xml/tribunal/UContasContabeis.def"
 #include "xml/XmlBinding.h"
+#include "xml/tribunal/UContasContabeis.def"
 
 namespace audesp::UContasContabeis {
 

@@ -28,55 +28,96 @@ protected:
 TEST_F(CadastrosDoConjuntoTest, CadastrosCarregadosDoMesVemDepoisDosDaEntidade)
 {
     carregado("ADP_CAD_APLICACAO", {{"FIXO", t("220")}, {"VARIAVEL", t("0001")}, {"NOME", t("IGUAL AO DA ENTIDADE")}});
-    carregado("ADP_CAD_APLICACAO", {{"FIXO", t("264")}, {"VARIAVEL", t("2002")}, {"FUNDEB", t("S")},
-                                    {"NOME", t("FUNDEB DA CAMARA")}, {"OPERACAO", t("ALTERACAO")}});
+    carregado("ADP_CAD_APLICACAO", {{"FIXO", t("264")},
+                                    {"VARIAVEL", t("2002")},
+                                    {"FUNDEB", t("S")},
+                                    {"NOME", t("FUNDEB DA CAMARA")},
+                                    {"OPERACAO", t("ALTERACAO")}});
     carregado("ADP_CAD_APLICACAO", {{"FIXO", t("110")}, {"VARIAVEL", t("0000")}, {"NOME", t("DE ABRIL")}}, "04");
-    carregado("ADP_CAD_BANCARIO", {{"CODIGOBANCO", t("104")}, {"CODIGOAGENCIA", t("00456")}, {"DVCODIGOAGENCIA", t(" ")},
-                                   {"NOMEAGENCIA", t("AGENCIA SUL")}, {"CONTACORRENTE", t("778899")},
-                                   {"DVCONTACORRENTE", t("0")}, {"TIPOCONTACORRENTE", t("1")},
+    carregado("ADP_CAD_BANCARIO", {{"CODIGOBANCO", t("104")},
+                                   {"CODIGOAGENCIA", t("00456")},
+                                   {"DVCODIGOAGENCIA", t(" ")},
+                                   {"NOMEAGENCIA", t("AGENCIA SUL")},
+                                   {"CONTACORRENTE", t("778899")},
+                                   {"DVCONTACORRENTE", t("0")},
+                                   {"TIPOCONTACORRENTE", t("1")},
                                    {"NOMECONTACORRENTE", t("CAMARA")}});
-    carregado("ADP_CAD_FORNECEDOR", {{"TIPO", t("02")}, {"NUMERO", t("52998224725")}, {"NOME", t("JOAO DA SILVA")},
-                                     {"LOGRADOURO", t("RUA A 1")}, {"BAIRRO", t("")}, {"CIDADE", t("CAMPINAS")},
-                                     {"UF", t("SP")}, {"CEP", t("13010-000")}});
+    carregado("ADP_CAD_FORNECEDOR", {{"TIPO", t("02")},
+                                     {"NUMERO", t("52998224725")},
+                                     {"NOME", t("JOAO DA SILVA")},
+                                     {"LOGRADOURO", t("RUA A 1")},
+                                     {"BAIRRO", t("")},
+                                     {"CIDADE", t("CAMPINAS")},
+                                     {"UF", t("SP")},
+                                     {"CEP", t("13010-000")}});
     carregado("ADP_CAD_FORNECEDOR", {{"TIPO", t("09")}, {"NUMERO", t("G1")}, {"NOME", t("INSCRICAO GENERICA")}});
     // where the loader keeps the generic registrations of an entity's file
-    carregado("ADP_CAD_GENERICA", {{"TIPO", t("04")}, {"NUMERO", t("G2")}, {"NOME", t("CARREGADA PELO LEITOR")},
-                                   {"OPERACAO", t("ALTERACAO")}});
+    carregado(
+        "ADP_CAD_GENERICA",
+        {{"TIPO", t("04")}, {"NUMERO", t("G2")}, {"NOME", t("CARREGADA PELO LEITOR")}, {"OPERACAO", t("ALTERACAO")}});
     carregado("ADP_CAD_GENERICA", {{"TIPO", t("09")}, {"NUMERO", t("G3")}, {"NOME", t("DE ABRIL")}}, "04");
-    carregado("ADP_CAD_HISTORICO", {{"NUMERO", t("500")}, {"ANO", t("2022")}, {"UO", t("10")}, {"UE", t("20")},
-                                    {"NUMEROCONTRATO", t("")}, {"HISTORICO", t("HISTORICO DA CAMARA")}});
-    carregado("ADP_CAD_HISTORICO", {{"NUMERO", t("501")}, {"ANO", t("2022")}, {"UO", t("X")}, {"UE", t("20")},
+    carregado("ADP_CAD_HISTORICO", {{"NUMERO", t("500")},
+                                    {"ANO", t("2022")},
+                                    {"UO", t("10")},
+                                    {"UE", t("20")},
+                                    {"NUMEROCONTRATO", t("")},
+                                    {"HISTORICO", t("HISTORICO DA CAMARA")}});
+    carregado("ADP_CAD_HISTORICO", {{"NUMERO", t("501")},
+                                    {"ANO", t("2022")},
+                                    {"UO", t("X")},
+                                    {"UE", t("20")},
                                     {"HISTORICO", t("UNIDADE QUE NÃO É NÚMERO")}});
-    carregado("ADP_CAD_CONVENIOINICIAL",
-              {{"NUMEROCONVENIO", t("9/2022")}, {"ANOCONVENIO", t("2022")}, {"TIPOCONVENIO", t("5")},
-               {"ORGAOCONCEDENTE", t("UNIAO")}, {"TIPODOCUMENTO", t("04")}, {"NUMERODOCUMENTO", t("ABC")},
-               {"TIPOLEGISLACAO", t("1")}, {"NUMEROLEGISLACAO", t("1/2020")}, {"NUMEROPROCESSOORGAO", t("3/2022")},
-               {"DATAASSINATURA", t("2022-05-01")}, {"DATATERMINO", t("2023-05-01")}, {"OBJETO", t("MERENDA")},
-               {"VALOR", Decimal::parse("10.5")}});
-    carregado("ADP_CAD_CONTRATOINICIAL",
-              {{"NUMEROCONTRATO", t("0007")}, {"ANOCONTRATO", t("2022")}, {"TIPOCONTRATACAO", t("2")},
-               {"TIPODOCUMENTO", t("01")}, {"NUMERODOCUMENTO", t("12345678000195")}, {"NUMEROPROCESSOORGAO", t("0007/2022")},
-               {"OBJETO", t("LIMPEZA")}, {"DATAASSINATURA", t("2022-05-02")}, {"DATATERMINO", t("2022-12-31")},
-               {"VALCON", Decimal(99)}});
-    carregado("ADP_CAD_ADCONVENIO", {{"NUMEROTERMO", t("1")}, {"ANOEMISSAO", t("2022")}, {"NUMEROCONVENIO", t("9/2022")},
-                                     {"ANOCONVENIO", t("2022")}, {"DESCRICAOALTERACAO", t("PRAZO")},
-                                     {"DATAASSINATURA", t("2022-05-10")}, {"VALOR", Decimal(0)}});
-    carregado("ADP_CAD_ADCONTRATO", {{"NUMEROTERMO", t("2")}, {"ANOEMISSAO", t("2022")}, {"NUMEROCONVENIO", t("CT/7")},
-                                     {"ANOCONVENIO", t("2022")}, {"DESCRICAOALTERACAO", t("VALOR")},
-                                     {"DATAASSINATURA", t("2022-05-11")}, {"VALOR", Decimal(5)}});
+    carregado("ADP_CAD_CONVENIOINICIAL", {{"NUMEROCONVENIO", t("9/2022")},
+                                          {"ANOCONVENIO", t("2022")},
+                                          {"TIPOCONVENIO", t("5")},
+                                          {"ORGAOCONCEDENTE", t("UNIAO")},
+                                          {"TIPODOCUMENTO", t("04")},
+                                          {"NUMERODOCUMENTO", t("ABC")},
+                                          {"TIPOLEGISLACAO", t("1")},
+                                          {"NUMEROLEGISLACAO", t("1/2020")},
+                                          {"NUMEROPROCESSOORGAO", t("3/2022")},
+                                          {"DATAASSINATURA", t("2022-05-01")},
+                                          {"DATATERMINO", t("2023-05-01")},
+                                          {"OBJETO", t("MERENDA")},
+                                          {"VALOR", Decimal::parse("10.5")}});
+    carregado("ADP_CAD_CONTRATOINICIAL", {{"NUMEROCONTRATO", t("0007")},
+                                          {"ANOCONTRATO", t("2022")},
+                                          {"TIPOCONTRATACAO", t("2")},
+                                          {"TIPODOCUMENTO", t("01")},
+                                          {"NUMERODOCUMENTO", t("12345678000195")},
+                                          {"NUMEROPROCESSOORGAO", t("0007/2022")},
+                                          {"OBJETO", t("LIMPEZA")},
+                                          {"DATAASSINATURA", t("2022-05-02")},
+                                          {"DATATERMINO", t("2022-12-31")},
+                                          {"VALCON", Decimal(99)}});
+    carregado("ADP_CAD_ADCONVENIO", {{"NUMEROTERMO", t("1")},
+                                     {"ANOEMISSAO", t("2022")},
+                                     {"NUMEROCONVENIO", t("9/2022")},
+                                     {"ANOCONVENIO", t("2022")},
+                                     {"DESCRICAOALTERACAO", t("PRAZO")},
+                                     {"DATAASSINATURA", t("2022-05-10")},
+                                     {"VALOR", Decimal(0)}});
+    carregado("ADP_CAD_ADCONTRATO", {{"NUMEROTERMO", t("2")},
+                                     {"ANOEMISSAO", t("2022")},
+                                     {"NUMEROCONVENIO", t("CT/7")},
+                                     {"ANOCONVENIO", t("2022")},
+                                     {"DESCRICAOALTERACAO", t("VALOR")},
+                                     {"DATAASSINATURA", t("2022-05-11")},
+                                     {"VALOR", Decimal(5)}});
     gera();
     const auto doc = le();
     EXPECT_EQ(LeituraXml::nomesDosFilhos(doc->caminho("ListaCadastros")),
-              (std::vector<std::string>{"CodigoAplicacao", "CodigoAplicacao", "DomicilioBancario", "DomicilioBancario",
-                                        "CredorFornecedorDevedor", "CredorFornecedorDevedor", "CredorFornecedorDevedor",
-                                        "InscricaoGenerica", "InscricaoGenerica",
-                                        "HistoricoEmpenho", "HistoricoEmpenho", "HistoricoEmpenho", "ConvenioInicial",
-                                        "ConvenioInicial", "TermosAditivosConvenio", "TermosAditivosConvenio",
-                                        "ContratoInicial", "ContratoInicial", "TermosAditivosContrato",
-                                        "TermosAditivosContrato"}))
+              (std::vector<std::string>{"CodigoAplicacao",         "CodigoAplicacao",         "DomicilioBancario",
+                                        "DomicilioBancario",       "CredorFornecedorDevedor", "CredorFornecedorDevedor",
+                                        "CredorFornecedorDevedor", "InscricaoGenerica",       "InscricaoGenerica",
+                                        "HistoricoEmpenho",        "HistoricoEmpenho",        "HistoricoEmpenho",
+                                        "ConvenioInicial",         "ConvenioInicial",         "TermosAditivosConvenio",
+                                        "TermosAditivosConvenio",  "ContratoInicial",         "ContratoInicial",
+                                        "TermosAditivosContrato",  "TermosAditivosContrato"}))
         << "the order of the document's declaration";
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "ERRO: MÓDULO CONTAS- EMPENHO - 501/2022->ERRO: HISTÓRICO INVÁLIDO -> UNIDADE QUE NÃO É NÚMERO"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "ERRO: MÓDULO CONTAS- EMPENHO - 501/2022->ERRO: HISTÓRICO INVÁLIDO -> UNIDADE QUE NÃO É NÚMERO"});
 
     const auto aplicacoes = itens(*doc, "CodigoAplicacao");
     EXPECT_EQ(em(aplicacoes[1], "CodigoAplicacaoFixoFUNDEB"), "264") << "the code the entity wrote is not repeated";
@@ -141,5 +182,5 @@ TEST_F(CadastrosDoConjuntoTest, ReenvioTambemAcrescentaOsCarregados)
     EXPECT_EQ(arquivo(true).filename(), "BALANCETE-CONJUNTO_Reenvio_2022_05_Maio_Cadastros-Contabeis_A.XML");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

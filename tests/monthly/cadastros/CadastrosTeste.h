@@ -61,4 +61,4 @@ public:
     std::shared_ptr<RegrasDeTeste> regras = std::make_shared<RegrasDeTeste>();
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

@@ -14,7 +14,9 @@ protected:
     void vinculo(const std::string& grupo, const std::string& codigo, const std::string& detalhe,
                  const std::string& nome = "VINCULO DE TESTE", std::optional<Date> uso = Date(2022, 5, 9), int ug = 1)
     {
-        insere("VINCODIGO", {{"VINGRUPO", grupo}, {"VINCODIGO", codigo}, {"VINCODIGONOME", nome},
+        insere("VINCODIGO", {{"VINGRUPO", grupo},
+                             {"VINCODIGO", codigo},
+                             {"VINCODIGONOME", nome},
                              {"DETALHA_AUDESP", detalhe.empty() ? db::Value{} : db::Value{detalhe}}});
         if (uso) lancaNoDiario(*uso, {{"VINGRUPO", grupo}, {"VINCODIGO", codigo}}, ug);
     }
@@ -73,28 +75,71 @@ const std::vector<std::string> Fundeb = {"CodigoAplicacaoFixoFUNDEB", "CodigoApl
                                          "NomeCodigoAplicacao", "OperacaoCadastro"};
 
 const CasoAplicacao CasosAplicacao[] = {
-    {"GrupoComumComODetalheDoTribunal", "220", "001", "0001", "ENSINO FUNDAMENTAL", Comum,
-     {"220", "0001", "ENSINO FUNDAMENTAL", "INCLUSAO"}, {}},
-    {"Grupo001SempreVira110E0000", "001", "002", "0005", "RECURSOS GERAIS", Comum,
-     {"110", "0000", "RECURSOS GERAIS", "INCLUSAO"}, {}},
-    {"GruposDoFundebNosElementosDoFundeb", "264", "001", "2001", "FUNDEB - MAGISTÉRIO", Fundeb,
-     {"264", "2001", "FUNDEB - MAGISTERIO", "INCLUSAO"}, {}},
-    {"Grupo269AindaEhFundeb", "269", "002", "2002", "FUNDEB - OUTROS", Fundeb,
-     {"269", "2002", "FUNDEB - OUTROS", "INCLUSAO"}, {}},
-    {"Grupo260NosElementosComuns", "260", "005", "0005", "SAÚDE - OUTROS", Comum,
-     {"260", "0005", "SAUDE - OUTROS", "INCLUSAO"}, {}},
-    {"NomeDeQuatroLetrasEhEscritoEApontado", "220", "004", "0004", "ÁGUA", Comum,
+    {"GrupoComumComODetalheDoTribunal",
+     "220",
+     "001",
+     "0001",
+     "ENSINO FUNDAMENTAL",
+     Comum,
+     {"220", "0001", "ENSINO FUNDAMENTAL", "INCLUSAO"},
+     {}},
+    {"Grupo001SempreVira110E0000",
+     "001",
+     "002",
+     "0005",
+     "RECURSOS GERAIS",
+     Comum,
+     {"110", "0000", "RECURSOS GERAIS", "INCLUSAO"},
+     {}},
+    {"GruposDoFundebNosElementosDoFundeb",
+     "264",
+     "001",
+     "2001",
+     "FUNDEB - MAGISTÉRIO",
+     Fundeb,
+     {"264", "2001", "FUNDEB - MAGISTERIO", "INCLUSAO"},
+     {}},
+    {"Grupo269AindaEhFundeb",
+     "269",
+     "002",
+     "2002",
+     "FUNDEB - OUTROS",
+     Fundeb,
+     {"269", "2002", "FUNDEB - OUTROS", "INCLUSAO"},
+     {}},
+    {"Grupo260NosElementosComuns",
+     "260",
+     "005",
+     "0005",
+     "SAÚDE - OUTROS",
+     Comum,
+     {"260", "0005", "SAUDE - OUTROS", "INCLUSAO"},
+     {}},
+    {"NomeDeQuatroLetrasEhEscritoEApontado",
+     "220",
+     "004",
+     "0004",
+     "ÁGUA",
+     Comum,
      {"220", "0004", "AGUA", "INCLUSAO"},
      {"NOME DO VINCULO MUITO PEQUENO TEM QUE TER NO MÍNIMO 5 CARACTERES(220-0004:AGUA)",
       " SOLUÇÃO: ENTRE NO \"CADASTROS AUXILIARES\" \"CODIGO DE APLICAÇÃO\" E ALTERE O NOME DO VINCULO "
       "(220-0004:AGUA) INFORMANDO UM NOME MAIOR, CONTENDO MAIS DE 5 LETRAS!"}},
-    {"GrupoRecusadoPelasRegrasFicaDeFora", "999", "001", "0001", "GRUPO INEXISTENTE", {}, {},
+    {"GrupoRecusadoPelasRegrasFicaDeFora",
+     "999",
+     "001",
+     "0001",
+     "GRUPO INEXISTENTE",
+     {},
+     {},
      {"ERRO: MÓDULO CONTAS - CÓDIGO DE APLICAÇÃO INVÁLIDO UTILIZADO EM UMA DAS OPÇÕES "
       "RECEITA/DESPESA/CONTA CORRENTEGRUPO DO VINCULO 999INVÁLIDO PARA O AUDESP"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, CasosDeAplicacaoTest, testing::ValuesIn(CasosAplicacao),
-                         [](const testing::TestParamInfo<CasoAplicacao>& info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoAplicacao>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST_F(CodigosAplicacaoTest, DesdobroRecusadoFicaDeForaComAsDuasMensagens)
 {
@@ -103,20 +148,21 @@ TEST_F(CodigosAplicacaoTest, DesdobroRecusadoFicaDeForaComAsDuasMensagens)
     gera();
     EXPECT_TRUE(codigosEscritos().empty());
     ASSERT_EQ(tela.memo().size(), 1u);
-    EXPECT_EQ(tela.memo()[0].rfind("ERRO: MÓDULO CONTAS - O CÓDIGO DE APLICAÇÃO 230 NÃO PODE SER DESDOBRADO EM 0007 POIS "
-                                   "NÃO É PERMITIDO PELAS REGRAS AUDESP!VINCULO 230 0007 NÃO PODE POSSUIR DESDOBRO",
-                                   0),
-              0u)
+    EXPECT_EQ(
+        tela.memo()[0].rfind("ERRO: MÓDULO CONTAS - O CÓDIGO DE APLICAÇÃO 230 NÃO PODE SER DESDOBRADO EM 0007 POIS "
+                             "NÃO É PERMITIDO PELAS REGRAS AUDESP!VINCULO 230 0007 NÃO PODE POSSUIR DESDOBRO",
+                             0),
+        0u)
         << tela.memo()[0];
 }
 
 TEST_F(CodigosAplicacaoTest, SoEntraOVinculoUsadoPelaPrimeiraVezNoMesPelaEntidade)
 {
-    vinculo("220", "001", "0001");                                          // first used in May
+    vinculo("220", "001", "0001");                                         // first used in May
     vinculo("220", "002", "0002", "VINCULO DE ABRIL", Date(2022, 4, 30));  // used in April...
     lancaNoDiario(Date(2022, 5, 3), {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("002")}});
-    vinculo("110", "000", "0000");                                          // detail 0: not the court's
-    vinculo("001", "001", "0001");                                          // pairs the court does not take
+    vinculo("110", "000", "0000");  // detail 0: not the court's
+    vinculo("001", "001", "0001");  // pairs the court does not take
     vinculo("260", "701", "7001");
     vinculo("261", "002", "0002");
     vinculo("271", "001", "0001");
@@ -139,5 +185,5 @@ TEST_F(CodigosAplicacaoTest, ReenvioTomaAsMarcasDoMesSemOlharODiario)
     EXPECT_EQ(codigosEscritos(true), std::vector<std::string>{"230/0001"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -16,7 +16,9 @@ protected:
     }
     void contratado(std::int64_t codigo, db::Params colunas)
     {
-        db::Params p{{"CODIF", codigo}, {"CODTIP", std::string("01")}, {"INSMF", std::string("12.345.678/0001-95")},
+        db::Params p{{"CODIF", codigo},
+                     {"CODTIP", std::string("01")},
+                     {"INSMF", std::string("12.345.678/0001-95")},
                      {"NOME", std::string("CONSTRUTORA ALFA LTDA")}};
         for (const auto& [nome, valor] : colunas.items()) p.set(nome, valor);
         insere("DESFOR", p);
@@ -97,7 +99,11 @@ const char* const Nenhum = "(ausente)";
 
 const CasoModalidade CasosModalidade[] = {
     {"PregaoEletronico", "PREGÃO ELETRÔNICO", "7/2022", Nenhum, "7", {}},
-    {"PregaoSemNumeroDeLicitacao", "Pregão Eletrônico", " ", Nenhum, Nenhum,
+    {"PregaoSemNumeroDeLicitacao",
+     "Pregão Eletrônico",
+     " ",
+     Nenhum,
+     Nenhum,
      {std::string(Erro) + "0012/2022 SEM INFORMAÇÃO DO NÚMERO DE LICITAÇÃO"}},
     {"Convite", "CONVITE", "1/2022", Nenhum, "2", {}},
     {"Concurso", "CONCURSO", "1/2022", Nenhum, "1", {}},
@@ -113,7 +119,9 @@ const CasoModalidade CasosModalidade[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ModalidadeTest, testing::ValuesIn(CasosModalidade),
-                         [](const testing::TestParamInfo<CasoModalidade>& info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoModalidade>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST_F(ContratosTest, AntesDe2022ONumeroEOProcessoVemDoCodigoDoContrato)
 {
@@ -157,8 +165,10 @@ TEST_F(ContratosTest, DatasDoContratoConferidas)
 
 TEST_F(ContratosTest, ContratadoEstrangeiroOuSemDocumento)
 {
-    contratado(502, {{"CODTIP", std::string("03")}, {"ESTRANGEIRO", std::string("S")},
-                     {"ESTRANGEIRO_DOC", std::string("PASS-77")}, {"INSMF", db::Value{}}});
+    contratado(502, {{"CODTIP", std::string("03")},
+                     {"ESTRANGEIRO", std::string("S")},
+                     {"ESTRANGEIRO_DOC", std::string("PASS-77")},
+                     {"INSMF", db::Value{}}});
     contratado(503, {{"CODTIP", std::string("02")}, {"INSMF", db::Value{}}});
     contrato({{"CODIF", std::int64_t{502}}}, "0012/22");
     contrato({{"CODIF", std::int64_t{503}}}, "0013/22");
@@ -176,13 +186,15 @@ TEST_F(ContratosTest, ContratadoEstrangeiroOuSemDocumento)
 TEST_F(ContratosTest, SoEntraOContratoDoExercicioComOPrimeiroLancamentoDeContratosNoMes)
 {
     contrato({}, "0012/22");
-    contrato({}, "0013/22", Date(2022, 5, 9), "712310100");          // not a contract account
-    contrato({}, "0014/22", Date(2022, 5, 9), "812310100", 2);       // entry of another UG
-    contrato({{"ANO", std::string("2021")}}, "0015/21");             // another exercise
-    contrato({}, "0016/22", Date(2022, 4, 9));                       // first entry in April
+    contrato({}, "0013/22", Date(2022, 5, 9), "712310100");     // not a contract account
+    contrato({}, "0014/22", Date(2022, 5, 9), "812310100", 2);  // entry of another UG
+    contrato({{"ANO", std::string("2021")}}, "0015/21");        // another exercise
+    contrato({}, "0016/22", Date(2022, 4, 9));                  // first entry in April
     lancaNoDiario(Date(2022, 5, 9), {{"CONTRATO", std::string("0016/22")}, {"BALCO", std::string("812310100")}});
-    contrato({{"CODIF", std::int64_t{999}}}, "0017/22");             // no supplier registered
-    contrato({{"ANO", std::string("1969")}, {"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("INCLUSAO")},
+    contrato({{"CODIF", std::int64_t{999}}}, "0017/22");  // no supplier registered
+    contrato({{"ANO", std::string("1969")},
+              {"REENVIO", std::string("5")},
+              {"TIPOREENVIO", std::string("INCLUSAO")},
               {"CODIF", std::int64_t{999}}},
              "0018/69", std::nullopt);
     gera();
@@ -199,5 +211,5 @@ TEST_F(ContratosTest, SoEntraOContratoDoExercicioComOPrimeiroLancamentoDeContrat
     EXPECT_EQ(tela.memo(), std::vector<std::string>{std::string(Erro) + "0018/1969 COM O ANO DO CONTRATO INVÁLIDO"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

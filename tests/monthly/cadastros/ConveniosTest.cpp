@@ -12,10 +12,14 @@ protected:
     void SetUp() override
     {
         CadastrosTeste::SetUp();
-        insere("DESFOR", {{"CODIF", std::int64_t{501}}, {"CODTIP", std::string("01")},
-                          {"INSMF", std::string("12.345.678/0001-95")}, {"NOME", std::string("ASSOCIAÇÃO DE PAIS")}});
-        insere("DESFOR", {{"CODIF", std::int64_t{601}}, {"CODTIP", std::string("01")},
-                          {"INSMF", std::string("46.379.400/0001-50")}, {"NOME", std::string("ESTADO DE SÃO PAULO")}});
+        insere("DESFOR", {{"CODIF", std::int64_t{501}},
+                          {"CODTIP", std::string("01")},
+                          {"INSMF", std::string("12.345.678/0001-95")},
+                          {"NOME", std::string("ASSOCIAÇÃO DE PAIS")}});
+        insere("DESFOR", {{"CODIF", std::int64_t{601}},
+                          {"CODTIP", std::string("01")},
+                          {"INSMF", std::string("46.379.400/0001-50")},
+                          {"NOME", std::string("ESTADO DE SÃO PAULO")}});
     }
     // Agreement CV1 of entity 1 with a revenue entry on 3 May, with the columns given.
     void convenio(db::Params colunas, const std::string& codigo = "CV1", std::optional<Date> receita = Date(2022, 5, 3))
@@ -39,7 +43,9 @@ protected:
         insere("CADCONV", p);
         if (receita)
             insere("RECEIT", {{"NLANC", static_cast<std::int64_t>(conta("SELECT COUNT(*) FROM RECEIT") + 1)},
-                              {"DTLAN", *receita}, {"VAREC", Decimal(1)}, {"CONVENIO", codigo}});
+                              {"DTLAN", *receita},
+                              {"VAREC", Decimal(1)},
+                              {"CONVENIO", codigo}});
     }
 };
 
@@ -86,8 +92,13 @@ TEST_F(ConveniosTest, LinhaDosConveniosFicavaVerdeComAvisosNoMemo)
 // A missing date was once written as 1899-12-30; the notice of the memo is what reports it now.
 TEST_F(ConveniosTest, ConvenioSemDadosSoTemAvisosENaoGravaDataZero)
 {
-    convenio({{"NUMCONV", db::Value{}}, {"DATA", db::Value{}}, {"DTVENC", db::Value{}}, {"VINGRUPO", db::Value{}},
-              {"CODIF", db::Value{}}, {"CODIF_CONC", db::Value{}}, {"LEGISLACAOTIPO", db::Value{}},
+    convenio({{"NUMCONV", db::Value{}},
+              {"DATA", db::Value{}},
+              {"DTVENC", db::Value{}},
+              {"VINGRUPO", db::Value{}},
+              {"CODIF", db::Value{}},
+              {"CODIF_CONC", db::Value{}},
+              {"LEGISLACAOTIPO", db::Value{}},
               {"ESPECIF", std::string("OBRA")}});
     gera();
     const std::string solucao = "     Solução:ENTRE NO CADASTRO DE CONVÊNIO E ";
@@ -108,7 +119,8 @@ TEST_F(ConveniosTest, ConvenioSemDadosSoTemAvisosENaoGravaDataZero)
                                solucao + "INFORME O TIPO DE LEGISLAÇÃO P/ O CONVENIO DE COD:CV1",
                                Aviso + std::string("CV1 DESCRIÇÃO DO CONVENIO DEVE POSSUIR MAIS DE 5 CARACTERES."),
                                solucao + "ALTERE A DESCRIÇÃO DETALHANDO UM POUCO MAIS SOBRE CONVENIO DE COD:CV1"}));
-    EXPECT_EQ(tela.linhas()[5].status, StatusArquivo::Aviso) << "notices mark the kind with a warning, never a green tick";
+    EXPECT_EQ(tela.linhas()[5].status, StatusArquivo::Aviso)
+        << "notices mark the kind with a warning, never a green tick";
     const auto doc = le();
     const xmlNode* item = unico(*doc, "ConvenioInicial");
     ASSERT_NE(item, nullptr);
@@ -122,9 +134,10 @@ TEST_F(ConveniosTest, ConvenioSemDescricao)
 {
     convenio({{"ESPECIF", db::Value{}}});
     gera();
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               Aviso + std::string("CV1 SEM DESCRIÇÃO DO CONVENIO."),
-                               "     Solução:ENTRE NO CADASTRO DE CONVÊNIO E INFORME A DESCRIÇÃO P/ O CONVENIO DE COD:CV1"}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  Aviso + std::string("CV1 SEM DESCRIÇÃO DO CONVENIO."),
+                  "     Solução:ENTRE NO CADASTRO DE CONVÊNIO E INFORME A DESCRIÇÃO P/ O CONVENIO DE COD:CV1"}));
 }
 
 TEST_F(ConveniosTest, TipoDeConvenioSemCodigoDoTribunalEhErro)
@@ -162,7 +175,8 @@ class FavorecidoTest : public ConveniosTest, public testing::WithParamInterface<
 TEST_P(FavorecidoTest, IdentificacaoPeloDocumento)
 {
     const CasoFavorecido& c = GetParam();
-    insere("DESFOR", {{"CODIF", std::int64_t{777}}, {"CODTIP", std::string(c.codtip)},
+    insere("DESFOR", {{"CODIF", std::int64_t{777}},
+                      {"CODTIP", std::string(c.codtip)},
                       {"INSMF", c.insmf ? db::Value{std::string(c.insmf)} : db::Value{}},
                       {"DOC_XML", c.docXml ? db::Value{std::string(c.docXml)} : db::Value{}},
                       {"NOME", std::string("FAVORECIDO")}});
@@ -181,8 +195,8 @@ const CasoFavorecido CasosFavorecido[] = {
     {"CpfDeOnzeDigitos", "529.982.247-25", "02", nullptr, false, "gen:CPF", "02", "52998224725"},
     {"DocumentoDeDezDigitosEhCpf", "1234567890", "02", nullptr, false, "gen:CPF", "02", "1234567890"},
     {"SemDocumentoEhEspecialDoCodigo", nullptr, "02", nullptr, false, "gen:IdentificacaoEspecial", "03", "777"},
-    {"ArquivosDeEntidadeTipoGenericoComDocumentoDoArquivo", nullptr, "05", "ABC-1", true, "gen:InscricaoGenerica",
-     "05", "ABC-1"},
+    {"ArquivosDeEntidadeTipoGenericoComDocumentoDoArquivo", nullptr, "05", "ABC-1", true, "gen:InscricaoGenerica", "05",
+     "ABC-1"},
     {"ArquivosDeEntidadeTipoGenericoSemDocumentoDoArquivo", "123", "05", " ", true, "gen:InscricaoGenerica", "05",
      "777"},
     {"ArquivosDeEntidadeTipo03ComDocumentoDoArquivo", nullptr, "03", "X9", true, "gen:IdentificacaoEspecial", "03",
@@ -192,19 +206,27 @@ const CasoFavorecido CasosFavorecido[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, FavorecidoTest, testing::ValuesIn(CasosFavorecido),
-                         [](const testing::TestParamInfo<CasoFavorecido>& info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoFavorecido>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST_F(ConveniosTest, SoEntraOConvenioMovimentadoPelaPrimeiraVezNoMes)
 {
-    convenio({}, "CV1");                                            // revenue in May
-    convenio({}, "CV2", std::nullopt);                              // a commitment in May
-    insere("DESPES", {{"PKEMP", std::int64_t{1}}, {"FICHA", std::int64_t{10}}, {"NEMPG", std::string("1")},
-                      {"TPEM", std::string("OR")}, {"DATAE", Date(2022, 5, 5)}, {"VADEM", Decimal(10)},
+    convenio({}, "CV1");                // revenue in May
+    convenio({}, "CV2", std::nullopt);  // a commitment in May
+    insere("DESPES", {{"PKEMP", std::int64_t{1}},
+                      {"FICHA", std::int64_t{10}},
+                      {"NEMPG", std::string("1")},
+                      {"TPEM", std::string("OR")},
+                      {"DATAE", Date(2022, 5, 5)},
+                      {"VADEM", Decimal(10)},
                       {"CONVENIO", std::string("CV2")}});
-    convenio({}, "CV3", Date(2022, 4, 30));                         // revenue in April and May
-    insere("RECEIT", {{"NLANC", std::int64_t{99}}, {"DTLAN", Date(2022, 5, 9)}, {"VAREC", Decimal(1)},
+    convenio({}, "CV3", Date(2022, 4, 30));  // revenue in April and May
+    insere("RECEIT", {{"NLANC", std::int64_t{99}},
+                      {"DTLAN", Date(2022, 5, 9)},
+                      {"VAREC", Decimal(1)},
                       {"CONVENIO", std::string("CV3")}});
-    convenio({{"EMPRESA", std::int64_t{2}}}, "CV4");                // another entity
+    convenio({{"EMPRESA", std::int64_t{2}}}, "CV4");  // another entity
     convenio({{"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("ALTERACAO")}}, "CV5", std::nullopt);
     gera();
     gera(true);
@@ -230,5 +252,5 @@ TEST_F(ConveniosTest, PedidoDeCancelarEncerraOsConveniosSemPerguntar)
     EXPECT_TRUE(itens(*le(), "ConvenioInicial").empty());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -53,11 +53,11 @@ TEST_F(DocumentoCadastrosTest, DescritorSemMesEOsNoveTiposNaOrdem)
     for (xmlNode* item : LeituraXml::filhos(doc->caminho("ListaCadastros")))
         EXPECT_EQ(em(item, "OperacaoCadastro"), "INCLUSAO") << LeituraXml::nome(item);
 
-    EXPECT_EQ(linhasDaLista(tela),
-              (std::vector<std::string>{"Descritor 1 1", "CodigoAplicacao 1 1", "DomicilioBancario 1 1",
-                                        "CredorFornecedorDevedor 2 1", "HistoricoEmpenho 1 1", "ConvenioInicial 1 1",
-                                        "ContratoInicial 1 1", "TermosAditivosConvenio 1 1",
-                                        "TermosAditivosContrato 1 1"}));
+    EXPECT_EQ(
+        linhasDaLista(tela),
+        (std::vector<std::string>{"Descritor 1 1", "CodigoAplicacao 1 1", "DomicilioBancario 1 1",
+                                  "CredorFornecedorDevedor 2 1", "HistoricoEmpenho 1 1", "ConvenioInicial 1 1",
+                                  "ContratoInicial 1 1", "TermosAditivosConvenio 1 1", "TermosAditivosContrato 1 1"}));
     for (const auto& l : tela.linhas()) EXPECT_EQ(l.arquivo, arquivo().filename().string());
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
     EXPECT_EQ(arquivo().filename(), "BALANCETE-ISOLADO_2022_05_Maio_Cadastros-Contabeis_A.XML");
@@ -65,12 +65,18 @@ TEST_F(DocumentoCadastrosTest, DescritorSemMesEOsNoveTiposNaOrdem)
 
 TEST_F(DocumentoCadastrosTest, DocumentoDeReenvioLeAsMarcasDoMesETemONomeProprio)
 {
-    insere("VINCODIGO", {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("002")},
-                         {"VINCODIGONOME", std::string("TRANSPORTE ESCOLAR")}, {"DETALHA_AUDESP", std::string("0002")},
-                         {"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("ALTERACAO")}});
-    insere("VINCODIGO", {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("003")},
-                         {"VINCODIGONOME", std::string("MERENDA ESCOLAR")}, {"DETALHA_AUDESP", std::string("0003")},
-                         {"REENVIO", std::string("4")}, {"TIPOREENVIO", std::string("INCLUSAO")}});
+    insere("VINCODIGO", {{"VINGRUPO", std::string("220")},
+                         {"VINCODIGO", std::string("002")},
+                         {"VINCODIGONOME", std::string("TRANSPORTE ESCOLAR")},
+                         {"DETALHA_AUDESP", std::string("0002")},
+                         {"REENVIO", std::string("5")},
+                         {"TIPOREENVIO", std::string("ALTERACAO")}});
+    insere("VINCODIGO", {{"VINGRUPO", std::string("220")},
+                         {"VINCODIGO", std::string("003")},
+                         {"VINCODIGONOME", std::string("MERENDA ESCOLAR")},
+                         {"DETALHA_AUDESP", std::string("0003")},
+                         {"REENVIO", std::string("4")},
+                         {"TIPOREENVIO", std::string("INCLUSAO")}});
     gera(false);
     gera(true);
 
@@ -124,8 +130,8 @@ TEST_F(DocumentoCadastrosTest, DocumentoGravadoEntraNosRecentesDoModuloDeDados)
     std::ifstream entrada(arquivo(), std::ios::binary);
     std::string linha;
     for (int i = 0; i < 4; ++i) std::getline(entrada, linha);
-    EXPECT_EQ(linha, "<!-- Gerado por " + sessao().FabricanteAtual.nome + " - " + sessao().FabricanteAtual.site +
-                         " -->\r");
+    EXPECT_EQ(linha,
+              "<!-- Gerado por " + sessao().FabricanteAtual.nome + " - " + sessao().FabricanteAtual.site + " -->\r");
 }
 
 TEST_F(DocumentoCadastrosTest, SemMesDeReferenciaAvisaENaoGrava)
@@ -143,12 +149,16 @@ TEST_F(DocumentoCadastrosTest, SemMesDeReferenciaAvisaENaoGrava)
 // queries of month 14 no longer fail on a date that does not exist.
 TEST_F(DocumentoCadastrosTest, Mes14UsaOUltimoDiaDoExercicioComoOMes13)
 {
-    insere("VINCODIGO", {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("001")},
-                         {"VINCODIGONOME", std::string("ENSINO FUNDAMENTAL")}, {"DETALHA_AUDESP", std::string("0001")}});
+    insere("VINCODIGO", {{"VINGRUPO", std::string("220")},
+                         {"VINCODIGO", std::string("001")},
+                         {"VINCODIGONOME", std::string("ENSINO FUNDAMENTAL")},
+                         {"DETALHA_AUDESP", std::string("0001")}});
     lancaNoDiario(Date(2022, 12, 31), {{"VINGRUPO", std::string("220")}, {"VINCODIGO", std::string("001")}});
     insere("CADCONV", {{"CONVENIO", std::string("CV9")}, {"NUMCONV", std::string("9")}, {"EMPRESA", std::int64_t{1}}});
-    insere("CADCONVADITAMENTO", {{"CONVENIO", std::string("CV9")}, {"TERMO", std::string("01")},
-                                 {"DTLAN", Date(2022, 12, 31)}, {"DESCRICAO", std::string("PRORROGAÇÃO")}});
+    insere("CADCONVADITAMENTO", {{"CONVENIO", std::string("CV9")},
+                                 {"TERMO", std::string("01")},
+                                 {"DTLAN", Date(2022, 12, 31)},
+                                 {"DESCRICAO", std::string("PRORROGAÇÃO")}});
     for (int mes : {13, 14}) {
         this->mes(mes);
         tela.limpaLista();
@@ -229,5 +239,5 @@ TEST_F(DocumentoCadastrosTest, ConsultaQueFalhaEhInformadaEOsOutrosTiposSeguem)
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro) << "the row before the failed step shows the failure";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -22,7 +22,10 @@ protected:
         m.Marca(DocumentoMensal::Cadastros);
         return m;
     }
-    std::int64_t descritores() { return conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO' AND MES = '05'"); }
+    std::int64_t descritores()
+    {
+        return conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO' AND MES = '05'");
+    }
 };
 
 TEST_F(ExecucaoCadastrosTest, ExecucaoMensalGravaODocumentoERegistraNoDescritor)
@@ -82,9 +85,10 @@ TEST_F(ExecucaoCadastrosTest, AbrilDaCidadeDeDemonstracaoTemItensELinhasNoMemo)
     for (const char* tipo : {"CodigoAplicacao", "DomicilioBancario", "CredorFornecedorDevedor", "HistoricoEmpenho",
                              "ConvenioInicial", "ContratoInicial", "TermosAditivosConvenio", "TermosAditivosContrato"})
         quantos.push_back(std::string(tipo) + " " + std::to_string(itens(*doc, tipo).size()));
-    EXPECT_EQ(quantos, (std::vector<std::string>{"CodigoAplicacao 3", "DomicilioBancario 4", "CredorFornecedorDevedor 6",
-                                                 "HistoricoEmpenho 4", "ConvenioInicial 2", "ContratoInicial 2",
-                                                 "TermosAditivosConvenio 2", "TermosAditivosContrato 1"}));
+    EXPECT_EQ(quantos,
+              (std::vector<std::string>{"CodigoAplicacao 3", "DomicilioBancario 4", "CredorFornecedorDevedor 6",
+                                        "HistoricoEmpenho 4", "ConvenioInicial 2", "ContratoInicial 2",
+                                        "TermosAditivosConvenio 2", "TermosAditivosContrato 1"}));
     const auto& memo = tela.memo();
 
     const auto tem = [&](const std::string& linha) { return std::find(memo.begin(), memo.end(), linha) != memo.end(); };
@@ -95,5 +99,5 @@ TEST_F(ExecucaoCadastrosTest, AbrilDaCidadeDeDemonstracaoTemItensELinhasNoMemo)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESFOR WHERE CODIF = 7099"), 0);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

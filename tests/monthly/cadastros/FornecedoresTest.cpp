@@ -45,10 +45,16 @@ TEST_P(IdentificacaoDoFornecedorTest, TipoNumeroEMemo)
 {
     const CasoIdentificacao& c = GetParam();
     mensais().CARREGA_XML = c.carregaXml;
-    fornecedor({{"CODTIP", opcional(c.codtip)}, {"INSMF", opcional(c.insmf)}, {"ESTRANGEIRO", opcional(c.estrangeiro)},
-                {"ESTRANGEIRO_DOC", opcional(c.documentoEstrangeiro)}, {"ENDER", std::string("RUA DAS FLORES")},
-                {"NUMERO", std::string("10")}, {"BAIRRO", std::string("CENTRO")}, {"CEPCI", std::string("CAMPINAS")},
-                {"UF", std::string("SP")}, {"CEP", std::string("13010-000")}});
+    fornecedor({{"CODTIP", opcional(c.codtip)},
+                {"INSMF", opcional(c.insmf)},
+                {"ESTRANGEIRO", opcional(c.estrangeiro)},
+                {"ESTRANGEIRO_DOC", opcional(c.documentoEstrangeiro)},
+                {"ENDER", std::string("RUA DAS FLORES")},
+                {"NUMERO", std::string("10")},
+                {"BAIRRO", std::string("CENTRO")},
+                {"CEPCI", std::string("CAMPINAS")},
+                {"UF", std::string("SP")},
+                {"CEP", std::string("13010-000")}});
     gera();
     const auto doc = le();
     const xmlNode* item = unico(*doc, c.item);
@@ -64,35 +70,149 @@ const char* const Credor = "CredorFornecedorDevedor";
 const char* const Generica = "InscricaoGenerica";
 
 const CasoIdentificacao CasosIdentificacao[] = {
-    {"CpfComPontosETraco", "02", "123.456.789-09", nullptr, nullptr, false, Credor, "Identificacao/gen:CPF", "02",
-     "12345678909", {}},
-    {"DocumentoDe10DigitosEhCpfInvalidoComZero", "02", "1234567890", nullptr, nullptr, false, Credor,
-     "Identificacao/gen:CPF", "02", "01234567890",
+    {"CpfComPontosETraco",
+     "02",
+     "123.456.789-09",
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:CPF",
+     "02",
+     "12345678909",
+     {}},
+    {"DocumentoDe10DigitosEhCpfInvalidoComZero",
+     "02",
+     "1234567890",
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:CPF",
+     "02",
+     "01234567890",
      {"ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(1234567890) COD:700 NOME:FORNECEDOR DE TESTE"}},
-    {"DocumentoDe13DigitosEhCpfInvalido", "02", "1234567890123", nullptr, nullptr, false, Credor,
-     "Identificacao/gen:CPF", "02", "1234567890123",
+    {"DocumentoDe13DigitosEhCpfInvalido",
+     "02",
+     "1234567890123",
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:CPF",
+     "02",
+     "1234567890123",
      {"ERRO:CADASTRO FORNECEDOR - CPF INVÁLIDO(1234567890123) COD:700 NOME:FORNECEDOR DE TESTE"}},
-    {"CnpjDe14Digitos", "01", "12.345.678/0001-95", nullptr, nullptr, false, Credor, "Identificacao/gen:CNPJ", "01",
-     "12345678000195", {}},
-    {"DocumentoDe15DigitosEhCnpjInvalidoComTodos", "01", "123456789012345", nullptr, nullptr, false, Credor,
-     "Identificacao/gen:CNPJ", "01", "123456789012345",
+    {"CnpjDe14Digitos",
+     "01",
+     "12.345.678/0001-95",
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:CNPJ",
+     "01",
+     "12345678000195",
+     {}},
+    {"DocumentoDe15DigitosEhCnpjInvalidoComTodos",
+     "01",
+     "123456789012345",
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:CNPJ",
+     "01",
+     "123456789012345",
      {"ERRO:CADASTRO FORNECEDOR - CNPJ INVÁLIDO(123456789012345) COD:700 NOME:FORNECEDOR DE TESTE"}},
-    {"SemDocumentoEhIdentificacaoEspecialDoCodigo", "02", nullptr, nullptr, nullptr, false, Credor,
-     "Identificacao/gen:IdentificacaoEspecial", "03", "700", {}},
-    {"DocumentoCurtoEhIdentificacaoEspecialDoCodigo", "02", "12345", nullptr, nullptr, false, Credor,
-     "Identificacao/gen:IdentificacaoEspecial", "03", "700", {}},
-    {"EstrangeiroSemDocumentoLevaODocumentoEstrangeiro", "03", nullptr, "S", "P998877", false, Credor,
-     "Identificacao/gen:IdentificacaoEspecial", "10", "P998877", {}},
-    {"EstrangeiroComCpf", "03", "529.982.247-25", "S", "P998877", false, Credor, "Identificacao/gen:CPF", "02",
-     "52998224725", {}},
-    {"Tipo05SemArquivosDeEntidadeEhCredor", "05", nullptr, nullptr, nullptr, false, Credor,
-     "Identificacao/gen:IdentificacaoEspecial", "03", "700", {}},
-    {"Tipo05ComArquivosDeEntidadeEhInscricaoGenerica", "05", nullptr, nullptr, nullptr, true, Generica,
-     "InscricaoGenerica", "05", "700", {}},
-    {"InscricaoGenericaComDocumento", "09", "12.345.678/0001-95", nullptr, nullptr, true, Generica,
-     "InscricaoGenerica", "09", "12345678000195", {}},
-    {"Tipo03NaoEstrangeiroComArquivosDeEntidadeEhCredor", "03", nullptr, "N", nullptr, true, Credor,
-     "Identificacao/gen:IdentificacaoEspecial", "03", "700", {}},
+    {"SemDocumentoEhIdentificacaoEspecialDoCodigo",
+     "02",
+     nullptr,
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:IdentificacaoEspecial",
+     "03",
+     "700",
+     {}},
+    {"DocumentoCurtoEhIdentificacaoEspecialDoCodigo",
+     "02",
+     "12345",
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:IdentificacaoEspecial",
+     "03",
+     "700",
+     {}},
+    {"EstrangeiroSemDocumentoLevaODocumentoEstrangeiro",
+     "03",
+     nullptr,
+     "S",
+     "P998877",
+     false,
+     Credor,
+     "Identificacao/gen:IdentificacaoEspecial",
+     "10",
+     "P998877",
+     {}},
+    {"EstrangeiroComCpf",
+     "03",
+     "529.982.247-25",
+     "S",
+     "P998877",
+     false,
+     Credor,
+     "Identificacao/gen:CPF",
+     "02",
+     "52998224725",
+     {}},
+    {"Tipo05SemArquivosDeEntidadeEhCredor",
+     "05",
+     nullptr,
+     nullptr,
+     nullptr,
+     false,
+     Credor,
+     "Identificacao/gen:IdentificacaoEspecial",
+     "03",
+     "700",
+     {}},
+    {"Tipo05ComArquivosDeEntidadeEhInscricaoGenerica",
+     "05",
+     nullptr,
+     nullptr,
+     nullptr,
+     true,
+     Generica,
+     "InscricaoGenerica",
+     "05",
+     "700",
+     {}},
+    {"InscricaoGenericaComDocumento",
+     "09",
+     "12.345.678/0001-95",
+     nullptr,
+     nullptr,
+     true,
+     Generica,
+     "InscricaoGenerica",
+     "09",
+     "12345678000195",
+     {}},
+    {"Tipo03NaoEstrangeiroComArquivosDeEntidadeEhCredor",
+     "03",
+     nullptr,
+     "N",
+     nullptr,
+     true,
+     Credor,
+     "Identificacao/gen:IdentificacaoEspecial",
+     "03",
+     "700",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, IdentificacaoDoFornecedorTest, testing::ValuesIn(CasosIdentificacao),
@@ -117,9 +237,14 @@ class EnderecoDoFornecedorTest : public FornecedoresTest, public testing::WithPa
 TEST_P(EnderecoDoFornecedorTest, PadroesEMemo)
 {
     const CasoEndereco& c = GetParam();
-    fornecedor({{"CODTIP", std::string("01")}, {"INSMF", std::string("12345678000195")}, {"ENDER", opcional(c.ender)},
-                {"NUMERO", opcional(c.numero)}, {"BAIRRO", opcional(c.bairro)}, {"CEPCI", opcional(c.cidade)},
-                {"UF", opcional(c.uf)}, {"CEP", opcional(c.cep)}});
+    fornecedor({{"CODTIP", std::string("01")},
+                {"INSMF", std::string("12345678000195")},
+                {"ENDER", opcional(c.ender)},
+                {"NUMERO", opcional(c.numero)},
+                {"BAIRRO", opcional(c.bairro)},
+                {"CEPCI", opcional(c.cidade)},
+                {"UF", opcional(c.uf)},
+                {"CEP", opcional(c.cep)}});
     gera();
     const auto doc = le();
     const xmlNode* item = unico(*doc, Credor);
@@ -132,28 +257,86 @@ TEST_P(EnderecoDoFornecedorTest, PadroesEMemo)
 }
 
 const CasoEndereco CasosEndereco[] = {
-    {"EnderecoCompletoComUfMinusculaECepSemTraco", "Rua São João", "12", "Centro", "São Carlos", "sp", "13560000",
-     {"Rua Sao Joao 12", "Centro", "Sao Carlos", "SP", "13560-000"}, {}},
-    {"UfVaziaViraSP", "RUA UM", "1", "CENTRO", "CAMPINAS", nullptr, "13010-000",
-     {"RUA UM 1", "CENTRO", "CAMPINAS", "SP", "13010-000"}, {}},
-    {"SemRuaBairroECidadeNaoDefinidos", nullptr, nullptr, nullptr, nullptr, "MG", nullptr,
-     {"Nao definido", "Nao definido", "Nao definido", "MG", "00000-000"}, {}},
-    {"CepDeTresDigitosSemErro", "RUA UM", "1", "CENTRO", "CAMPINAS", "SP", "123",
-     {"RUA UM 1", "CENTRO", "CAMPINAS", "SP", "00000-000"}, {}},
-    {"UfDeUmaLetraNaoEhEscrita", "RUA UM", "1", "CENTRO", "CAMPINAS", "S", "13010-000",
+    {"EnderecoCompletoComUfMinusculaECepSemTraco",
+     "Rua São João",
+     "12",
+     "Centro",
+     "São Carlos",
+     "sp",
+     "13560000",
+     {"Rua Sao Joao 12", "Centro", "Sao Carlos", "SP", "13560-000"},
+     {}},
+    {"UfVaziaViraSP",
+     "RUA UM",
+     "1",
+     "CENTRO",
+     "CAMPINAS",
+     nullptr,
+     "13010-000",
+     {"RUA UM 1", "CENTRO", "CAMPINAS", "SP", "13010-000"},
+     {}},
+    {"SemRuaBairroECidadeNaoDefinidos",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     "MG",
+     nullptr,
+     {"Nao definido", "Nao definido", "Nao definido", "MG", "00000-000"},
+     {}},
+    {"CepDeTresDigitosSemErro",
+     "RUA UM",
+     "1",
+     "CENTRO",
+     "CAMPINAS",
+     "SP",
+     "123",
+     {"RUA UM 1", "CENTRO", "CAMPINAS", "SP", "00000-000"},
+     {}},
+    {"UfDeUmaLetraNaoEhEscrita",
+     "RUA UM",
+     "1",
+     "CENTRO",
+     "CAMPINAS",
+     "S",
+     "13010-000",
      {"RUA UM 1", "CENTRO", "CAMPINAS", "(ausente)", "13010-000"},
      {"ERRO: MÓDULO CONTAS- FORNECEDOR - 700 FORNECEDOR DE TESTE->ERRO: ESTADO INVÁLIDO->S"}},
-    {"UfForaDaListaNaoEhEscrita", "RUA UM", "1", "CENTRO", "CAMPINAS", "XX", "13010-000",
+    {"UfForaDaListaNaoEhEscrita",
+     "RUA UM",
+     "1",
+     "CENTRO",
+     "CAMPINAS",
+     "XX",
+     "13010-000",
      {"RUA UM 1", "CENTRO", "CAMPINAS", "(ausente)", "13010-000"},
      {"ERRO: MÓDULO CONTAS- FORNECEDOR - 700 FORNECEDOR DE TESTE->ERRO: ESTADO INVÁLIDO->XX"}},
     // "P " is a piece of the text "... SP - TO" that the state check once searched.
-    {"VALIDA_UF_NaoAceitaPedacoDaLista", "RUA UM", "1", "CENTRO", "CAMPINAS", "P ", "13010-000",
+    {"VALIDA_UF_NaoAceitaPedacoDaLista",
+     "RUA UM",
+     "1",
+     "CENTRO",
+     "CAMPINAS",
+     "P ",
+     "13010-000",
      {"RUA UM 1", "CENTRO", "CAMPINAS", "(ausente)", "13010-000"},
      {"ERRO: MÓDULO CONTAS- FORNECEDOR - 700 FORNECEDOR DE TESTE->ERRO: ESTADO INVÁLIDO->P "}},
-    {"LogradouroCurtoEhEscritoEApontado", "R", "1", "CENTRO", "CAMPINAS", "SP", "13010-000",
+    {"LogradouroCurtoEhEscritoEApontado",
+     "R",
+     "1",
+     "CENTRO",
+     "CAMPINAS",
+     "SP",
+     "13010-000",
      {"R 1", "CENTRO", "CAMPINAS", "SP", "13010-000"},
      {"ERRO:CADASTRO FORNECEDOR - LOGRADOURO NÃO PODE TER MENOS DE CINCO CARACTERES - COD:700 - LOGRADOURO:R"}},
-    {"BairroCurtoEhEscritoEApontado", "RUA UM", "1", "AB", "CAMPINAS", "SP", "13010-000",
+    {"BairroCurtoEhEscritoEApontado",
+     "RUA UM",
+     "1",
+     "AB",
+     "CAMPINAS",
+     "SP",
+     "13010-000",
      {"RUA UM 1", "AB", "CAMPINAS", "SP", "13010-000"},
      {"ERRO:CADASTRO FORNECEDOR - BAIRRO NÃO PODE TER MENOS DE TRÊS CARACTERES - COD:700 - BAIRRO:AB"}},
 };
@@ -174,8 +357,9 @@ TEST_F(FornecedoresTest, NomeEmMaiusculasSemAcentosEFornecimentoComoGravado)
     EXPECT_EQ(em(credores[0], "Nome"), "JOSE DA CONCEICAO LTDA");
     EXPECT_EQ(em(credores[0], "Fornecimento"), "Jose da Conceicao Ltda");
     EXPECT_EQ(em(credores[1], "Nome"), "ZE");
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:701 - NOME:ZE"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "ERRO:CADASTRO FORNECEDOR - NOME NÃO PODE TER MENOS DE CINCO CARACTERES - COD:701 - NOME:ZE"});
 }
 
 // Regression: the writer's note about the control character it removed from a supplier's name was
@@ -205,7 +389,8 @@ TEST_F(FornecedoresTest, SoEntraOFornecedorNomeadoPelaPrimeiraVezNoMesDeQualquer
     std::vector<std::string> numeros;
     {
         const auto doc = le();
-        for (const xmlNode* item : itens(*doc, Credor)) numeros.push_back(em(item, "Identificacao/gen:IdentificacaoEspecial/gen:Numero"));
+        for (const xmlNode* item : itens(*doc, Credor))
+            numeros.push_back(em(item, "Identificacao/gen:IdentificacaoEspecial/gen:Numero"));
     }
     EXPECT_EQ(numeros, (std::vector<std::string>{"700", "702"}));
 
@@ -266,17 +451,25 @@ protected:
     void SetUp() override
     {
         FornecedoresTest::SetUp();
-        fornecedor({{"NOME", std::string("")}}, 901, std::nullopt);   // used by nothing
-        fornecedor({{"NOME", db::Value{}}}, 902, std::nullopt);       // a commitment's
-        fornecedor({{"NOME", db::Value{}}}, 903, std::nullopt);       // an asset's
-        fornecedor({{"NOME", db::Value{}}}, 904, std::nullopt);       // a quotation's
+        fornecedor({{"NOME", std::string("")}}, 901, std::nullopt);  // used by nothing
+        fornecedor({{"NOME", db::Value{}}}, 902, std::nullopt);      // a commitment's
+        fornecedor({{"NOME", db::Value{}}}, 903, std::nullopt);      // an asset's
+        fornecedor({{"NOME", db::Value{}}}, 904, std::nullopt);      // a quotation's
         fornecedor({{"NOME", std::string("NOMEADO")}}, 905, std::nullopt);
         cadastraFicha();
-        insere("DESPES", {{"PKEMP", std::int64_t{1}}, {"FICHA", std::int64_t{10}}, {"NEMPG", std::string("1")},
-                          {"TPEM", std::string("OR")}, {"DATAE", Date(2022, 3, 1)}, {"VADEM", Decimal(10)},
+        insere("DESPES", {{"PKEMP", std::int64_t{1}},
+                          {"FICHA", std::int64_t{10}},
+                          {"NEMPG", std::string("1")},
+                          {"TPEM", std::string("OR")},
+                          {"DATAE", Date(2022, 3, 1)},
+                          {"VADEM", Decimal(10)},
                           {"CODIF", std::int64_t{902}}});
-        insere("DESPES", {{"PKEMP", std::int64_t{2}}, {"FICHA", std::int64_t{10}}, {"NEMPG", std::string("2")},
-                          {"TPEM", std::string("OR")}, {"DATAE", Date(2022, 3, 1)}, {"VADEM", Decimal(10)}});
+        insere("DESPES", {{"PKEMP", std::int64_t{2}},
+                          {"FICHA", std::int64_t{10}},
+                          {"NEMPG", std::string("2")},
+                          {"TPEM", std::string("OR")},
+                          {"DATAE", Date(2022, 3, 1)},
+                          {"VADEM", Decimal(10)}});
         insere("CADPAT", {{"CODIGO", std::int64_t{1}}, {"CODIF", std::int64_t{903}}});
         insere("FCADORC", {{"PK_FCADORC", std::int64_t{1}}, {"CODIF", std::int64_t{904}}});
     }
@@ -320,5 +513,5 @@ TEST_F(FornecedoresSemNomeTest, SemFornecedorSemNomeNaoPergunta)
     EXPECT_TRUE(tela.dialogos.empty());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

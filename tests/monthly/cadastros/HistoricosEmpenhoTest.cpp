@@ -79,9 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Casos, NumeroDoEmpenhoTest, testing::ValuesIn(CasosNume
 
 TEST_F(HistoricosEmpenhoTest, ElementosNaOrdemComOContratoEOHistoricoSemAcentos)
 {
-    insere("CONTRATOS", {{"CODIGO", std::string("0012/22")}, {"ANO", std::string("2022")},
-                         {"CONTRATO_XML", std::string("CT-12")}, {"EMPRESA", std::int64_t{1}}});
-    insere("CONTRATOS", {{"CODIGO", std::string("0013/22")}, {"ANO", std::string("2022")}, {"EMPRESA", std::int64_t{1}}});
+    insere("CONTRATOS", {{"CODIGO", std::string("0012/22")},
+                         {"ANO", std::string("2022")},
+                         {"CONTRATO_XML", std::string("CT-12")},
+                         {"EMPRESA", std::int64_t{1}}});
+    insere("CONTRATOS",
+           {{"CODIGO", std::string("0013/22")}, {"ANO", std::string("2022")}, {"EMPRESA", std::int64_t{1}}});
     empenho(1, "30", "OR", {{"CONTRATO", std::string("0012/22")}, {"NEMPG_XML", std::string("30A")}});
     empenho(2, "31", "OR", {{"CONTRATO", std::string("0013/22")}});
     empenho(3, "32", "OR");
@@ -119,8 +122,9 @@ TEST_P(ContratoEHistoricoTest, ElementosEMemo)
         insere("CONTRATOS", {{"CODIGO", std::string(c.contrato)},
                              {"ANO", *c.anoDoContrato ? db::Value{std::string(c.anoDoContrato)} : db::Value{}},
                              {"EMPRESA", std::int64_t{1}}});
-    empenho(1, "40", "OR", {{"CONTRATO", c.contrato ? db::Value{std::string(c.contrato)} : db::Value{}},
-                            {"PRODU", std::string(c.produ)}});
+    empenho(
+        1, "40", "OR",
+        {{"CONTRATO", c.contrato ? db::Value{std::string(c.contrato)} : db::Value{}}, {"PRODU", std::string(c.produ)}});
     gera();
     const auto doc = le();
     const xmlNode* item = unico(*doc, "HistoricoEmpenho");
@@ -133,20 +137,38 @@ TEST_P(ContratoEHistoricoTest, ElementosEMemo)
 }
 
 const CasoHistorico CasosHistorico[] = {
-    {"ContratoAusenteDoCadastro", "0099/22", nullptr, "SERVIÇOS DE LIMPEZA URBANA", {"0099", "0", "SERVICOS DE LIMPEZA URBANA"},
+    {"ContratoAusenteDoCadastro",
+     "0099/22",
+     nullptr,
+     "SERVIÇOS DE LIMPEZA URBANA",
+     {"0099", "0", "SERVICOS DE LIMPEZA URBANA"},
      {"ERRO: MÓDULO CONTAS- CONTRATO N.º 0099/22 INFORMADO NO EMPENHO N.º '40/OR' NÃO ENCONTRADO NA TABELA DE "
       "CADASTRO DE CONTRATOS!!!"}},
-    {"ContratoSemAno", "0013/22", "", "SERVIÇOS DE LIMPEZA URBANA", {"0013", "0", "SERVICOS DE LIMPEZA URBANA"},
+    {"ContratoSemAno",
+     "0013/22",
+     "",
+     "SERVIÇOS DE LIMPEZA URBANA",
+     {"0013", "0", "SERVICOS DE LIMPEZA URBANA"},
      {"ERRO: MÓDULO CONTAS- ANO DO CONTRATO N.º 0013/22 NÃO PODE SER VAZIO!!!"}},
-    {"HistoricoDeNoveLetrasEhEscritoEApontado", nullptr, nullptr, "MATERIAIS", {"(ausente)", "(ausente)", "MATERIAIS"},
+    {"HistoricoDeNoveLetrasEhEscritoEApontado",
+     nullptr,
+     nullptr,
+     "MATERIAIS",
+     {"(ausente)", "(ausente)", "MATERIAIS"},
      {"ERRO: MÓDULO CONTAS- EMPENHO - 40 OR->ERRO: HISTÓRICO DO EMPENHO DEVE POSSUIR MAIS DE 10 CARACTERES -> "
       "MATERIAIS"}},
-    {"CaracteresDeControleSaemMasContamNoTamanho", nullptr, nullptr, "MATER\x1f\x1eIAIS", {"(ausente)", "(ausente)", "MATERIAIS"},
+    {"CaracteresDeControleSaemMasContamNoTamanho",
+     nullptr,
+     nullptr,
+     "MATER\x1f\x1eIAIS",
+     {"(ausente)", "(ausente)", "MATERIAIS"},
      {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, ContratoEHistoricoTest, testing::ValuesIn(CasosHistorico),
-                         [](const testing::TestParamInfo<CasoHistorico>& info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoHistorico>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST_F(HistoricosEmpenhoTest, CodigosDasUnidadesGuardadosNoEmpenhoOuDaConfiguracao)
 {
@@ -165,21 +187,28 @@ TEST_F(HistoricosEmpenhoTest, CodigosDasUnidadesGuardadosNoEmpenhoOuDaConfigurac
 // the memo and the step's status as if nothing had happened.
 TEST_F(HistoricosEmpenhoTest, UnidadeSemCodigoDoTribunalVaiAoMemoComUmAvisoSo)
 {
-    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}}, {"FICHA", std::int64_t{11}}, {"EMPRESA", std::int64_t{1}},
-                      {"EXTRA", std::string("N")}, {"PODER", std::string("09")}, {"ORGAO", std::string("09")},
-                      {"UNIDADE", std::string("01")}, {"CODLO", std::string("090901")}});
+    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}},
+                      {"FICHA", std::int64_t{11}},
+                      {"EMPRESA", std::int64_t{1}},
+                      {"EXTRA", std::string("N")},
+                      {"PODER", std::string("09")},
+                      {"ORGAO", std::string("09")},
+                      {"UNIDADE", std::string("01")},
+                      {"CODLO", std::string("090901")}});
     empenho(1, "60", "OR", {{"FICHA", std::int64_t{11}}});
     empenho(2, "61", "OR", {{"FICHA", std::int64_t{11}}});
     gera();
     EXPECT_EQ(tela.textosDosDialogos(),
               (std::vector<std::string>{"UNIDADE ORÇAMENTÁRIA 0909 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!",
                                         "UNIDADE EXECUTORA 090901 NÃO ENCONTRADA NA CONFIGURAÇÃO INICIAL!"}));
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{
-                  "ERRO: MÓDULO CONTAS- EMPENHO - 60 OR->ERRO: UNIDADE ORÇAMENTÁRIA 0909 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!",
-                  "ERRO: MÓDULO CONTAS- EMPENHO - 60 OR->ERRO: UNIDADE EXECUTORA 090901 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!",
-                  "ERRO: MÓDULO CONTAS- EMPENHO - 61 OR->ERRO: UNIDADE ORÇAMENTÁRIA 0909 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!",
-                  "ERRO: MÓDULO CONTAS- EMPENHO - 61 OR->ERRO: UNIDADE EXECUTORA 090901 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!"}));
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{"ERRO: MÓDULO CONTAS- EMPENHO - 60 OR->ERRO: UNIDADE ORÇAMENTÁRIA "
+                                                     "0909 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!",
+                                                     "ERRO: MÓDULO CONTAS- EMPENHO - 60 OR->ERRO: UNIDADE EXECUTORA "
+                                                     "090901 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!",
+                                                     "ERRO: MÓDULO CONTAS- EMPENHO - 61 OR->ERRO: UNIDADE ORÇAMENTÁRIA "
+                                                     "0909 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!",
+                                                     "ERRO: MÓDULO CONTAS- EMPENHO - 61 OR->ERRO: UNIDADE EXECUTORA "
+                                                     "090901 SEM CÓDIGO AUDESP NA CONFIGURAÇÃO INICIAL!"}));
     EXPECT_EQ(tela.linhas()[4].status, StatusArquivo::Erro);
     const auto doc = le();
     for (const xmlNode* item : itens(*doc, "HistoricoEmpenho")) {
@@ -190,15 +219,32 @@ TEST_F(HistoricosEmpenhoTest, UnidadeSemCodigoDoTribunalVaiAoMemoComUmAvisoSo)
 
 TEST_F(HistoricosEmpenhoTest, SoEntramOsEmpenhosDoMesQueOTribunalRecebe)
 {
-    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}}, {"FICHA", std::int64_t{20}}, {"EMPRESA", std::int64_t{1}},
-                      {"EXTRA", std::string("S")}, {"BALCO", std::string("3211101")}, {"PODER", std::string("02")},
-                      {"ORGAO", std::string("01")}, {"UNIDADE", std::string("01")}, {"CODLO", std::string("020101")}});
-    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}}, {"FICHA", std::int64_t{21}}, {"EMPRESA", std::int64_t{1}},
-                      {"EXTRA", std::string("S")}, {"BALCO", std::string("2181101")}, {"PODER", std::string("02")},
-                      {"ORGAO", std::string("01")}, {"UNIDADE", std::string("01")}, {"CODLO", std::string("020101")}});
-    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}}, {"FICHA", std::int64_t{22}}, {"EMPRESA", std::int64_t{2}},
-                      {"EXTRA", std::string("N")}, {"PODER", std::string("02")}, {"ORGAO", std::string("01")},
-                      {"UNIDADE", std::string("01")}, {"CODLO", std::string("020101")}});
+    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}},
+                      {"FICHA", std::int64_t{20}},
+                      {"EMPRESA", std::int64_t{1}},
+                      {"EXTRA", std::string("S")},
+                      {"BALCO", std::string("3211101")},
+                      {"PODER", std::string("02")},
+                      {"ORGAO", std::string("01")},
+                      {"UNIDADE", std::string("01")},
+                      {"CODLO", std::string("020101")}});
+    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}},
+                      {"FICHA", std::int64_t{21}},
+                      {"EMPRESA", std::int64_t{1}},
+                      {"EXTRA", std::string("S")},
+                      {"BALCO", std::string("2181101")},
+                      {"PODER", std::string("02")},
+                      {"ORGAO", std::string("01")},
+                      {"UNIDADE", std::string("01")},
+                      {"CODLO", std::string("020101")}});
+    insere("DESDIS", {{"PK_DESDIS", std::int64_t{-1}},
+                      {"FICHA", std::int64_t{22}},
+                      {"EMPRESA", std::int64_t{2}},
+                      {"EXTRA", std::string("N")},
+                      {"PODER", std::string("02")},
+                      {"ORGAO", std::string("01")},
+                      {"UNIDADE", std::string("01")},
+                      {"CODLO", std::string("020101")}});
     empenho(1, "70", "OR");
     empenho(2, "71", "RD");
     empenho(3, "72", "OR", {{"REFORCO", std::string("S")}});
@@ -218,13 +264,17 @@ TEST_F(HistoricosEmpenhoTest, ReenvioEmOrdemDeNumeroEFalhaDeUmEmpenhoNaoParaOsOu
 {
     const db::Params marca{{"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("ALTERACAO")}};
     empenho(1, "92", "OR", marca);
-    empenho(2, "90", "DA", {{"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("INCLUSAO")}, {"DATAE", db::Value{}},
-                            {"PRODU", std::string("EMPENHO SEM DATA DE EMISSÃO")}});
-    empenho(3, "91", "OR", {{"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("INCLUSAO")},
-                            {"DATAE", Date(2022, 2, 1)}});
+    empenho(2, "90", "DA",
+            {{"REENVIO", std::string("5")},
+             {"TIPOREENVIO", std::string("INCLUSAO")},
+             {"DATAE", db::Value{}},
+             {"PRODU", std::string("EMPENHO SEM DATA DE EMISSÃO")}});
+    empenho(3, "91", "OR",
+            {{"REENVIO", std::string("5")}, {"TIPOREENVIO", std::string("INCLUSAO")}, {"DATAE", Date(2022, 2, 1)}});
     gera(true);
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "ERRO: MÓDULO CONTAS- EMPENHO - 90/DA->ERRO: HISTÓRICO INVÁLIDO -> EMPENHO SEM DATA DE EMISSÃO"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "ERRO: MÓDULO CONTAS- EMPENHO - 90/DA->ERRO: HISTÓRICO INVÁLIDO -> EMPENHO SEM DATA DE EMISSÃO"});
     const auto doc = le(true);
     const auto lista = itens(*doc, "HistoricoEmpenho");
     ASSERT_EQ(lista.size(), 3u) << "the item begun before the failure stays";
@@ -235,5 +285,5 @@ TEST_F(HistoricosEmpenhoTest, ReenvioEmOrdemDeNumeroEFalhaDeUmEmpenhoNaoParaOsOu
     EXPECT_EQ(tela.linhas()[4].status, StatusArquivo::Erro);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -39,7 +39,9 @@ const CasoNumeroAno CasosNumeroAno[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, FormataNumeroAnoTest, testing::ValuesIn(CasosNumeroAno),
-                         [](const testing::TestParamInfo<CasoNumeroAno>& info) { return std::string(info.param.nome); });
+                         [](const testing::TestParamInfo<CasoNumeroAno>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 struct CasoRegra {
     const char* nome;
@@ -54,7 +56,8 @@ TEST_P(VerificacoesCadastroPadraoTest, GrupoEDesdobro)
 {
     VerificacoesCadastroPadrao regras;
     const CasoRegra& c = GetParam();
-    EXPECT_EQ(c.desdobro ? regras.VALIDA_APLICACAO(c.grupo, c.desdobro) : regras.VERIFICA_GRUPO_VINCULO(c.grupo), c.aceito);
+    EXPECT_EQ(c.desdobro ? regras.VALIDA_APLICACAO(c.grupo, c.desdobro) : regras.VERIFICA_GRUPO_VINCULO(c.grupo),
+              c.aceito);
 }
 
 const CasoRegra CasosRegra[] = {
@@ -75,5 +78,5 @@ const CasoRegra CasosRegra[] = {
 INSTANTIATE_TEST_SUITE_P(Casos, VerificacoesCadastroPadraoTest, testing::ValuesIn(CasosRegra),
                          [](const testing::TestParamInfo<CasoRegra>& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -10,12 +10,16 @@ protected:
     void SetUp() override
     {
         CadastrosTeste::SetUp();
-        insere("CADCONV", {{"CONVENIO", std::string("CV1")}, {"NUMCONV", std::string("7/2022")},
-                           {"ANO", std::string("2022")}, {"EMPRESA", std::int64_t{1}}});
-        insere("CONTRATOS", {{"CODIGO", std::string("0012/22")}, {"ANO", std::string("2022")},
-                             {"CONTRATO_XML", std::string("CT-0012")}, {"EMPRESA", std::int64_t{1}}});
-        insere("CONTRATOS", {{"CODIGO", std::string("0013/22")}, {"ANO", std::string("2022")},
-                             {"EMPRESA", std::int64_t{2}}});
+        insere("CADCONV", {{"CONVENIO", std::string("CV1")},
+                           {"NUMCONV", std::string("7/2022")},
+                           {"ANO", std::string("2022")},
+                           {"EMPRESA", std::int64_t{1}}});
+        insere("CONTRATOS", {{"CODIGO", std::string("0012/22")},
+                             {"ANO", std::string("2022")},
+                             {"CONTRATO_XML", std::string("CT-0012")},
+                             {"EMPRESA", std::int64_t{1}}});
+        insere("CONTRATOS",
+               {{"CODIGO", std::string("0013/22")}, {"ANO", std::string("2022")}, {"EMPRESA", std::int64_t{2}}});
     }
 };
 
@@ -59,38 +63,77 @@ TEST_P(CasosDeTermoTest, ElementosEMemo)
     const xmlNode* item = unico(*doc, tag);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(LeituraXml::nomesDosFilhos(item)[2], amparo);
-    EXPECT_EQ((std::vector<std::string>{em(item, "NumeroTermo"), em(item, "AnoEmissao"), em(item, amparo + "/gen:Numero"),
-                                        em(item, amparo + "/gen:Ano"), em(item, "DescricaoAlteracao"),
-                                        em(item, "DataAssinatura"),
-                                        em(item, c.convenio ? "ValorTermoAditivoConvenio" : "ValorTermoAditivoContrato")}),
+    EXPECT_EQ((std::vector<std::string>{
+                  em(item, "NumeroTermo"), em(item, "AnoEmissao"), em(item, amparo + "/gen:Numero"),
+                  em(item, amparo + "/gen:Ano"), em(item, "DescricaoAlteracao"), em(item, "DataAssinatura"),
+                  em(item, c.convenio ? "ValorTermoAditivoConvenio" : "ValorTermoAditivoContrato")}),
               c.valores);
     EXPECT_EQ(em(item, "OperacaoCadastro"), c.reenvio ? "ALTERACAO" : "INCLUSAO");
     EXPECT_EQ(tela.memo(), c.memo);
-    EXPECT_EQ(tela.linhas()[c.convenio ? 7 : 8].status, c.memo.empty() ? StatusArquivo::Concluido : StatusArquivo::Erro);
+    EXPECT_EQ(tela.linhas()[c.convenio ? 7 : 8].status,
+              c.memo.empty() ? StatusArquivo::Concluido : StatusArquivo::Erro);
 }
 
 const char* const DoConvenio = "ERRO:CADASTRO DE CONVÊNIOS - COD:7/2022";
 const char* const DoContrato = "ERRO:CADASTRO DE CONTRATOS - COD:0012/22";
 
 const CasoTermo CasosTermo[] = {
-    {"TermoDeConvenio", true, "01", "PRORROGAÇÃO DO PRAZO", "2022-05-20", false,
-     {"01", "2022", "72022", "2022", "PRORROGACAO DO PRAZO", "2022-05-20", "1234.50"}, {}},
-    {"TermoDeContratoPeloNumeroDosArquivos", false, "02", "ACRÉSCIMO DE 25%", "2022-05-21", false,
-     {"02", "2022", "CT-0012", "2022", "ACRESCIMO DE 25%", "2022-05-21", "1234.50"}, {}},
-    {"NumeroDoTermoCortadoEmCincoCaracteres", true, "0001234", "PRORROGAÇÃO", "2022-05-20", false,
-     {"00012", "2022", "72022", "2022", "PRORROGACAO", "2022-05-20", "1234.50"}, {}},
-    {"ConvenioSemDescricao", true, "05", nullptr, "2022-05-20", false,
+    {"TermoDeConvenio",
+     true,
+     "01",
+     "PRORROGAÇÃO DO PRAZO",
+     "2022-05-20",
+     false,
+     {"01", "2022", "72022", "2022", "PRORROGACAO DO PRAZO", "2022-05-20", "1234.50"},
+     {}},
+    {"TermoDeContratoPeloNumeroDosArquivos",
+     false,
+     "02",
+     "ACRÉSCIMO DE 25%",
+     "2022-05-21",
+     false,
+     {"02", "2022", "CT-0012", "2022", "ACRESCIMO DE 25%", "2022-05-21", "1234.50"},
+     {}},
+    {"NumeroDoTermoCortadoEmCincoCaracteres",
+     true,
+     "0001234",
+     "PRORROGAÇÃO",
+     "2022-05-20",
+     false,
+     {"00012", "2022", "72022", "2022", "PRORROGACAO", "2022-05-20", "1234.50"},
+     {}},
+    {"ConvenioSemDescricao",
+     true,
+     "05",
+     nullptr,
+     "2022-05-20",
+     false,
      {"05", "2022", "72022", "2022", "NÃO INFORMADO", "2022-05-20", "1234.50"},
      {std::string(DoConvenio) + " SEM DESCRIÇÃO DO TERMO ADITIVO DO CONVENIO."}},
-    {"ContratoSemTermoNemDescricao", false, nullptr, nullptr, "2022-05-20", false,
+    {"ContratoSemTermoNemDescricao",
+     false,
+     nullptr,
+     nullptr,
+     "2022-05-20",
+     false,
      {"", "2022", "CT-0012", "2022", "NÃO INFORMADO", "2022-05-20", "1234.50"},
      {std::string(DoContrato) + " SEM O NÚMERO DO TERMO ADITIVO DO CONTRATO.",
       std::string(DoContrato) + " SEM DESCRIÇÃO DO TERMO ADITIVO DO CONTRATO."}},
-    {"ContratoComDescricaoEmBranco", false, "03", "  ", "2022-05-20", false,
+    {"ContratoComDescricaoEmBranco",
+     false,
+     "03",
+     "  ",
+     "2022-05-20",
+     false,
      {"03", "2022", "CT-0012", "2022", "NÃO INFORMADO", "2022-05-20", "1234.50"},
      {std::string(DoContrato) + " SEM DESCRIÇÃO DO TERMO ADITIVO DO CONTRATO."}},
     // A missing date once went to the court as 1899-12-30.
-    {"ReenvioSemDataEhApontadoSemDataZero", false, "04", "SUPRESSÃO", nullptr, true,
+    {"ReenvioSemDataEhApontadoSemDataZero",
+     false,
+     "04",
+     "SUPRESSÃO",
+     nullptr,
+     true,
      {"04", "0", "CT-0012", "2022", "SUPRESSAO", "(ausente)", "1234.50"},
      {std::string(DoContrato) + " SEM A DATA DE ASSINATURA DO TERMO ADITIVO DO CONTRATO."}},
 };
@@ -101,8 +144,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, CasosDeTermoTest, testing::ValuesIn(CasosTermo),
 TEST_F(TermosAditivosTest, SoEntraOTermoDatadoNoMesDaEntidade)
 {
     const auto termo = [&](const char* codigo, const char* contrato, const Date& data) {
-        insere("CONTRATOSADITAMENTO", {{"CODIGO", std::string(codigo)}, {"CONTRATO", std::string(contrato)},
-                                       {"TERMO", std::string(codigo)}, {"DTLAN", data},
+        insere("CONTRATOSADITAMENTO", {{"CODIGO", std::string(codigo)},
+                                       {"CONTRATO", std::string(contrato)},
+                                       {"TERMO", std::string(codigo)},
+                                       {"DTLAN", data},
                                        {"DESCRICAO", std::string("ALTERAÇÃO")}});
     };
     termo("01", "0012/22", Date(2022, 5, 31));
@@ -116,5 +161,5 @@ TEST_F(TermosAditivosTest, SoEntraOTermoDatadoNoMesDaEntidade)
     EXPECT_EQ(termos, std::vector<std::string>{"01"});
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

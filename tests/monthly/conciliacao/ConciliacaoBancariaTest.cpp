@@ -13,7 +13,8 @@ using ConciliacaoBancariaTest = ConciliacaoTeste;
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
 // A run that wrote no file never says "Arquivos gerados".
-const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
+const char* const NadaGeradoComErros =
+    "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const Cancelada = "Operação cancelada pelo usuário!";
 // Days of May 2022 (functions: a Date made during static initialisation may precede the date
 // library's own constants).
@@ -68,8 +69,8 @@ TEST_F(ConciliacaoBancariaTest, MesQueConfereEscreveODocumentoMarcaAContaEnviada
     EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "5");
 
     const xmlNode* conciliacao = xml->caminho("Conciliacao");
-    EXPECT_EQ(filhos(conciliacao),
-              (std::vector<std::string>{"DomicilioBancario", "SaldoBanco", "SaldoContabil", "ValoresDebContabNaoBanco"}));
+    EXPECT_EQ(filhos(conciliacao), (std::vector<std::string>{"DomicilioBancario", "SaldoBanco", "SaldoContabil",
+                                                             "ValoresDebContabNaoBanco"}));
     EXPECT_EQ(filhos(xml->caminho("Conciliacao/DomicilioBancario")),
               (std::vector<std::string>{"gen:Banco", "gen:Agencia", "gen:DVAgencia", "gen:ContaCorrente",
                                         "gen:DVContaCorrente"}));
@@ -96,10 +97,11 @@ TEST_F(ConciliacaoBancariaTest, MesQueConfereEscreveODocumentoMarcaAContaEnviada
                                         "Conciliações Bancárias Mensais | DomicilioBancario | 1"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONCILIA' AND MES = '05' AND ENTIDADE_KOVA = 1"), 1);
     EXPECT_EQ(ultimoDialogo(), Sucesso);
-    EXPECT_EQ(texto("SELECT BANCO || ' ' || CONTA_XML || DV_CONTA_XML || ' ' || AGENCIA_XML || DV_AGENCIA_XML || ' ' || "
-                    "SALDO_BANCO || ' ' || SALDO_CONTABIL FROM ADP_CONCILIA WHERE CONTA_KOVA = '100' AND EXERC = '2022' "
-                    "AND MES = '05'"),
-              "001 123456 012345 100.00 90.00");
+    EXPECT_EQ(
+        texto("SELECT BANCO || ' ' || CONTA_XML || DV_CONTA_XML || ' ' || AGENCIA_XML || DV_AGENCIA_XML || ' ' || "
+              "SALDO_BANCO || ' ' || SALDO_CONTABIL FROM ADP_CONCILIA WHERE CONTA_KOVA = '100' AND EXERC = '2022' "
+              "AND MES = '05'"),
+        "001 123456 012345 100.00 90.00");
     EXPECT_EQ(texto("SELECT TIPO_TAG || ' ' || VALOR || ' ' || CODMOV FROM ADP_CONCILIAMOV WHERE CONTA_KOVA = '100'"),
               "2 10.00 0");
     EXPECT_FALSE(dm().Conexao.inTransaction());
@@ -113,7 +115,8 @@ TEST_F(ConciliacaoBancariaTest, DiferencaDeUmCentavoEscreveALinhaDoLogENaoMarcaN
     escolhe("100");
     executa();
 
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Erro: Existe uma diferença de 0.01 na Conciliação Bancária da Conta: 100."});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"Erro: Existe uma diferença de 0.01 na Conciliação Bancária da Conta: 100."});
     EXPECT_EQ(situacao("100"), "S");
     EXPECT_EQ(trava("100"), "");
     ASSERT_TRUE(std::filesystem::exists(arquivoMensal())) << "the file is written with the errors";
@@ -138,7 +141,8 @@ TEST_F(ConciliacaoBancariaTest, CadaTipoDePendenciaVaiParaSuaListaEOsSaldosAjust
     const auto xml = le(arquivoMensal());
     EXPECT_EQ(filhos(xml->caminho("Conciliacao")),
               (std::vector<std::string>{"DomicilioBancario", "SaldoBanco", "SaldoContabil", "ValoresCredContabNaoBanco",
-                                        "ValoresDebContabNaoBanco", "ValoresCredBancoNaoContab", "ValoresDebBancoNaoContab"}));
+                                        "ValoresDebContabNaoBanco", "ValoresCredBancoNaoContab",
+                                        "ValoresDebBancoNaoContab"}));
     EXPECT_EQ(xml->texto("Conciliacao/SaldoBanco"), "997.00");
     EXPECT_EQ(xml->texto("Conciliacao/SaldoContabil"), "1020.00");
     EXPECT_EQ(xml->texto("Conciliacao/ValoresCredContabNaoBanco/Valor"), "50.00");
@@ -212,51 +216,50 @@ TEST_P(SemDados, DocumentoTemSoODescritorEADeclaracaoNegativa)
     EXPECT_EQ(ultimoDialogo(), Sucesso);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Conciliacao, SemDados,
-    ::testing::Values(
-        CasoSemDados{"NenhumaContaEscolhida",
-                     [](ConciliacaoTeste& t) {
-                         t.contaBancaria("100");
-                         t.movimentoConciliado("100", maio(2), "100.00", "0");
-                     }},
-        CasoSemDados{"ContaEscolhidaSemMovimento",
-                     [](ConciliacaoTeste& t) {
-                         t.contaBancaria("100");
-                         t.escolhe("100");
-                     }},
-        CasoSemDados{"ContaDoPlano3111",
-                     [](ConciliacaoTeste& t) {
-                         ConciliacaoTeste::Conta c{"100"};
-                         c.balco = "311110100";
-                         t.contaBancaria(c);
-                         t.movimentoConciliado("100", maio(2), "100.00", "0");
-                         t.escolhe("100");
-                     }},
-        CasoSemDados{"ContaDeOutraEntidade",
-                     [](ConciliacaoTeste& t) {
-                         ConciliacaoTeste::Conta c{"100"};
-                         c.empresa = 2;
-                         t.contaBancaria(c);
-                         t.movimentoConciliado("100", maio(2), "100.00", "0");
-                         t.escolhe("100");
-                     }},
-        CasoSemDados{"ContaJaEnviada",
-                     [](ConciliacaoTeste& t) {
-                         t.contaBancaria("100");
-                         t.movimentoConciliado("100", maio(2), "100.00", "0");
-                         t.escolhe("100", "05", "E");
-                         t.conexao().execute("DELETE FROM DESCON_CONCILIA");
-                     }}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Conciliacao, SemDados,
+                         ::testing::Values(CasoSemDados{"NenhumaContaEscolhida",
+                                                        [](ConciliacaoTeste& t) {
+                                                            t.contaBancaria("100");
+                                                            t.movimentoConciliado("100", maio(2), "100.00", "0");
+                                                        }},
+                                           CasoSemDados{"ContaEscolhidaSemMovimento",
+                                                        [](ConciliacaoTeste& t) {
+                                                            t.contaBancaria("100");
+                                                            t.escolhe("100");
+                                                        }},
+                                           CasoSemDados{"ContaDoPlano3111",
+                                                        [](ConciliacaoTeste& t) {
+                                                            ConciliacaoTeste::Conta c{"100"};
+                                                            c.balco = "311110100";
+                                                            t.contaBancaria(c);
+                                                            t.movimentoConciliado("100", maio(2), "100.00", "0");
+                                                            t.escolhe("100");
+                                                        }},
+                                           CasoSemDados{"ContaDeOutraEntidade",
+                                                        [](ConciliacaoTeste& t) {
+                                                            ConciliacaoTeste::Conta c{"100"};
+                                                            c.empresa = 2;
+                                                            t.contaBancaria(c);
+                                                            t.movimentoConciliado("100", maio(2), "100.00", "0");
+                                                            t.escolhe("100");
+                                                        }},
+                                           CasoSemDados{"ContaJaEnviada",
+                                                        [](ConciliacaoTeste& t) {
+                                                            t.contaBancaria("100");
+                                                            t.movimentoConciliado("100", maio(2), "100.00", "0");
+                                                            t.escolhe("100", "05", "E");
+                                                            t.conexao().execute("DELETE FROM DESCON_CONCILIA");
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // The staging of a selected account from an earlier run, when the procedures no longer return it.
 void stagingAntigo(ConciliacaoTeste& t, const std::string& conta, const char* dataItem)
 {
-    t.conexao().execute("INSERT INTO ADP_CONCILIA (PK_ADP_CONCILIA, CONTA_KOVA, EXERC, MES, BANCO, CONTA_XML, DV_CONTA_XML, "
-                        "AGENCIA_XML, DV_AGENCIA_XML, SALDO_BANCO, SALDO_CONTABIL, DB) VALUES (-1, :CONTA, '2022', '05', "
-                        "'001', '12345', '6', '01234', '5', 50, 40, 0)",
-                        db::Params{{"CONTA", conta}});
+    t.conexao().execute(
+        "INSERT INTO ADP_CONCILIA (PK_ADP_CONCILIA, CONTA_KOVA, EXERC, MES, BANCO, CONTA_XML, DV_CONTA_XML, "
+        "AGENCIA_XML, DV_AGENCIA_XML, SALDO_BANCO, SALDO_CONTABIL, DB) VALUES (-1, :CONTA, '2022', '05', "
+        "'001', '12345', '6', '01234', '5', 50, 40, 0)",
+        db::Params{{"CONTA", conta}});
     t.conexao().execute("INSERT INTO ADP_CONCILIAMOV (PK_ADP_CONCILIAMOV, CODMOV, CONTA_KOVA, EXERC, MES, TIPO_TAG, "
                         "HISTORICO, DATA, VALOR, DB) VALUES (-1, 0, :CONTA, '2022', '05', 1, 'DOC N.º 1 - ANTIGO', "
                         ":DATA, -10, 0)",
@@ -362,9 +365,9 @@ TEST_F(ConciliacaoBancariaTest, GrupoComDiferencaNaoMarcaNenhumaDeSuasContas)
     escolhe("101");
     executa();
 
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "Erro: Existe uma diferença de -40 na Conciliação Bancária da Conta: 100.",
-                               "Erro: Existe uma diferença de -40 na Conciliação Bancária da Conta: 101."}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"Erro: Existe uma diferença de -40 na Conciliação Bancária da Conta: 100.",
+                                        "Erro: Existe uma diferença de -40 na Conciliação Bancária da Conta: 101."}));
     EXPECT_EQ(situacao("100"), "S");
     EXPECT_EQ(situacao("101"), "S");
 }
@@ -500,16 +503,18 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          1},
         CasoCancelamento{"DepoisDoStaging",
-                         [](ConciliacaoTeste& t, int) { return t.conta("SELECT COUNT(*) FROM ADP_CONCILIAMOV") > 0; }, 2}),
+                         [](ConciliacaoTeste& t, int) { return t.conta("SELECT COUNT(*) FROM ADP_CONCILIAMOV") > 0; },
+                         2}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ConciliacaoBancariaTest, StagingRecusadoPeloBancoNaoGeraArquivoNemRegistraODocumento)
 {
-    conexao().executeScript("CREATE EXCEPTION E_TESTE_CONCILIA 'recusado';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER TBI_TESTE_CONCILIAMOV FOR ADP_CONCILIAMOV ACTIVE BEFORE INSERT POSITION 5 AS\n"
-                            "BEGIN EXCEPTION E_TESTE_CONCILIA; END^\n"
-                            "SET TERM ; ^\n");
+    conexao().executeScript(
+        "CREATE EXCEPTION E_TESTE_CONCILIA 'recusado';\n"
+        "SET TERM ^ ;\n"
+        "CREATE TRIGGER TBI_TESTE_CONCILIAMOV FOR ADP_CONCILIAMOV ACTIVE BEFORE INSERT POSITION 5 AS\n"
+        "BEGIN EXCEPTION E_TESTE_CONCILIA; END^\n"
+        "SET TERM ; ^\n");
     contaBancaria("100");
     movimentoConciliado("100", maio(2), "100.00", "0");
     movimento("100", maio(20), "0", "10.00", std::nullopt);
@@ -537,7 +542,8 @@ TEST_F(ConciliacaoBancariaTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetorENaoMa
     const auto textos = dialogos();
     EXPECT_NE(std::find_if(textos.begin(), textos.end(),
                            [&](const std::string& t) {
-                               return t.starts_with("Não foi possível gravar o arquivo " + arquivoMensal().string() + "!");
+                               return t.starts_with("Não foi possível gravar o arquivo " + arquivoMensal().string() +
+                                                    "!");
                            }),
               textos.end())
         << ::testing::PrintToString(textos);
@@ -558,7 +564,8 @@ class ModoDaEntidade : public ConciliacaoTeste, public ::testing::WithParamInter
 
 TEST_P(ModoDaEntidade, TomaAsContasDaEntidadeOuDeTodasAsDoMesmoCodigo)
 {
-    conexao().execute("UPDATE CADCLI SET ADP_TIPOBALANC = :TIPO", db::Params{{"TIPO", std::string(GetParam().tipoBalancete)}});
+    conexao().execute("UPDATE CADCLI SET ADP_TIPOBALANC = :TIPO",
+                      db::Params{{"TIPO", std::string(GetParam().tipoBalancete)}});
     conexao().execute("UPDATE TABEMPRESA SET CODAUDESP = 6291 WHERE EMPRESA = 2");
     contaBancaria("100");
     ConciliacaoTeste::Conta camara{"200"};
@@ -575,7 +582,8 @@ TEST_P(ModoDaEntidade, TomaAsContasDaEntidadeOuDeTodasAsDoMesmoCodigo)
     std::vector<std::string> contas;
     for (const xmlNode* c : LeituraXml::filhos(xml->raiz()))
         if (LeituraXml::nome(c) == "Conciliacao")
-            contas.push_back(LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(c, "DomicilioBancario"), "gen:ContaCorrente")));
+            contas.push_back(
+                LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(c, "DomicilioBancario"), "gen:ContaCorrente")));
     EXPECT_EQ(contas, GetParam().contas);
 }
 
@@ -584,5 +592,5 @@ INSTANTIATE_TEST_SUITE_P(Conciliacao, ModoDaEntidade,
                                            CasoModo{"PorCodigoAudesp", "G", {"12345", "22222"}}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

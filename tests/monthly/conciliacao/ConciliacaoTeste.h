@@ -35,8 +35,8 @@ public:
     void contaBancaria(const std::string& codigo) { contaBancaria(Conta(codigo)); }
     // A book movement; `compensada` the day the bank cleared it (none: not cleared).
     void movimento(const std::string& conta, const Date& dia, const std::string& credito, const std::string& debito,
-                   std::optional<Date> compensada, const std::string& nome = "MOVIMENTO", int ordpg = 0, int ntransf = 0,
-                   const std::string& cheque = {});
+                   std::optional<Date> compensada, const std::string& nome = "MOVIMENTO", int ordpg = 0,
+                   int ntransf = 0, const std::string& cheque = {});
     // A bank statement line; `contabilizada` the day it was booked (none: not booked).
     void extrato(const std::string& conta, const Date& dia, const std::string& credito, const std::string& debito,
                  std::optional<Date> contabilizada, const std::string& historico = "LANÇAMENTO DO BANCO");
@@ -60,4 +60,4 @@ public:
     std::string trava(const std::string& conta);
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

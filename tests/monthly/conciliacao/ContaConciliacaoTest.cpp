@@ -167,45 +167,44 @@ TEST_P(MesAnterior, ContaSoEntraComOMesAnteriorEnviadoOuSemAtividade)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Conciliacao, MesAnterior,
-    ::testing::Values(
-        CasoMesAnterior{"AnteriorEnviado",
-                        [](ConciliacaoTeste& t) {
-                            t.contaBancaria("100");
-                            t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
-                            t.escolhe("100", "04", "E");
-                        },
-                        true},
-        CasoMesAnterior{"AnteriorComMovimento",
-                        [](ConciliacaoTeste& t) {
-                            t.contaBancaria("100");
-                            t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
-                        },
-                        false},
-        CasoMesAnterior{"AnteriorSoComEscolhaNaoEnviada",
-                        [](ConciliacaoTeste& t) {
-                            t.contaBancaria("100");
-                            t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
-                            t.escolhe("100", "04", "S");
-                        },
-                        false},
-        CasoMesAnterior{"SaldoDeMesesAntesDoAnterior",
-                        [](ConciliacaoTeste& t) {
-                            t.contaBancaria("100");
-                            t.movimentoConciliado("100", dia(2, 5), "50.00", "0");
-                        },
-                        false},
-        CasoMesAnterior{"AnteriorSemAtividade", [](ConciliacaoTeste& t) { t.contaBancaria("100"); }, true},
-        CasoMesAnterior{"AbertaNoMes",
-                        [](ConciliacaoTeste& t) {
-                            ConciliacaoTeste::Conta c{"100"};
-                            c.abertura = dia(5, 2);
-                            t.contaBancaria(c);
-                            t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
-                        },
-                        true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Conciliacao, MesAnterior,
+                         ::testing::Values(CasoMesAnterior{"AnteriorEnviado",
+                                                           [](ConciliacaoTeste& t) {
+                                                               t.contaBancaria("100");
+                                                               t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
+                                                               t.escolhe("100", "04", "E");
+                                                           },
+                                                           true},
+                                           CasoMesAnterior{"AnteriorComMovimento",
+                                                           [](ConciliacaoTeste& t) {
+                                                               t.contaBancaria("100");
+                                                               t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
+                                                           },
+                                                           false},
+                                           CasoMesAnterior{"AnteriorSoComEscolhaNaoEnviada",
+                                                           [](ConciliacaoTeste& t) {
+                                                               t.contaBancaria("100");
+                                                               t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
+                                                               t.escolhe("100", "04", "S");
+                                                           },
+                                                           false},
+                                           CasoMesAnterior{"SaldoDeMesesAntesDoAnterior",
+                                                           [](ConciliacaoTeste& t) {
+                                                               t.contaBancaria("100");
+                                                               t.movimentoConciliado("100", dia(2, 5), "50.00", "0");
+                                                           },
+                                                           false},
+                                           CasoMesAnterior{"AnteriorSemAtividade",
+                                                           [](ConciliacaoTeste& t) { t.contaBancaria("100"); }, true},
+                                           CasoMesAnterior{"AbertaNoMes",
+                                                           [](ConciliacaoTeste& t) {
+                                                               ConciliacaoTeste::Conta c{"100"};
+                                                               c.abertura = dia(5, 2);
+                                                               t.contaBancaria(c);
+                                                               t.movimentoConciliado("100", dia(4, 5), "50.00", "0");
+                                                           },
+                                                           true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ContaConciliacaoTest, EmJaneiroNaoHaVerificacaoDoMesAnterior)
 {
@@ -230,12 +229,13 @@ TEST_F(ContaConciliacaoTest, DetalheDoPlano114ComSaldoRecusaAContaComOAviso)
     EXPECT_FALSE(j.AdicionaConta());
     ASSERT_EQ(sessaoDialogos->chamadas.size(), 1u);
     EXPECT_EQ(sessaoDialogos->chamadas[0].tipo, TipoDialogo::mtWarning);
-    EXPECT_EQ(sessaoDialogos->chamadas[0].texto,
-              "Atenção: Conta: 100!!! O Audesp não aceita detalhamento de conta bancária com plano de contas iniciados "
-              "com 114xx para as Conciliações Bancárias!!!\rCaso possua na mesma conta bancária detalhamentos com plano "
-              "de contas 111x e 114x, cadastre uma nova conta para o detalhamento 114x e efetue a transferência dos "
-              "saldos 114x para a nova conta equivalente!!!\rCaso já tenha efetuado o envio do Balancete Contábil "
-              "referente ao Mês, efetue o procedimento no Mês seguinte!!!");
+    EXPECT_EQ(
+        sessaoDialogos->chamadas[0].texto,
+        "Atenção: Conta: 100!!! O Audesp não aceita detalhamento de conta bancária com plano de contas iniciados "
+        "com 114xx para as Conciliações Bancárias!!!\rCaso possua na mesma conta bancária detalhamentos com plano "
+        "de contas 111x e 114x, cadastre uma nova conta para o detalhamento 114x e efetue a transferência dos "
+        "saldos 114x para a nova conta equivalente!!!\rCaso já tenha efetuado o envio do Balancete Contábil "
+        "referente ao Mês, efetue o procedimento no Mês seguinte!!!");
     EXPECT_EQ(escolhas(), 0);
 
     conexao().execute("UPDATE ORDCAI SET CONTAD = '2'");
@@ -303,8 +303,9 @@ TEST_F(ContaConciliacaoTest, ListasVaziasAvisamAoRetirar)
     EXPECT_FALSE(j.RetiraConta());
     j.RetiraTodas();
     j.AdicionaTodas();
-    EXPECT_EQ(mensagens(), (std::vector<std::string>{"Não há registros selecionados!!!", "Não há registros selecionados!!!",
-                                                     "Não há registros para selecionar!!!"}));
+    EXPECT_EQ(mensagens(),
+              (std::vector<std::string>{"Não há registros selecionados!!!", "Não há registros selecionados!!!",
+                                        "Não há registros para selecionar!!!"}));
 }
 
 TEST_F(ContaConciliacaoTest, DesbloqueioRecusadoComMesPosteriorEnviadoEMoveATravaParaOMesAnterior)
@@ -395,8 +396,9 @@ TEST(TituloDaJanelaConciliacao, NomeiaOMesEmMaiusculas)
     EXPECT_EQ(ContaConciliacao::TituloDoMes("01"), "Mês de Referência: JANEIRO");
     EXPECT_EQ(ContaConciliacao::TituloDoMes("03"), "Mês de Referência: MARÇO");
     EXPECT_EQ(ContaConciliacao::TituloDoMes("12"), "Mês de Referência: DEZEMBRO");
-    for (const char* outro : {"13", "00", "1", ""}) EXPECT_EQ(ContaConciliacao::TituloDoMes(outro), "Mês de Referência");
+    for (const char* outro : {"13", "00", "1", ""})
+        EXPECT_EQ(ContaConciliacao::TituloDoMes(outro), "Mês de Referência");
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -27,8 +27,8 @@ class Identificadores : public ::testing::TestWithParam<CasoIdentificadores> {};
 TEST_P(Identificadores, VemDosDeclaradosOuDaContaEDaAgencia)
 {
     const CasoIdentificadores& c = GetParam();
-    const IdentificadoresBancarios ids = IdentificadoresDaConta(c.conta, c.agencia, c.contaXml, c.dvContaXml, c.agenciaXml,
-                                                                c.dvAgenciaXml);
+    const IdentificadoresBancarios ids =
+        IdentificadoresDaConta(c.conta, c.agencia, c.contaXml, c.dvContaXml, c.agenciaXml, c.dvAgenciaXml);
     EXPECT_EQ(ids.contaXml, c.esperado.contaXml);
     EXPECT_EQ(ids.dvContaXml, c.esperado.dvContaXml);
     EXPECT_EQ(ids.agenciaXml, c.esperado.agenciaXml);
@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoIdentificadores{"Declarados", "9", "1", "12345", "6", "00123", "4", {"12345", "6", "00123", "4"}},
         CasoIdentificadores{"DeclaradosSemDigito", "9", "1", "12345", " ", "00123", "\t", {"12345", "", "00123", ""}},
-        CasoIdentificadores{"ContaDeTresDigitosEUmaLetra", "123x", "1234-5", "", "7", "", "", {"123", "X", "01234", "0"}},
+        CasoIdentificadores{
+            "ContaDeTresDigitosEUmaLetra", "123x", "1234-5", "", "7", "", "", {"123", "X", "01234", "0"}},
         CasoIdentificadores{"AgenciaComSeisDigitos", "10", "12345-6", " ", "", " ", "9", {"1", "0", "01234", "6"}},
         CasoIdentificadores{"AgenciaCurta", "55-1", "12", "", "", "", "", {"55", "1", "00012", "0"}}),
     [](const auto& info) { return std::string(info.param.nome); });
@@ -149,5 +150,5 @@ TEST(DatasConciliacao, FimInicioEFimDoMesAnterior)
     for (const char* mes : {"00", "13", "", "5a"}) EXPECT_THROW(FimDoMes(mes, "2022"), std::invalid_argument) << mes;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

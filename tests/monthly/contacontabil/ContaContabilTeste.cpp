@@ -32,7 +32,7 @@ const ContaDoPlano Plano[] = {
 
 db::Value nulo(const std::string& texto) { return texto.empty() ? db::Value{} : db::Value{texto}; }
 
-} // namespace
+}  // namespace
 
 void ContaContabilTeste::SetUp()
 {
@@ -166,4 +166,4 @@ std::vector<TelaGravada::Dialogo> ContaContabilTeste::dialogosComTitulo(const st
     return lista;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

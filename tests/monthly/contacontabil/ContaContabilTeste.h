@@ -48,4 +48,4 @@ public:
     std::vector<TelaGravada::Dialogo> dialogosComTitulo(const std::string& titulo) const;
 };
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

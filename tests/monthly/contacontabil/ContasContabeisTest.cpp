@@ -19,9 +19,11 @@ using ContasContabeisTest = ContaContabilTeste;
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
 // A run that wrote no file never says "Arquivos gerados".
-const char* const NadaGeradoComErros = "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
-const std::string PerguntaRecalculo = "Deseja recalcular o balancete?\rJá foi encontrado um arquivo contendo o calculo do "
-                                      "BALANCETE-ISOLADO do mês de Maio!\rDeseja recalcular antes de gerar o arquivo XML ?";
+const char* const NadaGeradoComErros =
+    "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
+const std::string PerguntaRecalculo =
+    "Deseja recalcular o balancete?\rJá foi encontrado um arquivo contendo o calculo do "
+    "BALANCETE-ISOLADO do mês de Maio!\rDeseja recalcular antes de gerar o arquivo XML ?";
 
 // The May balance of entity 1 as the calculation gives it from diarioDeMaio(): every account of the
 // chart under the four analytic accounts, in account order.
@@ -288,12 +290,10 @@ TEST_F(ConjuntoTest, CadaContaPorEntidadeComSeuCodigoEASomaComCodigoZero)
     gera();
 
     EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
-    EXPECT_EQ(itens(), (std::vector<std::string>{"111110101|0|150.00|D|20.00|5.00|135.00|D",
-                                                 "111110101|6291|100.00|D|20.00|0.00|80.00|D",
-                                                 "111110101|6292|50.00|D|0.00|5.00|55.00|D",
-                                                 "211110100|0|150.00|C|5.00|20.00|135.00|C",
-                                                 "211110100|6291|100.00|C|0.00|20.00|80.00|C",
-                                                 "211110100|6292|50.00|C|5.00|0.00|55.00|C"}));
+    EXPECT_EQ(itens(), (std::vector<std::string>{
+                           "111110101|0|150.00|D|20.00|5.00|135.00|D", "111110101|6291|100.00|D|20.00|0.00|80.00|D",
+                           "111110101|6292|50.00|D|0.00|5.00|55.00|D", "211110100|0|150.00|C|5.00|20.00|135.00|C",
+                           "211110100|6291|100.00|C|0.00|20.00|80.00|C", "211110100|6292|50.00|C|5.00|0.00|55.00|C"}));
     EXPECT_EQ(linha("ContaContabil")->status, StatusArquivo::Concluido);
     EXPECT_THAT(dialogos(), ::testing::Contains(Sucesso));
 }
@@ -354,16 +354,17 @@ TEST_F(ContasContabeisTest, FalhaAoGravarCulpavaOColetorEMostravaOErroDoSistemaE
     gera();
 
     const auto& d = tela.dialogos;
-    EXPECT_TRUE(std::none_of(d.begin(), d.end(), [](const auto& x) { return x.texto.find("coletor") != std::string::npos; }));
+    EXPECT_TRUE(
+        std::none_of(d.begin(), d.end(), [](const auto& x) { return x.texto.find("coletor") != std::string::npos; }));
     const std::string naoGravado = "Não foi possível gravar o arquivo " + arquivo().string();
-    const auto caixa = std::find_if(d.begin(), d.end(), [&](const auto& x) { return x.texto.starts_with(naoGravado + "!"); });
+    const auto caixa =
+        std::find_if(d.begin(), d.end(), [&](const auto& x) { return x.texto.starts_with(naoGravado + "!"); });
     ASSERT_NE(caixa, d.end());
     EXPECT_EQ(caixa->titulo, "Atenção");
     EXPECT_EQ(caixa->tipo, TipoDialogo::mtWarning);
     EXPECT_FALSE(caixa->detalhe.empty()) << "the system's own text under the details";
     ASSERT_EQ(tela.memo().size(), 1u);
-    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: " + naoGravado + ": "))
-        << tela.memo()[0];
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: " + naoGravado + ": ")) << tela.memo()[0];
     EXPECT_EQ(linha("ContaContabil")->status, StatusArquivo::Erro);
     EXPECT_EQ(registrosDoLog(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(arquivo()));
@@ -442,5 +443,5 @@ INSTANTIATE_TEST_SUITE_P(Datas, ExtincaoTest,
                                            CasoExtincao{"NoPrimeiroDiaDoMes", Date(2022, 5, 1), true}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

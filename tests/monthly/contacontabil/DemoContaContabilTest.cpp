@@ -7,12 +7,12 @@
 #include "DemoBalancete.h"
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "dbclient/FieldConvert.h"
 #include "monthly/contacontabil/ContaContabilTeste.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp::teste {
 namespace {
@@ -34,7 +34,8 @@ protected:
     {
         const auto r = conexao().query(
             "SELECT SUM(M.SALDO_INICIAL), SUM(M.CREDI) - SUM(M.DEBIT), SUM(M.SALDO_FINAL), COUNT(*) FROM "
-            "CONPLA_TCE_MES M JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' AND M.MES = :MES AND M.UG = :UG",
+            "CONPLA_TCE_MES M JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' AND M.MES = :MES AND M.UG = "
+            ":UG",
             db::Params{{"MES", std::int64_t{mes}}, {"UG", std::int64_t{ug}}});
         const auto& l = r.rows.at(0);
         using db::FieldConvert;
@@ -63,7 +64,10 @@ struct CasoDemo {
     const char* entidade;
     int mes;
     const char* item;  // one item of the document
-    friend void PrintTo(const CasoDemo& c, std::ostream* saida) { *saida << "entidade" << c.entidade << "mes" << c.mes; }
+    friend void PrintTo(const CasoDemo& c, std::ostream* saida)
+    {
+        *saida << "entidade" << c.entidade << "mes" << c.mes;
+    }
 };
 
 class DocumentoDaDemoTest : public DemoContaContabilTest, public ::testing::WithParamInterface<CasoDemo> {};
@@ -94,10 +98,12 @@ TEST_F(DemoContaContabilTest, LancamentoNuloOuDeContaDesconhecidaNaoImpediaORegi
         const char* valores;
         const char* falha;
     } casos[] = {
-        {900001, "2, 4, '2022-01-10', '311110100', NULL, 0", "(entidade 2, conta 311110100, data 10/01/2022) sem valor de débito ou de crédito"},
+        {900001, "2, 4, '2022-01-10', '311110100', NULL, 0",
+         "(entidade 2, conta 311110100, data 10/01/2022) sem valor de débito ou de crédito"},
         {900002, "2, 4, '2022-01-11', NULL, 10, 0", "(entidade 2, conta , data 11/01/2022) sem conta contábil"},
         {900003, "2, 4, NULL, '311110100', 10, 0", "(entidade 2, conta 311110100, data ) sem data"},
-        {900004, "2, NULL, '2022-01-12', '311110100', 10, 0", "(entidade 2, conta 311110100, data 12/01/2022) sem o tipo de lançamento (IE)"},
+        {900004, "2, NULL, '2022-01-12', '311110100', 10, 0",
+         "(entidade 2, conta 311110100, data 12/01/2022) sem o tipo de lançamento (IE)"},
         {900005, "2, 4, '2022-01-13', '999999999', 0, 10",
          "(entidade 2, conta 999999999, data 13/01/2022) em conta contábil que não existe no plano de contas"},
     };
@@ -171,16 +177,21 @@ TEST_P(LancamentosComFalhaTest, ContaForaDoPlanoEmQualquerPontoDaSuaOrdem)
         const char* valores;  // UG, IE, DATAE, BALCO, DEBIT, CREDI
         const char* falha;    // empty: not listed
     } casos[] = {
-        {900101, "2, 4, '2022-01-05', '000000001', 10, 0", "(entidade 2, conta 000000001, data 05/01/2022) em conta contábil que não existe no plano de contas"},
-        {900102, "2, 4, '2022-01-06', '311110150', 0, 10", "(entidade 2, conta 311110150, data 06/01/2022) em conta contábil que não existe no plano de contas"},
-        {900103, "2, 4, '2022-01-07', 'ZZZ', 10, 0", "(entidade 2, conta ZZZ, data 07/01/2022) em conta contábil que não existe no plano de contas"},
+        {900101, "2, 4, '2022-01-05', '000000001', 10, 0",
+         "(entidade 2, conta 000000001, data 05/01/2022) em conta contábil que não existe no plano de contas"},
+        {900102, "2, 4, '2022-01-06', '311110150', 0, 10",
+         "(entidade 2, conta 311110150, data 06/01/2022) em conta contábil que não existe no plano de contas"},
+        {900103, "2, 4, '2022-01-07', 'ZZZ', 10, 0",
+         "(entidade 2, conta ZZZ, data 07/01/2022) em conta contábil que não existe no plano de contas"},
         {900104, "2, 4, '2022-01-08', '311110100 ', 10, 0", ""},
         {900105, "2, 4, '2022-01-09', '', 10, 0", "(entidade 2, conta , data 09/01/2022) sem conta contábil"},
-        {900106, "2, 4, '2022-01-10', '000000001', NULL, 10", "(entidade 2, conta 000000001, data 10/01/2022) sem valor de débito ou de crédito"},
+        {900106, "2, 4, '2022-01-10', '000000001', NULL, 10",
+         "(entidade 2, conta 000000001, data 10/01/2022) sem valor de débito ou de crédito"},
         {900107, "1, 4, '2022-01-10', '000000001', 10, 0", ""},
         {900108, "2, 4, '2022-02-01', '000000001', 10, 0", ""},
         {900109, "2, 4, NULL, 'ZZZ', 10, 0", "(entidade 2, conta ZZZ, data ) sem data"},
-        {900110, "2, NULL, '2022-01-11', 'ZZZ', 10, 0", "(entidade 2, conta ZZZ, data 11/01/2022) sem o tipo de lançamento (IE)"},
+        {900110, "2, NULL, '2022-01-11', 'ZZZ', 10, 0",
+         "(entidade 2, conta ZZZ, data 11/01/2022) sem o tipo de lançamento (IE)"},
     };
     std::vector<std::string> esperadas;
     for (const auto& c : casos) {
@@ -220,12 +231,14 @@ TEST_P(LancamentosComFalhaTest, PlanoVazioListaOsPrimeirosCemLancamentos)
 INSTANTIATE_TEST_SUITE_P(IndiceDosIncompletos, LancamentosComFalhaTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ComOIndice" : "SemOIndice"; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Entidades, DocumentoDaDemoTest,
-    ::testing::Values(CasoDemo{"1", 4, "111110200|6291|269608.47|D|0.00|18705.60|288314.07|D"},
-                      CasoDemo{"2", 1, "311110100|6292|0.00|D|0.00|9800.00|9800.00|D"},
-                      CasoDemo{"4", 3, "311990000|6294|50203.67|D|0.00|25203.67|75407.34|D"}),
-    [](const auto& info) { return "Entidade" + std::string(info.param.entidade) + "Mes" + std::to_string(info.param.mes); });
+INSTANTIATE_TEST_SUITE_P(Entidades, DocumentoDaDemoTest,
+                         ::testing::Values(CasoDemo{"1", 4, "111110200|6291|269608.47|D|0.00|18705.60|288314.07|D"},
+                                           CasoDemo{"2", 1, "311110100|6292|0.00|D|0.00|9800.00|9800.00|D"},
+                                           CasoDemo{"4", 3, "311990000|6294|50203.67|D|0.00|25203.67|75407.34|D"}),
+                         [](const auto& info) {
+                             return "Entidade" + std::string(info.param.entidade) + "Mes" +
+                                    std::to_string(info.param.mes);
+                         });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

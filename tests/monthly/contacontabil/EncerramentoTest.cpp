@@ -85,16 +85,18 @@ TEST_P(FinalizacaoTest, SoOsLancamentosDeFinalizacaoDaEntidadeContam)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, FinalizacaoTest,
-    ::testing::Values(
-        CasoFinalizacao{"NenhumaFinalizacao", {}, CasoFinalizacao::SemLancamento},
-        CasoFinalizacao{"FinalizacaoSoDeOutraEntidadeNaoServe", {{2, "4.0.0.1"}}, CasoFinalizacao::SemLancamento},
-        CasoFinalizacao{"FinalizacaoComOEventoAlteradoPeloTribunal", {{1, "4.0.0.1"}, {1, "4.0.0.2"}},
-                        CasoFinalizacao::ARefazer},
-        CasoFinalizacao{"EventoAlteradoSoNaOutraEntidadeNaoImpede", {{1, "4.0.0.1"}, {2, "4.0.0.2"}},
-                        CasoFinalizacao::Gera}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, FinalizacaoTest,
+                         ::testing::Values(CasoFinalizacao{"NenhumaFinalizacao", {}, CasoFinalizacao::SemLancamento},
+                                           CasoFinalizacao{"FinalizacaoSoDeOutraEntidadeNaoServe",
+                                                           {{2, "4.0.0.1"}},
+                                                           CasoFinalizacao::SemLancamento},
+                                           CasoFinalizacao{"FinalizacaoComOEventoAlteradoPeloTribunal",
+                                                           {{1, "4.0.0.1"}, {1, "4.0.0.2"}},
+                                                           CasoFinalizacao::ARefazer},
+                                           CasoFinalizacao{"EventoAlteradoSoNaOutraEntidadeNaoImpede",
+                                                           {{1, "4.0.0.1"}, {2, "4.0.0.2"}},
+                                                           CasoFinalizacao::Gera}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoMesDeEncerramento {
     int mes;
@@ -122,10 +124,11 @@ TEST_P(MesDeEncerramentoTest, DescritorERaizDoMes)
     EXPECT_EQ(xml.texto("Descritor/gen:TipoDocumento"), c.tipoDocumento);
     EXPECT_EQ(xml.texto("Descritor/gen:MesExercicio"), std::to_string(c.mes));
     EXPECT_EQ(LeituraXml::atributo(xml.raiz(), "schemaLocation"),
-              std::string("http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis ../dadoscontabeis/") + c.esquema + ".XSD");
+              std::string("http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis ../dadoscontabeis/") + c.esquema +
+                  ".XSD");
     EXPECT_EQ(contas(), (std::vector<std::string>{"111110101", "211110100"}));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CONTABIL' AND REF = '" + mensais().MM() + "'"),
-              1);
+    EXPECT_EQ(
+        conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CONTABIL' AND REF = '" + mensais().MM() + "'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,8 +159,8 @@ TEST_F(EncerramentoTest, NoMes14ContaZeradaSoEntraPelosDetalhesDoMesOuPeloSaldoN
     lancamento(1, 5, Date(2022, 3, 1), "311110100", "111110101", "80.00");
     lancamento(1, 5, Date(2022, 3, 2), "111110101", "311110100", "80.00");
     lancamento(2, 5, Date(2022, 3, 1), "311110100", "211110100", "9.00");
-    for (const char* zerada : {"100000000", "110000000", "111000000", "111110000", "111110100", "111110101", "211000000",
-                               "211110000", "311000000", "311110100", "451100100"})
+    for (const char* zerada : {"100000000", "110000000", "111000000", "111110000", "111110100", "111110101",
+                               "211000000", "211110000", "311000000", "311110100", "451100100"})
         linhaDoBalancete(14, 1, zerada, "0", "0", "0", "0");
     linhaDoBalancete(14, 1, "711110100", "0", "0.01", "0", "-0.01");
     linhaDoBalancete(14, 2, "211110100", "0", "0", "0", "0");
@@ -194,8 +197,9 @@ TEST_F(EncerramentoTest, FiltroComMaisCodigosDoQueCabemNumaListaDoBanco)
         linhaDoBalancete(14, 1, balco, "0", "0", "0", "0");
     linhaDoBalancete(14, 1, "900000000", "1.00", "0", "0", "1.00");
     const CondicaoSql filtro = CondicaoDoFiltro(codigos);
-    const auto r = conexao().query(
-        "SELECT A.BALCO FROM CONPLA_TCE_MES A WHERE A.MES = 14" + filtro.texto + " ORDER BY A.BALCO", filtro.parametros);
+    const auto r =
+        conexao().query("SELECT A.BALCO FROM CONPLA_TCE_MES A WHERE A.MES = 14" + filtro.texto + " ORDER BY A.BALCO",
+                        filtro.parametros);
     std::vector<std::string> achadas;
     for (const auto& l : r.rows) achadas.push_back(data::textoDe(l[0]));
     EXPECT_EQ(achadas, (std::vector<std::string>{"100000000", "100001999", "100003199", "900000000"}));
@@ -234,5 +238,5 @@ TEST_F(EncerramentoTest, FalhaAoContarAsFinalizacoesARefazerEhMostradaEPassaAdia
     EXPECT_FALSE(gerado());
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

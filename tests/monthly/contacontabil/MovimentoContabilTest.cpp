@@ -47,9 +47,9 @@ TEST(MovimentoDaContaTest, SaldosEmValorAbsolutoComSuasNaturezasEOFinalPeloMovim
     EXPECT_EQ(MovimentoDaConta("C", "211110100", Decimal::parse("-1000.00"), Decimal::parse("300.00"),
                                Decimal::parse("250.00")),
               (ValoresMovimentoContabil{"1000.00", "C", "300.00", "250.00", "1050.00", "C"}));
-    EXPECT_EQ(MovimentoDaConta("D", "111110101", Decimal::parse("100.00"), Decimal::parse("150.00"),
-                               Decimal::parse("20.5")),
-              (ValoresMovimentoContabil{"100.00", "D", "150.00", "20.50", "29.50", "C"}))
+    EXPECT_EQ(
+        MovimentoDaConta("D", "111110101", Decimal::parse("100.00"), Decimal::parse("150.00"), Decimal::parse("20.5")),
+        (ValoresMovimentoContabil{"100.00", "D", "150.00", "20.50", "29.50", "C"}))
         << "the closing balance changes side when the credits pass the balance";
     EXPECT_EQ(MovimentoDaConta("", "711110100", Decimal(), Decimal(), Decimal()),
               (ValoresMovimentoContabil{"0.00", "", "0.00", "0.00", "0.00", ""}));
@@ -58,5 +58,5 @@ TEST(MovimentoDaContaTest, SaldosEmValorAbsolutoComSuasNaturezasEOFinalPeloMovim
         << "a zero closing balance takes the class of the account, not the side of the opening";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

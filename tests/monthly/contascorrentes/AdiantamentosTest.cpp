@@ -46,8 +46,9 @@ TEST_F(AdiantamentosTest, CredorDoItemConformeOTipoDoCredor)
                                                "gen:IdentificacaoEspecial Tipo=10 gen:Numero=1010",
                                                "gen:InscricaoGenerica Tipo=04 gen:Numero=444",
                                                "gen:InscricaoGenerica Tipo= gen:Numero=555"}));
-    EXPECT_EQ(linhasQueComecam("(19)"), std::vector<std::string>{"(19)CONCESSÃOADIANTAMENTO - ERRO: CAMPO \"FORN_TIPO\" "
-                                                                 "DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"});
+    EXPECT_EQ(linhasQueComecam("(19)"),
+              std::vector<std::string>{"(19)CONCESSÃOADIANTAMENTO - ERRO: CAMPO \"FORN_TIPO\" "
+                                       "DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"});
     const auto gravadas19 = gravadas("ADP_CCR_CONCADIANTAMENTO", "05");
     EXPECT_NE(std::find(gravadas19.begin(), gravadas19.end(),
                         "6291|7|71|123|2022|30|2022-05-10|111|01|113110100|0.00|D|0.00|10.00|10.00|D"),
@@ -111,14 +112,15 @@ TEST_P(ValorInvalidoDoAdiantamentoTest, ValorQueNaoEhNumeroNaoInterrompeODocumen
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ValorInvalidoDoAdiantamentoTest,
-    testing::Values(ValorInvalido{"Periodo", "1", "30 DIAS",
-                                  "(19)CONCESSÃOADIANTAMENTO - ERRO: CAMPO \"AD_PERIODO\" DO DIÁRIO COM VALOR INVÁLIDO (30 "
-                                  "DIAS)",
-                                  "6291|7|71|123|2022||2022-05-10|111|01|113110100|0.00|D|0.00|10.00|10.00|D"},
-                    ValorInvalido{"TipoDoCredor", "PJ", "30",
-                                  "(19)CONCESSÃOADIANTAMENTO - ERRO: CAMPO \"FORN_TIPO\" DO DIÁRIO COM VALOR INVÁLIDO (PJ)",
-                                  "6291|7|71|123|2022|30|2022-05-10|111||113110100|0.00|D|0.00|10.00|10.00|D"}),
+    testing::Values(
+        ValorInvalido{"Periodo", "1", "30 DIAS",
+                      "(19)CONCESSÃOADIANTAMENTO - ERRO: CAMPO \"AD_PERIODO\" DO DIÁRIO COM VALOR INVÁLIDO (30 "
+                      "DIAS)",
+                      "6291|7|71|123|2022||2022-05-10|111|01|113110100|0.00|D|0.00|10.00|10.00|D"},
+        ValorInvalido{"TipoDoCredor", "PJ", "30",
+                      "(19)CONCESSÃOADIANTAMENTO - ERRO: CAMPO \"FORN_TIPO\" DO DIÁRIO COM VALOR INVÁLIDO (PJ)",
+                      "6291|7|71|123|2022|30|2022-05-10|111||113110100|0.00|D|0.00|10.00|10.00|D"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -6,8 +6,9 @@ namespace audesp::teste {
 namespace {
 
 const char* const Tabela = "ADP_CCR_ANTECRECEITA";
-const char* const Colunas = "NUMEROCONTRATO;ANOCONTRATO;DATA;TIPOCREDOR;NUMEROCREDOR;FONTERECURSOS;CODIGOAPLICACAO;"
-                            "CONTACONTABIL;SALDOINICIAL;NATINICIAL;MOVIMENTOCREDITO;MOVIMENTODEBITO;SALDOFINAL;NATFINAL";
+const char* const Colunas =
+    "NUMEROCONTRATO;ANOCONTRATO;DATA;TIPOCREDOR;NUMEROCREDOR;FONTERECURSOS;CODIGOAPLICACAO;"
+    "CONTACONTABIL;SALDOINICIAL;NATINICIAL;MOVIMENTOCREDITO;MOVIMENTODEBITO;SALDOFINAL;NATFINAL";
 const std::string Prefixo = "(35)ANTECRECEITAOR - ERRO: ";
 
 std::vector<std::string> ordenadas(std::vector<std::string> linhas)
@@ -56,13 +57,15 @@ TEST_F(AntecipacaoReceitaTest, GravaEEmiteCadaAntecipacaoPorContratoCredorEData)
     gera();
 
     EXPECT_EQ(ordenadas(gravadas(Tabela, Colunas)),
-              (std::vector<std::string>{"4|2022|2022-03-15|01|60701190000104|01|1100000|212510100|5000.00|C|0.00|1000.00|4000.00|C",
-                                        "4|2022|2022-05-16|99|ABC|01|1100000|212510100|0.00|C|200.00|0.00|200.00|C"}));
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "ANTECIPACAORECEITAORCAMENTARIA(35): ANTECIPAÇÃO RECEITA >= CONTRATO: 4/2022, FONTE DE "
-                               "RECURSO: 01, CÓDIGO DE APLICAÇÃO: 1100000, DATA: 2022-03-15, TIPO CREDOR: 01, NUMERO "
-                               "CREDOR: 60701190000104, CONTA CONTABIL: 212510100, ENTIDADE KOVA: 1 COM SALDO DE 5000.00 E "
-                               "NÃO ENCONTRANDO NO XML ANTERIOR!"});
+              (std::vector<std::string>{
+                  "4|2022|2022-03-15|01|60701190000104|01|1100000|212510100|5000.00|C|0.00|1000.00|4000.00|C",
+                  "4|2022|2022-05-16|99|ABC|01|1100000|212510100|0.00|C|200.00|0.00|200.00|C"}));
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "ANTECIPACAORECEITAORCAMENTARIA(35): ANTECIPAÇÃO RECEITA >= CONTRATO: 4/2022, FONTE DE "
+                  "RECURSO: 01, CÓDIGO DE APLICAÇÃO: 1100000, DATA: 2022-03-15, TIPO CREDOR: 01, NUMERO "
+                  "CREDOR: 60701190000104, CONTA CONTABIL: 212510100, ENTIDADE KOVA: 1 COM SALDO DE 5000.00 E "
+                  "NÃO ENCONTRANDO NO XML ANTERIOR!"});
     EXPECT_EQ(ordenadas(itensDoDocumento("AntecipacaoReceitaOrcamentaria")),
               (std::vector<std::string>{
                   "AntecipacaoReceitaOrcamentaria[Entidade=6291 Credor[gen:CNPJ{Tipo=01}[gen:Numero=60701190000104]] "
@@ -95,34 +98,45 @@ TEST_F(AntecipacaoReceitaTest, VinculoZeradoEhConferidoComoQualquerOutro)
 
 TEST_F(AntecipacaoReceitaTest, AntecipacaoSemDetalhes)
 {
-    lanca({.data = Date(2022, 5, 15), .balco = "212510100", .credito = "30.00", .detalhes = {{"FONGRUPO", std::string("001")}}});
+    lanca({.data = Date(2022, 5, 15),
+           .balco = "212510100",
+           .credito = "30.00",
+           .detalhes = {{"FONGRUPO", std::string("001")}}});
     gera();
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{
-                  std::string(97, '='), "ERRO TAG: (35)ANTECIPACAORECEITAORCAMENTARIA", "", "",
-                  "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " +
-                      controles().at(0),
-                  "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-'),
-                  "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio",
-                  "**Campo Ano do contrato (ANO_CONTRATO) não pode ser vazio",
-                  "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
-                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio",
-                  "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio",
-                  "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio",
-                  "**Campo Data da Antecipação (DATA_XML) não pode ser vazio", std::string(97, '='),
-                  Prefixo + "CAMPO \"FORN_IDENT\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                  Prefixo + "CAMPO \"FORN_TIPO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                  "(35)ANTECRECEITAORC - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO",
-                  Prefixo + "CAMPO \"NUMCONTRATO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                  Prefixo + "CAMPO \"ANO_CONTRATO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                  Prefixo + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"}));
-    EXPECT_EQ(gravadas(Tabela, Colunas), std::vector<std::string>{"<nulo>|<nulo>|<nulo>|<nulo>|<nulo>|01|<nulo>|212510100|"
-                                                                  "0.00|C|30.00|0.00|30.00|C"});
-    EXPECT_EQ(itensDoDocumento("AntecipacaoReceitaOrcamentaria"),
-              std::vector<std::string>{"AntecipacaoReceitaOrcamentaria[Entidade=6291 Credor[gen:InscricaoGenerica{Tipo=}"
-                                       "[gen:Numero=]] FonteRecursos=01 NumeroContrato[gen:Numero= gen:Ano=] Data= "
-                                       "ContaContabil=212510100 MovimentoContabil[SaldoInicial=0.00 NatInicial=C "
-                                       "MovimentoCredito=30.00 MovimentoDebito=0.00 SaldoFinal=30.00 NatFinal=C]]"});
+    EXPECT_EQ(
+        tela.memo(),
+        (std::vector<std::string>{
+            std::string(97, '='),
+            "ERRO TAG: (35)ANTECIPACAORECEITAORCAMENTARIA",
+            "",
+            "",
+            "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " +
+                controles().at(0),
+            "HISTÓRICO: LANÇAMENTO DE TESTE",
+            std::string(97, '-'),
+            "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio",
+            "**Campo Ano do contrato (ANO_CONTRATO) não pode ser vazio",
+            "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
+            "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio",
+            "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio",
+            "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio",
+            "**Campo Data da Antecipação (DATA_XML) não pode ser vazio",
+            std::string(97, '='),
+            Prefixo + "CAMPO \"FORN_IDENT\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+            Prefixo + "CAMPO \"FORN_TIPO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+            "(35)ANTECRECEITAORC - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO",
+            Prefixo + "CAMPO \"NUMCONTRATO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+            Prefixo + "CAMPO \"ANO_CONTRATO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+            Prefixo + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"}));
+    EXPECT_EQ(gravadas(Tabela, Colunas),
+              std::vector<std::string>{"<nulo>|<nulo>|<nulo>|<nulo>|<nulo>|01|<nulo>|212510100|"
+                                       "0.00|C|30.00|0.00|30.00|C"});
+    EXPECT_EQ(
+        itensDoDocumento("AntecipacaoReceitaOrcamentaria"),
+        std::vector<std::string>{"AntecipacaoReceitaOrcamentaria[Entidade=6291 Credor[gen:InscricaoGenerica{Tipo=}"
+                                 "[gen:Numero=]] FonteRecursos=01 NumeroContrato[gen:Numero= gen:Ano=] Data= "
+                                 "ContaContabil=212510100 MovimentoContabil[SaldoInicial=0.00 NatInicial=C "
+                                 "MovimentoCredito=30.00 MovimentoDebito=0.00 SaldoFinal=30.00 NatFinal=C]]"});
 }
 
 TEST_F(AntecipacaoReceitaTest, MesAnteriorDiferenteESemVerificacaoDeDetalhamentoNoEncerramento)
@@ -135,11 +149,12 @@ TEST_F(AntecipacaoReceitaTest, MesAnteriorDiferenteESemVerificacaoDeDetalhamento
     tela.limpaMemo();
     mes(5);
     gera();
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "ANTECIPACAORECEITAORCAMENTARIA(35): SALDO DO XML ANTERIOR (690.00) DIFERENTE DO SALDO DO "
-                               "DIÁRIO (700.00) PARA A ANTECIPAÇÃO RECEITA >= CONTRATO: 4/2022, FONTE DE RECURSO: 01, "
-                               "CÓDIGO DE APLICAÇÃO: 1100000, DATA: 2022-03-15, TIPO CREDOR: 01, NUMERO CREDOR: "
-                               "60701190000104, CONTA CONTABIL: 212510100, ENTIDADE KOVA: 1!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "ANTECIPACAORECEITAORCAMENTARIA(35): SALDO DO XML ANTERIOR (690.00) DIFERENTE DO SALDO DO "
+                  "DIÁRIO (700.00) PARA A ANTECIPAÇÃO RECEITA >= CONTRATO: 4/2022, FONTE DE RECURSO: 01, "
+                  "CÓDIGO DE APLICAÇÃO: 1100000, DATA: 2022-03-15, TIPO CREDOR: 01, NUMERO CREDOR: "
+                  "60701190000104, CONTA CONTABIL: 212510100, ENTIDADE KOVA: 1!"});
 
     lanca({.ie = 34, .data = Date(2022, 12, 31), .balco = "111110100", .debito = "1.00"});
     Movimento zera = antecipacao(Date(2022, 6, 1), "0", "699.00");  // the account's balance is zero
@@ -151,5 +166,5 @@ TEST_F(AntecipacaoReceitaTest, MesAnteriorDiferenteESemVerificacaoDeDetalhamento
     EXPECT_TRUE(linhasDoMemo("ERRO TAG: ").empty()) << tela.textoMemo();
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

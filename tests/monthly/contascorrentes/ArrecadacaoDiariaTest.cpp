@@ -48,10 +48,10 @@ TEST_F(ArrecadacaoDiariaTest, CodigosDaReceitaFonteEAplicacaoComoOTribunalOsLe)
     arrecada(Date(2022, 5, 7), "60.00");
     executaMes(5);
 
-    std::vector<std::string> esperado = blocoDeVerificacao(
-        "(18)ARRECADACAODIARIA", {3},
-        {"**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
-         "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"});
+    std::vector<std::string> esperado =
+        blocoDeVerificacao("(18)ARRECADACAODIARIA", {3},
+                           {"**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
+                            "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio"});
     esperado.insert(esperado.end(),
                     {"(18)ARRECADAÇÃODIARIA - ERRO: MÓDULO CONTAS -  CODIGO DE RECEITA 9999999999 INVÁLIDO PARA AUDESP",
                      "(18)ARRECADAÇÃODIARIA - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER "
@@ -69,11 +69,13 @@ TEST_F(ArrecadacaoDiariaTest, CodigosDaReceitaFonteEAplicacaoComoOTribunalOsLe)
     ASSERT_EQ(lidos.size(), 3u);
     const std::string movimento =
         "MovimentoContabil[SaldoInicial NatInicial MovimentoCredito MovimentoDebito SaldoFinal NatFinal]";
-    EXPECT_EQ(estrutura(lidos[1]), (std::vector<std::string>{"Entidade", "ClassificacaoEconomicaReceita", "FonteRecursos",
-                                                             "CodigoAplicacao", "MesDia", "ContaContabil", movimento}));
-    EXPECT_EQ(valores(lidos[1]), "Entidade=6291 ClassificacaoEconomicaReceita=1112500100 FonteRecursos=01 "
-                                 "CodigoAplicacao=1100000 MesDia=2022-05-05 ContaContabil=621200000 SaldoInicial=0.00 "
-                                 "NatInicial=C MovimentoCredito=10.00 MovimentoDebito=0.00 SaldoFinal=10.00 NatFinal=C");
+    EXPECT_EQ(estrutura(lidos[1]),
+              (std::vector<std::string>{"Entidade", "ClassificacaoEconomicaReceita", "FonteRecursos", "CodigoAplicacao",
+                                        "MesDia", "ContaContabil", movimento}));
+    EXPECT_EQ(valores(lidos[1]),
+              "Entidade=6291 ClassificacaoEconomicaReceita=1112500100 FonteRecursos=01 "
+              "CodigoAplicacao=1100000 MesDia=2022-05-05 ContaContabil=621200000 SaldoInicial=0.00 "
+              "NatInicial=C MovimentoCredito=10.00 MovimentoDebito=0.00 SaldoFinal=10.00 NatFinal=C");
     EXPECT_EQ(valores(lidos[0]), "Entidade=6291 ClassificacaoEconomicaReceita=9999999999 FonteRecursos=01 "
                                  "MesDia=2022-05-07 ContaContabil=621200000 SaldoInicial=0.00 NatInicial=C "
                                  "MovimentoCredito=30.00 MovimentoDebito=0.00 SaldoFinal=30.00 NatFinal=C")
@@ -102,29 +104,33 @@ TEST_P(TotaisDaReceitaTest, ReceitaArrecadadaDiferenteDoDiarioEscreveOBlocoDosTo
     EXPECT_EQ(itens(xml, "ArrecadacaoDiaria").size(), 1u) << "the items are emitted either way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TotaisDaReceitaTest,
-                         testing::Values(Totais{"Iguais", "99.99", {}, "(18)ArrecadacaoDiaria 1"},
-                                         Totais{"Diferentes",
-                                                "100.00",
-                                                {"Receitas orçamentárias lançadas até o periodo não estão atualizadas no "
-                                                 "diário Razão. ",
-                                                 "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ",
-                                                 "-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------",
-                                                 "MODULO CONTAS        =100.00", "MÓDULO DIÁRIO-AUDESP =99.99",
-                                                 std::string(71, '-')},
-                                                "(18)ArrecadacaoDiaria 0"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TotaisDaReceitaTest,
+    testing::Values(Totais{"Iguais", "99.99", {}, "(18)ArrecadacaoDiaria 1"},
+                    Totais{"Diferentes",
+                           "100.00",
+                           {"Receitas orçamentárias lançadas até o periodo não estão atualizadas no "
+                            "diário Razão. ",
+                            "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ",
+                            "-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------",
+                            "MODULO CONTAS        =100.00", "MÓDULO DIÁRIO-AUDESP =99.99", std::string(71, '-')},
+                           "(18)ArrecadacaoDiaria 0"}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ArrecadacaoDiariaTest, ApontaSaldosDoMesAnteriorENaturezaInvertida)
 {
     arrecadacao("1112500100", "1", std::string("110"), std::string("0000"), Date(2022, 4, 5), "100.00");
     arrecadacao("1112500100", "1", std::string("110"), std::string("0000"), Date(2022, 4, 6), "50.00");
     executaMes(4);
-    conexao().execute("UPDATE ADP_CCR_ARRECADACAODIARIA SET SALDOFINAL = 90 WHERE MES = '04' AND MESDIA = '2022-04-05'");
+    conexao().execute(
+        "UPDATE ADP_CCR_ARRECADACAODIARIA SET SALDOFINAL = 90 WHERE MES = '04' AND MESDIA = '2022-04-05'");
     conexao().execute("DELETE FROM ADP_CCR_ARRECADACAODIARIA WHERE MES = '04' AND MESDIA = '2022-04-06'");
-    lanca(LancamentoDetalhado{.balco = Conta, .credito = "1.00", .dataXml = Date(2022, 4, 5), .fongrupo = std::string("1")});
-    lanca(LancamentoDetalhado{.balco = Conta, .credito = "1.00", .dataXml = Date(2022, 4, 6), .fongrupo = std::string("1")});
-    lanca(LancamentoDetalhado{.balco = Conta, .debito = "20.00", .dataXml = Date(2022, 5, 5), .fongrupo = std::string("1")});
+    lanca(LancamentoDetalhado{
+        .balco = Conta, .credito = "1.00", .dataXml = Date(2022, 4, 5), .fongrupo = std::string("1")});
+    lanca(LancamentoDetalhado{
+        .balco = Conta, .credito = "1.00", .dataXml = Date(2022, 4, 6), .fongrupo = std::string("1")});
+    lanca(LancamentoDetalhado{
+        .balco = Conta, .debito = "20.00", .dataXml = Date(2022, 5, 5), .fongrupo = std::string("1")});
     tela.limpaMemo();
     executaMes(5);
 
@@ -142,9 +148,10 @@ TEST_F(ArrecadacaoDiariaTest, ApontaSaldosDoMesAnteriorENaturezaInvertida)
                       "RELAÇÃO A SUA NATUREZA!"}));
     const auto& memo = tela.memo();
     ASSERT_GE(memo.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(memo.end() - 3, memo.end()), (std::vector<std::string>{std::string(101, '*'), "", ""}))
+    EXPECT_EQ(std::vector<std::string>(memo.end() - 3, memo.end()),
+              (std::vector<std::string>{std::string(101, '*'), "", ""}))
         << "the closing block has no solution line";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -24,22 +24,22 @@ void acrescentaNos(const xmlNode* no, const std::string& caminho, std::string& s
     for (const xmlNode* filho : filhos) acrescentaNos(filho, caminho + "/" + LeituraXml::nome(filho), saida);
 }
 
-} // namespace
+}  // namespace
 
 const std::string ContaCorrenteDetalhadaTeste::Iguais(97, '=');
 const std::string ContaCorrenteDetalhadaTeste::Hifens(97, '-');
 
 std::vector<std::pair<std::string, db::Value>> detalhesDoEmpenho()
 {
-    return {{"CODLO", std::string("010101")},   {"CDFUNCAO", std::string("10")},
-            {"CDSUBFUNCAO", std::string("301")}, {"CDPROGRAMA", std::string("0010")},
-            {"CDPROJATIV", std::string("2001")}, {"CDCATEC", std::string("3.3.90.30.00")},
-            {"FONGRUPO", std::string("005")},    {"VINGRUPO", std::string("220")},
+    return {{"CODLO", std::string("010101")},       {"CDFUNCAO", std::string("10")},
+            {"CDSUBFUNCAO", std::string("301")},    {"CDPROGRAMA", std::string("0010")},
+            {"CDPROJATIV", std::string("2001")},    {"CDCATEC", std::string("3.3.90.30.00")},
+            {"FONGRUPO", std::string("005")},       {"VINGRUPO", std::string("220")},
             {"VINCODIGO_DET", std::string("0001")}, {"NDOC", std::string("15")},
-            {"ANO_DOC", std::string("2022")},    {"TPEM_NDOC", std::string("1")},
-            {"FORN_TIPO", std::string("1")},     {"FORN_IDENT", std::string("11111111000191")},
-            {"REGIMEDESPESA", std::string("1")}, {"LICIT", std::string("1")},
-            {"NUMLIC", std::string("3/2022")},   {"DATA_XML", Date(2022, 5, 2)}};
+            {"ANO_DOC", std::string("2022")},       {"TPEM_NDOC", std::string("1")},
+            {"FORN_TIPO", std::string("1")},        {"FORN_IDENT", std::string("11111111000191")},
+            {"REGIMEDESPESA", std::string("1")},    {"LICIT", std::string("1")},
+            {"NUMLIC", std::string("3/2022")},      {"DATA_XML", Date(2022, 5, 2)}};
 }
 
 std::vector<std::string> ordenadas(std::vector<std::string> linhas)
@@ -57,9 +57,10 @@ void ContaCorrenteDetalhadaTeste::SetUp()
 void ContaCorrenteDetalhadaTeste::cadastraConta(const std::string& balco, const std::string& dc,
                                                 const std::string& especific)
 {
-    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO) VALUES "
-                      "(-1, :BALCO, 'CONTA DE TESTE', :DC, :ESPECIFIC, 'N', 'A')",
-                      db::Params{{"BALCO", balco}, {"DC", dc}, {"ESPECIFIC", especific}});
+    conexao().execute(
+        "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO) VALUES "
+        "(-1, :BALCO, 'CONTA DE TESTE', :DC, :ESPECIFIC, 'N', 'A')",
+        db::Params{{"BALCO", balco}, {"DC", dc}, {"ESPECIFIC", especific}});
 }
 
 void ContaCorrenteDetalhadaTeste::cadastraUnidadeOrcamentaria()
@@ -81,10 +82,14 @@ std::string ContaCorrenteDetalhadaTeste::posta(const Postagem& p)
     const std::string sequencia = std::to_string(conta("SELECT GEN_ID(GEN_CONDIA_TCE, 1) FROM RDB$DATABASE"));
     std::string colunas = "SEQUENCIA, UG, IE, EVENTO, GRUPO, DISCRI, DATAE, BALCO, DEBIT, CREDI";
     std::string valores = ":SEQUENCIA, :UG, :IE, :EVENTO, '1', 'LANÇAMENTO DE TESTE', :DATAE, :BALCO, :DEBIT, :CREDI";
-    db::Params params{{"SEQUENCIA", StrToInt64(sequencia)}, {"UG", std::int64_t{p.ug}},
-                      {"IE", std::int64_t{p.ie}},           {"EVENTO", p.evento},
-                      {"DATAE", p.data},                    {"BALCO", p.balco},
-                      {"DEBIT", Decimal::parse(p.debito)},  {"CREDI", Decimal::parse(p.credito)}};
+    db::Params params{{"SEQUENCIA", StrToInt64(sequencia)},
+                      {"UG", std::int64_t{p.ug}},
+                      {"IE", std::int64_t{p.ie}},
+                      {"EVENTO", p.evento},
+                      {"DATAE", p.data},
+                      {"BALCO", p.balco},
+                      {"DEBIT", Decimal::parse(p.debito)},
+                      {"CREDI", Decimal::parse(p.credito)}};
     for (const auto& [coluna, valor] : p.detalhes) {
         colunas += ", " + coluna;
         valores += ", :" + coluna;
@@ -125,8 +130,9 @@ std::vector<std::string> ContaCorrenteDetalhadaTeste::memoDesde(const std::strin
     return {inicio, memo.end()};
 }
 
-std::string movimentoContabil(const std::string& saldoInicial, const std::string& natInicial, const std::string& credito,
-                              const std::string& debito, const std::string& saldoFinal, const std::string& natFinal)
+std::string movimentoContabil(const std::string& saldoInicial, const std::string& natInicial,
+                              const std::string& credito, const std::string& debito, const std::string& saldoFinal,
+                              const std::string& natFinal)
 {
     return "MovimentoContabil/SaldoInicial=" + saldoInicial + " MovimentoContabil/NatInicial=" + natInicial +
            " MovimentoContabil/MovimentoCredito=" + credito + " MovimentoContabil/MovimentoDebito=" + debito +
@@ -140,4 +146,4 @@ std::string caminhosDoItem(const xmlNode* item)
     return saida;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

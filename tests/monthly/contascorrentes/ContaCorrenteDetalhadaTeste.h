@@ -61,11 +61,12 @@ std::vector<std::pair<std::string, db::Value>> detalhesDoEmpenho();
 std::vector<std::string> ordenadas(std::vector<std::string> linhas);
 
 // The MovimentoContabil part of an item as `caminhosDoItem` writes it.
-std::string movimentoContabil(const std::string& saldoInicial, const std::string& natInicial, const std::string& credito,
-                              const std::string& debito, const std::string& saldoFinal, const std::string& natFinal);
+std::string movimentoContabil(const std::string& saldoInicial, const std::string& natInicial,
+                              const std::string& credito, const std::string& debito, const std::string& saldoFinal,
+                              const std::string& natFinal);
 
 // Every element and attribute of an item, as path=value in document order: "Entidade=6291
 // Credor/gen:CNPJ@Tipo=01 Credor/gen:CNPJ/gen:Numero=123 ...".
 std::string caminhosDoItem(const xmlNode* item);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

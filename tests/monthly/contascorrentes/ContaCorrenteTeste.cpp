@@ -1,6 +1,5 @@
 #include "ContaCorrenteTeste.h"
 
-
 #include "common/Charset.h"
 #include "dbclient/FieldConvert.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
@@ -13,7 +12,8 @@ void ContaCorrenteTeste::SetUp()
     auto& c = conexao();
     c.execute("UPDATE TABEMPRESA SET TRAVA = '2022-12-31'");
     for (const char* fonte : {"001", "005", "110"})
-        c.execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES (:F, 'FONTE')", db::Params{{"F", std::string(fonte)}});
+        c.execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES (:F, 'FONTE')",
+                  db::Params{{"F", std::string(fonte)}});
     struct Conta {
         const char* balco;
         const char* dc;
@@ -22,12 +22,13 @@ void ContaCorrenteTeste::SetUp()
     };
     for (const Conta& k : {Conta{"111110100", "D", "(1)", nullptr}, Conta{"111110200", "D", "(1)(2)", nullptr},
                            Conta{"111110300", "D", "(1)", "N"}, Conta{"451120100", "C", "(32)", nullptr}})
-        c.execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO, DETALHA_14) "
-                  "VALUES (-1, :BALCO, 'CONTA', :DC, :ESPECIFIC, 'N', 'A', :D14)",
-                  db::Params{{"BALCO", std::string(k.balco)},
-                             {"DC", std::string(k.dc)},
-                             {"ESPECIFIC", std::string(k.especific)},
-                             {"D14", k.detalha14 ? db::Value{std::string(k.detalha14)} : db::Value{}}});
+        c.execute(
+            "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO, DETALHA_14) "
+            "VALUES (-1, :BALCO, 'CONTA', :DC, :ESPECIFIC, 'N', 'A', :D14)",
+            db::Params{{"BALCO", std::string(k.balco)},
+                       {"DC", std::string(k.dc)},
+                       {"ESPECIFIC", std::string(k.especific)},
+                       {"D14", k.detalha14 ? db::Value{std::string(k.detalha14)} : db::Value{}}});
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     TdmMensais& m = mensais();
     m.Verificacoes = regras;
@@ -43,7 +44,8 @@ void ContaCorrenteTeste::lanca(const Lancamento& l)
 {
     const auto texto = [](const std::optional<std::string>& t) { return t ? db::Value{*t} : db::Value{}; };
     conexao().execute(
-        "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DISCRI, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, VINGRUPO, "
+        "INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, EVENTO, GRUPO, DISCRI, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, "
+        "VINGRUPO, "
         "VINCODIGO, VINCODIGO_DET, ORGAOCONCESSOR) VALUES (-1, :UG, :IE, :EVENTO, '1', 'LANÇAMENTO DE TESTE', :DATAE, "
         ":BALCO, :DEBIT, :CREDI, :FONGRUPO, :VINGRUPO, '000', :VINCODIGO, :ORGAO)",
         db::Params{{"UG", std::int64_t{l.ug}},
@@ -68,9 +70,8 @@ void ContaCorrenteTeste::executa()
 
 std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, const std::string& mes)
 {
-    const db::QueryResult r =
-        conexao().query("SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = '2022' ORDER BY CODIGO",
-                        db::Params{{"MES", mes}});
+    const db::QueryResult r = conexao().query(
+        "SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = '2022' ORDER BY CODIGO", db::Params{{"MES", mes}});
     std::vector<std::string> saida;
     for (const auto& linha : r.rows) {
         std::string texto;
@@ -107,7 +108,8 @@ std::string ContaCorrenteTeste::documento(const std::string& sufixo) const { ret
 std::vector<std::string> ContaCorrenteTeste::lista() const
 {
     std::vector<std::string> saida;
-    for (const LinhaArquivo& l : tela.linhas()) saida.push_back(l.descricao + " " + std::to_string(static_cast<int>(l.status)));
+    for (const LinhaArquivo& l : tela.linhas())
+        saida.push_back(l.descricao + " " + std::to_string(static_cast<int>(l.status)));
     return saida;
 }
 
@@ -156,4 +158,4 @@ std::string valores(const xmlNode* item)
     return saida;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

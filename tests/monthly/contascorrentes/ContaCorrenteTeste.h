@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "monthly/MensalTeste.h"
-#include "support/Arquivos.h"
 #include "monthly/VerificacoesCadastro.h"
+#include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 
 namespace audesp::teste {
@@ -74,4 +74,4 @@ std::vector<xmlNode*> itens(const LeituraXml& xml, const std::string& lista);
 // An item as "name=value" of its leaf elements in document order, joined by " ".
 std::string valores(const xmlNode* item);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

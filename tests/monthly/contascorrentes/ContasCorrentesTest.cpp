@@ -89,16 +89,13 @@ TEST_P(PartesTest, PartesMarcadasNoNomeDoArquivo)
         << "the diary's repairs run before the parts are looked at";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, PartesTest,
-    testing::Values(
-        CasoPartes{"TodasSemSufixo", {1, 2, 3, 4, 5, 6, 7}, ""},
-        CasoPartes{"SoAParte1", {1}, "_Parte1"},
-        CasoPartes{"SoAParte3", {3}, "_Parte3"},
-        CasoPartes{"SoAParte7", {7}, "_Parte7"},
-        CasoPartes{"DuasPartes", {1, 2}, nullptr},
-        CasoPartes{"Nenhuma", {}, nullptr}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, PartesTest,
+                         testing::Values(CasoPartes{"TodasSemSufixo", {1, 2, 3, 4, 5, 6, 7}, ""},
+                                         CasoPartes{"SoAParte1", {1}, "_Parte1"},
+                                         CasoPartes{"SoAParte3", {3}, "_Parte3"},
+                                         CasoPartes{"SoAParte7", {7}, "_Parte7"},
+                                         CasoPartes{"DuasPartes", {1, 2}, nullptr}, CasoPartes{"Nenhuma", {}, nullptr}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ContasCorrentesTest, NomeAtualDoArquivoEFormasAntigasApagadas)
 {
@@ -123,8 +120,9 @@ TEST_F(ContasCorrentesTest, SemMesOuSemEncerramentoNaoHaDocumento)
     EXPECT_EQ(ultimoDialogo(), "Informe o mês de referência!");
     mes(13);
     executa();
-    EXPECT_EQ(ultimoDialogo(), "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
-                               "balancete!");
+    EXPECT_EQ(ultimoDialogo(),
+              "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
+              "balancete!");
     EXPECT_EQ(tela.quantidadeLinhas(), 0);
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
@@ -218,8 +216,9 @@ TEST_P(ReparoDoDiarioTest, CadaLancamentoSoComOReparoQuePrecisa)
     lanca({.data = Date(2022, 5, 2), .debito = "1.00", .fongrupo = c.fongrupo});
     if (c.vinculoGeral) conexao().execute("UPDATE CONDIA_TCE SET VINGRUPO = '001', VINCODIGO = '001'");
     executa();
-    EXPECT_EQ(texto("SELECT VINGRUPO || '/' || VINCODIGO || '/' || COALESCE(FONGRUPO, '-') FROM CONDIA_TCE WHERE UG = 1"),
-              c.depois);
+    EXPECT_EQ(
+        texto("SELECT VINGRUPO || '/' || VINCODIGO || '/' || COALESCE(FONGRUPO, '-') FROM CONDIA_TCE WHERE UG = 1"),
+        c.depois);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,9 +297,10 @@ TEST_F(ContasCorrentesTest, ClienteSemConversaoDoDiarioMostravaInglesETerminavaC
 TEST_F(ContasCorrentesTest, CampoQueATabelaNaoTemVaiParaOErroDeEstrutura)
 {
     auto& c = conexao();
-    c.execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, "
-              "MES, EXERC, CONTACONTABIL, SALDOINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL) VALUES "
-              "(-1, 0, 1, 6291, '05', '2022', '111110100', 1, 0, 0, 1)");
+    c.execute(
+        "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, "
+        "MES, EXERC, CONTACONTABIL, SALDOINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL) VALUES "
+        "(-1, 0, 1, 6291, '05', '2022', '111110100', 1, 0, 0, 1)");
     c.executeScript("ALTER TABLE ADP_CCR_DISPONIBILIDADE DROP FONTERECURSOS;");
     mensais().gravatabela = false;
     executa();
@@ -311,5 +311,5 @@ TEST_F(ContasCorrentesTest, CampoQueATabelaNaoTemVaiParaOErroDeEstrutura)
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -28,9 +28,10 @@ protected:
     void conta(const std::string& balco, const std::string& especific, std::int64_t db = 1,
                const std::string& tipo = "A")
     {
-        conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO, DB) "
-                          "VALUES (-1, :BALCO, 'CONTA', 'D', :ESPECIFIC, 'N', :TIPO, :DB)",
-                          db::Params{{"BALCO", balco}, {"ESPECIFIC", especific}, {"DB", db}, {"TIPO", tipo}});
+        conexao().execute(
+            "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO, DB) "
+            "VALUES (-1, :BALCO, 'CONTA', 'D', :ESPECIFIC, 'N', :TIPO, :DB)",
+            db::Params{{"BALCO", balco}, {"ESPECIFIC", especific}, {"DB", db}, {"TIPO", tipo}});
     }
 };
 
@@ -139,7 +140,8 @@ TEST_F(ContasDoPlanoTest, UmTipoComMilContasLeSeusSaldosAnterioresPelaFaixa)
         db::Statement insere = conexao().prepare(
             "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, TITCO, D_C, ESPECIFIC, INVERTE_SALDO, TIPO) "
             "VALUES (-1, :BALCO, 'CONTA', 'D', '(1)', 'N', 'A')");
-        for (int n = 0; n < 1001; ++n) insere.execute(db::Params{{"BALCO", "1111120" + PreencheZeros(4, std::to_string(n))}});
+        for (int n = 0; n < 1001; ++n)
+            insere.execute(db::Params{{"BALCO", "1111120" + PreencheZeros(4, std::to_string(n))}});
         t.commit();
     }
     conta("111112000045", "", 1, "S");
@@ -174,5 +176,5 @@ TEST_F(ContasDoPlanoTest, MuitasContasNoMesSoOsLancamentosDasContasMarcadas)
     for (const std::string& linha : tela.memo()) EXPECT_EQ(linha.find("ERRO TAG: (1)"), std::string::npos) << linha;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

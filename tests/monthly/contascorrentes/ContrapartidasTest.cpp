@@ -20,7 +20,7 @@ struct Contrapartida {
     const char* colunas;  // the type's detail columns, then the account and the amounts
     const char* prefixo;
     std::vector<std::string> linhasDaVerificacao;  // of a posting without any detail
-    std::vector<std::string> camposDaGravacao;      // likewise, when the nature is not worked out either
+    std::vector<std::string> camposDaGravacao;     // likewise, when the nature is not worked out either
     const char* naoEncontrado;  // contra-entry 111110200, nature C, entry of 28 April, opening 500.00
     const char* diferenca;      // the same against an earlier month ending at 499.00
     const char* invertida;      // entry of 3 May on the account of nature C, final balance 5.00 debit
@@ -31,37 +31,55 @@ struct Contrapartida {
 };
 
 const Contrapartida Tipos[] = {
-    {"OrgaoRecebedor", 30, "ADP_CCR_ORGAORECEBEDOR", "OrgaoRecebedor", "(30)OrgaoRecebedor", "351110100",
-     "ORGAO;CONTRAPARTIDA;NATCONTRAPARTIDA;DATALANCAMENTO", "(30)ORGÃRECEBEDOR - ERRO: ",
-     {"**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio", "**Campo Contrapartida (BALCOC) não pode ser vazio",
-      "**Campo Data de Referência (DATA_XML) não pode ser vazio"},
+    {"OrgaoRecebedor",
+     30,
+     "ADP_CCR_ORGAORECEBEDOR",
+     "OrgaoRecebedor",
+     "(30)OrgaoRecebedor",
+     "351110100",
+     "ORGAO;CONTRAPARTIDA;NATCONTRAPARTIDA;DATALANCAMENTO",
+     "(30)ORGÃRECEBEDOR - ERRO: ",
+     {"**Campo Orgão Recebedor (ORGAORECEBEDOR) não pode ser vazio",
+      "**Campo Contrapartida (BALCOC) não pode ser vazio", "**Campo Data de Referência (DATA_XML) não pode ser vazio"},
      {"ORGAORECEBEDOR", "CONTRAPARTIDA", "NATUREZA CONTRAPARTIDA", "DATA LANÇAMENTO (DATA_XML)"},
-     "ORGAORECEBEDOR(30): ORGÃO RECEBEDOR >= ORGÃO AUDESP: 6292, CONTA CONTABIL: 351110100, CONTRAPARTIDA: 111110200, NAT "
+     "ORGAORECEBEDOR(30): ORGÃO RECEBEDOR >= ORGÃO AUDESP: 6292, CONTA CONTABIL: 351110100, CONTRAPARTIDA: 111110200, "
+     "NAT "
      "CONTRAPARTIDA: C, DATA LANÇAMENTO: 2022-04-28, ENTIDADE KOVA: 1 COM SALDO DE 500.00 E NÃO ENCONTRANDO NO XML "
      "ANTERIOR!",
-     "ORGAORECEBEDOR(30): SALDO DO XML ANTERIOR (499.00) DIFERENTE DO SALDO DO DIÁRIO (500.00) PARA O ORGÃO RECEBEDOR >= "
+     "ORGAORECEBEDOR(30): SALDO DO XML ANTERIOR (499.00) DIFERENTE DO SALDO DO DIÁRIO (500.00) PARA O ORGÃO RECEBEDOR "
+     ">= "
      "ORGÃO AUDESP: 6292, CONTA CONTRAPARTIDA: 111110200, NAT CONTRAPARTIDA: C, DATA LANÇAMENTO: 2022-04-28, CONTA "
      "CONTABIL: 351110100, ENTIDADE KOVA: 1!",
-     "ORGAORECEBEDOR(30): ORGÃO RECEBEDOR >= ORGÃO AUDESP: 6292, CONTA CONTRAPARTIDA: 111110200, NATUREZA CONTRAPARTIDA: "
+     "ORGAORECEBEDOR(30): ORGÃO RECEBEDOR >= ORGÃO AUDESP: 6292, CONTA CONTRAPARTIDA: 111110200, NATUREZA "
+     "CONTRAPARTIDA: "
      "C, DATA LANÇAMENTO: 2022-05-03, CONTA CONTABIL: 452110100, ENTIDADE KOVA: 1 COM SALDO FINAL DE 5.00 INVERTIDO EM "
      "RELAÇÃO A SUA NATUREZA!",
      "452110100",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 351110100; ORGÃO RECEBEDOR: 6292; CONTRAPARTIDA: 111110200; DATA "
      "LANÇAMENTO: 10/06/2022 == SALDO: 100",
      "ERRO TAG: (30)ORGAORECEBEDOR "},
-    {"ContrapartidaVP", 36, "ADP_CCR_CONTRAPARTIDA", "ContrapartidaVariacoesPatrimoniais", "(36)ContrapartidaVP",
-     "361110100", "CONTRAPARTIDA;NATCONTRAPARTIDA;DATALANCAMENTO", "(36)CONTRAPARTIDAVP - ERRO: ",
+    {"ContrapartidaVP",
+     36,
+     "ADP_CCR_CONTRAPARTIDA",
+     "ContrapartidaVariacoesPatrimoniais",
+     "(36)ContrapartidaVP",
+     "361110100",
+     "CONTRAPARTIDA;NATCONTRAPARTIDA;DATALANCAMENTO",
+     "(36)CONTRAPARTIDAVP - ERRO: ",
      {"**Campo Contrapartida (BALCOC) não pode ser vazio", "**Campo Data de Referência (DATA_XML) não pode ser vazio"},
      {"CONTRAPARTIDA", "NATUREZA CONTRAPARTIDA", "DATA LANÇAMENTO (DATA_XML)"},
-     "(36)CONTRAPARTIDAVP: CONTRAPARTIDA VP >= CONTA CONTABIL: 361110100, CONTRAPARTIDA: 111110200, NAT CONTRAPARTIDA: C, "
+     "(36)CONTRAPARTIDAVP: CONTRAPARTIDA VP >= CONTA CONTABIL: 361110100, CONTRAPARTIDA: 111110200, NAT CONTRAPARTIDA: "
+     "C, "
      "DATA LANÇAMENTO: 2022-04-28, ENTIDADE KOVA: 1 COM SALDO DE 500.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "(36)CONTRAPARTIDAVP: SALDO DO XML ANTERIOR (499.00) DIFERENTE DO SALDO DO DIÁRIO (500.00) PARA A CONTA "
      "CONTRAPARTIDA: 111110200, NAT CONTRAPARTIDA: C, DATA LANÇAMENTO: 2022-04-28, CONTA CONTABIL: 361110100, ENTIDADE "
      "KOVA: 1!",
-     "CONTRAPARTIDAVP(36): CONTA CONTRAPARTIDA: 111110200, NATUREZA CONTRAPARTIDA: C, DATA LANÇAMENTO: 2022-05-03, CONTA "
+     "CONTRAPARTIDAVP(36): CONTA CONTRAPARTIDA: 111110200, NATUREZA CONTRAPARTIDA: C, DATA LANÇAMENTO: 2022-05-03, "
+     "CONTA "
      "CONTABIL: 462110100, ENTIDADE KOVA: 1 COM SALDO FINAL DE 5.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
      "462110100",
-     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 361110100; CONTRAPARTIDA: 111110200; DATA LANÇAMENTO: 10/06/2022 == SALDO: "
+     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 361110100; CONTRAPARTIDA: 111110200; DATA LANÇAMENTO: 10/06/2022 == "
+     "SALDO: "
      "100",
      "ERRO TAG: (36)CONTRAPARTIDA VP "},
 };
@@ -78,7 +96,8 @@ const char* const ProcedimentoQueRegistra =
     "ALTER PROCEDURE AUDESP_NATCONTRAPARTIDA (ENTIDADE INTEGER, MES VARCHAR(2), ORIGEM VARCHAR(10)) AS\n"
     "BEGIN\n"
     "  INSERT INTO CHAMADAS_NATUREZA VALUES (GEN_ID(GEN_CHAMADAS_NATUREZA, 1), :ENTIDADE, :MES, :ORIGEM,\n"
-    "    (SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1), (SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 3));\n"
+    "    (SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1), (SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = "
+    "3));\n"
     "  IF (ENTIDADE = 3 AND EXISTS (SELECT 1 FROM FALHA_NATUREZA F WHERE F.A_PARTIR <= (SELECT COUNT(*) FROM\n"
     "      CHAMADAS_NATUREZA C WHERE C.EMPRESA = 3))) THEN EXCEPTION E_TESTE_NATUREZA;\n"
     "  UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'C' WHERE UG = :ENTIDADE;\n"
@@ -103,10 +122,11 @@ protected:
     std::vector<std::string> chamadas()
     {
         std::vector<std::string> saida;
-        for (const auto& l : conexao()
-                                 .query("SELECT EMPRESA, MES, ORIGEM, COALESCE(CAST(TRAVA1 AS VARCHAR(10)), '-'), "
-                                        "COALESCE(CAST(TRAVA3 AS VARCHAR(10)), '-') FROM CHAMADAS_NATUREZA ORDER BY ORDEM")
-                                 .rows) {
+        for (const auto& l :
+             conexao()
+                 .query("SELECT EMPRESA, MES, ORIGEM, COALESCE(CAST(TRAVA1 AS VARCHAR(10)), '-'), "
+                        "COALESCE(CAST(TRAVA3 AS VARCHAR(10)), '-') FROM CHAMADAS_NATUREZA ORDER BY ORDEM")
+                 .rows) {
             std::string texto;
             for (const auto& v : l) texto += (texto.empty() ? "" : " ") + db::FieldConvert::toText(v);
             saida.push_back(texto);
@@ -145,7 +165,6 @@ protected:
                ";CONTACONTABIL;SALDOINICIAL;NATINICIAL;MOVIMENTOCREDITO;MOVIMENTODEBITO;SALDOFINAL;NATFINAL";
     }
     std::string orgao() const { return GetParam().tipo == 30 ? "6292|" : ""; }
-
 };
 
 TEST_P(ContrapartidasTest, NaturezasDoMesEmCadaGrupoDeContrapartidaEData)
@@ -194,25 +213,30 @@ TEST_P(ContrapartidasTest, EntradaSemDetalhesENaturezaQueOBancoNaoCalculou)
                             "ORIGEM VARCHAR(10)) AS BEGIN END^\nSET TERM ; ^\n");
     lanca({.data = Date(2022, 5, 2), .balco = c.conta, .debito = "8.00"});
     gera();
-    std::vector<std::string> esperado{std::string(97, '='), "ERRO TAG: (" + std::to_string(c.tipo) + ")" +
-                                                                  (c.tipo == 30 ? "ORGAORECEBEDOR" : "CONTRAPARTIDAVP"),
-                                      "", "",
-                                      "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
-                                      "CONTROLE: " + controles().at(0),
-                                      "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-')};
+    std::vector<std::string> esperado{
+        std::string(97, '='),
+        "ERRO TAG: (" + std::to_string(c.tipo) + ")" + (c.tipo == 30 ? "ORGAORECEBEDOR" : "CONTRAPARTIDAVP"),
+        "",
+        "",
+        "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
+        "CONTROLE: " +
+            controles().at(0),
+        "HISTÓRICO: LANÇAMENTO DE TESTE",
+        std::string(97, '-')};
     esperado.insert(esperado.end(), c.linhasDaVerificacao.begin(), c.linhasDaVerificacao.end());
     esperado.push_back(std::string(97, '='));
     for (const std::string& campo : c.camposDaGravacao)
         esperado.push_back(std::string(c.prefixo) + "CAMPO \"" + campo + "\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
     EXPECT_EQ(tela.memo(), esperado);
     EXPECT_EQ(gravadas(c.tabela, colunas()),
-              std::vector<std::string>{(c.tipo == 30 ? "<nulo>|" : "") + std::string("<nulo>|<nulo>|<nulo>|") + c.conta +
-                                       "|0.00|D|0.00|8.00|8.00|D"});
-    EXPECT_EQ(itensDoDocumento(c.lista),
-              std::vector<std::string>{std::string(c.lista) + "[Entidade=6291 " + (c.tipo == 30 ? "Orgao=0 " : "") +
-                                       "ContrapartidaVP= CodigoTipoLancamento= DataLancamento= ContaContabil=" + c.conta +
-                                       " MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 "
-                                       "MovimentoDebito=8.00 SaldoFinal=8.00 NatFinal=D]]"});
+              std::vector<std::string>{(c.tipo == 30 ? "<nulo>|" : "") + std::string("<nulo>|<nulo>|<nulo>|") +
+                                       c.conta + "|0.00|D|0.00|8.00|8.00|D"});
+    EXPECT_EQ(
+        itensDoDocumento(c.lista),
+        std::vector<std::string>{std::string(c.lista) + "[Entidade=6291 " + (c.tipo == 30 ? "Orgao=0 " : "") +
+                                 "ContrapartidaVP= CodigoTipoLancamento= DataLancamento= ContaContabil=" + c.conta +
+                                 " MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 "
+                                 "MovimentoDebito=8.00 SaldoFinal=8.00 NatFinal=D]]"});
     EXPECT_EQ(estadoNaLista(c.legenda), "0");
 }
 
@@ -350,15 +374,16 @@ protected:
 
 TEST_F(NaturezaContrapartidaTest, MesDeRotinaEncerramentosEntidadeEContasDoTipo)
 {
-    lancaCom(4, Date(2022, 5, 3), "351110100", "10", "0", nullptr);    // a debit of May: C
-    lancaCom(4, Date(2022, 5, 4), "351110100", "0", "10", "C");        // a credit of May, worked out again: D
-    lancaCom(4, Date(2022, 4, 4), "351110100", "10", "0", nullptr);    // April: untouched
-    lancaCom(4, Date(2022, 5, 5), "211110100", "10", "0", nullptr);    // not an account of types 30 and 36
+    lancaCom(4, Date(2022, 5, 3), "351110100", "10", "0", nullptr);     // a debit of May: C
+    lancaCom(4, Date(2022, 5, 4), "351110100", "0", "10", "C");         // a credit of May, worked out again: D
+    lancaCom(4, Date(2022, 4, 4), "351110100", "10", "0", nullptr);     // April: untouched
+    lancaCom(4, Date(2022, 5, 5), "211110100", "10", "0", nullptr);     // not an account of types 30 and 36
     lancaCom(4, Date(2022, 5, 6), "351110100", "10", "0", nullptr, 2);  // another entity
-    lancaCom(33, Date(2022, 12, 31), "351110100", "10", "0", nullptr); // the partial closing
-    lancaCom(34, Date(2022, 12, 31), "351110100", "0", "10", nullptr); // the final closing
+    lancaCom(33, Date(2022, 12, 31), "351110100", "10", "0", nullptr);  // the partial closing
+    lancaCom(34, Date(2022, 12, 31), "351110100", "0", "10", nullptr);  // the final closing
     const auto executa = [this](const char* mesRef) {
-        conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(1, :MES, 'DIARIO')", db::Params{{"MES", std::string(mesRef)}});
+        conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(1, :MES, 'DIARIO')",
+                          db::Params{{"MES", std::string(mesRef)}});
     };
     executa("05");
     EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "-", "-", "-", "-", "-"}));
@@ -381,14 +406,16 @@ TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
                             "BEGIN INSERT INTO GRAVACOES_NATUREZA VALUES (NEW.SEQUENCIA); END^\n"
                             "SET TERM ; ^\n");
     const auto executa = [this](const char* mesRef) {
-        conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(1, :MES, 'DIARIO')", db::Params{{"MES", std::string(mesRef)}});
+        conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(1, :MES, 'DIARIO')",
+                          db::Params{{"MES", std::string(mesRef)}});
     };
     const auto gravadas = [this] {
         std::vector<std::string> saida;
-        for (const auto& l : conexao()
-                                 .query("SELECT C.NATCONTRAPARTIDA || '.' FROM GRAVACOES_NATUREZA G JOIN CONDIA_TCE C ON "
-                                        "C.SEQUENCIA = G.SEQUENCIA ORDER BY C.SEQUENCIA")
-                                 .rows)
+        for (const auto& l :
+             conexao()
+                 .query("SELECT C.NATCONTRAPARTIDA || '.' FROM GRAVACOES_NATUREZA G JOIN CONDIA_TCE C ON "
+                        "C.SEQUENCIA = G.SEQUENCIA ORDER BY C.SEQUENCIA")
+                 .rows)
             saida.push_back(db::FieldConvert::toText(l[0]));
         return saida;
     };
@@ -397,27 +424,30 @@ TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
             for (int i = 0; i < 64; ++i) conta("3611101" + std::to_string(10 + i), "D", "(36)");
         conexao().execute("DELETE FROM CONDIA_TCE");
         conexao().execute("DELETE FROM GRAVACOES_NATUREZA");
-        lancaCom(4, Date(2022, 5, 3), "351110100", "10", "0", "C");       // already right: not written
-        lancaCom(4, Date(2022, 5, 4), "351110100", "0", "10", "D");       // already right: not written
-        lancaCom(4, Date(2022, 5, 5), "351110100", "0", "10", "C");       // wrong: D
-        lancaCom(4, Date(2022, 5, 6), "351110100", "10", "0", "C ");      // padded: C
-        lancaCom(4, Date(2021, 5, 7), "351110100", "10", "0", nullptr);   // May of the year before: C
-        lancaCom(4, Date(2023, 5, 8), "351110100", "0", "10", nullptr);   // May of the year after: D
-        lancaCom(4, Date(9999, 5, 9), "351110100", "0", "10", nullptr);   // May of the last year: D
-        lancaCom(4, Date(2022, 6, 1), "351110100", "10", "0", nullptr);   // June: untouched
-        lancaCom(4, Date(2022, 4, 30), "351110100", "10", "0", nullptr);  // April: untouched
-        lancaCom(4, Date(2022, 5, 9), "211110100", "10", "0", nullptr);   // not an account of the types
-        lancaCom(34, Date(2022, 12, 31), "351110100", "10", "0", "C");    // the closing, already right
+        lancaCom(4, Date(2022, 5, 3), "351110100", "10", "0", "C");         // already right: not written
+        lancaCom(4, Date(2022, 5, 4), "351110100", "0", "10", "D");         // already right: not written
+        lancaCom(4, Date(2022, 5, 5), "351110100", "0", "10", "C");         // wrong: D
+        lancaCom(4, Date(2022, 5, 6), "351110100", "10", "0", "C ");        // padded: C
+        lancaCom(4, Date(2021, 5, 7), "351110100", "10", "0", nullptr);     // May of the year before: C
+        lancaCom(4, Date(2023, 5, 8), "351110100", "0", "10", nullptr);     // May of the year after: D
+        lancaCom(4, Date(9999, 5, 9), "351110100", "0", "10", nullptr);     // May of the last year: D
+        lancaCom(4, Date(2022, 6, 1), "351110100", "10", "0", nullptr);     // June: untouched
+        lancaCom(4, Date(2022, 4, 30), "351110100", "10", "0", nullptr);    // April: untouched
+        lancaCom(4, Date(2022, 5, 9), "211110100", "10", "0", nullptr);     // not an account of the types
+        lancaCom(34, Date(2022, 12, 31), "351110100", "10", "0", "C");      // the closing, already right
         lancaCom(34, Date(2022, 12, 31), "351110100", "0", "10", nullptr);  // the closing: D
         for (int vez = 1; vez <= 2; ++vez) {
             executa("05");
-            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "-"}))
+            EXPECT_EQ(naturezas(),
+                      (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "-"}))
                 << plano << ", chamada " << vez;
-            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D."})) << plano << ", chamada " << vez;
+            EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D."}))
+                << plano << ", chamada " << vez;
         }
         for (int vez = 1; vez <= 2; ++vez) {
             executa("14");
-            EXPECT_EQ(naturezas(), (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "D"}))
+            EXPECT_EQ(naturezas(),
+                      (std::vector<std::string>{"C", "D", "D", "C", "C", "D", "D", "-", "-", "-", "C", "D"}))
                 << plano << ", chamada " << vez;
             EXPECT_EQ(gravadas(), (std::vector<std::string>{"D.", "C.", "C.", "D.", "D.", "D."}))
                 << plano << ", chamada " << vez;
@@ -425,5 +455,5 @@ TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

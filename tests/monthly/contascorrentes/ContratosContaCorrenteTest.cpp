@@ -47,20 +47,22 @@ TEST_F(ContratosContaCorrenteTest, GravaEEmiteCadaContratoPorCredor)
     std::sort(linhas.begin(), linhas.end());
     EXPECT_EQ(linhas, (std::vector<std::string>{"12345678000195|01|31|2020|725110100|1000.00|D|250.00|0.00|750.00|D",
                                                 "52998224725|02|31|2020|725110100|0.00|D|0.00|80.00|80.00|D"}));
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"CONTRATO(25): CONTRATO >= NUMERO: 31/2020, TIPO CREDOR: 01, NUMERO "
-                                                    "CREDOR: 12345678000195, CONTA CONTABIL: 725110100, ENTIDADE KOVA: 1 "
-                                                    "COM SALDO DE 1000.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"CONTRATO(25): CONTRATO >= NUMERO: 31/2020, TIPO CREDOR: 01, NUMERO "
+                                       "CREDOR: 12345678000195, CONTA CONTABIL: 725110100, ENTIDADE KOVA: 1 "
+                                       "COM SALDO DE 1000.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"});
     auto itens = itensDoDocumento("Contratos");
     std::sort(itens.begin(), itens.end());
-    EXPECT_EQ(itens, (std::vector<std::string>{
-                         "Contratos[Entidade=6291 Credor[gen:CNPJ{Tipo=01}[gen:Numero=12345678000195]] "
-                         "NumeroContrato[gen:Numero=31 gen:Ano=2020] ContaContabil=725110100 "
-                         "MovimentoContabil[SaldoInicial=1000.00 NatInicial=D MovimentoCredito=250.00 MovimentoDebito=0.00 "
-                         "SaldoFinal=750.00 NatFinal=D]]",
-                         "Contratos[Entidade=6291 Credor[gen:CPF{Tipo=02}[gen:Numero=52998224725]] "
-                         "NumeroContrato[gen:Numero=31 gen:Ano=2020] ContaContabil=725110100 "
-                         "MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=80.00 "
-                         "SaldoFinal=80.00 NatFinal=D]]"}));
+    EXPECT_EQ(itens,
+              (std::vector<std::string>{
+                  "Contratos[Entidade=6291 Credor[gen:CNPJ{Tipo=01}[gen:Numero=12345678000195]] "
+                  "NumeroContrato[gen:Numero=31 gen:Ano=2020] ContaContabil=725110100 "
+                  "MovimentoContabil[SaldoInicial=1000.00 NatInicial=D MovimentoCredito=250.00 MovimentoDebito=0.00 "
+                  "SaldoFinal=750.00 NatFinal=D]]",
+                  "Contratos[Entidade=6291 Credor[gen:CPF{Tipo=02}[gen:Numero=52998224725]] "
+                  "NumeroContrato[gen:Numero=31 gen:Ano=2020] ContaContabil=725110100 "
+                  "MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=80.00 "
+                  "SaldoFinal=80.00 NatFinal=D]]"}));
     EXPECT_EQ(estadoNaLista("(25)Contratos"), "0");
 }
 
@@ -77,13 +79,12 @@ TEST_F(ContratosContaCorrenteTest, CredorEmBrancoEContratoSemNumero)
     ASSERT_EQ(memo.size(), 14u) << tela.textoMemo();
     EXPECT_EQ(memo[1], "ERRO TAG: (25)CONTRATOS");
     EXPECT_EQ(std::vector<std::string>(memo.begin() + 7, memo.end()),
-              (std::vector<std::string>{"**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio",
-                                        "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio",
-                                        std::string(97, '='),
-                                        "(25)CONTRATOS - ERRO: CAMPO \"FORN_IDENT\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                                        "(25)CONTRATOS - ERRO: CAMPO \"NUMCONTRATO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                                        "ERRO: NÚMERO DO CONTRATO NÃO ENCONTRADO NA TABELA DE CONTRATOS DAS ENTIDADES!!!",
-                                        ""}));
+              (std::vector<std::string>{
+                  "**Campo Número do Contrato (NUMCONTRATO) não pode ser vazio",
+                  "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio", std::string(97, '='),
+                  "(25)CONTRATOS - ERRO: CAMPO \"FORN_IDENT\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+                  "(25)CONTRATOS - ERRO: CAMPO \"NUMCONTRATO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+                  "ERRO: NÚMERO DO CONTRATO NÃO ENCONTRADO NA TABELA DE CONTRATOS DAS ENTIDADES!!!", ""}));
     EXPECT_EQ(gravadas(Tabela, Colunas),
               std::vector<std::string>{"<nulo>|01|<nulo>|2020|725110100|0.00|D|0.00|10.00|10.00|D"});
     EXPECT_EQ(itensDoDocumento("Contratos"),
@@ -107,17 +108,18 @@ TEST_F(ContratosContaCorrenteTest, SaldoAnteriorDiferenteENaturezaInvertidaComSo
     gera();
     auto memo = tela.memo();
     std::sort(memo.begin(), memo.begin() + 2);
-    EXPECT_EQ(memo, (std::vector<std::string>{
-                        "CONTRATO(25): CONTRATO >= NUMERO: 31/2020, TIPO CREDOR: 01, NUMERO CREDOR: 12345678000195, "
-                        "CONTA CONTABIL: 825110100, ENTIDADE KOVA: 1 COM SALDO FINAL DE 60.00 INVERTIDO EM RELAÇÃO A SUA "
-                        "NATUREZA!",
-                        "CONTRATOS(25): SALDO DO XML ANTERIOR (499.99) DIFERENTE DO SALDO DO DIÁRIO (500.00) PARA O "
-                        "CONTRATO >= NUMERO: 31/2020, TIPO CREDOR: 01, NUMERO CREDOR: 12345678000195, CONTA CONTABIL: "
-                        "725110100, ENTIDADE KOVA: 1!",
-                        "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E AJUSTE "
-                        "DE SALDOS <CONTRATOS>\" E EFETUE OS DEVIDOS ACERTOS",
-                        std::string(101, '*'), "", ""}));
+    EXPECT_EQ(memo,
+              (std::vector<std::string>{
+                  "CONTRATO(25): CONTRATO >= NUMERO: 31/2020, TIPO CREDOR: 01, NUMERO CREDOR: 12345678000195, "
+                  "CONTA CONTABIL: 825110100, ENTIDADE KOVA: 1 COM SALDO FINAL DE 60.00 INVERTIDO EM RELAÇÃO A SUA "
+                  "NATUREZA!",
+                  "CONTRATOS(25): SALDO DO XML ANTERIOR (499.99) DIFERENTE DO SALDO DO DIÁRIO (500.00) PARA O "
+                  "CONTRATO >= NUMERO: 31/2020, TIPO CREDOR: 01, NUMERO CREDOR: 12345678000195, CONTA CONTABIL: "
+                  "725110100, ENTIDADE KOVA: 1!",
+                  "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E AJUSTE "
+                  "DE SALDOS <CONTRATOS>\" E EFETUE OS DEVIDOS ACERTOS",
+                  std::string(101, '*'), "", ""}));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

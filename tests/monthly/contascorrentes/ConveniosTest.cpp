@@ -16,14 +16,14 @@ struct Convenio {
     const char* colunaData;
     const char* elementoData;
     const char* legenda;
-    const char* prefixoGrupo;    // of the refused resource-link group
-    const char* prefixoDesdobro;  // of the refused unfolding and of the storing lines
+    const char* prefixoGrupo;                      // of the refused resource-link group
+    const char* prefixoDesdobro;                   // of the refused unfolding and of the storing lines
     std::vector<std::string> linhasDaVerificacao;  // of a posting without any detail, in order
-    std::vector<std::string> camposDaGravacao;      // the names its storing lines give, in order
-    const char* naoEncontrado;  // the standard row with an opening of 300.00 and no earlier month
-    const char* diferenca;      // the same row against an earlier month ending at 250.00
-    const char* invertida;      // the standard row on account 8<tipo>110100, ending at 40.00 debit
-    const char* solucaoRotina;  // empty: no solution line
+    std::vector<std::string> camposDaGravacao;     // the names its storing lines give, in order
+    const char* naoEncontrado;                     // the standard row with an opening of 300.00 and no earlier month
+    const char* diferenca;                         // the same row against an earlier month ending at 250.00
+    const char* invertida;                         // the standard row on account 8<tipo>110100, ending at 40.00 debit
+    const char* solucaoRotina;                     // empty: no solution line
     const char* solucaoFinal;
     const char* detalhe;  // the zero-balance detail of key 1, balance 100.00
     const char* inicioSolucaoDetalhe;
@@ -31,12 +31,21 @@ struct Convenio {
 };
 
 const std::vector<Convenio> Convenios = {
-    {"Concessao", 22, "ADP_CCR_CONCESSAOCONVENIO", "ConcessaoConvenios", "DATACONCESSAO", "DataConcessao",
-     "(22)ConcessaoConvenios", "(22)CONCESSÃOCONVENIOS- ERRO: ", "(22)CONCESSÃOCONVENIOS - ERRO: ",
-     {"**Campo Fonte de Recursos (FONGRUPO) não pode ser vazio", "**Campo Grupo do Vinculo (VINGRUPO) não pode ser vazio",
+    {"Concessao",
+     22,
+     "ADP_CCR_CONCESSAOCONVENIO",
+     "ConcessaoConvenios",
+     "DATACONCESSAO",
+     "DataConcessao",
+     "(22)ConcessaoConvenios",
+     "(22)CONCESSÃOCONVENIOS- ERRO: ",
+     "(22)CONCESSÃOCONVENIOS - ERRO: ",
+     {"**Campo Fonte de Recursos (FONGRUPO) não pode ser vazio",
+      "**Campo Grupo do Vinculo (VINGRUPO) não pode ser vazio",
       "**Campo Código do Vinculo (VINCODIGO) não pode ser vazio",
       "**Campo Data da Concessão (DATA_XML) não pode ser vazio",
-      "**Campo Número do Convênio (NUMCONV) não pode ser vazio", "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio",
+      "**Campo Número do Convênio (NUMCONV) não pode ser vazio",
+      "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio",
       "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio",
       "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio"},
      {"FORN_TIPO", "FORN_IDENT", "NUMCONV", "ANO_CONV", "FONGRUPO"},
@@ -56,13 +65,22 @@ const std::vector<Convenio> Convenios = {
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 722110100; CONVÊNIO: 1; ANO: 2021; TIPO FORNEC.: 1; FORNEC.: "
      "12345678000195; DATA: 05/03/2022; FONTE GRUPO.: 001; CÓDIGO DE APLICAÇÃO.: 0010000 == SALDO: 100",
      "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP"},
-    {"Recebimento", 23, "ADP_CCR_RECEBCONVENIO", "RecebimentoConvenios", "DATARECEBIMENTO", "DataRecebimento",
-     "(23)RecebimentoConvenios", "(23)RECEBIMENTOCONVÊNIOS - ERRO: ", "(23)RECEBIMENTOCONVÊNIOS - ERRO: ",
+    {"Recebimento",
+     23,
+     "ADP_CCR_RECEBCONVENIO",
+     "RecebimentoConvenios",
+     "DATARECEBIMENTO",
+     "DataRecebimento",
+     "(23)RecebimentoConvenios",
+     "(23)RECEBIMENTOCONVÊNIOS - ERRO: ",
+     "(23)RECEBIMENTOCONVÊNIOS - ERRO: ",
      {"**Campo Data do Recebimento (DATA_XML) não pode ser vazio",
-      "**Campo Número do Convênio (NUMCONV) não pode ser vazio", "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio",
+      "**Campo Número do Convênio (NUMCONV) não pode ser vazio",
+      "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio",
       "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio",
       "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio",
-      "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio", "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio",
+      "**Campo Fonte de Recurso (FONGRUPO) não pode ser vazio",
+      "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio",
       "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
      {"FORN_IDENT", "FORN_TIPO", "NUMCONV", "ANO_CONV", "FONGRUPO"},
      "RECEBIMENTOCONVENIOS(23): CONVÊNIO >= NUMERO: 15/2021, TIPO DE CREDOR: 01, NÚMERO DO CREDOR: 12345678000195, "
@@ -81,13 +99,22 @@ const std::vector<Convenio> Convenios = {
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 723110100; CONVÊNIO: 1; ANO: 2021; TIPO FORNEC.: 1; FORNEC.: "
      "12345678000195; FONTE RECURSOS.: 001; CÓDIGO DE APLICAÇÃO.: 0010000; DATA: 05/03/2022 == SALDO: 100",
      "SOLUÇÃO: NTRE NO MÓDULO DIÁRIO AUDESP"},
-    {"Quitacao", 24, "ADP_CCR_QUITACAOCONVENIO", "QuitacaoConvenios", "DATAQUITACAO", "DataQuitacao",
-     "(24)QuitacaoConvenios", "(24)QUITAÇÃOCONVÊNIOS - ERRO: ", "(24)QUITAÇÃOCONVÊNIOS - ERRO: ",
+    {"Quitacao",
+     24,
+     "ADP_CCR_QUITACAOCONVENIO",
+     "QuitacaoConvenios",
+     "DATAQUITACAO",
+     "DataQuitacao",
+     "(24)QuitacaoConvenios",
+     "(24)QUITAÇÃOCONVÊNIOS - ERRO: ",
+     "(24)QUITAÇÃOCONVÊNIOS - ERRO: ",
      {"**Campo Data da Quitação (DATA_XML) não pode ser vazio",
-      "**Campo Número do Convênio (NUMCONV) não pode ser vazio", "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio",
+      "**Campo Número do Convênio (NUMCONV) não pode ser vazio",
+      "**Campo Ano do Convênio (ANO_CONV) não pode ser vazio",
       "**Campo Tipo do Fornecedor (FORN_TIPO) não pode ser vazio",
-      "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio", "**Campo Fonte Grupo (FONGRUPO) não pode ser vazio",
-      "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio", "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
+      "**Campo Número do Fornecedor (FORN_IDENT) não pode ser vazio",
+      "**Campo Fonte Grupo (FONGRUPO) não pode ser vazio", "**Campo Grupo do Vínculo (VINGRUPO) não pode ser vazio",
+      "**Campo Código do Vínculo (VINCODIGO) não pode ser vazio"},
      {"FORN_IDENT", "FORN_TIPO", "NUMCONV", "ANO_CONV", "FONGRUPO"},
      "QUITACAOCONVENIO(24): CONVÊNIO >= NUMERO: 15/2021, TIPO DE CREDOR: 01, NÚMERO DO CREDOR: 12345678000195, FONTE "
      "DE RECURCO: 01, CÓDIGO DE APLICAÇÃO: 1100000, DATA QUITAÇÃO: 2022-03-05, CONTA CONTABIL: 724110100, ENTIDADE "
@@ -98,7 +125,8 @@ const std::vector<Convenio> Convenios = {
      "QUITACAOCONVENIO(24): CONVÊNIO >= NUMERO: 15/2021, TIPO DE CREDOR: 01, NÚMERO DO CREDOR: 12345678000195, FONTE "
      "DE RECURSO: 01, CÓDIGO DE APLICAÇÃO: 1100000, DATA QUITAÇÃO: 2022-03-05, CONTA CONTABIL: 824110100, ENTIDADE "
      "KOVA: 1 COM SALDO FINAL DE 40.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-     "", "",
+     "",
+     "",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 724110100; CONVÊNIO: 1; ANO: 2021; TIPO FORNEC.: 1; FORNEC.: "
      "12345678000195; FONTE GRUPO.: 001; CÓDIGO DE APLICAÇÃO: 0010000; DATA: 05/03/2022 == SALDO: 100",
      "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP"},
@@ -175,9 +203,10 @@ TEST_P(ConveniosTest, GravaEEmiteCadaConvenioComCredorFonteVinculoEData)
 
     const std::string k = contaDoTipo();
     EXPECT_EQ(gravadasOrdenadas(),
-              (std::vector<std::string>{"01|12345678000195|15|2021|01|1100000|2022-03-05|" + k + "|300.00|D|100.00|0.00|200.00|D",
-                                        "04|12345678000195|15|2021|01|110|2022-03-05|" + k + "|0.00|D|0.00|20.00|20.00|D",
-                                        "10|A-7 |15|2021|01|110002|2022-05-20|" + k + "|0.00|D|0.00|50.00|50.00|D"}))
+              (std::vector<std::string>{
+                  "01|12345678000195|15|2021|01|1100000|2022-03-05|" + k + "|300.00|D|100.00|0.00|200.00|D",
+                  "04|12345678000195|15|2021|01|110|2022-03-05|" + k + "|0.00|D|0.00|20.00|20.00|D",
+                  "10|A-7 |15|2021|01|110002|2022-05-20|" + k + "|0.00|D|0.00|50.00|50.00|D"}))
         << "only the unfolding is trimmed; the creditor number is kept as the diary writes it";
     EXPECT_EQ(tela.memo(), std::vector<std::string>{c.naoEncontrado});
     EXPECT_EQ(estadoNaLista(c.legenda), "0");
@@ -186,21 +215,24 @@ TEST_P(ConveniosTest, GravaEEmiteCadaConvenioComCredorFonteVinculoEData)
     std::sort(itens.begin(), itens.end());
     const std::string cauda = "ContaContabil=" + k + " MovimentoContabil[SaldoInicial=";
     const std::string e = std::string(c.elementoData) + "=";
-    EXPECT_EQ(itens, (std::vector<std::string>{
-                         std::string(c.lista) +
-                             "[Entidade=6291 Credor[gen:CNPJ{Tipo=01}[gen:Numero=12345678000195]] NumeroConvenio[gen:Numero=15 "
-                             "gen:Ano=2021] FonteRecursos=01 CodigoAplicacao=1100000 " + e + "2022-03-05 " + cauda +
-                             "300.00 NatInicial=D MovimentoCredito=100.00 MovimentoDebito=0.00 SaldoFinal=200.00 NatFinal=D]]",
-                         std::string(c.lista) +
-                             "[Entidade=6291 Credor[gen:IdentificacaoEspecial{Tipo=10}[gen:Numero=A-7 ]] "
-                             "NumeroConvenio[gen:Numero=15 gen:Ano=2021] FonteRecursos=01 CodigoAplicacao=110002 " + e +
-                             "2022-05-20 " + cauda +
-                             "0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=50.00 SaldoFinal=50.00 NatFinal=D]]",
-                         std::string(c.lista) +
-                             "[Entidade=6291 Credor[gen:InscricaoGenerica{Tipo=04}[gen:Numero=12345678000195]] "
-                             "NumeroConvenio[gen:Numero=15 gen:Ano=2021] FonteRecursos=01 CodigoAplicacao=110 " + e +
-                             "2022-03-05 " + cauda +
-                             "0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=20.00 SaldoFinal=20.00 NatFinal=D]]"}));
+    EXPECT_EQ(
+        itens,
+        (std::vector<std::string>{
+            std::string(c.lista) +
+                "[Entidade=6291 Credor[gen:CNPJ{Tipo=01}[gen:Numero=12345678000195]] NumeroConvenio[gen:Numero=15 "
+                "gen:Ano=2021] FonteRecursos=01 CodigoAplicacao=1100000 " +
+                e + "2022-03-05 " + cauda +
+                "300.00 NatInicial=D MovimentoCredito=100.00 MovimentoDebito=0.00 SaldoFinal=200.00 NatFinal=D]]",
+            std::string(c.lista) +
+                "[Entidade=6291 Credor[gen:IdentificacaoEspecial{Tipo=10}[gen:Numero=A-7 ]] "
+                "NumeroConvenio[gen:Numero=15 gen:Ano=2021] FonteRecursos=01 CodigoAplicacao=110002 " +
+                e + "2022-05-20 " + cauda +
+                "0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=50.00 SaldoFinal=50.00 NatFinal=D]]",
+            std::string(c.lista) +
+                "[Entidade=6291 Credor[gen:InscricaoGenerica{Tipo=04}[gen:Numero=12345678000195]] "
+                "NumeroConvenio[gen:Numero=15 gen:Ano=2021] FonteRecursos=01 CodigoAplicacao=110 " +
+                e + "2022-03-05 " + cauda +
+                "0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=20.00 SaldoFinal=20.00 NatFinal=D]]"}));
 }
 
 TEST_P(ConveniosTest, CredoresDosQuatroTiposDeIdentificacao)
@@ -209,8 +241,11 @@ TEST_P(ConveniosTest, CredoresDosQuatroTiposDeIdentificacao)
         const char* formaNoDiario;
         const char* filho;
     };
-    const Caso casos[] = {{"1", "gen:CNPJ{Tipo=01}"}, {"2", "gen:CPF{Tipo=02}"}, {"03", "gen:IdentificacaoEspecial{Tipo=03}"},
-                          {"10", "gen:IdentificacaoEspecial{Tipo=10}"}, {"0", "gen:InscricaoGenerica{Tipo=00}"}};
+    const Caso casos[] = {{"1", "gen:CNPJ{Tipo=01}"},
+                          {"2", "gen:CPF{Tipo=02}"},
+                          {"03", "gen:IdentificacaoEspecial{Tipo=03}"},
+                          {"10", "gen:IdentificacaoEspecial{Tipo=10}"},
+                          {"0", "gen:InscricaoGenerica{Tipo=00}"}};
     for (const Caso& caso : casos) {
         Movimento m = convenio(Date(2022, 5, 12), "10.00");
         m.detalhes["FORN_TIPO"] = std::string(caso.formaNoDiario);
@@ -224,10 +259,11 @@ TEST_P(ConveniosTest, CredoresDosQuatroTiposDeIdentificacao)
         credores.push_back(item.substr(inicio, item.find(']', inicio) - inicio + 1));
     }
     std::sort(credores.begin(), credores.end());
-    EXPECT_EQ(credores, (std::vector<std::string>{"gen:CNPJ{Tipo=01}[gen:Numero=199]", "gen:CPF{Tipo=02}[gen:Numero=299]",
-                                                  "gen:IdentificacaoEspecial{Tipo=03}[gen:Numero=0399]",
-                                                  "gen:IdentificacaoEspecial{Tipo=10}[gen:Numero=1099]",
-                                                  "gen:InscricaoGenerica{Tipo=00}[gen:Numero=099]"}));
+    EXPECT_EQ(credores,
+              (std::vector<std::string>{"gen:CNPJ{Tipo=01}[gen:Numero=199]", "gen:CPF{Tipo=02}[gen:Numero=299]",
+                                        "gen:IdentificacaoEspecial{Tipo=03}[gen:Numero=0399]",
+                                        "gen:IdentificacaoEspecial{Tipo=10}[gen:Numero=1099]",
+                                        "gen:InscricaoGenerica{Tipo=00}[gen:Numero=099]"}));
 }
 
 // A posting without any detail: the check lists it with the type's lines in the type's order, the
@@ -237,19 +273,25 @@ TEST_P(ConveniosTest, LancamentoSemDetalhesELinhasDeCadaEtapaFonteEmBrancoNaoInt
 {
     const Convenio& c = GetParam();
     conexao().execute("DELETE FROM FONGRUPO");  // no source numbered 1: the run's repair leaves the blank
-    lanca({.data = Date(2022, 5, 12), .balco = contaDoTipo(), .debito = "70.00", .detalhes = {{"FONGRUPO", std::string("  ")}}});
+    lanca({.data = Date(2022, 5, 12),
+           .balco = contaDoTipo(),
+           .debito = "70.00",
+           .detalhes = {{"FONGRUPO", std::string("  ")}}});
     gera();
 
-    std::vector<std::string> esperado{Iguais,
-                                      "ERRO TAG: (" + std::to_string(c.tipo) + ")" +
-                                          (c.tipo == 22 ? "CONCESSAOCONVENIO" : c.tipo == 23 ? "RECEBIMENTOCONVENIO"
-                                                                                              : "QUITACAOCONVENIO"),
-                                      "",
-                                      "",
-                                      "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
-                                      "CONTROLE: " + controles().at(0),
-                                      "HISTÓRICO: LANÇAMENTO DE TESTE",
-                                      Hifens};
+    std::vector<std::string> esperado{
+        Iguais,
+        "ERRO TAG: (" + std::to_string(c.tipo) + ")" +
+            (c.tipo == 22   ? "CONCESSAOCONVENIO"
+             : c.tipo == 23 ? "RECEBIMENTOCONVENIO"
+                            : "QUITACAOCONVENIO"),
+        "",
+        "",
+        "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
+        "CONTROLE: " +
+            controles().at(0),
+        "HISTÓRICO: LANÇAMENTO DE TESTE",
+        Hifens};
     esperado.insert(esperado.end(), c.linhasDaVerificacao.begin(), c.linhasDaVerificacao.end());
     esperado.push_back(Iguais);
     for (const std::string& campo : c.camposDaGravacao)
@@ -284,7 +326,8 @@ TEST_P(ConveniosTest, VinculoRecusadoPelasRegrasComOPrefixoDeCadaConferencia)
     gera();
     ASSERT_EQ(tela.memo().size(), 2u) << tela.textoMemo();
     EXPECT_EQ(tela.memo()[0], std::string(c.prefixoGrupo) + "GRUPO DO VINCULO 999INVÁLIDO PARA O AUDESP");
-    EXPECT_EQ(tela.memo()[1].substr(0, tela.memo()[1].find(" NÃO PODE")), std::string(c.prefixoDesdobro) + "VINCULO 999 05");
+    EXPECT_EQ(tela.memo()[1].substr(0, tela.memo()[1].find(" NÃO PODE")),
+              std::string(c.prefixoDesdobro) + "VINCULO 999 05");
     EXPECT_EQ(gravadas(c.tabela, "CODIGOAPLICACAO"), std::vector<std::string>{"99905"}) << "the code is stored anyway";
     EXPECT_EQ(estadoNaLista(c.legenda), "0");
 }
@@ -345,8 +388,9 @@ TEST_P(ConveniosTest, DetalhamentoNaoZeradoDeContaZeradaNoEncerramento)
     EXPECT_EQ(std::vector<std::string>(memo.begin(), memo.begin() + 5),
               (std::vector<std::string>{"", Iguais,
                                         "ERRO TAG: (" + std::to_string(c.tipo) + ")" +
-                                            (c.tipo == 22 ? "CONCESSAOCONVENIO " : c.tipo == 23 ? "RECEBIMENTOCONVENIO "
-                                                                                                 : "QUITACAOCONVENIO "),
+                                            (c.tipo == 22   ? "CONCESSAOCONVENIO "
+                                             : c.tipo == 23 ? "RECEBIMENTOCONVENIO "
+                                                            : "QUITACAOCONVENIO "),
                                         "OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ", ""}));
     std::vector<std::string> detalhes(memo.begin() + 5, memo.begin() + 7);
     std::sort(detalhes.begin(), detalhes.end());
@@ -366,5 +410,5 @@ TEST_P(ConveniosTest, DetalhamentoNaoZeradoDeContaZeradaNoEncerramento)
 INSTANTIATE_TEST_SUITE_P(Tipos, ConveniosTest, ::testing::ValuesIn(Convenios),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

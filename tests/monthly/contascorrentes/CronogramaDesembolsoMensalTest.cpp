@@ -21,7 +21,8 @@ std::string linha(const char* fonte, const char* codigo, const char* mes, const 
 // The client's switch, read by the next run.
 void chaveDoCliente(EmpenhoTeste& teste, bool vinculo)
 {
-    teste.conexao().execute("UPDATE CADCLI SET VINC_CRODES_AUDESP = :S", db::Params{{"S", std::string(vinculo ? "S" : "N")}});
+    teste.conexao().execute("UPDATE CADCLI SET VINC_CRODES_AUDESP = :S",
+                            db::Params{{"S", std::string(vinculo ? "S" : "N")}});
     teste.dm().QrCliente.close();
 }
 
@@ -58,7 +59,6 @@ protected:
                                   .vincodigo = std::move(desdobro),
                                   .mes = std::string(mes)});
     }
-
 };
 
 TEST_P(CronogramaTest, CodigoDeAplicacaoSoEhDetalheComAChaveDoCliente)
@@ -74,9 +74,9 @@ TEST_P(CronogramaTest, CodigoDeAplicacaoSoEhDetalheComAChaveDoCliente)
     EXPECT_EQ(gravadas(Tabela, "05"), GetParam().gravadas);
     EXPECT_EQ(tela.memo(), GetParam().memo);
     const auto linhas = lista();
-    EXPECT_NE(std::find(linhas.begin(), linhas.end(),
-                        "(12)CronogramaDesembolsoMensal " + std::to_string(GetParam().status)),
-              linhas.end());
+    EXPECT_NE(
+        std::find(linhas.begin(), linhas.end(), "(12)CronogramaDesembolsoMensal " + std::to_string(GetParam().status)),
+        linhas.end());
 
     LeituraXml xml(documentoDaParte());
     std::vector<std::string> codigos;
@@ -134,13 +134,17 @@ class VerificacaoCronogramaTest : public EmpenhoTeste, public testing::WithParam
 TEST_P(VerificacaoCronogramaTest, LancamentoSemGrupoDeDespesaListadoComOuSemOCodigoDeAplicacao)
 {
     chaveDoCliente(*this, GetParam().vinculo);
-    lanca(LancamentoDetalhado{.balco = Conta, .credito = "5.00", .vingrupo = std::nullopt, .vincodigo = std::nullopt,
+    lanca(LancamentoDetalhado{.balco = Conta,
+                              .credito = "5.00",
+                              .vingrupo = std::nullopt,
+                              .vincodigo = std::nullopt,
                               .grupoDes = std::nullopt});
     lanca(LancamentoDetalhado{.balco = Conta, .credito = "6.00", .vingrupo = std::nullopt, .vincodigo = std::nullopt});
     executaMes(5);
 
     std::vector<std::string> esperado = blocoDeVerificacao("(12)CRONOGAMADESEMBOLSOMENSAL", {1}, GetParam().linhas);
-    esperado.push_back("(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: CAMPO \"GRUPO_DES\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
+    esperado.push_back(
+        "(12)CRONOGRAMADESEMBOLSOMENSAL - ERRO: CAMPO \"GRUPO_DES\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
     EXPECT_EQ(tela.memo(), esperado) << tela.textoMemo();
     EXPECT_EQ(gravadas(Tabela, "05"), (std::vector<std::string>{
                                           "|001||5|" + Conta + "|0.00|C|5.00|0.00|5.00|C",
@@ -149,17 +153,16 @@ TEST_P(VerificacaoCronogramaTest, LancamentoSemGrupoDeDespesaListadoComOuSemOCod
         << "a posting without expense group is stored without it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, VerificacaoCronogramaTest,
-                         testing::Values(LinhasDaForma{"ComVinculo",
-                                                     true,
-                                                     {"**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
-                                                      "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser "
-                                                      "vazio",
-                                                      "**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"}},
-                                         LinhasDaForma{"SemVinculo",
-                                                     false,
-                                                     {"**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"}}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Formas, VerificacaoCronogramaTest,
+    testing::Values(LinhasDaForma{"ComVinculo",
+                                  true,
+                                  {"**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
+                                   "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser "
+                                   "vazio",
+                                   "**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"}},
+                    LinhasDaForma{"SemVinculo", false, {"**Campo Grupo da Despesa (GRUPO_DES) não pode ser vazio"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // The consistency lines of both forms and the fixed closing line after an inverted nature.
 class ConsistenciaCronogramaTest : public EmpenhoTeste, public testing::WithParamInterface<LinhasDaForma> {};
@@ -182,30 +185,33 @@ TEST_P(ConsistenciaCronogramaTest, ApontaSaldosDoMesAnteriorENaturezaInvertidaNa
 
 const std::string NaoEncontrado = "CRONOGRAMADESEMBOLSOMENSAL(12): CRONOGRAMA >=821110100 GRUPO DESPESA: 3, FONTE DE "
                                   "RECURSO: 001, MÊS DE REF.: 7 COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!";
-const std::string SolucaoCronograma = "ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E "
-                                      "AJUSTE DE SALDOS <CRONOGRAMA DE DESEMBOLSO>\" E EFETUE OS DEVIDOS ACERTOS";
+const std::string SolucaoCronograma =
+    "ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E "
+    "AJUSTE DE SALDOS <CRONOGRAMA DE DESEMBOLSO>\" E EFETUE OS DEVIDOS ACERTOS";
 
 INSTANTIATE_TEST_SUITE_P(
     Formas, ConsistenciaCronogramaTest,
     testing::Values(
-        LinhasDaForma{"ComVinculo",
-                     true,
-                     {"CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO "
-                      "(100.00) PARA O CRONOGRAMA >= GRUPO DESPESA: 3, FONTE DE RECURSO: 001, CODIGO DE APLICAÇÃO: "
-                      "1100000, MÊS DE REF.: 5, CONTA CONTABIL: 821110100, ENTIDADE KOVA: 1!",
-                      "CRONOGRAMADESEMBOLSOMENSAL(12): CRONOGRAMA >=821110100 GRUPO DESPESA: 3, FONTE DE RECURSO: 001, "
-                      "CÓD. APLICAÇÃO: 1100000, MÊS DE REF.: 6 COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA "
-                      "NATUREZA!",
-                      NaoEncontrado, SolucaoCronograma, std::string(101, '*'), "", ""}},
-        LinhasDaForma{"SemVinculo",
-                     false,
-                     {"CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO "
-                      "(100.00) PARA O CRONOGRAMA >= GRUPO DESPESA: 3, FONTE DE RECURSO: 001, MÊS DE REF.: 5, CONTA "
-                      "CONTABIL: 821110100, ENTIDADE KOVA: 1!",
-                      "CRONOGRAMADESEMBOLSOMENSAL(12): CRONOGRAMA >=821110100 GRUPO DESPESA: 3, FONTE DE RECURSO: 001, "
-                      "MÊS DE REF.: 6 COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-                      NaoEncontrado, SolucaoCronograma, std::string(101, '*'), "", ""}}),
+        LinhasDaForma{
+            "ComVinculo",
+            true,
+            {"CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO "
+             "(100.00) PARA O CRONOGRAMA >= GRUPO DESPESA: 3, FONTE DE RECURSO: 001, CODIGO DE APLICAÇÃO: "
+             "1100000, MÊS DE REF.: 5, CONTA CONTABIL: 821110100, ENTIDADE KOVA: 1!",
+             "CRONOGRAMADESEMBOLSOMENSAL(12): CRONOGRAMA >=821110100 GRUPO DESPESA: 3, FONTE DE RECURSO: 001, "
+             "CÓD. APLICAÇÃO: 1100000, MÊS DE REF.: 6 COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA "
+             "NATUREZA!",
+             NaoEncontrado, SolucaoCronograma, std::string(101, '*'), "", ""}},
+        LinhasDaForma{
+            "SemVinculo",
+            false,
+            {"CRONOGRAMADESEMBOLSOMENSAL(12): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO "
+             "(100.00) PARA O CRONOGRAMA >= GRUPO DESPESA: 3, FONTE DE RECURSO: 001, MÊS DE REF.: 5, CONTA "
+             "CONTABIL: 821110100, ENTIDADE KOVA: 1!",
+             "CRONOGRAMADESEMBOLSOMENSAL(12): CRONOGRAMA >=821110100 GRUPO DESPESA: 3, FONTE DE RECURSO: 001, "
+             "MÊS DE REF.: 6 COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
+             NaoEncontrado, SolucaoCronograma, std::string(101, '*'), "", ""}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

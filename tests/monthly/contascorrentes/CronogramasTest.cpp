@@ -63,20 +63,22 @@ TEST_F(CronogramaFinanceiroTest, GravaEEmiteCadaMesProgramadoSemConferirOsVincul
                                         "6291|6292|01|<nulo>|5|733110100|0.00|D|0.00|50.00|50.00|D",
                                         "6291|6292|01|<nulo>|5|733110100|70.00|D|0.00|100.00|170.00|D"}))
         << "a missing link is grouped as 000.000; 999.999 is no link either";
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): CRONOGRAMA TRANSF. FINANC. >= ORGÃO CONCESSOR: "
-                               "6291, ORGÃO RECEBEDOR: 6292, CÓDIGO DE APLICAÇÃO: , FONTE DE RECURSO: 01, MÊS REF.: 5, "
-                               "CONTA CONTABIL: 733110100, ENTIDADE KOVA: 1 COM SALDO DE 70.00 E NÃO ENCONTRANDO NO XML "
-                               "ANTERIOR!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "CRONOGRAMATRANSFERENCIASFINANCEIRAS(33): CRONOGRAMA TRANSF. FINANC. >= ORGÃO CONCESSOR: "
+                  "6291, ORGÃO RECEBEDOR: 6292, CÓDIGO DE APLICAÇÃO: , FONTE DE RECURSO: 01, MÊS REF.: 5, "
+                  "CONTA CONTABIL: 733110100, ENTIDADE KOVA: 1 COM SALDO DE 70.00 E NÃO ENCONTRANDO NO XML "
+                  "ANTERIOR!"});
     const auto itens = ordenadas(itensDoDocumento("CronogramaTransferenciasFinanceiras"));
     ASSERT_EQ(itens.size(), 4u);
     EXPECT_EQ(itens[0], "CronogramaTransferenciasFinanceiras[Entidade=6291 OrgaoConcessor=6291 OrgaoRecebedor=6292 "
                         "FonteRecursos=01 CodigoAplicacao=1100000 Mes=6 ContaContabil=733110100 "
                         "MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 MovimentoDebito=30.00 "
                         "SaldoFinal=30.00 NatFinal=D]]");
-    EXPECT_EQ(itens[2], "CronogramaTransferenciasFinanceiras[Entidade=6291 OrgaoConcessor=6291 OrgaoRecebedor=6292 "
-                        "FonteRecursos=01 Mes=5 ContaContabil=733110100 MovimentoContabil[SaldoInicial=0.00 NatInicial=D "
-                        "MovimentoCredito=0.00 MovimentoDebito=50.00 SaldoFinal=50.00 NatFinal=D]]")
+    EXPECT_EQ(itens[2],
+              "CronogramaTransferenciasFinanceiras[Entidade=6291 OrgaoConcessor=6291 OrgaoRecebedor=6292 "
+              "FonteRecursos=01 Mes=5 ContaContabil=733110100 MovimentoContabil[SaldoInicial=0.00 NatInicial=D "
+              "MovimentoCredito=0.00 MovimentoDebito=50.00 SaldoFinal=50.00 NatFinal=D]]")
         << "no CodigoAplicacao without a link";
 }
 
@@ -109,8 +111,9 @@ TEST_F(CronogramaFinanceiroTest, SemOrgaosNemMesProgramado)
               (std::vector<std::string>{"6291|6292|5", "<nulo>|<nulo>|<nulo>"}));
     const auto itens = ordenadas(itensDoDocumento("CronogramaTransferenciasFinanceiras"));
     ASSERT_EQ(itens.size(), 2u);
-    EXPECT_EQ(itens[0].substr(0, itens[0].find(" ContaContabil")),
-              "CronogramaTransferenciasFinanceiras[Entidade=6291 OrgaoConcessor=0 OrgaoRecebedor=0 FonteRecursos=01 Mes=0");
+    EXPECT_EQ(
+        itens[0].substr(0, itens[0].find(" ContaContabil")),
+        "CronogramaTransferenciasFinanceiras[Entidade=6291 OrgaoConcessor=0 OrgaoRecebedor=0 FonteRecursos=01 Mes=0");
 }
 
 TEST_F(CronogramaFinanceiroTest, DetalhamentoNaoZeradoDeContaZeradaNoEncerramento)
@@ -122,12 +125,14 @@ TEST_F(CronogramaFinanceiroTest, DetalhamentoNaoZeradoDeContaZeradaNoEncerrament
     lanca(outro);
     mes(13);
     gera();
-    EXPECT_EQ(ordenadas(linhasDoMemo("CONTA CORRENTE: ")),
-              (std::vector<std::string>{"CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 733110100; ORGÃO CONCESSOR: 6291; ORGÃO "
-                                        "RECEBEDOR: 6292; MÊS: 06; FONTE: 001; VINCULO: 000.000 == SALDO: 40",
-                                        "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 733110100; ORGÃO CONCESSOR: 6291; ORGÃO "
-                                        "RECEBEDOR: 6292; MÊS: 07; FONTE: 001; VINCULO: 000.000 == SALDO: -40"}));
-    EXPECT_EQ(linhasDoMemo("ERRO TAG: "), std::vector<std::string>{"ERRO TAG: (33)CRONOGRAMATRANSFERENCIASFINANCEIRAS "});
+    EXPECT_EQ(
+        ordenadas(linhasDoMemo("CONTA CORRENTE: ")),
+        (std::vector<std::string>{"CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 733110100; ORGÃO CONCESSOR: 6291; ORGÃO "
+                                  "RECEBEDOR: 6292; MÊS: 06; FONTE: 001; VINCULO: 000.000 == SALDO: 40",
+                                  "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 733110100; ORGÃO CONCESSOR: 6291; ORGÃO "
+                                  "RECEBEDOR: 6292; MÊS: 07; FONTE: 001; VINCULO: 000.000 == SALDO: -40"}));
+    EXPECT_EQ(linhasDoMemo("ERRO TAG: "),
+              std::vector<std::string>{"ERRO TAG: (33)CRONOGRAMATRANSFERENCIASFINANCEIRAS "});
 }
 
 // --- type 34, the schedule of pension transfers ---
@@ -185,11 +190,12 @@ TEST_F(CronogramaPrevidenciarioTest, ComVinculoContribuicaoECompetenciaDoExercic
               (std::vector<std::string>{"6291|6293|01|1100000|5|04|00|734110100|300.00|D|0.00|100.00|400.00|D",
                                         "6291|6293|01|<nulo>|5|12|01|734110100|0.00|D|0.00|40.00|40.00|D"}))
         << "no contribution code is 04; another year's document is of competence 01";
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): CRONOGRAMA TRANSF. PREV. >= ORGÃO CONCESSOR: "
-                               "6291, ORGÃO RECEBEDOR: 6293, CÓDIGO DE APLICAÇÃO: 1100000, FONTE DE RECURSO: 01, MÊS REF.: "
-                               "5, EXERCICIO COMPETENCIA : 00, CONTA CONTABIL: 734110100, ENTIDADE KOVA: 1 COM SALDO DE "
-                               "300.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): CRONOGRAMA TRANSF. PREV. >= ORGÃO CONCESSOR: "
+                  "6291, ORGÃO RECEBEDOR: 6293, CÓDIGO DE APLICAÇÃO: 1100000, FONTE DE RECURSO: 01, MÊS REF.: "
+                  "5, EXERCICIO COMPETENCIA : 00, CONTA CONTABIL: 734110100, ENTIDADE KOVA: 1 COM SALDO DE "
+                  "300.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"});
     EXPECT_EQ(ordenadas(itensDoDocumento("CronogramaTransferenciasPrevidenciarias")),
               (std::vector<std::string>{
                   "CronogramaTransferenciasPrevidenciarias[Entidade=6291 OrgaoConcessor=6291 OrgaoRecebedor=6293 "
@@ -213,11 +219,12 @@ TEST_F(CronogramaPrevidenciarioTest, SemVinculoOsGruposIgnoramOVinculo)
     gera();
     EXPECT_EQ(gravadas(TabelaPrevidenciaria, ColunasPrevidenciarias),
               std::vector<std::string>{"6291|6293|01|<nulo>|5|04|00|734110100|300.00|D|0.00|100.00|400.00|D"});
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): CRONOGRAMA TRANSF. PREV. >= ORGÃO CONCESSOR: "
-                               "6291, ORGÃO RECEBEDOR: 6293, FONTE DE RECURSO: 01, MÊS REF.: 5, EXERCICIO COMPETENCIA : "
-                               "00, CONTA CONTABIL: 734110100, ENTIDADE KOVA: 1 COM SALDO DE 300.00 E NÃO ENCONTRANDO NO "
-                               "XML ANTERIOR!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "CRONOGRAMATRANSFERENCIASPREVIDENCIARIAS(34): CRONOGRAMA TRANSF. PREV. >= ORGÃO CONCESSOR: "
+                  "6291, ORGÃO RECEBEDOR: 6293, FONTE DE RECURSO: 01, MÊS REF.: 5, EXERCICIO COMPETENCIA : "
+                  "00, CONTA CONTABIL: 734110100, ENTIDADE KOVA: 1 COM SALDO DE 300.00 E NÃO ENCONTRANDO NO "
+                  "XML ANTERIOR!"});
     const auto itens = itensDoDocumento("CronogramaTransferenciasPrevidenciarias");
     ASSERT_EQ(itens.size(), 1u);
     EXPECT_EQ(itens[0].find("CodigoAplicacao"), std::string::npos) << itens[0];
@@ -315,5 +322,5 @@ TEST_F(CronogramaPrevidenciarioTest, NenhumaVerificacaoDeDetalhamentoNoEncerrame
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

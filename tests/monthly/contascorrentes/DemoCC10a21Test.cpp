@@ -6,9 +6,9 @@
 #include "DemoCC10a21.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "data/Valores.h"
 #include "dbclient/FieldConvert.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp::teste {
 namespace {
@@ -32,8 +32,9 @@ TEST_F(DemoCC10a21Test, DocumentoDeAbrilTemItensDosTiposDezAVinteEUm)
         std::vector<const char*> listas;
     };
     const Parte partes[] = {
-        {3, {"ReforcoEmpenho", "AnulacaoEmpenho", "CronogramaDesembolsoMensal", "VencimentoEmpenho",
-             "InscricaoRPNaoProcessado"}},
+        {3,
+         {"ReforcoEmpenho", "AnulacaoEmpenho", "CronogramaDesembolsoMensal", "VencimentoEmpenho",
+          "InscricaoRPNaoProcessado"}},
         {4, {"PagamentoEmpenho", "CancelamentoRP", "ArrecadacaoDiaria"}},
         {5, {"ConcessaoAdiantamentos", "UtilizadoAdiantamentos", "DevolucaoAdiantamentos"}},
     };
@@ -66,5 +67,5 @@ TEST_F(DemoCC10a21Test, MesesDaDemonstracaoAindaFechamOBalancete)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE N1 IS NULL"), 0);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -39,24 +39,25 @@ TEST_F(DemoCC2a9Test, DocumentoDeAbrilTemItensDosTiposDoisANove)
 
     const LeituraXml xml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();
-    for (const char* lista : {"DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas", "ReceitaArrecadar",
-                              "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria", "AlteracaoDotacaoOrcamentaria",
-                              "EmissaoEmpenho"})
+    for (const char* lista :
+         {"DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas", "ReceitaArrecadar",
+          "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria", "AlteracaoDotacaoOrcamentaria", "EmissaoEmpenho"})
         EXPECT_FALSE(itens(xml, lista).empty()) << lista;
     const auto empenhos = itens(xml, "EmissaoEmpenho");
     ASSERT_EQ(empenhos.size(), 1u);
-    EXPECT_EQ(caminhosDoItem(empenhos[0]),
-              "EntidadeOrcamentaria/gen:Orgao=6291 EntidadeOrcamentaria/gen:UO=3 EntidadeOrcamentaria/gen:UE=3 Funcao=04 "
-              "SubFuncao=123 Programa=0002 Acao=2002 ClassificacaoDespesa=33903000 FonteRecursos=001 "
-              "CodigoAplicacao=1100000 NumeroEmpenho/gen:Numero=45 NumeroEmpenho/gen:Ano=2022 TipoEmpenho=01 "
-              "TipoContratacao=99 TipoConvenio=00 Credor/gen:CNPJ@Tipo=01 Credor/gen:CNPJ/gen:Numero=12345678000195 "
-              "RegimeDespesa=1 DespesaSemLicitacao=5 DataEmissao=2022-04-20 ContaContabil=622920101 " +
-                  movimentoContabil("0.00", "C", "2500.00", "0.00", "2500.00", "C"));
+    EXPECT_EQ(
+        caminhosDoItem(empenhos[0]),
+        "EntidadeOrcamentaria/gen:Orgao=6291 EntidadeOrcamentaria/gen:UO=3 EntidadeOrcamentaria/gen:UE=3 Funcao=04 "
+        "SubFuncao=123 Programa=0002 Acao=2002 ClassificacaoDespesa=33903000 FonteRecursos=001 "
+        "CodigoAplicacao=1100000 NumeroEmpenho/gen:Numero=45 NumeroEmpenho/gen:Ano=2022 TipoEmpenho=01 "
+        "TipoContratacao=99 TipoConvenio=00 Credor/gen:CNPJ@Tipo=01 Credor/gen:CNPJ/gen:Numero=12345678000195 "
+        "RegimeDespesa=1 DespesaSemLicitacao=5 DataEmissao=2022-04-20 ContaContabil=622920101 " +
+            movimentoContabil("0.00", "C", "2500.00", "0.00", "2500.00", "C"));
     for (const std::string& linha : tela.memo()) {
         EXPECT_EQ(linha.find("INVÁLID"), std::string::npos) << "the demo's codes are the court's: " << linha;
         EXPECT_EQ(linha.find("ERRO TAG: (9)"), std::string::npos) << linha;
     }
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -7,8 +7,8 @@
 #include "DemoContaContabil.h"
 #include "DemoMensal.h"
 #include "EstruturaOrcamentaria.h"
-#include "trialbalance/TDmBalanceteAUDESP.h"
 #include "dbclient/FieldConvert.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp::teste {
 namespace {
@@ -31,13 +31,23 @@ protected:
 
 TEST_F(DemoContasCorrentes22a36Test, DocumentoDeAbrilTemItensDeCadaTipo)
 {
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE N1 IS NULL"), 0) << "the chart completed for the new accounts";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE WHERE N1 IS NULL"), 0)
+        << "the chart completed for the new accounts";
     mes(4);
     gera();
-    const char* const listas[] = {"ConcessaoConvenios", "RecebimentoConvenios", "QuitacaoConvenios", "Contratos",
-                                  "PreEmpenho", "DotacaoUtilizada", "EmpenhoEmitido", "LiquidacaoEmpenho",
-                                  "OrgaoRecebedor", "TransferenciaPrevidenciaria", "CronogramaTransferenciasFinanceiras",
-                                  "CronogramaTransferenciasPrevidenciarias", "AntecipacaoReceitaOrcamentaria",
+    const char* const listas[] = {"ConcessaoConvenios",
+                                  "RecebimentoConvenios",
+                                  "QuitacaoConvenios",
+                                  "Contratos",
+                                  "PreEmpenho",
+                                  "DotacaoUtilizada",
+                                  "EmpenhoEmitido",
+                                  "LiquidacaoEmpenho",
+                                  "OrgaoRecebedor",
+                                  "TransferenciaPrevidenciaria",
+                                  "CronogramaTransferenciasFinanceiras",
+                                  "CronogramaTransferenciasPrevidenciarias",
+                                  "AntecipacaoReceitaOrcamentaria",
                                   "ContrapartidaVariacoesPatrimoniais"};
     for (const char* lista : listas) {
         const auto itens = itensDoDocumento(lista);
@@ -55,10 +65,11 @@ TEST_F(DemoContasCorrentes22a36Test, BalanceteDaPrefeituraContinuaFechando)
     TDmBalanceteAUDESP modulo(dm());
     for (int numero = 1; numero <= 4; ++numero) {
         ASSERT_TRUE(modulo.CALCULA_BALANCETE(numero, 0, "1")) << "mês " << numero;
-        const auto r = conexao().query("SELECT SUM(M.SALDO_INICIAL), SUM(M.CREDI) - SUM(M.DEBIT), SUM(M.SALDO_FINAL) "
-                                       "FROM CONPLA_TCE_MES M JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' "
-                                       "AND M.MES = :MES AND M.UG = 1",
-                                       db::Params{{"MES", std::int64_t{numero}}});
+        const auto r =
+            conexao().query("SELECT SUM(M.SALDO_INICIAL), SUM(M.CREDI) - SUM(M.DEBIT), SUM(M.SALDO_FINAL) "
+                            "FROM CONPLA_TCE_MES M JOIN CONPLA_TCE C ON C.BALCO = M.BALCO WHERE C.TIPO = 'A' "
+                            "AND M.MES = :MES AND M.UG = 1",
+                            db::Params{{"MES", std::int64_t{numero}}});
         const auto& l = r.rows.at(0);
         EXPECT_EQ(db::FieldConvert::toDecimal(l[0]).toString(2) + "|" + db::FieldConvert::toDecimal(l[1]).toString(2) +
                       "|" + db::FieldConvert::toDecimal(l[2]).toString(2),
@@ -68,5 +79,5 @@ TEST_F(DemoContasCorrentes22a36Test, BalanceteDaPrefeituraContinuaFechando)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE MES = 4 AND UG = 1 AND BALCO = '712210100'"), 1);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

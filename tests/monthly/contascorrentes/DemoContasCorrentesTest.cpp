@@ -46,5 +46,5 @@ TEST_F(DemoContasCorrentesTest, ExecucaoMensalDoProgramaGeraOsItensDosDoisTipos)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CORRENTE' AND REF = '04'"), 1);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

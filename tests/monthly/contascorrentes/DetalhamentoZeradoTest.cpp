@@ -28,50 +28,68 @@ struct Detalhamento {
 std::map<std::string, db::Value> detalhes()
 {
     return {
-    {"CODLO", std::string("0101010")},          {"CDFUNCAO", std::string("04")},
-    {"CDSUBFUNCAO", std::string("122")},        {"CDPROGRAMA", std::string("0001")},
-    {"CDPROJATIV", std::string("2001")},        {"CDCATEC", std::string("3.3.90.39")},
-    {"FONGRUPO", std::string("001")},           {"VINGRUPO", std::string("110")},
-    {"VINCODIGO_DET", std::string("0000")},     {"PROCESSO", std::string("77/2022")},
-    {"DATA_XML", Date(2022, 3, 5)},             {"NDOC", std::string("10")},
-    {"ANO_DOC", std::string("2022")},           {"NUMCONTRATO", std::string("31")},
-    {"ANO_CONTRATO", std::string("2020")},      {"FORN_TIPO", std::string("1")},
-    {"FORN_IDENT", std::string("12345678000195")}, {"CONVENIO_TIPO", std::string("3")},
+        {"CODLO", std::string("0101010")},
+        {"CDFUNCAO", std::string("04")},
+        {"CDSUBFUNCAO", std::string("122")},
+        {"CDPROGRAMA", std::string("0001")},
+        {"CDPROJATIV", std::string("2001")},
+        {"CDCATEC", std::string("3.3.90.39")},
+        {"FONGRUPO", std::string("001")},
+        {"VINGRUPO", std::string("110")},
+        {"VINCODIGO_DET", std::string("0000")},
+        {"PROCESSO", std::string("77/2022")},
+        {"DATA_XML", Date(2022, 3, 5)},
+        {"NDOC", std::string("10")},
+        {"ANO_DOC", std::string("2022")},
+        {"NUMCONTRATO", std::string("31")},
+        {"ANO_CONTRATO", std::string("2020")},
+        {"FORN_TIPO", std::string("1")},
+        {"FORN_IDENT", std::string("12345678000195")},
+        {"CONVENIO_TIPO", std::string("3")},
     };
 }
 
 const Detalhamento Casos[] = {
-    {"Contratos", 25, 5, "(25)Contratos", "NUMCONTRATO", std::string("31"), std::string("32"), "ERRO TAG: (25)CONTRATOS ",
+    {"Contratos", 25, 5, "(25)Contratos", "NUMCONTRATO", std::string("31"), std::string("32"),
+     "ERRO TAG: (25)CONTRATOS ",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 725110100; CONTRATO: 31; ANO: 2020; TIPO FORNEC.: 1; FORNEC.: "
      "12345678000195 == SALDO: 100",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 725110100; CONTRATO: 32; ANO: 2020; TIPO FORNEC.: 1; FORNEC.: "
      "12345678000195 == SALDO: -100"},
-    {"PreEmpenho", 26, 5, "(26)PreEmpenho", "PROCESSO", std::string("77/2022"), std::string("78/2022"), "ERRO TAG: (26)PREEMPENHO ",
-     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 726110100; PROCESSO: 77/2022; ORGÃO: 6291; UO: 10101; UE: 1010101; FUNÇÃO: "
+    {"PreEmpenho", 26, 5, "(26)PreEmpenho", "PROCESSO", std::string("77/2022"), std::string("78/2022"),
+     "ERRO TAG: (26)PREEMPENHO ",
+     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 726110100; PROCESSO: 77/2022; ORGÃO: 6291; UO: 10101; UE: 1010101; "
+     "FUNÇÃO: "
      "04; SUBFUNÇÃO: 122; PROGRAMA: 0001; PROJATIV: 2001; CATEC: 3.3.90.39; FONTE: 001; VINCULO: 110.0000; DATA: "
      "05/03/2022 == SALDO: 100",
-     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 726110100; PROCESSO: 78/2022; ORGÃO: 6291; UO: 10101; UE: 1010101; FUNÇÃO: "
+     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 726110100; PROCESSO: 78/2022; ORGÃO: 6291; UO: 10101; UE: 1010101; "
+     "FUNÇÃO: "
      "04; SUBFUNÇÃO: 122; PROGRAMA: 0001; PROJATIV: 2001; CATEC: 3.3.90.39; FONTE: 001; VINCULO: 110.0000; DATA: "
      "05/03/2022 == SALDO: -100"},
-    {"DotacaoUtilizada", 27, 5, "(27)DotacaoUtilizada", "CONVENIO_TIPO", std::string("3"), std::string("4"), "ERRO TAG: (27)DOTACAOUTILIZADA ",
+    {"DotacaoUtilizada", 27, 5, "(27)DotacaoUtilizada", "CONVENIO_TIPO", std::string("3"), std::string("4"),
+     "ERRO TAG: (27)DOTACAOUTILIZADA ",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 727110100; ORGÃO: 6291; UO: 10101; UE: 1010101; FUNÇÃO: 04; SUBFUNÇÃO: "
      "122; PROGRAMA: 0001; PROJATIV: 2001; CATEC: 3.3.90.39; FONTE: 001; VINCULO: 110.0000; TIPO CONVÊNIO: 3 == SALDO: "
      "100",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 727110100; ORGÃO: 6291; UO: 10101; UE: 1010101; FUNÇÃO: 04; SUBFUNÇÃO: "
      "122; PROGRAMA: 0001; PROJATIV: 2001; CATEC: 3.3.90.39; FONTE: 001; VINCULO: 110.0000; TIPO CONVÊNIO: 4 == SALDO: "
      "-100"},
-    {"EmpenhoEmitido", 28, 6, "(28)EmpenhoEmitido", "NDOC", std::string("10"), std::string("11"), "ERRO TAG: (28)EMPENHOEMITIDO ",
-     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 728110100; EMPENHO: 10; ANO: 2022; ORGÃO.: 6291; UO: 10101; UE: 1010101 == "
+    {"EmpenhoEmitido", 28, 6, "(28)EmpenhoEmitido", "NDOC", std::string("10"), std::string("11"),
+     "ERRO TAG: (28)EMPENHOEMITIDO ",
+     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 728110100; EMPENHO: 10; ANO: 2022; ORGÃO.: 6291; UO: 10101; UE: 1010101 "
+     "== "
      "SALDO: 100",
-     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 728110100; EMPENHO: 11; ANO: 2022; ORGÃO.: 6291; UO: 10101; UE: 1010101 == "
+     "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 728110100; EMPENHO: 11; ANO: 2022; ORGÃO.: 6291; UO: 10101; UE: 1010101 "
+     "== "
      "SALDO: -100"},
-    {"LiquidacaoEmpenho", 29, 7, "(29)LiquidacaoEmpenho", "DATA_XML", std::string("2022-03-05"), std::string("2022-03-06"), "ERRO TAG: (29)LIQUIDACAOEMPENHO ",
+    {"LiquidacaoEmpenho", 29, 7, "(29)LiquidacaoEmpenho", "DATA_XML", std::string("2022-03-05"),
+     std::string("2022-03-06"), "ERRO TAG: (29)LIQUIDACAOEMPENHO ",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 729110100; EMPENHO: 10; ANO: 2022; ORGÃO.: 6291; UO: 10101; UE: 1010101; "
      "DATA: 05/03/2022 == SALDO: 100",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 729110100; EMPENHO: 10; ANO: 2022; ORGÃO.: 6291; UO: 10101; UE: 1010101; "
      "DATA: 06/03/2022 == SALDO: -100"},
-    {"TransferenciaPrevidenciaria", 31, 7, "(31)TransferenciaPrevidenciaria", "CDPROJATIV", std::string("2001"), std::string("2002"),
-     "ERRO TAG: (31)TRANSFERENCIAPREVIDENCIARIA ",
+    {"TransferenciaPrevidenciaria", 31, 7, "(31)TransferenciaPrevidenciaria", "CDPROJATIV", std::string("2001"),
+     std::string("2002"), "ERRO TAG: (31)TRANSFERENCIAPREVIDENCIARIA ",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 731110100; FUNÇÃO: 04; SUBFUNÇÃO: 122; PROGRAMA: 0001; PROJATIV: 2001; "
      "FONTE: 001; VINCULO: 110.0000 == SALDO: 100",
      "CONTA CORRENTE: UG: 1; CONTA CONTÁBIL: 731110100; FUNÇÃO: 04; SUBFUNÇÃO: 122; PROGRAMA: 0001; PROJATIV: 2002; "
@@ -109,13 +127,14 @@ TEST_P(DetalhamentoZeradoTest, DetalhamentosNaoZeradosDeContaZeradaComASolucaoDo
     std::vector<std::string> esperadas{d.linhaPrimeiro, d.linhaSegundo};
     std::sort(esperadas.begin(), esperadas.end());
     EXPECT_EQ(linhas, esperadas);
-    EXPECT_EQ(*(tag + 6), "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \rEM SEGUIDA NA "
-                          "OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS");
+    EXPECT_EQ(*(tag + 6),
+              "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \rEM SEGUIDA NA "
+              "OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS");
     EXPECT_EQ(estadoNaLista(d.legenda), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, DetalhamentoZeradoTest, ::testing::ValuesIn(Casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

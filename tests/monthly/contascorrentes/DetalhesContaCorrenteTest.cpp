@@ -40,7 +40,9 @@ TEST_P(EntidadeOrcamentariaTest, OrgaoDaEntidadeUnidadesDoLancamentoOuDoLocal)
     cadastraConta("522110100", "D", "(7)");
     const auto opcional = [](const std::optional<std::int64_t>& v) { return v ? db::Value{*v} : db::Value{}; };
     const std::string sequencia =
-        posta({.data = Date(2022, 5, 2), .balco = "522110100", .debito = "1.00",
+        posta({.data = Date(2022, 5, 2),
+               .balco = "522110100",
+               .debito = "1.00",
                .detalhes = {{"CODLO", c.codlo ? db::Value{std::string(c.codlo)} : db::Value{}},
                             {"UO", opcional(c.uo)},
                             {"UE", opcional(c.ue)}},
@@ -58,7 +60,8 @@ TEST_P(EntidadeOrcamentariaTest, OrgaoDaEntidadeUnidadesDoLancamentoOuDoLocal)
 INSTANTIATE_TEST_SUITE_P(
     Casos, EntidadeOrcamentariaTest,
     testing::Values(CasoEntidade{"UnidadesPeloPoderOrgaoEUnidadeDoLocal", 1, "010203", {}, {}, "6291|10102|1010203"},
-                    CasoEntidade{"UoDoLancamentoPrevaleceSobreOrgaoDeOutroCodigo", 1, "010203", 555, {}, "6291|555|1010203"},
+                    CasoEntidade{
+                        "UoDoLancamentoPrevaleceSobreOrgaoDeOutroCodigo", 1, "010203", 555, {}, "6291|555|1010203"},
                     CasoEntidade{"UeDoLancamentoPrevalece", 1, "010203", {}, 777, "6291|10102|777"},
                     CasoEntidade{"UnidadeProcuradaNoOrgaoDoLocal", 1, "020103", {}, {}, "6291|10201|NULL"},
                     CasoEntidade{"LocalSemOrgaoCadastrado", 1, "090909", {}, {}, "6291|NULL|NULL"},
@@ -111,7 +114,8 @@ TEST_P(ClassificacaoDaDespesaTest, SemPontos)
 
 INSTANTIATE_TEST_SUITE_P(Casos, ClassificacaoDaDespesaTest,
                          testing::Values(CasoCategoria{"ConvertidoInteiro", "3.1.90.11.01", true, "31901101"},
-                                         CasoCategoria{"SemConversaoNoveCaracteresMaisZeros", "3.1.90.11.01", false, "31901100"},
+                                         CasoCategoria{"SemConversaoNoveCaracteresMaisZeros", "3.1.90.11.01", false,
+                                                       "31901100"},
                                          CasoCategoria{"SemConversaoJaCortado", "3.1.90.11", false, "31901100"},
                                          CasoCategoria{"SemPontosConvertido", "33903001", true, "33903001"},
                                          CasoCategoria{"SemPontosSemConversao", "33903001", false, "3390300100"}),
@@ -119,10 +123,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, ClassificacaoDaDespesaTest,
 
 TEST(CredorTest, FilhoPeloTipoDoDocumento)
 {
-    const std::pair<const char*, const char*> casos[] = {
-        {"01", "gen:CNPJ"},          {"02", "gen:CPF"},       {"03", "gen:IdentificacaoEspecial"},
-        {"10", "gen:IdentificacaoEspecial"}, {"04", "gen:InscricaoGenerica"}, {"1", "gen:InscricaoGenerica"},
-        {"", "gen:InscricaoGenerica"}};
+    const std::pair<const char*, const char*> casos[] = {{"01", "gen:CNPJ"},
+                                                         {"02", "gen:CPF"},
+                                                         {"03", "gen:IdentificacaoEspecial"},
+                                                         {"10", "gen:IdentificacaoEspecial"},
+                                                         {"04", "gen:InscricaoGenerica"},
+                                                         {"1", "gen:InscricaoGenerica"},
+                                                         {"", "gen:InscricaoGenerica"}};
     for (const auto& [tipo, filho] : casos) EXPECT_EQ(FilhoDoCredor(tipo), filho) << "tipo '" << tipo << "'";
 }
 
@@ -135,5 +142,5 @@ TEST(ContasListadasTest, SoOCodigoInteiroEstaNaLista)
     EXPECT_FALSE(ContaListada("", contas));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -22,12 +22,8 @@ void DetalhesContaCorrenteTeste::lanca(const Movimento& m)
 {
     std::string colunas = "SEQUENCIA, UG, IE, EVENTO, GRUPO, DISCRI, DATAE, BALCO, DEBIT, CREDI";
     std::string valores = "-1, :UG, :IE, '1.01.01', '1', 'LANÇAMENTO DE TESTE', :DATAE, :BALCO, :DEBIT, :CREDI";
-    db::Params p{{"UG", std::int64_t{m.ug}},
-                 {"IE", std::int64_t{m.ie}},
-                 {"DATAE", m.data},
-                 {"BALCO", m.balco},
-                 {"DEBIT", Decimal::parse(m.debito)},
-                 {"CREDI", Decimal::parse(m.credito)}};
+    db::Params p{{"UG", std::int64_t{m.ug}}, {"IE", std::int64_t{m.ie}},          {"DATAE", m.data},
+                 {"BALCO", m.balco},         {"DEBIT", Decimal::parse(m.debito)}, {"CREDI", Decimal::parse(m.credito)}};
     for (const auto& [coluna, valor] : m.detalhes) {
         colunas += ", " + coluna;
         valores += ", :" + coluna;
@@ -46,8 +42,9 @@ void DetalhesContaCorrenteTeste::estruturaOrcamentaria()
 void DetalhesContaCorrenteTeste::categorias(std::initializer_list<std::pair<const char*, const char*>> lista)
 {
     for (const auto& [catec, tipo] : lista)
-        plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES (:C, :T, 'N', 'SP', '2022')",
-                        db::Params{{"C", std::string(catec)}, {"T", std::string(tipo)}});
+        plano().execute(
+            "INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES (:C, :T, 'N', 'SP', '2022')",
+            db::Params{{"C", std::string(catec)}, {"T", std::string(tipo)}});
     plano().close();
 }
 
@@ -62,9 +59,9 @@ std::vector<std::string> DetalhesContaCorrenteTeste::gravadas(const std::string&
     const std::vector<std::string> nomes = Divide(colunas, ';');
     std::string lista;
     for (const std::string& nome : nomes) lista += (lista.empty() ? "" : ", ") + nome;
-    const db::QueryResult r = conexao().query("SELECT " + lista + " FROM " + tabela +
-                                                  " WHERE MES = :MES AND EXERC = '2022' ORDER BY CODIGO",
-                                              db::Params{{"MES", mensais().MM()}});
+    const db::QueryResult r =
+        conexao().query("SELECT " + lista + " FROM " + tabela + " WHERE MES = :MES AND EXERC = '2022' ORDER BY CODIGO",
+                        db::Params{{"MES", mensais().MM()}});
     std::vector<std::string> saida;
     for (const auto& linha : r.rows) {
         std::string texto;
@@ -125,4 +122,4 @@ std::string arvore(const xmlNode* no)
     return saida + "]";
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

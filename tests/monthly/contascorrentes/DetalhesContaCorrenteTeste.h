@@ -56,4 +56,4 @@ public:
 // "name[children]" for the elements inside, children separated by a blank.
 std::string arvore(const xmlNode* no);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

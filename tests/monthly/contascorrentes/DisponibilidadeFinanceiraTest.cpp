@@ -131,11 +131,13 @@ TEST_F(DisponibilidadeFinanceiraTest, DocumentoComDescritorEItensNaOrdemDoEsquem
     const auto itensDoTipo = itens(xml, "DisponibilidadeFinanceira");
     ASSERT_EQ(itensDoTipo.size(), 4u);
     EXPECT_EQ(estrutura(itensDoTipo[1]), ElementosDoItem);
-    EXPECT_EQ(valores(itensDoTipo[1]), "Entidade=6291 FonteRecursos=01 CodigoAplicacao=1100000 ContaContabil=111110100 "
-                                       "SaldoInicial=1000.00 NatInicial=D MovimentoCredito=50.25 MovimentoDebito=200.00 "
-                                       "SaldoFinal=1149.75 NatFinal=D");
-    EXPECT_EQ(valores(itensDoTipo[0]), "Entidade=6291 FonteRecursos=01 ContaContabil=111110100 SaldoInicial=0.00 "
-                                       "NatInicial=D MovimentoCredito=0.00 MovimentoDebito=7.00 SaldoFinal=7.00 NatFinal=D")
+    EXPECT_EQ(valores(itensDoTipo[1]),
+              "Entidade=6291 FonteRecursos=01 CodigoAplicacao=1100000 ContaContabil=111110100 "
+              "SaldoInicial=1000.00 NatInicial=D MovimentoCredito=50.25 MovimentoDebito=200.00 "
+              "SaldoFinal=1149.75 NatFinal=D");
+    EXPECT_EQ(valores(itensDoTipo[0]),
+              "Entidade=6291 FonteRecursos=01 ContaContabil=111110100 SaldoInicial=0.00 "
+              "NatInicial=D MovimentoCredito=0.00 MovimentoDebito=7.00 SaldoFinal=7.00 NatFinal=D")
         << "a row without application code has no CodigoAplicacao element";
 }
 
@@ -155,7 +157,8 @@ TEST_F(DisponibilidadeFinanceiraTest, EncerramentosRenomeiamRaizEListas)
     executa();
     LeituraXml quatorze(documento(Parte1));
     EXPECT_EQ(LeituraXml::nome(quatorze.raiz()), "DetalheMovimentoMensal_14");
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(quatorze.raiz()), (std::vector<std::string>{"Descritor", "ContasCorrentes_14"}));
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(quatorze.raiz()),
+              (std::vector<std::string>{"Descritor", "ContasCorrentes_14"}));
     const auto itensDoTipo = itens(quatorze, "DisponibilidadeFinanceira");
     ASSERT_EQ(itensDoTipo.size(), 2u);
     EXPECT_EQ(LeituraXml::nome(itensDoTipo[0]), "DisponibilidadeFinanceira_14");
@@ -166,14 +169,15 @@ TEST_F(DisponibilidadeFinanceiraTest, LancamentoSemDetalheListadoEGravadoSemCodi
     lanca({.data = Date(2022, 5, 3), .debito = "40.00", .vingrupo = std::nullopt, .vincodigo = std::nullopt});
     executa();
     const std::string controle = texto("SELECT SEQUENCIA FROM CONDIA_TCE");
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               Iguais, "ERRO TAG: (1)DISPONIBILIDADEFINANCEIRA ", "", "",
-                               "TIPO DE LANÇAMENTO: LANÇ.ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " + controle,
-                               "HISTÓRICO: LANÇAMENTO DE TESTE", Hifens,
-                               "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
-                               "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio", Iguais,
-                               "(1)DISPONIBILIDADEFINANCEIRA - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO "
-                               "RAZÃO NÃO PODE SER VAZIO"}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  Iguais, "ERRO TAG: (1)DISPONIBILIDADEFINANCEIRA ", "", "",
+                  "TIPO DE LANÇAMENTO: LANÇ.ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " + controle,
+                  "HISTÓRICO: LANÇAMENTO DE TESTE", Hifens,
+                  "**Campo Grupo do Código de Aplicação (VINGRUPO) não pode ser vazio",
+                  "**Campo Desdobro do Código de Aplicação (VINCODIGO) não pode ser vazio", Iguais,
+                  "(1)DISPONIBILIDADEFINANCEIRA - ERRO: CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO "
+                  "RAZÃO NÃO PODE SER VAZIO"}));
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01||111110100|0.00|D|0.00|40.00|40.00|D"});
     EXPECT_EQ(lista(), (std::vector<std::string>{"Descritor 1", "(1)DisponibilidadeFinanceira 0"}));
     EXPECT_TRUE(std::filesystem::exists(arquivo(Parte1))) << "the builder's findings do not stop the document";
@@ -197,7 +201,8 @@ TEST_P(ValorQueNaoConverteTest, ValorDoDiarioQueNaoConverteEhLinhaDeErroSemInter
     conexao().execute("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC) VALUES ('X1', 'FONTE SEM NÚMERO')");
     lanca(GetParam().lancamento);
     executa();
-    EXPECT_NE(std::find(tela.memo().begin(), tela.memo().end(), GetParam().linha), tela.memo().end()) << tela.textoMemo();
+    EXPECT_NE(std::find(tela.memo().begin(), tela.memo().end(), GetParam().linha), tela.memo().end())
+        << tela.textoMemo();
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{GetParam().gravada});
     EXPECT_EQ(lista(), (std::vector<std::string>{"Descritor 1", "(1)DisponibilidadeFinanceira 0"}));
     EXPECT_TRUE(std::filesystem::exists(arquivo(Parte1)));
@@ -206,7 +211,8 @@ TEST_P(ValorQueNaoConverteTest, ValorDoDiarioQueNaoConverteEhLinhaDeErroSemInter
 INSTANTIATE_TEST_SUITE_P(
     Casos, ValorQueNaoConverteTest,
     testing::Values(
-        CasoValor{"FonteQueNaoEhNumero", Lancamento{.data = Date(2022, 5, 3), .debito = "1.00", .fongrupo = std::string("X1")},
+        CasoValor{"FonteQueNaoEhNumero",
+                  Lancamento{.data = Date(2022, 5, 3), .debito = "1.00", .fongrupo = std::string("X1")},
                   "(1)DISPONIBILIDADEFINANCEIRA - ERRO: CAMPO \"FONGRUPO\" DO DIÁRIO COM VALOR INVÁLIDO (X1)",
                   "|1100000|111110100|0.00|D|0.00|1.00|1.00|D"},
         CasoValor{"GrupoDoVinculoQueNaoEhNumero",
@@ -219,14 +225,15 @@ TEST_F(DisponibilidadeFinanceiraTest, NaturezaInvertidaComALinhaDeSolucaoDoMes)
 {
     lanca({.data = Date(2022, 5, 3), .credito = "500.00"});
     executa();
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "DISPONIBILIDADE(1): AGRUPAMENTO (UG: 1, CONTA: 111110100, FONTE: 01, VINCULO: 1100000) "
-                               "COM SALDO FINAL DE 500.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-                               "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO "
-                               "E AJUSTE DE SALDOS <DISPONIBILIDADE FINANCEIRA 82111>\" E/OU \"LANÇAMENTO ROTINA > "
-                               "VERIFICAÇÃO E AJUSTE DE SALDOS <DISPONIBILIDADE FINANCEIRA SUPERÁVIT>\" E EFETUE OS "
-                               "DEVIDOS ACERTOS",
-                               std::string(101, '*'), "", ""}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  "DISPONIBILIDADE(1): AGRUPAMENTO (UG: 1, CONTA: 111110100, FONTE: 01, VINCULO: 1100000) "
+                  "COM SALDO FINAL DE 500.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
+                  "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO "
+                  "E AJUSTE DE SALDOS <DISPONIBILIDADE FINANCEIRA 82111>\" E/OU \"LANÇAMENTO ROTINA > "
+                  "VERIFICAÇÃO E AJUSTE DE SALDOS <DISPONIBILIDADE FINANCEIRA SUPERÁVIT>\" E EFETUE OS "
+                  "DEVIDOS ACERTOS",
+                  std::string(101, '*'), "", ""}));
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|500.00|0.00|500.00|C"});
     EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
 }
@@ -236,9 +243,10 @@ TEST_F(DisponibilidadeFinanceiraTest, SemMesArmazenadoQueTenhaAChaveOSaldoInicia
     diarioDoCaixa();
     mes(2);
     executa();
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"DISPONIBILIDADE(1): AGRUPAMENTO (UG: 1, CONTA: 111110100, FONTE: 01, "
-                                                    "VINCULO: 1100000) COM SALDO: 1149.75 E NÃO ENCONTRANDO NO XML "
-                                                    "ANTERIOR!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"DISPONIBILIDADE(1): AGRUPAMENTO (UG: 1, CONTA: 111110100, FONTE: 01, "
+                                       "VINCULO: 1100000) COM SALDO: 1149.75 E NÃO ENCONTRANDO NO XML "
+                                       "ANTERIOR!"});
     EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
 }
 
@@ -267,23 +275,26 @@ TEST_F(DisponibilidadeFinanceiraTest, ComparaComOMesArmazenadoMaisRecenteQueTemA
 TEST_F(DisponibilidadeFinanceiraTest, EncerramentoApontaDetalhamentoComSaldoEmContaZerada)
 {
     lanca({.ie = 1, .data = Date(2022, 1, 1), .balco = "111110200", .debito = "500.00"});
-    lanca({.ie = 1, .data = Date(2022, 1, 1), .balco = "111110200", .credito = "500.00", .fongrupo = std::string("005")});
+    lanca(
+        {.ie = 1, .data = Date(2022, 1, 1), .balco = "111110200", .credito = "500.00", .fongrupo = std::string("005")});
     lanca({.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"});
     for (int numero : {13, 14}) {
         tela.limpaMemo();
         mes(numero);
         executa();
         ASSERT_GE(tela.memo().size(), 11u) << numero;
-        EXPECT_EQ(std::vector<std::string>(tela.memo().begin(), tela.memo().begin() + 11), (std::vector<std::string>{
-                                   "", Iguais, "ERRO TAG: (1)DISPONIBILIDADEFINANCEIRA ",
-                                   "OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ", "",
-                                   "CONTA CORRENTE: UG: 1; CONTA CONTABIL: 111110200; FONTE: 001; VINCULO: 110.0000 == SALDO: 500",
-                                   "CONTA CORRENTE: UG: 1; CONTA CONTABIL: 111110200; FONTE: 005; VINCULO: 110.0000 == SALDO: -500",
-                                   "",
-                                   "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \rEM SEGUIDA "
-                                   "NA OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS",
-                                   Iguais, ""}))
-            << numero << "\n" << tela.textoMemo();
+        EXPECT_EQ(
+            std::vector<std::string>(tela.memo().begin(), tela.memo().begin() + 11),
+            (std::vector<std::string>{
+                "", Iguais, "ERRO TAG: (1)DISPONIBILIDADEFINANCEIRA ",
+                "OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ", "",
+                "CONTA CORRENTE: UG: 1; CONTA CONTABIL: 111110200; FONTE: 001; VINCULO: 110.0000 == SALDO: 500",
+                "CONTA CORRENTE: UG: 1; CONTA CONTABIL: 111110200; FONTE: 005; VINCULO: 110.0000 == SALDO: -500", "",
+                "SOLUÇÃO: ENTRE NO MÓDULO DIÁRIO AUDESP, CLIQUE NO MENU \"LANÇAMENTO FINAL\", \rEM SEGUIDA "
+                "NA OPÇÃO \"AJUSTE DE DETALHAMENTO NO 13º <TODOS>\" \rE EFETUE OS ACERTOS",
+                Iguais, ""}))
+            << numero << "\n"
+            << tela.textoMemo();
         EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
     }
     // In month 14 every key with a balance has a row: the source 005 of the debit account ends in a
@@ -295,7 +306,10 @@ TEST_F(DisponibilidadeFinanceiraTest, EncerramentoApontaDetalhamentoComSaldoEmCo
 
 TEST_F(DisponibilidadeFinanceiraTest, NoEncerramentoConfereOsDetalhesDosLancamentosDeEncerramento)
 {
-    lanca({.ie = 33, .data = Date(2022, 12, 31), .credito = "1.00", .fongrupo = std::string("005"),
+    lanca({.ie = 33,
+           .data = Date(2022, 12, 31),
+           .credito = "1.00",
+           .fongrupo = std::string("005"),
            .vingrupo = std::nullopt});
     lanca({.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"});
     mes(13);
@@ -310,10 +324,18 @@ TEST_F(DisponibilidadeFinanceiraTest, EncerramentoFinalAcertaAFonteDoEventoDeEnc
 {
     for (const char* fonte : {"919", "91"})
         conexao().execute("INSERT INTO FONGRUPO (FONGRUPO) VALUES (:F)", db::Params{{"F", std::string(fonte)}});
-    lanca({.ie = 33, .data = Date(2022, 12, 31), .credito = "5.00", .fongrupo = std::string("919"),
-           .vingrupo = std::string("190"), .evento = "8.13-01"});
-    lanca({.ie = 33, .data = Date(2022, 12, 31), .credito = "6.00", .fongrupo = std::string("919"),
-           .vingrupo = std::string("190"), .evento = "8.13-02"});
+    lanca({.ie = 33,
+           .data = Date(2022, 12, 31),
+           .credito = "5.00",
+           .fongrupo = std::string("919"),
+           .vingrupo = std::string("190"),
+           .evento = "8.13-01"});
+    lanca({.ie = 33,
+           .data = Date(2022, 12, 31),
+           .credito = "6.00",
+           .fongrupo = std::string("919"),
+           .vingrupo = std::string("190"),
+           .evento = "8.13-02"});
     lanca({.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"});
     mes(14);
     executa();
@@ -329,10 +351,11 @@ TEST_F(DisponibilidadeFinanceiraTest, EncerramentoFinalAcertaAFonteDoEventoDeEnc
 TEST_F(DisponibilidadeFinanceiraTest, GravacaoRecusadaMantemAsLinhasAnterioresDoMes)
 {
     auto& c = conexao();
-    c.execute("INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, "
-              "MES, EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, "
-              "MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, 1, 6291, '05', '2022', '01', '1100000', "
-              "'111110100', 0, 'D', 0, 9, 9, 'D')");
+    c.execute(
+        "INSERT INTO ADP_CCR_DISPONIBILIDADE (PK_ADP_CCR_DISPONIBILIDADE, CODIGO, ENTIDADE_KOVA, ENTIDADE_AUDESP, "
+        "MES, EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, "
+        "MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, 1, 6291, '05', '2022', '01', '1100000', "
+        "'111110100', 0, 'D', 0, 9, 9, 'D')");
     c.executeScript("CREATE EXCEPTION E_TESTE_CCR 'linha recusada';\n"
                     "SET TERM ^ ;\n"
                     "CREATE TRIGGER TBI_TESTE_CCR FOR ADP_CCR_DISPONIBILIDADE ACTIVE BEFORE INSERT POSITION 5 AS\n"
@@ -366,7 +389,8 @@ TEST_F(DisponibilidadeFinanceiraTest, CancelarNoMeioDasLinhasGuardaAsJaFeitasENa
     // processes events once before the rows).
     int eventos = 0;
     tela.aoProcessarEventos = [this, &eventos] {
-        if (!tela.linhas().empty() && tela.linhas().back().descricao == "(1)DisponibilidadeFinanceira" && ++eventos == 2)
+        if (!tela.linhas().empty() && tela.linhas().back().descricao == "(1)DisponibilidadeFinanceira" &&
+            ++eventos == 2)
             tela.pedeCancelamento();
     };
     executa();
@@ -407,8 +431,9 @@ TEST_F(DisponibilidadeFinanceiraTest, SemRegrasDeCadastroOLogDizQueOsCodigosNaoF
     lanca({.data = Date(2022, 5, 3), .debito = "40.00"});
     lanca({.data = Date(2022, 5, 4), .debito = "1.00", .fongrupo = std::string("005")});
     executa();
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"AS REGRAS DE CADASTRO DO AUDESP NÃO ESTÃO INSTALADAS: OS CÓDIGOS DE "
-                                                    "APLICAÇÃO NÃO FORAM CONFERIDOS!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"AS REGRAS DE CADASTRO DO AUDESP NÃO ESTÃO INSTALADAS: OS CÓDIGOS DE "
+                                       "APLICAÇÃO NÃO FORAM CONFERIDOS!"});
     EXPECT_EQ(linhas(Tabela, "05").size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(arquivo(Parte1)));
 }
@@ -418,9 +443,10 @@ TEST_F(DisponibilidadeFinanceiraTest, CodigoDeAplicacaoInvalidoApontadoNasDuasCo
     regras->gruposInvalidos = {"220"};
     lanca({.data = Date(2022, 5, 3), .debito = "40.00", .vingrupo = std::string("220")});
     executa();
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "(1)DISPONIBILIDADEFINANCEIRA - ERRO: GRUPO DO VINCULO 220INVÁLIDO PARA O AUDESP",
-                               "ERRO: MÓDULO CONTAS - CÓDIGO DE APLICAÇÃO INVÁLIDO GRUPO DO VINCULO 220INVÁLIDO PARA O AUDESP"}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  "(1)DISPONIBILIDADEFINANCEIRA - ERRO: GRUPO DO VINCULO 220INVÁLIDO PARA O AUDESP",
+                  "ERRO: MÓDULO CONTAS - CÓDIGO DE APLICAÇÃO INVÁLIDO GRUPO DO VINCULO 220INVÁLIDO PARA O AUDESP"}));
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|2200000|111110100|0.00|D|0.00|40.00|40.00|D"});
     EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
 }
@@ -490,5 +516,5 @@ TEST_F(DisponibilidadeFinanceiraTest, ModoSoDeLeituraEmiteAsLinhasGuardadasSemGr
     EXPECT_EQ(lista(), (std::vector<std::string>{"Descritor 1", "(1)DisponibilidadeFinanceira 1"}));
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

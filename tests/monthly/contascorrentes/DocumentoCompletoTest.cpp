@@ -14,15 +14,41 @@ namespace {
 
 // The kinds of current account in the order the court's document lists them (types 1 to 36, there
 // is no type 13).
-const std::vector<std::string> Kinds = {
-    "DisponibilidadeFinanceira", "DomicilioBancario", "CredorFornecedor", "IdentificadorReceitas",
-    "ReceitaArrecadar", "PrevisaoReceitaOrcamentaria", "DotacaoOrcamentaria", "AlteracaoDotacaoOrcamentaria",
-    "EmissaoEmpenho", "ReforcoEmpenho", "AnulacaoEmpenho", "CronogramaDesembolsoMensal", "VencimentoEmpenho",
-    "InscricaoRPNaoProcessado", "PagamentoEmpenho", "CancelamentoRP", "ArrecadacaoDiaria", "ConcessaoAdiantamentos",
-    "UtilizadoAdiantamentos", "DevolucaoAdiantamentos", "ConcessaoConvenios", "RecebimentoConvenios",
-    "QuitacaoConvenios", "Contratos", "PreEmpenho", "DotacaoUtilizada", "EmpenhoEmitido", "LiquidacaoEmpenho",
-    "OrgaoRecebedor", "TransferenciaPrevidenciaria", "OrgaoConcessor", "CronogramaTransferenciasFinanceiras",
-    "CronogramaTransferenciasPrevidenciarias", "AntecipacaoReceitaOrcamentaria", "ContrapartidaVariacoesPatrimoniais"};
+const std::vector<std::string> Kinds = {"DisponibilidadeFinanceira",
+                                        "DomicilioBancario",
+                                        "CredorFornecedor",
+                                        "IdentificadorReceitas",
+                                        "ReceitaArrecadar",
+                                        "PrevisaoReceitaOrcamentaria",
+                                        "DotacaoOrcamentaria",
+                                        "AlteracaoDotacaoOrcamentaria",
+                                        "EmissaoEmpenho",
+                                        "ReforcoEmpenho",
+                                        "AnulacaoEmpenho",
+                                        "CronogramaDesembolsoMensal",
+                                        "VencimentoEmpenho",
+                                        "InscricaoRPNaoProcessado",
+                                        "PagamentoEmpenho",
+                                        "CancelamentoRP",
+                                        "ArrecadacaoDiaria",
+                                        "ConcessaoAdiantamentos",
+                                        "UtilizadoAdiantamentos",
+                                        "DevolucaoAdiantamentos",
+                                        "ConcessaoConvenios",
+                                        "RecebimentoConvenios",
+                                        "QuitacaoConvenios",
+                                        "Contratos",
+                                        "PreEmpenho",
+                                        "DotacaoUtilizada",
+                                        "EmpenhoEmitido",
+                                        "LiquidacaoEmpenho",
+                                        "OrgaoRecebedor",
+                                        "TransferenciaPrevidenciaria",
+                                        "OrgaoConcessor",
+                                        "CronogramaTransferenciasFinanceiras",
+                                        "CronogramaTransferenciasPrevidenciarias",
+                                        "AntecipacaoReceitaOrcamentaria",
+                                        "ContrapartidaVariacoesPatrimoniais"};
 
 // The demo town as audesp_demo fills its exercise and chart-of-accounts databases, on the town of
 // the monthly tests.
@@ -97,7 +123,8 @@ TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOVinculoRecusad
     for (int numero = 1; numero <= 3; ++numero) {
         EXPECT_EQ(logDoMes(numero), std::vector<std::string>{}) << "month " << numero;
         EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE EXERC = '2022' AND TIPO IN ('CONTABIL', 'CORRENTE') AND "
-                        "MES = '0" + std::to_string(numero) + "'"),
+                        "MES = '0" +
+                        std::to_string(numero) + "'"),
                   2)
             << "month " << numero << " booked for its trial balance and current accounts";
     }
@@ -108,5 +135,5 @@ TEST_F(DocumentoCompletoTest, MesesDaDemonstracaoEmOrdemSoApontamOVinculoRecusad
             << linha;
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

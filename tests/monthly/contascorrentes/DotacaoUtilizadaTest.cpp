@@ -64,11 +64,12 @@ TEST_F(DotacaoUtilizadaTest, GravaEEmiteCadaDotacaoPorTipoDeConvenio)
                                                 inicio + "03|627110100|0.00|C|30.00|0.00|30.00|C",
                                                 inicio + "12|627110100|0.00|C|12.00|0.00|12.00|C"}))
         << "a posting without agreement type is grouped under 00";
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "DOTACAOUTILIZADA(27): DOTAÇÃO >= ORGAO: 6291, UO: 10101, UE: 1010101, FUNÇÃO: 10, "
-                               "SUBFUNÇÃO: 301, PROGRAMA: 0010, AÇÃO: 2010, CLASSIFICAÇÃO: 319011, FONTE DE RECURSO: 05, "
-                               "CODIGO APLICAÇÃO: 1100000, TIPO CONVÊNIO: 00, CONTA CONTABIL: 627110100, ENTIDADE KOVA: 1 "
-                               "COM SALDO DE 700.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "DOTACAOUTILIZADA(27): DOTAÇÃO >= ORGAO: 6291, UO: 10101, UE: 1010101, FUNÇÃO: 10, "
+                  "SUBFUNÇÃO: 301, PROGRAMA: 0010, AÇÃO: 2010, CLASSIFICAÇÃO: 319011, FONTE DE RECURSO: 05, "
+                  "CODIGO APLICAÇÃO: 1100000, TIPO CONVÊNIO: 00, CONTA CONTABIL: 627110100, ENTIDADE KOVA: 1 "
+                  "COM SALDO DE 700.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"});
     std::vector<std::string> tipos;
     for (const std::string& item : itensDoDocumento("DotacaoUtilizada")) {
         EXPECT_EQ(item.substr(0, item.find(" TipoConvenio")),
@@ -94,7 +95,8 @@ TEST_F(DotacaoUtilizadaTest, CategoriaVaziaNaoEhConferidaESinteticaEhRecusada)
         {"", "(27)DOTAÇÃOUTILIZADA - ERRO: MÓDULO CONTAS->CATEGORIA NÃO PODE SER VAZIO", "<nulo>"},
         {"...", "(27)DOTAÇÃOUTILIZADA - ERRO: MÓDULO CONTAS->CATEGORIA NÃO PODE SER VAZIO", "<nulo>"},
         {"3.3.90.30",
-         "(27)DOTAÇÃOUTILIZADA - ERRO: MÓDULO CONTAS->(3.3.90.30) CATEGORIA->339030 INVÁLIDA PARA AUDESP OU NECESSÁRIO O "
+         "(27)DOTAÇÃOUTILIZADA - ERRO: MÓDULO CONTAS->(3.3.90.30) CATEGORIA->339030 INVÁLIDA PARA AUDESP OU NECESSÁRIO "
+         "O "
          "DESDOBRO!)",
          "339030"},
     };
@@ -188,7 +190,9 @@ TEST_P(CancelamentoDotacaoTest, CancelarNoMeioDasLinhasDeixavaOMesPelaMetade)
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Cancelar?"});
     const auto depois = gravadas(Tabela, Colunas);
     EXPECT_EQ(depois.size(), static_cast<std::size_t>(GetParam().linhasGravadas));
-    if (GetParam().resposta == ResultadoModal::mrYes) { EXPECT_EQ(depois, antes) << "the month as it was"; }
+    if (GetParam().resposta == ResultadoModal::mrYes) {
+        EXPECT_EQ(depois, antes) << "the month as it was";
+    }
     EXPECT_EQ(std::filesystem::exists(arquivo(Parte5)), GetParam().arquivo);
 }
 
@@ -197,5 +201,5 @@ INSTANTIATE_TEST_SUITE_P(Respostas, CancelamentoDotacaoTest,
                                            Cancelamento{ResultadoModal::mrNo, 4, true}),
                          [](const auto& info) { return info.param.resposta == ResultadoModal::mrYes ? "Sim" : "Nao"; });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -19,8 +19,10 @@ protected:
         ContaCorrenteDetalhadaTeste::SetUp();
         cadastraConta(Conta, "C", "(9)");
         cadastraUnidadeOrcamentaria();
-        plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES ('33903000', 'A', 'N', 'SP', '2022')");
-        plano().execute("INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES ('33900000', 'S', 'N', 'SP', '2022')");
+        plano().execute(
+            "INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES ('33903000', 'A', 'N', 'SP', '2022')");
+        plano().execute(
+            "INSERT INTO TABCATEC (CATEC, TIPO, PERMITE_RESTOS, UF, ANO) VALUES ('33900000', 'S', 'N', 'SP', '2022')");
     }
 
     // Commitment 15/2022 of kind 1 to a company, with bid 1 number 3/2022, issued on 2 May; `troca`
@@ -61,9 +63,14 @@ TEST_F(EmissaoEmpenhoTest, ComESemLicitacaoComSaldoDoMesGravadoEItensNaOrdemDoEs
 {
     posta({.data = Date(2022, 4, 20), .balco = Conta, .credito = "500.00", .detalhes = empenho()});
     posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "120.00", .detalhes = empenho()});
-    posta({.data = Date(2022, 5, 3), .balco = Conta, .credito = "80.00",
-           .detalhes = empenho({{"NDOC", std::string("16")}, {"LICIT", std::string("5")}, {"NUMLIC", db::Value{}},
-                                {"FORN_TIPO", std::string("2")}, {"FORN_IDENT", std::string("12345678909")}})});
+    posta({.data = Date(2022, 5, 3),
+           .balco = Conta,
+           .credito = "80.00",
+           .detalhes = empenho({{"NDOC", std::string("16")},
+                                {"LICIT", std::string("5")},
+                                {"NUMLIC", db::Value{}},
+                                {"FORN_TIPO", std::string("2")},
+                                {"FORN_IDENT", std::string("12345678909")}})});
     executaMes(4);
     executaMes(5);
     EXPECT_EQ(linhas(Tabela, "05")[0].rfind("6291|10101|1010101|10|301|0010|2001|33903000|005|2200001|", 0), 0u);
@@ -73,19 +80,20 @@ TEST_F(EmissaoEmpenhoTest, ComESemLicitacaoComSaldoDoMesGravadoEItensNaOrdemDoEs
                   "16|2022|01|00|99|02|12345678909|1|||5|2022-05-02|622920101|0.00|C|80.00|0.00|80.00|C"}))
         << "an agreement kind missing is 00, a contract kind missing 99";
     EXPECT_EQ(tela.memo(), std::vector<std::string>{}) << "the commitment with bidding matches April";
-    EXPECT_EQ(itensDoDocumento("EmissaoEmpenho"),
-              (std::vector<std::string>{
-                  Classificacao +
-                      "NumeroEmpenho/gen:Numero=15 NumeroEmpenho/gen:Ano=2022 TipoEmpenho=01 TipoContratacao=99 "
-                      "TipoConvenio=00 Credor/gen:CNPJ@Tipo=01 Credor/gen:CNPJ/gen:Numero=11111111000191 RegimeDespesa=1 "
-                      "DespesaComLicitacao/aux:CodigoComLicitacao=1 DespesaComLicitacao/aux:NumeroLicitacao=3/2022 "
-                      "DataEmissao=2022-05-02 ContaContabil=622920101 " +
-                      movimentoContabil("500.00", "C", "120.00", "0.00", "620.00", "C"),
-                  Classificacao +
-                      "NumeroEmpenho/gen:Numero=16 NumeroEmpenho/gen:Ano=2022 TipoEmpenho=01 TipoContratacao=99 "
-                      "TipoConvenio=00 Credor/gen:CPF@Tipo=02 Credor/gen:CPF/gen:Numero=12345678909 RegimeDespesa=1 "
-                      "DespesaSemLicitacao=5 DataEmissao=2022-05-02 ContaContabil=622920101 " +
-                      movimentoContabil("0.00", "C", "80.00", "0.00", "80.00", "C")}));
+    EXPECT_EQ(
+        itensDoDocumento("EmissaoEmpenho"),
+        (std::vector<std::string>{
+            Classificacao +
+                "NumeroEmpenho/gen:Numero=15 NumeroEmpenho/gen:Ano=2022 TipoEmpenho=01 TipoContratacao=99 "
+                "TipoConvenio=00 Credor/gen:CNPJ@Tipo=01 Credor/gen:CNPJ/gen:Numero=11111111000191 RegimeDespesa=1 "
+                "DespesaComLicitacao/aux:CodigoComLicitacao=1 DespesaComLicitacao/aux:NumeroLicitacao=3/2022 "
+                "DataEmissao=2022-05-02 ContaContabil=622920101 " +
+                movimentoContabil("500.00", "C", "120.00", "0.00", "620.00", "C"),
+            Classificacao +
+                "NumeroEmpenho/gen:Numero=16 NumeroEmpenho/gen:Ano=2022 TipoEmpenho=01 TipoContratacao=99 "
+                "TipoConvenio=00 Credor/gen:CPF@Tipo=02 Credor/gen:CPF/gen:Numero=12345678909 RegimeDespesa=1 "
+                "DespesaSemLicitacao=5 DataEmissao=2022-05-02 ContaContabil=622920101 " +
+                movimentoContabil("0.00", "C", "80.00", "0.00", "80.00", "C")}));
     EXPECT_EQ(linhaDaLista("(9)EmissãoEmpenho"), "(9)EmissãoEmpenho 1");
 }
 
@@ -105,22 +113,30 @@ TEST_P(LicitacaoDoEmpenhoTest, FormaDaLicitacaoPeloCodigo)
 {
     const CasoLicitacao& c = GetParam();
     const auto valor = [](const std::optional<std::string>& t) { return t ? db::Value{*t} : db::Value{}; };
-    const std::string controle = posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "10.00",
+    const std::string controle = posta({.data = Date(2022, 5, 2),
+                                        .balco = Conta,
+                                        .credito = "10.00",
                                         .detalhes = empenho({{"LICIT", valor(c.licit)}, {"NUMLIC", valor(c.numlic)}})});
     executaMes(5);
     std::vector<std::string> memo;
     if (!c.verificacao.empty()) {
-        memo = {Iguais, "ERRO TAG: (9)EMISSAOEMPENHO", "", "",
-                "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.02.01 -- GRUPO: 1 -- CONTROLE: " + controle,
-                "HISTÓRICO: LANÇAMENTO DE TESTE", Hifens};
+        memo = {Iguais,
+                "ERRO TAG: (9)EMISSAOEMPENHO",
+                "",
+                "",
+                "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.02.01 -- GRUPO: 1 -- CONTROLE: " +
+                    controle,
+                "HISTÓRICO: LANÇAMENTO DE TESTE",
+                Hifens};
         memo.insert(memo.end(), c.verificacao.begin(), c.verificacao.end());
         memo.push_back(Iguais);
     }
     memo.insert(memo.end(), c.gravacao.begin(), c.gravacao.end());
     EXPECT_EQ(tela.memo(), memo);
-    EXPECT_EQ(texto("SELECT COALESCE(DESPESACOMLICITACAO, 'NULL') || '|' || COALESCE(NUMEROLICITACAO, 'NULL') || '|' || "
-                    "COALESCE(DESPESASEMLICITACAO, 'NULL') FROM ADP_CCR_EMISSAOEMPENHO"),
-              c.gravado);
+    EXPECT_EQ(
+        texto("SELECT COALESCE(DESPESACOMLICITACAO, 'NULL') || '|' || COALESCE(NUMEROLICITACAO, 'NULL') || '|' || "
+              "COALESCE(DESPESASEMLICITACAO, 'NULL') FROM ADP_CCR_EMISSAOEMPENHO"),
+        c.gravado);
     const std::vector<std::string> itensDoTipo = itensDoDocumento("EmissaoEmpenho");
     ASSERT_EQ(itensDoTipo.size(), 1u);
     EXPECT_NE(itensDoTipo[0].find(std::string(" RegimeDespesa=1 ") + c.elementos + " DataEmissao=2022-05-02 "),
@@ -132,26 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, LicitacaoDoEmpenhoTest,
     testing::Values(
         CasoLicitacao{"SemLicitacaoNaoPedeNumero", "6", std::nullopt, {}, {}, "NULL|NULL|6", "DespesaSemLicitacao=6"},
-        CasoLicitacao{"LicitacaoSemNumeroViraZeroBarraZeros", "1", std::nullopt,
+        CasoLicitacao{"LicitacaoSemNumeroViraZeroBarraZeros",
+                      "1",
+                      std::nullopt,
                       {"**Campo Número da Licitação (NUMLIC) não pode ser vazio"},
-                      {Prefixo + "CAMPO \"NUMLIC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"}, "1|0/0000|NULL",
+                      {Prefixo + "CAMPO \"NUMLIC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"},
+                      "1|0/0000|NULL",
                       "DespesaComLicitacao/aux:CodigoComLicitacao=1 DespesaComLicitacao/aux:NumeroLicitacao=0/0000"},
-        CasoLicitacao{"SemCodigoDeLicitacaoGravaTextoVazio", std::nullopt, std::string("3/2022"),
-                      {"**Campo Código da Licitação (LICIT) não pode ser vazio"}, {}, "NULL|NULL|",
+        CasoLicitacao{"SemCodigoDeLicitacaoGravaTextoVazio",
+                      std::nullopt,
+                      std::string("3/2022"),
+                      {"**Campo Código da Licitação (LICIT) não pode ser vazio"},
+                      {},
+                      "NULL|NULL|",
                       "DespesaSemLicitacao="}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(EmissaoEmpenhoTest, TiposDeContratacaoEConvenioSemZerosAEsquerdaMenosConvenioNenhum)
 {
-    posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "1.00",
+    posta({.data = Date(2022, 5, 2),
+           .balco = Conta,
+           .credito = "1.00",
            .detalhes = empenho({{"CONTRATO_TIPO", std::string("1")}, {"CONVENIO_TIPO", std::string("05")}})});
-    posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "2.00",
-           .detalhes = empenho({{"NDOC", std::string("17")}, {"CONTRATO_TIPO", std::string("12")},
+    posta({.data = Date(2022, 5, 2),
+           .balco = Conta,
+           .credito = "2.00",
+           .detalhes = empenho({{"NDOC", std::string("17")},
+                                {"CONTRATO_TIPO", std::string("12")},
                                 {"CONVENIO_TIPO", std::string("0")}})});
     executaMes(5);
-    EXPECT_EQ(texto("SELECT LIST(TIPOCONTRATO || '/' || TIPOCONVENIO, ' ') FROM (SELECT TIPOCONTRATO, TIPOCONVENIO FROM "
-                    "ADP_CCR_EMISSAOEMPENHO ORDER BY NUMEROEMPENHO)"),
-              "01/05 12/00");
+    EXPECT_EQ(
+        texto("SELECT LIST(TIPOCONTRATO || '/' || TIPOCONVENIO, ' ') FROM (SELECT TIPOCONTRATO, TIPOCONVENIO FROM "
+              "ADP_CCR_EMISSAOEMPENHO ORDER BY NUMEROEMPENHO)"),
+        "01/05 12/00");
     const auto itensDoTipo = itensDoDocumento("EmissaoEmpenho");
     ASSERT_EQ(itensDoTipo.size(), 2u);
     std::vector<std::string> tipos;
@@ -160,27 +189,37 @@ TEST_F(EmissaoEmpenhoTest, TiposDeContratacaoEConvenioSemZerosAEsquerdaMenosConv
         tipos.push_back(item.substr(inicio, item.find(" Credor") - inicio));
     }
     std::sort(tipos.begin(), tipos.end());
-    EXPECT_EQ(tipos, (std::vector<std::string>{"TipoContratacao=1 TipoConvenio=5", "TipoContratacao=12 TipoConvenio=00"}));
+    EXPECT_EQ(tipos,
+              (std::vector<std::string>{"TipoContratacao=1 TipoConvenio=5", "TipoContratacao=12 TipoConvenio=00"}));
 }
 
 TEST_F(EmissaoEmpenhoTest, CategoriaRecusadaVinculoVazioEDesdobroAparadoGravadosEAvisados)
 {
     regras->gruposInvalidos = {"002"};
-    posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "1.00",
-           .detalhes = empenho({{"CDCATEC", std::string("3.3.90.00.00")}, {"VINGRUPO", std::string("002")},
+    posta({.data = Date(2022, 5, 2),
+           .balco = Conta,
+           .credito = "1.00",
+           .detalhes = empenho({{"CDCATEC", std::string("3.3.90.00.00")},
+                                {"VINGRUPO", std::string("002")},
                                 {"VINCODIGO_DET", std::string(" 05 ")}})});
-    posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "2.00",
-           .detalhes = empenho({{"NDOC", std::string("17")}, {"CDCATEC", std::string("3.3.90.30.00.01")},
-                                {"VINGRUPO", std::string("")}, {"VINCODIGO_DET", std::string("")}})});
+    posta({.data = Date(2022, 5, 2),
+           .balco = Conta,
+           .credito = "2.00",
+           .detalhes = empenho({{"NDOC", std::string("17")},
+                                {"CDCATEC", std::string("3.3.90.30.00.01")},
+                                {"VINGRUPO", std::string("")},
+                                {"VINCODIGO_DET", std::string("")}})});
     executaMes(5);
-    EXPECT_EQ(ordenadas(tela.memo()),
-              ordenadas({Prefixo + "MÓDULO CONTAS-EMPENHO->(15) CATEGORIA->33900000 INVÁLIDA PARA AUDESP OU NECESSÁRIO O "
-                                   "DESDOBRO!)",
-                         Prefixo + "GRUPO DO VINCULO 002INVÁLIDO PARA O AUDESP",
-                         Prefixo + "CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"}));
-    EXPECT_EQ(texto("SELECT LIST(NUMEROEMPENHO || ':' || CLASSIFICACAO || ':' || COALESCE(CODIGOAPLICACAO, 'NULL'), ' ') "
-                    "FROM (SELECT * FROM ADP_CCR_EMISSAOEMPENHO ORDER BY NUMEROEMPENHO)"),
-              "15:33900000:00205 17:3390300001:NULL")
+    EXPECT_EQ(
+        ordenadas(tela.memo()),
+        ordenadas({Prefixo + "MÓDULO CONTAS-EMPENHO->(15) CATEGORIA->33900000 INVÁLIDA PARA AUDESP OU NECESSÁRIO O "
+                             "DESDOBRO!)",
+                   Prefixo + "GRUPO DO VINCULO 002INVÁLIDO PARA O AUDESP",
+                   Prefixo + "CAMPO \"VINGRUPO\" E/OU \"VINCODIGO\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO"}));
+    EXPECT_EQ(
+        texto("SELECT LIST(NUMEROEMPENHO || ':' || CLASSIFICACAO || ':' || COALESCE(CODIGOAPLICACAO, 'NULL'), ' ') "
+              "FROM (SELECT * FROM ADP_CCR_EMISSAOEMPENHO ORDER BY NUMEROEMPENHO)"),
+        "15:33900000:00205 17:3390300001:NULL")
         << "the category keeps all its characters; the unfolding is trimmed";
     EXPECT_EQ(linhaDaLista("(9)EmissãoEmpenho"), "(9)EmissãoEmpenho 0");
 }
@@ -191,7 +230,8 @@ TEST_F(EmissaoEmpenhoTest, CategoriaRecusadaVinculoVazioEDesdobroAparadoGravados
 TEST_F(EmissaoEmpenhoTest, SemLicitacaoNumerosDeLicitacaoDiferentesGravavamDuasLinhasDeUmaChave)
 {
     const auto semLicitacao = [](const char* numero) {
-        return empenho({{"LICIT", std::string("5")}, {"NUMLIC", numero ? db::Value{std::string(numero)} : db::Value{}}});
+        return empenho(
+            {{"LICIT", std::string("5")}, {"NUMLIC", numero ? db::Value{std::string(numero)} : db::Value{}}});
     };
     posta({.data = Date(2022, 4, 2), .balco = Conta, .credito = "100.00", .detalhes = semLicitacao(nullptr)});
     posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "10.00", .detalhes = semLicitacao(nullptr)});
@@ -214,11 +254,12 @@ TEST_F(EmissaoEmpenhoTest, EmpenhosDoModuloContraODiarioDepoisDeGravar)
     posta({.data = Date(2022, 5, 3), .balco = "522920101", .debito = "100.00"});
     posta({.data = Date(2022, 5, 3), .balco = Conta, .credito = "100.00", .detalhes = empenho()});
     executaMes(5);
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
-                               "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
-                               "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
-                               "MODULO CONTAS        =150.00", "MÓDULO DIÁRIO-AUDESP =100.00", std::string(71, '-')}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
+                  "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
+                  "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
+                  "MODULO CONTAS        =150.00", "MÓDULO DIÁRIO-AUDESP =100.00", std::string(71, '-')}));
     EXPECT_EQ(linhaDaLista("(9)EmissãoEmpenho"), "(9)EmissãoEmpenho 0");
     EXPECT_EQ(itensDoDocumento("EmissaoEmpenho").size(), 1u) << "the document is still written";
 
@@ -252,5 +293,5 @@ TEST_F(EmissaoEmpenhoTest, CancelarNaEntradaDeixaATabelaComoEstava)
         << "No goes on";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

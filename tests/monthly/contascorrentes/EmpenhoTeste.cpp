@@ -99,7 +99,8 @@ void EmpenhoTeste::executaConstrutor(int numero)
     ctx.Exercicio = "2022";
     std::optional<Date> encerramento;
     if (m.Mes() > 12)
-        encerramento = data::dataDe(conexao().scalar("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34 ORDER BY DATAE"));
+        encerramento =
+            data::dataDe(conexao().scalar("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34 ORDER BY DATAE"));
     contascorrentes::PreparaPeriodo(ctx, m, encerramento);
     TXMLDocument documento;
     auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
@@ -130,7 +131,8 @@ std::vector<std::string> EmpenhoTeste::blocoDeVerificacao(const std::string& tag
     for (int controle : controles) {
         bloco.insert(bloco.end(), {"", "",
                                    "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
-                                   "CONTROLE: " + std::to_string(controle),
+                                   "CONTROLE: " +
+                                       std::to_string(controle),
                                    "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-')});
         bloco.insert(bloco.end(), linhas.begin(), linhas.end());
     }
@@ -160,4 +162,4 @@ std::string credor(const xmlNode* item)
     return saida;
 }
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

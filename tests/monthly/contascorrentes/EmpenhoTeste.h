@@ -81,4 +81,4 @@ public:
 // The creditor of an item: "<child> Tipo=<kind> Numero=<number>".
 std::string credor(const xmlNode* item);
 
-} // namespace audesp::teste
+}  // namespace audesp::teste

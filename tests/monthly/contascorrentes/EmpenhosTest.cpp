@@ -27,8 +27,15 @@ struct Empenho {
 };
 
 const std::vector<Empenho> Empenhos = {
-    {"Emitido", 28, 6, "ADP_CCR_EMPENHOEMITIDO", "EmpenhoEmitido", "(28)EmpenhoEmitido", false,
-     "(28)EMPENHOEMITIDO - ERRO: ", "(28)EMPENHOEMITIDO  - ERRO: ",
+    {"Emitido",
+     28,
+     6,
+     "ADP_CCR_EMPENHOEMITIDO",
+     "EmpenhoEmitido",
+     "(28)EmpenhoEmitido",
+     false,
+     "(28)EMPENHOEMITIDO - ERRO: ",
+     "(28)EMPENHOEMITIDO  - ERRO: ",
      {"**Campo Orgão (UG) não pode ser vazio", "**Campo Unidade Orçamentária (UO) não pode ser vazio",
       "**Campo Unidade Executora (UE) não pode ser vazio", "**Campo Número do Empenho (NDOC) não pode ser vazio",
       "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio"},
@@ -39,8 +46,15 @@ const std::vector<Empenho> Empenhos = {
      "EMPENHOEMITIDO(28): EMPENHO >= NUMERO: 10/2022, ORGÃO: 6291, UO: 10101, UE: 1010101, CONTA CONTABIL: 828110100, "
      "ENTIDADE KOVA: 1 COM SALDO FINAL DE 7.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
      ""},
-    {"Liquidacao", 29, 7, "ADP_CCR_LIQUIDACAOEMPENHO", "LiquidacaoEmpenho", "(29)LiquidacaoEmpenho", true,
-     "(29)LIQUIDAÇÃOEMPENHO - ERRO: ", "(29)LIQUIDAÇÃOEMPENHO - ERRO: ",
+    {"Liquidacao",
+     29,
+     7,
+     "ADP_CCR_LIQUIDACAOEMPENHO",
+     "LiquidacaoEmpenho",
+     "(29)LiquidacaoEmpenho",
+     true,
+     "(29)LIQUIDAÇÃOEMPENHO - ERRO: ",
+     "(29)LIQUIDAÇÃOEMPENHO - ERRO: ",
      {"**Campo Orgão (UG) não pode ser vazio", "**Campo Unidade Orçamentária (UO) não pode ser vazio",
       "**Campo Unidade Executora (UE) não pode ser vazio", "**Campo Data de Liquidação (DATA_XML) não pode ser vazio",
       "**Campo Número do Empenho (NDOC) não pode ser vazio", "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio"},
@@ -108,10 +122,11 @@ TEST_P(EmpenhosTest, GravaEEmiteCadaEmpenhoDaEntidadeOrcamentaria)
     auto linhas = gravadas(e.tabela, colunas());
     std::sort(linhas.begin(), linhas.end());
     const std::vector<std::string> esperadas =
-        e.comData ? std::vector<std::string>{"6291|10101|1010101|10|2022|2022-04-20|" + k + "|400.00|D|150.00|0.00|250.00|D",
-                                             "6291|7|1010101|10|2022|2022-05-25|" + k + "|0.00|D|0.00|60.00|60.00|D"}
-                  : std::vector<std::string>{"6291|10101|1010101|10|2022|" + k + "|400.00|D|150.00|0.00|250.00|D",
-                                             "6291|7|1010101|10|2022|" + k + "|0.00|D|0.00|60.00|60.00|D"};
+        e.comData
+            ? std::vector<std::string>{"6291|10101|1010101|10|2022|2022-04-20|" + k + "|400.00|D|150.00|0.00|250.00|D",
+                                       "6291|7|1010101|10|2022|2022-05-25|" + k + "|0.00|D|0.00|60.00|60.00|D"}
+            : std::vector<std::string>{"6291|10101|1010101|10|2022|" + k + "|400.00|D|150.00|0.00|250.00|D",
+                                       "6291|7|1010101|10|2022|" + k + "|0.00|D|0.00|60.00|60.00|D"};
     EXPECT_EQ(linhas, esperadas);
     EXPECT_EQ(tela.memo(), std::vector<std::string>{e.naoEncontrado});
     EXPECT_EQ(estadoNaLista(e.legenda), "0");
@@ -120,17 +135,20 @@ TEST_P(EmpenhosTest, GravaEEmiteCadaEmpenhoDaEntidadeOrcamentaria)
     std::sort(itens.begin(), itens.end());
     const std::string data = e.comData ? "DataLiquidacao=2022-04-20 " : "";
     const std::string outra = e.comData ? "DataLiquidacao=2022-05-25 " : "";
-    EXPECT_EQ(itens, (std::vector<std::string>{
-                         std::string(e.lista) +
-                             "[EntidadeOrcamentaria[gen:Orgao=6291 gen:UO=10101 gen:UE=1010101] NumeroEmpenho[gen:Numero=10 "
-                             "gen:Ano=2022] " + data + "ContaContabil=" + k +
-                             " MovimentoContabil[SaldoInicial=400.00 NatInicial=D MovimentoCredito=150.00 "
-                             "MovimentoDebito=0.00 SaldoFinal=250.00 NatFinal=D]]",
-                         std::string(e.lista) +
-                             "[EntidadeOrcamentaria[gen:Orgao=6291 gen:UO=7 gen:UE=1010101] NumeroEmpenho[gen:Numero=10 "
-                             "gen:Ano=2022] " + outra + "ContaContabil=" + k +
-                             " MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 "
-                             "MovimentoDebito=60.00 SaldoFinal=60.00 NatFinal=D]]"}));
+    EXPECT_EQ(itens,
+              (std::vector<std::string>{
+                  std::string(e.lista) +
+                      "[EntidadeOrcamentaria[gen:Orgao=6291 gen:UO=10101 gen:UE=1010101] NumeroEmpenho[gen:Numero=10 "
+                      "gen:Ano=2022] " +
+                      data + "ContaContabil=" + k +
+                      " MovimentoContabil[SaldoInicial=400.00 NatInicial=D MovimentoCredito=150.00 "
+                      "MovimentoDebito=0.00 SaldoFinal=250.00 NatFinal=D]]",
+                  std::string(e.lista) +
+                      "[EntidadeOrcamentaria[gen:Orgao=6291 gen:UO=7 gen:UE=1010101] NumeroEmpenho[gen:Numero=10 "
+                      "gen:Ano=2022] " +
+                      outra + "ContaContabil=" + k +
+                      " MovimentoContabil[SaldoInicial=0.00 NatInicial=D MovimentoCredito=0.00 "
+                      "MovimentoDebito=60.00 SaldoFinal=60.00 NatFinal=D]]"}));
 }
 
 TEST_P(EmpenhosTest, EmpenhoSemClassificacaoNemNumeroDaEntidadeSemCodigoAudesp)
@@ -140,34 +158,40 @@ TEST_P(EmpenhosTest, EmpenhoSemClassificacaoNemNumeroDaEntidadeSemCodigoAudesp)
     lanca({.data = Date(2022, 5, 2), .balco = contaDoTipo(), .debito = "9.00"});
     gera();
 
-    std::vector<std::string> esperado{std::string(97, '='), "ERRO TAG: (" + std::to_string(e.tipo) + ")" +
-                                                                  (e.tipo == 28 ? "EMPENHOEMITIDO" : "LIQUIDACAOEMPENHO"),
-                                      "", "",
-                                      "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
-                                      "CONTROLE: " + controles().at(0),
-                                      "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-')};
+    std::vector<std::string> esperado{
+        std::string(97, '='),
+        "ERRO TAG: (" + std::to_string(e.tipo) + ")" + (e.tipo == 28 ? "EMPENHOEMITIDO" : "LIQUIDACAOEMPENHO"),
+        "",
+        "",
+        "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- "
+        "CONTROLE: " +
+            controles().at(0),
+        "HISTÓRICO: LANÇAMENTO DE TESTE",
+        std::string(97, '-')};
     esperado.insert(esperado.end(), e.linhasDaVerificacao.begin(), e.linhasDaVerificacao.end());
     esperado.push_back(std::string(97, '='));
     const std::string entidade = e.prefixoEntidade;
     const std::string numero = e.prefixoEmpenho;
-    esperado.insert(esperado.end(),
-                    {entidade + "CAMPO \"COD. AUDESP\" DA ENTIDADE 1 NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
-                     entidade + "CAMPO \"COD. AUDESP\" DA UNIDADE ORÇAMENTÁRIA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
-                     entidade + "CAMPO \"COD. AUDESP\" DA UNIDADE EXECUTORA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
-                     numero + "CAMPO \"NDOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                     numero + "CAMPO \"ANO_DOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"});
+    esperado.insert(
+        esperado.end(),
+        {entidade + "CAMPO \"COD. AUDESP\" DA ENTIDADE 1 NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+         entidade + "CAMPO \"COD. AUDESP\" DA UNIDADE ORÇAMENTÁRIA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+         entidade + "CAMPO \"COD. AUDESP\" DA UNIDADE EXECUTORA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+         numero + "CAMPO \"NDOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+         numero + "CAMPO \"ANO_DOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"});
     if (e.comData) esperado.push_back(numero + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!");
     EXPECT_EQ(tela.memo(), esperado);
 
     const std::string movimento = "0.00|D|0.00|9.00|9.00|D";
     EXPECT_EQ(gravadas(e.tabela, colunas()),
-              std::vector<std::string>{std::string("<nulo>|<nulo>|<nulo>|<nulo>|<nulo>|") + (e.comData ? "<nulo>|" : "") +
-                                       contaDoTipo() + "|" + movimento});
+              std::vector<std::string>{std::string("<nulo>|<nulo>|<nulo>|<nulo>|<nulo>|") +
+                                       (e.comData ? "<nulo>|" : "") + contaDoTipo() + "|" + movimento});
     EXPECT_EQ(itensDoDocumento(e.lista),
               std::vector<std::string>{std::string(e.lista) +
                                        "[EntidadeOrcamentaria[gen:Orgao=0 gen:UO=0 gen:UE=0] NumeroEmpenho[gen:Numero= "
-                                       "gen:Ano=] " + (e.comData ? "DataLiquidacao= " : "") + "ContaContabil=" +
-                                       contaDoTipo() + " MovimentoContabil[SaldoInicial=0.00 NatInicial=D "
+                                       "gen:Ano=] " +
+                                       (e.comData ? "DataLiquidacao= " : "") + "ContaContabil=" + contaDoTipo() +
+                                       " MovimentoContabil[SaldoInicial=0.00 NatInicial=D "
                                        "MovimentoCredito=0.00 MovimentoDebito=9.00 SaldoFinal=9.00 NatFinal=D]]"})
         << "a missing code is 0 in the item, a missing number empty";
 }
@@ -198,5 +222,5 @@ TEST_P(EmpenhosTest, SaldoAnteriorDiferenteENaturezaInvertida)
 INSTANTIATE_TEST_SUITE_P(Tipos, EmpenhosTest, ::testing::ValuesIn(Empenhos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -74,27 +74,62 @@ const char* const DetalheDevolucao =
     "FORNEC.: 12345678000199; DATA: 10/05/2022 == SALDO: %S";
 
 const Tipo Tipos[] = {
-    {"Reforco", 10, 3, "ADP_CCR_REFORCOEMPENHO", "ReforcoEmpenho", "(10)ReforçoEmpenho", "6291|7|71|%N|2022|%D",
+    {"Reforco",
+     10,
+     3,
+     "ADP_CCR_REFORCOEMPENHO",
+     "ReforcoEmpenho",
+     "(10)ReforçoEmpenho",
+     "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataEmissaoReforco=%D",
      estruturaCom({"DataEmissaoReforco"}),
      "6291, UO: 7, UE: 71, EMPENHO: %N, ANO EMPENHO: 2022, DATA: %D, CONTA CONTABIL: 622130101, ENTIDADE KOVA: 1",
      "REFORCOEMPENHO(10): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO (100.00) PARA O REFORÇO >= "
      "ORGÃO: %I!",
      "REFORCOEMPENHO(10): REFORÇO >= ORGÃO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
-     "REFORCOEMPENHO(10): REFORÇO >= ORGÃO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "REFORÇOEMPENHO(10): ERRO AO GRAVAR A TABELA DE REFORÇO DE EMPENHO (ADP_CCR_REFORCOEMPENHO)!", "Data de Emissão", "(10)REFORÇOEMPENHO - ERRO: ", "", "", DetalheEmpenho, false, 1},
-    {"Anulacao", 11, 3, "ADP_CCR_ANULACAOEMPENHO", "AnulacaoEmpenho", "(11)AnulaçãoEmpenho", "6291|7|71|%N|2022|%D",
+     "REFORCOEMPENHO(10): REFORÇO >= ORGÃO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
+     "",
+     "REFORÇOEMPENHO(10): ERRO AO GRAVAR A TABELA DE REFORÇO DE EMPENHO (ADP_CCR_REFORCOEMPENHO)!",
+     "Data de Emissão",
+     "(10)REFORÇOEMPENHO - ERRO: ",
+     "",
+     "",
+     DetalheEmpenho,
+     false,
+     1},
+    {"Anulacao",
+     11,
+     3,
+     "ADP_CCR_ANULACAOEMPENHO",
+     "AnulacaoEmpenho",
+     "(11)AnulaçãoEmpenho",
+     "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataEmissaoAnulacao=%D",
      estruturaCom({"DataEmissaoAnulacao"}),
      "6291, UO: 7, UE: 71, EMPENHO: %N, ANO EMPENHO: 2022, DATA: %D, CONTA CONTABIL: 622130102, ENTIDADE KOVA: 1",
      "ANULACAOEMPENHO(11): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO (100.00) PARA A ANULAÇÃO >= "
      "ORGÃO: %I!",
      "ANULACAOEMPENHO(11): ANULAÇÃO >= ORGÃO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
-     "ANULACAOEMPENHO(11): ANULAÇÃO >= ORGÃO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "ANULACAOEMPENHO(11): ERRO AO GRAVAR A TABELA DE ANULAÇÃO DE EMPENHO (ADP_CCR_ANULACAOEMPENHO)!", "Data de Emissão", "(11)ANULAÇÃOEMPENHO - ERRO: ", "", "", DetalheEmpenho, false, 0},
-    {"Vencimento", 14, 3, "ADP_CCR_VENCIMENTOEMPENHO", "VencimentoEmpenho", "(14)VencimentoEmpenho",
-     "6291|7|71|%N|2022|%D", "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataVencimento=%D",
-     estruturaCom({"DataVencimento"}), "",
+     "ANULACAOEMPENHO(11): ANULAÇÃO >= ORGÃO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
+     "",
+     "ANULACAOEMPENHO(11): ERRO AO GRAVAR A TABELA DE ANULAÇÃO DE EMPENHO (ADP_CCR_ANULACAOEMPENHO)!",
+     "Data de Emissão",
+     "(11)ANULAÇÃOEMPENHO - ERRO: ",
+     "",
+     "",
+     DetalheEmpenho,
+     false,
+     0},
+    {"Vencimento",
+     14,
+     3,
+     "ADP_CCR_VENCIMENTOEMPENHO",
+     "VencimentoEmpenho",
+     "(14)VencimentoEmpenho",
+     "6291|7|71|%N|2022|%D",
+     "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataVencimento=%D",
+     estruturaCom({"DataVencimento"}),
+     "",
      "VENCIMENTOEMPENHO (14): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO (100.00) >= EMPENHO N.º "
      "%N/2022 VENCIMENTO %D!",
      "VENCIMENTOEMPENHO (14): VENCIMENTO DO EMPENHO N.º %N/2022 ORGÃO:6291 UO:7 UE:71 VENCIMENTO %D COM SALDO: 50.00 E "
@@ -103,9 +138,22 @@ const Tipo Tipos[] = {
      "VENCIMENTO %D COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
      "ENTRE NO MÓDULO DIÁRIO RAZÃO, CLIQUE NO MENU \"LANÇAMENTO ROTINA > VERIFICAÇÃO E AJUSTE DE SALDOS <VENCIMENTO "
      "DE EMPENHO>\" E EFETUE OS DEVIDOS ACERTOS",
-     "VENCIMENTOEMPENHO (14): ERRO AO GRAVAR A TABELA DE VENCIMENTO DE EMPENHO (ADP_CCR_VENCIMENTOEMPENHO)!", "Data de Vencimento", "(14)VENCIMENTOEMPENHO - ERRO: ", "", "", DetalheEmpenho, true, 0},
-    {"InscricaoRP", 15, 3, "ADP_CCR_RPNPROCESSADO", "InscricaoRPNaoProcessado", "(15)InscricaoRPNaoProcessado",
-     "6291|7|71|%N|2022|%D", "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataInscricao=%D",
+     "VENCIMENTOEMPENHO (14): ERRO AO GRAVAR A TABELA DE VENCIMENTO DE EMPENHO (ADP_CCR_VENCIMENTOEMPENHO)!",
+     "Data de Vencimento",
+     "(14)VENCIMENTOEMPENHO - ERRO: ",
+     "",
+     "",
+     DetalheEmpenho,
+     true,
+     0},
+    {"InscricaoRP",
+     15,
+     3,
+     "ADP_CCR_RPNPROCESSADO",
+     "InscricaoRPNaoProcessado",
+     "(15)InscricaoRPNaoProcessado",
+     "6291|7|71|%N|2022|%D",
+     "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataInscricao=%D",
      estruturaCom({"DataInscricao"}),
      "%N/2022, ORGAO: 6291, UO: 7, UE: 71, DATA DE INSCRIÇÃO: %D, CONTA CONTABIL: 531100000, ENTIDADE KOVA: 1",
      "INSCRICAORPNAOPROCESSADO(15): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO (100.00) PARA O "
@@ -116,25 +164,66 @@ const Tipo Tipos[] = {
      "SUA NATUREZA!",
      "",
      "INSCRICAORPNAOPROCESSADO(15): ERRO AO GRAVAR A TABELA DE INSCRIÇÃO DE RESTOS À PAGAR NÃO PROCESSADOS "
-     "(ADP_CCR_RPNPROCESSADO)!", "Data de Inscrição", "(15)INSCRICAORPNAOPROCESSADO - ERRO: ", "", "", DetalheEmpenho, true, 0},
-    {"Pagamento", 16, 4, "ADP_CCR_PAGEMPENHO", "PagamentoEmpenho", "(16)PagamentoEmpenho", "6291|7|71|%N|2022|%D",
-     "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataPagamento=%D", estruturaCom({"DataPagamento"}),
+     "(ADP_CCR_RPNPROCESSADO)!",
+     "Data de Inscrição",
+     "(15)INSCRICAORPNAOPROCESSADO - ERRO: ",
+     "",
+     "",
+     DetalheEmpenho,
+     true,
+     0},
+    {"Pagamento",
+     16,
+     4,
+     "ADP_CCR_PAGEMPENHO",
+     "PagamentoEmpenho",
+     "(16)PagamentoEmpenho",
+     "6291|7|71|%N|2022|%D",
+     "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataPagamento=%D",
+     estruturaCom({"DataPagamento"}),
      "%N/2022, ORGÃO: 6291, UO: 7, UE: 71, DATA DE PAGAMENTO: %D, CONTA CONTABIL: 632200000, ENTIDADE KOVA: 1",
      "PAGAMENTOEMPENHO(16): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO (100.00) PARA O EMPENHO >= "
      "NUMERO: %I!",
      "PAGAMENTOEMPENHO(16): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
-     "PAGAMENTOEMPENHO(16): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "PAGAMENTOEMPENHO(16): ERRO AO GRAVAR A TABELA DE PAGAMENTO DE EMPENHO (ADP_CCR_PAGEMPENHO)!", "Data de Pagamento", "(16)PAGAMENTOEMPENHO - ERRO: ", "", "", DetalheEmpenho, true, 0},
-    {"CancelamentoRP", 17, 4, "ADP_CCR_CANCELRP", "CancelamentoRP", "(17)CancelamentoRP", "6291|7|71|%N|2022|%D",
+     "PAGAMENTOEMPENHO(16): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
+     "",
+     "PAGAMENTOEMPENHO(16): ERRO AO GRAVAR A TABELA DE PAGAMENTO DE EMPENHO (ADP_CCR_PAGEMPENHO)!",
+     "Data de Pagamento",
+     "(16)PAGAMENTOEMPENHO - ERRO: ",
+     "",
+     "",
+     DetalheEmpenho,
+     true,
+     0},
+    {"CancelamentoRP",
+     17,
+     4,
+     "ADP_CCR_CANCELRP",
+     "CancelamentoRP",
+     "(17)CancelamentoRP",
+     "6291|7|71|%N|2022|%D",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataCancelamento=%D",
      estruturaCom({"DataCancelamento"}),
      "%N/2022, ORGÃO: 6291, UO: 7, UE: 71, DATA DE CANCELAMENTO: %D, CONTA CONTABIL: 631900000, ENTIDADE KOVA: 1",
      "CANCELAMENTORP(17): SALDO DO XML ANTERIOR (90.00) DIFERENTE DO SALDO DO DIÁRIO (100.00) PARA O EMPENHO >= "
      "NUMERO: %I!",
      "CANCELAMENTORP(17): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
-     "CANCELAMENTORP(17): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!", "",
-     "CANCELAMENTORP(17): ERRO AO GRAVAR A TABELA DE CANCELAMENTO DE RESTOS À PAGAR (ADP_CCR_CANCELRP)!", "Data de Cancelamento", "(17)CANCELAMENTORP - ERRO: ", "", "(17)CANCELAMENTORR - ERRO: ", DetalheEmpenho, true, 0},
-    {"ConcessaoAdiantamento", 19, 5, "ADP_CCR_CONCADIANTAMENTO", "ConcessaoAdiantamentos", "(19)ConcessaoAdiantamento",
+     "CANCELAMENTORP(17): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
+     "",
+     "CANCELAMENTORP(17): ERRO AO GRAVAR A TABELA DE CANCELAMENTO DE RESTOS À PAGAR (ADP_CCR_CANCELRP)!",
+     "Data de Cancelamento",
+     "(17)CANCELAMENTORP - ERRO: ",
+     "",
+     "(17)CANCELAMENTORR - ERRO: ",
+     DetalheEmpenho,
+     true,
+     0},
+    {"ConcessaoAdiantamento",
+     19,
+     5,
+     "ADP_CCR_CONCADIANTAMENTO",
+     "ConcessaoAdiantamentos",
+     "(19)ConcessaoAdiantamento",
      "6291|7|71|%N|2022|30|%D|12345678000199|01",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 PeriodoAplicacao=30 DataPagamento=%D "
      "gen:CNPJ=12345678000199",
@@ -145,8 +234,21 @@ const Tipo Tipos[] = {
      ">= NUMERO: %I!",
      "CONCESSAOADIANTAMENTO(19): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "CONCESSAOADIANTAMENTO(19): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-     "", "CONCESSAOADIANTAMENTO(19): ERRO AO GRAVAR A TABELA DE CONCESSÃO DE ADIANTAMENTO (ADP_CCR_CONCADIANTAMENTO)!", "Data da Concessão", "(19)CONCESSÃOADIANTAMENTO - ERRO: ", "", "", DetalheConcessao, false, 0},
-    {"UtilizadoAdiantamento", 20, 5, "ADP_CCR_UTILADIANTAMENTO", "UtilizadoAdiantamentos", "(20)UtilizadoAdiantamento",
+     "",
+     "CONCESSAOADIANTAMENTO(19): ERRO AO GRAVAR A TABELA DE CONCESSÃO DE ADIANTAMENTO (ADP_CCR_CONCADIANTAMENTO)!",
+     "Data da Concessão",
+     "(19)CONCESSÃOADIANTAMENTO - ERRO: ",
+     "",
+     "",
+     DetalheConcessao,
+     false,
+     0},
+    {"UtilizadoAdiantamento",
+     20,
+     5,
+     "ADP_CCR_UTILADIANTAMENTO",
+     "UtilizadoAdiantamentos",
+     "(20)UtilizadoAdiantamento",
      "6291|7|71|%N|2022|%D|01|12345678000199",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataPrestacaoContas=%D gen:CNPJ=12345678000199",
      estruturaCom({"DataPrestacaoContas", "Credor[gen:CNPJ]"}),
@@ -156,9 +258,22 @@ const Tipo Tipos[] = {
      ">= NUMERO: %I!",
      "ADIANTAMENTOUTILIZADO(20): EMPENHO >= NUMERO: %I COM SALDO DE 50.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
      "ADIANTAMENTOUTILIZADO(20): EMPENHO >= NUMERO: %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO A SUA NATUREZA!",
-     "", "ADIANTAMENTOUTILIZADO(20): ERRO AO GRAVAR A TABELA DE ADIANTAMENTO UTILIZADO (ADP_CCR_UTILADIANTAMENTO)!", "Data da Prestação", "(20)ADIANTAMENTOUTILIZADO - ERRO: ", "(20)ADIANTAMENTOUTILIZADO  - ERRO: ", "", DetalheEmpenho, false, 0},
-    {"DevolucaoAdiantamento", 21, 5, "ADP_CCR_DEVOLADIANTAMENTO", "DevolucaoAdiantamentos",
-     "(21)DevolucaoAdiantamentos", "6291|7|71|%N|2022|%D|01|12345678000199",
+     "",
+     "ADIANTAMENTOUTILIZADO(20): ERRO AO GRAVAR A TABELA DE ADIANTAMENTO UTILIZADO (ADP_CCR_UTILADIANTAMENTO)!",
+     "Data da Prestação",
+     "(20)ADIANTAMENTOUTILIZADO - ERRO: ",
+     "(20)ADIANTAMENTOUTILIZADO  - ERRO: ",
+     "",
+     DetalheEmpenho,
+     false,
+     0},
+    {"DevolucaoAdiantamento",
+     21,
+     5,
+     "ADP_CCR_DEVOLADIANTAMENTO",
+     "DevolucaoAdiantamentos",
+     "(21)DevolucaoAdiantamentos",
+     "6291|7|71|%N|2022|%D|01|12345678000199",
      "gen:Orgao=6291 gen:UO=7 gen:UE=71 gen:Numero=%N gen:Ano=2022 DataDevolucao=%D gen:CNPJ=12345678000199",
      estruturaCom({"DataDevolucao", "Credor[gen:CNPJ]"}),
      "%N/2022, ORGÃO: 6291, UO: 7, UE: 71, DATA DA DEVOLUÇÃO: %D, TIPO DE CREDOR: 01, NUMERO CREDOR: 12345678000199, "
@@ -168,7 +283,15 @@ const Tipo Tipos[] = {
      "DEVOLUCAOADIANTAMENTOS(21): EMPENHO >= NUMERO: %I",
      "DEVOLUCAOADIANTAMENTOS(21): AGRUPAMENTO (NÚMERO DO EMPENHO : %I COM SALDO FINAL DE 20.00 INVERTIDO EM RELAÇÃO "
      "A SUA NATUREZA!",
-     "", "DEVOLUCAOADIANTAMENTOS(21): ERRO AO GRAVAR A TABELA DE DEVOLUÇÃO DE ADIANTAMENTOS (ADP_CCR_DEVOLADIANTAMENTO)!", "Data da Devolução", "(21)DEVOLUÇÃOADIANTAMENTOS - ERRO: ", "", "", DetalheDevolucao, false, 0},
+     "",
+     "DEVOLUCAOADIANTAMENTOS(21): ERRO AO GRAVAR A TABELA DE DEVOLUÇÃO DE ADIANTAMENTOS (ADP_CCR_DEVOLADIANTAMENTO)!",
+     "Data da Devolução",
+     "(21)DEVOLUÇÃOADIANTAMENTOS - ERRO: ",
+     "",
+     "",
+     DetalheDevolucao,
+     false,
+     0},
 };
 
 // A text of the table with the commitment and its date in place.
@@ -231,10 +354,9 @@ TEST_P(FamiliaEmpenhoTest, GuardaOsAgrupamentosDoMesEEmiteUmItemPorLinhaNaOrdemD
     executaMes(5);
 
     EXPECT_EQ(gravadas(t.tabela, "05"),
-              (std::vector<std::string>{com(t.detalhes, "7", "2022-04-05") + "|" + conta + "|" +
-                                            saldos("100.00", "30.00", "10.00", "120.00"),
-                                        com(t.detalhes, "8", "2022-05-05") + "|" + conta + "|" +
-                                            saldos("0.00", "5.00", "0.00", "5.00")}))
+              (std::vector<std::string>{
+                  com(t.detalhes, "7", "2022-04-05") + "|" + conta + "|" + saldos("100.00", "30.00", "10.00", "120.00"),
+                  com(t.detalhes, "8", "2022-05-05") + "|" + conta + "|" + saldos("0.00", "5.00", "0.00", "5.00")}))
         << "postings equal in every detail are summed; another date is another row";
     EXPECT_EQ(tela.memo(), std::vector<std::string>{}) << "April holds the opening balance of May";
     EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" 1"));
@@ -245,9 +367,9 @@ TEST_P(FamiliaEmpenhoTest, GuardaOsAgrupamentosDoMesEEmiteUmItemPorLinhaNaOrdemD
     EXPECT_EQ(estrutura(lidos[0]), t.estrutura);
     const bool credora = natureza_ == "C";
     EXPECT_EQ(valores(lidos[0]), com(t.elementos, "7", "2022-04-05") + " ContaContabil=" + conta +
-                                     " SaldoInicial=100.00 NatInicial=" + natureza_ + " MovimentoCredito=" +
-                                     (credora ? "30.00" : "10.00") + " MovimentoDebito=" + (credora ? "10.00" : "30.00") +
-                                     " SaldoFinal=120.00 NatFinal=" + natureza_);
+                                     " SaldoInicial=100.00 NatInicial=" + natureza_ +
+                                     " MovimentoCredito=" + (credora ? "30.00" : "10.00") + " MovimentoDebito=" +
+                                     (credora ? "10.00" : "30.00") + " SaldoFinal=120.00 NatFinal=" + natureza_);
     EXPECT_EQ(valores(lidos[1]).substr(0, com(t.elementos, "8", "2022-05-05").size()),
               com(t.elementos, "8", "2022-05-05"));
 }
@@ -258,7 +380,8 @@ TEST_P(FamiliaEmpenhoTest, ApontaSaldoDiferenteDoMesAnteriorSaldoSemMesAnteriorE
     lancaNaNatureza(4, 20, "7", Date(2022, 4, 5), "100.00");
     lancaNaNatureza(4, 21, "9", Date(2022, 4, 6), "50.00");
     executaMes(4);
-    conexao().execute("UPDATE " + std::string(t.tabela) + " SET SALDOFINAL = 90 WHERE MES = '04' AND NUMEROEMPENHO = '7'");
+    conexao().execute("UPDATE " + std::string(t.tabela) +
+                      " SET SALDOFINAL = 90 WHERE MES = '04' AND NUMEROEMPENHO = '7'");
     conexao().execute("DELETE FROM " + std::string(t.tabela) + " WHERE MES = '04' AND NUMEROEMPENHO = '9'");
     lancaNaNatureza(5, 3, "7", Date(2022, 4, 5), "1.00");
     lancaNaNatureza(5, 3, "8", Date(2022, 5, 5), "20.00", true);
@@ -290,10 +413,11 @@ TEST_P(FamiliaEmpenhoTest, GravacaoRecusadaDesfazOMesComAMensagemDoTipo)
     lancaNaNatureza(5, 4, "8", Date(2022, 5, 6), "1.00");
     executaMes(5);
 
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{t.gravacao, t.legenda + std::string(": NENHUM ITEM FOI INCLUÍDO NO "
-                                                                                         "ARQUIVO, POIS A GRAVAÇÃO DA "
-                                                                                         "TABELA ") +
-                                                                    t.tabela + " FOI RECUSADA!"}));
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{t.gravacao, t.legenda +
+                                                                     std::string(": NENHUM ITEM FOI INCLUÍDO NO "
+                                                                                 "ARQUIVO, POIS A GRAVAÇÃO DA "
+                                                                                 "TABELA ") +
+                                                                     t.tabela + " FOI RECUSADA!"}));
     EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" 0"));
     EXPECT_EQ(gravadas(t.tabela, "05").size(), 1u) << "the month stored before stays as it was";
 }
@@ -314,20 +438,21 @@ TEST_P(FamiliaEmpenhoTest, DetalhesVaziosSaoApontadosNaVerificacaoENaGravacaoEAL
     const std::string p = t.prefixo;
     const std::string unidades = *t.prefixoUnidades ? t.prefixoUnidades : t.prefixo;
     const std::string anoEData = *t.prefixoAnoEData ? t.prefixoAnoEData : t.prefixo;
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{
-                  Iguais, "ERRO TAG: " + tag, "", "",
-                  "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " +
-                      texto("SELECT SEQUENCIA FROM CONDIA_TCE"),
-                  "HISTÓRICO: LANÇAMENTO DE TESTE", Hifens, "**Campo Orgão (UG) não pode ser vazio",
-                  "**Campo Unidade Orçamentária (UO) não pode ser vazio", "**Campo Unidade Executora (UE) não pode ser vazio",
-                  "**Campo " + std::string(t.rotuloData) + " (DATA_XML) não pode ser vazio",
-                  "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio", Iguais,
-                  p + "CAMPO \"COD. AUDESP\" DA ENTIDADE 1 NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
-                  unidades + "CAMPO \"COD. AUDESP\" DA UNIDADE ORÇAMENTÁRIA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
-                  unidades + "CAMPO \"COD. AUDESP\" DA UNIDADE EXECUTORA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
-                  anoEData + "CAMPO \"ANO_DOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                  anoEData + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"}))
+    EXPECT_EQ(
+        tela.memo(),
+        (std::vector<std::string>{
+            Iguais, "ERRO TAG: " + tag, "", "",
+            "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 -- CONTROLE: " +
+                texto("SELECT SEQUENCIA FROM CONDIA_TCE"),
+            "HISTÓRICO: LANÇAMENTO DE TESTE", Hifens, "**Campo Orgão (UG) não pode ser vazio",
+            "**Campo Unidade Orçamentária (UO) não pode ser vazio", "**Campo Unidade Executora (UE) não pode ser vazio",
+            "**Campo " + std::string(t.rotuloData) + " (DATA_XML) não pode ser vazio",
+            "**Campo Ano do Empenho (ANO_DOC) não pode ser vazio", Iguais,
+            p + "CAMPO \"COD. AUDESP\" DA ENTIDADE 1 NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+            unidades + "CAMPO \"COD. AUDESP\" DA UNIDADE ORÇAMENTÁRIA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+            unidades + "CAMPO \"COD. AUDESP\" DA UNIDADE EXECUTORA NÃO INFORMADO NAS CLASSIFICAÇÕES INICIAIS!!!",
+            anoEData + "CAMPO \"ANO_DOC\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+            anoEData + "CAMPO \"DATA_XML\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!"}))
         << tela.textoMemo();
     EXPECT_EQ(gravadas(t.tabela, "05").size(), 1u) << "a row with empty details is stored all the same";
     EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" 0"));
@@ -343,7 +468,8 @@ TEST_P(FamiliaEmpenhoTest, NoEncerramentoListaOsDetalhesNaoZeradosDeContaZerada)
     const Tipo& t = GetParam();
     const std::string conta = contaDoTipo(t.tipo);
     lanca(LancamentoDetalhado{.balco = conta, .debito = "50.00", .ndoc = std::string("1")});
-    lanca(LancamentoDetalhado{.balco = conta, .credito = "50.00", .ndoc = std::string("2"), .anoDoc = std::string("2021")});
+    lanca(LancamentoDetalhado{
+        .balco = conta, .credito = "50.00", .ndoc = std::string("2"), .anoDoc = std::string("2021")});
     lanca(Lancamento{.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"});
     executaMes(13);
 
@@ -353,17 +479,15 @@ TEST_P(FamiliaEmpenhoTest, NoEncerramentoListaOsDetalhesNaoZeradosDeContaZerada)
     const std::string primeiro = linha("1", "2022", "50");
     const std::string segundo = linha("2", "2021", "-50");
     const std::string tag(contascorrentes::TipoContaCorrentePorNumero(t.tipo)->marcaErro);
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{"", Iguais, "ERRO TAG: " + tag + " ",
-                                        "OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ", "",
-                                        SubstituiTodos(t.porAno ? segundo : primeiro, "%C", conta),
-                                        SubstituiTodos(t.porAno ? primeiro : segundo, "%C", conta), "", Solucao, Iguais,
-                                        ""}));
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
+                               "", Iguais, "ERRO TAG: " + tag + " ", "OBS: OS DETALHAMENTOS ABAIXO DEVEM SER ZERADOS ",
+                               "", SubstituiTodos(t.porAno ? segundo : primeiro, "%C", conta),
+                               SubstituiTodos(t.porAno ? primeiro : segundo, "%C", conta), "", Solucao, Iguais, ""}));
     EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" ") + std::to_string(t.statusNoEncerramento));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, FamiliaEmpenhoTest, testing::ValuesIn(Tipos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -15,13 +15,16 @@ protected:
     {
         ContaCorrenteDetalhadaTeste::SetUp();
         cadastraConta(Conta, "C", "(4)");
-        plano().execute("INSERT INTO TABRECEITA (CODRE, TIPO, UF, ANO, UTILIZA) VALUES ('1112500100', 'A', 'SP', '2022', 'S')");
-        plano().execute("INSERT INTO TABRECEITA (CODRE, TIPO, UF, ANO, UTILIZA) VALUES ('1112000000', 'S', 'SP', '2022', 'S')");
+        plano().execute(
+            "INSERT INTO TABRECEITA (CODRE, TIPO, UF, ANO, UTILIZA) VALUES ('1112500100', 'A', 'SP', '2022', 'S')");
+        plano().execute(
+            "INSERT INTO TABRECEITA (CODRE, TIPO, UF, ANO, UTILIZA) VALUES ('1112000000', 'S', 'SP', '2022', 'S')");
     }
 
     std::string receita(const std::string& balco, const Date& data, const char* credito, const char* codre, int ug = 1)
     {
-        return posta({.data = data, .balco = balco, .credito = credito, .detalhes = {{"CODRE", std::string(codre)}}, .ug = ug});
+        return posta(
+            {.data = data, .balco = balco, .credito = credito, .detalhes = {{"CODRE", std::string(codre)}}, .ug = ug});
     }
 
     std::string codigoDe(const std::string& sequencia)
@@ -46,28 +49,33 @@ TEST_F(IdentificadorReceitasTest, CodigosDoDiarioCortadosAOitoDigitosEmTodasAsEn
     EXPECT_EQ(codigoDe(noveDigitos), "111250019");
     EXPECT_EQ(codigoDe(outraConta), "9.9.9") << "an account of no revenue type";
     EXPECT_EQ(codigoDe(depoisDoPeriodo), "9.1.7.1.01.02");
-    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), travaAntes) << "the diary lock is put back";
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), travaAntes)
+        << "the diary lock is put back";
 }
 
 TEST_F(IdentificadorReceitasTest, CodigoRecusadoPeloBancoNaCorrecaoEhAvisadoEOsOutrosSaoCorrigidos)
 {
     const std::string recusado = receita(Conta, Date(2022, 5, 2), "1.00", "9.1.7.1.01.03");
     const std::string aceito = receita(Conta, Date(2022, 5, 2), "1.00", "9.1.7.1.01.02");
-    conexao().executeScript("CREATE EXCEPTION E_CODIGO_BLOQUEADO 'CÓDIGO BLOQUEADO';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER TBU_CODIGO_BLOQUEADO FOR CONDIA_TCE ACTIVE BEFORE UPDATE POSITION 9 AS BEGIN "
-                            "IF (NEW.SEQUENCIA = " + recusado + " AND NEW.CODRE IS DISTINCT FROM OLD.CODRE) THEN "
-                            "EXCEPTION E_CODIGO_BLOQUEADO; END^\n"
-                            "SET TERM ; ^\n");
+    conexao().executeScript(
+        "CREATE EXCEPTION E_CODIGO_BLOQUEADO 'CÓDIGO BLOQUEADO';\n"
+        "SET TERM ^ ;\n"
+        "CREATE TRIGGER TBU_CODIGO_BLOQUEADO FOR CONDIA_TCE ACTIVE BEFORE UPDATE POSITION 9 AS BEGIN "
+        "IF (NEW.SEQUENCIA = " +
+        recusado +
+        " AND NEW.CODRE IS DISTINCT FROM OLD.CODRE) THEN "
+        "EXCEPTION E_CODIGO_BLOQUEADO; END^\n"
+        "SET TERM ; ^\n");
     executaMes(5);
     EXPECT_EQ(codigoDe(recusado), "9.1.7.1.01.03");
     EXPECT_EQ(codigoDe(aceito), "91710102") << "one refused row does not undo the others";
     const auto memo = memoDesde("(4)IDENTIFICADORRECEITAS - ERRO: O CÓDIGO");
     ASSERT_FALSE(memo.empty()) << tela.textoMemo();
-    EXPECT_EQ(memo[0].rfind("(4)IDENTIFICADORRECEITAS - ERRO: O CÓDIGO DE RECEITA 9.1.7.1.01.03 DO LANÇAMENTO (CONTROLE: " +
-                                recusado + ") NÃO PÔDE SER CORRIGIDO NO DIÁRIO: ",
-                            0),
-              0u)
+    EXPECT_EQ(
+        memo[0].rfind("(4)IDENTIFICADORRECEITAS - ERRO: O CÓDIGO DE RECEITA 9.1.7.1.01.03 DO LANÇAMENTO (CONTROLE: " +
+                          recusado + ") NÃO PÔDE SER CORRIGIDO NO DIÁRIO: ",
+                      0),
+        0u)
         << memo[0];
     EXPECT_NE(memo[0].find("CÓDIGO BLOQUEADO"), std::string::npos) << "the database's reason";
 }
@@ -79,17 +87,19 @@ TEST_F(IdentificadorReceitasTest, DoisMesesComSaldoDoMesGravadoEItens)
     receita("621200000", Date(2022, 5, 3), "7.00", "17189900");
     executaMes(4);
     executaMes(5);
-    EXPECT_EQ(ordenadas(linhas(Tabela, "05")), (std::vector<std::string>{"11125001|621200000|100.00|C|50.00|0.00|150.00|C",
-                                                                         "17189900|621200000|0.00|C|7.00|0.00|7.00|C"}));
-    EXPECT_EQ(ordenadas(itensDoDocumento("IdentificadorReceitas")),
-              (std::vector<std::string>{
-                  "Entidade=6291 ClassificacaoEconomicaReceita=11125001 ContaContabil=621200000 " +
-                      movimentoContabil("100.00", "C", "50.00", "0.00", "150.00", "C"),
-                  "Entidade=6291 ClassificacaoEconomicaReceita=17189900 ContaContabil=621200000 " +
-                      movimentoContabil("0.00", "C", "7.00", "0.00", "7.00", "C")}));
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{
-                               "(4)IDENTIFICADORRECEITAS - ERRO: FICHA DA RECEITA - CODIGO DE RECEITA 17189900 INVÁLIDO PARA "
-                               "AUDESP"})
+    EXPECT_EQ(ordenadas(linhas(Tabela, "05")),
+              (std::vector<std::string>{"11125001|621200000|100.00|C|50.00|0.00|150.00|C",
+                                        "17189900|621200000|0.00|C|7.00|0.00|7.00|C"}));
+    EXPECT_EQ(
+        ordenadas(itensDoDocumento("IdentificadorReceitas")),
+        (std::vector<std::string>{"Entidade=6291 ClassificacaoEconomicaReceita=11125001 ContaContabil=621200000 " +
+                                      movimentoContabil("100.00", "C", "50.00", "0.00", "150.00", "C"),
+                                  "Entidade=6291 ClassificacaoEconomicaReceita=17189900 ContaContabil=621200000 " +
+                                      movimentoContabil("0.00", "C", "7.00", "0.00", "7.00", "C")}));
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{
+                  "(4)IDENTIFICADORRECEITAS - ERRO: FICHA DA RECEITA - CODIGO DE RECEITA 17189900 INVÁLIDO PARA "
+                  "AUDESP"})
         << "an invalid code is stored and emitted as it is";
     EXPECT_EQ(linhaDaLista("(4)IdentificadorReceitas"), "(4)IdentificadorReceitas 0");
 }
@@ -108,14 +118,18 @@ TEST_P(CodigoDeReceitaTest, InvalidoAvisadoSalvoNoEncerramentoFinalEEm19909900)
     const CasoCodigo& c = GetParam();
     receita(Conta, Date(2022, 5, 3), "5.00", c.codigo);
     for (const int ie : {33, 34})
-        posta({.data = Date(2022, 12, 31), .balco = Conta, .credito = "1.00", .detalhes = {{"CODRE", std::string(c.codigo)}},
+        posta({.data = Date(2022, 12, 31),
+               .balco = Conta,
+               .credito = "1.00",
+               .detalhes = {{"CODRE", std::string(c.codigo)}},
                .ie = ie});
     executaMes(c.mes);
     const std::string linha = std::string("(4)IDENTIFICADORRECEITAS - ERRO: FICHA DA RECEITA - CODIGO DE RECEITA ") +
                               c.codigo + " INVÁLIDO PARA AUDESP";
     EXPECT_EQ(std::count(tela.memo().begin(), tela.memo().end(), linha), c.avisado ? 1 : 0) << tela.textoMemo();
     if (c.mes == 5) {  // the closing months also report the opening balance no earlier month holds
-        EXPECT_EQ(linhaDaLista("(4)IdentificadorReceitas"), std::string("(4)IdentificadorReceitas ") + (c.avisado ? "0" : "1"));
+        EXPECT_EQ(linhaDaLista("(4)IdentificadorReceitas"),
+                  std::string("(4)IdentificadorReceitas ") + (c.avisado ? "0" : "1"));
     }
 }
 
@@ -129,18 +143,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, CodigoDeReceitaTest,
 
 TEST_F(IdentificadorReceitasTest, NaturezaInvertidaENaoEncontradoNomeiamAClassificacao)
 {
-    posta({.data = Date(2022, 5, 2), .balco = Conta, .debito = "8.00", .detalhes = {{"CODRE", std::string("1112500100")}}});
-    posta({.data = Date(2022, 4, 2), .balco = "621200000", .credito = "3.00", .detalhes = {{"CODRE", std::string("11125001")}}, .ug = 1});
+    posta({.data = Date(2022, 5, 2),
+           .balco = Conta,
+           .debito = "8.00",
+           .detalhes = {{"CODRE", std::string("1112500100")}}});
+    posta({.data = Date(2022, 4, 2),
+           .balco = "621200000",
+           .credito = "3.00",
+           .detalhes = {{"CODRE", std::string("11125001")}},
+           .ug = 1});
     executaMes(5);
-    EXPECT_EQ(tela.memo(),
-              (std::vector<std::string>{"IDENTIFICADORRECEITAS(4): RECEITA >=  CLASSIFICAÇÃO: 11125001, CONTA CONTABIL: "
-                                        "621200000, ENTIDADE KOVA: 1 COM SALDO FINAL INVERTIDO DE 5.00 EM RELAÇÃO A SUA "
-                                        "NATUREZA!",
-                                        "IDENTIFICADORRECEITAS(4): RECEITA >=  CLASSIFICAÇÃO: 11125001, CONTA CONTABIL: "
-                                        "621200000, ENTIDADE KOVA: 1 COM SALDO DE 3.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
-                                        std::string(101, '*'), "", ""}))
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
+                               "IDENTIFICADORRECEITAS(4): RECEITA >=  CLASSIFICAÇÃO: 11125001, CONTA CONTABIL: "
+                               "621200000, ENTIDADE KOVA: 1 COM SALDO FINAL INVERTIDO DE 5.00 EM RELAÇÃO A SUA "
+                               "NATUREZA!",
+                               "IDENTIFICADORRECEITAS(4): RECEITA >=  CLASSIFICAÇÃO: 11125001, CONTA CONTABIL: "
+                               "621200000, ENTIDADE KOVA: 1 COM SALDO DE 3.00 E NÃO ENCONTRANDO NO XML ANTERIOR!",
+                               std::string(101, '*'), "", ""}))
         << "no solution line";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -21,14 +21,14 @@ TEST(LeituraDoPeriodoTest, ItensDaSelecaoComSeusNomesForaDosParentesesEDasAspas)
         "COALESCE(CONDIA_TCE.VINGRUPO, '0,0') AS VINGRUPO, CAST(CONDIA_TCE.MES AS INTEGER)");
     std::vector<std::pair<std::string, std::string>> lidos;
     for (const ItemDaSelecao& i : itens) lidos.emplace_back(i.expressao, i.nome);
-    EXPECT_EQ(lidos, (std::vector<std::pair<std::string, std::string>>{
-                         {"CONDIA_TCE.BALCO", "BALCO"},
-                         {"CONDIA_TCE.UG", "UG"},
-                         {"CONDIA_TCE.VINCODIGO_DET", "VINCODIGO"},
-                         {"COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP)", "UO"},
-                         {"SUBSTRING(CONDIA_TCE.CODRE FROM 1 FOR 10)", "CODRE"},
-                         {"COALESCE(CONDIA_TCE.VINGRUPO, '0,0')", "VINGRUPO"},
-                         {"CAST(CONDIA_TCE.MES AS INTEGER)", ""}}));
+    EXPECT_EQ(lidos,
+              (std::vector<std::pair<std::string, std::string>>{{"CONDIA_TCE.BALCO", "BALCO"},
+                                                                {"CONDIA_TCE.UG", "UG"},
+                                                                {"CONDIA_TCE.VINCODIGO_DET", "VINCODIGO"},
+                                                                {"COALESCE(CONDIA_TCE.UO, TABORGAO.CODAUDESP)", "UO"},
+                                                                {"SUBSTRING(CONDIA_TCE.CODRE FROM 1 FOR 10)", "CODRE"},
+                                                                {"COALESCE(CONDIA_TCE.VINGRUPO, '0,0')", "VINGRUPO"},
+                                                                {"CAST(CONDIA_TCE.MES AS INTEGER)", ""}}));
 }
 
 struct CasoAgrupamento {
@@ -47,17 +47,15 @@ TEST_P(ColunasAgrupadasTest, SoAsPrimeirasColunasPelasPosicoesOuPelasMesmasExpre
     EXPECT_EQ(ColunasAgrupadas(GetParam().selecao, GetParam().agrupamento), GetParam().agrupadas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ColunasAgrupadasTest,
-    testing::Values(
-        CasoAgrupamento{"Posicoes", "A.X, A.Y AS Y, A.Z", "1,2", 2},
-        CasoAgrupamento{"MesmasExpressoesComOutrosBrancos",
-                        "CONDIA_TCE.BALCO, CONDIA_TCE.UG  AS UG,CONDIA_TCE.FONGRUPO",
-                        "CONDIA_TCE.BALCO, CONDIA_TCE.UG ,CONDIA_TCE.FONGRUPO", 3},
-        CasoAgrupamento{"PosicoesForaDeOrdem", "A.X, A.Y, A.Z", "2,1", std::nullopt},
-        CasoAgrupamento{"OutraExpressao", "A.X, A.Y", "A.X, A.Z", std::nullopt},
-        CasoAgrupamento{"MaisGruposQueColunas", "A.X", "1,2", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, ColunasAgrupadasTest,
+                         testing::Values(CasoAgrupamento{"Posicoes", "A.X, A.Y AS Y, A.Z", "1,2", 2},
+                                         CasoAgrupamento{"MesmasExpressoesComOutrosBrancos",
+                                                         "CONDIA_TCE.BALCO, CONDIA_TCE.UG  AS UG,CONDIA_TCE.FONGRUPO",
+                                                         "CONDIA_TCE.BALCO, CONDIA_TCE.UG ,CONDIA_TCE.FONGRUPO", 3},
+                                         CasoAgrupamento{"PosicoesForaDeOrdem", "A.X, A.Y, A.Z", "2,1", std::nullopt},
+                                         CasoAgrupamento{"OutraExpressao", "A.X, A.Y", "A.X, A.Z", std::nullopt},
+                                         CasoAgrupamento{"MaisGruposQueColunas", "A.X", "1,2", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(LeituraDoPeriodoTest, AJuncaoDoPlanoSeparadaDasOutrasComoOsTiposAEscrevem)
 {

@@ -45,18 +45,20 @@ TEST_F(OrgaoConcessorTest, OrgaosConcessoresDaContaComSaldosItensELinhasDoLog)
     const std::vector<std::string>& memo = tela.memo();
     ASSERT_GE(memo.size(), 9u) << tela.textoMemo();
     EXPECT_EQ(std::vector<std::string>(memo.begin(), memo.begin() + 9),
-              (std::vector<std::string>{std::string(97, '='), "ERRO TAG: (32)ORGAOCONCESSOR", "", "",
-                                        "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 "
-                                        "-- CONTROLE: " + controle,
-                                        "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-'),
-                                        "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio",
-                                        std::string(97, '=')}));
+              (std::vector<std::string>{
+                  std::string(97, '='), "ERRO TAG: (32)ORGAOCONCESSOR", "", "",
+                  "TIPO DE LANÇAMENTO: LANÇAMENTO DE ROTINA MENSAL -- EVENTO: 1.01.01 -- GRUPO: 1 "
+                  "-- CONTROLE: " +
+                      controle,
+                  "HISTÓRICO: LANÇAMENTO DE TESTE", std::string(97, '-'),
+                  "**Campo Orgão Concessor (ORGAOCONCESSOR) não pode ser vazio", std::string(97, '=')}));
     std::vector<std::string> resto(memo.begin() + 9, memo.end());
     std::sort(resto.begin(), resto.end());
-    EXPECT_EQ(resto, (std::vector<std::string>{
-                         "(32)ORGÃOCONCESSOR - ERRO: CAMPO \"ORGAOCONCESSOR\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
-                         "ORGAOCONCESSOR(32): ORGÃO CONCESSOR >= ORGÃO: 6291, CONTA CONTABIL: 451120100, ENTIDADE KOVA: 1 "
-                         "COM SALDO DE 1000.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"}));
+    EXPECT_EQ(resto,
+              (std::vector<std::string>{
+                  "(32)ORGÃOCONCESSOR - ERRO: CAMPO \"ORGAOCONCESSOR\" DO DIÁRIO RAZÃO NÃO PODE SER VAZIO!!!",
+                  "ORGAOCONCESSOR(32): ORGÃO CONCESSOR >= ORGÃO: 6291, CONTA CONTABIL: 451120100, ENTIDADE KOVA: 1 "
+                  "COM SALDO DE 1000.00 E NÃO ENCONTRANDO NO XML ANTERIOR!"}));
     const std::vector<std::string> linhasDaLista = lista();
     ASSERT_FALSE(linhasDaLista.empty());
     EXPECT_EQ(linhasDaLista.front(), "Descritor 1");
@@ -68,9 +70,10 @@ TEST_F(OrgaoConcessorTest, OrgaosConcessoresDaContaComSaldosItensELinhasDoLog)
     ASSERT_EQ(itensDoTipo.size(), 3u);
     std::vector<std::string> conteudo;
     for (const xmlNode* item : itensDoTipo) {
-        EXPECT_EQ(estrutura(item), (std::vector<std::string>{"Entidade", "Orgao", "ContaContabil",
-                                                             "MovimentoContabil[SaldoInicial NatInicial MovimentoCredito "
-                                                             "MovimentoDebito SaldoFinal NatFinal]"}));
+        EXPECT_EQ(estrutura(item),
+                  (std::vector<std::string>{"Entidade", "Orgao", "ContaContabil",
+                                            "MovimentoContabil[SaldoInicial NatInicial MovimentoCredito "
+                                            "MovimentoDebito SaldoFinal NatFinal]"}));
         conteudo.push_back(valores(item));
     }
     std::sort(conteudo.begin(), conteudo.end());
@@ -105,9 +108,10 @@ TEST_F(OrgaoConcessorTest, SaldoDoMesArmazenadoDiferenteDoDiario)
     tela.limpaMemo();
     mes(2);
     executa();
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"ORGAOCONCESSOR(32): SALDO DO XML ANTERIOR (900.00) DIFERENTE DO SALDO "
-                                                    "DO DIÁRIO (1000.00) PARA O ORGÃO CONCESSOR >= ORGÃO: 6291, CONTA "
-                                                    "CONTABIL: 451120100, ENTIDADE KOVA: 1!"});
+    EXPECT_EQ(tela.memo(),
+              std::vector<std::string>{"ORGAOCONCESSOR(32): SALDO DO XML ANTERIOR (900.00) DIFERENTE DO SALDO "
+                                       "DO DIÁRIO (1000.00) PARA O ORGÃO CONCESSOR >= ORGÃO: 6291, CONTA "
+                                       "CONTABIL: 451120100, ENTIDADE KOVA: 1!"});
 }
 
 // The month's rows go in the transaction of the new ones: answering Yes to "Cancelar?" before the
@@ -150,5 +154,5 @@ TEST_F(OrgaoConcessorTest, NaoNaPerguntaDeCadaLinhaSegueAteOFim)
     EXPECT_FALSE(mensais().CANCELA()) << "the No cleared the cancel flag";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

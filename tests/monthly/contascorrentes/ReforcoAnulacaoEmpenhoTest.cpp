@@ -21,7 +21,10 @@ protected:
         lanca(LancamentoDetalhado{.balco = contaDoTipo(tipo), .credito = "50.00", .ndoc = std::string("2")});
         lanca(LancamentoDetalhado{.balco = contaDoTipo(tipo), .debito = "50.00", .ndoc = std::string("1")});
     }
-    void encerramento() { lanca(Lancamento{.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"}); }
+    void encerramento()
+    {
+        lanca(Lancamento{.ie = 34, .data = Date(2022, 12, 31), .balco = "999999999", .debito = "1.00"});
+    }
 
     static std::vector<std::string> bloco(const std::string& tag, const std::string& conta)
     {
@@ -66,18 +69,19 @@ struct PontoDeCancelar {
 
 void PrintTo(const PontoDeCancelar& p, std::ostream* saida) { *saida << p.nome; }
 
-class CancelarAposVerificacaoTest : public ReforcoAnulacaoEmpenhoTest, public testing::WithParamInterface<PontoDeCancelar> {};
+class CancelarAposVerificacaoTest : public ReforcoAnulacaoEmpenhoTest,
+                                    public testing::WithParamInterface<PontoDeCancelar> {};
 
 TEST_P(CancelarAposVerificacaoTest, CancelarConfirmadoAposAsVerificacoesNadaApagaGravaOuEmite)
 {
     const PontoDeCancelar& p = GetParam();
     contaZeradaComEmpenhosNaoZerados(p.tipo);
     encerramento();
-    conexao().execute("INSERT INTO " + std::string(p.tabela) +
-                      " (CODIGO, PK_" + std::string(p.tabela) +
-                      ", ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, EXERC, CONTACONTABIL, SALDOINICIAL, MOVIMENTOCREDITO, "
-                      "MOVIMENTODEBITO, SALDOFINAL) VALUES (0, -1, 1, 6291, '13', '2022', :CONTA, 0, 0, 0, 0)",
-                      db::Params{{"CONTA", contaDoTipo(p.tipo)}});
+    conexao().execute(
+        "INSERT INTO " + std::string(p.tabela) + " (CODIGO, PK_" + std::string(p.tabela) +
+            ", ENTIDADE_KOVA, ENTIDADE_AUDESP, MES, EXERC, CONTACONTABIL, SALDOINICIAL, MOVIMENTOCREDITO, "
+            "MOVIMENTODEBITO, SALDOFINAL) VALUES (0, -1, 1, 6291, '13', '2022', :CONTA, 0, 0, 0, 0)",
+        db::Params{{"CONTA", contaDoTipo(p.tipo)}});
     mes(13);
     mensais().ponte().defineCancelamento(true);
     tela.responde(ResultadoModal::mrYes);
@@ -92,11 +96,11 @@ TEST_P(CancelarAposVerificacaoTest, CancelarConfirmadoAposAsVerificacoesNadaApag
         << "not even the month's all-zero rows are deleted";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, CancelarAposVerificacaoTest,
-                         testing::Values(PontoDeCancelar{"ReforcoDepoisDoDetalhamento", 10, "ADP_CCR_REFORCOEMPENHO", true},
-                                         PontoDeCancelar{"AnulacaoAntesDoDetalhamento", 11, "ADP_CCR_ANULACAOEMPENHO",
-                                                         false}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, CancelarAposVerificacaoTest,
+    testing::Values(PontoDeCancelar{"ReforcoDepoisDoDetalhamento", 10, "ADP_CCR_REFORCOEMPENHO", true},
+                    PontoDeCancelar{"AnulacaoAntesDoDetalhamento", 11, "ADP_CCR_ANULACAOEMPENHO", false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -32,14 +32,16 @@ TEST_P(GrupoSemEmpenhoTest, GrupoSemEmpenhoOuEhRelatadoSemLinhaOuEhGravadoSemNum
     parte(c.parte);
     const std::string conta = contaDoTipo(c.tipo);
     const bool devedora = c.tipo == 15;
-    lanca(LancamentoDetalhado{.balco = conta, .debito = devedora ? "8.00" : "0", .credito = devedora ? "0" : "8.00",
-                              .ndoc = std::nullopt});
-    lanca(LancamentoDetalhado{.balco = conta, .debito = devedora ? "9.00" : "0", .credito = devedora ? "0" : "9.00",
+    lanca(LancamentoDetalhado{
+        .balco = conta, .debito = devedora ? "8.00" : "0", .credito = devedora ? "0" : "8.00", .ndoc = std::nullopt});
+    lanca(LancamentoDetalhado{.balco = conta,
+                              .debito = devedora ? "9.00" : "0",
+                              .credito = devedora ? "0" : "9.00",
                               .ndoc = std::string("  ")});
     executaMes(5);
-    std::vector<std::string> esperado = blocoDeVerificacao(
-        std::string(contascorrentes::TipoContaCorrentePorNumero(c.tipo)->marcaErro), {1},
-        {"**Campo Número do Empenho (NDOC) não pode ser vazio"});
+    std::vector<std::string> esperado =
+        blocoDeVerificacao(std::string(contascorrentes::TipoContaCorrentePorNumero(c.tipo)->marcaErro), {1},
+                           {"**Campo Número do Empenho (NDOC) não pode ser vazio"});
     esperado.insert(esperado.end(), c.memo.begin(), c.memo.end());
     EXPECT_EQ(tela.memo(), esperado) << tela.textoMemo();
     EXPECT_EQ(gravadas(c.tabela, "05"), c.gravadas);
@@ -120,7 +122,8 @@ TEST_P(EntidadeDoEmpenhoTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoD
         "'2021' AS ANO_DOC FROM RDB$DATABASE",
         {});
     ASSERT_TRUE(movimento.proxima());
-    EXPECT_TRUE(construtor.descritor().ganchos->aceitaMovimento(construtor, movimento)) << "the row is stored all the same";
+    EXPECT_TRUE(construtor.descritor().ganchos->aceitaMovimento(construtor, movimento))
+        << "the row is stored all the same";
     EXPECT_EQ(tela.memo(),
               p.relata ? std::vector<std::string>{"ERRO:InscricaoRPNaoProcessado - MÓDULO CONTAS -  CODIGO LOCAL 7  71 "
                                                   " DO EMPENHO DE RESTOS A PAGAR NUMERO 123 DE 2021 NÃO PERTENCE A "
@@ -138,5 +141,5 @@ INSTANTIATE_TEST_SUITE_P(Casos, EntidadeDoEmpenhoTest,
                                          Posse{"SemEntidade", "", 0, false, false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -31,17 +31,16 @@ TEST_P(NaturezaSaldoTest, Letra)
     EXPECT_EQ(natureza, c.esperada);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, NaturezaSaldoTest,
-    testing::Values(CasoNatureza{"NegativoCredor", "111110100", "-0.01", "", "C"},
-                    CasoNatureza{"PositivoDevedor", "211110100", "0.01", "", "D"},
-                    CasoNatureza{"ZeroNaClasse1", "111110100", "0", "C", "D"},
-                    CasoNatureza{"ZeroNaClasse2", "211110100", "0", "", "C"},
-                    CasoNatureza{"ZeroNaClasse7", "711110100", "0", "", "D"},
-                    CasoNatureza{"ZeroNaClasse8", "811110100", "0", "D", "C"},
-                    CasoNatureza{"ZeroNaClasse9MantemALetra", "911110100", "0", "D", "D"},
-                    CasoNatureza{"ZeroSemContaMantemALetra", "", "0", "C", "C"}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, NaturezaSaldoTest,
+                         testing::Values(CasoNatureza{"NegativoCredor", "111110100", "-0.01", "", "C"},
+                                         CasoNatureza{"PositivoDevedor", "211110100", "0.01", "", "D"},
+                                         CasoNatureza{"ZeroNaClasse1", "111110100", "0", "C", "D"},
+                                         CasoNatureza{"ZeroNaClasse2", "211110100", "0", "", "C"},
+                                         CasoNatureza{"ZeroNaClasse7", "711110100", "0", "", "D"},
+                                         CasoNatureza{"ZeroNaClasse8", "811110100", "0", "D", "C"},
+                                         CasoNatureza{"ZeroNaClasse9MantemALetra", "911110100", "0", "D", "D"},
+                                         CasoNatureza{"ZeroSemContaMantemALetra", "", "0", "C", "C"}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 using RotinasContaCorrenteTest = ContaCorrenteTeste;
 
@@ -55,7 +54,8 @@ ContextoContaCorrente contexto(TdmMensais& m)
 
 TEST_F(RotinasContaCorrenteTest, ZeraSaldoAnteriorSoNosMesesDePeriodoProprio)
 {
-    for (const auto& [numero, zera] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {12, true}, {13, true}, {14, false}}) {
+    for (const auto& [numero, zera] :
+         std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {12, true}, {13, true}, {14, false}}) {
         mes(numero);
         ContextoContaCorrente ctx = contexto(mensais());
         ctx.CreditoPeriodo = Decimal::parse("10.50");
@@ -68,7 +68,8 @@ TEST_F(RotinasContaCorrenteTest, ZeraSaldoAnteriorSoNosMesesDePeriodoProprio)
 
 TEST_F(RotinasContaCorrenteTest, NaturezaInvertidaSoDe2014NumaContaQueNaoInverteComValorNaoZerado)
 {
-    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, D_C, INVERTE_SALDO) VALUES (-1, '211119900', 'C', 'S')");
+    conexao().execute(
+        "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, D_C, INVERTE_SALDO) VALUES (-1, '211119900', 'C', 'S')");
     ContextoContaCorrente ctx = contexto(mensais());
     EXPECT_TRUE(VerificaNaturezaInvertida(ctx, "111110100", "C", Decimal::parse("5.00")));
     EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "111110100", "D", Decimal::parse("5.00")));
@@ -85,14 +86,15 @@ TEST_F(RotinasContaCorrenteTest, TravaDoDiarioAntesDoFimDoMesImpedeODocumento)
     ContextoContaCorrente ctx = contexto(mensais());
     PreparaPeriodo(ctx, mensais(), std::nullopt);
     EXPECT_FALSE(VerificaTravaDiario(ctx));
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "--------LANÇAMENTOS DO DIÁRIO-AUDESP ESTÃO DESATUALIZADOS-------------",
-                               "  QUANDO É MOSTRADO ALGUM ERRO NO LOG E FOR FEITA ALGUMA CORREÇÃO OU ",
-                               "LANÇAMENTO NO CONTAS QUE POSSA INTERFERIR NOS LANÇAMENTOS DO DIÁRIO É ",
-                               "NECESSÁRIO EFETUAR O LANÇAMENTO DE ROTINA NOVAMENTE!!!",
-                               "  ENTRE NO MÓDULO DIÁRIO-AUDESP E EFETUE OS LANÇAMENTOS DE ROTINA NOVAMENTE",
-                               "PELO MENOS ATÉ O DIA 31/05/2022", std::string(71, '-')}));
-    EXPECT_EQ(ultimoDialogo(), "XML não pode ser Gerado! Efetue o lançamento de Rotina do diário pelo menos até o dia 31/05/2022!");
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"--------LANÇAMENTOS DO DIÁRIO-AUDESP ESTÃO DESATUALIZADOS-------------",
+                                        "  QUANDO É MOSTRADO ALGUM ERRO NO LOG E FOR FEITA ALGUMA CORREÇÃO OU ",
+                                        "LANÇAMENTO NO CONTAS QUE POSSA INTERFERIR NOS LANÇAMENTOS DO DIÁRIO É ",
+                                        "NECESSÁRIO EFETUAR O LANÇAMENTO DE ROTINA NOVAMENTE!!!",
+                                        "  ENTRE NO MÓDULO DIÁRIO-AUDESP E EFETUE OS LANÇAMENTOS DE ROTINA NOVAMENTE",
+                                        "PELO MENOS ATÉ O DIA 31/05/2022", std::string(71, '-')}));
+    EXPECT_EQ(ultimoDialogo(),
+              "XML não pode ser Gerado! Efetue o lançamento de Rotina do diário pelo menos até o dia 31/05/2022!");
 
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = NULL WHERE EMPRESA = 1");
     EXPECT_FALSE(VerificaTravaDiario(ctx)) << "no lock date counts as earlier";
@@ -112,18 +114,20 @@ TEST_F(RotinasContaCorrenteTest, TotaisDaReceitaEDaDespesaContraODiario)
     lanca(Lancamento{.data = Date(2022, 5, 10), .balco = "621200000", .credito = "1500.25"});
     c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (-1, 20, 1, 'N')");
     c.execute("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, TPEM) VALUES (1, 20, '2022-05-03', 700, 'OR')");
-    c.execute("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, TPEM, REFORCO) VALUES (2, 20, '2022-05-04', 50, 'OR', 'S')");
+    c.execute(
+        "INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, TPEM, REFORCO) VALUES (2, 20, '2022-05-04', 50, 'OR', 'S')");
     lanca(Lancamento{.data = Date(2022, 5, 3), .balco = "522920101", .debito = "699.99"});
 
     ContextoContaCorrente ctx = contexto(mensais());
     PreparaPeriodo(ctx, mensais(), std::nullopt);
     EXPECT_TRUE(ConfereReceitaOrcamentaria(ctx));
     EXPECT_FALSE(ConfereDespesaEmpenhada(ctx));
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
-                               "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
-                               "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
-                               "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-AUDESP =699.99", std::string(71, '-')}));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{
+                  "Despesas orçamentárias (OR,GL,ES,AD) lançadas no periodo não estão atualizadas no diário Razão. ",
+                  "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ", "",
+                  "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
+                  "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-AUDESP =699.99", std::string(71, '-')}));
 
     mensais().ENTIDADE.clear();
     EXPECT_TRUE(ConfereDespesaEmpenhada(ctx)) << "no entity: nothing to compare";
@@ -164,7 +168,8 @@ TEST(TextoDaFalhaTest, ArquivoDoBancoAusenteOuRecusadoTraduzidoPelosCodigos)
                               "erro de E/S na abertura do arquivo \"/b/K.FDB\"\n-Arquivo ou diretório inexistente",
                               {335544344, 335544734}, {ENOENT}, -902);
     EXPECT_NE(TextoDaFalha(ausente).find("não foi encontrado"), std::string::npos) << TextoDaFalha(ausente);
-    const std::system_error recusado(std::error_code(EROFS, std::generic_category()), "gravação: sistema só de leitura");
+    const std::system_error recusado(std::error_code(EROFS, std::generic_category()),
+                                     "gravação: sistema só de leitura");
     EXPECT_NE(TextoDaFalha(recusado).find("somente leitura"), std::string::npos) << TextoDaFalha(recusado);
 
     db::DbError desconhecido(db::DbError::Category::Statement, "texto do servidor");
@@ -172,5 +177,5 @@ TEST(TextoDaFalhaTest, ArquivoDoBancoAusenteOuRecusadoTraduzidoPelosCodigos)
     EXPECT_EQ(TextoDaFalha(desconhecido), "texto do servidor") << "the server's text, without the unwinding's lines";
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -8,9 +8,9 @@
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 #include "support/BancoDeTeste.h"
-#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/TXMLDocument.h"
+#include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp::teste {
 namespace {
@@ -73,8 +73,8 @@ TEST(TiposContaCorrenteTest, CadaTipoTemSuaTabelaComAsColunasComunsEAsDeDetalheN
         const auto colunas = banco.conexao().query("SELECT FIRST 0 * FROM " + std::string(t.tabela)).columns;
         std::vector<std::string> nomes;
         for (const auto& c : colunas) nomes.push_back(c.name);
-        std::vector<std::string> esperadas{std::string(t.colunaChave), "CODIGO", "ENTIDADE_KOVA", "ENTIDADE_AUDESP", "MES",
-                                           "EXERC"};
+        std::vector<std::string> esperadas{std::string(t.colunaChave), "CODIGO", "ENTIDADE_KOVA",
+                                           "ENTIDADE_AUDESP",          "MES",    "EXERC"};
         for (const std::string& d : t.detalhes()) esperadas.push_back(d);
         for (const char* c : {"CONTACONTABIL", "CONTA_ANTERIOR", "SALDOINICIAL", "NATINICIAL", "MOVIMENTOCREDITO",
                               "MOVIMENTODEBITO", "SALDOFINAL", "NATFINAL", "DB"})
@@ -95,5 +95,5 @@ TEST(TiposContaCorrenteTest, OsDescritoresSaoDosSeusTipos)
     EXPECT_NE(contascorrentes::DescritorDoTipo(32), nullptr);
 }
 
-} // namespace
-} // namespace audesp::teste
+}  // namespace
+}  // namespace audesp::teste

@@ -44,13 +44,21 @@ protected:
 
 TEST_F(VerificacaoSemDetalheTest, CadaTipoListaSoOsLancamentosDasSuasContasMesmoComDuasMarcasNaConta)
 {
-    const std::string semVinculoNemCredor =
-        posta({.data = Date(2022, 5, 3), .balco = DuasMarcas, .debito = "10.00", .detalhes = {{"FONGRUPO", std::string("005")}}});
-    posta({.data = Date(2022, 5, 4), .balco = SoCredor, .credito = "7.00",
+    const std::string semVinculoNemCredor = posta({.data = Date(2022, 5, 3),
+                                                   .balco = DuasMarcas,
+                                                   .debito = "10.00",
+                                                   .detalhes = {{"FONGRUPO", std::string("005")}}});
+    posta({.data = Date(2022, 5, 4),
+           .balco = SoCredor,
+           .credito = "7.00",
            .detalhes = {{"FORN_TIPO", std::string("1")}, {"FORN_IDENT", std::string("11111111000191")}}});
-    posta({.data = Date(2022, 5, 5), .balco = SoCaixa, .debito = "3.00",
-           .detalhes = {{"FONGRUPO", std::string("005")}, {"VINGRUPO", std::string("110")},
-                        {"VINCODIGO", std::string("000")}, {"VINCODIGO_DET", std::string("0000")}}});
+    posta({.data = Date(2022, 5, 5),
+           .balco = SoCaixa,
+           .debito = "3.00",
+           .detalhes = {{"FONGRUPO", std::string("005")},
+                        {"VINGRUPO", std::string("110")},
+                        {"VINCODIGO", std::string("000")},
+                        {"VINCODIGO_DET", std::string("0000")}}});
     const std::string semCredor = posta({.data = Date(2022, 5, 6), .balco = SoCredor, .credito = "2.00"});
     executaMes(5);
 
@@ -66,10 +74,16 @@ TEST_F(VerificacaoSemDetalheTest, CadaTipoListaSoOsLancamentosDasSuasContasMesmo
 
 TEST_F(VerificacaoSemDetalheTest, PeriodoCompletoNaoListaNadaENaoMarcaErro)
 {
-    posta({.data = Date(2022, 5, 5), .balco = SoCaixa, .debito = "3.00",
-           .detalhes = {{"FONGRUPO", std::string("005")}, {"VINGRUPO", std::string("110")},
-                        {"VINCODIGO", std::string("000")}, {"VINCODIGO_DET", std::string("0000")}}});
-    posta({.data = Date(2022, 5, 4), .balco = SoCredor, .credito = "7.00",
+    posta({.data = Date(2022, 5, 5),
+           .balco = SoCaixa,
+           .debito = "3.00",
+           .detalhes = {{"FONGRUPO", std::string("005")},
+                        {"VINGRUPO", std::string("110")},
+                        {"VINCODIGO", std::string("000")},
+                        {"VINCODIGO_DET", std::string("0000")}}});
+    posta({.data = Date(2022, 5, 4),
+           .balco = SoCredor,
+           .credito = "7.00",
            .detalhes = {{"FORN_TIPO", std::string("1")}, {"FORN_IDENT", std::string("11111111000191")}}});
     // A posting of another month without details is not the period's.
     posta({.data = Date(2022, 4, 4), .balco = DuasMarcas, .credito = "1.00"});
@@ -91,8 +105,11 @@ TEST_F(VerificacaoSemDetalheTest, LancamentoSemDetalheForaDoMovimentoAindaEhList
                                                        {"VINCODIGO_DET", std::string("0000")}};
     const std::vector<std::pair<std::string, db::Value>> detalhes(completo.begin(), completo.end());
     posta({.data = Date(2022, 5, 5), .balco = SoCaixa, .debito = "3.00", .detalhes = detalhes});
-    const std::string deOutroIe = posta(
-        {.data = Date(2022, 5, 6), .balco = SoCaixa, .debito = "9.00", .detalhes = {{"FONGRUPO", std::string("005")}}, .ie = 40});
+    const std::string deOutroIe = posta({.data = Date(2022, 5, 6),
+                                         .balco = SoCaixa,
+                                         .debito = "9.00",
+                                         .detalhes = {{"FONGRUPO", std::string("005")}},
+                                         .ie = 40});
     executaMes(5);
 
     EXPECT_EQ(listadosPorBloco(), (std::map<std::string, std::vector<std::string>>{
