@@ -3,9 +3,6 @@
 namespace audesp::selecao {
 namespace {
 
-const char* const Licitacao = "999999/99; ";
-const char* const Contrato = "9999/99; ";
-
 std::vector<ColunaLista> Colunas(const std::string& estado, const std::string& data, const std::string& lote,
                                  std::vector<ColunaLista> resto)
 {

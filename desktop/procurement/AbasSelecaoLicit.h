@@ -65,6 +65,10 @@ struct DeclaracaoAba {
     std::vector<ColunaLista> colunas;
 };
 
+// The input masks of a bid's and of a contract's number.
+inline constexpr const char* Licitacao = "999999/99; ";
+inline constexpr const char* Contrato = "9999/99; ";
+
 // The tabs in the order of the workspace, one per kind of record.
 const std::vector<DeclaracaoAba>& Abas();
 
