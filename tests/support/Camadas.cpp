@@ -180,7 +180,10 @@ std::vector<Violacao> violacoesDeCamada(const fs::path& raiz, const RegrasCamada
     return violacoes;
 }
 
-std::set<std::string> pastasComModulo() { return {"trialbalance", "data", "loader", "monthly", "procurement", "rules"}; }
+std::set<std::string> pastasComModulo()
+{
+    return {"trialbalance", "data", "loader", "monthly", "procurement", "rules"};
+}
 
 namespace {
 
