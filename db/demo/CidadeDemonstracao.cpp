@@ -11,6 +11,7 @@
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
+#include "DemoFundos.h"
 #include "DemoLDO.h"
 #include "DemoLOA.h"
 #include "DemoLicitacoes.h"
@@ -33,6 +34,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     preencheRegrasBalancete(exercicio, ano);
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
+    PreencheFundos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
     PreencheContasCorrentes22a36(exercicio, ano);
     PreenchePlanoContasCorrentes10a21(plano, ano);

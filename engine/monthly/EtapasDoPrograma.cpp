@@ -6,13 +6,16 @@
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
+#include "monthly/previdencia/CadastroFundos.h"
+#include "monthly/previdencia/EtapaPrevidencia.h"
+#include "monthly/previdencia/MovimentoFundos.h"
 
 namespace audesp {
 
 EtapasMensais EtapasDoPrograma()
 {
-    // Each monthly document adds its generator here when it lands; the pension documents are not
-    // built yet.
+    // Each monthly document adds its generator here when it lands; of the pension documents the
+    // fund registry and movements are built.
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
         [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, false); };
@@ -25,6 +28,10 @@ EtapasMensais EtapasDoPrograma()
         [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); };
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Conciliacao)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { ConciliacaoBancaria().Conciliacao(dm, contexto); };
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::FundoInvestCad)] =
+        previdencia::Etapa<previdencia::GeradorCadastroFundos>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::FundoInvestMov)] =
+        previdencia::Etapa<previdencia::GeradorMovimentoFundos>();
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();
     return etapas;
 }

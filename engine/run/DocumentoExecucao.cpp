@@ -101,7 +101,7 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
             std::filesystem::remove(arquivo_);
         etapas();
     } catch (const ErroArquivo& erro) {
-        ponte_.arquivoNaoGravado(erro);
+        ponte_.arquivoNaoGravado(erro, avisoDeGravacao_);
     } catch (const std::exception& e) {
         RelataErro(ponte_, MensagemDoErro(e));
     }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "run/Descritor.h"
 #include "run/Gerador.h"
@@ -118,6 +119,9 @@ public:
     // the warning state, not the error state of a file that could not be created.
     void salva(const std::string& tipoEscritor = "");
 
+    // The cause a failed save always names before the writer's own error (PonteTela::arquivoNaoGravado).
+    void avisoDeGravacao(std::string aviso) { avisoDeGravacao_ = std::move(aviso); }
+
     const ContextoExecucao& contexto() const { return contexto_; }
     PonteTela& ponte() const { return ponte_; }
     TXMLDocument& documento() { return documento_; }
@@ -132,6 +136,7 @@ private:
     std::filesystem::path arquivo_;
     AutoriaXml autoria_;
     ArquivoAnterior anterior_;
+    std::string avisoDeGravacao_;
     TXMLDocument documento_;
     int primeiraLinha_ = -1;  // the first step row of this document
 };

@@ -152,11 +152,17 @@ void PonteTela::defineCancelamento(bool cancelado)
     if (!cancelado) tela_->limpaCancelamento();
 }
 
-void PonteTela::arquivoNaoGravado(const ErroArquivo& erro)
+void PonteTela::arquivoNaoGravado(const ErroArquivo& erro, const std::string& aviso)
 {
+    alteraStatus(StatusArquivo::Erro);
+    if (!aviso.empty()) {
+        adicionaLinhaMemo("ERRO: " + aviso + " " + erro.what());
+        tela_->mensagemComDetalhe(aviso + QuebraLinha() + QuebraLinha() + erro.what(), TextoTecnico(erro), "Atenção",
+                                  TipoDialogo::mtWarning);
+        return;
+    }
     const std::string arquivo = "Não foi possível gravar o arquivo " + erro.caminho().string();
     const std::string motivo = motivoDaFalhaDeGravacao(erro);
-    alteraStatus(StatusArquivo::Erro);
     adicionaLinhaMemo("ERRO: " + arquivo + ": " + motivo);
     tela_->mensagemComDetalhe(arquivo + "!" + QuebraLinha() + QuebraLinha() + motivo, TextoTecnico(erro), "Atenção",
                               TipoDialogo::mtWarning);

@@ -77,7 +77,9 @@ public:
     // error state, the memo "ERRO: " + the message and a warning box "Atenção" says which file could
     // not be written and why (the system's error under its details). The collector's text stands
     // only where another program holds the file. Nothing counts as written.
-    void arquivoNaoGravado(const ErroArquivo& erro);
+    // A family whose documents always name a cause (`aviso`) shows it followed by the writer's own
+    // error, which names the file.
+    void arquivoNaoGravado(const ErroArquivo& erro, const std::string& aviso = {});
 
     // What a generator reports when its document is on disk: only a reported file counts as written.
     void arquivoGravado(const std::string& caminho) { gravados_.push_back(caminho); }

@@ -11,10 +11,12 @@
 #include "xml/tribunal/AUDESP4_PAGAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP4_TERMOADITIVO_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_FUNDOS_INVESTIMENTO_2015_A.h"
 #include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
@@ -68,11 +70,17 @@ constinit const DocumentoTribunal ConciliacoesBancarias{"ConciliacoesBancarias",
                                                         "",
                                                         "\\conciliacoes\\"};
 
-// Pension documents (not built yet): three of them have their root written with the prefix "fi:".
-constinit const DocumentoTribunal CadastroFundosInvestimento{
-    "CadastrosFundosInvestimento", nullptr, "", &S::CADASTRO_FUNDOS_INVESTIMENTO, "", "\\fundosinvestimento\\"};
-constinit const DocumentoTribunal FundosInvestimento{"FundosInvestimento",    nullptr, "",
-                                                     &S::FUNDOS_INVESTIMENTO, "",      "\\fundosinvestimento\\"};
+// Pension documents: the fund registry and movements are built, the other four not yet; three of
+// them have their root written with the prefix "fi:".
+constinit const DocumentoTribunal CadastroFundosInvestimento{"CadastrosFundosInvestimento",
+                                                             &AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A::esquema,
+                                                             "",
+                                                             &S::CADASTRO_FUNDOS_INVESTIMENTO,
+                                                             "",
+                                                             "\\fundosinvestimento\\"};
+constinit const DocumentoTribunal FundosInvestimento{
+    "FundosInvestimento",    &AUDESP_FUNDOS_INVESTIMENTO_2015_A::esquema, "", &S::FUNDOS_INVESTIMENTO, "",
+    "\\fundosinvestimento\\"};
 constinit const DocumentoTribunal ReceitasPrevidenciarias{
     "DRPR", nullptr, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
 constinit const DocumentoTribunal RentabilidadeInvestimentos{"DREI",   nullptr, "RENT_PREV",

@@ -9,8 +9,10 @@
 //   #define P_NAMESPACES(N, U)  N("prefix", "path below the court's base") U("prefix", "whole URI") ...
 //       the namespaces its documents declare on the root, in order ("" is the default namespace);
 //   #define P_ESQUEMA(E) E("prefix", "folder") or E("prefix", "folder", "text before ../")
+//       or E("prefix", "folder", "", "./")
 //       where its documents' xsi:schemaLocation points: the namespace of the prefix, then
-//       "../folder/<schema name>.XSD" (the unit's `esquema`, used by IniciaDocumento);
+//       "../folder/<schema name>.XSD" (or the way up given last: "./folder/...") (the unit's
+//       `esquema`, used by IniciaDocumento);
 //   #define P_TIPOS(T, D)  T(P, TXMLClass, IXMLClass) ... D(P, TXMLClass, IXMLClass, TXMLBase) ...
 //       one entry per class, named literally (a search for the class lands here), children before the
 //       classes that use them; D derives from the class TXMLBase (itself a T entry, listed earlier: one

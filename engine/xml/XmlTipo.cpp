@@ -34,8 +34,8 @@ std::string XmlUnidade::NamespaceDoPrefixo(std::string_view prefixo, std::string
 
 std::string XmlEsquema::Local(std::string_view nomeSchema, std::string_view base) const
 {
-    return unidade->NamespaceDoPrefixo(prefixo, base) + " " + std::string(antesDaPasta) + "../" + std::string(pasta) +
-           "/" + std::string(nomeSchema) + ".XSD";
+    return unidade->NamespaceDoPrefixo(prefixo, base) + " " + std::string(antesDaPasta) + std::string(subida) +
+           std::string(pasta) + "/" + std::string(nomeSchema) + ".XSD";
 }
 
 void XmlUnidade::DeclaraNamespaces(TXMLNode& noRaiz, std::string_view base) const

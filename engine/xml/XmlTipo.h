@@ -129,6 +129,9 @@ struct XmlEsquema {
     std::string_view pasta;
     // What stands before "../" ("file:" in the bid documents); empty in the others.
     std::string_view antesDaPasta{};
+    // The way up to the schema folder: "../", or "./" where the folder lies beside the file (the
+    // pension documents).
+    std::string_view subida{"../"};
 
     // The xsi:schemaLocation text for the schema `nomeSchema` ("AUDESP_CONTASCORRENTES_2022_A").
     std::string Local(std::string_view nomeSchema, std::string_view base = NamespaceBaseAudesp) const;

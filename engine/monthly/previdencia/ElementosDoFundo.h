@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/Decimal.h"
+#include "dbclient/Field.h"
+#include "xml/TXMLNode.h"
+#include "xml/XmlValor.h"
+
+namespace audesp::previdencia {
+
+// The elements of a fund's node by the names of its declaration, so that an inclusion and an
+// alteration (or a movement) are written by one routine: each element created at its first access,
+// at the end of its parent.
+class ElementosDoFundo {
+public:
+    explicit ElementosDoFundo(TXMLNode& no) : no_(&no) {}
+    void grava(std::string_view campo, const XmlValor& valor) { no_->GravaCampo(indice(campo), valor); }
+    ElementosDoFundo filho(std::string_view campo) { return ElementosDoFundo(*no_->FilhoDoCampo(indice(campo))); }
+
+private:
+    int indice(std::string_view campo) const { return no_->Tipo().IndiceDoCampo(campo); }
+    TXMLNode* no_;
+};
+
+// A column's amount through the four-decimal fixed point of the court's documents (NULL: 0); the
+// element writes it with two decimals and a point.
+Decimal QuantiaDe(const db::Field& campo);
+// A quantity of shares: "0.000000" on the four-decimal amount.
+std::string CotasDe(const db::Field& campo);
+// A floating column as its text form with the point (up to 15 significant digits); empty for NULL.
+std::string NumeroDe(const db::Field& campo);
+
+}  // namespace audesp::previdencia

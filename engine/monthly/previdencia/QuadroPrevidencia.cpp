@@ -1,0 +1,63 @@
+#include "monthly/previdencia/QuadroPrevidencia.h"
+
+#include <utility>
+
+namespace audesp::previdencia {
+
+namespace {
+
+// In the order of DocumentoPrevidencia.
+const DeclaracaoPrevidencia Declaracoes[] = {
+    {&documentos::CadastroFundosInvestimento, "Cadastro de Fundos de Investimento", "FUNDO_INVESTIMENTO_CADASTRO_",
+     "Cadastro de Fundo de Investimento"},
+    {&documentos::FundosInvestimento, "Fundos de Investimento", "FUNDO_INVESTIMENTO_MOVIMENTO_",
+     "Movimento de Fundo de Investimento"},
+    {&documentos::ReceitasPrevidenciarias, "Demonstrativo de Receitas Previdenciárias", "DEMONSTRATIVO_DRPA_",
+     "Demonstrativo de Receitas Previdenciárias"},
+    {&documentos::RentabilidadeInvestimentos, "Demonstrativo da Rentabilidade e Evolução dos Investimentos",
+     "DEMONSTRATIVO_DREI_", "Demonstrativo da Rentabilidade e Evolução dos Investimentos"},
+    {&documentos::CadastroParcelamentosRPPS, "Cadastro de Parcelamentos com RPPS", "CADASTRO_PARCELAMENTO_RPPS_",
+     "Cadastro de Parcelamentos com RPPS", false},
+    {&documentos::ParcelamentosRPPS, "Parcelamentos com RPPS", "MOV_PARCELAMENTO_RPPS_", "Parcelamentos com RPPS"},
+};
+static_assert(std::size(Declaracoes) == QuantidadeDocumentosPrevidencia);
+
+}  // namespace
+
+const DeclaracaoPrevidencia& Declaracao(DocumentoPrevidencia documento)
+{
+    return Declaracoes[static_cast<std::size_t>(documento)];
+}
+
+std::string NomeDoArquivo(const DeclaracaoPrevidencia& declaracao, const ContextoExecucao& contexto)
+{
+    return std::string(declaracao.prefixoArquivo) + contexto.ano() + "_" + MesComDoisDigitos(contexto) + "_ENT_" +
+           std::to_string(contexto.entidade) + ".XML";
+}
+
+ArquivoPrevidencia::ArquivoPrevidencia(DocumentoPrevidencia documento, const ContextoExecucao& contexto,
+                                       PonteTela& ponte, AutoriaXml autoria)
+    : declaracao_(Declaracao(documento)),
+      documento_(contexto, ponte, NomeDoArquivo(declaracao_, contexto), std::move(autoria),
+                 ArquivoAnterior::ApagadoAoIniciar)
+{
+    documento_.avisoDeGravacao(std::string(AvisoDoColetor));
+}
+
+void ArquivoPrevidencia::gera(const std::function<void()>& etapas)
+{
+    documento_.gera([&] {
+        ponte().alteraLabel(std::string(declaracao_.rotulo));
+        etapas();
+    });
+}
+
+bool ArquivoPrevidencia::cancelado()
+{
+    ponte().processaEventos();
+    return ponte().cancela();
+}
+
+void ArquivoPrevidencia::salva() { documento_.salva(std::string(declaracao_.documento->tagEscritor)); }
+
+}  // namespace audesp::previdencia
