@@ -17,6 +17,7 @@
 #include "DemoRegrasPlano.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
+#include "DemoVisualizador.h"
 #include "common/DataHora.h"
 #include "dbclient/ScriptsDaPasta.h"
 
@@ -202,6 +203,7 @@ void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade&
         criaBanco(tce, origem.esquemas / "tce");
         escreveIni(pasta, banco, pcasp, tce);
         PreparaCarregador(pasta, origem.xsd, Exercicio);
+        EscreveDocumentoComErro(pasta / "xml" / std::to_string(Exercicio));
         escreveModuloPpaLdo(origem.pastaDoPrograma);
     } catch (...) {
         std::error_code erro;
