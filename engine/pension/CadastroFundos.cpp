@@ -40,10 +40,10 @@ constexpr SequenciaDeCodigo SequenciasDeCodigo[] = {
 
 // The fund columns the import copies when the previous value is not blank.
 constexpr const char* ColunasImportadas[] = {
-    "CNPJ",           "NOMEFUNDO",       "LIMITEPERCCMN",      "PERCINVESTIDO",  "PERCAUTORIZADO",
-    "PATRIMONIOLIQUIDO", "QTDCOTISTAS",  "PRAZORESGATE",       "DTAPLICINICIAL", "VLRAPLICINICIAL",
-    "QTDINICIALCOTAS", "VLRINICIALUNITCOTA", "MESANOENVIO",    "TIPOENVIO",      "FUNDOTIPO",
-    "PRAZORESGATETIPO", "PRAZORESGATEDT", "OBSERVACAO",        "MOEDA",
+    "CNPJ",        "NOMEFUNDO",    "LIMITEPERCCMN",  "PERCINVESTIDO",    "PERCAUTORIZADO",  "PATRIMONIOLIQUIDO",
+    "QTDCOTISTAS", "PRAZORESGATE", "DTAPLICINICIAL", "VLRAPLICINICIAL",  "QTDINICIALCOTAS", "VLRINICIALUNITCOTA",
+    "MESANOENVIO", "TIPOENVIO",    "FUNDOTIPO",      "PRAZORESGATETIPO", "PRAZORESGATEDT",  "OBSERVACAO",
+    "MOEDA",
 };
 
 class LinhaAnterior {
@@ -160,12 +160,18 @@ void CadastroFundos::preparaConjunto(db::TClientDataSet& ds, const char* tabela)
 db::TClientDataSet& CadastroFundos::DataSetDaParte(Parte parte)
 {
     switch (parte) {
-    case Parte::Custodiante: return CdsCust;
-    case Parte::Corretora: return CdsCorretora;
-    case Parte::Consultoria: return CdsConsult;
-    case Parte::Administradora: return CdsAdm;
-    case Parte::Gestor: return CdsGestor;
-    case Parte::Distribuidor: break;
+    case Parte::Custodiante:
+        return CdsCust;
+    case Parte::Corretora:
+        return CdsCorretora;
+    case Parte::Consultoria:
+        return CdsConsult;
+    case Parte::Administradora:
+        return CdsAdm;
+    case Parte::Gestor:
+        return CdsGestor;
+    case Parte::Distribuidor:
+        break;
     }
     return CdsDistr;
 }
@@ -187,10 +193,7 @@ void CadastroFundos::CarregaFundoAtual()
     abreFundo(CdsLista.active() && !CdsLista.isEmpty() ? CdsLista.field("CODFI").asInteger() : -1);
 }
 
-bool CadastroFundos::PosicionaFundo(int codfi)
-{
-    return CdsLista.locate("CODFI", db::Value{std::int64_t{codfi}});
-}
+bool CadastroFundos::PosicionaFundo(int codfi) { return CdsLista.locate("CODFI", db::Value{std::int64_t{codfi}}); }
 
 void CadastroFundos::abreFundo(int codfi)
 {
@@ -258,8 +261,9 @@ std::optional<FalhaVerificacao> CadastroFundos::Verifica()
 
 std::optional<std::string> CadastroFundos::FundoComCnpj(std::string_view cnpj, int codfi)
 {
-    const auto r = Conexao().query("SELECT FIRST 1 NOMEFUNDO FROM TABFUNDOINVEST WHERE CNPJ = :CNPJ AND CODFI <> :CODFI",
-                                   db::Params{{"CNPJ", std::string(cnpj)}, {"CODFI", std::int64_t{codfi}}});
+    const auto r =
+        Conexao().query("SELECT FIRST 1 NOMEFUNDO FROM TABFUNDOINVEST WHERE CNPJ = :CNPJ AND CODFI <> :CODFI",
+                        db::Params{{"CNPJ", std::string(cnpj)}, {"CODFI", std::int64_t{codfi}}});
     if (r.rows.empty()) return std::nullopt;
     return data::textoDe(r.rows[0][0]);
 }
@@ -331,8 +335,8 @@ CadastroFundos::Gravacao CadastroFundos::Salva()
             CdsFundo.field("PK_TABFUNDOINVEST").setInteger(pkFundo_atu);
         }
         GravaPendente(CdsFundo);
-        for (Parte p : {Parte::Gestor, Parte::Administradora, Parte::Distribuidor, Parte::Consultoria,
-                        Parte::Corretora, Parte::Custodiante})
+        for (Parte p : {Parte::Gestor, Parte::Administradora, Parte::Distribuidor, Parte::Consultoria, Parte::Corretora,
+                        Parte::Custodiante})
             GravaPendente(DataSetDaParte(p));
         if (!transacao.Ativa()) transacao.Inicia(Conexao());
         if (aplica() > 0) return {};
@@ -428,8 +432,8 @@ bool CadastroFundos::excluiFundoAtual()
 void CadastroFundos::AjustaSequencias()
 {
     for (const SequenciaDeCodigo& s : SequenciasDeCodigo) {
-        const std::int64_t maior = data::inteiroDe(Conexao().scalar(std::string("SELECT COALESCE(MAX(") + s.coluna +
-                                                                    "), 0) FROM " + s.tabela));
+        const std::int64_t maior = data::inteiroDe(
+            Conexao().scalar(std::string("SELECT COALESCE(MAX(") + s.coluna + "), 0) FROM " + s.tabela));
         Conexao().execute(std::string("ALTER SEQUENCE ") + s.sequencia + " RESTART WITH " + std::to_string(maior));
         // Firebird 3 gives the restart value as the current one, later servers the value before it.
         const std::int64_t atual = Conexao().genId(s.sequencia, 0);
@@ -469,8 +473,8 @@ bool CadastroFundos::Importa()
                 .query("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'TABFUNDOINVEST' AND "
                        "RDB$FIELD_NAME = 'COD_TCE'")
                 .rows.empty()) {
-            dialogos().MostraMensagem("Banco do exercício anterior não esta atualizado!!!",
-                                      TipoDialogo::mtInformation, Botoes::OK());
+            dialogos().MostraMensagem("Banco do exercício anterior não esta atualizado!!!", TipoDialogo::mtInformation,
+                                      Botoes::OK());
             return false;
         }
     } catch (const std::exception& e) {

@@ -35,9 +35,9 @@ public:
 
     // "I" while a new fund is entered, "A" while one is changed.
     std::string OP;
-    int pkFundo_ant = 0;            // the CODFI of the fund being saved
-    std::int64_t pkFundo_atu = 0;   // its PK_TABFUNDOINVEST
-    int FRendaFixa = 0;             // the framing when the change began
+    int pkFundo_ant = 0;           // the CODFI of the fund being saved
+    std::int64_t pkFundo_atu = 0;  // its PK_TABFUNDOINVEST
+    int FRendaFixa = 0;            // the framing when the change began
 
     db::TClientDataSet& DataSetDaParte(Parte parte);
     // The six party datasets in tab order.

@@ -16,7 +16,8 @@ constexpr Enquadramento Resolucao4963[] = {
     {307, R"(Renda Fixa: Ativos financeiros de renda fixa - Art. 7º, IV)"},
     {308, R"(Renda Fixa: Fundos de Investimentos em Direitos Creditórios - Cota Sênior - Art. 7º, V, "a")"},
     {309, R"(Renda Fixa: Fundos de Investimento de Renda Fixa - Crédito Privado - Art 7º , V, "b")"},
-    {310, R"(Renda Fixa: Fundos de Investimentos - Debêntures - infraestrutura, ou de produção econômica intensiva em pesquisa, desenvolvimento e inovação - Art 7º, V, "c")"},
+    {310,
+     R"(Renda Fixa: Fundos de Investimentos - Debêntures - infraestrutura, ou de produção econômica intensiva em pesquisa, desenvolvimento e inovação - Art 7º, V, "c")"},
     {311, R"(Renda Fixa: Outros)"},
     {312, R"(Renda Variável: Fundos de Investimentos de Ações - cond. aberto- Art. 8º, I)"},
     {313, R"(Renda Variável: ETF Índice de Ações - Índices renda variável - Art. 8º, II )"},
@@ -27,7 +28,8 @@ constexpr Enquadramento Resolucao4963[] = {
     {318, R"(Exterior: Outros)"},
     {319, R"(Investimento Estruturado: FIM e FICFIM - Art 10 , I)"},
     {320, R"(Investimento Estruturado: Fundos de investimentos em participações - Art 10, II)"},
-    {321, R"(Investimento Estruturado: Fundos de investimentos classificado como "Ações - Mercado de Acesso" - Art 10, III)"},
+    {321,
+     R"(Investimento Estruturado: Fundos de investimentos classificado como "Ações - Mercado de Acesso" - Art 10, III)"},
     {322, R"(Investimento Estruturado: Outros)"},
     {323, R"(Investimento Imobiliário: Fundo de Investimento Imobiliário - Art 11)"},
     {324, R"(Investimento Imobiliário: Outros)"},
@@ -49,7 +51,8 @@ constexpr Enquadramento Resolucao4695[] = {
     {211, R"(Renda Fixa: Poupança - Art 7º , VI, "b")"},
     {212, R"(Renda Fixa: Fundos de Investimentos em Direitos Creditórios - Cota Sênior - Art. 7º, VII, "a")"},
     {213, R"(Renda Fixa: Fundos de Investimento de Renda Fixa - Crédito Privado - Art 7º , VII, "b")"},
-    {214, R"(Renda Fixa: Fundos de Investimentos - Debêntures - infraestrutura, ou de produção econômica intensiva em pesquisa, desenvolvimento e inovação -  Art 7º, VII, "c")"},
+    {214,
+     R"(Renda Fixa: Fundos de Investimentos - Debêntures - infraestrutura, ou de produção econômica intensiva em pesquisa, desenvolvimento e inovação -  Art 7º, VII, "c")"},
     {215, R"(Renda Fixa: Outros)"},
     {216, R"(Renda Variável: Fundos de Investimentos de Ações - Índices c/ no mínimo 50 ações - Art. 8º, I, "a")"},
     {217, R"(Renda Variável: ETF Índice de Ações - Índices c/ no mínimo 50 ações - Art. 8º, I, "b")"},
@@ -59,7 +62,8 @@ constexpr Enquadramento Resolucao4695[] = {
     {224, R"(Renda Variável: Outros)"},
     {220, R"(Investimento Estruturado: Fundos de investimentos Multimercado  - Cond. Aberto - Art 8º , III)"},
     {221, R"(Investimento Estruturado: Fundos de investimentos em participações  - Art 8º , IV, "a")"},
-    {223, R"(Investimento Estruturado: Fundos de investimentos classificado como "Ações - Mercado de Acesso"  - Art 8º , IV, "c")"},
+    {223,
+     R"(Investimento Estruturado: Fundos de investimentos classificado como "Ações - Mercado de Acesso"  - Art 8º , IV, "c")"},
     {225, R"(Imóveis: Segmento de Imóveis)"},
     {226, R"(Imóveis: Outros)"},
     {227, R"(Exterior: Fundos de Investimento Renda Fixa - Dívida Externa - Art. 9º-A, I)"},
@@ -78,8 +82,10 @@ constexpr Enquadramento Anteriores2018[] = {
     {7, R"(Renda Fixa: Fundos de Índices carteiras busquem relfetir índice   s de ref. Renda Fixa - Art 7º , IV "b")"},
     {8, R"(Renda Fixa: Poupança    - Art 7º , V "a")"},
     {9, R"(Renda Fixa: Letras Imobiliárias Garantidas   - Art 7º , V "b")"},
-    {10, R"(Renda Fixa: Cotas de classe sênior de fundos de Investimento de direitos creditórios - Cond. Aberto   - Art 7º , VI)"},
-    {11, R"(Renda Fixa: Cotas de classe sênior de fundos de Investimento em Direitos Creditórios - Cond. Fechado  - Art 7º , VII, "a")"},
+    {10,
+     R"(Renda Fixa: Cotas de classe sênior de fundos de Investimento de direitos creditórios - Cond. Aberto   - Art 7º , VI)"},
+    {11,
+     R"(Renda Fixa: Cotas de classe sênior de fundos de Investimento em Direitos Creditórios - Cond. Fechado  - Art 7º , VII, "a")"},
     {12, R"(Renda Fixa: Fundos de Investimento de renda Fixa/Referenciados - Crédito Privado - Art 7º , VII, "b")"},
     {13, R"(Renda Fixa: Outros)"},
     {14, R"(Renda Variável: Fundos de investimentos Referenciados - Cond. Aberto - IBOVESPA/IbrX/IBrX-50)"},
@@ -110,9 +116,8 @@ std::span<const Enquadramento> EnquadramentosResolucao4604() { return Resolucao4
 
 std::string TextoDoEnquadramento(std::span<const Enquadramento> tabela, int codigo)
 {
-    const auto it = std::find_if(tabela.begin(), tabela.end(), [codigo](const Enquadramento& e) {
-        return e.codigo == codigo;
-    });
+    const auto it =
+        std::find_if(tabela.begin(), tabela.end(), [codigo](const Enquadramento& e) { return e.codigo == codigo; });
     return it == tabela.end() ? std::string() : std::string(it->texto);
 }
 

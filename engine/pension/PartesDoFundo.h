@@ -20,15 +20,15 @@ struct CampoExigido {
 // One party table: everything the registration, its checks, the delete and the import read of it.
 struct DeclaracaoParte {
     Parte parte;
-    const char* tabela;      // TABFUNDOINVCUSTOD ...
-    const char* rotulo;      // the tab's caption, as the messages name the party
-    const char* artigo;      // "do" or "da" before the party's name in the messages
-    const char* codigo;      // the row code column (CODFICUSTOD ...)
-    const char* chave;       // the primary key column (PK_TABFUNDOINVCUSTOD ...)
-    const char* sequencia;   // the row code's sequence
-    const char* nome;        // the name column
-    const char* documento;   // CNPJ, or CPFCNPJ for the manager
-    const char* patrimonio;  // the assets column, nullptr for the parties without one
+    const char* tabela;                  // TABFUNDOINVCUSTOD ...
+    const char* rotulo;                  // the tab's caption, as the messages name the party
+    const char* artigo;                  // "do" or "da" before the party's name in the messages
+    const char* codigo;                  // the row code column (CODFICUSTOD ...)
+    const char* chave;                   // the primary key column (PK_TABFUNDOINVCUSTOD ...)
+    const char* sequencia;               // the row code's sequence
+    const char* nome;                    // the name column
+    const char* documento;               // CNPJ, or CPFCNPJ for the manager
+    const char* patrimonio;              // the assets column, nullptr for the parties without one
     std::vector<CampoExigido> exigidos;  // in the order they are checked
 
     int aba() const { return static_cast<int>(parte); }
@@ -41,7 +41,8 @@ const std::vector<DeclaracaoParte>& PartesDoFundo();
 const DeclaracaoParte& DeclaracaoDe(Parte parte);
 
 // The order in which the parties' rows are applied (after the fund on a save, before it on a delete).
-inline constexpr std::array<Parte, 6> OrdemDeGravacaoDasPartes = {
-    Parte::Distribuidor, Parte::Gestor, Parte::Administradora, Parte::Consultoria, Parte::Corretora, Parte::Custodiante};
+inline constexpr std::array<Parte, 6> OrdemDeGravacaoDasPartes = {Parte::Distribuidor,   Parte::Gestor,
+                                                                  Parte::Administradora, Parte::Consultoria,
+                                                                  Parte::Corretora,      Parte::Custodiante};
 
 }  // namespace audesp

@@ -163,7 +163,7 @@ std::optional<FalhaVerificacao> VerificaPartes(std::span<db::Dataset* const> par
 {
     for (const DeclaracaoParte& d : PartesDoFundo()) {
         const db::Dataset& ds = *partes[static_cast<std::size_t>(d.aba())];
-        if (ds.isEmpty() || ParteAusente(ds, d)) continue;
+        if ((ds.isEmpty() && ds.state() != db::DatasetState::Insert) || ParteAusente(ds, d)) continue;
         for (const CampoExigido& c : d.exigidos)
             if (Vazio(ds, c.campo)) return FalhaVerificacao{d.mensagemExigido(c), d.tabela, c.campo, d.aba()};
     }
@@ -176,16 +176,16 @@ std::optional<FalhaVerificacao> VerificaMovimento(const db::Dataset& movimento, 
         if (Vazio(movimento, v.campo)) return FalhaVerificacao{Exigido(v.rotulo), TabelaMovimento, v.campo, {}};
     const std::string mes = Trim(movimento.field("MES").asText());
     if (outroNoMes(movimento.field("CODFI").asInteger(), mes, movimento.field("CODMOV").asInteger()))
-        return FalhaVerificacao{"Já existem informações para este fundo no mês de " + NomeDoMes(mes) + "!!!",
-                                TabelaMovimento, "", {}};
+        return FalhaVerificacao{
+            "Já existem informações para este fundo no mês de " + NomeDoMes(mes) + "!!!", TabelaMovimento, "", {}};
     return std::nullopt;
 }
 
 std::string NomeDoMes(std::string_view mes)
 {
-    static constexpr std::array<const char*, 12> nomes = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",
-                                                          "MAIO",    "JUNHO",     "JULHO",    "AGOSTO",
-                                                          "SETEMBRO", "OUTUBRO",  "NOVEMBRO", "DEZEMBRO"};
+    static constexpr std::array<const char*, 12> nomes = {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                                          "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                                          "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
     if (mes.size() != 2 || mes[0] < '0' || mes[0] > '1' || mes[1] < '0' || mes[1] > '9') return {};
     const int n = (mes[0] - '0') * 10 + (mes[1] - '0');
     return n >= 1 && n <= 12 ? nomes[static_cast<std::size_t>(n - 1)] : std::string();
