@@ -41,9 +41,9 @@ MovimentoFundos::MovimentoFundos(TDM& dm) : TdmBase(dm), CdsLista("CdsLista"), C
     CdsMov.setUpdateTableName(TabelaMovimento);
     CdsMov.onNewRecord = [](db::Dataset& ds) {
         ds.field("CODMOV").setInteger(0);
-        for (const char* campo : {"PERCINVESTIDO", "RESGATE", "REINVESTIMENTO", "RENDIMENTOPERIODO", "RENDIMENTOTOTAL",
-                                  "SALDO", "VALUEATRISK", "VOLATILIDADE", "QTDCOTAS", "VALORUNITCOTA",
-                                  "PROVISIONAMENTO"})
+        for (const char* campo :
+             {"PERCINVESTIDO", "RESGATE", "REINVESTIMENTO", "RENDIMENTOPERIODO", "RENDIMENTOTOTAL", "SALDO",
+              "VALUEATRISK", "VOLATILIDADE", "QTDCOTAS", "VALORUNITCOTA", "PROVISIONAMENTO"})
             ds.field(campo).setInteger(0);
     };
     // The movement's code is drawn here, so the audit log and the dataset hold the stored one.
@@ -129,16 +129,13 @@ MovimentoFundos::SaidaDoFundo MovimentoFundos::SaiDoFundo(int codfi)
     return saida;
 }
 
-bool MovimentoFundos::ExisteFundo()
-{
-    return !Conexao().query("SELECT FIRST 1 1 FROM TABFUNDOINVEST").rows.empty();
-}
+bool MovimentoFundos::ExisteFundo() { return !Conexao().query("SELECT FIRST 1 1 FROM TABFUNDOINVEST").rows.empty(); }
 
 bool MovimentoFundos::Inclui()
 {
     if (!ExisteFundo()) {
-        dialogos().MostraMensagem("Efetue o Cadastro de pelo menos um Fundo de Investimento!!!",
-                                  TipoDialogo::mtWarning, Botoes::OK());
+        dialogos().MostraMensagem("Efetue o Cadastro de pelo menos um Fundo de Investimento!!!", TipoDialogo::mtWarning,
+                                  Botoes::OK());
         return false;
     }
     abreMovimento(-1);

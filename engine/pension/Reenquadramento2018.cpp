@@ -40,8 +40,7 @@ Reenquadramento2018::Reenquadramento2018(TDM& dm) : TdmBase(dm), CdsTp("CdsTp")
     CdsTp.beforePost = [this](db::Dataset& ds) {
         const std::string codigo = Trim(ds.field("RENDAFIXA").asText());
         if (codigo.empty() || EnquadramentoDe2018(ds.field("RENDAFIXA").asInteger())) return;
-        dialogos().MostraMensagem("Enquadramento inválido para o Audesp!!!", TipoDialogo::mtInformation,
-                                  Botoes::OK());
+        dialogos().MostraMensagem("Enquadramento inválido para o Audesp!!!", TipoDialogo::mtInformation, Botoes::OK());
         throw db::DatasetAbort();
     };
     CdsTp.afterUpdateRecord = [this](db::Dataset& ds, db::UpdateKind tipo) {

@@ -27,9 +27,8 @@ void AdicionaColunas(Definicao& r, double y, const std::initializer_list<Coluna>
     for (const Coluna& c : colunas) {
         r.cabecalhoPagina.adiciona(
             Rotulo(std::string("Tit_") + c.campo, x, y, c.largura, c.titulo, Negrito(7), c.alinhamento));
-        r.detalhe.adiciona(
-            CampoDe(std::string("ppDBText_") + c.campo, x, 1, c.largura, c.campo, c.mascara, c.alinhamento,
-                    Tamanho(7), pipeline));
+        r.detalhe.adiciona(CampoDe(std::string("ppDBText_") + c.campo, x, 1, c.largura, c.campo, c.mascara,
+                                   c.alinhamento, Tamanho(7), pipeline));
         x += c.largura;
     }
 }
@@ -45,8 +44,8 @@ Definicao Cabecalho(const char* nome, const char* titulo, const char* pipeline)
     c.nome = "ppHeaderBand1";
     AdicionaCabecalhoCliente(c, largura - 30);
     c.adiciona(Rotulo("Exercicio_Rotulo", largura - 45, 0, 20, "Exercício:", Negrito(9), Alinhamento::Direita));
-    c.adiciona(CampoDe("ppDBText_MEXER", largura - 25, 0, 25, "MEXER", {}, Alinhamento::Direita, Negrito(9),
-                       PipelineCliente));
+    c.adiciona(
+        CampoDe("ppDBText_MEXER", largura - 25, 0, 25, "MEXER", {}, Alinhamento::Direita, Negrito(9), PipelineCliente));
     Elemento pagina = Componente(TipoElemento::Variavel, "ppSystemVariable1", largura - 25, 6, 25, 4);
     pagina.variavel = Variavel::Pagina;
     pagina.texto = "pag ";
@@ -132,10 +131,9 @@ TDM_ImpRIRPP::TDM_ImpRIRPP(TDM& dm) : TdmBase(dm), CDS("CDS"), RELATORIO(Definic
 {
     AnexaConexao({&CDS});
     CDS.setContext(DM().ContextoDataSet());
-    CDS.setCommandText(
-        "SELECT A.CODMOV, A.MES, A.PERCINVESTIDO, A.RESGATE, A.REINVESTIMENTO, A.RENDIMENTOPERIODO, "
-        "A.RENDIMENTOTOTAL, A.SALDO, B.COD_TCE, B.EMPRESA, B.NOMEFUNDO, B.CNPJ FROM TABFUNDOINVESTMOV A "
-        "JOIN TABFUNDOINVEST B ON B.CODFI = A.CODFI ORDER BY A.CODMOV DESC");
+    CDS.setCommandText("SELECT A.CODMOV, A.MES, A.PERCINVESTIDO, A.RESGATE, A.REINVESTIMENTO, A.RENDIMENTOPERIODO, "
+                       "A.RENDIMENTOTOTAL, A.SALDO, B.COD_TCE, B.EMPRESA, B.NOMEFUNDO, B.CNPJ FROM TABFUNDOINVESTMOV A "
+                       "JOIN TABFUNDOINVEST B ON B.CODFI = A.CODFI ORDER BY A.CODMOV DESC");
 }
 
 void TDM_ImpRIRPP::abre()

@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Limpa(c.CdsFundo, "CNPJ");
                   },
                   "Campo \"IMÓVEL\" deve ser informado!!!", "CNPJ"},
-        CasoFundo{"CnpjDeOutroFundo",
-                  [](CadastroFundos& c) { c.CdsFundo.field("CNPJ").setText("22.333.444/0001-55"); },
+        CasoFundo{"CnpjDeOutroFundo", [](CadastroFundos& c) { c.CdsFundo.field("CNPJ").setText("22.333.444/0001-55"); },
                   "CNPJ já Cadatradado para o Fundo FUNDO JÁ CADASTRADO!!!", "CNPJ"},
         CasoFundo{"SemNome", [](CadastroFundos& c) { Limpa(c.CdsFundo, "NOMEFUNDO"); },
                   "Campo \"Nome do Fundo\" deve ser informado!!!", "NOMEFUNDO"},
@@ -148,41 +147,41 @@ void SoCnpj(db::Dataset& ds) { ds.field("CNPJ").setText("33.444.555/0001-66"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Partes, VerificacaoDaParte,
-    ::testing::Values(
-        CasoParte{"CustodianteSoComCnpj", Parte::Custodiante, SoCnpj,
-                  "Campo \"Nome\" do Custodiante deve ser informado!!!", "NOMECUSTODIANTE"},
-        CasoParte{"CustodianteSemPatrimonio", Parte::Custodiante,
-                  [](db::Dataset& ds) {
-                      SoCnpj(ds);
-                      ds.field("NOMECUSTODIANTE").setText("BANCO CUSTODIANTE");
-                      ds.field("TEMPOATUACAO").setInteger(12);
-                  },
-                  "Campo \"Valor Patrimônio\" do Custodiante deve ser informado!!!", "TOTPATRIMCUSTODIANTE"},
-        CasoParte{"CorretoraSoComNome", Parte::Corretora,
-                  [](db::Dataset& ds) { ds.field("NOMECORRETORA").setText("CORRETORA"); },
-                  "Campo \"CNPJ\" da Corretora deve ser informado!!!", "CNPJ"},
-        CasoParte{"AdministradoraSemTempo", Parte::Administradora,
-                  [](db::Dataset& ds) {
-                      SoCnpj(ds);
-                      ds.field("NOMEADMINISTRADORA").setText("ADMINISTRADORA");
-                  },
-                  "Campo \"Tempo de Atuação\" da Administradora deve ser informado!!!", "TEMPOATUACAO"},
-        CasoParte{"GestorSemTipoDeDocumento", Parte::Gestor,
-                  [](db::Dataset& ds) {
-                      ds.field("NOMEGESTOR").setText("GESTORA");
-                      ds.field("CODTIP").setNull();
-                      ds.field("CPFCNPJ").setText("123.456.789-09");
-                  },
-                  "Campo \"Tipo de Doc.\" do Gestor deve ser informado!!!", "CODTIP"},
-        CasoParte{"GestorSemPatrimonio", Parte::Gestor,
-                  [](db::Dataset& ds) {
-                      ds.field("NOMEGESTOR").setText("GESTORA");
-                      ds.field("CPFCNPJ").setText("33.444.555/0001-66");
-                      ds.field("TEMPOATUACAO").setInteger(3);
-                  },
-                  "Campo \"Valor do Patrimônio\" do Gestor deve ser informado!!!", "TOTPATRIMGESTOR"},
-        CasoParte{"DistribuidorSoComCnpj", Parte::Distribuidor, SoCnpj,
-                  "Campo \"Nome\" do Distribuidor deve ser informado!!!", "NOMEDISTRIBUIDOR"}),
+    ::testing::Values(CasoParte{"CustodianteSoComCnpj", Parte::Custodiante, SoCnpj,
+                                "Campo \"Nome\" do Custodiante deve ser informado!!!", "NOMECUSTODIANTE"},
+                      CasoParte{"CustodianteSemPatrimonio", Parte::Custodiante,
+                                [](db::Dataset& ds) {
+                                    SoCnpj(ds);
+                                    ds.field("NOMECUSTODIANTE").setText("BANCO CUSTODIANTE");
+                                    ds.field("TEMPOATUACAO").setInteger(12);
+                                },
+                                "Campo \"Valor Patrimônio\" do Custodiante deve ser informado!!!",
+                                "TOTPATRIMCUSTODIANTE"},
+                      CasoParte{"CorretoraSoComNome", Parte::Corretora,
+                                [](db::Dataset& ds) { ds.field("NOMECORRETORA").setText("CORRETORA"); },
+                                "Campo \"CNPJ\" da Corretora deve ser informado!!!", "CNPJ"},
+                      CasoParte{"AdministradoraSemTempo", Parte::Administradora,
+                                [](db::Dataset& ds) {
+                                    SoCnpj(ds);
+                                    ds.field("NOMEADMINISTRADORA").setText("ADMINISTRADORA");
+                                },
+                                "Campo \"Tempo de Atuação\" da Administradora deve ser informado!!!", "TEMPOATUACAO"},
+                      CasoParte{"GestorSemTipoDeDocumento", Parte::Gestor,
+                                [](db::Dataset& ds) {
+                                    ds.field("NOMEGESTOR").setText("GESTORA");
+                                    ds.field("CODTIP").setNull();
+                                    ds.field("CPFCNPJ").setText("123.456.789-09");
+                                },
+                                "Campo \"Tipo de Doc.\" do Gestor deve ser informado!!!", "CODTIP"},
+                      CasoParte{"GestorSemPatrimonio", Parte::Gestor,
+                                [](db::Dataset& ds) {
+                                    ds.field("NOMEGESTOR").setText("GESTORA");
+                                    ds.field("CPFCNPJ").setText("33.444.555/0001-66");
+                                    ds.field("TEMPOATUACAO").setInteger(3);
+                                },
+                                "Campo \"Valor do Patrimônio\" do Gestor deve ser informado!!!", "TOTPATRIMGESTOR"},
+                      CasoParte{"DistribuidorSoComCnpj", Parte::Distribuidor, SoCnpj,
+                                "Campo \"Nome\" do Distribuidor deve ser informado!!!", "NOMEDISTRIBUIDOR"}),
     [](const ::testing::TestParamInfo<CasoParte>& info) { return std::string(info.param.nome); });
 
 }  // namespace

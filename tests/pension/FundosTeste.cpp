@@ -1,6 +1,9 @@
 #include "FundosTeste.h"
 
+#include <fstream>
+
 #include "data/Valores.h"
+#include "support/TestDatabase.h"
 
 namespace audesp::teste {
 
@@ -9,7 +12,8 @@ void FundosTeste::SetUp()
     BancoDeTeste::SetUp();
     sessao_.KOVA_Login = "TESTE";
     dialogos_ = std::make_unique<InstalaDialogosGravados>(sessao_);
-    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1, 10)");
+    conexao().execute(
+        "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', 1, 10)");
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (2, 'CÂMARA MUNICIPAL', 2, 20)");
     parametrosAnterior_ = parametros();
 }
@@ -57,19 +61,20 @@ MovimentoFundos& FundosTeste::movimento()
 int FundosTeste::grava(db::Connection& c, const Fundo& f)
 {
     auto opcional = [](const std::optional<int>& v) { return v ? db::Value{std::int64_t{*v}} : db::Value{}; };
-    c.execute("INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA, COD_TCE, FUNDOTIPO, CNPJ, NOMEFUNDO, "
-              "RENDAFIXA, RENDAFIXA_ANT, MOEDA, PRAZORESGATETIPO, PRAZORESGATE, MESANOENVIO, TIPOENVIO, "
-              "VLRAPLICINICIAL) VALUES (:CODFI, :PK, 1, :EMPRESA, :COD_TCE, 'C', :CNPJ, :NOME, :RENDAFIXA, :ANT, "
-              ":MOEDA, 'DIA', 30, '01/2023', 'I', 1000)",
-              db::Params{{"CODFI", std::int64_t{f.codfi}},
-                         {"PK", std::int64_t{f.codfi * 10}},
-                         {"EMPRESA", std::int64_t{f.empresa}},
-                         {"COD_TCE", opcional(f.codTce)},
-                         {"CNPJ", f.cnpj},
-                         {"NOME", f.nome},
-                         {"RENDAFIXA", opcional(f.rendafixa)},
-                         {"ANT", opcional(f.rendafixaAnt)},
-                         {"MOEDA", f.rendafixa && *f.rendafixa == 316 ? db::Value{std::string("DÓLAR")} : db::Value{}}});
+    c.execute(
+        "INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA, COD_TCE, FUNDOTIPO, CNPJ, NOMEFUNDO, "
+        "RENDAFIXA, RENDAFIXA_ANT, MOEDA, PRAZORESGATETIPO, PRAZORESGATE, MESANOENVIO, TIPOENVIO, "
+        "VLRAPLICINICIAL) VALUES (:CODFI, :PK, 1, :EMPRESA, :COD_TCE, 'C', :CNPJ, :NOME, :RENDAFIXA, :ANT, "
+        ":MOEDA, 'DIA', 30, '01/2023', 'I', 1000)",
+        db::Params{{"CODFI", std::int64_t{f.codfi}},
+                   {"PK", std::int64_t{f.codfi * 10}},
+                   {"EMPRESA", std::int64_t{f.empresa}},
+                   {"COD_TCE", opcional(f.codTce)},
+                   {"CNPJ", f.cnpj},
+                   {"NOME", f.nome},
+                   {"RENDAFIXA", opcional(f.rendafixa)},
+                   {"ANT", opcional(f.rendafixaAnt)},
+                   {"MOEDA", f.rendafixa && *f.rendafixa == 316 ? db::Value{std::string("DÓLAR")} : db::Value{}}});
     return f.codfi;
 }
 
@@ -124,6 +129,23 @@ void FundosTeste::preencheMovimento(int codfi, const std::string& mes)
     m.field("QTDCOTISTAS").setInteger(80);
     m.field("PATRIMONIOLIQUIDO").setDecimal(Decimal(2000000));
     m.field("SALDO").setDecimal(Decimal::parse("10250.75"));
+}
+
+db::Connection& FundosTeste::bancoAnterior()
+{
+    if (!anterior_) anterior_ = std::make_unique<BancoDeTesteAvulso>();
+    return anterior_->conexao();
+}
+
+void FundosTeste::publicaAnterior()
+{
+    bancoAnterior().close();
+    const auto destino = pasta() / ("KOVA" + std::to_string(exercicio - 1) + ".FDB");
+    std::filesystem::copy_file(anterior_->arquivo(), destino);
+    std::ofstream(pasta() / "KOVA.INI", std::ios::binary)
+        << "[KOVA]\r\nUSUARIO=SYSDBA\r\n[CAMINHOS]\r\nDA=" + pasta().string() + "/\r\n";
+    sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
+    parametrosAnterior_ = TestDatabase::paramsFor(destino);
 }
 
 int FundosTeste::conta(const std::string& sql) { return static_cast<int>(data::inteiroDe(conexao().scalar(sql))); }

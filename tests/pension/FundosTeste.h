@@ -67,7 +67,13 @@ private:
     std::unique_ptr<MovimentoFundos> movimento_;
 
 protected:
-    // The previous exercise's database the import reads (made by `bancoAnterior`).
+    // The previous exercise's database, to fill before `publicaAnterior`.
+    db::Connection& bancoAnterior();
+    // Puts the previous database where the import looks for it ("KOVA" + the exercise - 1 + ".FDB"
+    // in the path code "DA" of KOVA.INI) and points the main module's previous connection at it.
+    // Before the module is made.
+    void publicaAnterior();
+    // The previous exercise's database the import reads.
     std::unique_ptr<BancoDeTesteAvulso> anterior_;
     db::ConnectionParams parametrosAnterior_;
 };

@@ -37,8 +37,8 @@ TEST_F(GravacaoFundos, NovoFundoComUmaParteGravaSeteLinhasComChavesCodigosELog)
         EXPECT_EQ(linhasDeLog(d.tabela, "INCLUIU"), 1) << d.tabela;
     }
     EXPECT_EQ(linhasDeLog("TABFUNDOINVEST", "INCLUIU"), 1);
-    const std::string chave = data::textoDe(conexao().scalar(
-        "SELECT CHAVE FROM LOG_DB WHERE TABELA = 'TABFUNDOINVCUSTOD'"));
+    const std::string chave =
+        data::textoDe(conexao().scalar("SELECT CHAVE FROM LOG_DB WHERE TABELA = 'TABFUNDOINVCUSTOD'"));
     EXPECT_EQ(chave.find("-1"), std::string::npos) << "the audit names the stored key: " << chave;
     EXPECT_FALSE(dm().TransacaoGlobal.Ativa());
     EXPECT_EQ(cadastro().CdsLista.field("CODFI").asInt64(), codfi) << "the list stands on the saved fund";
@@ -88,7 +88,8 @@ TEST_F(GravacaoFundos, AlterarSemFundoAvisa)
 {
     EXPECT_FALSE(cadastro().Altera());
     EXPECT_FALSE(cadastro().Exclui());
-    EXPECT_EQ(mensagens(), (std::vector<std::string>{"Não há registros para alterar!!!", "Não há registros para Excluir!!!"}));
+    EXPECT_EQ(mensagens(),
+              (std::vector<std::string>{"Não há registros para alterar!!!", "Não há registros para Excluir!!!"}));
 }
 
 TEST_F(GravacaoFundos, AlterarFundoDeEnquadramentoAntigoPedeNovoEnvio)
@@ -107,9 +108,8 @@ TEST_F(GravacaoFundos, AlterarFundoDeEnquadramentoAntigoPedeNovoEnvio)
 TEST_F(GravacaoFundos, LinhaRecusadaFicaPendenteEUmaNovaGravacaoAAplica)
 {
     conexao().execute("CREATE EXCEPTION E_RECUSA_TESTE 'Corretora recusada'");
-    conexao().execute(
-        "CREATE TRIGGER T_RECUSA_TESTE FOR TABFUNDOINVCORRET BEFORE INSERT AS BEGIN "
-        "IF (NEW.NOMECORRETORA = 'RECUSADA') THEN EXCEPTION E_RECUSA_TESTE; END");
+    conexao().execute("CREATE TRIGGER T_RECUSA_TESTE FOR TABFUNDOINVCORRET BEFORE INSERT AS BEGIN "
+                      "IF (NEW.NOMECORRETORA = 'RECUSADA') THEN EXCEPTION E_RECUSA_TESTE; END");
     cadastro().Inclui();
     preencheFundo();
     preencheParte(Parte::Corretora, "RECUSADA", "33.444.555/0001-66");
@@ -165,8 +165,10 @@ TEST_F(GravacaoFundos, ExcluirLevaOFundoETodasAsLinhasDeSuasPartes)
         conexao().execute("INSERT INTO TABFUNDOINVCUSTOD (CODFICUSTOD, CODFI, PK_TABFUNDOINVCUSTOD, DB, "
                           "FK_TABFUNDOINVEST, NOMECUSTODIANTE) VALUES (:C, 5, :C, 1, 50, 'CUSTODIANTE')",
                           db::Params{{"C", std::int64_t{i}}});
-    conexao().execute("INSERT INTO TABFUNDOINVGESTOR (CODFIGESTOR, CODFI, PK_TABFUNDOINVGESTOR, DB) VALUES (1, 5, 9, 1)");
-    conexao().execute("INSERT INTO TABFUNDOINVCUSTOD (CODFICUSTOD, CODFI, PK_TABFUNDOINVCUSTOD, DB) VALUES (9, 6, 99, 1)");
+    conexao().execute(
+        "INSERT INTO TABFUNDOINVGESTOR (CODFIGESTOR, CODFI, PK_TABFUNDOINVGESTOR, DB) VALUES (1, 5, 9, 1)");
+    conexao().execute(
+        "INSERT INTO TABFUNDOINVCUSTOD (CODFICUSTOD, CODFI, PK_TABFUNDOINVCUSTOD, DB) VALUES (9, 6, 99, 1)");
     cadastro().AbreLista();
     ASSERT_TRUE(cadastro().PosicionaFundo(5));
     dialogos().responde(ResultadoModal::mrNo);

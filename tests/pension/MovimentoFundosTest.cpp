@@ -108,7 +108,7 @@ TEST_P(SaidaDoFundo, AplicaARegraDoEnquadramento)
     EXPECT_EQ(saida.rotulo, "Cód.Audesp :77-FUNDO X");
     const bool recusado = GetParam().regra == MovimentoFundos::Regra::Recusado;
     EXPECT_EQ(mensagens(), recusado ? std::vector<std::string>{"Enquadramento da Renda Fixa não está de acordo com "
-                                                                "a Resolução 4695/2018!!!"}
+                                                               "a Resolução 4695/2018!!!"}
                                     : std::vector<std::string>{});
     const bool semRisco = GetParam().regra == MovimentoFundos::Regra::SemRisco;
     EXPECT_EQ(movimento().CdsMov.field("VALUEATRISK").asInteger(), semRisco ? 0 : 5);
@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Enquadramentos, SaidaDoFundo,
                          ::testing::Values(CasoSaida{"Antigo150", 150, MovimentoFundos::Regra::Recusado},
                                            CasoSaida{"Limite200", 200, MovimentoFundos::Regra::Recusado},
                                            // A fund imported into 2022 without a framing yet.
-                                           CasoSaida{"SemEnquadramento", std::nullopt, MovimentoFundos::Regra::Recusado},
+                                           CasoSaida{"SemEnquadramento", std::nullopt,
+                                                     MovimentoFundos::Regra::Recusado},
                                            CasoSaida{"Anterior230", 230, MovimentoFundos::Regra::ComRisco},
                                            CasoSaida{"Poupanca211", 211, MovimentoFundos::Regra::SemRisco},
                                            CasoSaida{"Outros224", 224, MovimentoFundos::Regra::SemRisco},
