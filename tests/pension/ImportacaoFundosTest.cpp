@@ -14,9 +14,14 @@ protected:
     {
         db::Connection& c = bancoAnterior();
         grava(c, {.codfi = 11, .nome = "FUNDO ANTERIOR A", .rendafixa = 305, .codTce = 100});
-        grava(c, {.codfi = 12, .nome = "FUNDO NO EXTERIOR", .rendafixa = 316, .codTce = 101,
-                  .cnpj = "22.333.444/0001-55"});
-        grava(c, {.codfi = 13, .nome = "FUNDO DA CÂMARA", .rendafixa = 207, .empresa = 2, .codTce = 100,
+        grava(
+            c,
+            {.codfi = 12, .nome = "FUNDO NO EXTERIOR", .rendafixa = 316, .codTce = 101, .cnpj = "22.333.444/0001-55"});
+        grava(c, {.codfi = 13,
+                  .nome = "FUNDO DA CÂMARA",
+                  .rendafixa = 207,
+                  .empresa = 2,
+                  .codTce = 100,
                   .cnpj = "33.444.555/0001-66"});
         custodiante(c, 1, 11, 110, "CUSTÓDIA DO A");
         custodiante(c, 2, 12, 120, "CUSTÓDIA DO EXTERIOR");

@@ -14,10 +14,18 @@ protected:
         FundosTeste::SetUp();
         exercicio = 2018;
         grava({.codfi = 1, .nome = "FUNDO UM", .rendafixa = std::nullopt, .codTce = 2, .rendafixaAnt = 4});
-        grava({.codfi = 2, .nome = "FUNDO DOIS", .rendafixa = std::nullopt, .codTce = 1,
-               .cnpj = "22.333.444/0001-55", .rendafixaAnt = 99});
-        grava({.codfi = 3, .nome = "FUNDO JÁ REENQUADRADO", .rendafixa = 110, .codTce = 3,
-               .cnpj = "33.444.555/0001-66", .rendafixaAnt = 4});
+        grava({.codfi = 2,
+               .nome = "FUNDO DOIS",
+               .rendafixa = std::nullopt,
+               .codTce = 1,
+               .cnpj = "22.333.444/0001-55",
+               .rendafixaAnt = 99});
+        grava({.codfi = 3,
+               .nome = "FUNDO JÁ REENQUADRADO",
+               .rendafixa = 110,
+               .codTce = 3,
+               .cnpj = "33.444.555/0001-66",
+               .rendafixaAnt = 4});
         tp_ = std::make_unique<Reenquadramento2018>(dm());
         tp_->Abre();
     }
@@ -52,7 +60,7 @@ TEST_F(Reenquadramento, SoAceitaCodigosDe101A125)
         tp().CdsTp.cancel();
     }
     EXPECT_EQ(mensagens(), (std::vector<std::string>{"Enquadramento inválido para o Audesp!!!",
-                                                      "Enquadramento inválido para o Audesp!!!"}));
+                                                     "Enquadramento inválido para o Audesp!!!"}));
     for (int codigo : {101, 125}) {
         tp().DefineCodigo(codigo);
         tp().CdsTp.post();
