@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "common/Formatacao.h"
@@ -20,7 +20,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-bool ComRegistro(const audesp::db::Dataset& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == audesp::db::DatasetState::Insert); }
+bool ComRegistro(const audesp::db::Dataset& ds)
+{
+    return ds.active() && (!ds.isEmpty() || ds.state() == audesp::db::DatasetState::Insert);
+}
 
 // A masked edit where nothing was typed holds only the mask's punctuation.
 bool SoMascara(const QString& texto)
@@ -30,7 +33,10 @@ bool SoMascara(const QString& texto)
     return true;
 }
 
-std::string MascaraDe(int decimais) { return decimais <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimais), '0'); }
+std::string MascaraDe(int decimais)
+{
+    return decimais <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimais), '0');
+}
 
 }  // namespace
 
@@ -90,9 +96,9 @@ void CamposVinculados::mostra(const Vinculo& v)
         break;
     case Tipo::Numero: {
         auto* e = static_cast<TEvNumEdit*>(v.edit);
-        e->setText(nulo ? QString()
-                        : Q(audesp::FormatDecimal(MascaraDe(e->Decimals()), f->asDecimal(),
-                                                  audesp::FormatoBrasileiro())));
+        e->setText(
+            nulo ? QString()
+                 : Q(audesp::FormatDecimal(MascaraDe(e->Decimals()), f->asDecimal(), audesp::FormatoBrasileiro())));
         break;
     }
     case Tipo::Data: {
@@ -166,8 +172,7 @@ public:
     using DatasetModel::DatasetModel;
     QVariant data(const QModelIndex& indice, int papel) const override
     {
-        if (papel == Qt::BackgroundRole)
-            return indice.row() % 2 == 0 ? QColor(239, 239, 230) : QColor(247, 247, 239);
+        if (papel == Qt::BackgroundRole) return indice.row() % 2 == 0 ? QColor(239, 239, 230) : QColor(247, 247, 239);
         if (papel == Qt::ForegroundRole) return QColor(Qt::black);
         return DatasetModel::data(indice, papel);
     }
@@ -189,10 +194,10 @@ DatasetModel* MontaGrade(QTableView* grade, audesp::db::Dataset& ds,
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grade->verticalHeader()->hide();
     grade->horizontalHeader()->setStretchLastSection(true);
-    grade->setStyleSheet(QStringLiteral(
-        "QTableView::item:selected { background-color: rgb(247,222,156); color: black; } "
-        "QHeaderView::section { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-        "stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
+    grade->setStyleSheet(
+        QStringLiteral("QTableView::item:selected { background-color: rgb(247,222,156); color: black; } "
+                       "QHeaderView::section { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                       "stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
     auto ajustaColunas = [grade, modelo, &ds, titulos] {
         if (!ds.active()) return;
         for (int c = 0; c < modelo->columnCount(); ++c)

@@ -69,4 +69,5 @@ QComboBox* CriaLista(QWidget* pai, const QString& nome);
 // The title panel of the family's dialogs (white bold text on the green gradient).
 QLabel* PainelDeTitulo(QWidget* pai, const QString& titulo);
 // A right-aligned row of buttons without auto-default, each named and captioned.
-QHBoxLayout* BarraDeBotoes(QWidget* pai, std::initializer_list<std::pair<QPushButton**, std::pair<QString, QString>>> botoes);
+QHBoxLayout* BarraDeBotoes(QWidget* pai,
+                           std::initializer_list<std::pair<QPushButton**, std::pair<QString, QString>>> botoes);

@@ -74,9 +74,9 @@ TFormBase::TFormBase(QWidget* parent) : TForm(parent)
     PnTitulo = Painel(this, QStringLiteral("PnTitulo"));
     PnTitulo->setFixedHeight(29);
     PnTitulo->setFrameShape(QFrame::Panel);
-    PnTitulo->setStyleSheet(QStringLiteral(
-        "#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(64,128,128), "
-        "stop:1 rgb(83,166,167)); } #PnTitulo QLabel { color: white; font-weight: bold; }"));
+    PnTitulo->setStyleSheet(
+        QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(64,128,128), "
+                       "stop:1 rgb(83,166,167)); } #PnTitulo QLabel { color: white; font-weight: bold; }"));
     lblTitulo = new QLabel(PnTitulo);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     auto* titulo = new QHBoxLayout(PnTitulo);
@@ -90,8 +90,7 @@ TFormBase::TFormBase(QWidget* parent) : TForm(parent)
     BtnIncluir = botaoDaBarra(barra_, QStringLiteral("BtnIncluir"), QStringLiteral("&Inserir"), &pnlBtnIncluir);
     BtnAlterar = botaoDaBarra(barra_, QStringLiteral("BtnAlterar"), QStringLiteral("&Alterar"), &pnlBtnAlterar);
     BtnExcluir = botaoDaBarra(barra_, QStringLiteral("BtnExcluir"), QStringLiteral("&Excluir"), &pnlBtnExcluir);
-    BtnLocalizar =
-        botaoDaBarra(barra_, QStringLiteral("BtnLocalizar"), QStringLiteral("&Localizar"), &pnlBtnLocalizar);
+    BtnLocalizar = botaoDaBarra(barra_, QStringLiteral("BtnLocalizar"), QStringLiteral("&Localizar"), &pnlBtnLocalizar);
     BtnImprimir = botaoDaBarra(barra_, QStringLiteral("BtnImprimir"), QStringLiteral("Im&primir"), &pnlBtnImprimir);
     barra_->addStretch();
 
@@ -148,8 +147,8 @@ QPushButton* TFormBase::adicionaBotao(const QString& nome, const QString& texto)
 void TFormBase::ligaBotoes(const Acoes& acoes)
 {
     const std::pair<QPushButton*, const std::function<void()>*> pares[] = {
-        {BtnIncluir, &acoes.incluir},     {BtnAlterar, &acoes.alterar},     {BtnExcluir, &acoes.excluir},
-        {BtnOk, &acoes.confirmar},        {BtnCancel, &acoes.cancelar},     {BtnLocalizar, &acoes.localizar},
+        {BtnIncluir, &acoes.incluir},  {BtnAlterar, &acoes.alterar}, {BtnExcluir, &acoes.excluir},
+        {BtnOk, &acoes.confirmar},     {BtnCancel, &acoes.cancelar}, {BtnLocalizar, &acoes.localizar},
         {BtnImprimir, &acoes.imprimir}};
     for (const auto& [botao, acao] : pares)
         if (*acao) connect(botao, &QPushButton::clicked, this, guardSlot(*acao));

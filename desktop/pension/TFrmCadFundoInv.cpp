@@ -528,8 +528,8 @@ void TFrmCadFundoInv::saiDoCnpj()
         foca(EdCNPJ);
         return;
     }
-    if (const auto outro = cadastro_->FundoComCnpj(EdCNPJ->text().toStdString(),
-                                                    cadastro_->CdsFundo.field("CODFI").asInteger())) {
+    if (const auto outro =
+            cadastro_->FundoComCnpj(EdCNPJ->text().toStdString(), cadastro_->CdsFundo.field("CODFI").asInteger())) {
         Avisa("CNPJ já Cadatradado para o Fundo " + *outro + "!!!");
         foca(EdCNPJ);
     }

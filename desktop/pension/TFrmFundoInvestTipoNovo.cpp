@@ -25,8 +25,8 @@ namespace {
 TFrmPesqTipoTodos::TFrmPesqTipoTodos(QWidget* parent) : QDialog(parent), CdsTipo("CdsTipo")
 {
     setObjectName(QStringLiteral("FrmPesqTipoTodos"));
-    CdsTipo.setFieldDefs({audesp::db::FieldDef::of("Codigo", audesp::db::FieldType::Int32),
-                          audesp::db::FieldDef::text("Descr", 255)});
+    CdsTipo.setFieldDefs(
+        {audesp::db::FieldDef::of("Codigo", audesp::db::FieldType::Int32), audesp::db::FieldDef::text("Descr", 255)});
     CdsTipo.createDataSet();
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -60,8 +60,8 @@ void TFrmPesqTipoTodos::showEvent(QShowEvent* evento)
             }
             CdsTipo.first();
         }
-        modelo_ =
-            MontaGrade(DBGrid1, CdsTipo, {{"CODIGO", QStringLiteral("Código")}, {"DESCR", QStringLiteral("Descrição")}});
+        modelo_ = MontaGrade(DBGrid1, CdsTipo,
+                             {{"CODIGO", QStringLiteral("Código")}, {"DESCR", QStringLiteral("Descrição")}});
         if (CdsTipo.recordCount() > 0) DBGrid1->selectRow(0);
     }
     QDialog::showEvent(evento);
@@ -72,8 +72,9 @@ TFrmFundoInvestTipoNovo::TFrmFundoInvestTipoNovo(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmFundoInvestTipoNovo"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    PnTitulo = PainelDeTitulo(this, QStringLiteral("   Informe o novo Enquadramento dos Cadastros de Fundo de Investimento "
-                                           "conforme Resolução 4.604/2017"));
+    PnTitulo =
+        PainelDeTitulo(this, QStringLiteral("   Informe o novo Enquadramento dos Cadastros de Fundo de Investimento "
+                                            "conforme Resolução 4.604/2017"));
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Fundo"),
@@ -187,7 +188,8 @@ void TFrmFundoInvestTipoNovo::closeEvent(QCloseEvent* evento)
 
 bool TFrmFundoInvestTipoNovo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == DBGrid1 && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
+    if (objeto == DBGrid1 && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
         try {
             escolheCodigo();
         } catch (...) {

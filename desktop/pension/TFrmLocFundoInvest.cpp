@@ -128,8 +128,8 @@ TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget* parent)
 
 void TFrmLocFundoInvest::pesquisa()
 {
-    audesp::PesquisaFundos(CdsLista,
-                           {EdEntidade->text().toStdString(), EdNome->text().toStdString(), EdCNPJ->text().toStdString()});
+    audesp::PesquisaFundos(
+        CdsLista, {EdEntidade->text().toStdString(), EdNome->text().toStdString(), EdCNPJ->text().toStdString()});
 }
 
 void PreencheMeses(QComboBox* lista)
@@ -158,6 +158,6 @@ TFrmLocFundoInvestMov::TFrmLocFundoInvestMov(QWidget* parent)
 
 void TFrmLocFundoInvestMov::pesquisa()
 {
-    audesp::PesquisaMovimentos(
-        CdsLista, {EdEntidade->text().toStdString(), EdNome->text().toStdString(), EdMes->currentData().toString().toStdString()});
+    audesp::PesquisaMovimentos(CdsLista, {EdEntidade->text().toStdString(), EdNome->text().toStdString(),
+                                          EdMes->currentData().toString().toStdString()});
 }

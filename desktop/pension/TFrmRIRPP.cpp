@@ -80,14 +80,22 @@ TFrmRIRPP::TFrmRIRPP(QWidget* parent)
     grade->addWidget(rotulo("ID Fundo de Investimento"), l, 0);
     grade->addLayout(fundo, l, 1, 1, 3);
     const std::pair<const char*, QWidget*> campos[] = {
-        {"Perc. Investindo", EdPercInvestido},   {"Resgate", EdResgate},
-        {"Reinvestimento", EdReinvestimento},    {"Rendimento no Periodo", EdRendimento},
-        {"Saldo", EdSaldo},                      {"Número APR", EdNumeroAPR},
-        {"Valor de Risco (VAR)", EdVlrRisco},    {"Volatilidade", EdVolatilidade},
-        {"Provisionamento", EdProvisionamento},  {"Qtd.Cotas", EdQtdCotas},
-        {"Vlr. Unitário da Cota", EdVlrCota},    {"Mês de Envio", EdMes},
-        {"Fato Relevante", EdFatoRelevante},     {"Observação", EdObservacao},
-        {"Qtd.Cotistas", EdQtdCotistas},         {"Vlr. Patrimônio Liquido", EdPatrimonio},
+        {"Perc. Investindo", EdPercInvestido},
+        {"Resgate", EdResgate},
+        {"Reinvestimento", EdReinvestimento},
+        {"Rendimento no Periodo", EdRendimento},
+        {"Saldo", EdSaldo},
+        {"Número APR", EdNumeroAPR},
+        {"Valor de Risco (VAR)", EdVlrRisco},
+        {"Volatilidade", EdVolatilidade},
+        {"Provisionamento", EdProvisionamento},
+        {"Qtd.Cotas", EdQtdCotas},
+        {"Vlr. Unitário da Cota", EdVlrCota},
+        {"Mês de Envio", EdMes},
+        {"Fato Relevante", EdFatoRelevante},
+        {"Observação", EdObservacao},
+        {"Qtd.Cotistas", EdQtdCotistas},
+        {"Vlr. Patrimônio Liquido", EdPatrimonio},
     };
     for (std::size_t i = 0; i < std::size(campos); ++i) {
         const int linha = 1 + static_cast<int>(i / 2);

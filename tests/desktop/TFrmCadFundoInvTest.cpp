@@ -40,15 +40,16 @@ protected:
     audesp::db::Connection& banco() { return audesp::TDM::DM().Conexao; }
     void fundo(int codfi, const std::string& nome, int rendafixa, const std::string& cnpj = "11.222.333/0001-81")
     {
-        banco().execute("INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA, COD_TCE, FUNDOTIPO, CNPJ, "
-                        "NOMEFUNDO, RENDAFIXA, PRAZORESGATETIPO, PRAZORESGATE, MESANOENVIO, TIPOENVIO) VALUES (:C, :PK, "
-                        "1, 1, :TCE, 'C', :CNPJ, :NOME, :RF, 'DIA', 1, '01/2022', 'I')",
-                        audesp::db::Params{{"C", std::int64_t{codfi}},
-                                           {"PK", std::int64_t{codfi * 10}},
-                                           {"TCE", std::int64_t{codfi + 500}},
-                                           {"CNPJ", cnpj},
-                                           {"NOME", nome},
-                                           {"RF", std::int64_t{rendafixa}}});
+        banco().execute(
+            "INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA, COD_TCE, FUNDOTIPO, CNPJ, "
+            "NOMEFUNDO, RENDAFIXA, PRAZORESGATETIPO, PRAZORESGATE, MESANOENVIO, TIPOENVIO) VALUES (:C, :PK, "
+            "1, 1, :TCE, 'C', :CNPJ, :NOME, :RF, 'DIA', 1, '01/2022', 'I')",
+            audesp::db::Params{{"C", std::int64_t{codfi}},
+                               {"PK", std::int64_t{codfi * 10}},
+                               {"TCE", std::int64_t{codfi + 500}},
+                               {"CNPJ", cnpj},
+                               {"NOME", nome},
+                               {"RF", std::int64_t{rendafixa}}});
     }
     std::string texto(const std::string& sql) { return audesp::data::textoDe(banco().scalar(sql)); }
     static void ativa(QWidget& janela)
@@ -98,9 +99,9 @@ TEST_F(JanelasDeFundos, ImovelDesabilitaSuasEdicoesEGravaComOsValoresFixos)
     EXPECT_TRUE(janela.RgTipo->isEnabled());
     janela.rbTipo[2]->click();
     EXPECT_EQ(janela.lblNome->text(), QStringLiteral("Endereço do Imóvel"));
-    for (QWidget* w : std::initializer_list<QWidget*>{janela.EdCNPJ, janela.EdLimite, janela.EdPercInvestido,
-                                                      janela.EdPatrimonio, janela.EdQtdCotistas, janela.EdQtdCotas,
-                                                      janela.EdPrazo, janela.EdPrazoTipo})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{janela.EdCNPJ, janela.EdLimite, janela.EdPercInvestido, janela.EdPatrimonio,
+                                         janela.EdQtdCotistas, janela.EdQtdCotas, janela.EdPrazo, janela.EdPrazoTipo})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(janela.EdNome->isEnabled());
     EXPECT_EQ(janela.EdCNPJ->text(), QStringLiteral("1"));
@@ -119,7 +120,8 @@ TEST_F(JanelasDeFundos, ImovelDesabilitaSuasEdicoesEGravaComOsValoresFixos)
     QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
     ASSERT_EQ(dialogos->textos(), std::vector<std::string>{"Registro Salvo com Sucesso!!!"});
     EXPECT_EQ(texto("SELECT FUNDOTIPO || '|' || CNPJ || '|' || NOMEFUNDO || '|' || PRAZORESGATETIPO || '|' || "
-                    "PRAZORESGATE || '|' || QTDCOTISTAS || '|' || CAST(QTDINICIALCOTAS AS INTEGER) || '|' || LIMITEPERCCMN || '|' || "
+                    "PRAZORESGATE || '|' || QTDCOTISTAS || '|' || CAST(QTDINICIALCOTAS AS INTEGER) || '|' || "
+                    "LIMITEPERCCMN || '|' || "
                     "VLRAPLICINICIAL || '|' || MESANOENVIO FROM TABFUNDOINVEST"),
               "I|1|RUA DAS FLORES, 100|IND|0|0|1|0.00|250000.50|03/2022");
     EXPECT_FALSE(janela.BtnOk->isEnabled());
