@@ -74,8 +74,7 @@ db::QueryResult PesquisaCarregados(db::Connection& conexao, const TipoCarregado&
     const std::vector<std::string> colunas = ColunasDoFiltro(conexao, tipo);
     const bool filtra = !Trim(texto).empty() && std::find(colunas.begin(), colunas.end(), coluna) != colunas.end();
     if (!filtra) return conexao.query(todas + ordem);
-    return conexao.query(todas + " WHERE CAST(" + coluna + " AS VARCHAR(1000)) LIKE :TEXTO" + ordem,
-                         db::Params{{"TEXTO", "%" + texto + "%"}});
+    return conexao.query(todas + " WHERE CAST(" + coluna + " AS VARCHAR(1000)) LIKE :TEXTO" + ordem, db::Params{{"TEXTO", "%" + texto + "%"}});
 }
 
 }  // namespace audesp

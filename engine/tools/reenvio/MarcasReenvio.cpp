@@ -12,8 +12,7 @@ const std::vector<TipoReenvio>& Tipos()
         {"CADASTRO DE FORNECEDORES",
          "DESFOR",
          {"CODIF"},
-         "SELECT A.CODIF AS CODIGO, A.INSMF AS CPF_CNPJ, A.NOME, A.REENVIO AS REF, A.TIPOREENVIO AS STATUS FROM DESFOR "
-         "A",
+         "SELECT A.CODIF AS CODIGO, A.INSMF AS CPF_CNPJ, A.NOME, A.REENVIO AS REF, A.TIPOREENVIO AS STATUS FROM DESFOR A",
          "A.CODIF",
          {"CODIGO"},
          "Deseja adicionar todo o cadastro de Fornecedor com o status ",
@@ -140,8 +139,9 @@ void MarcaParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, const st
 {
     db::Params p = Marca(mes, status);
     const std::string condicao = CondicaoDaChave(tipo, chave, p);
-    conexao.execute(
-        std::string("UPDATE ") + tipo.tabela + " SET REENVIO = :MES, TIPOREENVIO = :STATUS WHERE " + condicao, p);
+    conexao.execute(std::string("UPDATE ") + tipo.tabela + " SET REENVIO = :MES, TIPOREENVIO = :STATUS WHERE " +
+                        condicao,
+                    p);
 }
 
 void MarcaTodosParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, int mes, const std::string& status)

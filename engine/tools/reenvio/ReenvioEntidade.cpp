@@ -65,8 +65,8 @@ private:
 
     [[noreturn]] void falha(std::string_view coluna, const std::string& valor, const char* motivo) const
     {
-        throw std::runtime_error(std::string(tipo_.elemento) + ", registro " + texto("CODIGO") + ": o valor \"" +
-                                 valor + "\" de " + std::string(coluna) + " " + motivo + ".");
+        throw std::runtime_error(std::string(tipo_.elemento) + ", registro " + texto("CODIGO") + ": o valor \"" + valor +
+                                 "\" de " + std::string(coluna) + " " + motivo + ".");
     }
 
     const TipoCarregado& tipo_;
@@ -287,10 +287,10 @@ private:
     void secao(DocumentoExecucao& documento, cad::IXMLCadastrosContabeis_t raiz, const TipoCarregado& tipo,
                const std::string& mes, int entidade)
     {
-        const db::QueryResult linhas =
-            dm_.Conexao.query(std::string("SELECT * FROM ") + tipo.tabela +
-                                  " WHERE REENVIO = :MES AND ENTIDADE_KOVA = :ENTIDADE ORDER BY CODIGO ASCENDING",
-                              db::Params{{"MES", mes}, {"ENTIDADE", std::int64_t{entidade}}});
+        const db::QueryResult linhas = dm_.Conexao.query(
+            std::string("SELECT * FROM ") + tipo.tabela +
+                " WHERE REENVIO = :MES AND ENTIDADE_KOVA = :ENTIDADE ORDER BY CODIGO ASCENDING",
+            db::Params{{"MES", mes}, {"ENTIDADE", std::int64_t{entidade}}});
         documento.etapa(tipo.elemento, static_cast<int>(linhas.rows.size()));
         const Preenche preenche = PreenchimentoDe(tipo);
         for (const auto& valores : linhas.rows) {
@@ -306,18 +306,16 @@ private:
 
 }  // namespace
 
-std::string ConsultaEntidadesReenvio()
-{
-    return std::string("SELECT * FROM TABEMPRESA WHERE ") + CondicaoEntidadesReenvio;
-}
+std::string ConsultaEntidadesReenvio() { return std::string("SELECT * FROM TABEMPRESA WHERE ") + CondicaoEntidadesReenvio; }
 
 std::optional<EntidadeReenvio> EntidadeOferecida(db::Connection& conexao, const std::string& codigo)
 {
     int numero = 0;
     if (!TryStrToInt(Trim(codigo), numero)) return std::nullopt;
-    const db::QueryResult r = conexao.query(
-        std::string("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ") + CondicaoEntidadesReenvio,
-        db::Params{{"EMPRESA", std::int64_t{numero}}});
+    const db::QueryResult r =
+        conexao.query(std::string("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ") +
+                          CondicaoEntidadesReenvio,
+                      db::Params{{"EMPRESA", std::int64_t{numero}}});
     if (r.rows.empty()) return std::nullopt;
     return EntidadeReenvio{Trim(data::textoDe(r.rows[0][0])), Trim(data::textoDe(r.rows[0][1]))};
 }
@@ -325,7 +323,8 @@ std::optional<EntidadeReenvio> EntidadeOferecida(db::Connection& conexao, const 
 std::string NomeArquivoReenvioEntidade(const std::string& entidadeDigitada, const std::string& exercicio,
                                        const std::string& mesTexto)
 {
-    return "CadastrosContabeis_A_Reenvio_entidade_kova_" + entidadeDigitada + "_" + exercicio + "_" + mesTexto + ".XML";
+    return "CadastrosContabeis_A_Reenvio_entidade_kova_" + entidadeDigitada + "_" + exercicio + "_" + mesTexto +
+           ".XML";
 }
 
 ExecucaoReenvioEntidade::ExecucaoReenvioEntidade(TDM& dm, PedidoReenvioEntidade pedido)

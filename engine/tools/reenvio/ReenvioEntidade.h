@@ -13,19 +13,9 @@ class TDM;
 
 // The months of the entity resend, as its month list shows them (the last one with its trailing
 // blank, which the file name keeps).
-inline constexpr const char* MesesReenvioEntidade[] = {"Janeiro",
-                                                       "Fevereiro",
-                                                       "Março",
-                                                       "Abril",
-                                                       "Maio",
-                                                       "Junho",
-                                                       "Julho",
-                                                       "Agosto",
-                                                       "Setembro",
-                                                       "Outubro",
-                                                       "Novembro",
-                                                       "Dezembro",
-                                                       "13º Encerramento "};
+inline constexpr const char* MesesReenvioEntidade[] = {
+    "Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",     "Junho",           "Julho",
+    "Agosto",  "Setembro",  "Outubro",  "Novembro", "Dezembro", "13º Encerramento "};
 
 // The entities whose registrations are resent from their loaded files: those that do not write the
 // court's files themselves and are not the client's own entity (an entity without the flag is
