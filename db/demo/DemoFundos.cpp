@@ -26,13 +26,11 @@ struct Fundo {
 };
 
 const Fundo Fundos[] = {
-    {1, 1001, "C", "07.442.078/0001-05", "BB PREVIDENCIÁRIO RENDA FIXA IMA-B TÍTULOS PÚBLICOS", 302, "", "DIA", 1,
-     "I"},
+    {1, 1001, "C", "07.442.078/0001-05", "BB PREVIDENCIÁRIO RENDA FIXA IMA-B TÍTULOS PÚBLICOS", 302, "", "DIA", 1, "I"},
     {1, 1002, "S", "760199", "NOTA DO TESOURO NACIONAL SÉRIE B 2035", 301, "", "IND", 0, "A"},
     {1, 1003, "C", "19.831.126/0001-36", "FUNDO DE AÇÕES GLOBAIS BDR NÍVEL I", 315, "DÓLAR AMERICANO", "ANO", 1500,
      "I"},
-    {3, 3001, "C", "10.740.670/0001-06", "CAIXA FI BRASIL IRF-M 1 TÍTULOS PÚBLICOS RENDA FIXA", 302, "", "DIA", 0,
-     "I"},
+    {3, 3001, "C", "10.740.670/0001-06", "CAIXA FI BRASIL IRF-M 1 TÍTULOS PÚBLICOS RENDA FIXA", 302, "", "DIA", 0, "I"},
 };
 
 // The parties of fund 1: group table, row code column, name column, document, name.
@@ -98,7 +96,8 @@ void PreencheFundos(db::Connection& conexao, int exercicio)
                    {"TIPOENVIO", std::string(f.tipoEnvio)}});
     for (const Parte& p : Partes)
         conexao.execute(std::string("INSERT INTO ") + p.tabela + " (" + p.codigo + ", CODFI, PK_" + p.tabela +
-                            ", DB, CNPJ, " + p.nome + ", TEMPOATUACAO) VALUES (:CODIGO, :CODFI, -1, 0, :DOC, :NOME, 120)",
+                            ", DB, CNPJ, " + p.nome +
+                            ", TEMPOATUACAO) VALUES (:CODIGO, :CODFI, -1, 0, :DOC, :NOME, 120)",
                         Params{{"CODIGO", std::int64_t{std::string(p.tabela) == "TABFUNDOINVCORRET" ? 1 : 0}},
                                {"CODFI", CodigoDoFundo(conexao, 1001)},
                                {"DOC", *p.documento ? Value{std::string(p.documento)} : Value{}},

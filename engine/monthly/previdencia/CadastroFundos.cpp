@@ -52,7 +52,8 @@ struct LimiteDoPrazo {
     const char* texto;
     const char* regra;
 };
-const LimiteDoPrazo LimiteDias{"DIA", "DIAS", "O Valor deve ser maior que 0 e menor ou igual a 100000. Valor informado "};
+const LimiteDoPrazo LimiteDias{"DIA", "DIAS",
+                               "O Valor deve ser maior que 0 e menor ou igual a 100000. Valor informado "};
 const LimiteDoPrazo LimiteAnos{"ANO", "ANOS", "O Valor deve ser maior que 0 e menor ou igual a 1000. Valor informado "};
 const LimiteDoPrazo LimiteData{"DATA", "DATA FIXA", "A data limite não pode ultrapassar 31/12/2099. Valor informado "};
 
@@ -138,8 +139,8 @@ private:
         else
             e.grava("NomeFundo", fundo.field("NOMEFUNDO").asText());
         escreveEnquadramento(e, fundo, inclusao);
-        for (const char* campo : {"LimitePercentualCMN", "PercentualInvestido", "PercentualAutorizado",
-                                  "PatrimonioLiquido"})
+        for (const char* campo :
+             {"LimitePercentualCMN", "PercentualInvestido", "PercentualAutorizado", "PatrimonioLiquido"})
             e.grava(campo, QuantiaDe(fundo.field(ColunaDaQuantia(campo))));
         const std::int64_t enquadramento = fundo.field("RENDAFIXA").asInt64();
         if (enquadramento >= 315 && enquadramento <= 318) e.grava("Moeda", fundo.field("MOEDA").asText());
@@ -276,7 +277,8 @@ private:
     void escreveObservacao(ElementosDoFundo& e, const std::string& observacao)
     {
         if (Trim(observacao).empty()) return;
-        if (ContaCaracteres(observacao) < 3) erro("Cadastro: Campo Observação deve ter mais de 2 caracteres" + noFundo());
+        if (ContaCaracteres(observacao) < 3)
+            erro("Cadastro: Campo Observação deve ter mais de 2 caracteres" + noFundo());
         e.grava("Observacao", std::string_view(observacao));
     }
 

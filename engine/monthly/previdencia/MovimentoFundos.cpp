@@ -82,10 +82,7 @@ private:
         comErro_ = true;
     }
 
-    std::string noFundo(db::TClientDataSet& m) const
-    {
-        return " (Código Fundo: " + m.field("COD_TCE").asText() + ")";
-    }
+    std::string noFundo(db::TClientDataSet& m) const { return " (Código Fundo: " + m.field("COD_TCE").asText() + ")"; }
 
     void confereCadastro(db::TClientDataSet& m)
     {
@@ -128,8 +125,7 @@ private:
                             const char* rotulo)
     {
         const db::Field& valor = m.field(coluna);
-        if (valor.isNull())
-            erro(std::string("Movimento: Campo \"") + rotulo + "\" deve ser informado" + noFundo(m));
+        if (valor.isNull()) erro(std::string("Movimento: Campo \"") + rotulo + "\" deve ser informado" + noFundo(m));
         if (std::string_view(campo) == "QuantidadeCotistas")
             e.grava(campo, valor.isNull() ? std::int64_t{0} : valor.asInt64());
         else

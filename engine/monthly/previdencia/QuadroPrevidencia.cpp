@@ -37,9 +37,8 @@ std::string NomeDoArquivo(const DeclaracaoPrevidencia& declaracao, const Context
 
 ArquivoPrevidencia::ArquivoPrevidencia(DocumentoPrevidencia documento, const ContextoExecucao& contexto,
                                        PonteTela& ponte, AutoriaXml autoria)
-    : declaracao_(Declaracao(documento)),
-      documento_(contexto, ponte, NomeDoArquivo(declaracao_, contexto), std::move(autoria),
-                 ArquivoAnterior::ApagadoAoIniciar)
+    : declaracao_(Declaracao(documento)), documento_(contexto, ponte, NomeDoArquivo(declaracao_, contexto),
+                                                     std::move(autoria), ArquivoAnterior::ApagadoAoIniciar)
 {
     documento_.avisoDeGravacao(std::string(AvisoDoColetor));
 }

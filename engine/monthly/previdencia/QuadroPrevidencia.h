@@ -52,9 +52,9 @@ public:
     XmlRef<Raiz> inicia()
     {
         const ContextoExecucao& c = documento_.contexto();
-        XmlRef<Raiz> raiz = documento_.inicia<Raiz>(
-            *declaracao_.documento->esquema, declaracao_.documento->NomeSchema(CalculaNomeSchema(c.exercicio)),
-            std::string(declaracao_.tipoDocumento));
+        XmlRef<Raiz> raiz = documento_.inicia<Raiz>(*declaracao_.documento->esquema,
+                                                    declaracao_.documento->NomeSchema(CalculaNomeSchema(c.exercicio)),
+                                                    std::string(declaracao_.tipoDocumento));
         if (declaracao_.descritorComMes) raiz->GetDescritor()->SetMesExercicio(c.mes);
         documento_.concluiEtapa();
         return raiz;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Binding classes of the pension fund registry (root "CadastrosFundosInvestimento"); the table of its types and elements is
-// AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.def, the notation in XmlBinding.h.
+// Binding classes of the pension fund registry (root "CadastrosFundosInvestimento"); the table of its types and
+// elements is AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.def, the notation in XmlBinding.h.
 
 #include "xml/XmlBinding.h"
 #include "xml/tribunal/AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.def"

@@ -67,10 +67,11 @@ TEST_F(CadastroFundosTest, InclusaoEAlteracaoComOQuadroDoDocumentoEOMesReservado
     EXPECT_THAT(memo(), ElementsAre("Não foi informada nenhuma movimentação de Fundo de Investimento"));
     ASSERT_TRUE(std::filesystem::exists(arquivoCadastro()));
     const std::string texto = conteudo(arquivoCadastro());
-    EXPECT_NE(texto.find("<CadastrosFundosInvestimento xmlns=\"http://www.tce.sp.gov.br/audesp/xml/fundosinvestimento\" "
-                         "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
-                         "xmlns:fi=\"http://www.tce.sp.gov.br/audesp/xml/fundosinvestimento\""),
-              std::string::npos)
+    EXPECT_NE(
+        texto.find("<CadastrosFundosInvestimento xmlns=\"http://www.tce.sp.gov.br/audesp/xml/fundosinvestimento\" "
+                   "xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
+                   "xmlns:fi=\"http://www.tce.sp.gov.br/audesp/xml/fundosinvestimento\""),
+        std::string::npos)
         << texto;
     const auto xml = le(arquivoCadastro());
     const xmlNode* raiz = xml->raiz();
@@ -91,27 +92,26 @@ TEST_F(CadastroFundosTest, InclusaoEAlteracaoComOQuadroDoDocumentoEOMesReservado
     EXPECT_EQ(xml->texto("Descritor/gen:DataCriacaoXML"), "2022-06-10");
     EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "5");
 
-    EXPECT_EQ(filhos(xml->caminho("CadastroFundoInvestimento")),
-              (std::vector<std::string>{"Codigo",
-                                        "Custodiante",
-                                        "Corretora",
-                                        "Consultoria",
-                                        "Gestor",
-                                        "Administradora",
-                                        "Distribuidor",
-                                        "Fundo",
-                                        "Enquadramento",
-                                        "LimitePercentualCMN",
-                                        "PercentualInvestido",
-                                        "PercentualAutorizado",
-                                        "PatrimonioLiquido",
-                                        "QuantidadeCotistas",
-                                        "PrazoResgateDias",
-                                        "DataAplicacaoInicial",
-                                        "ValorAplicacaoInicial",
-                                        "QuantidadeInicialCotas",
-                                        "ValorInicialUnitarioCota",
-                                        "Observacao"}));
+    EXPECT_EQ(filhos(xml->caminho("CadastroFundoInvestimento")), (std::vector<std::string>{"Codigo",
+                                                                                           "Custodiante",
+                                                                                           "Corretora",
+                                                                                           "Consultoria",
+                                                                                           "Gestor",
+                                                                                           "Administradora",
+                                                                                           "Distribuidor",
+                                                                                           "Fundo",
+                                                                                           "Enquadramento",
+                                                                                           "LimitePercentualCMN",
+                                                                                           "PercentualInvestido",
+                                                                                           "PercentualAutorizado",
+                                                                                           "PatrimonioLiquido",
+                                                                                           "QuantidadeCotistas",
+                                                                                           "PrazoResgateDias",
+                                                                                           "DataAplicacaoInicial",
+                                                                                           "ValorAplicacaoInicial",
+                                                                                           "QuantidadeInicialCotas",
+                                                                                           "ValorInicialUnitarioCota",
+                                                                                           "Observacao"}));
     EXPECT_EQ(xml->texto("CadastroFundoInvestimento/Codigo"), "501");
     EXPECT_EQ(filhos(xml->caminho("CadastroFundoInvestimento/Custodiante")),
               (std::vector<std::string>{"CNPJCustodiante", "NomeCustodiante", "TotalPatrimonioCustodiante",
@@ -169,10 +169,10 @@ struct CasoParte {
     std::string documento;
     std::string tipoEnvio;
     std::string codtip;
-    const char* grupo;    // nullptr: no group
-    const char* filho;    // the identity element
-    const char* tipo;     // its attribute
-    const char* numero;   // its gen:Numero
+    const char* grupo;   // nullptr: no group
+    const char* filho;   // the identity element
+    const char* tipo;    // its attribute
+    const char* numero;  // its gen:Numero
 };
 
 class PartesDoFundoTest : public PrevidenciaTeste, public ::testing::WithParamInterface<CasoParte> {};
@@ -187,11 +187,11 @@ TEST_P(PartesDoFundoTest, GrupoSoComDocumento)
     executa();
 
     const auto xml = le(arquivoCadastro());
-    const std::string item =
-        c.tipoEnvio == "I" ? "CadastroFundoInvestimento" : "AlteracaoCadastroFundoInvestimento";
+    const std::string item = c.tipoEnvio == "I" ? "CadastroFundoInvestimento" : "AlteracaoCadastroFundoInvestimento";
     const std::vector<std::string> elementos = filhos(xml->caminho(item));
     if (c.grupo == nullptr) {
-        for (const char* grupo : {"Custodiante", "Corretora", "Consultoria", "Gestor", "Administradora", "Distribuidor"})
+        for (const char* grupo :
+             {"Custodiante", "Corretora", "Consultoria", "Gestor", "Administradora", "Distribuidor"})
             EXPECT_THAT(elementos, Not(Contains(grupo)));
         return;
     }
@@ -210,21 +210,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "CNPJCustodiante", "01", "00000000000191"},
         CasoParte{"CustodianteSemDigitos", "TABFUNDOINVCUSTOD", "  .   .   /    -  ", "I", "", nullptr, "", "", ""},
         CasoParte{"CorretoraSemDocumento", "TABFUNDOINVCORRET", "", "I", "", nullptr, "", "", ""},
-        CasoParte{"Consultoria", "TABFUNDOINVCONSULT", "22.222.222/0001-22", "A", "", "Consultoria",
-                  "CNPJConsultoria", "01", "22222222000122"},
+        CasoParte{"Consultoria", "TABFUNDOINVCONSULT", "22.222.222/0001-22", "A", "", "Consultoria", "CNPJConsultoria",
+                  "01", "22222222000122"},
         CasoParte{"GestorCnpj", "TABFUNDOINVGESTOR", "55.555.555/0001-55", "I", "01", "Gestor", "CNPJGestor", "01",
                   "55555555000155"},
         CasoParte{"GestorCpf", "TABFUNDOINVGESTOR", "123.456.789-09", "I", "02", "Gestor", "CPFGestor", "02",
                   "12345678909"},
         CasoParte{"GestorSemTipoEhCpf", "TABFUNDOINVGESTOR", "123.456.789-09", "A", "", "Gestor", "CPFGestor", "02",
                   "12345678909"},
-        CasoParte{"AdministradoraDeInclusaoSemDigitos", "TABFUNDOINVADMIN", "  .   .   /    -  ", "I", "", nullptr,
-                  "", "", ""},
+        CasoParte{"AdministradoraDeInclusaoSemDigitos", "TABFUNDOINVADMIN", "  .   .   /    -  ", "I", "", nullptr, "",
+                  "", ""},
         CasoParte{"AdministradoraDeAlteracaoSemDigitos", "TABFUNDOINVADMIN", "  .   .   /    -  ", "A", "",
                   "Administradora", "CNPJAdministradora", "01", ""},
         CasoParte{"AdministradoraDeAlteracaoSemDocumento", "TABFUNDOINVADMIN", "", "A", "", nullptr, "", "", ""},
-        CasoParte{"Distribuidor", "TABFUNDOINVDISTR", "44.444.444/0001-44", "I", "", "Distribuidor",
-                  "CNPJDistribuidor", "01", "44444444000144"}),
+        CasoParte{"Distribuidor", "TABFUNDOINVDISTR", "44.444.444/0001-44", "I", "", "Distribuidor", "CNPJDistribuidor",
+                  "01", "44444444000144"}),
     [](const ::testing::TestParamInfo<CasoParte>& info) { return std::string(info.param.nome); });
 
 TEST_F(CadastroFundosTest, SoOPrimeiroDeVariosCustodiantesEhEnviado)
@@ -319,8 +319,7 @@ TEST_P(EnquadramentoDoCadastroTest, EnquadramentoEMoeda)
     executa();
 
     const auto xml = le(arquivoCadastro());
-    const std::string item =
-        c.tipoEnvio == "I" ? "CadastroFundoInvestimento" : "AlteracaoCadastroFundoInvestimento";
+    const std::string item = c.tipoEnvio == "I" ? "CadastroFundoInvestimento" : "AlteracaoCadastroFundoInvestimento";
     EXPECT_EQ(xml->caminho(item + "/Enquadramento") != nullptr, c.enquadramento);
     if (c.enquadramento) {
         EXPECT_EQ(xml->texto(item + "/Enquadramento"), std::to_string(c.codigo));
@@ -471,8 +470,8 @@ TEST_F(CadastroFundosTest, SoOsFundosDoMesDaEntidadeEInclusoesAntesDasAlteracoes
     executa();
 
     const auto xml = le(arquivoCadastro());
-    EXPECT_EQ(filhos(xml->raiz()),
-              (std::vector<std::string>{"Descritor", "CadastroFundoInvestimento", "AlteracaoCadastroFundoInvestimento"}));
+    EXPECT_EQ(filhos(xml->raiz()), (std::vector<std::string>{"Descritor", "CadastroFundoInvestimento",
+                                                             "AlteracaoCadastroFundoInvestimento"}));
     EXPECT_EQ(xml->texto("CadastroFundoInvestimento/Codigo"), "502");
     EXPECT_EQ(xml->texto("AlteracaoCadastroFundoInvestimento/Codigo"), "501");
 }

@@ -62,8 +62,7 @@ TEST_F(MovimentoFundosTest, UmElementoPorMovimentoComOQuadroDoDocumento)
               (std::vector<std::string>{"Codigo", "PercentualInvestido", "Resgate", "Reinvestimento",
                                         "RendimentonoPeriodo", "Saldo", "NumeroDocumentoAPR", "ValueatRisk",
                                         "Volatilidade", "FatoRelevante", "Provisionamento", "QuantidadeCotas",
-                                        "ValorUnitarioCota", "QuantidadeCotistas", "PatrimonioLiquido",
-                                        "Observacao"}));
+                                        "ValorUnitarioCota", "QuantidadeCotistas", "PatrimonioLiquido", "Observacao"}));
     EXPECT_EQ(xml->texto("FundoInvestimento/Codigo"), "501");
     EXPECT_EQ(xml->texto("FundoInvestimento/PercentualInvestido"), "12.50");
     EXPECT_EQ(xml->texto("FundoInvestimento/Saldo"), "10035.75");
@@ -130,8 +129,8 @@ TEST_P(RiscoDoMovimentoTest, SemValueAtRiskParaTitulosPoupancaEOutrasRendasVaria
     executa();
 
     const auto xml = le(arquivoMovimento("01"));
-    const bool semRisco = GetParam() == 301 || GetParam() == 314 || GetParam() == 201 || GetParam() == 211 ||
-                          GetParam() == 224;
+    const bool semRisco =
+        GetParam() == 301 || GetParam() == 314 || GetParam() == 201 || GetParam() == 211 || GetParam() == 224;
     EXPECT_EQ(xml->caminho("FundoInvestimento/ValueatRisk") == nullptr, semRisco);
     EXPECT_EQ(xml->caminho("FundoInvestimento/Volatilidade") == nullptr, semRisco);
 }

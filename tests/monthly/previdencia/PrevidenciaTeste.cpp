@@ -64,8 +64,8 @@ void PrevidenciaTeste::parte(const std::string& tabela, int codfi, const std::st
     if (sufixo == "CONSULT") colunaNome = "NOMECONSULTORIA";
     if (sufixo == "ADMIN") colunaNome = "NOMEADMINISTRADORA";
     if (sufixo == "DISTR") colunaNome = "NOMEDISTRIBUIDOR";
-    std::string colunas = "CODFI" + sufixo + ", CODFI, PK_" + tabela + ", DB, " + (gestor ? "CPFCNPJ, CODTIP" : "CNPJ") +
-                          ", " + colunaNome + ", TEMPOATUACAO";
+    std::string colunas = "CODFI" + sufixo + ", CODFI, PK_" + tabela + ", DB, " +
+                          (gestor ? "CPFCNPJ, CODTIP" : "CNPJ") + ", " + colunaNome + ", TEMPOATUACAO";
     std::string valores = ":CODIGO, :CODFI, -1, 0, :DOC" + std::string(gestor ? ", :CODTIP" : "") + ", :NOME, 24";
     if (sufixo == "CUSTOD" || sufixo == "ADMIN" || gestor) {
         colunas += sufixo == "CUSTOD" ? ", TOTPATRIMCUSTODIANTE" : (gestor ? ", TOTPATRIMGESTOR" : ", TOTPATRIMADMIN");
