@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,23 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(ultimo().texto, "Fim da busca!");
     EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: 2.1"));
+}
+
+// A file that is no well-formed document: the memo shows it, the status bar where it breaks, and
+// validation reports that place.
+TEST_F(TFormXmlEditTest, ArquivoMalFormadoMostraOErroNaBarraENaValidacao)
+{
+    const fs::path quebrado = xml() / "QUEBRADO.XML";
+    std::ofstream(quebrado, std::ios::binary) << "<?xml version=\"1.0\"?>\n<Raiz>\n  <Item>1</Itm>\n</Raiz>\n";
+    TFormXmlEdit& j = abre();
+    escolhe(j, quebrado);
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("</Itm>")));
+    EXPECT_TRUE(j.painelEstado->text().startsWith(QStringLiteral("Error in: 3.")))
+        << j.painelEstado->text().toStdString();
+    EXPECT_FALSE(j.painelErro->text().isEmpty());
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto.rfind("Arquivo inválido! \rLINHA:3\r", 0), 0u) << ultimo().texto;
+    EXPECT_EQ(selecao(j).linha, 2);
 }
 
 TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
