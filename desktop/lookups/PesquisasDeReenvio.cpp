@@ -282,8 +282,7 @@ TFrmlocalizaConvenioAditamento::TFrmlocalizaConvenioAditamento(QWidget* parent)
     PintaGradeDeCadastro(grid());
 }
 
-std::optional<std::vector<audesp::db::Value>> EscolheRegistroParaReenvio(audesp::PesquisaReenvio pesquisa,
-                                                                          QWidget* pai)
+std::optional<std::vector<audesp::db::Value>> EscolheRegistroParaReenvio(audesp::PesquisaReenvio pesquisa, QWidget* pai)
 {
     using audesp::PesquisaReenvio;
     std::unique_ptr<TFrmPesquisa> janela;

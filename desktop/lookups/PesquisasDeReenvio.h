@@ -85,4 +85,4 @@ public:
 // The lookup of `pesquisa`, modal over `pai`: the key of the row chosen with OK, in the order of the
 // kind's key columns; none when the user gave up.
 std::optional<std::vector<audesp::db::Value>> EscolheRegistroParaReenvio(audesp::PesquisaReenvio pesquisa,
-                                                                          QWidget* pai);
+                                                                         QWidget* pai);

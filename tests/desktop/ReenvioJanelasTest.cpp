@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -51,9 +50,9 @@ protected:
                       "OPERACAO) VALUES (:C, 5, '2022', '03', '01', '1', :N, 'INCLUSAO')",
                       audesp::db::Params{{"C", std::int64_t{codigo}}, {"N", "FORNECEDOR " + std::to_string(codigo)}});
         std::filesystem::create_directories(cidade.pasta() / "xml");
-        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" +
-                                (cidade.pasta() / "xml").string() + "/\r\nSIAFI_CODIGO=" + std::string(29, '0') +
-                                "6291\r\n");
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                                "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+                                "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
         inicio = std::make_unique<InicioAudesp>(cidade.linha());
         ASSERT_NE(inicio->inicia(), nullptr);
     }
@@ -90,11 +89,11 @@ TEST_F(ReenvioJanelasTest, MarcasFaltandoEscolhasAvisamENaoGravam)
     j.RzBitBtn3->click();
     j.COMBOTIPO->setCurrentIndex(0);
     j.RzBitBtn3->click();
-    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{
-                                      "Selecione um Tipo de Cadastro Antes de Adicionar um Registro!",
-                                      "Selecione um Mês de Referência antes de adicionar um registro!",
-                                      "Selecione um Tipo de Cadastro antes de adicionar um registro!",
-                                      "Selecione o Status do Reenvio antes de adicionar um registro!"}));
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Selecione um Tipo de Cadastro Antes de Adicionar um Registro!",
+                                        "Selecione um Mês de Referência antes de adicionar um registro!",
+                                        "Selecione um Tipo de Cadastro antes de adicionar um registro!",
+                                        "Selecione o Status do Reenvio antes de adicionar um registro!"}));
     EXPECT_EQ(lookups, 0);
     EXPECT_EQ(fornecedores(), "12 - - |13 - - |");
 }
@@ -153,24 +152,23 @@ TEST_F(ReenvioJanelasTest, MarcaPelaPesquisaCancelarNaoMarcaERemoveSelecaoOuTodo
 TEST_F(ReenvioJanelasTest, DialogoDeRemocaoComTresBotoesEAvisoDeTodosOsMeses)
 {
     TfrmReenvio j(dm());
+    conexao().execute("UPDATE DESFOR SET REENVIO = '4', TIPOREENVIO = 'INCLUSAO'");
     j.COMBOTIPO->setCurrentIndex(0);
-    QStringList botoes;
-    QString titulo, texto;
-    QTimer::singleShot(0, [&] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(caixa, nullptr);
-        titulo = caixa->windowTitle();
-        texto = caixa->text();
-        for (QAbstractButton* b : caixa->buttons()) botoes << b->text();
-        for (QAbstractButton* b : caixa->buttons())
-            if (b->text() == QStringLiteral("&Cancelar")) b->click();
-    });
+    j.RzMes->setCurrentIndex(3);
+    dialogos->responde(audesp::ResultadoModal::mrCancel);
     j.RzBitBtn1->click();
-    EXPECT_EQ(titulo, QStringLiteral("Atenção"));
-    EXPECT_TRUE(texto.contains(QStringLiteral("todos os meses")));
-    botoes.sort();
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("&Cancelar"), QStringLiteral("Remover &Seleção"),
-                                   QStringLiteral("Remover Todos")}));
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    const auto& pergunta = dialogos->chamadas[0];
+    EXPECT_EQ(pergunta.titulo, "Atenção");
+    EXPECT_NE(pergunta.texto.find("todos os meses"), std::string::npos);
+    EXPECT_EQ(pergunta.rotulos, (std::vector<std::string>{"Remover Todos", "Remover &Seleção", "&Cancelar"}));
+    EXPECT_EQ(fornecedores(), "12 4 INCLUSAO |13 4 INCLUSAO |");
+    dialogos->responde(audesp::ResultadoModal::mrYes);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 4 INCLUSAO |");
+    dialogos->responde(audesp::ResultadoModal::mrAll);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 - - |");
 }
 
 TEST_F(ReenvioJanelasTest, GradePintaLinhasAlternadasESelecionada)
@@ -193,9 +191,9 @@ TEST_F(ReenvioJanelasTest, MarcasDosCarregadosPorMesESoComAsDuasEscolhas)
     j.RzBitBtn3->click();
     j.RzMes->setCurrentIndex(12);
     j.RzBitBtn3->click();
-    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{
-                                      "Selecione um Mês de Referência Antes de Adicionar um Registro!",
-                                      "Selecione um Tipo de Cadastro Antes de Adicionar um Registro!"}));
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Selecione um Mês de Referência Antes de Adicionar um Registro!",
+                                        "Selecione um Tipo de Cadastro Antes de Adicionar um Registro!"}));
     j.COMBOTIPO->setCurrentIndex(0);
     EXPECT_EQ(j.grade().linhas(), 0);
     j.RzBitBtn3->click();  // "Fechar" in the pick window

@@ -23,7 +23,8 @@ protected:
         c.execute("INSERT INTO DESFOR (CODIF, INSMF, NOME) VALUES (13, '98765432100', 'JOSE O''HARA')");
         c.execute("INSERT INTO CONTRATOS (CODIGO, OBJETO, DTASSI, DTPUBL) VALUES ('0001/22', 'LIMPEZA;URBANA', "
                   "'2022-02-01', '2022-02-03')");
-        c.execute("INSERT INTO CONTRATOS (CODIGO, OBJETO, DTASSI) VALUES ('0002/22', 'OBRAS DE LIMPEZA', '2022-03-01')");
+        c.execute(
+            "INSERT INTO CONTRATOS (CODIGO, OBJETO, DTASSI) VALUES ('0002/22', 'OBRAS DE LIMPEZA', '2022-03-01')");
         c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 1, 'N', '333903900')");
         c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (2, 2, 1, 'S', '321110100')");
         c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (3, 3, 1, 'S', '218810100')");
@@ -70,14 +71,10 @@ struct CasoFornecedor {
 TEST_F(PesquisasCadastroTest, FornecedoresPorOpcaoEFiltro)
 {
     const CasoFornecedor casos[] = {
-        {OpcaoFornecedor::Codigo, false, "", "120 13 12"},
-        {OpcaoFornecedor::Codigo, false, "12", "12"},
-        {OpcaoFornecedor::RazaoSocial, false, "jose", "120 13"},
-        {OpcaoFornecedor::RazaoSocial, false, "silva", "12"},
-        {OpcaoFornecedor::RazaoSocial, true, "silva", "120 12"},
-        {OpcaoFornecedor::RazaoSocial, true, "o'hara", "13"},
-        {OpcaoFornecedor::NomeFantasia, true, "silv", "120"},
-        {OpcaoFornecedor::Documento, false, "1122", "12"},
+        {OpcaoFornecedor::Codigo, false, "", "120 13 12"},       {OpcaoFornecedor::Codigo, false, "12", "12"},
+        {OpcaoFornecedor::RazaoSocial, false, "jose", "120 13"}, {OpcaoFornecedor::RazaoSocial, false, "silva", "12"},
+        {OpcaoFornecedor::RazaoSocial, true, "silva", "120 12"}, {OpcaoFornecedor::RazaoSocial, true, "o'hara", "13"},
+        {OpcaoFornecedor::NomeFantasia, true, "silv", "120"},    {OpcaoFornecedor::Documento, false, "1122", "12"},
         {OpcaoFornecedor::Documento, true, "456", "120"},
     };
     for (const CasoFornecedor& caso : casos) {
@@ -135,8 +132,7 @@ TEST_F(PesquisasCadastroTest, EmpenhosPelosCamposDoFormularioComTotais)
     const CasoEmpenho casos[] = {
         {"nada", {}, "1 2 3 4", "4"},
         {"pedido completado", Filtro([](FiltroEmpenhos& f) { f.pedido = CompletaPedido("12", "2022"); }), "1 2", "2"},
-        {"orcamentaria e restos",
-         Filtro([](FiltroEmpenhos& f) { f.orcamentaria = f.restos = true; }), "1 2 4", "3"},
+        {"orcamentaria e restos", Filtro([](FiltroEmpenhos& f) { f.orcamentaria = f.restos = true; }), "1 2 4", "3"},
         {"so extras", Filtro([](FiltroEmpenhos& f) { f.extras = true; }), "3", "1"},
         {"fornecedor em palavras", Filtro([](FiltroEmpenhos& f) { f.fornecedor = "JOSE;SILVA"; }), "2 4", "2"},
         {"fornecedor com aspas", Filtro([](FiltroEmpenhos& f) { f.fornecedor = "jose o'h"; }), "3", "1"},
@@ -149,7 +145,10 @@ TEST_F(PesquisasCadastroTest, EmpenhosPelosCamposDoFormularioComTotais)
              f.planoConta = "3211";
          }),
          "2", "1"},
-        {"tipos so nas linhas", Filtro([](FiltroEmpenhos& f) { f.tipos = {"PE", "DJ"}; }), "1 2 3", "4"},
+        {"tipos so nas linhas", Filtro([](FiltroEmpenhos& f) {
+             f.tipos = {"PE", "DJ"};
+         }),
+         "1 2 3", "4"},
         {"funcional em branco", Filtro([](FiltroEmpenhos& f) { f.funcional = "  .   .    .    .    "; }), "1 2 3 4",
          "4"},
     };
@@ -163,10 +162,10 @@ TEST_F(PesquisasCadastroTest, EmpenhosPelosCamposDoFormularioComTotais)
 
 TEST_F(PesquisasCadastroTest, ConveniosRecebidosOuConcedidosPeloTipo)
 {
-    for (const char* c : {"INSERT INTO CADCONV (CONVENIO, TIPO, CODIF) VALUES ('C1', '5', 12)",
-                          "INSERT INTO CADCONV (CONVENIO, TIPO) VALUES ('C2', '2')",
-                          "INSERT INTO CADCONV (CONVENIO, TIPO) VALUES ('C3', 'X')",
-                          "INSERT INTO CADCONV (CONVENIO) VALUES ('C4')"})
+    for (const char* c :
+         {"INSERT INTO CADCONV (CONVENIO, TIPO, CODIF) VALUES ('C1', '5', 12)",
+          "INSERT INTO CADCONV (CONVENIO, TIPO) VALUES ('C2', '2')",
+          "INSERT INTO CADCONV (CONVENIO, TIPO) VALUES ('C3', 'X')", "INSERT INTO CADCONV (CONVENIO) VALUES ('C4')"})
         conexao().execute(c);
     const db::QueryResult r = conexao().query(std::string(ConsultaConvenios) + " ORDER BY CONVENIO");
     EXPECT_EQ(coluna(r, "TIPO_R_C"), "RECEBIDO CONCEDIDO CONCEDIDO CONCEDIDO");

@@ -87,7 +87,8 @@ TFrmRelacionaReenvio::TFrmRelacionaReenvio(audesp::TDM& dm, QWidget* parent) : Q
     RzMes->addItem(QStringLiteral("Encerramento"));
     COMBOTIPO = new QComboBox(this);
     COMBOTIPO->setObjectName(QStringLiteral("COMBOTIPO"));
-    for (const audesp::TipoCarregado* t : audesp::TiposCarregadosDaLista()) COMBOTIPO->addItem(QString::fromUtf8(t->titulo));
+    for (const audesp::TipoCarregado* t : audesp::TiposCarregadosDaLista())
+        COMBOTIPO->addItem(QString::fromUtf8(t->titulo));
     RzMes->setCurrentIndex(-1);
     COMBOTIPO->setCurrentIndex(-1);
     escolhas->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -159,20 +158,16 @@ void TfrmReenvio::RzBitBtn1Click()
 
 TfrmReenvio::Remocao TfrmReenvio::removePorDialogo()
 {
-    QMessageBox caixa(QMessageBox::Question, QStringLiteral("Atenção"),
-                      QStringLiteral("Selecione uma das opções...\n\n\"Remover Todos\" retira as marcas de reenvio de "
-                                     "todos os meses deste tipo de cadastro, não só as do mês mostrado."),
-                      QMessageBox::NoButton, this);
-    QPushButton* todos = caixa.addButton(QStringLiteral("Remover Todos"), QMessageBox::DestructiveRole);
-    QPushButton* selecao = caixa.addButton(QStringLiteral("Remover &Seleção"), QMessageBox::AcceptRole);
-    QPushButton* cancelar = caixa.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole);
-    for (QPushButton* b : {todos, selecao, cancelar}) {
-        b->setFixedWidth(110);
-        b->setCursor(Qt::PointingHandCursor);
-    }
-    caixa.exec();
-    if (caixa.clickedButton() == todos) return Remocao::Todos;
-    if (caixa.clickedButton() == selecao) return Remocao::Selecao;
+    using audesp::Botao;
+    const audesp::ResultadoModal resposta = audesp::PerguntaComRotulos(
+        "Atenção",
+        "Selecione uma das opções...\n\n\"Remover Todos\" retira as marcas de reenvio de todos os meses deste tipo "
+        "de cadastro, não só as do mês mostrado.",
+        audesp::TipoDialogo::mtConfirmation,
+        {{Botao::mbAll, "Remover Todos"}, {Botao::mbYes, "Remover &Seleção"}, {Botao::mbCancel, "&Cancelar"}},
+        Botao::mbCancel);
+    if (resposta == audesp::ResultadoModal::mrAll) return Remocao::Todos;
+    if (resposta == audesp::ResultadoModal::mrYes) return Remocao::Selecao;
     return Remocao::Cancelar;
 }
 

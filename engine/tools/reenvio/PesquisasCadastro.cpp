@@ -148,7 +148,8 @@ ConsultaEmpenhos PesquisaEmpenhos(const FiltroEmpenhos& f)
         c.adiciona(f.pagos ? "DESPES.VAPAG<>0" : "DESPES.VADEM-(DESPES.VAPAG+DESPES.ANULA)>0 AND DESPES.VADEM>0");
     std::string linhas;
     for (const auto& [marcado, condicao] :
-         {std::pair{f.orcamentaria, "DESDIS.EXTRA='N' "}, std::pair{f.restos, "(DESDIS.BALCO LIKE '3211%' AND DESDIS.EXTRA='S' )"},
+         {std::pair{f.orcamentaria, "DESDIS.EXTRA='N' "},
+          std::pair{f.restos, "(DESDIS.BALCO LIKE '3211%' AND DESDIS.EXTRA='S' )"},
           std::pair{f.extras, "(DESDIS.BALCO NOT LIKE '3211%' AND DESDIS.EXTRA='S' )"}})
         if (marcado) linhas += (linhas.empty() ? "" : " OR ") + std::string(condicao);
     if (!linhas.empty()) c.adiciona("(" + linhas + ")");
