@@ -113,7 +113,9 @@ TEST_F(ValidacaoXmlTest, EsquemaDaLocalizacao)
         {(xsd / "so_na_pasta.xsd").string(), S::Encontrado, xsd / "so_na_pasta.xsd", {}},
         {"../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", S::Encontrado, cadastros, {}},
         {"http://127.0.0.1:1/cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", S::Encontrado, cadastros, {}},
-        {"../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD", S::Procurar, {},
+        {"../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD",
+         S::Procurar,
+         {},
          xsd.string() + "/dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD"},
         {"../outra/OUTRO.XSD", S::Procurar, {}, "../outra/OUTRO.XSD"},
     };
@@ -162,8 +164,8 @@ TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
 {
     PastaTemporaria::grava(pasta / "escolhido.xsd", EsquemaTeste);
     tela.arquivoEscolhido = (pasta / "escolhido.xsd").string();
-    const auto r = validacao().Valida(
-        documento(Documento("../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", false)));
+    const auto r =
+        validacao().Valida(documento(Documento("../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", false)));
     ASSERT_GE(dialogos.chamadas.size(), 2u);
     EXPECT_EQ(dialogos.chamadas[0].texto,
               "Localize o arquivo " + xsd.string() + "/cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD");
@@ -203,7 +205,8 @@ TEST_F(ValidacaoXmlTest, PastaXsd)
     audespIni.GravaPastaXsd((pasta / "sumiu").string());
     tela.pastaEscolhida = xsd.string();
     EXPECT_EQ(validacao().PastaXsd(), xsd.string());
-    EXPECT_EQ(dialogos.textos(), std::vector<std::string>{"Indique a pasta se encontram os XSDs audesp está instalado!"});
+    EXPECT_EQ(dialogos.textos(),
+              std::vector<std::string>{"Indique a pasta se encontram os XSDs audesp está instalado!"});
     EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), xsd.string());
 
     // Cancelled: empty, nothing stored.
