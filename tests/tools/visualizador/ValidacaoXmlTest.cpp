@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/DialogosGravados.h"
+#include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
 #include "tools/visualizador/ValidacaoXml.h"
 
@@ -158,6 +159,21 @@ TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
     EXPECT_EQ(tela.esperas, (std::vector<std::string>{"Carregando Arquivo...", "Validando...", "Carregando Arquivo...",
                                                       "Validando..."}));
     EXPECT_EQ(tela.esperasAbertas, 0);
+}
+
+// A schema that imports another from an address of the network is compiled without it: nothing is
+// asked of the network.
+TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
+{
+    OuvinteHttp ouvinte;
+    std::string esquema = EsquemaTeste;
+    esquema.insert(esquema.find("  <xs:element"),
+                   "  <xs:import namespace=\"urn:outro\" schemaLocation=\"" + ouvinte.url("/outro.xsd") + "\"/>\n");
+    PastaTemporaria::grava(documentos / "com_import.xsd", esquema);
+    const auto r = validacao().Valida(documento(Documento("com_import.xsd")));
+    EXPECT_FALSE(r.erro.has_value());
+    EXPECT_EQ(r.esquema, documentos / "com_import.xsd");
+    EXPECT_TRUE(ouvinte.pedidos().empty());
 }
 
 TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
