@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/controls/TEvNumEdit.h"
+#include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/pension/TFrmAjudaPadrao.h"
 #include "desktop/pension/TFrmCadFundoInv.h"
 #include "desktop/pension/TFrmFundoInvestTipoNovo.h"
@@ -369,6 +371,24 @@ TEST_F(JanelasDeFundos, ReenquadramentoPeloF2ERecusaForaDaFaixa)
     EXPECT_EQ(dialogos->textos().back(), "Alteração efetuada com sucesso!!!");
     EXPECT_EQ(texto("SELECT RENDAFIXA FROM TABFUNDOINVEST"), "112");
     EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(JanelasDeFundos, MenuPrevidenciaAbreOsMovimentosDosFundos)
+{
+    Tfrmmensais mensal(*inicio.dm());
+    mensal.show();
+    auto* acao = mensal.findChild<QAction*>(QStringLiteral("FundodeInvestimento1"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->text(), QStringLiteral("Fundo de Investimento"));
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (auto* movimentos = qobject_cast<TFrmRIRPP*>(QApplication::activeModalWidget())) {
+            aberta = movimentos->lblTitulo->text();
+            movimentos->BtnSair->click();
+        }
+    });
+    acao->trigger();
+    EXPECT_EQ(aberta, QStringLiteral("   MOVIMENTAÇÕES DO FUNDO DE INVESTIMENTO"));
 }
 
 TEST_F(JanelasDeFundos, PesquisaDeEnquadramentosDe2018)
