@@ -7,6 +7,7 @@
 
 #include "dbclient/Dataset.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
+#include "support/Arquivos.h"
 
 namespace audesp::teste {
 namespace {
@@ -187,16 +188,36 @@ TEST_F(DocumentoCadastrosTest, CancelarEntreOsTiposSoParaComSim)
     EXPECT_EQ(itens(*le(), "CodigoAplicacao").size(), 1u) << "a No goes on with every kind";
 }
 
+// The document follows the run context it is given: the module's own run fields, set to another
+// entity, month, package, folder and switches after the context was built, change nothing.
+TEST_F(DocumentoCadastrosTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoModulo)
+{
+    cadastraUmDeCada();
+    gera();
+    const std::string esperado = DocumentoGravado(arquivo());
+    const std::vector<std::string> memo = tela.memo();
+    std::filesystem::remove(arquivo());
+    const std::filesystem::path destino = arquivo();
+    const ContextoExecucao contexto = contextoETrocaOsCampos();
+    CadastrosContabeis().cadastros(mensais(), contexto, false);
+
+    ASSERT_TRUE(std::filesystem::exists(destino)) << tela.textoMemo();
+    EXPECT_EQ(DocumentoGravado(destino), esperado);
+    EXPECT_EQ(tela.memo(), memo);
+}
+
+// A month the run context cannot hold (15) fails once the Descritor is written, when the month's
+// period is worked out.
 TEST_F(DocumentoCadastrosTest, FalhaDepoisDoDescritorMarcaALinhaAvisaENaoGrava)
 {
-    mensais().TCE = "TCE";
+    mensais().ComboMesIndex = 14;
     gera();
     ASSERT_EQ(tela.linhas().size(), 1u);
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
     ASSERT_EQ(tela.memo().size(), 1u);
-    EXPECT_EQ(tela.memo()[0], "ERRO: 'TCE' is not a valid integer value");
+    EXPECT_EQ(tela.memo()[0], "ERRO: Mês de referência inválido: 15");
     ASSERT_EQ(tela.dialogos.size(), 1u);
-    EXPECT_EQ(tela.dialogos[0].texto, "'TCE' is not a valid integer value");
+    EXPECT_EQ(tela.dialogos[0].texto, "Mês de referência inválido: 15");
     EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }
