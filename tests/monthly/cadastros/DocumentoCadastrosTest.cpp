@@ -8,6 +8,7 @@
 #include "dbclient/Dataset.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
 #include "support/Arquivos.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -204,6 +205,34 @@ TEST_F(DocumentoCadastrosTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoMod
     ASSERT_TRUE(std::filesystem::exists(destino)) << tela.textoMemo();
     EXPECT_EQ(DocumentoGravado(destino), esperado);
     EXPECT_EQ(tela.memo(), memo);
+}
+
+// The registrations are declared ISO-8859-1: a supplier's name with typographic quotes, a dash, the
+// euro sign and a control character reaches the file in ISO-8859-1 bytes only (the plain forms, "?"
+// for the euro sign), the writer's notes in the memo, and the file is valid.
+TEST_F(DocumentoCadastrosTest, NomeComAspasTipograficasEuroEControleSoEmLatin1)
+{
+    cadastraUmDeCada();
+    conexao().execute("UPDATE DESFOR SET NOME = 'PAPELARIA “CENTRAL” – € ' || ASCII_CHAR(7) || 'X' WHERE CODIF = 501");
+    gera();
+    ASSERT_TRUE(std::filesystem::exists(arquivo())) << tela.textoMemo();
+    const std::string bytes = ConteudoDoArquivo(arquivo());
+    EXPECT_NE(bytes.find("PAPELARIA \"CENTRAL\" - ? X<"), std::string::npos) << DocumentoGravado(arquivo());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_FALSE(b >= 0x80 && b < 0xA0) << "C1 byte " << static_cast<int>(b);
+    }
+    bool controle = false;
+    bool semLatin1 = false;
+    for (const std::string& linha : tela.memo()) {
+        controle = controle || linha.starts_with("Caractere de controle removido do elemento ");
+        semLatin1 =
+            semLatin1 || linha.starts_with("Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento ");
+    }
+    EXPECT_TRUE(controle && semLatin1) << tela.textoMemo();
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) /
+                             "tests/xml/xsd/AUDESP_CADASTROSCONTABEIS_2014_A.xsd");
+    for (const ErroDeValidacao& erro : esquema.Valida(arquivo()).erros) ADD_FAILURE() << erro.Texto();
 }
 
 // A month the run context cannot hold (15) fails once the Descritor is written, when the month's
