@@ -5,19 +5,28 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "xml/InicioDocumento.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp::bench {
 
-// `itens` items, of which `invalidos` (spread evenly) have an entity that is no integer.
-inline void EscreveContasCorrentes(const std::filesystem::path& arquivo, int itens, int invalidos = 0)
+// `itens` items, of which `invalidos` (spread evenly) have an entity that is no integer. With a schema
+// name the root names that schema in xsi:schemaLocation, as the monthly run writes it.
+inline void EscreveContasCorrentes(const std::filesystem::path& arquivo, int itens, int invalidos = 0,
+                                   std::string_view nomeSchema = {})
 {
     using namespace audesp::AUDESP_CONTASCORRENTES_2021_A;
     TXMLDocument documento;
-    auto raiz = documento.GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
-    unidade.DeclaraNamespaces(*raiz);
+    XmlRef<TXMLCCDetalheMovimentoMensal_t> raiz;
+    if (nomeSchema.empty()) {
+        raiz = documento.GetDocBinding<TXMLCCDetalheMovimentoMensal_t>("DetalheMovimentoMensal");
+        unidade.DeclaraNamespaces(*raiz);
+    } else {
+        raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, esquema, nomeSchema);
+    }
     auto descritor = raiz->GetDescritor();
     descritor->SetAnoExercicio("2024");
     descritor->SetEntidade(12345);

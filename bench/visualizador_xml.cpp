@@ -45,7 +45,7 @@ public:
     {
         fs::create_directories(pasta_ / "xml");
         fs::create_directories(pasta_ / "dadoscontabeis");
-        bench::EscreveContasCorrentes(documento(), Itens);
+        bench::EscreveContasCorrentes(documento(), Itens, 0, CalculaNomeSchema(2024).CONTASCORRENTES);
         const auto& unidade = AUDESP_CONTASCORRENTES_2021_A::unidade;
         for (const ArquivoXsd& xsd : EscreveXsd(unidade))
             std::ofstream(pasta_ / "dadoscontabeis" / xsd.nome) << xsd.texto;
@@ -93,9 +93,9 @@ int main()
     int saida = 0;
     std::size_t bytes = 0;
     const double mb = megabytes(arquivos.documento());
-    const bench::Tempos xmllint = bench::Compara(
-        "visualizador: abrir e validar x xmllint --stream", visualizador,
-        [&] { saida = bench::RodaXmllint(arquivos.esquema(), arquivos.documento()); });
+    const bench::Tempos xmllint = bench::Compara("visualizador: abrir e validar x xmllint --stream", visualizador, [&] {
+        saida = bench::RodaXmllint(arquivos.esquema(), arquivos.documento());
+    });
     if (saida < 0) std::printf("  xmllint não pôde ser executado\n");
     std::printf("  %.1f MB; visualizador %.1f MB/s (%s); xmllint %.1f MB/s, saída %d\n", mb,
                 mb / bench::Mediana(xmllint.projeto), valido ? "válido" : "INVÁLIDO", mb / bench::Mediana(xmllint.base),

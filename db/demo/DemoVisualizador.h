@@ -5,7 +5,8 @@
 namespace audesp::demo {
 
 // The file name of the demo's deliberately broken registrations document.
-inline constexpr const char* DocumentoComErroDaCidade = "BALANCETE-ISOLADO_2022_01_Janeiro_Cadastros-Contabeis_A_COM_ERRO.XML";
+inline constexpr const char* DocumentoComErroDaCidade =
+    "BALANCETE-ISOLADO_2022_01_Janeiro_Cadastros-Contabeis_A_COM_ERRO.XML";
 
 // Writes into the exercise's output folder a copy of the head of the demo town's registrations
 // document whose entity code has a letter (line 13), so that the XML viewer's validation reports

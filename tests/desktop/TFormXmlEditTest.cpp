@@ -7,13 +7,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ const fs::path Esperados = fs::path(AUDESP_SOURCE_DIR) / "tests/monthly/esperado
 constexpr const char* Cadastros = "BALANCETE-ISOLADO_2022_04_Abril_Cadastros-Contabeis_A.XML";
 constexpr const char* ContasCorrentes = "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML";
 constexpr const char* Conciliacao = "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
+constexpr const char* ContaContabil = "BALANCETE-ISOLADO_2022_04_Abril_CONTA-CONTABIL_A.XML";
 
 QString q(const fs::path& caminho) { return QString::fromStdString(caminho.string()); }
 
@@ -64,7 +66,8 @@ protected:
         fs::create_directories(cidade.pasta() / "dados");
         audesp::demo::CopiaEsquemasDoPrograma(fs::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", xsd(), 2022);
         audesp::demo::EscreveDocumentoComErro(xml());
-        for (const char* nome : {Cadastros, ContasCorrentes, Conciliacao}) fs::copy_file(Esperados / nome, xml() / nome);
+        for (const char* nome : {Cadastros, ContasCorrentes, Conciliacao})
+            fs::copy_file(Esperados / nome, xml() / nome);
         cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +
                                 "/\r\n[PATH]\r\nXSDOFICIAL=" + xsd().string() + "\r\n");
         ASSERT_NE(inicio.inicia(), nullptr);
@@ -182,6 +185,23 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: 2.1"));
 }
 
+// A file that is no well-formed document: the memo shows it, the status bar where it breaks, and
+// validation reports that place.
+TEST_F(TFormXmlEditTest, ArquivoMalFormadoMostraOErroNaBarraENaValidacao)
+{
+    const fs::path quebrado = xml() / "QUEBRADO.XML";
+    std::ofstream(quebrado, std::ios::binary) << "<?xml version=\"1.0\"?>\n<Raiz>\n  <Item>1</Itm>\n</Raiz>\n";
+    TFormXmlEdit& j = abre();
+    escolhe(j, quebrado);
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("</Itm>")));
+    EXPECT_TRUE(j.painelEstado->text().startsWith(QStringLiteral("Error in: 3.")))
+        << j.painelEstado->text().toStdString();
+    EXPECT_FALSE(j.painelErro->text().isEmpty());
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto.rfind("Arquivo inválido! \rLINHA:3\r", 0), 0u) << ultimo().texto;
+    EXPECT_EQ(selecao(j).linha, 2);
+}
+
 TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
 {
     TFormXmlEdit& j = abre();
@@ -234,8 +254,8 @@ TEST_F(TFormXmlEditTest, XsdQueFaltaPedidoEDepoisODialogoMostraTodosOsArquivos)
     arquivoDoDialogo.clear();  // the XSD dialog is cancelled
     QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
     ASSERT_GE(dialogos->chamadas.size(), 2u);
-    EXPECT_EQ(dialogos->chamadas[0].texto, "Localize o arquivo " + xsd().string() +
-                                               "/conciliacoes/AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A.XSD");
+    EXPECT_EQ(dialogos->chamadas[0].texto,
+              "Localize o arquivo " + xsd().string() + "/conciliacoes/AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A.XSD");
     EXPECT_EQ(dialogosDeArquivo.back().first, QStringLiteral("*.XSD"));
     EXPECT_EQ(ultimo().texto, "Arquivo validado!") << "validated for its form only";
     EXPECT_TRUE(j.filtroDoDialogo().isEmpty());
@@ -252,9 +272,9 @@ TEST_F(TFormXmlEditTest, RelatorioDasContasCorrentesPelaPerguntaDeAgrupamento)
         std::vector<std::string> impressos;
         const char* indice;
     };
-    for (const Caso& c : {Caso{ResultadoModal::mrCancel, {}, nullptr},
-                          Caso{ResultadoModal::mrYes, {"RELATORIO_CONTA"}, "CONTA"},
-                          Caso{ResultadoModal::mrNo, {"RELATORIO_TAG"}, "TAG;CAMPOS;CORRENTE"}}) {
+    for (const Caso& c :
+         {Caso{ResultadoModal::mrCancel, {}, nullptr}, Caso{ResultadoModal::mrYes, {"RELATORIO_CONTA"}, "CONTA"},
+          Caso{ResultadoModal::mrNo, {"RELATORIO_TAG"}, "TAG;CAMPOS;CORRENTE"}}) {
         relatoriosImpressos.clear();
         dialogos->chamadas.clear();
         dialogos->responde(c.resposta);
@@ -299,13 +319,71 @@ TEST_F(TFormXmlEditTest, RelatorioDosCadastrosEmPdf)
                          QStringLiteral("SUS"), QStringLiteral("AGENCIA CENTRO")});
 }
 
+// The balances print without the accounts whose final balance is zero or missing; the filter goes
+// once the report is printed.
+TEST_F(TFormXmlEditTest, SaldosDasContasContabeisSemOsZeradosSoDuranteAImpressao)
+{
+    fs::copy_file(Esperados / ContaContabil, xml() / ContaContabil);
+    TFormXmlEdit& j = abre();
+    int impressas = 0;
+    bool algumZerado = false;
+    j.imprime = [&](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados&) {
+        relatoriosImpressos.push_back(relatorio.nome);
+        auto& qrb = j.relatorios().Qrb;
+        for (qrb.first(); !qrb.eof(); qrb.next()) {
+            ++impressas;
+            const auto& saldo = qrb.field("SALDOATUAL");
+            algumZerado = algumZerado || saldo.isNull() || saldo.asDecimal() == audesp::Decimal();
+        }
+    };
+    escolhe(j, arquivo(ContaContabil));
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(relatoriosImpressos, std::vector<std::string>{"CONTA_CONTABIL"});
+    EXPECT_GT(impressas, 0);
+    EXPECT_FALSE(algumZerado);
+    EXPECT_FALSE(j.relatorios().Qrb.filtered());
+    EXPECT_EQ(j.relatorios().Qrb.indexFieldNames(), "CONTA");
+}
+
+TEST_F(TFormXmlEditTest, PecaInicialDoPlanejamentoComOTituloDoCaminho)
+{
+    const fs::path ppa = xml() / "AUDESP_PPA_INICIAL_2022_A.XML";
+    fs::copy_file(fs::path(AUDESP_SOURCE_DIR) / "tests/planning/esperados" / ppa.filename(), ppa);
+    TFormXmlEdit& j = abre();
+    QTemporaryDir saida;
+    const QString pdf = saida.filePath(QStringLiteral("ppa.pdf"));
+    j.imprime = [&](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados) {
+        relatoriosImpressos.push_back(relatorio.nome);
+        ImprimeParaArquivo(relatorio, dados, QStringLiteral("PDF"), pdf);
+    };
+    escolhe(j, ppa);
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(relatoriosImpressos, std::vector<std::string>{"PLANEJAMENTO"});
+    EXPECT_EQ(j.relatorios().Qrb.indexFieldNames(), "TAG;CORRENTE");
+    esperaContem(textoDoPdf(pdf), {QStringLiteral("PPA INICIAL")});
+}
+
+// "XSD" appears only when the program runs in design mode.
+TEST(TFormXmlEditModoDesign, BotaoXsdSoNoModoDesign)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha({"ok", "design"}));
+    ASSERT_NE(inicio.inicia(), nullptr);
+    QPushButton* xsd = inicio.janela()->botao(QStringLiteral("BTNXSD"));
+    ASSERT_NE(xsd, nullptr);
+    EXPECT_FALSE(xsd->isHidden());
+    EXPECT_TRUE(xsd->isEnabled());
+    EXPECT_EQ(xsd->toolTip(), QStringLiteral("Opção para modo Debug"));
+}
+
 TEST_F(TFormXmlEditTest, BotaoDaJanelaPrincipalAbreOVisualizador)
 {
     TFrmPrincipalAudesp* principal = inicio.janela();
     QPushButton* botao = principal->botao(QStringLiteral("BTNABRIRXML"));
     ASSERT_NE(botao, nullptr);
     EXPECT_TRUE(botao->isEnabled());
-    EXPECT_FALSE(principal->botao(QStringLiteral("BTNXSD"))->isVisibleTo(principal)) << "only in design mode";
+    EXPECT_TRUE(principal->botao(QStringLiteral("BTNXSD"))->isHidden()) << "only in design mode";
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* visualizador = qobject_cast<TFormXmlEdit*>(w); visualizador && visualizador->isVisible())

@@ -71,7 +71,8 @@ TEST_F(TfrmAtualizarPrefixosComArqAntTest, ExtensaoErradaOuArquivoQueFaltaNaoGra
         EXPECT_EQ(dialogosAbertos.size(), 1) << "the file dialog of the path concerned";
         EXPECT_TRUE(janela.btnIniciar->isEnabled());
     }
-    EXPECT_EQ(PastaTemporaria::le(pasta / "novo.def"), "#define U_TRaiz(X) \\\n    X(INTEIRO, Entidade, \"Entidade\")\n");
+    EXPECT_EQ(PastaTemporaria::le(pasta / "novo.def"),
+              "#define U_TRaiz(X) \\\n    X(INTEIRO, Entidade, \"Entidade\")\n");
 }
 
 TEST_F(TfrmAtualizarPrefixosComArqAntTest, EnterEBaixoVaoAoProximoCampoCimaAoAnterior)

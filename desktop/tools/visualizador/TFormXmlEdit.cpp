@@ -54,7 +54,7 @@ QString textoDoArquivo(const QString& caminho)
     const QByteArray bytes = arquivo.readAll();
     const QByteArray declaracao = bytes.left(bytes.indexOf("?>") + 1).toUpper();
     QString texto = declaracao.contains("ISO-8859-1") || declaracao.contains("LATIN1") ? QString::fromLatin1(bytes)
-                                                                                         : QString::fromUtf8(bytes);
+                                                                                       : QString::fromUtf8(bytes);
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return texto;
 }
@@ -271,7 +271,8 @@ void TFormXmlEdit::btnLoadClick()
         return;
     }
     if (!arquivoExiste()) {
-        dialogos.MostraAviso("O Arquivo \"" + s(caminho) + "\" não existe ou não foi encontrado no caminho especificado!",
+        dialogos.MostraAviso("O Arquivo \"" + s(caminho) +
+                                 "\" não existe ou não foi encontrado no caminho especificado!",
                              TipoDialogo::mtWarning);
         return;
     }
@@ -303,7 +304,8 @@ void TFormXmlEdit::mostraEstadoDaAnalise()
 void TFormXmlEdit::mostraPosicao()
 {
     const QTextCursor cursor = MemoXml->textCursor();
-    painelPosicao->setText(QStringLiteral("Pos: %1.%2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    painelPosicao->setText(
+        QStringLiteral("Pos: %1.%2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
 }
 
 bool TFormXmlEdit::eventFilter(QObject* objeto, QEvent* evento)

@@ -18,8 +18,7 @@ void ordenaDoMaisNovo(db::Dataset& conjunto)
 
 }  // namespace
 
-std::vector<std::string> ArquivosRecentes(db::Dataset& conjunto, const std::filesystem::path& lista,
-                                          std::size_t maximo)
+std::vector<std::string> ArquivosRecentes(db::Dataset& conjunto, const std::filesystem::path& lista, std::size_t maximo)
 {
     std::vector<std::string> recentes;
     std::error_code erro;

@@ -61,7 +61,8 @@ std::vector<Linha> analisa(const std::vector<std::string>& linhas)
 }
 
 // The prefix ("gen:") the first row of the class naming the element gives it; empty for none.
-std::string prefixoNoAnterior(const std::vector<Linha>& anterior, const std::string& classe, const std::string& elemento)
+std::string prefixoNoAnterior(const std::vector<Linha>& anterior, const std::string& classe,
+                              const std::string& elemento)
 {
     for (const Linha& l : anterior) {
         if (!l.elemento || l.classe != classe || !MesmoTextoSemCaixa(nomeLocal(*l.elemento), elemento)) continue;
@@ -101,7 +102,8 @@ void AtualizaPrefixos(const std::filesystem::path& novo, const std::filesystem::
                       const std::function<void(std::size_t, std::size_t)>& progresso)
 {
     const std::string textoNovo = LeArquivo(novo);
-    const std::vector<std::string> linhas = CarregaPrefixos(linhasDe(textoNovo), linhasDe(LeArquivo(anterior)), progresso);
+    const std::vector<std::string> linhas =
+        CarregaPrefixos(linhasDe(textoNovo), linhasDe(LeArquivo(anterior)), progresso);
     std::string saida;
     for (const std::string& l : linhas) saida += l + "\n";
     GravaArquivoAtomico(novo, saida);

@@ -18,8 +18,9 @@ inline constexpr const char* ExtensaoDeclaracao = ".def";
 // such row of the previous declaration decides (without a prefix there, the name stays as it is); a
 // name already prefixed, and one the class does not declare in the previous file, stay as they are.
 // Element names are compared ignoring case, class names exactly.
-std::vector<std::string> CarregaPrefixos(const std::vector<std::string>& novo, const std::vector<std::string>& anterior,
-                                         const std::function<void(std::size_t linha, std::size_t ultima)>& progresso = {});
+std::vector<std::string>
+CarregaPrefixos(const std::vector<std::string>& novo, const std::vector<std::string>& anterior,
+                const std::function<void(std::size_t linha, std::size_t ultima)>& progresso = {});
 
 // Reads both files and writes the new one with the prefixes carried (whole or not at all). Throws
 // ErroArquivo when a file cannot be read or written; the new file is then unchanged.

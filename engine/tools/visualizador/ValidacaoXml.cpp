@@ -92,8 +92,8 @@ EsquemaDoDocumento EsquemaDaLocalizacao(const fs::path& documento, const std::st
 std::string MensagemArquivoInvalido(const ErroDeValidacao& erro)
 {
     return "Arquivo inválido! \rLINHA:" + std::to_string(erro.linha) + "\r" +
-           "CARACTER NA POSIÇÃO:" + std::to_string(erro.coluna - 2) + "\r" + "CAUSA DO ERRO:" +
-           (erro.explicacao.empty() ? erro.causa : erro.explicacao);
+           "CARACTER NA POSIÇÃO:" + std::to_string(erro.coluna - 2) + "\r" +
+           "CAUSA DO ERRO:" + (erro.explicacao.empty() ? erro.causa : erro.explicacao);
 }
 
 int ColunaDaSelecao(const ErroDeValidacao& erro) { return std::max(1, erro.coluna - 3); }

@@ -24,7 +24,8 @@ TEST(LeituraDaRaiz, NamespaceELocalizacaoDaRaizAnalisada)
         {"<?xml version=\"1.0\"?>\n<Raiz xmlns=\"urn:padrao\" " + x +
              " xsi:schemaLocation=\"urn:padrao ../cadcontabeis/A.XSD\"><Item/></Raiz>",
          "urn:padrao", "../cadcontabeis/A.XSD"},
-        {"<ns3:Licitacao " + x + " xmlns:ns1=\"urn:comum\" xmlns:ns3=\"urn:lic\"\n  xsi:schemaLocation = \"urn:lic\n\t"
+        {"<ns3:Licitacao " + x +
+             " xmlns:ns1=\"urn:comum\" xmlns:ns3=\"urn:lic\"\n  xsi:schemaLocation = \"urn:lic\n\t"
              "file:../licitacao1/B.XSD  \"/>",
          "urn:lic", "file:../licitacao1/B.XSD"},
         {"<Raiz " + x + " xsi:noNamespaceSchemaLocation=\" semns.xsd \"/>", "", "semns.xsd"},

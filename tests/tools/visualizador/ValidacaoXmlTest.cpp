@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/DialogosGravados.h"
+#include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
 #include "tools/visualizador/ValidacaoXml.h"
 
@@ -113,7 +114,9 @@ TEST_F(ValidacaoXmlTest, EsquemaDaLocalizacao)
         {(xsd / "so_na_pasta.xsd").string(), S::Encontrado, xsd / "so_na_pasta.xsd", {}},
         {"../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", S::Encontrado, cadastros, {}},
         {"http://127.0.0.1:1/cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", S::Encontrado, cadastros, {}},
-        {"../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD", S::Procurar, {},
+        {"../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD",
+         S::Procurar,
+         {},
          xsd.string() + "/dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD"},
         {"../outra/OUTRO.XSD", S::Procurar, {}, "../outra/OUTRO.XSD"},
     };
@@ -158,12 +161,27 @@ TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
     EXPECT_EQ(tela.esperasAbertas, 0);
 }
 
+// A schema that imports another from an address of the network is compiled without it: nothing is
+// asked of the network.
+TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
+{
+    OuvinteHttp ouvinte;
+    std::string esquema = EsquemaTeste;
+    esquema.insert(esquema.find("  <xs:element"),
+                   "  <xs:import namespace=\"urn:outro\" schemaLocation=\"" + ouvinte.url("/outro.xsd") + "\"/>\n");
+    PastaTemporaria::grava(documentos / "com_import.xsd", esquema);
+    const auto r = validacao().Valida(documento(Documento("com_import.xsd")));
+    EXPECT_FALSE(r.erro.has_value());
+    EXPECT_EQ(r.esquema, documentos / "com_import.xsd");
+    EXPECT_TRUE(ouvinte.pedidos().empty());
+}
+
 TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
 {
     PastaTemporaria::grava(pasta / "escolhido.xsd", EsquemaTeste);
     tela.arquivoEscolhido = (pasta / "escolhido.xsd").string();
-    const auto r = validacao().Valida(
-        documento(Documento("../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", false)));
+    const auto r =
+        validacao().Valida(documento(Documento("../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", false)));
     ASSERT_GE(dialogos.chamadas.size(), 2u);
     EXPECT_EQ(dialogos.chamadas[0].texto,
               "Localize o arquivo " + xsd.string() + "/cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD");
@@ -203,7 +221,8 @@ TEST_F(ValidacaoXmlTest, PastaXsd)
     audespIni.GravaPastaXsd((pasta / "sumiu").string());
     tela.pastaEscolhida = xsd.string();
     EXPECT_EQ(validacao().PastaXsd(), xsd.string());
-    EXPECT_EQ(dialogos.textos(), std::vector<std::string>{"Indique a pasta se encontram os XSDs audesp está instalado!"});
+    EXPECT_EQ(dialogos.textos(),
+              std::vector<std::string>{"Indique a pasta se encontram os XSDs audesp está instalado!"});
     EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), xsd.string());
 
     // Cancelled: empty, nothing stored.
