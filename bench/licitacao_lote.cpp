@@ -252,7 +252,9 @@ Posicional posicional(const ConsultaLicitacao& c)
     for (std::size_t i = 0; i < c.sql.size(); ++i) {
         const char ch = c.sql[i];
         if (ch == '\'') aspas = !aspas;
-        const auto nome = [&](std::size_t j) { return j < c.sql.size() && (std::isalnum(static_cast<unsigned char>(c.sql[j])) || c.sql[j] == '_'); };
+        const auto nome = [&](std::size_t j) {
+            return j < c.sql.size() && (std::isalnum(static_cast<unsigned char>(c.sql[j])) || c.sql[j] == '_');
+        };
         if (aspas || ch != ':' || !nome(i + 1)) {
             p.sql += ch;
             continue;
@@ -294,9 +296,9 @@ void loteCru(bench::ClienteCru& cru, const Tipo& tipo, const ContextoExecucao& c
              const std::string& usuario)
 {
     const TipoLicitacao& linha = TiposLicitacao()[static_cast<std::size_t>(tipo.linha)];
-    const ConsultaLicitacao principal = linha.consulta != nullptr
-                                            ? linha.consulta(std::to_string(contexto.entidade))
-                                            : TAUDESP_LicSQL::sql_lic(linha.tipoDocumento, std::to_string(contexto.entidade));
+    const ConsultaLicitacao principal =
+        linha.consulta != nullptr ? linha.consulta(std::to_string(contexto.entidade))
+                                  : TAUDESP_LicSQL::sql_lic(linha.tipoDocumento, std::to_string(contexto.entidade));
     bench::ClienteCru::Lote lote(cru);
     const auto executa = [&](const ConsultaLicitacao& c) {
         const Posicional p = posicional(c);
@@ -311,7 +313,8 @@ void loteCru(bench::ClienteCru& cru, const Tipo& tipo, const ContextoExecucao& c
     const ValoresEnvio valores{contexto.hoje, 1};
     std::vector<Marca> marcas = tipo.marcas;
     for (const TabelaEnvio& t : linha.envio)
-        marcas.push_back({&t, [&](int i) { return tipo.arquivo(i).chave; }, [&](int i) { return tipo.arquivo(i).chave2; }});
+        marcas.push_back(
+            {&t, [&](int i) { return tipo.arquivo(i).chave; }, [&](int i) { return tipo.arquivo(i).chave2; }});
     for (int i = 1; i <= Registros; ++i)
         for (const Marca& m : marcas) {
             std::string colunas;
@@ -329,20 +332,22 @@ void loteCru(bench::ClienteCru& cru, const Tipo& tipo, const ContextoExecucao& c
             }
             lote.executa("UPDATE " + std::string(m.tabela->tabela) + " SET " + colunas + " WHERE " + onde, parametros);
             for (const CampoEnvio& c : m.tabela->campos)
-                lote.executa("INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, ?, ?, 6, 'SQL')",
-                             {usuario, TextoDoEnvio({.tabela = m.tabela,
-                                                     .campo = &c,
-                                                     .chaveValor = m.chave(i),
-                                                     .chaveValor2 = m.chave2 ? m.chave2(i) : std::string()},
-                                                    valores)});
+                lote.executa(
+                    "INSERT INTO LOG_DB (PK_LOG_DB, USUARIO, TEXTO, TIPO_ACAO, ACAO) VALUES (-1, ?, ?, 6, 'SQL')",
+                    {usuario, TextoDoEnvio({.tabela = m.tabela,
+                                            .campo = &c,
+                                            .chaveValor = m.chave(i),
+                                            .chaveValor2 = m.chave2 ? m.chave2(i) : std::string()},
+                                           valores)});
         }
     const std::string data = contexto.hoje.toISO(), hora = Time::now().toString();
     for (int i = 1; i <= Registros; ++i) {
         const ArquivoDoEnvio chaves = tipo.arquivo(i);
-        lote.executa("INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA, ARQUIVO)"
-                     " VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {std::string(linha.tabelaArquivo), chaves.chave, chaves.chave2, chaves.chave3, usuario, data, hora,
-                      arquivo});
+        lote.executa(
+            "INSERT INTO AUDESP4_ARQUIVOS (CODIGO, TABELA, CHAVE, CHAVE2, CHAVE3, USUARIO, DATA, HORA, ARQUIVO)"
+            " VALUES (-1, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {std::string(linha.tabelaArquivo), chaves.chave, chaves.chave2, chaves.chave3, usuario, data, hora,
+             arquivo});
     }
     lote.confirma();
 }
@@ -419,9 +424,25 @@ int main()
 {
     Cidade cidade;
     bench::ClienteCru cru(bench::ParametrosDoBanco(cidade.banco()));
-    bench::AssentaTabelas(cru, {"CADLIC", "CADLICITACAO", "CADPROLIC", "CADPRO_STATUS", "CADPROLIC_DETALHE", "PROLICS",
-                                "CADPRO_FINAL", "CADPRO", "AJUSTE_AUDESP", "CONTRATOS", "CONTRATOSITEMLICIT",
-                                "CPFCONTRATOS", "DESPES", "LIQUIDACAO", "NOTA", "DESSUB", "ORDPAG", "SUBORD", "DESFOR",
+    bench::AssentaTabelas(cru, {"CADLIC",
+                                "CADLICITACAO",
+                                "CADPROLIC",
+                                "CADPRO_STATUS",
+                                "CADPROLIC_DETALHE",
+                                "PROLICS",
+                                "CADPRO_FINAL",
+                                "CADPRO",
+                                "AJUSTE_AUDESP",
+                                "CONTRATOS",
+                                "CONTRATOSITEMLICIT",
+                                "CPFCONTRATOS",
+                                "DESPES",
+                                "LIQUIDACAO",
+                                "NOTA",
+                                "DESSUB",
+                                "ORDPAG",
+                                "SUBORD",
+                                "DESFOR",
                                 "DESDIS"});
     for (const Tipo& tipo : Tipos) {
         // A first run, untimed, checks that the lot stores and gives the file text the baseline archives.
