@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -28,6 +30,7 @@
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
+#include "desktop/pension/TFrmRIRPP.h"
 #include "desktop/reports/ImprimeErros.h"
 #include "monthly/CargaXmlAnoAnterior.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
@@ -85,6 +88,17 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     setObjectName(QStringLiteral("frmmensais"));
     setWindowTitle(QStringLiteral("Movimentos Contábeis"));
     auto* layout = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* previdencia = menu->addMenu(QStringLiteral("Previdência"));
+    previdencia->setObjectName(QStringLiteral("Previdencia1"));
+    QAction* fundo = previdencia->addAction(QStringLiteral("Fundo de Investimento"));
+    fundo->setObjectName(QStringLiteral("FundodeInvestimento1"));
+    connect(fundo, &QAction::triggered, this, guardSlot([this] {
+                TFrmRIRPP movimentos(this);
+                movimentos.exec();
+            }));
+    layout->setMenuBar(menu);
     layout->addWidget(Faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
     montaEscolhas(this);
     montaDocumentos(this);

@@ -9,8 +9,8 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "planning/LeituraDoPlano.h"
-#include "planning/LinhasPorPrograma.h"
 #include "planning/TdmInicial.h"
+#include "planning/ValoresPlanejamento.h"
 #include "run/DocumentoExecucao.h"
 #include "run/PonteTela.h"
 #include "settings/Sessao.h"
@@ -184,7 +184,7 @@ private:
                                    std::nullopt, true);
         else
             metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::I, "", "", std::nullopt, std::nullopt, false);
-        acoesPorPrograma_ = LinhasPorPrograma(dm_.CdsDadosAcao);
+        acoesPorPrograma_ = planejamento::PorPrograma(dm_.CdsDadosAcao);
         bool erro = false;
         for (const ProgramaPPA& programa : programas) {
             auto item = D::conteudo(raiz_)->GetProgramaContinuado()->Add();
@@ -250,7 +250,7 @@ private:
     bool acoes(Programa& item, const ProgramaPPA& programa)
     {
         bool completas = true;
-        for (const DadosAcaoPPA* linha : LinhasDoPrograma(acoesPorPrograma_, programa.PROGRAMA)) {
+        for (const DadosAcaoPPA* linha : planejamento::DoPrograma(acoesPorPrograma_, programa.PROGRAMA)) {
             const DadosAcaoPPA& dados = *linha;
             auto acao = item.GetAcaoDoProgramaPPA()->Add();
             auto entidade = acao->GetEntidadeOrcamentaria();
@@ -298,8 +298,7 @@ private:
     DocumentoExecucao documento_;
     XmlRef<typename D::Raiz> raiz_;
     std::map<int, std::vector<MetaPPA>> metas_;  // the goals of every program, read once
-    // The action rows of each program number, in their order.
-    std::unordered_map<std::string, std::vector<const DadosAcaoPPA*>> acoesPorPrograma_;
+    std::unordered_map<std::string, std::vector<const DadosAcaoPPA*>> acoesPorPrograma_;  // of dm_.CdsDadosAcao
 };
 
 }  // namespace
