@@ -17,6 +17,7 @@
 #include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
+#include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 
@@ -45,6 +46,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheLDO(exercicio, ano);
     PreencheLOA(exercicio, ano);
     PreencheCadastroPlanejamento(exercicio, ano);
+    PreencheReenvio(exercicio, ano);
 }
 
 }  // namespace audesp::demo

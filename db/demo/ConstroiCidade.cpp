@@ -18,6 +18,7 @@
 #include "DemoRegrasPlano.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
+#include "DemoVisualizador.h"
 #include "common/DataHora.h"
 #include "dbclient/ScriptsDaPasta.h"
 
@@ -212,6 +213,7 @@ void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade&
         criaBanco(tce, origem.esquemas / "tce");
         escreveIni(pasta, banco, anterior, pcasp, tce);
         PreparaCarregador(pasta, origem.xsd, Exercicio);
+        EscreveDocumentoComErro(pasta / "xml" / std::to_string(Exercicio));
         escreveModuloPpaLdo(origem.pastaDoPrograma);
     } catch (...) {
         std::error_code erro;

@@ -32,6 +32,8 @@
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
 #include "desktop/pension/TFrmRIRPP.h"
 #include "desktop/reports/ImprimeErros.h"
+#include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
+#include "desktop/tools/reenvio/TfrmReenvio.h"
 #include "monthly/CargaXmlAnoAnterior.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "settings/Dialogos.h"
@@ -178,6 +180,15 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     xml->addWidget(RzBitBtn2);
     grade->addWidget(pbtnxml, 1, 5);
     connect(RzBitBtn2, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn2Click(); }));
+
+    pbtnreenvio = new QFrame(pai);
+    pbtnreenvio->setObjectName(QStringLiteral("pbtnreenvio"));
+    auto* reenvio = new QHBoxLayout(pbtnreenvio);
+    RzBitBtn3 = new QPushButton(QStringLiteral("Reenvio de Cadastros"), pbtnreenvio);
+    RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
+    reenvio->addWidget(RzBitBtn3);
+    grade->addWidget(pbtnreenvio, 1, 6);
+    connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn3Click(); }));
     static_cast<QVBoxLayout*>(layout())->addLayout(grade);
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, guardSlot([this] { COMBOTIPOChange(); }));
@@ -472,5 +483,15 @@ void Tfrmmensais::RzBitBtn1Click()
 void Tfrmmensais::RzBitBtn2Click()
 {
     TFrmCarregaXML janela(dm_, audesp::carga::ModoCarga::Normal, this);
+    janela.exec();
+}
+
+void Tfrmmensais::RzBitBtn3Click()
+{
+    if (COMBOTIPO->currentIndex() == 1) {
+        TFrmReenvioEntidade::Exibe(dm_, this);
+        return;
+    }
+    TfrmReenvio janela(dm_, this);
     janela.exec();
 }
