@@ -10,6 +10,7 @@
 #include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
 #include "xml/tribunal/AUDESP4_PAGAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP4_TERMOADITIVO_2021_A.h"
+#include "xml/tribunal/AUDESP_BALANCOS_A.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
@@ -139,6 +140,16 @@ constinit const DocumentoTribunal DocumentoFiscal{
 constinit const DocumentoTribunal Pagamento{
     "ns1:Pagamento", &AUDESP4_PAGAMENTO_2021_A::esquema, "LIC_PAGAMENTO", &S::PAGAMENTO, "", "\\pagamento\\"};
 
+// Annual accounts: the schema of the year after the layout year (NomeSchemaAudesp).
+constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
+                                           "\\balancos\\"};
+constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
+                                                     &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
+constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
+                                                  &S::PRECATORIOS,        "",      "\\precatorios\\"};
+constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
+                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorio_atividades\\"};
+
 }  // namespace documentos
 
 namespace {
@@ -178,6 +189,10 @@ const DocumentoTribunal* const Lista[] = {
     &Execucao,
     &DocumentoFiscal,
     &Pagamento,
+    &Balancos,
+    &ContratosConcessao,
+    &MapaPrecatorios,
+    &RelatorioAtividades,
 };
 
 }  // namespace

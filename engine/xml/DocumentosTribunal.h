@@ -67,6 +67,10 @@ extern const DocumentoTribunal ExigenciasObras;
 extern const DocumentoTribunal Execucao;
 extern const DocumentoTribunal DocumentoFiscal;
 extern const DocumentoTribunal Pagamento;
+extern const DocumentoTribunal Balancos;
+extern const DocumentoTribunal ContratosConcessao;
+extern const DocumentoTribunal MapaPrecatorios;
+extern const DocumentoTribunal RelatorioAtividades;
 }  // namespace documentos
 
 // Every document of the list.
