@@ -78,6 +78,22 @@ audesp::ResultadoModal respostaDe(QMessageBox& caixa)
     return static_cast<audesp::ResultadoModal>(clicado->property("resultadoModal").toInt());
 }
 
+// Adds the button that answers as `b` with the text given, in the role given; a button whose own
+// role rejects is the box's Escape.
+QPushButton* adicionaBotao(QMessageBox& caixa, Botao b, const QString& texto, Botao padrao,
+                           QMessageBox::ButtonRole comPapel)
+{
+    QPushButton* botao = caixa.addButton(texto, comPapel);
+    botao->setProperty("resultadoModal", static_cast<int>(audesp::ResultadoDoBotao(b)));
+    botao->setObjectName(QStringLiteral("btn%1").arg(static_cast<int>(audesp::ResultadoDoBotao(b))));
+    if (b == padrao) caixa.setDefaultButton(botao);
+    if (papel(b) == QMessageBox::RejectRole) caixa.setEscapeButton(botao);
+    return botao;
+}
+
+// The width and cursor of the suite's relabelled buttons.
+constexpr int LarguraBotaoRotulado = 80;
+
 }  // namespace
 
 QString DialogosQt::Titulo(TipoDialogo tipo)
@@ -136,11 +152,8 @@ QMessageBox* DialogosQt::CriaCaixa(const std::string& texto, TipoDialogo tipo, a
     if (botoes.vazio()) botoes = audesp::Botoes::OK();
     for (Botao b : TodosOsBotoes) {
         if (!botoes.contem(b)) continue;
-        QPushButton* botao = caixa->addButton(TextoBotao(b), papel(b));
-        botao->setProperty("resultadoModal", static_cast<int>(audesp::ResultadoDoBotao(b)));
-        botao->setObjectName(QStringLiteral("btn%1").arg(static_cast<int>(audesp::ResultadoDoBotao(b))));
-        if (b == padrao) caixa->setDefaultButton(botao);
-        if (papel(b) == QMessageBox::RejectRole || (botoes == audesp::Botoes::OK())) caixa->setEscapeButton(botao);
+        QPushButton* botao = adicionaBotao(*caixa, b, TextoBotao(b), padrao, papel(b));
+        if (botoes == audesp::Botoes::OK()) caixa->setEscapeButton(botao);
     }
     return caixa;
 }
@@ -177,5 +190,22 @@ audesp::ResultadoModal DialogosQt::PerguntaComTitulo(const std::string& titulo, 
 {
     std::unique_ptr<QMessageBox> caixa(CriaCaixa(texto, tipo, botoes, padrao, paiDoDialogo()));
     caixa->setWindowTitle(QString::fromStdString(titulo));
+    return respostaDe(*caixa);
+}
+
+audesp::ResultadoModal DialogosQt::PerguntaComRotulos(const std::string& titulo, const std::string& texto,
+                                                      TipoDialogo tipo,
+                                                      const std::vector<audesp::BotaoRotulado>& botoes, Botao padrao)
+{
+    auto caixa = std::make_unique<QMessageBox>(icone(tipo), QString::fromStdString(titulo), textoDaMensagem(texto),
+                                               QMessageBox::NoButton, paiDoDialogo());
+    caixa->setObjectName(QStringLiteral("MensagemAudesp"));
+    for (const audesp::BotaoRotulado& b : botoes) {
+        // One role for all keeps them in the order given.
+        QPushButton* botao =
+            adicionaBotao(*caixa, b.botao, QString::fromStdString(b.rotulo), padrao, QMessageBox::ActionRole);
+        botao->setMinimumWidth(LarguraBotaoRotulado);
+        botao->setCursor(Qt::PointingHandCursor);
+    }
     return respostaDe(*caixa);
 }

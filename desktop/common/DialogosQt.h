@@ -21,6 +21,11 @@ public:
     audesp::ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto,
                                              audesp::TipoDialogo tipo, audesp::Botoes botoes,
                                              audesp::Botao padrao) override;
+    // The buttons in the order given, at least 80 wide, with the hand cursor.
+    audesp::ResultadoModal PerguntaComRotulos(const std::string& titulo, const std::string& texto,
+                                              audesp::TipoDialogo tipo,
+                                              const std::vector<audesp::BotaoRotulado>& botoes,
+                                              audesp::Botao padrao) override;
 
     // The caption of a kind of dialog.
     static QString Titulo(audesp::TipoDialogo tipo);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
@@ -49,6 +51,8 @@ Decimal Soma(const std::array<Decimal, 4>& v)
     return s;
 }
 
+}  // namespace
+
 // The plan's actions not excluded at a date, and the amendments of the plan's actions.
 struct AcaoDoPlano {
     int codacao = 0;
@@ -66,7 +70,29 @@ struct AlteracaoDoPlano {
 struct PlanoDeAcoes {
     std::vector<AcaoDoPlano> acoes;
     std::vector<AlteracaoDoPlano> alteracoes;
+    // The positions, in their order, of each classification's actions and of each action's
+    // amendments: each look-up reads its own rows, so a document grows with the plan, not its square.
+    std::unordered_map<std::string, std::vector<std::size_t>> acoesDaChave;
+    std::unordered_map<int, std::vector<std::size_t>> alteracoesDaAcao;
+
+    template <class Visita>
+    void paraCadaAcao(const std::string& chave, Visita visita) const
+    {
+        const auto i = acoesDaChave.find(chave);
+        if (i == acoesDaChave.end()) return;
+        for (std::size_t n : i->second)
+            if (!visita(acoes[n])) return;
+    }
+    template <class Visita>
+    void paraCadaAlteracao(int codacao, Visita visita) const
+    {
+        const auto i = alteracoesDaAcao.find(codacao);
+        if (i == alteracoesDaAcao.end()) return;
+        for (std::size_t n : i->second) visita(alteracoes[n]);
+    }
 };
+
+namespace {
 
 std::string Metas(const char* alias)
 {
@@ -112,6 +138,9 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
         for (std::size_t i = 0; i < 4; ++i) x.meta[i] = ValorDe(r[3 + i]);
         plano.alteracoes.push_back(std::move(x));
     }
+    for (std::size_t n = 0; n < plano.acoes.size(); ++n) plano.acoesDaChave[plano.acoes[n].chave].push_back(n);
+    for (std::size_t n = 0; n < plano.alteracoes.size(); ++n)
+        plano.alteracoesDaAcao[plano.alteracoes[n].codacao].push_back(n);
     return plano;
 }
 
@@ -120,9 +149,10 @@ template <class Condicao>
 std::array<Decimal, 4> SomaAlteracoes(const PlanoDeAcoes& plano, int codacao, Condicao conta)
 {
     std::array<Decimal, 4> m{};
-    for (const AlteracaoDoPlano& x : plano.alteracoes)
-        if (x.codacao == codacao && conta(x))
+    plano.paraCadaAlteracao(codacao, [&](const AlteracaoDoPlano& x) {
+        if (conta(x))
             for (std::size_t i = 0; i < 4; ++i) m[i] += x.meta[i];
+    });
     return m;
 }
 
@@ -137,17 +167,21 @@ std::array<Decimal, 4> MetasIniciais(const PlanoDeAcoes& plano, const std::strin
     std::array<Decimal, 4> m{};
     const auto alteracaoEmVigor = [](const AlteracaoDoPlano& x) { return x.situacao == "AL" && x.leiAplica; };
     if (somaMeta) {
-        for (const AcaoDoPlano& a : plano.acoes) {
-            if (a.chave != chave || !a.emVigor) continue;
+        plano.paraCadaAcao(chave, [&](const AcaoDoPlano& a) {
+            if (!a.emVigor) return true;
             Acumula(m, a.meta);
             Acumula(m, SomaAlteracoes(plano, a.codacao, alteracaoEmVigor));
-        }
+            return true;
+        });
         return m;
     }
     const auto primeira = [&](const char* tipo) -> const AcaoDoPlano* {
-        for (const AcaoDoPlano& a : plano.acoes)
-            if (a.chave == chave && a.tipo == tipo && a.emVigor && !TodasZero(a.meta)) return &a;
-        return nullptr;
+        const AcaoDoPlano* achada = nullptr;
+        plano.paraCadaAcao(chave, [&](const AcaoDoPlano& a) {
+            if (a.tipo == tipo && a.emVigor && !TodasZero(a.meta)) achada = &a;
+            return achada == nullptr;
+        });
+        return achada;
     };
     int codigo = 0;
     if (const AcaoDoPlano* nv = primeira("NV")) {
@@ -161,16 +195,14 @@ std::array<Decimal, 4> MetasIniciais(const PlanoDeAcoes& plano, const std::strin
         }
     if (Soma(m).isZero()) {
         // Only the code of the first amended action with goals; its goals stay as they are.
-        for (const AcaoDoPlano& a : plano.acoes) {
-            if (a.chave != chave || !a.emVigor) continue;
-            const bool comMeta =
-                std::any_of(plano.alteracoes.begin(), plano.alteracoes.end(),
-                            [&](const AlteracaoDoPlano& x) { return x.codacao == a.codacao && !TodasZero(x.meta); });
-            if (comMeta) {
-                codigo = a.codacao;
-                break;
-            }
-        }
+        plano.paraCadaAcao(chave, [&](const AcaoDoPlano& a) {
+            if (!a.emVigor) return true;
+            bool comMeta = false;
+            plano.paraCadaAlteracao(a.codacao,
+                                    [&](const AlteracaoDoPlano& x) { comMeta = comMeta || !TodasZero(x.meta); });
+            if (comMeta) codigo = a.codacao;
+            return !comMeta;
+        });
     }
     if (codigo != 0) Acumula(m, SomaAlteracoes(plano, codigo, alteracaoEmVigor));
     return m;
@@ -413,7 +445,7 @@ void ConsultasLOA::RETORNA_DADOSACOESLOA(int ano)
         std::string(CodigosDaFicha) +
         " GROUP BY E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV "
         "ORDER BY D.PROGRAMA, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROJATIV");
-    const PlanoDeAcoes plano = LePlano(dm_.Conexao(), dm_.InicioDoExercicio());
+    const PlanoDeAcoes& plano = PlanoEm(dm_.InicioDoExercicio());
     for (const auto& l : r.rows) {
         DadosAcaoLOA d;
         d.ORGAO = CodigoDe(l[0]);
@@ -566,25 +598,38 @@ std::vector<AcaoLOAAtual> ConsultasLOA::BUSCA_LOA(const std::string& PROGRAMA, c
     return acoes;
 }
 
+const PlanoDeAcoes& ConsultasLOA::PlanoEm(const Date& data)
+{
+    if (!plano_ || dataDoPlano_ != data) {
+        plano_ = std::make_shared<const PlanoDeAcoes>(LePlano(dm_.Conexao(), data));
+        dataDoPlano_ = data;
+    }
+    return *plano_;
+}
+
 std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano,
                                                 const Date& dtfim)
 {
-    const PlanoDeAcoes plano = LePlano(dm_.Conexao(), dtfim);
+    const PlanoDeAcoes& plano = PlanoEm(dtfim);
     const std::string chave = Chave(acao.UG, acao.UO, acao.UE, acao.FUNCAO, acao.SUBFUNCAO, PROGRAMA, acao.PROJATIV);
     const auto n = static_cast<std::size_t>(ano);
     const auto emVigor = [](const AlteracaoDoPlano& x) { return x.leiAplica; };
     Decimal meta;
     if (dm_.SOMAMETA) {
-        for (const AcaoDoPlano& a : plano.acoes)
-            if (a.chave == chave && a.emVigor) meta += a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
+        plano.paraCadaAcao(chave, [&](const AcaoDoPlano& a) {
+            if (a.emVigor) meta += a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
+            return true;
+        });
         return meta;
     }
-    for (const AcaoDoPlano& a : plano.acoes) {
-        if (a.chave != chave || !a.emVigor) continue;
+    std::optional<Decimal> daPrimeira;
+    plano.paraCadaAcao(chave, [&](const AcaoDoPlano& a) {
+        if (!a.emVigor) return true;
         const Decimal todas = SomaAlteracoes(plano, a.codacao, [](const AlteracaoDoPlano&) { return true; })[n];
-        if (!(a.meta[n] + todas).isZero()) return a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
-    }
-    return std::nullopt;
+        if (!(a.meta[n] + todas).isZero()) daPrimeira = a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
+        return !daPrimeira;
+    });
+    return daPrimeira;
 }
 
 Decimal ConsultasLOA::RECEITA_PREVISTA(const Date& dtfim)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace audesp {
 
 class PonteTela;
+struct PlanoDeAcoes;
 
 // The actions of the initial budget of one classification (entity, organ and unit court codes,
 // function, subfunction, program, action) merged: the goal of the budget's year and the allocation.
@@ -139,7 +141,13 @@ public:
     std::optional<Decimal> PercentualAutorizado();
 
 private:
+    // The plan's actions and amendments at `data`, read once per date for the life of these
+    // queries (one document's run: the plan does not change under it).
+    const PlanoDeAcoes& PlanoEm(const Date& data);
+
     TdmInicial& dm_;
+    std::shared_ptr<const PlanoDeAcoes> plano_;
+    Date dataDoPlano_;
 };
 
 }  // namespace audesp

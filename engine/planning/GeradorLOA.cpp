@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
@@ -9,6 +10,7 @@
 #include "planning/ConsultasLOA.h"
 #include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
+#include "planning/ValoresPlanejamento.h"
 #include "run/DocumentoExecucao.h"
 #include "run/PonteTela.h"
 #include "settings/Sessao.h"
@@ -164,6 +166,7 @@ private:
         for (const auto& r : dm_.Conexao().query("SELECT PROGRAMA, TIPO FROM TABPROGRAMA").rows)
             tipos[Trim(data::textoDe(r[0]))] = Trim(data::textoDe(r[1]));
         metas_ = METASLOA(dm_, dm_.InicioDoExercicio());
+        acoesPorPrograma_ = planejamento::PorPrograma(consultas_.CdsDadosAcao);
         int numero = 0;
         for (const ProgramaPPA& programa : dm_.CdsPrograma) {
             const auto tipo = tipos.find(programa.PROGRAMA);
@@ -210,8 +213,8 @@ private:
                 completo = false;
             }
         }
-        for (const DadosAcaoLOA& d : consultas_.CdsDadosAcao) {
-            if (d.PROGRAMA != programa.PROGRAMA) continue;
+        for (const DadosAcaoLOA* linha : planejamento::DoPrograma(acoesPorPrograma_, programa.PROGRAMA)) {
+            const DadosAcaoLOA& d = *linha;
             PreencheAcao(item->GetAcaoDoProgramaLOA()->Add(), d.ORGAO, d.UO, d.UE,
                          ConsultasLOA::VALIDA_FUNCAO("LOA", d.FUNCAO, ponte_), d.SUBFUNCAO,
                          dm_.VALIDA_ACAO("LOA", d.PROJATIV), Montante(d.META1), d.VALOR1);
@@ -227,6 +230,7 @@ private:
     XmlRef<loai::TXMLLOAInicial_t> raiz_;
     int ano_ = 0;
     std::map<std::string, std::vector<MetaPPA>> metas_;  // every program's goals, read once
+    std::unordered_map<std::string, std::vector<const DadosAcaoLOA*>> acoesPorPrograma_;  // of consultas_.CdsDadosAcao
 };
 
 // One run of LOA_ATUAL for the period that ends in the run's month.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "planning/LeituraDoPlano.h"
 #include "planning/TdmInicial.h"
+#include "planning/ValoresPlanejamento.h"
 #include "run/DocumentoExecucao.h"
 #include "run/PonteTela.h"
 #include "settings/Sessao.h"
@@ -182,6 +184,7 @@ private:
                                    std::nullopt, true);
         else
             metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::I, "", "", std::nullopt, std::nullopt, false);
+        acoesPorPrograma_ = planejamento::PorPrograma(dm_.CdsDadosAcao);
         bool erro = false;
         for (const ProgramaPPA& programa : programas) {
             auto item = D::conteudo(raiz_)->GetProgramaContinuado()->Add();
@@ -247,8 +250,8 @@ private:
     bool acoes(Programa& item, const ProgramaPPA& programa)
     {
         bool completas = true;
-        for (const DadosAcaoPPA& dados : dm_.CdsDadosAcao) {
-            if (dados.PROGRAMA != programa.PROGRAMA) continue;
+        for (const DadosAcaoPPA* linha : planejamento::DoPrograma(acoesPorPrograma_, programa.PROGRAMA)) {
+            const DadosAcaoPPA& dados = *linha;
             auto acao = item.GetAcaoDoProgramaPPA()->Add();
             auto entidade = acao->GetEntidadeOrcamentaria();
             const bool unidades = dados.UO && dados.UE;
@@ -295,6 +298,7 @@ private:
     DocumentoExecucao documento_;
     XmlRef<typename D::Raiz> raiz_;
     std::map<int, std::vector<MetaPPA>> metas_;  // the goals of every program, read once
+    std::unordered_map<std::string, std::vector<const DadosAcaoPPA*>> acoesPorPrograma_;  // of dm_.CdsDadosAcao
 };
 
 }  // namespace

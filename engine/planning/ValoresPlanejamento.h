@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "common/Decimal.h"
 #include "common/Texto.h"
@@ -52,6 +54,27 @@ inline std::string Limita(const std::string& texto, std::size_t tamanho)
     for (std::size_t i = 0; i < texto.size(); ++i)
         if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && ++pontos > tamanho) return texto.substr(0, i);
     return texto;
+}
+
+// The rows of a list by their PROGRAMA, each program's in the list's order: a document that writes
+// each program's rows looks them up instead of reading the whole list per program. The rows are
+// pointed to: the list must outlive the index, unchanged.
+template <class Linha>
+std::unordered_map<std::string, std::vector<const Linha*>> PorPrograma(const std::vector<Linha>& linhas)
+{
+    std::unordered_map<std::string, std::vector<const Linha*>> porPrograma;
+    for (const Linha& linha : linhas) porPrograma[linha.PROGRAMA].push_back(&linha);
+    return porPrograma;
+}
+
+// The rows of program `programa` in an index of PorPrograma (none when it has no row).
+template <class Linha>
+const std::vector<const Linha*>& DoPrograma(const std::unordered_map<std::string, std::vector<const Linha*>>& indice,
+                                            const std::string& programa)
+{
+    static const std::vector<const Linha*> nenhuma;
+    const auto i = indice.find(programa);
+    return i == indice.end() ? nenhuma : i->second;
 }
 
 }  // namespace audesp::planejamento

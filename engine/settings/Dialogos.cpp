@@ -81,4 +81,18 @@ ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& t
     return DialogosDaSessao().PerguntaComTitulo(titulo, texto, tipo, botoes, padrao);
 }
 
+ResultadoModal Dialogos::PerguntaComRotulos(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                            const std::vector<BotaoRotulado>& botoes, Botao padrao)
+{
+    Botoes conjunto;
+    for (const BotaoRotulado& b : botoes) conjunto.inclui(b.botao);
+    return PerguntaComTitulo(titulo, texto, tipo, conjunto, padrao);
+}
+
+ResultadoModal PerguntaComRotulos(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                  const std::vector<BotaoRotulado>& botoes, Botao padrao)
+{
+    return DialogosDaSessao().PerguntaComRotulos(titulo, texto, tipo, botoes, padrao);
+}
+
 }  // namespace audesp

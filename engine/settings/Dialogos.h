@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace audesp {
 
@@ -55,6 +56,11 @@ public:
     }
     constexpr bool contem(Botao b) const { return (bits_ & bit(b)) != 0; }
     constexpr bool vazio() const { return bits_ == 0; }
+    constexpr Botoes& inclui(Botao b)
+    {
+        bits_ = static_cast<std::uint16_t>(bits_ | bit(b));
+        return *this;
+    }
     friend constexpr bool operator==(Botoes, Botoes) = default;
 
     static constexpr Botoes OK() { return {Botao::mbOK}; }
@@ -65,6 +71,13 @@ public:
 private:
     static constexpr std::uint16_t bit(Botao b) { return static_cast<std::uint16_t>(1u << static_cast<unsigned>(b)); }
     std::uint16_t bits_ = 0;
+};
+
+// A button of a question that shows a caption of its own ("&CONTA") and answers as the button it stands
+// for (mrYes for mbYes...).
+struct BotaoRotulado {
+    Botao botao;
+    std::string rotulo;
 };
 
 // The message dialogs as the engine sees them. The desktop implements it with modal message boxes;
@@ -87,6 +100,11 @@ public:
     virtual void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo);
     virtual ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
                                              Botoes botoes, Botao padrao);
+    // A question under a caption of its own whose buttons show the captions given, in the order given;
+    // returns the answer of the pressed button (closed without one: Cancel). By default the captions
+    // are left out and the question under the caption is shown with the buttons they stand for.
+    virtual ResultadoModal PerguntaComRotulos(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                              const std::vector<BotaoRotulado>& botoes, Botao padrao);
 };
 
 // The dialogs of the session's implementation. Throw std::logic_error when the session has none
@@ -98,5 +116,7 @@ void MostraMensagemComDetalhe(const std::string& texto, const std::string& detal
 void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo);
 ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo, Botoes botoes,
                                  Botao padrao);
+ResultadoModal PerguntaComRotulos(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                  const std::vector<BotaoRotulado>& botoes, Botao padrao);
 
 }  // namespace audesp

@@ -301,7 +301,7 @@ void confereAberturaDasExtras(ContextoRegras& c, const char* prefixo)
 // --- the bank details of the refundable values ---
 
 struct AlertaDomicilio {
-    const char* consulta;  // DISTINCT rows, the entity of D.EMPRESA, month :MM
+    const char* consulta;  // DISTINCT rows, the entity of D.EMPRESA, the month's dates :INICIO_MM to :FIM_MM
     const char* abertura;
     const char* titulo;
     const char* rotulo;  // the row line starts with it and the column `coluna`; nullptr: no such start
@@ -329,10 +329,10 @@ const std::vector<AlertaDomicilio> AlertasDomicilio = {
      "DESCON_DETALHE DD INNER JOIN DESCON D ON D.CONTA = DD.CONTA WHERE DD.VINGRUPO = '190' AND COALESCE(DD.BALCO_TCE, "
      "'') NOT LIKE '1113%' AND (EXISTS (SELECT 1 FROM RECEIT R INNER JOIN RECDIS S ON S.PK_RECDIS = R.FK_FICHA INNER "
      "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA WHERE R.CONTA = DD.CONTA AND R.CONTAD = "
-     "DD.CONTAD AND EXTRACT(MONTH FROM R.DTLAN) = :MM AND X.BALCO_TCE LIKE '2188%') OR EXISTS (SELECT 1 FROM "
+     "DD.CONTAD AND R.DTLAN BETWEEN :INICIO_MM AND :FIM_MM AND X.BALCO_TCE LIKE '2188%') OR EXISTS (SELECT 1 FROM "
      "RATEIO_PAGAMENTO P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP INNER JOIN DESDIS F ON F.PK_DESDIS = E.FK_DESDIS "
      "INNER JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA WHERE P.CONTA = DD.CONTA AND P.CONTAD = "
-     "DD.CONTAD AND EXTRACT(MONTH FROM P.DTLAN) = :MM AND X.BALCO_TCE LIKE '2188%')) ",
+     "DD.CONTAD AND P.DTLAN BETWEEN :INICIO_MM AND :FIM_MM AND X.BALCO_TCE LIKE '2188%')) ",
      "), nas abas \"Receita Extra Orçamentária\" e \"Despesa Extra Orçamentária\", os lançamentos de \"Valores "
      "Restituíveis (Contas Contábeis 2188xx)\" devem ser lançandos em Detalhamentos de Contas Bancárias \"1113x - "
      "Caixa e Equivalentes de Caixa-Valores Restituíveis e Vinculados\" ",
@@ -349,7 +349,8 @@ const std::vector<AlertaDomicilio> AlertasDomicilio = {
     {"SELECT DISTINCT R.NLANC, DD.CONTA, DD.CONTADNUM, DD.FONGRUPO, DD.VINGRUPO, DD.VINCODIGO, D.EMPRESA, DD.BALCO_TCE "
      "FROM RECEIT R INNER JOIN RECDIS S ON S.PK_RECDIS = R.FK_FICHA INNER JOIN DESCON_DETALHE DD ON DD.CONTA = R.CONTA "
      "AND DD.CONTAD = R.CONTAD INNER JOIN DESCON D ON D.CONTA = DD.CONTA LEFT JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA "
-     "AND X.EMPRESA = S.EMPRESA WHERE EXTRACT(MONTH FROM R.DTLAN) = :MM AND DD.BALCO_TCE LIKE '1113%' AND ((S.EXTRA = "
+     "AND X.EMPRESA = S.EMPRESA WHERE R.DTLAN BETWEEN :INICIO_MM AND :FIM_MM AND DD.BALCO_TCE LIKE '1113%' AND "
+     "((S.EXTRA = "
      "'S' AND S.VINGRUPO = '190' AND X.BALCO_TCE LIKE '113%') OR S.EXTRA = 'N') ",
      "), apenas as Receitas Extras \"Valores Restituíveis (2188x) devem ser lançadas na Conta Contábil de Domicilio "
      "Bancário  \"1113x - Caixa e Equivalentes de Caixa-Valores Restituíveis e Vinculados\" ",
@@ -361,8 +362,9 @@ const std::vector<AlertaDomicilio> AlertasDomicilio = {
     {"SELECT DISTINCT P.ORDPGSEQ, DD.CONTA, DD.CONTADNUM, DD.FONGRUPO, DD.VINGRUPO, DD.VINCODIGO, D.EMPRESA, "
      "DD.BALCO_TCE FROM RATEIO_PAGAMENTO P INNER JOIN DESPES E ON E.PKEMP = P.PKEMP INNER JOIN DESDIS F ON F.PK_DESDIS "
      "= E.FK_DESDIS INNER JOIN DESCON_DETALHE DD ON DD.CONTA = P.CONTA AND DD.CONTAD = P.CONTAD INNER JOIN DESCON D ON "
-     "D.CONTA = DD.CONTA LEFT JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA WHERE EXTRACT(MONTH "
-     "FROM P.DTLAN) = :MM AND DD.BALCO_TCE LIKE '1113%' AND ((F.EXTRA = 'S' AND F.VINGRUPO = '190' AND X.BALCO_TCE "
+     "D.CONTA = DD.CONTA LEFT JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA WHERE P.DTLAN "
+     "BETWEEN :INICIO_MM AND :FIM_MM AND DD.BALCO_TCE LIKE '1113%' AND ((F.EXTRA = 'S' AND F.VINGRUPO = '190' AND "
+     "X.BALCO_TCE "
      "LIKE '113%') OR F.EXTRA = 'N' OR F.BALCO LIKE '3211%') ",
      "), apenas as Extras \"Valores Restituíveis (2188x) devem ser lançadas na Conta Contábil de Domicilio Bancário  "
      "\"1113x - Caixa e Equivalentes de Caixa-Valores Restituíveis e Vinculados\" ",
@@ -540,10 +542,8 @@ void ObrigacoesESuperavit(ContextoRegras& c)
             c,
             Sql("SELECT SUM(A.CREDI - A.DEBIT) TOTAL FROM CONDIA_TCE A LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                 "WHERE A.BALCO LIKE '2%' AND A.BALCO NOT LIKE '2188%' AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = "
-                "'F' AND A.IE = 10 AND A.EVENTO IN ('3.R.099', '3.R.0991', '3.R.0992') AND EXTRACT(MONTH FROM "
-                "A.DATAE) <= :MES_DIARIO",
-                db::Params{{"MES_DIARIO", std::int64_t{mesDoDiario}}}) +
-                c.FiltroUGDiario.em("A.UG"));
+                "'F' AND A.IE = 10 AND A.EVENTO IN ('3.R.099', '3.R.0991', '3.R.0992') AND") +
+                c.DatasAteOMes("A.DATAE", mesDoDiario) + c.FiltroUGDiario.em("A.UG"));
 
     if (Arredondado(passivo + precatorios) != Arredondado(obrigacao)) {
         c.achou();
@@ -577,12 +577,10 @@ void ObrigacoesESuperavit(ContextoRegras& c)
                                   "A.DEBIT - A.CREDI)) AS NUMERIC(14,2))";
         const db::QueryResult r = c.consulta(
             Sql("SELECT A.UG, A.DATAE, A.NDOC, A.ANO_DOC, " + valor +
-                    " DIFERENCA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.IE = 4 AND "
-                    "EXTRACT(MONTH FROM A.DATAE) = :MES_DIARIO AND COALESCE(A.EVENTO, '') NOT IN ('3.R.060', "
-                    "'3.R.061') "
-                    "AND B.TIPO = 'A' AND ((" +
-                    contasLiquidadas + ") OR (" + passivoDoDiario + "))",
-                db::Params{{"MES_DIARIO", std::int64_t{mesDoDiario}}}) +
+                " DIFERENCA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE A.IE = 4 AND") +
+            c.DatasDoMes("A.DATAE", mesDoDiario) +
+            Sql("AND COALESCE(A.EVENTO, '') NOT IN ('3.R.060', '3.R.061') AND B.TIPO = 'A' AND ((" + contasLiquidadas +
+                ") OR (" + passivoDoDiario + "))") +
             c.FiltroUGDiario.em("A.UG") + " GROUP BY A.UG, A.DATAE, A.NDOC, A.ANO_DOC HAVING " + valor +
             " <> 0 ORDER BY A.UG, A.DATAE, A.NDOC, A.ANO_DOC");
         if (!r.rows.empty()) {
@@ -645,9 +643,8 @@ void DisponibilidadeDeCaixa(ContextoRegras& c)
                             "LEFT JOIN CONPLA_TCE P ON P.BALCO = DD.BALCO_TCE "
                           : "") +
             "WHERE ");
-    caixa = caixa +
-            (mes == 0 ? Sql("O.DTLAN = :ABERTURA", comData("ABERTURA", Date(ano, 1, 1)))
-                      : Sql("EXTRACT(MONTH FROM O.DTLAN) <= :MES_CAIXA", db::Params{{"MES_CAIXA", std::int64_t{mes}}}));
+    caixa = caixa + (mes == 0 ? Sql("O.DTLAN = :ABERTURA", comData("ABERTURA", Date(ano, 1, 1)))
+                              : c.DatasAteOMes("O.DTLAN", mes));
     if (porIndicador) caixa = caixa + " AND COALESCE(P.IDENTIFICADOR_SUP_FINAN, 'F') <> 'P'";
     const Decimal noContas = soma(c, caixa + c.FiltroEmpresa.em("A.EMPRESA"));
 
@@ -741,10 +738,9 @@ void CronogramaExtrasERepasse(ContextoRegras& c)
     const auto receita = [&](const char* prefixo) {
         return soma(c, Sql("SELECT SUM(R.VAREC) TOTAL FROM RECEIT R INNER JOIN RECDIS S ON S.PK_RECDIS = R.FK_FICHA "
                            "INNER JOIN RECTAB T ON T.PK_RECTAB = S.FK_RECTAB WHERE S.EMPRESA = :EMPRESA AND "
-                           "REPLACE(T.CODRE, '.', '') LIKE :PREFIXO AND EXTRACT(MONTH FROM R.DTLAN) <= :MES_REPASSE",
-                           db::Params{{"EMPRESA", *daTransferencia},
-                                      {"PREFIXO", std::string(prefixo) + "%"},
-                                      {"MES_REPASSE", std::int64_t{c.mes()}}}));
+                           "REPLACE(T.CODRE, '.', '') LIKE :PREFIXO AND",
+                           db::Params{{"EMPRESA", *daTransferencia}, {"PREFIXO", std::string(prefixo) + "%"}}) +
+                           c.DatasAteOMes("R.DTLAN", c.mes()));
     };
     const Decimal impostos = receita("111").multiply(Decimal::parse("0.25"), Arredondamento::MeioParaCima);
     const Decimal deducoes = receita("95").negate();
@@ -752,8 +748,9 @@ void CronogramaExtrasERepasse(ContextoRegras& c)
     const Decimal repassado = soma(
         c,
         Sql(std::string("SELECT SUM(A.CREDI - A.DEBIT) TOTAL FROM CONDIA_TCE A WHERE A.UG = :EMPRESA AND A.BALCO = '") +
-                conta + "' AND EXTRACT(MONTH FROM A.DATAE) <= :MES_REPASSE",
-            db::Params{{"EMPRESA", *daTransferencia}, {"MES_REPASSE", std::int64_t{c.mes()}}}));
+                conta + "' AND",
+            db::Params{{"EMPRESA", *daTransferencia}}) +
+            c.DatasAteOMes("A.DATAE", c.mes()));
     if (!(Arredondado(impostos - deducoes) > Arredondado(repassado))) return;
     c.escreve({"", "", Linha(67, '*'), "ALERTA DO KOVA: Cálculo Estimado do Repasse Decendial até o mês!!!", "",
                "25% de Impostos == " + Formata(impostos, "#,0.00"),
@@ -814,9 +811,11 @@ void ANALISA_ORIGEM_EXTRA(ContextoRegras& c)
 void DomiciliosDosRestituiveis(ContextoRegras& c)
 {
     if (!(c.SP() && c.exercicio() > 2021 && c.mes() >= 1 && c.mes() <= 12)) return;
+    const db::Params doMes{{"INICIO_MM", PrimeiroDiaDoMes(c.mes(), c.exercicio())},
+                           {"FIM_MM", UltimoDiaDoMes(c.mes(), c.exercicio())}};
     for (const AlertaDomicilio& alerta : AlertasDomicilio) {
-        const db::QueryResult r = c.consulta(Sql(alerta.consulta, db::Params{{"MM", std::int64_t{c.mes()}}}) +
-                                             c.FiltroEmpresa.em("D.EMPRESA") + " ORDER BY 1, 3");
+        const db::QueryResult r =
+            c.consulta(Sql(alerta.consulta, doMes) + c.FiltroEmpresa.em("D.EMPRESA") + " ORDER BY 1, 3");
         if (r.rows.empty()) continue;
         c.escreve({Linha(67, '*'), aberturaDoAlerta(alerta.abertura), "", alerta.titulo});
         for (const auto& l : r.rows) c.WriteMemo(linhaDoAlerta(alerta, r, l));

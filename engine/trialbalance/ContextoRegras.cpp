@@ -1,9 +1,11 @@
 #include "trialbalance/ContextoRegras.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 #include <utility>
 
+#include "common/DataHora.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
@@ -45,6 +47,29 @@ CondicaoSql FiltroUnidade::em(std::string_view coluna) const
                 db::Params{{nome, valor_}}};
     }
     return {};
+}
+
+namespace {
+
+CondicaoSql datasEntre(std::string_view coluna, Date inicio, Date fim)
+{
+    const std::string nome = nomeParametro(coluna);
+    return {" " + std::string(coluna) + " BETWEEN :" + nome + "_INICIO AND :" + nome + "_FIM ",
+            db::Params{{nome + "_INICIO", inicio}, {nome + "_FIM", fim}}};
+}
+
+}  // namespace
+
+CondicaoSql ContextoRegras::DatasDoMes(std::string_view coluna, int mes) const
+{
+    if (mes < 1 || mes > 12) return {" 1 = 0 ", {}};
+    return datasEntre(coluna, PrimeiroDiaDoMes(mes, exercicio()), UltimoDiaDoMes(mes, exercicio()));
+}
+
+CondicaoSql ContextoRegras::DatasAteOMes(std::string_view coluna, int mes) const
+{
+    if (mes < 1) return {" 1 = 0 ", {}};
+    return datasEntre(coluna, Date(exercicio(), 1, 1), UltimoDiaDoMes(std::min(mes, 12), exercicio()));
 }
 
 CondicaoSql Sql(std::string texto, db::Params parametros) { return {std::move(texto), std::move(parametros)}; }

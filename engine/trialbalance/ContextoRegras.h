@@ -97,6 +97,12 @@ public:
     int mes() const { return parametros.RzMesITEMINDEX; }
     int tipo() const { return parametros.COMBOTIPOITEMINDEX; }
     int exercicio() const { return cliente.exercicio; }
+    // " <coluna> BETWEEN ... " over the dates of month `mes` (1 to 12) of the exercise, or of January
+    // to `mes` (a month past December is the whole year). One exercise per database, so the range
+    // holds the rows of that month's number and the date indexes serve it. A month without days
+    // (the opening's 0, or 13 for the month alone) holds no row.
+    CondicaoSql DatasDoMes(std::string_view coluna, int mes) const;
+    CondicaoSql DatasAteOMes(std::string_view coluna, int mes) const;
     bool mcasp() const { return cliente.mcasp; }
     // The state tests of the suite for the client.
     bool SP() const;

@@ -303,8 +303,7 @@ CondicaoSql periodoDoDiario(const ContextoRegras& c)
     case 14:
         return Sql(" AND CONDIA_TCE.IE <= 34 ");
     default:
-        return Sql(" AND EXTRACT(MONTH FROM CONDIA_TCE.DATAE) <= :MES_DIARIO AND CONDIA_TCE.IE < 30 ",
-                   db::Params{{"MES_DIARIO", std::int64_t{c.mes()}}});
+        return Sql(" AND") + c.DatasAteOMes("CONDIA_TCE.DATAE", c.mes()) + " AND CONDIA_TCE.IE < 30 ";
     }
 }
 

@@ -21,6 +21,7 @@ struct Visto {
     QString texto;
     QStringList botoes;
     QString padrao;
+    bool botoesLargosComMao = false;  // every button at least 80 wide, with the hand cursor
 };
 
 // Waits for the modal message box, notes what it shows and presses the button with the text.
@@ -36,6 +37,10 @@ void pressionaQuandoAbrir(const QString& textoBotao, Visto& visto)
         visto.texto = caixa->text();
         for (auto* b : caixa->buttons()) visto.botoes << b->text();
         visto.padrao = caixa->defaultButton() ? caixa->defaultButton()->text() : QString();
+        visto.botoesLargosComMao = true;
+        for (auto* b : caixa->buttons())
+            visto.botoesLargosComMao =
+                visto.botoesLargosComMao && b->minimumWidth() >= 80 && b->cursor().shape() == Qt::PointingHandCursor;
         for (auto* b : caixa->buttons())
             if (b->text() == textoBotao) b->click();
     });
@@ -91,6 +96,39 @@ TEST(DialogosQtTest, AvisoEPerguntaComTituloMostramOTituloDado)
     EXPECT_EQ(aviso.titulo, QStringLiteral("Aviso do Sistema"));
     EXPECT_EQ(aviso.texto, QStringLiteral("Sem medição!!!"));
     EXPECT_EQ(aviso.botoes, QStringList{QStringLiteral("OK")});
+}
+
+// The grouping question of the current-account report: three relabelled buttons that answer as Yes, No
+// and Cancel; Escape answers as the Cancel it stands for.
+TEST(DialogosQtTest, PerguntaComRotulosMostraOsRotulosNaOrdemEDevolveOBotaoQueRepresentam)
+{
+    DialogosQt dialogos;
+    const std::vector<audesp::BotaoRotulado> botoes{
+        {Botao::mbYes, "&CONTA"}, {Botao::mbNo, "&TAG"}, {Botao::mbCancel, "&Cancelar"}};
+    struct Caso {
+        QString botao;
+        ResultadoModal esperado;
+    };
+    for (const Caso& caso :
+         {Caso{QStringLiteral("&CONTA"), ResultadoModal::mrYes}, Caso{QStringLiteral("&TAG"), ResultadoModal::mrNo},
+          Caso{QStringLiteral("&Cancelar"), ResultadoModal::mrCancel}}) {
+        Visto visto;
+        pressionaQuandoAbrir(caso.botao, visto);
+        EXPECT_EQ(dialogos.PerguntaComRotulos("AUDESP", "Agrupar relatório por...\rCONTA", TipoDialogo::mtInformation,
+                                              botoes, Botao::mbYes),
+                  caso.esperado);
+        EXPECT_EQ(visto.titulo, QStringLiteral("AUDESP"));
+        EXPECT_EQ(visto.texto, QStringLiteral("Agrupar relatório por...\nCONTA"));
+        EXPECT_EQ(visto.botoes,
+                  (QStringList{QStringLiteral("&CONTA"), QStringLiteral("&TAG"), QStringLiteral("&Cancelar")}));
+        EXPECT_EQ(visto.padrao, QStringLiteral("&CONTA"));
+        EXPECT_TRUE(visto.botoesLargosComMao);
+    }
+    QTimer::singleShot(0, [] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caixa->reject();
+    });
+    EXPECT_EQ(dialogos.PerguntaComRotulos("AUDESP", "Agrupar?", TipoDialogo::mtInformation, botoes, Botao::mbYes),
+              ResultadoModal::mrCancel);
 }
 
 TEST(DialogosQtTest, BotoesTemTextosEmPortugues)

@@ -24,6 +24,19 @@ ResultadoModal DialogosGravados::PerguntaComTitulo(const std::string& titulo, co
     return respostaProgramada(texto, padrao);
 }
 
+ResultadoModal DialogosGravados::PerguntaComRotulos(const std::string& titulo, const std::string& texto,
+                                                    TipoDialogo tipo, const std::vector<BotaoRotulado>& botoes,
+                                                    Botao padrao)
+{
+    Registro registro{Chamada::Pergunta, texto, tipo, {}, padrao, {}, titulo};
+    for (const BotaoRotulado& b : botoes) {
+        registro.botoes.inclui(b.botao);
+        registro.rotulos.push_back(b.rotulo);
+    }
+    chamadas.push_back(std::move(registro));
+    return respostaProgramada(texto, padrao);
+}
+
 ResultadoModal DialogosGravados::respostaProgramada(const std::string& texto, Botao padrao)
 {
     if (respostas_.empty()) {

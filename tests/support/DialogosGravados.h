@@ -25,8 +25,9 @@ public:
         TipoDialogo tipo;
         Botoes botoes;
         Botao padrao = Botao::mbOK;
-        std::string detalhe;  // the technical text of MostraMensagemComDetalhe
-        std::string titulo;   // the caption of the ...ComTitulo dialogs; empty: the kind's
+        std::string detalhe;               // the technical text of MostraMensagemComDetalhe
+        std::string titulo;                // the caption of the ...ComTitulo dialogs; empty: the kind's
+        std::vector<std::string> rotulos;  // the captions of PerguntaComRotulos' buttons, in order
     };
 
     void MostraMensagem(const std::string& texto, TipoDialogo tipo, Botoes botoes) override;
@@ -36,6 +37,8 @@ public:
     void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo) override;
     ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
                                      Botoes botoes, Botao padrao) override;
+    ResultadoModal PerguntaComRotulos(const std::string& titulo, const std::string& texto, TipoDialogo tipo,
+                                      const std::vector<BotaoRotulado>& botoes, Botao padrao) override;
 
     // Queues the answer of the next question.
     void responde(ResultadoModal resposta) { respostas_.push_back(resposta); }

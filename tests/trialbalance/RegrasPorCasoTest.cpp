@@ -65,6 +65,16 @@ void fichaExtra(RegrasTeste& t, int extra, const char* balco, const char* saldoI
         Params{{"EXTRA", std::int64_t{extra}}, {"BALCO", std::string(balco)}, {"SALDO", Decimal::parse(saldoInicial)}});
 }
 
+// March of entity 1 with its budget accounts, the month the decennial transfer is checked in.
+void mesDoRepasse(RegrasTeste& t)
+{
+    t.mesLimpo(3);
+    t.conta("621200000", "A", "C", "O");
+    t.conta("621100000", "A", "D", "O");
+    t.saldo(3, 1, "621200000", "-1000", "0", "0");
+    t.saldo(3, 1, "621100000", "1000", "0", "0");
+}
+
 struct CasoRegra {
     const char* nome;
     int mes;
@@ -257,16 +267,28 @@ const std::vector<CasoRegra> Casos = {
        "UG:1 EMPENHO:000045/2022 DATA:15/03/2022 DIFERENÇA:200,00", A72}},
      {},
      "E"},
-    {"RepasseDecendialSoAvisaETerminaVerde",
+    // The month is its dates: its last day is in, the days around it are out.
+    {"LiquidacaoSemObrigacaoSoListaOsDiasDoMes",
      3,
      0,
      false,
      [](RegrasTeste& t) {
          t.mesLimpo(3);
-         t.conta("621200000", "A", "C", "O");
-         t.conta("621100000", "A", "D", "O");
-         t.saldo(3, 1, "621200000", "-1000", "0", "0");
-         t.saldo(3, 1, "621100000", "1000", "0", "0");
+         t.conta("213110000", "A", "C", "P", "F");
+         t.saldo(3, 1, "213110000", "0", "200", "0", "F");
+         t.diario(1, Date(2022, 2, 28), 4, "213110000", "0", "50", "000044", "2022");
+         t.diario(1, Date(2022, 3, 31), 4, "213110000", "0", "200", "000046", "2022");
+         t.diario(1, Date(2022, 4, 1), 4, "213110000", "0", "70", "000047", "2022");
+     },
+     {{"UG:1 EMPENHO:000046/2022 DATA:31/03/2022 DIFERENÇA:200,00", A72}},
+     {"000044", "000047"},
+     "E"},
+    {"RepasseDecendialSoAvisaETerminaVerde",
+     3,
+     0,
+     false,
+     [](RegrasTeste& t) {
+         mesDoRepasse(t);
          receita(t, 11, "1.1.1.2.50.0.1", Date(2022, 3, 5), "1000");
      },
      {{"", "", A67, "ALERTA DO KOVA: Cálculo Estimado do Repasse Decendial até o mês!!!", "",
@@ -275,6 +297,20 @@ const std::vector<CasoRegra> Casos = {
        "Valor Repassado (Conta Contábil 895110200) == 0,00", "",
        "Acertos através dos Eventos Independente da Execução 8.R.014/8.R.014.1",
        "OBSERVAÇÃO: ESTE AVISO NÃO GERA SITUAÇÃO IMPEDITIVA PARA ARMAZENAMENTO NO AUDESP", A67, "", ""}},
+     {},
+     "OK"},
+    // Up to the month is from January to its last day: the next month's revenue is out.
+    {"RepasseDecendialSoSomaAteOMes",
+     3,
+     0,
+     false,
+     [](RegrasTeste& t) {
+         mesDoRepasse(t);
+         receita(t, 11, "1.1.1.2.50.0.1", Date(2022, 1, 1), "600");
+         receita(t, 12, "1.1.1.2.50.0.2", Date(2022, 3, 31), "400");
+         receita(t, 13, "1.1.1.2.50.0.3", Date(2022, 4, 1), "5000");
+     },
+     {{"25% de Impostos == 250,00"}},
      {},
      "OK"},
     {"SaldoInicialDaFichaExtraDiferenteDoDiario",
