@@ -8,6 +8,7 @@
 #include "DemoCadastros.h"
 #include "DemoConciliacao.h"
 #include "DemoContaContabil.h"
+#include "DemoContasAnuais.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
@@ -45,6 +46,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheLDO(exercicio, ano);
     PreencheLOA(exercicio, ano);
     PreencheCadastroPlanejamento(exercicio, ano);
+    PreencheContasAnuais(exercicio, ano);
 }
 
 }  // namespace audesp::demo

@@ -17,24 +17,29 @@ void AnualTeste::SetUp()
 {
     BancoDeTeste::SetUp();
     plano_ = std::make_unique<BancoPlano>();
-    const std::string ano = std::to_string(Exercicio);
-    auto& c = conexao();
-    c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = :MEXER, EST = 'SP', "
-              "EMPRESA = 1, ADP_TIPOBALANC = 'I'",
-              db::Params{{"CGC", std::string(Cnpj)}, {"MEXER", ano}});
-    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', "
-              "1, 6291, 'S')");
-    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 2, "
-              "6292, 'S')");
-    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DOTAC) VALUES (1, 1, 1, 'N', 1000)");
-    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DOTAC) VALUES (2, 2, 2, 'N', 500)");
+    const std::string ano = std::to_string(this->ano());
+    conexao().execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = :MEXER, EST = "
+                      "'SP', EMPRESA = 1, ADP_TIPOBALANC = 'I'",
+                      db::Params{{"CGC", std::string(Cnpj)}, {"MEXER", ano}});
+    preencheCidade();
     std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[KOVA]\r\nANO=" + ano + "\r\n";
     std::filesystem::create_directories(pastaXml());
     escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + ano + "=" + pastaXml().string() +
                      "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
     sessao_.CNPJCliente = Cnpj;
-    sessao_.Relogio = [] { return DateTime{Date(Exercicio + 1, 2, 20), Time{}}; };
+    sessao_.Relogio = [a = this->ano()] { return DateTime{Date(a + 1, 2, 20), Time{}}; };
+}
+
+void AnualTeste::preencheCidade()
+{
+    auto& c = conexao();
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (1, 'PREFEITURA MUNICIPAL', "
+              "1, 6291, 'S')");
+    c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES (2, 'CAMARA MUNICIPAL', 2, "
+              "6292, 'S')");
+    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DOTAC) VALUES (1, 1, 1, 'N', 1000)");
+    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, DOTAC) VALUES (2, 2, 2, 'N', 500)");
 }
 
 void AnualTeste::TearDown()

@@ -43,6 +43,12 @@ public:
     using BancoDeTeste::conexao;
     using BancoDeTeste::pasta;
 
+    // The exercise of the client record, AUDESP.INI and "today", and the town's entities and budget
+    // sheets (the two of the test town unless a test overrides them).
+    virtual int ano() const { return Exercicio; }
+    virtual void preencheCidade();
+
+    db::Connection& plano() { return plano_->conexao(); }
     TDM& dm();
     TdmAuxiliar& auxiliar();
     std::filesystem::path pastaXml() const { return pasta() / "xml"; }
