@@ -14,9 +14,11 @@
 #include "DemoExecucoes.h"
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
+#include "DemoFundosAnterior.h"
 #include "DemoRegrasPlano.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
+#include "DemoVisualizador.h"
 #include "common/DataHora.h"
 #include "dbclient/ScriptsDaPasta.h"
 
@@ -111,7 +113,8 @@ std::string comBarra(const fs::path& pasta)
     return s;
 }
 
-void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& pcasp, const fs::path& tce)
+void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& anterior, const fs::path& pcasp,
+                const fs::path& tce)
 {
     const fs::path dados = pasta / "dados";
     const fs::path xml = pasta / "xml" / std::to_string(Exercicio);
@@ -129,6 +132,8 @@ void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& pc
          << "D=" << comBarra(dados) << "\r\n"
          << "AP=" << comBarra(pasta) << "\r\n"
          << "BANCO" << Exercicio << "=" << banco.string() << "\r\n"
+         << "BANCO" << Exercicio - 1 << "=" << anterior.string() << "\r\n"
+         << "DA=" << comBarra(pasta) << "\r\n"
          << "PCASP=" << pcasp.string() << "\r\n"
          << "TCE=" << tce.string() << "\r\n"
          << "\r\n[ESTATISTICA]\r\n"
@@ -178,14 +183,16 @@ void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade&
         const fs::path pasta = fs::absolute(destino);
         fs::create_directories(pasta);
         const fs::path banco = pasta / ("KOVA" + std::to_string(Exercicio) + ".FDB");
+        // The previous exercise, which the fund import reads (path code DA).
+        const fs::path anterior = pasta / ("KOVA" + std::to_string(Exercicio - 1) + ".FDB");
         const fs::path pcasp = pasta / "TCE_PCASP.FDB";
         const fs::path tce = pasta / "TCE.FDB";
 
-        for (const fs::path& p : {banco, pcasp, tce, pasta / "KOVA.INI", pasta / "AUDESP.INI"})
+        for (const fs::path& p : {banco, anterior, pcasp, tce, pasta / "KOVA.INI", pasta / "AUDESP.INI"})
             if (fs::exists(p))
                 throw std::runtime_error("A pasta já tem uma cidade de demonstração (" + p.string() +
                                          "). Apague-a ou escolha outra pasta.");
-        criados = {banco, pcasp, tce, pasta / "KOVA.INI", pasta / "AUDESP.INI"};
+        criados = {banco, anterior, pcasp, tce, pasta / "KOVA.INI", pasta / "AUDESP.INI"};
         {
             Connection principal = criaBanco(banco, origem.esquemas);
             preencheCliente(principal);
@@ -199,9 +206,14 @@ void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade&
             PreencheRegrasPlano(principal, plano, Exercicio);
             PreencheComprasDaCidade(principal, plano, Exercicio);
         }
+        {
+            Connection ano = criaBanco(anterior, origem.esquemas);
+            PreencheFundosDoAnoAnterior(ano, Exercicio - 1);
+        }
         criaBanco(tce, origem.esquemas / "tce");
-        escreveIni(pasta, banco, pcasp, tce);
+        escreveIni(pasta, banco, anterior, pcasp, tce);
         PreparaCarregador(pasta, origem.xsd, Exercicio);
+        EscreveDocumentoComErro(pasta / "xml" / std::to_string(Exercicio));
         escreveModuloPpaLdo(origem.pastaDoPrograma);
     } catch (...) {
         std::error_code erro;

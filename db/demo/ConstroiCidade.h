@@ -25,10 +25,10 @@ struct OrigemDaCidade {
 // Throws db::DbError.
 void PreencheComprasDaCidade(db::Connection& exercicio, db::Connection& plano, int ano);
 
-// Builds the demo town in `pasta` as `audesp_demo <pasta>` does: the exercise, chart-of-accounts and
-// TCE databases, KOVA.INI and AUDESP.INI pointing at them, the output folder of the exercise, the
-// loader's files and the stand-in of the suite's PPA/LDO module in the program's folder (a marker
-// file: the planning run only looks for it). Refuses a folder that already holds a town
+// Builds the demo town in `pasta` as `audesp_demo <pasta>` does: the exercise, the previous exercise
+// (its funds, for the fund import), chart-of-accounts and TCE databases, KOVA.INI and AUDESP.INI pointing at them, the
+// output folder of the exercise, the loader's files and the stand-in of the suite's PPA/LDO module in the program's
+// folder (a marker file: the planning run only looks for it). Refuses a folder that already holds a town
 // (std::runtime_error); on any failure removes the databases and settings it created.
 void ConstroiCidadeDeDemonstracao(const std::filesystem::path& pasta, const OrigemDaCidade& origem);
 

@@ -1,6 +1,8 @@
 #include "DemoCarregador.h"
 
 #include <fstream>
+
+#include "settings/ConfiguracaoAudesp.h"
 #include <string>
 
 namespace fs = std::filesystem;
@@ -48,9 +50,8 @@ void PreparaCarregador(const fs::path& pasta, const fs::path& origem, int exerci
 {
     const fs::path xsd = pasta / "xsd";
     CopiaEsquemasDoPrograma(origem, xsd, exercicio);
-    std::ofstream ini(pasta / "AUDESP.INI", std::ios::binary | std::ios::app);
-    ini << "\r\n[PATH]\r\nXSDOFICIAL=" << xsd.string() << "\r\n";
-    if (!ini) throw fs::filesystem_error("Não foi possível gravar o arquivo", pasta / "AUDESP.INI", std::error_code());
+    // Into the [PATH] section the file already has: a second one would not be read.
+    ConfiguracaoAudesp(pasta / "AUDESP.INI").GravaPastaXsd(xsd.string());
 }
 
 }  // namespace audesp::demo

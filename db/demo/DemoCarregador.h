@@ -13,8 +13,9 @@ namespace audesp::demo {
 // Throws std::filesystem::filesystem_error when a file cannot be copied.
 void CopiaEsquemasDoPrograma(const std::filesystem::path& origem, const std::filesystem::path& pastaXsd, int exercicio);
 
-// The demo town's loader: its XSD folder (CopiaEsquemasDoPrograma into <pasta>/xsd) and the key
-// [PATH] XSDOFICIAL of its AUDESP.INI (appended to the file, which must have no [PATH] section).
+// The demo town's loader and XML viewer: its XSD folder (CopiaEsquemasDoPrograma into <pasta>/xsd)
+// and the key [PATH] XSDOFICIAL of its AUDESP.INI (written into the file's [PATH] section). Throws
+// what IniFile throws when the file cannot be written.
 void PreparaCarregador(const std::filesystem::path& pasta, const std::filesystem::path& origem, int exercicio);
 
 }  // namespace audesp::demo

@@ -27,6 +27,8 @@
 #include "desktop/procurement/TFrmLicitacao.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
 #include "desktop/reports/TdmRelatorios.h"
+#include "desktop/tools/visualizador/TFormXmlEdit.h"
+#include "desktop/tools/visualizador/TfrmAtualizarPrefixosComArqAnt.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "rules/RegrasTDM.h"
 #include "services/Analytics.h"
@@ -166,6 +168,7 @@ TFrmPrincipalAudesp* InicioAudesp::inicia()
         opcoes.dataPrograma = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();
         opcoes.versao = QString::fromStdString(audesp::RetornaVersao());
         opcoes.modoCompras = s.ModoCompras;
+        opcoes.modoDesign = s.ModoDesign;
         janela_ = std::make_unique<TFrmPrincipalAudesp>(opcoes);
         defineTarefas();
     } catch (const std::exception& e) {
@@ -263,8 +266,21 @@ void InicioAudesp::defineTarefas()
         registraTela(licitacao->objectName());
         return licitacao;
     });
+    janela_->defineAcao(QStringLiteral("BTNABRIRXML"), [this] { abreVisualizadorXml(); });
+    janela_->defineAcao(QStringLiteral("BTNXSD"), [this] {
+        TfrmAtualizarPrefixosComArqAnt prefixos(dm_->dialogos(), janela_.get());
+        prefixos.exec();
+    });
     janela_->defineAcao(QStringLiteral("BTNCOLETOR"), [this] { abreColetor(); });
     janela_->defineAcao(QStringLiteral("BTNSITETCE"), [this] { abreSiteTce(); });
+}
+
+void InicioAudesp::abreVisualizadorXml()
+{
+    // The viewer is no task window: the open one closes first (it may refuse, during its run).
+    if (!janela_->fechaTarefa()) return;
+    TFormXmlEdit visualizador(*dm_, janela_.get());
+    visualizador.exec();
 }
 
 void InicioAudesp::abreColetor()

@@ -55,6 +55,7 @@ private:
     bool carregaSessaoDoUsuario();
     void criaAnalytics(audesp::ConfiguracaoSuite& suite);
     void defineTarefas();
+    void abreVisualizadorXml();
     void abreColetor();
     void abreSiteTce();
 

@@ -43,7 +43,7 @@ const QStringList NomesCompras = {QStringLiteral("BTNPLANEJAMENTO"), QStringLite
 const QStringList NomesDesligadosNaExecucao = {QStringLiteral("BTNCONFIG"),     QStringLiteral("BTNPLANEJAMENTO"),
                                                QStringLiteral("BTNMOVIMENTOS"), QStringLiteral("BTNANUAL"),
                                                QStringLiteral("btnlicit"),      QStringLiteral("BTNABRIRXML"),
-                                               QStringLiteral("BTNSAIR")};
+                                               QStringLiteral("BTNXSD"),        QStringLiteral("BTNSAIR")};
 
 }  // namespace
 
@@ -85,6 +85,11 @@ TFrmPrincipalAudesp::TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent)
     painel->setObjectName(QStringLiteral("PainelBotoes"));
     auto* layout = new QVBoxLayout(painel);
     for (const auto& b : Botoes) layout->addWidget(criaBotao(b.nome, QString::fromUtf8(b.texto)));
+    // The developer's tool, shown only in design mode.
+    auto* xsd = criaBotao("BTNXSD", QStringLiteral("XSD"));
+    xsd->setToolTip(QStringLiteral("Opção para modo Debug"));
+    xsd->setVisible(opcoes_.modoDesign);
+    layout->addWidget(xsd);
     layout->addStretch();
     auto* sair = criaBotao("BTNSAIR", QStringLiteral("Sair"));
     layout->addWidget(sair);

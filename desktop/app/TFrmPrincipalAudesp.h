@@ -27,6 +27,7 @@ public:
         QDate dataPrograma;    // the date of the program's file
         QString versao;        // the program's version
         bool modoCompras = false;
+        bool modoDesign = false;  // the developer's "XSD" button is shown
     };
 
     explicit TFrmPrincipalAudesp(Opcoes opcoes, QWidget* parent = nullptr);

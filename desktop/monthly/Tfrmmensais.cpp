@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -28,7 +30,10 @@
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
+#include "desktop/pension/TFrmRIRPP.h"
 #include "desktop/reports/ImprimeErros.h"
+#include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
+#include "desktop/tools/reenvio/TfrmReenvio.h"
 #include "monthly/CargaXmlAnoAnterior.h"
 #include "monthly/cadastros/VerificacoesCadastroPadrao.h"
 #include "settings/Dialogos.h"
@@ -85,6 +90,17 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     setObjectName(QStringLiteral("frmmensais"));
     setWindowTitle(QStringLiteral("Movimentos Contábeis"));
     auto* layout = new QVBoxLayout(this);
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* previdencia = menu->addMenu(QStringLiteral("Previdência"));
+    previdencia->setObjectName(QStringLiteral("Previdencia1"));
+    QAction* fundo = previdencia->addAction(QStringLiteral("Fundo de Investimento"));
+    fundo->setObjectName(QStringLiteral("FundodeInvestimento1"));
+    connect(fundo, &QAction::triggered, this, guardSlot([this] {
+                TFrmRIRPP movimentos(this);
+                movimentos.exec();
+            }));
+    layout->setMenuBar(menu);
     layout->addWidget(Faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
     montaEscolhas(this);
     montaDocumentos(this);
@@ -164,6 +180,15 @@ void Tfrmmensais::montaEscolhas(QWidget* pai)
     xml->addWidget(RzBitBtn2);
     grade->addWidget(pbtnxml, 1, 5);
     connect(RzBitBtn2, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn2Click(); }));
+
+    pbtnreenvio = new QFrame(pai);
+    pbtnreenvio->setObjectName(QStringLiteral("pbtnreenvio"));
+    auto* reenvio = new QHBoxLayout(pbtnreenvio);
+    RzBitBtn3 = new QPushButton(QStringLiteral("Reenvio de Cadastros"), pbtnreenvio);
+    RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
+    reenvio->addWidget(RzBitBtn3);
+    grade->addWidget(pbtnreenvio, 1, 6);
+    connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn3Click(); }));
     static_cast<QVBoxLayout*>(layout())->addLayout(grade);
 
     connect(COMBOTIPO, &QComboBox::currentIndexChanged, this, guardSlot([this] { COMBOTIPOChange(); }));
@@ -458,5 +483,15 @@ void Tfrmmensais::RzBitBtn1Click()
 void Tfrmmensais::RzBitBtn2Click()
 {
     TFrmCarregaXML janela(dm_, audesp::carga::ModoCarga::Normal, this);
+    janela.exec();
+}
+
+void Tfrmmensais::RzBitBtn3Click()
+{
+    if (COMBOTIPO->currentIndex() == 1) {
+        TFrmReenvioEntidade::Exibe(dm_, this);
+        return;
+    }
+    TfrmReenvio janela(dm_, this);
     janela.exec();
 }

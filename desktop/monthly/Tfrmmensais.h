@@ -70,6 +70,9 @@ public:
     void RzBitBtn1Click();
     // "Carrega XML Entidades": the entity XML loader in its normal mode, modal.
     void RzBitBtn2Click();
+    // "Reenvio de Cadastros": the other entity's resend window for the consolidated package, the
+    // resend marks of the suite's registrations otherwise, modal.
+    void RzBitBtn3Click();
 
     // Prints the error log (the client's heading, the month of reference and the memo's lines) to
     // the preview, or into the PDF file `arquivo` when one is given.
@@ -89,6 +92,8 @@ public:
     QPushButton* RzBitBtn1;
     QFrame* pbtnxml;
     QPushButton* RzBitBtn2;
+    QFrame* pbtnreenvio;
+    QPushButton* RzBitBtn3;
     QListWidget* RzCheckList1;
     QStatusBar* DIR;
     TEvTimeEdit* evfim;

@@ -139,6 +139,17 @@ constinit const DocumentoTribunal DocumentoFiscal{
     "\\documentofiscal\\"};
 constinit const DocumentoTribunal Pagamento{
     "ns1:Pagamento", &AUDESP4_PAGAMENTO_2021_A::esquema, "LIC_PAGAMENTO", &S::PAGAMENTO, "", "\\pagamento\\"};
+// The second bid schema without price registry: no family writes it, the XML viewer validates it.
+constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
+
+// Annual accounts (not built yet): the schema of the year after the layout year (NomeSchemaAudesp).
+constinit const DocumentoTribunal Balancos{"bal:Balancos", nullptr, "", &S::BALANCOS, "", "\\balancos\\"};
+constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
+                                                     &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
+constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
+                                                  &S::PRECATORIOS,        "",      "\\precatorios\\"};
+constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
+                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorioatividades\\"};
 
 // Annual accounts: the schema of the year after the layout year (NomeSchemaAudesp).
 constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
@@ -189,6 +200,7 @@ const DocumentoTribunal* const Lista[] = {
     &Execucao,
     &DocumentoFiscal,
     &Pagamento,
+    &LicitacaoNao2,
     &Balancos,
     &ContratosConcessao,
     &MapaPrecatorios,

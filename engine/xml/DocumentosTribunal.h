@@ -67,6 +67,7 @@ extern const DocumentoTribunal ExigenciasObras;
 extern const DocumentoTribunal Execucao;
 extern const DocumentoTribunal DocumentoFiscal;
 extern const DocumentoTribunal Pagamento;
+extern const DocumentoTribunal LicitacaoNao2;
 extern const DocumentoTribunal Balancos;
 extern const DocumentoTribunal ContratosConcessao;
 extern const DocumentoTribunal MapaPrecatorios;

@@ -83,7 +83,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
                            Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), true},
                            Botao{"btnlicit", QStringLiteral("Licitações"), true},
-                           Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), false},
+                           Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), true},
                            Botao{"BTNCOLETOR", QStringLiteral("Coletor Audesp"), true},
                            Botao{"BTNSAIR", QStringLiteral("Sair"), true}}) {
         auto* botao = janela->findChild<QPushButton*>(QString::fromLatin1(b.nome));

@@ -59,14 +59,10 @@ TEST(MarcasCarregadas, TiposMesesEOrdemDaLista)
     const auto lista = TiposCarregadosDaLista();
     ASSERT_EQ(lista.size(), 9u);
     const std::pair<const char*, const char*> esperados[] = {
-        {"CADASTRO DE FORNECEDORES", "ADP_CAD_FORNECEDOR"},
-        {"CADASTRO DE INSCRIÇÃO GENÉRICA", "ADP_CAD_GENERICA"},
-        {"CADASTRO DE CONTRATOS", "ADP_CAD_CONTRATOINICIAL"},
-        {"CADASTRO DE CONVÊNIOS", "ADP_CAD_CONVENIOINICIAL"},
-        {"CÓDIGOS DE APLICAÇÃO", "ADP_CAD_APLICACAO"},
-        {"DOMÍCILIO BANCÁRIO", "ADP_CAD_BANCARIO"},
-        {"HISTÓRICO DE EMPENHOS", "ADP_CAD_HISTORICO"},
-        {"ADITAMENTOS DE CONTRATO", "ADP_CAD_ADCONTRATO"},
+        {"CADASTRO DE FORNECEDORES", "ADP_CAD_FORNECEDOR"},   {"CADASTRO DE INSCRIÇÃO GENÉRICA", "ADP_CAD_GENERICA"},
+        {"CADASTRO DE CONTRATOS", "ADP_CAD_CONTRATOINICIAL"}, {"CADASTRO DE CONVÊNIOS", "ADP_CAD_CONVENIOINICIAL"},
+        {"CÓDIGOS DE APLICAÇÃO", "ADP_CAD_APLICACAO"},        {"DOMÍCILIO BANCÁRIO", "ADP_CAD_BANCARIO"},
+        {"HISTÓRICO DE EMPENHOS", "ADP_CAD_HISTORICO"},       {"ADITAMENTOS DE CONTRATO", "ADP_CAD_ADCONTRATO"},
         {"ADITAMENTOS DE CONVÊNIO", "ADP_CAD_ADCONVENIO"}};
     for (std::size_t i = 0; i < lista.size(); ++i) {
         EXPECT_STREQ(lista[i]->titulo, esperados[i].first);
@@ -92,13 +88,13 @@ struct CasoFiltro {
 TEST_F(MarcasCarregadasTest, FiltroComESemColunaETextoComAspas)
 {
     const CasoFiltro casos[] = {
-        {"", "SILVA", "3 2 1"},       // no column: every row, by exercise and month
-        {"NOME", "  ", "3 2 1"},      // a blank text: every row
-        {"NOME", "SILVA", "1"},       // contains
-        {"NOME", "D'AVILA", "2"},     // a quote as typed
-        {"NOME", "100%", "3"},        // the percent sign stays in the pattern
-        {"CODIGO", "3", "3"},         // an integer column
-        {"MES;--", "SILVA", "3 2 1"}, // a column the table lacks filters nothing
+        {"", "SILVA", "3 2 1"},        // no column: every row, by exercise and month
+        {"NOME", "  ", "3 2 1"},       // a blank text: every row
+        {"NOME", "SILVA", "1"},        // contains
+        {"NOME", "D'AVILA", "2"},      // a quote as typed
+        {"NOME", "100%", "3"},         // the percent sign stays in the pattern
+        {"CODIGO", "3", "3"},          // an integer column
+        {"MES;--", "SILVA", "3 2 1"},  // a column the table lacks filters nothing
     };
     for (const CasoFiltro& caso : casos) {
         SCOPED_TRACE(std::string(caso.coluna) + " / " + caso.texto);

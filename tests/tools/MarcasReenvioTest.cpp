@@ -101,7 +101,9 @@ TEST_F(MarcasReenvioTest, CadaTipoMarcaUmaLinhaQueAListagemEOMensalEncontramEDes
         {3, {std::string("110"), std::string("001")}, "110 000 - -|110 001 4 INCLUSAO", "110 001"},
         {4, {std::string("102")}, "101 - -|102 4 INCLUSAO", "102"},
         {5, {std::int64_t{3}}, "1 - -|2 - -|3 4 INCLUSAO|4 - -|5 - -|6 - -", "3"},
-        {6, {std::string("0001/24"), Date(2024, 4, 1)}, "0001/24 01/03/2024 - -|0001/24 01/04/2024 4 INCLUSAO",
+        {6,
+         {std::string("0001/24"), Date(2024, 4, 1)},
+         "0001/24 01/03/2024 - -|0001/24 01/04/2024 4 INCLUSAO",
          "0001/24 01/04/2024"},
         {7, {std::string("C1"), Date(2024, 3, 1)}, "C1 01/03/2024 4 INCLUSAO|C1 01/04/2024 - -", "C1 01/03/2024"},
     };

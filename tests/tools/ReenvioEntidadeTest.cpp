@@ -80,17 +80,27 @@ protected:
 TEST_F(ReenvioEntidadeTest, EscreveSoOsRegistrosMarcadosDaEntidadeNoMesNaOrdemDasSecoes)
 {
     carrega("ADP_CAD_ADCONTRATO", 1, 5, "04",
-            {{"NUMEROTERMO", "1"}, {"ANOEMISSAO", "2024"}, {"NUMEROCONVENIO", "0007/2023"}, {"ANOCONVENIO", "2023"},
-             {"DESCRICAOALTERACAO", "PRAZO"}, {"DATAASSINATURA", "2024-04-02"}});
-    carrega("ADP_CAD_APLICACAO", 2, 5, "04", {{"FIXO", "110"}, {"VARIAVEL", "0000"}, {"FUNDEB", "N"}, {"NOME", "GERAL"}});
-    carrega("ADP_CAD_APLICACAO", 1, 5, "04", {{"FIXO", "220"}, {"VARIAVEL", "12"}, {"FUNDEB", "S"}, {"NOME", "FUNDEB"}});
+            {{"NUMEROTERMO", "1"},
+             {"ANOEMISSAO", "2024"},
+             {"NUMEROCONVENIO", "0007/2023"},
+             {"ANOCONVENIO", "2023"},
+             {"DESCRICAOALTERACAO", "PRAZO"},
+             {"DATAASSINATURA", "2024-04-02"}});
+    carrega("ADP_CAD_APLICACAO", 2, 5, "04",
+            {{"FIXO", "110"}, {"VARIAVEL", "0000"}, {"FUNDEB", "N"}, {"NOME", "GERAL"}});
+    carrega("ADP_CAD_APLICACAO", 1, 5, "04",
+            {{"FIXO", "220"}, {"VARIAVEL", "12"}, {"FUNDEB", "S"}, {"NOME", "FUNDEB"}});
     carrega("ADP_CAD_APLICACAO", 3, 8, "04", {{"FIXO", "330"}, {"FUNDEB", "N"}, {"NOME", "OUTRA ENTIDADE"}});
     carrega("ADP_CAD_APLICACAO", 4, 5, "05", {{"FIXO", "440"}, {"FUNDEB", "N"}, {"NOME", "MAIO"}});
     carrega("ADP_CAD_APLICACAO", 5, 5, "", {{"FIXO", "550"}, {"FUNDEB", "N"}, {"NOME", "SEM MARCA"}});
     carrega("ADP_CAD_FORNECEDOR", 1, 5, "04", {{"TIPO", "02"}, {"NUMERO", "12345678909"}, {"NOME", "JOSE"}});
     carrega("ADP_CAD_CONVENIOINICIAL", 1, 5, "04",
-            {{"NUMEROCONVENIO", "000123"}, {"ANOCONVENIO", "2024"}, {"TIPODOCUMENTO", "01"},
-             {"NUMERODOCUMENTO", "11222333000181"}, {"TIPOLEGISLACAO", "3"}, {"DATATERMINO", "2025-12-31"},
+            {{"NUMEROCONVENIO", "000123"},
+             {"ANOCONVENIO", "2024"},
+             {"TIPODOCUMENTO", "01"},
+             {"NUMERODOCUMENTO", "11222333000181"},
+             {"TIPOLEGISLACAO", "3"},
+             {"DATATERMINO", "2025-12-31"},
              {"OPERACAO", "ALTERACAO"}});
     executa(3);
 
@@ -101,13 +111,12 @@ TEST_F(ReenvioEntidadeTest, EscreveSoOsRegistrosMarcadosDaEntidadeNoMesNaOrdemDa
     const LeituraXml xml(DocumentoGravado(arquivo()));
     ASSERT_NE(xml.raiz(), nullptr);
     EXPECT_EQ(LeituraXml::nome(xml.raiz()), "CadastrosContabeis");
-    EXPECT_EQ(LeituraXml::namespaceDe(xml.raiz()), std::string("http://www.tce.sp.gov.br/audesp/xml/cadastroscontabeis"));
+    EXPECT_EQ(LeituraXml::namespaceDe(xml.raiz()),
+              std::string("http://www.tce.sp.gov.br/audesp/xml/cadastroscontabeis"));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.raiz()), (std::vector<std::string>{"Descritor", "ListaCadastros"}));
     const std::string conteudo = DocumentoGravado(arquivo());
-    EXPECT_NE(conteudo.find("xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\""),
-              std::string::npos);
-    EXPECT_NE(conteudo.find("xmlns:aux=\"http://www.tce.sp.gov.br/audesp/xml/auxiliar\""),
-              std::string::npos);
+    EXPECT_NE(conteudo.find("xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\""), std::string::npos);
+    EXPECT_NE(conteudo.find("xmlns:aux=\"http://www.tce.sp.gov.br/audesp/xml/auxiliar\""), std::string::npos);
     EXPECT_NE(conteudo.find("cadastroscontabeis ../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2024_A.XSD\""),
               std::string::npos);
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.caminho("Descritor")),
@@ -165,7 +174,10 @@ TEST_F(ReenvioEntidadeTest, RegrasDosElementosDeCadaTipo)
     const CasoElemento casos[] = {
         {"domicilio sem os opcionais",
          "ADP_CAD_BANCARIO",
-         {{"CODIGOBANCO", "001"}, {"CODIGOAGENCIA", "1234"}, {"DVCODIGOAGENCIA", " "}, {"CONTACORRENTE", "99"},
+         {{"CODIGOBANCO", "001"},
+          {"CODIGOAGENCIA", "1234"},
+          {"DVCODIGOAGENCIA", " "},
+          {"CONTACORRENTE", "99"},
           {"TIPOCONTACORRENTE", "2"}},
          {"CodigoBanco", "CodigoAgencia", "NomeAgencia", "ContaCorrente", "TipoContaCorrente", "NomeContaCorrente",
           "CodigoFonteRecursos", "OperacaoCadastro"},
@@ -217,8 +229,12 @@ TEST_F(ReenvioEntidadeTest, RegrasDosElementosDeCadaTipo)
          "15"},
         {"contrato com documento especial",
          "ADP_CAD_CONTRATOINICIAL",
-         {{"NUMEROCONTRATO", "12/2024"}, {"ANOCONTRATO", "2024"}, {"TIPOCONTRATACAO", "5"}, {"TIPODOCUMENTO", "03"},
-          {"NUMERODOCUMENTO", "E1"}, {"DATATERMINO", "2024-12-31"}},
+         {{"NUMEROCONTRATO", "12/2024"},
+          {"ANOCONTRATO", "2024"},
+          {"TIPOCONTRATACAO", "5"},
+          {"TIPODOCUMENTO", "03"},
+          {"NUMERODOCUMENTO", "E1"},
+          {"DATATERMINO", "2024-12-31"}},
          {"Numero", "TipoContratacao", "IdentificacaoContratado", "NumeroProcessoNoOrgao", "Objeto", "DataAssinatura",
           "DataTermino", "OperacaoCadastro"},
          "Numero/gen:Numero",
@@ -304,8 +320,8 @@ TEST_F(ReenvioEntidadeTest, NumeroSemDigitosParaComAMensagemDoRegistroENaoDeixaA
 
 TEST_F(ReenvioEntidadeTest, PastaSemBarraFinalEJuntadaComoCaminho)
 {
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2024=" + pastaXml().string() + "\r\nSIAFI_CODIGO=" +
-                     std::string(29, '0') + "6291\r\n");
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2024=" + pastaXml().string() +
+                     "\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     executa(3);
     EXPECT_TRUE(fs::exists(arquivo()));
 }

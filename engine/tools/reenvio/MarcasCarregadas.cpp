@@ -37,10 +37,16 @@ std::vector<const TipoCarregado*> TiposCarregadosDaLista()
 
 std::string MesDaMarca(int posicao) { return PreencheZeros(2, std::to_string(posicao + 1)); }
 
+ConsultaPesquisa ConsultaCarregadosMarcados(const TipoCarregado& tipo, const std::string& mes)
+{
+    return {std::string("SELECT * FROM ") + tipo.tabela + " WHERE REENVIO = :MES ORDER BY EXERC, MES",
+            db::Params{{"MES", mes}}};
+}
+
 db::QueryResult ListaCarregadosMarcados(db::Connection& conexao, const TipoCarregado& tipo, const std::string& mes)
 {
-    return conexao.query(std::string("SELECT * FROM ") + tipo.tabela + " WHERE REENVIO = :MES ORDER BY EXERC, MES",
-                         db::Params{{"MES", mes}});
+    const ConsultaPesquisa c = ConsultaCarregadosMarcados(tipo, mes);
+    return conexao.query(c.sql, c.parametros);
 }
 
 void MarcaCarregado(db::Connection& conexao, const TipoCarregado& tipo, std::int64_t codigo, const std::string& mes)
@@ -66,15 +72,23 @@ std::vector<std::string> ColunasDoFiltro(db::Connection& conexao, const TipoCarr
     return colunas;
 }
 
-db::QueryResult PesquisaCarregados(db::Connection& conexao, const TipoCarregado& tipo, const std::string& coluna,
-                                   const std::string& texto)
+ConsultaPesquisa ConsultaPesquisaCarregados(db::Connection& conexao, const TipoCarregado& tipo,
+                                            const std::string& coluna, const std::string& texto)
 {
     const std::string todas = std::string("SELECT * FROM ") + tipo.tabela;
     const std::string ordem = " ORDER BY EXERC, MES";
     const std::vector<std::string> colunas = ColunasDoFiltro(conexao, tipo);
     const bool filtra = !Trim(texto).empty() && std::find(colunas.begin(), colunas.end(), coluna) != colunas.end();
-    if (!filtra) return conexao.query(todas + ordem);
-    return conexao.query(todas + " WHERE CAST(" + coluna + " AS VARCHAR(1000)) LIKE :TEXTO" + ordem, db::Params{{"TEXTO", "%" + texto + "%"}});
+    if (!filtra) return {todas + ordem, {}};
+    return {todas + " WHERE CAST(" + coluna + " AS VARCHAR(1000)) LIKE :TEXTO" + ordem,
+            db::Params{{"TEXTO", "%" + texto + "%"}}};
+}
+
+db::QueryResult PesquisaCarregados(db::Connection& conexao, const TipoCarregado& tipo, const std::string& coluna,
+                                   const std::string& texto)
+{
+    const ConsultaPesquisa c = ConsultaPesquisaCarregados(conexao, tipo, coluna, texto);
+    return conexao.query(c.sql, c.parametros);
 }
 
 }  // namespace audesp

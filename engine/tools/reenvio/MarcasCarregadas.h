@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dbclient/Connection.h"
+#include "tools/reenvio/MarcasReenvio.h"
 
 namespace audesp {
 
@@ -31,6 +32,7 @@ std::string MesDaMarca(int posicao);
 
 // The rows of the kind marked with `mes` ("01".."13"), of every entity, by loaded exercise and month.
 // Throws db::DbError.
+ConsultaPesquisa ConsultaCarregadosMarcados(const TipoCarregado& tipo, const std::string& mes);
 db::QueryResult ListaCarregadosMarcados(db::Connection& conexao, const TipoCarregado& tipo, const std::string& mes);
 // Marks the row `codigo` with `mes` (another mark of the row is replaced), or clears its mark.
 void MarcaCarregado(db::Connection& conexao, const TipoCarregado& tipo, std::int64_t codigo, const std::string& mes);
@@ -42,6 +44,8 @@ std::vector<std::string> ColunasDoFiltro(db::Connection& conexao, const TipoCarr
 // Every row of the kind's table, of every entity and month, by loaded exercise and month; with a
 // column of ColunasDoFiltro and a search text that is not blank, only the rows whose column contains
 // the text as typed. A column outside that list filters nothing. Throws db::DbError.
+ConsultaPesquisa ConsultaPesquisaCarregados(db::Connection& conexao, const TipoCarregado& tipo,
+                                            const std::string& coluna, const std::string& texto);
 db::QueryResult PesquisaCarregados(db::Connection& conexao, const TipoCarregado& tipo, const std::string& coluna,
                                    const std::string& texto);
 

@@ -12,7 +12,8 @@ const std::vector<TipoReenvio>& Tipos()
         {"CADASTRO DE FORNECEDORES",
          "DESFOR",
          {"CODIF"},
-         "SELECT A.CODIF AS CODIGO, A.INSMF AS CPF_CNPJ, A.NOME, A.REENVIO AS REF, A.TIPOREENVIO AS STATUS FROM DESFOR A",
+         "SELECT A.CODIF AS CODIGO, A.INSMF AS CPF_CNPJ, A.NOME, A.REENVIO AS REF, A.TIPOREENVIO AS STATUS FROM DESFOR "
+         "A",
          "A.CODIF",
          {"CODIGO"},
          "Deseja adicionar todo o cadastro de Fornecedor com o status ",
@@ -128,10 +129,16 @@ std::string PerguntaAdicionarTodos(const TipoReenvio& tipo, const std::string& s
     return tipo.perguntaTodos + status + "?";
 }
 
+ConsultaPesquisa ConsultaMarcadosParaReenvio(const TipoReenvio& tipo, int mes)
+{
+    return {std::string(tipo.listagem) + " WHERE TRIM(A.REENVIO) = :MES ORDER BY " + tipo.ordem,
+            db::Params{{"MES", std::to_string(mes)}}};
+}
+
 db::QueryResult ListaMarcadosParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, int mes)
 {
-    return conexao.query(std::string(tipo.listagem) + " WHERE TRIM(A.REENVIO) = :MES ORDER BY " + tipo.ordem,
-                         db::Params{{"MES", std::to_string(mes)}});
+    const ConsultaPesquisa c = ConsultaMarcadosParaReenvio(tipo, mes);
+    return conexao.query(c.sql, c.parametros);
 }
 
 void MarcaParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, const std::vector<db::Value>& chave, int mes,
@@ -139,9 +146,8 @@ void MarcaParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, const st
 {
     db::Params p = Marca(mes, status);
     const std::string condicao = CondicaoDaChave(tipo, chave, p);
-    conexao.execute(std::string("UPDATE ") + tipo.tabela + " SET REENVIO = :MES, TIPOREENVIO = :STATUS WHERE " +
-                        condicao,
-                    p);
+    conexao.execute(
+        std::string("UPDATE ") + tipo.tabela + " SET REENVIO = :MES, TIPOREENVIO = :STATUS WHERE " + condicao, p);
 }
 
 void MarcaTodosParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, int mes, const std::string& status)

@@ -8,6 +8,12 @@
 
 namespace audesp {
 
+// A listing's or a lookup's query: its text and its bound values (every typed value is a parameter).
+struct ConsultaPesquisa {
+    std::string sql;
+    db::Params parametros;
+};
+
 // The lookup through which the resend window picks one registration of a kind.
 enum class PesquisaReenvio {
     Fornecedor,
@@ -42,6 +48,10 @@ struct TipoReenvio {
 // application codes, bank domiciles, commitment histories, contract amendments, agreement amendments.
 std::span<const TipoReenvio> TiposReenvio();
 
+// The months of the resend windows' month lists, January first.
+inline constexpr const char* MesesDoReenvio[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                                 "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+
 // The two statuses of a mark as the status list shows them and as they are stored.
 struct StatusReenvio {
     const char* texto;
@@ -58,6 +68,7 @@ std::string PerguntaAdicionarTodos(const TipoReenvio& tipo, const std::string& s
 
 // The rows of the kind marked for month `mes` (1 to 12), in the listing's columns and order.
 // Throws db::DbError.
+ConsultaPesquisa ConsultaMarcadosParaReenvio(const TipoReenvio& tipo, int mes);
 db::QueryResult ListaMarcadosParaReenvio(db::Connection& conexao, const TipoReenvio& tipo, int mes);
 
 // Marks the row whose key columns equal `chave` (in the order of `tipo.chaves`, typed as the columns)

@@ -65,8 +65,8 @@ private:
 
     [[noreturn]] void falha(std::string_view coluna, const std::string& valor, const char* motivo) const
     {
-        throw std::runtime_error(std::string(tipo_.elemento) + ", registro " + texto("CODIGO") + ": o valor \"" + valor +
-                                 "\" de " + std::string(coluna) + " " + motivo + ".");
+        throw std::runtime_error(std::string(tipo_.elemento) + ", registro " + texto("CODIGO") + ": o valor \"" +
+                                 valor + "\" de " + std::string(coluna) + " " + motivo + ".");
     }
 
     const TipoCarregado& tipo_;
@@ -287,10 +287,10 @@ private:
     void secao(DocumentoExecucao& documento, cad::IXMLCadastrosContabeis_t raiz, const TipoCarregado& tipo,
                const std::string& mes, int entidade)
     {
-        const db::QueryResult linhas = dm_.Conexao.query(
-            std::string("SELECT * FROM ") + tipo.tabela +
-                " WHERE REENVIO = :MES AND ENTIDADE_KOVA = :ENTIDADE ORDER BY CODIGO ASCENDING",
-            db::Params{{"MES", mes}, {"ENTIDADE", std::int64_t{entidade}}});
+        const db::QueryResult linhas =
+            dm_.Conexao.query(std::string("SELECT * FROM ") + tipo.tabela +
+                                  " WHERE REENVIO = :MES AND ENTIDADE_KOVA = :ENTIDADE ORDER BY CODIGO ASCENDING",
+                              db::Params{{"MES", mes}, {"ENTIDADE", std::int64_t{entidade}}});
         documento.etapa(tipo.elemento, static_cast<int>(linhas.rows.size()));
         const Preenche preenche = PreenchimentoDe(tipo);
         for (const auto& valores : linhas.rows) {
@@ -306,16 +306,24 @@ private:
 
 }  // namespace
 
-std::string ConsultaEntidadesReenvio() { return std::string("SELECT * FROM TABEMPRESA WHERE ") + CondicaoEntidadesReenvio; }
+std::string MesDoReenvioEntidade(int posicao)
+{
+    if (posicao == 12) return "13º Encerramento ";
+    return posicao >= 0 && posicao < 12 ? MesesDoReenvio[posicao] : "";
+}
+
+std::string ConsultaEntidadesReenvio()
+{
+    return std::string("SELECT * FROM TABEMPRESA WHERE ") + CondicaoEntidadesReenvio;
+}
 
 std::optional<EntidadeReenvio> EntidadeOferecida(db::Connection& conexao, const std::string& codigo)
 {
     int numero = 0;
     if (!TryStrToInt(Trim(codigo), numero)) return std::nullopt;
-    const db::QueryResult r =
-        conexao.query(std::string("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ") +
-                          CondicaoEntidadesReenvio,
-                      db::Params{{"EMPRESA", std::int64_t{numero}}});
+    const db::QueryResult r = conexao.query(
+        std::string("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND ") + CondicaoEntidadesReenvio,
+        db::Params{{"EMPRESA", std::int64_t{numero}}});
     if (r.rows.empty()) return std::nullopt;
     return EntidadeReenvio{Trim(data::textoDe(r.rows[0][0])), Trim(data::textoDe(r.rows[0][1]))};
 }
@@ -323,8 +331,7 @@ std::optional<EntidadeReenvio> EntidadeOferecida(db::Connection& conexao, const 
 std::string NomeArquivoReenvioEntidade(const std::string& entidadeDigitada, const std::string& exercicio,
                                        const std::string& mesTexto)
 {
-    return "CadastrosContabeis_A_Reenvio_entidade_kova_" + entidadeDigitada + "_" + exercicio + "_" + mesTexto +
-           ".XML";
+    return "CadastrosContabeis_A_Reenvio_entidade_kova_" + entidadeDigitada + "_" + exercicio + "_" + mesTexto + ".XML";
 }
 
 ExecucaoReenvioEntidade::ExecucaoReenvioEntidade(TDM& dm, PedidoReenvioEntidade pedido)
@@ -356,8 +363,7 @@ bool ExecucaoReenvioEntidade::verifica(PonteTela& ponte)
         ponte.mensagem(texto, titulo, TipoDialogo::mtWarning);
         return false;
     };
-    if (pedido_.mes < 0 || pedido_.mes >= static_cast<int>(std::size(MesesReenvioEntidade)))
-        return aviso("Informe o Mês de Referência!!! ", "");
+    if (MesDoReenvioEntidade(pedido_.mes).empty()) return aviso("Informe o Mês de Referência!!! ", "");
     if (Trim(pedido_.entidadeDigitada).empty() || Trim(pedido_.entidade).empty())
         return aviso("Informe a Entidade a ser Gerada!!!", "");
     db::TClientDataSet& cliente = dm_.QrCliente;
@@ -391,7 +397,7 @@ ContextoExecucao ExecucaoReenvioEntidade::contexto()
     c.entidadeAudesp = entidadeAudesp_;
     c.municipio = municipio_;
     c.mes = pedido_.mes + 1;
-    c.periodo = MesesReenvioEntidade[pedido_.mes];
+    c.periodo = MesDoReenvioEntidade(pedido_.mes);
     c.conjunto = true;
     c.pastaSaida = pasta_;
     c.anoLayout = dm_.sessaoDoModulo().AnoLayout;

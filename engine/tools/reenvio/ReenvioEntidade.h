@@ -11,11 +11,10 @@ namespace audesp {
 
 class TDM;
 
-// The months of the entity resend, as its month list shows them (the last one with its trailing
-// blank, which the file name keeps).
-inline constexpr const char* MesesReenvioEntidade[] = {
-    "Janeiro", "Fevereiro", "Março",    "Abril",    "Maio",     "Junho",           "Julho",
-    "Agosto",  "Setembro",  "Outubro",  "Novembro", "Dezembro", "13º Encerramento "};
+// The month entries of the entity resend: the twelve months, then "13º Encerramento " with its
+// trailing blank, which the file name keeps; empty for another position.
+std::string MesDoReenvioEntidade(int posicao);
+inline constexpr int QuantidadeMesesReenvioEntidade = 13;
 
 // The entities whose registrations are resent from their loaded files: those that do not write the
 // court's files themselves and are not the client's own entity (an entity without the flag is

@@ -22,10 +22,11 @@ TEST_F(TabelasDosFundosTest, CodigosEChavesVemDoBanco)
     c.execute("INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA) VALUES (0, -1, 0, 1)");
     c.execute("INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA) VALUES (0, -5001, 0, 1)");
     EXPECT_EQ(inteiro(c, "SELECT COUNT(DISTINCT CODFI) FROM TABFUNDOINVEST WHERE CODFI > 0"), 2);
-    EXPECT_EQ(inteiro(c, "SELECT COUNT(DISTINCT PK_TABFUNDOINVEST) FROM TABFUNDOINVEST WHERE PK_TABFUNDOINVEST > 0"), 2);
+    EXPECT_EQ(inteiro(c, "SELECT COUNT(DISTINCT PK_TABFUNDOINVEST) FROM TABFUNDOINVEST WHERE PK_TABFUNDOINVEST > 0"),
+              2);
 
-    for (const char* tabela : {"TABFUNDOINVCUSTOD", "TABFUNDOINVCONSULT", "TABFUNDOINVADMIN", "TABFUNDOINVGESTOR",
-                               "TABFUNDOINVDISTR"}) {
+    for (const char* tabela :
+         {"TABFUNDOINVCUSTOD", "TABFUNDOINVCONSULT", "TABFUNDOINVADMIN", "TABFUNDOINVGESTOR", "TABFUNDOINVDISTR"}) {
         const std::string t = tabela;
         const std::string codigo = "CODFI" + t.substr(std::string("TABFUNDOINV").size());
         c.execute("INSERT INTO " + t + " (" + codigo + ", CODFI, PK_" + t + ", DB) VALUES (0, 1, -1, 0)");

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "settings/ConfiguracaoAudesp.h"
+#include "settings/Dialogos.h"
+#include "settings/NomeSchema.h"
+#include "xml/ValidadorXsd.h"
+
+namespace audesp {
+
+// What the XML viewer's validation asks of its window.
+class TelaDaValidacao {
+public:
+    virtual ~TelaDaValidacao() = default;
+    // The folder dialog of the XSD folder; empty when cancelled.
+    virtual std::string EscolhePastaXsd() = 0;
+    // The file dialog with the filter "*.XSD"; empty when cancelled.
+    virtual std::string EscolheArquivoXsd() = 0;
+    // The wait window with the text, until FimDaEspera.
+    virtual void Aguarde(const std::string& texto) = 0;
+    virtual void FimDaEspera() = 0;
+};
+
+// Where the schema of a document is: none named, a file found, or a file the user is to locate
+// ("Localize o arquivo " + `procurado`).
+struct EsquemaDoDocumento {
+    enum class Situacao { SemLocalizacao, Encontrado, Procurar };
+    Situacao situacao = Situacao::SemLocalizacao;
+    std::filesystem::path arquivo;  // Encontrado
+    std::string procurado;          // Procurar: the expected path, or the location as written
+};
+
+// The schema of a document with the location its root names: a location that names an existing
+// local file (as written when absolute; a relative one against the document's folder, then the XSD
+// folder; "file:" before it is the same path; an address of the network is never fetched) is that
+// file; otherwise the kind's row of the table gives the expected XSD, found when it exists, to be
+// located otherwise; a location no row matches is to be located as written.
+EsquemaDoDocumento EsquemaDaLocalizacao(const std::filesystem::path& documento, const std::string& localizacao,
+                                        const std::string& pastaXsd, const NomeSchemaAudesp& nomes);
+
+// The warning of an invalid file: "Arquivo inválido! \rLINHA:" + line + "\rCARACTER NA POSIÇÃO:" +
+// (column - 2) + "\rCAUSA DO ERRO:" + the cause (its Portuguese explanation when there is one).
+std::string MensagemArquivoInvalido(const ErroDeValidacao& erro);
+// The 1-based column of the memo line whose character the window selects: column - 3, at least 1.
+int ColunaDaSelecao(const ErroDeValidacao& erro);
+
+// The XML viewer's schema folder and validation, with the dialogs and the window they need.
+class ValidacaoXml {
+public:
+    ValidacaoXml(ConfiguracaoAudesp& audespIni, const NomeSchemaAudesp& nomes, CacheDeEsquemas& cache,
+                 Dialogos& dialogos, TelaDaValidacao& tela);
+
+    // The XSD folder of AUDESP.INI ([PATH] XSDOFICIAL). Empty, asking nothing, when AUDESP.INI does
+    // not exist; when it names no existing folder, the warning "Indique a pasta se encontram os XSDs
+    // audesp está instalado!" and the folder dialog: a chosen folder is stored and is the result, a
+    // cancelled one gives an empty result.
+    std::string PastaXsd();
+
+    // What validation found: the error (none for a valid file) and the schema used (empty: none).
+    struct Veredito {
+        std::optional<ErroDeValidacao> erro;
+        std::filesystem::path esquema;
+    };
+    // Validates the document against the schema of its kind and shows the verdict ("Arquivo
+    // validado!" or MensagemArquivoInvalido): the XSD folder (asked for when unset), the root read,
+    // the schema found or asked for through the file dialog (a cancel validates without schema), the
+    // document read as a stream under "Validando...". A document that breaks before its root is
+    // reported as invalid at that error. Throws ErroArquivo when the document cannot be read and what
+    // EsquemaXsd throws for a schema that does not compile.
+    Veredito Valida(const std::filesystem::path& documento);
+
+private:
+    std::filesystem::path esquemaParaValidar(const std::filesystem::path& documento, const std::string& localizacao,
+                                             const std::string& pastaXsd);
+    std::optional<ErroDeValidacao> validaCom(const std::filesystem::path& documento,
+                                             const std::filesystem::path& esquema);
+    void mostraVeredito(const Veredito& veredito);
+
+    ConfiguracaoAudesp& audespIni_;
+    const NomeSchemaAudesp& nomes_;
+    CacheDeEsquemas& cache_;
+    Dialogos& dialogos_;
+    TelaDaValidacao& tela_;
+};
+
+}  // namespace audesp

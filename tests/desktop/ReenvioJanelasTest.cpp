@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "CidadeTeste.h"
+#include "data/TDM.h"
+#include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/common/CoresDaGrade.h"
+#include "desktop/common/TelaQt.h"
+#include "desktop/lookups/PesquisasDeReenvio.h"
+#include "desktop/monthly/Tfrmmensais.h"
+#include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
+#include "desktop/tools/reenvio/TFrmRelacionaReenvio.h"
+#include "desktop/tools/reenvio/TfrmReenvio.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+using audesp::db::Value;
+
+// The test town with two suppliers and two contracts, the council (entity 5, without the court flag,
+// so it is offered) and its loaded suppliers of March.
+class ReenvioJanelasTest : public testing::Test {
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    std::unique_ptr<InicioAudesp> inicio;
+
+    void SetUp() override
+    {
+        auto& c = conexao();
+        c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (5, 'CAMARA', 2, 7005)");
+        c.execute("INSERT INTO DESFOR (CODIF, INSMF, NOME) VALUES (12, '11222333000181', 'SILVA & FILHOS')");
+        c.execute("INSERT INTO DESFOR (CODIF, INSMF, NOME) VALUES (13, '12345678909', 'JOSE O''HARA')");
+        c.execute("INSERT INTO CONTRATOS (CODIGO, OBJETO) VALUES ('0001/22', 'LIMPEZA')");
+        c.execute("INSERT INTO CONTRATOS (CODIGO, OBJETO) VALUES ('0002/22', 'OBRAS')");
+        for (int codigo : {1, 2})
+            c.execute("INSERT INTO ADP_CAD_FORNECEDOR (CODIGO, ENTIDADE_KOVA, EXERC, MES, TIPO, NUMERO, NOME, "
+                      "OPERACAO) VALUES (:C, 5, '2022', '03', '01', '1', :N, 'INCLUSAO')",
+                      audesp::db::Params{{"C", std::int64_t{codigo}}, {"N", "FORNECEDOR " + std::to_string(codigo)}});
+        std::filesystem::create_directories(cidade.pasta() / "xml");
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj +
+                                "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
+                                "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+        inicio = std::make_unique<InicioAudesp>(cidade.linha());
+        ASSERT_NE(inicio->inicia(), nullptr);
+    }
+    void TearDown() override { inicio.reset(); }
+    audesp::TDM& dm() { return *inicio->dm(); }
+    audesp::db::Connection& conexao() { return cidade.banco.connection(); }
+    std::string marcas(const std::string& sql)
+    {
+        std::string t;
+        for (const auto& l : conexao().query(sql).rows) {
+            for (const auto& v : l) t += (audesp::db::isNull(v) ? std::string("-") : audesp::data::textoDe(v)) + " ";
+            t += "|";
+        }
+        return t;
+    }
+    std::string fornecedores() { return marcas("SELECT CODIF, REENVIO, TIPOREENVIO FROM DESFOR ORDER BY CODIF"); }
+};
+
+TEST_F(ReenvioJanelasTest, MarcasFaltandoEscolhasAvisamENaoGravam)
+{
+    TfrmReenvio j(dm());
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("..:: Acerta Cadastros para Reenvio ::.."));
+    EXPECT_EQ(j.COMBOTIPO->count(), 8);
+    EXPECT_EQ(j.COMBOTIPO->itemText(4), QStringLiteral("DOMÍCILIO BANCÁRIO"));
+    for (QComboBox* lista : {j.RzMes, j.COMBOTIPO, j.cbTipo}) EXPECT_EQ(lista->currentIndex(), -1);
+    int lookups = 0;
+    j.escolheRegistro = [&](const audesp::TipoReenvio&) {
+        ++lookups;
+        return std::optional<std::vector<Value>>{};
+    };
+    j.RzBitBtn1->click();
+    j.RzBitBtn3->click();
+    j.RzMes->setCurrentIndex(3);
+    j.RzBitBtn3->click();
+    j.COMBOTIPO->setCurrentIndex(0);
+    j.RzBitBtn3->click();
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Selecione um Tipo de Cadastro Antes de Adicionar um Registro!",
+                                        "Selecione um Mês de Referência antes de adicionar um registro!",
+                                        "Selecione um Tipo de Cadastro antes de adicionar um registro!",
+                                        "Selecione o Status do Reenvio antes de adicionar um registro!"}));
+    EXPECT_EQ(lookups, 0);
+    EXPECT_EQ(fornecedores(), "12 - - |13 - - |");
+}
+
+TEST_F(ReenvioJanelasTest, MarcaPelaPesquisaCancelarNaoMarcaERemoveSelecaoOuTodos)
+{
+    TfrmReenvio j(dm());
+    std::optional<std::vector<Value>> escolha;
+    j.escolheRegistro = [&](const audesp::TipoReenvio& t) {
+        EXPECT_EQ(t.pesquisa, audesp::PesquisaReenvio::Fornecedor);
+        return escolha;
+    };
+    // A type before the month: empty grid and status bar; the month then lists.
+    j.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(j.grade().linhas(), 0);
+    EXPECT_TRUE(j.StatusBar1->currentMessage().isEmpty());
+    j.RzMes->setCurrentIndex(3);
+    EXPECT_EQ(j.StatusBar1->currentMessage(), QStringLiteral("Nenhum Registro Selecionado pra Reenvio"));
+    j.cbTipo->setCurrentIndex(1);
+    j.RzBitBtn3->click();  // the lookup cancelled
+    EXPECT_EQ(fornecedores(), "12 - - |13 - - |");
+    escolha = std::vector<Value>{std::int64_t{13}};
+    j.RzBitBtn3->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 4 ALTERACAO |");
+    EXPECT_EQ(j.StatusBar1->currentMessage(), QStringLiteral("1 Registro Selecionado para Reenvio"));
+    // "Add all", answered No then Yes.
+    j.CkAdiciona->setChecked(true);
+    j.cbTipo->setCurrentIndex(0);
+    dialogos->responde(audesp::ResultadoModal::mrNo);
+    j.RzBitBtn3->click();
+    EXPECT_EQ(dialogos->textos().back(), "Deseja adicionar todo o cadastro de Fornecedor com o status INCLUSÃO?");
+    EXPECT_EQ(fornecedores(), "12 - - |13 4 ALTERACAO |");
+    dialogos->responde(audesp::ResultadoModal::mrYes);
+    j.RzBitBtn3->click();
+    EXPECT_EQ(fornecedores(), "12 4 INCLUSAO |13 4 INCLUSAO |");
+    EXPECT_EQ(j.StatusBar1->currentMessage(), QStringLiteral("2 Registros Selecionados para Reenvio"));
+
+    conexao().execute("UPDATE DESFOR SET REENVIO = '7' WHERE CODIF = 13");
+    j.COMBOTIPOChange();
+    j.escolheRemocao = [] { return TfrmReenvio::Remocao::Cancelar; };
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 4 INCLUSAO |13 7 INCLUSAO |");
+    j.escolheRemocao = [] { return TfrmReenvio::Remocao::Selecao; };
+    j.grade().grade()->selectRow(0);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 7 INCLUSAO |");
+    // "Remover Todos" on an empty grid removes nothing; with a row, the marks of every month.
+    j.escolheRemocao = [] { return TfrmReenvio::Remocao::Todos; };
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 7 INCLUSAO |");
+    j.RzMes->setCurrentIndex(6);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 - - |");
+}
+
+TEST_F(ReenvioJanelasTest, DialogoDeRemocaoComTresBotoesEAvisoDeTodosOsMeses)
+{
+    TfrmReenvio j(dm());
+    conexao().execute("UPDATE DESFOR SET REENVIO = '4', TIPOREENVIO = 'INCLUSAO'");
+    j.COMBOTIPO->setCurrentIndex(0);
+    j.RzMes->setCurrentIndex(3);
+    dialogos->responde(audesp::ResultadoModal::mrCancel);
+    j.RzBitBtn1->click();
+    ASSERT_EQ(dialogos->chamadas.size(), 1u);
+    const auto& pergunta = dialogos->chamadas[0];
+    EXPECT_EQ(pergunta.titulo, "Atenção");
+    EXPECT_NE(pergunta.texto.find("todos os meses"), std::string::npos);
+    EXPECT_EQ(pergunta.rotulos, (std::vector<std::string>{"Remover Todos", "Remover &Seleção", "&Cancelar"}));
+    EXPECT_EQ(fornecedores(), "12 4 INCLUSAO |13 4 INCLUSAO |");
+    dialogos->responde(audesp::ResultadoModal::mrYes);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 4 INCLUSAO |");
+    dialogos->responde(audesp::ResultadoModal::mrAll);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(fornecedores(), "12 - - |13 - - |");
+}
+
+TEST_F(ReenvioJanelasTest, GradePintaLinhasAlternadasESelecionada)
+{
+    EXPECT_EQ(CoresDaGrade::fundo(0, false), QColor(239, 239, 230));
+    EXPECT_EQ(CoresDaGrade::fundo(1, false), QColor(247, 247, 239));
+    EXPECT_EQ(CoresDaGrade::fundo(1, true), QColor(247, 222, 156));
+}
+
+TEST_F(ReenvioJanelasTest, MarcasDosCarregadosPorMesESoComAsDuasEscolhas)
+{
+    TFrmRelacionaReenvio j(dm());
+    EXPECT_EQ(j.COMBOTIPO->itemText(1), QStringLiteral("CADASTRO DE INSCRIÇÃO GENÉRICA"));
+    EXPECT_EQ(j.RzMes->itemText(12), QStringLiteral("Encerramento"));
+    std::optional<std::int64_t> escolha;
+    j.escolheRegistro = [&](const audesp::TipoCarregado& t) {
+        EXPECT_STREQ(t.tabela, "ADP_CAD_FORNECEDOR");
+        return escolha;
+    };
+    j.RzBitBtn3->click();
+    j.RzMes->setCurrentIndex(12);
+    j.RzBitBtn3->click();
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Selecione um Mês de Referência Antes de Adicionar um Registro!",
+                                        "Selecione um Tipo de Cadastro Antes de Adicionar um Registro!"}));
+    j.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(j.grade().linhas(), 0);
+    j.RzBitBtn3->click();  // "Fechar" in the pick window
+    escolha = 2;
+    j.RzBitBtn3->click();
+    EXPECT_EQ(marcas("SELECT CODIGO, REENVIO FROM ADP_CAD_FORNECEDOR ORDER BY CODIGO"), "1 - |2 13 |");
+    EXPECT_EQ(j.grade().linhas(), 1);
+    j.RzBitBtn1->click();
+    EXPECT_EQ(marcas("SELECT CODIGO, REENVIO FROM ADP_CAD_FORNECEDOR ORDER BY CODIGO"), "1 - |2 - |");
+    EXPECT_EQ(j.grade().linhas(), 0);
+    j.RzBitBtn1->click();  // an empty list: nothing
+}
+
+TEST_F(ReenvioJanelasTest, JanelaDeEscolhaFiltraPelaColunaEDaOCodigo)
+{
+    TFrmAdpCad j(dm(), *audesp::TiposCarregadosDaLista()[0]);
+    EXPECT_EQ(j.RzCampo->itemText(0), QString());
+    EXPECT_EQ(j.RzCampo->findText(QStringLiteral("REENVIO")), -1);
+    EXPECT_EQ(j.grade().linhas(), 2);
+    j.RzCampo->setCurrentText(QStringLiteral("NOME"));
+    j.Edit1->setText(QStringLiteral("DOR 2"));
+    j.RzBitBtn3->click();
+    ASSERT_EQ(j.grade().linhas(), 1);
+    EXPECT_EQ(j.codigo(), std::optional<std::int64_t>{2});
+    j.Edit1->setText(QStringLiteral("NINGUEM"));
+    j.RzBitBtn3->click();
+    EXPECT_EQ(j.codigo(), std::nullopt);
+}
+
+TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorSoListaDepoisDaPesquisa)
+{
+    TFrmPesqFornecedor j;
+    j.show();
+    EXPECT_EQ(j.conjunto().recordCount(), 0);
+    j.rgOpcoes->setCurrentIndex(0);
+    EXPECT_FALSE(j.rbContem->isEnabled());
+    j.edtPesquisa->setText(QStringLiteral("12"));
+    j.pesquisa();
+    ASSERT_EQ(j.conjunto().recordCount(), 1);
+    EXPECT_EQ(j.conjunto().field("CODIGO").asText(), "12");
+    j.rgOpcoes->setCurrentIndex(1);
+    j.rbContem->setChecked(true);
+    j.edtPesquisa->setText(QStringLiteral("o'hara"));
+    j.pesquisa();
+    ASSERT_EQ(j.conjunto().recordCount(), 1);
+    EXPECT_EQ(j.conjunto().field("CODIGO").asText(), "13");
+}
+
+TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeVerificaEGeraOArquivo)
+{
+    conexao().execute("UPDATE ADP_CAD_FORNECEDOR SET REENVIO = '04' WHERE CODIGO = 1");
+    TFrmReenvioEntidade j(dm());
+    std::vector<std::string> mensagens;
+    j.tela().mostraMensagem = [&](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+        mensagens.push_back(texto);
+    };
+    j.show();
+    j.btngerar->click();
+    j.RzMes->setCurrentIndex(3);
+    j.btngerar->click();
+    int pesquisas = 0;
+    j.pesquisaEntidade = [&] {
+        ++pesquisas;
+        return std::optional<EscolhaEntidade::Entidade>{};
+    };
+    j.PnEntidade->edit()->setText(QStringLiteral("1"));
+    j.PnEntidade->confere();  // the town hall is not offered: the lookup opens
+    EXPECT_EQ(pesquisas, 1);
+    EXPECT_TRUE(j.PnEntidade->rotulo()->text().isEmpty());
+    j.pesquisaEntidade = [] { return std::optional<EscolhaEntidade::Entidade>{{"5", "CAMARA"}}; };
+    j.PnEntidade->pesquisa();
+    EXPECT_EQ(j.PnEntidade->rotulo()->text(), QStringLiteral("5 CAMARA"));
+    j.btngerar->click();
+    ASSERT_GE(mensagens.size(), 3u);
+    EXPECT_EQ(mensagens[0], "Informe o Mês de Referência!!! ");
+    EXPECT_EQ(mensagens[1], "Informe a Entidade a ser Gerada!!!");
+    EXPECT_EQ(mensagens.back(), "O ARQUIVO DEVERÁ SER ENVIADO PELO USUÁRIO AUDESP DA ENTIDADE 5 CAMARA!!!");
+    const auto arquivo = cidade.pasta() / "xml" / "CadastrosContabeis_A_Reenvio_entidade_kova_5_2022_Abril.XML";
+    ASSERT_TRUE(std::filesystem::exists(arquivo));
+    EXPECT_NE(audesp::teste::DocumentoGravado(arquivo).find("FORNECEDOR 1"), std::string::npos);
+    EXPECT_EQ(audesp::teste::DocumentoGravado(arquivo).find("FORNECEDOR 2"), std::string::npos);
+    EXPECT_EQ(j.lstArqs->topLevelItemCount(), 10);
+}
+
+TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)
+{
+    Tfrmmensais mensal(dm());
+    mensal.show();
+    EXPECT_EQ(mensal.RzBitBtn3->text(), QStringLiteral("Reenvio de Cadastros"));
+    EXPECT_TRUE(mensal.RzBitBtn3->isEnabled());
+    const auto aberta = [&] {
+        QString nome;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) return;
+            nome = w->objectName();
+            w->close();
+        });
+        mensal.RzBitBtn3->click();
+        return nome;
+    };
+    EXPECT_EQ(aberta(), QStringLiteral("frmReenvio"));
+    mensal.COMBOTIPO->setCurrentIndex(1);
+    EXPECT_EQ(aberta(), QStringLiteral("FrmReenvioEntidade"));
+    mensal.COMBOTIPO->setCurrentIndex(0);
+    EXPECT_EQ(aberta(), QStringLiteral("frmReenvio"));
+}
+
+}  // namespace

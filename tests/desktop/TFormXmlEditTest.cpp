@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CidadeTeste.h"
+#include "DemoCarregador.h"
+#include "DemoVisualizador.h"
+#include "TextoPdf.h"
+#include "data/TDM.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/tools/visualizador/TFormXmlEdit.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using audesp::ResultadoModal;
+using audesp::TipoDialogo;
+
+const fs::path Esperados = fs::path(AUDESP_SOURCE_DIR) / "tests/monthly/esperados";
+constexpr const char* Cadastros = "BALANCETE-ISOLADO_2022_04_Abril_Cadastros-Contabeis_A.XML";
+constexpr const char* ContasCorrentes = "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML";
+constexpr const char* Conciliacao = "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
+constexpr const char* ContaContabil = "BALANCETE-ISOLADO_2022_04_Abril_CONTA-CONTABIL_A.XML";
+
+QString q(const fs::path& caminho) { return QString::fromStdString(caminho.string()); }
+
+// The test town with the demo's XSD folder and output folder: three of the files the demo's monthly
+// run writes (as reviewed) beside the broken copy the demo builder leaves there.
+class TFormXmlEditTest : public testing::Test {
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+    std::unique_ptr<TFormXmlEdit> janela;
+    std::vector<std::pair<QString, QString>> dialogosDeArquivo;  // filter, folder
+    QString arquivoDoDialogo;
+    std::vector<std::string> relatoriosImpressos;
+
+    fs::path xsd() const { return cidade.pasta() / "xsd"; }
+    fs::path xml() const { return cidade.pasta() / "xml" / "2022"; }
+    fs::path arquivo(const char* nome) const { return xml() / nome; }
+
+    void SetUp() override
+    {
+        fs::create_directories(xml());
+        fs::create_directories(cidade.pasta() / "dados");
+        audesp::demo::CopiaEsquemasDoPrograma(fs::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", xsd(), 2022);
+        audesp::demo::EscreveDocumentoComErro(xml());
+        for (const char* nome : {Cadastros, ContasCorrentes, Conciliacao})
+            fs::copy_file(Esperados / nome, xml() / nome);
+        cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +
+                                "/\r\n[PATH]\r\nXSDOFICIAL=" + xsd().string() + "\r\n");
+        ASSERT_NE(inicio.inicia(), nullptr);
+    }
+    void TearDown() override { janela.reset(); }
+    TFormXmlEdit& abre()
+    {
+        janela = std::make_unique<TFormXmlEdit>(*inicio.dm());
+        janela->dialogoDeArquivo = [this](const QString& filtro, const QString& pastaInicial) {
+            dialogosDeArquivo.emplace_back(filtro, pastaInicial);
+            return arquivoDoDialogo;
+        };
+        janela->dialogoDePasta = [](const QString&) { return QString(); };
+        janela->imprime = [this](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados&) {
+            relatoriosImpressos.push_back(relatorio.nome);
+        };
+        janela->show();
+        return *janela;
+    }
+    void escolhe(TFormXmlEdit& j, const fs::path& caminho)
+    {
+        arquivoDoDialogo = q(caminho);
+        QTest::mouseClick(j.BitBtn1, Qt::LeftButton);
+    }
+    const audesp::teste::DialogosGravados::Registro& ultimo() { return dialogos->chamadas.back(); }
+    // The memo's selection: its line (0-based), its column (1-based) and its text.
+    struct Selecao {
+        int linha;
+        int coluna;
+        QString texto;
+        friend bool operator==(const Selecao&, const Selecao&) = default;
+    };
+    static Selecao selecao(const TFormXmlEdit& j)
+    {
+        QTextCursor c = j.MemoXml->textCursor();
+        const QString texto = c.selectedText();
+        c.setPosition(c.selectionStart());
+        return {c.blockNumber(), c.positionInBlock() + 1, texto};
+    }
+};
+
+TEST_F(TFormXmlEditTest, AbrePeloDialogoNaPastaDoAnoEPelaListaDeRecentes)
+{
+    auto& dm = *inicio.dm();
+    const fs::path lista = dm.Bancos().pastaDados / "ARQAUDESPRECENTE.XML";
+    int minuto = 0;
+    for (const fs::path& recente : {arquivo(Conciliacao), xml() / "APAGADO.XML", arquivo(Cadastros)})
+        audesp::RegistraRecente(dm.CdsRecente, lista, recente.string(),
+                                audesp::DateTime{audesp::Date(2022, 5, 9), audesp::Time(10, minuto++, 0)});
+    TFormXmlEdit& j = abre();
+    ASSERT_EQ(j.EditXmlFile->count(), 2) << "the deleted file is skipped";
+    EXPECT_EQ(j.EditXmlFile->itemText(0), q(arquivo(Cadastros)));
+    EXPECT_EQ(j.EditXmlFile->itemText(1), q(arquivo(Conciliacao)));
+
+    j.EditXmlFile->setCurrentIndex(1);
+    emit j.EditXmlFile->activated(1);
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<ConciliacoesBancarias")));
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+
+    escolhe(j, arquivo(audesp::demo::DocumentoComErroDaCidade));
+    ASSERT_EQ(dialogosDeArquivo.size(), 1u);
+    EXPECT_EQ(dialogosDeArquivo[0].second, q(xml()) + '/') << "the output folder of the year";
+    EXPECT_EQ(j.EditXmlFile->currentText(), q(arquivo(audesp::demo::DocumentoComErroDaCidade)));
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<gen:Entidade>62X1</gen:Entidade>")));
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("Gestão Pública"))) << "read as ISO-8859-1";
+    EXPECT_TRUE(dialogos->chamadas.empty());
+}
+
+TEST_F(TFormXmlEditTest, ArquivoQueFaltaEAvisado)
+{
+    TFormXmlEdit& j = abre();
+    j.EditXmlFile->setEditText(QString());
+    j.btnLoadClick();
+    EXPECT_EQ(ultimo().texto, "Especifique o arquivo a ser aberto!");
+    const fs::path sumiu = xml() / "NAO_EXISTE.XML";
+    j.EditXmlFile->setEditText(q(sumiu));
+    j.btnLoadClick();
+    EXPECT_EQ(ultimo().texto,
+              "O Arquivo \"" + sumiu.string() + "\" não existe ou não foi encontrado no caminho especificado!");
+    EXPECT_TRUE(j.MemoXml->toPlainText().isEmpty());
+
+    arquivoDoDialogo.clear();
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto, "Informe qual xml você deseja validar!");
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto, "Informe qual xml você deseja visualizar!");
+    EXPECT_EQ(dialogosDeArquivo.size(), 2u) << "each offers the file dialog";
+    EXPECT_TRUE(relatoriosImpressos.empty());
+}
+
+// F3 goes from line to line by block and column; the line breaks of the file do not move the
+// selection.
+TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(audesp::demo::DocumentoComErroDaCidade));
+    j.Edit1->setText(QStringLiteral("codigoaplicacaofixo"));
+    j.MemoXml->moveCursor(QTextCursor::Start);
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(selecao(j), (Selecao{18, 8, QStringLiteral("C")}));
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(selecao(j), (Selecao{24, 8, QStringLiteral("C")}));
+    EXPECT_TRUE(dialogos->chamadas.empty());
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(ultimo().texto, "Fim da busca!");
+    EXPECT_EQ(j.MemoXml->textCursor().blockNumber(), 1) << "the next search starts at the third line";
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(selecao(j).linha, 18);
+
+    // Found only on the caret's own line: the end.
+    j.Edit1->setText(QStringLiteral("62X1"));
+    j.Find(12, 1);
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(ultimo().texto, "Fim da busca!");
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: 2.1"));
+}
+
+TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
+{
+    TFormXmlEdit& j = abre();
+    j.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(ultimo().texto, "Nenhum arquivo para exibir!");
+    EXPECT_EQ(j.PageControl1->currentIndex(), 0);
+
+    escolhe(j, arquivo(Cadastros));
+    j.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(j.PageControl1->currentIndex(), 1);
+    EXPECT_EQ(j.lblArquivo->text(), q(arquivo(Cadastros)));
+    ASSERT_EQ(j.XmlBrowser->topLevelItemCount(), 1);
+    const QTreeWidgetItem* raiz = j.XmlBrowser->topLevelItem(0);
+    EXPECT_TRUE(raiz->text(0).startsWith(QStringLiteral("CadastrosContabeis"))) << raiz->text(0).toStdString();
+    ASSERT_GE(raiz->childCount(), 2);
+    EXPECT_EQ(raiz->child(0)->text(0), QStringLiteral("Descritor"));
+    EXPECT_EQ(raiz->child(0)->child(0)->text(0), QStringLiteral("gen:AnoExercicio"));
+    EXPECT_EQ(raiz->child(0)->child(0)->text(1), QStringLiteral("2022"));
+}
+
+TEST_F(TFormXmlEditTest, ValidaOArquivoDaCidadeEApontaOErroDaCopiaQuebrada)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Cadastros));
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    ASSERT_FALSE(dialogos->chamadas.empty());
+    EXPECT_EQ(ultimo().texto, "Arquivo validado!");
+    EXPECT_EQ(ultimo().tipo, TipoDialogo::mtInformation);
+
+    escolhe(j, arquivo(audesp::demo::DocumentoComErroDaCidade));
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    const std::string& aviso = ultimo().texto;
+    EXPECT_EQ(aviso.rfind("Arquivo inválido! \rLINHA:13\rCARACTER NA POSIÇÃO:", 0), 0u) << aviso;
+    EXPECT_NE(aviso.find("Entidade"), std::string::npos) << aviso;
+    // The selection sits on the character the message names: line 13, one column before its position.
+    const auto depois = aviso.find("POSIÇÃO:") + std::string("POSIÇÃO:").size();
+    const int posicao = std::stoi(aviso.substr(depois));
+    const Selecao s = selecao(j);
+    EXPECT_EQ(s.linha, 12);
+    EXPECT_EQ(s.coluna, std::max(1, posicao - 1));
+    EXPECT_EQ(s.texto.size(), 1);
+    EXPECT_TRUE(dialogosDeArquivo.size() == 2u) << "no XSD asked for: the demo's XSD folder has it";
+}
+
+TEST_F(TFormXmlEditTest, XsdQueFaltaPedidoEDepoisODialogoMostraTodosOsArquivos)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Conciliacao));
+    EXPECT_EQ(j.filtroDoDialogo(), QStringLiteral("Arquivos XML (*.xml *.XML)"));
+    arquivoDoDialogo.clear();  // the XSD dialog is cancelled
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    ASSERT_GE(dialogos->chamadas.size(), 2u);
+    EXPECT_EQ(dialogos->chamadas[0].texto,
+              "Localize o arquivo " + xsd().string() + "/conciliacoes/AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A.XSD");
+    EXPECT_EQ(dialogosDeArquivo.back().first, QStringLiteral("*.XSD"));
+    EXPECT_EQ(ultimo().texto, "Arquivo validado!") << "validated for its form only";
+    EXPECT_TRUE(j.filtroDoDialogo().isEmpty());
+    escolhe(j, arquivo(Cadastros));
+    EXPECT_TRUE(dialogosDeArquivo.back().first.isEmpty());
+}
+
+TEST_F(TFormXmlEditTest, RelatorioDasContasCorrentesPelaPerguntaDeAgrupamento)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(ContasCorrentes));
+    struct Caso {
+        ResultadoModal resposta;
+        std::vector<std::string> impressos;
+        const char* indice;
+    };
+    for (const Caso& c :
+         {Caso{ResultadoModal::mrCancel, {}, nullptr}, Caso{ResultadoModal::mrYes, {"RELATORIO_CONTA"}, "CONTA"},
+          Caso{ResultadoModal::mrNo, {"RELATORIO_TAG"}, "TAG;CAMPOS;CORRENTE"}}) {
+        relatoriosImpressos.clear();
+        dialogos->chamadas.clear();
+        dialogos->responde(c.resposta);
+        QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+        ASSERT_EQ(dialogos->chamadas.size(), 1u);
+        const auto& pergunta = dialogos->chamadas[0];
+        EXPECT_EQ(pergunta.titulo, "AUDESP");
+        EXPECT_EQ(pergunta.rotulos, (std::vector<std::string>{"&CONTA", "&TAG", "&Cancelar"}));
+        EXPECT_EQ(pergunta.tipo, TipoDialogo::mtInformation);
+        EXPECT_EQ(pergunta.texto.rfind("Agrupar relatório por...\rCONTA - ", 0), 0u);
+        EXPECT_EQ(relatoriosImpressos, c.impressos);
+        if (c.indice) {
+            EXPECT_EQ(j.relatorios().Qrb.indexFieldNames(), c.indice);
+        }
+    }
+}
+
+TEST_F(TFormXmlEditTest, TipoInesperadoEAvisado)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Conciliacao));
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto, "O arquivo " + arquivo(Conciliacao).string() + " não é do tipo esperado!");
+    EXPECT_TRUE(relatoriosImpressos.empty());
+}
+
+TEST_F(TFormXmlEditTest, RelatorioDosCadastrosEmPdf)
+{
+    TFormXmlEdit& j = abre();
+    QTemporaryDir saida;
+    const QString pdf = saida.filePath(QStringLiteral("cadastros.pdf"));
+    j.imprime = [&](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados) {
+        relatoriosImpressos.push_back(relatorio.nome);
+        ImprimeParaArquivo(relatorio, dados, QStringLiteral("PDF"), pdf);
+    };
+    escolhe(j, arquivo(Cadastros));
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(relatoriosImpressos, std::vector<std::string>{"CADASTROS"});
+    const QString texto = textoDoPdf(pdf);
+    esperaContem(texto, {QStringLiteral("RELATÓRIO DO ARQUIVO XML - CADASTROS CONTÁBEIS"),
+                         QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("CodigoAplicacao"),
+                         QStringLiteral("SUS"), QStringLiteral("AGENCIA CENTRO")});
+}
+
+// The balances print without the accounts whose final balance is zero or missing; the filter goes
+// once the report is printed.
+TEST_F(TFormXmlEditTest, SaldosDasContasContabeisSemOsZeradosSoDuranteAImpressao)
+{
+    fs::copy_file(Esperados / ContaContabil, xml() / ContaContabil);
+    TFormXmlEdit& j = abre();
+    int impressas = 0;
+    bool algumZerado = false;
+    j.imprime = [&](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados&) {
+        relatoriosImpressos.push_back(relatorio.nome);
+        auto& qrb = j.relatorios().Qrb;
+        for (qrb.first(); !qrb.eof(); qrb.next()) {
+            ++impressas;
+            const auto& saldo = qrb.field("SALDOATUAL");
+            algumZerado = algumZerado || saldo.isNull() || saldo.asDecimal() == audesp::Decimal();
+        }
+    };
+    escolhe(j, arquivo(ContaContabil));
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(relatoriosImpressos, std::vector<std::string>{"CONTA_CONTABIL"});
+    EXPECT_GT(impressas, 0);
+    EXPECT_FALSE(algumZerado);
+    EXPECT_FALSE(j.relatorios().Qrb.filtered());
+    EXPECT_EQ(j.relatorios().Qrb.indexFieldNames(), "CONTA");
+}
+
+TEST_F(TFormXmlEditTest, PecaInicialDoPlanejamentoComOTituloDoCaminho)
+{
+    const fs::path ppa = xml() / "AUDESP_PPA_INICIAL_2022_A.XML";
+    fs::copy_file(fs::path(AUDESP_SOURCE_DIR) / "tests/planning/esperados" / ppa.filename(), ppa);
+    TFormXmlEdit& j = abre();
+    QTemporaryDir saida;
+    const QString pdf = saida.filePath(QStringLiteral("ppa.pdf"));
+    j.imprime = [&](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados) {
+        relatoriosImpressos.push_back(relatorio.nome);
+        ImprimeParaArquivo(relatorio, dados, QStringLiteral("PDF"), pdf);
+    };
+    escolhe(j, ppa);
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    ASSERT_EQ(relatoriosImpressos, std::vector<std::string>{"PLANEJAMENTO"});
+    EXPECT_EQ(j.relatorios().Qrb.indexFieldNames(), "TAG;CORRENTE");
+    esperaContem(textoDoPdf(pdf), {QStringLiteral("PPA INICIAL")});
+}
+
+// "XSD" appears only when the program runs in design mode.
+TEST(TFormXmlEditModoDesign, BotaoXsdSoNoModoDesign)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio(cidade.linha({"ok", "design"}));
+    ASSERT_NE(inicio.inicia(), nullptr);
+    QPushButton* xsd = inicio.janela()->botao(QStringLiteral("BTNXSD"));
+    ASSERT_NE(xsd, nullptr);
+    EXPECT_FALSE(xsd->isHidden());
+    EXPECT_TRUE(xsd->isEnabled());
+    EXPECT_EQ(xsd->toolTip(), QStringLiteral("Opção para modo Debug"));
+}
+
+TEST_F(TFormXmlEditTest, BotaoDaJanelaPrincipalAbreOVisualizador)
+{
+    TFrmPrincipalAudesp* principal = inicio.janela();
+    QPushButton* botao = principal->botao(QStringLiteral("BTNABRIRXML"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isEnabled());
+    EXPECT_TRUE(principal->botao(QStringLiteral("BTNXSD"))->isHidden()) << "only in design mode";
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* visualizador = qobject_cast<TFormXmlEdit*>(w); visualizador && visualizador->isVisible())
+                visualizador->reject();
+    });
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(principal->tarefaAtual(), nullptr);
+}
+
+}  // namespace

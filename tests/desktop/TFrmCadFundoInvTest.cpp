@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <fstream>
+
+#include "CidadeTeste.h"
+#include "data/Valores.h"
+#include "desktop/app/InicioAudesp.h"
+#include "desktop/controls/TEvDateEdit.h"
+#include "desktop/controls/TEvNumEdit.h"
+#include "desktop/pension/TFrmAjudaPadrao.h"
+#include "desktop/pension/TFrmCadFundoInv.h"
+#include "desktop/pension/TFrmImpRIRPP.h"
+#include "desktop/pension/TFrmLocFundoInvest.h"
+#include "desktop/pension/TFrmRIRPP.h"
+#include "support/DialogosGravados.h"
+
+namespace {
+
+class JanelasDeFundos : public testing::Test {
+protected:
+    audesp::teste::InstalaDialogosGravados dialogos;
+    CidadeTeste cidade;
+    InicioAudesp inicio{cidade.linha()};
+    void SetUp() override { ASSERT_NE(inicio.inicia(), nullptr); }
+
+    audesp::db::Connection& banco() { return audesp::TDM::DM().Conexao; }
+    void fundo(int codfi, const std::string& nome, int rendafixa, const std::string& cnpj = "11.222.333/0001-81")
+    {
+        banco().execute(
+            "INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA, COD_TCE, FUNDOTIPO, CNPJ, "
+            "NOMEFUNDO, RENDAFIXA, PRAZORESGATETIPO, PRAZORESGATE, MESANOENVIO, TIPOENVIO) VALUES (:C, :PK, "
+            "1, 1, :TCE, 'C', :CNPJ, :NOME, :RF, 'DIA', 1, '01/2022', 'I')",
+            audesp::db::Params{{"C", std::int64_t{codfi}},
+                               {"PK", std::int64_t{codfi * 10}},
+                               {"TCE", std::int64_t{codfi + 500}},
+                               {"CNPJ", cnpj},
+                               {"NOME", nome},
+                               {"RF", std::int64_t{rendafixa}}});
+    }
+    std::string texto(const std::string& sql) { return audesp::data::textoDe(banco().scalar(sql)); }
+    static void ativa(QWidget& janela)
+    {
+        janela.show();
+        janela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+    static QWidget* foco() { return QApplication::focusWidget(); }
+};
+
+TEST_F(JanelasDeFundos, EscFechaNaNavegacaoECancelaNaEdicao)
+{
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    EXPECT_FALSE(janela.BtnOk->isEnabled());
+    EXPECT_TRUE(janela.BtnIncluir->isEnabled());
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    EXPECT_TRUE(janela.BtnOk->isEnabled());
+    EXPECT_FALSE(janela.BtnSair->isEnabled());
+    EXPECT_FALSE(janela.DBGrid1->isEnabled());
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_TRUE(janela.isVisible()) << "Esc cancels the edit";
+    EXPECT_FALSE(janela.BtnOk->isEnabled());
+    EXPECT_TRUE(janela.BtnSair->isEnabled());
+    QTest::keyClick(&janela, Qt::Key_Escape);
+    EXPECT_FALSE(janela.isVisible()) << "Esc closes the browsing window";
+}
+
+TEST_F(JanelasDeFundos, AlterarEExcluirComListaVaziaAvisam)
+{
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    QTest::mouseClick(janela.BtnAlterar, Qt::LeftButton);
+    dialogos->responde(audesp::ResultadoModal::mrYes);
+    QTest::mouseClick(janela.BtnExcluir, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(),
+              (std::vector<std::string>{"Não há registros para alterar!!!", "Não há registros para Excluir!!!"}));
+    EXPECT_FALSE(janela.BtnOk->isEnabled()) << "nothing changed: still browsing";
+}
+
+TEST_F(JanelasDeFundos, ImovelDesabilitaSuasEdicoesEGravaComOsValoresFixos)
+{
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    EXPECT_TRUE(janela.RgTipo->isEnabled());
+    janela.rbTipo[2]->click();
+    EXPECT_EQ(janela.lblNome->text(), QStringLiteral("Endereço do Imóvel"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{janela.EdCNPJ, janela.EdLimite, janela.EdPercInvestido, janela.EdPatrimonio,
+                                         janela.EdQtdCotistas, janela.EdQtdCotas, janela.EdPrazo, janela.EdPrazoTipo})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(janela.EdNome->isEnabled());
+    EXPECT_EQ(janela.EdCNPJ->text(), QStringLiteral("1"));
+    janela.rbTipo[0]->click();
+    EXPECT_TRUE(janela.EdLimite->isEnabled()) << "another kind enables them again";
+    janela.rbTipo[2]->click();
+
+    janela.EdRendaFixa->setCurrentIndex(janela.EdRendaFixa->findData(QStringLiteral("325")));
+    QTest::keyClicks(janela.EdNome, QStringLiteral("rua das flores, 100"));
+    janela.EdDataInicial->setDate(QDate(2022, 3, 1));
+    janela.EdValorInicial->setText(QStringLiteral("250.000,50"));
+    janela.EdValorCota->setText(QStringLiteral("250000,5"));
+    janela.EdEntidade->setText(QStringLiteral("1"));
+    janela.EdMesAno->setText(QStringLiteral("03/2022"));
+    janela.EdTipoEnvio->setCurrentIndex(0);
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    ASSERT_EQ(dialogos->textos(), std::vector<std::string>{"Registro Salvo com Sucesso!!!"});
+    EXPECT_EQ(texto("SELECT FUNDOTIPO || '|' || CNPJ || '|' || NOMEFUNDO || '|' || PRAZORESGATETIPO || '|' || "
+                    "PRAZORESGATE || '|' || QTDCOTISTAS || '|' || CAST(QTDINICIALCOTAS AS INTEGER) || '|' || "
+                    "LIMITEPERCCMN || '|' || "
+                    "VLRAPLICINICIAL || '|' || MESANOENVIO FROM TABFUNDOINVEST"),
+              "I|1|RUA DAS FLORES, 100|IND|0|0|1|0.00|250000.50|03/2022");
+    EXPECT_FALSE(janela.BtnOk->isEnabled());
+    EXPECT_EQ(janela.modulo().CdsLista.recordCount(), 1);
+}
+
+TEST_F(JanelasDeFundos, ConfirmarFocaOCampoDaPrimeiraFalha)
+{
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.EdRendaFixa->setCurrentIndex(-1);
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Campo \"Enquadramento\" deve ser informado!!!"});
+    EXPECT_EQ(foco(), janela.EdRendaFixa);
+    EXPECT_TRUE(janela.BtnOk->isEnabled()) << "still editing";
+}
+
+TEST_F(JanelasDeFundos, EnterEUltimoCampoDaAbaAbreAProxima)
+{
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.PageControl1->setCurrentIndex(0);
+    janela.partes[0].patrimonio->lineEdit()->setFocus();
+    QTest::keyClick(janela.partes[0].patrimonio->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(janela.PageControl1->currentIndex(), 1);
+    EXPECT_EQ(foco(), janela.partes[1].nome);
+    QTest::keyClick(janela.partes[1].nome, Qt::Key_Up);
+    EXPECT_EQ(janela.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(foco(), janela.partes[0].patrimonio->lineEdit());
+    janela.partes[0].nome->setFocus();
+    QTest::keyClick(janela.partes[0].nome, Qt::Key_Up);
+    EXPECT_EQ(foco(), janela.EdTipoEnvio);
+    QTest::keyClick(janela.EdTipoEnvio, Qt::Key_Return);
+    EXPECT_EQ(foco(), janela.partes[0].nome);
+    janela.PageControl1->setCurrentIndex(5);
+    janela.partes[5].tempo->lineEdit()->setFocus();
+    QTest::keyClick(janela.partes[5].tempo->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(foco(), janela.BtnOk) << "after the distributor: Confirmar";
+}
+
+TEST_F(JanelasDeFundos, CnpjInvalidoNaSaidaVoltaOFoco)
+{
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.EdCNPJ->setFocus();
+    QTest::keyClicks(janela.EdCNPJ, QStringLiteral("11222333000100"));
+    janela.EdNome->setFocus();
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"CNPJ Inválido!!!"});
+    QTest::qWait(0);
+    EXPECT_EQ(foco(), janela.EdCNPJ);
+}
+
+TEST_F(JanelasDeFundos, MovimentoDeFundoSemRiscoZeraEDesabilitaOVaR)
+{
+    fundo(1, "FUNDO TESOURO", 301);
+    fundo(2, "FUNDO RENDA FIXA", 305, "22.333.444/0001-55");
+    TFrmRIRPP janela;
+    ativa(janela);
+    EXPECT_TRUE(janela.pnlBtnImprimir->isVisibleTo(&janela));
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(foco(), janela.EdCodFI);
+    QTest::keyClicks(janela.EdCodFI, QStringLiteral("1"));
+    QTest::keyClick(janela.EdCodFI, Qt::Key_Return);
+    EXPECT_EQ(janela.lbFundo->text(), QStringLiteral("Cód.Audesp :501-FUNDO TESOURO"));
+    EXPECT_FALSE(janela.EdVlrRisco->isEnabled());
+    EXPECT_FALSE(janela.EdVolatilidade->isEnabled());
+    EXPECT_EQ(janela.EdVlrRisco->text(), QStringLiteral("0,00"));
+    janela.EdCodFI->setText(QStringLiteral("2"));
+    janela.EdCodFIExit();
+    EXPECT_TRUE(janela.EdVlrRisco->isEnabled());
+
+    janela.EdVlrRisco->setText(QStringLiteral("100,01"));
+    janela.EdVlrRiscoExit();
+    EXPECT_EQ(dialogos->textos().back(), "O valor a ser informado deve ser de 0.00 à 100.00!!!");
+    janela.EdVlrRisco->setText(QStringLiteral("1,5"));
+    janela.EdSaldo->setText(QStringLiteral("1.234,56"));
+    janela.EdNumeroAPR->setText(QStringLiteral("APR 3"));
+    janela.EdQtdCotistas->setText(QStringLiteral("10"));
+    janela.EdPatrimonio->setText(QStringLiteral("900,00"));
+    janela.EdMes->setCurrentIndex(janela.EdMes->findData(QStringLiteral("05")));
+    dialogos->chamadas.clear();
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    ASSERT_EQ(dialogos->textos(), std::vector<std::string>{"Registro Salvo com Sucesso!!!"});
+    EXPECT_EQ(texto("SELECT CODFI || '|' || MES || '|' || SALDO || '|' || VALUEATRISK FROM TABFUNDOINVESTMOV"),
+              "2|05|1234.56|1.50");
+    EXPECT_EQ(janela.modulo().CdsLista.recordCount(), 1);
+    EXPECT_EQ(janela.lbFundo->text(), QStringLiteral("Cód.Audesp :502-FUNDO RENDA FIXA"));
+}
+
+TEST_F(JanelasDeFundos, InserirSemFundoAbreOCadastro)
+{
+    TFrmRIRPP janela;
+    int cadastros = 0;
+    janela.abreCadastro = [&] { ++cadastros; };
+    ativa(janela);
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(cadastros, 1);
+    EXPECT_EQ(dialogos->textos(),
+              std::vector<std::string>{"Efetue o Cadastro de pelo menos um Fundo de Investimento!!!"});
+    EXPECT_FALSE(janela.BtnOk->isEnabled());
+}
+
+TEST_F(JanelasDeFundos, PesquisaDeFundosFiltraPorParametros)
+{
+    fundo(1, "FUNDO TESOURO", 301);
+    fundo(2, "FUNDO RENDA FIXA", 305, "22.333.444/0001-55");
+    TFrmLocFundoInvest pesquisa;
+    ativa(pesquisa);
+    EXPECT_EQ(pesquisa.CdsLista.recordCount(), 2);
+    pesquisa.EdNome->setText(QStringLiteral("renda"));
+    pesquisa.Pesquisa();
+    EXPECT_EQ(pesquisa.CdsLista.recordCount(), 0) << "the name is compared as typed";
+    pesquisa.EdNome->setText(QStringLiteral("RENDA' OR 1=1 OR NOMEFUNDO = '"));
+    pesquisa.Pesquisa();
+    EXPECT_EQ(pesquisa.CdsLista.recordCount(), 0) << "a typed value is a parameter, never SQL";
+    pesquisa.EdNome->clear();
+    pesquisa.EdCNPJ->setText(QStringLiteral(".   .   /    -"));
+    pesquisa.Pesquisa();
+    EXPECT_EQ(pesquisa.CdsLista.recordCount(), 2) << "the bare mask adds no condition";
+    pesquisa.EdCNPJ->setText(QStringLiteral("22.333.444/0001-55"));
+    pesquisa.Pesquisa();
+    ASSERT_EQ(pesquisa.CdsLista.recordCount(), 1);
+    EXPECT_EQ(pesquisa.CdsLista.field("CODFI").asInteger(), 2);
+    pesquisa.EdCNPJ->clear();
+    pesquisa.EdEntidade->setText(QStringLiteral("2"));
+    pesquisa.Pesquisa();
+    EXPECT_EQ(pesquisa.CdsLista.recordCount(), 0);
+    QTest::mouseClick(pesquisa.BtnOk, Qt::LeftButton);
+    EXPECT_EQ(pesquisa.result(), QDialog::Accepted) << "Confirmar with an empty grid returns OK without a code";
+}
+
+TEST_F(JanelasDeFundos, PesquisaDeMovimentosPorMes)
+{
+    fundo(1, "FUNDO TESOURO", 301);
+    banco().execute("INSERT INTO TABFUNDOINVESTMOV (CODMOV, CODFI, MES) VALUES (1, 1, '02')");
+    banco().execute("INSERT INTO TABFUNDOINVESTMOV (CODMOV, CODFI, MES) VALUES (2, 1, '07')");
+    TFrmLocFundoInvestMov pesquisa;
+    ativa(pesquisa);
+    EXPECT_EQ(pesquisa.EdMes->currentIndex(), 0);
+    EXPECT_EQ(pesquisa.EdMes->itemText(7), QStringLiteral("JULHO"));
+    pesquisa.CdsLista.first();
+    EXPECT_EQ(pesquisa.CdsLista.field("MES").asText(), "07") << "newest month first";
+    pesquisa.EdMes->setCurrentIndex(2);
+    pesquisa.Pesquisa();
+    ASSERT_EQ(pesquisa.CdsLista.recordCount(), 1);
+    EXPECT_EQ(pesquisa.CdsLista.field("CODMOV").asInteger(), 1);
+}
+
+TEST_F(JanelasDeFundos, RelatorioDoMesMostraAPreviaEAvisaNoMesVazio)
+{
+    fundo(1, "FUNDO TESOURO", 301);
+    banco().execute("INSERT INTO TABFUNDOINVESTMOV (CODMOV, CODFI, MES, SALDO) VALUES (1, 1, '02', 10)");
+    TFrmImpRIRPP dialogo;
+    ativa(dialogo);
+    dialogo.CbMes->setCurrentIndex(5);
+    QTest::mouseClick(dialogo.BtnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Não existem movimentações no mês de JUNHO !"});
+    dialogo.CbMes->setCurrentIndex(1);
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        if (auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            titulo = previa->windowTitle();
+            previa->reject();
+        }
+    });
+    QTest::mouseClick(dialogo.BtnOk, Qt::LeftButton);
+    EXPECT_TRUE(titulo.startsWith(QStringLiteral("Visualização - "))) << titulo.toStdString();
+    EXPECT_EQ(dialogo.modulo().RELATORIO.elemento("lbMes").texto, "FEVEREIRO");
+}
+
+TEST_F(JanelasDeFundos, AjudaMostraAPaginaEFechaComEsc)
+{
+    const auto pagina = cidade.pasta() / "ajuda.html";
+    {
+        std::ofstream(pagina) << "<html><body><p>Ajuda do cadastro</p></body></html>";
+    }
+    TFrmAjudaPadrao ajuda;
+    ajuda.carregaPagina(QString::fromStdString(pagina.string()));
+    EXPECT_TRUE(ajuda.Crm->toPlainText().contains(QStringLiteral("Ajuda do cadastro")));
+    ativa(ajuda);
+    QTest::keyClick(&ajuda, Qt::Key_Escape);
+    EXPECT_FALSE(ajuda.isVisible());
+    EXPECT_EQ(ajuda.result(), QDialog::Rejected);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/DialogosGravados.h"
+#include "support/OuvinteHttp.h"
+#include "support/PastaTemporaria.h"
+#include "tools/visualizador/ValidacaoXml.h"
+
+namespace audesp::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* EsquemaTeste = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:teste" xmlns="urn:teste"
+           elementFormDefault="qualified">
+  <xs:element name="Raiz">
+    <xs:complexType>
+      <xs:sequence><xs:element name="Item" type="xs:int" maxOccurs="unbounded"/></xs:sequence>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+// A document of the test schema naming `localizacao`; with `valido` false its fourth line breaks the
+// schema (a text where a number goes).
+std::string Documento(const std::string& localizacao, bool valido = true)
+{
+    std::string texto = "<?xml version=\"1.0\"?>\n<Raiz xmlns=\"urn:teste\" "
+                        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    if (!localizacao.empty()) texto += " xsi:schemaLocation=\"urn:teste " + localizacao + "\"";
+    texto += ">\n  <Item>1</Item>\n";
+    texto += valido ? "  <Item>2</Item>\n" : "  <Item>dois</Item>\n";
+    return texto + "</Raiz>\n";
+}
+
+// The viewer's window: scripted answers of its two dialogs, the wait texts it showed.
+class TelaGravada : public TelaDaValidacao {
+public:
+    std::string pastaEscolhida;
+    std::string arquivoEscolhido;
+    int pedidosDePasta = 0;
+    int pedidosDeArquivo = 0;
+    std::vector<std::string> esperas;
+    int esperasAbertas = 0;
+
+    std::string EscolhePastaXsd() override
+    {
+        ++pedidosDePasta;
+        return pastaEscolhida;
+    }
+    std::string EscolheArquivoXsd() override
+    {
+        ++pedidosDeArquivo;
+        return arquivoEscolhido;
+    }
+    void Aguarde(const std::string& texto) override
+    {
+        esperas.push_back(texto);
+        ++esperasAbertas;
+    }
+    void FimDaEspera() override { --esperasAbertas; }
+};
+
+// A town's files: AUDESP.INI naming the XSD folder (laid out as the court's), a documents folder.
+class ValidacaoXmlTest : public testing::Test {
+protected:
+    PastaTemporaria pasta;
+    fs::path xsd = pasta / "xsd";
+    fs::path documentos = pasta / "xml";
+    DialogosGravados dialogos;
+    TelaGravada tela;
+    CacheDeEsquemas cache;
+    NomeSchemaAudesp nomes = CalculaNomeSchema(2022);
+    ConfiguracaoAudesp audespIni{pasta / "AUDESP.INI"};
+
+    void SetUp() override
+    {
+        fs::create_directories(xsd / "cadcontabeis");
+        fs::create_directories(documentos);
+        PastaTemporaria::grava(pasta / "AUDESP.INI", "[PATH]\r\nXSDOFICIAL=" + xsd.string() + "\r\n");
+        audespIni = ConfiguracaoAudesp(pasta / "AUDESP.INI");
+    }
+    ValidacaoXml validacao() { return ValidacaoXml(audespIni, nomes, cache, dialogos, tela); }
+    fs::path documento(const std::string& texto, const std::string& nome = "doc.xml")
+    {
+        PastaTemporaria::grava(documentos / nome, texto);
+        return documentos / nome;
+    }
+    // The one message of the verdict, the last dialog shown.
+    const DialogosGravados::Registro& veredito() const { return dialogos.chamadas.back(); }
+};
+
+TEST_F(ValidacaoXmlTest, EsquemaDaLocalizacao)
+{
+    PastaTemporaria::grava(documentos / "ao_lado.xsd", EsquemaTeste);
+    PastaTemporaria::grava(xsd / "so_na_pasta.xsd", EsquemaTeste);
+    const fs::path cadastros = xsd / "cadcontabeis" / "AUDESP_CADASTROSCONTABEIS_2022_A.XSD";
+    PastaTemporaria::grava(cadastros, EsquemaTeste);
+    using S = EsquemaDoDocumento::Situacao;
+    struct Caso {
+        std::string localizacao;
+        S situacao;
+        fs::path arquivo;
+        std::string procurado;
+    };
+    const Caso casos[] = {
+        {"", S::SemLocalizacao, {}, {}},
+        {"ao_lado.xsd", S::Encontrado, documentos / "ao_lado.xsd", {}},
+        {"file:ao_lado.xsd", S::Encontrado, documentos / "ao_lado.xsd", {}},
+        {"so_na_pasta.xsd", S::Encontrado, xsd / "so_na_pasta.xsd", {}},
+        {(xsd / "so_na_pasta.xsd").string(), S::Encontrado, xsd / "so_na_pasta.xsd", {}},
+        {"../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", S::Encontrado, cadastros, {}},
+        {"http://127.0.0.1:1/cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", S::Encontrado, cadastros, {}},
+        {"../dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD",
+         S::Procurar,
+         {},
+         xsd.string() + "/dadoscontabeis/AUDESP_CONTASCORRENTES_2022_A.XSD"},
+        {"../outra/OUTRO.XSD", S::Procurar, {}, "../outra/OUTRO.XSD"},
+    };
+    for (const Caso& c : casos) {
+        const EsquemaDoDocumento e = EsquemaDaLocalizacao(documentos / "doc.xml", c.localizacao, xsd.string(), nomes);
+        EXPECT_EQ(e.situacao, c.situacao) << c.localizacao;
+        EXPECT_EQ(e.arquivo, c.arquivo) << c.localizacao;
+        EXPECT_EQ(e.procurado, c.procurado) << c.localizacao;
+    }
+}
+
+TEST_F(ValidacaoXmlTest, MensagemEColunaDoErroSeguemALinhaEAPosicao)
+{
+    const ErroDeValidacao erro{5, 10, "Element 'Item': 'dois' is not a valid value"};
+    EXPECT_EQ(MensagemArquivoInvalido(erro), "Arquivo inválido! \rLINHA:5\rCARACTER NA POSIÇÃO:8\rCAUSA DO ERRO:"
+                                             "Element 'Item': 'dois' is not a valid value");
+    EXPECT_EQ(ColunaDaSelecao(erro), 7);
+    ErroDeValidacao explicado = erro;
+    explicado.explicacao = "O valor 'dois' do elemento Item não é válido";
+    EXPECT_NE(MensagemArquivoInvalido(explicado).find("CAUSA DO ERRO:O valor 'dois'"), std::string::npos);
+    EXPECT_EQ(ColunaDaSelecao({1, 2, "x"}), 1) << "never before the line's start";
+}
+
+TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
+{
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    auto v = validacao();
+    const auto valido = v.Valida(documento(Documento("proprio.xsd")));
+    EXPECT_FALSE(valido.erro.has_value());
+    EXPECT_EQ(valido.esquema, documentos / "proprio.xsd");
+    EXPECT_EQ(veredito().texto, "Arquivo validado!");
+    EXPECT_EQ(veredito().tipo, TipoDialogo::mtInformation);
+
+    const auto invalido = v.Valida(documento(Documento("proprio.xsd", false)));
+    ASSERT_TRUE(invalido.erro.has_value());
+    EXPECT_EQ(invalido.erro->linha, 4);
+    EXPECT_EQ(veredito().texto, MensagemArquivoInvalido(*invalido.erro));
+    EXPECT_EQ(veredito().tipo, TipoDialogo::mtWarning);
+    EXPECT_EQ(tela.pedidosDeArquivo, 0);
+    EXPECT_EQ(tela.esperas, (std::vector<std::string>{"Carregando Arquivo...", "Validando...", "Carregando Arquivo...",
+                                                      "Validando..."}));
+    EXPECT_EQ(tela.esperasAbertas, 0);
+}
+
+// A schema that imports another from an address of the network is compiled without it: nothing is
+// asked of the network.
+TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
+{
+    OuvinteHttp ouvinte;
+    std::string esquema = EsquemaTeste;
+    esquema.insert(esquema.find("  <xs:element"),
+                   "  <xs:import namespace=\"urn:outro\" schemaLocation=\"" + ouvinte.url("/outro.xsd") + "\"/>\n");
+    PastaTemporaria::grava(documentos / "com_import.xsd", esquema);
+    const auto r = validacao().Valida(documento(Documento("com_import.xsd")));
+    EXPECT_FALSE(r.erro.has_value());
+    EXPECT_EQ(r.esquema, documentos / "com_import.xsd");
+    EXPECT_TRUE(ouvinte.pedidos().empty());
+}
+
+TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
+{
+    PastaTemporaria::grava(pasta / "escolhido.xsd", EsquemaTeste);
+    tela.arquivoEscolhido = (pasta / "escolhido.xsd").string();
+    const auto r =
+        validacao().Valida(documento(Documento("../cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD", false)));
+    ASSERT_GE(dialogos.chamadas.size(), 2u);
+    EXPECT_EQ(dialogos.chamadas[0].texto,
+              "Localize o arquivo " + xsd.string() + "/cadcontabeis/AUDESP_CADASTROSCONTABEIS_2022_A.XSD");
+    EXPECT_EQ(tela.pedidosDeArquivo, 1);
+    ASSERT_TRUE(r.erro.has_value()) << "validated against the chosen schema";
+    EXPECT_EQ(r.esquema, pasta / "escolhido.xsd");
+}
+
+TEST_F(ValidacaoXmlTest, CancelarOXsdValidaSoAFormacao)
+{
+    const auto r = validacao().Valida(documento(Documento("../nenhum/NENHUM.XSD", false)));
+    EXPECT_EQ(dialogos.chamadas.front().texto, "Localize o arquivo ../nenhum/NENHUM.XSD");
+    EXPECT_FALSE(r.erro.has_value()) << "well formed: nothing more to find without a schema";
+    EXPECT_TRUE(r.esquema.empty());
+    EXPECT_EQ(veredito().texto, "Arquivo validado!");
+}
+
+TEST_F(ValidacaoXmlTest, SemLocalizacaoSoAFormacaoSemPedirXsd)
+{
+    auto v = validacao();
+    EXPECT_FALSE(v.Valida(documento(Documento(""))).erro.has_value());
+    EXPECT_EQ(dialogos.textos(), std::vector<std::string>{"Arquivo validado!"});
+
+    const auto quebrado = v.Valida(documento("<?xml version=\"1.0\"?>\n<Raiz>\n  <Item>1</Itm>\n</Raiz>\n"));
+    ASSERT_TRUE(quebrado.erro.has_value());
+    EXPECT_EQ(quebrado.erro->linha, 3);
+    EXPECT_EQ(veredito().texto.rfind("Arquivo inválido! \rLINHA:3\r", 0), 0u) << veredito().texto;
+    EXPECT_EQ(tela.pedidosDeArquivo, 0);
+}
+
+TEST_F(ValidacaoXmlTest, PastaXsd)
+{
+    EXPECT_EQ(validacao().PastaXsd(), xsd.string());
+    EXPECT_TRUE(dialogos.chamadas.empty());
+
+    // A folder that does not exist is asked for; the choice is stored.
+    audespIni.GravaPastaXsd((pasta / "sumiu").string());
+    tela.pastaEscolhida = xsd.string();
+    EXPECT_EQ(validacao().PastaXsd(), xsd.string());
+    EXPECT_EQ(dialogos.textos(),
+              std::vector<std::string>{"Indique a pasta se encontram os XSDs audesp está instalado!"});
+    EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), xsd.string());
+
+    // Cancelled: empty, nothing stored.
+    audespIni.GravaPastaXsd("");
+    tela.pastaEscolhida.clear();
+    EXPECT_EQ(validacao().PastaXsd(), "");
+    EXPECT_EQ(ConfiguracaoAudesp(pasta / "AUDESP.INI").PastaXsd(), "");
+    EXPECT_EQ(tela.pedidosDePasta, 2);
+}
+
+TEST_F(ValidacaoXmlTest, SemAudespIniNadaEPerguntado)
+{
+    fs::remove(pasta / "AUDESP.INI");
+    ConfiguracaoAudesp semArquivo(pasta / "AUDESP.INI");
+    ValidacaoXml v(semArquivo, nomes, cache, dialogos, tela);
+    EXPECT_EQ(v.PastaXsd(), "");
+    EXPECT_TRUE(dialogos.chamadas.empty());
+    EXPECT_EQ(tela.pedidosDePasta, 0);
+}
+
+}  // namespace
+}  // namespace audesp::teste
