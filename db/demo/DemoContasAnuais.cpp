@@ -51,8 +51,7 @@ void PreencheContasAnuais(Connection& c, int exercicio)
     for (const auto& e : entidades) {
         for (const Linha& l : {Linha{"111110101", e.receita, "0", 20, 5}, Linha{"451000000", "0", e.receita, 20, 5},
                                Linha{"311000000", e.despesa, "0", 22, 5}, Linha{"111110101", "0", e.despesa, 22, 5},
-                               Linha{"213110000", "0", e.restos, 28, 5, "3319"},
-                               Linha{"111110101", "0", "0", 28, 5},
+                               Linha{"213110000", "0", e.restos, 28, 5, "3319"}, Linha{"111110101", "0", "0", 28, 5},
                                // The closing of 31 December: the variations into the accumulated results.
                                Linha{"451000000", e.receita, "0", 31, 34}, Linha{"311000000", "0", e.despesa, 31, 34},
                                Linha{"237000000", "0", "0", 31, 34}})

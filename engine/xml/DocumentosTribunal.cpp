@@ -142,16 +142,8 @@ constinit const DocumentoTribunal Pagamento{
 // The second bid schema without price registry: no family writes it, the XML viewer validates it.
 constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
 
-// Annual accounts (not built yet): the schema of the year after the layout year (NomeSchemaAudesp).
-constinit const DocumentoTribunal Balancos{"bal:Balancos", nullptr, "", &S::BALANCOS, "", "\\balancos\\"};
-constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
-                                                     &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
-constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
-                                                  &S::PRECATORIOS,        "",      "\\precatorios\\"};
-constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
-                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorioatividades\\"};
-
-// Annual accounts: the schema of the year after the layout year (NomeSchemaAudesp).
+// Annual accounts (Balancos built, the other three not yet): the schema of the year after the layout
+// year (NomeSchemaAudesp).
 constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
                                            "\\balancos\\"};
 constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
@@ -159,7 +151,7 @@ constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", 
 constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
                                                   &S::PRECATORIOS,        "",      "\\precatorios\\"};
 constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
-                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorio_atividades\\"};
+                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorioatividades\\"};
 
 }  // namespace documentos
 
