@@ -151,7 +151,7 @@ std::pair<int, std::size_t> executaDezembro(const Construtor& c)
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
     ctx.Exercicio = "2022";
-    contascorrentes::PreparaPeriodo(ctx, m, std::nullopt);
+    contascorrentes::PreparaPeriodo(ctx, m.Contexto(), std::nullopt);
     ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
     const int memoAntes = cidade().linhasDoMemo();
     contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(c.tipo),

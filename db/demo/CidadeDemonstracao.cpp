@@ -18,6 +18,7 @@
 #include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
+#include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 
@@ -46,6 +47,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheLDO(exercicio, ano);
     PreencheLOA(exercicio, ano);
     PreencheCadastroPlanejamento(exercicio, ano);
+    PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
 }
 

@@ -85,6 +85,50 @@ QWidget* CamposVinculados::edit(const audesp::db::Dataset& ds, const std::string
 
 QString CamposVinculados::textoDoNumero(const TEvNumEdit* edit) { return edit->text().trimmed(); }
 
+QString CamposVinculados::textoDoEdit(const Vinculo& v)
+{
+    switch (v.tipo) {
+    case Tipo::Texto:
+        return static_cast<QLineEdit*>(v.edit)->text();
+    case Tipo::Numero:
+        return static_cast<TEvNumEdit*>(v.edit)->text();
+    case Tipo::Data:
+        return static_cast<TEvDateEdit*>(v.edit)->text();
+    case Tipo::Lista:
+        return static_cast<QComboBox*>(v.edit)->currentText();
+    }
+    return {};
+}
+
+bool CamposVinculados::mudou(const Vinculo& v)
+{
+    const QString digitado = textoDoEdit(v);
+    mostra(v);
+    const bool diferente = textoDoEdit(v) != digitado;
+    if (diferente) restaura(v, digitado);
+    return diferente;
+}
+
+void CamposVinculados::restaura(const Vinculo& v, const QString& texto)
+{
+    switch (v.tipo) {
+    case Tipo::Texto:
+        static_cast<QLineEdit*>(v.edit)->setText(texto);
+        break;
+    case Tipo::Numero:
+        static_cast<TEvNumEdit*>(v.edit)->setText(texto);
+        break;
+    case Tipo::Data:
+        static_cast<TEvDateEdit*>(v.edit)->setText(texto);
+        break;
+    case Tipo::Lista: {
+        auto* c = static_cast<QComboBox*>(v.edit);
+        c->setCurrentIndex(c->findText(texto));
+        break;
+    }
+    }
+}
+
 void CamposVinculados::mostra(const Vinculo& v)
 {
     const bool tem = ComRegistro(*v.ds);
@@ -123,7 +167,12 @@ void CamposVinculados::grava(const Vinculo& v)
 {
     audesp::db::Dataset& ds = *v.ds;
     if (!ComRegistro(ds)) return;
-    if (ds.state() == audesp::db::DatasetState::Browse) return;
+    // A record left pending by a refused save is browsed again: only an edit the user changed
+    // since it was shown puts it back in edit.
+    if (ds.state() == audesp::db::DatasetState::Browse) {
+        if (!mudou(v)) return;
+        ds.edit();
+    }
     audesp::db::Field& f = ds.field(v.campo);
     switch (v.tipo) {
     case Tipo::Texto: {

@@ -52,6 +52,10 @@ private:
     };
     void mostra(const Vinculo& v);
     void grava(const Vinculo& v);
+    // Whether the edit holds another text than the field would show (the edit is left as it was).
+    bool mudou(const Vinculo& v);
+    static QString textoDoEdit(const Vinculo& v);
+    static void restaura(const Vinculo& v, const QString& texto);
     std::vector<Vinculo> vinculos_;
 };
 

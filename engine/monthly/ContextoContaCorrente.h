@@ -8,6 +8,7 @@
 #include "common/Decimal.h"
 #include "dbclient/Connection.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
+#include "run/Gerador.h"
 #include "xml/TXMLNode.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
@@ -26,6 +27,8 @@ using ChaveContaCorrente = std::vector<std::optional<std::string>>;
 // between builders.
 struct ContextoContaCorrente {
     TdmMensais* Mensais = nullptr;
+    // The run context of the document (PreparaPeriodo sets it): the builders read the run from it.
+    ContextoExecucao Execucao;
     // The exercise year (CADCLI.MEXER).
     std::string Exercicio;
     // The movement period as date literals ("DD.MM.YYYY", "MM/DD/YYYY" in the closing months) and as
@@ -49,6 +52,17 @@ struct ContextoContaCorrente {
     std::string IeMovimento;
     bool MovimentoDesdeOInicio = false;
     db::Params Parametros;
+    // The diary filters of the builders' checks: the IE and entity of the accounts checked, the
+    // accounts the final closing details (month 14; empty otherwise) and the postings of the
+    // closings' zero-balance check.
+    std::string FiltroVerificacao;
+    std::string FiltroConta;
+    std::string FiltroDetalhamento;
+    // Whether the stored balances are compared with the earlier months' (not in a January without
+    // the previous exercise's files), and whether the diary's classification is converted
+    // (CADCLI.CONVERSAO_DIARIO).
+    bool VerificaSaldo = false;
+    bool ConversaoDiario = false;
     // The diary lock saved by DestravaDiario for the matching TravaDiario.
     std::string TravaDiarioSalva;
     // The code of the current row, handed to DEVOLVE_CODRE or DEVOLVE_CATEC.

@@ -1,7 +1,5 @@
 #include "monthly/EncerramentoDaExecucao.h"
 
-#include "common/Formatacao.h"
-#include "common/Texto.h"
 #include "data/TDM.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
@@ -9,16 +7,15 @@
 
 namespace audesp {
 
-EscopoBalancete EscopoDaExecucao(const TdmMensais& dm)
+EscopoBalancete EscopoDaExecucao(const ContextoExecucao& contexto)
 {
-    std::int64_t entidade = 0;
-    if (!TryStrToInt64(Trim(dm.ENTIDADE), entidade)) return EscopoBalancete::DeTodas();
-    return PacoteContasContabeis::DaExecucao(dm).escopo();
+    if (contexto.entidade == 0) return EscopoBalancete::DeTodas();
+    return PacoteContasContabeis::DaExecucao(contexto).escopo();
 }
 
-std::optional<Date> EncerramentoDaExecucao(TdmMensais& dm)
+std::optional<Date> EncerramentoDaExecucao(TdmMensais& dm, const ContextoExecucao& contexto)
 {
-    return DataDoEncerramento(dm.Conexao(), EscopoDaExecucao(dm), dm.DM().CADCLI());
+    return DataDoEncerramento(dm.Conexao(), EscopoDaExecucao(contexto), dm.DM().CADCLI());
 }
 
 }  // namespace audesp

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/DataHora.h"
+#include "run/Gerador.h"
 #include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
@@ -13,10 +14,10 @@ class TdmMensais;
 // package's entity, or every entity of its AUDESP code in the by-code mode; every entity for the
 // consolidated package or a run without an entity. Throws std::invalid_argument, in Portuguese,
 // when the by-code mode has no AUDESP code of the entity.
-EscopoBalancete EscopoDaExecucao(const TdmMensais& dm);
+EscopoBalancete EscopoDaExecucao(const ContextoExecucao& contexto);
 
 // The closing date of months 13 and 14 for the run's entities (DataDoEncerramento over
 // EscopoDaExecucao). Throws as EscopoDaExecucao does, and db::DbError.
-std::optional<Date> EncerramentoDaExecucao(TdmMensais& dm);
+std::optional<Date> EncerramentoDaExecucao(TdmMensais& dm, const ContextoExecucao& contexto);
 
 }  // namespace audesp

@@ -15,14 +15,18 @@ EtapasMensais EtapasDoPrograma()
     // built yet.
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
-        [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, false); };
-    etapas.reenvioCadastros = [](TdmMensais& dm, const ContextoExecucao&) { CadastrosContabeis().cadastros(dm, true); };
+        [](TdmMensais& dm, const ContextoExecucao& contexto) { CadastrosContabeis().cadastros(dm, contexto, false); };
+    etapas.reenvioCadastros = [](TdmMensais& dm, const ContextoExecucao& contexto) {
+        CadastrosContabeis().cadastros(dm, contexto, true);
+    };
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaContabil)] = [](TdmMensais& dm,
                                                                                     const ContextoExecucao& contexto) {
         GeracaoContasContabeis().ContasContabeis(dm, contexto);
     };
-    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] =
-        [](TdmMensais& dm, const ContextoExecucao&) { contascorrentes::ContasCorrentes().contasCorrentes(dm); };
+    etapas.geradores[static_cast<std::size_t>(DocumentoMensal::ContaCorrente)] = [](TdmMensais& dm,
+                                                                                    const ContextoExecucao& contexto) {
+        contascorrentes::ContasCorrentes().contasCorrentes(dm, contexto);
+    };
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Conciliacao)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { ConciliacaoBancaria().Conciliacao(dm, contexto); };
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();

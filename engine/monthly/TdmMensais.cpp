@@ -337,6 +337,14 @@ ContextoExecucao TdmMensais::Contexto()
     c.conjunto = CONJUNTO;
     c.pastaSaida = CAM;
     c.hoje = sessaoDoModulo().Hoje();
+    c.mensal.codigoAudesp = inteiro(CODAUDESP);
+    c.mensal.isolado = GERA_ISOLADO;
+    c.mensal.somenteLeitura = CONSOLIDADO;
+    c.mensal.gravaTabelas = gravatabela;
+    c.mensal.verificaDetalhamento = VERIFICA_DETALHAMENTO;
+    c.mensal.carregaXml = CARREGA_XML;
+    c.mensal.anulacaoRepeteNumero = ANULAREPNUM;
+    if (!Trim(CAMPO_ENTIDADE_AUDESP).empty()) c.mensal.campoEntidadeAudesp = CAMPO_ENTIDADE_AUDESP;
     return c;
 }
 

@@ -110,11 +110,13 @@ public:
     TTelaMensal* tela = nullptr;
     // The bridge over `tela` (std::logic_error when no screen is set).
     PonteTela& ponte() const;
-    // The run context of the module's state: exercise, entity and its court code, month, package,
-    // output folder, the session's "today" and the module itself.
+    // The run context of the module's state, the one place where its texts become numbers:
+    // exercise, entity and its court code (ErroConversao when TCE is not a number), month, package
+    // and its flags, output folder, the session's "today" and the monthly switches. The document
+    // generators read the run from it, never from these fields.
     ContextoExecucao Contexto();
 
-    // --- what the run works out (read by the document steps) ---
+    // --- what the run works out (its checks; the run context carries it to the documents) ---
     std::string CAM;                    // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
     std::string SIAFI;                  // municipality code: characters 30 to 33 of SIAFI_CODIGO
     std::string TCE;                    // AUDESP code of the entity (RETORNA_ENTIDADE)
@@ -127,9 +129,6 @@ public:
     bool GERA_CODIGO_AUDESP = false;     // CADCLI.ADP_TIPOBALANC "G": every entity of the chosen AUDESP code
     bool VERIFICA_DETALHAMENTO = false;  // month above 12
     bool CALCULA_MESMO_CODAUDESP = false;
-    bool verificasaldo = false;
-    bool CONVERSAO_DIARIO = false;
-    std::string FILTRO_CONTA, FILTRO_VERIFIC, FILTRO_DETALHAMENTO;
     int ERROR = 0;  // refused rows of the last apply
     DateTime TempoInicial;
     TCds cds;

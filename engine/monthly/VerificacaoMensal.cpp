@@ -83,7 +83,6 @@ bool VerificacaoMensal::executa()
     if (!leAno() || !codigosAudesp() || !configuracoes()) return false;
     dm_.limpaTela();
     if (!pacote() || !encerramentoDeDezembro()) return false;
-    dm_.FILTRO_DETALHAMENTO.clear();
     dm_.VERIFICA_DETALHAMENTO = dm_.Mes() > 12;
     if (!contasContabeisOuCorrentes()) return true;
     return lancamentosDoMes() && armazenamento();

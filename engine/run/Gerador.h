@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/DataHora.h"
@@ -10,6 +12,21 @@
 namespace audesp {
 
 class PonteTela;
+
+// What the monthly run adds to its context, worked out by its checks: the entity's AUDESP code
+// (TABEMPRESA.CODAUDESP) of the by-code mode, the package's modes, the closings' detail check, the
+// client's switches (CADCLI.CARREGA_XML, CADCLI.ANULAREPNUM) and the diary's column that names the
+// entity in the current accounts' queries.
+struct ContextoMensal {
+    std::optional<std::int64_t> codigoAudesp;  // none when the checks read none
+    bool isolado = false;                      // an isolated or consolidated package was chosen
+    bool somenteLeitura = false;               // the read-back-only mode (the loaded rows alone)
+    bool gravaTabelas = false;                 // the steps store their grouped rows
+    bool verificaDetalhamento = false;         // the closings (months 13 and 14) check their details
+    bool carregaXml = false;                   // the client loads the other entities' files
+    bool anulacaoRepeteNumero = false;         // an annulment repeats its commitment's number
+    std::string campoEntidadeAudesp = " CONDIA_TCE.UG ";
+};
 
 // What every generator of a run knows of it, worked out once by the run after its checks: the
 // exercise, the entity and its court code, the month or period and the package with its flags, the
@@ -30,6 +47,7 @@ struct ContextoExecucao {
     std::string pastaSaida;        // the output folder, with its trailing separator
     Date hoje;                     // the date of the documents (DataCriacaoXML)
     std::string baseNamespace{NamespaceBaseAudesp};
+    ContextoMensal mensal;  // the monthly run's own; left empty by the other families
 
     // The exercise as the file names and the documents' texts write it.
     std::string ano() const { return std::to_string(exercicio); }

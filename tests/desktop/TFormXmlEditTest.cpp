@@ -14,11 +14,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CidadeTeste.h"
+#include "ConstroiCidade.h"
 #include "DemoCarregador.h"
 #include "DemoVisualizador.h"
 #include "TextoPdf.h"
@@ -27,7 +29,9 @@
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
+#include "settings/ConfiguracaoAudesp.h"
 #include "support/DialogosGravados.h"
+#include "support/PastaTemporaria.h"
 
 namespace {
 
@@ -182,6 +186,23 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(ultimo().texto, "Fim da busca!");
     EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: 2.1"));
+}
+
+// A file that is no well-formed document: the memo shows it, the status bar where it breaks, and
+// validation reports that place.
+TEST_F(TFormXmlEditTest, ArquivoMalFormadoMostraOErroNaBarraENaValidacao)
+{
+    const fs::path quebrado = xml() / "QUEBRADO.XML";
+    std::ofstream(quebrado, std::ios::binary) << "<?xml version=\"1.0\"?>\n<Raiz>\n  <Item>1</Itm>\n</Raiz>\n";
+    TFormXmlEdit& j = abre();
+    escolhe(j, quebrado);
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("</Itm>")));
+    EXPECT_TRUE(j.painelEstado->text().startsWith(QStringLiteral("Error in: 3.")))
+        << j.painelEstado->text().toStdString();
+    EXPECT_FALSE(j.painelErro->text().isEmpty());
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto.rfind("Arquivo inválido! \rLINHA:3\r", 0), 0u) << ultimo().texto;
+    EXPECT_EQ(selecao(j).linha, 2);
 }
 
 TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
@@ -343,6 +364,36 @@ TEST_F(TFormXmlEditTest, PecaInicialDoPlanejamentoComOTituloDoCaminho)
     ASSERT_EQ(relatoriosImpressos, std::vector<std::string>{"PLANEJAMENTO"});
     EXPECT_EQ(j.relatorios().Qrb.indexFieldNames(), "TAG;CORRENTE");
     esperaContem(textoDoPdf(pdf), {QStringLiteral("PPA INICIAL")});
+}
+
+// The demo town as the README's first command builds it: its AUDESP.INI names its XSD folder (a
+// second [PATH] section used to hide it), so the viewer validates the registrations the monthly run
+// writes and names line 13 of the broken copy, without asking for a folder or a schema.
+TEST(TFormXmlEditNaDemonstracao, ValidaUmArquivoEApontaOErroDoOutro)
+{
+    audesp::teste::InstalaDialogosGravados dialogos;
+    PastaTemporaria pasta;
+    const fs::path demo = pasta / "demo";
+    audesp::demo::ConstroiCidadeDeDemonstracao(
+        demo, {AUDESP_SCHEMA_DIR, fs::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", fs::path()});
+    EXPECT_EQ(audesp::ConfiguracaoAudesp(demo / "AUDESP.INI").PastaXsd(), (demo / "xsd").string());
+    const fs::path xml = demo / "xml" / "2022";
+    fs::copy_file(Esperados / Cadastros, xml / Cadastros);
+    audesp::LinhaComando linha;
+    linha.arquivoIni = demo / "KOVA.INI";
+    linha.parametros = {"ok"};
+    InicioAudesp inicio(linha);
+    ASSERT_NE(inicio.inicia(), nullptr);
+    TFormXmlEdit j(*inicio.dm());
+    j.dialogoDePasta = [](const QString&) { return QString(); };
+    for (const fs::path& arquivo : {xml / Cadastros, xml / audesp::demo::DocumentoComErroDaCidade}) {
+        j.EditXmlFile->setEditText(q(arquivo));
+        j.btnLoadClick();
+        QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogos->chamadas.size(), 2u) << testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(dialogos->chamadas[0].texto, "Arquivo validado!");
+    EXPECT_EQ(dialogos->chamadas[1].texto.rfind("Arquivo inválido! \rLINHA:13\r", 0), 0u);
 }
 
 // "XSD" appears only when the program runs in design mode.

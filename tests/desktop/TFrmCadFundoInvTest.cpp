@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -21,8 +24,10 @@
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/controls/TEvNumEdit.h"
+#include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/pension/TFrmAjudaPadrao.h"
 #include "desktop/pension/TFrmCadFundoInv.h"
+#include "desktop/pension/TFrmFundoInvestTipoNovo.h"
 #include "desktop/pension/TFrmImpRIRPP.h"
 #include "desktop/pension/TFrmLocFundoInvest.h"
 #include "desktop/pension/TFrmRIRPP.h"
@@ -308,6 +313,96 @@ TEST_F(JanelasDeFundos, AjudaMostraAPaginaEFechaComEsc)
     QTest::keyClick(&ajuda, Qt::Key_Escape);
     EXPECT_FALSE(ajuda.isVisible());
     EXPECT_EQ(ajuda.result(), QDialog::Rejected);
+}
+
+// A row the database refuses keeps the window editing; the user mends it and Confirmar saves all.
+TEST_F(JanelasDeFundos, RecusaDaCorretoraFicaEmEdicaoEASegundaConfirmacaoGrava)
+{
+    banco().execute("CREATE EXCEPTION E_CORRETORA_TESTE 'Corretora recusada pelo banco'");
+    banco().execute("CREATE TRIGGER T_CORRETORA_TESTE FOR TABFUNDOINVCORRET BEFORE INSERT AS BEGIN "
+                    "IF (NEW.NOMECORRETORA = 'RECUSADA') THEN EXCEPTION E_CORRETORA_TESTE; END");
+    TFrmCadFundoInv janela;
+    ativa(janela);
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.EdRendaFixa->setCurrentIndex(janela.EdRendaFixa->findData(QStringLiteral("305")));
+    janela.EdCNPJ->setText(QStringLiteral("11.222.333/0001-81"));
+    janela.EdNome->setText(QStringLiteral("FUNDO IMA-B"));
+    for (TEvNumEdit* e :
+         {janela.EdLimite, janela.EdPercInvestido, janela.EdPercAutorizado, janela.EdPatrimonio, janela.EdPrazo,
+          janela.EdValorInicial, janela.EdQtdCotistas, janela.EdQtdCotas, janela.EdValorCota})
+        e->setText(QStringLiteral("1"));
+    janela.EdDataInicial->setDate(QDate(2022, 1, 3));
+    janela.EdEntidade->setText(QStringLiteral("1"));
+    janela.EdMesAno->setText(QStringLiteral("01/2022"));
+    janela.EdTipoEnvio->setCurrentIndex(0);
+    janela.partes[1].nome->setText(QStringLiteral("RECUSADA"));
+    janela.partes[1].documento->setText(QStringLiteral("11.222.333/0001-81"));
+    janela.partes[1].tempo->setText(QStringLiteral("12"));
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    ASSERT_FALSE(dialogos->textos().empty());
+    EXPECT_NE(dialogos->textos().front().find("Corretora recusada pelo banco"), std::string::npos);
+    EXPECT_TRUE(janela.BtnOk->isEnabled()) << "still editing, nothing lost";
+    EXPECT_EQ(janela.partes[1].nome->text(), QStringLiteral("RECUSADA"));
+
+    janela.partes[1].nome->setText(QStringLiteral("CORRETORA ACEITA"));
+    dialogos->chamadas.clear();
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    ASSERT_EQ(dialogos->textos(), std::vector<std::string>{"Registro Salvo com Sucesso!!!"});
+    EXPECT_EQ(texto("SELECT NOMECORRETORA FROM TABFUNDOINVCORRET"), "CORRETORA ACEITA");
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM TABFUNDOINVEST"), "1");
+}
+
+TEST_F(JanelasDeFundos, ReenquadramentoPeloF2ERecusaForaDaFaixa)
+{
+    banco().execute("INSERT INTO TABFUNDOINVEST (CODFI, PK_TABFUNDOINVEST, DB, EMPRESA, COD_TCE, NOMEFUNDO, "
+                    "RENDAFIXA_ANT) VALUES (1, 10, 1, 1, 7, 'FUNDO A REENQUADRAR', 4)");
+    TFrmFundoInvestTipoNovo janela;
+    janela.pesquisaCodigo = [] { return std::optional<int>(112); };
+    ativa(janela);
+    ASSERT_EQ(janela.DBGrid1->rowCount(), 1);
+    EXPECT_TRUE(janela.DBGrid1->item(0, 2)->text().startsWith(QStringLiteral("Renda Fixa: Fundos de Investimento")));
+    janela.DBGrid1->item(0, 3)->setText(QStringLiteral("126"));
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Enquadramento inválido para o Audesp!!!"});
+    EXPECT_EQ(janela.DBGrid1->item(0, 3)->text(), QString()) << "the refused code is taken back";
+    janela.DBGrid1->setFocus();
+    QTest::keyClick(janela.DBGrid1, Qt::Key_F2);
+    EXPECT_EQ(janela.DBGrid1->item(0, 3)->text(), QStringLiteral("112"));
+    QTest::mouseClick(janela.BtnOk, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos().back(), "Alteração efetuada com sucesso!!!");
+    EXPECT_EQ(texto("SELECT RENDAFIXA FROM TABFUNDOINVEST"), "112");
+    EXPECT_FALSE(janela.isVisible());
+}
+
+TEST_F(JanelasDeFundos, MenuPrevidenciaAbreOsMovimentosDosFundos)
+{
+    Tfrmmensais mensal(*inicio.dm());
+    mensal.show();
+    auto* acao = mensal.findChild<QAction*>(QStringLiteral("FundodeInvestimento1"));
+    ASSERT_NE(acao, nullptr);
+    EXPECT_EQ(acao->text(), QStringLiteral("Fundo de Investimento"));
+    QString aberta;
+    QTimer::singleShot(0, [&] {
+        if (auto* movimentos = qobject_cast<TFrmRIRPP*>(QApplication::activeModalWidget())) {
+            aberta = movimentos->lblTitulo->text();
+            movimentos->BtnSair->click();
+        }
+    });
+    acao->trigger();
+    EXPECT_EQ(aberta, QStringLiteral("   MOVIMENTAÇÕES DO FUNDO DE INVESTIMENTO"));
+}
+
+TEST_F(JanelasDeFundos, PesquisaDeEnquadramentosDe2018)
+{
+    TFrmPesqTipoTodos pesquisa;
+    pesquisa.FormVindo = QStringLiteral("FrmFundoInvestTipoNovo");
+    pesquisa.DBMemo1->hide();
+    ativa(pesquisa);
+    EXPECT_EQ(pesquisa.windowTitle(), QStringLiteral("  Enquadramento de Fundos de Investimento"));
+    ASSERT_EQ(pesquisa.CdsTipo.recordCount(), 25);
+    pesquisa.DBGrid1->selectRow(24);
+    QTest::mouseClick(pesquisa.BtnOk, Qt::LeftButton);
+    EXPECT_EQ(pesquisa.result(), QDialog::Accepted);
+    EXPECT_EQ(pesquisa.CdsTipo.field("Codigo").asInteger(), 125);
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ void MensalTeste::marca(std::initializer_list<DocumentoMensal> documentos)
     }
 }
 
+ContextoExecucao MensalTeste::contextoETrocaOsCampos()
+{
+    TdmMensais& m = mensais();
+    const ContextoExecucao contexto = m.Contexto();
+    m.ENTIDADE = "2";
+    m.ComboMesIndex = 11;
+    m.ComboMesText.clear();
+    m.ComboTipoIndex = 1;
+    m.ComboTipoText = "BALANCETE-CONJUNTO";
+    m.CONJUNTO = m.CONSOLIDADO = true;
+    m.GERA_ISOLADO = m.gravatabela = false;
+    m.ANOSCHEMA = "1999";
+    m.CAM = (pasta() / "outra").string();
+    m.TCE = "TCE";
+    m.SIAFI.clear();
+    m.GERA_CODIGO_AUDESP = true;
+    m.CODAUDESP = "6291";
+    m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+    m.VERIFICA_DETALHAMENTO = true;
+    m.CARREGA_XML = !m.CARREGA_XML;
+    m.ANULAREPNUM = !m.ANULAREPNUM;
+    tela.limpaLista();
+    tela.limpaMemo();
+    return contexto;
+}
+
 void MensalTeste::mes(int numero)
 {
     static const char* const nomes[] = {"Janeiro",

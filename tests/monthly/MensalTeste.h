@@ -42,6 +42,11 @@ public:
     // Ticks the documents (and, for the pension documents, all six boxes).
     void marca(std::initializer_list<DocumentoMensal> documentos);
     void mes(int numero);
+    // The run context of the module as it is set; then the module's run fields go to another entity
+    // (2), month (December), package (consolidated), folder, court code, switches and the by-code
+    // mode of code 6291 (what a document that reads only its run context never sees), and the
+    // screen's list and memo are emptied.
+    ContextoExecucao contextoETrocaOsCampos();
     void escreveAudespIni(const std::string& conteudo);
     std::filesystem::path pastaXml() const { return pasta() / "xml"; }
 

@@ -10,10 +10,23 @@ void ReenvioTeste::SetUp()
 {
     BancoDeTeste::SetUp();
     plano_ = std::make_unique<BancoPlano>();
+    const std::string ano = std::to_string(exercicio);
+    conexao().execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = :ANO, EST = "
+                      "'SP', EMPRESA = 1",
+                      db::Params{{"CGC", std::string(Cnpj)}, {"ANO", ano}});
+    preencheCidade();
+    std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[KOVA]\r\nANO=" + ano + "\r\n";
+    std::filesystem::create_directories(pastaXml());
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + ano + "=" + pastaXml().string() +
+                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+    sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
+    sessao_.CNPJCliente = Cnpj;
+    sessao_.Relogio = [ano = exercicio] { return DateTime{Date(ano, 9, 15), Time{}}; };
+}
+
+void ReenvioTeste::preencheCidade()
+{
     auto& c = conexao();
-    c.execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL DE TESTE', CGC = :CGC, MEXER = '2024', EST = 'SP', "
-              "EMPRESA = 1",
-              db::Params{{"CGC", std::string(Cnpj)}});
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
               "(1, 'PREFEITURA MUNICIPAL', 1, 6291, 'S')");
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP) VALUES "
@@ -21,13 +34,6 @@ void ReenvioTeste::SetUp()
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (8, 'FUNDO DE PREVIDENCIA', 3, 7008)");
     c.execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
               "(1, 1, 5, '01', '01', '01', '010101')");
-    std::ofstream(pasta() / "KOVA.INI", std::ios::binary) << "[KOVA]\r\nANO=2024\r\n";
-    std::filesystem::create_directories(pastaXml());
-    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2024=" + pastaXml().string() +
-                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
-    sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
-    sessao_.CNPJCliente = Cnpj;
-    sessao_.Relogio = [] { return DateTime{Date(2024, 9, 15), Time{}}; };
 }
 
 void ReenvioTeste::TearDown()

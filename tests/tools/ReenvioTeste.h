@@ -27,6 +27,12 @@ public:
     void SetUp() override;
     void TearDown() override;
 
+    // The exercise of the client record, of AUDESP.INI's output folder and of "today" (15 September).
+    int exercicio = 2024;
+    // The town's entities (the three above unless a test fills another town).
+    virtual void preencheCidade();
+    db::Connection& plano() { return plano_->conexao(); }
+
     using BancoDeTeste::conexao;
     using BancoDeTeste::pasta;
 

@@ -37,22 +37,17 @@ int exercicio(TdmMensais& dm)
 }
 
 // The names earlier versions gave the same document.
-void removeNomesAntigos(const TdmMensais& dm, bool reenvio)
+void removeNomesAntigos(const ContextoExecucao& contexto, bool reenvio)
 {
-    const std::string nomes[] = {dm.ComboTipoText +
+    const std::string nomes[] = {contexto.pacote +
                                      (reenvio ? "_CadastrosContabeis_A_Reenvio_" : "_CadastrosContabeis_A_") +
-                                     dm.ANOSCHEMA + "_" + dm.ComboMesText + ".XML",
-                                 dm.ComboTipoText + (reenvio ? "_Reenvio_" : "_") + dm.ANOSCHEMA + "_" +
-                                     dm.ComboMesText + "_Cadastros-Contabeis_A.XML"};
+                                     contexto.anoLayout + "_" + contexto.periodo + ".XML",
+                                 contexto.pacote + (reenvio ? "_Reenvio_" : "_") + contexto.anoLayout + "_" +
+                                     contexto.periodo + "_Cadastros-Contabeis_A.XML"};
     for (const std::string& nome : nomes) {
-        const fs::path antigo = fs::path(dm.CAM) / nome;
+        const fs::path antigo = fs::path(contexto.pastaSaida) / nome;
         if (fs::exists(antigo)) fs::remove(antigo);
     }
-}
-
-void preencheDescritor(cad::IXMLCadastrosContabeis_t raiz, TdmMensais& dm, int ano)
-{
-    PreencheDescritor(raiz->GetDescritor(), ano, "CADASTROS-CONTABEIS", dm.Contexto());
 }
 
 void abreCarregados(TdmMensais& dm, const std::string& tabela, const std::string& mm)
@@ -84,7 +79,8 @@ bool segue(TdmMensais& dm, TipoCadastro::Parada parada)
 void escreveTipo(ContextoCadastros& ctx, TipoCadastro& tipo)
 {
     TdmMensais& dm = ctx.dm;
-    if (dm.CONJUNTO) abreCarregados(dm, tipo.tabelaCarregada(), ctx.mm);
+    const bool conjunto = ctx.execucao.conjunto;
+    if (conjunto) abreCarregados(dm, tipo.tabelaCarregada(), ctx.mm);
     tipo.inicia(ctx);
     const int itensAntes = ctx.itensNaLista();
     ctx.aviso = false;
@@ -102,7 +98,7 @@ void escreveTipo(ContextoCadastros& ctx, TipoCadastro& tipo)
         }
     }
     tipo.conclui(ctx);
-    if (dm.CONJUNTO) {
+    if (conjunto) {
         db::TClientDataSet& carregados = dm.CdsConjunto;
         for (carregados.first(); !carregados.eof(); carregados.next()) {
             tipo.escreveCarregado(ctx, carregados);
@@ -161,16 +157,17 @@ std::string NomeArquivoCadastros(const std::string& pacote, const std::string& a
            mesTexto + "_Cadastros-Contabeis_A.XML";
 }
 
-void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
+void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& contexto, bool reenvio)
 {
     const int ano = exercicio(dm);
-    const std::string schema = "AUDESP_CADASTROSCONTABEIS_" + dm.ANOSCHEMA + "_A";
-    if (dm.ComboMesText.empty()) {
+    const std::string schema = "AUDESP_CADASTROSCONTABEIS_" + contexto.anoLayout + "_A";
+    if (contexto.periodo.empty()) {
         dm.MsgDialog("Informe o mês de referência!", "Atenção", TipoDialogo::mtWarning);
         return;
     }
-    removeNomesAntigos(dm, reenvio);
-    const std::string nome = NomeArquivoCadastros(dm.ComboTipoText, dm.ANOSCHEMA, dm.Mes(), dm.ComboMesText, reenvio);
+    removeNomesAntigos(contexto, reenvio);
+    const std::string nome =
+        NomeArquivoCadastros(contexto.pacote, contexto.anoLayout, contexto.mes, contexto.periodo, reenvio);
     dm.alteraLabel(nome);
     dm.ProcessaMensagens();
     dm.atualizaProgressBar(BarraProgresso::Etapa, -1, 1, false, false);
@@ -178,15 +175,15 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, bool reenvio)
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
     try {
         TXMLDocument documento;
-        cad::IXMLCadastrosContabeis_t raiz = IniciaDocumento<cad::TXMLCadastrosContabeis_t>(
-            documento, cad::esquema, schema, dm.Contexto().baseNamespace);
+        cad::IXMLCadastrosContabeis_t raiz =
+            IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema, contexto.baseNamespace);
         dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
-        preencheDescritor(raiz, dm, ano);
+        PreencheDescritor(raiz->GetDescritor(), ano, "CADASTROS-CONTABEIS", contexto);
         dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);
-        ContextoCadastros ctx(dm, reenvio, ano, raiz);
-        if (ctx.mes == 1 && !dm.CARREGA_XML) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);
+        ContextoCadastros ctx(dm, contexto, reenvio, ano, raiz);
+        if (ctx.mes == 1 && !contexto.mensal.carregaXml) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);
         if (!escreveTipos(ctx)) return;
-        SalvaDocumento(dm.ponte(), documento, fs::path(dm.CAM) / nome, "", dm.DM().Autoria);
+        SalvaDocumento(dm.ponte(), documento, fs::path(contexto.pastaSaida) / nome, "", dm.DM().Autoria);
     } catch (const std::exception& e) {
         RelataErro(dm.ponte(), MensagemDoErro(e));
     }

@@ -8,10 +8,10 @@ namespace audesp {
 
 class TdmMensais;
 
-// The registrations document of the monthly run (CADASTROS-CONTABEIS) for the run's entity and
-// month: a Descritor without month, then the nine kinds of registration in their fixed order
-// (application codes, bank domiciles, creditors and generic registrations, commitment histories,
-// initial agreements, initial contracts, agreement amendments, contract amendments).
+// The registrations document of the monthly run (CADASTROS-CONTABEIS) for the run context's entity
+// and month, from the monthly module's data: a Descritor without month, then the nine kinds of registration in their
+// fixed order (application codes, bank domiciles, creditors and generic registrations, commitment histories, initial
+// agreements, initial contracts, agreement amendments, contract amendments).
 //
 // In the normal document a registration enters in the month of its first use (the month's date for
 // commitments and amendments); in the resend document (`reenvio`) when the resend window marked it
@@ -27,7 +27,7 @@ class TdmMensais;
 // month and mode are deleted first.
 class CadastrosContabeis final {
 public:
-    void cadastros(TdmMensais& dm, bool reenvio);
+    void cadastros(TdmMensais& dm, const ContextoExecucao& contexto, bool reenvio);
 };
 
 // The file name of the document: <package>_<layout year>_<MM>_<month caption>_Cadastros-Contabeis_A.XML,

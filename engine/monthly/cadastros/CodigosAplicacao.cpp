@@ -100,7 +100,7 @@ void CodigosAplicacao::escreve(ContextoCadastros& ctx, db::Dataset& registro)
         item->SetCodigoAplicacaoFixo(grupo);
         item->SetCodigoAplicacaoVariavel(codigo);
     }
-    if (dm.CONJUNTO)
+    if (ctx.execucao.conjunto)
         descartaCarregado(dm.CdsConjunto, geral ? 110 : StrToInt64(Trim(grupo)), geral ? 0 : StrToInt64(Trim(codigo)));
 
     const std::string nomeVinculo = SemAcentos(campo::texto(registro, "VINCODIGONOME"), 100);

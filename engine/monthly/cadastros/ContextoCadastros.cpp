@@ -8,20 +8,10 @@
 #include "data/EntidadeOuCodigo.h"
 #include "data/Valores.h"
 #include "dbclient/Dataset.h"
+#include "monthly/EtapasMensais.h"
 #include "monthly/TdmMensais.h"
 
 namespace audesp {
-
-namespace {
-
-std::optional<std::int64_t> numero(std::string_view texto)
-{
-    std::int64_t n = 0;
-    if (!TryStrToInt64(Trim(texto), n)) return std::nullopt;
-    return n;
-}
-
-}  // namespace
 
 PeriodoCadastros PeriodoCadastrosDoMes(int mes, int ano)
 {
@@ -31,10 +21,10 @@ PeriodoCadastros PeriodoCadastrosDoMes(int mes, int ano)
     return {PrimeiroDiaDoMes(mes, ano), UltimoDiaDoMes(mes, ano)};
 }
 
-ContextoCadastros::ContextoCadastros(TdmMensais& dm_, bool reenvio_, int ano_,
+ContextoCadastros::ContextoCadastros(TdmMensais& dm_, const ContextoExecucao& execucao_, bool reenvio_, int ano_,
                                      AUDESP_CADASTROSCONTABEIS_2014_A::IXMLCadastrosContabeis_t raiz)
-    : dm(dm_), reenvio(reenvio_), ano(ano_), mes(dm_.Mes()), mm(dm_.MM()), periodo(PeriodoCadastrosDoMes(mes, ano)),
-      raiz_(raiz)
+    : dm(dm_), execucao(execucao_), reenvio(reenvio_), ano(ano_), mes(execucao_.mes), mm(MesComDoisDigitos(execucao_)),
+      periodo(PeriodoCadastrosDoMes(mes, ano)), raiz_(raiz)
 {
 }
 
@@ -51,14 +41,13 @@ std::string ContextoCadastros::operacao(const db::Dataset& registro) const
 
 std::string ContextoCadastros::filtroEntidade(std::string_view coluna, db::Params& params) const
 {
-    if (Trim(dm.ENTIDADE).empty()) return {};
-    if (dm.GERA_CODIGO_AUDESP) {
-        const auto codigo = numero(dm.CODAUDESP);
+    if (execucao.entidade == 0) return {};
+    if (execucao.porCodigoAudesp) {
+        const auto& codigo = execucao.mensal.codigoAudesp;
         params.set("CODAUDESP", codigo ? db::Value{*codigo} : db::Value{});
         return " AND " + NasEntidadesDoCodigo(coluna, ":CODAUDESP") + " ";
     }
-    const auto entidade = numero(dm.ENTIDADE);
-    params.set("ENTIDADE", entidade ? db::Value{*entidade} : db::Value{Trim(dm.ENTIDADE)});
+    params.set("ENTIDADE", std::int64_t{execucao.entidade});
     return " AND " + NaEntidade(coluna, ":ENTIDADE") + " ";
 }
 

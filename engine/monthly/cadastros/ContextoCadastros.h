@@ -7,6 +7,7 @@
 #include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "dbclient/Connection.h"
+#include "run/Gerador.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 
 namespace audesp {
@@ -27,15 +28,16 @@ struct PeriodoCadastros {
 // outside 1 to 14.
 PeriodoCadastros PeriodoCadastrosDoMes(int mes, int ano);
 
-// The state of one registrations document while its kinds are written: the run, the mode, the
-// month and its period, the document, and the error flag of the kind being written. Lives for one
-// call of the document.
+// The state of one registrations document while its kinds are written: the monthly module, the run
+// context, the mode, the month and its period, the document, and the error flag of the kind being written. Lives for
+// one call of the document.
 class ContextoCadastros {
 public:
-    ContextoCadastros(TdmMensais& dm, bool reenvio, int ano,
+    ContextoCadastros(TdmMensais& dm, const ContextoExecucao& execucao, bool reenvio, int ano,
                       AUDESP_CADASTROSCONTABEIS_2014_A::IXMLCadastrosContabeis_t raiz);
 
     TdmMensais& dm;
+    const ContextoExecucao& execucao;
     const bool reenvio;
     const int ano;         // the exercise year (CADCLI.MEXER)
     const int mes;         // 1 to 14

@@ -37,7 +37,7 @@ Identificacao contratado(const ContextoCadastros& ctx, const db::Dataset& regist
         return {Identificacao::Tipo::Especial, "10", campo::texto(registro, "ESTRANGEIRO_DOC")};
     const std::string documento = campo::texto(registro, "NUMERODOCUMENTO");
     const std::string xml = campo::texto(registro, "DOC_XML");
-    return IdentificaPorDocumento(documento, campo::texto(registro, "CODTIP"), ctx.dm.CARREGA_XML, xml, xml,
+    return IdentificaPorDocumento(documento, campo::texto(registro, "CODTIP"), ctx.execucao.mensal.carregaXml, xml, xml,
                                   SoNumeros(documento));
 }
 
@@ -61,7 +61,7 @@ void modalidade(ContextoCadastros& ctx, const db::Dataset& registro, cad::IXMLCo
 
 }  // namespace
 
-bool ContratosPeloNumeroXml(const ContextoCadastros& ctx) { return ctx.dm.CARREGA_XML || ctx.ano > 2021; }
+bool ContratosPeloNumeroXml(const ContextoCadastros& ctx) { return ctx.execucao.mensal.carregaXml || ctx.ano > 2021; }
 
 std::string NumeroDoContrato(const ContextoCadastros& ctx, const db::Dataset& registro)
 {

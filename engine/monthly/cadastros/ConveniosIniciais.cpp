@@ -127,7 +127,7 @@ void ConveniosIniciais::escreve(ContextoCadastros& ctx, db::Dataset& registro)
     const std::string codigo = campo::texto(registro, "CODIF");
     EscreveIdentificacao(item->GetIdentificacaoFavorecido(),
                          IdentificaPorDocumento(campo::texto(registro, "INSMF_FAVORECIDO"),
-                                                campo::texto(registro, "CODTIP"), ctx.dm.CARREGA_XML, xml,
+                                                campo::texto(registro, "CODTIP"), ctx.execucao.mensal.carregaXml, xml,
                                                 Trim(xml).empty() ? codigo : xml, SoNumeros(codigo)));
 
     cad::IXMLLegislacao_t_aux lei = item->GetLegislacao();

@@ -144,7 +144,7 @@ void Fornecedores::escreve(ContextoCadastros& ctx, db::Dataset& dados)
     const std::string codtip = Trim(r.texto("CODTIP"));
     const bool estrangeiro = codtip == "03" && Trim(r.texto("ESTRANGEIRO")) == "S";
 
-    if (!estrangeiro && dm.CARREGA_XML && tipoGenerico(codtip)) {
+    if (!estrangeiro && ctx.execucao.mensal.carregaXml && tipoGenerico(codtip)) {
         cad::IXMLInscricaoGenerica_t item = ctx.lista()->GetInscricaoGenerica()->Add();
         const std::string documento = SoNumeros(r.texto("INSMF"));
         Identifica(item->GetInscricaoGenerica(), r.texto("CODTIP"),

@@ -80,10 +80,10 @@ void contrato(ContextoCadastros& ctx, db::Dataset& registro, cad::IXMLHistoricoE
 
 }  // namespace
 
-std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const std::string& TPEM, const std::string& NEMPG,
-                                   const std::optional<Date>& Data)
+std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const ContextoExecucao& contexto, const std::string& TPEM,
+                                   const std::string& NEMPG, const std::optional<Date>& Data)
 {
-    const bool repetido = TPEM == "DA" || (TPEM == "AN" && dm.ANULAREPNUM);
+    const bool repetido = TPEM == "DA" || (TPEM == "AN" && contexto.mensal.anulacaoRepeteNumero);
     if (!repetido) return NEMPG;
     if (!Data) throw std::invalid_argument("Empenho " + NEMPG + "/" + TPEM + " sem data.");
     // A number of digits is compared as a number (0012 is 12), as the suite compares it.
@@ -150,7 +150,7 @@ void HistoricosEmpenho::escreveEmpenho(ContextoCadastros& ctx, db::Dataset& regi
     cad::IXMLHistoricoEmpenho_t item = ctx.lista()->GetHistoricoEmpenho()->Add();
 
     cad::IXMLNumeroEmpenho_t_gen numero = item->GetNumeroEmpenho();
-    numero->SetNumero(DEVOLVE_NUMERO_EMPENHO(ctx.dm, tpem, nempg, data));
+    numero->SetNumero(DEVOLVE_NUMERO_EMPENHO(ctx.dm, ctx.execucao, tpem, nempg, data));
     if (!data) throw std::invalid_argument("Empenho " + nempg + "/" + tpem + " sem data.");
     numero->SetAno(data->year());
     item->SetUnidadeOrcamentaria(unidade(ctx, registro, true));

@@ -6,6 +6,7 @@
 
 #include "common/DataHora.h"
 #include "monthly/cadastros/TipoCadastro.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 
@@ -35,8 +36,8 @@ private:
 // same number (counted by earlier dates) gets the suffix "DV" + n; with CADCLI.ANULAREPNUM the n-th
 // annulment ("AN") gets "AN" + n; any other commitment keeps its number. Throws std::invalid_argument
 // when a "DA" or "AN" commitment has no date, and db::DbError when the count fails.
-std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const std::string& TPEM, const std::string& NEMPG,
-                                   const std::optional<Date>& Data);
+std::string DEVOLVE_NUMERO_EMPENHO(TdmMensais& dm, const ContextoExecucao& contexto, const std::string& TPEM,
+                                   const std::string& NEMPG, const std::optional<Date>& Data);
 
 // The court codes of a budget unit (power and organ, "0102") and of an executing unit (its CODLO), from
 // the run's unit datasets: none when the unit is not among them or has no code. With `avisa`, a unit

@@ -159,7 +159,7 @@ private:
 
     const PacoteContasContabeis& pacote()
     {
-        if (!pacote_) pacote_ = PacoteContasContabeis::DaExecucao(dm_);
+        if (!pacote_) pacote_ = PacoteContasContabeis::DaExecucao(contexto_);
         return *pacote_;
     }
 

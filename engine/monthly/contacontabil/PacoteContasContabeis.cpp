@@ -5,19 +5,19 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/EntidadeOuCodigo.h"
-#include "monthly/TdmMensais.h"
 
 namespace audesp {
 
-PacoteContasContabeis PacoteContasContabeis::DaExecucao(const TdmMensais& dm)
+PacoteContasContabeis PacoteContasContabeis::DaExecucao(const ContextoExecucao& contexto)
 {
     PacoteContasContabeis p;
-    p.indice = dm.ComboTipoIndex;
-    p.geraCodigoAudesp = dm.GERA_CODIGO_AUDESP;
-    if (!TryStrToInt64(Trim(dm.ENTIDADE), p.entidade))
-        throw std::invalid_argument("Entidade inválida para o balancete: \"" + dm.ENTIDADE + "\"!");
-    std::int64_t codigo = 0;
-    if (p.geraCodigoAudesp && TryStrToInt64(Trim(dm.CODAUDESP), codigo)) p.codigoAudesp = codigo;
+    p.indice = contexto.indicePacote;
+    p.geraCodigoAudesp = contexto.porCodigoAudesp;
+    if (contexto.entidade == 0)
+        throw std::invalid_argument("Entidade inválida para o balancete: \"" + std::to_string(contexto.entidade) +
+                                    "\"!");
+    p.entidade = contexto.entidade;
+    if (p.geraCodigoAudesp) p.codigoAudesp = contexto.mensal.codigoAudesp;
     if (p.porCodigoAudesp()) p.codigo();
     return p;
 }

@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "run/Gerador.h"
 #include "trialbalance/EscopoBalancete.h"
 
 namespace audesp {
 
-class TdmMensais;
-
-// Which entities' rows a trial-balance document reads, from the run's choices: the isolated package
+// Which entities' rows a trial-balance document reads, from the run context's choices: the isolated package
 // (index 0) reads the run's entity, or in the by-code mode every entity of its AUDESP code; the
 // consolidated package (index 1, and the index 2 that no window sets) reads every entity.
 struct PacoteContasContabeis {
@@ -20,9 +19,9 @@ struct PacoteContasContabeis {
     std::int64_t entidade = 0;
     std::optional<std::int64_t> codigoAudesp;  // TABEMPRESA.CODAUDESP of the entity in the by-code mode
 
-    // Throws std::invalid_argument, in Portuguese, when ENTIDADE is not an entity number, or when the
+    // Throws std::invalid_argument, in Portuguese, when the run names no entity, or when the
     // isolated package in the by-code mode has no AUDESP code of the entity.
-    static PacoteContasContabeis DaExecucao(const TdmMensais& dm);
+    static PacoteContasContabeis DaExecucao(const ContextoExecucao& contexto);
 
     bool todasAsEntidades() const { return indice != 0; }
     bool porCodigoAudesp() const { return geraCodigoAudesp && indice == 0; }

@@ -19,7 +19,7 @@ public:
     // entity of the run.
     void preEtapas(ConstrutorContaCorrente& b) const override
     {
-        if (b.mensais().Mes() != 14) return;
+        if (b.contexto().Execucao.mes != 14) return;
         ParaCadaEntidadeDaExecucao(b, [&](const std::string& empresa) {
             b.naTravaDoDiario(empresa, [&] {
                 b.conexao().execute("update condia_tce set fongrupo = '91' where fongrupo = '919' and ie = 33 and "

@@ -31,7 +31,7 @@ public:
         // In January a missing code tells that the opening entry must be made again (a reminder: it
         // does not mark the error).
         const std::optional<db::Value> codigo = registro.valor("CODIGOAPLICACAO");
-        if (b.mensais().Mes() == 1 && Trim(db::FieldConvert::toText(codigo.value_or(db::Value{}))).empty())
+        if (b.contexto().Execucao.mes == 1 && Trim(db::FieldConvert::toText(codigo.value_or(db::Value{}))).empty())
             b.memo("DOTACAOUTILIZADA(27): CÓDIGO DE APLICAÇÃO NÃO PODE SER VAZIO!!!\rEFETUE NOVAMENTE O LANÇAMENTO "
                    "DE ABERTURA!!!");
         return true;

@@ -9,6 +9,7 @@
 #include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/DetalhesContaCorrente.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
+#include "monthly/contascorrentes/RotinasContaCorrente.h"
 
 namespace audesp::contascorrentes {
 
@@ -44,7 +45,7 @@ public:
         }
         if (codigos.empty()) return;
         std::vector<std::string> recusados;
-        b.naTravaDoDiario(b.mensais().ENTIDADE, [&] {
+        b.naTravaDoDiario(EntidadeDaExecucao(b.contexto()), [&] {
             db::Statement corrige =
                 b.conexao().prepare("UPDATE CONDIA_TCE SET CODRE = :CODRE WHERE SEQUENCIA = :SEQUENCIA");
             for (const CodigoCorrigido& c : codigos) {
@@ -66,7 +67,7 @@ public:
                        RegistroContaCorrente& registro) const override
     {
         const std::string codigo = movimento.texto("CODRE");
-        if (!ConfereCodigoReceita(b, codigo) && b.mensais().Mes() <= 13 && Trim(codigo) != "19909900") {
+        if (!ConfereCodigoReceita(b, codigo) && b.contexto().Execucao.mes <= 13 && Trim(codigo) != "19909900") {
             b.memo(Prefixo + "FICHA DA RECEITA - CODIGO DE RECEITA " + codigo + " INVÁLIDO PARA AUDESP");
             b.marcaErro();
         }

@@ -15,13 +15,11 @@ namespace audesp::contascorrentes {
 
 namespace {
 
-// The entity codes compared as numbers ("01" is entity 1); texts that are not numbers as texts.
-bool mesmaEntidade(const std::string& a, const std::string& b)
+// The UG of a row compared with the run's entity as numbers ("01" is entity 1).
+bool mesmaEntidade(const std::string& ug, int entidade)
 {
     std::int64_t x = 0;
-    std::int64_t y = 0;
-    if (TryStrToInt64(Trim(a), x) && TryStrToInt64(Trim(b), y)) return x == y;
-    return Trim(a) == Trim(b);
+    return TryStrToInt64(Trim(ug), x) && x == entidade;
 }
 
 class GanchosInscricaoRP : public GanchosContaCorrente {
@@ -35,9 +33,9 @@ public:
                        ", DATA: " + movimento.texto("DATA_XML") + ") NÃO FOI ENVIADO NO XML!!!");
             return false;
         }
-        const TdmMensais& dm = b.mensais();
-        if (dm.ComboTipoIndex == 0 && !Trim(dm.ENTIDADE).empty() && !dm.GERA_CODIGO_AUDESP &&
-            !mesmaEntidade(ug, dm.ENTIDADE)) {
+        const ContextoExecucao& execucao = b.contexto().Execucao;
+        if (execucao.indicePacote == 0 && execucao.entidade != 0 && !execucao.porCodigoAudesp &&
+            !mesmaEntidade(ug, execucao.entidade)) {
             b.memo("ERRO:InscricaoRPNaoProcessado - MÓDULO CONTAS -  CODIGO LOCAL " + movimento.texto("UO") + "  " +
                    movimento.texto("UE") + " " + " DO EMPENHO DE RESTOS A PAGAR NUMERO " + movimento.texto("NDOC") +
                    " DE " + movimento.texto("ANO_DOC") + " NÃO PERTENCE A ENTIDADE " + ug +

@@ -160,7 +160,7 @@ db::Connection& ConstrutorContaCorrente::conexao() { return dm_.Conexao(); }
 db::Params ConstrutorContaCorrente::parametros() const
 {
     db::Params p = ctx_.Parametros;
-    p.set("MES", dm_.MM());
+    p.set("MES", MesComDoisDigitos(ctx_.Execucao));
     p.set("EXERC", ctx_.Exercicio);
     return p;
 }
@@ -204,7 +204,7 @@ bool ConstrutorContaCorrente::confereDesdobro(const std::string& grupo, const st
 
 std::string ConstrutorContaCorrente::fragmento(std::string_view texto) const
 {
-    return SubstituiTodos(texto, "{UG}", dm_.CAMPO_ENTIDADE_AUDESP);
+    return SubstituiTodos(texto, "{UG}", ctx_.Execucao.mensal.campoEntidadeAudesp);
 }
 
 std::string ConstrutorContaCorrente::marcadorNoPlano() const
@@ -212,7 +212,7 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
-Date ConstrutorContaCorrente::inicioDaVerificacao() const { return dm_.Mes() > 12 ? ctx_.Fim : ctx_.Inicio; }
+Date ConstrutorContaCorrente::inicioDaVerificacao() const { return ctx_.Execucao.mes > 12 ? ctx_.Fim : ctx_.Inicio; }
 
 std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoPeriodo_; }
 
@@ -233,19 +233,19 @@ void ConstrutorContaCorrente::executa()
     contasDoPeriodo_ = quantasContas < MinimoDeContasPeloIndiceDeData ? contasDoMarcador_.doPeriodo : std::string();
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
-    if (dm_.GERA_ISOLADO) verificaLancamentosSemDetalhe();
+    if (ctx_.Execucao.mensal.isolado) verificaLancamentosSemDetalhe();
     if (desc_.pergunta == PerguntaCancelar::AposVerificacao && !dm_.CONTINUA()) return;
-    if (dm_.VERIFICA_DETALHAMENTO && !desc_.selecaoDetalhamento.empty()) verificaDetalhamentoZerado();
+    if (ctx_.Execucao.mensal.verificaDetalhamento && !desc_.selecaoDetalhamento.empty()) verificaDetalhamentoZerado();
     if (desc_.erroSoDaGravacao) ctx_.ErroTag = false;
     if (desc_.pergunta == PerguntaCancelar::AposDetalhamento && !dm_.CONTINUA()) return;
-    if (dm_.gravatabela && dm_.GERA_ISOLADO && !gravaSaldosContaCorrente()) return;
+    if (ctx_.Execucao.mensal.gravaTabelas && ctx_.Execucao.mensal.isolado && !gravaSaldosContaCorrente()) return;
     if (desc_.ganchos) desc_.ganchos->aposGravacao(*this);
     if (gravacaoRecusada_) {
         memo(std::string(tipo_.legenda) + ": NENHUM ITEM FOI INCLUÍDO NO ARQUIVO, POIS A GRAVAÇÃO DA TABELA " +
              std::string(tipo_.tabela) + " FOI RECUSADA!");
     } else {
         if (desc_.apagaLinhasZeradas && !mesSemLinhasZeradas_) limpaSaldosZerados();
-        if (dm_.CONJUNTO || dm_.GERA_ISOLADO) emiteItensContaCorrente();
+        if (ctx_.Execucao.conjunto || ctx_.Execucao.mensal.isolado) emiteItensContaCorrente();
     }
     if (!linhaAdicionada_) adicionaLinhaDaLista(0);
     conclui();
@@ -288,7 +288,7 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
             fragmento(desc_.selecaoVerificacao) + " FROM CONDIA_TCE " +
             diarioAntesDoPlano("INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO " +
                                fragmento(desc_.juncoesVerificacao)) +
-            "WHERE " + marcador() + dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC +
+            "WHERE " + marcador() + ctx_.FiltroConta + " " + ctx_.FiltroVerificacao +
             " AND CONDIA_TCE.DATAE >= :INICIOVERIFICACAO AND CONDIA_TCE.DATAE <= :DATAFINAL AND " + vazias +
             " ORDER BY " + std::string(desc_.ordemVerificacao),
         p);
@@ -322,7 +322,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
         "SELECT CONDIA_TCE.BALCO, " + SaldoDaConta +
             " AS SALDO FROM CONDIA_TCE INNER JOIN CONPLA_TCE ON CONPLA_TCE.BALCO=CONDIA_TCE.BALCO||'' "
             "WHERE " +
-            marcador() + dm_.FILTRO_DETALHAMENTO + " GROUP BY 1 HAVING " + SaldoDaConta + " = 0 ",
+            marcador() + ctx_.FiltroDetalhamento + " GROUP BY 1 HAVING " + SaldoDaConta + " = 0 ",
         p);
     while (contas.proxima()) zeradas.insert(contas.texto("BALCO"));
     if (zeradas.empty()) return;
@@ -332,7 +332,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
     LeituraSequencial detalhes(
         conexao(),
         "SELECT " + fragmento(desc_.selecaoDetalhamento) + ", " + SaldoDaConta + " AS SALDO FROM CONDIA_TCE " +
-            diarioAntesDoPlano(fragmento(desc_.juncoes)) + "WHERE " + marcador() + dm_.FILTRO_DETALHAMENTO +
+            diarioAntesDoPlano(fragmento(desc_.juncoes)) + "WHERE " + marcador() + ctx_.FiltroDetalhamento +
             " GROUP BY " + fragmento(desc_.agrupamentoDetalhamento) + " HAVING " + SaldoDaConta + " <> 0" + ordem,
         p);
     std::vector<std::string> linhas;
@@ -350,7 +350,7 @@ void ConstrutorContaCorrente::verificaDetalhamentoZerado()
     memo("");
     for (const std::string& linha : linhas) memo(linha);
     memo("");
-    const bool encerramento = dm_.Mes() > 12;
+    const bool encerramento = ctx_.Execucao.mes > 12;
     memo(std::string(desc_.inicioSolucaoDetalhamento) + "\"" +
          (encerramento ? "LANÇAMENTO FINAL" : "LANÇAMENTO ROTINA") + "\", \rEM SEGUIDA NA OPÇÃO \"" +
          (encerramento ? "AJUSTE DE DETALHAMENTO NO 13º <TODOS>" : "AJUSTE DE DETALHAMENTO <TODOS>") +
@@ -371,7 +371,7 @@ bool ConstrutorContaCorrente::entidadeCadastrada()
 
 bool ConstrutorContaCorrente::verificacaoNaLeitura()
 {
-    if (!dm_.gravatabela) return false;
+    if (!ctx_.Execucao.mensal.gravaTabelas) return false;
     const JuncaoDoPlano juncoes = SeparaJuncaoDoPlano(fragmento(desc_.juncoes));
     if (juncoes.plano.empty()) return false;
     const std::string daVerificacao = fragmento(desc_.juncoesVerificacao);
@@ -380,7 +380,7 @@ bool ConstrutorContaCorrente::verificacaoNaLeitura()
     // TABEMPRESA, which the check lists: none can be of the run's entity when it is there, or of the
     // units of its code, which the entity filter finds in TABEMPRESA.
     return juncoes.outras == JuncaoDasEntidades && daVerificacao.empty() && !ctx_.FiltroEntidade.empty() &&
-           (dm_.GERA_CODIGO_AUDESP || entidadeCadastrada());
+           (ctx_.Execucao.porCodigoAudesp || entidadeCadastrada());
 }
 
 // Joins that only filter whole groups are left to the program: the entities' inner join, when the
@@ -392,14 +392,15 @@ ConstrutorContaCorrente::JuncoesDaLeitura ConstrutorContaCorrente::juncoesDaLeit
 {
     JuncoesDaLeitura j{fragmento(desc_.juncoes), false};
     const JuncaoDoPlano doPlano = SeparaJuncaoDoPlano(j.texto);
-    const bool semEntidades = doPlano.outras == JuncaoDasEntidades && !dm_.GERA_CODIGO_AUDESP &&
+    const bool semEntidades = doPlano.outras == JuncaoDasEntidades && !ctx_.Execucao.porCodigoAudesp &&
                               !ctx_.FiltroEntidade.empty() && !NomeiaTabela(usos, "TABEMPRESA") &&
-                              !NomeiaTabela(dm_.CAMPO_ENTIDADE_AUDESP, "TABEMPRESA") && entidadeCadastrada();
+                              !NomeiaTabela(ctx_.Execucao.mensal.campoEntidadeAudesp, "TABEMPRESA") &&
+                              entidadeCadastrada();
     if (semEntidades) j.texto = SubstituiTodos(j.texto, JuncaoDasEntidades, "");
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
     j.semPlano = !doPlano.plano.empty() && contas != ctx_.ContasDosMarcadores->end() &&
                  contas->second.umaLinhaPorConta && !contasDoMarcador_.doSaldoAnterior.empty() &&
-                 dm_.FILTRO_CONTA.empty() && contaAgrupada && !NomeiaTabela(usos + doPlano.outras, "CONPLA_TCE");
+                 ctx_.FiltroConta.empty() && contaAgrupada && !NomeiaTabela(usos + doPlano.outras, "CONPLA_TCE");
     if (j.semPlano) j.texto = SubstituiTodos(j.texto, doPlano.plano, "");
     return j;
 }
@@ -414,13 +415,13 @@ ConstrutorContaCorrente::JuncoesDaLeitura ConstrutorContaCorrente::juncoesDaLeit
 std::string ConstrutorContaCorrente::consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
                                                        const JuncoesDaLeitura& juncoes, const std::string* vazias)
 {
-    const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && dm_.FILTRO_CONTA.empty();
+    const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && ctx_.FiltroConta.empty();
     const std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? "" : " AND " + ctx_.IeSaldoAnterior);
     const std::string doMovimento =
         mesmoIe ? (ctx_.MovimentoDesdeOInicio ? "CONDIA_TCE.DATAE>=:DATAINICIAL" : "")
-                : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + dm_.FILTRO_CONTA;
+                : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + ctx_.FiltroConta;
     const std::string verificadas = vazias ? "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " +
-                                                 dm_.FILTRO_CONTA + " " + dm_.FILTRO_VERIFIC + " AND " + *vazias
+                                                 ctx_.FiltroConta + " " + ctx_.FiltroVerificacao + " AND " + *vazias
                                            : "";
     std::string lidas = mesmoIe ? ctx_.IeSaldoAnterior : "(" + anterior + ") OR (" + doMovimento + ")";
     if (vazias) lidas += " OR (" + verificadas + ")";
@@ -506,7 +507,7 @@ ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
 void ConstrutorContaCorrente::leMesesAnteriores()
 {
     const int ano = StrToInt(ctx_.Exercicio);
-    const int mes = dm_.Mes();
+    const int mes = ctx_.Execucao.mes;
     const Date referencia = mes == 13 ? Date(ano, 12, 31) : mes == 14 ? Date(ano + 1, 1, 1) : Date(ano, mes, 1);
     db::Params p = parametros();
     p.set("REFERENCIA", referencia);
@@ -605,18 +606,17 @@ bool ConstrutorContaCorrente::montaRegistro(const LeituraSequencial& movimento, 
     if (desc_.ganchos && !desc_.ganchos->aceitaMovimento(*this, movimento)) return false;
     for (const std::string& coluna : detalhes_) registro.detalhes.emplace_back(coluna, db::Value{});
     registro.ug = movimento.texto("UG");
-    if (dm_.GERA_CODIGO_AUDESP) {
+    if (ctx_.Execucao.porCodigoAudesp) {
         // The rows of every entity of the code are the run's entity's: under it they are removed,
         // cleaned, read back, compared with earlier months and booked.
-        std::int64_t daExecucao = 0;
-        registro.entidadeKova =
-            TryStrToInt64(Trim(dm_.ENTIDADE), daExecucao) ? daExecucao : dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
+        const int daExecucao = ctx_.Execucao.entidade;
+        registro.entidadeKova = daExecucao != 0 ? daExecucao : dm_.RETORNA_ENTIDADE_KOVA(registro.ug);
         registro.entidadeAudesp = inteiroOuZero(registro.ug);
     } else {
         registro.entidadeKova = inteiroOuZero(registro.ug);
         registro.entidadeAudesp = entidadeAudespDaUg(registro.ug);
     }
-    registro.mes = dm_.MM();
+    registro.mes = MesComDoisDigitos(ctx_.Execucao);
     registro.exerc = ctx_.Exercicio;
     registro.contaContabil = movimento.texto("BALCO");
     for (const Conversao& c : desc_.conversoes) converte(c, movimento, registro);
@@ -724,7 +724,7 @@ void ConstrutorContaCorrente::confereRegistro(const RegistroContaCorrente& regis
         marcaErro();
         naturezaInvertida_ = true;
     }
-    if (dm_.verificasaldo && !(desc_.comparaSoSaldoInicialNaoZero && registro.saldoInicial.isZero()))
+    if (ctx_.VerificaSaldo && !(desc_.comparaSoSaldoInicialNaoZero && registro.saldoInicial.isZero()))
         confereSaldoAnterior(folha, registro);
 }
 
@@ -800,7 +800,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     if (!movimento) {
         try {
             movimento.emplace(conexao(),
-                              consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + dm_.FILTRO_CONTA + agrupamento +
+                              consulta + ctx_.FiltroPeriodo + ctx_.FiltroMovimento + ctx_.FiltroConta + agrupamento +
                                   ordem(desc_.ordemMovimento),
                               p);
         } catch (const std::exception& e) {
@@ -812,7 +812,7 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
         }
     }
     adicionaLinhaDaLista(static_cast<int>(movimento->quantidade()));
-    if (dm_.verificasaldo) leMesesAnteriores();
+    if (ctx_.VerificaSaldo) leMesesAnteriores();
 
     std::vector<RegistroContaCorrente> registros;
     while (movimento->proxima()) {
@@ -913,7 +913,7 @@ void ConstrutorContaCorrente::emiteItensContaCorrente()
 {
     const std::string tabela(tipo_.tabela);
     LeituraSequencial linhas(conexao(),
-                             dm_.CONJUNTO
+                             ctx_.Execucao.conjunto
                                  ? "SELECT * FROM " + tabela + " WHERE MES = :MES AND EXERC = :EXERC ORDER BY CODIGO"
                                  : "SELECT * FROM " + tabela +
                                        " WHERE MES = :MES AND EXERC = :EXERC AND ENTIDADE_KOVA = :ENTIDADE "
@@ -940,7 +940,7 @@ void ConstrutorContaCorrente::conclui()
     dm_.alteraStatusXML(static_cast<int>(ctx_.ErroTag ? StatusArquivo::Erro : StatusArquivo::Concluido));
     if (!naturezaInvertida_) return;
     const std::string_view solucao =
-        dm_.Mes() > 12 ? desc_.solucaoNaturezaInvertidaEncerramento : desc_.solucaoNaturezaInvertida;
+        ctx_.Execucao.mes > 12 ? desc_.solucaoNaturezaInvertidaEncerramento : desc_.solucaoNaturezaInvertida;
     if (!solucao.empty()) memo(std::string(solucao));
     memo(Asteriscos101);
     memo("");

@@ -60,7 +60,7 @@ struct RegistroContaCorrente {
 //      month's old rows deleted, the opening balances and the movement read from the diary, one row
 //      per movement row, stored at once; a refused store rolls everything back (the old rows stay)
 //      with the type's message. Then the month's rows whose four amounts are zero are deleted;
-//   5. per stored row (inside 4): the inverted nature and, with verificasaldo, the opening balance
+//   5. per stored row (inside 4): the inverted nature and, with VerificaSaldo, the opening balance
 //      against the final balance of the latest earlier month that holds the key (messages and key
 //      of the row's own sheet when the hooks give one);
 //   6. with CONJUNTO or GERA_ISOLADO, one item per stored row of the month (every entity's rows in

@@ -28,12 +28,6 @@ namespace {
 
 using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
 
-db::Value numeroOuNulo(const std::string& texto)
-{
-    std::int64_t n = 0;
-    return TryStrToInt64(Trim(texto), n) ? db::Value{n} : db::Value{};
-}
-
 std::string semBrancosAoFim(std::string texto)
 {
     while (!texto.empty() && texto.back() == ' ') texto.pop_back();
@@ -61,14 +55,15 @@ void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx)
     cliente.close();
 }
 
-void apagaFormasAntigas(const TdmMensais& dm)
+void apagaFormasAntigas(const ContextoExecucao& contexto)
 {
-    const std::string antiga1 = dm.ComboTipoText + "_CONTASCORRENTES_" + dm.ANOSCHEMA + "_A" + dm.ComboMesText + ".XML";
+    const std::string antiga1 =
+        contexto.pacote + "_CONTASCORRENTES_" + contexto.anoLayout + "_A" + contexto.periodo + ".XML";
     const std::string antiga2 =
-        dm.ComboTipoText + "_" + dm.ANOSCHEMA + "_" + dm.ComboMesText + "_CONTAS-CORRENTES_A.XML";
+        contexto.pacote + "_" + contexto.anoLayout + "_" + contexto.periodo + "_CONTAS-CORRENTES_A.XML";
     std::error_code erro;
     for (const std::string& nome : {antiga1, antiga2})
-        std::filesystem::remove(std::filesystem::path(dm.CAM) / nome, erro);
+        std::filesystem::remove(std::filesystem::path(contexto.pastaSaida) / nome, erro);
 }
 
 // The funding sources of the table FONGRUPO, as the database compares them (trailing blanks aside).
@@ -124,8 +119,8 @@ ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros,
 void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
 {
     const std::string vinculoGeral = "VINGRUPO='001' AND VINCODIGO='001'";
-    NaTravaDoDiario(ctx, dm.ENTIDADE, [&] {
-        if (Trim(dm.ENTIDADE).empty()) return;
+    NaTravaDoDiario(ctx, EntidadeDaExecucao(ctx), [&] {
+        if (ctx.Execucao.entidade == 0) return;
         db::Connection& c = dm.Conexao();
         const std::set<std::string> fontes = fontesCadastradas(c);
         const std::string grupo = fonteNumeroUm(fontes);
@@ -165,16 +160,16 @@ std::string sufixoDoMes(int mes, const char* normal, const char* mes13, const ch
 void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& documento)
 {
     dm.Insere("Descritor");
-    const int mes = dm.Mes();
-    const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + dm.ANOSCHEMA + "_A";
+    const ContextoExecucao& contexto = ctx.Execucao;
+    const int mes = contexto.mes;
+    const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + contexto.anoLayout + "_A";
     if (mes <= 12) dm.SCHEMA_CONTACORR = base;
-    const ContextoExecucao contexto = dm.Contexto();
     auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base,
                                                                 contexto.baseNamespace);
     auto descritor = raiz->GetDescritor();
     PreencheDescritor(descritor, ctx.Exercicio,
-                      dm.ComboTipoText + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
-                                                     "-ENCERRAMENTO-14-CONTA-CORRENTE"),
+                      contexto.pacote + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
+                                                    "-ENCERRAMENTO-14-CONTA-CORRENTE"),
                       contexto);
     descritor->SetMesExercicio(mes);
     dm.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
@@ -182,23 +177,23 @@ void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& doc
     ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
 }
 
-// The run's switches the builders read.
-void leChaves(TdmMensais& dm)
+// The client's switches the builders read.
+void leChaves(TdmMensais& dm, ContextoContaCorrente& ctx)
 {
     db::TClientDataSet& cliente = dm.DM().QrCliente;
     cliente.close();
     cliente.open();
-    const int mes = dm.Mes();
-    dm.verificasaldo = mes != 1 || (Trim(cliente.field("SEMXML").asText()).empty() &&
-                                    cliente.field("CONSIDERA_ANOANT").asText() != "N");
+    const int mes = ctx.Execucao.mes;
+    ctx.VerificaSaldo = mes != 1 || (Trim(cliente.field("SEMXML").asText()).empty() &&
+                                     cliente.field("CONSIDERA_ANOANT").asText() != "N");
     if (mes >= 10) dm.Conexao().execute("UPDATE CADCLI SET SEMXML=NULL ");
     const db::Field* conversao = cliente.findField("CONVERSAO_DIARIO");
     if (!conversao) {
         // A structure the database lacks: reported as the other missing columns are.
-        dm.CONVERSAO_DIARIO = false;
+        ctx.ConversaoDiario = false;
         throw std::runtime_error("CADCLI: Field 'CONVERSAO_DIARIO' not found");
     }
-    dm.CONVERSAO_DIARIO = conversao->asText() == "S";
+    ctx.ConversaoDiario = conversao->asText() == "S";
 }
 
 // The builders of the chosen part (0: all), in the order of the table; false after a cancel.
@@ -212,7 +207,7 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
             receitasConferidas = true;
             if (dm.CANCELA()) return false;
         }
-        if (dm.CONSOLIDADO && !tipo.somenteLeitura) continue;
+        if (ctx.Execucao.mensal.somenteLeitura && !tipo.somenteLeitura) continue;
         const DescritorContaCorrente* descritor = DescritorDoTipo(tipo.numero);
         if (!descritor) continue;
         ConstrutorContaCorrente(dm, ctx, tipo, *descritor).executa();
@@ -232,17 +227,17 @@ void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string
     }
     TXMLDocument documento;
     criaDocumento(dm, ctx, documento);
-    const std::filesystem::path caminho =
-        std::filesystem::path(dm.CAM) / (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
-    SalvaXmlAudespAoProduzir(documento, ctx.ListaContasCorrentes, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"),
-                             dm.DM().Autoria);
-    leChaves(dm);
+    const ContextoExecucao& contexto = ctx.Execucao;
+    const std::filesystem::path caminho = std::filesystem::path(contexto.pastaSaida) /
+                                          (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
+    const std::string tipoEscritor = sufixoDoMes(contexto.mes, "", "_13", "_14");
+    SalvaXmlAudespAoProduzir(documento, ctx.ListaContasCorrentes, caminho, tipoEscritor, dm.DM().Autoria);
+    leChaves(dm, ctx);
     if (!executaConstrutores(dm, ctx, *parte)) return;
-    if (dm.CONSOLIDADO) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
+    if (contexto.mensal.somenteLeitura) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    if (!SalvaDocumento(dm.ponte(), documento, caminho, sufixoDoMes(dm.Mes(), "", "_13", "_14"), dm.DM().Autoria))
-        return;
-    dm.DM().GravaLogPcasp(dm.MM(), "XML_CORRENTE");
+    if (!SalvaDocumento(dm.ponte(), documento, caminho, tipoEscritor, dm.DM().Autoria)) return;
+    dm.DM().GravaLogPcasp(MesComDoisDigitos(contexto), "XML_CORRENTE");
 }
 
 void reportaFalha(TdmMensais& dm, const std::exception& e)
@@ -259,9 +254,11 @@ void reportaFalha(TdmMensais& dm, const std::exception& e)
 
 }  // namespace
 
-void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optional<Date>& encerramento)
+void PreparaPeriodo(ContextoContaCorrente& ctx, const ContextoExecucao& execucao,
+                    const std::optional<Date>& encerramento)
 {
-    const int mes = dm.Mes();
+    ctx.Execucao = execucao;
+    const int mes = execucao.mes;
     const int ano = StrToInt(ctx.Exercicio);
     if (mes <= 12) {
         ctx.Inicio = InicioDoMovimentoDoMes(mes, ano);
@@ -284,29 +281,32 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optio
     ctx.FiltroSaldoAnterior = " AND " + ctx.IeSaldoAnterior + " ";
     ctx.FiltroMovimento = " AND " + ctx.IeMovimento + " ";
     ctx.FiltroEntidade.clear();
-    dm.FILTRO_VERIFIC = sufixoDoMes(mes, " AND CONDIA_TCE.IE NOT IN ('32','33','34') ",
-                                    " AND CONDIA_TCE.IE IN ('32','33') ", " AND CONDIA_TCE.IE IN ('34') ");
-    dm.FILTRO_CONTA = mes == 14 ? "AND COALESCE(CONPLA_TCE.DETALHA_14, 'S') = 'S'  " : "";
-    dm.FILTRO_DETALHAMENTO.clear();
-    if (!Trim(dm.ENTIDADE).empty()) {
+    ctx.FiltroVerificacao = sufixoDoMes(mes, " AND CONDIA_TCE.IE NOT IN ('32','33','34') ",
+                                        " AND CONDIA_TCE.IE IN ('32','33') ", " AND CONDIA_TCE.IE IN ('34') ");
+    ctx.FiltroConta = mes == 14 ? "AND COALESCE(CONPLA_TCE.DETALHA_14, 'S') = 'S'  " : "";
+    ctx.FiltroDetalhamento.clear();
+    if (execucao.entidade != 0) {
         const std::string entidade =
-            " AND " + NaEntidadeOuNoCodigo(dm.GERA_CODIGO_AUDESP, "CONDIA_TCE.UG", ":ENTIDADE", ":CODAUDESP") + " ";
-        dm.FILTRO_VERIFIC += entidade;
-        dm.FILTRO_DETALHAMENTO = entidade + "AND CONDIA_TCE.IE <= 33 ";
+            " AND " + NaEntidadeOuNoCodigo(execucao.porCodigoAudesp, "CONDIA_TCE.UG", ":ENTIDADE", ":CODAUDESP") + " ";
+        ctx.FiltroVerificacao += entidade;
+        ctx.FiltroDetalhamento = entidade + "AND CONDIA_TCE.IE <= 33 ";
         ctx.FiltroSaldoAnterior += entidade;
         ctx.FiltroMovimento += entidade;
         ctx.FiltroEntidade = entidade;
     }
-    if (mes == 14) dm.FILTRO_DETALHAMENTO += dm.FILTRO_CONTA;
-    ctx.Parametros = db::Params{{"ENTIDADE", numeroOuNulo(dm.ENTIDADE)},
-                                {"CODAUDESP", numeroOuNulo(dm.CODAUDESP)},
-                                {"DATAINICIAL", ctx.Inicio},
-                                {"DATAFINAL", ctx.Fim}};
+    if (mes == 14) ctx.FiltroDetalhamento += ctx.FiltroConta;
+    const auto& codigo = execucao.mensal.codigoAudesp;
+    ctx.Parametros =
+        db::Params{{"ENTIDADE", execucao.entidade == 0 ? db::Value{} : db::Value{std::int64_t{execucao.entidade}}},
+                   {"CODAUDESP", codigo ? db::Value{*codigo} : db::Value{}},
+                   {"DATAINICIAL", ctx.Inicio},
+                   {"DATAFINAL", ctx.Fim}};
 }
 
-std::string NomeArquivoContasCorrentes(const TdmMensais& dm)
+std::string NomeArquivoContasCorrentes(const ContextoExecucao& contexto)
 {
-    return dm.ComboTipoText + "_" + dm.ANOSCHEMA + "_" + dm.MM() + "_" + dm.ComboMesText + "_CONTAS-CORRENTES_A.XML";
+    return contexto.pacote + "_" + contexto.anoLayout + "_" + MesComDoisDigitos(contexto) + "_" + contexto.periodo +
+           "_CONTAS-CORRENTES_A.XML";
 }
 
 std::optional<int> ParteEscolhida(const TdmMensais& dm)
@@ -323,19 +323,19 @@ std::optional<int> ParteEscolhida(const TdmMensais& dm)
     return std::nullopt;
 }
 
-void ContasCorrentes::contasCorrentes(TdmMensais& dm)
+void ContasCorrentes::contasCorrentes(TdmMensais& dm, const ContextoExecucao& contexto)
 {
     ContextoContaCorrente ctx;
     ctx.Mensais = &dm;
     leCliente(dm, ctx);
-    if (dm.ComboMesText.empty()) {
+    if (contexto.periodo.empty()) {
         aviso(dm, "Informe o mês de referência!");
         return;
     }
     std::optional<Date> encerramento;
-    if (dm.Mes() > 12) {
+    if (contexto.mes > 12) {
         try {
-            encerramento = EncerramentoDaExecucao(dm);
+            encerramento = EncerramentoDaExecucao(dm, contexto);
         } catch (const std::exception& e) {
             reportaFalha(dm, e);
             return;
@@ -346,11 +346,10 @@ void ContasCorrentes::contasCorrentes(TdmMensais& dm)
             return;
         }
     }
-    if (Trim(dm.CAMPO_ENTIDADE_AUDESP).empty()) dm.CAMPO_ENTIDADE_AUDESP = " CONDIA_TCE.UG ";
-    PreparaPeriodo(ctx, dm, encerramento);
+    PreparaPeriodo(ctx, contexto, encerramento);
 
-    apagaFormasAntigas(dm);
-    const std::string nome = NomeArquivoContasCorrentes(dm);
+    apagaFormasAntigas(contexto);
+    const std::string nome = NomeArquivoContasCorrentes(contexto);
     dm.alteraLabel(nome);
     dm.ProcessaMensagens();
     dm.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);

@@ -23,16 +23,17 @@ namespace audesp::contascorrentes {
 // memo and a message box) and ends the document without a file; it never passes on.
 class ContasCorrentes {
 public:
-    void contasCorrentes(TdmMensais& dm);
+    void contasCorrentes(TdmMensais& dm, const ContextoExecucao& contexto);
 };
 
-// The period of the month and the diary filters: the context's period texts, dates, filters and
-// parameters, and the run's FILTRO_VERIFIC, FILTRO_DETALHAMENTO and FILTRO_CONTA. `encerramento` is
-// the closing date of months 13 and 14. ctx.Exercicio must be set.
-void PreparaPeriodo(ContextoContaCorrente& ctx, TdmMensais& dm, const std::optional<Date>& encerramento);
+// The run context of the document and, from it, the period of the month and the diary filters: the
+// period texts, dates, filters and parameters. `encerramento` is the closing date of months 13 and
+// 14. ctx.Exercicio must be set.
+void PreparaPeriodo(ContextoContaCorrente& ctx, const ContextoExecucao& execucao,
+                    const std::optional<Date>& encerramento);
 
 // The name of the document's file (without the part suffix).
-std::string NomeArquivoContasCorrentes(const TdmMensais& dm);
+std::string NomeArquivoContasCorrentes(const ContextoExecucao& contexto);
 // The ticked part: 0 for all seven, 1 to 7 for one alone; none for any other choice.
 std::optional<int> ParteEscolhida(const TdmMensais& dm);
 

@@ -26,10 +26,10 @@ struct RegistroContaCorrente;
 // Query fragments may hold "{UG}", replaced by the run's entity column (CAMPO_ENTIDADE_AUDESP). The
 // frame writes the rest of each query itself:
 //   check:    SELECT SEQUENCIA, EVENTO, GRUPO, IE, DISCRI, <selecaoVerificacao> FROM CONDIA_TCE
-//             JOIN CONPLA_TCE <juncoesVerificacao> WHERE <marker> FILTRO_CONTA FILTRO_VERIFIC <dates>
+//             JOIN CONPLA_TCE <juncoesVerificacao> WHERE <marker> FiltroConta FiltroVerificacao <dates>
 //             AND (<null tests>) ORDER BY <ordemVerificacao>
 //   detail:   SELECT <selecaoDetalhamento>, <SALDO> FROM CONDIA_TCE <juncoes> WHERE <marker>
-//             FILTRO_DETALHAMENTO GROUP BY <agrupamentoDetalhamento> HAVING <SALDO> <> 0
+//             FiltroDetalhamento GROUP BY <agrupamentoDetalhamento> HAVING <SALDO> <> 0
 //             [ORDER BY <ordemDetalhamento>], kept for the accounts whose balance is zero
 //   balances: SELECT <selecaoSaldos>, SUM(CREDI) CREDI, SUM(DEBIT) DEBIT FROM CONDIA_TCE <juncoes>
 //             WHERE <marker> <period> GROUP BY <agrupamentoSaldos> [ORDER BY <ordem...>]
@@ -117,7 +117,7 @@ class GanchosContaCorrente {
 public:
     virtual ~GanchosContaCorrente() = default;
     // The sheet of the run, for a type whose queries and texts follow a switch of the run (a client's
-    // option, ContextoContaCorrente::VincAudesp..., the run's CONVERSAO_DIARIO): taken when the
+    // option, ContextoContaCorrente::VincAudesp..., ContextoContaCorrente::ConversaoDiario): taken when the
     // builder starts, and the frame then runs that one. Null keeps the sheet the builder was given.
     virtual const DescritorContaCorrente* variante(const ContextoContaCorrente&, const TdmMensais&) const
     {

@@ -217,7 +217,7 @@ void DefineClassificacaoDaDespesa(ConstrutorContaCorrente& b, const std::string&
         b.descarta(LinhaCampoVazio(prefixo, "CATEC"));
         return;
     }
-    registro.define("CLASSIFICACAO", ClassificacaoDaDespesa(catec, b.mensais().CONVERSAO_DIARIO));
+    registro.define("CLASSIFICACAO", ClassificacaoDaDespesa(catec, b.contexto().ConversaoDiario));
 }
 
 void DefineCategoriaConferida(ConstrutorContaCorrente& b, std::string_view prefixo, const LeituraSequencial& movimento,
@@ -271,7 +271,7 @@ void GanchosCredor::emiteElemento(ConstrutorContaCorrente&, std::string_view cam
 
 void ParaCadaEntidadeDaExecucao(ConstrutorContaCorrente& b, const std::function<void(const std::string&)>& alteracao)
 {
-    const char* const entidades = b.mensais().GERA_CODIGO_AUDESP
+    const char* const entidades = b.contexto().Execucao.porCodigoAudesp
                                       ? "select a.empresa from tabempresa a where a.codaudesp = :CODAUDESP "
                                       : "select a.empresa from tabempresa a where a.empresa = :ENTIDADE ";
     LeituraSequencial lista(b.conexao(), entidades, b.parametros());
@@ -283,8 +283,9 @@ void AtualizaNaturezaContrapartida(ConstrutorContaCorrente& b)
     TdmMensais& dm = b.mensais();
     ParaCadaEntidadeDaExecucao(b, [&](const std::string& empresa) {
         b.naTravaDoDiario(empresa, [&] {
-            b.conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(:EMPRESA, :MES, 'DIARIO')",
-                                db::Params{{"EMPRESA", StrToInt64(empresa)}, {"MES", dm.MM()}});
+            b.conexao().execute(
+                "EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(:EMPRESA, :MES, 'DIARIO')",
+                db::Params{{"EMPRESA", StrToInt64(empresa)}, {"MES", MesComDoisDigitos(b.contexto().Execucao)}});
         });
         dm.ProcessaMensagens();
     });

@@ -20,9 +20,9 @@ void TipoDotacao::montaFolhas()
     mensagens(listada_, true);
 }
 
-const DescritorContaCorrente* TipoDotacao::variante(const ContextoContaCorrente& ctx, const TdmMensais& dm) const
+const DescritorContaCorrente* TipoDotacao::variante(const ContextoContaCorrente& ctx, const TdmMensais&) const
 {
-    return &folha(ctx.VincAudesp, dm.CONVERSAO_DIARIO);
+    return &folha(ctx.VincAudesp, ctx.ConversaoDiario);
 }
 
 void TipoDotacao::converteCampo(ConstrutorContaCorrente& b, const Conversao& c, const LeituraSequencial& movimento,

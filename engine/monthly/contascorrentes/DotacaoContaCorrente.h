@@ -11,10 +11,10 @@
 namespace audesp::contascorrentes {
 
 // What the appropriation types (7, DotacaoOrcamentaria, and 8, AlteracaoDotacaoOrcamentaria) share:
-// one sheet per combination of the client's VINC_AUDESP and the run's CONVERSAO_DIARIO, and a fixed
-// list of accounts that, without VINC_AUDESP, are detailed without application code, named in the
-// consistency lines without it and matched with the month stored before without it. A stored
-// application code "000000" gives no CodigoAplicacao element.
+// one sheet per combination of the client's VINC_AUDESP and the diary conversion
+// (ContextoContaCorrente::ConversaoDiario), and a fixed list of accounts that, without VINC_AUDESP, are detailed
+// without application code, named in the consistency lines without it and matched with the month stored before without
+// it. A stored application code "000000" gives no CodigoAplicacao element.
 class TipoDotacao : public GanchosContaCorrente {
 public:
     const DescritorContaCorrente& folha(bool vinculo, bool conversao) const

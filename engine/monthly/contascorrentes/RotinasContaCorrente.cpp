@@ -31,7 +31,7 @@ bool confereTotais(ContextoContaCorrente& ctx, const char* sqlModulo, const char
                    std::initializer_list<const char*> cabecalho)
 {
     TdmMensais& dm = *ctx.Mensais;
-    if (Trim(dm.ENTIDADE).empty()) return true;
+    if (ctx.Execucao.entidade == 0) return true;
     const Decimal modulo = totalDe(dm.Conexao(), sqlModulo, ctx.Parametros);
     const Decimal diario = totalDe(dm.Conexao(), sqlDiario, ctx.Parametros);
     if (modulo == diario) return true;
@@ -70,7 +70,7 @@ Decimal ValorAbsoluto(const Decimal& valor) { return valor.abs(); }
 
 void ZeraSaldoAnterior(ContextoContaCorrente& ctx)
 {
-    const int mes = ctx.Mensais->Mes();
+    const int mes = ctx.Execucao.mes;
     if (mes == 1 || mes == 14) return;
     ctx.CreditoPeriodo = Decimal();
     ctx.DebitoPeriodo = Decimal();
@@ -118,7 +118,7 @@ bool ConfereDespesaEmpenhada(ContextoContaCorrente& ctx)
 bool VerificaTravaDiario(ContextoContaCorrente& ctx)
 {
     TdmMensais& dm = *ctx.Mensais;
-    const int mes = dm.Mes();
+    const int mes = ctx.Execucao.mes;
     if (mes < 1 || mes > 12) return true;
     const int ano = StrToInt(ctx.Exercicio);
     const Date ultimo = UltimoDiaDoMes(mes, ano);
@@ -139,15 +139,21 @@ bool VerificaTravaDiario(ContextoContaCorrente& ctx)
     return false;
 }
 
+std::string EntidadeDaExecucao(const ContextoContaCorrente& ctx)
+{
+    return ctx.Execucao.entidade == 0 ? std::string() : std::to_string(ctx.Execucao.entidade);
+}
+
 void NaTravaDoDiario(ContextoContaCorrente& ctx, const std::string& empresa, const std::function<void()>& alteracao)
 {
     TdmMensais& dm = *ctx.Mensais;
     db::Connection& conexao = dm.Conexao();
     db::TransactionScope transacao(conexao);
     const bool travada = !Trim(empresa).empty();
-    if (travada) DestravaDiario(conexao, "TDO", empresa, dm.CONJUNTO, ctx.TravaDiarioSalva);
+    const bool conjunto = ctx.Execucao.conjunto;
+    if (travada) DestravaDiario(conexao, "TDO", empresa, conjunto, ctx.TravaDiarioSalva);
     alteracao();
-    if (travada) TravaDiario(conexao, "TDO", empresa, ctx.TravaDiarioSalva, dm.CONJUNTO);
+    if (travada) TravaDiario(conexao, "TDO", empresa, ctx.TravaDiarioSalva, conjunto);
     transacao.commit();
 }
 
@@ -169,7 +175,7 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx)
         if (semPontos != codigo) trocas.emplace_back(codigo, semPontos);
     }
     if (!trocas.empty())
-        NaTravaDoDiario(ctx, dm.ENTIDADE, [&] {
+        NaTravaDoDiario(ctx, EntidadeDaExecucao(ctx), [&] {
             db::Statement troca = conexao.prepare("UPDATE CONDIA_TCE SET CODRE=:NOVO WHERE CODRE=:ANTIGO");
             for (const auto& [antigo, novo] : trocas) troca.execute(db::Params{{"NOVO", novo}, {"ANTIGO", antigo}});
         });

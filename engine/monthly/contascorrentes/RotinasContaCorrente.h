@@ -45,6 +45,8 @@ bool VerificaTravaDiario(ContextoContaCorrente& ctx);
 // generates AUDESP files in the consolidated package), all in one transaction: a failure rolls the
 // change back and leaves the lock dates as they were. An empty `empresa` has no lock to lift.
 void NaTravaDoDiario(ContextoContaCorrente& ctx, const std::string& empresa, const std::function<void()>& alteracao);
+// The run's entity as the lock bracket takes it: empty when the run names none.
+std::string EntidadeDaExecucao(const ContextoContaCorrente& ctx);
 
 // The revenue codes of the diary written with dots lose their dots (every entity's rows that carry
 // the code, inside the diary's lock bracket); an account with an empty revenue code gets a message.

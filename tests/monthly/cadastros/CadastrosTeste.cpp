@@ -20,7 +20,7 @@ void CadastrosTeste::SetUp()
     sessao().Relogio = [] { return DateTime{Date(2022, 6, 10), Time()}; };
 }
 
-void CadastrosTeste::gera(bool reenvio) { CadastrosContabeis().cadastros(mensais(), reenvio); }
+void CadastrosTeste::gera(bool reenvio) { CadastrosContabeis().cadastros(mensais(), mensais().Contexto(), reenvio); }
 
 std::filesystem::path CadastrosTeste::arquivo(bool reenvio) const
 {

@@ -7,6 +7,8 @@
 
 #include "dbclient/Dataset.h"
 #include "monthly/cadastros/CadastrosContabeis.h"
+#include "support/Arquivos.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -187,16 +189,64 @@ TEST_F(DocumentoCadastrosTest, CancelarEntreOsTiposSoParaComSim)
     EXPECT_EQ(itens(*le(), "CodigoAplicacao").size(), 1u) << "a No goes on with every kind";
 }
 
+// The document follows the run context it is given: the module's own run fields, set to another
+// entity, month, package, folder and switches after the context was built, change nothing.
+TEST_F(DocumentoCadastrosTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoModulo)
+{
+    cadastraUmDeCada();
+    gera();
+    const std::string esperado = DocumentoGravado(arquivo());
+    const std::vector<std::string> memo = tela.memo();
+    std::filesystem::remove(arquivo());
+    const std::filesystem::path destino = arquivo();
+    const ContextoExecucao contexto = contextoETrocaOsCampos();
+    CadastrosContabeis().cadastros(mensais(), contexto, false);
+
+    ASSERT_TRUE(std::filesystem::exists(destino)) << tela.textoMemo();
+    EXPECT_EQ(DocumentoGravado(destino), esperado);
+    EXPECT_EQ(tela.memo(), memo);
+}
+
+// The registrations are declared ISO-8859-1: a supplier's name with typographic quotes, a dash, the
+// euro sign and a control character reaches the file in ISO-8859-1 bytes only (the plain forms, "?"
+// for the euro sign), the writer's notes in the memo, and the file is valid.
+TEST_F(DocumentoCadastrosTest, NomeComAspasTipograficasEuroEControleSoEmLatin1)
+{
+    cadastraUmDeCada();
+    conexao().execute("UPDATE DESFOR SET NOME = 'PAPELARIA “CENTRAL” – € ' || ASCII_CHAR(7) || 'X' WHERE CODIF = 501");
+    gera();
+    ASSERT_TRUE(std::filesystem::exists(arquivo())) << tela.textoMemo();
+    const std::string bytes = ConteudoDoArquivo(arquivo());
+    EXPECT_NE(bytes.find("PAPELARIA \"CENTRAL\" - ? X<"), std::string::npos) << DocumentoGravado(arquivo());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_FALSE(b >= 0x80 && b < 0xA0) << "C1 byte " << static_cast<int>(b);
+    }
+    bool controle = false;
+    bool semLatin1 = false;
+    for (const std::string& linha : tela.memo()) {
+        controle = controle || linha.starts_with("Caractere de controle removido do elemento ");
+        semLatin1 =
+            semLatin1 || linha.starts_with("Caractere sem representação em ISO-8859-1 gravado como \"?\" no elemento ");
+    }
+    EXPECT_TRUE(controle && semLatin1) << tela.textoMemo();
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) /
+                             "tests/xml/xsd/AUDESP_CADASTROSCONTABEIS_2014_A.xsd");
+    for (const ErroDeValidacao& erro : esquema.Valida(arquivo()).erros) ADD_FAILURE() << erro.Texto();
+}
+
+// A month the run context cannot hold (15) fails once the Descritor is written, when the month's
+// period is worked out.
 TEST_F(DocumentoCadastrosTest, FalhaDepoisDoDescritorMarcaALinhaAvisaENaoGrava)
 {
-    mensais().TCE = "TCE";
+    mensais().ComboMesIndex = 14;
     gera();
     ASSERT_EQ(tela.linhas().size(), 1u);
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
     ASSERT_EQ(tela.memo().size(), 1u);
-    EXPECT_EQ(tela.memo()[0], "ERRO: 'TCE' is not a valid integer value");
+    EXPECT_EQ(tela.memo()[0], "ERRO: Mês de referência inválido: 15");
     ASSERT_EQ(tela.dialogos.size(), 1u);
-    EXPECT_EQ(tela.dialogos[0].texto, "'TCE' is not a valid integer value");
+    EXPECT_EQ(tela.dialogos[0].texto, "Mês de referência inválido: 15");
     EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
 }

@@ -65,7 +65,7 @@ void ContaCorrenteTeste::executa()
 {
     // As the run's checks set it before the documents.
     mensais().VERIFICA_DETALHAMENTO = mensais().Mes() > 12;
-    contascorrentes::ContasCorrentes().contasCorrentes(mensais());
+    contascorrentes::ContasCorrentes().contasCorrentes(mensais(), mensais().Contexto());
 }
 
 std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, const std::string& mes)
@@ -99,8 +99,8 @@ std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, c
 
 std::filesystem::path ContaCorrenteTeste::arquivo(const std::string& sufixo) const
 {
-    const TdmMensais& m = const_cast<ContaCorrenteTeste*>(this)->mensais();
-    return pastaXml() / (contascorrentes::NomeArquivoContasCorrentes(m) + sufixo);
+    TdmMensais& m = const_cast<ContaCorrenteTeste*>(this)->mensais();
+    return pastaXml() / (contascorrentes::NomeArquivoContasCorrentes(m.Contexto()) + sufixo);
 }
 
 std::string ContaCorrenteTeste::documento(const std::string& sufixo) const { return DocumentoGravado(arquivo(sufixo)); }

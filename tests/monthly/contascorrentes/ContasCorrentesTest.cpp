@@ -33,10 +33,10 @@ TEST_P(PeriodoTest, TextosEDatasDoPeriodo)
     ContextoContaCorrente ctx;
     ctx.Mensais = &mensais();
     ctx.Exercicio = "2024";
-    contascorrentes::PreparaPeriodo(ctx, mensais(), c.encerramento);
+    contascorrentes::PreparaPeriodo(ctx, mensais().Contexto(), c.encerramento);
     EXPECT_EQ(ctx.DataInicial, c.inicial);
     EXPECT_EQ(ctx.DataFinal, c.final);
-    EXPECT_EQ(mensais().FILTRO_CONTA.empty(), c.mes != 14);
+    EXPECT_EQ(ctx.FiltroConta.empty(), c.mes != 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +113,25 @@ TEST_F(ContasCorrentesTest, NomeAtualDoArquivoEFormasAntigasApagadas)
     EXPECT_EQ(mensais().SCHEMA_CONTACORR, "AUDESP_CONTASCORRENTES_2022_A");
 }
 
+// The document follows the run context it is given: the module's own run fields, set to another
+// entity, month, package, folder and switches after the context was built, change nothing.
+TEST_F(ContasCorrentesTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoModulo)
+{
+    lanca({.data = Date(2022, 5, 2), .debito = "10.00"});
+    lanca({.data = Date(2022, 5, 3), .credito = "4.00", .ug = 2});
+    executa();
+    const std::string esperado = DocumentoGravado(arquivo());
+    const std::string memo = tela.textoMemo();
+    std::filesystem::remove(arquivo());
+    const std::filesystem::path destino = arquivo();
+    const ContextoExecucao contexto = contextoETrocaOsCampos();
+    contascorrentes::ContasCorrentes().contasCorrentes(mensais(), contexto);
+
+    ASSERT_TRUE(std::filesystem::exists(destino)) << tela.textoMemo();
+    EXPECT_EQ(DocumentoGravado(destino), esperado);
+    EXPECT_EQ(tela.textoMemo(), memo);
+}
+
 TEST_F(ContasCorrentesTest, SemMesOuSemEncerramentoNaoHaDocumento)
 {
     mensais().ComboMesText.clear();
@@ -152,7 +171,8 @@ TEST_F(ContasCorrentesTest, PastaSemSeparadorFinalGravavaOArquivoAoLado)
     executa();
     EXPECT_TRUE(std::filesystem::exists(arquivo()));
     EXPECT_FALSE(std::filesystem::exists(antiga));
-    EXPECT_FALSE(std::filesystem::exists(pastaXml().string() + contascorrentes::NomeArquivoContasCorrentes(mensais())));
+    EXPECT_FALSE(std::filesystem::exists(pastaXml().string() +
+                                         contascorrentes::NomeArquivoContasCorrentes(mensais().Contexto())));
 }
 
 TEST_F(ContasCorrentesTest, DiarioDesatualizadoNaoGeraODocumento)

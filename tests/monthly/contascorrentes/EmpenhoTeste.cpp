@@ -101,7 +101,7 @@ void EmpenhoTeste::executaConstrutor(int numero)
     if (m.Mes() > 12)
         encerramento =
             data::dataDe(conexao().scalar("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34 ORDER BY DATAE"));
-    contascorrentes::PreparaPeriodo(ctx, m, encerramento);
+    contascorrentes::PreparaPeriodo(ctx, m.Contexto(), encerramento);
     TXMLDocument documento;
     auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
         "DetalheMovimentoMensal");

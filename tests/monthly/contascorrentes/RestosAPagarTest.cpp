@@ -114,6 +114,7 @@ TEST_P(EntidadeDoEmpenhoTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoD
     m.GERA_CODIGO_AUDESP = p.porCodigoAudesp;
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
+    ctx.Execucao = m.Contexto();
     contascorrentes::ConstrutorContaCorrente construtor(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(15),
                                                         *contascorrentes::DescritorDoTipo(15));
     contascorrentes::LeituraSequencial movimento(

@@ -48,6 +48,7 @@ ContextoContaCorrente contexto(TdmMensais& m)
 {
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
+    ctx.Execucao = m.Contexto();
     ctx.Exercicio = "2022";
     return ctx;
 }
@@ -84,7 +85,7 @@ TEST_F(RotinasContaCorrenteTest, TravaDoDiarioAntesDoFimDoMesImpedeODocumento)
 {
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-30' WHERE EMPRESA = 1");
     ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais(), std::nullopt);
+    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
     EXPECT_FALSE(VerificaTravaDiario(ctx));
     EXPECT_EQ(tela.memo(),
               (std::vector<std::string>{"--------LANÇAMENTOS DO DIÁRIO-AUDESP ESTÃO DESATUALIZADOS-------------",
@@ -102,6 +103,7 @@ TEST_F(RotinasContaCorrenteTest, TravaDoDiarioAntesDoFimDoMesImpedeODocumento)
     EXPECT_TRUE(VerificaTravaDiario(ctx));
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = NULL WHERE EMPRESA = 1");
     mes(13);
+    ctx.Execucao = mensais().Contexto();
     EXPECT_TRUE(VerificaTravaDiario(ctx)) << "the closing months are not checked";
 }
 
@@ -119,7 +121,7 @@ TEST_F(RotinasContaCorrenteTest, TotaisDaReceitaEDaDespesaContraODiario)
     lanca(Lancamento{.data = Date(2022, 5, 3), .balco = "522920101", .debito = "699.99"});
 
     ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais(), std::nullopt);
+    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
     EXPECT_TRUE(ConfereReceitaOrcamentaria(ctx));
     EXPECT_FALSE(ConfereDespesaEmpenhada(ctx));
     EXPECT_EQ(tela.memo(),
@@ -130,6 +132,7 @@ TEST_F(RotinasContaCorrenteTest, TotaisDaReceitaEDaDespesaContraODiario)
                   "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-AUDESP =699.99", std::string(71, '-')}));
 
     mensais().ENTIDADE.clear();
+    ctx.Execucao = mensais().Contexto();
     EXPECT_TRUE(ConfereDespesaEmpenhada(ctx)) << "no entity: nothing to compare";
 }
 
@@ -142,7 +145,7 @@ TEST_F(RotinasContaCorrenteTest, CodigoDeReceitaComPontosPerdeOsPontosEmTodasAsE
     c.execute("UPDATE CONDIA_TCE SET CODRE = '1.1.1.2.50.01' WHERE BALCO = '621200000'");
     c.execute("UPDATE CONDIA_TCE SET CODRE = '' WHERE BALCO = '621300000'");
     ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais(), std::nullopt);
+    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
     VerificaCodigoReceitaAbertura(ctx);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE CODRE = '11125001'"), 2);
     EXPECT_EQ(dialogos(), std::vector<std::string>{"O Código de receita na abertura não foi informado para a conta "

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dbclient/Connection.h"
+
+namespace audesp::demo {
+
+// The demo town's registrations to resend: the consortium (entity 9, which does not write the court's files
+// itself) with its registrations loaded from its March file, several kinds marked for April and one
+// for May, so that its April resend writes some records and not others. Throws db::DbError.
+void PreencheReenvio(db::Connection& conexao, int exercicio);
+
+}  // namespace audesp::demo
