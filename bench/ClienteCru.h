@@ -7,7 +7,10 @@
 
 #include <firebird/Interface.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -112,6 +115,8 @@ public:
         });
     }
 
+    class Lote;
+
 private:
     // A reference-counted client object released when it goes out of scope.
     template <class T>
@@ -209,6 +214,123 @@ private:
     Firebird::ThrowStatusWrapper st_;
     Firebird::IProvider* provider_ = nullptr;
     Firebird::IAttachment* anexo_ = nullptr;
+};
+
+// One transaction of the bare client in which each statement text is prepared once, on its first
+// run, and run again with new parameters as a hand-written loop does: "?" parameters given as text,
+// the server converting them to the columns' types (a BLOB parameter receives its text as a blob of
+// its own); every row a selection returns fetched into the statement's message buffer. Rolled back
+// unless `confirma` ran. Each call that fails throws std::runtime_error with the client's message.
+class ClienteCru::Lote {
+public:
+    explicit Lote(ClienteCru& cliente)
+        : cliente_(cliente), transacao_(cliente.anexo_->startTransaction(&cliente.st_, 0, nullptr), cliente.st_)
+    {
+    }
+
+    // Runs `sql` with `valores` (an empty text is NULL); the rows it returned.
+    std::int64_t executa(const std::string& sql, const std::vector<std::string>& valores = {})
+    {
+        return protegido([&] {
+            Preparado& p = preparado(sql);
+            for (unsigned i = 0; i < p.campos; ++i) escreve(p, i, i < valores.size() ? valores[i] : std::string());
+            Firebird::ThrowStatusWrapper& st = cliente_.st_;
+            if ((p.comando.get()->getFlags(&st) & Firebird::IStatement::FLAG_HAS_CURSOR) == 0) {
+                p.comando.get()->execute(&st, transacao_.get(), p.entrada.get(), p.mensagem.data(), nullptr, nullptr);
+                return std::int64_t{0};
+            }
+            Cursor cursor(p.comando.get()->openCursor(&st, transacao_.get(), p.entrada.get(), p.mensagem.data(),
+                                                      p.saida.get(), 0),
+                          st);
+            std::int64_t linhas = 0;
+            while (cursor.get()->fetchNext(&st, p.linha.data()) == Firebird::IStatus::RESULT_OK) ++linhas;
+            cursor.fecha();
+            return linhas;
+        });
+    }
+
+    void confirma()
+    {
+        preparados_.clear();
+        protegido([&] {
+            transacao_.confirma();
+            return 0;
+        });
+    }
+
+private:
+    static constexpr unsigned TamanhoDoTexto = 1024;
+
+    struct Preparado {
+        Preparado(Firebird::IStatement* s, Firebird::ThrowStatusWrapper& st) : comando(s, st) {}
+        Comando comando;
+        Liberado<Firebird::IMessageMetadata> entrada, saida;
+        unsigned campos = 0;
+        std::vector<unsigned char> mensagem, linha;
+        std::vector<unsigned> deslocamentos, nulos;
+        std::vector<bool> blob;
+    };
+
+    Preparado& preparado(const std::string& sql)
+    {
+        auto& guardado = preparados_[sql];
+        if (guardado) return *guardado;
+        Firebird::ThrowStatusWrapper& st = cliente_.st_;
+        auto p = std::make_unique<Preparado>(cliente_.anexo_->prepare(&st, transacao_.get(), 0, sql.c_str(), 3,
+                                                                      Firebird::IStatement::PREPARE_PREFETCH_METADATA),
+                                             st);
+        Liberado<Firebird::IMessageMetadata> original(p->comando.get()->getInputMetadata(&st));
+        p->campos = original->getCount(&st);
+        Liberado<Firebird::IMetadataBuilder> construtor(original->getBuilder(&st));
+        for (unsigned i = 0; i < p->campos; ++i) {
+            p->blob.push_back((original->getType(&st, i) & ~1u) == SQL_BLOB);
+            if (p->blob.back()) {
+                construtor->setType(&st, i, SQL_BLOB + 1);
+                continue;
+            }
+            construtor->setType(&st, i, SQL_VARYING + 1);
+            construtor->setLength(&st, i, TamanhoDoTexto);
+            construtor->setCharSet(&st, i, 0);
+        }
+        p->entrada.reset(construtor->getMetadata(&st));
+        p->mensagem.resize(p->entrada->getMessageLength(&st));
+        for (unsigned i = 0; i < p->campos; ++i) {
+            p->deslocamentos.push_back(p->entrada->getOffset(&st, i));
+            p->nulos.push_back(p->entrada->getNullOffset(&st, i));
+        }
+        p->saida.reset(p->comando.get()->getOutputMetadata(&st));
+        p->linha.resize(p->saida->getMessageLength(&st));
+        guardado = std::move(p);
+        return *guardado;
+    }
+
+    void escreve(Preparado& p, unsigned i, const std::string& valor)
+    {
+        auto* nulo = reinterpret_cast<std::int16_t*>(&p.mensagem[p.nulos[i]]);
+        *nulo = valor.empty() ? -1 : 0;
+        if (valor.empty()) return;
+        unsigned char* destino = &p.mensagem[p.deslocamentos[i]];
+        if (p.blob[i]) {
+            Firebird::ThrowStatusWrapper& st = cliente_.st_;
+            ISC_QUAD id{};
+            Firebird::IBlob* blob = cliente_.anexo_->createBlob(&st, transacao_.get(), &id, 0, nullptr);
+            for (std::size_t de = 0; de < valor.size(); de += 32768) {
+                const std::size_t parte = std::min<std::size_t>(32768, valor.size() - de);
+                blob->putSegment(&st, static_cast<unsigned>(parte), valor.data() + de);
+            }
+            blob->close(&st);
+            std::memcpy(destino, &id, sizeof id);
+            return;
+        }
+        if (valor.size() > TamanhoDoTexto) throw std::runtime_error("parâmetro maior que o texto do lote: " + valor);
+        const auto tamanho = static_cast<std::uint16_t>(valor.size());
+        std::memcpy(destino, &tamanho, sizeof tamanho);
+        valor.copy(reinterpret_cast<char*>(destino + 2), valor.size());
+    }
+
+    ClienteCru& cliente_;
+    Transacao transacao_;
+    std::map<std::string, std::unique_ptr<Preparado>> preparados_;
 };
 
 }  // namespace audesp::bench

@@ -8,6 +8,7 @@
 #include "DemoCadastros.h"
 #include "DemoConciliacao.h"
 #include "DemoContaContabil.h"
+#include "DemoContasAnuais.h"
 #include "DemoContasCorrentes.h"
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
@@ -49,6 +50,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheLOA(exercicio, ano);
     PreencheCadastroPlanejamento(exercicio, ano);
     PreencheReenvio(exercicio, ano);
+    PreencheContasAnuais(exercicio, ano);
 }
 
 }  // namespace audesp::demo

@@ -36,7 +36,7 @@ CREATE TABLE DESORC (
     SUBFUNCAO               VARCHAR(3),
     PROGRAMA                VARCHAR(4),
     PROJATIV                VARCHAR(6),
-    DOTAC                   VARCHAR(30),
+    DOTAC                   NUMERIC(18,2),
     VALOR                   NUMERIC(18,2),
     DB                      INTEGER,
     CONSTRAINT PK_DESORC PRIMARY KEY (PK_DESORC)
@@ -56,7 +56,7 @@ CREATE TABLE DESDIS (
     SUBFUNCAO               VARCHAR(3),
     PROGRAMA                VARCHAR(4),
     PROJATIV                VARCHAR(6),
-    DOTAC                   VARCHAR(30),
+    DOTAC                   NUMERIC(18,2),
     BALCO                   VARCHAR(21),
     RPROC                   CHAR(1),
     CREDITO                 VARCHAR(2),

@@ -16,6 +16,7 @@
 #include "data/TDM.h"
 #include "data/TdmLog.h"
 #include "data/UsuarioSessao.h"
+#include "desktop/annual/TFrmAnual.h"
 #include "desktop/app/AplicacaoAudesp.h"
 #include "desktop/app/SinaisDeEncerramento.h"
 #include "desktop/app/TDMImg.h"
@@ -248,6 +249,11 @@ void InicioAudesp::defineTarefas()
         auto* planejamento = new Tfrminicial(*dm_);
         registraTela(planejamento->objectName());
         return planejamento;
+    });
+    janela_->defineTarefa(QStringLiteral("BTNANUAL"), [this] {
+        auto* anual = new TFrmAnual(*dm_);
+        registraTela(anual->objectName());
+        return anual;
     });
     janela_->defineTarefa(QStringLiteral("BTNMOVIMENTOS"), [this] {
         auto* mensais = new Tfrmmensais(*dm_);

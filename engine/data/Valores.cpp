@@ -37,4 +37,12 @@ int indiceColuna(const db::QueryResult& resultado, std::string_view nome)
     return -1;
 }
 
+Decimal decimalDe(const db::Value& v)
+{
+    if (const auto* d = std::get_if<Decimal>(&v)) return *d;
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal(*i);
+    if (const auto* f = std::get_if<double>(&v)) return Decimal::fromDouble(*f);
+    return Decimal();
+}
+
 }  // namespace audesp::data

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Decimal.h"
 #include "common/Texto.h"
 #include "dbclient/Connection.h"
 #include "dbclient/Value.h"
@@ -21,6 +22,9 @@ std::string textoDe(const db::Value& valor);
 // ErroConversao (a std::invalid_argument) "'<texto>' is not a valid integer value" for a text that
 // is not one.
 std::int64_t inteiroDe(const db::Value& valor);
+// The value as an exact amount (a floating value rounded to six decimals); NULL, a text or another
+// kind reads as 0.
+Decimal decimalDe(const db::Value& valor);
 // The value as a date; NULL gives no value.
 std::optional<Date> dataDe(const db::Value& valor);
 

@@ -261,7 +261,7 @@ void RowStore::reserve(std::size_t linhas)
 RowId RowStore::append()
 {
     const RowId r = static_cast<RowId>(linhas_);
-    if ((linhas_ & (BlockArray<Cell>::PorBloco - 1)) == 0) {
+    if (linhas_ == meta_.capacity()) {
         for (auto& c : porCampo_) c.growTo(linhas_ + 1);
         meta_.growTo(linhas_ + 1);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -163,8 +164,10 @@ inline std::size_t hashValue(const Value& v)
     return hashValueSlow(v);
 }
 
-// An array in blocks of a fixed size that never move: growing copies nothing and keeps every element
-// where it is. Its owner keeps the count of elements in use.
+// An array in blocks of 16,384 elements. The first block starts with room for a few elements and
+// doubles (its elements copied) until it is whole: a dataset of a few rows, opened once per record of
+// a document, takes no 16,384 rows of room per field. From then on growing copies nothing and keeps
+// every element where it is. Its owner keeps the count of elements in use.
 template <class T>
 class BlockArray {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -172,17 +175,37 @@ class BlockArray {
 public:
     static constexpr unsigned Bits = 14;
     static constexpr std::size_t PorBloco = std::size_t(1) << Bits;
+    static constexpr std::size_t PrimeiraCapacidade = 16;
 
     T& operator[](std::size_t i) { return blocos_[i >> Bits][i & (PorBloco - 1)]; }
     const T& operator[](std::size_t i) const { return blocos_[i >> Bits][i & (PorBloco - 1)]; }
+    // The elements there is room for.
+    std::size_t capacity() const { return blocos_.empty() ? 0 : primeira_ + (blocos_.size() - 1) * PorBloco; }
     // Room for `n` elements.
     void growTo(std::size_t n)
     {
-        while (blocos_.size() * PorBloco < n) blocos_.push_back(std::make_unique_for_overwrite<T[]>(PorBloco));
+        if (n <= capacity()) return;
+        if (primeira_ < PorBloco) cresceOPrimeiro(std::min(n, PorBloco));
+        while (capacity() < n) blocos_.push_back(std::make_unique_for_overwrite<T[]>(PorBloco));
     }
 
 private:
+    void cresceOPrimeiro(std::size_t n)
+    {
+        std::size_t nova = std::max(primeira_, PrimeiraCapacidade);
+        while (nova < n) nova *= 2;
+        auto bloco = std::make_unique_for_overwrite<T[]>(nova);
+        if (blocos_.empty()) {
+            blocos_.push_back(std::move(bloco));
+        } else {
+            std::copy_n(blocos_[0].get(), primeira_, bloco.get());
+            blocos_[0] = std::move(bloco);
+        }
+        primeira_ = nova;
+    }
+
     std::vector<std::unique_ptr<T[]>> blocos_;
+    std::size_t primeira_ = 0;  // the room of the first block
 };
 
 // Where a row stands: its natural order, its place in the change log and its values from before the

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
 #include <stdexcept>
 
 #include "common/DataHora.h"
 #include "common/ErroConversao.h"
 #include "common/Texto.h"
+#include "data/CodigosDoTribunal.h"
 #include "data/EntidadeOuCodigo.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
@@ -24,28 +24,6 @@ namespace {
 
 const char* const SqlAudesp =
     "SELECT TABEMPRESA.* FROM TABEMPRESA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT CADCLI.EMPRESA FROM CADCLI))";
-
-// The court's bank codes.
-const std::set<std::string>& CodigosBancos()
-{
-    static const std::set<std::string> codigos = [] {
-        const std::string lista =
-            "001 - 002 - 003 - 004 - 008 - 017 - 021 - 024 - 025 - 027 - 029 - 031 - 033 - 035 - 036 - 037 - 038 - "
-            "039 - 040 - 041 - 044 - 045 - 047 - 048 - 062 - 063 - 064 - 065 - 066 - 069 - 070 - 072 - 073 - 074 - "
-            "075 - 076 - 077 - 078 - 085 - 089 - 090 - 092 - 094 - 096 - 100 - 102 - 104 - 107 - 116 - 135 - 136 - "
-            "148 - 151 - 175 - 180 - 204 - 208 - 210 - 212 - 213 - 214 - 215 - 217 - 218 - 222 - 224 - 225 - 229 - "
-            "230 - 233 - 237 - 241 - 243 - 246 - 247 - 248 - 249 - 250 - 252 - 254 - 263 - 265 - 266 - 278 - 300 - "
-            "307 - 318 - 320 - 341 - 347 - 351 - 353 - 356 - 366 - 370 - 376 - 389 - 392 - 394 - 399 - 409 - 412 - "
-            "422 - 453 - 456 - 464 - 473 - 477 - 479 - 487 - 488 - 492 - 494 - 495 - 505 - 600 - 604 - 610 - 611 - "
-            "612 - 613 - 623 - 626 - 630 - 633 - 634 - 637 - 638 - 641 - 643 - 650 - 652 - 653 - 654 - 655 - 707 - "
-            "712 - 719 - 721 - 724 - 734 - 735 - 738 - 739 - 740 - 741 - 743 - 744 - 745 - 746 - 747 - 748 - 749 - "
-            "751 - 752 - 753 - 755 - 756 - 757";
-        std::set<std::string> s;
-        for (const auto& codigo : Divide(lista, '-')) s.insert(Trim(codigo));
-        return s;
-    }();
-    return codigos;
-}
 
 std::optional<std::int64_t> inteiro(std::string_view texto)
 {
@@ -455,12 +433,8 @@ std::string TdmMensais::FormataValor(std::string_view formato, const Decimal& va
 
 int TdmMensais::RETORNA_ENTIDADE(const std::string& E)
 {
-    if (!CdsEntidade.active()) CdsEntidade.open();
-    if (Trim(E).empty() || Trim(E) == "0") return 0;
+    if (const std::optional<int> naLista = CodigoAudespNaLista(CdsEntidade, E)) return *naLista;
     const auto codigo = inteiro(E);
-    if (!codigo) return 0;
-    if (CdsEntidade.locate("EMPRESA", db::Value{*codigo}))
-        return static_cast<int>(data::inteiroDe(CdsEntidade.field("CODAUDESP").value()));
     TSQLQuery& q = query.qrAtualiza;
     q.close();
     q.setCommandText("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA");
@@ -487,11 +461,7 @@ int TdmMensais::RETORNA_ENTIDADE_KOVA(const std::string& E)
     return 0;
 }
 
-bool TdmMensais::VALIDA_BANCO(std::string& E)
-{
-    if (E.empty()) E = "001";
-    return CodigosBancos().count(Trim(E)) > 0;
-}
+bool TdmMensais::VALIDA_BANCO(std::string& E) { return ValidaBanco(E); }
 
 bool TdmMensais::VERIFICA_CODIGO_APLICACAO(std::string X, const std::string& ONDE)
 {

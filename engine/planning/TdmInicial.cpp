@@ -35,16 +35,9 @@ std::string FiltroDaPeca(PecaPlanejamento peca, const std::string& alias)
     return alias + "." + ColunaDaPeca(peca) + " = 'S'";
 }
 
-// The columns of a program row: key, number, names, the type, and the court codes of its entity,
-// organ and unit from its action of lowest key that has such a row.
-const char* ColunasPrograma =
-    "SELECT P.CODPROG, P.PROGRAMA, T.NOME, T.OBJETIVO, P.JUSTIF, T.TIPO, "
-    "(SELECT FIRST 1 E.CODAUDESP FROM PPA_ACOES A1 JOIN TABEMPRESA E ON E.EMPRESA = A1.EMPRESA "
-    "WHERE A1.CODPROG = P.CODPROG ORDER BY A1.CODACAO) AS UG, "
-    "(SELECT FIRST 1 O.CODAUDESP FROM PPA_ACOES A2 JOIN TABORGAO O ON O.PODER = A2.PODER AND O.ORGAO = A2.ORGAO "
-    "WHERE A2.CODPROG = P.CODPROG ORDER BY A2.CODACAO) AS UO, "
-    "(SELECT FIRST 1 U.CODAUDESP FROM PPA_ACOES A3 JOIN TABUNIDADE U ON U.PODER = A3.PODER AND "
-    "U.ORGAO = A3.ORGAO AND U.UNIDADE = A3.UNIDADE WHERE A3.CODPROG = P.CODPROG ORDER BY A3.CODACAO) AS UE";
+// The columns of a program row: key, number, names and the type (its court codes come from its
+// actions, see codigosDosProgramas).
+const char* ColunasPrograma = "SELECT P.CODPROG, P.PROGRAMA, T.NOME, T.OBJETIVO, P.JUSTIF, T.TIPO";
 
 std::string SelecaoPrograma(const std::string& distinto, const std::string& operacao, const std::string& condicao)
 {
@@ -54,6 +47,41 @@ std::string SelecaoPrograma(const std::string& distinto, const std::string& oper
            "' AS CHAR(1)) AS OPERACAO FROM PPA_PROGRAMA P JOIN TABPROGRAMA T ON "
            "T.PROGRAMA = P.PROGRAMA WHERE " +
            condicao;
+}
+
+// The court codes of a program's entity, organ and unit: each from the program's action of lowest
+// key that has a row of that table (each may come from a different action); absent when none has.
+struct CodigosDoPrograma {
+    std::optional<db::Value> UG, UO, UE;
+};
+
+// The court codes of every program that has actions, by program key, from one read of the actions
+// in key order.
+std::unordered_map<int, CodigosDoPrograma> codigosDosProgramas(db::Connection& conexao)
+{
+    const db::QueryResult acoes = conexao.query(
+        "SELECT A.CODPROG, E.EMPRESA, E.CODAUDESP, O.PODER, O.CODAUDESP, U.PODER, U.CODAUDESP FROM PPA_ACOES A "
+        "LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
+        "LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO "
+        "LEFT JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE "
+        "WHERE A.CODPROG IS NOT NULL ORDER BY A.CODPROG, A.CODACAO");
+    std::unordered_map<int, CodigosDoPrograma> codigos;
+    for (const auto& linha : acoes.rows) {
+        CodigosDoPrograma& c = codigos[static_cast<int>(data::inteiroDe(linha[0]))];
+        // A joined row is known by its key column, never NULL in a match.
+        const auto primeiro = [&](std::optional<db::Value>& codigo, std::size_t chave) {
+            if (!codigo && !db::isNull(linha[chave])) codigo = linha[chave + 1];
+        };
+        primeiro(c.UG, 1);
+        primeiro(c.UO, 3);
+        primeiro(c.UE, 5);
+    }
+    return codigos;
+}
+
+std::optional<int> codigoLido(const std::optional<db::Value>& codigo)
+{
+    return codigo ? planejamento::CodigoDe(*codigo) : std::nullopt;
 }
 
 // The court's application-code groups.
@@ -222,6 +250,7 @@ void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO
     p.set("DATA", data);
     const db::QueryResult programas = Conexao().query(sql, p);
     const std::map<int, Decimal> custos = custosDosProgramas(PPALDO, TIPO, data);
+    const std::unordered_map<int, CodigosDoPrograma> codigos = codigosDosProgramas(Conexao());
     for (const auto& linha : programas.rows) {
         ProgramaPPA programa;
         programa.CODPROG = static_cast<int>(data::inteiroDe(linha[0]));
@@ -229,12 +258,14 @@ void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO
         programa.NOMEPROGRAMA = TextoDe(linha[2]);
         programa.OBJETIVO = TextoDe(linha[3]);
         programa.JUSTIFICATIVA = TextoDe(linha[4]);
-        programa.UG = CodigoDe(linha[6]);
-        programa.UO = CodigoDe(linha[7]);
-        programa.UE = CodigoDe(linha[8]);
+        if (const auto c = codigos.find(programa.CODPROG); c != codigos.end()) {
+            programa.UG = codigoLido(c->second.UG);
+            programa.UO = codigoLido(c->second.UO);
+            programa.UE = codigoLido(c->second.UE);
+        }
         if (TIPO == ModoPlanejamento::A) {
             programa.TIPOPROGRAMA = Trim(TextoDe(linha[5]));
-            programa.OPERACAO = Trim(TextoDe(linha[9]));
+            programa.OPERACAO = Trim(TextoDe(linha[6]));
         }
         const auto custo = custos.find(programa.CODPROG);
         programa.TOTALPROG = custo == custos.end() ? Decimal() : custo->second;
@@ -418,14 +449,14 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         }
     }
     // The representative action of a key: the lowest key with goals; in mode A, else the lowest key.
+    std::unordered_map<std::string, std::vector<const LinhaAcao*>> metasPorFuncional;
+    for (const LinhaAcao& m : metas) metasPorFuncional[m.funcional].push_back(&m);
     const auto representante = [&](const std::string& funcional) -> const LinhaAcao* {
-        const LinhaAcao* primeira = nullptr;
-        for (const LinhaAcao& m : metas) {
-            if (m.funcional != funcional) continue;
-            if (!TodasZero(m.meta)) return &m;
-            if (!primeira) primeira = &m;
-        }
-        return atualizado ? primeira : nullptr;
+        const auto achadas = metasPorFuncional.find(funcional);
+        if (achadas == metasPorFuncional.end()) return nullptr;
+        for (const LinhaAcao* m : achadas->second)
+            if (!TodasZero(m->meta)) return m;
+        return atualizado ? achadas->second.front() : nullptr;
     };
     Decimal totalBase;
     std::unordered_map<std::string, std::size_t> porFuncional;  // the row of each key in CdsDadosAcao

@@ -107,9 +107,17 @@ public:
     template <class Raiz>
     XmlRef<Raiz> inicia(const XmlEsquema& esquema, const std::string& nomeSchema, const std::string& tipoDocumento)
     {
+        return inicia<Raiz>(esquema, nomeSchema, tipoDocumento, contexto_.exercicio);
+    }
+    // The same with the Descritor's exercise year of the document's own (the annual documents write
+    // the year after the exercise).
+    template <class Raiz, class Ano>
+    XmlRef<Raiz> inicia(const XmlEsquema& esquema, const std::string& nomeSchema, const std::string& tipoDocumento,
+                        const Ano& anoExercicio)
+    {
         etapa("Descritor", 1);
         XmlRef<Raiz> raiz = IniciaDocumento<Raiz>(documento_, esquema, nomeSchema, contexto_.baseNamespace);
-        PreencheDescritor(raiz->GetDescritor(), contexto_.exercicio, tipoDocumento, contexto_);
+        PreencheDescritor(raiz->GetDescritor(), anoExercicio, tipoDocumento, contexto_);
         return raiz;
     }
 

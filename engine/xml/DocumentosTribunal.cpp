@@ -10,6 +10,7 @@
 #include "xml/tribunal/AUDESP4_LIC_REG_SIM_2017_A.h"
 #include "xml/tribunal/AUDESP4_PAGAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP4_TERMOADITIVO_2021_A.h"
+#include "xml/tribunal/AUDESP_BALANCOS_A.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
@@ -149,8 +150,10 @@ constinit const DocumentoTribunal Pagamento{
 // The second bid schema without price registry: no family writes it, the XML viewer validates it.
 constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
 
-// Annual accounts (not built yet): the schema of the year after the layout year (NomeSchemaAudesp).
-constinit const DocumentoTribunal Balancos{"bal:Balancos", nullptr, "", &S::BALANCOS, "", "\\balancos\\"};
+// Annual accounts (Balancos built, the other three not yet): the schema of the year after the layout
+// year (NomeSchemaAudesp).
+constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
+                                           "\\balancos\\"};
 constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
                                                      &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
 constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",

@@ -88,6 +88,50 @@ TEST(DatasetStorage, LongValuesSurviveManyEditsAndCancelUpdatesBringsBackTheFirs
     }
 }
 
+// The store's room grows from a few rows, its first block copied as it doubles, then block by
+// block: every row keeps its values and its pending original across each step, a query's rows as
+// well as appended ones.
+TEST(DatasetStorage, RowsKeepTheirValuesAsTheStoreGrowsPastEachStep)
+{
+    TestDatabase banco;
+    Connection& c = banco.connection();
+    c.executeScript("CREATE TABLE NUMEROS (N INTEGER, T VARCHAR(30));\n");
+    Statement insere = c.prepare("INSERT INTO NUMEROS (N, T) VALUES (:N, :T)");
+    constexpr int Consultadas = 40;
+    for (int i = 0; i < Consultadas; ++i) {
+        const std::vector<Value> valores{std::int64_t{i}, "consultada " + std::to_string(i)};
+        insere.execute(valores);
+    }
+    Dataset ds("CdsNumeros");
+    ds.setConnection(&c);
+    ds.setCommandText("SELECT N, T FROM NUMEROS ORDER BY N");
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), Consultadas);
+    ds.first();
+    ds.edit();
+    ds.field("T").setText("editada");
+    ds.post();
+    const int total = 2 * 16384 + 5;
+    for (int i = Consultadas; i < total; ++i) {
+        ds.append();
+        ds.field("N").setInteger(i);
+        ds.field("T").setText("acrescentada " + std::to_string(i));
+        ds.post();
+    }
+    ASSERT_EQ(ds.recordCount(), total);
+    for (const int i :
+         {1, 15, 16, 17, 31, 32, Consultadas - 1, Consultadas, 16383, 16384, 16385, 32767, 32768, total - 1}) {
+        EXPECT_EQ(std::get<std::int64_t>(ds.valueAt(i, 0)), i);
+        EXPECT_EQ(std::get<std::string>(ds.valueAt(i, 1)),
+                  (i < Consultadas ? "consultada " : "acrescentada ") + std::to_string(i));
+    }
+    ASSERT_TRUE(ds.locate("N", std::int64_t(0)));
+    EXPECT_EQ(ds.field("T").asText(), "editada");
+    EXPECT_EQ(std::get<std::string>(ds.field("T").oldValue()), "consultada 0");
+    ASSERT_TRUE(ds.locate("N", std::int64_t(32768)));
+    EXPECT_EQ(ds.field("T").asText(), "acrescentada 32768");
+}
+
 // Locate through the hashed index, with rows arriving in the middle of the natural order (insert),
 // keys changing, rows going and coming back, against a plain list of the rows in that order. Keys
 // of texts short and long, compared in the rows, and of integers (NULL among them), compared in the

@@ -81,7 +81,7 @@ TEST_F(InicioTest, BancoEmDiaAbreAJanelaPrincipalComTituloCaptionEBarraDeStatus)
     for (const Botao& b : {Botao{"BTNCONFIG", QStringLiteral("Config. Iniciais  "), true},
                            Botao{"BTNPLANEJAMENTO", QStringLiteral("Planejamento   "), true},
                            Botao{"BTNMOVIMENTOS", QStringLiteral("Mov. Contabeis   "), true},
-                           Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), false},
+                           Botao{"BTNANUAL", QStringLiteral("Contas Anuais"), true},
                            Botao{"btnlicit", QStringLiteral("Licitações"), true},
                            Botao{"BTNABRIRXML", QStringLiteral("Abrir Arq. XML"), true},
                            Botao{"BTNCOLETOR", QStringLiteral("Coletor Audesp"), true},

@@ -240,6 +240,32 @@ TEST_F(Consultas, ProgramaSemAcoesNaoTemCodigosNemCusto)
     EXPECT_EQ(dm.Sumario.TOTALPROGRAMA, Decimal::parse("101.5"));
 }
 
+// Each code comes from the program's action of lowest key that has a row of its table, so the
+// three may come from different actions; an entity row without a court code still is that row.
+TEST_F(Consultas, CadaCodigoDoProgramaVemDaPrimeiraAcaoComLinhaNaSuaTabela)
+{
+    lei(1, "PPA", "NV", "3100", Date(2021, 11, 30), Date(2022, 1, 1), 2022);
+    conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (5, 'SEM CODIGO', 1)");
+    programa(10, "0001", "NV", 1);
+    programa(20, "0002", "NV", 1);
+    acao({.codacao = 102, .codprog = 10, .empresa = 1, .orgao = "01", .unidade = "01", .projativ = "2003"});
+    acao({.codacao = 101, .codprog = 10, .empresa = 9, .orgao = "02", .unidade = "05", .projativ = "2002"});
+    acao({.codacao = 100, .codprog = 10, .empresa = 9, .orgao = "03", .unidade = "01"});
+    acao({.codacao = 201, .codprog = 20, .empresa = 1});
+    acao({.codacao = 200, .codprog = 20, .empresa = 5, .orgao = "03"});
+    TdmInicial& dm = inicial();
+    dm.RETORNA_PROGRAMA(PecaPlanejamento::PPA, ModoPlanejamento::I);
+    ASSERT_EQ(dm.CdsPrograma.size(), 2u);
+    const ProgramaPPA& primeiro = dm.CdsPrograma[0];
+    EXPECT_EQ(primeiro.UG, 6291) << "action 102, the first with an entity row";
+    EXPECT_EQ(primeiro.UO, 3) << "action 101, the first with an organ row";
+    EXPECT_EQ(primeiro.UE, 20) << "action 102, the first with a unit row";
+    const ProgramaPPA& segundo = dm.CdsPrograma[1];
+    EXPECT_FALSE(segundo.UG.has_value()) << "action 200's entity row has no court code";
+    EXPECT_EQ(segundo.UO, 2);
+    EXPECT_EQ(segundo.UE, 20);
+}
+
 TEST_F(Consultas, AtualizadoListaProgramaDuasVezesEMarcaOReenvio)
 {
     lei(1, "PPA", "NV", "3100", Date(2021, 11, 30), Date(2022, 1, 1), 2022);

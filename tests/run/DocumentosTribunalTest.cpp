@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "annual/ExecucaoAnual.h"
 #include "monthly/EtapasMensais.h"
 #include "planning/ItensPlanejamento.h"
 #include "procurement/TiposLicitacao.h"
@@ -129,6 +130,10 @@ TEST(DocumentosTribunal, LinhasDasFamiliasNomeiamDocumentosDaLista)
     for (const struct TipoLicitacao& t : TiposLicitacao()) {
         if (t.cabecalho || !t.preenche) continue;
         EXPECT_TRUE(NaLista(t.documento)) << t.titulo;
+    }
+    for (const DocumentoAnual& d : DocumentosAnuais()) {
+        EXPECT_TRUE(NaLista(d.documento)) << d.titulo;
+        EXPECT_TRUE(!d.gerador || d.documento->construido()) << d.titulo;
     }
 }
 

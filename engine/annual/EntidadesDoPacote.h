@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dbclient/Connection.h"
+
+namespace audesp {
+
+// An accounting entity of an annual package.
+struct EntidadePacote {
+    int EMPRESA = 0;
+    std::string NOME;
+    std::optional<int> CODAUDESP;
+};
+
+// The entities of an annual package, by entity number: CONJUNTO every entity (in group mode every
+// entity but those, other than the client's own, whose court code is the client's entity number),
+// ISOLADO the chosen entity (in group mode every entity of its court code `codigo`).
+std::vector<EntidadePacote> EntidadesDoPacote(db::Connection& conexao, bool conjunto, bool porCodigo,
+                                              const std::string& entidade, std::optional<int> codigo);
+
+// The court code the Descritor of a CONJUNTO package names outside group mode: the first entity (by
+// number) that is the client's own, of TIPO 1 or generating AUDESP files; none when it has no code.
+std::optional<int> CodigoDoConjunto(db::Connection& conexao);
+
+}  // namespace audesp

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "annual/TdmAuxiliar.h"
+#include "run/ExecucaoDocumentos.h"
+
+namespace audesp {
+
+class ExecucaoAnual;
+
+// The annual window's own controls that a run drives besides its screen: the generate button and
+// "&Imprimir Balanços".
+class ControlesAnual {
+public:
+    virtual ~ControlesAnual() = default;
+    virtual void mostraBotaoGerar(bool mostrar) = 0;
+    virtual void mostraBotaoImprimir(bool mostrar) = 0;
+};
+
+// What the annual window asks of a run: the package (ComboTipo: -1 none, 0 "ISOLADO", 1
+// "CONJUNTO"), the entity chosen (editempresa; empty when none) and the indices of the ticked
+// documents (CkAnual).
+struct PedidoAnual {
+    int pacote = -1;
+    std::string entidade;
+    std::vector<int> documentos;
+};
+
+// What the annual documents share of a run besides the run context: the chosen entity's court code
+// (TCE, 0 when none), its TABEMPRESA.CODAUDESP read in group mode (none when not read or empty).
+struct DadosAnuais {
+    int TCE = 0;
+    std::optional<int> CODAUDESP;
+};
+
+// One annual document as the window's check list offers it: its index in the list, its caption,
+// its court document, its file-name prefix and its generator (none: not built, not offered).
+struct DocumentoAnual {
+    int indice = 0;
+    std::string titulo;
+    const DocumentoTribunal* documento = nullptr;
+    std::string prefixoArquivo;
+    std::function<std::shared_ptr<Gerador>(ExecucaoAnual&)> gerador;
+};
+
+// The four annual documents in the order of the check list.
+const std::vector<DocumentoAnual>& DocumentosAnuais();
+
+// The annual run's outcome table: "Arquivos gerados com sucesso!" (information), "Existem Arquivos
+// Gerados com Erro!!!" + carriage return + "Verifique o Log de Erros!!!" (error icon, the log's page)
+// whenever the error log has a line, "Operação Cancelada!!!" for a cancel.
+DesfechosExecucao DesfechosAnuais();
+
+// The annual accounts run on the run frame: the checks of the package, the entity, the court codes,
+// the settings and the output folder, each stopping the run with its warning before anything is
+// written, then the ticked documents in the order of the check list. In group mode (CADCLI
+// ADP_TIPOBALANC 'G') an entity of the package without a court code, or a CONJUNTO package without a
+// chosen entity's code, stops the run before the first document with a message naming it.
+class ExecucaoAnual : public FamiliaDocumentos {
+public:
+    ExecucaoAnual(TdmAuxiliar& dm, PedidoAnual pedido, ControlesAnual* controles = nullptr,
+                  std::vector<DocumentoAnual> documentos = DocumentosAnuais());
+
+    std::vector<DocumentoGerado> executa(PonteTela& ponte);
+
+    bool verifica(PonteTela& ponte) override;
+    ContextoExecucao contexto() override;
+    void iniciaControles(PonteTela& ponte) override;
+    void restauraControles(PonteTela& ponte) override;
+
+    TdmAuxiliar& dm() { return dm_; }
+    const PedidoAnual& pedido() const { return pedido_; }
+    const DadosAnuais& dados() const { return dados_; }
+    ControlesAnual* controles() { return controles_; }
+    // The package text of a package index ("ISOLADO", "CONJUNTO"; empty for none).
+    static std::string Pacote(int indice);
+
+private:
+    bool aviso(PonteTela& ponte, const std::string& texto);
+    std::optional<std::string> entidadeSemCodigo();
+
+    TdmAuxiliar& dm_;
+    PedidoAnual pedido_;
+    ControlesAnual* controles_;
+    std::vector<DocumentoAnual> documentos_;
+    DadosAnuais dados_;
+    int ano_ = 0;
+    bool porCodigo_ = false;
+    std::string diretorio_, municipio_;
+};
+
+}  // namespace audesp
