@@ -49,7 +49,6 @@ protected:
 
     fs::path demo() const { return pasta / "demo"; }
     fs::path xml() const { return demo() / "xml" / "2022"; }
-    static fs::path modulo() { return audesp::PastaDoExecutavel() / audesp::demo::ModuloPpaLdoDaCidade; }
 
     void SetUp() override
     {
@@ -61,12 +60,9 @@ protected:
         inicio = std::make_unique<InicioAudesp>(linha);
         ASSERT_NE(inicio->inicia(), nullptr);
     }
-    void TearDown() override
-    {
-        inicio.reset();
-        std::error_code erro;
-        fs::remove(modulo(), erro);
-    }
+    // The stand-in of the PPA/LDO module stays beside the test program: every demo town writes the
+    // same file there, and the demo tests run at once in other processes that need it.
+    void TearDown() override { inicio.reset(); }
 
     // Records the boxes and questions of a window's screen.
     void grava(TelaQt& tela)

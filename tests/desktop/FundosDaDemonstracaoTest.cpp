@@ -38,7 +38,6 @@ protected:
     std::unique_ptr<InicioAudesp> inicio;
 
     fs::path demo() const { return pasta / "demo"; }
-    static fs::path modulo() { return audesp::PastaDoExecutavel() / audesp::demo::ModuloPpaLdoDaCidade; }
     void SetUp() override
     {
         audesp::demo::ConstroiCidadeDeDemonstracao(
@@ -49,12 +48,9 @@ protected:
         inicio = std::make_unique<InicioAudesp>(linha);
         ASSERT_NE(inicio->inicia(), nullptr);
     }
-    void TearDown() override
-    {
-        inicio.reset();
-        std::error_code erro;
-        fs::remove(modulo(), erro);
-    }
+    // The stand-in of the PPA/LDO module stays beside the test program: every demo town writes the
+    // same file there, and the demo tests run at once in other processes that need it.
+    void TearDown() override { inicio.reset(); }
     static audesp::db::Connection& banco() { return audesp::TDM::DM().Conexao; }
     static int conta(const std::string& sql) { return static_cast<int>(audesp::data::inteiroDe(banco().scalar(sql))); }
 };
