@@ -33,26 +33,39 @@ void PreencheReenvio(db::Connection& c, int exercicio)
               Params{{"E", Consorcio}, {"INICIO", Date(2010, 1, 1)}});
     const std::string ano = std::to_string(exercicio);
     Carregado(c, "ADP_CAD_APLICACAO", "04",
-              {{"FIXO", std::string("110")}, {"VARIAVEL", std::string("0000")}, {"FUNDEB", std::string("N")},
+              {{"FIXO", std::string("110")},
+               {"VARIAVEL", std::string("0000")},
+               {"FUNDEB", std::string("N")},
                {"NOME", std::string("GERAL")}});
     Carregado(c, "ADP_CAD_FORNECEDOR", "04",
-              {{"TIPO", std::string("01")}, {"NUMERO", std::string("12345678000195")},
-               {"NOME", std::string("LABORATÓRIO REGIONAL LTDA")}, {"CIDADE", std::string("VILA DEMONSTRAÇÃO")},
-               {"UF", std::string("SP")}, {"FORNECIMENTO", std::string("EXAMES LABORATORIAIS")}});
+              {{"TIPO", std::string("01")},
+               {"NUMERO", std::string("12345678000195")},
+               {"NOME", std::string("LABORATÓRIO REGIONAL LTDA")},
+               {"CIDADE", std::string("VILA DEMONSTRAÇÃO")},
+               {"UF", std::string("SP")},
+               {"FORNECIMENTO", std::string("EXAMES LABORATORIAIS")}});
     Carregado(c, "ADP_CAD_FORNECEDOR", "05",
-              {{"TIPO", std::string("02")}, {"NUMERO", std::string("52998224725")},
+              {{"TIPO", std::string("02")},
+               {"NUMERO", std::string("52998224725")},
                {"NOME", std::string("MARIA APARECIDA DOS SANTOS")}});
-    Carregado(c, "ADP_CAD_FORNECEDOR", "",
-              {{"TIPO", std::string("02")}, {"NUMERO", std::string("11144477735")},
-               {"NOME", std::string("JOSÉ PEREIRA")}});
+    Carregado(
+        c, "ADP_CAD_FORNECEDOR", "",
+        {{"TIPO", std::string("02")}, {"NUMERO", std::string("11144477735")}, {"NOME", std::string("JOSÉ PEREIRA")}});
     Carregado(c, "ADP_CAD_HISTORICO", "04",
-              {{"NUMERO", std::string("15")}, {"ANO", ano}, {"UO", std::string("1")}, {"UE", std::string("1")},
+              {{"NUMERO", std::string("15")},
+               {"ANO", ano},
+               {"UO", std::string("1")},
+               {"UE", std::string("1")},
                {"HISTORICO", std::string("EXAMES DE MARÇO")}});
     Carregado(c, "ADP_CAD_CONTRATOINICIAL", "04",
-              {{"NUMEROCONTRATO", std::string("0003/" + ano)}, {"ANOCONTRATO", ano},
-               {"TIPOCONTRATACAO", std::string("1")}, {"TIPODOCUMENTO", std::string("01")},
-               {"NUMERODOCUMENTO", std::string("12345678000195")}, {"OBJETO", std::string("EXAMES LABORATORIAIS")},
-               {"DATAASSINATURA", ano + "-03-01"}, {"DATATERMINO", ano + "-12-31"}});
+              {{"NUMEROCONTRATO", std::string("0003/" + ano)},
+               {"ANOCONTRATO", ano},
+               {"TIPOCONTRATACAO", std::string("1")},
+               {"TIPODOCUMENTO", std::string("01")},
+               {"NUMERODOCUMENTO", std::string("12345678000195")},
+               {"OBJETO", std::string("EXAMES LABORATORIAIS")},
+               {"DATAASSINATURA", ano + "-03-01"},
+               {"DATATERMINO", ano + "-12-31"}});
 }
 
 }  // namespace audesp::demo
