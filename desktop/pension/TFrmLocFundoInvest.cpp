@@ -106,9 +106,7 @@ void TFrmLocFundoBase::saiDaEntidade()
 {
     const QString texto = EdEntidade->text().trimmed();
     if (texto.isEmpty()) return;
-    const auto r = audesp::TDM::DM().Conexao.query("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E",
-                                                   audesp::db::Params{{"E", std::int64_t{texto.toLongLong()}}});
-    if (r.rows.empty()) btnEntidadeClick();
+    if (!audesp::EntidadeExiste(audesp::TDM::DM().Conexao, texto.toLongLong())) btnEntidadeClick();
 }
 
 TFrmLocFundoInvest::TFrmLocFundoInvest(QWidget* parent)

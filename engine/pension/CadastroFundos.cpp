@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "pension/Enquadramentos.h"
+#include "pension/PesquisasFundos.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
@@ -268,12 +269,7 @@ std::optional<std::string> CadastroFundos::FundoComCnpj(std::string_view cnpj, i
     return data::textoDe(r.rows[0][0]);
 }
 
-bool CadastroFundos::EntidadeExiste(int empresa)
-{
-    return !Conexao()
-                .query("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E", db::Params{{"E", std::int64_t{empresa}}})
-                .rows.empty();
-}
+bool CadastroFundos::EntidadeExiste(int empresa) { return audesp::EntidadeExiste(Conexao(), empresa); }
 
 std::int64_t CadastroFundos::novaChave(const char* tabela)
 {

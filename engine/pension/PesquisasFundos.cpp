@@ -65,4 +65,9 @@ void PesquisaMovimentos(db::Dataset& ds, const FiltroMovimentos& f)
            " ORDER BY B.NOMEFUNDO, A.MES DESC");
 }
 
+bool EntidadeExiste(db::Connection& conexao, std::int64_t empresa)
+{
+    return !conexao.query("SELECT 1 FROM TABEMPRESA WHERE EMPRESA = :E", db::Params{{"E", empresa}}).rows.empty();
+}
+
 }  // namespace audesp

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace audesp::db {
+class Connection;
 class Dataset;
-}
+}  // namespace audesp::db
 
 namespace audesp {
 
@@ -28,5 +30,7 @@ struct FiltroMovimentos {
 // descending. Throws db::DbError.
 void PesquisaFundos(db::Dataset& ds, const FiltroFundos& filtro);
 void PesquisaMovimentos(db::Dataset& ds, const FiltroMovimentos& filtro);
+// Whether TABEMPRESA holds the entity. Throws db::DbError.
+bool EntidadeExiste(db::Connection& conexao, std::int64_t empresa);
 
 }  // namespace audesp

@@ -8,12 +8,12 @@
 
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
+#include "xml/XmlTipo.h"
 
 namespace audesp {
 
 namespace {
 
-constexpr const char* NamespaceXsi = "http://www.w3.org/2001/XMLSchema-instance";
 // No network, no external DTD, no entity expanded.
 constexpr int OpcoesDeLeitura = XML_PARSE_NONET;
 
@@ -64,7 +64,7 @@ Leitor abreTexto(std::string_view texto)
 std::string atributoXsi(xmlTextReaderPtr leitor, const char* nome)
 {
     xmlChar* valor = xmlTextReaderGetAttributeNs(leitor, reinterpret_cast<const xmlChar*>(nome),
-                                                 reinterpret_cast<const xmlChar*>(NamespaceXsi));
+                                                 reinterpret_cast<const xmlChar*>(NamespaceInstanciaXsd.data()));
     if (valor == nullptr) return {};
     std::string texto(reinterpret_cast<const char*>(valor));
     xmlFree(valor);
