@@ -492,16 +492,24 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
     if (atualizado) {
         const std::vector<LinhaAcao> alteracoes = linhasDeAcoes(
             true, "X.SITUACAO = 'AL' AND " + LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Acao, "A"), p);
-        for (DadosAcaoPPA& d : CdsDadosAcao)
-            for (const LinhaAcao& a : alteracoes) {
-                if (a.funcional == d.FUNCIONAL)
+        // Each row takes the amendments of its key and, when its goals are one action's, that action's.
+        std::unordered_map<std::string, std::vector<const LinhaAcao*>> porChave;
+        std::unordered_map<int, std::vector<const LinhaAcao*>> porAcao;
+        for (const LinhaAcao& a : alteracoes) {
+            porChave[a.funcional].push_back(&a);
+            if (!SOMAMETA) porAcao[a.codacao].push_back(&a);
+        }
+        for (DadosAcaoPPA& d : CdsDadosAcao) {
+            if (const auto daChave = porChave.find(d.FUNCIONAL); daChave != porChave.end())
+                for (const LinhaAcao* a : daChave->second)
                     for (std::size_t i = 0; i < 4; ++i) {
-                        d.VALOR[i] += a.ano[i];
-                        if (SOMAMETA) d.META[i] += a.meta[i];
+                        d.VALOR[i] += a->ano[i];
+                        if (SOMAMETA) d.META[i] += a->meta[i];
                     }
-                if (!SOMAMETA && a.codacao == d.CODACAOMETA)
-                    for (std::size_t i = 0; i < 4; ++i) d.META[i] += a.meta[i];
-            }
+            if (const auto daAcao = porAcao.find(d.CODACAOMETA); daAcao != porAcao.end())
+                for (const LinhaAcao* a : daAcao->second)
+                    for (std::size_t i = 0; i < 4; ++i) d.META[i] += a->meta[i];
+        }
     }
     Sumario.QTDDADOSACAO = static_cast<int>(CdsDadosAcao.size());
     if (!atualizado) {
