@@ -62,8 +62,9 @@ protected:
 
 TEST_F(TFrmAnualTest, OfereceSoOsDocumentosConstruidos)
 {
-    ASSERT_EQ(janela->CkAnual->count(), 1);
+    ASSERT_EQ(janela->CkAnual->count(), 2);
     EXPECT_EQ(janela->CkAnual->item(0)->text(), QStringLiteral("BALANÇOS"));
+    EXPECT_EQ(janela->CkAnual->item(1)->text(), QStringLiteral("RELATÓRIO DE ATIVIDADES"));
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Contas Anuais"));
     EXPECT_FALSE(janela->BtnImp->isVisible());
 }
