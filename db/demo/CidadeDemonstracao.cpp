@@ -18,9 +18,11 @@
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
+#include "DemoParcelamentos.h"
 #include "DemoPlanejamento.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
+#include "DemoRelatorioAtividades.h"
 #include "EstruturaOrcamentaria.h"
 
 namespace audesp::demo {
@@ -37,6 +39,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
+    PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
     PreencheContasCorrentes22a36(exercicio, ano);
     PreenchePlanoContasCorrentes10a21(plano, ano);
@@ -51,6 +54,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheCadastroPlanejamento(exercicio, ano);
     PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
+    PreencheRelatorioAtividades(exercicio);
 }
 
 }  // namespace audesp::demo
