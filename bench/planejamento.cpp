@@ -1,9 +1,11 @@
 // The planning documents PPA (the plan as enacted, and as amended to the second period) and LOA (the
 // budget law) of a town with 50, 500 and 2,000 programs, each with three actions and two goals, every
-// third action and every fourth goal amended by a later law, and a budget sheet per action: each document next to a
-// bare fetch, through the Firebird client interface, of the rows it reads (the programs, actions, goals and amendments
-// of the plan; for the LOA also the budget sheets), the tables settled first and the two sides taking turns. A document
-// should stay within twice its fetch and grow with the programs, not with their square.
+// third action and every fourth goal amended by a later law, and a budget sheet per action: each
+// document next to a bare fetch, through the Firebird client interface, of the rows it reads (the
+// laws, programs, actions, goals and amendments of the plan and the court codes of the units; the
+// projects for the initial PPA; the budget sheets for the LOA), the tables settled first and the two
+// sides taking turns. A document should stay within twice its fetch and grow with the programs, not
+// with their square.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
