@@ -13,6 +13,7 @@
 #include "xml/tribunal/AUDESP_BALANCOS_A.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
@@ -22,6 +23,7 @@
 #include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
+#include "xml/tribunal/AUDESP_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
 #include "xml/tribunal/UContasContabeis.h"
@@ -71,8 +73,8 @@ constinit const DocumentoTribunal ConciliacoesBancarias{"ConciliacoesBancarias",
                                                         "",
                                                         "\\conciliacoes\\"};
 
-// Pension documents: the fund registry and movements are built, the other four not yet; three of
-// them have their root written with the prefix "fi:".
+// Pension documents: the fund registry and movements and the instalment registry and movement are
+// built, the DRPR and DREI not yet; three of them have their root written with the prefix "fi:".
 constinit const DocumentoTribunal CadastroFundosInvestimento{"CadastrosFundosInvestimento",
                                                              &AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A::esquema,
                                                              "",
@@ -86,11 +88,15 @@ constinit const DocumentoTribunal ReceitasPrevidenciarias{
     "DRPR", nullptr, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
 constinit const DocumentoTribunal RentabilidadeInvestimentos{"DREI",   nullptr, "RENT_PREV",
                                                              &S::DREI, "",      "\\demonstrativosprevidenciarios\\"};
-constinit const DocumentoTribunal CadastroParcelamentosRPPS{
-    "CadastrodeParcelamentoscomRPPS",    nullptr, "CADASTRO_PARCELAMENTOS_RPPS", &S::CADASTRO_PARCELAMENTOS_RPPS, "",
-    "\\demonstrativosprevidenciarios\\", "fi:"};
+constinit const DocumentoTribunal CadastroParcelamentosRPPS{"CadastrodeParcelamentoscomRPPS",
+                                                            &AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A::esquema,
+                                                            "CADASTRO_PARCELAMENTOS_RPPS",
+                                                            &S::CADASTRO_PARCELAMENTOS_RPPS,
+                                                            "",
+                                                            "\\demonstrativosprevidenciarios\\",
+                                                            "fi:"};
 constinit const DocumentoTribunal ParcelamentosRPPS{"ParcelamentoscomRPPS",
-                                                    nullptr,
+                                                    &AUDESP_PARCELAMENTOS_RPPS_2021_A::esquema,
                                                     "MOV_PARCELAMENTOS_RPPS",
                                                     &S::PARCELAMENTOS_RPPS,
                                                     "",
