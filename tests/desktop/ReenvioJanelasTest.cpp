@@ -374,6 +374,13 @@ TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorLembraAUltimaOpcao)
     j.show();
     EXPECT_EQ(j.rgOpcoes->currentIndex(), 3);
     EXPECT_TRUE(std::filesystem::exists(cidade.pasta() / "COMPRAS.INI"));
+    // Enter in the search text searches; it does not also press the default button.
+    j.edtPesquisa->setText(QStringLiteral("123"));
+    QTest::keyClick(j.edtPesquisa, Qt::Key_Return);
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.result(), 0);
+    ASSERT_EQ(j.conjunto().recordCount(), 1);
+    EXPECT_EQ(j.conjunto().field("CODIGO").asText(), "13");
 }
 
 TEST_F(ReenvioJanelasTest, PesquisaDeContratosPassaOPadraoAoOkQuandoAcha)
