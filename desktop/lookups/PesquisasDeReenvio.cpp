@@ -436,7 +436,7 @@ void TfrmlocalizaEmpenho::mostraHistorico()
 
 EstiloDaLinha TfrmlocalizaEmpenho::estiloDaLinha(int linha) const
 {
-    const audesp::db::TClientDataSet& c = const_cast<TfrmlocalizaEmpenho*>(this)->conjunto();
+    const audesp::db::TClientDataSet& c = conjunto();
     const auto texto = [&](const char* nome) {
         const int i = c.fieldIndex(nome);
         return i < 0 ? std::string() : audesp::data::textoDe(c.valueAt(linha, i));

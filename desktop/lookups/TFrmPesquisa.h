@@ -28,6 +28,7 @@ public:
     // The lookup's dataset. A caller may close it, set its command text and open it before
     // `exec`; a closed dataset is opened with the window's default command text when shown.
     audesp::db::TClientDataSet& conjunto() { return *conjunto_; }
+    const audesp::db::TClientDataSet& conjunto() const { return *conjunto_; }
 
     QTableView* grid() const { return grid_; }
     QPushButton* BtnOk;
