@@ -9,13 +9,15 @@
 #include "monthly/previdencia/CadastroFundos.h"
 #include "monthly/previdencia/EtapaPrevidencia.h"
 #include "monthly/previdencia/MovimentoFundos.h"
+#include "monthly/previdencia/ReceitasPrevidenciarias.h"
+#include "monthly/previdencia/Rentabilidade.h"
 
 namespace audesp {
 
 EtapasMensais EtapasDoPrograma()
 {
     // Each monthly document adds its generator here when it lands; of the pension documents the
-    // fund registry and movements are built.
+    // two instalment documents are not built yet.
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { CadastrosContabeis().cadastros(dm, contexto, false); };
@@ -36,6 +38,10 @@ EtapasMensais EtapasDoPrograma()
         previdencia::Etapa<previdencia::GeradorCadastroFundos>();
     etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::FundoInvestMov)] =
         previdencia::Etapa<previdencia::GeradorMovimentoFundos>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::RecFundoInvest)] =
+        previdencia::Etapa<previdencia::GeradorReceitasPrevidenciarias>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::Rentabilidade)] =
+        previdencia::Etapa<previdencia::GeradorRentabilidade>();
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();
     return etapas;
 }
