@@ -12,7 +12,8 @@ namespace audesp::previdencia {
 
 Demonstrativo::Demonstrativo(TdmMensais& dm, DocumentoPrevidencia documento, const ContextoExecucao& contexto,
                              PonteTela& ponte)
-    : documento_(documento), linha_(dm.cds.QRGERAL), contexto_(contexto), ponte_(ponte), arquivo_(documento, contexto, ponte, dm.DM().Autoria)
+    : documento_(documento), linha_(dm.cds.QRGERAL), contexto_(contexto), ponte_(ponte),
+      arquivo_(documento, contexto, ponte, dm.DM().Autoria)
 {
 }
 
@@ -23,7 +24,8 @@ bool Demonstrativo::le(std::string_view tabela, const std::string& semLinha)
         linha_.close();
         linha_.setCommandText("SELECT A.* FROM " + std::string(tabela) +
                               " A WHERE A.EMPRESA = :EMPRESA AND A.MESREF = :MES");
-        linha_.params() = db::Params{{"EMPRESA", std::int64_t{contexto_.entidade}}, {"MES", MesComDoisDigitos(contexto_)}};
+        linha_.params() =
+            db::Params{{"EMPRESA", std::int64_t{contexto_.entidade}}, {"MES", MesComDoisDigitos(contexto_)}};
         linha_.open();
         if (!linha_.isEmpty()) return true;
     } catch (const std::exception& e) {

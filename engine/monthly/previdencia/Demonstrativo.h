@@ -20,8 +20,7 @@ namespace previdencia {
 
 class Demonstrativo {
 public:
-    Demonstrativo(TdmMensais& dm, DocumentoPrevidencia documento, const ContextoExecucao& contexto,
-                  PonteTela& ponte);
+    Demonstrativo(TdmMensais& dm, DocumentoPrevidencia documento, const ContextoExecucao& contexto, PonteTela& ponte);
 
     // The row of `tabela` (ADP_DRPA, ADP_DREI) of the run's entity and month on the module's main
     // query: true when there is one. Otherwise the step label, the "Descritor" row in error and

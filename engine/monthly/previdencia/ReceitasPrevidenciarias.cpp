@@ -56,8 +56,7 @@ public:
     }
 
 private:
-    void escreveReceita(drpr::TXMLReceitasPrevidenciarias_t& receitas, const Receita& r,
-                        db::TClientDataSet& linha)
+    void escreveReceita(drpr::TXMLReceitasPrevidenciarias_t& receitas, const Receita& r, db::TClientDataSet& linha)
     {
         const db::Field& previsto = linha.field(std::string(r.coluna) + "_PREVISTO");
         const db::Field& recebido = linha.field(std::string(r.coluna) + "_RECEBIDO");

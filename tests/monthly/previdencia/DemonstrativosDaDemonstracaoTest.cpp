@@ -6,8 +6,8 @@
 
 #include "monthly/DemoMensalTeste.h"
 #include "monthly/EtapasDoPrograma.h"
-#include "support/Arquivos.h"
 #include "monthly/previdencia/PrevidenciaTeste.h"
+#include "support/Arquivos.h"
 
 namespace audesp::teste {
 namespace {

@@ -26,13 +26,10 @@ const char* const ColunasDrpa[] = {"CPA_PREVISTO", "CPA_RECEBIDO", "CSE_PREVISTO
                                    "PAR_PREVISTO", "PAR_RECEBIDO", "AEQ_PREVISTO", "AEQ_RECEBIDO",
                                    "ACO_PREVISTO", "ACO_RECEBIDO", "CPR_PREVISTO", "CPR_RECEBIDO"};
 
-const Quantias QuantiasDoMes = {"1234567.89", "1200000.5", "5", "4.99", "300.10", "0", "0", "0",
-                                "750", "740.01", "12.34", "0.01"};
+const Quantias QuantiasDoMes = {"1234567.89", "1200000.5", "5",   "4.99",   "300.10", "0",
+                                "0",          "0",         "750", "740.01", "12.34",  "0.01"};
 
-db::Value quantia(const std::optional<std::string>& q)
-{
-    return q ? db::Value{Decimal::parse(*q)} : db::Value{};
-}
+db::Value quantia(const std::optional<std::string>& q) { return q ? db::Value{Decimal::parse(*q)} : db::Value{}; }
 
 class DemonstrativosTest : public PrevidenciaTeste {
 protected:
@@ -46,7 +43,8 @@ protected:
     void drpa(const std::string& mes, const Quantias& q = QuantiasDoMes, const std::string& obs = {}, int empresa = 1)
     {
         std::string colunas, valores;
-        db::Params p{{"EMPRESA", std::int64_t{empresa}}, {"MES", mes}, {"OBS", obs.empty() ? db::Value{} : db::Value{obs}}};
+        db::Params p{
+            {"EMPRESA", std::int64_t{empresa}}, {"MES", mes}, {"OBS", obs.empty() ? db::Value{} : db::Value{obs}}};
         for (std::size_t i = 0; i < q.size(); ++i) {
             colunas += std::string(", ") + ColunasDrpa[i];
             valores += std::string(", :") + ColunasDrpa[i];
@@ -118,8 +116,10 @@ TEST_F(DemonstrativosTest, ReceitasDoMesComORaizPrefixadoEOsSeisTiposNaOrdem)
     EXPECT_THAT(memo(), IsEmpty());
     ASSERT_TRUE(std::filesystem::exists(arquivoDrpr()));
     const std::string texto = conteudo(arquivoDrpr());
-    EXPECT_NE(texto.find("<fi:DRPR xmlns=\"" + Ns + "\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
-                         "xmlns:fi=\"" + Ns + "\""),
+    EXPECT_NE(texto.find("<fi:DRPR xmlns=\"" + Ns +
+                         "\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
+                         "xmlns:fi=\"" +
+                         Ns + "\""),
               std::string::npos)
         << texto;
     EXPECT_NE(texto.find("</fi:DRPR>"), std::string::npos);
@@ -131,15 +131,15 @@ TEST_F(DemonstrativosTest, ReceitasDoMesComORaizPrefixadoEOsSeisTiposNaOrdem)
     EXPECT_EQ(xml->texto("Descritor/gen:TipoDocumento"), "Demonstrativo de Receitas Previdenciárias");
     EXPECT_EQ(xml->texto("Descritor/gen:Entidade"), "6291");
     EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "5");
-    EXPECT_EQ(filhos(xml->caminho("ReceitasPrevidenciarias")),
-              (std::vector<std::string>{"ContribuicoesPatronais", "ContribuicoesdeServidores", "Parcelamentos",
-                                        "AportesparaEquacionamento", "AportesparaCobertura",
-                                        "CompensacaoPrevidenciaria"}))
+    EXPECT_EQ(
+        filhos(xml->caminho("ReceitasPrevidenciarias")),
+        (std::vector<std::string>{"ContribuicoesPatronais", "ContribuicoesdeServidores", "Parcelamentos",
+                                  "AportesparaEquacionamento", "AportesparaCobertura", "CompensacaoPrevidenciaria"}))
         << "no remark while OBS is empty";
     const char* const tipos[] = {"ContribuicoesPatronais",    "ContribuicoesdeServidores", "Parcelamentos",
                                  "AportesparaEquacionamento", "AportesparaCobertura",      "CompensacaoPrevidenciaria"};
-    const char* const esperados[] = {"1234567.89", "1200000.50", "5.00", "4.99", "300.10", "0.00",
-                                     "0.00",       "0.00",       "750.00", "740.01", "12.34", "0.01"};
+    const char* const esperados[] = {"1234567.89", "1200000.50", "5.00",   "4.99",   "300.10", "0.00",
+                                     "0.00",       "0.00",       "750.00", "740.01", "12.34",  "0.01"};
     for (std::size_t i = 0; i < 6; ++i) {
         const std::string tipo = std::string("ReceitasPrevidenciarias/") + tipos[i];
         EXPECT_EQ(filhos(xml->caminho(tipo)), (std::vector<std::string>{"ValorTotalPrevisto", "ValorTotalRecebido"}));
@@ -266,8 +266,10 @@ TEST_F(DemonstrativosTest, RentabilidadeDoTrimestreSemPrefixoNaOrdemDoDocumento)
     const auto arquivo = arquivoDrei("06");
     ASSERT_TRUE(std::filesystem::exists(arquivo));
     const std::string texto = conteudo(arquivo);
-    EXPECT_NE(texto.find("<DREI xmlns=\"" + Ns + "\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
-                         "xmlns:fi=\"" + Ns + "\""),
+    EXPECT_NE(texto.find("<DREI xmlns=\"" + Ns +
+                         "\" xmlns:gen=\"http://www.tce.sp.gov.br/audesp/xml/generico\" "
+                         "xmlns:fi=\"" +
+                         Ns + "\""),
               std::string::npos)
         << texto;
     const auto xml = le(arquivo);
@@ -275,8 +277,7 @@ TEST_F(DemonstrativosTest, RentabilidadeDoTrimestreSemPrefixoNaOrdemDoDocumento)
     EXPECT_EQ(LeituraXml::atributo(xml->raiz(), "schemaLocation"),
               Ns + " ./demonstrativosprevidenciarios/AUDESP_DREI_2022_A.XSD");
     EXPECT_EQ(filhos(xml->raiz()), (std::vector<std::string>{"Descritor", "RentabilidadeEvolucao"}));
-    EXPECT_EQ(xml->texto("Descritor/gen:TipoDocumento"),
-              "Demonstrativo da Rentabilidade e Evolução dos Investimentos");
+    EXPECT_EQ(xml->texto("Descritor/gen:TipoDocumento"), "Demonstrativo da Rentabilidade e Evolução dos Investimentos");
     EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "6");
     EXPECT_EQ(filhos(xml->caminho("RentabilidadeEvolucao")),
               (std::vector<std::string>{"RentabilidadeAcumuladaAteoTrimestre", "DataUltimaAvaliacaoAtuarial",
@@ -286,12 +287,11 @@ TEST_F(DemonstrativosTest, RentabilidadeDoTrimestreSemPrefixoNaOrdemDoDocumento)
     EXPECT_EQ(xml->texto("RentabilidadeEvolucao/DataUltimaAvaliacaoAtuarial"), "2021-12-31");
     EXPECT_EQ(xml->texto("RentabilidadeEvolucao/MetaRentabilidadeUltimaAvaliacaoAtuarialSemInflacao"), "5.50");
     EXPECT_EQ(xml->texto("RentabilidadeEvolucao/InflacaoAcumuladaAteoTrimestre"), "3.10");
-    EXPECT_THAT(linhas(),
-                ElementsAre("Rentabilidade de Investimentos (DREI) | Descritor | 1",
-                            "Rentabilidade Acumulada até o Trimestre:  | -1.25 | 1",
-                            "Data da Ultima Avaliação Atuarial:  | 2021-12-31 | 1",
-                            "Meta de Rentabilidade na Ultima Avaliação Atuarial sem Inflação:  | 5.50 | 1",
-                            "Inflação Acumulada até o Trimestre:  | 3.10 | 1"));
+    EXPECT_THAT(linhas(), ElementsAre("Rentabilidade de Investimentos (DREI) | Descritor | 1",
+                                      "Rentabilidade Acumulada até o Trimestre:  | -1.25 | 1",
+                                      "Data da Ultima Avaliação Atuarial:  | 2021-12-31 | 1",
+                                      "Meta de Rentabilidade na Ultima Avaliação Atuarial sem Inflação:  | 5.50 | 1",
+                                      "Inflação Acumulada até o Trimestre:  | 3.10 | 1"));
     EXPECT_THAT(errosDeValidacao(arquivo, "DREI.xsd"), IsEmpty());
     EXPECT_EQ(reservasDoMes(), 1);
 }
@@ -324,7 +324,9 @@ TEST_P(SemLinhaTest, NaoEscreveNadaEGuardaOArquivoAnterior)
     }
     const auto arquivo = receitas ? arquivoDrpr(mm) : arquivoDrei(mm);
     std::filesystem::create_directories(arquivo.parent_path());
-    { std::ofstream(arquivo) << "ANTERIOR"; }
+    {
+        std::ofstream(arquivo) << "ANTERIOR";
+    }
     executaSomente(c.documento);
 
     EXPECT_THAT(memo(), ElementsAre(c.linha));
@@ -368,6 +370,22 @@ TEST_F(DemonstrativosTest, UmDemonstrativoSemLinhaNaoImpedeOSeguinte)
     EXPECT_TRUE(std::filesystem::exists(arquivoDrei("06")));
     ASSERT_EQ(memo().size(), 1u);
     EXPECT_EQ(memo()[0].rfind("Valores do DRPA não foram definidos para o Mês 06", 0), 0u) << memo()[0];
+    EXPECT_EQ(reservasDoMes(), 0);
+}
+
+TEST_F(DemonstrativosTest, CancelarAntesDeSalvarNaoDeixaArquivo)
+{
+    drpa("05");
+    std::filesystem::create_directories(pastaXml());
+    {
+        std::ofstream(arquivoDrpr()) << "ANTERIOR";
+    }
+    tela.aoProcessarEventos = [this] {
+        if (tela.linhas().size() == 13) tela.pedeCancelamento();
+    };
+    executaSomente(DocumentoPrevidencia::RecFundoInvest);
+
+    EXPECT_FALSE(std::filesystem::exists(arquivoDrpr())) << "with a row the old file goes when the document starts";
     EXPECT_EQ(reservasDoMes(), 0);
 }
 
