@@ -19,6 +19,7 @@
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
+#include "DemoParcelamentos.h"
 #include "DemoPlanejamento.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
@@ -39,6 +40,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
     PreencheDeclaracoesPrevidencia(exercicio);
+    PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
     PreencheContasCorrentes22a36(exercicio, ano);
     PreenchePlanoContasCorrentes10a21(plano, ano);

@@ -7,8 +7,10 @@
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
 #include "monthly/previdencia/CadastroFundos.h"
+#include "monthly/previdencia/CadastroParcelamentos.h"
 #include "monthly/previdencia/EtapaPrevidencia.h"
 #include "monthly/previdencia/MovimentoFundos.h"
+#include "monthly/previdencia/MovimentoParcelamentos.h"
 #include "monthly/previdencia/ReceitasPrevidenciarias.h"
 #include "monthly/previdencia/Rentabilidade.h"
 
@@ -16,8 +18,8 @@ namespace audesp {
 
 EtapasMensais EtapasDoPrograma()
 {
-    // Each monthly document adds its generator here when it lands; of the pension documents the
-    // two instalment documents are not built yet.
+    // Each monthly document adds its generator here when it lands; all six pension documents are
+    // built.
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { CadastrosContabeis().cadastros(dm, contexto, false); };
@@ -42,6 +44,10 @@ EtapasMensais EtapasDoPrograma()
         previdencia::Etapa<previdencia::GeradorReceitasPrevidenciarias>();
     etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::Rentabilidade)] =
         previdencia::Etapa<previdencia::GeradorRentabilidade>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::CadParcRPPS)] =
+        previdencia::Etapa<previdencia::GeradorCadastroParcelamentos>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::MovParcRPPS)] =
+        previdencia::Etapa<previdencia::GeradorMovimentoParcelamentos>();
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();
     return etapas;
 }

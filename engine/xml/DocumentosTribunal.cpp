@@ -13,6 +13,7 @@
 #include "xml/tribunal/AUDESP_BALANCOS_A.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
@@ -24,6 +25,7 @@
 #include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
+#include "xml/tribunal/AUDESP_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
 #include "xml/tribunal/UContasContabeis.h"
@@ -73,8 +75,7 @@ constinit const DocumentoTribunal ConciliacoesBancarias{"ConciliacoesBancarias",
                                                         "",
                                                         "\\conciliacoes\\"};
 
-// Pension documents: the two instalment documents are not built yet; three of them have their root
-// written with the prefix "fi:".
+// Pension documents; three of them have their root written with the prefix "fi:".
 constinit const DocumentoTribunal CadastroFundosInvestimento{"CadastrosFundosInvestimento",
                                                              &AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A::esquema,
                                                              "",
@@ -88,11 +89,15 @@ constinit const DocumentoTribunal ReceitasPrevidenciarias{
     "DRPR", &AUDESP_DRPR_2020_A::esquema, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
 constinit const DocumentoTribunal RentabilidadeInvestimentos{
     "DREI", &AUDESP_DREI_2020_A::esquema, "RENT_PREV", &S::DREI, "", "\\demonstrativosprevidenciarios\\"};
-constinit const DocumentoTribunal CadastroParcelamentosRPPS{
-    "CadastrodeParcelamentoscomRPPS",    nullptr, "CADASTRO_PARCELAMENTOS_RPPS", &S::CADASTRO_PARCELAMENTOS_RPPS, "",
-    "\\demonstrativosprevidenciarios\\", "fi:"};
+constinit const DocumentoTribunal CadastroParcelamentosRPPS{"CadastrodeParcelamentoscomRPPS",
+                                                            &AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A::esquema,
+                                                            "CADASTRO_PARCELAMENTOS_RPPS",
+                                                            &S::CADASTRO_PARCELAMENTOS_RPPS,
+                                                            "",
+                                                            "\\demonstrativosprevidenciarios\\",
+                                                            "fi:"};
 constinit const DocumentoTribunal ParcelamentosRPPS{"ParcelamentoscomRPPS",
-                                                    nullptr,
+                                                    &AUDESP_PARCELAMENTOS_RPPS_2021_A::esquema,
                                                     "MOV_PARCELAMENTOS_RPPS",
                                                     &S::PARCELAMENTOS_RPPS,
                                                     "",

@@ -49,7 +49,7 @@ TEST_F(DemonstrativosDaDemonstracaoTest, MarcoEscreveOsDoisDemonstrativos)
     EXPECT_EQ(drpr.texto("ReceitasPrevidenciarias/ContribuicoesPatronais/ValorTotalPrevisto"), "415230.40");
     EXPECT_EQ(drpr.texto("ReceitasPrevidenciarias/Parcelamentos/ValorTotalRecebido"), "36500.00");
     EXPECT_EQ(drpr.texto("ReceitasPrevidenciarias/Observacao"), "Parcela do acordo de fevereiro recebida em março.");
-    EXPECT_THAT(ErrosDoEsquemaDaPrevidencia(arquivo("DRPA", "03"), "DRPR.xsd"), IsEmpty());
+    EXPECT_THAT(ErrosDeValidacaoPrevidencia(arquivo("DRPA", "03"), "DRPR.xsd"), IsEmpty());
 
     const LeituraXml drei(DocumentoGravado(arquivo("DREI", "03")));
     ASSERT_NE(drei.raiz(), nullptr);
@@ -58,7 +58,7 @@ TEST_F(DemonstrativosDaDemonstracaoTest, MarcoEscreveOsDoisDemonstrativos)
     EXPECT_EQ(drei.texto("RentabilidadeEvolucao/RentabilidadeAcumuladaAteoTrimestre"), "2.37");
     EXPECT_EQ(drei.texto("RentabilidadeEvolucao/DataUltimaAvaliacaoAtuarial"), "2021-12-31");
     EXPECT_EQ(drei.caminho("RentabilidadeEvolucao/Observacao"), nullptr);
-    EXPECT_THAT(ErrosDoEsquemaDaPrevidencia(arquivo("DREI", "03"), "DREI.xsd"), IsEmpty());
+    EXPECT_THAT(ErrosDeValidacaoPrevidencia(arquivo("DREI", "03"), "DREI.xsd"), IsEmpty());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'FUNDOINV' AND MES = '03'"), 1);
 }
 
