@@ -53,4 +53,25 @@ std::optional<int> CodigoDoConjunto(db::Connection& conexao)
     return r.rows.empty() ? std::nullopt : Codigo(r.rows[0][0]);
 }
 
+int CodigoDoDescritorAnual(db::Connection& conexao, bool conjunto, bool porCodigo, const std::string& entidade,
+                           std::optional<int> codigo)
+{
+    if (porCodigo) return codigo.value_or(0);
+    if (conjunto) return CodigoDoConjunto(conexao).value_or(0);
+    const auto escolhida = EntidadesDoPacote(conexao, false, false, entidade, {});
+    return escolhida.empty() ? 0 : escolhida.front().CODAUDESP.value_or(0);
+}
+
+std::string CondicaoDaEntidade(const std::string& alias, bool porCodigo, const std::string& entidade,
+                               std::optional<int> codigo, db::Params& p)
+{
+    if (porCodigo) {
+        p.set("CODAUDESP", Opcional(codigo));
+        return " AND " + alias + ".CODAUDESP = :CODAUDESP ";
+    }
+    int empresa = 0;
+    p.set("EMPRESA", TryStrToInt(Trim(entidade), empresa) ? db::Value{std::int64_t{empresa}} : db::Value{});
+    return " AND " + alias + ".EMPRESA = :EMPRESA ";
+}
+
 }  // namespace audesp

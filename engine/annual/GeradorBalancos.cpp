@@ -4,6 +4,7 @@
 
 #include "annual/Anexo13A.h"
 #include "annual/EntidadesDoPacote.h"
+#include "annual/EscritaAnual.h"
 #include "annual/ExecucaoAnual.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -89,18 +90,14 @@ private:
     {
         const DadosAnuais& d = execucao_.dados();
         if (d.TCE != 0) return d.TCE;
-        if (contexto_.porCodigoAudesp) return d.CODAUDESP.value_or(0);
-        if (contexto_.conjunto) return CodigoDoConjunto(dm_.Conexao()).value_or(0);
-        const auto escolhida = EntidadesDoPacote(dm_.Conexao(), false, false, execucao_.pedido().entidade, {});
-        return escolhida.empty() ? 0 : escolhida.front().CODAUDESP.value_or(0);
+        return CodigoDoDescritorAnual(dm_.Conexao(), contexto_.conjunto, contexto_.porCodigoAudesp,
+                                      execucao_.pedido().entidade, d.CODAUDESP);
     }
 
     // A step line that the print log keeps, in the state given.
     void linha(const std::string& texto, StatusArquivo status = StatusArquivo::Concluido)
     {
-        documento_->etapa(texto, 1);
-        dm_.CdsImp.insere(texto);
-        ponte_.alteraStatus(status);
+        LinhaAnual(*documento_, dm_.CdsImp, texto, status);
     }
 
     // After each value: the bar advances, the window takes its clicks, a cancel ends the run.

@@ -17,6 +17,7 @@
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTRATOSCONCESSAO_A.h"
 #include "xml/tribunal/AUDESP_FUNDOS_INVESTIMENTO_2015_A.h"
 #include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
@@ -24,6 +25,7 @@
 #include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
+#include "xml/tribunal/AUDESP_PRECATORIOS_A.h"
 #include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp {
@@ -150,14 +152,15 @@ constinit const DocumentoTribunal Pagamento{
 // The second bid schema without price registry: no family writes it, the XML viewer validates it.
 constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
 
-// Annual accounts (Balancos built, the other three not yet): the schema of the year after the layout
+// Annual accounts (the activity report not built yet): the schema of the year after the layout
 // year (NomeSchemaAudesp).
 constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
                                            "\\balancos\\"};
-constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
-                                                     &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
-constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
-                                                  &S::PRECATORIOS,        "",      "\\precatorios\\"};
+constinit const DocumentoTribunal ContratosConcessao{
+    "cont:ContratosConcessao", &AUDESP_CONTRATOSCONCESSAO_A::esquema, "", &S::CONTRATOSCONCESSAO, "",
+    "\\contratosconcessao\\"};
+constinit const DocumentoTribunal MapaPrecatorios{
+    "prec:MapaPrecatorios", &AUDESP_PRECATORIOS_A::esquema, "", &S::PRECATORIOS, "", "\\precatorios\\"};
 constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
                                                       &S::RELATORIO_ATIVIDADES,  "",      "\\relatorioatividades\\"};
 
