@@ -19,6 +19,7 @@
 #include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
 #include "DemoPlanejamento.h"
+#include "DemoPrecatorios.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
@@ -51,6 +52,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheCadastroPlanejamento(exercicio, ano);
     PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
+    PreenchePrecatoriosEConcessoes(exercicio, ano);
 }
 
 }  // namespace audesp::demo

@@ -47,8 +47,8 @@ db::Connection& EscritaAnual::conexao() { return execucao_.dm().Conexao(); }
 
 int EscritaAnual::codigoDoDescritor()
 {
-    return CodigoDoDescritorAnual(conexao(), contexto_.conjunto, contexto_.porCodigoAudesp,
-                                  execucao_.pedido().entidade, execucao_.dados().CODAUDESP);
+    return CodigoDoDescritorAnual(conexao(), contexto_.conjunto, contexto_.porCodigoAudesp, execucao_.pedido().entidade,
+                                  execucao_.dados().CODAUDESP);
 }
 
 LogImpressao& EscritaAnual::log() { return execucao_.dm().CdsImp; }

@@ -16,7 +16,10 @@ namespace {
 namespace cont = AUDESP_CONTRATOSCONCESSAO_A;
 
 // The terms (amendments or apostilles) of contract A launched up to the exercise :ANO.
-std::string Termos(const char* tabela) { return std::string(" FROM ") + tabela + " X WHERE X.FK_CONTRATOS = A.PK_CONTRATOS "; }
+std::string Termos(const char* tabela)
+{
+    return std::string(" FROM ") + tabela + " X WHERE X.FK_CONTRATOS = A.PK_CONTRATOS ";
+}
 std::string SomaDosTermos(const char* tabela)
 {
     return "(SELECT COALESCE(SUM(X.VALOR), 0)" + Termos(tabela) + "AND EXTRACT(YEAR FROM X.DTLAN) <= :ANO)";
@@ -153,8 +156,8 @@ private:
         sub->SetNomeContratado(texto(NOMECONTRATADO));
         linha(Recuo + "Contratado: " + texto(NOMECONTRATADO));
         const std::string cnpj = texto(CNPJ);
-        informado([&](std::string_view v) { sub->SetCNPJContratado(v); }, "CNPJ: ",
-                  cnpj.empty() ? std::string() : SoNumeros(cnpj), erro("CNPJ do Contratado não informado"));
+        informado([&](std::string_view v) { sub->SetCNPJContratado(v); },
+                  "CNPJ: ", cnpj.empty() ? std::string() : SoNumeros(cnpj), erro("CNPJ do Contratado não informado"));
         informado([&](std::string_view v) { sub->SetObjeto(v); }, "Objeto: ", PrimeirosCaracteres(texto(OBJETO), 300),
                   erro("Objeto não informado"));
         const MontanteAnual valor(data::decimalDe(r[VALOR]));

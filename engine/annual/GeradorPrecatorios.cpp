@@ -38,17 +38,7 @@ const char* const Dividas =
     "FROM DIVIDA A INNER JOIN DESFOR B ON B.CODIF = A.CODIF INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
     "WHERE A.ORIGEM = '3' ";
 
-enum Coluna {
-    NDIV,
-    ANODIV,
-    NPRECAT,
-    BENEFICIARIO,
-    TIPOPRECAT,
-    NACAO,
-    DTAJUIZAMENTO,
-    DATAAPRESENTACAO,
-    PrimeiroValor
-};
+enum Coluna { NDIV, ANODIV, NPRECAT, BENEFICIARIO, TIPOPRECAT, NACAO, DTAJUIZAMENTO, DATAAPRESENTACAO, PrimeiroValor };
 
 // The seven amounts, in the order of the statement's last columns.
 struct Montante {

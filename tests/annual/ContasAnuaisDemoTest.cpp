@@ -50,5 +50,30 @@ TEST_F(ContasAnuaisDemoTest, EscreveOsBalancosDasEntidades)
     EXPECT_NE(LeituraXml::texto(LeituraXml::filho(financeiro, "bal:TotalDespesaExtraOrcamentaria")), "0.00");
 }
 
+// The demo town's court-ordered debts and concession contracts: both files written, the debt without
+// a type the only gap the error log names.
+TEST_F(ContasAnuaisDemoTest, EscreveOsContratosDeConcessaoEOMapaDePrecatorios)
+{
+    executa({0, "1", {1, 2}});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Tipo de Precatório Audesp não Informado!!! Entre no Módulo Contas "
+                                                    "> Cadatros Auxiliares > Dívida e informe"});
+    const LeituraXml contratos = xml("AUDESP_CONTRATOCONCESSAO_ISOLADO_2022.XML");
+    std::vector<std::string> grupos;
+    for (xmlNode* n : LeituraXml::filhos(contratos.raiz()))
+        if (LeituraXml::nome(n) == "Contrato") grupos.push_back(LeituraXml::nome(LeituraXml::filhos(n)[2]));
+    EXPECT_EQ(grupos, (std::vector<std::string>{"ContratoInicial", "ContratoInicial", "AlteracaoContrato",
+                                                "AlteracaoContrato"}));
+    EXPECT_EQ(errosDeValidacao("AUDESP_CONTRATOCONCESSAO_ISOLADO_2022.XML", "ContratosConcessao.xsd"),
+              std::vector<std::string>{});
+    const LeituraXml mapa = xml("AUDESP_PRECATORIOS_ISOLADO_2022.XML");
+    std::vector<std::string> tipos;
+    for (xmlNode* n : LeituraXml::filhos(mapa.raiz()))
+        if (LeituraXml::nome(n) == "prec:Precatorio")
+            tipos.push_back(LeituraXml::texto(LeituraXml::filho(n, "prec:TipoPrecatorio")));
+    EXPECT_EQ(tipos, (std::vector<std::string>{"4", "0"}));
+    EXPECT_EQ(errosDeValidacao("AUDESP_PRECATORIOS_ISOLADO_2022.XML", "MapaPrecatorios.xsd"),
+              std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace audesp::teste

@@ -133,13 +133,19 @@ TEST_F(ContratosConcessaoTest, GruposValorEFimDeVigenciaPelosTermosAteOExercicio
     aditamento(5, "2", {2023, 3, 1}, "1", std::nullopt);
     apostilamento(5, "1", {2022, 3, 1}, "1", Date(2027, 7, 7));
     // Annulled in the exercise, and before it.
-    contrato({.pk = 6, .codigo = "0006/2019", .numero = "ANULADO", .assinatura = {2019, 4, 1},
+    contrato({.pk = 6,
+              .codigo = "0006/2019",
+              .numero = "ANULADO",
+              .assinatura = {2019, 4, 1},
               .anulacao = Date(2023, 10, 5)});
-    contrato({.pk = 7, .codigo = "0007/2019", .numero = "ANULADOANTES", .assinatura = {2019, 4, 1},
+    contrato({.pk = 7,
+              .codigo = "0007/2019",
+              .numero = "ANULADOANTES",
+              .assinatura = {2019, 4, 1},
               .anulacao = Date(2022, 10, 5)});
     // Signed and annulled in the exercise: initial, with its annulment.
-    contrato({.pk = 8, .codigo = "0008/2023", .numero = "INICIALANULADO", .tipo = "12",
-              .anulacao = Date(2023, 11, 30)});
+    contrato(
+        {.pk = 8, .codigo = "0008/2023", .numero = "INICIALANULADO", .tipo = "12", .anulacao = Date(2023, 11, 30)});
     // Another kind, a party without DESFOR row, another entity: never listed.
     contrato({.pk = 9, .codigo = "0009/2023", .numero = "OUTROTIPO", .tipo = "1"});
     contrato({.pk = 10, .codigo = "0010/2023", .numero = "SEMCONTRATADO", .contratado = 999});
@@ -152,16 +158,14 @@ TEST_F(ContratosConcessaoTest, GruposValorEFimDeVigenciaPelosTermosAteOExercicio
               (Lista{{"INICIAL", "(ausente)"}, {"INICIALANULADO", "2023-11-30"}}));
     EXPECT_EQ(contratos(Isolado, "AlteracaoContrato", "Valor"),
               (Lista{{"ADITADO", "1155.00"}, {"APOSTILADO", "210.25"}, {"SEMDATA", "3.00"}, {"ANULADO", "1234.50"}}));
-    EXPECT_EQ(contratos(Isolado, "AlteracaoContrato", "DataFimVigencia"),
-              (Lista{{"ADITADO", "2025-06-30"},
-                     {"APOSTILADO", "2026-01-01"},
-                     {"SEMDATA", "2027-07-07"},
-                     {"ANULADO", "2028-02-28"}}));
-    EXPECT_EQ(contratos(Isolado, "AlteracaoContrato", "DataRescisao"),
-              (Lista{{"ADITADO", "(ausente)"},
-                     {"APOSTILADO", "(ausente)"},
-                     {"SEMDATA", "(ausente)"},
-                     {"ANULADO", "2023-10-05"}}));
+    EXPECT_EQ(contratos(Isolado, "AlteracaoContrato", "DataFimVigencia"), (Lista{{"ADITADO", "2025-06-30"},
+                                                                                 {"APOSTILADO", "2026-01-01"},
+                                                                                 {"SEMDATA", "2027-07-07"},
+                                                                                 {"ANULADO", "2028-02-28"}}));
+    EXPECT_EQ(contratos(Isolado, "AlteracaoContrato", "DataRescisao"), (Lista{{"ADITADO", "(ausente)"},
+                                                                              {"APOSTILADO", "(ausente)"},
+                                                                              {"SEMDATA", "(ausente)"},
+                                                                              {"ANULADO", "2023-10-05"}}));
     const LeituraXml x = xml(Isolado);
     EXPECT_EQ(LeituraXml::nome(x.raiz()), "cont:ContratosConcessao");
     EXPECT_EQ(x.texto("cont:Descritor/gen:TipoDocumento"),
@@ -190,9 +194,8 @@ TEST_F(ContratosConcessaoTest, ElementosELinhasDeUmContrato)
     EXPECT_EQ(LeituraXml::nomesDosFilhos(c),
               (std::vector<std::string>{"NumContrato", "DataAssinatura", "ContratoInicial"}));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(x.caminho("Contrato/ContratoInicial")),
-              (std::vector<std::string>{"TipoContrato", "NomeContratado", "CNPJContratado",
-                                        "Objeto", "Valor", "DataIniVigencia", "DataFimVigencia",
-                                        "DataRescisao"}));
+              (std::vector<std::string>{"TipoContrato", "NomeContratado", "CNPJContratado", "Objeto", "Valor",
+                                        "DataIniVigencia", "DataFimVigencia", "DataRescisao"}));
     EXPECT_EQ(x.texto("Contrato/NumContrato"), "7788");
     EXPECT_EQ(x.texto("Contrato/DataAssinatura"), "2023-03-01");
     EXPECT_EQ(x.texto("Contrato/ContratoInicial/CNPJContratado"), "12345678000190");
@@ -233,7 +236,8 @@ TEST_F(ContratosConcessaoTest, ValoresAusentesUmaLinhaDeErroPorValor)
                                                      "Objeto não informado(Contrato: 0001/2023)!!!",
                                                      "Vigência Inicial não informada(Contrato: 0002/2023)!!!",
                                                      "Vigência Final não informada(Contrato: 0002/2023)!!!"}));
-    EXPECT_EQ(contratos(Isolado, "ContratoInicial", "CNPJContratado"), (Lista{{"CC-01/2023", ""}, {"CC-01/2023", "12345678000190"}}));
+    EXPECT_EQ(contratos(Isolado, "ContratoInicial", "CNPJContratado"),
+              (Lista{{"CC-01/2023", ""}, {"CC-01/2023", "12345678000190"}}));
     EXPECT_EQ(contratos(Isolado, "ContratoInicial", "DataFimVigencia"),
               (Lista{{"CC-01/2023", "2028-02-28"}, {"CC-01/2023", ""}}));
     std::vector<std::string> comErro;

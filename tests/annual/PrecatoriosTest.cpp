@@ -68,12 +68,10 @@ protected:
         const std::int64_t parcela = ++parcelas_;
         conexao().execute("INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV, VENCI) VALUES (:P, :D, :V)",
                           db::Params{{"P", parcela}, {"D", std::int64_t{pkdiv}}, {"V", vencimento}});
-        conexao().execute("INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, VALOR, DTLAN, TIPO_LAN) VALUES "
-                          "(0, :P, :VALOR, :D, :T)",
-                          db::Params{{"P", parcela},
-                                     {"VALOR", Decimal::parse(valor)},
-                                     {"D", lancamento},
-                                     {"T", std::int64_t{tipo}}});
+        conexao().execute(
+            "INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, VALOR, DTLAN, TIPO_LAN) VALUES "
+            "(0, :P, :VALOR, :D, :T)",
+            db::Params{{"P", parcela}, {"VALOR", Decimal::parse(valor)}, {"D", lancamento}, {"T", std::int64_t{tipo}}});
     }
 
     std::vector<std::string> precatorios(const std::string& nome, const std::string& elemento)
@@ -106,12 +104,12 @@ TEST_F(PrecatoriosTest, UmaDividaCompletaEscreveOPrecatorioEmOrdemSemErros)
     EXPECT_EQ(x.texto("prec:Descritor/gen:TipoDocumento"), "Mapa de Precatórios");
     EXPECT_EQ(x.texto("prec:Descritor/gen:Entidade"), "6291");
     EXPECT_EQ(x.texto("prec:Descritor/gen:AnoReferencia"), "2023");
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(x.caminho("prec:Precatorio")),
-              (std::vector<std::string>{"prec:NumAcao", "prec:DataAjuizamento", "prec:NumPrecatorio",
-                                        "prec:TipoPrecatorio", "prec:NomeBeneficiario", "prec:DataApresentacao",
-                                        "prec:ValorOriginal", "prec:ValorAtualExercAnterior", "prec:ValorVencido",
-                                        "prec:ValorAtualMonetaria", "prec:ValorCancelado", "prec:ValorPago",
-                                        "prec:ValorAtualExerc"}));
+    EXPECT_EQ(
+        LeituraXml::nomesDosFilhos(x.caminho("prec:Precatorio")),
+        (std::vector<std::string>{"prec:NumAcao", "prec:DataAjuizamento", "prec:NumPrecatorio", "prec:TipoPrecatorio",
+                                  "prec:NomeBeneficiario", "prec:DataApresentacao", "prec:ValorOriginal",
+                                  "prec:ValorAtualExercAnterior", "prec:ValorVencido", "prec:ValorAtualMonetaria",
+                                  "prec:ValorCancelado", "prec:ValorPago", "prec:ValorAtualExerc"}));
     EXPECT_EQ(x.texto("prec:Precatorio/prec:NumAcao"), "1002345-67.2018.8.26.0100");
     EXPECT_EQ(x.texto("prec:Precatorio/prec:DataAjuizamento"), "2018-03-05");
     EXPECT_EQ(x.texto("prec:Precatorio/prec:NumPrecatorio"), "2019.000123");
@@ -153,21 +151,53 @@ TEST_F(PrecatoriosTest, OsSeteValoresPorTipoEDataDoMovimento)
         std::vector<std::string> valores;  // original, anterior, vencido, atualização, cancelado, pago, atual
     };
     const Caso casos[] = {
-        {"inscrição antes do ano", 1, {2022, 5, 10}, {2022, 6, 30}, "500",
+        {"inscrição antes do ano",
+         1,
+         {2022, 5, 10},
+         {2022, 6, 30},
+         "500",
          {"1000.00", "500.00", "500.00", "0.00", "0.00", "0.00", "1000.00"}},
-        {"atualização no ano, vence depois", 2, {2023, 3, 1}, {2024, 3, 1}, "80",
+        {"atualização no ano, vence depois",
+         2,
+         {2023, 3, 1},
+         {2024, 3, 1},
+         "80",
          {"1000.00", "0.00", "0.00", "80.00", "0.00", "0.00", "1080.00"}},
-        {"cancelamento no ano", 3, {2023, 4, 1}, {2023, 4, 1}, "-100",
+        {"cancelamento no ano",
+         3,
+         {2023, 4, 1},
+         {2023, 4, 1},
+         "-100",
          {"1000.00", "0.00", "-100.00", "0.00", "100.00", "0.00", "900.00"}},
-        {"pagamento no ano", 4, {2023, 5, 1}, {2023, 5, 1}, "-200",
+        {"pagamento no ano",
+         4,
+         {2023, 5, 1},
+         {2023, 5, 1},
+         "-200",
          {"1000.00", "0.00", "-200.00", "0.00", "0.00", "200.00", "800.00"}},
-        {"pagamento de tipo 17 vencendo em 31.12", 17, {2023, 6, 1}, {2023, 12, 31}, "-50.25",
+        {"pagamento de tipo 17 vencendo em 31.12",
+         17,
+         {2023, 6, 1},
+         {2023, 12, 31},
+         "-50.25",
          {"1000.00", "0.00", "-50.25", "0.00", "0.00", "50.25", "949.75"}},
-        {"atualização depois do ano", 2, {2024, 1, 10}, {2023, 12, 31}, "70",
+        {"atualização depois do ano",
+         2,
+         {2024, 1, 10},
+         {2023, 12, 31},
+         "70",
          {"1000.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1000.00"}},
-        {"pagamento antes do ano", 4, {2022, 12, 31}, {2022, 12, 31}, "-300",
+        {"pagamento antes do ano",
+         4,
+         {2022, 12, 31},
+         {2022, 12, 31},
+         "-300",
          {"1000.00", "-300.00", "-300.00", "0.00", "0.00", "0.00", "700.00"}},
-        {"inscrição no ano", 1, {2023, 2, 1}, {2023, 2, 1}, "400",
+        {"inscrição no ano",
+         1,
+         {2023, 2, 1},
+         {2023, 2, 1},
+         "400",
          {"1000.00", "0.00", "400.00", "0.00", "0.00", "0.00", "1000.00"}},
     };
     int pk = 0;
@@ -178,8 +208,8 @@ TEST_F(PrecatoriosTest, OsSeteValoresPorTipoEDataDoMovimento)
     divida({.pkdiv = ++pk});  // no movement at all
     executa(Pedido(0));
     ASSERT_EQ(dialogos(), std::vector<std::string>{Sucesso}) << tela.textoMemo();
-    const char* const elementos[] = {"ValorOriginal", "ValorVencido",   "ValorAtualExercAnterior", "ValorAtualMonetaria",
-                                     "ValorCancelado", "ValorPago",     "ValorAtualExerc"};
+    const char* const elementos[] = {"ValorOriginal",  "ValorVencido", "ValorAtualExercAnterior", "ValorAtualMonetaria",
+                                     "ValorCancelado", "ValorPago",    "ValorAtualExerc"};
     const int coluna[] = {0, 2, 1, 3, 4, 5, 6};
     for (std::size_t e = 0; e < std::size(elementos); ++e) {
         const std::vector<std::string> escritos = precatorios(Isolado, elementos[e]);
@@ -190,8 +220,7 @@ TEST_F(PrecatoriosTest, OsSeteValoresPorTipoEDataDoMovimento)
         EXPECT_EQ(escritos.back(), e == 0 || e == 6 ? "1000.00" : "0.00") << "sem movimento: " << elementos[e];
     }
     const std::vector<std::string> l = linhas();
-    EXPECT_EQ(std::count(l.begin(), l.end(), std::string(59, '*')),
-              static_cast<long>(std::size(casos) + 1));
+    EXPECT_EQ(std::count(l.begin(), l.end(), std::string(59, '*')), static_cast<long>(std::size(casos) + 1));
     EXPECT_EQ(errosDeValidacao(Isolado, "MapaPrecatorios.xsd"), std::vector<std::string>{});
 }
 
@@ -223,8 +252,7 @@ TEST_F(PrecatoriosTest, CadaValorAusenteMarcaSuaLinhaEOLogDeErros)
          "informe"},
         {[](Divida& d) { d.credor = 2; }, "NomeBeneficiario", "", "Beneficiário: ",
          "Beneficíario não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"},
-        {[](Divida& d) { d.apresentacao.reset(); }, "DataApresentacao", "1899-12-30",
-         "Data Apresentacao: 1899-12-30",
+        {[](Divida& d) { d.apresentacao.reset(); }, "DataApresentacao", "1899-12-30", "Data Apresentacao: 1899-12-30",
          "Data de Apresentação não Informado!!! Entre no Módulo Contas > Cadatros Auxiliares > Dívida e informe"},
     };
     for (const Caso& c : casos) {
@@ -239,7 +267,8 @@ TEST_F(PrecatoriosTest, CadaValorAusenteMarcaSuaLinhaEOLogDeErros)
         EXPECT_EQ(tela.memo(), std::vector<std::string>{c.erro});
         EXPECT_EQ(precatorios(Isolado, c.elemento), std::vector<std::string>{c.escrito}) << c.erro;
         const auto& l = tela.linhas();
-        const auto linha = std::find_if(l.begin(), l.end(), [&](const LinhaArquivo& x) { return x.descricao == c.linha; });
+        const auto linha =
+            std::find_if(l.begin(), l.end(), [&](const LinhaArquivo& x) { return x.descricao == c.linha; });
         ASSERT_NE(linha, l.end()) << c.linha;
         EXPECT_NE(linha->status, StatusArquivo::Concluido) << c.linha;
         EXPECT_EQ(std::count_if(l.begin(), l.end(),
