@@ -33,20 +33,21 @@ struct Divida {
 std::int64_t InsereDivida(Connection& c, const Divida& d)
 {
     const std::int64_t pk = data::inteiroDe(c.scalar("SELECT GEN_ID(GEN_DIVIDA, 1) FROM RDB$DATABASE"));
-    c.execute("INSERT INTO DIVIDA (PKDIV, NDIV, ANODIV, COD_TCE, TIPO_TCE, PROC_JUD_NUM, DT_PROC_JUD, DT_APRES_JUD, "
-              "SALDO_INICIAL, CODIF, EMPRESA, ORIGEM) VALUES (:PK, :N, :A, :COD, :TIPO, :ACAO, :AJ, :AP, :SALDO, :CODIF, "
-              "1, :ORIGEM)",
-              Params{{"PK", pk},
-                     {"N", std::int64_t{d.ndiv}},
-                     {"A", std::to_string(d.anodiv)},
-                     {"COD", std::string(d.codTce)},
-                     {"TIPO", d.tipo ? Value{std::string(d.tipo)} : Value{}},
-                     {"ACAO", std::string(d.acao)},
-                     {"AJ", d.ajuizamento},
-                     {"AP", d.apresentacao},
-                     {"SALDO", Decimal::parse(d.saldoInicial)},
-                     {"CODIF", std::int64_t{d.credor}},
-                     {"ORIGEM", std::string(d.origem)}});
+    c.execute(
+        "INSERT INTO DIVIDA (PKDIV, NDIV, ANODIV, COD_TCE, TIPO_TCE, PROC_JUD_NUM, DT_PROC_JUD, DT_APRES_JUD, "
+        "SALDO_INICIAL, CODIF, EMPRESA, ORIGEM) VALUES (:PK, :N, :A, :COD, :TIPO, :ACAO, :AJ, :AP, :SALDO, :CODIF, "
+        "1, :ORIGEM)",
+        Params{{"PK", pk},
+               {"N", std::int64_t{d.ndiv}},
+               {"A", std::to_string(d.anodiv)},
+               {"COD", std::string(d.codTce)},
+               {"TIPO", d.tipo ? Value{std::string(d.tipo)} : Value{}},
+               {"ACAO", std::string(d.acao)},
+               {"AJ", d.ajuizamento},
+               {"AP", d.apresentacao},
+               {"SALDO", Decimal::parse(d.saldoInicial)},
+               {"CODIF", std::int64_t{d.credor}},
+               {"ORIGEM", std::string(d.origem)}});
     return pk;
 }
 
@@ -63,9 +64,8 @@ void Movimento(Connection& c, std::int64_t divida, Date vencimento, int tipo, Da
 
 void PreenchePrecatorios(Connection& c, int ano)
 {
-    const std::int64_t alimenticio =
-        InsereDivida(c, {17, ano - 2, "3", "2020.001745", "4", "1004512-33.2019.8.26.0100", Date(ano - 4, 8, 12),
-                         Date(ano - 3, 6, 30), "85000.00", 8104});
+    const std::int64_t alimenticio = InsereDivida(c, {17, ano - 2, "3", "2020.001745", "4", "1004512-33.2019.8.26.0100",
+                                                      Date(ano - 4, 8, 12), Date(ano - 3, 6, 30), "85000.00", 8104});
     Movimento(c, alimenticio, Date(ano - 1, 12, 31), 1, Date(ano - 1, 3, 10), "85000.00");
     Movimento(c, alimenticio, Date(ano, 12, 31), 2, Date(ano, 6, 30), "3400.00");
     Movimento(c, alimenticio, Date(ano, 4, 30), 3, Date(ano, 4, 30), "-1200.00");
@@ -136,15 +136,15 @@ void PreencheConcessoes(Connection& c, int ano)
     InsereConcessao(c, {("9102/" + a).c_str(), ("PERM-02/" + a).c_str(), "12", 8106, Date(ano, 6, 1),
                         "PERMISSÃO DO SERVIÇO DE TÁXI NO PONTO DA RODOVIÁRIA", "18000.00", Date(ano, 6, 1),
                         Date(ano + 4, 5, 31), std::nullopt});
-    const std::int64_t saneamento =
-        InsereConcessao(c, {("9103/" + std::to_string(ano - 3)).c_str(), ("CONC-03/" + std::to_string(ano - 3)).c_str(), "11", 8103, Date(ano - 3, 4, 10),
-                            "CONCESSÃO DOS SERVIÇOS DE ABASTECIMENTO DE ÁGUA E ESGOTAMENTO SANITÁRIO", "5200000.00",
-                            Date(ano - 3, 5, 1), Date(ano + 17, 4, 30), std::nullopt});
+    const std::int64_t saneamento = InsereConcessao(
+        c, {("9103/" + std::to_string(ano - 3)).c_str(), ("CONC-03/" + std::to_string(ano - 3)).c_str(), "11", 8103,
+            Date(ano - 3, 4, 10), "CONCESSÃO DOS SERVIÇOS DE ABASTECIMENTO DE ÁGUA E ESGOTAMENTO SANITÁRIO",
+            "5200000.00", Date(ano - 3, 5, 1), Date(ano + 17, 4, 30), std::nullopt});
     Termo(c, "CONTRATOSADITAMENTO", "9103-A1", saneamento, "1", Date(ano, 8, 20), "310000.00", Date(ano + 19, 4, 30));
     Termo(c, "CONTRATOSAPOSTILAMENTO", "9103-P1", saneamento, "1", Date(ano, 10, 5), "45600.00", Date(ano + 19, 4, 30));
-    InsereConcessao(c, {("9104/" + std::to_string(ano - 4)).c_str(), ("PERM-04/" + std::to_string(ano - 4)).c_str(), "12", 8106, Date(ano - 4, 9, 1),
-                        "PERMISSÃO DE USO PARA EXPLORAÇÃO DE ESTACIONAMENTO ROTATIVO", "96000.00", Date(ano - 4, 9, 1),
-                        Date(ano + 1, 8, 31), Date(ano, 7, 31)});
+    InsereConcessao(c, {("9104/" + std::to_string(ano - 4)).c_str(), ("PERM-04/" + std::to_string(ano - 4)).c_str(),
+                        "12", 8106, Date(ano - 4, 9, 1), "PERMISSÃO DE USO PARA EXPLORAÇÃO DE ESTACIONAMENTO ROTATIVO",
+                        "96000.00", Date(ano - 4, 9, 1), Date(ano + 1, 8, 31), Date(ano, 7, 31)});
 }
 
 }  // namespace
