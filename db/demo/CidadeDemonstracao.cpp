@@ -18,10 +18,12 @@
 #include "DemoLicitacoes.h"
 #include "DemoLicitacoesModalidades.h"
 #include "DemoMensal.h"
+#include "DemoParcelamentos.h"
 #include "DemoPlanejamento.h"
 #include "DemoPrecatorios.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
+#include "DemoRelatorioAtividades.h"
 #include "EstruturaOrcamentaria.h"
 
 namespace audesp::demo {
@@ -38,6 +40,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
+    PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
     PreencheContasCorrentes22a36(exercicio, ano);
     PreenchePlanoContasCorrentes10a21(plano, ano);
@@ -53,6 +56,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
     PreenchePrecatoriosEConcessoes(exercicio, ano);
+    PreencheRelatorioAtividades(exercicio);
 }
 
 }  // namespace audesp::demo

@@ -22,6 +22,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
+#include "data/Valores.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/ListaDeItens.h"
 #include "desktop/common/TelaQt.h"
@@ -30,6 +31,8 @@
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
+#include "desktop/pension/TFrmCadDREI.h"
+#include "desktop/pension/TFrmCadDRPA.h"
 #include "desktop/pension/TFrmRIRPP.h"
 #include "desktop/reports/ImprimeErros.h"
 #include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
@@ -81,6 +84,15 @@ std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::
 
 std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
 
+// A pension statement window on the window's entity (its code as an integer).
+template <class Janela>
+void AbreDeclaracao(QWidget* pai, const std::string& entidade)
+{
+    Janela janela(pai);
+    janela.LEmpresa = static_cast<int>(audesp::data::inteiroDe(audesp::db::Value{entidade}));
+    janela.exec();
+}
+
 }  // namespace
 
 Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget* parent)
@@ -100,6 +112,12 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
                 TFrmRIRPP movimentos(this);
                 movimentos.exec();
             }));
+    QAction* drpa = previdencia->addAction(QStringLiteral("Receitas Previdênciarias (DRPA)"));
+    drpa->setObjectName(QStringLiteral("ReceitasPrevidenciarias1"));
+    connect(drpa, &QAction::triggered, this, guardSlot([this] { AbreDeclaracao<TFrmCadDRPA>(this, entidade_); }));
+    QAction* drei = previdencia->addAction(QStringLiteral("Rentabilidade de Investimentos (DREI)"));
+    drei->setObjectName(QStringLiteral("RentabilidadeInvestimentos1"));
+    connect(drei, &QAction::triggered, this, guardSlot([this] { AbreDeclaracao<TFrmCadDREI>(this, entidade_); }));
     layout->setMenuBar(menu);
     layout->addWidget(Faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
     montaEscolhas(this);

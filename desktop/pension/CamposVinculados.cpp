@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -66,6 +67,11 @@ void CamposVinculados::lista(QComboBox* lista, audesp::db::Dataset& ds, const ch
     vinculos_.push_back({Tipo::Lista, lista, &ds, campo});
 }
 
+void CamposVinculados::memo(QPlainTextEdit* memo, audesp::db::Dataset& ds, const char* campo)
+{
+    vinculos_.push_back({Tipo::Memo, memo, &ds, campo});
+}
+
 void CamposVinculados::mostra()
 {
     for (const Vinculo& v : vinculos_) mostra(v);
@@ -96,6 +102,8 @@ QString CamposVinculados::textoDoEdit(const Vinculo& v)
         return static_cast<TEvDateEdit*>(v.edit)->text();
     case Tipo::Lista:
         return static_cast<QComboBox*>(v.edit)->currentText();
+    case Tipo::Memo:
+        return static_cast<QPlainTextEdit*>(v.edit)->toPlainText();
     }
     return {};
 }
@@ -126,6 +134,9 @@ void CamposVinculados::restaura(const Vinculo& v, const QString& texto)
         c->setCurrentIndex(c->findText(texto));
         break;
     }
+    case Tipo::Memo:
+        static_cast<QPlainTextEdit*>(v.edit)->setPlainText(texto);
+        break;
     }
 }
 
@@ -160,6 +171,9 @@ void CamposVinculados::mostra(const Vinculo& v)
         c->setCurrentIndex(nulo ? -1 : c->findData(Q(audesp::Trim(f->asText()))));
         break;
     }
+    case Tipo::Memo:
+        static_cast<QPlainTextEdit*>(v.edit)->setPlainText(nulo ? QString() : Q(f->asText()));
+        break;
     }
 }
 
@@ -207,6 +221,14 @@ void CamposVinculados::grava(const Vinculo& v)
             f.setNull();
         else
             f.setText(dado.toString().toStdString());
+        break;
+    }
+    case Tipo::Memo: {
+        const QString t = static_cast<QPlainTextEdit*>(v.edit)->toPlainText();
+        if (t.trimmed().isEmpty())
+            f.setNull();
+        else
+            f.setText(t.toStdString());
         break;
     }
     }

@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableView;
 class QWidget;
 class TEvDateEdit;
@@ -33,6 +34,8 @@ public:
     void data(TEvDateEdit* edit, audesp::db::Dataset& ds, const char* campo);
     // The combo's item data is the stored text ("DIA", "01") or number (a framing code).
     void lista(QComboBox* lista, audesp::db::Dataset& ds, const char* campo);
+    // A multi-line text (an observation); empty writes NULL.
+    void memo(QPlainTextEdit* memo, audesp::db::Dataset& ds, const char* campo);
 
     void mostra();
     void grava();
@@ -42,7 +45,7 @@ public:
     static QString textoDoNumero(const TEvNumEdit* edit);
 
 private:
-    enum class Tipo { Texto, Numero, Data, Lista };
+    enum class Tipo { Texto, Numero, Data, Lista, Memo };
     struct Vinculo {
         Tipo tipo;
         QWidget* edit;

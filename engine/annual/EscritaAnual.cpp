@@ -47,7 +47,7 @@ db::Connection& EscritaAnual::conexao() { return execucao_.dm().Conexao(); }
 
 int EscritaAnual::codigoDoDescritor()
 {
-    return CodigoDoDescritorAnual(conexao(), contexto_.conjunto, contexto_.porCodigoAudesp, execucao_.pedido().entidade,
+    return CodigoDoDescritor(conexao(), contexto_.conjunto, contexto_.porCodigoAudesp, execucao_.pedido().entidade,
                                   execucao_.dados().CODAUDESP);
 }
 

@@ -6,6 +6,7 @@
 #include "annual/GeradorBalancos.h"
 #include "annual/GeradorContratosConcessao.h"
 #include "annual/GeradorPrecatorios.h"
+#include "annual/GeradorRelatorioAtividades.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -51,7 +52,8 @@ const std::vector<DocumentoAnual>& DocumentosAnuais()
          [](ExecucaoAnual& e) { return std::make_shared<GeradorContratosConcessao>(e); }},
         {2, "MAPA DE PRECATORIOS", &documentos::MapaPrecatorios, "AUDESP_PRECATORIOS_",
          [](ExecucaoAnual& e) { return std::make_shared<GeradorPrecatorios>(e); }},
-        {3, "RELATÓRIO DE ATIVIDADES", &documentos::RelatorioAtividades, "AUDESP_RELATORIOATIVIDADES_", nullptr},
+        {3, "RELATÓRIO DE ATIVIDADES", &documentos::RelatorioAtividades, "AUDESP_RELATORIOATIVIDADES_",
+         [](ExecucaoAnual& e) { return std::make_shared<GeradorRelatorioAtividades>(e); }},
     };
     return documentos;
 }

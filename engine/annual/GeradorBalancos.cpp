@@ -90,8 +90,8 @@ private:
     {
         const DadosAnuais& d = execucao_.dados();
         if (d.TCE != 0) return d.TCE;
-        return CodigoDoDescritorAnual(dm_.Conexao(), contexto_.conjunto, contexto_.porCodigoAudesp,
-                                      execucao_.pedido().entidade, d.CODAUDESP);
+        return CodigoDoDescritor(dm_.Conexao(), contexto_.conjunto, contexto_.porCodigoAudesp,
+                                 execucao_.pedido().entidade, d.CODAUDESP);
     }
 
     // A step line that the print log keeps, in the state given.

@@ -7,15 +7,17 @@
 #include "monthly/contacontabil/GeracaoContasContabeis.h"
 #include "monthly/contascorrentes/ContasCorrentes.h"
 #include "monthly/previdencia/CadastroFundos.h"
+#include "monthly/previdencia/CadastroParcelamentos.h"
 #include "monthly/previdencia/EtapaPrevidencia.h"
 #include "monthly/previdencia/MovimentoFundos.h"
+#include "monthly/previdencia/MovimentoParcelamentos.h"
 
 namespace audesp {
 
 EtapasMensais EtapasDoPrograma()
 {
     // Each monthly document adds its generator here when it lands; of the pension documents the
-    // fund registry and movements are built.
+    // fund registry and movements and the instalment registry and movements are built.
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { CadastrosContabeis().cadastros(dm, contexto, false); };
@@ -36,6 +38,10 @@ EtapasMensais EtapasDoPrograma()
         previdencia::Etapa<previdencia::GeradorCadastroFundos>();
     etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::FundoInvestMov)] =
         previdencia::Etapa<previdencia::GeradorMovimentoFundos>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::CadParcRPPS)] =
+        previdencia::Etapa<previdencia::GeradorCadastroParcelamentos>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::MovParcRPPS)] =
+        previdencia::Etapa<previdencia::GeradorMovimentoParcelamentos>();
     etapas.cargaAnoAnterior = std::make_shared<CargaXmlAnoAnterior>();
     return etapas;
 }

@@ -13,6 +13,7 @@
 #include "xml/tribunal/AUDESP_BALANCOS_A.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A.h"
+#include "xml/tribunal/AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_2021_A.h"
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
@@ -23,9 +24,11 @@
 #include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LOA_INICIAL_2011_A.h"
+#include "xml/tribunal/AUDESP_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
 #include "xml/tribunal/AUDESP_PRECATORIOS_A.h"
+#include "xml/tribunal/AUDESP_RELATORIO_ATIVIDADES_A.h"
 #include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp {
@@ -73,8 +76,8 @@ constinit const DocumentoTribunal ConciliacoesBancarias{"ConciliacoesBancarias",
                                                         "",
                                                         "\\conciliacoes\\"};
 
-// Pension documents: the fund registry and movements are built, the other four not yet; three of
-// them have their root written with the prefix "fi:".
+// Pension documents: the fund registry and movements and the instalment registry and movement are
+// built, the DRPR and DREI not yet; three of them have their root written with the prefix "fi:".
 constinit const DocumentoTribunal CadastroFundosInvestimento{"CadastrosFundosInvestimento",
                                                              &AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A::esquema,
                                                              "",
@@ -88,11 +91,15 @@ constinit const DocumentoTribunal ReceitasPrevidenciarias{
     "DRPR", nullptr, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
 constinit const DocumentoTribunal RentabilidadeInvestimentos{"DREI",   nullptr, "RENT_PREV",
                                                              &S::DREI, "",      "\\demonstrativosprevidenciarios\\"};
-constinit const DocumentoTribunal CadastroParcelamentosRPPS{
-    "CadastrodeParcelamentoscomRPPS",    nullptr, "CADASTRO_PARCELAMENTOS_RPPS", &S::CADASTRO_PARCELAMENTOS_RPPS, "",
-    "\\demonstrativosprevidenciarios\\", "fi:"};
+constinit const DocumentoTribunal CadastroParcelamentosRPPS{"CadastrodeParcelamentoscomRPPS",
+                                                            &AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A::esquema,
+                                                            "CADASTRO_PARCELAMENTOS_RPPS",
+                                                            &S::CADASTRO_PARCELAMENTOS_RPPS,
+                                                            "",
+                                                            "\\demonstrativosprevidenciarios\\",
+                                                            "fi:"};
 constinit const DocumentoTribunal ParcelamentosRPPS{"ParcelamentoscomRPPS",
-                                                    nullptr,
+                                                    &AUDESP_PARCELAMENTOS_RPPS_2021_A::esquema,
                                                     "MOV_PARCELAMENTOS_RPPS",
                                                     &S::PARCELAMENTOS_RPPS,
                                                     "",
@@ -152,8 +159,7 @@ constinit const DocumentoTribunal Pagamento{
 // The second bid schema without price registry: no family writes it, the XML viewer validates it.
 constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
 
-// Annual accounts (the activity report not built yet): the schema of the year after the layout
-// year (NomeSchemaAudesp).
+// Annual accounts: the schema of the year after the layout year (NomeSchemaAudesp).
 constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
                                            "\\balancos\\"};
 constinit const DocumentoTribunal ContratosConcessao{
@@ -161,8 +167,9 @@ constinit const DocumentoTribunal ContratosConcessao{
     "\\contratosconcessao\\"};
 constinit const DocumentoTribunal MapaPrecatorios{
     "prec:MapaPrecatorios", &AUDESP_PRECATORIOS_A::esquema, "", &S::PRECATORIOS, "", "\\precatorios\\"};
-constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
-                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorioatividades\\"};
+constinit const DocumentoTribunal RelatorioAtividades{
+    "rel:RelatorioAtividades", &AUDESP_RELATORIO_ATIVIDADES_A::esquema, "", &S::RELATORIO_ATIVIDADES, "",
+    "\\relatorioatividades\\"};
 
 }  // namespace documentos
 

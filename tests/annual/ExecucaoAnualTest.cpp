@@ -268,8 +268,11 @@ TEST(DocumentosAnuais, NaOrdemDaListaComOsGeradoresConstruidos)
     const auto& d = DocumentosAnuais();
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0].titulo, "BALANÇOS");
-    for (size_t i = 0; i < d.size(); ++i) EXPECT_EQ(d[i].indice, static_cast<int>(i));
-    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(d[i].gerador) << d[i].titulo;
+    EXPECT_EQ(d[3].titulo, "RELATÓRIO DE ATIVIDADES");
+    for (size_t i = 0; i < d.size(); ++i) {
+        EXPECT_EQ(d[i].indice, static_cast<int>(i));
+        EXPECT_TRUE(d[i].gerador) << d[i].titulo;
+    }
 }
 
 }  // namespace

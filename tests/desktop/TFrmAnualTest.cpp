@@ -62,10 +62,11 @@ protected:
 
 TEST_F(TFrmAnualTest, OfereceSoOsDocumentosConstruidos)
 {
-    ASSERT_GE(janela->CkAnual->count(), 3);
+    ASSERT_EQ(janela->CkAnual->count(), 4);
     EXPECT_EQ(janela->CkAnual->item(0)->text(), QStringLiteral("BALANÇOS"));
     EXPECT_EQ(janela->CkAnual->item(1)->text(), QStringLiteral("CONTRATOS DE CONCESSÃO"));
     EXPECT_EQ(janela->CkAnual->item(2)->text(), QStringLiteral("MAPA DE PRECATORIOS"));
+    EXPECT_EQ(janela->CkAnual->item(3)->text(), QStringLiteral("RELATÓRIO DE ATIVIDADES"));
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Contas Anuais"));
     EXPECT_FALSE(janela->BtnImp->isVisible());
 }

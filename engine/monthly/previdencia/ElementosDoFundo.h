@@ -17,6 +17,8 @@ class ElementosDoFundo {
 public:
     explicit ElementosDoFundo(TXMLNode& no) : no_(&no) {}
     void grava(std::string_view campo, const XmlValor& valor) { no_->GravaCampo(indice(campo), valor); }
+    // The text of the element (created when missing).
+    std::string le(std::string_view campo) { return no_->LeCampo(indice(campo)); }
     ElementosDoFundo filho(std::string_view campo) { return ElementosDoFundo(*no_->FilhoDoCampo(indice(campo))); }
 
 private:

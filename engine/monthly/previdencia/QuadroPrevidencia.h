@@ -47,7 +47,7 @@ public:
     void gera(const std::function<void()>& etapas);
 
     // The root of class Raiz and the "Descritor" row: the five generic children, and the month when
-    // the document's Descritor carries it.
+    // the document's Descritor carries it (its class has no month element otherwise).
     template <class Raiz>
     XmlRef<Raiz> inicia()
     {
@@ -55,7 +55,8 @@ public:
         XmlRef<Raiz> raiz = documento_.inicia<Raiz>(*declaracao_.documento->esquema,
                                                     declaracao_.documento->NomeSchema(CalculaNomeSchema(c.exercicio)),
                                                     std::string(declaracao_.tipoDocumento));
-        if (declaracao_.descritorComMes) raiz->GetDescritor()->SetMesExercicio(c.mes);
+        if constexpr (requires { raiz->GetDescritor()->SetMesExercicio(c.mes); })
+            if (declaracao_.descritorComMes) raiz->GetDescritor()->SetMesExercicio(c.mes);
         documento_.concluiEtapa();
         return raiz;
     }

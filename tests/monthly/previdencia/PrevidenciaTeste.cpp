@@ -108,8 +108,7 @@ std::vector<std::string> PrevidenciaTeste::memo() const
     return linhas;
 }
 
-std::vector<std::string> PrevidenciaTeste::errosDeValidacao(const std::filesystem::path& arquivo,
-                                                            const std::string& xsd) const
+std::vector<std::string> ErrosDeValidacaoPrevidencia(const std::filesystem::path& arquivo, const std::string& xsd)
 {
     const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/monthly/previdencia/xsd" / xsd);
     std::vector<std::string> erros;

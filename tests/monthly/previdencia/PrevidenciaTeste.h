@@ -11,6 +11,9 @@
 
 namespace audesp::teste {
 
+// The file's errors against the test schema `xsd` of tests/monthly/previdencia/xsd.
+std::vector<std::string> ErrosDeValidacaoPrevidencia(const std::filesystem::path& arquivo, const std::string& xsd);
+
 // The monthly test town with the program's own pension steps: the run of May 2022 of entity 1 (code
 // 6291) with "INSTIT. PREVIDÊNCIA" and its two fund boxes ticked, today fixed at 10/06/2022. Funds,
 // their parties and movements are added by each test.
@@ -72,8 +75,10 @@ public:
     // The memo's lines.
     std::vector<std::string> memo() const;
     std::int64_t reservasDoMes() { return conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'FUNDOINV'"); }
-    // The file's errors against the test schema `xsd` of tests/monthly/previdencia/xsd.
-    std::vector<std::string> errosDeValidacao(const std::filesystem::path& arquivo, const std::string& xsd) const;
+    std::vector<std::string> errosDeValidacao(const std::filesystem::path& arquivo, const std::string& xsd) const
+    {
+        return ErrosDeValidacaoPrevidencia(arquivo, xsd);
+    }
 };
 
 }  // namespace audesp::teste

@@ -1,0 +1,198 @@
+#include "desktop/pension/TFrmDeclaracaoPrevidencia.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include "data/TDM.h"
+#include "desktop/common/AppException.h"
+#include "desktop/common/CaptionForm.h"
+#include "desktop/common/DatasetModel.h"
+#include "desktop/controls/TEvDateEdit.h"
+#include "desktop/controls/TEvNumEdit.h"
+#include "desktop/pension/TFrmAjudaPadrao.h"
+
+namespace {
+
+constexpr int TamanhoObservacao = 500;
+
+}  // namespace
+
+TFrmDeclaracaoPrevidencia::TFrmDeclaracaoPrevidencia(QWidget* parent)
+    : TFormBase(parent), ADMPrevidencia(std::make_unique<audesp::TDMPrevidencia>(audesp::TDM::DM()))
+{
+    pnlBtnSair->show();
+    pnlBtnImprimir->hide();
+    pnlBtnLocalizar->hide();
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    ligaBotoes({[this] { BtnIncluirClick(); }, [this] { BtnAlterarClick(); }, [this] { BtnExcluirClick(); },
+                [this] { BtnOkClick(); }, [this] { BtnCancelClick(); }, {}, {}});
+    abreAjuda = [this](const QString& pagina) {
+        TFrmAjudaPadrao ajuda(this);
+        ajuda.carregaPagina(pagina);
+        ajuda.exec();
+    };
+}
+
+TFrmDeclaracaoPrevidencia::~TFrmDeclaracaoPrevidencia() { delete modelo_; }
+
+void TFrmDeclaracaoPrevidencia::declara(Declaracao declaracao, QWidget* focoAoIncluir, QWidget* focoAoAlterar)
+{
+    declaracao_.emplace(std::move(declaracao));
+    focoAoIncluir_ = focoAoIncluir;
+    focoAoAlterar_ = focoAoAlterar;
+}
+
+QToolButton* TFrmDeclaracaoPrevidencia::botaoDeAjuda(const QString& nome, std::function<std::string()> pagina)
+{
+    auto* b = new QToolButton(this);
+    b->setObjectName(nome);
+    b->setText(QStringLiteral("?"));
+    b->setToolTip(QStringLiteral("Ajuda"));
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this,
+            guardSlot([this, pagina = std::move(pagina)] { abreAjuda(QString::fromStdString(pagina())); }));
+    ajudas_.push_back(b);
+    return b;
+}
+
+QPlainTextEdit* TFrmDeclaracaoPrevidencia::criaObservacao()
+{
+    EdObs = new QPlainTextEdit(this);
+    EdObs->setObjectName(QStringLiteral("EdObs"));
+    EdObs->setTabChangesFocus(true);
+    EdObs->setMaximumHeight(70);
+    connect(EdObs, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = EdObs->toPlainText();
+        if (t.size() <= TamanhoObservacao) return;
+        EdObs->setPlainText(t.left(TamanhoObservacao));
+        EdObs->moveCursor(QTextCursor::End);
+    });
+    return EdObs;
+}
+
+QComboBox* TFrmDeclaracaoPrevidencia::criaPeriodo(const std::vector<std::pair<QString, QString>>& itens)
+{
+    EdMesRef = new QComboBox(this);
+    EdMesRef->setObjectName(QStringLiteral("EdMesRef"));
+    for (const auto& [texto, valor] : itens) EdMesRef->addItem(texto, valor);
+    EdMesRef->setCurrentIndex(-1);
+    return EdMesRef;
+}
+
+void TFrmDeclaracaoPrevidencia::foca(QWidget* w)
+{
+    if (!w) return;
+    QWidget* alvo = w;
+    if (auto* n = qobject_cast<TEvNumEdit*>(w)) alvo = n->lineEdit();
+    if (auto* d = qobject_cast<TEvDateEdit*>(w)) alvo = d->lineEdit();
+    alvo->setFocus();
+    QTimer::singleShot(0, alvo, [alvo] { alvo->setFocus(); });
+}
+
+void TFrmDeclaracaoPrevidencia::mostraMensagem(const audesp::ResultadoOperacao& r)
+{
+    ADMPrevidencia->dialogos().MostraMensagem(r.FMsg, r.FTMsg, audesp::Botoes::OK());
+}
+
+void TFrmDeclaracaoPrevidencia::showEvent(QShowEvent* evento)
+{
+    TFormBase::showEvent(evento);
+    if (evento->spontaneous() || modelo_) return;
+    CaptionForm(this);
+    NavegaComEnter(this);
+    audesp::FamiliaPrevidencia& familia = declaracao_->familia;
+    try {
+        ADMPrevidencia->AEmpresa = LEmpresa;
+        familia.Reabre();
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    modelo_ = MontaGrade(
+        DBGrid1, familia.Cds, declaracao_->colunas, [this] { campos_.mostra(); }, [this] { return emEdicao(); });
+    modoNavegacao();
+}
+
+void TFrmDeclaracaoPrevidencia::modoNavegacao()
+{
+    DesabilitaCampos();
+    HabilitaBotoesAjuda();
+    campos_.mostra();
+    const audesp::db::Dataset& ds = declaracao_->familia.Cds;
+    if (ds.active() && !ds.isEmpty()) DBGrid1->selectRow(ds.recNo() - 1);
+}
+
+void TFrmDeclaracaoPrevidencia::modoEdicao()
+{
+    HabilitaCampos();
+    HabilitaBotoesAjuda();
+    campos_.mostra();
+}
+
+void TFrmDeclaracaoPrevidencia::HabilitaBotoesAjuda()
+{
+    for (QToolButton* b : ajudas_) b->setEnabled(true);
+}
+
+void TFrmDeclaracaoPrevidencia::BtnIncluirClick()
+{
+    const auto r = declaracao_->familia.Inserir();
+    if (!r.ok) {
+        mostraMensagem(r);
+        return;
+    }
+    modoEdicao();
+    foca(focoAoIncluir_);
+}
+
+void TFrmDeclaracaoPrevidencia::BtnAlterarClick()
+{
+    const auto r = declaracao_->familia.Alterar();
+    if (!r.ok) {
+        mostraMensagem(r);
+        return;
+    }
+    modoEdicao();
+    EdMesRef->setEnabled(false);  // the period of a stored row stays
+    foca(focoAoAlterar_);
+}
+
+void TFrmDeclaracaoPrevidencia::BtnExcluirClick()
+{
+    const auto r = declaracao_->familia.Excluir();
+    if (!r.FMsg.empty()) mostraMensagem(r);
+    modoNavegacao();
+}
+
+void TFrmDeclaracaoPrevidencia::BtnCancelClick()
+{
+    const auto r = declaracao_->familia.Cancelar();
+    if (!r.ok) {
+        mostraMensagem(r);
+        return;
+    }
+    modoNavegacao();
+}
+
+void TFrmDeclaracaoPrevidencia::BtnOkClick()
+{
+    campos_.grava();
+    if (const auto falha = declaracao_->verificaJanela()) {
+        ADMPrevidencia->dialogos().MostraMensagem(falha->mensagem, audesp::TipoDialogo::mtWarning,
+                                                  audesp::Botoes::OK());
+        if (!falha->campo.empty()) foca(campos_.edit(declaracao_->familia.Cds, falha->campo));
+        return;
+    }
+    const auto r = declaracao_->familia.Salvar();
+    if (r.ok) {
+        modoNavegacao();
+        foca(BtnIncluir);
+    }
+    mostraMensagem(r);
+}

@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_PARCELAMENTOS_RPPS_2021_A.h"
+
+namespace audesp::AUDESP_PARCELAMENTOS_RPPS_2021_A {
+
+XML_DEFINE_UNIDADE(XMLPAR)
+
+}  // namespace audesp::AUDESP_PARCELAMENTOS_RPPS_2021_A

@@ -1,0 +1,192 @@
+// The four-monthly movement of the instalment agreements (ParcelamentoscomRPPS) in whole monthly
+// runs with the program's pension steps: the movements of the run's period whose agreement is the
+// entity's, the nine amounts in their order with a memo line for each blank one, the paid
+// instalments ascending or the declaration that none was paid, and the negative declaration after
+// its information box.
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "monthly/previdencia/ParcelamentosTeste.h"
+
+namespace audesp::teste {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class MovimentoParcelamentosTest : public ParcelamentosTeste {
+protected:
+    void SetUp() override
+    {
+        ParcelamentosTeste::SetUp();
+        soMovimento();
+    }
+};
+
+// The amounts' elements in the order of the table's columns.
+const std::vector<std::string> Quantias = {"SaldoAnterior",
+                                           "JuroseAtualizacaoMonetaria",
+                                           "ValorPrevistonoQuadrimestre",
+                                           "JurosAtualizacaoMonetariaeMultaPrevistosnoQuadrimestre",
+                                           "ValorRecebidonoQuadrimestre",
+                                           "JurosAtualizacaoMonetariaRecebidosnoQuadrimestre",
+                                           "JurosMultaemCasodeMoraRecebidosnoQuadrimestre",
+                                           "SaldodoParcelamentonoFinalnoQuadrimestre",
+                                           "JuroseAtualizacaoMonetariaRelativosaoSaldodoParcelamento"};
+
+std::string textoDe(const xmlNode* no, const std::string& filho) { return LeituraXml::texto(LeituraXml::filho(no, filho)); }
+
+TEST_F(MovimentoParcelamentosTest, MovimentosDoPeriodoComParcelasEmOrdemOuADeclaracaoDeNenhuma)
+{
+    acordo(Acordo(1, 7));
+    acordo(Acordo(2, 8));
+    Acordo outraEntidade(3, 9);
+    outraEntidade.empresa = 2;
+    acordo(outraEntidade);
+    MovimentoAcordo comParcelas(10, 1);
+    comParcelas.observacao = "PARCELAS EM DIA";
+    movimentoDoAcordo(comParcelas);
+    for (int n : {36, 34, 35}) parcelaPaga(10, n);
+    MovimentoAcordo semParcelas(11, 2);
+    semParcelas.observacao = "  ";
+    movimentoDoAcordo(semParcelas);
+    MovimentoAcordo agosto(12, 1);
+    agosto.mes = "08";
+    movimentoDoAcordo(agosto);
+    parcelaPaga(12, 37);
+    movimentoDoAcordo(MovimentoAcordo(13, 3));
+    executa();
+
+    EXPECT_THAT(memo(), IsEmpty());
+    EXPECT_THAT(sessaoDialogos->textos(), IsEmpty()) << "movements found: no box";
+    ASSERT_TRUE(std::filesystem::exists(arquivoDoMovimento()));
+    const auto xml = le(arquivoDoMovimento());
+    EXPECT_EQ(LeituraXml::nome(xml->raiz()), "fi:ParcelamentoscomRPPS");
+    EXPECT_EQ(LeituraXml::atributo(xml->raiz(), "schemaLocation"),
+              "http://www.tce.sp.gov.br/audesp/xml/demonstrativosprevidenciarios ./demonstrativosprevidenciarios/"
+              "AUDESP_PARCELAMENTOS_RPPS_2022_A.XSD");
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(xml->raiz()),
+              (std::vector<std::string>{"Descritor", "ParcelamentocomRPPS", "ParcelamentocomRPPS"}))
+        << "only April's movements of the entity's agreements";
+    EXPECT_EQ(xml->texto("Descritor/gen:TipoDocumento"), "Parcelamentos com RPPS");
+    EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "4");
+
+    const auto movimentos = LeituraXml::filhos(xml->raiz());
+    std::vector<std::string> ordem = {"NumerodoParcelamento"};
+    ordem.insert(ordem.end(), Quantias.begin(), Quantias.begin() + 7);
+    ordem.push_back("NumerodasParcelasPagasnoQuadrimestre");
+    ordem.insert(ordem.end(), Quantias.begin() + 7, Quantias.end());
+    ordem.push_back("Observacao");
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(movimentos[1]), ordem);
+    EXPECT_EQ(textoDe(movimentos[1], "NumerodoParcelamento"), "7");
+    const std::vector<std::string> valores = {"100000.10", "2000.20", "3000.30",  "400.40", "2500.50",
+                                              "350.60",    "10.70",   "97499.60", "1649.80"};
+    for (std::size_t i = 0; i < Quantias.size(); ++i) EXPECT_EQ(textoDe(movimentos[1], Quantias[i]), valores[i]);
+    const xmlNode* parcelas = LeituraXml::filho(movimentos[1], "NumerodasParcelasPagasnoQuadrimestre");
+    std::vector<std::string> numeros;
+    for (const xmlNode* p : LeituraXml::filhos(parcelas)) numeros.push_back(LeituraXml::nome(p) + " " + LeituraXml::texto(p));
+    EXPECT_THAT(numeros, ElementsAre("NumeroParcela 34", "NumeroParcela 35", "NumeroParcela 36"));
+    EXPECT_EQ(LeituraXml::filho(movimentos[1], "DeclaracaoNaoHouveParcelasPagas"), nullptr);
+    EXPECT_EQ(textoDe(movimentos[1], "Observacao"), "PARCELAS EM DIA");
+
+    EXPECT_EQ(textoDe(movimentos[2], "NumerodoParcelamento"), "8");
+    EXPECT_EQ(textoDe(movimentos[2], "DeclaracaoNaoHouveParcelasPagas"), "Não houve parcelas pagas.");
+    EXPECT_EQ(LeituraXml::filho(movimentos[2], "NumerodasParcelasPagasnoQuadrimestre"), nullptr);
+    EXPECT_EQ(LeituraXml::filho(movimentos[2], "Observacao"), nullptr) << "a remark of blanks writes nothing";
+
+    EXPECT_EQ(linhasQueComecamCom("Saldo Anterior"),
+              (std::vector<std::string>{"Saldo Anterior (Principal): 100000.10=1",
+                                        "Saldo Anterior (Principal): 100000.10=1"}));
+    EXPECT_THAT(errosDeValidacao(arquivoDoMovimento(), "ParcelamentoscomRPPS.xsd"), IsEmpty());
+    EXPECT_EQ(reservasDoMes(), 1);
+}
+
+struct CasoQuantia {
+    std::size_t coluna;
+    const char* linha;
+    const char* rotulo;
+};
+
+class QuantiaEmBrancoTest : public MovimentoParcelamentosTest, public ::testing::WithParamInterface<CasoQuantia> {};
+
+TEST_P(QuantiaEmBrancoTest, ZeroNoElementoDaColunaUmaLinhaEErroDaliEmDiante)
+{
+    const CasoQuantia& c = GetParam();
+    acordo(Acordo(1, 7));
+    MovimentoAcordo m(10, 1);
+    m.quantias[c.coluna] = std::nullopt;
+    movimentoDoAcordo(m);
+    movimentoDoAcordo(MovimentoAcordo(11, 1));
+    executa();
+
+    EXPECT_THAT(memo(), ElementsAre(c.linha));
+    ASSERT_TRUE(std::filesystem::exists(arquivoDoMovimento())) << "the file stays";
+    const auto xml = le(arquivoDoMovimento());
+    const auto movimentos = LeituraXml::filhos(xml->raiz());
+    ASSERT_EQ(movimentos.size(), 3u) << "two movements of one agreement and period are both written";
+    for (std::size_t i = 0; i < Quantias.size(); ++i) {
+        EXPECT_EQ(textoDe(movimentos[1], Quantias[i]) == "0.00", i == c.coluna) << Quantias[i];
+        EXPECT_NE(textoDe(movimentos[2], Quantias[i]), "0.00") << Quantias[i];
+    }
+    const std::vector<std::string> daColuna = linhasQueComecamCom(c.rotulo);
+    ASSERT_EQ(daColuna.size(), 2u);
+    EXPECT_EQ(daColuna[0], std::string(c.rotulo) + ": 0.00=3") << "the blank amount's row is in error";
+    EXPECT_EQ(linhasQueComecamCom("Número do Parcelamento"),
+              (std::vector<std::string>{"Número do Parcelamento: 7=1", "Número do Parcelamento: 7=3"}))
+        << "done before the first gap, error from there on";
+    EXPECT_THAT(errosDeValidacao(arquivoDoMovimento(), "ParcelamentoscomRPPS.xsd"), IsEmpty());
+    EXPECT_EQ(reservasDoMes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colunas, QuantiaEmBrancoTest,
+    ::testing::Values(
+        CasoQuantia{0, "Saldo Anterior (Principal) não pode ser vazio!!!", "Saldo Anterior (Principal)"},
+        CasoQuantia{1, "Juros/At.Monetária (Saldo Anterior) não pode ser vazio!!!",
+                    "Juros/At.Monetária (Saldo Anterior)"},
+        CasoQuantia{2, "Vlr.Previsto no Quadrim.(Principal) não pode ser vazio!!!",
+                    "Vlr.Previsto no Quadrim.(Principal)"},
+        CasoQuantia{3, "Juros/At.Monetária Previstos Receb. Quadrim. não pode ser vazio!!!",
+                    "Juros/At.Monetária Previstos Receb. Quadrim."},
+        CasoQuantia{4, "Vlr. Recebido no Quadrim.(Principal) não pode ser vazio!!!",
+                    "Vlr. Recebido no Quadrim.(Principal)"},
+        CasoQuantia{5, "Juros/At.Monetária Receb. Quadrim. não pode ser vazio!!!", "Juros/At.Monetária Receb. Quadrim."},
+        CasoQuantia{6, "Juros e Multas de Mora Receb. Quadrim. não pode ser vazio!!!",
+                    "Juros e Multas de Mora Receb. Quadrim."},
+        CasoQuantia{7, "Saldo Final Parcelamento Quadrim. (Principal) não pode ser vazio!!!",
+                    "Saldo Final Parcelamento Quadrim. (Principal)"},
+        CasoQuantia{8, "Juros/At.Monetária relativo ao Sld. Parcelamento não pode ser vazio!!!",
+                    "Juros/At.Monetária relativo ao Sld. Parcelamento"}),
+    [](const ::testing::TestParamInfo<CasoQuantia>& info) { return "Coluna" + std::to_string(info.param.coluna); });
+
+TEST_F(MovimentoParcelamentosTest, SemMovimentoDoPeriodoADeclaracaoNegativaDepoisDoAviso)
+{
+    acordo(Acordo(1, 7));
+    MovimentoAcordo agosto(10, 1);
+    agosto.mes = "08";
+    movimentoDoAcordo(agosto);
+    std::filesystem::create_directories(pastaXml());
+    std::ofstream(arquivoDoMovimento()) << "anterior";
+    executa();
+
+    ASSERT_EQ(sessaoDialogos->chamadas.size(), 1u);
+    EXPECT_EQ(sessaoDialogos->chamadas[0].texto,
+              "Não foi definido movimento de Parcelamento para o 1º Quadrimestre.\rSerá gerado arquivo com declaração "
+              "negativa. \r\rCaso hava movimentação clique no botão \"Previdência\" > \"Parcelamentos com RPPS\" > "
+              "\"Movimento\" e informe ");
+    EXPECT_EQ(sessaoDialogos->chamadas[0].tipo, TipoDialogo::mtInformation);
+    const auto xml = le(arquivoDoMovimento());
+    ASSERT_NE(xml->raiz(), nullptr) << "the older file is replaced";
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(xml->raiz()), (std::vector<std::string>{"Descritor", "Declaracao"}));
+    EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "4");
+    EXPECT_EQ(xml->texto("Declaracao"), "Não havia nenhum parcelamento vigente no quadrimestre de referência.");
+    EXPECT_THAT(memo(), IsEmpty()) << "the negative declaration is no error";
+    EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Descritor=1", "=1"}));
+    EXPECT_THAT(errosDeValidacao(arquivoDoMovimento(), "ParcelamentoscomRPPS.xsd"), IsEmpty());
+    EXPECT_EQ(reservasDoMes(), 1);
+}
+
+}  // namespace
+}  // namespace audesp::teste
