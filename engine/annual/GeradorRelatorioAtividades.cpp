@@ -203,8 +203,7 @@ private:
                 auto indicador = programa->GetIndicador()->Add();
                 indicador->SetCodigoIndicador(meta.codtce.value_or(0));
                 const auto achado = metas.find(meta.codmeta);
-                realizado(indicador,
-                          achado == metas.end() ? std::nullopt : std::optional<Realizado>(achado->second),
+                realizado(indicador, achado == metas.end() ? std::nullopt : std::optional<Realizado>(achado->second),
                           "Não foi encontrada apuração para o Indicador " + CODTCE + " pertencente ao Programa " +
                               PROGRAMA);
             }
@@ -214,15 +213,14 @@ private:
     void acoes()
     {
         linha("Ações");
-        const db::QueryResult linhas = consulta(
-            "SELECT DISTINCT TABEMPRESA.CODAUDESP, TABORGAO.CODAUDESP, TABUNIDADE.CODAUDESP, DESDIS.PROGRAMA, "
-            "DESDIS.PROJATIV, DESDIS.FUNCAO, DESDIS.SUBFUNCAO" +
-            std::string(LinhasDoOrcamento) + "WHERE DESDIS.EXTRA = 'N'" + filtro_.condicao() +
-            " ORDER BY DESDIS.PROGRAMA, DESDIS.PROJATIV, 1, 2, 3, DESDIS.FUNCAO, DESDIS.SUBFUNCAO");
+        const db::QueryResult linhas =
+            consulta("SELECT DISTINCT TABEMPRESA.CODAUDESP, TABORGAO.CODAUDESP, TABUNIDADE.CODAUDESP, DESDIS.PROGRAMA, "
+                     "DESDIS.PROJATIV, DESDIS.FUNCAO, DESDIS.SUBFUNCAO" +
+                     std::string(LinhasDoOrcamento) + "WHERE DESDIS.EXTRA = 'N'" + filtro_.condicao() +
+                     " ORDER BY DESDIS.PROGRAMA, DESDIS.PROJATIV, 1, 2, 3, DESDIS.FUNCAO, DESDIS.SUBFUNCAO");
         for (const auto& l : linhas.rows) {
-            const AcaoDoOrcamento a{Codigo(l[0]),         Codigo(l[1]),         Codigo(l[2]),
-                                    data::textoDe(l[3]), data::textoDe(l[4]), data::textoDe(l[5]),
-                                    data::textoDe(l[6])};
+            const AcaoDoOrcamento a{Codigo(l[0]),        Codigo(l[1]),        Codigo(l[2]),       data::textoDe(l[3]),
+                                    data::textoDe(l[4]), data::textoDe(l[5]), data::textoDe(l[6])};
             linha("          Ação: " + a.chave());
             auto acao = raiz_->GetListaProgramasAcoes()->GetAcao()->Add();
             acao->SetCodigoPrograma(a.PROGRAMA);

@@ -48,7 +48,8 @@ std::string HtmlDaAjuda(const TopicoDeAjuda& topico)
     return html + "</body>\n</html>\n";
 }
 
-TDMPrevidencia::TDMPrevidencia(TDM& dm) : dm_(dm), log_(dm.Bancos().atual), CdsAux("CdsAux"), DRPA(*this), DREI(*this)
+TDMPrevidencia::TDMPrevidencia(TDM& dm)
+    : dm_(dm), log_(dm.Bancos().atual), CdsAux("CdsAux"), DRPA(*this), DREI(*this), CADDPARC(*this), MOVDPARC(*this)
 {
     CdsAux.setConnection(&dm.Conexao);
 }
@@ -57,6 +58,8 @@ TDMPrevidencia::~TDMPrevidencia()
 {
     CdsDrpa.close();
     CdsDREI.close();
+    CdsCADDParc.close();
+    CdsMovDParc.close();
     try {
         DesfazTransacao();
     } catch (...) {

@@ -128,17 +128,18 @@ protected:
     void linhaDoOrcamento(int ficha, int empresa, char extra, const char* programa, const char* projativ,
                           const char* funcao, const char* subfuncao, int tabprograma)
     {
-        conexao().execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, PROGRAMA, PROJATIV, FUNCAO, "
-                          "SUBFUNCAO, FK_TABUNIDADE, FK_TABPROGRAMA) VALUES (:F + 100, :F, :E, :X, :P, :PA, :FU, :S, 20, "
-                          ":T)",
-                          db::Params{{"F", std::int64_t{ficha}},
-                                     {"E", std::int64_t{empresa}},
-                                     {"X", std::string(1, extra)},
-                                     {"P", std::string(programa)},
-                                     {"PA", std::string(projativ)},
-                                     {"FU", std::string(funcao)},
-                                     {"S", std::string(subfuncao)},
-                                     {"T", std::int64_t{tabprograma}}});
+        conexao().execute(
+            "INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, PROGRAMA, PROJATIV, FUNCAO, "
+            "SUBFUNCAO, FK_TABUNIDADE, FK_TABPROGRAMA) VALUES (:F + 100, :F, :E, :X, :P, :PA, :FU, :S, 20, "
+            ":T)",
+            db::Params{{"F", std::int64_t{ficha}},
+                       {"E", std::int64_t{empresa}},
+                       {"X", std::string(1, extra)},
+                       {"P", std::string(programa)},
+                       {"PA", std::string(projativ)},
+                       {"FU", std::string(funcao)},
+                       {"S", std::string(subfuncao)},
+                       {"T", std::int64_t{tabprograma}}});
     }
     void somaMetas(std::optional<std::string> valor)
     {
@@ -225,16 +226,15 @@ TEST_F(RelatorioAtividadesTest, IsoladoEscreveProgramasComAsMetasDoFimDoAnoEAsAc
     ASSERT_EQ(itens.size(), 5u);
     EXPECT_EQ(Textos(itens[0]), (std::vector<std::string>{"CodigoPrograma=0001", "Indicador", "Indicador"}));
     const auto indicadores = LeituraXml::filhos(itens[0]);
-    EXPECT_EQ(Textos(indicadores[1]),
-              (std::vector<std::string>{"CodigoIndicador=501", "QuantidadeRealizada=96.50",
-                                        "Justificativa=Meta atingida"}));
-    EXPECT_EQ(Textos(indicadores[2]), (std::vector<std::string>{"CodigoIndicador=502", "QuantidadeRealizada=",
-                                                                "Justificativa="}));
+    EXPECT_EQ(Textos(indicadores[1]), (std::vector<std::string>{"CodigoIndicador=501", "QuantidadeRealizada=96.50",
+                                                                "Justificativa=Meta atingida"}));
+    EXPECT_EQ(Textos(indicadores[2]),
+              (std::vector<std::string>{"CodigoIndicador=502", "QuantidadeRealizada=", "Justificativa="}));
     EXPECT_EQ(Textos(itens[1]), std::vector<std::string>{"CodigoPrograma=0002"});
-    EXPECT_EQ(Textos(itens[2]),
-              (std::vector<std::string>{"CodigoPrograma=0001", "CodigoAcao=2001", "EntidadeOrcamentaria",
-                                        "FuncaoGoverno=04", "SubfuncaoGoverno=122",
-                                        "QuantidadeRealizada=10.00", "Justificativa=Execução 10"}));
+    EXPECT_EQ(
+        Textos(itens[2]),
+        (std::vector<std::string>{"CodigoPrograma=0001", "CodigoAcao=2001", "EntidadeOrcamentaria", "FuncaoGoverno=04",
+                                  "SubfuncaoGoverno=122", "QuantidadeRealizada=10.00", "Justificativa=Execução 10"}));
     EXPECT_EQ(Textos(LeituraXml::filho(itens[2], "EntidadeOrcamentaria")),
               (std::vector<std::string>{"gen:Orgao=6291", "gen:UO=2", "gen:UE=3"}));
     EXPECT_EQ(QuantidadeDe(itens[3]), "");
@@ -243,12 +243,13 @@ TEST_F(RelatorioAtividadesTest, IsoladoEscreveProgramasComAsMetasDoFimDoAnoEAsAc
     EXPECT_EQ(QuantidadeDe(itens[4]), "");
     EXPECT_EQ(errosDeValidacao(Isolado), std::vector<std::string>{});
 
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{
-                               "", "Não foi encontrada apuração para o Indicador 502 pertencente ao Programa 0001",
-                               ComoInformar[0], ComoInformar[1], "",
-                               "Não foi encontrada apuração para a Ação: 6291.2.3.0001.2002.04.123", ComoInformar[0],
-                               ComoInformar[1], "", "Não foi encontrada apuração para a Ação: 6291.2.3.0002.2003.04.122",
-                               ComoInformar[0], ComoInformar[1]}));
+    EXPECT_EQ(
+        tela.memo(),
+        (std::vector<std::string>{
+            "", "Não foi encontrada apuração para o Indicador 502 pertencente ao Programa 0001", ComoInformar[0],
+            ComoInformar[1], "", "Não foi encontrada apuração para a Ação: 6291.2.3.0001.2002.04.123", ComoInformar[0],
+            ComoInformar[1], "", "Não foi encontrada apuração para a Ação: 6291.2.3.0002.2003.04.122", ComoInformar[0],
+            ComoInformar[1]}));
     const Linhas esperadas{
         {"Descritor", Feito},
         {"Indicadores", Feito},
@@ -309,9 +310,9 @@ TEST_F(RelatorioAtividadesTest, QuantidadesArredondadasComDuasCasas)
     const struct {
         double valor;
         const char* escrito;
-    } casos[] = {{3, "3.00"},         {2.005, "2.00"},  {2.015, "2.02"},     {-1.5, "-1.50"},
-                 {0.125, "0.12"},     {2.345, "2.34"},  {1.23456, "1.23"},   {1234567.891, "1234567.89"},
-                 {2.00999, "2.01"},   {0, "0.00"}};
+    } casos[] = {{3, "3.00"},       {2.005, "2.00"}, {2.015, "2.02"},   {-1.5, "-1.50"},
+                 {0.125, "0.12"},   {2.345, "2.34"}, {1.23456, "1.23"}, {1234567.891, "1234567.89"},
+                 {2.00999, "2.01"}, {0, "0.00"}};
     int codigo = 600;
     for (const auto& caso : casos) {
         ++codigo;
@@ -345,10 +346,12 @@ TEST_F(RelatorioAtividadesTest, SemPlanoDaLdoRecusaSemTocarNoArquivoNemNoLogDeIm
         PedidoAnual pedido;
         const char* arquivo;
     } casos[] = {
-        {"programas fora da LDO", [](RelatorioAtividadesTest& t) { t.conexao().execute("UPDATE PPA_PROGRAMA SET LDO = 'N'"); },
-         Pedido(0, "1"), Isolado},
+        {"programas fora da LDO",
+         [](RelatorioAtividadesTest& t) { t.conexao().execute("UPDATE PPA_PROGRAMA SET LDO = 'N'"); }, Pedido(0, "1"),
+         Isolado},
         {"entidade sem ações do plano", [](RelatorioAtividadesTest&) {}, Pedido(0, "2"), Isolado},
-        {"ação sem programa", [](RelatorioAtividadesTest& t) { t.conexao().execute("UPDATE PPA_ACOES SET FK_PPA_PROGRAMA = NULL"); },
+        {"ação sem programa",
+         [](RelatorioAtividadesTest& t) { t.conexao().execute("UPDATE PPA_ACOES SET FK_PPA_PROGRAMA = NULL"); },
          Pedido(0, "1"), Isolado},
         {"pacote conjunto sem entidade", [](RelatorioAtividadesTest&) {}, Pedido(1), Conjunto},
     };
@@ -432,8 +435,8 @@ TEST_F(RelatorioAtividadesTest, ModoDeGrupoReuneAsEntidadesDoCodigoESomaPorEntid
         for (xmlNode* n : Itens(*xml)) {
             if (LeituraXml::nome(n) == "Programa")
                 programas.push_back(LeituraXml::texto(LeituraXml::filho(n, "CodigoPrograma")));
-            acoes2001 += LeituraXml::nome(n) == "Acao" &&
-                         LeituraXml::texto(LeituraXml::filho(n, "CodigoAcao")) == "2001";
+            acoes2001 +=
+                LeituraXml::nome(n) == "Acao" && LeituraXml::texto(LeituraXml::filho(n, "CodigoAcao")) == "2001";
         }
         EXPECT_EQ(programas, (std::vector<std::string>{"0001", "0002", "0003"}));
         EXPECT_EQ(acoes2001, 1);
@@ -466,6 +469,18 @@ TEST_F(RelatorioAtividadesTest, CancelamentoDuranteORelatorioDeixaOArquivoComple
     const auto xml = le(Isolado);
     EXPECT_EQ(Itens(*xml).size(), 5u);
     EXPECT_EQ(tela.linhas().back().descricao, "          Justificativa: Não Informado");
+}
+
+// A database error while the report is built ends it without the file, whose earlier copy is gone.
+TEST_F(RelatorioAtividadesTest, ErroDoBancoNaoDeixaArquivo)
+{
+    conexao().execute("ALTER TABLE PPA_ACOES_EXEC DROP JUSTIF");
+    std::ofstream(pastaXml() / Isolado) << "antigo";
+    for (const DocumentoGerado& d : executa(Pedido(0, "1"))) EXPECT_FALSE(d.gravado());
+    EXPECT_FALSE(std::filesystem::exists(pastaXml() / Isolado));
+    ASSERT_FALSE(tela.memo().empty());
+    EXPECT_EQ(tela.memo().back().rfind("ERRO: ", 0), 0u) << tela.memo().back();
+    EXPECT_EQ(dialogos().back(), ComErro);
 }
 
 }  // namespace

@@ -153,4 +153,21 @@ TEST_F(TFrmAnualTest, CancelarAntesDoDocumentoNaoEscreveArquivo)
     EXPECT_TRUE(janela->btngerar->isVisible());
 }
 
+// The joint package has no entity: the activity report is refused with its box and the run ends in
+// error, its text in the error log, no file.
+TEST_F(TFrmAnualTest, RelatorioDeAtividadesSemEntidadeRecusadoComErro)
+{
+    janela->ComboTipo->setCurrentIndex(1);
+    janela->CkAnual->item(1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(janela->btngerar, Qt::LeftButton);
+    const std::string recusa =
+        "O arquivo de Relatório de Atividades esta disponível apenas para quem possui PPA/LDO cadastrado!!!";
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[0].substr(0, recusa.size()), recusa);
+    EXPECT_EQ(mensagens[1], "Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!");
+    EXPECT_TRUE(janela->Memo1->toPlainText().startsWith(QString::fromStdString(recusa)));
+    EXPECT_TRUE(std::filesystem::is_empty(pastaXml()));
+    EXPECT_TRUE(janela->btngerar->isVisible());
+}
+
 }  // namespace
