@@ -48,7 +48,7 @@ db::Connection& EscritaAnual::conexao() { return execucao_.dm().Conexao(); }
 int EscritaAnual::codigoDoDescritor()
 {
     return CodigoDoDescritor(conexao(), contexto_.conjunto, contexto_.porCodigoAudesp, execucao_.pedido().entidade,
-                                  execucao_.dados().CODAUDESP);
+                             execucao_.dados().CODAUDESP);
 }
 
 LogImpressao& EscritaAnual::log() { return execucao_.dm().CdsImp; }

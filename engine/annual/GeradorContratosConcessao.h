@@ -14,9 +14,9 @@ class ExecucaoAnual;
 // earlier ones annulled, amended or apostilled in it (AlteracaoContrato). A contract's value adds its
 // amendments and apostilles launched up to the exercise; its end of validity is the new end of the
 // amendment of the highest term up to the exercise, else of such an apostille, else its own. A
-// missing CNPJ, object or validity date is written empty, its line gets the error state and the
-// error log names the contract. Without any contract the document carries the negative
-// declaration. The old file is deleted when the document starts.
+// missing CNPJ (also one without any digit), object or validity date is written empty, its line
+// gets the error state and the error log names the contract. Without any contract the document
+// carries the negative declaration. The old file is deleted when the document starts.
 class GeradorContratosConcessao : public Gerador {
 public:
     explicit GeradorContratosConcessao(ExecucaoAnual& execucao) : execucao_(execucao) {}

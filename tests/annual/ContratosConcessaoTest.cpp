@@ -230,21 +230,25 @@ TEST_F(ContratosConcessaoTest, ValoresAusentesUmaLinhaDeErroPorValor)
 {
     contrato({.pk = 1, .codigo = "0001/2023", .contratado = 502, .objeto = std::nullopt});
     contrato({.pk = 2, .codigo = "0002/2023", .inicio = std::nullopt, .fim = std::nullopt});
+    // A CNPJ without any digit writes an empty element as well, and is reported as missing.
+    conexao().execute("INSERT INTO DESFOR (PK_DESFOR, CODIF, NOME, INSMF) VALUES (503, 3, 'ISENTA', 'ISENTO')");
+    contrato({.pk = 3, .codigo = "0003/2023", .contratado = 503});
     executa(Pedido(0));
     EXPECT_EQ(dialogos(), std::vector<std::string>{ComErro});
     EXPECT_EQ(tela.memo(), (std::vector<std::string>{"CNPJ do Contratado não informado(Contrato: 0001/2023)!!!",
                                                      "Objeto não informado(Contrato: 0001/2023)!!!",
                                                      "Vigência Inicial não informada(Contrato: 0002/2023)!!!",
-                                                     "Vigência Final não informada(Contrato: 0002/2023)!!!"}));
+                                                     "Vigência Final não informada(Contrato: 0002/2023)!!!",
+                                                     "CNPJ do Contratado não informado(Contrato: 0003/2023)!!!"}));
     EXPECT_EQ(contratos(Isolado, "ContratoInicial", "CNPJContratado"),
-              (Lista{{"CC-01/2023", ""}, {"CC-01/2023", "12345678000190"}}));
+              (Lista{{"CC-01/2023", ""}, {"CC-01/2023", "12345678000190"}, {"CC-01/2023", ""}}));
     EXPECT_EQ(contratos(Isolado, "ContratoInicial", "DataFimVigencia"),
-              (Lista{{"CC-01/2023", "2028-02-28"}, {"CC-01/2023", ""}}));
+              (Lista{{"CC-01/2023", "2028-02-28"}, {"CC-01/2023", ""}, {"CC-01/2023", "2028-02-28"}}));
     std::vector<std::string> comErro;
     for (const LinhaArquivo& l : tela.linhas())
         if (l.status != StatusArquivo::Concluido) comErro.push_back(l.descricao);
     EXPECT_EQ(comErro, (std::vector<std::string>{"          CNPJ: ", "          Objeto: ", "          Vig.Inicial: ",
-                                                 "          Vig.Final: "}));
+                                                 "          Vig.Final: ", "          CNPJ: "}));
     EXPECT_EQ(errosDeValidacao(Isolado, "ContratosConcessao.xsd"), std::vector<std::string>{});
 }
 

@@ -158,7 +158,7 @@ TEST_F(TFrmAnualTest, CancelarAntesDoDocumentoNaoEscreveArquivo)
 TEST_F(TFrmAnualTest, RelatorioDeAtividadesSemEntidadeRecusadoComErro)
 {
     janela->ComboTipo->setCurrentIndex(1);
-    janela->CkAnual->item(1)->setCheckState(Qt::Checked);
+    janela->CkAnual->item(3)->setCheckState(Qt::Checked);
     QTest::mouseClick(janela->btngerar, Qt::LeftButton);
     const std::string recusa =
         "O arquivo de Relatório de Atividades esta disponível apenas para quem possui PPA/LDO cadastrado!!!";
