@@ -224,6 +224,17 @@ TEST_F(ContratosConcessaoTest, ElementosELinhasDeUmContrato)
     EXPECT_EQ(errosDeValidacao(Isolado, "ContratosConcessao.xsd"), std::vector<std::string>{});
 }
 
+// The file writer's rule holds in the object too: a comma right before a digit reaches the file as a
+// point, while the step line keeps the text as stored.
+TEST_F(ContratosConcessaoTest, ObjetoSegueARegraDaVirgulaDoEscritor)
+{
+    contrato({.objeto = "TRECHO DE 2,5 KM, EM 3 LOTES"});
+    executa(Pedido(0));
+    EXPECT_EQ(xml(Isolado).texto("Contrato/ContratoInicial/Objeto"), "TRECHO DE 2.5 KM, EM 3 LOTES");
+    const std::vector<std::string> l = linhas();
+    EXPECT_NE(std::find(l.begin(), l.end(), "          Objeto: TRECHO DE 2,5 KM, EM 3 LOTES"), l.end());
+}
+
 // Each missing CNPJ, object and validity date: an empty element, its line in the error state and one
 // error line per missing value naming the contract's code; the file is written all the same.
 TEST_F(ContratosConcessaoTest, ValoresAusentesUmaLinhaDeErroPorValor)
