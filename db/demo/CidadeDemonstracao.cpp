@@ -13,6 +13,7 @@
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
 #include "DemoFundos.h"
+#include "DemoImportacaoDRPA.h"
 #include "DemoLDO.h"
 #include "DemoLOA.h"
 #include "DemoLicitacoes.h"
@@ -38,6 +39,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
+    PreencheImportacaoDRPA(exercicio, ano);
     PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
     PreencheContasCorrentes22a36(exercicio, ano);

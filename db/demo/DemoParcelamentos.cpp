@@ -28,7 +28,7 @@ const Acordo Acordos[] = {
 };
 
 // The nine amounts of a movement, in the order of the table's columns.
-const char* const Colunas[] = {"SLDINICIAL", "JUR_ATU_MON_ANT", "TOTAPREV", "JUR_ATU_MON_PREV", "TOTRECEB",
+const char* const Colunas[] = {"SLDINICIAL",      "JUR_ATU_MON_ANT", "TOTAPREV", "JUR_ATU_MON_PREV", "TOTRECEB",
                                "JUR_ATU_MON_REC", "JUROS_MULTA_REC", "SLDFINAL", "JUR_ATU_MON_SLD"};
 
 struct Movimento {

@@ -46,14 +46,13 @@ TFrmCadDREI::TFrmCadDREI(QWidget* parent) : TFrmDeclaracaoPrevidencia(parent)
         grade->addWidget(new QLabel(QString::fromUtf8(linha.rotulo), this), l, 0);
         grade->addWidget(linha.controle, l, 1);
         const char* chave = linha.chave;
-        grade->addWidget(botaoDeAjuda(QString::fromLatin1(linha.botao),
-                                      [this, chave] { return modulo().DREI_HELP(chave); }),
-                         l++, 2);
+        grade->addWidget(
+            botaoDeAjuda(QString::fromLatin1(linha.botao), [this, chave] { return modulo().DREI_HELP(chave); }), l++,
+            2);
     }
     grade->addWidget(new QLabel(QStringLiteral("Observações para o Audesp (500 Caracteres)"), this), l, 0);
     grade->addWidget(EdObs, l, 1);
-    grade->addWidget(botaoDeAjuda(QStringLiteral("btnhelpobs"), [this] { return modulo().DREI_HELP("DREI_OBS"); }),
-                     l, 2);
+    grade->addWidget(botaoDeAjuda(QStringLiteral("btnhelpobs"), [this] { return modulo().AjudaDaObservacao(); }), l, 2);
     grade->setColumnStretch(1, 1);
     corpo()->addLayout(grade);
     corpo()->addWidget(DBGrid1, 1);

@@ -80,10 +80,10 @@ TFrmCadDRPA::TFrmCadDRPA(QWidget* parent) : TFrmDeclaracaoPrevidencia(parent)
             const char* coluna = lado == 0 ? r.prevista : r.arrecadada;
             TEvNumEdit* e = CriaNumero(this, QStringLiteral("Ed") + Q(coluna), 2);
             EdValores[2 * i + static_cast<std::size_t>(lado)] = e;
-            grade->addWidget(new QLabel(lado == 0 ? QStringLiteral("Receita Prevista")
-                                                  : QStringLiteral("Receita Arrecadada"),
-                                        painel),
-                             lado, 0);
+            grade->addWidget(
+                new QLabel(lado == 0 ? QStringLiteral("Receita Prevista") : QStringLiteral("Receita Arrecadada"),
+                           painel),
+                lado, 0);
             grade->addWidget(e, lado, 1);
             campos().numero(e, drpa.Cds, coluna);
         }
@@ -96,7 +96,7 @@ TFrmCadDRPA::TFrmCadDRPA(QWidget* parent) : TFrmDeclaracaoPrevidencia(parent)
     auto* rotuloObs = new QLabel(QStringLiteral("Observações para o Audesp (500 Caracteres)"), this);
     corpo()->addWidget(rotuloObs);
     obs->addWidget(criaObservacao(), 1);
-    obs->addWidget(botaoDeAjuda(QStringLiteral("bthhelpobs"), [this] { return modulo().DRPA_HELP("DRPA_OBS"); }));
+    obs->addWidget(botaoDeAjuda(QStringLiteral("bthhelpobs"), [this] { return modulo().AjudaDaObservacao(); }));
     corpo()->addLayout(obs);
     corpo()->addWidget(DBGrid1, 1);
     resize(1000, 700);
@@ -135,8 +135,7 @@ void TFrmCadDRPA::RzBitBtn1Click()
     const QString mes = EdMesRef->currentData().toString();
     audesp::Dialogos& dialogos = modulo().dialogos();
     if (mes.isEmpty()) {
-        dialogos.MostraMensagem("Informe o Mês de Referência!!!", audesp::TipoDialogo::mtWarning,
-                                audesp::Botoes::OK());
+        dialogos.MostraMensagem("Informe o Mês de Referência!!!", audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
         foca(EdMesRef);
         return;
     }

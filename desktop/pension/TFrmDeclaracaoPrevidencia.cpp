@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
@@ -31,8 +31,13 @@ TFrmDeclaracaoPrevidencia::TFrmDeclaracaoPrevidencia(QWidget* parent)
     pnlBtnLocalizar->hide();
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    ligaBotoes({[this] { BtnIncluirClick(); }, [this] { BtnAlterarClick(); }, [this] { BtnExcluirClick(); },
-                [this] { BtnOkClick(); }, [this] { BtnCancelClick(); }, {}, {}});
+    ligaBotoes({[this] { BtnIncluirClick(); },
+                [this] { BtnAlterarClick(); },
+                [this] { BtnExcluirClick(); },
+                [this] { BtnOkClick(); },
+                [this] { BtnCancelClick(); },
+                {},
+                {}});
     abreAjuda = [this](const QString& pagina) {
         TFrmAjudaPadrao ajuda(this);
         ajuda.carregaPagina(pagina);

@@ -121,6 +121,16 @@ const std::filesystem::path& TDMPrevidencia::pastaDeAjuda()
     return pastaAjuda_;
 }
 
+std::string TDMPrevidencia::AjudaDaObservacao()
+{
+    static const TopicoDeAjuda observacao{
+        "OBS",
+        "help_obs.html",
+        "Observações",
+        {"Campo opcional, para o RPPS informar alguma situação atípica que afete os dados do demonstrativo."}};
+    return PaginaDeAjuda({&observacao, 1}, "OBS", "help_obs.html");
+}
+
 std::string TDMPrevidencia::PaginaDeAjuda(std::span<const TopicoDeAjuda> topicos, std::string_view chave,
                                           std::string_view arquivoPadrao)
 {

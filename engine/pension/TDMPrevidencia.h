@@ -72,6 +72,8 @@ public:
     ResultadoOperacao DREI_Excluir() { return DREI.Excluir(); }
     ResultadoOperacao DREI_Salvar() { return DREI.Salvar(); }
     std::string DREI_HELP(std::string_view ATipo) { return DREI.Ajuda(ATipo); }
+    // The observation page of the statement windows ("help_obs.html"); its path.
+    std::string AjudaDaObservacao();
 
     // --- for the families ---
     // Begins TransacaoGlobal (read committed) when the main connection is in none; joins otherwise.

@@ -118,8 +118,7 @@ private:
             item->SetDeclaracaoNaoHouveParcelasPagas("Não houve parcelas pagas.");
         } else {
             auto numeros = item->GetNumerodasParcelasPagasnoQuadrimestre()->GetNumeroParcela();
-            for (parcelas.first(); !parcelas.eof(); parcelas.next())
-                numeros->Add(parcelas.field("NPARC").asInteger());
+            for (parcelas.first(); !parcelas.eof(); parcelas.next()) numeros->Add(parcelas.field("NPARC").asInteger());
         }
         parcelas.close();
     }

@@ -61,8 +61,9 @@ TEST_F(CadastroParcelamentosTest, SoOsAcordosDoPeriodoEDaEntidadeSemMesNoDescrit
     EXPECT_EQ(LeituraXml::atributo(xml->raiz(), "schemaLocation"),
               "http://www.tce.sp.gov.br/audesp/xml/demonstrativosprevidenciarios ./demonstrativosprevidenciarios/"
               "AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2022_A.XSD");
-    EXPECT_EQ(LeituraXml::nomesDosFilhos(xml->raiz()),
-              (std::vector<std::string>{"Descritor", "CadastrodeParcelamentocomRPPS", "CadastrodeParcelamentocomRPPS"}));
+    EXPECT_EQ(
+        LeituraXml::nomesDosFilhos(xml->raiz()),
+        (std::vector<std::string>{"Descritor", "CadastrodeParcelamentocomRPPS", "CadastrodeParcelamentocomRPPS"}));
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml->caminho("Descritor")),
               (std::vector<std::string>{"gen:AnoExercicio", "gen:TipoDocumento", "gen:Entidade", "gen:Municipio",
                                         "gen:DataCriacaoXML"}));
@@ -85,12 +86,12 @@ TEST_F(CadastroParcelamentosTest, SoOsAcordosDoPeriodoEDaEntidadeSemMesNoDescrit
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(acordos[2], "DatadoParcelamento")), "2019-11-05");
 
     EXPECT_EQ(linhasQueComecamCom(""),
-              (std::vector<std::string>{"Descritor=1", "Número do Parcelamento: 7=1",
-                                        "Vlr.Total do Novo Parcelamento: 150000.00=1", "Data do Parcelamento: 2022-01-10=1",
-                                        "Data de Venc. da 1ª Parcela: 2022-02-10=1", "Quantidade de Parcelas: 60=1",
-                                        "Número do Parcelamento: 8=1", "Vlr.Total do Novo Parcelamento: 0.00=1",
-                                        "Data do Parcelamento: 2019-11-05=1", "Data de Venc. da 1ª Parcela: 2019-12-05=1",
-                                        "Quantidade de Parcelas: 200=1"}));
+              (std::vector<std::string>{
+                  "Descritor=1", "Número do Parcelamento: 7=1", "Vlr.Total do Novo Parcelamento: 150000.00=1",
+                  "Data do Parcelamento: 2022-01-10=1", "Data de Venc. da 1ª Parcela: 2022-02-10=1",
+                  "Quantidade de Parcelas: 60=1", "Número do Parcelamento: 8=1",
+                  "Vlr.Total do Novo Parcelamento: 0.00=1", "Data do Parcelamento: 2019-11-05=1",
+                  "Data de Venc. da 1ª Parcela: 2019-12-05=1", "Quantidade de Parcelas: 200=1"}));
     EXPECT_THAT(errosDeValidacao(arquivoDoCadastro(), "CadastrodeParcelamentoscomRPPS.xsd"), IsEmpty());
     EXPECT_EQ(reservasDoMes(), 1);
 }
@@ -113,9 +114,8 @@ TEST_F(CadastroParcelamentosTest, ValorVazioEhUmaLinhaEErroDaliEmDiante)
     // Rows in error show the warning state once the file is on disk.
     EXPECT_EQ(linhasQueComecamCom("Número"),
               (std::vector<std::string>{"Número do Parcelamento: 7=1", "Número do Parcelamento: 8=3"}));
-    EXPECT_EQ(linhasQueComecamCom("Vlr"),
-              (std::vector<std::string>{"Vlr.Total do Novo Parcelamento: 0.00=3",
-                                        "Vlr.Total do Novo Parcelamento: 150000.00=3"}));
+    EXPECT_EQ(linhasQueComecamCom("Vlr"), (std::vector<std::string>{"Vlr.Total do Novo Parcelamento: 0.00=3",
+                                                                    "Vlr.Total do Novo Parcelamento: 150000.00=3"}));
     EXPECT_THAT(errosDeValidacao(arquivoDoCadastro(), "CadastrodeParcelamentoscomRPPS.xsd"), IsEmpty());
     EXPECT_EQ(reservasDoMes(), 0) << "the memo line stops the booking";
 }
@@ -141,22 +141,22 @@ TEST_P(PeriodoSemAcordosTest, DuasLinhasNenhumArquivoEOAnteriorIntacto)
     std::ofstream(arquivoDoCadastro(mm)) << "anterior";
     executa();
 
-    EXPECT_THAT(memo(),
-                ElementsAre("Cadastro de Parcelamentos não foram definidos para o " + std::string(c.periodo) +
-                                ", clique no botão \"Previdência\" > \"Parcelamentos com RPPS\" > \"Cadastro\" e informe",
-                            "Caso seja \"Declaração Negativa\" o arquivo deve ser gerado pela opção \"Movimento de "
-                            "Parcelamento\" sem informar registros de movimento para o Período de Referência"));
+    EXPECT_THAT(
+        memo(),
+        ElementsAre("Cadastro de Parcelamentos não foram definidos para o " + std::string(c.periodo) +
+                        ", clique no botão \"Previdência\" > \"Parcelamentos com RPPS\" > \"Cadastro\" e informe",
+                    "Caso seja \"Declaração Negativa\" o arquivo deve ser gerado pela opção \"Movimento de "
+                    "Parcelamento\" sem informar registros de movimento para o Período de Referência"));
     EXPECT_EQ(ConteudoDoArquivo(arquivoDoCadastro(mm)), "anterior") << "an older file is left as it was";
     EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Descritor=0"}));
     EXPECT_EQ(reservasDoMes(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PeriodoSemAcordosTest,
-                         ::testing::Values(CasoPeriodo{"Abril", 4, "1º Quadrimestre"},
-                                           CasoPeriodo{"Agosto", 8, "2º Quadrimestre"},
-                                           CasoPeriodo{"Dezembro", 12, "3º Quadrimestre"},
-                                           CasoPeriodo{"ForaDosPeriodos", 5, ""}),
-                         [](const ::testing::TestParamInfo<CasoPeriodo>& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PeriodoSemAcordosTest,
+    ::testing::Values(CasoPeriodo{"Abril", 4, "1º Quadrimestre"}, CasoPeriodo{"Agosto", 8, "2º Quadrimestre"},
+                      CasoPeriodo{"Dezembro", 12, "3º Quadrimestre"}, CasoPeriodo{"ForaDosPeriodos", 5, ""}),
+    [](const ::testing::TestParamInfo<CasoPeriodo>& info) { return std::string(info.param.nome); });
 
 TEST_F(CadastroParcelamentosTest, CanceladoAntesDaGravacaoNaoDeixaArquivo)
 {

@@ -36,7 +36,10 @@ const std::vector<std::string> Quantias = {"SaldoAnterior",
                                            "SaldodoParcelamentonoFinalnoQuadrimestre",
                                            "JuroseAtualizacaoMonetariaRelativosaoSaldodoParcelamento"};
 
-std::string textoDe(const xmlNode* no, const std::string& filho) { return LeituraXml::texto(LeituraXml::filho(no, filho)); }
+std::string textoDe(const xmlNode* no, const std::string& filho)
+{
+    return LeituraXml::texto(LeituraXml::filho(no, filho));
+}
 
 TEST_F(MovimentoParcelamentosTest, MovimentosDoPeriodoComParcelasEmOrdemOuADeclaracaoDeNenhuma)
 {
@@ -86,7 +89,8 @@ TEST_F(MovimentoParcelamentosTest, MovimentosDoPeriodoComParcelasEmOrdemOuADecla
     for (std::size_t i = 0; i < Quantias.size(); ++i) EXPECT_EQ(textoDe(movimentos[1], Quantias[i]), valores[i]);
     const xmlNode* parcelas = LeituraXml::filho(movimentos[1], "NumerodasParcelasPagasnoQuadrimestre");
     std::vector<std::string> numeros;
-    for (const xmlNode* p : LeituraXml::filhos(parcelas)) numeros.push_back(LeituraXml::nome(p) + " " + LeituraXml::texto(p));
+    for (const xmlNode* p : LeituraXml::filhos(parcelas))
+        numeros.push_back(LeituraXml::nome(p) + " " + LeituraXml::texto(p));
     EXPECT_THAT(numeros, ElementsAre("NumeroParcela 34", "NumeroParcela 35", "NumeroParcela 36"));
     EXPECT_EQ(LeituraXml::filho(movimentos[1], "DeclaracaoNaoHouveParcelasPagas"), nullptr);
     EXPECT_EQ(textoDe(movimentos[1], "Observacao"), "PARCELAS EM DIA");
@@ -142,23 +146,23 @@ TEST_P(QuantiaEmBrancoTest, ZeroNoElementoDaColunaUmaLinhaEErroDaliEmDiante)
 
 INSTANTIATE_TEST_SUITE_P(
     Colunas, QuantiaEmBrancoTest,
-    ::testing::Values(
-        CasoQuantia{0, "Saldo Anterior (Principal) não pode ser vazio!!!", "Saldo Anterior (Principal)"},
-        CasoQuantia{1, "Juros/At.Monetária (Saldo Anterior) não pode ser vazio!!!",
-                    "Juros/At.Monetária (Saldo Anterior)"},
-        CasoQuantia{2, "Vlr.Previsto no Quadrim.(Principal) não pode ser vazio!!!",
-                    "Vlr.Previsto no Quadrim.(Principal)"},
-        CasoQuantia{3, "Juros/At.Monetária Previstos Receb. Quadrim. não pode ser vazio!!!",
-                    "Juros/At.Monetária Previstos Receb. Quadrim."},
-        CasoQuantia{4, "Vlr. Recebido no Quadrim.(Principal) não pode ser vazio!!!",
-                    "Vlr. Recebido no Quadrim.(Principal)"},
-        CasoQuantia{5, "Juros/At.Monetária Receb. Quadrim. não pode ser vazio!!!", "Juros/At.Monetária Receb. Quadrim."},
-        CasoQuantia{6, "Juros e Multas de Mora Receb. Quadrim. não pode ser vazio!!!",
-                    "Juros e Multas de Mora Receb. Quadrim."},
-        CasoQuantia{7, "Saldo Final Parcelamento Quadrim. (Principal) não pode ser vazio!!!",
-                    "Saldo Final Parcelamento Quadrim. (Principal)"},
-        CasoQuantia{8, "Juros/At.Monetária relativo ao Sld. Parcelamento não pode ser vazio!!!",
-                    "Juros/At.Monetária relativo ao Sld. Parcelamento"}),
+    ::testing::Values(CasoQuantia{0, "Saldo Anterior (Principal) não pode ser vazio!!!", "Saldo Anterior (Principal)"},
+                      CasoQuantia{1, "Juros/At.Monetária (Saldo Anterior) não pode ser vazio!!!",
+                                  "Juros/At.Monetária (Saldo Anterior)"},
+                      CasoQuantia{2, "Vlr.Previsto no Quadrim.(Principal) não pode ser vazio!!!",
+                                  "Vlr.Previsto no Quadrim.(Principal)"},
+                      CasoQuantia{3, "Juros/At.Monetária Previstos Receb. Quadrim. não pode ser vazio!!!",
+                                  "Juros/At.Monetária Previstos Receb. Quadrim."},
+                      CasoQuantia{4, "Vlr. Recebido no Quadrim.(Principal) não pode ser vazio!!!",
+                                  "Vlr. Recebido no Quadrim.(Principal)"},
+                      CasoQuantia{5, "Juros/At.Monetária Receb. Quadrim. não pode ser vazio!!!",
+                                  "Juros/At.Monetária Receb. Quadrim."},
+                      CasoQuantia{6, "Juros e Multas de Mora Receb. Quadrim. não pode ser vazio!!!",
+                                  "Juros e Multas de Mora Receb. Quadrim."},
+                      CasoQuantia{7, "Saldo Final Parcelamento Quadrim. (Principal) não pode ser vazio!!!",
+                                  "Saldo Final Parcelamento Quadrim. (Principal)"},
+                      CasoQuantia{8, "Juros/At.Monetária relativo ao Sld. Parcelamento não pode ser vazio!!!",
+                                  "Juros/At.Monetária relativo ao Sld. Parcelamento"}),
     [](const ::testing::TestParamInfo<CasoQuantia>& info) { return "Coluna" + std::to_string(info.param.coluna); });
 
 TEST_F(MovimentoParcelamentosTest, SemMovimentoDoPeriodoADeclaracaoNegativaDepoisDoAviso)

@@ -32,9 +32,9 @@ public:
     void acordo(const Acordo& a);
 
     // The nine amounts of a movement in the order of the table's columns.
-    static constexpr std::array<const char*, 9> Colunas = {"SLDINICIAL",      "JUR_ATU_MON_ANT", "TOTAPREV",
+    static constexpr std::array<const char*, 9> Colunas = {"SLDINICIAL",       "JUR_ATU_MON_ANT", "TOTAPREV",
                                                            "JUR_ATU_MON_PREV", "TOTRECEB",        "JUR_ATU_MON_REC",
-                                                           "JUROS_MULTA_REC", "SLDFINAL",        "JUR_ATU_MON_SLD"};
+                                                           "JUROS_MULTA_REC",  "SLDFINAL",        "JUR_ATU_MON_SLD"};
     // A movement of ADP_MOVDPARC of an agreement, in April unless a test says otherwise; each amount
     // differs from the others.
     struct MovimentoAcordo {
@@ -42,8 +42,8 @@ public:
         int id;
         int acordo;
         std::string mes = "04";
-        std::array<std::optional<std::string>, 9> quantias = {
-            "100000.10", "2000.20", "3000.30", "400.40", "2500.50", "350.60", "10.70", "97499.60", "1649.80"};
+        std::array<std::optional<std::string>, 9> quantias = {"100000.10", "2000.20", "3000.30",  "400.40", "2500.50",
+                                                              "350.60",    "10.70",   "97499.60", "1649.80"};
         std::string observacao;
     };
     void movimentoDoAcordo(const MovimentoAcordo& m);
