@@ -23,6 +23,7 @@
 #include "DemoPlanejamento.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
+#include "DemoRelatorioAtividades.h"
 #include "EstruturaOrcamentaria.h"
 
 namespace audesp::demo {
@@ -55,6 +56,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheCadastroPlanejamento(exercicio, ano);
     PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
+    PreencheRelatorioAtividades(exercicio);
 }
 
 }  // namespace audesp::demo

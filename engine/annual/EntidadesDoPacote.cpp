@@ -53,4 +53,13 @@ std::optional<int> CodigoDoConjunto(db::Connection& conexao)
     return r.rows.empty() ? std::nullopt : Codigo(r.rows[0][0]);
 }
 
+int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, const std::string& entidade,
+                      std::optional<int> codigo)
+{
+    if (porCodigo) return codigo.value_or(0);
+    if (conjunto) return CodigoDoConjunto(conexao).value_or(0);
+    const auto escolhida = EntidadesDoPacote(conexao, false, false, entidade, {});
+    return escolhida.empty() ? 0 : escolhida.front().CODAUDESP.value_or(0);
+}
+
 }  // namespace audesp

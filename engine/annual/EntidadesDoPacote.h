@@ -25,4 +25,10 @@ std::vector<EntidadePacote> EntidadesDoPacote(db::Connection& conexao, bool conj
 // number) that is the client's own, of TIPO 1 or generating AUDESP files; none when it has no code.
 std::optional<int> CodigoDoConjunto(db::Connection& conexao);
 
+// The court code the Descritor of an annual document names: in group mode the chosen entity's code
+// `codigo`, else for CONJUNTO that of CodigoDoConjunto, else (ISOLADO) the chosen entity's code; 0
+// when there is none.
+int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, const std::string& entidade,
+                      std::optional<int> codigo);
+
 }  // namespace audesp

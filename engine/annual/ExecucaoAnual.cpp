@@ -4,6 +4,7 @@
 
 #include "annual/EntidadesDoPacote.h"
 #include "annual/GeradorBalancos.h"
+#include "annual/GeradorRelatorioAtividades.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -47,7 +48,8 @@ const std::vector<DocumentoAnual>& DocumentosAnuais()
          [](ExecucaoAnual& e) { return std::make_shared<GeradorBalancos>(e); }},
         {1, "CONTRATOS DE CONCESSÃO", &documentos::ContratosConcessao, "AUDESP_CONTRATOCONCESSAO_", nullptr},
         {2, "MAPA DE PRECATORIOS", &documentos::MapaPrecatorios, "AUDESP_PRECATORIOS_", nullptr},
-        {3, "RELATÓRIO DE ATIVIDADES", &documentos::RelatorioAtividades, "AUDESP_RELATORIOATIVIDADES_", nullptr},
+        {3, "RELATÓRIO DE ATIVIDADES", &documentos::RelatorioAtividades, "AUDESP_RELATORIOATIVIDADES_",
+         [](ExecucaoAnual& e) { return std::make_shared<GeradorRelatorioAtividades>(e); }},
     };
     return documentos;
 }

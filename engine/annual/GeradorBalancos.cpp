@@ -89,10 +89,8 @@ private:
     {
         const DadosAnuais& d = execucao_.dados();
         if (d.TCE != 0) return d.TCE;
-        if (contexto_.porCodigoAudesp) return d.CODAUDESP.value_or(0);
-        if (contexto_.conjunto) return CodigoDoConjunto(dm_.Conexao()).value_or(0);
-        const auto escolhida = EntidadesDoPacote(dm_.Conexao(), false, false, execucao_.pedido().entidade, {});
-        return escolhida.empty() ? 0 : escolhida.front().CODAUDESP.value_or(0);
+        return CodigoDoDescritor(dm_.Conexao(), contexto_.conjunto, contexto_.porCodigoAudesp,
+                                 execucao_.pedido().entidade, d.CODAUDESP);
     }
 
     // A step line that the print log keeps, in the state given.

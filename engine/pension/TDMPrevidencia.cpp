@@ -48,7 +48,8 @@ std::string HtmlDaAjuda(const TopicoDeAjuda& topico)
     return html + "</body>\n</html>\n";
 }
 
-TDMPrevidencia::TDMPrevidencia(TDM& dm) : dm_(dm), log_(dm.Bancos().atual), CdsAux("CdsAux"), DRPA(*this), DREI(*this)
+TDMPrevidencia::TDMPrevidencia(TDM& dm)
+    : dm_(dm), log_(dm.Bancos().atual), CdsAux("CdsAux"), DRPA(*this), DREI(*this), CADDPARC(*this), MOVDPARC(*this)
 {
     CdsAux.setConnection(&dm.Conexao);
 }
@@ -57,6 +58,8 @@ TDMPrevidencia::~TDMPrevidencia()
 {
     CdsDrpa.close();
     CdsDREI.close();
+    CdsCADDParc.close();
+    CdsMovDParc.close();
     try {
         DesfazTransacao();
     } catch (...) {
@@ -119,16 +122,6 @@ const std::filesystem::path& TDMPrevidencia::pastaDeAjuda()
         pastaAjuda_ = modelo;
     }
     return pastaAjuda_;
-}
-
-std::string TDMPrevidencia::AjudaDaObservacao()
-{
-    static const TopicoDeAjuda observacao{
-        "OBS",
-        "help_obs.html",
-        "Observações",
-        {"Campo opcional, para o RPPS informar alguma situação atípica que afete os dados do demonstrativo."}};
-    return PaginaDeAjuda({&observacao, 1}, "OBS", "help_obs.html");
 }
 
 std::string TDMPrevidencia::PaginaDeAjuda(std::span<const TopicoDeAjuda> topicos, std::string_view chave,

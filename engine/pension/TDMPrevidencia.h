@@ -10,17 +10,19 @@
 #include "data/TDM.h"
 #include "data/TdmLog.h"
 #include "dbclient/TClientDataSet.h"
+#include "pension/CADDPARC.h"
 #include "pension/DREI.h"
 #include "pension/DRPA.h"
 #include "pension/FamiliaPrevidencia.h"
+#include "pension/MOVDPARC.h"
 
 namespace audesp {
 
 // The data module of the pension statement and instalment windows (revenue statement DRPA,
-// investment return statement DREI): each window makes its own, sets the entity `AEmpresa` and calls
-// the operations of its family; an operation returns its outcome, message and dialog kind
-// (ResultadoOperacao) and the window shows them. It owns no widget; its questions go through the
-// session's dialogs.
+// investment return statement DREI, instalment agreements CADDPARC and their movements MOVDPARC): each window makes its
+// own, sets the entity `AEmpresa` and calls the operations of its family; an operation returns its outcome, message and
+// dialog kind (ResultadoOperacao) and the window shows them. It owns no widget; its questions go through the session's
+// dialogs.
 //
 // It works on the main connection of TDM; its writes go through TransacaoGlobal, which it begins
 // (read committed) only when none is open, and which its destruction rolls back when a failed path
@@ -72,8 +74,31 @@ public:
     ResultadoOperacao DREI_Excluir() { return DREI.Excluir(); }
     ResultadoOperacao DREI_Salvar() { return DREI.Salvar(); }
     std::string DREI_HELP(std::string_view ATipo) { return DREI.Ajuda(ATipo); }
-    // The observation page of the statement windows ("help_obs.html"); its path.
-    std::string AjudaDaObservacao();
+
+    FamiliaCADDPARC CADDPARC;
+    FamiliaMOVDPARC MOVDPARC;
+    db::TClientDataSet& CdsCADDParc = CADDPARC.Cds;
+    db::TClientDataSet& CdsMovDParc = MOVDPARC.Cds;
+    db::TClientDataSet& CdsMovDParc_Det = MOVDPARC.CdsMovDParc_Det;
+    db::TClientDataSet& CdsLNumParc = MOVDPARC.CdsLNumParc;
+
+    ResultadoOperacao CADDPARC_Inserir() { return CADDPARC.Inserir(); }
+    ResultadoOperacao CADDPARC_Alterar() { return CADDPARC.Alterar(); }
+    ResultadoOperacao CADDPARC_Cancelar() { return CADDPARC.Cancelar(); }
+    ResultadoOperacao CADDPARC_Excluir() { return CADDPARC.Excluir(); }
+    ResultadoOperacao CADDPARC_Salvar() { return CADDPARC.Salvar(); }
+    ResultadoOperacao CADDPARC_ImportaAnoAnt() { return CADDPARC.ImportaAnoAnt(); }
+    std::string CADDPARC_HELP(std::string_view ATipo) { return CADDPARC.Ajuda(ATipo); }
+
+    ResultadoOperacao MOVDPARC_Inserir() { return MOVDPARC.Inserir(); }
+    ResultadoOperacao MOVDPARC_Alterar() { return MOVDPARC.Alterar(); }
+    ResultadoOperacao MOVDPARC_Cancelar() { return MOVDPARC.Cancelar(); }
+    ResultadoOperacao MOVDPARC_Excluir() { return MOVDPARC.Excluir(); }
+    ResultadoOperacao MOVDPARC_Salvar() { return MOVDPARC.Salvar(); }
+    ResultadoOperacao MOVDPARC_InserirParcela(int FParcela) { return MOVDPARC.InserirParcela(FParcela); }
+    ResultadoOperacao MOVDPARC_ExcluirParcela() { return MOVDPARC.ExcluirParcela(); }
+    bool MOVDPARC_BuscaValorSaldoInicial(bool AAltera) { return MOVDPARC.BuscaValorSaldoInicial(AAltera); }
+    std::string MOVDPARC_HELP(std::string_view ATipo) { return MOVDPARC.Ajuda(ATipo); }
 
     // --- for the families ---
     // Begins TransacaoGlobal (read committed) when the main connection is in none; joins otherwise.

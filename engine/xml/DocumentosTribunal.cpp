@@ -26,6 +26,7 @@
 #include "xml/tribunal/AUDESP_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
+#include "xml/tribunal/AUDESP_RELATORIO_ATIVIDADES_A.h"
 #include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp {
@@ -156,16 +157,17 @@ constinit const DocumentoTribunal Pagamento{
 // The second bid schema without price registry: no family writes it, the XML viewer validates it.
 constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
 
-// Annual accounts (Balancos built, the other three not yet): the schema of the year after the layout
-// year (NomeSchemaAudesp).
+// Annual accounts (a document without its unit is not built yet): the schema of the year after the
+// layout year (NomeSchemaAudesp).
 constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
                                            "\\balancos\\"};
 constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
                                                      &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
 constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
                                                   &S::PRECATORIOS,        "",      "\\precatorios\\"};
-constinit const DocumentoTribunal RelatorioAtividades{"rel:RelatorioAtividades", nullptr, "",
-                                                      &S::RELATORIO_ATIVIDADES,  "",      "\\relatorioatividades\\"};
+constinit const DocumentoTribunal RelatorioAtividades{
+    "rel:RelatorioAtividades", &AUDESP_RELATORIO_ATIVIDADES_A::esquema, "", &S::RELATORIO_ATIVIDADES, "",
+    "\\relatorioatividades\\"};
 
 }  // namespace documentos
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "AnualTeste.h"
 #include "CidadeDemonstracao.h"
 #include "common/Charset.h"
 #include "support/LeituraXml.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 namespace {
@@ -48,6 +50,45 @@ TEST_F(ContasAnuaisDemoTest, EscreveOsBalancosDasEntidades)
     EXPECT_NE(LeituraXml::texto(LeituraXml::filho(variacoes, "bal:TotalVariacoesAtivas")), "0.00");
     const xmlNode* financeiro = LeituraXml::filho(prefeitura, "bal:BalancoFinanceiro");
     EXPECT_NE(LeituraXml::texto(LeituraXml::filho(financeiro, "bal:TotalDespesaExtraOrcamentaria")), "0.00");
+}
+
+// The town hall's activity report beside its balance sheets: the goals in force on 31 December with
+// their realized values (goal 105 waits for its court code, so it is written as 0), the LDO actions
+// with their execution (the two entered for one classification give the first), and the two budget
+// actions without execution in the error log.
+TEST_F(ContasAnuaisDemoTest, EscreveORelatorioDeAtividadesDaPrefeitura)
+{
+    executa({0, "1", {0, 3}});
+    EXPECT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_BALANCO_ISOLADO_2022.XML"));
+    const std::string nome = "AUDESP_RELATORIOATIVIDADES_ISOLADO_2022.XML";
+    const std::string texto = arquivo(nome);
+    ASSERT_FALSE(texto.empty()) << ::testing::PrintToString(tela.textosDosDialogos());
+    std::vector<std::string> semApuracao;
+    for (const std::string& l : tela.memo())
+        if (l.rfind("Não foi encontrada apuração", 0) == 0) semApuracao.push_back(l);
+    EXPECT_EQ(semApuracao,
+              (std::vector<std::string>{"Não foi encontrada apuração para a Ação: 6291.2.2.0002.2003.04.122",
+                                        "Não foi encontrada apuração para a Ação: 6291.4.5.0003.1001.12.361"}));
+    const LeituraXml xml(latin1ToUtf8(texto));
+    std::vector<std::string> indicadores, acoes;
+    for (xmlNode* item : LeituraXml::filhos(xml.caminho("rel:ListaProgramasAcoes"))) {
+        const std::string programa = LeituraXml::texto(LeituraXml::filho(item, "CodigoPrograma"));
+        if (LeituraXml::nome(item) == "Acao") {
+            acoes.push_back(programa + "." + LeituraXml::texto(LeituraXml::filho(item, "CodigoAcao")) + "=" +
+                            LeituraXml::texto(LeituraXml::filho(item, "QuantidadeRealizada")));
+            continue;
+        }
+        for (xmlNode* i : LeituraXml::filhos(item))
+            if (LeituraXml::nome(i) == "Indicador")
+                indicadores.push_back(programa + "." + LeituraXml::texto(LeituraXml::filho(i, "CodigoIndicador")) +
+                                      "=" + LeituraXml::texto(LeituraXml::filho(i, "QuantidadeRealizada")));
+    }
+    EXPECT_EQ(indicadores,
+              (std::vector<std::string>{"0002.102=24.00", "0003.103=93.25", "0005.0=6.00", "0060.160=3.00"}));
+    EXPECT_EQ(acoes, (std::vector<std::string>{"0002.2002=1.00", "0002.2003=", "0002.2003=4.00",
+                                               "0003.1001=", "0003.2004=2385.50", "0005.2006=6.00", "0060.2002=3.00"}));
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/annual/xsd/RelatorioAtividades.xsd");
+    EXPECT_TRUE(esquema.Valida(pastaXml() / nome).erros.empty());
 }
 
 }  // namespace

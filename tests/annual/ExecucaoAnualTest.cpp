@@ -83,7 +83,7 @@ TEST_F(ExecucaoAnualTest, CadaVerificacaoParaComOSeuTextoEmOrdem)
              t.escreveAudespIni(std::string("[") + Cnpj + "]\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
          },
          Pedido(0, "1")},
-        {"Nenhuma opção foi selecionada para Geração do XML!!!", [](ExecucaoAnualTest&) {}, Pedido(0, "1", {1, 2, 3})},
+        {"Nenhuma opção foi selecionada para Geração do XML!!!", [](ExecucaoAnualTest&) {}, Pedido(0, "1", {})},
         {"Selecione a Entidade cujo código Audesp identifica o pacote CONJUNTO!!!",
          [](ExecucaoAnualTest& t) { t.grupoPorCodigo(); }, Pedido(1)},
     };
@@ -268,10 +268,10 @@ TEST(DocumentosAnuais, SoOsConstruidosTemGerador)
     const auto& d = DocumentosAnuais();
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[0].titulo, "BALANÇOS");
-    EXPECT_TRUE(d[0].gerador);
-    for (size_t i = 1; i < d.size(); ++i) {
+    EXPECT_EQ(d[3].titulo, "RELATÓRIO DE ATIVIDADES");
+    for (size_t i = 0; i < d.size(); ++i) {
         EXPECT_EQ(d[i].indice, static_cast<int>(i));
-        EXPECT_FALSE(d[i].gerador) << d[i].titulo;
+        EXPECT_EQ(static_cast<bool>(d[i].gerador), i == 0 || i == 3) << d[i].titulo;
     }
 }
 

@@ -62,8 +62,9 @@ protected:
 
 TEST_F(TFrmAnualTest, OfereceSoOsDocumentosConstruidos)
 {
-    ASSERT_EQ(janela->CkAnual->count(), 1);
+    ASSERT_EQ(janela->CkAnual->count(), 2);
     EXPECT_EQ(janela->CkAnual->item(0)->text(), QStringLiteral("BALANÇOS"));
+    EXPECT_EQ(janela->CkAnual->item(1)->text(), QStringLiteral("RELATÓRIO DE ATIVIDADES"));
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Contas Anuais"));
     EXPECT_FALSE(janela->BtnImp->isVisible());
 }
@@ -146,6 +147,23 @@ TEST_F(TFrmAnualTest, CancelarAntesDoDocumentoNaoEscreveArquivo)
     QTimer::singleShot(0, janela.get(), [this] { janela->tela().pedeCancelamento(); });
     QTest::mouseClick(janela->btngerar, Qt::LeftButton);
     EXPECT_EQ(mensagens, std::vector<std::string>{"Operação Cancelada!!!"});
+    EXPECT_TRUE(std::filesystem::is_empty(pastaXml()));
+    EXPECT_TRUE(janela->btngerar->isVisible());
+}
+
+// The joint package has no entity: the activity report is refused with its box and the run ends in
+// error, its text in the error log, no file.
+TEST_F(TFrmAnualTest, RelatorioDeAtividadesSemEntidadeRecusadoComErro)
+{
+    janela->ComboTipo->setCurrentIndex(1);
+    janela->CkAnual->item(1)->setCheckState(Qt::Checked);
+    QTest::mouseClick(janela->btngerar, Qt::LeftButton);
+    const std::string recusa =
+        "O arquivo de Relatório de Atividades esta disponível apenas para quem possui PPA/LDO cadastrado!!!";
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[0].substr(0, recusa.size()), recusa);
+    EXPECT_EQ(mensagens[1], "Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!");
+    EXPECT_TRUE(janela->Memo1->toPlainText().startsWith(QString::fromStdString(recusa)));
     EXPECT_TRUE(std::filesystem::is_empty(pastaXml()));
     EXPECT_TRUE(janela->btngerar->isVisible());
 }

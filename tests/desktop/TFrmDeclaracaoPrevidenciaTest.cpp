@@ -193,7 +193,7 @@ TEST_F(JanelasDeDeclaracoes, AjudaDisponivelNosDoisModosDeCadaJanela)
     ASSERT_EQ(paginas.size(), 3u);
     EXPECT_EQ(std::filesystem::path(paginas[0]).filename(), "help_drpa_cpa.html");
     EXPECT_EQ(std::filesystem::path(paginas[1]).filename(), "help_drpa_importa.html");
-    EXPECT_EQ(std::filesystem::path(paginas[2]).filename(), "help_obs.html");
+    EXPECT_EQ(std::filesystem::path(paginas[2]).filename(), "help_caddparc.html");
     EXPECT_TRUE(std::filesystem::exists(paginas[1]));
     QTest::mouseClick(drpa.BtnCancel, Qt::LeftButton);
 

@@ -238,7 +238,6 @@ TEST_F(ModuloPrevidencia, CadaChaveDeAjudaGravaSuaPaginaNaPastaTemporariaQueSaiC
     };
     for (const Caso& c : drpa) confere(c, modulo().DRPA_HELP(c.chave));
     for (const Caso& c : drei) confere(c, modulo().DREI_HELP(c.chave));
-    confere({"OBS", "help_obs.html", "Observações"}, modulo().AjudaDaObservacao());
 
     const std::filesystem::path vazia(modulo().DRPA_HELP("OUTRA"));
     EXPECT_EQ(vazia.filename(), "help_drpa.html");

@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_RELATORIO_ATIVIDADES_A.h"
+
+namespace audesp::AUDESP_RELATORIO_ATIVIDADES_A {
+
+XML_DEFINE_UNIDADE(XMLREL)
+
+}  // namespace audesp::AUDESP_RELATORIO_ATIVIDADES_A
