@@ -14,6 +14,7 @@
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
 #include "DemoFundos.h"
+#include "DemoImportacaoDRPA.h"
 #include "DemoLDO.h"
 #include "DemoLOA.h"
 #include "DemoLicitacoes.h"
@@ -41,6 +42,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
+    PreencheImportacaoDRPA(exercicio, ano);
     PreencheDeclaracoesPrevidencia(exercicio);
     PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
