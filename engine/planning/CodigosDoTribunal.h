@@ -7,6 +7,7 @@
 
 #include "data/Valores.h"
 #include "dbclient/Connection.h"
+#include "planning/ValoresPlanejamento.h"
 
 namespace audesp::planejamento {
 
@@ -28,6 +29,9 @@ public:
     const db::Value* entidade(const db::Value* chave) const { return procura(entidades_, chave, 1); }
     const db::Value* orgao(const db::Value* chave) const { return procura(orgaos_, chave, 2); }
     const db::Value* unidade(const db::Value* chave) const { return procura(unidades_, chave, 3); }
+
+    // A code found by the lookups as a number: absent when there is no row or the row has none.
+    static std::optional<int> Codigo(const db::Value* achado) { return achado ? CodigoDe(*achado) : std::nullopt; }
 
 private:
     using Tabela = std::unordered_map<std::string, db::Value>;

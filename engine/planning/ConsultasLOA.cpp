@@ -18,6 +18,8 @@
 namespace audesp {
 
 using planejamento::CodigoDe;
+using planejamento::CodigosDoTribunal;
+using planejamento::CodigosDoTribunal;
 using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
@@ -106,27 +108,35 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
 {
     PlanoDeAcoes plano;
     const db::Params p{{"DATA", data}};
-    const auto acoes = c.query(
-        "SELECT A.CODACAO, A.TIPO_LANC, CASE WHEN A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND " +
-            LeiEmVigor("A.CODLEI") +
-            ") THEN 1 ELSE 0 END, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, A.FUNCAO, "
-            "A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV" +
-            Metas("A") +
-            " FROM PPA_ACOES A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG LEFT JOIN TABEMPRESA E ON E.EMPRESA = "
-            "A.EMPRESA LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO LEFT JOIN TABUNIDADE U ON "
-            "U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE WHERE " +
-            NaoExcluida(EntradaPpa::Acao, "A") + " ORDER BY A.CODACAO",
-        p);
+    // Each action is one row (its key) of a program of the plan (the key of PPA_PROGRAMA): the
+    // program's number and the court codes are looked up here, not joined by the server per action.
+    std::unordered_map<std::int64_t, std::string> programas;
+    for (const auto& r : c.query("SELECT CODPROG, PROGRAMA FROM PPA_PROGRAMA").rows)
+        programas.emplace(data::inteiroDe(r[0]), Texto(r[1]));
+    const CodigosDoTribunal tribunal(c);
+    const auto acoes =
+        c.query("SELECT A.CODACAO, A.TIPO_LANC, CASE WHEN A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND " +
+                    LeiEmVigor("A.CODLEI") +
+                    ") THEN 1 ELSE 0 END, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, "
+                    "A.SUBFUNCAO, A.CODPROG, A.PROJATIV" +
+                    Metas("A") + " FROM PPA_ACOES A WHERE " + NaoExcluida(EntradaPpa::Acao, "A"),
+                p);
     for (const auto& r : acoes.rows) {
+        const auto programa = db::isNull(r[9]) ? programas.end() : programas.find(data::inteiroDe(r[9]));
+        if (programa == programas.end()) continue;
         AcaoDoPlano a;
         a.codacao = static_cast<int>(data::inteiroDe(r[0]));
         a.tipo = Texto(r[1]);
         a.emVigor = data::inteiroDe(r[2]) == 1;
         a.chave =
-            Chave(CodigoDe(r[3]), CodigoDe(r[4]), CodigoDe(r[5]), Texto(r[6]), Texto(r[7]), Texto(r[8]), Texto(r[9]));
-        for (std::size_t i = 0; i < 4; ++i) a.meta[i] = ValorDe(r[10 + i]);
+            Chave(CodigosDoTribunal::Codigo(tribunal.entidade(&r[3])), CodigosDoTribunal::Codigo(tribunal.orgao(&r[4])),
+                  CodigosDoTribunal::Codigo(tribunal.unidade(&r[4])), Texto(r[7]), Texto(r[8]), programa->second,
+                  Texto(r[10]));
+        for (std::size_t i = 0; i < 4; ++i) a.meta[i] = ValorDe(r[11 + i]);
         plano.acoes.push_back(std::move(a));
     }
+    std::sort(plano.acoes.begin(), plano.acoes.end(),
+              [](const AcaoDoPlano& a, const AcaoDoPlano& b) { return a.codacao < b.codacao; });
     const auto alteracoes =
         c.query("SELECT X.CODACAO, X.SITUACAO, CASE WHEN " + LeiEmVigor("X.CODLEI") + " THEN 1 ELSE 0 END" +
                     Metas("X") + " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT",
@@ -390,7 +400,7 @@ struct CodigosDaFichaDoPrograma {
 // compares), from one read of the sheets instead of a query per program.
 std::unordered_map<std::string, CodigosDaFichaDoPrograma> CodigosDasPrimeirasFichas(db::Connection& c)
 {
-    const planejamento::CodigosDoTribunal tribunal(c);
+    const CodigosDoTribunal tribunal(c);
     const db::QueryResult fichas = c.query("SELECT D.FICHA, D.PROGRAMA, D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE FROM "
                                            "DESORC D WHERE D.PROGRAMA IS NOT NULL");
     std::vector<const std::vector<db::Value>*> emOrdem;
@@ -398,14 +408,14 @@ std::unordered_map<std::string, CodigosDaFichaDoPrograma> CodigosDasPrimeirasFic
     for (const auto& linha : fichas.rows) emOrdem.push_back(&linha);
     std::stable_sort(emOrdem.begin(), emOrdem.end(),
                      [](const auto* a, const auto* b) { return data::inteiroDe((*a)[0]) < data::inteiroDe((*b)[0]); });
-    const auto codigo = [](const db::Value* achado) { return achado ? CodigoDe(*achado) : std::nullopt; };
     std::unordered_map<std::string, CodigosDaFichaDoPrograma> codigos;
     for (const std::vector<db::Value>* linha : emOrdem) {
         const auto [ficha, nova] = codigos.try_emplace(SemBrancosNoFim(data::textoDe((*linha)[1])));
         if (!nova) continue;
         const db::Value* chave = linha->data() + 2;
-        ficha->second = {codigo(tribunal.entidade(chave)), codigo(tribunal.orgao(chave + 1)),
-                         codigo(tribunal.unidade(chave + 1))};
+        ficha->second = {CodigosDoTribunal::Codigo(tribunal.entidade(chave)),
+                         CodigosDoTribunal::Codigo(tribunal.orgao(chave + 1)),
+                         CodigosDoTribunal::Codigo(tribunal.unidade(chave + 1))};
     }
     return codigos;
 }

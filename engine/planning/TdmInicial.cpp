@@ -416,16 +416,15 @@ std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, co
                              .rows)
         if (Trim(TextoDe(r[2])) == "S") programas.emplace(data::inteiroDe(r[0]), Trim(TextoDe(r[1])));
     const CodigosDoTribunal tribunal(Conexao());
-    const auto codigo = [](const db::Value* achado) { return achado ? CodigoDe(*achado) : std::nullopt; };
     std::vector<LinhaAcao> linhas;
     for (const auto& r : Conexao().query(sql, parametros).rows) {
         const auto programa = db::isNull(r[5]) ? programas.end() : programas.find(data::inteiroDe(r[5]));
         if (programa == programas.end()) continue;
         LinhaAcao l;
         l.codacao = static_cast<int>(data::inteiroDe(r[0]));
-        l.entidade = codigo(tribunal.entidade(&r[1]));
-        l.uo = codigo(tribunal.orgao(&r[2]));
-        l.ue = codigo(tribunal.unidade(&r[2]));
+        l.entidade = CodigosDoTribunal::Codigo(tribunal.entidade(&r[1]));
+        l.uo = CodigosDoTribunal::Codigo(tribunal.orgao(&r[2]));
+        l.ue = CodigosDoTribunal::Codigo(tribunal.unidade(&r[2]));
         l.programa = programa->second;
         l.projativ = Trim(TextoDe(r[6]));
         for (std::size_t i = 0; i < 4; ++i) {
