@@ -1,10 +1,9 @@
-// The planning documents PPA (the plan as enacted) and LOA (the budget law) of a town with 50, 500
-// and 2,000 programs, each with three actions and two goals, every third action and every fourth goal
-// amended by a later law, and a budget sheet per action: each document next to a bare fetch, through
-// the Firebird client interface, of the rows it reads (the programs, actions, goals and amendments of
-// the plan; for the LOA also the budget sheets), the tables settled first and the two sides taking
-// turns. A document should stay within twice its fetch and grow with the programs, not with their
-// square.
+// The planning documents PPA (the plan as enacted, and as amended to the second period) and LOA (the
+// budget law) of a town with 50, 500 and 2,000 programs, each with three actions and two goals, every
+// third action and every fourth goal amended by a later law, and a budget sheet per action: each document next to a
+// bare fetch, through the Firebird client interface, of the rows it reads (the programs, actions, goals and amendments
+// of the plan; for the LOA also the budget sheets), the tables settled first and the two sides taking turns. A document
+// should stay within twice its fetch and grow with the programs, not with their square.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
@@ -145,11 +144,18 @@ public:
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
     fs::path pastaXml() const { return pasta_ / "xml"; }
 
+    // The initial document, or the updated one of the second period (to 31 August, the amending law
+    // in force).
     template <class G>
-    void gera()
+    void gera(PacotePlanejamento pacote = PacotePlanejamento::Inicial)
     {
+        const bool inicial = pacote == PacotePlanejamento::Inicial;
+        contexto_.indicePacote = inicial ? 0 : 1;
+        contexto_.pacote = inicial ? "INICIAL" : "ATUALIZADO";
+        contexto_.mes = inicial ? 0 : 2;
+        contexto_.periodo = inicial ? "" : "08";
         PonteTela ponte(tela_);
-        G(*inicial_, PacotePlanejamento::Inicial).gera(contexto_, ponte);
+        G(*inicial_, pacote).gera(contexto_, ponte);
     }
     int linhasDoMemo() const { return tela_.linhasDoMemo; }
     const std::string& ultimaDoMemo() const { return tela_.ultimaDoMemo; }
@@ -188,6 +194,8 @@ int main()
         const std::string sufixo = " de " + std::to_string(programas) + " programas";
         bench::Compara(
             "PPA inicial" + sufixo, [&] { cidade.gera<GeradorPPA>(); }, lePlano);
+        bench::Compara(
+            "PPA atualizado" + sufixo, [&] { cidade.gera<GeradorPPA>(PacotePlanejamento::Atualizado); }, lePlano);
         bench::Compara(
             "LOA inicial" + sufixo, [&] { cidade.gera<GeradorLOA>(); },
             [&] {

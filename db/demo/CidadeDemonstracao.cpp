@@ -10,6 +10,7 @@
 #include "DemoContaContabil.h"
 #include "DemoContasAnuais.h"
 #include "DemoContasCorrentes.h"
+#include "DemoDeclaracoesPrevidencia.h"
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
 #include "DemoFundos.h"
@@ -39,6 +40,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
+    PreencheDeclaracoesPrevidencia(exercicio);
     PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
     PreencheContasCorrentes22a36(exercicio, ano);

@@ -24,10 +24,20 @@ void Carregado(db::Connection& c, const char* tabela, const char* marca, Params 
     Insere(c, tabela, valores);
 }
 
+// The town hall's registrations to send again in April, as the resend window marks them (the month
+// without a leading zero): the stationer's changed address, and a commitment of March the court
+// refused, sent again as an inclusion.
+void MarcaNaPrefeitura(db::Connection& c)
+{
+    c.execute("UPDATE DESFOR SET REENVIO = '4', TIPOREENVIO = 'ALTERACAO' WHERE CODIF = 7001");
+    c.execute("UPDATE DESPES SET REENVIO = '4', TIPOREENVIO = 'INCLUSAO' WHERE PKEMP = 7102");
+}
+
 }  // namespace
 
 void PreencheReenvio(db::Connection& c, int exercicio)
 {
+    MarcaNaPrefeitura(c);
     c.execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, DATA_INICIO) VALUES (:E, "
               "'CONSÓRCIO INTERMUNICIPAL DE SAÚDE DA REGIÃO DE VILA DEMONSTRAÇÃO', 9, 6295, :INICIO)",
               Params{{"E", Consorcio}, {"INICIO", Date(2010, 1, 1)}});

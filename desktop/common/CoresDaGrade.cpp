@@ -3,6 +3,10 @@
 #include <QAbstractItemView>
 #include <QPalette>
 
+CoresDaGrade::CoresDaGrade(QObject* pai, EstiloPorLinha estilo) : QStyledItemDelegate(pai), estilo_(std::move(estilo))
+{
+}
+
 QColor CoresDaGrade::fundo(int linha, bool selecionada)
 {
     if (selecionada) return QColor(247, 222, 156);
@@ -13,12 +17,17 @@ void CoresDaGrade::initStyleOption(QStyleOptionViewItem* opcao, const QModelInde
 {
     QStyledItemDelegate::initStyleOption(opcao, indice);
     const bool selecionada = opcao->state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    const EstiloDaLinha texto = estilo(indice.row());
     opcao->backgroundBrush = fundo(indice.row(), selecionada);
-    opcao->palette.setColor(QPalette::Text, Qt::black);
-    opcao->palette.setColor(QPalette::HighlightedText, Qt::black);
+    opcao->palette.setColor(QPalette::Text, texto.texto);
+    opcao->palette.setColor(QPalette::HighlightedText, texto.texto);
     opcao->palette.setColor(QPalette::Highlight, fundo(indice.row(), true));
+    opcao->font.setBold(texto.negrito);
     opcao->state &= ~QStyle::State_Selected;
     if (selecionada) opcao->backgroundBrush = fundo(indice.row(), true);
 }
 
-void PintaGradeDeCadastro(QAbstractItemView* grade) { grade->setItemDelegate(new CoresDaGrade(grade)); }
+void PintaGradeDeCadastro(QAbstractItemView* grade, EstiloPorLinha estilo)
+{
+    grade->setItemDelegate(new CoresDaGrade(grade, std::move(estilo)));
+}

@@ -1,13 +1,17 @@
 #include "desktop/lookups/PesquisasDeReenvio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -17,22 +21,12 @@
 #include "desktop/common/AppException.h"
 #include "desktop/common/CoresDaGrade.h"
 #include "desktop/controls/TEvDateEdit.h"
+#include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/lookups/TFrmPesquisaVinculo.h"
 #include "desktop/lookups/TFrmpesqconta.h"
+#include "settings/Dialogos.h"
 
 namespace {
-
-using audesp::Pesquisa;
-
-// The on-demand lookups start with an empty grid.
-constexpr Pesquisa PesquisaFornecedor{"cdsFornecedor", "SELECT CODIF AS CODIGO, NOME, NOM_FANT AS NOME_FANTASIA, "
-                                                       "CEPCI AS CIDADE, INSMF FROM DESFOR WHERE 1 = 0"};
-constexpr Pesquisa PesquisaContrato{"cdsContratos",
-                                    "SELECT CODIGO, DTASSI, DTPUBL, OBJETO, VALCON FROM CONTRATOS WHERE 1 = 0"};
-const Pesquisa PesquisaEmpenho{"cdsEmpenhos", "SELECT PKEMP, NEMPG FROM DESPES WHERE 1 = 0"};
-const Pesquisa PesquisaConvenio{"cdsConvenios", audesp::ConsultaConvenios};
-const Pesquisa PesquisaAditamentoContrato{"cdsAditamentos", audesp::ConsultaAditamentosContrato};
-const Pesquisa PesquisaAditamentoConvenio{"cdsAditamentos", audesp::ConsultaAditamentosConvenio};
 
 QHash<QString, QString> Titulos(std::initializer_list<std::pair<const char*, const char*>> pares)
 {
@@ -64,7 +58,7 @@ QHBoxLayout* LinhaDeFiltro(TFrmPesquisa& janela)
 }  // namespace
 
 TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* parent)
-    : TFrmPesquisa(PesquisaFornecedor, QStringLiteral("DBGrid1"),
+    : TFrmPesquisa(audesp::PesquisaDeFornecedores, QStringLiteral("DBGrid1"),
                    Titulos({{"CODIGO", "Código"},
                             {"NOME", "Razão Social"},
                             {"NOME_FANTASIA", "Nome Fantasia"},
@@ -96,8 +90,38 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* parent)
     };
     connect(rgOpcoes, &QComboBox::currentIndexChanged, this, filtro);
     connect(btnPesquisar, &QPushButton::clicked, this, guardSlot([this] { pesquisa(); }));
-    connect(edtPesquisa, &QLineEdit::returnPressed, this, guardSlot([this] { pesquisa(); }));
+    aoTeclarEnter(edtPesquisa, [this] { pesquisa(); });
+    confirmaComEnter();
+    mostraNavegacao();
     edtLocalizar->hide();
+}
+
+namespace {
+
+std::filesystem::path IniCompras() { return audesp::ArquivoIniCompras(audesp::TDM::DM().sessaoDoModulo()); }
+
+}  // namespace
+
+void TFrmPesqFornecedor::showEvent(QShowEvent* evento)
+{
+    try {
+        if (const auto opcao = audesp::UltimaOpcaoFornecedor(IniCompras()))
+            rgOpcoes->setCurrentIndex(static_cast<int>(*opcao));
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    TFrmPesquisa::showEvent(evento);
+}
+
+// The option is kept as the window goes, whatever its result.
+void TFrmPesqFornecedor::done(int resultado)
+{
+    try {
+        audesp::GravaOpcaoFornecedor(IniCompras(), static_cast<audesp::OpcaoFornecedor>(rgOpcoes->currentIndex()));
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    TFrmPesquisa::done(resultado);
 }
 
 void TFrmPesqFornecedor::pesquisa()
@@ -108,12 +132,15 @@ void TFrmPesqFornecedor::pesquisa()
 }
 
 TfrmPesqContratos::TfrmPesqContratos(QWidget* parent)
-    : TFrmPesquisa(PesquisaContrato, QStringLiteral("DBGrid1"), {}, parent)
+    : TFrmPesquisa(audesp::PesquisaDeContratos, QStringLiteral("DBGrid1"), {}, parent)
 {
     setObjectName(QStringLiteral("frmPesqContratos"));
     setWindowTitle(QStringLiteral("Localizar Contratos"));
     PintaGradeDeCadastro(grid());
-    QHBoxLayout* linha = LinhaDeFiltro(*this);
+    painelFiltro = new QWidget(this);
+    painelFiltro->setObjectName(QStringLiteral("pnlFiltro"));
+    auto* linha = new QHBoxLayout(painelFiltro);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, painelFiltro);
     edtCodigo = new QLineEdit(this);
     edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
     edtCodigo->setInputMask(QStringLiteral("9999/99;_"));
@@ -136,6 +163,10 @@ TfrmPesqContratos::TfrmPesqContratos(QWidget* parent)
     linha->addWidget(btnProcurar);
     linha->addWidget(lblCount);
     connect(btnProcurar, &QPushButton::clicked, this, guardSlot([this] { procura(); }));
+    btnProcurar->setDefault(true);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora && painelFiltro->isAncestorOf(agora)) btnProcurar->setDefault(true);
+    });
     edtLocalizar->hide();
 }
 
@@ -148,11 +179,9 @@ std::optional<audesp::Date> DataDe(const TEvDateEdit* edit)
     return audesp::Date(d.year(), d.month(), d.day());
 }
 
-QString Quantia(const audesp::db::Value& v)
+QString Quantia(const audesp::Decimal& valor)
 {
-    const auto* d = std::get_if<audesp::Decimal>(&v);
-    return QString::fromStdString(
-        audesp::FormatDecimal("#,0.00; -#,0.00", d ? *d : audesp::Decimal{}, audesp::FormatoBrasileiro()));
+    return QString::fromStdString(audesp::FormatDecimal("#,0.00; -#,0.00", valor, audesp::FormatoBrasileiro()));
 }
 
 }  // namespace
@@ -163,92 +192,307 @@ void TfrmPesqContratos::procura()
     Reabre(*this, audesp::PesquisaContratos({codigo.toStdString(), DataDe(edtAssinatura), DataDe(edtPublicacao),
                                              edtObjeto->text().toStdString()}));
     lblCount->setText(QStringLiteral("Registros Encontrados: ") + QString::number(conjunto().recordCount()));
-    BtnOk->setDefault(conjunto().recordCount() > 0);
+    if (conjunto().recordCount() == 0) return;
+    BtnOk->setDefault(true);
+    grid()->setFocus();
 }
 
+namespace {
+
+// The form's edits: a label and its edit in the next two cells of the row.
+QLineEdit* CampoDoFormulario(QWidget* dono, QGridLayout* grade, int linha, int coluna, const char* rotulo,
+                             const char* nome, const char* mascara = nullptr)
+{
+    auto* edit = new QLineEdit(dono);
+    edit->setObjectName(QLatin1String(nome));
+    if (mascara) edit->setInputMask(QLatin1String(mascara));
+    grade->addWidget(new QLabel(QString::fromUtf8(rotulo), dono), linha, coluna);
+    grade->addWidget(edit, linha, coluna + 1);
+    return edit;
+}
+
+std::string Texto(const QLineEdit* edit) { return edit->text().toStdString(); }
+// A masked edit as shown: its literals and the blanks still to fill.
+std::string Mascarado(const QLineEdit* edit) { return edit->displayText().toStdString(); }
+
+QColor CorDe(audesp::CorDoEmpenho cor)
+{
+    switch (cor) {
+    case audesp::CorDoEmpenho::Marinho:
+        return QColor(0, 0, 128);
+    case audesp::CorDoEmpenho::Vermelho:
+        return QColor(255, 0, 0);
+    case audesp::CorDoEmpenho::Verde:
+        return QColor(0, 128, 0);
+    case audesp::CorDoEmpenho::Roxo:
+        return QColor(128, 0, 128);
+    case audesp::CorDoEmpenho::Preto:
+        break;
+    }
+    return QColor(Qt::black);
+}
+
+}  // namespace
+
 TfrmlocalizaEmpenho::TfrmlocalizaEmpenho(QWidget* parent)
-    : TFrmPesquisa(PesquisaEmpenho, QStringLiteral("wwDBGrid1"),
-                   Titulos({{"NEMPG", "NEMPG"},
-                            {"TPEM", "TPEM"},
-                            {"EMPRESA", "ENTIDADE"},
-                            {"PROC", "PROC"},
-                            {"NUMPED", "PEDIDO"},
-                            {"FICHA", "FICHA"},
-                            {"DATAE", "DATAE"},
-                            {"NOME", "NOME"},
-                            {"VADEM", "VALOR EMP"},
-                            {"VAPAG", "VALOR PAG"},
-                            {"ANULA", "ANULADO"},
-                            {"PKEMP", "PKEMP"},
-                            {"CODIF", "CODIF"},
-                            {"BALCO", "BALCO"}}),
-                   parent)
+    : TFrmPesquisa(
+          audesp::PesquisaDeEmpenhos, QStringLiteral("wwDBGrid1"),
+          Titulos({{"NEMPG", "NEMPG"},         {"TPEM", "TPEM"},         {"EMPRESA", "ENTIDADE"},   {"PROC", "PROC"},
+                   {"NUMPED", "PEDIDO"},       {"FICHA", "FICHA"},       {"DATAE", "DATAE"},        {"NOME", "NOME"},
+                   {"VADEM", "VALOR EMP"},     {"VAPAG", "VALOR PAG"},   {"ANULA", "ANULADO"},      {"DTPAG", "DTPAG"},
+                   {"DESCO", "DESCO"},         {"CODLO", "CODLO"},       {"CFPRO", "CFPRO"},        {"CATEC", "CATEC"},
+                   {"ORDCRE", "ORDCRE"},       {"PKEMP", "PKEMP"},       {"CODIF", "CODIF"},        {"BALCO", "BALCO"},
+                   {"HISTORICO", "HISTORICO"}, {"VINGRUPO", "VINGRUPO"}, {"VINCODIGO", "VINCODIGO"}}),
+          parent)
 {
     setObjectName(QStringLiteral("frmlocalizaEmpenho"));
     setWindowTitle(QStringLiteral("Localizar..."));
-    PintaGradeDeCadastro(grid());
+    PintaGradeDeCadastro(grid(), [this](int linha) { return estiloDaLinha(linha); });
     mostraSoColunasComTitulo();
-    QHBoxLayout* linha = LinhaDeFiltro(*this);
-    const auto campo = [&](const char* rotulo, const char* nome) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(nome));
-        linha->addWidget(new QLabel(QString::fromUtf8(rotulo), this));
-        linha->addWidget(edit);
-        connect(edit, &QLineEdit::returnPressed, this, guardSlot([this] { procura(); }));
-        return edit;
-    };
-    edtEmpenho = campo("N Emp", "edtEmpenho");
-    edtPedido = campo("Pedido", "edtPedido");
-    edtFicha = campo("Ficha", "edtFicha");
-    edtFornecedor = campo("Fornecedor (Nome)", "edtFornecedor");
-    edtHistorico = campo("Histórico do Emp. Contendo", "edtHistorico");
+    ordenaPeloTitulo();
+    mostraNavegacao();
+    confirmaComEnter();
+    resize(1000, 640);
+
+    auto* painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("pnlFiltro"));
+    auto* g = new QGridLayout(painel);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, painel);
+    edtEmpenho = CampoDoFormulario(this, g, 0, 0, "N Emp", "edtEmpenho");
+    edtEmpenho->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]*")), this));
+    edtPedido = CampoDoFormulario(this, g, 0, 2, "Pedido", "edtPedido", "99999/99");
+    edtReserva = CampoDoFormulario(this, g, 0, 4, "Reserva", "edtReserva");
+    edtProcesso = CampoDoFormulario(this, g, 0, 6, "Processo", "edtProcesso");
+    edtPlanoConta = CampoDoFormulario(this, g, 1, 0, "Plano Conta", "edtPlanoConta");
+    edtGrupoVinculo = CampoDoFormulario(this, g, 1, 2, "Cod. Aplic(Vinculo)", "edtGrupoVinculo");
+    edtCodigoVinculo = new QLineEdit(this);
+    edtCodigoVinculo->setObjectName(QStringLiteral("edtCodigoVinculo"));
+    g->addWidget(edtCodigoVinculo, 1, 4);
+    btnVinculo = new QPushButton(QStringLiteral("Consulta tabela de Vinculos"), this);
+    btnVinculo->setObjectName(QStringLiteral("btnVinculo"));
+    g->addWidget(btnVinculo, 1, 5);
+    edtData = new TEvDateEdit(this);
+    edtData->setObjectName(QStringLiteral("edtData"));
+    g->addWidget(new QLabel(QStringLiteral("Data Empenho"), this), 1, 6);
+    g->addWidget(edtData, 1, 7);
+    edtEntidade = CampoDoFormulario(this, g, 2, 0, "Entidade", "edtEntidade");
+    btnEntidade = new QPushButton(QStringLiteral("Consulta tabela da Receita"), this);
+    btnEntidade->setObjectName(QStringLiteral("btnEntidade"));
+    g->addWidget(btnEntidade, 2, 2);
+    edtFicha = CampoDoFormulario(this, g, 2, 3, "Ficha", "edtFicha");
+    edtLocal = CampoDoFormulario(this, g, 2, 5, "Local", "edtLocal", "999999");
+    edtFuncional = CampoDoFormulario(this, g, 3, 0, "Funcional", "edtFuncional", "99.999.9999.9999.9999");
+    edtCategoria = CampoDoFormulario(this, g, 3, 2, "Categoria Econ", "edtCategoria", "9.9.99.99.99");
+    edtTipo = CampoDoFormulario(this, g, 3, 4, "Tipo", "edtTipo");
+    edtFornecedor = CampoDoFormulario(this, g, 4, 0, "Fornecedor (Nome)", "edtFornecedor");
+    edtCodigoFornecedor = CampoDoFormulario(this, g, 4, 2, "Cod. F", "edtCodigoFornecedor");
+    edtHistorico = CampoDoFormulario(this, g, 4, 4, "Histórico do Emp. Contendo", "edtHistorico");
+    btnProcurarHistorico = new QPushButton(QStringLiteral("&Procurar"), this);
+    btnProcurarHistorico->setObjectName(QStringLiteral("btnProcurarHistorico"));
+    g->addWidget(btnProcurarHistorico, 4, 6);
+
+    LISTAEMP = new QListWidget(this);
+    LISTAEMP->setObjectName(QStringLiteral("LISTAEMP"));
+    LISTAEMP->setMaximumHeight(90);
+    g->addWidget(LISTAEMP, 0, 8, 5, 1);
+    auto* caixas = new QHBoxLayout;
+    ckPagos = new QCheckBox(QStringLiteral("Pagos"), this);
+    ckAPagar = new QCheckBox(QStringLiteral("A Pagar"), this);
     ckOrcamentaria = new QCheckBox(QStringLiteral("Orçamentária"), this);
     ckRestos = new QCheckBox(QStringLiteral("Restos a Pagar"), this);
     ckExtras = new QCheckBox(QStringLiteral("Extras"), this);
-    for (QCheckBox* c : {ckOrcamentaria, ckRestos, ckExtras}) {
-        linha->addWidget(c);
+    for (QCheckBox* c : {ckPagos, ckAPagar, ckOrcamentaria, ckRestos, ckExtras}) {
+        caixas->addWidget(c);
         connect(c, &QCheckBox::toggled, this, guardSlot([this] { procura(); }));
     }
     btnProcurar = new QPushButton(QStringLiteral("&Procurar"), this);
     btnProcurar->setObjectName(QStringLiteral("btnProcurar"));
-    linha->addWidget(btnProcurar);
+    caixas->addStretch();
+    caixas->addWidget(btnProcurar);
+    g->addLayout(caixas, 5, 0, 1, 9);
+    for (QPushButton* b : {btnProcurar, btnProcurarHistorico, btnVinculo, btnEntidade}) b->setAutoDefault(false);
     connect(btnProcurar, &QPushButton::clicked, this, guardSlot([this] { procura(); }));
+    connect(btnProcurarHistorico, &QPushButton::clicked, this, guardSlot([this] { procura(); }));
+    connect(btnVinculo, &QPushButton::clicked, this, guardSlot([this] { consultaVinculo(); }));
+    connect(btnEntidade, &QPushButton::clicked, this, guardSlot([this] { consultaEntidade(); }));
+    connect(edtGrupoVinculo, &QLineEdit::editingFinished, this, guardSlot([this] { confereGrupo(); }));
+    connect(edtCodigoVinculo, &QLineEdit::editingFinished, this, guardSlot([this] { confereCodigo(); }));
+    connect(edtEntidade, &QLineEdit::editingFinished, this, guardSlot([this] { confereEntidade(); }));
+    for (QLineEdit* e : painel->findChildren<QLineEdit*>())
+        aoTeclarEnter(
+            e, [this] { procura(); }, true);
+
     auto* totais = new QHBoxLayout;
     lblEncontrados = new QLabel(this);
     lblEmpenhado = new QLabel(this);
     lblPago = new QLabel(this);
     for (QLabel* l : {lblEncontrados, lblEmpenhado, lblPago}) totais->addWidget(l);
     static_cast<QVBoxLayout*>(layout())->insertLayout(2, totais);
+    memHistorico = new QPlainTextEdit(this);
+    memHistorico->setObjectName(QStringLiteral("memHistorico"));
+    memHistorico->setReadOnly(true);
+    memHistorico->setMaximumHeight(60);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(4, memHistorico);
     edtLocalizar->hide();
+
+    escolheVinculo = [this]() -> std::optional<std::pair<QString, QString>> {
+        TFrmPesquisaVinculo pesquisa(this);
+        if (pesquisa.exec() != QDialog::Accepted || pesquisa.cdsLocVinculo().recordCount() == 0) return std::nullopt;
+        return std::pair{QString::fromStdString(pesquisa.cdsLocVinculo().field("VINGRUPO").asText()),
+                         QString::fromStdString(pesquisa.cdsLocVinculo().field("VINCODIGO").asText())};
+    };
+    escolheEntidade = [this]() -> std::optional<QString> {
+        const auto entidade = TFrmPesquisaEmpresa::Escolhe(this, audesp::PesquisaEmpresa.comandoPadrao);
+        if (!entidade) return std::nullopt;
+        return QString::fromStdString(entidade->codigo);
+    };
+    try {
+        for (const std::string& tipo : audesp::TiposDeEmpenho(audesp::TDM::DM().Conexao)) {
+            auto* item = new QListWidgetItem(QString::fromStdString(tipo), LISTAEMP);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+}
+
+void TfrmlocalizaEmpenho::showEvent(QShowEvent* evento)
+{
+    TFrmPesquisa::showEvent(evento);
+    if (grid()->selectionModel())
+        connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &TfrmlocalizaEmpenho::mostraHistorico, Qt::UniqueConnection);
+    if (!edtEmpenho->text().trimmed().isEmpty() || !edtCodigoFornecedor->text().trimmed().isEmpty())
+        guardSlot([this] { procura(); })();
+}
+
+audesp::FiltroEmpenhos TfrmlocalizaEmpenho::filtro() const
+{
+    audesp::FiltroEmpenhos f;
+    f.empenho = Texto(edtEmpenho);
+    f.pedido = Mascarado(edtPedido);
+    f.reserva = Texto(edtReserva);
+    f.historico = Texto(edtHistorico);
+    f.planoConta = Texto(edtPlanoConta);
+    f.processo = Texto(edtProcesso);
+    f.codigoVinculo = Texto(edtCodigoVinculo);
+    f.grupoVinculo = Texto(edtGrupoVinculo);
+    f.data = DataDe(edtData);
+    f.entidade = Texto(edtEntidade);
+    f.ficha = Texto(edtFicha);
+    f.local = Mascarado(edtLocal);
+    f.funcional = Mascarado(edtFuncional);
+    f.categoria = Mascarado(edtCategoria);
+    f.fornecedor = Texto(edtFornecedor);
+    f.codigoFornecedor = Texto(edtCodigoFornecedor);
+    f.tipo = Texto(edtTipo);
+    for (int i = 0; i < LISTAEMP->count(); ++i)
+        if (LISTAEMP->item(i)->checkState() == Qt::Checked) f.tipos.push_back(LISTAEMP->item(i)->text().toStdString());
+    f.pagos = ckPagos->isChecked();
+    f.aPagar = ckAPagar->isChecked();
+    f.orcamentaria = ckOrcamentaria->isChecked();
+    f.restos = ckRestos->isChecked();
+    f.extras = ckExtras->isChecked();
+    return f;
 }
 
 void TfrmlocalizaEmpenho::procura()
 {
+    if (!edtData->isEmpty() && !edtData->date().isValid()) {
+        audesp::MostraMensagem("A data do empenho \"" + edtData->text().toStdString() + "\" não é uma data válida.",
+                               audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
+        edtData->setFocus();
+        return;
+    }
     audesp::TDM& dm = audesp::TDM::DM();
     dm.AbreCliente();
     const std::string exercicio = dm.QrCliente.field("MEXER").asText();
-    edtPedido->setText(QString::fromStdString(audesp::CompletaPedido(edtPedido->text().toStdString(), exercicio)));
-    audesp::FiltroEmpenhos f;
-    f.empenho = edtEmpenho->text().toStdString();
-    f.pedido = edtPedido->text().toStdString();
-    f.ficha = edtFicha->text().toStdString();
-    f.fornecedor = edtFornecedor->text().toStdString();
-    f.historico = edtHistorico->text().toStdString();
-    f.orcamentaria = ckOrcamentaria->isChecked();
-    f.restos = ckRestos->isChecked();
-    f.extras = ckExtras->isChecked();
-    const audesp::ConsultaEmpenhos c = audesp::PesquisaEmpenhos(f);
+    edtPedido->setText(QString::fromStdString(audesp::CompletaPedido(Mascarado(edtPedido), exercicio)));
+    const audesp::ConsultaEmpenhos c = audesp::PesquisaEmpenhos(filtro());
     Reabre(*this, {c.linhas, c.parametrosLinhas});
-    const audesp::db::QueryResult totais = dm.Conexao.query(c.totais, c.parametrosTotais);
-    const auto& t = totais.rows.at(0);
-    lblEncontrados->setText(QStringLiteral("Encontrados: ") + QString::fromStdString(audesp::data::textoDe(t[0])));
-    lblEmpenhado->setText(QStringLiteral("Valor Empenhado: ") + Quantia(t[1]));
-    lblPago->setText(QStringLiteral("Valor Pago: ") + Quantia(t[2]));
-    for (QLineEdit* e : {edtEmpenho, edtFicha, edtFornecedor}) e->clear();
+    mostraTotais(audesp::SomaEmpenhos(dm.Conexao, c));
+    mostraHistorico();
+    for (QLineEdit* e : {edtEmpenho, edtProcesso, edtFicha, edtFuncional, edtCategoria, edtFornecedor, edtLocal})
+        e->clear();
+    edtData->clear();
+}
+
+void TfrmlocalizaEmpenho::mostraTotais(const audesp::TotaisEmpenhos& t)
+{
+    lblEncontrados->setText(QStringLiteral("Encontrados: ") + QString::number(t.encontrados));
+    lblEmpenhado->setText(QStringLiteral("Valor Empenhado: ") + Quantia(t.empenhado));
+    lblPago->setText(QStringLiteral("Valor Pago: ") + Quantia(t.pago));
+}
+
+void TfrmlocalizaEmpenho::mostraHistorico()
+{
+    const QModelIndex atual = grid()->currentIndex();
+    const int campo = conjunto().active() ? conjunto().fieldIndex("HISTORICO") : -1;
+    memHistorico->setPlainText(atual.isValid() && campo >= 0 ? QString::fromStdString(audesp::data::textoDe(
+                                                                   conjunto().valueAt(atual.row(), campo)))
+                                                             : QString());
+}
+
+EstiloDaLinha TfrmlocalizaEmpenho::estiloDaLinha(int linha) const
+{
+    const audesp::db::TClientDataSet& c = conjunto();
+    const auto texto = [&](const char* nome) {
+        const int i = c.fieldIndex(nome);
+        return i < 0 ? std::string() : audesp::data::textoDe(c.valueAt(linha, i));
+    };
+    const int prestou = c.fieldIndex("PRESTOU_CONTA");
+    const audesp::DestaqueDoEmpenho d =
+        audesp::DestaqueDe({texto("EXTRA"), texto("BALCO"), texto("TPEM"),
+                            prestou >= 0 && !audesp::db::isNull(c.valueAt(linha, prestou)), texto("REFORCO")});
+    return {CorDe(d.cor), d.negrito};
+}
+
+void TfrmlocalizaEmpenho::consultaVinculo()
+{
+    const auto escolha = escolheVinculo();
+    if (!escolha) return;
+    edtGrupoVinculo->setText(escolha->first);
+    edtCodigoVinculo->setText(escolha->second);
+}
+
+void TfrmlocalizaEmpenho::consultaEntidade()
+{
+    if (const auto entidade = escolheEntidade()) edtEntidade->setText(*entidade);
+}
+
+void TfrmlocalizaEmpenho::confereGrupo()
+{
+    const std::string grupo = Texto(edtGrupoVinculo);
+    if (QString::fromStdString(grupo).trimmed().isEmpty() ||
+        audesp::GrupoDeVinculoExiste(audesp::TDM::DM().Conexao, grupo))
+        return;
+    edtGrupoVinculo->clear();
+    consultaVinculo();
+}
+
+void TfrmlocalizaEmpenho::confereCodigo()
+{
+    const std::string codigo = Texto(edtCodigoVinculo);
+    if (QString::fromStdString(codigo).trimmed().isEmpty()) return;
+    edtCodigoVinculo->setText(QString::fromStdString(audesp::CodigoDeVinculoComTresDigitos(codigo)));
+    if (audesp::CodigoDeVinculoExiste(audesp::TDM::DM().Conexao, Texto(edtGrupoVinculo), Texto(edtCodigoVinculo)))
+        return;
+    edtCodigoVinculo->clear();
+    consultaVinculo();
+}
+
+void TfrmlocalizaEmpenho::confereEntidade()
+{
+    const std::string entidade = Texto(edtEntidade);
+    if (QString::fromStdString(entidade).trimmed().isEmpty() ||
+        audesp::EntidadeExiste(audesp::TDM::DM().Conexao, entidade))
+        return;
+    consultaEntidade();
 }
 
 TFrmlocalizaConvenio::TFrmlocalizaConvenio(QWidget* parent)
-    : TFrmPesquisa(PesquisaConvenio, QStringLiteral("DBGrid1"),
+    : TFrmPesquisa(audesp::PesquisaDeConvenios, QStringLiteral("DBGrid1"),
                    Titulos({{"EMPRESA", "EMPRESA"},
                             {"CONVENIO", "COD. CONVENIO"},
                             {"NUMCONV", "NUMERO CONV"},
@@ -264,22 +508,28 @@ TFrmlocalizaConvenio::TFrmlocalizaConvenio(QWidget* parent)
     setObjectName(QStringLiteral("FrmlocalizaConvenio"));
     setWindowTitle(QStringLiteral("Pesquisa de Convênios (Auxilios, Subvenções e Contribuições)"));
     PintaGradeDeCadastro(grid());
+    ordenaPeloTitulo();
+    mostraNavegacao();
 }
 
 TFrmLocalizaContratoAditamento::TFrmLocalizaContratoAditamento(QWidget* parent)
-    : TFrmPesquisa(PesquisaAditamentoContrato, QStringLiteral("DBGrid1"), {}, parent)
+    : TFrmPesquisa(audesp::PesquisaDeAditamentosContrato, QStringLiteral("DBGrid1"), {}, parent)
 {
     setObjectName(QStringLiteral("FrmLocalizaContratoAditamento"));
     setWindowTitle(QStringLiteral("Pesquisa de Aditamentos de Contrato"));
     PintaGradeDeCadastro(grid());
+    ordenaPeloTitulo();
+    mostraNavegacao();
 }
 
 TFrmlocalizaConvenioAditamento::TFrmlocalizaConvenioAditamento(QWidget* parent)
-    : TFrmPesquisa(PesquisaAditamentoConvenio, QStringLiteral("DBGrid1"), {}, parent)
+    : TFrmPesquisa(audesp::PesquisaDeAditamentosConvenio, QStringLiteral("DBGrid1"), {}, parent)
 {
     setObjectName(QStringLiteral("FrmlocalizaConvenioAditamento"));
     setWindowTitle(QStringLiteral("Pesquisa de Aditamentos de Convênios (Auxilios, Subvenções e Contribuições)"));
     PintaGradeDeCadastro(grid());
+    ordenaPeloTitulo();
+    mostraNavegacao();
 }
 
 std::optional<std::vector<audesp::db::Value>> EscolheRegistroParaReenvio(audesp::PesquisaReenvio pesquisa, QWidget* pai)

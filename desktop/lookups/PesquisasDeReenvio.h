@@ -1,14 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "desktop/common/CoresDaGrade.h"
 #include "desktop/lookups/TFrmPesquisa.h"
 #include "tools/reenvio/PesquisasCadastro.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QPlainTextEdit;
 class QRadioButton;
 class TEvDateEdit;
 
@@ -18,25 +23,31 @@ class TEvDateEdit;
 // their whole table when shown.
 
 // "Pesquisa Fornecedor": the search options and "Começa"/"Contém"; the grid stays empty until the
-// first "&Pesquisar" (or Enter in the search text).
+// first "&Pesquisar" (or Enter in the search text). The option shown first is the one used last.
 class TFrmPesqFornecedor : public TFrmPesquisa {
     Q_OBJECT
 public:
     explicit TFrmPesqFornecedor(QWidget* parent = nullptr);
     void pesquisa();
+    void done(int resultado) override;
     QComboBox* rgOpcoes;
     QRadioButton* rbComeca;
     QRadioButton* rbContem;
     QLineEdit* edtPesquisa;
     QPushButton* btnPesquisar;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 };
 
-// "Localizar Contratos": number, signature and publication dates, object; "&Procurar".
+// "Localizar Contratos": number, signature and publication dates, object; "&Procurar", the default
+// button while the filter has the focus, OK once rows were found.
 class TfrmPesqContratos : public TFrmPesquisa {
     Q_OBJECT
 public:
     explicit TfrmPesqContratos(QWidget* parent = nullptr);
     void procura();
+    QWidget* painelFiltro;
     QLineEdit* edtCodigo;
     TEvDateEdit* edtAssinatura;
     TEvDateEdit* edtPublicacao;
@@ -45,24 +56,63 @@ public:
     QLabel* lblCount;
 };
 
-// "Localizar...": the commitment filter form (the fields the resend needs most) with the totals.
+// "Localizar...": the commitment filter form with its companion lookups, the type list and the
+// totals; the rows coloured by kind and the current row's history under the grid.
 class TfrmlocalizaEmpenho : public TFrmPesquisa {
     Q_OBJECT
 public:
     explicit TfrmlocalizaEmpenho(QWidget* parent = nullptr);
     void procura();
+    // The lookups the form's companion buttons and checks open (replaceable by tests): the
+    // resource link chosen (group, code) and the entity chosen.
+    std::function<std::optional<std::pair<QString, QString>>()> escolheVinculo;
+    std::function<std::optional<QString>()> escolheEntidade;
+
     QLineEdit* edtEmpenho;
     QLineEdit* edtPedido;
+    QLineEdit* edtReserva;
     QLineEdit* edtHistorico;
-    QLineEdit* edtFornecedor;
+    QLineEdit* edtPlanoConta;
+    QLineEdit* edtProcesso;
+    QLineEdit* edtGrupoVinculo;
+    QLineEdit* edtCodigoVinculo;
+    QPushButton* btnVinculo;
+    TEvDateEdit* edtData;
+    QLineEdit* edtEntidade;
+    QPushButton* btnEntidade;
     QLineEdit* edtFicha;
+    QLineEdit* edtLocal;
+    QLineEdit* edtFuncional;
+    QLineEdit* edtCategoria;
+    QLineEdit* edtFornecedor;
+    QLineEdit* edtCodigoFornecedor;
+    QLineEdit* edtTipo;
+    QListWidget* LISTAEMP;
+    QCheckBox* ckPagos;
+    QCheckBox* ckAPagar;
     QCheckBox* ckOrcamentaria;
     QCheckBox* ckRestos;
     QCheckBox* ckExtras;
     QPushButton* btnProcurar;
+    QPushButton* btnProcurarHistorico;
     QLabel* lblEncontrados;
     QLabel* lblEmpenhado;
     QLabel* lblPago;
+    QPlainTextEdit* memHistorico;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    audesp::FiltroEmpenhos filtro() const;
+    void mostraTotais(const audesp::TotaisEmpenhos& totais);
+    void mostraHistorico();
+    void confereGrupo();
+    void confereCodigo();
+    void confereEntidade();
+    void consultaVinculo();
+    void consultaEntidade();
+    EstiloDaLinha estiloDaLinha(int linha) const;
 };
 
 // The agreement and amendment lookups: their whole table.

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <memory>
 
 #include "data/Pesquisas.h"
@@ -10,6 +11,7 @@
 class QTableView;
 class QPushButton;
 class QLineEdit;
+class QHBoxLayout;
 class DatasetModel;
 
 // The common frame of the lookup windows: a client dataset on the main connection, its grid, a
@@ -26,6 +28,7 @@ public:
     // The lookup's dataset. A caller may close it, set its command text and open it before
     // `exec`; a closed dataset is opened with the window's default command text when shown.
     audesp::db::TClientDataSet& conjunto() { return *conjunto_; }
+    const audesp::db::TClientDataSet& conjunto() const { return *conjunto_; }
 
     QTableView* grid() const { return grid_; }
     QPushButton* BtnOk;
@@ -34,6 +37,14 @@ public:
 
     // Moves to the first row whose cells contain the text (any column).
     void localiza(const QString& texto);
+    // Makes the row (0-based, kept inside the rows) the grid's current one.
+    void moveParaLinha(int linha);
+
+    // The navigation buttons (shown by the lookups that offer them).
+    QPushButton* btnPrimeiro;
+    QPushButton* btnAnterior;
+    QPushButton* btnProximo;
+    QPushButton* btnUltimo;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -41,6 +52,18 @@ protected:
     // Shows only the columns the window gives a title to (the caller's query may return more, which
     // the window reads but the user does not need).
     void mostraSoColunasComTitulo() { soComTitulo_ = true; }
+    // A click on a column title orders the rows by that column and marks it (OrdenaGrid).
+    void ordenaPeloTitulo();
+    // Shows the buttons first, previous, next and last beside OK.
+    void mostraNavegacao();
+    // Enter in the grid presses OK.
+    void confirmaComEnter();
+    // Enter in `campo` runs `acao` and nothing else (the dialog's default button stays unpressed);
+    // with `comSetas`, Down and Up move the focus to the next and the previous control.
+    void aoTeclarEnter(QWidget* campo, std::function<void()> acao, bool comSetas = false);
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The row of OK and Cancel.
+    QHBoxLayout* linhaDeBotoes() const { return botoes_; }
 
 private:
     const audesp::Pesquisa& pesquisa_;
@@ -49,4 +72,10 @@ private:
     DatasetModel* modelo_ = nullptr;
     QHash<QString, QString> titulos_;
     bool soComTitulo_ = false;
+    QHBoxLayout* botoes_;
+    struct Teclas {
+        std::function<void()> enter;
+        bool setas = false;
+    };
+    QHash<QObject*, Teclas> teclas_;
 };

@@ -11,13 +11,15 @@
 #include "monthly/previdencia/EtapaPrevidencia.h"
 #include "monthly/previdencia/MovimentoFundos.h"
 #include "monthly/previdencia/MovimentoParcelamentos.h"
+#include "monthly/previdencia/ReceitasPrevidenciarias.h"
+#include "monthly/previdencia/Rentabilidade.h"
 
 namespace audesp {
 
 EtapasMensais EtapasDoPrograma()
 {
-    // Each monthly document adds its generator here when it lands; of the pension documents the
-    // fund registry and movements and the instalment registry and movements are built.
+    // Each monthly document adds its generator here when it lands; all six pension documents are
+    // built.
     EtapasMensais etapas;
     etapas.geradores[static_cast<std::size_t>(DocumentoMensal::Cadastros)] =
         [](TdmMensais& dm, const ContextoExecucao& contexto) { CadastrosContabeis().cadastros(dm, contexto, false); };
@@ -38,6 +40,10 @@ EtapasMensais EtapasDoPrograma()
         previdencia::Etapa<previdencia::GeradorCadastroFundos>();
     etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::FundoInvestMov)] =
         previdencia::Etapa<previdencia::GeradorMovimentoFundos>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::RecFundoInvest)] =
+        previdencia::Etapa<previdencia::GeradorReceitasPrevidenciarias>();
+    etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::Rentabilidade)] =
+        previdencia::Etapa<previdencia::GeradorRentabilidade>();
     etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::CadParcRPPS)] =
         previdencia::Etapa<previdencia::GeradorCadastroParcelamentos>();
     etapas.previdencia[static_cast<std::size_t>(DocumentoPrevidencia::MovParcRPPS)] =

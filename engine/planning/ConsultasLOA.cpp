@@ -10,6 +10,7 @@
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "planning/CodigosDoTribunal.h"
 #include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 #include "run/PonteTela.h"
@@ -374,6 +375,41 @@ std::map<std::string, std::vector<MetaPPA>> MetasLOA(TdmInicial& dm, const std::
     return metas;
 }
 
+std::string SemBrancosNoFim(std::string texto)
+{
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    return texto;
+}
+
+// The court codes of a program's sheet of lowest number.
+struct CodigosDaFichaDoPrograma {
+    std::optional<int> UG, UO, UE;
+};
+
+// The codes of each program's first sheet by its number (trailing blanks aside, as the server
+// compares), from one read of the sheets instead of a query per program.
+std::unordered_map<std::string, CodigosDaFichaDoPrograma> CodigosDasPrimeirasFichas(db::Connection& c)
+{
+    const planejamento::CodigosDoTribunal tribunal(c);
+    const db::QueryResult fichas = c.query("SELECT D.FICHA, D.PROGRAMA, D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE FROM "
+                                           "DESORC D WHERE D.PROGRAMA IS NOT NULL");
+    std::vector<const std::vector<db::Value>*> emOrdem;
+    emOrdem.reserve(fichas.rows.size());
+    for (const auto& linha : fichas.rows) emOrdem.push_back(&linha);
+    std::stable_sort(emOrdem.begin(), emOrdem.end(),
+                     [](const auto* a, const auto* b) { return data::inteiroDe((*a)[0]) < data::inteiroDe((*b)[0]); });
+    const auto codigo = [](const db::Value* achado) { return achado ? CodigoDe(*achado) : std::nullopt; };
+    std::unordered_map<std::string, CodigosDaFichaDoPrograma> codigos;
+    for (const std::vector<db::Value>* linha : emOrdem) {
+        const auto [ficha, nova] = codigos.try_emplace(SemBrancosNoFim(data::textoDe((*linha)[1])));
+        if (!nova) continue;
+        const db::Value* chave = linha->data() + 2;
+        ficha->second = {codigo(tribunal.entidade(chave)), codigo(tribunal.orgao(chave + 1)),
+                         codigo(tribunal.unidade(chave + 1))};
+    }
+    return codigos;
+}
+
 }  // namespace
 
 void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
@@ -406,6 +442,7 @@ int AnoDaLDO(TdmInicial& dm)
 void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
 {
     dm_.CdsPrograma.clear();
+    const std::unordered_map<std::string, CodigosDaFichaDoPrograma> codigos = CodigosDasPrimeirasFichas(dm_.Conexao());
     const auto r = dm_.Conexao().query(
         "SELECT D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO, SUM(COALESCE(D.DOTAC, 0)), (SELECT FIRST 1 PP.JUSTIF FROM "
         "PPA_PROGRAMA PP WHERE PP.PROGRAMA = D.PROGRAMA ORDER BY PP.CODPROG) FROM DESORC D LEFT JOIN TABPROGRAMA T "
@@ -420,14 +457,10 @@ void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
         p.OBJETIVO = Texto(l[3]).substr(0, 255);
         p.TOTALPROG = ValorDe(l[4]);
         p.JUSTIFICATIVA = Texto(l[5]).substr(0, 255);
-        const auto primeira =
-            dm_.Conexao().query("SELECT FIRST 1 E.CODAUDESP, O.CODAUDESP, U.CODAUDESP FROM DESORC D" +
-                                    std::string(CodigosDaFicha) + " WHERE D.PROGRAMA = :PROGRAMA ORDER BY D.FICHA",
-                                db::Params{{"PROGRAMA", p.PROGRAMA}});
-        if (!primeira.rows.empty()) {
-            p.UG = CodigoDe(primeira.rows[0][0]);
-            p.UO = CodigoDe(primeira.rows[0][1]);
-            p.UE = CodigoDe(primeira.rows[0][2]);
+        if (const auto primeira = codigos.find(SemBrancosNoFim(p.PROGRAMA)); primeira != codigos.end()) {
+            p.UG = primeira->second.UG;
+            p.UO = primeira->second.UO;
+            p.UE = primeira->second.UE;
         }
         total += p.TOTALPROG;
         dm_.CdsPrograma.push_back(std::move(p));

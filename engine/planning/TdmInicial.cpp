@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "planning/CodigosDoTribunal.h"
 #include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 #include "run/PonteTela.h"
@@ -15,6 +17,7 @@
 namespace audesp {
 
 using planejamento::CodigoDe;
+using planejamento::CodigosDoTribunal;
 using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
@@ -56,25 +59,27 @@ struct CodigosDoPrograma {
 };
 
 // The court codes of every program that has actions, by program key, from one read of the actions
-// in key order.
+// taken in key order.
 std::unordered_map<int, CodigosDoPrograma> codigosDosProgramas(db::Connection& conexao)
 {
-    const db::QueryResult acoes = conexao.query(
-        "SELECT A.CODPROG, E.EMPRESA, E.CODAUDESP, O.PODER, O.CODAUDESP, U.PODER, U.CODAUDESP FROM PPA_ACOES A "
-        "LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
-        "LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO "
-        "LEFT JOIN TABUNIDADE U ON U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE "
-        "WHERE A.CODPROG IS NOT NULL ORDER BY A.CODPROG, A.CODACAO");
+    const CodigosDoTribunal tribunal(conexao);
+    const db::QueryResult acoes = conexao.query("SELECT A.CODPROG, A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
+                                                "FROM PPA_ACOES A WHERE A.CODPROG IS NOT NULL");
+    std::vector<std::tuple<std::int64_t, std::int64_t, const std::vector<db::Value>*>> emOrdem;
+    emOrdem.reserve(acoes.rows.size());
+    for (const auto& linha : acoes.rows)
+        emOrdem.emplace_back(data::inteiroDe(linha[0]), data::inteiroDe(linha[1]), &linha);
+    std::sort(emOrdem.begin(), emOrdem.end());
     std::unordered_map<int, CodigosDoPrograma> codigos;
-    for (const auto& linha : acoes.rows) {
-        CodigosDoPrograma& c = codigos[static_cast<int>(data::inteiroDe(linha[0]))];
-        // A joined row is known by its key column, never NULL in a match.
-        const auto primeiro = [&](std::optional<db::Value>& codigo, std::size_t chave) {
-            if (!codigo && !db::isNull(linha[chave])) codigo = linha[chave + 1];
+    for (const auto& [programa, acao, linha] : emOrdem) {
+        CodigosDoPrograma& c = codigos[static_cast<int>(programa)];
+        const auto primeiro = [](std::optional<db::Value>& codigo, const db::Value* achado) {
+            if (!codigo && achado != nullptr) codigo = *achado;
         };
-        primeiro(c.UG, 1);
-        primeiro(c.UO, 3);
-        primeiro(c.UE, 5);
+        const db::Value* chave = linha->data() + 2;
+        primeiro(c.UG, tribunal.entidade(chave));
+        primeiro(c.UO, tribunal.orgao(chave + 1));
+        primeiro(c.UE, tribunal.unidade(chave + 1));
     }
     return codigos;
 }
@@ -319,12 +324,23 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> 
         doPrograma = "M.CODPROG = :CODPROG AND ";
         p.set("CODPROG", std::int64_t{*programa});
     }
-    const db::QueryResult base = Conexao().query(
-        "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
-            ", M.CODPROG FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE " + doPrograma +
-            EmVigor(EntradaPpa::Meta, "M") +
-            " GROUP BY M.CODPROG, M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY M.CODPROG, M.CODMETA",
+    // A goal is one row (its key), of a program of the plan: the programs' keys are read once and the
+    // goals of the others left out here rather than by a lookup per goal on the server.
+    std::unordered_set<std::int64_t> programasDoPlano;
+    for (const auto& linha : Conexao().query("SELECT CODPROG FROM PPA_PROGRAMA").rows)
+        programasDoPlano.insert(data::inteiroDe(linha[0]));
+    db::QueryResult base = Conexao().query(
+        "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE, M.INDICER, M.INDICEF, M.ANO1, M.ANO2, M.ANO3, M.ANO4, "
+        "M.CODPROG FROM PPA_METAS M WHERE " +
+            doPrograma + EmVigor(EntradaPpa::Meta, "M"),
         p);
+    std::erase_if(base.rows, [&](const std::vector<db::Value>& linha) {
+        return db::isNull(linha[10]) || !programasDoPlano.contains(data::inteiroDe(linha[10]));
+    });
+    std::sort(base.rows.begin(), base.rows.end(), [](const std::vector<db::Value>& a, const std::vector<db::Value>& b) {
+        return std::pair(data::inteiroDe(a[10]), data::inteiroDe(a[0])) <
+               std::pair(data::inteiroDe(b[10]), data::inteiroDe(b[0]));
+    });
     std::string somasAlteracao = somas;
     for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
         somasAlteracao.replace(i, 2, "X.");
@@ -380,30 +396,32 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI
 std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, const std::string& condicao,
                                                              const db::Params& parametros)
 {
-    const std::string v = alteracoes ? "X" : "A";
-    std::string sql =
-        "SELECT A.CODACAO, E.CODAUDESP AS ENT, O.CODAUDESP AS UO, U.CODAUDESP AS UE, P.PROGRAMA, A.PROJATIV";
-    for (int i = 1; i <= 4; ++i)
-        sql += ", SUM(CAST(COALESCE(" + v + ".ANO" + std::to_string(i) + ", 0) AS NUMERIC(18,2)))";
-    for (int i = 1; i <= 4; ++i) sql += ", SUM(COALESCE(" + v + ".META" + std::to_string(i) + ", 0))";
+    // An action is one row of PPA_ACOES (its key) and of its program (the key of PPA_PROGRAMA): only
+    // its amendments are summed, per action.
+    std::string sql = "SELECT A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, P.PROGRAMA, A.PROJATIV";
+    const auto coluna = [&](const char* nome, int i) {
+        const std::string c = std::string(alteracoes ? "X." : "A.") + nome + std::to_string(i);
+        return alteracoes ? ", SUM(CAST(COALESCE(" + c + ", 0) AS NUMERIC(18,2)))" : ", " + c;
+    };
+    for (int i = 1; i <= 4; ++i) sql += coluna("ANO", i);
+    for (int i = 1; i <= 4; ++i) sql += coluna("META", i);
     sql += alteracoes ? " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO" : " FROM PPA_ACOES A";
-    sql += " JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA "
-           "LEFT JOIN TABORGAO O ON O.PODER = A.PODER AND O.ORGAO = A.ORGAO LEFT JOIN TABUNIDADE U ON "
-           "U.PODER = A.PODER AND U.ORGAO = A.ORGAO AND U.UNIDADE = A.UNIDADE WHERE " +
-           condicao +
-           " GROUP BY A.CODACAO, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, P.PROGRAMA, A.PROJATIV ORDER BY A.CODACAO";
+    sql += " JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE " + condicao;
+    if (alteracoes) sql += " GROUP BY A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, P.PROGRAMA, A.PROJATIV";
+    const CodigosDoTribunal tribunal(Conexao());
+    const auto codigo = [](const db::Value* achado) { return achado ? CodigoDe(*achado) : std::nullopt; };
     std::vector<LinhaAcao> linhas;
     for (const auto& r : Conexao().query(sql, parametros).rows) {
         LinhaAcao l;
         l.codacao = static_cast<int>(data::inteiroDe(r[0]));
-        l.entidade = CodigoDe(r[1]);
-        l.uo = CodigoDe(r[2]);
-        l.ue = CodigoDe(r[3]);
-        l.programa = Trim(TextoDe(r[4]));
-        l.projativ = Trim(TextoDe(r[5]));
+        l.entidade = codigo(tribunal.entidade(&r[1]));
+        l.uo = codigo(tribunal.orgao(&r[2]));
+        l.ue = codigo(tribunal.unidade(&r[2]));
+        l.programa = Trim(TextoDe(r[5]));
+        l.projativ = Trim(TextoDe(r[6]));
         for (std::size_t i = 0; i < 4; ++i) {
-            l.ano[i] = ValorDe(r[6 + i]);
-            l.meta[i] = ValorDe(r[10 + i]);
+            l.ano[i] = ValorDe(r[7 + i]);
+            l.meta[i] = ValorDe(r[11 + i]);
         }
         // A missing court code leaves its part of the key empty; the other parts keep the actions of
         // different programs and projects apart.
@@ -411,6 +429,8 @@ std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, co
                       l.programa + "." + l.projativ;
         linhas.push_back(std::move(l));
     }
+    std::sort(linhas.begin(), linhas.end(),
+              [](const LinhaAcao& a, const LinhaAcao& b) { return a.codacao < b.codacao; });
     return linhas;
 }
 
@@ -492,16 +512,24 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
     if (atualizado) {
         const std::vector<LinhaAcao> alteracoes = linhasDeAcoes(
             true, "X.SITUACAO = 'AL' AND " + LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Acao, "A"), p);
-        for (DadosAcaoPPA& d : CdsDadosAcao)
-            for (const LinhaAcao& a : alteracoes) {
-                if (a.funcional == d.FUNCIONAL)
+        // Each row takes the amendments of its key and, when its goals are one action's, that action's.
+        std::unordered_map<std::string, std::vector<const LinhaAcao*>> porChave;
+        std::unordered_map<int, std::vector<const LinhaAcao*>> porAcao;
+        for (const LinhaAcao& a : alteracoes) {
+            porChave[a.funcional].push_back(&a);
+            if (!SOMAMETA) porAcao[a.codacao].push_back(&a);
+        }
+        for (DadosAcaoPPA& d : CdsDadosAcao) {
+            if (const auto daChave = porChave.find(d.FUNCIONAL); daChave != porChave.end())
+                for (const LinhaAcao* a : daChave->second)
                     for (std::size_t i = 0; i < 4; ++i) {
-                        d.VALOR[i] += a.ano[i];
-                        if (SOMAMETA) d.META[i] += a.meta[i];
+                        d.VALOR[i] += a->ano[i];
+                        if (SOMAMETA) d.META[i] += a->meta[i];
                     }
-                if (!SOMAMETA && a.codacao == d.CODACAOMETA)
-                    for (std::size_t i = 0; i < 4; ++i) d.META[i] += a.meta[i];
-            }
+            if (const auto daAcao = porAcao.find(d.CODACAOMETA); daAcao != porAcao.end())
+                for (const LinhaAcao* a : daAcao->second)
+                    for (std::size_t i = 0; i < 4; ++i) d.META[i] += a->meta[i];
+        }
     }
     Sumario.QTDDADOSACAO = static_cast<int>(CdsDadosAcao.size());
     if (!atualizado) {

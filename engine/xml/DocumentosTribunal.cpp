@@ -18,6 +18,8 @@
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_DREI_2020_A.h"
+#include "xml/tribunal/AUDESP_DRPR_2020_A.h"
 #include "xml/tribunal/AUDESP_FUNDOS_INVESTIMENTO_2015_A.h"
 #include "xml/tribunal/AUDESP_LDO_ATUALIZADA_2011_A.h"
 #include "xml/tribunal/AUDESP_LDO_INICIAL_2011_A.h"
@@ -74,8 +76,7 @@ constinit const DocumentoTribunal ConciliacoesBancarias{"ConciliacoesBancarias",
                                                         "",
                                                         "\\conciliacoes\\"};
 
-// Pension documents: the fund registry and movements and the instalment registry and movement are
-// built, the DRPR and DREI not yet; three of them have their root written with the prefix "fi:".
+// Pension documents; three of them have their root written with the prefix "fi:".
 constinit const DocumentoTribunal CadastroFundosInvestimento{"CadastrosFundosInvestimento",
                                                              &AUDESP_CADASTRO_FUNDOS_INVESTIMENTO_2022_A::esquema,
                                                              "",
@@ -86,9 +87,9 @@ constinit const DocumentoTribunal FundosInvestimento{
     "FundosInvestimento",    &AUDESP_FUNDOS_INVESTIMENTO_2015_A::esquema, "", &S::FUNDOS_INVESTIMENTO, "",
     "\\fundosinvestimento\\"};
 constinit const DocumentoTribunal ReceitasPrevidenciarias{
-    "DRPR", nullptr, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
-constinit const DocumentoTribunal RentabilidadeInvestimentos{"DREI",   nullptr, "RENT_PREV",
-                                                             &S::DREI, "",      "\\demonstrativosprevidenciarios\\"};
+    "DRPR", &AUDESP_DRPR_2020_A::esquema, "RECEITA_PREV", &S::DRPR, "", "\\demonstrativosprevidenciarios\\", "fi:"};
+constinit const DocumentoTribunal RentabilidadeInvestimentos{
+    "DREI", &AUDESP_DREI_2020_A::esquema, "RENT_PREV", &S::DREI, "", "\\demonstrativosprevidenciarios\\"};
 constinit const DocumentoTribunal CadastroParcelamentosRPPS{"CadastrodeParcelamentoscomRPPS",
                                                             &AUDESP_CADASTRO_PARCELAMENTOS_RPPS_2021_A::esquema,
                                                             "CADASTRO_PARCELAMENTOS_RPPS",

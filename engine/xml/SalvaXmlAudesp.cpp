@@ -443,7 +443,7 @@ public:
     LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite)
         : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_),
           detalheDoTipo_("DetalheMovimentoMensal" + tipo_), trocas_(trocasDoTipo(tipo)),
-          banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite))
+          banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite)), prefixados_(prefixadosDo(tipo_))
     {
     }
 
@@ -580,11 +580,18 @@ private:
             aplica(atual, [](std::string_view l, std::string& s) {
                 return substitui(l, "<NaoAtreladoODS></NaoAtreladoODS>", "<NaoAtreladoODS/>", s);
             });
-        // The documents of the kind tag whose root the court's list writes with a prefix.
+        for (const DocumentoTribunal* d : prefixados_)
+            aplica(atual,
+                   [d](std::string_view l, std::string& s) { return prefixaRaiz(l, d->raiz, d->prefixoRaiz, s); });
+    }
+
+    // The documents of the kind tag whose root the court's list writes with a prefix.
+    static std::vector<const DocumentoTribunal*> prefixadosDo(const std::string& tipo)
+    {
+        std::vector<const DocumentoTribunal*> prefixados;
         for (const DocumentoTribunal* d : DocumentosTribunal())
-            if (!d->prefixoRaiz.empty() && tipo_ == d->tagEscritor)
-                aplica(atual,
-                       [d](std::string_view l, std::string& s) { return prefixaRaiz(l, d->raiz, d->prefixoRaiz, s); });
+            if (!d->prefixoRaiz.empty() && tipo == d->tagEscritor) prefixados.push_back(d);
+        return prefixados;
     }
 
     // Runs one rule; when it changes the line, the new line becomes the current one.
@@ -608,6 +615,7 @@ private:
     std::vector<TrocaDeTags> trocas_;
     std::vector<std::string> banner_;
     Emite emite_;
+    std::vector<const DocumentoTribunal*> prefixados_;
     bool cabecalhoEscrito_ = false;
     std::size_t linhasEmitidas_ = 0;
     std::string trabalho_[2];
@@ -641,6 +649,22 @@ const FormaSimples* formaSimples(char32_t caractere)
 
 bool CabeEmLatin1(char32_t caractere) { return caractere <= 0xFF || formaSimples(caractere) != nullptr; }
 
+// Per state of CodificacaoLatin1 (in the order of its Estado), the bytes a run of plain copying stops
+// at: those its `avanca` looks at there (the first of each delimiter it takes) and every byte that is
+// not ASCII.
+constexpr std::size_t kEstadosLatin1 = 7;
+constexpr std::array<std::array<bool, 256>, kEstadosLatin1> MarcantesLatin1()
+{
+    constexpr std::string_view porEstado[kEstadosLatin1] = {"<", "\"'>", "\"", "'", "-", "]", "?"};
+    std::array<std::array<bool, 256>, kEstadosLatin1> tabela{};
+    for (std::size_t e = 0; e < kEstadosLatin1; ++e) {
+        for (std::size_t b = 0x80; b < 256; ++b) tabela[e][b] = true;
+        for (const char c : porEstado[e]) tabela[e][static_cast<unsigned char>(c)] = true;
+    }
+    return tabela;
+}
+constexpr auto kMarcantesLatin1 = MarcantesLatin1();
+
 // The file's ISO-8859-1: typographic characters become their plain forms. A plain quote that
 // would close the attribute value it stands in is written as a character reference instead, so where
 // the line stands in the markup (text, tag, quoted value, comment...) is followed across lines.
@@ -649,6 +673,13 @@ public:
     void acrescenta(std::string& saida, std::string_view linha)
     {
         for (std::size_t i = 0; i < linha.size();) {
+            // The characters that neither move the state nor need encoding go as one run.
+            const std::size_t corrida = fimDaCorrida(linha, i);
+            if (corrida > i) {
+                saida.append(linha.data() + i, corrida - i);
+                i = corrida;
+                continue;
+            }
             const unsigned char c = static_cast<unsigned char>(linha[i]);
             if (c < 0x80) {
                 i += avanca(linha.substr(i), saida);
@@ -670,6 +701,14 @@ public:
 
 private:
     enum class Estado { Texto, Marca, AspasDuplas, AspasSimples, Comentario, CData, Instrucao };
+
+    // Where the run from `i` of ASCII characters that are not markup in the current state ends.
+    std::size_t fimDaCorrida(std::string_view linha, std::size_t i) const
+    {
+        const auto& marcante = kMarcantesLatin1[static_cast<std::size_t>(estado_)];
+        while (i < linha.size() && !marcante[static_cast<unsigned char>(linha[i])]) ++i;
+        return i;
+    }
 
     // Copies the markup at the start of `resto` (one character, or a whole opening or closing
     // delimiter) and moves the state; answers how many characters it took.

@@ -41,6 +41,13 @@ CidadeTeste::CidadeTeste(const std::vector<std::string>& logins, const std::stri
 
 void CidadeTeste::escreveAudespIni(const std::string& conteudo) const { escreve(audespIni(), conteudo); }
 
+void CidadeTeste::escreveAudespIniMensal() const
+{
+    std::filesystem::create_directories(pasta() / "xml");
+    escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + (pasta() / "xml").string() +
+                     "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
+}
+
 audesp::LinhaComando CidadeTeste::linha(const std::vector<std::string>& parametros) const
 {
     audesp::LinhaComando l;

@@ -28,6 +28,9 @@ public:
     std::filesystem::path kovaIni() const { return pasta() / "KOVA.INI"; }
     std::filesystem::path audespIni() const { return pasta() / "AUDESP.INI"; }
     void escreveAudespIni(const std::string& conteudo) const;
+    // AUDESP.INI as a monthly run of the window reads it: the output folder "xml" of the exercise 2022
+    // (created) and the municipality code 6291.
+    void escreveAudespIniMensal() const;
     // The command line of the program: `--ini <KOVA.INI>` and the suite's positional parameters.
     audesp::LinhaComando linha(const std::vector<std::string>& parametros = {"ok"}) const;
 };

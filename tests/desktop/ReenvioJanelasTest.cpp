@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -18,6 +22,7 @@
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/CoresDaGrade.h"
 #include "desktop/common/TelaQt.h"
+#include "desktop/controls/TEvDateEdit.h"
 #include "desktop/lookups/PesquisasDeReenvio.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
@@ -240,6 +245,155 @@ TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorSoListaDepoisDaPesquisa)
     j.pesquisa();
     ASSERT_EQ(j.conjunto().recordCount(), 1);
     EXPECT_EQ(j.conjunto().field("CODIGO").asText(), "13");
+}
+
+// Three commitments: 1 on a budget sheet, 2 reinforced on a payables-carried-over line, 3 a reversal
+// on another extra-budgetary line.
+void PreencheEmpenhos(audesp::db::Connection& c)
+{
+    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 1, 'N', '333903900')");
+    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (2, 2, 1, 'S', '321110100')");
+    c.execute("INSERT INTO DESDIS (PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (3, 3, 1, 'S', '218810100')");
+    c.execute("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, '110', 'GERAL')");
+    for (const char* e : {"(1, '1', 1, 12, '00012/22', 'PE', 'OR', 100, 100, NULL, 'MATERIAL DE LIMPEZA')",
+                          "(2, '2', 2, 13, '00012/22', 'DJ', 'OR', 50, 0, 'S', 'SERVICOS DE LIMPEZA')",
+                          "(3, '3', 3, 13, '00013/22', 'PE', 'RD', 70, 0, NULL, 'ANULACAO')"})
+        c.execute(std::string("INSERT INTO DESPES (PKEMP, NEMPG, FICHA, CODIF, NUMPED, TIPO, TPEM, VADEM, VAPAG, "
+                              "REFORCO, PRODU) VALUES ") +
+                  e);
+}
+
+TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoFiltraPintaNavegaEMostraOHistorico)
+{
+    PreencheEmpenhos(conexao());
+    TfrmlocalizaEmpenho j;
+    ASSERT_EQ(j.LISTAEMP->count(), 2);
+    EXPECT_EQ(j.LISTAEMP->item(0)->text(), QStringLiteral("DJ"));
+    j.show();
+    EXPECT_EQ(j.conjunto().recordCount(), 0);
+
+    // Enter in a filter edit searches and the lookup stays open; the order number is completed.
+    j.edtPedido->setFocus();
+    j.edtPedido->setText(QStringLiteral("12"));
+    QTest::keyClick(j.edtPedido, Qt::Key_Return);
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.edtPedido->text(), QStringLiteral("00012/22"));
+    ASSERT_EQ(j.conjunto().recordCount(), 2);
+    EXPECT_EQ(j.lblEncontrados->text(), QStringLiteral("Encontrados: 2"));
+    EXPECT_EQ(j.lblEmpenhado->text(), QStringLiteral("Valor Empenhado: 150,00"));
+    EXPECT_EQ(j.memHistorico->toPlainText(), QStringLiteral("MATERIAL DE LIMPEZA"));
+
+    // Navigation moves the current row and the history follows it.
+    j.btnUltimo->click();
+    EXPECT_EQ(j.grid()->currentIndex().row(), 1);
+    EXPECT_EQ(j.memHistorico->toPlainText(), QStringLiteral("SERVICOS DE LIMPEZA"));
+    j.btnProximo->click();
+    EXPECT_EQ(j.grid()->currentIndex().row(), 1);
+    j.btnPrimeiro->click();
+    EXPECT_EQ(j.grid()->currentIndex().row(), 0);
+
+    // The ticked type filters the rows, not the totals.
+    j.edtPedido->clear();
+    j.LISTAEMP->item(1)->setCheckState(Qt::Checked);  // PE
+    j.btnProcurar->click();
+    EXPECT_EQ(j.conjunto().recordCount(), 2);
+    EXPECT_EQ(j.lblEncontrados->text(), QStringLiteral("Encontrados: 3"));
+    j.LISTAEMP->item(1)->setCheckState(Qt::Unchecked);
+    j.btnProcurar->click();
+    ASSERT_EQ(j.conjunto().recordCount(), 3);
+
+    // Row colours: black on the budget line, navy and bold on 3211 reinforced, purple for the reversal.
+    const auto* cores = qobject_cast<CoresDaGrade*>(j.grid()->itemDelegate());
+    ASSERT_NE(cores, nullptr);
+    EXPECT_EQ(cores->estilo(0).texto, QColor(Qt::black));
+    EXPECT_EQ(cores->estilo(1).texto, QColor(0, 0, 128));
+    EXPECT_TRUE(cores->estilo(1).negrito);
+    EXPECT_EQ(cores->estilo(2).texto, QColor(128, 0, 128));
+    EXPECT_FALSE(cores->estilo(2).negrito);
+
+    // A title click orders by the column and marks it.
+    const int nempg = j.conjunto().fieldIndex("NEMPG");
+    j.grid()->horizontalHeader()->sectionClicked(nempg);
+    j.grid()->horizontalHeader()->sectionClicked(nempg);
+    EXPECT_EQ(j.conjunto().valueAt(0, nempg), Value{std::string("3")});
+    EXPECT_TRUE(j.grid()->horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(j.grid()->horizontalHeader()->sortIndicatorSection(), nempg);
+    EXPECT_EQ(j.grid()->currentIndex().row(), 0);
+}
+
+TEST_F(ReenvioJanelasTest, PesquisaDeEmpenhoConfereVinculoEntidadeEData)
+{
+    PreencheEmpenhos(conexao());
+    TfrmlocalizaEmpenho j;
+    int vinculos = 0;
+    int entidades = 0;
+    j.escolheVinculo = [&]() -> std::optional<std::pair<QString, QString>> {
+        ++vinculos;
+        return std::pair{QStringLiteral("110"), QStringLiteral("000")};
+    };
+    j.escolheEntidade = [&]() -> std::optional<QString> {
+        ++entidades;
+        return std::nullopt;
+    };
+    j.show();
+    j.edtGrupoVinculo->setText(QStringLiteral("110"));
+    j.edtGrupoVinculo->editingFinished();
+    EXPECT_EQ(vinculos, 0);
+    j.edtGrupoVinculo->setText(QStringLiteral("9'"));
+    j.edtGrupoVinculo->editingFinished();
+    EXPECT_EQ(vinculos, 1);
+    EXPECT_EQ(j.edtGrupoVinculo->text(), QStringLiteral("110"));
+    EXPECT_EQ(j.edtCodigoVinculo->text(), QStringLiteral("000"));
+    j.edtEntidade->setText(QStringLiteral("1"));
+    j.edtEntidade->editingFinished();
+    EXPECT_EQ(entidades, 0);
+    j.edtEntidade->setText(QStringLiteral("77"));
+    j.edtEntidade->editingFinished();
+    EXPECT_EQ(entidades, 1);
+    EXPECT_EQ(j.edtEntidade->text(), QStringLiteral("77"));
+
+    // A date that does not exist is refused with a message; nothing is searched.
+    j.edtEntidade->clear();
+    j.edtData->setText(QStringLiteral("31/02/2022"));
+    j.btnProcurar->click();
+    EXPECT_EQ(j.conjunto().recordCount(), 0);
+    ASSERT_EQ(dialogos->textos().size(), 1u);
+    EXPECT_NE(dialogos->textos()[0].find("31/02/2022"), std::string::npos);
+}
+
+TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorLembraAUltimaOpcao)
+{
+    {
+        TFrmPesqFornecedor j;
+        j.show();
+        EXPECT_EQ(j.rgOpcoes->currentIndex(), 1);
+        j.rgOpcoes->setCurrentIndex(3);
+        j.BtnCancel->click();
+    }
+    TFrmPesqFornecedor j;
+    j.show();
+    EXPECT_EQ(j.rgOpcoes->currentIndex(), 3);
+    EXPECT_TRUE(std::filesystem::exists(cidade.pasta() / "COMPRAS.INI"));
+    // Enter in the search text searches; it does not also press the default button.
+    j.edtPesquisa->setText(QStringLiteral("123"));
+    QTest::keyClick(j.edtPesquisa, Qt::Key_Return);
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(j.result(), 0);
+    ASSERT_EQ(j.conjunto().recordCount(), 1);
+    EXPECT_EQ(j.conjunto().field("CODIGO").asText(), "13");
+}
+
+TEST_F(ReenvioJanelasTest, PesquisaDeContratosPassaOPadraoAoOkQuandoAcha)
+{
+    TfrmPesqContratos j;
+    j.show();
+    EXPECT_TRUE(j.btnProcurar->isDefault());
+    j.btnProcurar->click();
+    EXPECT_EQ(j.lblCount->text(), QStringLiteral("Registros Encontrados: 2"));
+    EXPECT_TRUE(j.BtnOk->isDefault());
+    EXPECT_FALSE(j.btnProcurar->isDefault());
+    emit qApp->focusChanged(j.grid(), j.edtObjeto);  // the user goes back to the filter
+    EXPECT_TRUE(j.btnProcurar->isDefault());
 }
 
 TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeVerificaEGeraOArquivo)

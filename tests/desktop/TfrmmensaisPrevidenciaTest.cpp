@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "CidadeTeste.h"
 #include "DemoFundos.h"
+#include "DemoParcelamentos.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
@@ -22,30 +24,50 @@ using audesp::DocumentoMensal;
 using audesp::DocumentoPrevidencia;
 using audesp::teste::LeituraXml;
 
-// The monthly window of the program on the demo town's pension funds: the two fund boxes under
-// "INSTIT. PREVIDÊNCIA", and a run of May for the town hall that writes both fund documents.
-TEST(TfrmmensaisPrevidenciaTest, CaixasDosFundosEArquivosDoMesDeDemonstracao)
-{
+// The small town set for a monthly run of the program's window for the town hall, with the routine
+// entries of the month `ref` logged; a test fills the demo rows it needs, then opens the window.
+class TfrmmensaisPrevidenciaTest : public ::testing::Test {
+protected:
+    void prepara(const char* ref)
+    {
+        auto& c = cidade.banco.connection();
+        c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'N', ENDERE = 'RUA UM, 1'");
+        c.execute("UPDATE TABEMPRESA SET CODAUDESP = 6292 WHERE EMPRESA = 2");
+        c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
+                  "(-1, 0, :REF, 'ROTINA', 2500, '1.0.0.0')",
+                  audesp::db::Params{{"REF", std::string(ref)}});
+        cidade.escreveAudespIniMensal();
+    }
+    // The program started on the town and its monthly window shown; nullptr when the start failed.
+    Tfrmmensais* abre()
+    {
+        inicio = std::make_unique<InicioAudesp>(cidade.linha());
+        if (inicio->inicia() == nullptr) return nullptr;
+        janela = std::make_unique<Tfrmmensais>(*inicio->dm());
+        janela->tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
+            mensagens.push_back(texto);
+        };
+        janela->show();
+        return janela.get();
+    }
+    audesp::db::Connection& conexao() { return cidade.banco.connection(); }
+
     audesp::teste::InstalaDialogosGravados dialogos;
     CidadeTeste cidade;
-    auto& c = cidade.banco.connection();
-    c.execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'N', ENDERE = 'RUA UM, 1'");
-    c.execute("UPDATE TABEMPRESA SET CODAUDESP = 6292 WHERE EMPRESA = 2");
-    c.execute("INSERT INTO PCASP_LOG (PK_PCASP_LOG, SEQ, REF, TIPO_LANC, VRS_EVENTO, VRS_EXE) VALUES "
-              "(-1, 0, '05', 'ROTINA', 2500, '1.0.0.0')");
-    audesp::demo::PreencheFundos(c, 2022);
-    std::filesystem::create_directories(cidade.pasta() / "xml");
-    cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + (cidade.pasta() / "xml").string() +
-                            "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
-    InicioAudesp inicio{cidade.linha()};
-    ASSERT_NE(inicio.inicia(), nullptr);
-
-    Tfrmmensais janela(*inicio.dm());
+    std::unique_ptr<InicioAudesp> inicio;
+    std::unique_ptr<Tfrmmensais> janela;
     std::vector<std::string> mensagens;
-    janela.tela().mostraMensagem = [&](const std::string& texto, const std::string&, audesp::TipoDialogo) {
-        mensagens.push_back(texto);
-    };
-    janela.show();
+};
+
+// The monthly window of the program on the demo town's pension funds: the two fund boxes under
+// "INSTIT. PREVIDÊNCIA", and a run of May for the town hall that writes both fund documents.
+TEST_F(TfrmmensaisPrevidenciaTest, CaixasDosFundosEArquivosDoMesDeDemonstracao)
+{
+    prepara("05");
+    auto& c = conexao();
+    audesp::demo::PreencheFundos(c, 2022);
+    ASSERT_NE(abre(), nullptr);
+    Tfrmmensais& janela = *this->janela;
     janela.RzMes->setCurrentIndex(4);
     janela.COMBOTIPO->setCurrentIndex(0);
     QCheckBox* cadastro = janela.caixa(DocumentoPrevidencia::FundoInvestCad);
@@ -83,6 +105,51 @@ TEST(TfrmmensaisPrevidenciaTest, CaixasDosFundosEArquivosDoMesDeDemonstracao)
     ASSERT_FALSE(mensagens.empty());
     EXPECT_EQ(mensagens.back(), "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
     EXPECT_EQ(audesp::data::inteiroDe(c.scalar("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'FUNDOINV'")), 0);
+}
+
+// The monthly window of the program on the demo town's instalment agreements: the two instalment
+// boxes under "INSTIT. PREVIDÊNCIA", refused outside the periods' closing months, and an April run
+// for the town hall that writes both documents and books the pension package.
+TEST_F(TfrmmensaisPrevidenciaTest, CaixasDosParcelamentosEArquivosDeAbril)
+{
+    prepara("04");
+    auto& c = conexao();
+    audesp::demo::PreencheParcelamentos(c, 2022);
+    ASSERT_NE(abre(), nullptr);
+    Tfrmmensais& janela = *this->janela;
+    janela.RzMes->setCurrentIndex(4);
+    janela.COMBOTIPO->setCurrentIndex(0);
+    QCheckBox* cadastro = janela.caixa(DocumentoPrevidencia::CadParcRPPS);
+    QCheckBox* movimento = janela.caixa(DocumentoPrevidencia::MovParcRPPS);
+    ASSERT_NE(cadastro, nullptr) << "the program builds the registry";
+    ASSERT_NE(movimento, nullptr) << "the program builds the movement";
+    EXPECT_EQ(cadastro->text(), QStringLiteral("Cadastro Parcelamento com RPPS"));
+    EXPECT_EQ(movimento->text(), QStringLiteral("Movimento Parcelamento com RPPS"));
+    janela.item(DocumentoMensal::Previdencia)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(cadastro->isVisible());
+    QTest::mouseClick(cadastro, Qt::LeftButton);
+    EXPECT_FALSE(cadastro->isChecked()) << "May closes no four-month period";
+
+    janela.RzMes->setCurrentIndex(3);
+    janela.item(DocumentoMensal::Previdencia)->setCheckState(Qt::Checked);
+    QTest::mouseClick(cadastro, Qt::LeftButton);
+    QTest::mouseClick(movimento, Qt::LeftButton);
+    ASSERT_TRUE(cadastro->isChecked());
+    ASSERT_TRUE(movimento->isChecked());
+    QTest::mouseClick(janela.btngerar, Qt::LeftButton);
+
+    const auto pasta = cidade.pasta() / "xml";
+    const LeituraXml registro(audesp::teste::DocumentoGravado(pasta / "CADASTRO_PARCELAMENTO_RPPS_2022_04_ENT_1.XML"));
+    ASSERT_NE(registro.raiz(), nullptr);
+    EXPECT_EQ(
+        LeituraXml::nomesDosFilhos(registro.raiz()),
+        (std::vector<std::string>{"Descritor", "CadastrodeParcelamentocomRPPS", "CadastrodeParcelamentocomRPPS"}));
+    const LeituraXml movimentos(audesp::teste::DocumentoGravado(pasta / "MOV_PARCELAMENTO_RPPS_2022_04_ENT_1.XML"));
+    ASSERT_NE(movimentos.raiz(), nullptr);
+    EXPECT_EQ(LeituraXml::nomesDosFilhos(movimentos.raiz()),
+              (std::vector<std::string>{"Descritor", "ParcelamentocomRPPS", "ParcelamentocomRPPS"}));
+    EXPECT_EQ(janela.tela().textoMemo(), "");
+    EXPECT_EQ(audesp::data::inteiroDe(c.scalar("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'FUNDOINV'")), 1);
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ protected:
         abrilDaEntidade(cadastros, telaMensal, entidade, false);
         cadastros.Marca(DocumentoMensal::Cadastros);
         if (entidade == "1") telaMensal.responde(ResultadoModal::mrYes);  // the supplier without a name is deleted
+        telaMensal.responde(ResultadoModal::mrNo);  // not the resend of the demo's marked registrations
         cadastros.GerarXML();
     }
 

@@ -15,7 +15,7 @@ void DemoMensalTeste::SetUp()
     demo::PreencheCidadeDeDemonstracao(conexao(), parametros(), plano(), 2022);
 }
 
-void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes)
+void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes, std::optional<ResultadoModal> reenvio)
 {
     TdmMensais& m = mensaisCom({});
     m.Etapas = EtapasDoPrograma();
@@ -27,6 +27,8 @@ void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes)
     for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
     if (documento == DocumentoMensal::Cadastros)
         tela.responde(ResultadoModal::mrNo);  // keep the demo's supplier without a name
+    if (reenvio) tela.responde(*reenvio);
+    if (reenvio == ResultadoModal::mrYes) tela.responde(ResultadoModal::mrNo);  // the resend asks it again
     if (documento == DocumentoMensal::ContaContabil)
         tela.responde(ResultadoModal::mrYes);  // recalculate the month's balances the run before stored
     tela.limpaMemo();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "monthly/EtapasMensais.h"
@@ -17,8 +18,10 @@ protected:
     void SetUp() override;
 
     // One run of `documento` for the month `numeroDoMes` with all seven parts, on its own so that the
-    // findings of one (the demo carries some on purpose) do not stop the next one.
-    void gera(DocumentoMensal documento, int numeroDoMes);
+    // findings of one (the demo carries some on purpose) do not stop the next one. `reenvio` answers
+    // the offer of the registrations' resend document (the demo marks some for April); a question
+    // without an answer fails the test.
+    void gera(DocumentoMensal documento, int numeroDoMes, std::optional<ResultadoModal> reenvio = std::nullopt);
     // The files in the output folder by their path relative to it.
     std::map<std::string, std::string> documentosGerados() const;
 };

@@ -8,8 +8,11 @@
 
 #include <filesystem>
 #include <map>
+#include <vector>
 
+#include "common/Charset.h"
 #include "support/ArquivosRevisados.h"
+#include "support/LeituraXml.h"
 
 namespace audesp::teste {
 namespace {
@@ -22,7 +25,7 @@ using DocumentosDaDemonstracaoTest = DemoMensalTeste;
 
 TEST_F(DocumentosDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQueSeuArquivoRevisado)
 {
-    gera(DocumentoMensal::Cadastros, 4);
+    gera(DocumentoMensal::Cadastros, 4, ResultadoModal::mrNo);  // not the resend of the marked ones
     gera(DocumentoMensal::ContaCorrente, 4);
     gera(DocumentoMensal::ContaContabil, 4);
     for (const char* conta : {"2001", "2002"})
@@ -36,6 +39,38 @@ TEST_F(DocumentosDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQueSeuArquivoRe
     EXPECT_TRUE(gerados.contains("BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML")) << nomes;
     EXPECT_TRUE(gerados.contains("BALANCETE-ISOLADO_2022_04_Abril_CONTA-CONTABIL_A.XML")) << nomes;
     ComparaComOsRevisados(gerados, PastaEsperados(), PastaDosObtidos());
+}
+
+// The records of a registrations file: each as its element name, the text of its first child and its
+// OperacaoCadastro.
+std::vector<std::string> RegistrosDe(const std::string& latin1)
+{
+    const LeituraXml xml(latin1ToUtf8(latin1));
+    std::vector<std::string> registros;
+    if (!xml.raiz()) return registros;
+    for (const xmlNode* e : LeituraXml::filhos(LeituraXml::filho(xml.raiz(), "ListaCadastros")))
+        registros.push_back(LeituraXml::nome(e) + " " + LeituraXml::texto(LeituraXml::filhos(e).at(0)) + " " +
+                            LeituraXml::texto(LeituraXml::filho(e, "OperacaoCadastro")));
+    return registros;
+}
+
+TEST_F(DocumentosDaDemonstracaoTest, ReenvioDeAbrilLevaSoOsCadastrosMarcadosComSuaOperacao)
+{
+    gera(DocumentoMensal::Cadastros, 4, ResultadoModal::mrYes);
+
+    const std::map<std::string, std::string> gerados = documentosGerados();
+    const std::string normal = "BALANCETE-ISOLADO_2022_04_Abril_Cadastros-Contabeis_A.XML";
+    const std::string reenvio = "BALANCETE-ISOLADO_Reenvio_2022_04_Abril_Cadastros-Contabeis_A.XML";
+    std::string nomes;
+    for (const auto& [nome, conteudo] : gerados) nomes += nome + " ";
+    ASSERT_TRUE(gerados.contains(reenvio)) << nomes;
+    ASSERT_TRUE(gerados.contains(normal)) << nomes;
+    // March's commitment 102 of type DA goes as 102DV1 (April's as 102DV2, in the month's document).
+    EXPECT_EQ(RegistrosDe(gerados.at(reenvio)),
+              (std::vector<std::string>{"CredorFornecedorDevedor 12345678000195 ALTERACAO",
+                                        "HistoricoEmpenho 102DV12022 INCLUSAO"}));
+    EXPECT_TRUE(gerados.at(normal) == ArquivosDaPasta(PastaEsperados()).at(normal))
+        << "the month's own document changed";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     // current accounts (all seven parts) and the trial balance.
     std::map<std::string, std::string> documentosDeAbril()
     {
-        gera(DocumentoMensal::Cadastros, 4);
+        gera(DocumentoMensal::Cadastros, 4, ResultadoModal::mrNo);  // not the resend of the marked ones
         gera(DocumentoMensal::ContaCorrente, 4);
         gera(DocumentoMensal::ContaContabil, 4);
         std::map<std::string, std::string> arquivos = documentosGerados();

@@ -199,6 +199,46 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFuncional{"Atualizado_MetasDaPrimeiraAcao", ModoPlanejamento::A, false, "6", "185", 101}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// Two classifications of the updated plan, each with several amendments in force: each row sums the
+// values of its own key's amendments; its goals take those of its key (SOMAMETA) or only those of the
+// action its goals came from (101 of project 2001, not 100).
+TEST_F(Consultas, CadaLinhaDoAtualizadoSomaSoAsAlteracoesDaSuaClassificacao)
+{
+    lei(1, "PPA", "NV", "3100", Date(2021, 11, 30), Date(2022, 1, 1), 2022);
+    lei(2, "ALT", "AL", "3250", Date(2024, 5, 20), Date(2024, 6, 1));
+    programa(10, "0001", "NV", 1);
+    acao({.codacao = 100, .codprog = 10, .codlei = 1, .anos = {"100", "0", "0", "0"}});
+    acao({.codacao = 101, .codprog = 10, .codlei = 1, .metas = {"5", "0", "0", "0"}, .anos = {"50", "0", "0", "0"}});
+    acao({.codacao = 200,
+          .codprog = 10,
+          .projativ = "2002",
+          .codlei = 1,
+          .metas = {"3", "0", "0", "0"},
+          .anos = {"30", "0", "0", "0"}});
+    alteracaoAcao(1, 101, 10, 2, "AL", {"1", "0", "0", "0"}, {"10", "0", "0", "0"});
+    alteracaoAcao(2, 200, 10, 2, "AL", {"1", "0", "0", "0"}, {"5", "0", "0", "0"});
+    alteracaoAcao(3, 101, 10, 2, "AL", {"2", "0", "0", "0"}, {"20", "0", "0", "0"});
+    alteracaoAcao(4, 100, 10, 2, "AL", {"4", "0", "0", "0"}, {"1", "0", "0", "0"});
+    struct Caso {
+        bool somaMeta;
+        const char* meta2001;
+    };
+    for (const Caso c : {Caso{true, "12"}, Caso{false, "8"}}) {
+        SCOPED_TRACE(c.somaMeta ? "soma as metas" : "metas da primeira ação");
+        TdmInicial& dm = inicial();
+        dm.SOMAMETA = c.somaMeta;
+        dm.RETORNA_DADOSACAO(PecaPlanejamento::PPA, ModoPlanejamento::A, "08", "2024");
+        ASSERT_EQ(dm.CdsDadosAcao.size(), 2u);
+        EXPECT_EQ(dm.CdsDadosAcao[0].PROJATIV, "2001");
+        EXPECT_EQ(dm.CdsDadosAcao[0].VALOR[0], Decimal(181));
+        EXPECT_EQ(dm.CdsDadosAcao[0].META[0], Decimal::parse(c.meta2001));
+        EXPECT_EQ(dm.CdsDadosAcao[1].PROJATIV, "2002");
+        EXPECT_EQ(dm.CdsDadosAcao[1].VALOR[0], Decimal(35));
+        EXPECT_EQ(dm.CdsDadosAcao[1].META[0], Decimal(4));
+        EXPECT_EQ(dm.Sumario.TOTALACAO, Decimal(216));
+    }
+}
+
 // Without court codes for organ and unit, actions of different programs and projects used to share
 // one empty key and merge into one row; the key keeps its other parts.
 TEST_F(Consultas, AcaoSemCodigoDoTribunalNaoJuntaAcoesDeProgramasDiferentes)

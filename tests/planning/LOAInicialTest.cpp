@@ -65,6 +65,20 @@ TEST_F(LOAInicialTest, DocumentoComLeiSumarioProgramasDosDoisTiposIndicesDoAno3E
     EXPECT_EQ(em(anual, "AcaoDoProgramaLOA/MFCFAno/QuantidadeMetaFisica"), "7.00");
 }
 
+// The program's court codes come from its sheet of lowest number, not from the one entered first:
+// sheet 0 of program 0001, entered after sheet 1, is of organ 02.02 (codes 3 and 30).
+TEST_F(LOAInicialTest, CodigosDoProgramaVemDaFichaDeMenorNumero)
+{
+    fichaInicial({.ficha = 0, .programa = "0001", .dotac = "10", .orgao = "02"});
+    gera();
+    LeituraXml xml(utf8(Arquivo));
+    xmlNode* continuado = filhos(xml.caminho("LOAConteudo"), "ProgramaContinuadoAnual")[0];
+    EXPECT_EQ(em(continuado, "CodigoPrograma"), "0001");
+    EXPECT_EQ(em(continuado, "EntidadeOrcamentaria/gen:Orgao") + " " + em(continuado, "EntidadeOrcamentaria/gen:UO") +
+                  " " + em(continuado, "EntidadeOrcamentaria/gen:UE"),
+              "6291 3 30");
+}
+
 TEST_F(LOAInicialTest, IndicesPorTipoDeProgramaEColunaDoAno)
 {
     struct Caso {

@@ -2,6 +2,7 @@
 
 #include "ReenvioTeste.h"
 #include "data/Valores.h"
+#include "settings/IniFile.h"
 #include "tools/reenvio/PesquisasCadastro.h"
 
 namespace audesp::teste {
@@ -175,6 +176,125 @@ TEST_F(PesquisasCadastroTest, ConveniosRecebidosOuConcedidosPeloTipo)
 TEST_F(PesquisasCadastroTest, TiposDeEmpenhoOferecidos)
 {
     EXPECT_EQ(TiposDeEmpenho(conexao()), (std::vector<std::string>{"DJ", "PE"}));
+}
+
+TEST_F(PesquisasCadastroTest, EmpenhosPelosDemaisCamposDoFormulario)
+{
+    auto& c = conexao();
+    c.execute("UPDATE DESPES SET RESERVA = 'R', PROC = '15/2022', VINGRUPO = '110', VINCODIGO = '007', DATAE = "
+              "'2022-04-05', CATEC = '3.3.90.30.00', TPEM = 'GL', PRODU = 'CAIXA D''AGUA' WHERE PKEMP = 2");
+    c.execute("UPDATE DESDIS SET EMPRESA = 5, CODLO = '020101', CFPRO = '04.122.0001.2001.0000' WHERE FICHA = 2");
+    const CasoEmpenho casos[] = {
+        {"reserva", Filtro([](FiltroEmpenhos& f) { f.reserva = "R"; }), "2", "1"},
+        {"processo", Filtro([](FiltroEmpenhos& f) { f.processo = "15/2022"; }), "2", "1"},
+        {"grupo do vinculo pelo inicio", Filtro([](FiltroEmpenhos& f) { f.grupoVinculo = "11"; }), "2", "1"},
+        {"grupo do vinculo inteiro", Filtro([](FiltroEmpenhos& f) { f.grupoVinculo = "110"; }), "2", "1"},
+        {"texto maior que a coluna", Filtro([](FiltroEmpenhos& f) { f.fornecedor = std::string(300, 'J'); }), "", "0"},
+        {"codigo do vinculo por inteiro", Filtro([](FiltroEmpenhos& f) { f.codigoVinculo = "00"; }), "", "0"},
+        {"codigo do vinculo", Filtro([](FiltroEmpenhos& f) { f.codigoVinculo = "007"; }), "2", "1"},
+        {"data", Filtro([](FiltroEmpenhos& f) { f.data = Date(2022, 4, 5); }), "2", "1"},
+        {"entidade", Filtro([](FiltroEmpenhos& f) { f.entidade = "5"; }), "2", "1"},
+        {"entidade sem numero", Filtro([](FiltroEmpenhos& f) { f.entidade = "X"; }), "1 2 3 4", "4"},
+        {"local com brancos", Filtro([](FiltroEmpenhos& f) { f.local = "02 1  "; }), "2", "1"},
+        {"funcional pela metade", Filtro([](FiltroEmpenhos& f) { f.funcional = "04.1  .    .    .    "; }), "2", "1"},
+        {"categoria", Filtro([](FiltroEmpenhos& f) { f.categoria = "3.3.90.  .  "; }), "2", "1"},
+        {"codigo do fornecedor", Filtro([](FiltroEmpenhos& f) { f.codigoFornecedor = "120"; }), "2 4", "2"},
+        {"tipo", Filtro([](FiltroEmpenhos& f) { f.tipo = "GL"; }), "2", "1"},
+        {"numero do empenho", Filtro([](FiltroEmpenhos& f) { f.empenho = "3"; }), "3", "1"},
+        {"historico com aspas", Filtro([](FiltroEmpenhos& f) { f.historico = "d'agua"; }), "2", "1"},
+        {"pedido so com a barra", Filtro([](FiltroEmpenhos& f) { f.pedido = "     /  "; }), "1 2 3 4", "4"},
+    };
+    for (const CasoEmpenho& caso : casos) {
+        SCOPED_TRACE(caso.descricao);
+        const ConsultaEmpenhos q = PesquisaEmpenhos(caso.filtro);
+        EXPECT_EQ(coluna(conexao().query(q.linhas, q.parametrosLinhas), "NEMPG"), caso.empenhos);
+        EXPECT_EQ(SomaEmpenhos(conexao(), q).encontrados, std::stoll(caso.quantidade));
+    }
+}
+
+TEST_F(PesquisasCadastroTest, TotaisDosEmpenhosSomamOsValoresDoFiltroSemOsTipos)
+{
+    FiltroEmpenhos f;
+    f.fornecedor = "JOSE";
+    f.tipos = {"DJ"};
+    const ConsultaEmpenhos q = PesquisaEmpenhos(f);
+    const TotaisEmpenhos t = SomaEmpenhos(conexao(), q);
+    EXPECT_EQ(coluna(conexao().query(q.linhas, q.parametrosLinhas), "NEMPG"), "2");
+    EXPECT_EQ(t.encontrados, 3);
+    EXPECT_EQ(t.empenhado, Decimal::parse("150"));
+    EXPECT_EQ(t.pago, Decimal::parse("30"));
+    f.fornecedor = "NINGUEM";
+    const TotaisEmpenhos nenhum = SomaEmpenhos(conexao(), PesquisaEmpenhos(f));
+    EXPECT_EQ(nenhum.encontrados, 0);
+    EXPECT_EQ(nenhum.empenhado, Decimal{});
+    EXPECT_EQ(nenhum.pago, Decimal{});
+}
+
+TEST_F(PesquisasCadastroTest, PesquisasSobDemandaAbremVaziasComSuasColunas)
+{
+    for (const Pesquisa* p : {&PesquisaDeFornecedores, &PesquisaDeContratos, &PesquisaDeEmpenhos}) {
+        SCOPED_TRACE(p->conjunto);
+        const db::QueryResult r = conexao().query(p->comandoPadrao);
+        EXPECT_TRUE(r.rows.empty());
+        EXPECT_GE(data::indiceColuna(r, std::string(p == &PesquisaDeEmpenhos ? "PKEMP" : "CODIGO")), 0);
+    }
+    EXPECT_EQ(coluna(conexao().query(PesquisaDeAditamentosContrato.comandoPadrao), "CONTRATO"), "");
+}
+
+TEST_F(PesquisasCadastroTest, ConferenciasDasPesquisasCompanheiras)
+{
+    auto& c = conexao();
+    c.execute("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, '110', 'GERAL')");
+    c.execute("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, VINCODIGONOME) VALUES (1, '110', '007', 'X')");
+    EXPECT_TRUE(GrupoDeVinculoExiste(c, "11"));
+    EXPECT_TRUE(GrupoDeVinculoExiste(c, "110"));
+    EXPECT_FALSE(GrupoDeVinculoExiste(c, "2"));
+    EXPECT_FALSE(GrupoDeVinculoExiste(c, "1'"));
+    EXPECT_TRUE(CodigoDeVinculoExiste(c, "110", "007"));
+    EXPECT_TRUE(CodigoDeVinculoExiste(c, "1", "0"));
+    EXPECT_FALSE(CodigoDeVinculoExiste(c, "110", "008"));
+    EXPECT_TRUE(EntidadeExiste(c, "5"));
+    EXPECT_FALSE(EntidadeExiste(c, "77"));
+    EXPECT_FALSE(EntidadeExiste(c, "5 OR 1=1"));
+    const std::pair<const char*, const char*> codigos[] = {
+        {"7", "007"}, {" 12 ", "012"}, {"1234", "1234"}, {"A1", "A1"}};
+    for (const auto& [digitado, esperado] : codigos) EXPECT_EQ(CodigoDeVinculoComTresDigitos(digitado), esperado);
+}
+
+struct CasoDestaque {
+    LinhaDeEmpenho linha;
+    DestaqueDoEmpenho esperado;
+};
+
+TEST(PesquisasCadastro, CorDaLinhaDoEmpenhoPeloTipoEPelaFicha)
+{
+    using enum CorDoEmpenho;
+    const CasoDestaque casos[] = {
+        {{"N", "333903900", "OR", false, ""}, {Preto, false}},
+        {{"S", "321110100", "OR", false, ""}, {Marinho, false}},
+        {{"S", "218810100", "OR", false, ""}, {Vermelho, false}},
+        {{"N", "333903900", "AD", true, ""}, {Verde, false}},
+        {{"N", "333903900", "AD", false, ""}, {Preto, false}},
+        {{"S", "218810100", "AD", true, ""}, {Verde, false}},
+        {{"S", "321110100", "RD", false, "S"}, {Roxo, true}},
+        {{"N", "333903900", "OR", false, " "}, {Preto, false}},
+    };
+    for (const CasoDestaque& caso : casos) {
+        SCOPED_TRACE(caso.linha.extra + " " + caso.linha.balco + " " + caso.linha.tpem);
+        EXPECT_EQ(DestaqueDe(caso.linha), caso.esperado);
+    }
+}
+
+TEST_F(PesquisasCadastroTest, FornecedorLembraAUltimaOpcaoNoIniDasCompras)
+{
+    const std::filesystem::path ini = pasta() / "COMPRAS.INI";
+    EXPECT_EQ(UltimaOpcaoFornecedor(ini), std::nullopt);
+    GravaOpcaoFornecedor(ini, OpcaoFornecedor::Documento);
+    EXPECT_EQ(UltimaOpcaoFornecedor(ini), OpcaoFornecedor::Documento);
+    for (const char* invalida : {"9", "-1", "X"}) {
+        IniFile(ini).WriteString("FrmPesqFornecedor", "OPC", invalida);
+        EXPECT_EQ(UltimaOpcaoFornecedor(ini), std::nullopt) << invalida;
+    }
 }
 
 }  // namespace

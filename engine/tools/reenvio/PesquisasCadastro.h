@@ -1,14 +1,28 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/DataHora.h"
+#include "common/Decimal.h"
+#include "data/Pesquisas.h"
 #include "dbclient/Connection.h"
 #include "tools/reenvio/MarcasReenvio.h"
 
 namespace audesp {
+
+class Sessao;
+
+// The datasets of the six lookups. The supplier, contract and commitment lookups open with their
+// columns and no row (they list on demand); the agreement and amendment lookups list their whole table.
+extern const Pesquisa PesquisaDeFornecedores;
+extern const Pesquisa PesquisaDeContratos;
+extern const Pesquisa PesquisaDeEmpenhos;
+extern const Pesquisa PesquisaDeConvenios;
+extern const Pesquisa PesquisaDeAditamentosContrato;
+extern const Pesquisa PesquisaDeAditamentosConvenio;
 
 // --- suppliers ("Pesquisa Fornecedor") ---
 // The search options "&1- Código", "&2- Razão Social", "&3- Nome Fantasia", "&4- CNPJ/CPF".
@@ -17,6 +31,13 @@ enum class OpcaoFornecedor { Codigo = 0, RazaoSocial = 1, NomeFantasia = 2, Docu
 // lists every supplier; the code is compared with LIKE as typed; the names upper-cased and the
 // document as typed, followed by "%" and preceded by "%" when `contem`.
 ConsultaPesquisa PesquisaFornecedores(OpcaoFornecedor opcao, bool contem, const std::string& texto);
+// The option the supplier lookup used last: its index under [FrmPesqFornecedor] OPC of the suite's
+// purchasing module settings file, whose name is AUDESP.INI [FERRAMENTAS] INI_COMPRAS ("COMPRAS.INI"
+// when missing), in the folder LocalizaIni gives. None when the file or the key is missing or holds no
+// option. The write throws what IniFile throws.
+std::filesystem::path ArquivoIniCompras(Sessao& sessao);
+std::optional<OpcaoFornecedor> UltimaOpcaoFornecedor(const std::filesystem::path& iniCompras);
+void GravaOpcaoFornecedor(const std::filesystem::path& iniCompras, OpcaoFornecedor opcao);
 
 // --- contracts ("Localizar Contratos") ---
 struct FiltroContratos {
@@ -58,8 +79,43 @@ struct ConsultaEmpenhos {
     db::Params parametrosTotais;
 };
 ConsultaEmpenhos PesquisaEmpenhos(const FiltroEmpenhos& filtro);
+// The totals of a search: its count and the sums of the committed and paid amounts (zero without
+// rows). Throws db::DbError.
+struct TotaisEmpenhos {
+    std::int64_t encontrados = 0;
+    Decimal empenhado;
+    Decimal pago;
+};
+TotaisEmpenhos SomaEmpenhos(db::Connection& conexao, const ConsultaEmpenhos& consulta);
 // The commitment types the type list offers: those of DESPES among PE, DJ, CE, ID, DV, MO, AA, IC,
 // IF and IN. Throws db::DbError.
 std::vector<std::string> TiposDeEmpenho(db::Connection& conexao);
+
+// The checks of the form's companion lookups, every typed value bound. A resource-link group is
+// known when some VINGRUPO of table VINGRUPO begins with it; a code when some row of VINCODIGO begins
+// with the group and the code; an entity when TABEMPRESA holds its number. Throw db::DbError.
+bool GrupoDeVinculoExiste(db::Connection& conexao, const std::string& grupo);
+bool CodigoDeVinculoExiste(db::Connection& conexao, const std::string& grupo, const std::string& codigo);
+bool EntidadeExiste(db::Connection& conexao, const std::string& entidade);
+// The code as the form rewrites it on leaving its edit: a number with three digits ("7" gives "007");
+// any other text as typed.
+std::string CodigoDeVinculoComTresDigitos(const std::string& codigo);
+
+// The text colour of a commitment's row: black; an extra-budgetary line (EXTRA "S") navy when BALCO
+// begins with 3211, red otherwise; green for an advance (TPEM "AD") whose accounts were rendered;
+// purple for a reversal (TPEM "RD"); the later rule wins. Bold when the commitment was reinforced
+// (REFORCO holds a value).
+enum class CorDoEmpenho { Preto, Marinho, Vermelho, Verde, Roxo };
+struct DestaqueDoEmpenho {
+    CorDoEmpenho cor = CorDoEmpenho::Preto;
+    bool negrito = false;
+    bool operator==(const DestaqueDoEmpenho&) const = default;
+};
+struct LinhaDeEmpenho {
+    std::string extra, balco, tpem;
+    bool prestouConta = false;
+    std::string reforco;
+};
+DestaqueDoEmpenho DestaqueDe(const LinhaDeEmpenho& linha);
 
 }  // namespace audesp

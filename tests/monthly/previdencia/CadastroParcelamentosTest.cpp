@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "monthly/previdencia/ParcelamentosTeste.h"
+#include "monthly/previdencia/DocumentosParcelamentosTeste.h"
 #include "support/Arquivos.h"
 
 namespace audesp::teste {
@@ -16,11 +16,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class CadastroParcelamentosTest : public ParcelamentosTeste {
+class CadastroParcelamentosTest : public DocumentosParcelamentosTeste {
 protected:
     void SetUp() override
     {
-        ParcelamentosTeste::SetUp();
+        DocumentosParcelamentosTeste::SetUp();
         soCadastro();
     }
 };

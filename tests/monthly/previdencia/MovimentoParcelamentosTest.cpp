@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "monthly/previdencia/ParcelamentosTeste.h"
+#include "monthly/previdencia/DocumentosParcelamentosTeste.h"
 
 namespace audesp::teste {
 namespace {
@@ -16,11 +16,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MovimentoParcelamentosTest : public ParcelamentosTeste {
+class MovimentoParcelamentosTest : public DocumentosParcelamentosTeste {
 protected:
     void SetUp() override
     {
-        ParcelamentosTeste::SetUp();
+        DocumentosParcelamentosTeste::SetUp();
         soMovimento();
     }
 };

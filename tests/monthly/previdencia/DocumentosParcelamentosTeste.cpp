@@ -1,4 +1,4 @@
-#include "monthly/previdencia/ParcelamentosTeste.h"
+#include "monthly/previdencia/DocumentosParcelamentosTeste.h"
 
 namespace audesp::teste {
 
@@ -9,7 +9,7 @@ db::Value quantiaOuNula(const std::optional<std::string>& q) { return q ? db::Va
 
 }  // namespace
 
-void ParcelamentosTeste::SetUp()
+void DocumentosParcelamentosTeste::SetUp()
 {
     PrevidenciaTeste::SetUp();
     mes(4);
@@ -19,7 +19,7 @@ void ParcelamentosTeste::SetUp()
     mensais().Marca(DocumentoPrevidencia::MovParcRPPS);
 }
 
-void ParcelamentosTeste::acordo(const Acordo& a)
+void DocumentosParcelamentosTeste::acordo(const Acordo& a)
 {
     conexao().execute(
         "INSERT INTO ADP_CADDPARC (ID, CODAUDESP, EMPRESA, DTPARC, DTPARCVENC, QTDPARC, VLRPARC, MESENVIO, OBS, "
@@ -35,7 +35,7 @@ void ParcelamentosTeste::acordo(const Acordo& a)
                    {"OBS", textoOuNulo(a.observacao)}});
 }
 
-void ParcelamentosTeste::movimentoDoAcordo(const MovimentoAcordo& m)
+void DocumentosParcelamentosTeste::movimentoDoAcordo(const MovimentoAcordo& m)
 {
     std::string colunas;
     std::string valores;
@@ -53,14 +53,14 @@ void ParcelamentosTeste::movimentoDoAcordo(const MovimentoAcordo& m)
                       p);
 }
 
-void ParcelamentosTeste::parcelaPaga(int movimento, int numero)
+void DocumentosParcelamentosTeste::parcelaPaga(int movimento, int numero)
 {
     conexao().execute("INSERT INTO ADP_MOVDPARC_DET (ID, ID_MOVDPARC, NPARC, PK_ADP_MOVDPARC_DET, DB) VALUES "
                       "(0, :MOVIMENTO, :NPARC, -1, 0)",
                       db::Params{{"MOVIMENTO", std::int64_t{movimento}}, {"NPARC", std::int64_t{numero}}});
 }
 
-std::vector<std::string> ParcelamentosTeste::linhasQueComecamCom(const std::string& inicio) const
+std::vector<std::string> DocumentosParcelamentosTeste::linhasQueComecamCom(const std::string& inicio) const
 {
     std::vector<std::string> linhas;
     for (const LinhaArquivo& l : tela.linhas())

@@ -12,7 +12,7 @@ namespace audesp::teste {
 // The pension test town run for April 2022 (the first four-month period) with only the two boxes of
 // the instalment agreements ticked. Agreements, their movements and paid instalments are added by
 // each test, with the IDs it gives.
-class ParcelamentosTeste : public PrevidenciaTeste {
+class DocumentosParcelamentosTeste : public PrevidenciaTeste {
 public:
     void SetUp() override;
 
