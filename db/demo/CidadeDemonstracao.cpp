@@ -14,6 +14,7 @@
 #include "DemoDetalhes.h"
 #include "DemoDispensas.h"
 #include "DemoFundos.h"
+#include "DemoImportacaoDRPA.h"
 #include "DemoLDO.h"
 #include "DemoLOA.h"
 #include "DemoLicitacoes.h"
@@ -21,6 +22,7 @@
 #include "DemoMensal.h"
 #include "DemoParcelamentos.h"
 #include "DemoPlanejamento.h"
+#include "DemoPrecatorios.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRelatorioAtividades.h"
@@ -40,6 +42,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     completaPlanoDoBalancete(exercicio);
     PreencheConciliacao(exercicio, ano);
     PreencheFundos(exercicio, ano);
+    PreencheImportacaoDRPA(exercicio, ano);
     PreencheDeclaracoesPrevidencia(exercicio);
     PreencheParcelamentos(exercicio, ano);
     PreencheContasCorrentes10a21(exercicio, ano);
@@ -56,6 +59,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheCadastroPlanejamento(exercicio, ano);
     PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
+    PreenchePrecatoriosEConcessoes(exercicio, ano);
     PreencheRelatorioAtividades(exercicio);
 }
 

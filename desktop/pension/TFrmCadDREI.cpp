@@ -52,8 +52,8 @@ TFrmCadDREI::TFrmCadDREI(QWidget* parent) : TFrmDeclaracaoPrevidencia(parent)
     }
     grade->addWidget(new QLabel(QStringLiteral("Observações para o Audesp (500 Caracteres)"), this), l, 0);
     grade->addWidget(EdObs, l, 1);
-    grade->addWidget(botaoDeAjuda(QStringLiteral("btnhelpobs"), [this] { return modulo().DREI_HELP("DREI_OBS"); }), l,
-                     2);
+    grade->addWidget(
+        botaoDeAjuda(QStringLiteral("btnhelpobs"), [this] { return modulo().MOVDPARC_HELP("MOVDPARC_OBS"); }), l, 2);
     grade->setColumnStretch(1, 1);
     corpo()->addLayout(grade);
     corpo()->addWidget(DBGrid1, 1);

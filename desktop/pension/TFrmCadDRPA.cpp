@@ -96,7 +96,8 @@ TFrmCadDRPA::TFrmCadDRPA(QWidget* parent) : TFrmDeclaracaoPrevidencia(parent)
     auto* rotuloObs = new QLabel(QStringLiteral("Observações para o Audesp (500 Caracteres)"), this);
     corpo()->addWidget(rotuloObs);
     obs->addWidget(criaObservacao(), 1);
-    obs->addWidget(botaoDeAjuda(QStringLiteral("bthhelpobs"), [this] { return modulo().DRPA_HELP("DRPA_OBS"); }));
+    obs->addWidget(
+        botaoDeAjuda(QStringLiteral("bthhelpobs"), [this] { return modulo().MOVDPARC_HELP("MOVDPARC_OBS"); }));
     corpo()->addLayout(obs);
     corpo()->addWidget(DBGrid1, 1);
     resize(1000, 700);

@@ -189,9 +189,11 @@ TEST_F(JanelasDeDeclaracoes, AjudaDisponivelNosDoisModosDeCadaJanela)
     clica(drpa, "Btnhelpcpa");
     QTest::mouseClick(drpa.BtnIncluir, Qt::LeftButton);
     clica(drpa, "btnhelpimporta");
-    ASSERT_EQ(paginas.size(), 2u);
+    clica(drpa, "bthhelpobs");
+    ASSERT_EQ(paginas.size(), 3u);
     EXPECT_EQ(std::filesystem::path(paginas[0]).filename(), "help_drpa_cpa.html");
     EXPECT_EQ(std::filesystem::path(paginas[1]).filename(), "help_drpa_importa.html");
+    EXPECT_EQ(std::filesystem::path(paginas[2]).filename(), "help_caddparc.html");
     EXPECT_TRUE(std::filesystem::exists(paginas[1]));
     QTest::mouseClick(drpa.BtnCancel, Qt::LeftButton);
 

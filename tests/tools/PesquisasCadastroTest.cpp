@@ -84,6 +84,16 @@ TEST_F(PesquisasCadastroTest, FornecedoresPorOpcaoEFiltro)
     }
 }
 
+// A pattern longer than its column (DESFOR.INSMF, CONTRATOS.OBJETO) finds nothing instead of failing.
+TEST_F(PesquisasCadastroTest, TextoMaiorQueAColunaNaoEncontraNada)
+{
+    const std::string longo(300, '1');
+    for (const OpcaoFornecedor opcao : {OpcaoFornecedor::Codigo, OpcaoFornecedor::RazaoSocial,
+                                        OpcaoFornecedor::NomeFantasia, OpcaoFornecedor::Documento})
+        EXPECT_EQ(coluna(PesquisaFornecedores(opcao, true, longo), "CODIGO"), "") << static_cast<int>(opcao);
+    EXPECT_EQ(coluna(PesquisaContratos({"", {}, {}, longo}), "CODIGO"), "");
+}
+
 struct CasoContrato {
     const char* descricao;
     FiltroContratos filtro;

@@ -389,5 +389,19 @@ TEST_F(DemonstrativosTest, CancelarAntesDeSalvarNaoDeixaArquivo)
     EXPECT_EQ(reservasDoMes(), 0);
 }
 
+TEST_F(DemonstrativosTest, ConsultaQueFalhaEhUmaLinhaDeErroSemArquivo)
+{
+    mes(6);
+    conexao().execute("DROP TABLE ADP_DREI");
+    executaSomente(DocumentoPrevidencia::Rentabilidade);
+
+    ASSERT_EQ(memo().size(), 1u);
+    EXPECT_EQ(memo()[0].rfind("ERRO: ", 0), 0u) << memo()[0];
+    EXPECT_NE(memo()[0].find("ADP_DREI"), std::string::npos) << "the server's text names the table: " << memo()[0];
+    EXPECT_THAT(linhas(), ElementsAre("Rentabilidade de Investimentos (DREI) | Descritor | 0"));
+    EXPECT_FALSE(std::filesystem::exists(arquivoDrei("06")));
+    EXPECT_EQ(reservasDoMes(), 0);
+}
+
 }  // namespace
 }  // namespace audesp::teste

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "monthly/previdencia/DocumentosParcelamentosTeste.h"
+#include "support/Arquivos.h"
 
 namespace audesp::teste {
 namespace {
@@ -190,6 +191,26 @@ TEST_F(MovimentoParcelamentosTest, SemMovimentoDoPeriodoADeclaracaoNegativaDepoi
     EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Descritor=1", "=1"}));
     EXPECT_THAT(errosDeValidacao(arquivoDoMovimento(), "ParcelamentoscomRPPS.xsd"), IsEmpty());
     EXPECT_EQ(reservasDoMes(), 1);
+}
+
+// Tables that cannot be read stop both documents with their "ERRO: " lines: no registry, and no
+// negative declaration standing for movements that were never read.
+TEST_F(MovimentoParcelamentosTest, ConsultaQueFalhaNaoEscreveNenhumDosDois)
+{
+    mensais().Marca(DocumentoPrevidencia::CadParcRPPS);
+    std::filesystem::create_directories(pastaXml());
+    std::ofstream(arquivoDoCadastro()) << "anterior";
+    for (const char* tabela : {"ADP_MOVDPARC_DET", "ADP_MOVDPARC", "ADP_CADDPARC"})
+        conexao().execute(std::string("DROP TABLE ") + tabela);
+    executa();
+
+    ASSERT_EQ(memo().size(), 2u);
+    EXPECT_THAT(memo()[0], ::testing::StartsWith("ERRO: "));
+    EXPECT_THAT(memo()[1], ::testing::StartsWith("ERRO: "));
+    EXPECT_THAT(sessaoDialogos->textos(), IsEmpty()) << "no negative declaration's box";
+    EXPECT_EQ(ConteudoDoArquivo(arquivoDoCadastro()), "anterior") << "the registry's older file stays";
+    EXPECT_FALSE(std::filesystem::exists(arquivoDoMovimento()));
+    EXPECT_EQ(reservasDoMes(), 0);
 }
 
 }  // namespace
