@@ -19,7 +19,6 @@ namespace audesp {
 
 using planejamento::CodigoDe;
 using planejamento::CodigosDoTribunal;
-using planejamento::CodigosDoTribunal;
 using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
