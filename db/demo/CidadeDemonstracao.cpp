@@ -22,6 +22,7 @@
 #include "DemoMensal.h"
 #include "DemoParcelamentos.h"
 #include "DemoPlanejamento.h"
+#include "DemoPrecatorios.h"
 #include "DemoReenvio.h"
 #include "DemoRegrasBalancete.h"
 #include "DemoRelatorioAtividades.h"
@@ -58,6 +59,7 @@ void PreencheCidadeDeDemonstracao(db::Connection& exercicio, const db::Connectio
     PreencheCadastroPlanejamento(exercicio, ano);
     PreencheReenvio(exercicio, ano);
     PreencheContasAnuais(exercicio, ano);
+    PreenchePrecatoriosEConcessoes(exercicio, ano);
     PreencheRelatorioAtividades(exercicio);
 }
 

@@ -169,6 +169,21 @@ CREATE TABLE CONTRATOSADITAMENTO (
 );
 CREATE INDEX IDX_CONTRATOSADITAMENTO_CONTR ON CONTRATOSADITAMENTO (CONTRATO, DTLAN);
 
+-- Contract apostilles: like the amendments, a term that adds a value and may move the end of validity.
+CREATE TABLE CONTRATOSAPOSTILAMENTO (
+    CODIGO                  VARCHAR(20) NOT NULL,
+    CONTRATO                VARCHAR(20),
+    FK_CONTRATOS            BIGINT,
+    TERMO                   VARCHAR(10),
+    DTLAN                   DATE,
+    VALOR                   NUMERIC(18,2),
+    DESCRICAO               VARCHAR(500),
+    DATAENCERRAMENTO        DATE,
+    DB                      INTEGER,
+    CONSTRAINT PK_CONTRATOSAPOSTILAMENTO PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IDX_CONTRATOSAPOSTILAMENTO_FK ON CONTRATOSAPOSTILAMENTO (FK_CONTRATOS, DTLAN);
+
 -- Agreements (convenios) granted and received.
 CREATE TABLE CADCONV (
     CONVENIO                VARCHAR(20) NOT NULL,

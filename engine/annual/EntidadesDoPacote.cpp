@@ -62,4 +62,16 @@ int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, co
     return escolhida.empty() ? 0 : escolhida.front().CODAUDESP.value_or(0);
 }
 
+std::string CondicaoDaEntidade(const std::string& alias, bool porCodigo, const std::string& entidade,
+                               std::optional<int> codigo, db::Params& p)
+{
+    if (porCodigo) {
+        p.set("CODAUDESP", Opcional(codigo));
+        return " AND " + alias + ".CODAUDESP = :CODAUDESP ";
+    }
+    int empresa = 0;
+    p.set("EMPRESA", TryStrToInt(Trim(entidade), empresa) ? db::Value{std::int64_t{empresa}} : db::Value{});
+    return " AND " + alias + ".EMPRESA = :EMPRESA ";
+}
+
 }  // namespace audesp

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dbclient/Connection.h"
+#include "dbclient/Value.h"
 
 namespace audesp {
 
@@ -30,5 +31,11 @@ std::optional<int> CodigoDoConjunto(db::Connection& conexao);
 // when there is none.
 int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, const std::string& entidade,
                       std::optional<int> codigo);
+
+// The entity condition of an annual document's statement over the entity table of alias `alias`,
+// its value bound as CODAUDESP or EMPRESA in `p`: in group mode every entity of the court code
+// `codigo`, otherwise the chosen entity (none chosen, or not a number: nothing matches).
+std::string CondicaoDaEntidade(const std::string& alias, bool porCodigo, const std::string& entidade,
+                               std::optional<int> codigo, db::Params& p);
 
 }  // namespace audesp

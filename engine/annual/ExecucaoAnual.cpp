@@ -4,6 +4,8 @@
 
 #include "annual/EntidadesDoPacote.h"
 #include "annual/GeradorBalancos.h"
+#include "annual/GeradorContratosConcessao.h"
+#include "annual/GeradorPrecatorios.h"
 #include "annual/GeradorRelatorioAtividades.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
@@ -46,8 +48,10 @@ const std::vector<DocumentoAnual>& DocumentosAnuais()
     static const std::vector<DocumentoAnual> documentos{
         {0, "BALANÇOS", &documentos::Balancos, "AUDESP_BALANCO_",
          [](ExecucaoAnual& e) { return std::make_shared<GeradorBalancos>(e); }},
-        {1, "CONTRATOS DE CONCESSÃO", &documentos::ContratosConcessao, "AUDESP_CONTRATOCONCESSAO_", nullptr},
-        {2, "MAPA DE PRECATORIOS", &documentos::MapaPrecatorios, "AUDESP_PRECATORIOS_", nullptr},
+        {1, "CONTRATOS DE CONCESSÃO", &documentos::ContratosConcessao, "AUDESP_CONTRATOCONCESSAO_",
+         [](ExecucaoAnual& e) { return std::make_shared<GeradorContratosConcessao>(e); }},
+        {2, "MAPA DE PRECATORIOS", &documentos::MapaPrecatorios, "AUDESP_PRECATORIOS_",
+         [](ExecucaoAnual& e) { return std::make_shared<GeradorPrecatorios>(e); }},
         {3, "RELATÓRIO DE ATIVIDADES", &documentos::RelatorioAtividades, "AUDESP_RELATORIOATIVIDADES_",
          [](ExecucaoAnual& e) { return std::make_shared<GeradorRelatorioAtividades>(e); }},
     };

@@ -4,6 +4,7 @@
 
 #include "annual/Anexo13A.h"
 #include "annual/EntidadesDoPacote.h"
+#include "annual/EscritaAnual.h"
 #include "annual/ExecucaoAnual.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -96,9 +97,7 @@ private:
     // A step line that the print log keeps, in the state given.
     void linha(const std::string& texto, StatusArquivo status = StatusArquivo::Concluido)
     {
-        documento_->etapa(texto, 1);
-        dm_.CdsImp.insere(texto);
-        ponte_.alteraStatus(status);
+        LinhaAnual(*documento_, dm_.CdsImp, texto, status);
     }
 
     // After each value: the bar advances, the window takes its clicks, a cancel ends the run.

@@ -18,6 +18,7 @@
 #include "xml/tribunal/AUDESP_CADASTRO_PLANEJAMENTO_INCLUIR_ODS_2019_A.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
+#include "xml/tribunal/AUDESP_CONTRATOSCONCESSAO_A.h"
 #include "xml/tribunal/AUDESP_DREI_2020_A.h"
 #include "xml/tribunal/AUDESP_DRPR_2020_A.h"
 #include "xml/tribunal/AUDESP_FUNDOS_INVESTIMENTO_2015_A.h"
@@ -28,6 +29,7 @@
 #include "xml/tribunal/AUDESP_PARCELAMENTOS_RPPS_2021_A.h"
 #include "xml/tribunal/AUDESP_PPA_ATUALIZADO_2011_A.h"
 #include "xml/tribunal/AUDESP_PPA_INICIAL_2014_A.h"
+#include "xml/tribunal/AUDESP_PRECATORIOS_A.h"
 #include "xml/tribunal/AUDESP_RELATORIO_ATIVIDADES_A.h"
 #include "xml/tribunal/UContasContabeis.h"
 
@@ -158,14 +160,14 @@ constinit const DocumentoTribunal Pagamento{
 // The second bid schema without price registry: no family writes it, the XML viewer validates it.
 constinit const DocumentoTribunal LicitacaoNao2{"ns3:Licitacao", nullptr, "", &S::LIC_REG_NAO2, "", "\\licitacao2\\"};
 
-// Annual accounts (a document without its unit is not built yet): the schema of the year after the
-// layout year (NomeSchemaAudesp).
+// Annual accounts: the schema of the year after the layout year (NomeSchemaAudesp).
 constinit const DocumentoTribunal Balancos{"bal:Balancos", &AUDESP_BALANCOS_A::esquema, "", &S::BALANCOS, "",
                                            "\\balancos\\"};
-constinit const DocumentoTribunal ContratosConcessao{"cont:ContratosConcessao", nullptr, "",
-                                                     &S::CONTRATOSCONCESSAO,    "",      "\\contratosconcessao\\"};
-constinit const DocumentoTribunal MapaPrecatorios{"prec:MapaPrecatorios", nullptr, "",
-                                                  &S::PRECATORIOS,        "",      "\\precatorios\\"};
+constinit const DocumentoTribunal ContratosConcessao{
+    "cont:ContratosConcessao", &AUDESP_CONTRATOSCONCESSAO_A::esquema, "", &S::CONTRATOSCONCESSAO, "",
+    "\\contratosconcessao\\"};
+constinit const DocumentoTribunal MapaPrecatorios{
+    "prec:MapaPrecatorios", &AUDESP_PRECATORIOS_A::esquema, "", &S::PRECATORIOS, "", "\\precatorios\\"};
 constinit const DocumentoTribunal RelatorioAtividades{
     "rel:RelatorioAtividades", &AUDESP_RELATORIO_ATIVIDADES_A::esquema, "", &S::RELATORIO_ATIVIDADES, "",
     "\\relatorioatividades\\"};

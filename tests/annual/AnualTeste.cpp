@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/Charset.h"
 #include "common/Decimal.h"
+#include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
 
@@ -108,6 +110,23 @@ std::string AnualTeste::arquivo(const std::string& nome) const
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+LeituraXml AnualTeste::xml(const std::string& nome) const { return LeituraXml(latin1ToUtf8(arquivo(nome))); }
+
+std::vector<std::string> AnualTeste::errosDeValidacao(const std::string& nome, const std::string& xsd) const
+{
+    const EsquemaXsd esquema(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/annual/xsd" / xsd);
+    std::vector<std::string> erros;
+    for (const ErroDeValidacao& erro : esquema.Valida(pastaXml() / nome).erros) erros.push_back(erro.Texto());
+    return erros;
+}
+
+std::vector<std::string> AnualTeste::linhas() const
+{
+    std::vector<std::string> textos;
+    for (const LinhaArquivo& l : tela.linhas()) textos.push_back(l.descricao);
+    return textos;
 }
 
 }  // namespace audesp::teste

@@ -14,6 +14,7 @@
 #include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
+#include "support/LeituraXml.h"
 #include "support/TdmDeTeste.h"
 #include "support/TelaGravada.h"
 
@@ -74,6 +75,12 @@ public:
     std::vector<DocumentoGerado> executa(const PedidoAnual& pedido);
     std::vector<std::string> dialogos() const { return tela.textosDosDialogos(); }
     std::string arquivo(const std::string& nome) const;
+    // The file `nome` of the output folder parsed, and its errors against the test schema `xsd` of
+    // tests/annual/xsd.
+    LeituraXml xml(const std::string& nome) const;
+    std::vector<std::string> errosDeValidacao(const std::string& nome, const std::string& xsd) const;
+    // The step lines of the run, in order.
+    std::vector<std::string> linhas() const;
 
     TelaGravada tela;
     ControlesAnuaisGravados controles;

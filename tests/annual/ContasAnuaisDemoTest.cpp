@@ -52,6 +52,31 @@ TEST_F(ContasAnuaisDemoTest, EscreveOsBalancosDasEntidades)
     EXPECT_NE(LeituraXml::texto(LeituraXml::filho(financeiro, "bal:TotalDespesaExtraOrcamentaria")), "0.00");
 }
 
+// The demo town's court-ordered debts and concession contracts: both files written, the debt without
+// a type the only gap the error log names.
+TEST_F(ContasAnuaisDemoTest, EscreveOsContratosDeConcessaoEOMapaDePrecatorios)
+{
+    executa({0, "1", {1, 2}});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"Tipo de Precatório Audesp não Informado!!! Entre no Módulo Contas "
+                                                    "> Cadatros Auxiliares > Dívida e informe"});
+    const LeituraXml contratos = xml("AUDESP_CONTRATOCONCESSAO_ISOLADO_2022.XML");
+    std::vector<std::string> grupos;
+    for (xmlNode* n : LeituraXml::filhos(contratos.raiz()))
+        if (LeituraXml::nome(n) == "Contrato") grupos.push_back(LeituraXml::nome(LeituraXml::filhos(n)[2]));
+    EXPECT_EQ(grupos, (std::vector<std::string>{"ContratoInicial", "ContratoInicial", "AlteracaoContrato",
+                                                "AlteracaoContrato"}));
+    EXPECT_EQ(errosDeValidacao("AUDESP_CONTRATOCONCESSAO_ISOLADO_2022.XML", "ContratosConcessao.xsd"),
+              std::vector<std::string>{});
+    const LeituraXml mapa = xml("AUDESP_PRECATORIOS_ISOLADO_2022.XML");
+    std::vector<std::string> tipos;
+    for (xmlNode* n : LeituraXml::filhos(mapa.raiz()))
+        if (LeituraXml::nome(n) == "prec:Precatorio")
+            tipos.push_back(LeituraXml::texto(LeituraXml::filho(n, "prec:TipoPrecatorio")));
+    EXPECT_EQ(tipos, (std::vector<std::string>{"4", "0"}));
+    EXPECT_EQ(errosDeValidacao("AUDESP_PRECATORIOS_ISOLADO_2022.XML", "MapaPrecatorios.xsd"),
+              std::vector<std::string>{});
+}
+
 // The town hall's activity report beside its balance sheets: the goals in force on 31 December with
 // their realized values (goal 105 waits for its court code, so it is written as 0), the LDO actions
 // with their execution (the two entered for one classification give the first), and the two budget

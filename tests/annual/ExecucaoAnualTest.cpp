@@ -263,7 +263,7 @@ TEST_F(ExecucaoAnualTest, CancelamentoNoMeioNaoDeixaArquivo)
     EXPECT_FALSE(controles.botaoImprimirVisivel);
 }
 
-TEST(DocumentosAnuais, SoOsConstruidosTemGerador)
+TEST(DocumentosAnuais, NaOrdemDaListaComOsGeradoresConstruidos)
 {
     const auto& d = DocumentosAnuais();
     ASSERT_EQ(d.size(), 4u);
@@ -271,7 +271,7 @@ TEST(DocumentosAnuais, SoOsConstruidosTemGerador)
     EXPECT_EQ(d[3].titulo, "RELATÓRIO DE ATIVIDADES");
     for (size_t i = 0; i < d.size(); ++i) {
         EXPECT_EQ(d[i].indice, static_cast<int>(i));
-        EXPECT_EQ(static_cast<bool>(d[i].gerador), i == 0 || i == 3) << d[i].titulo;
+        EXPECT_TRUE(d[i].gerador) << d[i].titulo;
     }
 }
 

@@ -62,9 +62,11 @@ protected:
 
 TEST_F(TFrmAnualTest, OfereceSoOsDocumentosConstruidos)
 {
-    ASSERT_EQ(janela->CkAnual->count(), 2);
+    ASSERT_EQ(janela->CkAnual->count(), 4);
     EXPECT_EQ(janela->CkAnual->item(0)->text(), QStringLiteral("BALANÇOS"));
-    EXPECT_EQ(janela->CkAnual->item(1)->text(), QStringLiteral("RELATÓRIO DE ATIVIDADES"));
+    EXPECT_EQ(janela->CkAnual->item(1)->text(), QStringLiteral("CONTRATOS DE CONCESSÃO"));
+    EXPECT_EQ(janela->CkAnual->item(2)->text(), QStringLiteral("MAPA DE PRECATORIOS"));
+    EXPECT_EQ(janela->CkAnual->item(3)->text(), QStringLiteral("RELATÓRIO DE ATIVIDADES"));
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Contas Anuais"));
     EXPECT_FALSE(janela->BtnImp->isVisible());
 }
@@ -156,7 +158,7 @@ TEST_F(TFrmAnualTest, CancelarAntesDoDocumentoNaoEscreveArquivo)
 TEST_F(TFrmAnualTest, RelatorioDeAtividadesSemEntidadeRecusadoComErro)
 {
     janela->ComboTipo->setCurrentIndex(1);
-    janela->CkAnual->item(1)->setCheckState(Qt::Checked);
+    janela->CkAnual->item(3)->setCheckState(Qt::Checked);
     QTest::mouseClick(janela->btngerar, Qt::LeftButton);
     const std::string recusa =
         "O arquivo de Relatório de Atividades esta disponível apenas para quem possui PPA/LDO cadastrado!!!";

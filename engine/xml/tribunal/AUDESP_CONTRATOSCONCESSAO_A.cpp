@@ -1,0 +1,7 @@
+#include "xml/tribunal/AUDESP_CONTRATOSCONCESSAO_A.h"
+
+namespace audesp::AUDESP_CONTRATOSCONCESSAO_A {
+
+XML_DEFINE_UNIDADE(XMLCONT)
+
+}  // namespace audesp::AUDESP_CONTRATOSCONCESSAO_A
