@@ -1,9 +1,11 @@
 // The planning documents PPA (the plan as enacted, and as amended to the second period) and LOA (the
 // budget law) of a town with 50, 500 and 2,000 programs, each with three actions and two goals, every
-// third action and every fourth goal amended by a later law, and a budget sheet per action: each document next to a
-// bare fetch, through the Firebird client interface, of the rows it reads (the programs, actions, goals and amendments
-// of the plan; for the LOA also the budget sheets), the tables settled first and the two sides taking turns. A document
-// should stay within twice its fetch and grow with the programs, not with their square.
+// third action and every fourth goal amended by a later law, and a budget sheet per action: each
+// document next to a bare fetch, through the Firebird client interface, of the rows it reads (the
+// laws, programs, actions, goals and amendments of the plan and the court codes of the units; the
+// projects for the initial PPA; the budget sheets for the LOA), the tables settled first and the two
+// sides taking turns. A document should stay within twice its fetch and grow with the programs, not
+// with their square.
 //
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
@@ -91,20 +93,30 @@ void preenchePlano(db::Connection& c, int programas)
         "          ANO4) VALUES (:I, :I * 2, 2, 'AL', 0, 0, 1, 1, 1, 1);\n");
 }
 
-// The rows the documents read, every column they use, fetched whole.
-const char* const LeituraDoPlano[] = {
-    "SELECT P.CODPROG, P.PROGRAMA, P.JUSTIF, P.TIPO_LANC, P.CODLEI, T.NOME, T.OBJETIVO, T.TIPO FROM PPA_PROGRAMA P "
-    "JOIN TABPROGRAMA T ON T.PROGRAMA = P.PROGRAMA",
+// The rows the documents read, every column they use, fetched whole: what every document reads (the
+// laws, programs, actions, goals and their amendments, the revenue and the court codes of the units),
+// and what only some read (the initial plan checks each action's project, the updated one and the LOA
+// add the actions' amendments, the LOA reads its budget sheets).
+const std::vector<std::string> LeituraDoPlano = {
+    "SELECT CODLEI, LEI, DTLEI, DTINIALT, MODULO, TIPO_LANC, ANOINI FROM PPA_CADASTRO",
+    "SELECT P.CODPROG, P.PROGRAMA, P.JUSTIF, P.TIPO_LANC, P.CODLEI, P.PPA, P.LDO, T.NOME, T.OBJETIVO, T.TIPO FROM "
+    "PPA_PROGRAMA P JOIN TABPROGRAMA T ON T.PROGRAMA = P.PROGRAMA",
     "SELECT CODACAO, CODPROG, EMPRESA, PODER, ORGAO, UNIDADE, PROJATIV, FUNCAO, SUBFUNCAO, TIPO_LANC, CODLEI, META1, "
     "META2, META3, META4, ANO1, ANO2, ANO3, ANO4 FROM PPA_ACOES",
-    "SELECT CODACAO, CODPROG, CODLEI, SITUACAO, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4 FROM PPA_ACAOALT",
     "SELECT CODMETA, CODTCE, CODPROG, CODLEI, DESCRICAO, UNIDADE, TIPO_LANC, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4 "
     "FROM PPA_METAS",
     "SELECT CODMETA, CODLEI, SITUACAO, INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4 FROM PPA_METAALT",
     "SELECT C.CODRECEITA, R.ADM, R.TIPO, R.ANO1, R.ANO2, R.ANO3, R.ANO4 FROM PPA_RECEITA R JOIN PPA_CADREC C ON "
-    "C.CODIGO = R.CODIGO"};
-const char* const LeituraDoOrcamento =
-    "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, PROJATIV, FUNCAO, SUBFUNCAO, DOTAC FROM DESORC";
+    "C.CODIGO = R.CODIGO",
+    "SELECT EMPRESA, CODAUDESP FROM TABEMPRESA",
+    "SELECT PODER, ORGAO, CODAUDESP FROM TABORGAO",
+    "SELECT PODER, ORGAO, UNIDADE, CODAUDESP FROM TABUNIDADE"};
+const std::string LeituraDosProjetos = "SELECT PROJATIV FROM TABPROJATIV";
+const std::string LeituraDasAlteracoesDasAcoes =
+    "SELECT CODACAO, CODPROG, CODLEI, SITUACAO, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4 FROM PPA_ACAOALT";
+const std::string LeituraDoOrcamento =
+    "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, CFPRO, PROGRAMA, PROJATIV, FUNCAO, SUBFUNCAO, DOTAC FROM "
+    "DESORC";
 
 class Cidade {
 public:
@@ -187,20 +199,21 @@ int main()
         Cidade cidade(programas);
         bench::ClienteCru cru(bench::ParametrosDoBanco(cidade.banco()));
         bench::AssentaTabelas(cru, {"PPA_PROGRAMA", "TABPROGRAMA", "PPA_ACOES", "PPA_ACAOALT", "PPA_METAS",
-                                    "PPA_METAALT", "PPA_CADASTRO", "DESORC"});
-        const auto lePlano = [&] {
-            for (const char* sql : LeituraDoPlano) cru.busca(sql);
+                                    "PPA_METAALT", "PPA_CADASTRO", "DESORC", "TABPROJATIV"});
+        const auto lePlano = [&](const std::vector<std::string>& alemDoPlano) {
+            for (const std::string& sql : LeituraDoPlano) cru.busca(sql);
+            for (const std::string& sql : alemDoPlano) cru.busca(sql);
         };
         const std::string sufixo = " de " + std::to_string(programas) + " programas";
         bench::Compara(
-            "PPA inicial" + sufixo, [&] { cidade.gera<GeradorPPA>(); }, lePlano);
+            "PPA inicial" + sufixo, [&] { cidade.gera<GeradorPPA>(); }, [&] { lePlano({LeituraDosProjetos}); });
         bench::Compara(
-            "PPA atualizado" + sufixo, [&] { cidade.gera<GeradorPPA>(PacotePlanejamento::Atualizado); }, lePlano);
+            "PPA atualizado" + sufixo, [&] { cidade.gera<GeradorPPA>(PacotePlanejamento::Atualizado); },
+            [&] { lePlano({LeituraDasAlteracoesDasAcoes}); });
         bench::Compara(
             "LOA inicial" + sufixo, [&] { cidade.gera<GeradorLOA>(); },
             [&] {
-                lePlano();
-                cru.busca(LeituraDoOrcamento);
+                lePlano({LeituraDasAlteracoesDasAcoes, LeituraDoOrcamento});
             });
         std::printf("  linhas do memo %d (a última: %s), arquivos:", cidade.linhasDoMemo(),
                     cidade.ultimaDoMemo().c_str());

@@ -394,11 +394,11 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI
 }
 
 std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, const std::string& condicao,
-                                                             const db::Params& parametros)
+                                                             const db::Params& parametros, const char* colunaDaPeca)
 {
-    // An action is one row of PPA_ACOES (its key) and of its program (the key of PPA_PROGRAMA): only
-    // its amendments are summed, per action.
-    std::string sql = "SELECT A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, P.PROGRAMA, A.PROJATIV";
+    // An action is one row of PPA_ACOES (its key): only its amendments are summed, per action. Its
+    // program (the key of PPA_PROGRAMA) is looked up here, as are the court codes.
+    std::string sql = "SELECT A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.CODPROG, A.PROJATIV";
     const auto coluna = [&](const char* nome, int i) {
         const std::string c = std::string(alteracoes ? "X." : "A.") + nome + std::to_string(i);
         return alteracoes ? ", SUM(CAST(COALESCE(" + c + ", 0) AS NUMERIC(18,2)))" : ", " + c;
@@ -406,18 +406,27 @@ std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, co
     for (int i = 1; i <= 4; ++i) sql += coluna("ANO", i);
     for (int i = 1; i <= 4; ++i) sql += coluna("META", i);
     sql += alteracoes ? " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO" : " FROM PPA_ACOES A";
-    sql += " JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE " + condicao;
-    if (alteracoes) sql += " GROUP BY A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, P.PROGRAMA, A.PROJATIV";
+    sql += " WHERE " + condicao;
+    if (alteracoes) sql += " GROUP BY A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.CODPROG, A.PROJATIV";
+    // The number of each program of the plan that the piece takes (its column "S"), by key.
+    std::unordered_map<std::int64_t, std::string> programas;
+    for (const auto& r : Conexao()
+                             .query(std::string("SELECT CODPROG, PROGRAMA, ") + (colunaDaPeca ? colunaDaPeca : "'S'") +
+                                    " FROM PPA_PROGRAMA")
+                             .rows)
+        if (Trim(TextoDe(r[2])) == "S") programas.emplace(data::inteiroDe(r[0]), Trim(TextoDe(r[1])));
     const CodigosDoTribunal tribunal(Conexao());
     const auto codigo = [](const db::Value* achado) { return achado ? CodigoDe(*achado) : std::nullopt; };
     std::vector<LinhaAcao> linhas;
     for (const auto& r : Conexao().query(sql, parametros).rows) {
+        const auto programa = db::isNull(r[5]) ? programas.end() : programas.find(data::inteiroDe(r[5]));
+        if (programa == programas.end()) continue;
         LinhaAcao l;
         l.codacao = static_cast<int>(data::inteiroDe(r[0]));
         l.entidade = codigo(tribunal.entidade(&r[1]));
         l.uo = codigo(tribunal.orgao(&r[2]));
         l.ue = codigo(tribunal.unidade(&r[2]));
-        l.programa = Trim(TextoDe(r[5]));
+        l.programa = programa->second;
         l.projativ = Trim(TextoDe(r[6]));
         for (std::size_t i = 0; i < 4; ++i) {
             l.ano[i] = ValorDe(r[7 + i]);
@@ -440,7 +449,7 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
     CdsDadosAcao.clear();
     Sumario.QTDDADOSACAO = 0;
     Sumario.TOTALACAO = Decimal();
-    const std::string filtro = FiltroDaPeca(PPALDO, "P");
+    const char* colunaDaPeca = PPALDO == PecaPlanejamento::CADASTRO ? nullptr : ColunaDaPeca(PPALDO);
     const bool atualizado = TIPO == ModoPlanejamento::A;
     db::Params p;
     std::vector<LinhaAcao> base, metas;
@@ -451,21 +460,19 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         base = linhasDeAcoes(false,
                              "((A.TIPO_LANC = 'NV' AND EXISTS (SELECT 1 FROM PPA_CADASTRO LN WHERE LN.CODLEI = "
                              "A.CODLEI)) OR (A.TIPO_LANC = 'IN' AND " +
-                                 LeiEmVigor("A.CODLEI") + ")) AND " + filtro + " AND " +
-                                 NaoExcluida(EntradaPpa::Acao, "A"),
-                             p);
+                                 LeiEmVigor("A.CODLEI") + ")) AND " + NaoExcluida(EntradaPpa::Acao, "A"),
+                             p, colunaDaPeca);
         std::stable_sort(base.begin(), base.end(),
                          [](const LinhaAcao& a, const LinhaAcao& b) { return a.funcional < b.funcional; });
         metas = base;
     } else {
-        base = linhasDeAcoes(false,
-                             "A.TIPO_LANC = 'NV' AND " + filtro +
-                                 " AND EXISTS (SELECT 1 FROM TABPROJATIV J WHERE J.PROJATIV = A.PROJATIV)",
-                             p);
+        base = linhasDeAcoes(
+            false, "A.TIPO_LANC = 'NV' AND EXISTS (SELECT 1 FROM TABPROJATIV J WHERE J.PROJATIV = A.PROJATIV)", p,
+            colunaDaPeca);
         if (!SOMAMETA) {
             std::stable_sort(base.begin(), base.end(),
                              [](const LinhaAcao& a, const LinhaAcao& b) { return a.ano[0] < b.ano[0]; });
-            metas = linhasDeAcoes(false, "A.TIPO_LANC = 'NV' AND " + filtro, p);
+            metas = linhasDeAcoes(false, "A.TIPO_LANC = 'NV'", p, colunaDaPeca);
         }
     }
     // The representative action of a key: the lowest key with goals; in mode A, else the lowest key.
@@ -511,7 +518,8 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
     }
     if (atualizado) {
         const std::vector<LinhaAcao> alteracoes = linhasDeAcoes(
-            true, "X.SITUACAO = 'AL' AND " + LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Acao, "A"), p);
+            true, "X.SITUACAO = 'AL' AND " + LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Acao, "A"), p,
+            nullptr);
         // Each row takes the amendments of its key and, when its goals are one action's, that action's.
         std::unordered_map<std::string, std::vector<const LinhaAcao*>> porChave;
         std::unordered_map<int, std::vector<const LinhaAcao*>> porAcao;

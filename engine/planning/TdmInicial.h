@@ -157,9 +157,12 @@ public:
 
 private:
     struct LinhaAcao;
-    // The actions (or, with `alteracoes`, their amendments) that meet `condicao`, one row per action
-    // with its key FUNCIONAL and its sums.
-    std::vector<LinhaAcao> linhasDeAcoes(bool alteracoes, const std::string& condicao, const db::Params& parametros);
+    // The actions (or, with `alteracoes`, their amendments) that meet `condicao` (on PPA_ACOES A and
+    // PPA_ACAOALT X), of a program of the plan that the piece takes (whose `colunaDaPeca`, PPA or LDO,
+    // is "S"; nullptr: every program), one row per action with its key FUNCIONAL and its sums, in key
+    // order.
+    std::vector<LinhaAcao> linhasDeAcoes(bool alteracoes, const std::string& condicao, const db::Params& parametros,
+                                         const char* colunaDaPeca);
     std::string expressaoValor(PecaPlanejamento peca, ModoPlanejamento modo, const std::string& alias);
     // Adds to each program's cost the sum of `sql` ("SELECT <sum> FROM ... WHERE ...") per program key
     // `chave`.
