@@ -15,6 +15,7 @@
 #include "DemoFontes.h"
 #include "DemoFontesStn.h"
 #include "DemoFundosAnterior.h"
+#include "DemoParcelamentosAnterior.h"
 #include "DemoRegrasPlano.h"
 #include "DemoSelecaoLicit.h"
 #include "DemoVerificacoes.h"
@@ -134,6 +135,7 @@ void escreveIni(const fs::path& pasta, const fs::path& banco, const fs::path& an
          << "BANCO" << Exercicio << "=" << banco.string() << "\r\n"
          << "BANCO" << Exercicio - 1 << "=" << anterior.string() << "\r\n"
          << "DA=" << comBarra(pasta) << "\r\n"
+         << "BA=" << comBarra(pasta) << "\r\n"
          << "PCASP=" << pcasp.string() << "\r\n"
          << "TCE=" << tce.string() << "\r\n"
          << "\r\n[ESTATISTICA]\r\n"
@@ -209,6 +211,7 @@ void ConstroiCidadeDeDemonstracao(const fs::path& destino, const OrigemDaCidade&
         {
             Connection ano = criaBanco(anterior, origem.esquemas);
             PreencheFundosDoAnoAnterior(ano, Exercicio - 1);
+            PreencheParcelamentosDoAnoAnterior(ano, Exercicio - 1);
         }
         criaBanco(tce, origem.esquemas / "tce");
         escreveIni(pasta, banco, anterior, pcasp, tce);

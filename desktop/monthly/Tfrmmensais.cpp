@@ -31,8 +31,10 @@
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/monthly/TFrmArmazenado.h"
 #include "desktop/monthly/conciliacao/TFrmContaConciliacao.h"
+#include "desktop/pension/TFrmCadDParc.h"
 #include "desktop/pension/TFrmCadDREI.h"
 #include "desktop/pension/TFrmCadDRPA.h"
+#include "desktop/pension/TFrmMovDParc.h"
 #include "desktop/pension/TFrmRIRPP.h"
 #include "desktop/reports/ImprimeErros.h"
 #include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
@@ -84,7 +86,7 @@ std::array<bool, audesp::QuantidadeDocumentosMensais> disponiveis(const audesp::
 
 std::size_t indice(DocumentoPrevidencia d) { return static_cast<std::size_t>(d); }
 
-// A pension statement window on the window's entity (its code as an integer).
+// A pension statement or instalment window on the window's entity (its code as an integer).
 template <class Janela>
 void AbreDeclaracao(QWidget* pai, const std::string& entidade)
 {
@@ -118,6 +120,14 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     QAction* drei = previdencia->addAction(QStringLiteral("Rentabilidade de Investimentos (DREI)"));
     drei->setObjectName(QStringLiteral("RentabilidadeInvestimentos1"));
     connect(drei, &QAction::triggered, this, guardSlot([this] { AbreDeclaracao<TFrmCadDREI>(this, entidade_); }));
+    QMenu* parcelamento = previdencia->addMenu(QStringLiteral("Parcelamento com RPPS"));
+    parcelamento->setObjectName(QStringLiteral("ParcelamentocomRPPS1"));
+    QAction* cadastro = parcelamento->addAction(QStringLiteral("Cadastro"));
+    cadastro->setObjectName(QStringLiteral("CadastroParcelamento1"));
+    connect(cadastro, &QAction::triggered, this, guardSlot([this] { AbreDeclaracao<TFrmCadDParc>(this, entidade_); }));
+    QAction* movimento = parcelamento->addAction(QStringLiteral("Movimento"));
+    movimento->setObjectName(QStringLiteral("MovimentoParcelamento1"));
+    connect(movimento, &QAction::triggered, this, guardSlot([this] { AbreDeclaracao<TFrmMovDParc>(this, entidade_); }));
     layout->setMenuBar(menu);
     layout->addWidget(Faixa(QStringLiteral("Gerar Arquivos XML - Movimentos Contabeis"), "lblTitulo", this));
     montaEscolhas(this);

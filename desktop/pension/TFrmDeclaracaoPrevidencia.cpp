@@ -1,6 +1,8 @@
 #include "desktop/pension/TFrmDeclaracaoPrevidencia.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +83,22 @@ QToolButton* TFrmDeclaracaoPrevidencia::botaoDeAjuda(const QString& nome, std::f
             guardSlot([this, pagina = std::move(pagina)] { abreAjuda(QString::fromStdString(pagina())); }));
     ajudas_.push_back(b);
     return b;
+}
+
+QGridLayout* TFrmDeclaracaoPrevidencia::montaFormulario(std::initializer_list<LinhaDoFormulario> linhas,
+                                                        std::function<std::string(const char* chave)> pagina)
+{
+    auto* grade = new QGridLayout;
+    int l = 0;
+    for (const LinhaDoFormulario& linha : linhas) {
+        grade->addWidget(new QLabel(QString::fromUtf8(linha.rotulo), this), l, 0);
+        grade->addWidget(linha.controle, l, 1);
+        const char* chave = linha.chave;
+        grade->addWidget(botaoDeAjuda(QString::fromLatin1(linha.botao), [pagina, chave] { return pagina(chave); }), l++,
+                         2);
+    }
+    grade->setColumnStretch(1, 1);
+    return grade;
 }
 
 QPlainTextEdit* TFrmDeclaracaoPrevidencia::criaObservacao()
@@ -169,6 +187,7 @@ void TFrmDeclaracaoPrevidencia::BtnIncluirClick()
         return;
     }
     modoEdicao();
+    if (declaracao_->aoEditar) declaracao_->aoEditar();
     foca(focoAoIncluir_);
 }
 
@@ -180,7 +199,8 @@ void TFrmDeclaracaoPrevidencia::BtnAlterarClick()
         return;
     }
     modoEdicao();
-    EdMesRef->setEnabled(false);  // the period of a stored row stays
+    if (declaracao_->periodoFixoAoAlterar) EdMesRef->setEnabled(false);  // the period of a stored row stays
+    if (declaracao_->aoEditar) declaracao_->aoEditar();
     foca(focoAoAlterar_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <QStyledItemDelegate>
 
 class QComboBox;
+class QGridLayout;
 class QPlainTextEdit;
 class QTableView;
 class QToolButton;
@@ -67,6 +69,10 @@ protected:
         audesp::FamiliaPrevidencia& familia;
         std::vector<std::pair<const char*, QString>> colunas;  // the grid's columns and titles
         std::function<std::optional<audesp::FalhaVerificacao>()> verificaJanela;
+        // Whether Alterar locks the period list (a stored statement keeps its period).
+        bool periodoFixoAoAlterar = true;
+        // The member's own enabling rules, once an insert or an alter has put the window in edit mode.
+        std::function<void()> aoEditar = {};
     };
     explicit TFrmDeclaracaoPrevidencia(QWidget* parent = nullptr);
     // Called by the member's constructor once its controls exist.
@@ -75,6 +81,16 @@ protected:
     CamposVinculados& campos() { return campos_; }
     // A help button named `nome` whose page `pagina` gives.
     QToolButton* botaoDeAjuda(const QString& nome, std::function<std::string()> pagina);
+    // One row of a form: the label, the control and the help button named `botao` for the key `chave`.
+    struct LinhaDoFormulario {
+        const char* rotulo;
+        QWidget* controle;
+        const char* botao;
+        const char* chave;
+    };
+    // The rows in a grid of label, control and help button; `pagina` writes the page of a key.
+    QGridLayout* montaFormulario(std::initializer_list<LinhaDoFormulario> linhas,
+                                 std::function<std::string(const char* chave)> pagina);
     // The observation memo (at most 500 characters) bound to OBS of the family's dataset.
     QPlainTextEdit* criaObservacao();
     // The period list bound to MESREF, its items shown as the texts and stored as the values given.

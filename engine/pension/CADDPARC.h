@@ -76,7 +76,7 @@ public:
     db::TClientDataSet CdsAuxAnt;
 
     // Refuses, before the question, an agreement that has movements; otherwise the family's delete.
-    ResultadoOperacao Excluir();
+    ResultadoOperacao Excluir() override;
     // Copies the entity's agreements of "KOVA" + (exercise - 1) + ".FDB" (suite path code "BA") whose
     // number the entity lacks, without VLRPARC, in one transaction. Never ok: the message always
     // tells the outcome. The previous connection is closed at the end in every outcome.

@@ -71,8 +71,10 @@ public:
 
     ResultadoOperacao Inserir();
     ResultadoOperacao Alterar();
-    ResultadoOperacao Cancelar();
-    ResultadoOperacao Excluir();
+    // A family with rules of its own around a cancel or a delete (detail rows, a delete refused)
+    // overrides these.
+    virtual ResultadoOperacao Cancelar();
+    virtual ResultadoOperacao Excluir();
     ResultadoOperacao Salvar();
 
 protected:

@@ -267,6 +267,7 @@ void FamiliaMOVDPARC::preparaParcelas()
     det.setCommandText(ConsultaParcelas);
     det.setUpdateTableName(TabelaMOVDPARC_DET);
     det.setFieldDefs({Chave("ID", db::FieldType::Int32, true), Chave("ID_MOVDPARC", db::FieldType::Int32, false)});
+    det.setIndexFieldNames("NPARC");
     preparaEnvio(det, TabelaMOVDPARC_DET, "PK_ADP_MOVDPARC_DET");
     auto chave = det.beforeUpdateRecord;
     det.beforeUpdateRecord = [this, chave](db::Dataset& linha, db::UpdateKind tipo, bool& aplicado) {
@@ -288,7 +289,6 @@ void FamiliaMOVDPARC::reabreParcelas(bool sempre)
     const int id = !idField || Cds.isEmpty() || idField->isNull() ? 0 : idField->asInteger();
     if (!sempre && CdsMovDParc_Det.active() && idDasParcelas_ == id) return;
     CdsMovDParc_Det.close();
-    CdsMovDParc_Det.setIndexFieldNames("");
     CdsMovDParc_Det.params() = db::Params{{"id", std::int64_t{id}}};
     CdsMovDParc_Det.open();
     idDasParcelas_ = id;
@@ -352,7 +352,6 @@ ResultadoOperacao FamiliaMOVDPARC::InserirParcela(int FParcela)
 {
     try {
         db::TClientDataSet& det = CdsMovDParc_Det;
-        det.setIndexFieldNames("NPARC");
         if (FParcela <= 0) return ResultadoOperacao::Aviso("Número da Parcela informada é inválido!!!");
         if (det.locate("NPARC", db::Value{std::int64_t{FParcela}})) return ResultadoOperacao::Feito();
         det.append();

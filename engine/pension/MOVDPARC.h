@@ -60,7 +60,7 @@ std::optional<int> InteiroDigitado(std::string_view texto);
 
 // The movement family of the pension data module: CdsMovDParc (every ADP_MOVDPARC column of the
 // entity's agreements, with the agreement's CODAUDESP and the derived REFERENCIA, by MESREF
-// descending then IDCADPARC), the current movement's paid instalments CdsMovDParc_Det and the
+// descending then IDCADPARC), the current movement's paid instalments CdsMovDParc_Det (by NPARC) and the
 // agreement chooser CdsLNumParc. A save sends the movement and then its instalments in one
 // transaction: a new movement gets its ID (sequence GEN_ADP_MOVDPARC) and key (GEN_PK) from the
 // database as it is sent, and its new instalments theirs, pointing at that ID and key. A deleted
@@ -74,10 +74,10 @@ public:
     db::TClientDataSet CdsLNumParc;
 
     // The family's delete; the instalment list then shows the current movement's.
-    ResultadoOperacao Excluir();
+    ResultadoOperacao Excluir() override;
     // Drops the pending movement and every pending instalment change, rolls back an open
     // TransacaoGlobal and reloads both lists.
-    ResultadoOperacao Cancelar();
+    ResultadoOperacao Cancelar() override;
     // Adds the instalment number to the current movement's list (pending until the movement is
     // saved); a number already listed adds nothing and is ok; a number below 1 is refused.
     ResultadoOperacao InserirParcela(int FParcela);

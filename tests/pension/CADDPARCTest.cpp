@@ -222,7 +222,8 @@ TEST_F(ParcelamentosTeste, ExclusaoPerguntadaERecusadaComMovimentos)
     TDMPrevidencia& m = modulo();
 
     ASSERT_TRUE(m.CdsCADDParc.locate("ID", db::Value{std::int64_t{comMovimento}}));
-    ResultadoOperacao r = m.CADDPARC_Excluir();
+    FamiliaPrevidencia& comoAJanelaChama = m.CADDPARC;
+    ResultadoOperacao r = comoAJanelaChama.Excluir();
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.FTMsg, TipoDialogo::mtWarning);
     EXPECT_EQ(r.FMsg, "Este parcelamento possui movimentos informados e não pode ser excluído!!!\rExclua antes os "

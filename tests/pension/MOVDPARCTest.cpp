@@ -337,7 +337,8 @@ TEST_F(ParcelamentosTeste, CancelarDescartaAsParcelasPendentes)
     ASSERT_TRUE(m.MOVDPARC_Alterar().ok);
     ASSERT_TRUE(m.MOVDPARC_InserirParcela(2).ok);
     ASSERT_TRUE(m.MOVDPARC_ExcluirParcela().ok);
-    ASSERT_TRUE(m.MOVDPARC_Cancelar().ok);
+    FamiliaPrevidencia& comoAJanelaChama = m.MOVDPARC;
+    ASSERT_TRUE(comoAJanelaChama.Cancelar().ok);
     EXPECT_EQ(m.CdsMovDParc_Det.recordCount(), 1);
     EXPECT_EQ(m.CdsMovDParc_Det.field("NPARC").asInteger(), 1);
     EXPECT_EQ(m.CdsMovDParc_Det.changeCount(), 0);
