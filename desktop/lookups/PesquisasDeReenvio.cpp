@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -94,6 +95,10 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* parent)
     confirmaComEnter();
     mostraNavegacao();
     edtLocalizar->hide();
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    layout()->addWidget(StatusBar1);
 }
 
 namespace {
@@ -111,6 +116,21 @@ void TFrmPesqFornecedor::showEvent(QShowEvent* evento)
         AppException(std::current_exception());
     }
     TFrmPesquisa::showEvent(evento);
+    // The grid has its model from the first show on.
+    if (!posicaoLigada_ && grid()->selectionModel()) {
+        connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { mostraPosicao(); });
+        posicaoLigada_ = true;
+    }
+}
+
+void TFrmPesqFornecedor::mostraPosicao()
+{
+    const QModelIndex atual = grid()->currentIndex();
+    if (!atual.isValid()) {
+        StatusBar1->clearMessage();
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral(" Registro %1 de %2").arg(atual.row() + 1).arg(grid()->model()->rowCount()));
 }
 
 // The option is kept as the window goes, whatever its result.

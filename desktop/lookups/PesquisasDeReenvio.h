@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
+class QStatusBar;
 class TEvDateEdit;
 
 // The lookups of the resend window, each on the lookup frame: on OK the caller reads the key
@@ -35,9 +36,15 @@ public:
     QRadioButton* rbContem;
     QLineEdit* edtPesquisa;
     QPushButton* btnPesquisar;
+    // Panel 0: " Registro " + the current row's number + " de " + the number of rows.
+    QStatusBar* StatusBar1;
 
 protected:
     void showEvent(QShowEvent* evento) override;
+
+private:
+    void mostraPosicao();
+    bool posicaoLigada_ = false;
 };
 
 // "Localizar Contratos": number, signature and publication dates, object; "&Procurar", the default

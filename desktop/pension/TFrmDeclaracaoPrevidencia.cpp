@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/CaptionForm.h"
@@ -25,6 +26,20 @@ constexpr int TamanhoObservacao = 500;
 
 }  // namespace
 
+QString FormatoDeValores::texto(const QModelIndex& indice) const
+{
+    const QVariant valor = indice.data(Qt::EditRole);
+    if (valor.metaType() == QMetaType::fromType<audesp::Decimal>())
+        return QString::fromStdString(audesp::FormataMoeda(valor.value<audesp::Decimal>()));
+    return indice.data(Qt::DisplayRole).toString();
+}
+
+void FormatoDeValores::initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const
+{
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    opcao->text = texto(indice);
+}
+
 TFrmDeclaracaoPrevidencia::TFrmDeclaracaoPrevidencia(QWidget* parent)
     : TFormBase(parent), ADMPrevidencia(std::make_unique<audesp::TDMPrevidencia>(audesp::TDM::DM()))
 {
@@ -33,6 +48,7 @@ TFrmDeclaracaoPrevidencia::TFrmDeclaracaoPrevidencia(QWidget* parent)
     pnlBtnLocalizar->hide();
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setItemDelegate(new FormatoDeValores(DBGrid1));
     ligaBotoes({[this] { BtnIncluirClick(); },
                 [this] { BtnAlterarClick(); },
                 [this] { BtnExcluirClick(); },

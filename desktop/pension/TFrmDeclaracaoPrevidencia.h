@@ -13,11 +13,24 @@
 #include "desktop/pension/TFormBase.h"
 #include "pension/TDMPrevidencia.h"
 
+#include <QStyledItemDelegate>
+
 class QComboBox;
 class QGridLayout;
 class QPlainTextEdit;
 class QTableView;
 class QToolButton;
+
+// The statement grids' cells: amounts as "#,0.00" ("1.234,56"), the rest as the dataset shows them.
+class FormatoDeValores : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString texto(const QModelIndex& indice) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override;
+};
 
 // The base of the pension statement windows (DRPA, DREI): the window's own pension data module,
 // the entity `LEmpresa` the opener gives, the list of the family's rows, the record buttons bound to

@@ -116,5 +116,19 @@ TEST_F(ContasAnuaisDemoTest, EscreveORelatorioDeAtividadesDaPrefeitura)
     EXPECT_TRUE(esquema.Valida(pastaXml() / nome).erros.empty());
 }
 
+// The four documents ticked at once on the town hall: each writes its file, in the check list's order.
+TEST_F(ContasAnuaisDemoTest, OsQuatroDocumentosMarcadosEscrevemOsQuatroArquivos)
+{
+    const std::vector<DocumentoGerado> gerados = executa({0, "1", {0, 1, 2, 3}});
+    std::vector<std::string> arquivos;
+    for (const DocumentoGerado& d : gerados)
+        for (const std::string& a : d.arquivos) arquivos.push_back(std::filesystem::path(a).filename().string());
+    EXPECT_EQ(arquivos, (std::vector<std::string>{
+                            "AUDESP_BALANCO_ISOLADO_2022.XML", "AUDESP_CONTRATOCONCESSAO_ISOLADO_2022.XML",
+                            "AUDESP_PRECATORIOS_ISOLADO_2022.XML", "AUDESP_RELATORIOATIVIDADES_ISOLADO_2022.XML"}))
+        << ::testing::PrintToString(tela.textosDosDialogos());
+    for (const std::string& a : arquivos) EXPECT_TRUE(std::filesystem::exists(pastaXml() / a)) << a;
+}
+
 }  // namespace
 }  // namespace audesp::teste

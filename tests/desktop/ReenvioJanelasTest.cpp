@@ -383,6 +383,22 @@ TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorLembraAUltimaOpcao)
     EXPECT_EQ(j.conjunto().field("CODIGO").asText(), "13");
 }
 
+// Each move in the supplier lookup's grid tells the row's place among the rows found.
+TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorMostraARegistroAtualNaBarra)
+{
+    TFrmPesqFornecedor j;
+    j.show();
+    EXPECT_TRUE(j.StatusBar1->currentMessage().isEmpty());
+    j.pesquisa();  // a blank text lists every supplier
+    const int linhas = j.conjunto().recordCount();
+    ASSERT_GT(linhas, 1);
+    EXPECT_EQ(j.StatusBar1->currentMessage(), QStringLiteral(" Registro 1 de %1").arg(linhas));
+    j.btnUltimo->click();
+    EXPECT_EQ(j.StatusBar1->currentMessage(), QStringLiteral(" Registro %1 de %1").arg(linhas));
+    j.btnAnterior->click();
+    EXPECT_EQ(j.StatusBar1->currentMessage(), QStringLiteral(" Registro %1 de %2").arg(linhas - 1).arg(linhas));
+}
+
 TEST_F(ReenvioJanelasTest, PesquisaDeContratosPassaOPadraoAoOkQuandoAcha)
 {
     TfrmPesqContratos j;

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "CidadeTeste.h"
+#include "ParcelamentosNaCidadeTeste.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvDateEdit.h"
@@ -26,22 +26,8 @@
 namespace {
 
 // The instalment agreement registry on the test town (exercise 2022, entities 1 and 2).
-class JanelaDoCadastroDeParcelamentos : public testing::Test {
+class JanelaDoCadastroDeParcelamentos : public ParcelamentosNaCidadeTeste {
 protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
-    CidadeTeste cidade;
-    InicioAudesp inicio{cidade.linha()};
-    void SetUp() override { ASSERT_NE(inicio.inicia(), nullptr); }
-
-    audesp::db::Connection& banco() { return audesp::TDM::DM().Conexao; }
-    int conta(const std::string& sql) { return static_cast<int>(audesp::data::inteiroDe(banco().scalar(sql))); }
-    static void ativa(QWidget& janela)
-    {
-        janela.show();
-        janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    }
-    static QWidget* foco() { return QApplication::focusWidget(); }
     static void preenche(TFrmCadDParc& j)
     {
         j.EdMesRef->setCurrentIndex(j.EdMesRef->findData(QStringLiteral("08/2021")));

@@ -91,6 +91,19 @@ TEST_F(JanelasDeDeclaracoes, DrpaNavegaIncluiGravaNaEntidadeDoAbridorEAlteraSemO
     EXPECT_EQ(dialogos->chamadas.back().tipo, audesp::TipoDialogo::mtInformation);
     EXPECT_FALSE(j.BtnOk->isEnabled()) << "browsing again";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_DRPA WHERE EMPRESA = 2 AND MESREF = '04' AND CPA_RECEBIDO = 1234.56"), 1);
+    const auto* formato = qobject_cast<FormatoDeValores*>(j.DBGrid1->itemDelegate());
+    ASSERT_NE(formato, nullptr);
+    const QAbstractItemModel* grade = j.DBGrid1->model();
+    auto coluna = [grade](const QString& titulo) {
+        for (int c = 0; c < grade->columnCount(); ++c)
+            if (grade->headerData(c, Qt::Horizontal).toString() == titulo) return c;
+        return -1;
+    };
+    ASSERT_GE(coluna(QStringLiteral("Cont.Patronal Arrecad.")), 0);
+    EXPECT_EQ(formato->texto(grade->index(0, coluna(QStringLiteral("Mês")))), QStringLiteral("04"));
+    EXPECT_EQ(formato->texto(grade->index(0, coluna(QStringLiteral("Cont.Patronal Arrecad.")))),
+              QStringLiteral("1.234,56"))
+        << "amounts as #,0.00";
 
     QTest::mouseClick(j.BtnAlterar, Qt::LeftButton);
     EXPECT_TRUE(j.BtnOk->isEnabled());

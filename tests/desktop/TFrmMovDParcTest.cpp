@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "CidadeTeste.h"
+#include "ParcelamentosNaCidadeTeste.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvNumEdit.h"
@@ -20,17 +20,15 @@ namespace {
 
 // The instalment movement window on the test town (exercise 2022): agreement 501 signed in 2019
 // with its first period closed at 900,55 / 12,30, agreement 502 signed in 2022.
-class JanelaDoMovimentoDeParcelamentos : public testing::Test {
+class JanelaDoMovimentoDeParcelamentos : public ParcelamentosNaCidadeTeste {
 protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
-    CidadeTeste cidade;
-    InicioAudesp inicio{cidade.linha()};
     int antigo = 0;
     int novo = 0;
 
     void SetUp() override
     {
-        ASSERT_NE(inicio.inicia(), nullptr);
+        ParcelamentosNaCidadeTeste::SetUp();
+        if (HasFatalFailure()) return;
         antigo = parcelamento(501, "2019-05-10", "0");
         novo = parcelamento(502, "2022-02-01", "5000");
         banco().execute("INSERT INTO ADP_MOVDPARC (ID, IDCADPARC, MESREF, SLDINICIAL, JUR_ATU_MON_ANT, TOTAPREV, "
@@ -39,8 +37,6 @@ protected:
                         audesp::db::Params{{"ID", std::int64_t{antigo}}});
     }
 
-    audesp::db::Connection& banco() { return audesp::TDM::DM().Conexao; }
-    int conta(const std::string& sql) { return static_cast<int>(audesp::data::inteiroDe(banco().scalar(sql))); }
     int parcelamento(int numero, const std::string& data, const std::string& valor)
     {
         banco().execute("INSERT INTO ADP_CADDPARC (ID, CODAUDESP, EMPRESA, DTPARC, DTPARCVENC, QTDPARC, VLRPARC, "
@@ -48,12 +44,6 @@ protected:
                         "'04/2022', 0, 1)",
                         audesp::db::Params{{"N", std::int64_t{numero}}, {"D", data}, {"V", valor}});
         return conta("SELECT ID FROM ADP_CADDPARC WHERE CODAUDESP = " + std::to_string(numero));
-    }
-    static void ativa(QWidget& janela)
-    {
-        janela.show();
-        janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     }
     static void escolhe(QComboBox* lista, const QVariant& valor)
     {
@@ -178,7 +168,7 @@ TEST_F(JanelaDoMovimentoDeParcelamentos, AlterarNaoBuscaOSaldoEAVerificacaoFocaO
     ASSERT_EQ(dialogos->chamadas.size(), 1u);
     EXPECT_EQ(dialogos->chamadas[0].texto, "\"Valor Recebido no Quadrimestre (Principal)\" deve ser informado!!!");
     QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), j.edVlrRecebido->lineEdit());
+    EXPECT_EQ(foco(), j.edVlrRecebido->lineEdit());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "ParcelamentosTeste.h"
+#include "ParcelamentosDoModuloTeste.h"
 #include "common/Decimal.h"
 #include "data/Valores.h"
 #include "pension/CADDPARC.h"
@@ -106,7 +106,8 @@ const CasoParcelamento CasosDoCadastro[] = {
     {"ObservacaoDeTresCaracteresComBrancos", [](db::Dataset& p) { p.field("OBS").setText(" a "); }, "", "", ""},
 };
 
-class VerificacaoDoCadastro : public ParcelamentosTeste, public ::testing::WithParamInterface<CasoParcelamento> {};
+class VerificacaoDoCadastro : public ParcelamentosDoModuloTeste,
+                              public ::testing::WithParamInterface<CasoParcelamento> {};
 
 // A new agreement that would save, one field spoiled: the window's and the module's first failure;
 // a refused save stores nothing and keeps the row in insert.
@@ -139,7 +140,7 @@ TEST_P(VerificacaoDoCadastro, RecusaNaOrdemComOTextoExato)
 INSTANTIATE_TEST_SUITE_P(Parcelamentos, VerificacaoDoCadastro, ::testing::ValuesIn(CasosDoCadastro),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(ParcelamentosTeste, NovoParcelamentoRecebeIdEChaveDoBancoLidosDeVolta)
+TEST_F(ParcelamentosDoModuloTeste, NovoParcelamentoRecebeIdEChaveDoBancoLidosDeVolta)
 {
     TDMPrevidencia& m = modulo();
     std::vector<std::pair<std::int64_t, std::int64_t>> salvos;
@@ -162,7 +163,7 @@ TEST_F(ParcelamentosTeste, NovoParcelamentoRecebeIdEChaveDoBancoLidosDeVolta)
     EXPECT_EQ(linhasDeLog("ADP_CADDPARC", "INCLUIU"), 2);
 }
 
-TEST_F(ParcelamentosTeste, NumeroRepetidoSoNaMesmaEntidadeEOProprioRegistroFicaDeFora)
+TEST_F(ParcelamentosDoModuloTeste, NumeroRepetidoSoNaMesmaEntidadeEOProprioRegistroFicaDeFora)
 {
     grava(Parcelamento{.codaudesp = 55, .empresa = 2});
     const int proprio = grava(Parcelamento{.codaudesp = 56});
@@ -187,7 +188,7 @@ TEST_F(ParcelamentosTeste, NumeroRepetidoSoNaMesmaEntidadeEOProprioRegistroFicaD
               56);
 }
 
-TEST_F(ParcelamentosTeste, RegistroListadoPeloPeriodoEmTextoComSuaReferencia)
+TEST_F(ParcelamentosDoModuloTeste, RegistroListadoPeloPeriodoEmTextoComSuaReferencia)
 {
     grava(Parcelamento{.codaudesp = 1, .mesenvio = "08/2022"});
     grava(Parcelamento{.codaudesp = 2, .mesenvio = "12/2020"});
@@ -214,7 +215,7 @@ TEST(PeriodosDeEnvio, DoExercicioEDosDoisAnosAnteriores)
     EXPECT_EQ(periodos.back().valor, "12/2022");
 }
 
-TEST_F(ParcelamentosTeste, ExclusaoPerguntadaERecusadaComMovimentos)
+TEST_F(ParcelamentosDoModuloTeste, ExclusaoPerguntadaERecusadaComMovimentos)
 {
     const int comMovimento = grava(Parcelamento{.codaudesp = 10});
     const int livre = grava(Parcelamento{.codaudesp = 11});
@@ -249,7 +250,7 @@ TEST_F(ParcelamentosTeste, ExclusaoPerguntadaERecusadaComMovimentos)
     EXPECT_EQ(linhasDeLog("ADP_CADDPARC", "EXCLUIU"), 1);
 }
 
-TEST_F(ParcelamentosTeste, RegistroVazioNaoAlteraNemExclui)
+TEST_F(ParcelamentosDoModuloTeste, RegistroVazioNaoAlteraNemExclui)
 {
     TDMPrevidencia& m = modulo();
     EXPECT_EQ(m.CADDPARC_Alterar().FMsg, "Não há registros para alterar!!!");
@@ -259,7 +260,7 @@ TEST_F(ParcelamentosTeste, RegistroVazioNaoAlteraNemExclui)
     EXPECT_EQ(r.FTMsg, TipoDialogo::mtWarning);
 }
 
-TEST_F(ParcelamentosTeste, CancelarDescartaAInclusao)
+TEST_F(ParcelamentosDoModuloTeste, CancelarDescartaAInclusao)
 {
     TDMPrevidencia& m = modulo();
     ASSERT_TRUE(m.CADDPARC_Inserir().ok);
@@ -270,11 +271,11 @@ TEST_F(ParcelamentosTeste, CancelarDescartaAInclusao)
     EXPECT_EQ(m.CdsCADDParc.changeCount(), 0);
 }
 
-class ImportacaoDoCadastro : public ParcelamentosTeste {
+class ImportacaoDoCadastro : public ParcelamentosDoModuloTeste {
 protected:
     void SetUp() override
     {
-        ParcelamentosTeste::SetUp();
+        ParcelamentosDoModuloTeste::SetUp();
         grava(bancoAnterior(), Parcelamento{.codaudesp = 20, .mesenvio = "12/2020", .vlrparc = "0"});
         grava(bancoAnterior(), Parcelamento{.codaudesp = 21,
                                             .dtparc = Date(2021, 3, 2),
@@ -317,7 +318,7 @@ TEST_F(ImportacaoDoCadastro, CopiaUmaVezSemValorEDesconectaAoFim)
     EXPECT_FALSE(dm().ConexaoAnt.isOpen());
 }
 
-TEST_F(ParcelamentosTeste, ImportacaoSemOBancoAnteriorAvisaENaoMexeNoRegistro)
+TEST_F(ParcelamentosDoModuloTeste, ImportacaoSemOBancoAnteriorAvisaENaoMexeNoRegistro)
 {
     grava(Parcelamento{.codaudesp = 5});
     std::ofstream(pasta() / "KOVA.INI", std::ios::binary)
@@ -331,7 +332,7 @@ TEST_F(ParcelamentosTeste, ImportacaoSemOBancoAnteriorAvisaENaoMexeNoRegistro)
     EXPECT_FALSE(dm().ConexaoAnt.isOpen());
 }
 
-TEST_F(ParcelamentosTeste, AjudaDeCadaChaveNaMesmaPagina)
+TEST_F(ParcelamentosDoModuloTeste, AjudaDeCadaChaveNaMesmaPagina)
 {
     TDMPrevidencia& m = modulo();
     const std::string endereco = m.CADDPARC_HELP("CADDPARC_VLRNOVOPARC");

@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "ParcelamentosTeste.h"
+#include "ParcelamentosDoModuloTeste.h"
 #include "common/Decimal.h"
 #include "data/Valores.h"
 #include "pension/MOVDPARC.h"
@@ -78,7 +78,8 @@ const CasoMovimento CasosDoMovimento[] = {
     {"SaldoFinalDigitadoSemRelacaoComOsOutros", [](db::Dataset& m) { Poe(m, "SLDFINAL", "999999.99"); }, "", ""},
 };
 
-class VerificacaoDoMovimento : public ParcelamentosTeste, public ::testing::WithParamInterface<CasoMovimento> {};
+class VerificacaoDoMovimento : public ParcelamentosDoModuloTeste,
+                               public ::testing::WithParamInterface<CasoMovimento> {};
 
 TEST_P(VerificacaoDoMovimento, RecusaNaOrdemComOTextoExato)
 {
@@ -113,7 +114,8 @@ struct CasoRecebimento {
     const char* mensagem;  // empty: saved
 };
 
-class RecebimentoEParcelas : public ParcelamentosTeste, public ::testing::WithParamInterface<CasoRecebimento> {};
+class RecebimentoEParcelas : public ParcelamentosDoModuloTeste,
+                             public ::testing::WithParamInterface<CasoRecebimento> {};
 
 TEST_P(RecebimentoEParcelas, ValorRecebidoExigeAListaEAListaExigeOValor)
 {
@@ -168,7 +170,7 @@ const CasoSaldo CasosDeSaldo[] = {
     {"DoExercicioNoSegundoPeriodoBusca", 'A', "08", true, "", true, "", ""},
 };
 
-class SaldoInicial : public ParcelamentosTeste, public ::testing::WithParamInterface<CasoSaldo> {
+class SaldoInicial : public ParcelamentosDoModuloTeste, public ::testing::WithParamInterface<CasoSaldo> {
 protected:
     std::map<char, int> parcelamentos;
     void preparaParcelamentos()
@@ -229,7 +231,7 @@ TEST_F(SaldoInicial, SemPeriodoLiberaSemParcelamentoOuForaDaEdicaoNao)
     EXPECT_FALSE(modulo().MOVDPARC_BuscaValorSaldoInicial(true)) << "fora da edição";
 }
 
-TEST_F(ParcelamentosTeste, ParcelaRepetidaFicaUmaVezEZeroERecusado)
+TEST_F(ParcelamentosDoModuloTeste, ParcelaRepetidaFicaUmaVezEZeroERecusado)
 {
     const int parcelamento = grava(Parcelamento{.codaudesp = 1});
     TDMPrevidencia& m = modulo();
@@ -256,7 +258,7 @@ TEST(InteiroDigitado, SoNumeroInteiro)
     for (const char* texto : {"", "  ", "3,5", "35a", "trinta"}) EXPECT_FALSE(InteiroDigitado(texto)) << texto;
 }
 
-TEST_F(ParcelamentosTeste, NovoMovimentoComParcelasGravadoNumaTransacaoComIdsEChaves)
+TEST_F(ParcelamentosDoModuloTeste, NovoMovimentoComParcelasGravadoNumaTransacaoComIdsEChaves)
 {
     const int parcelamento = grava(Parcelamento{.codaudesp = 1});
     grava(Movimento{.idcadparc = parcelamento, .mesref = "08"});
@@ -291,7 +293,7 @@ TEST_F(ParcelamentosTeste, NovoMovimentoComParcelasGravadoNumaTransacaoComIdsECh
     EXPECT_EQ(m.CdsMovDParc_Det.recordCount(), 3);
 }
 
-TEST_F(ParcelamentosTeste, ParcelaRecusadaDesfazOMovimentoNaMesmaTransacao)
+TEST_F(ParcelamentosDoModuloTeste, ParcelaRecusadaDesfazOMovimentoNaMesmaTransacao)
 {
     conexao().execute("CREATE EXCEPTION E_PARCELA_RECUSADA 'parcela recusada'");
     conexao().execute("CREATE TRIGGER T_RECUSA_PARCELA FOR ADP_MOVDPARC_DET BEFORE INSERT AS BEGIN "
@@ -311,7 +313,7 @@ TEST_F(ParcelamentosTeste, ParcelaRecusadaDesfazOMovimentoNaMesmaTransacao)
     EXPECT_FALSE(dm().TransacaoGlobal.Ativa());
 }
 
-TEST_F(ParcelamentosTeste, ParcelaNovaDeMovimentoExistenteEExclusaoDaParcela)
+TEST_F(ParcelamentosDoModuloTeste, ParcelaNovaDeMovimentoExistenteEExclusaoDaParcela)
 {
     const int parcelamento = grava(Parcelamento{.codaudesp = 1});
     const int movimento = grava(Movimento{.idcadparc = parcelamento, .mesref = "04", .parcelas = {1, 2}});
@@ -329,7 +331,7 @@ TEST_F(ParcelamentosTeste, ParcelaNovaDeMovimentoExistenteEExclusaoDaParcela)
     EXPECT_EQ(linhasDeLog("ADP_MOVDPARC_DET", "EXCLUIU"), 1);
 }
 
-TEST_F(ParcelamentosTeste, CancelarDescartaAsParcelasPendentes)
+TEST_F(ParcelamentosDoModuloTeste, CancelarDescartaAsParcelasPendentes)
 {
     const int parcelamento = grava(Parcelamento{.codaudesp = 1});
     grava(Movimento{.idcadparc = parcelamento, .mesref = "04", .parcelas = {1}});
@@ -345,7 +347,7 @@ TEST_F(ParcelamentosTeste, CancelarDescartaAsParcelasPendentes)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_MOVDPARC_DET"), 1);
 }
 
-TEST_F(ParcelamentosTeste, MovimentoExcluidoLevaSuasParcelas)
+TEST_F(ParcelamentosDoModuloTeste, MovimentoExcluidoLevaSuasParcelas)
 {
     const int parcelamento = grava(Parcelamento{.codaudesp = 1});
     grava(Movimento{.idcadparc = parcelamento, .mesref = "04", .parcelas = {1, 2, 3}});
@@ -366,7 +368,7 @@ TEST_F(ParcelamentosTeste, MovimentoExcluidoLevaSuasParcelas)
     EXPECT_EQ(linhasDeLog("ADP_MOVDPARC", "EXCLUIU"), 1);
 }
 
-TEST_F(ParcelamentosTeste, ListaDeParcelamentosDaEntidadeComSuaLegenda)
+TEST_F(ParcelamentosDoModuloTeste, ListaDeParcelamentosDaEntidadeComSuaLegenda)
 {
     grava(Parcelamento{.codaudesp = 9, .dtparc = Date(2021, 3, 2), .obs = std::string(600, 'x')});
     grava(Parcelamento{.codaudesp = 4});
@@ -380,7 +382,7 @@ TEST_F(ParcelamentosTeste, ListaDeParcelamentosDaEntidadeComSuaLegenda)
               "Nº Parcelamento: 9 - Dt.Parc.: 02/03/2021 - Obs: " + std::string(500, 'x'));
 }
 
-TEST_F(ParcelamentosTeste, AjudaDoMovimentoNaPaginaDoCadastro)
+TEST_F(ParcelamentosDoModuloTeste, AjudaDoMovimentoNaPaginaDoCadastro)
 {
     const std::string endereco = modulo().MOVDPARC_HELP("MOVDPARC_NUMEROPARCELAS");
     EXPECT_TRUE(endereco.ends_with("/help_caddparc.html")) << endereco;

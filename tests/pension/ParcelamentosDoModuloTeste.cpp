@@ -1,4 +1,4 @@
-#include "ParcelamentosTeste.h"
+#include "ParcelamentosDoModuloTeste.h"
 
 #include <fstream>
 
@@ -8,13 +8,13 @@
 
 namespace audesp::teste {
 
-void ParcelamentosTeste::TearDown()
+void ParcelamentosDoModuloTeste::TearDown()
 {
     DeclaracoesTeste::TearDown();
     anterior_.reset();
 }
 
-TDMPrevidencia& ParcelamentosTeste::modulo()
+TDMPrevidencia& ParcelamentosDoModuloTeste::modulo()
 {
     TDMPrevidencia& m = DeclaracoesTeste::modulo();
     if (!abertos_) {
@@ -25,7 +25,7 @@ TDMPrevidencia& ParcelamentosTeste::modulo()
     return m;
 }
 
-int ParcelamentosTeste::grava(db::Connection& c, const Parcelamento& p)
+int ParcelamentosDoModuloTeste::grava(db::Connection& c, const Parcelamento& p)
 {
     auto opcional = [](const std::optional<std::string>& v) { return v ? db::Value{*v} : db::Value{}; };
     c.execute("INSERT INTO ADP_CADDPARC (ID, CODAUDESP, EMPRESA, DTPARC, DTPARCVENC, QTDPARC, VLRPARC, MESENVIO, "
@@ -42,7 +42,7 @@ int ParcelamentosTeste::grava(db::Connection& c, const Parcelamento& p)
                  db::Params{{"CODAUDESP", std::int64_t{p.codaudesp}}, {"EMPRESA", std::int64_t{p.empresa}}})));
 }
 
-int ParcelamentosTeste::grava(const Movimento& m)
+int ParcelamentosDoModuloTeste::grava(const Movimento& m)
 {
     const int id = static_cast<int>(conexao().genId("GEN_ADP_MOVDPARC"));
     conexao().execute("INSERT INTO ADP_MOVDPARC (ID, IDCADPARC, MESREF, SLDINICIAL, JUR_ATU_MON_ANT, TOTAPREV, "
@@ -62,7 +62,7 @@ int ParcelamentosTeste::grava(const Movimento& m)
     return id;
 }
 
-void ParcelamentosTeste::preencheParcelamento(int codaudesp)
+void ParcelamentosDoModuloTeste::preencheParcelamento(int codaudesp)
 {
     db::Dataset& p = modulo().CdsCADDParc;
     p.field("MESENVIO").setText("04/2022");
@@ -73,7 +73,7 @@ void ParcelamentosTeste::preencheParcelamento(int codaudesp)
     p.field("QTDPARC").setInteger(60);
 }
 
-void ParcelamentosTeste::preencheMovimento(int idcadparc, const std::string& mesref)
+void ParcelamentosDoModuloTeste::preencheMovimento(int idcadparc, const std::string& mesref)
 {
     db::Dataset& m = modulo().CdsMovDParc;
     m.field("MESREF").setText(mesref);
@@ -85,18 +85,18 @@ void ParcelamentosTeste::preencheMovimento(int idcadparc, const std::string& mes
     m.field("SLDFINAL").setDecimal(Decimal::parse("11000.00"));
 }
 
-int ParcelamentosTeste::conta(const std::string& sql, const db::Params& parametros)
+int ParcelamentosDoModuloTeste::conta(const std::string& sql, const db::Params& parametros)
 {
     return static_cast<int>(data::inteiroDe(conexao().scalar(sql, parametros)));
 }
 
-db::Connection& ParcelamentosTeste::bancoAnterior()
+db::Connection& ParcelamentosDoModuloTeste::bancoAnterior()
 {
     if (!anterior_) anterior_ = std::make_unique<BancoDeTesteAvulso>();
     return anterior_->conexao();
 }
 
-void ParcelamentosTeste::publicaAnterior()
+void ParcelamentosDoModuloTeste::publicaAnterior()
 {
     bancoAnterior().close();
     const auto destino = pasta() / ("KOVA" + std::to_string(exercicio - 1) + ".FDB");

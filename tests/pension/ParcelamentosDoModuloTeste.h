@@ -15,7 +15,7 @@ namespace audesp::teste {
 // The instalment families of the pension data module on the module's fixture (exercise 2022, the
 // entities 1 and 2, the module on entity 1, the login "TESTE", the recorded dialogs), with the
 // registry and the movements open.
-class ParcelamentosTeste : public DeclaracoesTeste {
+class ParcelamentosDoModuloTeste : public DeclaracoesTeste {
 protected:
     void TearDown() override;
 
