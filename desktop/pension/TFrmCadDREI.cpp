@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <string_view>
 
 #include "desktop/controls/TEvDateEdit.h"
 #include "desktop/controls/TEvNumEdit.h"
@@ -27,34 +28,20 @@ TFrmCadDREI::TFrmCadDREI(QWidget* parent) : TFrmDeclaracaoPrevidencia(parent)
     EdInfla = CriaNumero(this, QStringLiteral("EdInfla"), 2);
     criaObservacao();
 
-    struct Linha {
-        const char* rotulo;
-        QWidget* controle;
-        const char* botao;
-        const char* chave;
-    };
-    const Linha linhas[] = {
-        {"Período de Referência", EdMesRef, "btnhelpreferencia", "DREI_REF"},
-        {"Rentabilidade Acumulada", EDRent_Acum, "btnhelprentabilidade", "DREI_RENT"},
-        {"Dt.Aval. Atuarial", EdDataAvalia, "btnhelpdata", "DREI_DATA"},
-        {"Meta de Rentabilidade", EdMeta, "btnhelpmeta", "DREI_RENTMETA"},
-        {"Inflação Acumulada", EdInfla, "btnhelpinfla", "DREI_INFLA"},
-    };
-    auto* grade = new QGridLayout;
-    int l = 0;
-    for (const Linha& linha : linhas) {
-        grade->addWidget(new QLabel(QString::fromUtf8(linha.rotulo), this), l, 0);
-        grade->addWidget(linha.controle, l, 1);
-        const char* chave = linha.chave;
-        grade->addWidget(
-            botaoDeAjuda(QString::fromLatin1(linha.botao), [this, chave] { return modulo().DREI_HELP(chave); }), l++,
-            2);
-    }
-    grade->addWidget(new QLabel(QStringLiteral("Observações para o Audesp (500 Caracteres)"), this), l, 0);
-    grade->addWidget(EdObs, l, 1);
-    grade->addWidget(
-        botaoDeAjuda(QStringLiteral("btnhelpobs"), [this] { return modulo().MOVDPARC_HELP("MOVDPARC_OBS"); }), l, 2);
-    grade->setColumnStretch(1, 1);
+    // The observation's help is the instalment movement's page, as in the revenue statement window.
+    QGridLayout* grade = montaFormulario(
+        {
+            {"Período de Referência", EdMesRef, "btnhelpreferencia", "DREI_REF"},
+            {"Rentabilidade Acumulada", EDRent_Acum, "btnhelprentabilidade", "DREI_RENT"},
+            {"Dt.Aval. Atuarial", EdDataAvalia, "btnhelpdata", "DREI_DATA"},
+            {"Meta de Rentabilidade", EdMeta, "btnhelpmeta", "DREI_RENTMETA"},
+            {"Inflação Acumulada", EdInfla, "btnhelpinfla", "DREI_INFLA"},
+            {"Observações para o Audesp (500 Caracteres)", EdObs, "btnhelpobs", "MOVDPARC_OBS"},
+        },
+        [this](const char* chave) {
+            return std::string_view(chave) == "MOVDPARC_OBS" ? modulo().MOVDPARC_HELP(chave)
+                                                             : modulo().DREI_HELP(chave);
+        });
     corpo()->addLayout(grade);
     corpo()->addWidget(DBGrid1, 1);
     resize(900, 600);
