@@ -22,10 +22,11 @@ using planejamento::CodigosDoTribunal;
 using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
-using planejamento::NaoExcluida;
+using planejamento::NovaOuIncluida;
 using planejamento::TextoDoCodigo;
 using planejamento::TodasZero;
 using planejamento::ValorDe;
+using planejamento::VigenciaEm;
 
 namespace {
 
@@ -106,27 +107,26 @@ std::string Metas(const char* alias)
 PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
 {
     PlanoDeAcoes plano;
-    const db::Params p{{"DATA", data}};
     // Each action is one row (its key) of a program of the plan (the key of PPA_PROGRAMA): the
     // program's number and the court codes are looked up here, not joined by the server per action.
     std::unordered_map<std::int64_t, std::string> programas;
     for (const auto& r : c.query("SELECT CODPROG, PROGRAMA FROM PPA_PROGRAMA").rows)
         programas.emplace(data::inteiroDe(r[0]), Texto(r[1]));
     const CodigosDoTribunal tribunal(c);
-    const auto acoes =
-        c.query("SELECT A.CODACAO, A.TIPO_LANC, CASE WHEN A.TIPO_LANC = 'NV' OR (A.TIPO_LANC = 'IN' AND " +
-                    LeiEmVigor("A.CODLEI") +
-                    ") THEN 1 ELSE 0 END, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, "
-                    "A.SUBFUNCAO, A.CODPROG, A.PROJATIV" +
-                    Metas("A") + " FROM PPA_ACOES A WHERE " + NaoExcluida(EntradaPpa::Acao, "A"),
-                p);
+    const VigenciaEm vigencia(c, EntradaPpa::Acao, data);
+    const auto acoes = c.query("SELECT A.CODACAO, A.TIPO_LANC, " + NovaOuIncluida("A") +
+                               ", A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.CODPROG, "
+                               "A.PROJATIV" +
+                               Metas("A") + ", A.CODLEI FROM PPA_ACOES A");
     for (const auto& r : acoes.rows) {
+        if (vigencia.excluida(r[0])) continue;
         const auto programa = db::isNull(r[9]) ? programas.end() : programas.find(data::inteiroDe(r[9]));
         if (programa == programas.end()) continue;
         AcaoDoPlano a;
         a.codacao = static_cast<int>(data::inteiroDe(r[0]));
         a.tipo = Texto(r[1]);
-        a.emVigor = data::inteiroDe(r[2]) == 1;
+        const std::int64_t novaOuIncluida = data::inteiroDe(r[2]);
+        a.emVigor = novaOuIncluida == 1 || (novaOuIncluida == 2 && vigencia.leiAplica(r[15]));
         a.chave =
             Chave(CodigosDoTribunal::Codigo(tribunal.entidade(&r[3])), CodigosDoTribunal::Codigo(tribunal.orgao(&r[4])),
                   CodigosDoTribunal::Codigo(tribunal.unidade(&r[4])), Texto(r[7]), Texto(r[8]), programa->second,
@@ -136,15 +136,13 @@ PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
     }
     std::sort(plano.acoes.begin(), plano.acoes.end(),
               [](const AcaoDoPlano& a, const AcaoDoPlano& b) { return a.codacao < b.codacao; });
-    const auto alteracoes =
-        c.query("SELECT X.CODACAO, X.SITUACAO, CASE WHEN " + LeiEmVigor("X.CODLEI") + " THEN 1 ELSE 0 END" +
-                    Metas("X") + " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT",
-                p);
+    const auto alteracoes = c.query("SELECT X.CODACAO, X.SITUACAO, X.CODLEI" + Metas("X") +
+                                    " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT");
     for (const auto& r : alteracoes.rows) {
         AlteracaoDoPlano x;
         x.codacao = static_cast<int>(data::inteiroDe(r[0]));
         x.situacao = Texto(r[1]);
-        x.leiAplica = data::inteiroDe(r[2]) == 1;
+        x.leiAplica = vigencia.leiAplica(r[2]);
         for (std::size_t i = 0; i < 4; ++i) x.meta[i] = ValorDe(r[3 + i]);
         plano.alteracoes.push_back(std::move(x));
     }
@@ -419,6 +417,17 @@ std::unordered_map<std::string, CodigosDaFichaDoPrograma> CodigosDasPrimeirasFic
     return codigos;
 }
 
+// The justification of each program number's plan program of lowest key (trailing blanks aside),
+// from one read of the plan's programs instead of a sub-query per budget program.
+std::unordered_map<std::string, std::string> JustificativasDosProgramas(db::Connection& c)
+{
+    std::unordered_map<std::string, std::string> justificativas;
+    for (const auto& linha :
+         c.query("SELECT PROGRAMA, JUSTIF FROM PPA_PROGRAMA WHERE PROGRAMA IS NOT NULL ORDER BY CODPROG").rows)
+        justificativas.try_emplace(SemBrancosNoFim(data::textoDe(linha[0])), Texto(linha[1]));
+    return justificativas;
+}
+
 }  // namespace
 
 void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
@@ -452,10 +461,10 @@ void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
 {
     dm_.CdsPrograma.clear();
     const std::unordered_map<std::string, CodigosDaFichaDoPrograma> codigos = CodigosDasPrimeirasFichas(dm_.Conexao());
+    const std::unordered_map<std::string, std::string> justificativas = JustificativasDosProgramas(dm_.Conexao());
     const auto r = dm_.Conexao().query(
-        "SELECT D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO, SUM(COALESCE(D.DOTAC, 0)), (SELECT FIRST 1 PP.JUSTIF FROM "
-        "PPA_PROGRAMA PP WHERE PP.PROGRAMA = D.PROGRAMA ORDER BY PP.CODPROG) FROM DESORC D LEFT JOIN TABPROGRAMA T "
-        "ON T.PROGRAMA = D.PROGRAMA WHERE D.PROGRAMA IS NOT NULL GROUP BY D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO "
+        "SELECT D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO, SUM(COALESCE(D.DOTAC, 0)) FROM DESORC D LEFT JOIN TABPROGRAMA "
+        "T ON T.PROGRAMA = D.PROGRAMA WHERE D.PROGRAMA IS NOT NULL GROUP BY D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO "
         "ORDER BY T.TIPO DESC NULLS LAST, D.PROGRAMA");
     Decimal total;
     for (const auto& l : r.rows) {
@@ -465,7 +474,8 @@ void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
         p.NOMEPROGRAMA = Texto(l[2]);
         p.OBJETIVO = Texto(l[3]).substr(0, 255);
         p.TOTALPROG = ValorDe(l[4]);
-        p.JUSTIFICATIVA = Texto(l[5]).substr(0, 255);
+        if (const auto j = justificativas.find(SemBrancosNoFim(data::textoDe(l[0]))); j != justificativas.end())
+            p.JUSTIFICATIVA = j->second.substr(0, 255);
         if (const auto primeira = codigos.find(SemBrancosNoFim(p.PROGRAMA)); primeira != codigos.end()) {
             p.UG = primeira->second.UG;
             p.UO = primeira->second.UO;

@@ -18,13 +18,14 @@ namespace audesp {
 
 using planejamento::CodigoDe;
 using planejamento::CodigosDoTribunal;
-using planejamento::EmVigor;
 using planejamento::EntradaPpa;
 using planejamento::LeiEmVigor;
 using planejamento::NaoExcluida;
+using planejamento::NovaOuIncluida;
 using planejamento::TextoDoCodigo;
 using planejamento::TodasZero;
 using planejamento::ValorDe;
+using planejamento::VigenciaEm;
 
 namespace {
 
@@ -329,13 +330,15 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> 
     std::unordered_set<std::int64_t> programasDoPlano;
     for (const auto& linha : Conexao().query("SELECT CODPROG FROM PPA_PROGRAMA").rows)
         programasDoPlano.insert(data::inteiroDe(linha[0]));
+    const VigenciaEm vigencia(Conexao(), EntradaPpa::Meta, data);
     db::QueryResult base = Conexao().query(
         "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE, M.INDICER, M.INDICEF, M.ANO1, M.ANO2, M.ANO3, M.ANO4, "
-        "M.CODPROG FROM PPA_METAS M WHERE " +
-            doPrograma + EmVigor(EntradaPpa::Meta, "M"),
+        "M.CODPROG, " +
+            NovaOuIncluida("M") + ", M.CODLEI FROM PPA_METAS M WHERE " + doPrograma + "1 = 1",
         p);
     std::erase_if(base.rows, [&](const std::vector<db::Value>& linha) {
-        return db::isNull(linha[10]) || !programasDoPlano.contains(data::inteiroDe(linha[10]));
+        return db::isNull(linha[10]) || !programasDoPlano.contains(data::inteiroDe(linha[10])) ||
+               !vigencia.emVigor(linha[11], linha[12], linha[0]);
     });
     std::sort(base.rows.begin(), base.rows.end(), [](const std::vector<db::Value>& a, const std::vector<db::Value>& b) {
         return std::pair(data::inteiroDe(a[10]), data::inteiroDe(a[0])) <

@@ -1,5 +1,7 @@
 #include "planning/VigenciaPpa.h"
 
+#include "data/Valores.h"
+
 namespace audesp::planejamento {
 
 namespace {
@@ -52,6 +54,50 @@ std::string EmVigor(EntradaPpa entrada, std::string_view alias, std::string_view
     const std::string a = Texto(alias);
     return "(" + a + ".TIPO_LANC = 'NV' OR (" + a + ".TIPO_LANC = 'IN' AND " + LeiEmVigor(a + ".CODLEI", parametro) +
            ")) AND " + NaoExcluida(entrada, alias, parametro);
+}
+
+namespace {
+
+std::unordered_set<std::int64_t> Chaves(db::Connection& conexao, const std::string& sql, const db::Value& data)
+{
+    std::unordered_set<std::int64_t> chaves;
+    for (const auto& linha : conexao.query(sql, db::Params{{"DATA", data}}).rows)
+        if (!db::isNull(linha[0])) chaves.insert(data::inteiroDe(linha[0]));
+    return chaves;
+}
+
+bool Contem(const std::unordered_set<std::int64_t>& chaves, const db::Value& v)
+{
+    return !db::isNull(v) && chaves.contains(data::inteiroDe(v));
+}
+
+}  // namespace
+
+VigenciaEm::VigenciaEm(db::Connection& conexao, EntradaPpa entrada, const db::Value& data)
+    : leis_(Chaves(conexao, "SELECT CODLEI FROM PPA_CADASTRO WHERE DTINIALT <= :DATA", data))
+{
+    const DeclaracaoEntrada d = Declaracao(entrada);
+    excluidas_ = Chaves(conexao,
+                        "SELECT DISTINCT X." + Texto(d.chave) + " FROM " + Texto(d.alteracoes) +
+                            " X JOIN PPA_CADASTRO L ON L.CODLEI = X.CODLEI WHERE X.SITUACAO = 'EX' AND L.DTINIALT "
+                            "<= :DATA",
+                        data);
+}
+
+bool VigenciaEm::leiAplica(const db::Value& codlei) const { return Contem(leis_, codlei); }
+
+bool VigenciaEm::excluida(const db::Value& chave) const { return Contem(excluidas_, chave); }
+
+bool VigenciaEm::emVigor(const db::Value& novaOuIncluida, const db::Value& codlei, const db::Value& chave) const
+{
+    const std::int64_t tipo = data::inteiroDe(novaOuIncluida);
+    return (tipo == 1 || (tipo == 2 && leiAplica(codlei))) && !excluida(chave);
+}
+
+std::string NovaOuIncluida(std::string_view alias)
+{
+    const std::string a = Texto(alias);
+    return "CASE WHEN " + a + ".TIPO_LANC = 'NV' THEN 1 WHEN " + a + ".TIPO_LANC = 'IN' THEN 2 ELSE 0 END";
 }
 
 }  // namespace audesp::planejamento

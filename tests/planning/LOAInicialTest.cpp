@@ -187,6 +187,44 @@ TEST_F(LOAInicialTest, MetaDaAcaoSomadaOuDaPrimeiraAcaoComMeta)
     EXPECT_EQ(primeira.CdsDadosAcao[0].META1.toString(2), "3.50");
 }
 
+TEST_F(LOAInicialTest, MetaSomadaSoDasAcoesEmVigorEm1DeJaneiro)
+{
+    // A second action of the classification, with 6 in year 3, included or excluded by law 3.
+    struct Caso {
+        const char* nome;
+        const char* tipoLanc;
+        const char* situacao;  // of law 3's amendment of the action; none when empty
+        Date inicioDaLei3;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"incluída por lei já em vigor", "IN", "", Date(2023, 6, 1), "9.00"},
+        {"incluída por lei que vigora depois", "IN", "", Date(2024, 6, 1), "3.00"},
+        {"excluída por lei já em vigor", "NV", "EX", Date(2023, 6, 1), "3.00"},
+        {"excluída por lei que vigora no dia", "NV", "EX", Date(2024, 1, 1), "3.00"},
+        {"excluída por lei que vigora depois", "NV", "EX", Date(2024, 6, 1), "9.00"},
+    };
+    inicial().SOMAMETA = true;
+    for (const Caso& caso : casos) {
+        for (const char* sql : {"DELETE FROM PPA_ACAOALT", "DELETE FROM PPA_ACOES WHERE CODACAO = 101",
+                                "DELETE FROM PPA_CADASTRO WHERE CODLEI = 3"})
+            conexao().execute(sql);
+        lei(3, "ALT", "AL", "3400", Date(2023, 5, 1), caso.inicioDaLei3);
+        const bool incluida = std::string(caso.tipoLanc) == "IN";
+        acao({.codacao = 101,
+              .codprog = 10,
+              .tipoLanc = caso.tipoLanc,
+              .codlei = incluida ? 3 : 1,
+              .metas = {"0", "0", "6", "0"}});
+        funcional(101, "04", "122");
+        if (*caso.situacao != '\0') alteracaoAcao(1, 101, 10, 3, caso.situacao);
+        ConsultasLOA consultas(inicial());
+        consultas.RETORNA_DADOSACOESLOA(2);
+        ASSERT_FALSE(consultas.CdsDadosAcao.empty()) << caso.nome;
+        EXPECT_EQ(consultas.CdsDadosAcao[0].META1.toString(2), caso.esperado) << caso.nome;
+    }
+}
+
 TEST_F(LOAInicialTest, SemSomaMetaAPrimeiraAcaoComMetaNoAno2SomaSuasAlteracoes)
 {
     conexao().execute("UPDATE PPA_ACOES SET META1 = 0, META2 = 5, META3 = 0, META4 = 0 WHERE CODACAO = 100");
