@@ -14,46 +14,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <filesystem>
-
-#include "ConstroiCidade.h"
+#include "DemonstracaoIniciada.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvNumEdit.h"
 #include "desktop/pension/TFrmCadFundoInv.h"
 #include "desktop/pension/TFrmImpRIRPP.h"
 #include "desktop/pension/TFrmRIRPP.h"
-#include "support/DialogosGravados.h"
-#include "support/PastaTemporaria.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class FundosDaDemonstracaoTest : public testing::Test {
-protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
-    PastaTemporaria pasta;
-    std::unique_ptr<InicioAudesp> inicio;
-
-    fs::path demo() const { return pasta / "demo"; }
-    void SetUp() override
-    {
-        audesp::demo::ConstroiCidadeDeDemonstracao(
-            demo(), {AUDESP_SCHEMA_DIR, fs::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", audesp::PastaDoExecutavel()});
-        audesp::LinhaComando linha;
-        linha.arquivoIni = demo() / "KOVA.INI";
-        linha.parametros = {"ok"};
-        inicio = std::make_unique<InicioAudesp>(linha);
-        ASSERT_NE(inicio->inicia(), nullptr);
-    }
-    // The stand-in of the PPA/LDO module stays beside the test program: every demo town writes the
-    // same file there, and the demo tests run at once in other processes that need it.
-    void TearDown() override { inicio.reset(); }
-    static audesp::db::Connection& banco() { return audesp::TDM::DM().Conexao; }
-    static int conta(const std::string& sql) { return static_cast<int>(audesp::data::inteiroDe(banco().scalar(sql))); }
-};
+class FundosDaDemonstracaoTest : public audesp::teste::DemonstracaoIniciada {};
 
 TEST_F(FundosDaDemonstracaoTest, ImportaOAnoAnteriorLancaUmMovimentoEMostraORelatorio)
 {

@@ -7,43 +7,14 @@
 #include <QTableView>
 #include <QTest>
 
-#include <filesystem>
-
-#include "ConstroiCidade.h"
+#include "DemonstracaoIniciada.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
-#include "desktop/app/InicioAudesp.h"
 #include "desktop/pension/TFrmCadDParc.h"
-#include "support/DialogosGravados.h"
-#include "support/PastaTemporaria.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ParcelamentosDaDemonstracaoTest : public testing::Test {
-protected:
-    audesp::teste::InstalaDialogosGravados dialogos;
-    PastaTemporaria pasta;
-    std::unique_ptr<InicioAudesp> inicio;
-
-    fs::path demo() const { return pasta / "demo"; }
-    void SetUp() override
-    {
-        audesp::demo::ConstroiCidadeDeDemonstracao(
-            demo(), {AUDESP_SCHEMA_DIR, fs::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", audesp::PastaDoExecutavel()});
-        audesp::LinhaComando linha;
-        linha.arquivoIni = demo() / "KOVA.INI";
-        linha.parametros = {"ok"};
-        inicio = std::make_unique<InicioAudesp>(linha);
-        ASSERT_NE(inicio->inicia(), nullptr);
-    }
-    void TearDown() override { inicio.reset(); }
-    static int conta(const std::string& sql)
-    {
-        return static_cast<int>(audesp::data::inteiroDe(audesp::TDM::DM().Conexao.scalar(sql)));
-    }
-};
+class ParcelamentosDaDemonstracaoTest : public audesp::teste::DemonstracaoIniciada {};
 
 TEST_F(ParcelamentosDaDemonstracaoTest, ImportaOAnoAnteriorUmaVezSemOValor)
 {
