@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         demo::ConstroiCidadeDeDemonstracao(
-            demo(), {AUDESP_SCHEMA_DIR, std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", PastaDoExecutavel()});
+            demo(),
+            {AUDESP_SCHEMA_DIR, std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", PastaDoExecutavel()});
         LinhaComando linha;
         linha.arquivoIni = demo() / "KOVA.INI";
         linha.parametros = {"ok"};
