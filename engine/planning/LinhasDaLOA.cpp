@@ -70,8 +70,8 @@ db::Value ValorOuNulo(const db::Cursor& c, int coluna) { return c.isNull(coluna)
 void LeClassificacao(Classificacao& destino, const CodigosDoTribunal& tribunal, const db::Cursor& c, int empresa)
 {
     destino.empresa = InteiroOuNulo(c, empresa);
-    TextoComparado* textos[] = {&destino.poder,  &destino.orgao,     &destino.unidade, &destino.funcao,
-                                &destino.subfuncao, &destino.projativ};
+    TextoComparado* textos[] = {&destino.poder,  &destino.orgao,     &destino.unidade,
+                                &destino.funcao, &destino.subfuncao, &destino.projativ};
     for (int i = 0; i < 6; ++i) *textos[i] = TextoComparado(c, empresa + 1 + i);
     const db::Value chave[] = {ValorOuNulo(c, empresa), ValorOuNulo(c, empresa + 1), ValorOuNulo(c, empresa + 2),
                                ValorOuNulo(c, empresa + 3)};
@@ -131,7 +131,8 @@ std::vector<ProgramaDoPlano> LeProgramasDoPlano(db::Connection& conexao, const s
     db::Cursor c(conexao, sql, p);
     while (c.next()) {
         const TextoComparado ldo(c, 3);
-        programas.push_back({c.asInt64(0), TextoComparado(c, 1), Trim(c.textView(2)), ldo.chave() && *ldo.chave() == "S"});
+        programas.push_back(
+            {c.asInt64(0), TextoComparado(c, 1), Trim(c.textView(2)), ldo.chave() && *ldo.chave() == "S"});
     }
     std::sort(programas.begin(), programas.end(),
               [](const ProgramaDoPlano& a, const ProgramaDoPlano& b) { return a.codprog < b.codprog; });
