@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "common/Decimal.h"
 #include "dbclient/Connection.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
+#include "monthly/contascorrentes/LeituraSequencial.h"
 #include "run/Gerador.h"
 #include "xml/TXMLNode.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
@@ -85,6 +87,10 @@ struct ContextoContaCorrente {
     // Which accounts carry which current-account marker, read from the chart by the document's first
     // builder and kept for the others.
     std::optional<contascorrentes::ContasPorMarcador> ContasDosMarcadores;
+    // The builders' passes over the period by their query and parameters: a builder whose pass is the
+    // same as an earlier builder's (the same marker and details) takes its rows instead of reading
+    // the diary again. Emptied whenever the run changes the diary (NaTravaDoDiario).
+    std::map<std::string, contascorrentes::LeituraSequencial> LeiturasDoPeriodo;
     // The running builder found an inconsistency (its file-list row ends in state 0).
     bool ErroTag = false;
     // The memo already says that the resource-link codes go unchecked (no registration rules).

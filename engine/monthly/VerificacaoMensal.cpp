@@ -352,13 +352,17 @@ bool VerificacaoMensal::armazenamento()
     if (!anteriores.rows.empty() && dm_.Armazenado)
         dm_.Armazenado->mostra(dm_.MM(), texto(anteriores, 0, 0), dm_.CONJUNTO);
 
+    // The last test repeats the others as the diary's index of such postings holds them
+    // (db/schema/119_indices_pacote_2.sql), which answers a diary without them at once.
     db::Params q{{"INICIO_MES", inicioDoMes(dm_)}};
     const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
     if (existe("CONDIA_TCE C WHERE C.DATAE < :INICIO_MES AND C.IE < 30 AND "
                "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
                "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
                "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
-                   ugs,
+                   ugs +
+                   " AND IIF(C.IE < 30 AND (C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND "
+                   "(C.NATCONTRAPARTIDA IS NULL OR TRIM(C.NATCONTRAPARTIDA) = ''), 1, NULL) = 1",
                q)) {
         dm_.adicionaLinhaMemo("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ");
         dm_.ControlaAba(1);

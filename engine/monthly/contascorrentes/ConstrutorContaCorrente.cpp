@@ -118,6 +118,17 @@ std::string diarioAntesDoPlano(std::string juncoes)
     return juncoes;
 }
 
+// A query with its parameters as one text: the same text for the same reading.
+std::string chaveDaLeitura(const std::string& sql, const db::Params& parametros)
+{
+    std::string chave = sql;
+    for (const auto& [nome, valor] : parametros.items())
+        chave += "\n" + nome +
+                 (db::isNull(valor) ? std::string(" NULL")
+                                    : "=" + std::to_string(valor.index()) + ":" + db::FieldConvert::toText(valor));
+    return chave;
+}
+
 }  // namespace
 
 void RegistroContaCorrente::define(std::string_view coluna, db::Value novo)
@@ -468,12 +479,17 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
 
     db::Params p = parametrosDoDiario();
     if (vazias) p.set("INICIOVERIFICACAO", inicioDaVerificacao());
-    std::optional<LeituraSequencial> leitura;
-    try {
-        leitura.emplace(conexao(), consultaDoPeriodo(selecao, agrupamento, juncoes, vazias), p);
-    } catch (const db::DbError&) {
-        return std::nullopt;  // the stages' own queries say what is wrong
+    const std::string sql = consultaDoPeriodo(selecao, agrupamento, juncoes, vazias);
+    const std::string chave = chaveDaLeitura(sql, p);
+    auto lida = ctx_.LeiturasDoPeriodo.find(chave);
+    if (lida == ctx_.LeiturasDoPeriodo.end()) {
+        try {
+            lida = ctx_.LeiturasDoPeriodo.emplace(chave, LeituraSequencial(conexao(), sql, p)).first;
+        } catch (const db::DbError&) {
+            return std::nullopt;  // the stages' own queries say what is wrong
+        }
     }
+    std::optional<LeituraSequencial> leitura = lida->second;
     if (juncoes.semPlano) {
         std::unordered_set<std::string> marcadas;
         for (const std::string& c : ctx_.ContasDosMarcadores->at(tipo_.marcador()).contas)

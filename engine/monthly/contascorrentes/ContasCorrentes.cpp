@@ -66,29 +66,60 @@ void apagaFormasAntigas(const ContextoExecucao& contexto)
         std::filesystem::remove(std::filesystem::path(contexto.pastaSaida) / nome, erro);
 }
 
-// The funding sources of the table FONGRUPO, as the database compares them (trailing blanks aside).
-std::set<std::string> fontesCadastradas(db::Connection& c)
+// The funding sources of the table FONGRUPO in the database's order.
+std::vector<std::string> fontesCadastradas(db::Connection& c)
 {
-    std::set<std::string> fontes;
-    for (const auto& linha : c.query("SELECT FONGRUPO FROM FONGRUPO").rows)
-        fontes.insert(semBrancosAoFim(data::textoDe(linha[0])));
+    std::vector<std::string> fontes;
+    for (const auto& linha : c.query("SELECT FONGRUPO FROM FONGRUPO ORDER BY FONGRUPO").rows)
+        fontes.push_back(data::textoDe(linha[0]));
     return fontes;
 }
 
-// The funding source whose code is the number 1 ("1", "01", "001"); empty when there is none. A code
-// of the table that is not a number is simply not that source.
-std::string fonteNumeroUm(const std::set<std::string>& fontes)
+// The sources as the database compares them (trailing blanks aside).
+std::set<std::string> semBrancosAoFim(const std::vector<std::string>& fontes)
 {
-    for (const std::string& codigo : fontes) {
+    std::set<std::string> comparaveis;
+    for (const std::string& codigo : fontes) comparaveis.insert(semBrancosAoFim(codigo));
+    return comparaveis;
+}
+
+// The funding source whose code is the number 1 ("1", "01", "001"), trailing blanks aside; empty when
+// there is none. A code of the table that is not a number is simply not that source.
+std::string fonteNumeroUm(const std::vector<std::string>& cadastradas)
+{
+    for (const std::string& codigo : semBrancosAoFim(cadastradas)) {
         int numero = 0;
         if (TryStrToInt(Trim(codigo), numero) && numero == 1) return codigo;
     }
     return {};
 }
 
-// What the entity's diary needs of the repair, read in one pass that the database folds into the
-// sources the postings use: the sources that the table lacks, whether some posting has none and
-// whether some has the general resource link.
+// The tests of the diary's indexes of the general resource link and of the funding source
+// (db/schema/119_indices_pacote_2.sql).
+const std::string VinculoGeral = "VINGRUPO='001' AND VINCODIGO='001'";
+const std::string VinculoGeralNoIndice = "IIF(VINGRUPO = '001' AND VINCODIGO = '001', 1, NULL) = 1";
+const std::string FonteNoIndice = "TRIM(TRAILING FROM FONGRUPO)";
+
+// The postings whose funding source is NULL or none of `cadastradas` (in the database's order), as
+// the ranges before, between and after them, which the index of the source walks: the database
+// compares the sources as it orders them, trailing blanks aside.
+std::string foraDasFontes(const std::vector<std::string>& cadastradas, db::Params& p)
+{
+    std::string teste = FonteNoIndice + " IS NULL";
+    for (std::size_t i = 0; i < cadastradas.size(); ++i) {
+        const std::string nome = ":FONTE_" + std::to_string(i + 1);
+        p.set(nome.substr(1), cadastradas[i]);
+        teste += " OR (" + FonteNoIndice + " < " + nome;
+        if (i > 0) teste += " AND " + FonteNoIndice + " > :FONTE_" + std::to_string(i);
+        teste += ")";
+    }
+    if (!cadastradas.empty()) teste += " OR " + FonteNoIndice + " > :FONTE_" + std::to_string(cadastradas.size());
+    return teste;
+}
+
+// What the entity's diary needs of the repair: the sources that the table lacks, whether some
+// posting has none and whether some has the general resource link, read of the postings that need
+// a repair alone, through the indexes of their tests.
 struct ReparosDoDiario {
     std::vector<std::string> fontesAusentes;
     bool semFonte = false;
@@ -96,13 +127,17 @@ struct ReparosDoDiario {
     bool nenhum() const { return fontesAusentes.empty() && !semFonte && !vinculoGeral; }
 };
 
-ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros, const std::set<std::string>& fontes,
-                                const std::string& vinculoGeral)
+ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros,
+                                const std::vector<std::string>& cadastradas)
 {
+    db::Params p = parametros;
+    const std::string aReparar = VinculoGeralNoIndice + " OR " + foraDasFontes(cadastradas, p);
+    const std::set<std::string> fontes = semBrancosAoFim(cadastradas);
     ReparosDoDiario r;
-    for (const auto& linha : c.query("SELECT FONGRUPO, MAX(IIF(" + vinculoGeral +
-                                         ", 1, 0)) FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE GROUP BY FONGRUPO",
-                                     parametros)
+    for (const auto& linha : c.query("SELECT FONGRUPO, MAX(IIF(" + VinculoGeral +
+                                         ", 1, 0)) FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND (" + aReparar +
+                                         ") GROUP BY FONGRUPO",
+                                     p)
                                  .rows) {
         if (data::inteiroDe(linha[1]) != 0) r.vinculoGeral = true;
         if (db::isNull(linha[0]))
@@ -118,35 +153,37 @@ ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros,
 // left as they are: there is nothing to put in their place.
 void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
 {
-    const std::string vinculoGeral = "VINGRUPO='001' AND VINCODIGO='001'";
     NaTravaDoDiario(ctx, EntidadeDaExecucao(ctx), [&] {
         if (ctx.Execucao.entidade == 0) return;
         db::Connection& c = dm.Conexao();
-        const std::set<std::string> fontes = fontesCadastradas(c);
+        const std::vector<std::string> fontes = fontesCadastradas(c);
         const std::string grupo = fonteNumeroUm(fontes);
         if (grupo.empty()) {
-            c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE " + vinculoGeral +
-                          " AND CONDIA_TCE.UG = :ENTIDADE",
+            c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE " + VinculoGeral + " AND " +
+                          VinculoGeralNoIndice + " AND CONDIA_TCE.UG = :ENTIDADE",
                       ctx.Parametros);
             return;
         }
         // A diary that needs nothing is only read; otherwise the three corrections go in one pass
-        // over the entity's diary (each SET sees the row as it was), the missing sources named.
-        const ReparosDoDiario reparos = reparosDoDiario(c, ctx.Parametros, fontes, vinculoGeral);
+        // over the entity's postings that need them (each SET sees the row as it was), the missing
+        // sources named.
+        const ReparosDoDiario reparos = reparosDoDiario(c, ctx.Parametros, fontes);
         if (reparos.nenhum()) return;
         db::Params p = ctx.Parametros;
         p.set("FONGRUPO", grupo);
         std::string fonteAusente = "FONGRUPO IS NULL";
+        std::string fonteAusenteNoIndice = FonteNoIndice + " IS NULL";
         for (std::size_t i = 0; i < reparos.fontesAusentes.size(); ++i) {
             const std::string nome = "AUSENTE_" + std::to_string(i + 1);
             fonteAusente += (i == 0 ? " OR FONGRUPO IN (:" : ", :") + nome;
+            fonteAusenteNoIndice += " OR " + FonteNoIndice + " = :" + nome;
             p.set(nome, reparos.fontesAusentes[i]);
         }
         if (!reparos.fontesAusentes.empty()) fonteAusente += ")";
-        c.execute("UPDATE CONDIA_TCE SET VINGRUPO=IIF(" + vinculoGeral + ", '110', VINGRUPO), VINCODIGO=IIF(" +
-                      vinculoGeral + ", '000', VINCODIGO), FONGRUPO=IIF(" + fonteAusente +
-                      ", :FONGRUPO, FONGRUPO) WHERE CONDIA_TCE.UG = :ENTIDADE AND ((" + vinculoGeral + ") OR " +
-                      fonteAusente + ")",
+        c.execute("UPDATE CONDIA_TCE SET VINGRUPO=IIF(" + VinculoGeral + ", '110', VINGRUPO), VINCODIGO=IIF(" +
+                      VinculoGeral + ", '000', VINCODIGO), FONGRUPO=IIF(" + fonteAusente +
+                      ", :FONGRUPO, FONGRUPO) WHERE CONDIA_TCE.UG = :ENTIDADE AND (" + VinculoGeralNoIndice + " OR " +
+                      fonteAusenteNoIndice + ")",
                   p);
     });
 }

@@ -148,6 +148,7 @@ void NaTravaDoDiario(ContextoContaCorrente& ctx, const std::string& empresa, con
 {
     TdmMensais& dm = *ctx.Mensais;
     db::Connection& conexao = dm.Conexao();
+    ctx.LeiturasDoPeriodo.clear();
     db::TransactionScope transacao(conexao);
     const bool travada = !Trim(empresa).empty();
     const bool conjunto = ctx.Execucao.conjunto;
@@ -161,8 +162,10 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx)
 {
     TdmMensais& dm = *ctx.Mensais;
     db::Connection& conexao = dm.Conexao();
-    const char* const codigos =
-        "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL";
+    // Only the codes with points and the blank ones matter, which the index of irregular codes holds.
+    const std::string irregular = " AND " + std::string(ReceitaIrregular) + " = 1";
+    const std::string codigos =
+        "SELECT DISTINCT CODRE FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL" + irregular;
     std::vector<std::pair<std::string, std::string>> trocas;
     bool semCodigo = false;
     for (const auto& linha : conexao.query(codigos).rows) {
@@ -176,12 +179,14 @@ void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx)
     }
     if (!trocas.empty())
         NaTravaDoDiario(ctx, EntidadeDaExecucao(ctx), [&] {
-            db::Statement troca = conexao.prepare("UPDATE CONDIA_TCE SET CODRE=:NOVO WHERE CODRE=:ANTIGO");
+            db::Statement troca = conexao.prepare("UPDATE CONDIA_TCE SET CODRE=:NOVO WHERE CODRE=:ANTIGO" + irregular);
             for (const auto& [antigo, novo] : trocas) troca.execute(db::Params{{"NOVO", novo}, {"ANTIGO", antigo}});
         });
     if (!semCodigo) return;
     for (const auto& linha :
-         conexao.query("SELECT DISTINCT CODRE,BALCO FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL")
+         conexao
+             .query("SELECT DISTINCT CODRE,BALCO FROM CONDIA_TCE A WHERE CODRE NOT LIKE '9%' AND CODRE IS NOT NULL" +
+                    irregular)
              .rows) {
         if (!Trim(data::textoDe(linha[0])).empty()) continue;
         dm.MsgDialog("O Código de receita na abertura não foi informado para a conta " + data::textoDe(linha[1]) +

@@ -247,7 +247,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoReparo{"SoAFonteQueATabelaNaoTem", std::string("777"), false, "110/000/001"},
                     CasoReparo{"SoAFonteVazia", std::nullopt, false, "110/000/001"},
                     CasoReparo{"FonteComBrancoAoFimEhADaTabela", std::string("05 "), false, "110/000/05 "},
-                    CasoReparo{"NadaAReparar", std::string("110"), false, "110/000/110"}),
+                    CasoReparo{"NadaAReparar", std::string("110"), false, "110/000/110"},
+                    CasoReparo{"FonteAntesDaPrimeiraDaTabela", std::string("0"), false, "110/000/001"},
+                    CasoReparo{"FonteEntreDuasDaTabela", std::string("007"), false, "110/000/001"},
+                    CasoReparo{"FonteDepoisDaUltimaDaTabela", std::string("999"), false, "110/000/001"},
+                    CasoReparo{"FonteVaziaQueNaoEhNula", std::string(""), false, "110/000/001"},
+                    CasoReparo{"FonteDaTabelaComVinculoGeral", std::string("05"), true, "110/000/05"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // With no funding source numbered 1 the repair used to write an empty source over every source

@@ -154,6 +154,28 @@ TEST_F(RotinasContaCorrenteTest, CodigoDeReceitaComPontosPerdeOsPontosEmTodasAsE
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022") << "the lock is put back";
 }
 
+// The codes are found through the diary's index of irregular codes: a blank code is as empty as an
+// empty one, and a code of the 9 group or one without points is left as it is.
+TEST_F(RotinasContaCorrenteTest, CodigosDeReceitaEmBrancoDoGrupoNoveESemPontos)
+{
+    auto& c = conexao();
+    const std::vector<std::pair<const char*, const char*>> codigos{
+        {"621200000", "   "}, {"621300000", "9.1.1"}, {"621400000", "1234567890"}, {"621500000", "11125001"}};
+    for (const auto& [conta, codigo] : codigos) {
+        lanca(Lancamento{.data = Date(2022, 1, 1), .balco = conta});
+        c.execute("UPDATE CONDIA_TCE SET CODRE = :C WHERE BALCO = :B",
+                  db::Params{{"C", std::string(codigo)}, {"B", std::string(conta)}});
+    }
+    ContextoContaCorrente ctx = contexto(mensais());
+    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
+    VerificaCodigoReceitaAbertura(ctx);
+    EXPECT_EQ(dialogos(), std::vector<std::string>{"O Código de receita na abertura não foi informado para a conta "
+                                                   "621200000! Entre no Diário-Audesp lançamento inicial manutenção e "
+                                                   "altere essa conta informando o código de receita!"});
+    for (const auto& [conta, codigo] : codigos)
+        EXPECT_EQ(texto("SELECT CODRE FROM CONDIA_TCE WHERE BALCO = '" + std::string(conta) + "'"), codigo) << conta;
+}
+
 TEST(CodigoAplicacaoTest, GrupoUmEhCodigoGeralOutrosGrupoEDesdobro)
 {
     EXPECT_EQ(CodigoAplicacao("001", "0099"), "1100000");
