@@ -54,7 +54,7 @@ template <class D>
 class EscritaPPA {
 public:
     EscritaPPA(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), contexto_(contexto), ponte_(ponte),
+        : dm_(dm), plano_(dm.Conexao()), contexto_(contexto), ponte_(ponte),
           documento_(
               contexto, ponte,
               GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
@@ -136,8 +136,8 @@ private:
         const ModoPlanejamento modo = D::atualizado ? ModoPlanejamento::A : ModoPlanejamento::I;
         const std::string mes = D::atualizado ? contexto_.periodo : std::string();
         const std::string ano = D::atualizado ? contexto_.ano() : std::string();
-        dm_.RETORNA_PROGRAMA(PecaPlanejamento::PPA, modo, mes, ano);
-        dm_.RETORNA_DADOSACAO(PecaPlanejamento::PPA, modo, mes, ano);
+        dm_.RETORNA_PROGRAMA(PecaPlanejamento::PPA, modo, mes, ano, plano_);
+        dm_.RETORNA_DADOSACAO(PecaPlanejamento::PPA, modo, mes, ano, plano_);
         dm_.RETORNA_RECEITA();
         etapa("Sumario", D::atualizado ? 4 : 1);
         auto s = D::conteudo(raiz_)->GetSumarioPPA();
@@ -181,9 +181,10 @@ private:
         etapa("ProgramaPPA", static_cast<int>(programas.size()));
         if constexpr (D::atualizado)
             metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::A, contexto_.periodo, contexto_.ano(), std::nullopt,
-                                   std::nullopt, true);
+                                   std::nullopt, true, plano_);
         else
-            metas_ = dm_.METAS_PPA(std::nullopt, ModoPlanejamento::I, "", "", std::nullopt, std::nullopt, false);
+            metas_ =
+                dm_.METAS_PPA(std::nullopt, ModoPlanejamento::I, "", "", std::nullopt, std::nullopt, false, plano_);
         acoesPorPrograma_ = planejamento::PorPrograma(dm_.CdsDadosAcao);
         bool erro = false;
         for (const ProgramaPPA& programa : programas) {
@@ -293,6 +294,7 @@ private:
     }
 
     TdmInicial& dm_;
+    planejamento::PlanoLido plano_;  // the plan's tables, each read once for the document
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
     DocumentoExecucao documento_;

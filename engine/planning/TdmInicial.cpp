@@ -33,12 +33,6 @@ std::string TextoDe(const db::Value& v) { return data::textoDe(v); }
 
 const char* ColunaDaPeca(PecaPlanejamento peca) { return peca == PecaPlanejamento::LDO ? "LDO" : "PPA"; }
 
-std::string FiltroDaPeca(PecaPlanejamento peca, const std::string& alias)
-{
-    if (peca == PecaPlanejamento::CADASTRO) return "1 = 1";
-    return alias + "." + ColunaDaPeca(peca) + " = 'S'";
-}
-
 // The columns of a program row: key, number, names and the type (its court codes come from its
 // actions, see codigosDosProgramas).
 const char* ColunasPrograma = "SELECT P.CODPROG, P.PROGRAMA, T.NOME, T.OBJETIVO, P.JUSTIF, T.TIPO";
@@ -59,28 +53,19 @@ struct CodigosDoPrograma {
     std::optional<db::Value> UG, UO, UE;
 };
 
-// The court codes of every program that has actions, by program key, from one read of the actions
-// taken in key order.
-std::unordered_map<int, CodigosDoPrograma> codigosDosProgramas(db::Connection& conexao)
+// The court codes of every program that has actions, by program key, from the actions in key order.
+std::unordered_map<int, CodigosDoPrograma> codigosDosProgramas(planejamento::PlanoLido& plano)
 {
-    const CodigosDoTribunal tribunal(conexao);
-    const db::QueryResult acoes = conexao.query("SELECT A.CODPROG, A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
-                                                "FROM PPA_ACOES A WHERE A.CODPROG IS NOT NULL");
-    std::vector<std::tuple<std::int64_t, std::int64_t, const std::vector<db::Value>*>> emOrdem;
-    emOrdem.reserve(acoes.rows.size());
-    for (const auto& linha : acoes.rows)
-        emOrdem.emplace_back(data::inteiroDe(linha[0]), data::inteiroDe(linha[1]), &linha);
-    std::sort(emOrdem.begin(), emOrdem.end());
     std::unordered_map<int, CodigosDoPrograma> codigos;
-    for (const auto& [programa, acao, linha] : emOrdem) {
-        CodigosDoPrograma& c = codigos[static_cast<int>(programa)];
+    for (const planejamento::PlanoLido::Acao& acao : plano.acoes()) {
+        if (db::isNull(acao.codprog)) continue;
+        CodigosDoPrograma& c = codigos[static_cast<int>(data::inteiroDe(acao.codprog))];
         const auto primeiro = [](std::optional<db::Value>& codigo, const db::Value* achado) {
             if (!codigo && achado != nullptr) codigo = *achado;
         };
-        const db::Value* chave = linha->data() + 2;
-        primeiro(c.UG, tribunal.entidade(chave));
-        primeiro(c.UO, tribunal.orgao(chave + 1));
-        primeiro(c.UE, tribunal.unidade(chave + 1));
+        primeiro(c.UG, acao.entidade);
+        primeiro(c.UO, acao.orgao);
+        primeiro(c.UE, acao.unidade);
     }
     return codigos;
 }
@@ -162,116 +147,173 @@ std::string TdmInicial::CAMPO_LDO(const std::string& CAMPO)
     return {};
 }
 
-std::string TdmInicial::expressaoValor(PecaPlanejamento peca, ModoPlanejamento modo, const std::string& alias)
+std::size_t TdmInicial::anoDaLdo()
 {
-    if (peca == PecaPlanejamento::LDO && modo == ModoPlanejamento::A) {
-        const std::string coluna = CAMPO_LDO("CAMPO");
-        if (coluna.size() != 4 || coluna.rfind("ANO", 0) != 0)
-            throw std::runtime_error("O exercício da LDO não corresponde a nenhum ano do PPA!");
-        return "COALESCE(SUM(" + alias + "." + coluna + "), 0)";
-    }
-    std::string soma;
-    for (int i = 1; i <= 4; ++i)
-        soma += (i > 1 ? " + " : "") + std::string("COALESCE(SUM(") + alias + ".ANO" + std::to_string(i) + "), 0)";
-    return soma;
+    const std::string coluna = CAMPO_LDO("CAMPO");
+    const int ano = coluna.size() == 4 && coluna.rfind("ANO", 0) == 0 ? coluna[3] - '1' : -1;
+    if (ano < 0 || ano > 3) throw std::runtime_error("O exercício da LDO não corresponde a nenhum ano do PPA!");
+    return static_cast<std::size_t>(ano);
 }
 
-void TdmInicial::somaPorPrograma(std::map<int, Decimal>& custos, const std::string& chave, const std::string& sql,
-                                 const db::Params& parametros)
+std::vector<std::size_t> TdmInicial::anosDoCusto(PecaPlanejamento peca, ModoPlanejamento modo)
 {
-    const std::size_t de = sql.find(" FROM ");
-    for (const auto& linha :
-         Conexao()
-             .query("SELECT " + chave + "," + sql.substr(6, de - 6) + sql.substr(de) + " GROUP BY " + chave, parametros)
-             .rows)
-        custos[static_cast<int>(data::inteiroDe(linha[0]))] += ValorDe(linha[1]);
+    if (peca == PecaPlanejamento::LDO && modo == ModoPlanejamento::A) return {anoDaLdo()};
+    return {0, 1, 2, 3};
 }
 
-std::map<int, Decimal> TdmInicial::custosDosProgramas(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data)
+std::map<int, Decimal> TdmInicial::custosDosProgramas(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data,
+                                                      planejamento::PlanoLido& plano)
 {
-    const db::Params p{{"DATA", data}};
+    using Acao = planejamento::PlanoLido::Acao;
+    const std::vector<std::size_t> anos = anosDoCusto(peca, modo);
     std::map<int, Decimal> custos;
-    const auto soma = [&](const std::string& chave, const std::string& sql) { somaPorPrograma(custos, chave, sql, p); };
-    const std::string acoes = "SELECT " + expressaoValor(peca, modo, "A") + " FROM PPA_ACOES A WHERE ";
-    const std::string naoExcluida = NaoExcluida(EntradaPpa::Acao, "A");
-    if (modo == ModoPlanejamento::A) {
-        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida);
-        soma("A.CODPROG",
-             acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI", "DATA", true) + " AND " + naoExcluida);
-        soma("X.CODPROG", "SELECT " + expressaoValor(peca, modo, "X") + " FROM PPA_ACAOALT X WHERE " +
-                              LeiEmVigor("X.CODLEI", "DATA", true) + " AND " + NaoExcluida(EntradaPpa::Acao, "X"));
-    } else if (peca != PecaPlanejamento::CADASTRO) {
-        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'NV'");
-    } else {
-        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'IN' AND " + LeiEmVigor("A.CODLEI") + " AND " + naoExcluida);
-        soma("A.CODPROG", acoes + "A.TIPO_LANC = 'NV' AND " + naoExcluida);
-        soma("A.CODPROG", "SELECT " + expressaoValor(peca, modo, "X") +
-                              " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO WHERE " +
-                              LeiEmVigor("X.CODLEI") + " AND " + naoExcluida);
+    // Grouped by the program key as the server grouped it (a NULL key counts as 0).
+    const auto soma = [&](const db::Value& codprog, const std::array<Decimal, 4>& valores) {
+        Decimal& custo = custos[static_cast<int>(data::inteiroDe(codprog))];
+        for (const std::size_t ano : anos) custo += valores[ano];
+    };
+    if (modo != ModoPlanejamento::A && peca != PecaPlanejamento::CADASTRO) {
+        for (const Acao& a : plano.acoes())
+            if (a.tipoLanc == "NV") soma(a.codprog, a.ano);
+        return custos;
+    }
+    const VigenciaEm& vigencia = plano.vigencia(EntradaPpa::Acao, data);
+    const bool atualizado = modo == ModoPlanejamento::A;
+    // The updated plan counts only what amending laws included or changed; the registry any law's.
+    const auto leiConta = [&](const db::Value& codlei) {
+        return vigencia.leiAplica(codlei) && (!atualizado || plano.temLei(codlei, true));
+    };
+    for (const Acao& a : plano.acoes())
+        if (!vigencia.excluida(db::Value{a.codacao}) &&
+            (a.tipoLanc == "NV" || (a.tipoLanc == "IN" && leiConta(a.codlei))))
+            soma(a.codprog, a.ano);
+    for (const planejamento::PlanoLido::Alteracao& x : plano.alteracoes()) {
+        if (!leiConta(x.codlei) || vigencia.excluida(x.codacao)) continue;
+        // The updated plan takes the amendment's own program; the registry the amended action's.
+        if (atualizado) {
+            soma(x.codprog, x.ano);
+        } else if (const Acao* a = plano.acao(x.codacao)) {
+            soma(a->codprog, x.ano);
+        }
     }
     return custos;
 }
 
-void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
-                                  const std::string& ANO)
+std::vector<ProgramaPPA> TdmInicial::programasDaPeca(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data,
+                                                     planejamento::PlanoLido& plano)
 {
-    CdsPrograma.clear();
-    Sumario.QTDPROGRAMAS = 0;
-    Sumario.TOTALPROGRAMA = Decimal();
-    const bool cadastro = PPALDO == PecaPlanejamento::CADASTRO;
-    const std::string filtro = FiltroDaPeca(PPALDO, "P");
-    const std::string naoExcluido = NaoExcluida(EntradaPpa::Programa, "P");
-    db::Params p;
-    Date data;
-    std::string sql;
-    if (TIPO == ModoPlanejamento::A) {
-        if (Trim(MES).empty() || Trim(ANO).empty())
-            throw std::invalid_argument("RETORNA_PROGRAMA: o modo A pede o mês e o ano do quadrimestre");
-        const DatasQuadrimestre q = DatasDoQuadrimestre(MES, ANO);
-        data = q.DTFIM;
-        if (cadastro) {
-            sql = SelecaoPrograma("DISTINCT ", "I",
-                                  "P.TIPO_LANC = 'IN' AND EXISTS (SELECT 1 FROM PPA_CADASTRO LP WHERE LP.CODLEI = "
-                                  "P.CODLEI AND LP.DTINIALT BETWEEN :INICIO AND :DATA)");
-            p.set("INICIO", q.DTINI ? db::Value{*q.DTINI} : db::Value{});
-        } else {
-            sql = SelecaoPrograma("DISTINCT ", "A", "P.TIPO_LANC = 'NV' AND " + filtro + " AND " + naoExcluido) +
-                  " UNION ALL " +
-                  SelecaoPrograma("DISTINCT ", "I",
-                                  "P.TIPO_LANC <> 'NV' AND " + LeiEmVigor("P.CODLEI") + " AND " + filtro + " AND " +
-                                      naoExcluido);
+    const bool atualizado = modo == ModoPlanejamento::A;
+    const VigenciaEm* vigencia = atualizado ? &plano.vigencia(EntradaPpa::Programa, data) : nullptr;
+    std::vector<ProgramaPPA> programas;
+    // The updated plan by number and key, the others by key.
+    std::vector<const planejamento::PlanoLido::Programa*> lidos;
+    if (atualizado)
+        lidos = plano.programasPorNumero();
+    else
+        for (const planejamento::PlanoLido::Programa& p : plano.programas()) lidos.push_back(&p);
+    for (const planejamento::PlanoLido::Programa* lido : lidos) {
+        const planejamento::PlanoLido::Programa& p = *lido;
+        const std::string& daPeca = peca == PecaPlanejamento::LDO ? p.ldo : p.ppa;
+        if (!p.cadastrado || daPeca != "S") continue;
+        const bool doPrimeiroPlano = p.tipoLanc == "NV";
+        std::string operacao;
+        if (atualizado) {
+            // Of the first plan ("A", continued), or included by a law in force ("I"); not excluded.
+            if (vigencia->excluida(db::Value{p.codprog})) continue;
+            if (doPrimeiroPlano)
+                operacao = "A";
+            else if (p.tipoLanc && vigencia->leiAplica(p.codlei))
+                operacao = "I";
+            else
+                continue;
+        } else if (!doPrimeiroPlano) {
+            continue;
         }
-        sql += " ORDER BY 2, 1";
-    } else {
-        data = InicioDoExercicio();
-        if (cadastro && TIPO == ModoPlanejamento::R)
-            sql = SelecaoPrograma("", "", "T.REENVIO = 'S'");
-        else if (cadastro)
-            sql = SelecaoPrograma("", "", "P.TIPO_LANC = 'NV' AND " + naoExcluido) + " UNION ALL " +
-                  SelecaoPrograma("", "", "P.TIPO_LANC = 'IN' AND " + LeiEmVigor("P.CODLEI") + " AND " + naoExcluido);
-        else
-            sql = SelecaoPrograma("", "", "P.TIPO_LANC = 'NV' AND " + filtro);
-        sql += " ORDER BY 1";
+        ProgramaPPA programa;
+        programa.CODPROG = static_cast<int>(p.codprog);
+        programa.PROGRAMA = p.numero;
+        programa.NOMEPROGRAMA = p.nome;
+        programa.OBJETIVO = p.objetivo;
+        programa.JUSTIFICATIVA = p.justificativa;
+        if (atualizado) {
+            programa.TIPOPROGRAMA = Trim(p.tipo);
+            programa.OPERACAO = operacao;
+        }
+        programas.push_back(std::move(programa));
     }
-    p.set("DATA", data);
-    const db::QueryResult programas = Conexao().query(sql, p);
-    const std::map<int, Decimal> custos = custosDosProgramas(PPALDO, TIPO, data);
-    const std::unordered_map<int, CodigosDoPrograma> codigos = codigosDosProgramas(Conexao());
-    for (const auto& linha : programas.rows) {
+    return programas;
+}
+
+std::vector<ProgramaPPA> TdmInicial::programasDoCadastro(ModoPlanejamento modo, const Date& data,
+                                                         const std::optional<Date>& inicio)
+{
+    const std::string naoExcluido = NaoExcluida(EntradaPpa::Programa, "P");
+    db::Params p{{"DATA", data}};
+    std::string sql;
+    if (modo == ModoPlanejamento::A) {
+        sql = SelecaoPrograma("DISTINCT ", "I",
+                              "P.TIPO_LANC = 'IN' AND EXISTS (SELECT 1 FROM PPA_CADASTRO LP WHERE LP.CODLEI = "
+                              "P.CODLEI AND LP.DTINIALT BETWEEN :INICIO AND :DATA)") +
+              " ORDER BY 2, 1";
+        p.set("INICIO", inicio ? db::Value{*inicio} : db::Value{});
+    } else if (modo == ModoPlanejamento::R) {
+        sql = SelecaoPrograma("", "", "T.REENVIO = 'S'") + " ORDER BY 1";
+    } else {
+        sql = SelecaoPrograma("", "", "P.TIPO_LANC = 'NV' AND " + naoExcluido) + " UNION ALL " +
+              SelecaoPrograma("", "", "P.TIPO_LANC = 'IN' AND " + LeiEmVigor("P.CODLEI") + " AND " + naoExcluido) +
+              " ORDER BY 1";
+    }
+    std::vector<ProgramaPPA> programas;
+    for (const auto& linha : Conexao().query(sql, p).rows) {
         ProgramaPPA programa;
         programa.CODPROG = static_cast<int>(data::inteiroDe(linha[0]));
         programa.PROGRAMA = Trim(TextoDe(linha[1]));
         programa.NOMEPROGRAMA = TextoDe(linha[2]);
         programa.OBJETIVO = TextoDe(linha[3]);
         programa.JUSTIFICATIVA = TextoDe(linha[4]);
+        if (modo == ModoPlanejamento::A) {
+            programa.TIPOPROGRAMA = Trim(TextoDe(linha[5]));
+            programa.OPERACAO = Trim(TextoDe(linha[6]));
+        }
+        programas.push_back(std::move(programa));
+    }
+    return programas;
+}
+
+void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                                  const std::string& ANO)
+{
+    planejamento::PlanoLido plano(Conexao());
+    RETORNA_PROGRAMA(PPALDO, TIPO, MES, ANO, plano);
+}
+
+void TdmInicial::RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                                  const std::string& ANO, planejamento::PlanoLido& plano)
+{
+    CdsPrograma.clear();
+    Sumario.QTDPROGRAMAS = 0;
+    Sumario.TOTALPROGRAMA = Decimal();
+    Date data;
+    std::optional<Date> inicio;
+    if (TIPO == ModoPlanejamento::A) {
+        if (Trim(MES).empty() || Trim(ANO).empty())
+            throw std::invalid_argument("RETORNA_PROGRAMA: o modo A pede o mês e o ano do quadrimestre");
+        const DatasQuadrimestre q = DatasDoQuadrimestre(MES, ANO);
+        data = q.DTFIM;
+        inicio = q.DTINI;
+    } else {
+        data = InicioDoExercicio();
+    }
+    std::vector<ProgramaPPA> programas = PPALDO == PecaPlanejamento::CADASTRO
+                                             ? programasDoCadastro(TIPO, data, inicio)
+                                             : programasDaPeca(PPALDO, TIPO, data, plano);
+    const std::map<int, Decimal> custos = custosDosProgramas(PPALDO, TIPO, data, plano);
+    const std::unordered_map<int, CodigosDoPrograma> codigos = codigosDosProgramas(plano);
+    for (ProgramaPPA& programa : programas) {
         if (const auto c = codigos.find(programa.CODPROG); c != codigos.end()) {
             programa.UG = codigoLido(c->second.UG);
             programa.UO = codigoLido(c->second.UO);
             programa.UE = codigoLido(c->second.UE);
-        }
-        if (TIPO == ModoPlanejamento::A) {
-            programa.TIPOPROGRAMA = Trim(TextoDe(linha[5]));
-            programa.OPERACAO = Trim(TextoDe(linha[6]));
         }
         const auto custo = custos.find(programa.CODPROG);
         programa.TOTALPROG = custo == custos.end() ? Decimal() : custo->second;
@@ -314,7 +356,16 @@ db::Value TdmInicial::dataDasMetas(std::optional<int> LEI, ModoPlanejamento TIPO
     return data;
 }
 
-std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> programa, const db::Value& data)
+std::unordered_set<std::int64_t> TdmInicial::programasDoPlano()
+{
+    std::unordered_set<std::int64_t> programas;
+    for (const auto& linha : Conexao().query("SELECT CODPROG FROM PPA_PROGRAMA").rows)
+        programas.insert(data::inteiroDe(linha[0]));
+    return programas;
+}
+
+std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> programa, const db::Value& data,
+                                                             const std::unordered_set<std::int64_t>& programasDoPlano)
 {
     std::string somas;
     for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
@@ -325,11 +376,8 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> 
         doPrograma = "M.CODPROG = :CODPROG AND ";
         p.set("CODPROG", std::int64_t{*programa});
     }
-    // A goal is one row (its key), of a program of the plan: the programs' keys are read once and the
-    // goals of the others left out here rather than by a lookup per goal on the server.
-    std::unordered_set<std::int64_t> programasDoPlano;
-    for (const auto& linha : Conexao().query("SELECT CODPROG FROM PPA_PROGRAMA").rows)
-        programasDoPlano.insert(data::inteiroDe(linha[0]));
+    // A goal is one row (its key), of a program of the plan: the goals of the others are left out here
+    // rather than by a lookup per goal on the server.
     const VigenciaEm vigencia(Conexao(), EntradaPpa::Meta, data);
     db::QueryResult base = Conexao().query(
         "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE, M.INDICER, M.INDICEF, M.ANO1, M.ANO2, M.ANO3, M.ANO4, "
@@ -347,14 +395,15 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> 
     std::string somasAlteracao = somas;
     for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
         somasAlteracao.replace(i, 2, "X.");
-    // The amendments in force of the goals read, summed per goal in one pass.
+    // The amendments in force of the goals read, summed per goal in one pass (those of a goal not read
+    // are never looked up: for the whole plan no goal needs to be picked out).
+    const std::string dasMetas =
+        programa ? "X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " + doPrograma + "1 = 1) AND " : "";
     std::map<std::int64_t, std::vector<db::Value>> alteracoes;
     for (auto& linha :
          Conexao()
-             .query("SELECT X.CODMETA" + somasAlteracao +
-                        " FROM PPA_METAALT X WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " +
-                        doPrograma + "1 = 1) AND " + LeiEmVigor("X.CODLEI") + " AND " +
-                        NaoExcluida(EntradaPpa::Meta, "X") + " GROUP BY X.CODMETA",
+             .query("SELECT X.CODMETA" + somasAlteracao + " FROM PPA_METAALT X WHERE " + dasMetas +
+                        LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Meta, "X") + " GROUP BY X.CODMETA",
                     p)
              .rows)
         alteracoes[data::inteiroDe(linha[0])] = std::move(linha);
@@ -385,7 +434,8 @@ void TdmInicial::RETORNA_META_PPA(PecaPlanejamento, int PROGRAMA, std::optional<
                                   std::optional<Date> DTFIM, bool ATEMES)
 {
     CdsMetasPPA.clear();
-    CdsMetasPPA = std::move(metasEmVigor(PROGRAMA, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES))[PROGRAMA]);
+    CdsMetasPPA = std::move(
+        metasEmVigor(PROGRAMA, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES), programasDoPlano())[PROGRAMA]);
 }
 
 std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO,
@@ -393,93 +443,136 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI
                                                           std::optional<Date> DTINI, std::optional<Date> DTFIM,
                                                           bool ATEMES)
 {
-    return metasEmVigor(std::nullopt, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES));
+    return metasEmVigor(std::nullopt, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES), programasDoPlano());
 }
 
-std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(bool alteracoes, const std::string& condicao,
-                                                             const db::Params& parametros, const char* colunaDaPeca)
+std::map<int, std::vector<MetaPPA>> TdmInicial::METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO,
+                                                          const std::string& MES, const std::string& ANO,
+                                                          std::optional<Date> DTINI, std::optional<Date> DTFIM,
+                                                          bool ATEMES, planejamento::PlanoLido& plano)
 {
-    // An action is one row of PPA_ACOES (its key): only its amendments are summed, per action. Its
-    // program (the key of PPA_PROGRAMA) is looked up here, as are the court codes.
-    std::string sql = "SELECT A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.CODPROG, A.PROJATIV";
-    const auto coluna = [&](const char* nome, int i) {
-        const std::string c = std::string(alteracoes ? "X." : "A.") + nome + std::to_string(i);
-        return alteracoes ? ", SUM(CAST(COALESCE(" + c + ", 0) AS NUMERIC(18,2)))" : ", " + c;
-    };
-    for (int i = 1; i <= 4; ++i) sql += coluna("ANO", i);
-    for (int i = 1; i <= 4; ++i) sql += coluna("META", i);
-    sql += alteracoes ? " FROM PPA_ACAOALT X JOIN PPA_ACOES A ON A.CODACAO = X.CODACAO" : " FROM PPA_ACOES A";
-    sql += " WHERE " + condicao;
-    if (alteracoes) sql += " GROUP BY A.CODACAO, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.CODPROG, A.PROJATIV";
-    // The number of each program of the plan that the piece takes (its column "S"), by key.
-    std::unordered_map<std::int64_t, std::string> programas;
-    for (const auto& r : Conexao()
-                             .query(std::string("SELECT CODPROG, PROGRAMA, ") + (colunaDaPeca ? colunaDaPeca : "'S'") +
-                                    " FROM PPA_PROGRAMA")
-                             .rows)
-        if (Trim(TextoDe(r[2])) == "S") programas.emplace(data::inteiroDe(r[0]), Trim(TextoDe(r[1])));
-    const CodigosDoTribunal tribunal(Conexao());
+    std::unordered_set<std::int64_t> programas;
+    for (const planejamento::PlanoLido::Programa& p : plano.programas()) programas.insert(p.codprog);
+    return metasEmVigor(std::nullopt, dataDasMetas(LEI, TIPO, MES, ANO, DTINI, DTFIM, ATEMES), programas);
+}
+
+namespace {
+
+// The line of an action with the given amounts, when its program is one of the plan that the piece
+// takes (`colunaDaPeca` "S"; nullptr: any program of the plan).
+template <class Linha>
+std::optional<Linha> LinhaDaAcao(planejamento::PlanoLido& plano, const planejamento::PlanoLido::Acao& acao,
+                                 const std::array<Decimal, 4>& anos, const std::array<Decimal, 4>& metas,
+                                 const char* colunaDaPeca)
+{
+    const planejamento::PlanoLido::Programa* programa = plano.programa(acao.codprog);
+    if (programa == nullptr) return std::nullopt;
+    if (colunaDaPeca != nullptr && (std::string_view(colunaDaPeca) == "LDO" ? programa->ldo : programa->ppa) != "S")
+        return std::nullopt;
+    Linha l;
+    l.codacao = static_cast<int>(acao.codacao);
+    l.entidade = CodigosDoTribunal::Codigo(acao.entidade);
+    l.uo = CodigosDoTribunal::Codigo(acao.orgao);
+    l.ue = CodigosDoTribunal::Codigo(acao.unidade);
+    l.programa = programa->numero;
+    l.projativ = Trim(acao.projativ.value_or(std::string()));
+    l.ano = anos;
+    l.meta = metas;
+    // A missing court code leaves its part of the key empty; the other parts keep the actions of
+    // different programs and projects apart.
+    l.funcional = TextoDoCodigo(l.entidade) + "." + TextoDoCodigo(l.uo) + "." + TextoDoCodigo(l.ue) + "." + l.programa +
+                  "." + l.projativ;
+    return l;
+}
+
+}  // namespace
+
+std::vector<TdmInicial::LinhaAcao> TdmInicial::linhasDeAcoes(planejamento::PlanoLido& plano,
+                                                             const CondicaoDaAcao& condicao, const char* colunaDaPeca)
+{
     std::vector<LinhaAcao> linhas;
-    for (const auto& r : Conexao().query(sql, parametros).rows) {
-        const auto programa = db::isNull(r[5]) ? programas.end() : programas.find(data::inteiroDe(r[5]));
-        if (programa == programas.end()) continue;
-        LinhaAcao l;
-        l.codacao = static_cast<int>(data::inteiroDe(r[0]));
-        l.entidade = CodigosDoTribunal::Codigo(tribunal.entidade(&r[1]));
-        l.uo = CodigosDoTribunal::Codigo(tribunal.orgao(&r[2]));
-        l.ue = CodigosDoTribunal::Codigo(tribunal.unidade(&r[2]));
-        l.programa = programa->second;
-        l.projativ = Trim(TextoDe(r[6]));
-        for (std::size_t i = 0; i < 4; ++i) {
-            l.ano[i] = ValorDe(r[7 + i]);
-            l.meta[i] = ValorDe(r[11 + i]);
-        }
-        // A missing court code leaves its part of the key empty; the other parts keep the actions of
-        // different programs and projects apart.
-        l.funcional = TextoDoCodigo(l.entidade) + "." + TextoDoCodigo(l.uo) + "." + TextoDoCodigo(l.ue) + "." +
-                      l.programa + "." + l.projativ;
-        linhas.push_back(std::move(l));
+    for (const planejamento::PlanoLido::Acao& acao : plano.acoes())
+        if (condicao(acao))
+            if (auto linha = LinhaDaAcao<LinhaAcao>(plano, acao, acao.ano, acao.meta, colunaDaPeca))
+                linhas.push_back(std::move(*linha));
+    return linhas;
+}
+
+std::vector<TdmInicial::LinhaAcao> TdmInicial::alteracoesDasAcoes(planejamento::PlanoLido& plano, const Date& data)
+{
+    const VigenciaEm& vigencia = plano.vigencia(EntradaPpa::Acao, data);
+    struct Somas {
+        std::array<Decimal, 4> ano{}, meta{};
+    };
+    std::map<std::int64_t, Somas> porAcao;
+    // Each amount as NUMERIC(18,2), as the sums on the server cast them.
+    const auto soma = [](std::array<Decimal, 4>& somas, const std::array<Decimal, 4>& valores) {
+        for (std::size_t i = 0; i < somas.size(); ++i) somas[i] += valores[i].round(2, Arredondamento::MeioParaCima);
+    };
+    for (const planejamento::PlanoLido::Alteracao& x : plano.alteracoes()) {
+        if (x.situacao != "AL" || !vigencia.leiAplica(x.codlei) || vigencia.excluida(x.codacao)) continue;
+        const planejamento::PlanoLido::Acao* acao = plano.acao(x.codacao);
+        if (acao == nullptr) continue;
+        Somas& somas = porAcao[acao->codacao];
+        soma(somas.ano, x.ano);
+        soma(somas.meta, x.meta);
     }
-    std::sort(linhas.begin(), linhas.end(),
-              [](const LinhaAcao& a, const LinhaAcao& b) { return a.codacao < b.codacao; });
+    std::vector<LinhaAcao> linhas;
+    for (const auto& [codacao, somas] : porAcao)
+        if (auto linha = LinhaDaAcao<LinhaAcao>(plano, *plano.acao(db::Value{codacao}), somas.ano, somas.meta, nullptr))
+            linhas.push_back(std::move(*linha));
     return linhas;
 }
 
 void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
                                    const std::string& ANO)
 {
+    planejamento::PlanoLido plano(Conexao());
+    RETORNA_DADOSACAO(PPALDO, TIPO, MES, ANO, plano);
+}
+
+void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                                   const std::string& ANO, planejamento::PlanoLido& plano)
+{
+    using Acao = planejamento::PlanoLido::Acao;
     CdsDadosAcao.clear();
     Sumario.QTDDADOSACAO = 0;
     Sumario.TOTALACAO = Decimal();
     const char* colunaDaPeca = PPALDO == PecaPlanejamento::CADASTRO ? nullptr : ColunaDaPeca(PPALDO);
     const bool atualizado = TIPO == ModoPlanejamento::A;
-    db::Params p;
-    std::vector<LinhaAcao> base, metas;
+    Date data;
+    std::vector<LinhaAcao> base, outrasMetas;
     if (atualizado) {
         if (Trim(MES).empty() || Trim(ANO).empty())
             throw std::invalid_argument("RETORNA_DADOSACAO: o modo A pede o mês e o ano do quadrimestre");
-        p.set("DATA", DatasDoQuadrimestre(MES, ANO).DTFIM);
-        base = linhasDeAcoes(false,
-                             "((A.TIPO_LANC = 'NV' AND EXISTS (SELECT 1 FROM PPA_CADASTRO LN WHERE LN.CODLEI = "
-                             "A.CODLEI)) OR (A.TIPO_LANC = 'IN' AND " +
-                                 LeiEmVigor("A.CODLEI") + ")) AND " + NaoExcluida(EntradaPpa::Acao, "A"),
-                             p, colunaDaPeca);
+        data = DatasDoQuadrimestre(MES, ANO).DTFIM;
+        const VigenciaEm& vigencia = plano.vigencia(EntradaPpa::Acao, data);
+        // Of the first plan (its law on record), or included by a law in force; not excluded.
+        base = linhasDeAcoes(
+            plano,
+            [&](const Acao& a) {
+                return ((a.tipoLanc == "NV" && plano.temLei(a.codlei)) ||
+                        (a.tipoLanc == "IN" && vigencia.leiAplica(a.codlei))) &&
+                       !vigencia.excluida(db::Value{a.codacao});
+            },
+            colunaDaPeca);
         std::stable_sort(base.begin(), base.end(),
                          [](const LinhaAcao& a, const LinhaAcao& b) { return a.funcional < b.funcional; });
-        metas = base;
     } else {
         base = linhasDeAcoes(
-            false, "A.TIPO_LANC = 'NV' AND EXISTS (SELECT 1 FROM TABPROJATIV J WHERE J.PROJATIV = A.PROJATIV)", p,
-            colunaDaPeca);
+            plano, [&](const Acao& a) { return a.tipoLanc == "NV" && plano.temProjeto(a.projativ); }, colunaDaPeca);
         if (!SOMAMETA) {
             std::stable_sort(base.begin(), base.end(),
                              [](const LinhaAcao& a, const LinhaAcao& b) { return a.ano[0] < b.ano[0]; });
-            metas = linhasDeAcoes(false, "A.TIPO_LANC = 'NV'", p, colunaDaPeca);
+            outrasMetas = linhasDeAcoes(
+                plano, [](const Acao& a) { return a.tipoLanc == "NV"; }, colunaDaPeca);
         }
     }
     // The representative action of a key: the lowest key with goals; in mode A, else the lowest key.
+    // The updated plan takes its goals from the lines themselves.
     std::unordered_map<std::string, std::vector<const LinhaAcao*>> metasPorFuncional;
-    for (const LinhaAcao& m : metas) metasPorFuncional[m.funcional].push_back(&m);
+    if (!SOMAMETA)
+        for (const LinhaAcao& m : atualizado ? base : outrasMetas) metasPorFuncional[m.funcional].push_back(&m);
     const auto representante = [&](const std::string& funcional) -> const LinhaAcao* {
         const auto achadas = metasPorFuncional.find(funcional);
         if (achadas == metasPorFuncional.end()) return nullptr;
@@ -519,9 +612,7 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         }
     }
     if (atualizado) {
-        const std::vector<LinhaAcao> alteracoes = linhasDeAcoes(
-            true, "X.SITUACAO = 'AL' AND " + LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Acao, "A"), p,
-            nullptr);
+        const std::vector<LinhaAcao> alteracoes = alteracoesDasAcoes(plano, data);
         // Each row takes the amendments of its key and, when its goals are one action's, that action's.
         std::unordered_map<std::string, std::vector<const LinhaAcao*>> porChave;
         std::unordered_map<int, std::vector<const LinhaAcao*>> porAcao;
@@ -547,10 +638,8 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         return;
     }
     if (PPALDO == PecaPlanejamento::LDO) {
-        const std::string coluna = CAMPO_LDO("CAMPO");
-        const int ano = coluna.size() == 4 && coluna.rfind("ANO", 0) == 0 ? coluna[3] - '1' : -1;
-        if (ano < 0 || ano > 3) throw std::runtime_error("O exercício da LDO não corresponde a nenhum ano do PPA!");
-        for (const DadosAcaoPPA& d : CdsDadosAcao) Sumario.TOTALACAO += d.VALOR[static_cast<std::size_t>(ano)];
+        const std::size_t ano = anoDaLdo();
+        for (const DadosAcaoPPA& d : CdsDadosAcao) Sumario.TOTALACAO += d.VALOR[ano];
         return;
     }
     for (const DadosAcaoPPA& d : CdsDadosAcao)

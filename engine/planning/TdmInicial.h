@@ -1,15 +1,18 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "data/TdmBase.h"
 #include "dbclient/Connection.h"
+#include "planning/PlanoLido.h"
 
 namespace audesp {
 
@@ -121,6 +124,10 @@ public:
     // A by program number (a program both of the first plan and included yields two rows).
     void RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES = {},
                           const std::string& ANO = {});
+    // The same on the plan's tables as `plano` holds them for one document, each read once for all the
+    // document's queries.
+    void RETORNA_PROGRAMA(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                          const std::string& ANO, planejamento::PlanoLido& plano);
     // The goals of the program of key PROGRAMA (CdsMetasPPA). Mode I: the laws in force on 1 January
     // of the exercise; mode A with ATEMES: in force up to the period's last day (MES, ANO); mode A
     // without: up to the start date of law LEI.
@@ -133,10 +140,17 @@ public:
     std::map<int, std::vector<MetaPPA>> METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
                                                   const std::string& ANO, std::optional<Date> DTINI,
                                                   std::optional<Date> DTFIM, bool ATEMES);
+    // The same with the plan's programs as `plano` holds them.
+    std::map<int, std::vector<MetaPPA>> METAS_PPA(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
+                                                  const std::string& ANO, std::optional<Date> DTINI,
+                                                  std::optional<Date> DTFIM, bool ATEMES,
+                                                  planejamento::PlanoLido& plano);
     // The action data of the piece (CdsDadosAcao, Sumario's QTDDADOSACAO and TOTALACAO); mode A up to
     // the period's last day.
     void RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES = {},
                            const std::string& ANO = {});
+    void RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
+                           const std::string& ANO, planejamento::PlanoLido& plano);
     // The revenue estimate by category, deduction kind and administration (CdsReceita, ordered by
     // CODIGO, RECEITADEDUCAO, TIPO; Sumario's TOTALRECEITA without the deductions).
     void RETORNA_RECEITA();
@@ -157,26 +171,38 @@ public:
 
 private:
     struct LinhaAcao;
-    // The actions (or, with `alteracoes`, their amendments) that meet `condicao` (on PPA_ACOES A and
-    // PPA_ACAOALT X), of a program of the plan that the piece takes (whose `colunaDaPeca`, PPA or LDO,
-    // is "S"; nullptr: every program), one row per action with its key FUNCIONAL and its sums, in key
-    // order.
-    std::vector<LinhaAcao> linhasDeAcoes(bool alteracoes, const std::string& condicao, const db::Params& parametros,
+    using CondicaoDaAcao = std::function<bool(const planejamento::PlanoLido::Acao&)>;
+    // The actions that meet `condicao`, of a program of the plan that the piece takes (whose
+    // `colunaDaPeca`, PPA or LDO, is "S"; nullptr: every program), one line per action with its key
+    // FUNCIONAL, in key order.
+    std::vector<LinhaAcao> linhasDeAcoes(planejamento::PlanoLido& plano, const CondicaoDaAcao& condicao,
                                          const char* colunaDaPeca);
-    std::string expressaoValor(PecaPlanejamento peca, ModoPlanejamento modo, const std::string& alias);
-    // Adds to each program's cost the sum of `sql` ("SELECT <sum> FROM ... WHERE ...") per program key
-    // `chave`.
-    void somaPorPrograma(std::map<int, Decimal>& custos, const std::string& chave, const std::string& sql,
-                         const db::Params& parametros);
-    // The cost of every program of the piece in the mode, by program key, each sum of the plan read
-    // once for all programs.
-    std::map<int, Decimal> custosDosProgramas(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data);
+    // The amendments ('AL') in force on `data` of the actions not excluded then, of a program of the
+    // plan, summed per action: one line per action, in key order.
+    std::vector<LinhaAcao> alteracoesDasAcoes(planejamento::PlanoLido& plano, const Date& data);
+    // The programs of a piece (PPA or LDO) in the mode, in the order of the queries they replace.
+    std::vector<ProgramaPPA> programasDaPeca(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data,
+                                             planejamento::PlanoLido& plano);
+    // The programs of the planning registry in the mode (INICIO, DATA: the period's days in mode A).
+    std::vector<ProgramaPPA> programasDoCadastro(ModoPlanejamento modo, const Date& data,
+                                                 const std::optional<Date>& inicio);
+    // The plan's year column (ANO1..ANO4 as 0..3) of the LDO's exercise; throws std::runtime_error when
+    // no plan year matches.
+    std::size_t anoDaLdo();
+    // The year columns a program's cost adds: the LDO's year in mode A, else all four.
+    std::vector<std::size_t> anosDoCusto(PecaPlanejamento peca, ModoPlanejamento modo);
+    // The cost of every program of the piece in the mode, by program key.
+    std::map<int, Decimal> custosDosProgramas(PecaPlanejamento peca, ModoPlanejamento modo, const Date& data,
+                                              planejamento::PlanoLido& plano);
     void marcaReenvios();
     // The date the goals' laws are in force on, by the mode (see RETORNA_META_PPA).
     db::Value dataDasMetas(std::optional<int> LEI, ModoPlanejamento TIPO, const std::string& MES,
                            const std::string& ANO, std::optional<Date> DTINI, std::optional<Date> DTFIM, bool ATEMES);
-    // The goals in force on `data` of the program, or of every program, by program key.
-    std::map<int, std::vector<MetaPPA>> metasEmVigor(std::optional<int> programa, const db::Value& data);
+    // The goals in force on `data` of the program, or of every program, by program key; a goal of a
+    // program that is not one of `programasDoPlano` (the keys of PPA_PROGRAMA) is left out.
+    std::map<int, std::vector<MetaPPA>> metasEmVigor(std::optional<int> programa, const db::Value& data,
+                                                     const std::unordered_set<std::int64_t>& programasDoPlano);
+    std::unordered_set<std::int64_t> programasDoPlano();
 };
 
 }  // namespace audesp
