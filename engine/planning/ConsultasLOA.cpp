@@ -6,11 +6,14 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "dbclient/Cursor.h"
 #include "planning/CodigosDoTribunal.h"
+#include "planning/LinhasDaLOA.h"
 #include "planning/ValoresPlanejamento.h"
 #include "planning/VigenciaPpa.h"
 #include "run/PonteTela.h"
@@ -19,13 +22,20 @@ namespace audesp {
 
 using planejamento::CodigoDe;
 using planejamento::CodigosDoTribunal;
-using planejamento::EmVigor;
+using planejamento::EmOrdemDeFicha;
 using planejamento::EntradaPpa;
-using planejamento::LeiEmVigor;
-using planejamento::NovaOuIncluida;
+using planejamento::FichaOrcada;
+using planejamento::InteiroOuNulo;
+using planejamento::LeFichasOrcadas;
+using planejamento::LeProgramasDaSuite;
+using planejamento::LeProgramasDoPlano;
+using planejamento::ProgramaDaSuite;
+using planejamento::ProgramaDoPlano;
+using planejamento::TextoComparado;
 using planejamento::TextoDoCodigo;
 using planejamento::TodasZero;
 using planejamento::ValorDe;
+using planejamento::ValorOuNulo;
 using planejamento::VigenciaEm;
 
 namespace {
@@ -97,53 +107,100 @@ struct PlanoDeAcoes {
 
 namespace {
 
-std::string Metas(const char* alias)
+}  // namespace
+
+// The plan's actions and their amendments as read, for the plan at any date and the LDO's check of
+// the budget's sheets; the amendments by action, then by their key.
+struct AcaoLida : planejamento::Classificacao {
+    std::int64_t codacao = 0;
+    TextoComparado tipo;
+    db::Value codlei;
+    std::optional<std::int64_t> codprog;
+    std::array<Decimal, 4> meta{};
+};
+struct AlteracaoLida {
+    std::int64_t codacao = 0, codacaoalt = 0;
+    std::string situacao;
+    db::Value codlei;
+    std::array<Decimal, 4> meta{};
+};
+struct AcoesLidas {
+    std::vector<AcaoLida> acoes;
+    std::vector<AlteracaoLida> alteracoes;
+};
+
+namespace {
+
+// Whether a TIPO_LANC column equals `tipo` as the server compares it.
+bool TipoE(const TextoComparado& coluna, const char* tipo) { return coluna.chave() && *coluna.chave() == tipo; }
+
+AcoesLidas LeAcoes(db::Connection& conexao, const CodigosDoTribunal& tribunal)
 {
-    std::string s;
-    for (int i = 1; i <= 4; ++i) s += std::string(", COALESCE(") + alias + ".META" + std::to_string(i) + ", 0)";
-    return s;
+    AcoesLidas lidas;
+    db::Cursor c(conexao, "SELECT CODACAO, TIPO_LANC, CODLEI, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                          "PROJATIV, CODPROG, META1, META2, META3, META4 FROM PPA_ACOES");
+    while (c.next()) {
+        AcaoLida a;
+        a.codacao = c.asInt64(0);
+        a.tipo = TextoComparado(c, 1);
+        a.codlei = ValorOuNulo(c, 2);
+        planejamento::LeClassificacao(a, tribunal, c, 3);
+        a.codprog = InteiroOuNulo(c, 10);
+        for (int i = 0; i < 4; ++i) a.meta[static_cast<std::size_t>(i)] = c.asDecimal(11 + i);  // NULL as zero
+        lidas.acoes.push_back(std::move(a));
+    }
+    db::Cursor x(conexao, "SELECT CODACAO, CODACAOALT, SITUACAO, CODLEI, META1, META2, META3, META4 FROM PPA_ACAOALT");
+    while (x.next()) {
+        AlteracaoLida a;
+        a.codacao = x.asInt64(0);
+        a.codacaoalt = x.asInt64(1);
+        a.situacao = Trim(x.textView(2));
+        a.codlei = ValorOuNulo(x, 3);
+        for (int i = 0; i < 4; ++i) a.meta[static_cast<std::size_t>(i)] = x.asDecimal(4 + i);
+        lidas.alteracoes.push_back(std::move(a));
+    }
+    std::sort(lidas.alteracoes.begin(), lidas.alteracoes.end(), [](const AlteracaoLida& a, const AlteracaoLida& b) {
+        return a.codacao != b.codacao ? a.codacao < b.codacao : a.codacaoalt < b.codacaoalt;
+    });
+    return lidas;
 }
 
-PlanoDeAcoes LePlano(db::Connection& c, const Date& data)
+// Each program of the plan by its key.
+std::unordered_map<std::int64_t, const ProgramaDoPlano*> PorCodigo(const std::vector<ProgramaDoPlano>& programas)
+{
+    std::unordered_map<std::int64_t, const ProgramaDoPlano*> porCodigo;
+    for (const ProgramaDoPlano& p : programas) porCodigo.emplace(p.codprog, &p);
+    return porCodigo;
+}
+
+PlanoDeAcoes MontaPlano(const AcoesLidas& lidas, const std::vector<ProgramaDoPlano>& programasDoPlano,
+                        const VigenciaEm& vigencia)
 {
     PlanoDeAcoes plano;
     // Each action is one row (its key) of a program of the plan (the key of PPA_PROGRAMA): the
     // program's number and the court codes are looked up here, not joined by the server per action.
-    std::unordered_map<std::int64_t, std::string> programas;
-    for (const auto& r : c.query("SELECT CODPROG, PROGRAMA FROM PPA_PROGRAMA").rows)
-        programas.emplace(data::inteiroDe(r[0]), Texto(r[1]));
-    const CodigosDoTribunal tribunal(c);
-    const VigenciaEm vigencia(c, EntradaPpa::Acao, data);
-    const auto acoes = c.query("SELECT A.CODACAO, A.TIPO_LANC, " + NovaOuIncluida("A") +
-                               ", A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO, A.CODPROG, "
-                               "A.PROJATIV" +
-                               Metas("A") + ", A.CODLEI FROM PPA_ACOES A");
-    for (const auto& r : acoes.rows) {
-        if (vigencia.excluida(r[0])) continue;
-        const auto programa = db::isNull(r[9]) ? programas.end() : programas.find(data::inteiroDe(r[9]));
+    const auto programas = PorCodigo(programasDoPlano);
+    for (const AcaoLida& lida : lidas.acoes) {
+        if (vigencia.excluida(db::Value(lida.codacao))) continue;
+        const auto programa = lida.codprog ? programas.find(*lida.codprog) : programas.end();
         if (programa == programas.end()) continue;
         AcaoDoPlano a;
-        a.codacao = static_cast<int>(data::inteiroDe(r[0]));
-        a.tipo = Texto(r[1]);
-        const std::int64_t novaOuIncluida = data::inteiroDe(r[2]);
-        a.emVigor = novaOuIncluida == 1 || (novaOuIncluida == 2 && vigencia.leiAplica(r[15]));
-        a.chave =
-            Chave(CodigosDoTribunal::Codigo(tribunal.entidade(&r[3])), CodigosDoTribunal::Codigo(tribunal.orgao(&r[4])),
-                  CodigosDoTribunal::Codigo(tribunal.unidade(&r[4])), Texto(r[7]), Texto(r[8]), programa->second,
-                  Texto(r[10]));
-        for (std::size_t i = 0; i < 4; ++i) a.meta[i] = ValorDe(r[11 + i]);
+        a.codacao = static_cast<int>(lida.codacao);
+        a.tipo = lida.tipo.texto();
+        a.emVigor = TipoE(lida.tipo, "NV") || (TipoE(lida.tipo, "IN") && vigencia.leiAplica(lida.codlei));
+        a.chave = Chave(lida.ug, lida.uo, lida.ue, lida.funcao.texto(), lida.subfuncao.texto(),
+                        programa->second->programa.texto(), lida.projativ.texto());
+        a.meta = lida.meta;
         plano.acoes.push_back(std::move(a));
     }
     std::sort(plano.acoes.begin(), plano.acoes.end(),
               [](const AcaoDoPlano& a, const AcaoDoPlano& b) { return a.codacao < b.codacao; });
-    const auto alteracoes = c.query("SELECT X.CODACAO, X.SITUACAO, X.CODLEI" + Metas("X") +
-                                    " FROM PPA_ACAOALT X ORDER BY X.CODACAO, X.CODACAOALT");
-    for (const auto& r : alteracoes.rows) {
+    for (const AlteracaoLida& lida : lidas.alteracoes) {
         AlteracaoDoPlano x;
-        x.codacao = static_cast<int>(data::inteiroDe(r[0]));
-        x.situacao = Texto(r[1]);
-        x.leiAplica = vigencia.leiAplica(r[2]);
-        for (std::size_t i = 0; i < 4; ++i) x.meta[i] = ValorDe(r[3 + i]);
+        x.codacao = static_cast<int>(lida.codacao);
+        x.situacao = lida.situacao;
+        x.leiAplica = vigencia.leiAplica(lida.codlei);
+        x.meta = lida.meta;
         plano.alteracoes.push_back(std::move(x));
     }
     for (std::size_t n = 0; n < plano.acoes.size(); ++n) plano.acoesDaChave[plano.acoes[n].chave].push_back(n);
@@ -326,54 +383,110 @@ bool AteData(const AlteracaoAnexo& a, const Date& dtfim) { return a.data && !(dt
 
 namespace {
 
-// The goals of the program number `programa`, or of every program, in force on DATA, by program
-// number: the plan's goals in one query, the amendments of the goals read in another.
-std::map<std::string, std::vector<MetaPPA>> MetasLOA(TdmInicial& dm, const std::optional<std::string>& programa,
-                                                     const Date& DATA)
+// The plan's goals and their amendments as read, of one program number or of every program.
+struct MetaLida {
+    std::int64_t codmeta = 0;
+    std::optional<int> codtce;
+    std::string descricao, unidade;
+    TextoComparado tipo;
+    db::Value codlei;
+    std::array<Decimal, 6> valores{};  // INDICER, INDICEF, ANO1..ANO4; NULL as zero
+    std::optional<std::int64_t> codprog;
+};
+struct AlteracaoDaMeta {
+    std::int64_t codmeta = 0;
+    db::Value codlei;
+    std::array<Decimal, 6> valores{};
+};
+struct MetasLidas {
+    std::vector<MetaLida> metas;
+    std::vector<AlteracaoDaMeta> alteracoes;
+};
+
+constexpr const char* ColunasDaMeta = "INDICER, INDICEF, ANO1, ANO2, ANO3, ANO4";
+
+// `doPrograma` a query of the program keys whose goals are read, or empty for every goal.
+MetasLidas LeMetas(db::Connection& conexao, const std::string& doPrograma, const db::Params& p)
 {
-    std::string somas;
-    for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
-        somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
-    std::string somasAlteracao = somas;
-    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
-        somasAlteracao.replace(i, 2, "X.");
-    db::Params p{{"DATA", DATA}};
-    std::string doPrograma;
-    if (programa) {
-        doPrograma = "P.PROGRAMA = :PROGRAMA AND ";
-        p.set("PROGRAMA", *programa);
+    MetasLidas lidas;
+    const std::string onde = doPrograma.empty() ? std::string() : " WHERE CODPROG IN (" + doPrograma + ")";
+    db::Cursor m(conexao,
+                 "SELECT CODMETA, CODTCE, DESCRICAO, UNIDADE, TIPO_LANC, CODLEI, CODPROG, " +
+                     std::string(ColunasDaMeta) + " FROM PPA_METAS" + onde,
+                 p);
+    while (m.next()) {
+        MetaLida meta;
+        meta.codmeta = m.asInt64(0);
+        if (const auto codtce = InteiroOuNulo(m, 1)) meta.codtce = static_cast<int>(*codtce);
+        meta.descricao = m.asText(2);
+        meta.unidade = m.asText(3);
+        meta.tipo = TextoComparado(m, 4);
+        meta.codlei = ValorOuNulo(m, 5);
+        meta.codprog = InteiroOuNulo(m, 6);
+        for (int i = 0; i < 6; ++i) meta.valores[static_cast<std::size_t>(i)] = m.asDecimal(7 + i);
+        lidas.metas.push_back(std::move(meta));
     }
-    const db::QueryResult base = dm.Conexao().query(
-        "SELECT M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE" + somas +
-            ", P.PROGRAMA FROM PPA_METAS M JOIN PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE " + doPrograma +
-            EmVigor(EntradaPpa::Meta, "M") +
-            " GROUP BY P.PROGRAMA, M.CODMETA, M.CODTCE, M.DESCRICAO, M.UNIDADE ORDER BY P.PROGRAMA, M.CODMETA",
+    db::Cursor x(
+        conexao,
+        "SELECT CODMETA, CODLEI, " + std::string(ColunasDaMeta) + " FROM PPA_METAALT" +
+            (doPrograma.empty() ? std::string() : " WHERE CODMETA IN (SELECT CODMETA FROM PPA_METAS" + onde + ")"),
         p);
-    std::map<std::int64_t, std::vector<db::Value>> alteracoes;
-    for (auto& linha : dm.Conexao()
-                           .query("SELECT X.CODMETA" + somasAlteracao +
-                                      " FROM PPA_METAALT X WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M JOIN "
-                                      "PPA_PROGRAMA P ON P.CODPROG = M.CODPROG WHERE " +
-                                      doPrograma + "1 = 1) AND " + LeiEmVigor("X.CODLEI") + " GROUP BY X.CODMETA",
-                                  p)
-                           .rows)
-        alteracoes[data::inteiroDe(linha[0])] = std::move(linha);
+    while (x.next()) {
+        AlteracaoDaMeta a;
+        a.codmeta = x.asInt64(0);
+        a.codlei = ValorOuNulo(x, 1);
+        for (int i = 0; i < 6; ++i) a.valores[static_cast<std::size_t>(i)] = x.asDecimal(2 + i);
+        lidas.alteracoes.push_back(std::move(a));
+    }
+    return lidas;
+}
+
+// The goals of the plan's programs in force on the vigencia's date, by program number (blanks
+// around it aside): the goals 'NV', and 'IN' whose law applies, without an exclusion that applies,
+// in the order of the program number (as the server orders it) and the goal's key; each value plus
+// its amendments whose law applies.
+std::map<std::string, std::vector<MetaPPA>>
+MetasEmVigor(const MetasLidas& lidas, const std::vector<ProgramaDoPlano>& programasDoPlano, const VigenciaEm& vigencia)
+{
+    using Valores = std::array<Decimal, 6>;
+    std::unordered_map<std::int64_t, Valores> alteracoes;
+    for (const AlteracaoDaMeta& a : lidas.alteracoes) {
+        if (!vigencia.leiAplica(a.codlei)) continue;
+        Valores& soma = alteracoes[a.codmeta];
+        for (std::size_t i = 0; i < soma.size(); ++i) soma[i] += a.valores[i];
+    }
+    struct Lida {
+        const ProgramaDoPlano* programa;
+        const MetaLida* meta;
+    };
+    const auto programas = PorCodigo(programasDoPlano);
+    std::vector<Lida> emVigor;
+    for (const MetaLida& m : lidas.metas) {
+        const auto programa = m.codprog ? programas.find(*m.codprog) : programas.end();
+        if (programa == programas.end()) continue;
+        const bool vigora = TipoE(m.tipo, "NV") || (TipoE(m.tipo, "IN") && vigencia.leiAplica(m.codlei));
+        if (vigora && !vigencia.excluida(db::Value(m.codmeta))) emVigor.push_back({programa->second, &m});
+    }
+    std::sort(emVigor.begin(), emVigor.end(), [](const Lida& a, const Lida& b) {
+        const int programa = TextoComparado::compara(a.programa->programa, b.programa->programa);
+        return programa != 0 ? programa < 0 : a.meta->codmeta < b.meta->codmeta;
+    });
     std::map<std::string, std::vector<MetaPPA>> metas;
-    for (const auto& linha : base.rows) {
-        const std::string numeroDoPrograma = Trim(data::textoDe(linha[10]));
-        const auto alteracao = alteracoes.find(data::inteiroDe(linha[0]));
+    for (const Lida& lida : emVigor) {
+        const MetaLida& lida_ = *lida.meta;
+        const std::string numeroDoPrograma = lida.programa->programa.texto();
+        const auto alteracao = alteracoes.find(lida_.codmeta);
         const auto valor = [&](std::size_t i) {
-            return ValorDe(linha[4 + i]) +
-                   ValorDe(alteracao == alteracoes.end() ? db::Value{} : alteracao->second[1 + i]);
+            return lida_.valores[i] + (alteracao == alteracoes.end() ? Decimal() : alteracao->second[i]);
         };
         MetaPPA meta;
         int numero = 0;
         TryStrToInt(numeroDoPrograma, numero);
         meta.CODPROG = numero;
-        meta.codmeta = data::textoDe(linha[0]);
-        meta.codtce = CodigoDe(linha[1]);
-        meta.INDICADOR = data::textoDe(linha[2]);
-        meta.UNIDADEMEDIDA = data::textoDe(linha[3]);
+        meta.codmeta = std::to_string(lida_.codmeta);
+        meta.codtce = lida_.codtce;
+        meta.INDICADOR = lida_.descricao;
+        meta.UNIDADEMEDIDA = lida_.unidade;
         meta.INDICER = valor(0);
         meta.INDICEF = valor(1);
         for (std::size_t i = 0; i < 4; ++i) meta.ANO[i] = valor(2 + i);
@@ -382,49 +495,23 @@ std::map<std::string, std::vector<MetaPPA>> MetasLOA(TdmInicial& dm, const std::
     return metas;
 }
 
-std::string SemBrancosNoFim(std::string texto)
+// The first of `fichas` of each program (by sheet number, then as read), by program number as the
+// server compares it.
+std::unordered_map<std::string, const FichaOrcada*> PrimeirasFichas(const std::vector<FichaOrcada>& fichas)
 {
-    texto.erase(texto.find_last_not_of(' ') + 1);
-    return texto;
+    std::vector<const FichaOrcada*> emOrdem = EmOrdemDeFicha(fichas);
+    std::unordered_map<std::string, const FichaOrcada*> primeiras;
+    for (const FichaOrcada* f : emOrdem)
+        if (const std::string* programa = f->programa.chave()) primeiras.try_emplace(*programa, f);
+    return primeiras;
 }
 
-// The court codes of a program's sheet of lowest number.
-struct CodigosDaFichaDoPrograma {
-    std::optional<int> UG, UO, UE;
-};
-
-// The codes of each program's first sheet by its number (trailing blanks aside, as the server
-// compares), from one read of the sheets instead of a query per program.
-std::unordered_map<std::string, CodigosDaFichaDoPrograma> CodigosDasPrimeirasFichas(db::Connection& c)
-{
-    const CodigosDoTribunal tribunal(c);
-    const db::QueryResult fichas = c.query("SELECT D.FICHA, D.PROGRAMA, D.EMPRESA, D.PODER, D.ORGAO, D.UNIDADE FROM "
-                                           "DESORC D WHERE D.PROGRAMA IS NOT NULL");
-    std::vector<const std::vector<db::Value>*> emOrdem;
-    emOrdem.reserve(fichas.rows.size());
-    for (const auto& linha : fichas.rows) emOrdem.push_back(&linha);
-    std::stable_sort(emOrdem.begin(), emOrdem.end(),
-                     [](const auto* a, const auto* b) { return data::inteiroDe((*a)[0]) < data::inteiroDe((*b)[0]); });
-    std::unordered_map<std::string, CodigosDaFichaDoPrograma> codigos;
-    for (const std::vector<db::Value>* linha : emOrdem) {
-        const auto [ficha, nova] = codigos.try_emplace(SemBrancosNoFim(data::textoDe((*linha)[1])));
-        if (!nova) continue;
-        const db::Value* chave = linha->data() + 2;
-        ficha->second = {CodigosDoTribunal::Codigo(tribunal.entidade(chave)),
-                         CodigosDoTribunal::Codigo(tribunal.orgao(chave + 1)),
-                         CodigosDoTribunal::Codigo(tribunal.unidade(chave + 1))};
-    }
-    return codigos;
-}
-
-// The justification of each program number's plan program of lowest key (trailing blanks aside),
-// from one read of the plan's programs instead of a sub-query per budget program.
-std::unordered_map<std::string, std::string> JustificativasDosProgramas(db::Connection& c)
+// The justification of each program number's plan program of lowest key (trailing blanks aside).
+std::unordered_map<std::string, std::string> JustificativasDosProgramas(const std::vector<ProgramaDoPlano>& programas)
 {
     std::unordered_map<std::string, std::string> justificativas;
-    for (const auto& linha :
-         c.query("SELECT PROGRAMA, JUSTIF FROM PPA_PROGRAMA WHERE PROGRAMA IS NOT NULL ORDER BY CODPROG").rows)
-        justificativas.try_emplace(SemBrancosNoFim(data::textoDe(linha[0])), Texto(linha[1]));
+    for (const ProgramaDoPlano& p : programas)
+        if (const std::string* programa = p.programa.chave()) justificativas.try_emplace(*programa, p.justificativa);
     return justificativas;
 }
 
@@ -433,12 +520,17 @@ std::unordered_map<std::string, std::string> JustificativasDosProgramas(db::Conn
 void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& DATA)
 {
     dm.CdsMetasPPA.clear();
-    dm.CdsMetasPPA = std::move(MetasLOA(dm, PROGRAMA, DATA)[Trim(PROGRAMA)]);
+    const db::Params p{{"PROGRAMA", PROGRAMA}};
+    const std::string doPrograma = "SELECT CODPROG FROM PPA_PROGRAMA WHERE PROGRAMA = :PROGRAMA";
+    const VigenciaEm vigencia(dm.Conexao(), EntradaPpa::Meta, db::Value(DATA));
+    auto metas =
+        MetasEmVigor(LeMetas(dm.Conexao(), doPrograma, p), LeProgramasDoPlano(dm.Conexao(), PROGRAMA), vigencia);
+    dm.CdsMetasPPA = std::move(metas[Trim(PROGRAMA)]);
 }
 
 std::map<std::string, std::vector<MetaPPA>> METASLOA(TdmInicial& dm, const Date& DATA)
 {
-    return MetasLOA(dm, std::nullopt, DATA);
+    return ConsultasLOA(dm).METASLOA(DATA);
 }
 
 void METASLOA_DO_PROGRAMA(TdmInicial& dm, const std::map<std::string, std::vector<MetaPPA>>& metas,
@@ -457,29 +549,105 @@ int AnoDaLDO(TdmInicial& dm)
                              "informe a Lei do PPA e a da LDO do exercício!");
 }
 
+std::map<std::string, std::vector<MetaPPA>> ConsultasLOA::METASLOA(const Date& DATA)
+{
+    const VigenciaEm vigencia(dm_.Conexao(), EntradaPpa::Meta, db::Value(DATA));
+    return MetasEmVigor(LeMetas(dm_.Conexao(), std::string(), db::Params{}), programasDoPlano(), vigencia);
+}
+
+std::map<std::string, std::string> ConsultasLOA::TiposDosProgramas()
+{
+    std::map<std::string, std::string> tipos;
+    for (const ProgramaDaSuite& p : programasDaSuite()) tipos[p.programa.texto()] = p.tipo.texto();
+    return tipos;
+}
+
+namespace {
+
+// The budget's programs grouped by number (as the server compares it), each with its first sheet as
+// read, its row of the suite's table (none when missing) and its summed allocation.
+struct ProgramaOrcado {
+    const FichaOrcada* ficha;
+    const ProgramaDaSuite* suite;
+    Decimal total;
+};
+
+const TextoComparado& TipoDe(const ProgramaOrcado& p)
+{
+    static const TextoComparado Nulo;
+    return p.suite ? p.suite->tipo : Nulo;
+}
+
+// Continued first (kind descending, none last), then by number.
+bool AntesNaLei(const ProgramaOrcado& a, const ProgramaOrcado& b)
+{
+    const TextoComparado& ta = TipoDe(a);
+    const TextoComparado& tb = TipoDe(b);
+    if (ta.nulo() != tb.nulo()) return tb.nulo();
+    if (const int tipo = TextoComparado::compara(ta, tb); tipo != 0) return tipo > 0;
+    return TextoComparado::compara(a.ficha->programa, b.ficha->programa) < 0;
+}
+
+// A NULL code first, as the server orders it.
+int ComparaCodigo(const std::optional<int>& a, const std::optional<int>& b)
+{
+    if (!a || !b) return (b ? -1 : 0) + (a ? 1 : 0);
+    return *a < *b ? -1 : (*a > *b ? 1 : 0);
+}
+
+// The classification of a sheet as the initial budget groups it: program, the three court codes,
+// function, subfunction and action.
+int ComparaClassificacao(const FichaOrcada& a, const FichaOrcada& b)
+{
+    if (const int c = TextoComparado::compara(a.programa, b.programa)) return c;
+    if (const int c = ComparaCodigo(a.ug, b.ug)) return c;
+    if (const int c = ComparaCodigo(a.uo, b.uo)) return c;
+    if (const int c = ComparaCodigo(a.ue, b.ue)) return c;
+    if (const int c = TextoComparado::compara(a.funcao, b.funcao)) return c;
+    if (const int c = TextoComparado::compara(a.subfuncao, b.subfuncao)) return c;
+    return TextoComparado::compara(a.projativ, b.projativ);
+}
+
+}  // namespace
+
 void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
 {
     dm_.CdsPrograma.clear();
-    const std::unordered_map<std::string, CodigosDaFichaDoPrograma> codigos = CodigosDasPrimeirasFichas(dm_.Conexao());
-    const std::unordered_map<std::string, std::string> justificativas = JustificativasDosProgramas(dm_.Conexao());
-    const auto r = dm_.Conexao().query(
-        "SELECT D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO, SUM(COALESCE(D.DOTAC, 0)) FROM DESORC D LEFT JOIN TABPROGRAMA "
-        "T ON T.PROGRAMA = D.PROGRAMA WHERE D.PROGRAMA IS NOT NULL GROUP BY D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO "
-        "ORDER BY T.TIPO DESC NULLS LAST, D.PROGRAMA");
+    const auto primeiras = PrimeirasFichas(fichas());
+    const auto justificativas = JustificativasDosProgramas(programasDoPlano());
+    std::unordered_map<std::string, const ProgramaDaSuite*> suite;
+    for (const ProgramaDaSuite& p : programasDaSuite())
+        if (const std::string* numero = p.programa.chave()) suite.try_emplace(*numero, &p);
+    std::vector<ProgramaOrcado> orcados;
+    std::unordered_map<std::string, std::size_t> indice;
+    for (const FichaOrcada& f : fichas()) {
+        const std::string* numero = f.programa.chave();
+        if (!numero) continue;
+        const auto [i, novo] = indice.try_emplace(*numero, orcados.size());
+        if (novo) {
+            const auto daSuite = suite.find(*numero);
+            orcados.push_back({&f, daSuite == suite.end() ? nullptr : daSuite->second, Decimal()});
+        }
+        orcados[i->second].total += f.dotac;
+    }
+    std::sort(orcados.begin(), orcados.end(), AntesNaLei);
     Decimal total;
-    for (const auto& l : r.rows) {
+    for (const ProgramaOrcado& o : orcados) {
         ProgramaPPA p;
-        p.PROGRAMA = Texto(l[0]);
-        p.TIPOPROGRAMA = Texto(l[1]);
-        p.NOMEPROGRAMA = Texto(l[2]);
-        p.OBJETIVO = Texto(l[3]).substr(0, 255);
-        p.TOTALPROG = ValorDe(l[4]);
-        if (const auto j = justificativas.find(SemBrancosNoFim(data::textoDe(l[0]))); j != justificativas.end())
+        const std::string& numero = *o.ficha->programa.chave();
+        p.PROGRAMA = o.ficha->programa.texto();
+        if (o.suite) {
+            p.TIPOPROGRAMA = o.suite->tipo.texto();
+            p.NOMEPROGRAMA = o.suite->nome.texto();
+            p.OBJETIVO = o.suite->objetivo.texto().substr(0, 255);
+        }
+        p.TOTALPROG = o.total;
+        if (const auto j = justificativas.find(numero); j != justificativas.end())
             p.JUSTIFICATIVA = j->second.substr(0, 255);
-        if (const auto primeira = codigos.find(SemBrancosNoFim(p.PROGRAMA)); primeira != codigos.end()) {
-            p.UG = primeira->second.UG;
-            p.UO = primeira->second.UO;
-            p.UE = primeira->second.UE;
+        if (const auto primeira = primeiras.find(numero); primeira != primeiras.end()) {
+            p.UG = primeira->second->ug;
+            p.UO = primeira->second->uo;
+            p.UE = primeira->second->ue;
         }
         total += p.TOTALPROG;
         dm_.CdsPrograma.push_back(std::move(p));
@@ -491,23 +659,34 @@ void ConsultasLOA::RETORNA_PROGRAMALOAINICIAL()
 void ConsultasLOA::RETORNA_DADOSACOESLOA(int ano)
 {
     CdsDadosAcao.clear();
-    const auto r = dm_.Conexao().query(
-        "SELECT E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, "
-        "SUM(COALESCE(D.DOTAC, 0)) FROM DESORC D" +
-        std::string(CodigosDaFicha) +
-        " GROUP BY E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV "
-        "ORDER BY D.PROGRAMA, E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, D.PROJATIV");
+    struct Grupo {
+        const FichaOrcada* ficha;  // the first of the classification as read
+        Decimal total;
+    };
+    // The sheets in the classifications' order (those of one classification as read), each run of
+    // equal classifications one group.
+    std::vector<const FichaOrcada*> emOrdem;
+    emOrdem.reserve(fichas().size());
+    for (const FichaOrcada& f : fichas()) emOrdem.push_back(&f);
+    std::stable_sort(emOrdem.begin(), emOrdem.end(),
+                     [](const FichaOrcada* a, const FichaOrcada* b) { return ComparaClassificacao(*a, *b) < 0; });
+    std::vector<Grupo> grupos;
+    for (const FichaOrcada* f : emOrdem) {
+        if (grupos.empty() || ComparaClassificacao(*grupos.back().ficha, *f) != 0) grupos.push_back({f, Decimal()});
+        grupos.back().total += f->dotac;
+    }
     const PlanoDeAcoes& plano = PlanoEm(dm_.InicioDoExercicio());
-    for (const auto& l : r.rows) {
+    for (const Grupo& g : grupos) {
+        const FichaOrcada& f = *g.ficha;
         DadosAcaoLOA d;
-        d.ORGAO = CodigoDe(l[0]);
-        d.UO = CodigoDe(l[1]);
-        d.UE = CodigoDe(l[2]);
-        d.FUNCAO = Texto(l[3]);
-        d.SUBFUNCAO = Texto(l[4]);
-        d.PROGRAMA = Texto(l[5]);
-        d.PROJATIV = Texto(l[6]);
-        d.VALOR1 = ValorDe(l[7]);
+        d.ORGAO = f.ug;
+        d.UO = f.uo;
+        d.UE = f.ue;
+        d.FUNCAO = f.funcao.texto();
+        d.SUBFUNCAO = f.subfuncao.texto();
+        d.PROGRAMA = f.programa.texto();
+        d.PROJATIV = f.projativ.texto();
+        d.VALOR1 = g.total;
         d.FUNCIONAL = Chave(d.ORGAO, d.UO, d.UE, d.FUNCAO, d.SUBFUNCAO, d.PROGRAMA, d.PROJATIV);
         d.META1 = MetasIniciais(plano, d.FUNCIONAL, dm_.SOMAMETA)[static_cast<std::size_t>(ano)];
         dm_.Sumario.TOTALACAO += d.VALOR1;
@@ -539,32 +718,60 @@ std::string ConsultasLOA::VALIDA_FUNCAO(const std::string& MODULO, const std::st
 
 std::vector<std::string> ConsultasLOA::ProgramasForaDaLDO()
 {
+    std::unordered_set<std::string> daLdo;
+    for (const ProgramaDoPlano& p : programasDoPlano())
+        if (p.daLdo && p.programa.chave()) daLdo.insert(*p.programa.chave());
+    std::vector<const TextoComparado*> fora;
+    std::unordered_set<std::string> vistos;
+    for (const FichaOrcada& f : fichas()) {
+        const std::string* numero = f.programa.chave();
+        if (numero && !daLdo.contains(*numero) && vistos.insert(*numero).second) fora.push_back(&f.programa);
+    }
+    std::sort(fora.begin(), fora.end(),
+              [](const TextoComparado* a, const TextoComparado* b) { return TextoComparado::compara(*a, *b) < 0; });
     std::vector<std::string> programas;
-    for (const auto& r :
-         dm_.Conexao()
-             .query("SELECT DISTINCT D.PROGRAMA FROM DESORC D WHERE D.PROGRAMA IS NOT NULL AND NOT EXISTS "
-                    "(SELECT 1 FROM PPA_PROGRAMA P WHERE P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') "
-                    "ORDER BY D.PROGRAMA")
-             .rows)
-        programas.push_back(Texto(r[0]));
+    for (const TextoComparado* p : fora) programas.push_back(p->texto());
     return programas;
 }
 
+namespace {
+
+// The key of a plan action's or a budget sheet's classification as the LDO check compares it: entity,
+// power, organ, unit, action, function, subfunction and program number; none when one is NULL.
+std::optional<std::string> ChaveDaLdo(const std::optional<std::int64_t>& empresa,
+                                      std::initializer_list<const TextoComparado*> partes)
+{
+    if (!empresa) return std::nullopt;
+    std::string chave = std::to_string(*empresa);
+    for (const TextoComparado* t : partes) {
+        if (t->nulo()) return std::nullopt;
+        chave += '\x1f';
+        chave += *t->chave();
+    }
+    return chave;
+}
+
+}  // namespace
+
 std::vector<std::string> ConsultasLOA::FichasForaDaLDO()
 {
+    std::unordered_set<std::string> daLdo;
+    const auto programas = PorCodigo(programasDoPlano());
+    for (const AcaoLida& a : acoesLidas().acoes) {
+        const auto programa = a.codprog ? programas.find(*a.codprog) : programas.end();
+        if (programa == programas.end() || !programa->second->daLdo) continue;
+        if (const auto chave = ChaveDaLdo(a.empresa, {&a.poder, &a.orgao, &a.unidade, &a.projativ, &a.funcao,
+                                                      &a.subfuncao, &programa->second->programa}))
+            daLdo.insert(*chave);
+    }
     std::vector<std::string> linhas;
-    for (const auto& r :
-         dm_.Conexao()
-             .query(
-                 "SELECT D.FICHA, D.EMPRESA, D.CODLO, D.CFPRO FROM DESORC D WHERE NOT EXISTS (SELECT 1 FROM PPA_ACOES "
-                 "A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE A.EMPRESA = D.EMPRESA AND A.PODER = D.PODER "
-                 "AND A.ORGAO = D.ORGAO AND A.UNIDADE = D.UNIDADE AND A.PROJATIV = D.PROJATIV AND A.FUNCAO = "
-                 "D.FUNCAO AND A.SUBFUNCAO = D.SUBFUNCAO AND P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') ORDER BY "
-                 "D.FICHA")
-             .rows)
-        linhas.push_back("ERRO: Funcional da Ficha: " + data::textoDe(r[0]) + " (Empresa: " + data::textoDe(r[1]) +
-                         ", " + "CODLO: " + data::textoDe(r[2]) + ", CFPRO: " + data::textoDe(r[3]) +
-                         ") não consta na LDO do exercício!!! ");
+    for (const FichaOrcada* f : EmOrdemDeFicha(fichas())) {
+        const auto chave = ChaveDaLdo(
+            f->empresa, {&f->poder, &f->orgao, &f->unidade, &f->projativ, &f->funcao, &f->subfuncao, &f->programa});
+        if (chave && daLdo.contains(*chave)) continue;
+        linhas.push_back("ERRO: Funcional da Ficha: " + f->textoDaFicha + " (Empresa: " + f->textoDaEmpresa + ", " +
+                         "CODLO: " + f->codlo + ", CFPRO: " + f->cfpro + ") não consta na LDO do exercício!!! ");
+    }
     return linhas;
 }
 
@@ -653,10 +860,44 @@ std::vector<AcaoLOAAtual> ConsultasLOA::BUSCA_LOA(const std::string& PROGRAMA, c
 const PlanoDeAcoes& ConsultasLOA::PlanoEm(const Date& data)
 {
     if (!plano_ || dataDoPlano_ != data) {
-        plano_ = std::make_shared<const PlanoDeAcoes>(LePlano(dm_.Conexao(), data));
+        const VigenciaEm vigencia(dm_.Conexao(), EntradaPpa::Acao, db::Value(data));
+        plano_ = std::make_shared<const PlanoDeAcoes>(MontaPlano(acoesLidas(), programasDoPlano(), vigencia));
         dataDoPlano_ = data;
     }
     return *plano_;
+}
+
+const CodigosDoTribunal& ConsultasLOA::tribunal()
+{
+    if (!tribunal_) tribunal_ = std::make_shared<const CodigosDoTribunal>(dm_.Conexao());
+    return *tribunal_;
+}
+
+const std::vector<FichaOrcada>& ConsultasLOA::fichas()
+{
+    if (!fichas_)
+        fichas_ = std::make_shared<const std::vector<FichaOrcada>>(LeFichasOrcadas(dm_.Conexao(), tribunal()));
+    return *fichas_;
+}
+
+const std::vector<ProgramaDoPlano>& ConsultasLOA::programasDoPlano()
+{
+    if (!programasDoPlano_)
+        programasDoPlano_ = std::make_shared<const std::vector<ProgramaDoPlano>>(LeProgramasDoPlano(dm_.Conexao()));
+    return *programasDoPlano_;
+}
+
+const std::vector<ProgramaDaSuite>& ConsultasLOA::programasDaSuite()
+{
+    if (!programasDaSuite_)
+        programasDaSuite_ = std::make_shared<const std::vector<ProgramaDaSuite>>(LeProgramasDaSuite(dm_.Conexao()));
+    return *programasDaSuite_;
+}
+
+const AcoesLidas& ConsultasLOA::acoesLidas()
+{
+    if (!acoesLidas_) acoesLidas_ = std::make_shared<const AcoesLidas>(LeAcoes(dm_.Conexao(), tribunal()));
+    return *acoesLidas_;
 }
 
 std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano,

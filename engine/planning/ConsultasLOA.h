@@ -15,6 +15,14 @@ namespace audesp {
 
 class PonteTela;
 struct PlanoDeAcoes;
+struct AcoesLidas;
+
+namespace planejamento {
+class CodigosDoTribunal;
+struct FichaOrcada;
+struct ProgramaDaSuite;
+struct ProgramaDoPlano;
+}  // namespace planejamento
 
 // The actions of the initial budget of one classification (entity, organ and unit court codes,
 // function, subfunction, program, action) merged: the goal of the budget's year and the allocation.
@@ -83,7 +91,9 @@ int AnoDaLDO(TdmInicial& dm);
 // The queries of the annual budget law documents over the planning data module's connection. Every
 // value a query compares (program numbers, codes, dates) is a bound parameter, dates are DATE
 // values and amounts exact decimals; each result is emptied first. A database error passes on as
-// db::DbError.
+// db::DbError. The budget's sheets and the plan's programs and actions are read once for the life of
+// these queries (one document's run: nothing changes them under it) and grouped, joined and ordered
+// here as the server would.
 class ConsultasLOA {
 public:
     explicit ConsultasLOA(TdmInicial& dm) : dm_(dm) {}
@@ -104,6 +114,11 @@ public:
     // number, or a number other than 1 to 28 and 99, gives the current row the warning state and the
     // memo its line; the run goes on.
     static std::string VALIDA_FUNCAO(const std::string& MODULO, const std::string& FUNCAO, PonteTela& ponte);
+
+    // METASLOA over the plan's programs read once.
+    std::map<std::string, std::vector<MetaPPA>> METASLOA(const Date& DATA);
+    // The kind of each program of the suite's table by number (blanks around it aside).
+    std::map<std::string, std::string> TiposDosProgramas();
 
     // The programs of the initial budget that no program of the LDO carries, by number.
     std::vector<std::string> ProgramasForaDaLDO();
@@ -144,10 +159,21 @@ private:
     // The plan's actions and amendments at `data`, read once per date for the life of these
     // queries (one document's run: the plan does not change under it).
     const PlanoDeAcoes& PlanoEm(const Date& data);
+    // The rows read once, each on first use.
+    const planejamento::CodigosDoTribunal& tribunal();
+    const std::vector<planejamento::FichaOrcada>& fichas();
+    const std::vector<planejamento::ProgramaDoPlano>& programasDoPlano();
+    const std::vector<planejamento::ProgramaDaSuite>& programasDaSuite();
+    const AcoesLidas& acoesLidas();
 
     TdmInicial& dm_;
     std::shared_ptr<const PlanoDeAcoes> plano_;
     Date dataDoPlano_;
+    std::shared_ptr<const planejamento::CodigosDoTribunal> tribunal_;
+    std::shared_ptr<const std::vector<planejamento::FichaOrcada>> fichas_;
+    std::shared_ptr<const std::vector<planejamento::ProgramaDoPlano>> programasDoPlano_;
+    std::shared_ptr<const std::vector<planejamento::ProgramaDaSuite>> programasDaSuite_;
+    std::shared_ptr<const AcoesLidas> acoesLidas_;
 };
 
 }  // namespace audesp

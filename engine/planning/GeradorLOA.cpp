@@ -162,10 +162,8 @@ private:
                 "IMPORTE PARA A LDO!(PROGRAMA " +
                 programa + ")");
         }
-        std::map<std::string, std::string> tipos;
-        for (const auto& r : dm_.Conexao().query("SELECT PROGRAMA, TIPO FROM TABPROGRAMA").rows)
-            tipos[Trim(data::textoDe(r[0]))] = Trim(data::textoDe(r[1]));
-        metas_ = METASLOA(dm_, dm_.InicioDoExercicio());
+        const std::map<std::string, std::string> tipos = consultas_.TiposDosProgramas();
+        metas_ = consultas_.METASLOA(dm_.InicioDoExercicio());
         acoesPorPrograma_ = planejamento::PorPrograma(consultas_.CdsDadosAcao);
         int numero = 0;
         for (const ProgramaPPA& programa : dm_.CdsPrograma) {
@@ -299,7 +297,7 @@ private:
     {
         const std::vector<ProgramaLOAAtual> lista = consultas_.PROGRAMA_LDO(tipo, dtfim_);
         documento_.etapa(etapa, static_cast<int>(lista.size()));
-        metas_ = METASLOA(dm_, dtfim_);
+        metas_ = consultas_.METASLOA(dtfim_);
         bool erro = false;
         int numero = 0;
         for (const ProgramaLOAAtual& programa : lista) {
