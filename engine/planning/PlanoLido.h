@@ -28,10 +28,10 @@ public:
     // A program of PPA_PROGRAMA with its TABPROGRAMA row (when it has one).
     struct Programa {
         std::int64_t codprog = 0;
-        std::string numero;    // PROGRAMA without blanks around
+        std::string numero;                   // PROGRAMA without blanks around
         std::optional<std::string> tipoLanc;  // TIPO_LANC (a NULL differs from every kind)
         db::Value codlei;
-        std::string ppa, ldo;  // the pieces' flags
+        std::string ppa, ldo;     // the pieces' flags
         bool cadastrado = false;  // has a TABPROGRAMA row
         std::string nome, objetivo, justificativa, tipo;
     };

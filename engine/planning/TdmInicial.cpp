@@ -367,10 +367,7 @@ std::unordered_set<std::int64_t> TdmInicial::programasDoPlano()
 std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> programa, const db::Value& data,
                                                              const std::unordered_set<std::int64_t>& programasDoPlano)
 {
-    std::string somas;
-    for (const char* c : {"INDICER", "INDICEF", "ANO1", "ANO2", "ANO3", "ANO4"})
-        somas += std::string(", SUM(COALESCE(M.") + c + ", 0))";
-    db::Params p{{"DATA", data}};
+    db::Params p;
     std::string doPrograma;
     if (programa) {
         doPrograma = "M.CODPROG = :CODPROG AND ";
@@ -392,28 +389,26 @@ std::map<int, std::vector<MetaPPA>> TdmInicial::metasEmVigor(std::optional<int> 
         return std::pair(data::inteiroDe(a[10]), data::inteiroDe(a[0])) <
                std::pair(data::inteiroDe(b[10]), data::inteiroDe(b[0]));
     });
-    std::string somasAlteracao = somas;
-    for (std::size_t i = 0; (i = somasAlteracao.find("M.", i)) != std::string::npos;)
-        somasAlteracao.replace(i, 2, "X.");
-    // The amendments in force of the goals read, summed per goal in one pass (those of a goal not read
-    // are never looked up: for the whole plan no goal needs to be picked out).
+    // The amendments of the goals read (those of a goal not read are never looked up: for the whole plan
+    // none needs picking out), the ones in force summed per goal here.
     const std::string dasMetas =
-        programa ? "X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " + doPrograma + "1 = 1) AND " : "";
-    std::map<std::int64_t, std::vector<db::Value>> alteracoes;
-    for (auto& linha :
-         Conexao()
-             .query("SELECT X.CODMETA" + somasAlteracao + " FROM PPA_METAALT X WHERE " + dasMetas +
-                        LeiEmVigor("X.CODLEI") + " AND " + NaoExcluida(EntradaPpa::Meta, "X") + " GROUP BY X.CODMETA",
-                    p)
-             .rows)
-        alteracoes[data::inteiroDe(linha[0])] = std::move(linha);
+        programa ? " WHERE X.CODMETA IN (SELECT M.CODMETA FROM PPA_METAS M WHERE " + doPrograma + "1 = 1)" : "";
+    std::unordered_map<std::int64_t, std::array<Decimal, 6>> alteracoes;
+    for (const auto& linha : Conexao()
+                                 .query("SELECT X.CODMETA, X.CODLEI, X.INDICER, X.INDICEF, X.ANO1, X.ANO2, X.ANO3, "
+                                        "X.ANO4 FROM PPA_METAALT X" +
+                                            dasMetas,
+                                        p)
+                                 .rows) {
+        if (!vigencia.leiAplica(linha[1]) || vigencia.excluida(linha[0])) continue;
+        std::array<Decimal, 6>& somas = alteracoes[data::inteiroDe(linha[0])];
+        for (std::size_t i = 0; i < somas.size(); ++i) somas[i] += ValorDe(linha[2 + i]);
+    }
     std::map<int, std::vector<MetaPPA>> metas;
     for (const auto& linha : base.rows) {
         const auto alteracao = alteracoes.find(data::inteiroDe(linha[0]));
         const auto valor = [&](std::size_t i) {
-            const Decimal alterado =
-                alteracao == alteracoes.end() ? ValorDe(db::Value{}) : ValorDe(alteracao->second[1 + i]);
-            return ValorDe(linha[4 + i]) + alterado;
+            return ValorDe(linha[4 + i]) + (alteracao == alteracoes.end() ? Decimal() : alteracao->second[i]);
         };
         MetaPPA meta;
         meta.CODPROG = static_cast<int>(data::inteiroDe(linha[10]));

@@ -82,8 +82,8 @@ TEST_F(PlanoInicialLido, AsLinhasSoTemAcoesDoPrimeiroPlanoComProjeto)
     };
     // Summed, the goals are 100's and 102's; taken from one action, from the lowest key with goals
     // among every action of the first plan of that key, with or without project: 101.
-    for (const Caso& c : {Caso{true, "6291.2.20.0001.2001 125.00 1.00 2 0"},
-                          Caso{false, "6291.2.20.0001.2001 125.00 1.00 5 101"}}) {
+    for (const Caso& c :
+         {Caso{true, "6291.2.20.0001.2001 125.00 1.00 2 0"}, Caso{false, "6291.2.20.0001.2001 125.00 1.00 5 101"}}) {
         SCOPED_TRACE(c.somaMeta ? "metas somadas" : "metas de uma ação");
         TdmInicial& dm = inicial();
         dm.SOMAMETA = c.somaMeta;
