@@ -53,6 +53,19 @@ TEST_F(IdentificadorReceitasTest, CodigosDoDiarioCortadosAOitoDigitosEmTodasAsEn
         << "the diary lock is put back";
 }
 
+// December's correction reads up to the exercise's last day without the date index: the postings of
+// the last day and of earlier months are corrected as in any month.
+TEST_F(IdentificadorReceitasTest, EmDezembroCorrigeAteOUltimoDiaDoExercicio)
+{
+    const std::string deMarco = receita(Conta, Date(2022, 3, 2), "1.00", "9.1.7.1.01.02");
+    const std::string doUltimoDia = receita(Conta, Date(2022, 12, 31), "1.00", "11125001990");
+    const std::string doAnoSeguinte = receita(Conta, Date(2023, 1, 2), "1.00", "9.1.7.1.01.02");
+    executaMes(12);
+    EXPECT_EQ(codigoDe(deMarco), "91710102");
+    EXPECT_EQ(codigoDe(doUltimoDia), "11125001");
+    EXPECT_EQ(codigoDe(doAnoSeguinte), "9.1.7.1.01.02");
+}
+
 TEST_F(IdentificadorReceitasTest, CodigoRecusadoPeloBancoNaCorrecaoEhAvisadoEOsOutrosSaoCorrigidos)
 {
     const std::string recusado = receita(Conta, Date(2022, 5, 2), "1.00", "9.1.7.1.01.03");
