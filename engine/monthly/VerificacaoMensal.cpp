@@ -332,6 +332,29 @@ bool VerificacaoMensal::lancamentosDoMes()
     return true;
 }
 
+// The postings without the counterpart's nature are found through the diary's index of such postings
+// by their account (db/schema/119_indices_pacote_2.sql), looked up for the variation accounts that take
+// the nature: a test the check's own conditions imply, which the database answers without reading
+// the postings of the other accounts. Without such accounts no posting can be listed; too many are
+// left to the check's own conditions.
+std::string VerificacaoMensal::contrapartidasDeVP(db::Params& params)
+{
+    constexpr std::size_t MaximoDeContas = 1000;
+    const db::QueryResult contas =
+        dm_.Conexao().query("SELECT DISTINCT P.BALCO FROM CONPLA_TCE P WHERE (P.BALCO STARTING WITH '3' OR P.BALCO "
+                            "STARTING WITH '4') AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')");
+    if (contas.rows.empty()) return " AND 1 = 0";
+    if (contas.rows.size() > MaximoDeContas) return {};
+    std::string lista;
+    for (std::size_t i = 0; i < contas.rows.size(); ++i) {
+        const std::string nome = "CONTA_VP_" + std::to_string(i + 1);
+        lista += (i == 0 ? ":" : ", :") + nome;
+        params.set(nome, contas.rows[i][0]);
+    }
+    return " AND IIF(C.IE < 30 AND (C.NATCONTRAPARTIDA IS NULL OR TRIM(C.NATCONTRAPARTIDA) = ''), C.BALCO, NULL) IN (" +
+           lista + ")";
+}
+
 bool VerificacaoMensal::armazenamento()
 {
     db::Params p{{"MES", dm_.MM()}, {"ANO", dm_.Ano}};
@@ -352,17 +375,13 @@ bool VerificacaoMensal::armazenamento()
     if (!anteriores.rows.empty() && dm_.Armazenado)
         dm_.Armazenado->mostra(dm_.MM(), texto(anteriores, 0, 0), dm_.CONJUNTO);
 
-    // The last test repeats the others as the diary's index of such postings holds them
-    // (db/schema/119_indices_pacote_2.sql), which answers a diary without them at once.
     db::Params q{{"INICIO_MES", inicioDoMes(dm_)}};
     const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
     if (existe("CONDIA_TCE C WHERE C.DATAE < :INICIO_MES AND C.IE < 30 AND "
                "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
                "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
                "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
-                   ugs +
-                   " AND IIF(C.IE < 30 AND (C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND "
-                   "(C.NATCONTRAPARTIDA IS NULL OR TRIM(C.NATCONTRAPARTIDA) = ''), 1, NULL) = 1",
+                   ugs + contrapartidasDeVP(q),
                q)) {
         dm_.adicionaLinhaMemo("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ");
         dm_.ControlaAba(1);

@@ -37,6 +37,9 @@ private:
     // The month's entries without a detail code and the detail codes against their resource links.
     bool lancamentosDoMes();
     bool armazenamento();
+    // The test that narrows the check of variation postings without the counterpart's nature to the
+    // accounts that take it, with its parameters.
+    std::string contrapartidasDeVP(db::Params& params);
 
     bool contasContabeisOuCorrentes() const;
     bool para(const std::string& mensagem);

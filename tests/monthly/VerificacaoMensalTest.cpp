@@ -1,6 +1,7 @@
 #include "MensalTeste.h"
 
 #include <functional>
+#include <optional>
 
 #include "common/Texto.h"
 #include "dbclient/FieldConvert.h"
@@ -365,6 +366,45 @@ TEST_F(VerificacaoMensalTest, OutraEntidadeSemNaturezaNaoConta)
     EXPECT_TRUE(tela.memo().empty());
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
 }
+
+// One posting of April against the check of the counterpart's nature, which looks the postings up by
+// the variation accounts that take the nature.
+struct CasoNatureza {
+    const char* nome;
+    const char* balco;
+    const char* especific;
+    int ie;
+    std::optional<std::string> natureza;
+    bool para;
+};
+
+void PrintTo(const CasoNatureza& c, std::ostream* saida) { *saida << c.nome; }
+
+class NaturezaDaContrapartidaTest : public VerificacaoMensalTest, public testing::WithParamInterface<CasoNatureza> {};
+
+TEST_P(NaturezaDaContrapartidaTest, SoAsContasDeVPComAMarcaSemNatureza)
+{
+    const CasoNatureza& c = GetParam();
+    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, ESPECIFIC) VALUES (-1, :B, :E)",
+                      db::Params{{"B", std::string(c.balco)}, {"E", std::string(c.especific)}});
+    lanca(c.ie, Date(2022, 4, 10), c.balco);
+    conexao().execute(
+        "UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = :N WHERE BALCO = :B",
+        db::Params{{"N", c.natureza ? db::Value{*c.natureza} : db::Value{}}, {"B", std::string(c.balco)}});
+    marca({DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(!tela.memo().empty(), c.para) << ::testing::PrintToString(tela.memo());
+    EXPECT_EQ(etapas.chamadas().empty(), c.para);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NaturezaDaContrapartidaTest,
+    testing::Values(CasoNatureza{"NaturezaEmBranco", "411110100", "VPA (30)", 5, std::string("  "), true},
+                    CasoNatureza{"NaturezaPreenchida", "311110100", "VPD (36)", 5, std::string("C"), false},
+                    CasoNatureza{"ContaSemAMarca", "311110100", "VPD", 5, std::nullopt, false},
+                    CasoNatureza{"ContaQueNaoEhDeVP", "111110100", "CAIXA (30)", 5, std::nullopt, false},
+                    CasoNatureza{"LancamentoDeEncerramento", "311110100", "VPD (30)", 30, std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
 }  // namespace audesp::teste

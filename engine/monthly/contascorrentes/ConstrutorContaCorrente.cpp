@@ -223,6 +223,12 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
+bool ConstrutorContaCorrente::ateOFimDoExercicio() const
+{
+    int ano = 0;
+    return TryStrToInt(ctx_.Exercicio, ano) && !(ctx_.Fim < Date(ano, 12, 31));
+}
+
 Date ConstrutorContaCorrente::inicioDaVerificacao() const { return ctx_.Execucao.mes > 12 ? ctx_.Fim : ctx_.Inicio; }
 
 std::string ConstrutorContaCorrente::marcador() const { return marcadorNoPlano() + contasDoPeriodo_; }
@@ -451,8 +457,8 @@ std::string ConstrutorContaCorrente::consultaDoPeriodo(const std::string& seleca
     if (vazias) sql += ", " + conta(verificadas) + " SEM_DETALHE";
     sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes.texto) + "WHERE " +
            (juncoes.semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
-           (contasDoMarcador_.semIndiceDeData ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") + "<=:DATAFINAL" +
-           ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
+           (contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") +
+           "<=:DATAFINAL" + ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
     if (!mesmoIe)
         sql += " HAVING " + conta(doMovimento) + " > 0" + (vazias ? " OR " + conta(verificadas) + " > 0" : "");
     else if (!doMovimento.empty())

@@ -53,11 +53,10 @@ std::string EntidadeDaExecucao(const ContextoContaCorrente& ctx);
 void VerificaCodigoReceitaAbertura(ContextoContaCorrente& ctx);
 
 // The test of the diary's index of irregular revenue codes (db/schema/119_indices_pacote_2.sql): 1 for
-// a code with a point, longer than nine characters or blank at its start, NULL otherwise. A query that
-// adds "AND <test> = 1" to its own conditions on these codes reads them through the index.
+// a code with a point or blank at its start, NULL otherwise. A query that adds "AND <test> = 1" to its
+// own conditions on these codes reads them through the index.
 inline constexpr std::string_view ReceitaIrregular =
-    "IIF(POSITION('.' IN CODRE) > 0 OR SUBSTRING(CODRE FROM 10 FOR 1) <> '' OR SUBSTRING(CODRE FROM 1 FOR 1) <= ' ', "
-    "1, NULL)";
+    "IIF(POSITION('.' IN CODRE) > 0 OR SUBSTRING(CODRE FROM 1 FOR 1) <= ' ', 1, NULL)";
 
 // The court's application code of a resource link: "1100000" for the group "001", else the group
 // followed by the trimmed unfolding.
