@@ -42,8 +42,8 @@ protected:
         conexao().execute("UPDATE PPA_PROGRAMA SET LDO = 'N' WHERE CODPROG = 50");
         folha(3, "0001 ", "04", "122", "2001", "10");  // the classification of sheet 1
         folha(4, {}, "04", "122", "2001", "5");
-        folha(5, "0001", "04", "122", "2001", {}, "99");   // unit 02.01.99 is not in the court table
-        folha(6, "0003", "04", "122", "2003", "7");        // not in the suite's table nor in the plan
+        folha(5, "0001", "04", "122", "2001", {}, "99");  // unit 02.01.99 is not in the court table
+        folha(6, "0003", "04", "122", "2003", "7");       // not in the suite's table nor in the plan
         folha(7, "é1", "04", "122", "2004", "1");
         folha(8, "€1", "04", "122", "2005", "2");
         folha(9, "0002", "08 ", "244", "2002", "3", "01", "02");  // sheet 2's classification, function "08 "
@@ -106,9 +106,9 @@ TEST_F(LOAConsultasTest, ProgramasComoOServidorAgrupaSomaEOrdena)
                                       "LEFT JOIN TABPROGRAMA T ON T.PROGRAMA = D.PROGRAMA WHERE D.PROGRAMA IS NOT "
                                       "NULL GROUP BY D.PROGRAMA, T.TIPO, T.NOME, T.OBJETIVO ORDER BY T.TIPO DESC "
                                       "NULLS LAST, D.PROGRAMA"));
-    EXPECT_EQ(lidos,
-              (std::vector<std::string>{"0001|P|GESTÃO|1244.75", "€1|P|PROGRAMA €1|2.00", "é1|P|PROGRAMA é1|1.00",
-                                        "0002|A|ANUAL|1003.00", "0003|NULL|NULL|7.00", "0004|NULL|PROGRAMA 0004|4.00"}));
+    EXPECT_EQ(lidos, (std::vector<std::string>{"0001|P|GESTÃO|1244.75", "€1|P|PROGRAMA €1|2.00",
+                                               "é1|P|PROGRAMA é1|1.00", "0002|A|ANUAL|1003.00", "0003|NULL|NULL|7.00",
+                                               "0004|NULL|PROGRAMA 0004|4.00"}));
     EXPECT_EQ(inicial().Sumario.QTDPROGRAMAS, 6);
     EXPECT_EQ(inicial().Sumario.TOTALPROGRAMA.toString(2), "2261.75");
 }
@@ -119,8 +119,8 @@ TEST_F(LOAConsultasTest, AcoesComoOServidorAgrupaSomaEOrdena)
     consultas.RETORNA_DADOSACOESLOA(2);
     std::vector<std::string> lidas;
     for (const DadosAcaoLOA& d : consultas.CdsDadosAcao)
-        lidas.push_back(Codigo(d.ORGAO) + "|" + Codigo(d.UO) + "|" + Codigo(d.UE) + "|" + d.FUNCAO + "|" +
-                        d.SUBFUNCAO + "|" + (d.PROGRAMA.empty() ? "NULL" : d.PROGRAMA) + "|" + d.PROJATIV + "|" +
+        lidas.push_back(Codigo(d.ORGAO) + "|" + Codigo(d.UO) + "|" + Codigo(d.UE) + "|" + d.FUNCAO + "|" + d.SUBFUNCAO +
+                        "|" + (d.PROGRAMA.empty() ? "NULL" : d.PROGRAMA) + "|" + d.PROJATIV + "|" +
                         d.VALOR1.toString(2));
     EXPECT_EQ(lidas, linhasDoServidor("SELECT E.CODAUDESP, O.CODAUDESP, U.CODAUDESP, D.FUNCAO, D.SUBFUNCAO, "
                                       "D.PROGRAMA, D.PROJATIV, SUM(COALESCE(D.DOTAC, 0)) FROM DESORC D" +
@@ -146,11 +146,13 @@ TEST_F(LOAConsultasTest, ForaDaLdoComoOServidor)
     EXPECT_EQ(consultas.ProgramasForaDaLDO(), (std::vector<std::string>{"0003", "0004"}));
     std::vector<std::string> fichas;
     for (const auto& r :
-         conexao().query("SELECT D.FICHA, D.EMPRESA, D.CODLO, D.CFPRO FROM DESORC D WHERE NOT EXISTS (SELECT 1 FROM "
-                          "PPA_ACOES A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE A.EMPRESA = D.EMPRESA AND "
-                          "A.PODER = D.PODER AND A.ORGAO = D.ORGAO AND A.UNIDADE = D.UNIDADE AND A.PROJATIV = "
-                          "D.PROJATIV AND A.FUNCAO = D.FUNCAO AND A.SUBFUNCAO = D.SUBFUNCAO AND P.PROGRAMA = "
-                          "D.PROGRAMA AND P.LDO = 'S') ORDER BY D.FICHA").rows)
+         conexao()
+             .query("SELECT D.FICHA, D.EMPRESA, D.CODLO, D.CFPRO FROM DESORC D WHERE NOT EXISTS (SELECT 1 FROM "
+                    "PPA_ACOES A JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG WHERE A.EMPRESA = D.EMPRESA AND "
+                    "A.PODER = D.PODER AND A.ORGAO = D.ORGAO AND A.UNIDADE = D.UNIDADE AND A.PROJATIV = "
+                    "D.PROJATIV AND A.FUNCAO = D.FUNCAO AND A.SUBFUNCAO = D.SUBFUNCAO AND P.PROGRAMA = "
+                    "D.PROGRAMA AND P.LDO = 'S') ORDER BY D.FICHA")
+             .rows)
         fichas.push_back("ERRO: Funcional da Ficha: " + data::textoDe(r[0]) + " (Empresa: " + data::textoDe(r[1]) +
                          ", CODLO: " + data::textoDe(r[2]) + ", CFPRO: " + data::textoDe(r[3]) +
                          ") não consta na LDO do exercício!!! ");
@@ -177,8 +179,8 @@ TEST_F(LOAConsultasTest, MetasComoOServidorSomaEOrdena)
     std::map<std::string, std::vector<std::string>> lidas;
     for (const auto& [programa, lista] : metas)
         for (const MetaPPA& m : lista) {
-            std::string linha = m.codmeta + "|" + Codigo(m.codtce) + "|" + m.INDICER.toString() + "|" +
-                                m.INDICEF.toString();
+            std::string linha =
+                m.codmeta + "|" + Codigo(m.codtce) + "|" + m.INDICER.toString() + "|" + m.INDICEF.toString();
             for (const Decimal& ano : m.ANO) linha += "|" + ano.toString();
             lidas[programa].push_back(linha);
         }
