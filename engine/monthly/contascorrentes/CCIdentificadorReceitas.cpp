@@ -33,12 +33,10 @@ public:
         std::vector<CodigoCorrigido> codigos;
         LeituraSequencial linhas(
             b.conexao(),
-            std::string("SELECT A.SEQUENCIA,A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
-                        "WHERE ") +
-                (b.ateOFimDoExercicio() ? "A.DATAE+0" : "A.DATAE") +
-                "<=:DATAFINAL AND (B.ESPECIFIC LIKE '%(4)%' OR B.ESPECIFIC LIKE '%(5)%' OR B.ESPECIFIC LIKE '%(6)%' "
-                "OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') AND (A.CODRE LIKE '%.%' OR "
-                "SUBSTRING(A.CODRE FROM 10 FOR 1)<>'') ",
+            "SELECT A.SEQUENCIA,A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE "
+            "A.DATAE<=:DATAFINAL AND (B.ESPECIFIC LIKE '%(4)%' OR B.ESPECIFIC LIKE '%(5)%' OR B.ESPECIFIC LIKE '%(6)%' "
+            "OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') AND (A.CODRE LIKE '%.%' OR "
+            "SUBSTRING(A.CODRE FROM 10 FOR 1)<>'') ",
             b.parametros());
         while (linhas.proxima()) {
             const std::string antigo = linhas.texto("CODRE");

@@ -101,10 +101,6 @@ public:
     // they accept the code, and the document's memo says once that the codes were not checked.
     bool confereGrupoVinculo(const std::string& grupo, const std::string& onde);
     bool confereDesdobro(const std::string& grupo, const std::string& desdobro, const std::string& onde);
-    // The period ends on the last day of the exercise: a reading up to its end takes every posting of
-    // an exercise database, which the date index cannot narrow (the database would walk the whole
-    // index and intersect it with the account index for nothing).
-    bool ateOFimDoExercicio() const;
     // A descriptor fragment with "{UG}" replaced by the run's entity column.
     std::string fragmento(std::string_view texto) const;
     // One of the sheet's conversions (DescritorContaCorrente::conversoes), for a hook that sets its
@@ -139,6 +135,10 @@ private:
     // The first day of the check of missing details: in the closing months the period begins the day
     // after the closing date, and the closing postings checked are those of the closing date itself.
     Date inicioDaVerificacao() const;
+    // The period ends on the last day of the exercise: a reading up to its end takes every posting of
+    // an exercise database, which the date index cannot narrow (the database would walk the whole
+    // index and intersect it with the account index for nothing).
+    bool ateOFimDoExercicio() const;
     // parametros() and those of the marker's accounts, for the queries whose condition is marcador().
     db::Params parametrosDoDiario() const;
     std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql);
