@@ -95,8 +95,8 @@ void PreencheAcao(const Acao& acao, const std::optional<int>& orgao, const std::
 // One run of LOA_INICIAL.
 class EscritaLOAInicial {
 public:
-    EscritaLOAInicial(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte),
+    EscritaLOAInicial(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte, std::size_t pedaco)
+        : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
           documento_(contexto, ponte, GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, contexto.ano(), 0),
                      dm.DM().Autoria)
     {
@@ -111,6 +111,7 @@ public:
             documento_.concluiEtapa();
             lei();
             sumario();
+            documento_.gravaAoProduzir(raiz_->GetLOAConteudo(), "", pedaco_);
             programas();
             for (const std::string& linha : consultas_.FichasForaDaLDO()) ponte_.adicionaLinhaMemo(linha);
             documento_.salva();
@@ -224,6 +225,7 @@ private:
     ConsultasLOA consultas_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
+    std::size_t pedaco_;
     DocumentoExecucao documento_;
     XmlRef<loai::TXMLLOAInicial_t> raiz_;
     int ano_ = 0;
@@ -234,8 +236,8 @@ private:
 // One run of LOA_ATUAL for the period that ends in the run's month.
 class EscritaLOAAtual {
 public:
-    EscritaLOAAtual(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte),
+    EscritaLOAAtual(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte, std::size_t pedaco)
+        : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
           documento_(contexto, ponte,
                      GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, contexto.ano(), contexto.mes),
                      dm.DM().Autoria)
@@ -258,6 +260,7 @@ public:
             } else {
                 legislacao();
                 sumario();
+                documento_.gravaAoProduzir(raiz_->GetLOAConteudoAtualizado(), "", pedaco_);
                 programas("P", "ProgramaContinuadoLOA");
                 programas("A", "ProgramaNaoContinuadoLOA");
                 anexo18();
@@ -383,6 +386,7 @@ private:
     ConsultasLOA consultas_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
+    std::size_t pedaco_;
     DocumentoExecucao documento_;
     XmlRef<loaa::TXMLLOAAtualizada_t> raiz_;
     Date dtfim_;
@@ -402,9 +406,9 @@ void GeradorLOA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
     LeituraDoPlano leitura(dm_.Conexao());
     if (pacote_ == PacotePlanejamento::Inicial)
-        EscritaLOAInicial(dm_, contexto, ponte).executa();
+        EscritaLOAInicial(dm_, contexto, ponte, pedaco_).executa();
     else
-        EscritaLOAAtual(dm_, contexto, ponte).executa();
+        EscritaLOAAtual(dm_, contexto, ponte, pedaco_).executa();
 }
 
 }  // namespace audesp

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "planning/ItensPlanejamento.h"
+#include "run/DocumentoExecucao.h"
 #include "run/Gerador.h"
 
 namespace audesp {
@@ -19,7 +21,11 @@ class TdmInicial;
 // shows it, and nothing passes on. It writes nothing to the database.
 class GeradorLOA : public Gerador {
 public:
-    GeradorLOA(TdmInicial& dm, PacotePlanejamento pacote) : dm_(dm), pacote_(pacote) {}
+    // `pedaco`: about how much of the document is gathered before it goes to the file.
+    GeradorLOA(TdmInicial& dm, PacotePlanejamento pacote, std::size_t pedaco = DocumentoExecucao::kPedacoDoArquivo)
+        : dm_(dm), pacote_(pacote), pedaco_(pedaco)
+    {
+    }
     void gera(const ContextoExecucao& contexto, PonteTela& ponte) override;
 
     // "AUDESP_LOA_INICIAL_<ano>_A.XML", or "AUDESP_LOA_ATUALIZADO_<ano>_<nn>QUAD_A.XML" for the period
@@ -29,6 +35,7 @@ public:
 private:
     TdmInicial& dm_;
     PacotePlanejamento pacote_;
+    std::size_t pedaco_;
 };
 
 }  // namespace audesp

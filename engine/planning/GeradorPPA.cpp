@@ -53,8 +53,8 @@ Decimal SemSinal(const Decimal& valor) { return valor.isNegative() ? -valor : va
 template <class D>
 class EscritaPPA {
 public:
-    EscritaPPA(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte)
-        : dm_(dm), plano_(dm.Conexao()), contexto_(contexto), ponte_(ponte),
+    EscritaPPA(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte, std::size_t pedaco)
+        : dm_(dm), plano_(dm.Conexao()), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
           documento_(
               contexto, ponte,
               GeradorPPA::NomeDoArquivo(D::atualizado ? PacotePlanejamento::Atualizado : PacotePlanejamento::Inicial,
@@ -69,6 +69,7 @@ public:
             descritor();
             legislacao();
             sumario();
+            documento_.gravaAoProduzir(D::conteudo(raiz_), "", pedaco_);
             programas();
             receitas();
             documento_.salva();
@@ -297,6 +298,7 @@ private:
     planejamento::PlanoLido plano_;  // the plan's tables, each read once for the document
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
+    std::size_t pedaco_;
     DocumentoExecucao documento_;
     XmlRef<typename D::Raiz> raiz_;
     std::map<int, std::vector<MetaPPA>> metas_;  // the goals of every program, read once
@@ -315,9 +317,9 @@ void GeradorPPA::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
     LeituraDoPlano leitura(dm_.Conexao());
     if (pacote_ == PacotePlanejamento::Inicial)
-        EscritaPPA<DocumentoInicial>(dm_, contexto, ponte).executa();
+        EscritaPPA<DocumentoInicial>(dm_, contexto, ponte, pedaco_).executa();
     else
-        EscritaPPA<DocumentoAtualizado>(dm_, contexto, ponte).executa();
+        EscritaPPA<DocumentoAtualizado>(dm_, contexto, ponte, pedaco_).executa();
 }
 
 }  // namespace audesp

@@ -121,6 +121,11 @@ void DocumentoExecucao::concluiEtapa(bool comErro)
     if (!comErro) ponte_.alteraStatus(StatusArquivo::Concluido);
 }
 
+void DocumentoExecucao::gravaAoProduzir(XmlRef<TXMLNode> dono, const std::string& tipoEscritor, std::size_t pedaco)
+{
+    SalvaXmlAudespAoProduzir(documento_, dono, arquivo_, tipoEscritor, autoria_, pedaco);
+}
+
 void DocumentoExecucao::salva(const std::string& tipoEscritor)
 {
     Escreve(ponte_, documento_, arquivo_, tipoEscritor, autoria_);

@@ -10,6 +10,7 @@
 //     the audit rows), through `SalvaRegistrando`: the file is written under a temporary name, booked
 //     in the family's transaction, and only then given its name and reported written.
 
+#include <cstddef>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -120,6 +121,14 @@ public:
         PreencheDescritor(raiz->GetDescritor(), anoExercicio, tipoDocumento, contexto_);
         return raiz;
     }
+
+    // From here on the document goes to its file while its items are produced under `dono`
+    // (SalvaXmlAudespAoProduzir, pieces of about `pedaco` bytes), so that the memory it holds does not
+    // grow with them; `salva`, with the same kind tag, writes the rest. The steps must not reach back
+    // into the items already produced (see TXMLDocument::EscreveAoProduzir).
+    void gravaAoProduzir(XmlRef<TXMLNode> dono, const std::string& tipoEscritor = "",
+                         std::size_t pedaco = kPedacoDoArquivo);
+    static constexpr std::size_t kPedacoDoArquivo = std::size_t{256} * 1024;
 
     // Writes the file (SalvaDocumento); a file the writer could not write throws its ErroArquivo, so
     // that the guard of `gera` reports it and the steps stop. `tipoEscritor` is the writer's kind tag.

@@ -4,9 +4,14 @@
 // as "obtidos/planejamento/<name>" for review.
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "CidadeDemonstracao.h"
 #include "LDOTeste.h"
+#include "planning/GeradorLOA.h"
+#include "planning/GeradorPPA.h"
+#include "planning/ItensPlanejamento.h"
 #include "support/ArquivosRevisados.h"
 #include "support/EntidadesDaDemonstracao.h"
 
@@ -33,6 +38,28 @@ TEST_F(DocumentosDoPlanejamentoDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQ
 
     ComparaComOsRevisados(ArquivosDaPasta(pastaXml()), fs::path(AUDESP_SOURCE_DIR) / "tests/planning/esperados",
                           PastaDosObtidos("planejamento"));
+}
+
+// The PPA and the LOA go to their files while their items are produced: with pieces of no size, every
+// item already written when the next one comes, the files are still the reviewed bytes.
+TEST_F(DocumentosDoPlanejamentoDaDemonstracaoTest, OPpaEALoaGravadosItemAItemSaoOsMesmosBytes)
+{
+    std::vector<ItemPlanejamento> itens = ItensPlanejamento();
+    for (ItemPlanejamento& item : itens) {
+        if (item.titulo == "PPA")
+            item.gerador = [](TdmInicial& dm, PacotePlanejamento pacote) {
+                return std::make_shared<GeradorPPA>(dm, pacote, 0);
+            };
+        if (item.titulo == "LOA")
+            item.gerador = [](TdmInicial& dm, PacotePlanejamento pacote) {
+                return std::make_shared<GeradorLOA>(dm, pacote, 0);
+            };
+    }
+    executa({0, -1, {0, 1, 2, 3}}, itens);
+    for (int quadrimestre = 0; quadrimestre < 3; ++quadrimestre) executa({1, quadrimestre, {0, 1, 2, 3, 4}}, itens);
+
+    ComparaComOsRevisados(ArquivosDaPasta(pastaXml()), fs::path(AUDESP_SOURCE_DIR) / "tests/planning/esperados",
+                          PastaDosObtidos("planejamento-item-a-item"));
 }
 
 }  // namespace
