@@ -304,7 +304,9 @@ std::string textoDeComentario(std::string_view texto)
 
 // ---- what a line holds, in one pass -------------------------------------------------------------
 
-enum Classe : std::uint8_t { kVirgula = 1, kAspas = 2, kControle = 4, kNaoAscii = 8 };
+// kMarcacao: an apostrophe, '!' or '?', which with the double quote can open a quoted value, a
+// comment, a CDATA section or an instruction.
+enum Classe : std::uint8_t { kVirgula = 1, kAspas = 2, kControle = 4, kNaoAscii = 8, kMarcacao = 16 };
 
 // XML 1.0 cannot carry the C0 control characters other than tab, line feed and carriage return.
 constexpr bool controleProibido(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
@@ -314,6 +316,7 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
     for (int c = 0; c < 256; ++c) {
         if (c == ',') classes[c] = kVirgula;
         if (c == '"') classes[c] = kAspas;
+        if (c == '\'' || c == '!' || c == '?') classes[c] = kMarcacao;
         if (controleProibido(static_cast<unsigned char>(c))) classes[c] = kControle;
         if (c >= 0x80) classes[c] = kNaoAscii;
     }
@@ -344,10 +347,16 @@ std::uint8_t classesDe(std::string_view linha)
         std::uint64_t palavra;
         std::memcpy(&palavra, linha.data() + i, sizeof palavra);
         suspeitos |= (palavra & altos) | ((palavra - uns * 0x20) & ~palavra & altos) | temByte(palavra, ',') |
-                     temByte(palavra, '"');
+                     temByte(palavra, '"') | temByte(palavra, '\'') | temByte(palavra, '!') | temByte(palavra, '?');
     }
     return suspeitos != 0 ? classesByteAByte(linha) : classesByteAByte(linha.substr(i));
 }
+
+// A line of plain ASCII without quote, apostrophe, '!' or '?': the encoding copies it as it is, and
+// only its '<' and '>' can move where the text stands in the markup. The corrections of a line bring
+// none of those characters in (but for a kind tag holding one), so the classes of the line as read
+// hold for it as written.
+bool Simples(std::uint8_t classes) { return (classes & (kNaoAscii | kAspas | kMarcacao)) == 0; }
 
 bool removeControles(std::string_view linha, std::string& saida)
 {
@@ -435,10 +444,10 @@ bool CabeEmLatin1(char32_t caractere);
 // ---- the document, line by line ------------------------------------------------------------------
 
 // Turns the document's text, given in pieces of whole lines, into the lines of the file (UTF-8,
-// before the encoding), handing each to `emite` with whether it is plain ASCII.
+// before the encoding), handing each to `emite` with whether it is simple (Simples).
 class LinhasDoArquivo {
 public:
-    using Emite = std::function<void(std::string_view linha, bool ascii)>;
+    using Emite = std::function<void(std::string_view linha, bool simples)>;
 
     LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite)
         : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_),
@@ -493,7 +502,7 @@ private:
 
     void cabecalho()
     {
-        emite(kDeclaracao, true);
+        emite(kDeclaracao, false);
         for (const std::string& linha : banner_) {
             std::string_view atual = linha;
             const std::uint8_t classes = classesDe(atual);
@@ -503,7 +512,7 @@ private:
             }
             if (classes & kNaoAscii) anotaSemLatin1(atual, true);
             correcoesGerais(atual, classes);
-            emite(atual, !(classes & kNaoAscii));
+            emite(atual, Simples(classes));
         }
     }
 
@@ -517,7 +526,7 @@ private:
         if (!tipo_.empty()) correcoesDoTipo(atual);
         for (TrocaDeTags& troca : trocas_)
             aplica(atual, [&troca](std::string_view l, std::string& s) { return troca.aplica(l, s); });
-        emite(atual, !(classes & kNaoAscii));
+        emite(atual, tipoSimples_ && Simples(classes));
     }
 
     LugarDoCaractere lugar(std::string_view linha, std::size_t posicao) const
@@ -603,10 +612,10 @@ private:
         atual = livre;
     }
 
-    void emite(std::string_view linha, bool ascii)
+    void emite(std::string_view linha, bool simples)
     {
         ++linhasEmitidas_;
-        emite_(linha, ascii);
+        emite_(linha, simples);
     }
 
     std::string tipo_;
@@ -616,6 +625,7 @@ private:
     std::vector<std::string> banner_;
     Emite emite_;
     std::vector<const DocumentoTribunal*> prefixados_;
+    bool tipoSimples_ = Simples(classesByteAByte(tipo_));
     bool cabecalhoEscrito_ = false;
     std::size_t linhasEmitidas_ = 0;
     std::string trabalho_[2];
@@ -699,6 +709,23 @@ public:
         }
     }
 
+    // A simple line (Simples): in text or inside a tag it is copied whole, and it ends inside a tag
+    // when its last '<' comes after its last '>' (in text when the other way round).
+    void acrescentaSimples(std::string& saida, std::string_view linha)
+    {
+        if (estado_ != Estado::Texto && estado_ != Estado::Marca) {
+            acrescenta(saida, linha);
+            return;
+        }
+        saida += linha;
+        const std::size_t abre = linha.rfind('<');
+        const std::size_t fecha = linha.rfind('>');
+        if (abre != std::string_view::npos && (fecha == std::string_view::npos || abre > fecha))
+            estado_ = Estado::Marca;
+        else if (fecha != std::string_view::npos)
+            estado_ = Estado::Texto;
+    }
+
 private:
     enum class Estado { Texto, Marca, AspasDuplas, AspasSimples, Comentario, CData, Instrucao };
 
@@ -761,9 +788,12 @@ class BytesDoArquivo {
 public:
     explicit BytesDoArquivo(const EscreveBytes& escreve) : escreve_(escreve) { bytes_.reserve(kPedaco + kPedaco / 4); }
 
-    void linha(std::string_view linha)
+    void linha(std::string_view linha, bool simples)
     {
-        codificacaoLatin1_.acrescenta(bytes_, linha);
+        if (simples)
+            codificacaoLatin1_.acrescentaSimples(bytes_, linha);
+        else
+            codificacaoLatin1_.acrescenta(bytes_, linha);
         bytes_ += "\r\n";
         if (bytes_.size() >= kPedaco) descarrega();
     }
@@ -789,7 +819,7 @@ std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string
     GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
         BytesDoArquivo bytes(escreve);
         LinhasDoArquivo linhas(tipo, autoria.fabricante, RetornaVersao(),
-                               [&bytes](std::string_view linha, bool) { bytes.linha(linha); });
+                               [&bytes](std::string_view linha, bool simples) { bytes.linha(linha, simples); });
         alimenta(linhas);
         bytes.descarrega();
         avisos = linhas.avisos();
@@ -876,7 +906,8 @@ private:
     {
         gravacao_.emplace(arquivo_);
         bytes_.emplace(escreve_);
-        linhas_.emplace(tipo_, fabricante_, versao_, [this](std::string_view linha, bool) { bytes_->linha(linha); });
+        linhas_.emplace(tipo_, fabricante_, versao_,
+                        [this](std::string_view linha, bool simples) { bytes_->linha(linha, simples); });
     }
 
     std::filesystem::path arquivo_;

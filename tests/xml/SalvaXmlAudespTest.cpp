@@ -311,3 +311,53 @@ TEST(PreparaXmlAudesp, AnEndTagFollowsItsStartTagSoTheDocumentStaysWellFormed)
 }
 
 }  // namespace
+
+namespace {
+
+// Where a line ends in the markup decides how a typographic quote of the next line is written: as
+// &quot; inside a quoted attribute value, as a plain quote elsewhere. A line of plain ASCII is
+// copied whole, so only its last '<' and '>' say where it ends.
+struct CasoDeMarcacao {
+    const char* nome;
+    std::vector<std::string> linhas;
+    std::string corpo;  // the bytes after the banner
+};
+
+class MarcacaoEntreLinhas : public testing::TestWithParam<CasoDeMarcacao> {
+protected:
+    AutoriaXml autoria{kFabricanteTeste};
+    PastaTemporaria pasta;
+};
+
+TEST_P(MarcacaoEntreLinhas, TheNextLineIsEncodedWhereThePreviousOneEnded)
+{
+    const auto arquivo = pasta / "M.XML";
+    std::vector<std::string> linhas{"<?xml version=\"1.0\"?>"};
+    linhas.insert(linhas.end(), GetParam().linhas.begin(), GetParam().linhas.end());
+    SalvaXmlAudesp(linhas, arquivo, "", autoria);
+    EXPECT_EQ(PastaTemporaria::le(arquivo), kDeclaracao + bannerEsperado() + GetParam().corpo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MarcacaoEntreLinhas,
+    ::testing::Values(CasoDeMarcacao{"AStartTagLeftOpen",
+                                     {"<Raiz", "  Descricao=\"o “a”\"", ">", "<T>“b”</T>", "</Raiz>"},
+                                     "<Raiz\r\n  Descricao=\"o &quot;a&quot;\"\r\n>\r\n<T>\"b\"</T>\r\n</Raiz>\r\n"},
+                      CasoDeMarcacao{"ATagClosedThenAnotherOpened",
+                                     {"<Raiz", "x>texto <B", "c=\"“\"/></Raiz>"},
+                                     "<Raiz\r\nx>texto <B\r\nc=\"&quot;\"/></Raiz>\r\n"},
+                      CasoDeMarcacao{"ATagOpenedThenClosed",
+                                     {"<Raiz>", "<A>1</A>", "x=\"“\"", "</Raiz>"},
+                                     "<Raiz>\r\n<A>1</A>\r\nx=\"\"\"\r\n</Raiz>\r\n"},
+                      CasoDeMarcacao{"ALineWithoutMarkupKeepsTheState",
+                                     {"<Raiz", "a", "b=\"“\">", "</Raiz>"},
+                                     "<Raiz\r\na\r\nb=\"&quot;\">\r\n</Raiz>\r\n"},
+                      CasoDeMarcacao{"AQuotedValueAcrossLines",
+                                     {"<Raiz a=\"1", "2>3<4", "“\">“</Raiz>"},
+                                     "<Raiz a=\"1\r\n2>3<4\r\n&quot;\">\"</Raiz>\r\n"},
+                      CasoDeMarcacao{"ACommentAcrossLines",
+                                     {"<Raiz><!-- a", "<b>", "-->x=\"“\"</Raiz>"},
+                                     "<Raiz><!-- a\r\n<b>\r\n-->x=\"\"\"</Raiz>\r\n"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+}  // namespace
