@@ -331,7 +331,8 @@ std::uint8_t classesByteAByte(std::string_view texto)
 }
 
 // Eight bytes at a time: a line with none of the bytes that matter (nearly every line) is passed
-// over in one test per word; a word with a suspect byte (a tab among them) sends the line to the
+// over in one test per word; a word with a suspect byte (a tab among them, or '#', '$', '%' or '&',
+// which share a range with '!', the double quote and the apostrophe) sends the line to the
 // byte-by-byte look.
 std::uint8_t classesDe(std::string_view linha)
 {
@@ -341,13 +342,18 @@ std::uint8_t classesDe(std::string_view linha)
         const std::uint64_t x = palavra ^ (uns * byte);
         return (x - uns) & ~x & altos;
     };
+    // A byte of the word strictly between `de` and `ate` (both at most 0x80).
+    const auto temEntre = [](std::uint64_t palavra, unsigned char de, unsigned char ate) {
+        const std::uint64_t baixos = palavra & ~altos;
+        return (uns * (127 + ate) - baixos) & ~palavra & (baixos + uns * (127 - de)) & altos;
+    };
     std::uint64_t suspeitos = 0;
     std::size_t i = 0;
     for (; i + 8 <= linha.size(); i += 8) {
         std::uint64_t palavra;
         std::memcpy(&palavra, linha.data() + i, sizeof palavra);
-        suspeitos |= (palavra & altos) | ((palavra - uns * 0x20) & ~palavra & altos) | temByte(palavra, ',') |
-                     temByte(palavra, '"') | temByte(palavra, '\'') | temByte(palavra, '!') | temByte(palavra, '?');
+        suspeitos |= (palavra & altos) | ((palavra - uns * 0x20) & ~palavra & altos) | temEntre(palavra, ' ', '(') |
+                     temByte(palavra, ',') | temByte(palavra, '?');
     }
     return suspeitos != 0 ? classesByteAByte(linha) : classesByteAByte(linha.substr(i));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
 #include "support/LimiteDeTamanho.h"
@@ -321,6 +323,7 @@ struct CasoDeMarcacao {
     const char* nome;
     std::vector<std::string> linhas;
     std::string corpo;  // the bytes after the banner
+    friend void PrintTo(const CasoDeMarcacao& caso, std::ostream* saida) { *saida << caso.nome; }
 };
 
 class MarcacaoEntreLinhas : public testing::TestWithParam<CasoDeMarcacao> {
@@ -357,7 +360,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      "<Raiz a=\"1\r\n2>3<4\r\n&quot;\">\"</Raiz>\r\n"},
                       CasoDeMarcacao{"ACommentAcrossLines",
                                      {"<Raiz><!-- a", "<b>", "-->x=\"“\"</Raiz>"},
-                                     "<Raiz><!-- a\r\n<b>\r\n-->x=\"\"\"</Raiz>\r\n"}),
+                                     "<Raiz><!-- a\r\n<b>\r\n-->x=\"\"\"</Raiz>\r\n"},
+                      // A line of plain ASCII but for one apostrophe, '!' or '?' among its first eight bytes.
+                      CasoDeMarcacao{"AnApostropheOpensAQuotedValue",
+                                     {"<R a='12345678", "‘2’'>", "</R>"},
+                                     "<R a='12345678\r\n&apos;2&apos;'>\r\n</R>\r\n"},
+                      CasoDeMarcacao{"ACommentOpenedOnAnAsciiLine",
+                                     {"<Raiz><!-- b", "x=\"“\" -->", "</Raiz>"},
+                                     "<Raiz><!-- b\r\nx=\"\"\" -->\r\n</Raiz>\r\n"},
+                      CasoDeMarcacao{"AnInstructionOpenedOnAnAsciiLine",
+                                     {"<Raiz><?pi a", "x=\"“\" ?>", "</Raiz>"},
+                                     "<Raiz><?pi a\r\nx=\"\"\" ?>\r\n</Raiz>\r\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
