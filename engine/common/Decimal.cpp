@@ -1,6 +1,7 @@
 #include "common/Decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,41 +41,73 @@ __int128 mais(__int128 a, __int128 b)
     return r;
 }
 
-std::string digitos(__int128 v)
+// The powers of ten that fit in 128 bits.
+constexpr std::array<__int128, 39> PotenciasDeDez = [] {
+    std::array<__int128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// Writes `m` with `casas` decimals so that the text ends just before `fim`, and returns where it
+// begins. Called with a 64-bit `m` whenever it fits: a 128-bit division is a library call per digit.
+template <class Inteiro>
+char* escreveComCasas(Inteiro m, int casas, char* fim)
 {
-    if (v == 0) return "0";
-    std::string s;
-    while (v > 0) {
-        s.push_back(static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
+    char* p = fim;
+    for (int i = 0; i < casas; ++i) {
+        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+        m /= 10;
     }
-    std::reverse(s.begin(), s.end());
-    return s;
+    if (casas > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(m % 10));
+        m /= 10;
+    } while (m != 0);
+    return p;
 }
 
-}  // namespace
-
-__int128 potenciaDeDez(int k)
+// The text of v with `casas` decimals (0..38): a minus sign when negative, a zero before the point.
+std::string textoComCasas(__int128 v, int casas)
 {
-    if (k < 0 || k > 38) throw std::out_of_range("Potência de dez fora da faixa");
-    __int128 v = 1;
-    for (int i = 0; i < k; ++i) v *= 10;
-    return v;
+    const bool negativo = v < 0;
+    const unsigned __int128 m = negativo ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    char buf[84];  // 39 digits, as many leading zeros as decimals, the point and the sign
+    char* const fim = buf + sizeof buf;
+    char* p = m <= std::numeric_limits<std::uint64_t>::max()
+                  ? escreveComCasas(static_cast<std::uint64_t>(m), casas, fim)
+                  : escreveComCasas(m, casas, fim);
+    if (negativo) *--p = '-';
+    return std::string(p, fim);
 }
 
-__int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra)
+bool cabeEm64Bits(__int128 n)
 {
-    if (k < 0) throw std::out_of_range("Potência de dez fora da faixa");
-    if (k == 0) return n;
-    // Every 128-bit value is below half of 10^39: a larger divisor rounds it to zero by any rule.
-    if (k > 38) return 0;
-    const __int128 d = potenciaDeDez(k);
-    __int128 q = n / d;
-    const __int128 r = n % d;
+    return n >= std::numeric_limits<std::int64_t>::min() && n <= std::numeric_limits<std::int64_t>::max();
+}
+
+// The units as text without the trailing zeros of the decimals (nor the point of a whole number).
+template <class Inteiro>
+std::string textoSemZerosFinais(Inteiro unidades)
+{
+    int casas = Decimal::Casas;
+    while (casas > 0 && unidades % 10 == 0) {
+        unidades /= 10;
+        --casas;
+    }
+    return textoComCasas(unidades, casas);
+}
+
+// n / d rounded with the rule, d a power of ten above 1; done in 64 bits whenever n and d fit.
+template <class Inteiro>
+Inteiro divideComRegra(Inteiro n, Inteiro d, Arredondamento regra)
+{
+    Inteiro q = n / d;
+    const Inteiro r = n % d;
     if (r == 0 || regra == Arredondamento::Truncar) return q;
-    const __int128 absR = r < 0 ? -r : r;
+    const Inteiro absR = r < 0 ? -r : r;
     // absR against what is left of d, not 2 * absR against d: the double may not fit for k = 38.
-    const __int128 resto = d - absR;
+    const Inteiro resto = d - absR;
     const int sinal = n < 0 ? -1 : 1;
     bool sobe = false;
     if (absR > resto)
@@ -85,8 +118,32 @@ __int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra)
     return q;
 }
 
+}  // namespace
+
+__int128 potenciaDeDez(int k)
+{
+    if (k < 0 || k > 38) throw std::out_of_range("Potência de dez fora da faixa");
+    return PotenciasDeDez[static_cast<std::size_t>(k)];
+}
+
+__int128 dividePorPotenciaDeDez(__int128 n, int k, Arredondamento regra)
+{
+    if (k < 0) throw std::out_of_range("Potência de dez fora da faixa");
+    if (k == 0) return n;
+    // Every 128-bit value is below half of 10^39: a larger divisor rounds it to zero by any rule.
+    if (k > 38) return 0;
+    if (k <= 18 && cabeEm64Bits(n))
+        return divideComRegra<std::int64_t>(static_cast<std::int64_t>(n),
+                                            static_cast<std::int64_t>(PotenciasDeDez[static_cast<std::size_t>(k)]),
+                                            regra);
+    return divideComRegra<__int128>(n, PotenciasDeDez[static_cast<std::size_t>(k)], regra);
+}
+
 Decimal Decimal::fromScaled(__int128 mantissa, int escala, Arredondamento regra)
 {
+    // What the database hands over: a 64-bit mantissa of scale 0..6, whose units fit without a check.
+    if (escala >= 0 && escala <= Casas && cabeEm64Bits(mantissa))
+        return fromUnits(mantissa * PotenciasDeDez[static_cast<std::size_t>(Casas - escala)]);
     __int128 v;
     if (escala < 0) {
         // A negative scale multiplies (Firebird never uses it, but stay exact).
@@ -229,24 +286,13 @@ std::string Decimal::toString(int casas) const
     casas = std::clamp(casas, 0, 18);
     // Past the six held decimals only zeros follow: no need to scale (and risk the 128-bit range).
     if (casas > Casas) return toString(Casas) + std::string(static_cast<std::size_t>(casas - Casas), '0');
-    const __int128 v = toScaled(casas, Arredondamento::MeioPar);
-    const bool negativo = v < 0;
-    std::string s = digitos(negativo ? -v : v);
-    if (casas > 0) {
-        if (static_cast<int>(s.size()) <= casas) s.insert(0, static_cast<size_t>(casas) + 1 - s.size(), '0');
-        s.insert(s.size() - static_cast<size_t>(casas), 1, '.');
-    }
-    if (negativo) s.insert(0, 1, '-');
-    return s;
+    return textoComCasas(toScaled(casas, Arredondamento::MeioPar), casas);
 }
 
 std::string Decimal::toString() const
 {
-    std::string s = toString(Casas);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
+    return cabeEm64Bits(unidades_) ? textoSemZerosFinais<std::int64_t>(static_cast<std::int64_t>(unidades_))
+                                   : textoSemZerosFinais<__int128>(unidades_);
 }
 
 Decimal& Decimal::operator+=(const Decimal& o)

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "common/Decimal.h"
 
 using audesp::Arredondamento;
@@ -132,4 +137,170 @@ TEST(Decimal, RoundingByTenToThe38DoesNotWrap)
     EXPECT_EQ(audesp::dividePorPotenciaDeDez(-noventa, 38, Arredondamento::MeioParaCima), -1);
     EXPECT_EQ(audesp::dividePorPotenciaDeDez(audesp::potenciaDeDez(37) * 5, 38, Arredondamento::MeioPar), 0);
     EXPECT_EQ(audesp::dividePorPotenciaDeDez(noventa, 39, Arredondamento::MeioParaCima), 0);
+}
+
+namespace {
+
+// The straightforward routines the text and the rounding are checked against: every step on the
+// 128-bit integer, one digit at a time.
+__int128 DivideDigitoADigito(__int128 n, int k, Arredondamento regra)
+{
+    __int128 d = 1;
+    for (int i = 0; i < k; ++i) d *= 10;
+    __int128 q = n / d;
+    const __int128 r = n % d;
+    if (r == 0 || regra == Arredondamento::Truncar) return q;
+    const __int128 absR = r < 0 ? -r : r;
+    const __int128 resto = d - absR;
+    if (absR > resto || (absR == resto && (regra == Arredondamento::MeioParaCima || q % 2 != 0))) q += n < 0 ? -1 : 1;
+    return q;
+}
+
+std::string TextoDigitoADigito(__int128 unidades, int casas)
+{
+    const __int128 v = DivideDigitoADigito(unidades, Decimal::Casas - casas, Arredondamento::MeioPar);
+    std::string s;
+    for (__int128 m = v < 0 ? -v : v; m != 0; m /= 10) s.insert(s.begin(), static_cast<char>('0' + (m % 10)));
+    if (static_cast<int>(s.size()) <= casas) s.insert(0, static_cast<std::size_t>(casas) + 1 - s.size(), '0');
+    if (casas > 0) s.insert(s.size() - static_cast<std::size_t>(casas), 1, '.');
+    if (v < 0) s.insert(0, 1, '-');
+    return s;
+}
+
+std::string TextoCurtoDigitoADigito(__int128 unidades)
+{
+    std::string s = TextoDigitoADigito(unidades, Decimal::Casas);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// Units where a fault of the text or of the rounding would show: zero, the halves at each decimal,
+// runs of nines, and both sides of the 64-bit range (where the work changes from 64 to 128 bits).
+std::vector<__int128> UnidadesDificeis()
+{
+    const __int128 max64 = std::numeric_limits<std::int64_t>::max();
+    const __int128 min64 = std::numeric_limits<std::int64_t>::min();
+    const __int128 max64u = std::numeric_limits<std::uint64_t>::max();
+    std::vector<__int128> base = {0,
+                                  1,
+                                  4,
+                                  5,
+                                  6,
+                                  9,
+                                  10,
+                                  15,
+                                  25,
+                                  49,
+                                  50,
+                                  51,
+                                  99,
+                                  499999,
+                                  500000,
+                                  500001,
+                                  999999,
+                                  1000000,
+                                  1005000,
+                                  1015000,
+                                  1500000,
+                                  2500000,
+                                  12345678,
+                                  123456789012,
+                                  1000000000000000000,
+                                  max64 - 1,
+                                  max64,
+                                  max64 + 1,
+                                  -min64 - 5,
+                                  max64u,
+                                  max64u + 1,
+                                  max64u + 5,
+                                  audesp::potenciaDeDez(19) - 1,
+                                  audesp::potenciaDeDez(19),
+                                  audesp::potenciaDeDez(32) - 1,
+                                  audesp::potenciaDeDez(32)};
+    for (int k = 1; k <= 6; ++k) {
+        base.push_back(5 * audesp::potenciaDeDez(k - 1));
+        base.push_back(15 * audesp::potenciaDeDez(k - 1));
+        base.push_back(audesp::potenciaDeDez(k) - 1);
+        base.push_back(7 * audesp::potenciaDeDez(18) + 5 * audesp::potenciaDeDez(k - 1));
+    }
+    std::vector<__int128> todas;
+    for (const __int128 v : base) {
+        todas.push_back(v);
+        todas.push_back(-v);
+    }
+    todas.push_back(min64);
+    todas.push_back(min64 - 1);
+    return todas;
+}
+
+std::string Mostra(__int128 v) { return TextoDigitoADigito(v, Decimal::Casas); }
+
+}  // namespace
+
+TEST(Decimal, TextAtEveryScaleIsTheDigitByDigitText)
+{
+    for (const __int128 unidades : UnidadesDificeis()) {
+        const Decimal d = Decimal::fromUnits(unidades);
+        EXPECT_EQ(d.toString(), TextoCurtoDigitoADigito(unidades)) << Mostra(unidades);
+        for (int casas = 0; casas <= Decimal::Casas; ++casas)
+            EXPECT_EQ(d.toString(casas), TextoDigitoADigito(unidades, casas)) << Mostra(unidades) << " casas " << casas;
+        EXPECT_EQ(d.toString(9), TextoDigitoADigito(unidades, Decimal::Casas) + "000") << Mostra(unidades);
+    }
+}
+
+TEST(Decimal, TextOfValuesThatRoundToZeroOrCarry)
+{
+    struct Caso {
+        const char* valor;
+        int casas;
+        const char* esperado;
+    } casos[] = {
+        {"0", 0, "0"},
+        {"0", 2, "0.00"},
+        {"-0.000001", 0, "0"},
+        {"-0.000001", 2, "0.00"},
+        {"-0.000001", 6, "-0.000001"},
+        {"-0.5", 0, "0"},
+        {"-1.5", 0, "-2"},
+        {"0.005", 2, "0.00"},
+        {"0.015", 2, "0.02"},
+        {"-0.025", 2, "-0.02"},
+        {"9.995", 2, "10.00"},
+        {"-99.9999995", 4, "-100.0000"},
+        {"0.10", -1, "0"},
+        {"12.3", 25, "12.300000000000000000"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Decimal::parse(c.valor).toString(c.casas), c.esperado) << c.valor;
+    EXPECT_EQ(Decimal::parse("-0.000000").toString(), "0");
+    EXPECT_EQ(Decimal::parse("-120.500").toString(), "-120.5");
+    EXPECT_EQ(Decimal::parse("3000").toString(), "3000");
+}
+
+TEST(Decimal, RoundingAroundThe64BitRangeIsTheDigitByDigitRounding)
+{
+    const Arredondamento regras[] = {Arredondamento::MeioPar, Arredondamento::MeioParaCima, Arredondamento::Truncar};
+    for (const __int128 n : UnidadesDificeis())
+        for (int k = 0; k <= 20; ++k)
+            for (const Arredondamento regra : regras)
+                EXPECT_EQ(audesp::dividePorPotenciaDeDez(n, k, regra), DivideDigitoADigito(n, k, regra))
+                    << Mostra(n) << " k " << k << " regra " << static_cast<int>(regra);
+}
+
+TEST(Decimal, ScaledIntegersOfTheDatabaseKeepEveryUnit)
+{
+    const __int128 mantissas[] = {0,
+                                  1,
+                                  -1,
+                                  999999,
+                                  std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min(),
+                                  __int128{std::numeric_limits<std::int64_t>::max()} + 1,
+                                  __int128{std::numeric_limits<std::int64_t>::min()} - 1};
+    for (const __int128 m : mantissas)
+        for (int escala = 0; escala <= Decimal::Casas; ++escala)
+            EXPECT_EQ(Decimal::fromScaled(m, escala).units(), m * audesp::potenciaDeDez(Decimal::Casas - escala))
+                << Mostra(m) << " escala " << escala;
+    EXPECT_EQ(Decimal::fromScaled(std::numeric_limits<std::int64_t>::min(), 4).toString(), "-922337203685477.5808");
+    EXPECT_EQ(Decimal::fromScaled(std::numeric_limits<std::int64_t>::max(), 0).toString(2), "9223372036854775807.00");
 }
