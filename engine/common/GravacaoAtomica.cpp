@@ -22,6 +22,10 @@ namespace {
 // The random part that mkstemp puts after the prefix.
 constexpr std::size_t kTamanhoSufixo = 6;
 
+// How much is written before the disk is asked to start on it, so that the final sync finds most
+// of the file already there instead of all of it still to write.
+constexpr off_t kInicioDaGravacao = off_t{1} << 20;
+
 [[noreturn]] void falha(const fs::path& arquivo, int erro)
 {
     throw ErroArquivo("Não foi possível gravar o arquivo " + arquivo.string() + ": " +
@@ -171,9 +175,23 @@ struct GravacaoAtomica::Estado {
         return (pasta / (prefixoTemporario(destino) + std::string(kTamanhoSufixo, 'X'))).string();
     }
 
+    // Asks the disk to start writing what was written since the last request, without waiting for
+    // it. Only a head start for the sync in Conclui, which reports any failure: none is looked at here.
+    void iniciaGravacao(std::size_t bytes)
+    {
+        escritos += static_cast<off_t>(bytes);
+        if (escritos - iniciados < kInicioDaGravacao) return;
+#ifdef SYNC_FILE_RANGE_WRITE
+        ::sync_file_range(temporario.descritor(), iniciados, escritos - iniciados, SYNC_FILE_RANGE_WRITE);
+#endif
+        iniciados = escritos;
+    }
+
     fs::path arquivo;
     fs::path destino;
     ArquivoTemporario temporario;
+    off_t escritos = 0;   // bytes in the temporary file
+    off_t iniciados = 0;  // of them, those the disk was asked to start writing
 };
 
 GravacaoAtomica::GravacaoAtomica(const fs::path& arquivo) : estado_(std::make_unique<Estado>(arquivo))
@@ -194,6 +212,7 @@ GravacaoAtomica::~GravacaoAtomica() = default;
 void GravacaoAtomica::Escreve(std::string_view pedaco)
 {
     gravaTudo(estado_->arquivo, estado_->temporario.descritor(), pedaco);
+    estado_->iniciaGravacao(pedaco.size());
 }
 
 void GravacaoAtomica::Conclui()

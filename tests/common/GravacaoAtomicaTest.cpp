@@ -108,5 +108,51 @@ TEST(GravacaoAtomica, StaleTemporaryOfTheSameTargetIsRemovedByTheNextSave)
     EXPECT_EQ(PastaTemporaria::le(arquivo), "<doc/>");
 }
 
+// Several megabytes in pieces of uneven sizes, so that the disk is asked to start on the file many
+// times before the end, at offsets that fall inside pieces.
+std::string ConteudoGrande()
+{
+    std::string conteudo;
+    for (int i = 0; conteudo.size() < 3 * 1024 * 1024 + 777; ++i)
+        conteudo += "<linha n=\"" + std::to_string(i) + "\">" + std::string(static_cast<std::size_t>(i % 97), 'x') +
+                    "</linha>\n";
+    return conteudo;
+}
+
+void GravaEmPedacos(GravacaoAtomica& gravacao, std::string_view conteudo)
+{
+    for (std::size_t pos = 0, n = 1; pos < conteudo.size(); pos += n, n = n * 3 % 400000 + 1)
+        gravacao.Escreve(conteudo.substr(pos, n));
+}
+
+TEST(GravacaoAtomica, LargeContentInUnevenPiecesIsWrittenWhole)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "DOC.XML";
+    PastaTemporaria::grava(arquivo, "antigo");
+    const std::string conteudo = ConteudoGrande();
+
+    GravacaoAtomica gravacao(arquivo);
+    GravaEmPedacos(gravacao, conteudo);
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "antigo");
+    gravacao.Conclui();
+
+    EXPECT_EQ(PastaTemporaria::le(arquivo), conteudo);
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
+}
+
+TEST(GravacaoAtomica, LargeSaveAbandonedBeforeTheEndLeavesThePreviousFile)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "DOC.XML";
+    PastaTemporaria::grava(arquivo, "antigo");
+    {
+        GravacaoAtomica gravacao(arquivo);
+        GravaEmPedacos(gravacao, ConteudoGrande());
+    }
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "antigo");
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u);
+}
+
 }  // namespace
 }  // namespace audesp::teste
