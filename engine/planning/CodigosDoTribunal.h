@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <variant>
 
 #include "data/Valores.h"
 #include "dbclient/Connection.h"
@@ -42,12 +44,18 @@ private:
         std::string chave;
         for (std::size_t i = 0; i < quantas; ++i) {
             if (db::isNull(partes[i])) return std::nullopt;
-            std::string parte = data::textoDe(partes[i]);
-            parte.erase(parte.find_last_not_of(' ') + 1);
-            chave += parte;
-            chave += '\x1f';
+            // A text (what the keys almost always are) goes in as it is, without a copy of its own.
+            if (const auto* texto = std::get_if<std::string>(&partes[i]))
+                acrescenta(chave, *texto);
+            else
+                acrescenta(chave, data::textoDe(partes[i]));
         }
         return chave;
+    }
+    static void acrescenta(std::string& chave, std::string_view parte)
+    {
+        chave += parte.substr(0, parte.find_last_not_of(' ') + 1);
+        chave += '\x1f';
     }
     static void le(db::Connection& conexao, const char* sql, std::size_t partes, Tabela& tabela)
     {
