@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "PlanejamentoTeste.h"
+#include "data/Valores.h"
+#include "planning/CodigosDoTribunal.h"
 
 namespace audesp::teste {
 namespace {
@@ -180,6 +182,68 @@ TEST_F(PlanoAtualizadoLido, AsLinhasSomamAsAlteracoesEmVigorDaSuaClassificacao)
             << "2001: 100 + 20 + 40 (100, 102, 104) and 1 + 4 + 16 + 256 (amendments 1, 3, 5 and 9)";
         EXPECT_EQ(dm.Sumario.TOTALACAO, D(c.total)) << "the LDO's year only for the LDO";
     }
+}
+
+// --- the court codes ----------------------------------------------------------------------------------
+
+// Organ 02.3 (stored with the blank CHAR(2) adds) without a code of its own, and its unit 7.
+class CodigosLidos : public PlanejamentoTeste {
+protected:
+    void SetUp() override
+    {
+        PlanejamentoTeste::SetUp();
+        conexao().execute("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('02', '3', 'SEM CÓDIGO')");
+        conexao().execute("INSERT INTO TABUNIDADE (PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODLO, CODAUDESP) "
+                          "VALUES (3, '02', '3', '7', 'POSTO', '0237', 77)");
+    }
+};
+
+// Each organ and unit key finds a row exactly when the server's equality does: trailing blanks aside,
+// a leading blank counts, a NULL part finds nothing; a row without a code answers NULL.
+TEST_F(CodigosLidos, AsChavesAchamAsLinhasQueOServidorAcha)
+{
+    const planejamento::CodigosDoTribunal codigos(conexao());
+    struct Caso {
+        db::Value poder, orgao, unidade;
+        const char* orgaoEsperado;    // "-" when no row
+        const char* unidadeEsperada;  // "-" when no row
+    };
+    const Caso casos[] = {
+        {std::string("02"), std::string("01"), std::string("01"), "2", "20"},
+        {std::string("02  "), std::string("01   "), std::string("01 "), "2", "20"},
+        {std::string("02"), std::string(" 3"), std::string("7"), "-", "-"},
+        {std::string("02"), std::string("3"), std::string("7"), "NULL", "77"},
+        {std::string("02"), std::string("3 "), std::string("7    "), "NULL", "77"},
+        {std::string("02"), db::Value(), std::string("01"), "-", "-"},
+        {std::string("02"), std::string("01"), db::Value(), "2", "-"},
+        {std::string("02"), std::string("01"), std::string(""), "2", "-"},
+    };
+    const auto mostra = [](const db::Value* achado) {
+        return achado == nullptr ? std::string("-") : db::isNull(*achado) ? "NULL" : data::textoDe(*achado);
+    };
+    const auto doServidor = [&](const std::string& sql, const db::Params& p) {
+        const auto linhas = conexao().query(sql, p).rows;
+        return linhas.empty() ? std::string("-") : db::isNull(linhas[0][0]) ? "NULL" : data::textoDe(linhas[0][0]);
+    };
+    for (const Caso& c : casos) {
+        const db::Value chave[] = {c.poder, c.orgao, c.unidade};
+        const std::string rotulo =
+            data::textoDe(c.poder) + "|" + data::textoDe(c.orgao) + "|" + data::textoDe(c.unidade);
+        EXPECT_EQ(mostra(codigos.orgao(chave)), c.orgaoEsperado) << rotulo;
+        EXPECT_EQ(mostra(codigos.unidade(chave)), c.unidadeEsperada) << rotulo;
+        EXPECT_EQ(doServidor("SELECT CODAUDESP FROM TABORGAO WHERE PODER = :P AND ORGAO = :O",
+                             db::Params{{"P", c.poder}, {"O", c.orgao}}),
+                  c.orgaoEsperado)
+            << rotulo;
+        EXPECT_EQ(doServidor("SELECT CODAUDESP FROM TABUNIDADE WHERE PODER = :P AND ORGAO = :O AND UNIDADE = :U",
+                             db::Params{{"P", c.poder}, {"O", c.orgao}, {"U", c.unidade}}),
+                  c.unidadeEsperada)
+            << rotulo;
+    }
+    const db::Value entidades[] = {std::int64_t{1}, std::int64_t{9}, db::Value()};
+    EXPECT_EQ(mostra(codigos.entidade(&entidades[0])), "6291");
+    EXPECT_EQ(mostra(codigos.entidade(&entidades[1])), "-");
+    EXPECT_EQ(mostra(codigos.entidade(&entidades[2])), "-");
 }
 
 }  // namespace
