@@ -65,11 +65,11 @@ END^
 -- names the caller (XML for the stored-month dialog, DIARIO for the builders) and changes nothing
 -- here. Only the entries whose nature is not already exactly the one worked out are written, so a
 -- second call on the same month reads the entries and writes nothing.
--- The entries are read as the current-account builders read them: the postings of fewer than 64
--- accounts of the two types through the account index, account by account, and otherwise the month
--- through the date index, one range per year that the diary holds (the first date of each year is
--- found by the index, which then jumps to the next year). The closing months read the closing
--- entries through their own index.
+-- The month is read through the date index, one range per year that the diary holds (the first
+-- date of each year is found by the index, which then jumps to the next year): with fewer than 64
+-- accounts of the two types, account by account through the account index as well, as the
+-- current-account builders read them. The closing months read the closing entries through their
+-- own index.
 CREATE PROCEDURE AUDESP_NATCONTRAPARTIDA (
     ENTIDADE                INTEGER,
     MES                     VARCHAR(2),
@@ -81,6 +81,7 @@ DECLARE VARIABLE CONTA VARCHAR(21);
 DECLARE VARIABLE DIA DATE;
 DECLARE VARIABLE ANO INTEGER;
 DECLARE VARIABLE INICIO DATE;
+DECLARE VARIABLE FIM DATE;
 DECLARE VARIABLE PRIMEIRO SMALLINT;
 DECLARE VARIABLE ULTIMO SMALLINT;
 BEGIN
@@ -88,19 +89,7 @@ BEGIN
     SELECT COUNT(DISTINCT P.BALCO) FROM CONPLA_TCE P
      WHERE P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'
       INTO :CONTAS;
-    IF (NUMERO BETWEEN 1 AND 12 AND CONTAS < 64) THEN
-    BEGIN
-        FOR SELECT DISTINCT P.BALCO FROM CONPLA_TCE P
-             WHERE P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'
-              INTO :CONTA
-        DO
-            UPDATE CONDIA_TCE C
-               SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
-             WHERE C.BALCO = :CONTA AND C.UG = :ENTIDADE
-               AND EXTRACT(MONTH FROM C.DATAE) = :NUMERO AND C.IE < 32
-               AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.');
-    END
-    ELSE IF (NUMERO BETWEEN 1 AND 12) THEN
+    IF (NUMERO BETWEEN 1 AND 12) THEN
     BEGIN
         DIA = NULL;
         SELECT FIRST 1 D.DATAE FROM CONDIA_TCE D WHERE D.DATAE IS NOT NULL ORDER BY D.DATAE INTO :DIA;
@@ -108,14 +97,27 @@ BEGIN
         BEGIN
             ANO = EXTRACT(YEAR FROM DIA);
             INICIO = DATEADD((ANO - 2000) * 12 + NUMERO - 1 MONTH TO DATE '2000-01-01');
-            UPDATE CONDIA_TCE C
-               SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
-             WHERE C.DATAE >= :INICIO AND C.DATAE < DATEADD(1 MONTH TO :INICIO)
-               AND C.UG = :ENTIDADE AND C.IE + 0 < 32
-               AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.')
-               AND EXISTS (SELECT 1 FROM CONPLA_TCE P
-                            WHERE P.BALCO = C.BALCO
-                              AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));
+            -- The last day of the month: months added to 31 January end on the last day of a shorter month.
+            FIM = DATEADD((ANO - 2000) * 12 + NUMERO - 1 MONTH TO DATE '2000-01-31');
+            IF (CONTAS < 64) THEN
+                FOR SELECT DISTINCT P.BALCO FROM CONPLA_TCE P
+                     WHERE P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'
+                      INTO :CONTA
+                DO
+                    UPDATE CONDIA_TCE C
+                       SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
+                     WHERE C.BALCO = :CONTA AND C.UG = :ENTIDADE
+                       AND C.DATAE BETWEEN :INICIO AND :FIM AND C.IE < 32
+                       AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.');
+            ELSE
+                UPDATE CONDIA_TCE C
+                   SET C.NATCONTRAPARTIDA = IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D')
+                 WHERE C.DATAE >= :INICIO AND C.DATAE < DATEADD(1 MONTH TO :INICIO)
+                   AND C.UG = :ENTIDADE AND C.IE + 0 < 32
+                   AND (C.NATCONTRAPARTIDA || '.') IS DISTINCT FROM (IIF(COALESCE(C.DEBIT, 0) <> 0, 'C', 'D') || '.')
+                   AND EXISTS (SELECT 1 FROM CONPLA_TCE P
+                                WHERE P.BALCO = C.BALCO
+                                  AND (P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)'));
             DIA = NULL;
             IF (ANO < 9999) THEN
                 SELECT FIRST 1 D.DATAE FROM CONDIA_TCE D

@@ -377,11 +377,17 @@ bool VerificacaoMensal::armazenamento()
 
     db::Params q{{"INICIO_MES", inicioDoMes(dm_)}};
     const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
-    if (existe("CONDIA_TCE C WHERE C.DATAE < :INICIO_MES AND C.IE < 30 AND "
-               "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
-               "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
-               "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
-                   ugs + contrapartidasDeVP(q),
+    const std::string dasContas = contrapartidasDeVP(q);
+    // From December on the earlier months are nearly the whole exercise, which the date index would
+    // walk for nothing next to the index of the postings without the nature.
+    const std::string antesDoMes =
+        dm_.Mes() >= 12 && !dasContas.empty() ? "C.DATAE+0 < :INICIO_MES" : "C.DATAE < :INICIO_MES";
+    if (existe("CONDIA_TCE C WHERE " + antesDoMes +
+                   " AND C.IE < 30 AND "
+                   "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "
+                   "TRIM(C.NATCONTRAPARTIDA) = '') AND EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.BALCO AND "
+                   "(P.ESPECIFIC CONTAINING '(30)' OR P.ESPECIFIC CONTAINING '(36)')) AND " +
+                   ugs + dasContas,
                q)) {
         dm_.adicionaLinhaMemo("Erro: Existe informações de natureza de contrapartida de VP não preenchidas ");
         dm_.ControlaAba(1);

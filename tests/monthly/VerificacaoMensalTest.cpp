@@ -406,5 +406,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNatureza{"LancamentoDeEncerramento", "311110100", "VPD (30)", 30, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// In December the earlier months are the rest of the exercise: a posting of November without the
+// nature stops the run, one of December itself does not, nor one of November with the nature.
+struct CasoDezembro {
+    const char* nome;
+    int dia, mes;
+    const char* natureza;
+    bool para;
+};
+
+void PrintTo(const CasoDezembro& c, std::ostream* saida) { *saida << c.nome; }
+
+class NaturezaEmDezembroTest : public VerificacaoMensalTest, public testing::WithParamInterface<CasoDezembro> {};
+
+TEST_P(NaturezaEmDezembroTest, OsMesesAnterioresSaoORestoDoExercicio)
+{
+    const CasoDezembro& c = GetParam();
+    conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, ESPECIFIC) VALUES (-1, '311110100', 'VPD (30)')");
+    comMes(*this, 12, "ROTINA", 2500);
+    lanca(33, Date(2022, 12, 31), "111110100");  // the closing that December asks for
+    lanca(5, Date(2022, c.mes, c.dia), "311110100");
+    if (c.natureza)
+        conexao().execute("UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = :N WHERE BALCO = '311110100'",
+                          db::Params{{"N", std::string(c.natureza)}});
+    marca({DocumentoMensal::ContaCorrente});
+    mensais().GerarXML();
+    EXPECT_EQ(!tela.memo().empty(), c.para) << ::testing::PrintToString(tela.memo());
+    EXPECT_EQ(etapas.chamadas().empty(), c.para);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NaturezaEmDezembroTest,
+                         testing::Values(CasoDezembro{"DoProprioMes", 1, 12, nullptr, false},
+                                         CasoDezembro{"DeNovembroSemNatureza", 30, 11, nullptr, true},
+                                         CasoDezembro{"DeJaneiroSemNatureza", 3, 1, nullptr, true},
+                                         CasoDezembro{"DeNovembroComNatureza", 30, 11, "C", false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 }  // namespace
 }  // namespace audesp::teste

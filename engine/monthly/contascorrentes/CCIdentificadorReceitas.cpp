@@ -27,16 +27,18 @@ class GanchosIdentificadorReceitas : public GanchosContaCorrente {
 public:
     // The revenue codes written with dots or longer than nine characters keep their first eight digits,
     // on the diary rows of every entity up to the period's end, on the accounts of the revenue types.
-    // A row the database refuses keeps its code and is named in the memo.
+    // A row the database refuses keeps its code and is named in the memo. The code's test joins the
+    // account as the diary's index of such postings holds it (db/schema/119_indices_pacote_3.sql):
+    // the account when the code is to be cut, NULL (no chart row) otherwise.
     void preEtapas(ConstrutorContaCorrente& b) const override
     {
         std::vector<CodigoCorrigido> codigos;
         LeituraSequencial linhas(
             b.conexao(),
-            "SELECT A.SEQUENCIA,A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO WHERE "
+            "SELECT A.SEQUENCIA,A.CODRE FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = "
+            "IIF(A.CODRE LIKE '%.%' OR SUBSTRING(A.CODRE FROM 10 FOR 1) <> '', A.BALCO, NULL) WHERE "
             "A.DATAE<=:DATAFINAL AND (B.ESPECIFIC LIKE '%(4)%' OR B.ESPECIFIC LIKE '%(5)%' OR B.ESPECIFIC LIKE '%(6)%' "
-            "OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') AND (A.CODRE LIKE '%.%' OR "
-            "SUBSTRING(A.CODRE FROM 10 FOR 1)<>'') ",
+            "OR B.ESPECIFIC LIKE '%(18)%' OR B.ESPECIFIC LIKE '%(35)%') ",
             b.parametros());
         while (linhas.proxima()) {
             const std::string antigo = linhas.texto("CODRE");

@@ -118,6 +118,24 @@ std::string diarioAntesDoPlano(std::string juncoes)
     return juncoes;
 }
 
+// The rows of a query over the summed diary, none when the database refuses it (a name the sums do
+// not carry: the query over the postings says what is wrong) or a group holds texts apart in their
+// trailing blanks alone.
+std::optional<LeituraSequencial> semVariantesEmBranco(db::Connection& conexao, const std::string& sql,
+                                                      const db::Params& parametros)
+{
+    std::optional<LeituraSequencial> lida;
+    try {
+        lida.emplace(conexao, sql, parametros);
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+    while (lida->proxima())
+        if (!lida->decimal(VariantesEmBranco).isZero()) return std::nullopt;
+    lida->reinicia();
+    return lida;
+}
+
 // A query with its parameters as one text: the same text for the same reading.
 std::string chaveDaLeitura(const std::string& sql, const db::Params& parametros)
 {
@@ -429,8 +447,10 @@ ConstrutorContaCorrente::JuncoesDaLeitura ConstrutorContaCorrente::juncoesDaLeit
 // of the check when it has a posting on or after DATAINICIAL, the first day of both; and when every
 // posting read is of the opening balances or of the movement, of one of them only, the opening sums
 // are the group's whole sums less the movement's, which spares the database a test per posting.
-std::string ConstrutorContaCorrente::consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
-                                                       const JuncoesDaLeitura& juncoes, const std::string* vazias)
+std::optional<std::string> ConstrutorContaCorrente::consultaDoPeriodo(const std::string& selecao,
+                                                                      const std::string& agrupamento,
+                                                                      const JuncoesDaLeitura& juncoes,
+                                                                      const std::string* vazias, bool somada)
 {
     const bool mesmoIe = ctx_.IeSaldoAnterior == ctx_.IeMovimento && ctx_.FiltroConta.empty();
     const std::string anterior = "CONDIA_TCE.DATAE<:DATAINICIAL" + (mesmoIe ? "" : " AND " + ctx_.IeSaldoAnterior);
@@ -446,24 +466,36 @@ std::string ConstrutorContaCorrente::consultaDoPeriodo(const std::string& seleca
         return condicao.empty() ? "SUM(CONDIA_TCE." + std::string(coluna) + ") " + nome
                                 : "SUM(IIF(" + condicao + ", CONDIA_TCE." + coluna + ", NULL)) " + nome;
     };
-    const auto conta = [](const std::string& condicao) { return "COUNT(IIF(" + condicao + ", 1, NULL))"; };
+    // Over the summed diary a posting counts as many times as its sum holds postings.
+    const auto conta = [somada](const std::string& condicao) {
+        return somada ? "COALESCE(SUM(IIF(" + condicao + ", CONDIA_TCE.LANCAMENTOS, NULL)), 0)"
+                      : "COUNT(IIF(" + condicao + ", 1, NULL))";
+    };
     anteriorPelaDiferenca_ = mesmoIe && !doMovimento.empty();
-    std::string sql =
+    std::string cabeca =
         "SELECT " + selecao + ", " +
         (anteriorPelaDiferenca_
              ? soma("", "CREDI", "CREDI_TOTAL") + ", " + soma("", "DEBIT", "DEBIT_TOTAL")
              : soma(anterior, "CREDI", "CREDI_ANTERIOR") + ", " + soma(anterior, "DEBIT", "DEBIT_ANTERIOR")) +
         ", " + soma(doMovimento, "CREDI", "CREDI") + ", " + soma(doMovimento, "DEBIT", "DEBIT");
-    if (vazias) sql += ", " + conta(verificadas) + " SEM_DETALHE";
-    sql += " FROM CONDIA_TCE " + diarioAntesDoPlano(juncoes.texto) + "WHERE " +
-           (juncoes.semPlano ? std::string("1=1") : marcadorNoPlano()) + contasDoMarcador_.doSaldoAnterior + " AND " +
-           (contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") +
-           "<=:DATAFINAL" + ctx_.FiltroEntidade + " AND (" + lidas + ") GROUP BY " + agrupamento;
+    if (vazias) cabeca += ", " + conta(verificadas) + " SEM_DETALHE";
+    const std::string doDiario =
+        contasDoMarcador_.doSaldoAnterior + " AND " +
+        (contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") +
+        "<=:DATAFINAL" + ctx_.FiltroEntidade;
+    std::string cauda = diarioAntesDoPlano(juncoes.texto) + "WHERE " +
+                        (juncoes.semPlano ? std::string("1=1") : marcadorNoPlano()) + doDiario + " AND (" + lidas +
+                        ") GROUP BY " + agrupamento;
     if (!mesmoIe)
-        sql += " HAVING " + conta(doMovimento) + " > 0" + (vazias ? " OR " + conta(verificadas) + " > 0" : "");
+        cauda += " HAVING " + conta(doMovimento) + " > 0" + (vazias ? " OR " + conta(verificadas) + " > 0" : "");
     else if (!doMovimento.empty())
-        sql += " HAVING MAX(CONDIA_TCE.DATAE)>=:DATAINICIAL";
-    return sql + (desc_.ordemMovimento.empty() ? std::string() : " ORDER BY " + fragmento(desc_.ordemMovimento));
+        cauda += " HAVING MAX(CONDIA_TCE.DATAE)>=:DATAINICIAL";
+    if (!desc_.ordemMovimento.empty()) cauda += " ORDER BY " + fragmento(desc_.ordemMovimento);
+    if (!somada) return cabeca + " FROM CONDIA_TCE " + cauda;
+    const std::optional<std::string> somado =
+        DiarioSomado(selecao + " " + anterior + " " + doMovimento + " " + verificadas + " " + cauda, doDiario);
+    if (!somado) return std::nullopt;
+    return cabeca + ", " + VariantesDaSelecao(selecao) + " FROM " + *somado + cauda;
 }
 
 std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
@@ -485,15 +517,22 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
 
     db::Params p = parametrosDoDiario();
     if (vazias) p.set("INICIOVERIFICACAO", inicioDaVerificacao());
-    const std::string sql = consultaDoPeriodo(selecao, agrupamento, juncoes, vazias);
+    const std::string sql = *consultaDoPeriodo(selecao, agrupamento, juncoes, vazias, false);
     const std::string chave = chaveDaLeitura(sql, p);
     auto lida = ctx_.LeiturasDoPeriodo.find(chave);
     if (lida == ctx_.LeiturasDoPeriodo.end()) {
+        // A pass that joins tables other than the chart to every posting joins them once per sum of the
+        // diary instead (without such joins the sums cost more than they spare).
+        std::optional<LeituraSequencial> lidas;
+        if (!Trim(SeparaJuncaoDoPlano(juncoes.texto).outras).empty())
+            if (const auto somada = consultaDoPeriodo(selecao, agrupamento, juncoes, vazias, true))
+                lidas = semVariantesEmBranco(conexao(), *somada, p);
         try {
-            lida = ctx_.LeiturasDoPeriodo.emplace(chave, LeituraSequencial(conexao(), sql, p)).first;
+            if (!lidas) lidas.emplace(conexao(), sql, p);
         } catch (const db::DbError&) {
             return std::nullopt;  // the stages' own queries say what is wrong
         }
+        lida = ctx_.LeiturasDoPeriodo.emplace(chave, std::move(*lidas)).first;
     }
     std::optional<LeituraSequencial> leitura = lida->second;
     if (juncoes.semPlano) {
@@ -514,10 +553,13 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
 }
 
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo>
-ConstrutorContaCorrente::saldosAnteriores(const std::string& sql)
+ConstrutorContaCorrente::saldosAnteriores(const std::string& sql, const std::optional<std::string>& somadaAntes)
 {
     std::map<ChaveContaCorrente, Saldo> saldos;
-    LeituraSequencial linhas(conexao(), sql, parametrosDoDiario());
+    std::optional<LeituraSequencial> lida;
+    if (somadaAntes) lida = semVariantesEmBranco(conexao(), *somadaAntes, parametrosDoDiario());
+    if (!lida) lida.emplace(conexao(), sql, parametrosDoDiario());
+    LeituraSequencial& linhas = *lida;
     while (linhas.proxima()) {
         ChaveContaCorrente k;
         for (const std::string& coluna : chaveSaldoAnterior_) k.push_back(linhas.chave(coluna));
@@ -801,9 +843,10 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
                       p);
     if (desc_.pergunta == PerguntaCancelar::AntesDoSaldoAnterior && !dm_.CONTINUA()) return false;
 
-    const std::string selecao = "SELECT " + fragmento(desc_.selecaoSaldos) +
-                                ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT FROM CONDIA_TCE " +
-                                diarioAntesDoPlano(fragmento(desc_.juncoes)) + "WHERE " + marcadorNoPlano();
+    const std::string colunas = fragmento(desc_.selecaoSaldos);
+    const std::string juncoes = diarioAntesDoPlano(fragmento(desc_.juncoes));
+    const std::string selecao =
+        "SELECT " + colunas + std::string(SomasDoDiario) + " FROM CONDIA_TCE " + juncoes + "WHERE " + marcadorNoPlano();
     const std::string consulta = selecao + contasDoPeriodo_;
     const std::string agrupamento = " GROUP BY " + fragmento(desc_.agrupamentoSaldos);
     const auto ordem = [this](std::string_view o) { return o.empty() ? std::string() : " ORDER BY " + fragmento(o); };
@@ -811,11 +854,19 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
     periodo_.reset();
     if (!movimento) movimento = lePeriodo(nullptr);
     std::optional<std::map<ChaveContaCorrente, Saldo>> anteriores;
-    if (!movimento || !saldoNaLinha_)
-        anteriores = saldosAnteriores(selecao + contasDoMarcador_.doSaldoAnterior +
-                                      (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
-                                                                         : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
-                                      ctx_.FiltroSaldoAnterior + agrupamento + ordem(desc_.ordemSaldoAnterior));
+    if (!movimento || !saldoNaLinha_) {
+        const std::string doDiario = contasDoMarcador_.doSaldoAnterior +
+                                     (contasDoMarcador_.semIndiceDeData ? "AND CONDIA_TCE.DATAE+0<:DATAINICIAL "
+                                                                        : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
+                                     ctx_.FiltroSaldoAnterior;
+        const std::string resto = agrupamento + ordem(desc_.ordemSaldoAnterior);
+        // Joins other than the chart's are worked out once per sum of the diary instead of per posting.
+        anteriores =
+            saldosAnteriores(selecao + doDiario + resto,
+                             Trim(SeparaJuncaoDoPlano(fragmento(desc_.juncoes)).outras).empty()
+                                 ? std::nullopt
+                                 : SomadaAntesDasJuncoes(colunas, juncoes, marcadorNoPlano(), doDiario, resto));
+    }
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 
     dm_.ProcessaMensagens();

@@ -141,7 +141,10 @@ private:
     bool ateOFimDoExercicio() const;
     // parametros() and those of the marker's accounts, for the queries whose condition is marcador().
     db::Params parametrosDoDiario() const;
-    std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql);
+    // The opening balances by key, the first row of each key as `sql` orders them; read by
+    // `somadaAntes`, the same query with the postings summed before the joins, when the database takes it.
+    std::map<ChaveContaCorrente, Saldo> saldosAnteriores(const std::string& sql,
+                                                         const std::optional<std::string>& somadaAntes);
     // The opening balances and the movement of the period in one grouped pass over the diary: the
     // movement query's rows (same select list, groups, sums CREDI and DEBIT, order), each with the
     // opening sums of its own group (CREDI_ANTERIOR, DEBIT_ANTERIOR) and, given the check's empty-
@@ -156,8 +159,11 @@ private:
         bool semPlano;
     };
     JuncoesDaLeitura juncoesDaLeitura(const std::string& usos, bool contaAgrupada);
-    std::string consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
-                                  const JuncoesDaLeitura& juncoes, const std::string* vazias);
+    // The pass's query, over the postings or (`somada`) over the diary summed first (DiarioSomado,
+    // none when the query's texts do not allow it).
+    std::optional<std::string> consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,
+                                                 const JuncoesDaLeitura& juncoes, const std::string* vazias,
+                                                 bool somada);
     // The check of missing details can be answered by that pass: its joins leave out no posting the
     // check would list.
     bool verificacaoNaLeitura();

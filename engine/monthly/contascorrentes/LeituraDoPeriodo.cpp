@@ -1,6 +1,7 @@
 #include "monthly/contascorrentes/LeituraDoPeriodo.h"
 
 #include <cctype>
+#include <set>
 
 #include "common/Texto.h"
 
@@ -124,6 +125,61 @@ bool NomeiaTabela(std::string_view sql, std::string_view tabela)
         if (antes && depois) return true;
     }
     return false;
+}
+
+namespace {
+
+bool parteDoNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// The diary's columns that the texts name as CONDIA_TCE.<column>, upper-cased, each once.
+std::set<std::string> colunasDoDiario(std::string_view textos)
+{
+    static const std::string Prefixo = "CONDIA_TCE.";
+    const std::string maiusculas = Maiusculas(textos);
+    std::set<std::string> colunas;
+    for (std::size_t p = maiusculas.find(Prefixo); p != std::string::npos; p = maiusculas.find(Prefixo, p + 1)) {
+        if (p > 0 && parteDoNome(maiusculas[p - 1])) continue;
+        std::size_t fim = p + Prefixo.size();
+        while (fim < maiusculas.size() && parteDoNome(maiusculas[fim])) ++fim;
+        if (fim > p + Prefixo.size()) colunas.insert(maiusculas.substr(p + Prefixo.size(), fim - p - Prefixo.size()));
+    }
+    return colunas;
+}
+
+}  // namespace
+
+std::optional<std::string> DiarioSomado(const std::string& textos, const std::string& doDiario)
+{
+    const std::set<std::string> nomeadas = colunasDoDiario(textos);
+    if (nomeadas.empty() || nomeadas.count("CREDI") || nomeadas.count("DEBIT") || nomeadas.count("LANCAMENTOS"))
+        return std::nullopt;
+    std::string lista, comprimentos;
+    for (const std::string& c : nomeadas) {
+        lista += (lista.empty() ? "CONDIA_TCE." : ", CONDIA_TCE.") + c;
+        comprimentos += ", OCTET_LENGTH(CONDIA_TCE." + c + ")";
+    }
+    return "(SELECT " + lista + std::string(SomasDoDiario) + ", COUNT(*) LANCAMENTOS FROM CONDIA_TCE WHERE 1=1 " +
+           doDiario + " GROUP BY " + lista + comprimentos + ") CONDIA_TCE ";
+}
+
+std::string VariantesDaSelecao(const std::string& colunas)
+{
+    std::string variantes;
+    for (const ItemDaSelecao& item : ItensDaSelecao(colunas))
+        variantes += (variantes.empty() ? "" : " + ") + ("COALESCE(MAX(OCTET_LENGTH(" + item.expressao +
+                                                         ")) - MIN(OCTET_LENGTH(" + item.expressao + ")), 0)");
+    return (variantes.empty() ? std::string("0") : variantes) + " AS " + std::string(VariantesEmBranco);
+}
+
+std::optional<std::string> SomadaAntesDasJuncoes(const std::string& colunas, const std::string& juncoes,
+                                                 const std::string& doPlano, const std::string& doDiario,
+                                                 const std::string& resto)
+{
+    const std::optional<std::string> somado =
+        DiarioSomado(colunas + " " + juncoes + " " + doPlano + " " + resto, doDiario);
+    if (!somado) return std::nullopt;
+    return "SELECT " + colunas + std::string(SomasDoDiario) + ", " + VariantesDaSelecao(colunas) + " FROM " + *somado +
+           juncoes + "WHERE " + doPlano + resto;
 }
 
 }  // namespace audesp::contascorrentes

@@ -44,4 +44,30 @@ std::string SemBrancosAoFim(std::string_view texto);
 // True when `sql` names the table (as "TABLE." or as a whole word), case-insensitive.
 bool NomeiaTabela(std::string_view sql, std::string_view tabela);
 
+// The sums of a grouped query over the diary, after its select list.
+inline constexpr std::string_view SomasDoDiario = ", SUM(CONDIA_TCE.CREDI) CREDI, SUM(CONDIA_TCE.DEBIT) DEBIT";
+inline constexpr std::string_view VariantesEmBranco = "VARIANTES_EM_BRANCO";
+
+// The diary's postings that meet `doDiario` summed by every diary column that `textos` name as
+// CONDIA_TCE.<column>, and by the length of each (texts apart in their trailing blanks alone stay
+// apart), as a derived table named CONDIA_TCE: those columns, CREDI and DEBIT (the sums) and
+// LANCAMENTOS (how many postings). A grouped query that names no other diary column and reads CREDI
+// and DEBIT only through SUM, its conditions included, has the same groups and sums over it as over
+// the postings, with its joins and expressions worked out once per sum instead of once per posting.
+// None when `textos` name CREDI, DEBIT or LANCAMENTOS, or no diary column.
+std::optional<std::string> DiarioSomado(const std::string& textos, const std::string& doDiario);
+
+// A group whose texts differ in their trailing blanks alone shows one of them, which over the sums
+// need not be the one the query over the postings shows: the column VariantesEmBranco of this
+// expression is 0 for a group whose every item of `colunas` has one length, and a reading with any
+// other must be read over the postings.
+std::string VariantesDaSelecao(const std::string& colunas);
+
+// The grouped query "SELECT <colunas><SomasDoDiario> FROM CONDIA_TCE <juncoes>WHERE <doPlano><doDiario>
+// <resto>" (`doDiario` the conditions on the diary's own columns, `resto` its GROUP BY and ORDER BY)
+// over the diary summed first (DiarioSomado), with the column VariantesEmBranco at the end.
+std::optional<std::string> SomadaAntesDasJuncoes(const std::string& colunas, const std::string& juncoes,
+                                                 const std::string& doPlano, const std::string& doDiario,
+                                                 const std::string& resto);
+
 }  // namespace audesp::contascorrentes

@@ -455,5 +455,43 @@ TEST_F(NaturezaContrapartidaTest, SoGravaAsNaturezasQueMudamEDeixaTodasCertas)
     }
 }
 
+// A routine month covers its own days of every year of the diary, to its last day whatever its
+// length (February of a leap year), and not a day of the months around it; read account by account,
+// December of the last year too.
+TEST_F(NaturezaContrapartidaTest, MesDeRotinaDoPrimeiroAoUltimoDiaEmCadaAno)
+{
+    struct Caso {
+        const char* mes;
+        Date data;
+        const char* natureza;  // after the call; "-" untouched
+    };
+    const std::vector<Caso> casos = {
+        {"02", Date(2022, 1, 31), "-"},  {"02", Date(2022, 2, 1), "C"},  {"02", Date(2022, 2, 28), "C"},
+        {"02", Date(2022, 3, 1), "-"},   {"02", Date(2024, 2, 29), "C"}, {"02", Date(2024, 3, 1), "-"},
+        {"12", Date(2022, 11, 30), "-"}, {"12", Date(2022, 12, 1), "C"}, {"12", Date(2022, 12, 31), "C"},
+        {"12", Date(2023, 1, 1), "-"},
+    };
+    for (const char* plano : {"poucas contas", "muitas contas"}) {
+        if (std::string(plano) == "muitas contas")
+            for (int i = 0; i < 64; ++i) conta("3611101" + std::to_string(10 + i), "D", "(36)");
+        for (const char* mes : {"02", "12"}) {
+            conexao().execute("DELETE FROM CONDIA_TCE");
+            std::vector<std::string> esperadas;
+            for (const Caso& c : casos) {
+                if (std::string(c.mes) != mes) continue;
+                lancaCom(4, c.data, "351110100", "10", "0", nullptr);
+                esperadas.push_back(c.natureza);
+            }
+            if (std::string(plano) == "poucas contas" && std::string(mes) == "12") {
+                lancaCom(4, Date(9999, 12, 31), "351110100", "10", "0", nullptr);
+                esperadas.push_back("C");
+            }
+            conexao().execute("EXECUTE PROCEDURE AUDESP_NATCONTRAPARTIDA(1, :MES, 'DIARIO')",
+                              db::Params{{"MES", std::string(mes)}});
+            EXPECT_EQ(naturezas(), esperadas) << plano << ", mês " << mes;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace audesp::teste

@@ -52,6 +52,23 @@ protected:
     }
 };
 
+// A source written with a trailing blank on some postings is the same source to the database's
+// groups: one row of the month with the sums of both spellings, in January and in February.
+TEST_F(DisponibilidadeFinanceiraTest, FonteComBrancoNoFimEhAMesmaFonteNosGrupos)
+{
+    lanca({.ie = 1, .data = Date(2022, 1, 1), .debito = "1000.00"});
+    lanca({.ie = 1, .data = Date(2022, 1, 1), .debito = "10.00", .fongrupo = std::string("001 ")});
+    lanca({.data = Date(2022, 1, 15), .debito = "200.00", .fongrupo = std::string("001 ")});
+    lanca({.data = Date(2022, 2, 10), .credito = "300.00"});
+    lanca({.data = Date(2022, 2, 11), .credito = "0.50", .fongrupo = std::string("001 ")});
+    mes(1);
+    executa();
+    EXPECT_EQ(linhas(Tabela, "01"), std::vector<std::string>{"01|1100000|111110100|1010.00|D|0.00|200.00|1210.00|D"});
+    mes(2);
+    executa();
+    EXPECT_EQ(linhas(Tabela, "02"), std::vector<std::string>{"01|1100000|111110100|1210.00|D|300.50|0.00|909.50|D"});
+}
+
 TEST_F(DisponibilidadeFinanceiraTest, MesesUmDoisTrezeEQuatorzeComValoresENaturezasExatos)
 {
     diarioDoCaixa();

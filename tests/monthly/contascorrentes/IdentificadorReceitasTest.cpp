@@ -66,6 +66,32 @@ TEST_F(IdentificadorReceitasTest, EmDezembroCorrigeAteOUltimoDiaDoExercicio)
     EXPECT_EQ(codigoDe(doAnoSeguinte), "9.1.7.1.01.02");
 }
 
+// Which codes are cut: a point anywhere or a tenth character that is not blank (the database
+// compares it as it compares texts, a trailing blank being no character); an empty or missing code
+// stays as it is.
+TEST_F(IdentificadorReceitasTest, CodigosCortadosPorPontoOuDecimoCaractere)
+{
+    struct Caso {
+        const char* codigo;
+        const char* depois;
+    };
+    const std::vector<Caso> casos = {
+        {"9.1", "91"},
+        {"1234567890", "12345678"},
+        {"123456789", "123456789"},
+        {"123456789 ", "123456789 "},
+        {"12345678 9", "12345678"},
+        {"", ""},
+    };
+    std::vector<std::string> sequencias;
+    for (const Caso& c : casos) sequencias.push_back(receita(Conta, Date(2022, 5, 2), "1.00", c.codigo));
+    const std::string semCodigo = posta({.data = Date(2022, 5, 2), .balco = Conta, .credito = "1.00", .ug = 1});
+    executaMes(5);
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        EXPECT_EQ(codigoDe(sequencias[i]), casos[i].depois) << "\"" << casos[i].codigo << "\"";
+    EXPECT_EQ(texto("SELECT COALESCE(CODRE, '-') FROM CONDIA_TCE WHERE SEQUENCIA = " + semCodigo), "-");
+}
+
 TEST_F(IdentificadorReceitasTest, CodigoRecusadoPeloBancoNaCorrecaoEhAvisadoEOsOutrosSaoCorrigidos)
 {
     const std::string recusado = receita(Conta, Date(2022, 5, 2), "1.00", "9.1.7.1.01.03");
