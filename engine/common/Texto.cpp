@@ -165,6 +165,12 @@ std::string Trim(std::string_view texto)
     return std::string(texto);
 }
 
+std::string SemBrancosAoFim(std::string_view texto)
+{
+    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    return std::string(texto);
+}
+
 bool MesmoTextoSemCaixa(std::string_view a, std::string_view b)
 {
     if (a.size() == b.size() && a == b) return true;

@@ -47,6 +47,8 @@ std::string Maiusculas(std::string_view texto);
 std::string Minusculas(std::string_view texto);
 // The text without the characters up to the blank (control characters and blanks) at both ends.
 std::string Trim(std::string_view texto);
+// The text without the blanks at its end, as the database compares texts.
+std::string SemBrancosAoFim(std::string_view texto);
 // Case-insensitive equality with the folding of `Maiusculas`.
 bool MesmoTextoSemCaixa(std::string_view a, std::string_view b);
 // The count of characters (code points).

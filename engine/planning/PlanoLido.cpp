@@ -35,14 +35,10 @@ const Linha* PorChave(const std::vector<Linha>& linhas, const std::unordered_map
     return achada == indice.end() ? nullptr : &linhas[achada->second];
 }
 
-}  // namespace
+// A text as the server compares it: without trailing blanks; NULL is empty.
+std::string SemBrancosFinais(const db::Value& valor) { return SemBrancosAoFim(data::textoDe(valor)); }
 
-std::string PlanoLido::SemBrancosFinais(const db::Value& valor)
-{
-    std::string texto = db::isNull(valor) ? std::string() : data::textoDe(valor);
-    texto.erase(texto.find_last_not_of(' ') + 1);
-    return texto;
-}
+}  // namespace
 
 const std::vector<PlanoLido::Programa>& PlanoLido::programas()
 {

@@ -79,9 +79,6 @@ public:
     // The court codes of the entities, organs and units.
     const CodigosDoTribunal& tribunal();
 
-    // A text as the server compares it: without trailing blanks; NULL is empty.
-    static std::string SemBrancosFinais(const db::Value& valor);
-
 private:
     db::Connection& conexao_;
     std::optional<std::vector<Programa>> programas_;

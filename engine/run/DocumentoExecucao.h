@@ -128,7 +128,7 @@ public:
     // into the items already produced (see TXMLDocument::EscreveAoProduzir).
     void gravaAoProduzir(XmlRef<TXMLNode> dono, const std::string& tipoEscritor = "",
                          std::size_t pedaco = kPedacoDoArquivo);
-    static constexpr std::size_t kPedacoDoArquivo = std::size_t{256} * 1024;
+    static constexpr std::size_t kPedacoDoArquivo = PedacoDoArquivoXml;
 
     // Writes the file (SalvaDocumento); a file the writer could not write throws its ErroArquivo, so
     // that the guard of `gera` reports it and the steps stop. `tipoEscritor` is the writer's kind tag.

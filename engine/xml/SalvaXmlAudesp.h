@@ -88,7 +88,7 @@ std::vector<std::string> GravaXmlAudesp(const TXMLDocument& documento, const std
 // `limite`: about how much text is gathered before a piece goes to the file.
 void SalvaXmlAudespAoProduzir(TXMLDocument& documento, XmlRef<TXMLNode> dono, const std::filesystem::path& arquivo,
                               std::string_view tipo, const AutoriaXml& autoria,
-                              std::size_t limite = std::size_t{256} * 1024);
+                              std::size_t limite = PedacoDoArquivoXml);
 
 // The lines the writer puts into the file (UTF-8, before the encoding), for the banner of
 // `fabricante` and the version `versao`, with the notes in `avisos` when given. Throws

@@ -25,6 +25,9 @@ public:
     virtual void Recebe(std::string_view pedaco) = 0;
 };
 
+// About how much text the streamed road gathers before a piece goes to its destination.
+inline constexpr std::size_t PedacoDoArquivoXml = std::size_t{256} * 1024;
+
 // An XML document built through binding classes, or read from a file and walked through them: it
 // owns the libxml2 tree and every node and list object bound to it; handles onto them stay valid
 // until the document goes. Elements removed from the tree are kept until then, so a handle onto a
@@ -104,7 +107,7 @@ public:
     // Throws std::invalid_argument when `dono` is not an element of this document's tree, and
     // std::logic_error when the road is already taken.
     void EscreveAoProduzir(XmlRef<TXMLNode> dono, std::unique_ptr<DestinoDeTexto> destino,
-                           std::size_t limite = std::size_t{256} * 1024);
+                           std::size_t limite = PedacoDoArquivoXml);
     // The streamed destination; null on the tree road.
     DestinoDeTexto* DestinoContinuo() const { return continuo_.get(); }
 

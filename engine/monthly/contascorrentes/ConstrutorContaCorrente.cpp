@@ -136,6 +136,10 @@ std::optional<LeituraSequencial> semVariantesEmBranco(db::Connection& conexao, c
     return lida;
 }
 
+// Whether the joins bring in tables other than the chart, which a reading then joins once per sum of
+// the diary rather than once per posting (without them the sums cost more than they spare).
+bool juntaOutrasTabelas(std::string_view juncoes) { return !Trim(SeparaJuncaoDoPlano(juncoes).outras).empty(); }
+
 // A query with its parameters as one text: the same text for the same reading.
 std::string chaveDaLeitura(const std::string& sql, const db::Params& parametros)
 {
@@ -521,10 +525,8 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
     const std::string chave = chaveDaLeitura(sql, p);
     auto lida = ctx_.LeiturasDoPeriodo.find(chave);
     if (lida == ctx_.LeiturasDoPeriodo.end()) {
-        // A pass that joins tables other than the chart to every posting joins them once per sum of the
-        // diary instead (without such joins the sums cost more than they spare).
         std::optional<LeituraSequencial> lidas;
-        if (!Trim(SeparaJuncaoDoPlano(juncoes.texto).outras).empty())
+        if (juntaOutrasTabelas(juncoes.texto))
             if (const auto somada = consultaDoPeriodo(selecao, agrupamento, juncoes, vazias, true))
                 lidas = semVariantesEmBranco(conexao(), *somada, p);
         try {
@@ -860,12 +862,10 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
                                                                         : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
                                      ctx_.FiltroSaldoAnterior;
         const std::string resto = agrupamento + ordem(desc_.ordemSaldoAnterior);
-        // Joins other than the chart's are worked out once per sum of the diary instead of per posting.
-        anteriores =
-            saldosAnteriores(selecao + doDiario + resto,
-                             Trim(SeparaJuncaoDoPlano(fragmento(desc_.juncoes)).outras).empty()
-                                 ? std::nullopt
-                                 : SomadaAntesDasJuncoes(colunas, juncoes, marcadorNoPlano(), doDiario, resto));
+        anteriores = saldosAnteriores(selecao + doDiario + resto,
+                                      juntaOutrasTabelas(fragmento(desc_.juncoes))
+                                          ? SomadaAntesDasJuncoes(colunas, juncoes, marcadorNoPlano(), doDiario, resto)
+                                          : std::nullopt);
     }
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 

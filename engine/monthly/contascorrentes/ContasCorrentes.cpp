@@ -28,12 +28,6 @@ namespace {
 
 using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
 
-std::string semBrancosAoFim(std::string texto)
-{
-    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
-    return texto;
-}
-
 void aviso(TdmMensais& dm, const std::string& mensagem) { dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning); }
 
 // The client's exercise and its switches of details by resource-link code.
@@ -76,18 +70,18 @@ std::vector<std::string> fontesCadastradas(db::Connection& c)
 }
 
 // The sources as the database compares them (trailing blanks aside).
-std::set<std::string> semBrancosAoFim(const std::vector<std::string>& fontes)
+std::set<std::string> comparaveis(const std::vector<std::string>& fontes)
 {
-    std::set<std::string> comparaveis;
-    for (const std::string& codigo : fontes) comparaveis.insert(semBrancosAoFim(codigo));
-    return comparaveis;
+    std::set<std::string> semBrancos;
+    for (const std::string& codigo : fontes) semBrancos.insert(SemBrancosAoFim(codigo));
+    return semBrancos;
 }
 
 // The funding source whose code is the number 1 ("1", "01", "001"), trailing blanks aside; empty when
 // there is none. A code of the table that is not a number is simply not that source.
-std::string fonteNumeroUm(const std::vector<std::string>& cadastradas)
+std::string fonteNumeroUm(const std::set<std::string>& fontes)
 {
-    for (const std::string& codigo : semBrancosAoFim(cadastradas)) {
+    for (const std::string& codigo : fontes) {
         int numero = 0;
         if (TryStrToInt(Trim(codigo), numero) && numero == 1) return codigo;
     }
@@ -128,11 +122,10 @@ struct ReparosDoDiario {
 };
 
 ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros,
-                                const std::vector<std::string>& cadastradas)
+                                const std::vector<std::string>& cadastradas, const std::set<std::string>& fontes)
 {
     db::Params p = parametros;
     const std::string aReparar = VinculoGeralNoIndice + " OR " + foraDasFontes(cadastradas, p);
-    const std::set<std::string> fontes = semBrancosAoFim(cadastradas);
     ReparosDoDiario r;
     for (const auto& linha : c.query("SELECT FONGRUPO, MAX(IIF(" + VinculoGeral +
                                          ", 1, 0)) FROM CONDIA_TCE WHERE CONDIA_TCE.UG = :ENTIDADE AND (" + aReparar +
@@ -142,7 +135,7 @@ ReparosDoDiario reparosDoDiario(db::Connection& c, const db::Params& parametros,
         if (data::inteiroDe(linha[1]) != 0) r.vinculoGeral = true;
         if (db::isNull(linha[0]))
             r.semFonte = true;
-        else if (!fontes.count(semBrancosAoFim(data::textoDe(linha[0]))))
+        else if (!fontes.count(SemBrancosAoFim(data::textoDe(linha[0]))))
             r.fontesAusentes.push_back(data::textoDe(linha[0]));
     }
     return r;
@@ -156,7 +149,8 @@ void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
     NaTravaDoDiario(ctx, EntidadeDaExecucao(ctx), [&] {
         if (ctx.Execucao.entidade == 0) return;
         db::Connection& c = dm.Conexao();
-        const std::vector<std::string> fontes = fontesCadastradas(c);
+        const std::vector<std::string> cadastradas = fontesCadastradas(c);
+        const std::set<std::string> fontes = comparaveis(cadastradas);
         const std::string grupo = fonteNumeroUm(fontes);
         if (grupo.empty()) {
             c.execute("UPDATE CONDIA_TCE SET VINGRUPO='110',VINCODIGO='000' WHERE " + VinculoGeral + " AND " +
@@ -167,7 +161,7 @@ void reparaDiario(TdmMensais& dm, ContextoContaCorrente& ctx)
         // A diary that needs nothing is only read; otherwise the three corrections go in one pass
         // over the entity's postings that need them (each SET sees the row as it was), the missing
         // sources named.
-        const ReparosDoDiario reparos = reparosDoDiario(c, ctx.Parametros, fontes);
+        const ReparosDoDiario reparos = reparosDoDiario(c, ctx.Parametros, cadastradas, fontes);
         if (reparos.nenhum()) return;
         db::Params p = ctx.Parametros;
         p.set("FONGRUPO", grupo);

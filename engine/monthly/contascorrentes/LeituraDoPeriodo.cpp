@@ -108,12 +108,6 @@ JuncaoDoPlano SeparaJuncaoDoPlano(std::string_view juncoes)
     return {{}, std::string(juncoes)};
 }
 
-std::string SemBrancosAoFim(std::string_view texto)
-{
-    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
-    return std::string(texto);
-}
-
 bool NomeiaTabela(std::string_view sql, std::string_view tabela)
 {
     const std::string texto = Maiusculas(sql);

@@ -38,9 +38,6 @@ JuncaoDoPlano SeparaJuncaoDoPlano(std::string_view juncoes);
 // The inner join of the entities on the posting's unit, as the builders write it.
 inline constexpr std::string_view JuncaoDasEntidades = "INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONDIA_TCE.UG ";
 
-// The text without the blanks at its end, as the database compares texts.
-std::string SemBrancosAoFim(std::string_view texto);
-
 // True when `sql` names the table (as "TABLE." or as a whole word), case-insensitive.
 bool NomeiaTabela(std::string_view sql, std::string_view tabela);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Texto.h"
 #include "monthly/contascorrentes/LeituraDoPeriodo.h"
 
 namespace audesp::contascorrentes {
