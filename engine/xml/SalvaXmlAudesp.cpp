@@ -330,31 +330,42 @@ std::uint8_t classesByteAByte(std::string_view texto)
     return classes;
 }
 
+// A word of eight bytes: the high bit of each byte that may be one of those that matter (a byte above
+// 0x7F or under 0x20, from '!' to the apostrophe, a comma or '?'); zero when none is.
+constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+constexpr std::uint64_t kAltos = 0x8080808080808080ULL;
+
+std::uint64_t suspeitosDaPalavra(std::uint64_t palavra)
+{
+    const auto temByte = [palavra](unsigned char byte) {
+        const std::uint64_t x = palavra ^ (kUns * byte);
+        return (x - kUns) & ~x & kAltos;
+    };
+    // A byte of the word strictly between `de` and `ate` (both at most 0x80).
+    const auto temEntre = [palavra](unsigned char de, unsigned char ate) {
+        const std::uint64_t baixos = palavra & ~kAltos;
+        return (kUns * (127 + ate) - baixos) & ~palavra & (baixos + kUns * (127 - de)) & kAltos;
+    };
+    return (palavra & kAltos) | ((palavra - kUns * 0x20) & ~palavra & kAltos) | temEntre(' ', '(') | temByte(',') |
+           temByte('?');
+}
+
+std::uint64_t palavraEm(std::string_view texto, std::size_t i)
+{
+    std::uint64_t palavra;
+    std::memcpy(&palavra, texto.data() + i, sizeof palavra);
+    return palavra;
+}
+
 // Eight bytes at a time: a line with none of the bytes that matter (nearly every line) is passed
 // over in one test per word; a word with a suspect byte (a tab among them, or '#', '$', '%' or '&',
 // which share a range with '!', the double quote and the apostrophe) sends the line to the
 // byte-by-byte look.
 std::uint8_t classesDe(std::string_view linha)
 {
-    constexpr std::uint64_t uns = 0x0101010101010101ULL;
-    constexpr std::uint64_t altos = 0x8080808080808080ULL;
-    const auto temByte = [](std::uint64_t palavra, unsigned char byte) {
-        const std::uint64_t x = palavra ^ (uns * byte);
-        return (x - uns) & ~x & altos;
-    };
-    // A byte of the word strictly between `de` and `ate` (both at most 0x80).
-    const auto temEntre = [](std::uint64_t palavra, unsigned char de, unsigned char ate) {
-        const std::uint64_t baixos = palavra & ~altos;
-        return (uns * (127 + ate) - baixos) & ~palavra & (baixos + uns * (127 - de)) & altos;
-    };
     std::uint64_t suspeitos = 0;
     std::size_t i = 0;
-    for (; i + 8 <= linha.size(); i += 8) {
-        std::uint64_t palavra;
-        std::memcpy(&palavra, linha.data() + i, sizeof palavra);
-        suspeitos |= (palavra & altos) | ((palavra - uns * 0x20) & ~palavra & altos) | temEntre(palavra, ' ', '(') |
-                     temByte(palavra, ',') | temByte(palavra, '?');
-    }
+    for (; i + 8 <= linha.size(); i += 8) suspeitos |= suspeitosDaPalavra(palavraEm(linha, i));
     return suspeitos != 0 ? classesByteAByte(linha) : classesByteAByte(linha.substr(i));
 }
 
@@ -363,6 +374,31 @@ std::uint8_t classesDe(std::string_view linha)
 // none of those characters in (but for a kind tag holding one), so the classes of the line as read
 // hold for it as written.
 bool Simples(std::uint8_t classes) { return (classes & (kNaoAscii | kAspas | kMarcacao)) == 0; }
+
+// The bytes after which a stretch of lines is no longer simple and free of corrections: not ASCII, a
+// quote, an apostrophe, '!', '?', a comma, and every control character but the line feed (the tab
+// and the carriage return among them).
+constexpr std::array<bool, 256> kForaDoBloco = [] {
+    std::array<bool, 256> fora{};
+    for (int c = 0; c < 256; ++c)
+        fora[c] = (c < 0x20 && c != '\n') || c >= 0x80 || c == '"' || c == '\'' || c == '!' || c == '?' || c == ',';
+    return fora;
+}();
+
+// Where the first byte of kForaDoBloco stands in the text; npos when none does. Eight bytes at a time,
+// as classesDe, a word that may hold one looked at byte by byte.
+std::size_t primeiroForaDoBloco(std::string_view texto)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= texto.size(); i += 8) {
+        if (suspeitosDaPalavra(palavraEm(texto, i)) == 0) continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (kForaDoBloco[static_cast<unsigned char>(texto[j])]) return j;
+    }
+    for (; i < texto.size(); ++i)
+        if (kForaDoBloco[static_cast<unsigned char>(texto[i])]) return i;
+    return std::string_view::npos;
+}
 
 bool removeControles(std::string_view linha, std::string& saida)
 {
@@ -454,11 +490,16 @@ bool CabeEmLatin1(char32_t caractere);
 class LinhasDoArquivo {
 public:
     using Emite = std::function<void(std::string_view linha, bool simples)>;
+    // Simple lines that no rule changes, given together: the lines of the text, separated by "\n";
+    // answers how many lines they were.
+    using EmiteBloco = std::function<std::size_t(std::string_view linhas)>;
 
-    LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite)
+    LinhasDoArquivo(std::string_view tipo, const Fabricante& fabricante, const std::string& versao, Emite emite,
+                    EmiteBloco emiteBloco = {})
         : tipo_(tipo), balanceteDoTipo_("BalanceteContabilGeral" + tipo_),
           detalheDoTipo_("DetalheMovimentoMensal" + tipo_), trocas_(trocasDoTipo(tipo)),
-          banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite)), prefixados_(prefixadosDo(tipo_))
+          banner_(BannerXmlAudesp(fabricante, versao)), emite_(std::move(emite)), emiteBloco_(std::move(emiteBloco)),
+          prefixados_(prefixadosDo(tipo_))
     {
     }
 
@@ -466,14 +507,11 @@ public:
     void alimenta(std::string_view pedaco)
     {
         if (pedaco.ends_with('\n')) pedaco.remove_suffix(1);
-        for (;;) {
-            const std::size_t quebra = pedaco.find('\n');
-            std::string_view linha = pedaco.substr(0, quebra);
-            if (linha.ends_with('\r')) linha.remove_suffix(1);
-            entrada(linha);
-            if (quebra == std::string_view::npos) break;
-            pedaco.remove_prefix(quebra + 1);
-        }
+        if (!cabecalhoEscrito_ && !proxima(pedaco)) return;
+        if (emiteBloco_ && tipo_.empty() && trocas_.empty())
+            emBlocos(pedaco);
+        else
+            porLinha(pedaco);
     }
 
     std::vector<std::string> avisos() const
@@ -485,6 +523,46 @@ public:
     }
 
 private:
+    // The first line of the text taken in; false when it was the last.
+    bool proxima(std::string_view& pedaco)
+    {
+        const std::size_t quebra = pedaco.find('\n');
+        std::string_view linha = pedaco.substr(0, quebra);
+        if (linha.ends_with('\r')) linha.remove_suffix(1);
+        entrada(linha);
+        if (quebra == std::string_view::npos) return false;
+        pedaco.remove_prefix(quebra + 1);
+        return true;
+    }
+
+    // Every line of the text, one by one.
+    void porLinha(std::string_view pedaco)
+    {
+        while (proxima(pedaco)) {}
+    }
+
+    // Without a kind tag no rule touches a line holding none of the bytes of kForaDoBloco, and the
+    // line is simple: the lines before the first such byte go as one block, the line holding it goes
+    // through the rules, and so on.
+    void emBlocos(std::string_view pedaco)
+    {
+        for (;;) {
+            const std::size_t fora = primeiroForaDoBloco(pedaco);
+            if (fora == std::string_view::npos) {
+                bloco(pedaco);
+                return;
+            }
+            const std::size_t inicio = pedaco.rfind('\n', fora);
+            if (inicio != std::string_view::npos) {
+                bloco(pedaco.substr(0, inicio));
+                pedaco.remove_prefix(inicio + 1);
+            }
+            if (!proxima(pedaco)) return;
+        }
+    }
+
+    void bloco(std::string_view linhas) { linhasEmitidas_ += emiteBloco_(linhas); }
+
     void entrada(std::string_view linha)
     {
         if (!cabecalhoEscrito_) {
@@ -630,6 +708,7 @@ private:
     std::vector<TrocaDeTags> trocas_;
     std::vector<std::string> banner_;
     Emite emite_;
+    EmiteBloco emiteBloco_;
     std::vector<const DocumentoTribunal*> prefixados_;
     bool tipoSimples_ = Simples(classesByteAByte(tipo_));
     bool cabecalhoEscrito_ = false;
@@ -732,6 +811,26 @@ public:
             estado_ = Estado::Texto;
     }
 
+    // Simple lines separated by "\n", each written as acrescentaSimples writes it and ended by CR LF;
+    // answers how many lines they were.
+    std::size_t acrescentaLinhasSimples(std::string& saida, std::string_view linhas)
+    {
+        // From text or a tag the state stays one of the two, set by the last '<' or '>' of the lines.
+        const bool foraDeValor = estado_ == Estado::Texto || estado_ == Estado::Marca;
+        if (const std::size_t marca = linhas.find_last_of("<>"); foraDeValor && marca != std::string_view::npos)
+            estado_ = linhas[marca] == '<' ? Estado::Marca : Estado::Texto;
+        for (std::size_t quantas = 1;; ++quantas) {
+            const std::size_t quebra = linhas.find('\n');
+            if (foraDeValor)
+                saida.append(linhas.data(), std::min(quebra, linhas.size()));
+            else
+                acrescentaSimples(saida, linhas.substr(0, quebra));
+            saida += "\r\n";
+            if (quebra == std::string_view::npos) return quantas;
+            linhas.remove_prefix(quebra + 1);
+        }
+    }
+
 private:
     enum class Estado { Texto, Marca, AspasDuplas, AspasSimples, Comentario, CData, Instrucao };
 
@@ -803,6 +902,12 @@ public:
         bytes_ += "\r\n";
         if (bytes_.size() >= kPedaco) descarrega();
     }
+    std::size_t bloco(std::string_view linhas)
+    {
+        const std::size_t quantas = codificacaoLatin1_.acrescentaLinhasSimples(bytes_, linhas);
+        if (bytes_.size() >= kPedaco) descarrega();
+        return quantas;
+    }
     void descarrega()
     {
         if (!bytes_.empty()) escreve_(bytes_);
@@ -824,8 +929,10 @@ std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string
     std::vector<std::string> avisos;
     GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
         BytesDoArquivo bytes(escreve);
-        LinhasDoArquivo linhas(tipo, autoria.fabricante, RetornaVersao(),
-                               [&bytes](std::string_view linha, bool simples) { bytes.linha(linha, simples); });
+        LinhasDoArquivo linhas(
+            tipo, autoria.fabricante, RetornaVersao(),
+            [&bytes](std::string_view linha, bool simples) { bytes.linha(linha, simples); },
+            [&bytes](std::string_view bloco) { return bytes.bloco(bloco); });
         alimenta(linhas);
         bytes.descarrega();
         avisos = linhas.avisos();
@@ -912,8 +1019,10 @@ private:
     {
         gravacao_.emplace(arquivo_);
         bytes_.emplace(escreve_);
-        linhas_.emplace(tipo_, fabricante_, versao_,
-                        [this](std::string_view linha, bool simples) { bytes_->linha(linha, simples); });
+        linhas_.emplace(
+            tipo_, fabricante_, versao_,
+            [this](std::string_view linha, bool simples) { bytes_->linha(linha, simples); },
+            [this](std::string_view bloco) { return bytes_->bloco(bloco); });
     }
 
     std::filesystem::path arquivo_;

@@ -374,3 +374,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// Without a kind tag, the lines that no rule changes go to the file a stretch at a time; with a kind
+// tag that brings no rule of its own ("X") every line goes through the rules one by one. Both roads
+// write the same bytes and the same notes, wherever the lines that need a rule stand: first or last
+// in a piece, at the end of a word of eight bytes, after a run of plain lines, or inside a quoted
+// value that plain lines continue.
+struct CasoDeTrechos {
+    const char* nome;
+    std::vector<std::string> pedacos;  // after the declaration's piece
+    friend void PrintTo(const CasoDeTrechos& caso, std::ostream* saida) { *saida << caso.nome; }
+};
+
+std::string LinhasSimples(int quantas)
+{
+    std::string linhas;
+    for (int i = 0; i < quantas; ++i) linhas += "  <Item>" + std::to_string(i * 37) + "</Item>\n";
+    return linhas;
+}
+
+class TrechosSemTipo : public testing::TestWithParam<CasoDeTrechos> {
+protected:
+    AutoriaXml autoria{kFabricanteTeste};
+    PastaTemporaria pasta;
+};
+
+TEST_P(TrechosSemTipo, AreWrittenAsTheLineByLineRoadWritesThem)
+{
+    std::vector<std::string> pedacos{"<?xml version=\"1.0\"?>\n"};
+    pedacos.insert(pedacos.end(), GetParam().pedacos.begin(), GetParam().pedacos.end());
+    const auto emTrechos = pasta / "A.XML";
+    const auto porLinha = pasta / "B.XML";
+    const auto avisosEmTrechos = SalvaXmlAudesp(pedacos, emTrechos, "", autoria);
+    const auto avisosPorLinha = SalvaXmlAudesp(pedacos, porLinha, "X", autoria);
+    EXPECT_EQ(PastaTemporaria::le(emTrechos), PastaTemporaria::le(porLinha));
+    EXPECT_EQ(avisosEmTrechos, avisosPorLinha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TrechosSemTipo,
+    ::testing::Values(
+        CasoDeTrechos{"OnlyPlainLines", {"<Raiz>\n" + LinhasSimples(40), "</Raiz>"}},
+        CasoDeTrechos{"EveryRuleAmongPlainLines",
+                      {"<Raiz>\n" + LinhasSimples(9) + "  <V>1,5</V>\n" + LinhasSimples(3) + "  <N>São João</N>\n" +
+                           "  <T>a\tb</T>\r\n" + LinhasSimples(2) + "  <C>x\x01y</C>\n  <A a=\"1\"/>\n" +
+                           "  <!-- nota -->\n  <?pi x?>\n  <P>d'água</P>\n" + LinhasSimples(5),
+                       "</Raiz>\n"}},
+        CasoDeTrechos{"RulesFirstAndLastInThePiece", {"<R a=\"“\">\n" + LinhasSimples(4) + "<Z>1,2</Z>", "</R>"}},
+        CasoDeTrechos{"ARuleInTheTailShorterThanAWord", {"<Raiz>\n12345678,1\n", "</Raiz>"}},
+        CasoDeTrechos{"EmptyLinesAndEmptyPieces", {"<Raiz>\n\n\n", "", "\n" + LinhasSimples(2) + "\n", "</Raiz>"}},
+        CasoDeTrechos{"AQuotedValueContinuedByPlainLines", {"<Raiz a=\"“\n" + LinhasSimples(3) + "fim\">“</Raiz>\n"}},
+        CasoDeTrechos{"AControlCharacterOutsideAnyElementIsNotedByItsLine",
+                      {"<Raiz>\n" + LinhasSimples(12) + "\x02solto\n" + LinhasSimples(6) + "\x03outro", "</Raiz>"}},
+        CasoDeTrechos{"ATagLeftOpenAcrossPieces", {"<Raiz>\n" + LinhasSimples(3) + "<B", "c=\"“\"/>\n</Raiz>"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The bytes of a stretch of plain lines and of the lines among them that a rule changes.
+TEST(TrechosSemTipoBytes, PlainLinesGoWholeAndTheOthersByTheirRules)
+{
+    PastaTemporaria pasta;
+    const auto arquivo = pasta / "T.XML";
+    const auto avisos = SalvaXmlAudesp(
+        {"<?xml version=\"1.0\"?>\n<Raiz>\n  <A>1</A>\n  <B>2,5</B>\r\n  <C>\x01</C>\n\n  <D>é</D>\n</Raiz>"}, arquivo,
+        "", AutoriaXml{kFabricanteTeste});
+    EXPECT_EQ(PastaTemporaria::le(arquivo), kDeclaracao + bannerEsperado() +
+                                                "<Raiz>\r\n  <A>1</A>\r\n  <B>2.5</B>\r\n  <C></C>\r\n\r\n"
+                                                "  <D>\xE9</D>\r\n</Raiz>\r\n");
+    EXPECT_EQ(avisos, std::vector<std::string>{"Caractere de controle removido do elemento \"C\" ao gravar o arquivo"});
+}
+
+}  // namespace
