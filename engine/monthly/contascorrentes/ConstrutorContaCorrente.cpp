@@ -11,6 +11,7 @@
 #include "data/Valores.h"
 #include "dbclient/FieldConvert.h"
 #include "monthly/TdmMensais.h"
+#include "monthly/contascorrentes/Descritores.h"
 #include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
@@ -262,7 +263,7 @@ db::Params ConstrutorContaCorrente::parametrosDoDiario() const
     return p;
 }
 
-void ConstrutorContaCorrente::executa()
+void ConstrutorContaCorrente::preparaContas()
 {
     if (!ctx_.ContasDosMarcadores) ctx_.ContasDosMarcadores = LeContasPorMarcador(conexao());
     const auto contas = ctx_.ContasDosMarcadores->find(tipo_.marcador());
@@ -270,6 +271,11 @@ void ConstrutorContaCorrente::executa()
         RestringeAsContas(contas != ctx_.ContasDosMarcadores->end() ? contas->second : ContasDoMarcador{});
     const std::size_t quantasContas = contas != ctx_.ContasDosMarcadores->end() ? contas->second.contas.size() : 0;
     contasDoPeriodo_ = quantasContas < MinimoDeContasPeloIndiceDeData ? contasDoMarcador_.doPeriodo : std::string();
+}
+
+void ConstrutorContaCorrente::executa()
+{
+    preparaContas();
     if (desc_.pergunta == PerguntaCancelar::NaEntrada && !dm_.CONTINUA()) return;
     if (desc_.ganchos) desc_.ganchos->preEtapas(*this);
     if (ctx_.Execucao.mensal.isolado) verificaLancamentosSemDetalhe();
@@ -292,7 +298,7 @@ void ConstrutorContaCorrente::executa()
 
 // --- stage 2 ---
 
-void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
+std::string ConstrutorContaCorrente::condicoesVazias() const
 {
     std::string vazias;
     for (const ColunaObrigatoria& c : desc_.obrigatorias) {
@@ -301,7 +307,12 @@ void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
             c.condicao.starts_with("(") ? std::string(c.condicao) : "(" + std::string(c.condicao) + " IS NULL)";
         vazias += (vazias.empty() ? "(" : " OR ") + teste;
     }
-    vazias += ")";
+    return vazias + ")";
+}
+
+void ConstrutorContaCorrente::verificaLancamentosSemDetalhe()
+{
+    const std::string vazias = condicoesVazias();
     // A diary without such postings is the usual case: the storing's pass over the period counts
     // them, and only when it finds some are they listed by their own query.
     if (verificacaoNaLeitura()) {
@@ -461,9 +472,7 @@ std::optional<std::string> ConstrutorContaCorrente::consultaDoPeriodo(const std:
     const std::string doMovimento =
         mesmoIe ? (ctx_.MovimentoDesdeOInicio ? "CONDIA_TCE.DATAE>=:DATAINICIAL" : "")
                 : "1=1" + ctx_.FiltroPeriodo + "AND " + ctx_.IeMovimento + " " + ctx_.FiltroConta;
-    const std::string verificadas = vazias ? "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " +
-                                                 ctx_.FiltroConta + " " + ctx_.FiltroVerificacao + " AND " + *vazias
-                                           : "";
+    const std::string verificadas = vazias ? this->verificadas(*vazias) : "";
     std::string lidas = mesmoIe ? ctx_.IeSaldoAnterior : "(" + anterior + ") OR (" + doMovimento + ")";
     if (vazias) lidas += " OR (" + verificadas + ")";
     const auto soma = [](const std::string& condicao, const char* coluna, const char* nome) {
@@ -502,11 +511,14 @@ std::optional<std::string> ConstrutorContaCorrente::consultaDoPeriodo(const std:
     return cabeca + ", " + VariantesDaSelecao(selecao) + " FROM " + *somado + cauda;
 }
 
-std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
+std::string ConstrutorContaCorrente::verificadas(const std::string& vazias) const
 {
-    // The opening balances cover the days before DATAINICIAL and the movement ends on DATAFINAL: one
-    // reading up to DATAFINAL holds both when the first day is at most the day after the last.
-    if (ctx_.Fim.addDays(1) < ctx_.Inicio) return std::nullopt;
+    return "CONDIA_TCE.DATAE>=:INICIOVERIFICACAO AND CONDIA_TCE.DATAE<=:DATAFINAL " + ctx_.FiltroConta + " " +
+           ctx_.FiltroVerificacao + " AND " + vazias;
+}
+
+ConstrutorContaCorrente::PlanoDaLeitura ConstrutorContaCorrente::planoDaLeitura(const std::string* vazias)
+{
     const std::string selecao = fragmento(desc_.selecaoSaldos);
     const std::string agrupamento = fragmento(desc_.agrupamentoSaldos);
     const std::optional<std::size_t> agrupadas = ColunasAgrupadas(selecao, agrupamento);
@@ -521,20 +533,33 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
 
     db::Params p = parametrosDoDiario();
     if (vazias) p.set("INICIOVERIFICACAO", inicioDaVerificacao());
-    const std::string sql = *consultaDoPeriodo(selecao, agrupamento, juncoes, vazias, false);
-    const std::string chave = chaveDaLeitura(sql, p);
-    auto lida = ctx_.LeiturasDoPeriodo.find(chave);
+    std::string sql = *consultaDoPeriodo(selecao, agrupamento, juncoes, vazias, false);
+    std::string chave = chaveDaLeitura(sql, p);
+    return {itens, agrupadas, juncoes, std::move(p), std::move(sql), std::move(chave)};
+}
+
+std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::string* vazias)
+{
+    // The opening balances cover the days before DATAINICIAL and the movement ends on DATAFINAL: one
+    // reading up to DATAFINAL holds both when the first day is at most the day after the last.
+    if (ctx_.Fim.addDays(1) < ctx_.Inicio) return std::nullopt;
+    const PlanoDaLeitura plano = planoDaLeitura(vazias);
+    const JuncoesDaLeitura& juncoes = plano.juncoes;
+    const std::optional<std::size_t>& agrupadas = plano.agrupadas;
+    auto lida = ctx_.LeiturasDoPeriodo.find(plano.chave);
     if (lida == ctx_.LeiturasDoPeriodo.end()) {
         std::optional<LeituraSequencial> lidas;
-        if (juntaOutrasTabelas(juncoes.texto))
-            if (const auto somada = consultaDoPeriodo(selecao, agrupamento, juncoes, vazias, true))
-                lidas = semVariantesEmBranco(conexao(), *somada, p);
+        if (vazias) lidas = leComOutroTipo(plano, *vazias);
+        if (!lidas && juntaOutrasTabelas(juncoes.texto))
+            if (const auto somada = consultaDoPeriodo(fragmento(desc_.selecaoSaldos),
+                                                      fragmento(desc_.agrupamentoSaldos), juncoes, vazias, true))
+                lidas = semVariantesEmBranco(conexao(), *somada, plano.parametros);
         try {
-            if (!lidas) lidas.emplace(conexao(), sql, p);
+            if (!lidas) lidas.emplace(conexao(), plano.sql, plano.parametros);
         } catch (const db::DbError&) {
             return std::nullopt;  // the stages' own queries say what is wrong
         }
-        lida = ctx_.LeiturasDoPeriodo.emplace(chave, std::move(*lidas)).first;
+        lida = ctx_.LeiturasDoPeriodo.emplace(plano.chave, std::move(*lidas)).first;
     }
     std::optional<LeituraSequencial> leitura = lida->second;
     if (juncoes.semPlano) {
@@ -552,6 +577,81 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::lePeriodo(const std::s
         saldoNaLinha_ = std::find(chaveSaldoAnterior_.begin(), chaveSaldoAnterior_.end(),
                                   Maiusculas(leitura->nomeDaColuna(i))) != chaveSaldoAnterior_.end();
     return leitura;
+}
+
+bool ConstrutorContaCorrente::leituraConjuntaPossivel(const PlanoDaLeitura& plano) const
+{
+    // The pass whose opening sums are its whole sums less the movement's, without joins, grouped by
+    // every diary column it selects and ordered by them (or not at all), on a list of accounts.
+    const bool doMesmoModo = ctx_.IeSaldoAnterior == ctx_.IeMovimento && ctx_.FiltroConta.empty() &&
+                             ctx_.MovimentoDesdeOInicio && anteriorPelaDiferenca_;
+    if (!doMesmoModo || !Trim(plano.juncoes.texto).empty() || plano.agrupadas != plano.itens.size()) return false;
+    std::string posicoes;
+    for (std::size_t i = 0; i < plano.itens.size(); ++i) {
+        const ItemDaSelecao& item = plano.itens[i];
+        if (!item.expressao.starts_with("CONDIA_TCE.") || item.nome.empty() ||
+            item.expressao.find_first_of(" ()|'", 0) != std::string::npos)
+            return false;
+        posicoes += (i == 0 ? "" : ",") + std::to_string(i + 1);
+    }
+    const std::string ordem = SubstituiTodos(Trim(fragmento(desc_.ordemMovimento)), " ", "");
+    if (!ordem.empty() && ordem != posicoes) return false;
+    if (contasDoMarcador_.doSaldoAnterior.empty()) return false;
+    for (const auto& [nome, valor] : contasDoMarcador_.parametros.items())
+        if (!nome.starts_with("CONTA_")) return false;
+    return true;
+}
+
+// The two passes become one query over the union of their accounts, grouped by the columns of both,
+// whose rows each builder sums again by its own; the server works out with each builder's own
+// conditions which rows are of its accounts and how many of their postings its check lists.
+std::optional<LeituraSequencial> ConstrutorContaCorrente::leComOutroTipo(const PlanoDaLeitura& plano,
+                                                                         const std::string& vazias)
+{
+    if (!leituraConjuntaPossivel(plano)) return std::nullopt;
+    const auto tipos = TiposContaCorrente();
+    const auto proprio =
+        std::find_if(tipos.begin(), tipos.end(), [&](const TipoContaCorrente& t) { return t.numero == tipo_.numero; });
+    if (proprio == tipos.end()) return std::nullopt;
+    const std::vector<std::string>& minhas = ctx_.ContasDosMarcadores->at(tipo_.marcador()).contas;
+    const auto outro = std::find_if(proprio + 1, tipos.end(), [&](const TipoContaCorrente& t) {
+        const auto contas = ctx_.ContasDosMarcadores->find(t.marcador());
+        if (!DescritorDoTipo(t.numero) || contas == ctx_.ContasDosMarcadores->end()) return false;
+        return std::any_of(contas->second.contas.begin(), contas->second.contas.end(), [&](const std::string& c) {
+            return std::find(minhas.begin(), minhas.end(), c) != minhas.end();
+        });
+    });
+    if (outro == tipos.end()) return std::nullopt;
+    ConstrutorContaCorrente parceiro(dm_, ctx_, *outro, *DescritorDoTipo(outro->numero));
+    parceiro.preparaContas();
+    if (!parceiro.verificacaoNaLeitura()) return std::nullopt;
+    const std::string vaziasDoParceiro = parceiro.condicoesVazias();
+    const PlanoDaLeitura doParceiro = parceiro.planoDaLeitura(&vaziasDoParceiro);
+    if (!parceiro.leituraConjuntaPossivel(doParceiro) || ctx_.LeiturasDoPeriodo.count(doParceiro.chave))
+        return std::nullopt;
+
+    // The partner's accounts under names of their own.
+    db::Params p = plano.parametros;
+    for (const auto& [nome, valor] : parceiro.contasDoMarcador_.parametros.items()) p.set("PARCEIRO_" + nome, valor);
+    const std::string contasDoParceiro =
+        SubstituiTodos(parceiro.contasDoMarcador_.doSaldoAnterior, ":CONTA_", ":PARCEIRO_CONTA_");
+    const std::string data =
+        contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE";
+    const LeituraConjunta leitura = ConsultaConjunta(
+        {{plano.itens, "1=1" + contasDoMarcador_.doSaldoAnterior, verificadas(vazias)},
+         {doParceiro.itens, "1=1" + contasDoParceiro, parceiro.verificadas(vaziasDoParceiro)}},
+        ctx_.IeSaldoAnterior, "CONDIA_TCE.DATAE>=:DATAINICIAL", data + "<=:DATAFINAL" + ctx_.FiltroEntidade);
+    db::QueryResult conjunta;
+    try {
+        conjunta = conexao().query(leitura.sql, p);
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+    if (std::optional<db::QueryResult> suas = ReagrupaLeituraConjunta(conjunta, leitura.partes[1]))
+        ctx_.LeiturasDoPeriodo.emplace(doParceiro.chave, LeituraSequencial(std::move(*suas)));
+    std::optional<db::QueryResult> minhasLinhas = ReagrupaLeituraConjunta(conjunta, leitura.partes[0]);
+    if (!minhasLinhas) return std::nullopt;
+    return LeituraSequencial(std::move(*minhasLinhas));
 }
 
 std::map<ChaveContaCorrente, ConstrutorContaCorrente::Saldo>

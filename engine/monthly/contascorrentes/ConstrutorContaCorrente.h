@@ -15,6 +15,7 @@
 #include "monthly/ContextoContaCorrente.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
 #include "monthly/contascorrentes/DescritorContaCorrente.h"
+#include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 
@@ -159,6 +160,27 @@ private:
         bool semPlano;
     };
     JuncoesDaLeitura juncoesDaLeitura(const std::string& usos, bool contaAgrupada);
+    // That pass before it is read: its pieces, its query and parameters, and the key of its reading.
+    struct PlanoDaLeitura {
+        std::vector<ItemDaSelecao> itens;
+        std::optional<std::size_t> agrupadas;
+        JuncoesDaLeitura juncoes;
+        db::Params parametros;
+        std::string sql;
+        std::string chave;
+    };
+    PlanoDaLeitura planoDaLeitura(const std::string* vazias);
+    // The marker's accounts and their restriction (the first thing a run does).
+    void preparaContas();
+    // The check's conditions of a posting with a required detail empty.
+    std::string condicoesVazias() const;
+    std::string verificadas(const std::string& vazias) const;
+    // The pass read together with that of the next type whose marker shares an account (the other
+    // type's rows kept for its run), when both passes are plain groups of diary columns; none
+    // otherwise, and the pass is read alone.
+    std::optional<LeituraSequencial> leComOutroTipo(const PlanoDaLeitura& plano, const std::string& vazias);
+    // The plan's pass can be read as a share of a reading together (ReagrupaLeituraConjunta).
+    bool leituraConjuntaPossivel(const PlanoDaLeitura& plano) const;
     // The pass's query, over the postings or (`somada`) over the diary summed first (DiarioSomado,
     // none when the query's texts do not allow it).
     std::optional<std::string> consultaDoPeriodo(const std::string& selecao, const std::string& agrupamento,

@@ -1,9 +1,13 @@
 #include "monthly/contascorrentes/LeituraDoPeriodo.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <set>
+#include <stdexcept>
 
 #include "common/Texto.h"
+#include "dbclient/FieldConvert.h"
 
 namespace audesp::contascorrentes {
 
@@ -176,4 +180,191 @@ std::optional<std::string> SomadaAntesDasJuncoes(const std::string& colunas, con
            juncoes + "WHERE " + doPlano + resto;
 }
 
+namespace {
+
+// A key value the program orders as the server does: NULL, a number, or a text of ASCII alone (the
+// texts arrive converted from the database's character set, whose order above ASCII is not theirs).
+bool chaveComparavel(const db::Value& valor)
+{
+    if (db::isNull(valor) || std::holds_alternative<std::int64_t>(valor)) return true;
+    const auto* texto = std::get_if<std::string>(&valor);
+    return texto && std::all_of(texto->begin(), texto->end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// Below zero, zero or above as `a` comes before, with or after `b`: NULL first, texts byte by byte
+// without their trailing blanks (a text before the longer ones it begins). Both comparable, of the
+// same kind when neither is NULL.
+int comparaChave(const db::Value& a, const db::Value& b)
+{
+    if (db::isNull(a) || db::isNull(b)) return static_cast<int>(!db::isNull(a)) - static_cast<int>(!db::isNull(b));
+    if (const auto* x = std::get_if<std::int64_t>(&a)) {
+        const std::int64_t y = std::get<std::int64_t>(b);
+        return *x < y ? -1 : *x > y ? 1 : 0;
+    }
+    const std::string x = SemBrancosAoFim(std::get<std::string>(a));
+    const std::string y = SemBrancosAoFim(std::get<std::string>(b));
+    const int c = x.compare(y);  // ASCII alone: the sign of char and unsigned char agree
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+// A SUM over the rows: NULL amounts left out, NULL when every amount is.
+void soma(db::Value& total, const db::Value& parcela)
+{
+    if (db::isNull(parcela)) return;
+    const Decimal valor = db::FieldConvert::toDecimal(parcela);
+    total = db::isNull(total) ? valor : db::FieldConvert::toDecimal(total) + valor;
+}
+
+std::size_t colunaDe(const db::QueryResult& r, std::string_view nome)
+{
+    for (std::size_t i = 0; i < r.columns.size(); ++i)
+        if (r.columns[i].name == nome) return i;
+    throw std::logic_error("Coluna ausente da leitura conjunta: " + std::string(nome));
+}
+
+bool marcada(const db::Value& valor)
+{
+    const auto* n = std::get_if<std::int64_t>(&valor);
+    return n && *n == 1;
+}
+
+bool zero(const db::Value& valor) { return db::isNull(valor) || db::FieldConvert::toDecimal(valor).isZero(); }
+
+using Linha = std::vector<db::Value>;
+
+// Where a pass's columns are in the reading together.
+struct ColunasDoPasso {
+    ColunasDoPasso(const db::QueryResult& conjunta, const ParteDaLeituraConjunta& parte)
+        : credito(colunaDe(conjunta, "CREDI_TOTAL")), debito(colunaDe(conjunta, "DEBIT_TOTAL")),
+          creditoDoPeriodo(colunaDe(conjunta, "CREDI")), debitoDoPeriodo(colunaDe(conjunta, "DEBIT")),
+          noSaldo(colunaDe(conjunta, "NO_SALDO")), noPeriodo(colunaDe(conjunta, "NO_PERIODO")),
+          conta(colunaDe(conjunta, "CONTA_" + std::to_string(parte.parte))),
+          verificadas(colunaDe(conjunta, "VERIFICADAS_" + std::to_string(parte.parte)))
+    {
+        for (std::size_t k : parte.chaves) variantes.push_back(colunaDe(conjunta, "VARIANTES_K" + std::to_string(k)));
+    }
+    std::size_t credito, debito, creditoDoPeriodo, debitoDoPeriodo, noSaldo, noPeriodo, conta, verificadas;
+    std::vector<std::size_t> variantes;
+};
+
+// The rows of the reading that hold postings of the pass, none when the pass must be read alone.
+std::optional<std::vector<const Linha*>> linhasDoPasso(const db::QueryResult& conjunta,
+                                                       const ParteDaLeituraConjunta& parte, const ColunasDoPasso& c)
+{
+    std::vector<const Linha*> lidas;
+    for (const Linha& linha : conjunta.rows) {
+        if (!marcada(linha[c.conta])) continue;
+        // The check's postings would count in the pass alone, which the builder then reads anyway.
+        if (!zero(linha[c.verificadas])) return std::nullopt;
+        for (std::size_t v : c.variantes)
+            if (!zero(linha[v])) return std::nullopt;
+        if (zero(linha[c.noSaldo])) continue;
+        for (std::size_t k : parte.chaves)
+            if (!chaveComparavel(linha[k])) return std::nullopt;
+        lidas.push_back(&linha);
+    }
+    // The values of a key are of one kind (NULL aside).
+    for (std::size_t k : parte.chaves) {
+        std::optional<std::size_t> tipo;
+        for (const Linha* linha : lidas) {
+            if (db::isNull((*linha)[k])) continue;
+            if (tipo && *tipo != (*linha)[k].index()) return std::nullopt;
+            tipo = (*linha)[k].index();
+        }
+    }
+    return lidas;
+}
+
+}  // namespace
+
+std::optional<db::QueryResult> ReagrupaLeituraConjunta(const db::QueryResult& conjunta,
+                                                       const ParteDaLeituraConjunta& parte)
+{
+    const ColunasDoPasso c(conjunta, parte);
+    std::optional<std::vector<const Linha*>> lidas = linhasDoPasso(conjunta, parte, c);
+    if (!lidas) return std::nullopt;
+    const auto compara = [&](const Linha& a, const Linha& b) {
+        for (std::size_t k : parte.chaves)
+            if (const int r = comparaChave(a[k], b[k])) return r;
+        return 0;
+    };
+    std::stable_sort(lidas->begin(), lidas->end(), [&](const Linha* a, const Linha* b) { return compara(*a, *b) < 0; });
+
+    db::QueryResult saida;
+    for (std::size_t i = 0; i < parte.chaves.size(); ++i) {
+        saida.columns.push_back(conjunta.columns[parte.chaves[i]]);
+        saida.columns.back().name = parte.nomes[i];
+    }
+    for (const std::size_t origem : {c.credito, c.debito, c.creditoDoPeriodo, c.debitoDoPeriodo, c.verificadas}) {
+        saida.columns.push_back(conjunta.columns[origem]);
+        if (origem == c.verificadas) saida.columns.back().name = "SEM_DETALHE";
+    }
+    for (std::size_t de = 0; de < lidas->size();) {
+        std::size_t ate = de + 1;
+        while (ate < lidas->size() && compara(*(*lidas)[de], *(*lidas)[ate]) == 0) ++ate;
+        Linha linha;
+        for (std::size_t k : parte.chaves) linha.push_back((*(*lidas)[de])[k]);
+        db::Value credito, debito, creditoDoPeriodo, debitoDoPeriodo;
+        bool doPeriodo = false;
+        for (std::size_t i = de; i < ate; ++i) {
+            const Linha& lida = *(*lidas)[i];
+            for (std::size_t j = 0; j < parte.chaves.size(); ++j)
+                if (lida[parte.chaves[j]] != linha[j]) return std::nullopt;  // apart in trailing blanks alone
+            soma(credito, lida[c.credito]);
+            soma(debito, lida[c.debito]);
+            soma(creditoDoPeriodo, lida[c.creditoDoPeriodo]);
+            soma(debitoDoPeriodo, lida[c.debitoDoPeriodo]);
+            doPeriodo = doPeriodo || marcada(lida[c.noPeriodo]);
+        }
+        de = ate;
+        if (!doPeriodo) continue;
+        for (db::Value* v : {&credito, &debito, &creditoDoPeriodo, &debitoDoPeriodo}) linha.push_back(std::move(*v));
+        linha.emplace_back(std::int64_t{0});
+        saida.rows.push_back(std::move(linha));
+    }
+    return saida;
+}
+
+LeituraConjunta ConsultaConjunta(const std::vector<PassoConjunto>& passos, const std::string& saldo,
+                                 const std::string& movimento, const std::string& doDiario)
+{
+    LeituraConjunta leitura;
+    std::vector<std::string> chaves;
+    for (std::size_t n = 0; n < passos.size(); ++n) {
+        ParteDaLeituraConjunta& parte = leitura.partes.emplace_back();
+        parte.parte = n;
+        for (const ItemDaSelecao& item : passos[n].itens) {
+            auto k = std::find(chaves.begin(), chaves.end(), item.expressao);
+            if (k == chaves.end()) k = chaves.insert(chaves.end(), item.expressao);
+            parte.chaves.push_back(static_cast<std::size_t>(k - chaves.begin()));
+            parte.nomes.push_back(item.nome);
+        }
+    }
+    std::string lidas, agrupadas, variantes, porPasso, contas, verificadas;
+    for (std::size_t k = 0; k < chaves.size(); ++k) {
+        const std::string& c = chaves[k];
+        lidas += c + " K" + std::to_string(k) + ", ";
+        agrupadas += (k == 0 ? "" : ", ") + c;
+        variantes += ", COALESCE(MAX(OCTET_LENGTH(" + c + ")) - MIN(OCTET_LENGTH(" + c + ")), 0) VARIANTES_K" +
+                     std::to_string(k);
+    }
+    for (std::size_t n = 0; n < passos.size(); ++n) {
+        const std::string s = std::to_string(n);
+        // A pass groups by the account: its accounts' test is the same for every posting of a row.
+        porPasso += ", MAX(IIF(" + passos[n].contas + ", 1, 0)) CONTA_" + s + ", COUNT(IIF(" + passos[n].verificadas +
+                    ", 1, NULL)) VERIFICADAS_" + s;
+        contas += (n == 0 ? "(" : " OR (") + passos[n].contas + ")";
+        verificadas += " OR (" + passos[n].verificadas + ")";
+    }
+    const auto soma = [](const std::string& condicao, const char* coluna) {
+        return "SUM(IIF(" + condicao + ", CONDIA_TCE." + coluna + ", NULL)) ";
+    };
+    const std::string doPeriodo = saldo + " AND " + movimento;
+    leitura.sql = "SELECT " + lidas + soma(saldo, "CREDI") + "CREDI_TOTAL, " + soma(saldo, "DEBIT") + "DEBIT_TOTAL, " +
+                  soma(doPeriodo, "CREDI") + "CREDI, " + soma(doPeriodo, "DEBIT") + "DEBIT, COUNT(IIF(" + saldo +
+                  ", 1, NULL)) NO_SALDO, MAX(IIF(" + doPeriodo + ", 1, 0)) NO_PERIODO" + porPasso + variantes +
+                  " FROM CONDIA_TCE WHERE (" + contas + ") AND " + doDiario + " AND (" + saldo + verificadas +
+                  ") GROUP BY " + agrupadas;
+    return leitura;
+}
 }  // namespace audesp::contascorrentes

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dbclient/Connection.h"
+
 namespace audesp::contascorrentes {
 
 // The pieces of a builder's SQL fragments that its one pass over the period works with: the items of
@@ -66,5 +68,44 @@ std::string VariantesDaSelecao(const std::string& colunas);
 std::optional<std::string> SomadaAntesDasJuncoes(const std::string& colunas, const std::string& juncoes,
                                                  const std::string& doPlano, const std::string& doDiario,
                                                  const std::string& resto);
+
+// One pass over the period read for several builders whose accounts meet (the same postings would be
+// fetched and sorted once per builder): grouped by every column any of them selects, with these
+// columns after the keys (K0, K1, ...): CREDI_TOTAL and DEBIT_TOTAL (the sums of the postings of the
+// opening balances and the movement), CREDI and DEBIT (theirs from the first day on), NO_SALDO (how
+// many such postings), NO_PERIODO (1 when one is of the period), per builder CONTA_<n> (1 for a row of
+// its accounts) and VERIFICADAS_<n> (how many postings its check of missing details lists), and per
+// key VARIANTES_K<k> (not 0 when the row holds texts apart in their trailing blanks alone).
+// `parte` gives a builder's share as its own pass gives it: for each of its select items (`chaves`,
+// indexes of the shared keys, named `nomes`) in that order, CREDI_TOTAL, DEBIT_TOTAL, CREDI, DEBIT and
+// SEM_DETALHE, one row per group of its postings with one of the period, in the order of its items,
+// as the server groups and orders them: NULL first, numbers by value, texts byte by byte without
+// their trailing blanks. None when the builder's check lists a posting, a key is neither a number nor
+// a plain ASCII text or a group holds texts apart in their trailing blanks alone: that builder then
+// reads its own pass.
+struct ParteDaLeituraConjunta {
+    std::vector<std::size_t> chaves;
+    std::vector<std::string> nomes;
+    std::size_t parte = 0;
+};
+std::optional<db::QueryResult> ReagrupaLeituraConjunta(const db::QueryResult& conjunta,
+                                                       const ParteDaLeituraConjunta& parte);
+
+// A builder's pass in that reading: its select items (diary columns), the condition of its accounts
+// and that of the postings its check lists.
+struct PassoConjunto {
+    std::vector<ItemDaSelecao> itens;
+    std::string contas;
+    std::string verificadas;
+};
+struct LeituraConjunta {
+    std::string sql;
+    std::vector<ParteDaLeituraConjunta> partes;
+};
+// The query of that reading and each pass's share of it: `saldo` is the condition of the opening
+// balances and the movement, `movimento` that of the movement (the first day on), `doDiario` the
+// other conditions of every pass (its date and entity).
+LeituraConjunta ConsultaConjunta(const std::vector<PassoConjunto>& passos, const std::string& saldo,
+                                 const std::string& movimento, const std::string& doDiario);
 
 }  // namespace audesp::contascorrentes

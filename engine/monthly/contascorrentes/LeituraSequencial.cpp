@@ -1,12 +1,18 @@
 #include "monthly/contascorrentes/LeituraSequencial.h"
 
+#include <utility>
+
 #include "common/Texto.h"
 #include "dbclient/FieldConvert.h"
 
 namespace audesp::contascorrentes {
 
 LeituraSequencial::LeituraSequencial(db::Connection& conexao, std::string_view sql, const db::Params& parametros)
-    : resultado_(conexao.query(sql, parametros))
+    : LeituraSequencial(conexao.query(sql, parametros))
+{
+}
+
+LeituraSequencial::LeituraSequencial(db::QueryResult resultado) : resultado_(std::move(resultado))
 {
     for (std::size_t i = 0; i < resultado_.columns.size(); ++i)
         colunas_.emplace(Maiusculas(resultado_.columns[i].name), i);

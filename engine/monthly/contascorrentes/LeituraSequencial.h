@@ -23,6 +23,8 @@ namespace audesp::contascorrentes {
 class LeituraSequencial {
 public:
     LeituraSequencial(db::Connection& conexao, std::string_view sql, const db::Params& parametros);
+    // The rows of a result at hand.
+    explicit LeituraSequencial(db::QueryResult resultado);
 
     std::size_t quantidade() const { return resultado_.rows.size(); }
     // Moves to the next row (the first call gives the first row); false once the rows are over.
