@@ -803,12 +803,7 @@ public:
             return;
         }
         saida += linha;
-        const std::size_t abre = linha.rfind('<');
-        const std::size_t fecha = linha.rfind('>');
-        if (abre != std::string_view::npos && (fecha == std::string_view::npos || abre > fecha))
-            estado_ = Estado::Marca;
-        else if (fecha != std::string_view::npos)
-            estado_ = Estado::Texto;
+        segueAMarcacao(linha);
     }
 
     // Simple lines separated by "\n", each written as acrescentaSimples writes it and ended by CR LF;
@@ -817,8 +812,7 @@ public:
     {
         // From text or a tag the state stays one of the two, set by the last '<' or '>' of the lines.
         const bool foraDeValor = estado_ == Estado::Texto || estado_ == Estado::Marca;
-        if (const std::size_t marca = linhas.find_last_of("<>"); foraDeValor && marca != std::string_view::npos)
-            estado_ = linhas[marca] == '<' ? Estado::Marca : Estado::Texto;
+        if (foraDeValor) segueAMarcacao(linhas);
         for (std::size_t quantas = 1;; ++quantas) {
             const std::size_t quebra = linhas.find('\n');
             if (foraDeValor)
@@ -833,6 +827,14 @@ public:
 
 private:
     enum class Estado { Texto, Marca, AspasDuplas, AspasSimples, Comentario, CData, Instrucao };
+
+    // After plain text written from text or a tag: inside a tag when its last '<' comes after its
+    // last '>', in text when a '>' is last; unchanged when it holds neither.
+    void segueAMarcacao(std::string_view texto)
+    {
+        const std::size_t marca = texto.find_last_of("<>");
+        if (marca != std::string_view::npos) estado_ = texto[marca] == '<' ? Estado::Marca : Estado::Texto;
+    }
 
     // Where the run from `i` of ASCII characters that are not markup in the current state ends.
     std::size_t fimDaCorrida(std::string_view linha, std::size_t i) const

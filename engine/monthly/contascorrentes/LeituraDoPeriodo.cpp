@@ -127,6 +127,13 @@ bool NomeiaTabela(std::string_view sql, std::string_view tabela)
 
 namespace {
 
+// Not 0 for a group whose values of the expression differ in their length (texts that the group's
+// comparison takes as one, apart in their trailing blanks alone).
+std::string VariantesDe(const std::string& expressao)
+{
+    return "COALESCE(MAX(OCTET_LENGTH(" + expressao + ")) - MIN(OCTET_LENGTH(" + expressao + ")), 0)";
+}
+
 bool parteDoNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
 // The diary's columns that the texts name as CONDIA_TCE.<column>, upper-cased, each once.
@@ -164,8 +171,7 @@ std::string VariantesDaSelecao(const std::string& colunas)
 {
     std::string variantes;
     for (const ItemDaSelecao& item : ItensDaSelecao(colunas))
-        variantes += (variantes.empty() ? "" : " + ") + ("COALESCE(MAX(OCTET_LENGTH(" + item.expressao +
-                                                         ")) - MIN(OCTET_LENGTH(" + item.expressao + ")), 0)");
+        variantes += (variantes.empty() ? "" : " + ") + VariantesDe(item.expressao);
     return (variantes.empty() ? std::string("0") : variantes) + " AS " + std::string(VariantesEmBranco);
 }
 
@@ -345,8 +351,7 @@ LeituraConjunta ConsultaConjunta(const std::vector<PassoConjunto>& passos, const
         const std::string& c = chaves[k];
         lidas += c + " K" + std::to_string(k) + ", ";
         agrupadas += (k == 0 ? "" : ", ") + c;
-        variantes += ", COALESCE(MAX(OCTET_LENGTH(" + c + ")) - MIN(OCTET_LENGTH(" + c + ")), 0) VARIANTES_K" +
-                     std::to_string(k);
+        variantes += ", " + VariantesDe(c) + " VARIANTES_K" + std::to_string(k);
     }
     for (std::size_t n = 0; n < passos.size(); ++n) {
         const std::string s = std::to_string(n);
