@@ -8,6 +8,7 @@
 #include "common/DataHora.h"
 #include "common/Decimal.h"
 #include "dbclient/Connection.h"
+#include "monthly/contascorrentes/BrancosAoFim.h"
 #include "monthly/contascorrentes/ContasDoPlano.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "run/Gerador.h"
@@ -91,6 +92,9 @@ struct ContextoContaCorrente {
     // same as an earlier builder's (the same marker and details) takes its rows instead of reading
     // the diary again. Emptied whenever the run changes the diary (NaTravaDoDiario).
     std::map<std::string, contascorrentes::LeituraSequencial> LeiturasDoPeriodo;
+    // The diary's columns none of whose values differ in their trailing blanks alone (asked once,
+    // emptied with the readings).
+    std::optional<contascorrentes::ColunasSemVariantes> DiarioSemVariantes;
     // The running builder found an inconsistency (its file-list row ends in state 0).
     bool ErroTag = false;
     // The memo already says that the resource-link codes go unchecked (no registration rules).

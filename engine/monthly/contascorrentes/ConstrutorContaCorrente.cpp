@@ -191,6 +191,18 @@ ConstrutorContaCorrente::ConstrutorContaCorrente(TdmMensais& mensais, ContextoCo
 
 db::Connection& ConstrutorContaCorrente::conexao() { return dm_.Conexao(); }
 
+const ColunasSemVariantes& ConstrutorContaCorrente::semVariantes()
+{
+    if (!ctx_.DiarioSemVariantes) {
+        try {
+            ctx_.DiarioSemVariantes = LeColunasSemVariantes(conexao());
+        } catch (const db::DbError&) {
+            ctx_.DiarioSemVariantes.emplace();  // every column keeps its test
+        }
+    }
+    return *ctx_.DiarioSemVariantes;
+}
+
 db::Params ConstrutorContaCorrente::parametros() const
 {
     db::Params p = ctx_.Parametros;
@@ -246,11 +258,7 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
-bool ConstrutorContaCorrente::ateOFimDoExercicio() const
-{
-    int ano = 0;
-    return TryStrToInt(ctx_.Exercicio, ano) && !(ctx_.Fim < Date(ano, 12, 31));
-}
+bool ConstrutorContaCorrente::ateOFimDoExercicio() const { return AteOFimDoExercicio(ctx_); }
 
 Date ConstrutorContaCorrente::inicioDaVerificacao() const { return ctx_.Execucao.mes > 12 ? ctx_.Fim : ctx_.Inicio; }
 
@@ -505,10 +513,10 @@ std::optional<std::string> ConstrutorContaCorrente::consultaDoPeriodo(const std:
         cauda += " HAVING MAX(CONDIA_TCE.DATAE)>=:DATAINICIAL";
     if (!desc_.ordemMovimento.empty()) cauda += " ORDER BY " + fragmento(desc_.ordemMovimento);
     if (!somada) return cabeca + " FROM CONDIA_TCE " + cauda;
-    const std::optional<std::string> somado =
-        DiarioSomado(selecao + " " + anterior + " " + doMovimento + " " + verificadas + " " + cauda, doDiario);
+    const std::optional<std::string> somado = DiarioSomado(
+        selecao + " " + anterior + " " + doMovimento + " " + verificadas + " " + cauda, doDiario, semVariantes());
     if (!somado) return std::nullopt;
-    return cabeca + ", " + VariantesDaSelecao(selecao) + " FROM " + *somado + cauda;
+    return cabeca + ", " + VariantesDaSelecao(selecao, semVariantes()) + " FROM " + *somado + cauda;
 }
 
 std::string ConstrutorContaCorrente::verificadas(const std::string& vazias) const
@@ -637,10 +645,11 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::leComOutroTipo(const P
         SubstituiTodos(parceiro.contasDoMarcador_.doSaldoAnterior, ":CONTA_", ":PARCEIRO_CONTA_");
     const std::string data =
         contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE";
-    const LeituraConjunta leitura = ConsultaConjunta(
-        {{plano.itens, "1=1" + contasDoMarcador_.doSaldoAnterior, verificadas(vazias)},
-         {doParceiro.itens, "1=1" + contasDoParceiro, parceiro.verificadas(vaziasDoParceiro)}},
-        ctx_.IeSaldoAnterior, "CONDIA_TCE.DATAE>=:DATAINICIAL", data + "<=:DATAFINAL" + ctx_.FiltroEntidade);
+    const LeituraConjunta leitura =
+        ConsultaConjunta({{plano.itens, "1=1" + contasDoMarcador_.doSaldoAnterior, verificadas(vazias)},
+                          {doParceiro.itens, "1=1" + contasDoParceiro, parceiro.verificadas(vaziasDoParceiro)}},
+                         ctx_.IeSaldoAnterior, "CONDIA_TCE.DATAE>=:DATAINICIAL",
+                         data + "<=:DATAFINAL" + ctx_.FiltroEntidade, semVariantes());
     db::QueryResult conjunta;
     try {
         conjunta = conexao().query(leitura.sql, p);
@@ -962,10 +971,11 @@ bool ConstrutorContaCorrente::gravaSaldosContaCorrente()
                                                                         : "AND CONDIA_TCE.DATAE<:DATAINICIAL ") +
                                      ctx_.FiltroSaldoAnterior;
         const std::string resto = agrupamento + ordem(desc_.ordemSaldoAnterior);
-        anteriores = saldosAnteriores(selecao + doDiario + resto,
-                                      juntaOutrasTabelas(fragmento(desc_.juncoes))
-                                          ? SomadaAntesDasJuncoes(colunas, juncoes, marcadorNoPlano(), doDiario, resto)
-                                          : std::nullopt);
+        anteriores = saldosAnteriores(
+            selecao + doDiario + resto,
+            juntaOutrasTabelas(fragmento(desc_.juncoes))
+                ? SomadaAntesDasJuncoes(colunas, juncoes, marcadorNoPlano(), doDiario, resto, semVariantes())
+                : std::nullopt);
     }
     if (desc_.pergunta == PerguntaCancelar::EntreAsConsultas && !dm_.CONTINUA()) return false;
 

@@ -88,6 +88,8 @@ public:
     const TipoContaCorrente& tipo() const { return tipo_; }
     const DescritorContaCorrente& descritor() const { return desc_; }
     db::Connection& conexao();
+    // The diary's columns whose groups need no test of lengths, read once per run.
+    const ColunasSemVariantes& semVariantes();
     // The parameters every query of the builder binds: the context's and :MES, :EXERC.
     db::Params parametros() const;
     void memo(const std::string& linha);

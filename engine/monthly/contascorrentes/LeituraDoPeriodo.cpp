@@ -134,6 +134,21 @@ std::string VariantesDe(const std::string& expressao)
     return "COALESCE(MAX(OCTET_LENGTH(" + expressao + ")) - MIN(OCTET_LENGTH(" + expressao + ")), 0)";
 }
 
+// True for a plain diary column ("CONDIA_TCE.<column>") whose values never differ in their trailing
+// blanks alone: its groups need no test of lengths.
+bool dispensaOTeste(const std::string& expressao, const ColunasSemVariantes& colunas)
+{
+    static const std::string Prefixo = "CONDIA_TCE.";
+    const std::string nome = Maiusculas(Trim(expressao));
+    if (!nome.starts_with(Prefixo)) return false;
+    return colunas.count(nome.substr(Prefixo.size())) > 0;
+}
+
+std::string VariantesDe(const std::string& expressao, const ColunasSemVariantes& colunas)
+{
+    return dispensaOTeste(expressao, colunas) ? std::string("0") : VariantesDe(expressao);
+}
+
 bool parteDoNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
 
 // The diary's columns that the texts name as CONDIA_TCE.<column>, upper-cased, each once.
@@ -153,7 +168,8 @@ std::set<std::string> colunasDoDiario(std::string_view textos)
 
 }  // namespace
 
-std::optional<std::string> DiarioSomado(const std::string& textos, const std::string& doDiario)
+std::optional<std::string> DiarioSomado(const std::string& textos, const std::string& doDiario,
+                                        const ColunasSemVariantes& semVariantes)
 {
     const std::set<std::string> nomeadas = colunasDoDiario(textos);
     if (nomeadas.empty() || nomeadas.count("CREDI") || nomeadas.count("DEBIT") || nomeadas.count("LANCAMENTOS"))
@@ -161,29 +177,30 @@ std::optional<std::string> DiarioSomado(const std::string& textos, const std::st
     std::string lista, comprimentos;
     for (const std::string& c : nomeadas) {
         lista += (lista.empty() ? "CONDIA_TCE." : ", CONDIA_TCE.") + c;
-        comprimentos += ", OCTET_LENGTH(CONDIA_TCE." + c + ")";
+        if (!semVariantes.count(c)) comprimentos += ", OCTET_LENGTH(CONDIA_TCE." + c + ")";
     }
     return "(SELECT " + lista + std::string(SomasDoDiario) + ", COUNT(*) LANCAMENTOS FROM CONDIA_TCE WHERE 1=1 " +
            doDiario + " GROUP BY " + lista + comprimentos + ") CONDIA_TCE ";
 }
 
-std::string VariantesDaSelecao(const std::string& colunas)
+std::string VariantesDaSelecao(const std::string& colunas, const ColunasSemVariantes& semVariantes)
 {
     std::string variantes;
     for (const ItemDaSelecao& item : ItensDaSelecao(colunas))
-        variantes += (variantes.empty() ? "" : " + ") + VariantesDe(item.expressao);
+        if (!dispensaOTeste(item.expressao, semVariantes))
+            variantes += (variantes.empty() ? "" : " + ") + VariantesDe(item.expressao);
     return (variantes.empty() ? std::string("0") : variantes) + " AS " + std::string(VariantesEmBranco);
 }
 
 std::optional<std::string> SomadaAntesDasJuncoes(const std::string& colunas, const std::string& juncoes,
                                                  const std::string& doPlano, const std::string& doDiario,
-                                                 const std::string& resto)
+                                                 const std::string& resto, const ColunasSemVariantes& semVariantes)
 {
     const std::optional<std::string> somado =
-        DiarioSomado(colunas + " " + juncoes + " " + doPlano + " " + resto, doDiario);
+        DiarioSomado(colunas + " " + juncoes + " " + doPlano + " " + resto, doDiario, semVariantes);
     if (!somado) return std::nullopt;
-    return "SELECT " + colunas + std::string(SomasDoDiario) + ", " + VariantesDaSelecao(colunas) + " FROM " + *somado +
-           juncoes + "WHERE " + doPlano + resto;
+    return "SELECT " + colunas + std::string(SomasDoDiario) + ", " + VariantesDaSelecao(colunas, semVariantes) +
+           " FROM " + *somado + juncoes + "WHERE " + doPlano + resto;
 }
 
 namespace {
@@ -332,7 +349,8 @@ std::optional<db::QueryResult> ReagrupaLeituraConjunta(const db::QueryResult& co
 }
 
 LeituraConjunta ConsultaConjunta(const std::vector<PassoConjunto>& passos, const std::string& saldo,
-                                 const std::string& movimento, const std::string& doDiario)
+                                 const std::string& movimento, const std::string& doDiario,
+                                 const ColunasSemVariantes& semVariantes)
 {
     LeituraConjunta leitura;
     std::vector<std::string> chaves;
@@ -351,7 +369,7 @@ LeituraConjunta ConsultaConjunta(const std::vector<PassoConjunto>& passos, const
         const std::string& c = chaves[k];
         lidas += c + " K" + std::to_string(k) + ", ";
         agrupadas += (k == 0 ? "" : ", ") + c;
-        variantes += ", " + VariantesDe(c) + " VARIANTES_K" + std::to_string(k);
+        variantes += ", " + VariantesDe(c, semVariantes) + " VARIANTES_K" + std::to_string(k);
     }
     for (std::size_t n = 0; n < passos.size(); ++n) {
         const std::string s = std::to_string(n);

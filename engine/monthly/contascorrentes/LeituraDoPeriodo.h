@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dbclient/Connection.h"
+#include "monthly/contascorrentes/BrancosAoFim.h"
 
 namespace audesp::contascorrentes {
 
@@ -53,21 +54,25 @@ inline constexpr std::string_view VariantesEmBranco = "VARIANTES_EM_BRANCO";
 // LANCAMENTOS (how many postings). A grouped query that names no other diary column and reads CREDI
 // and DEBIT only through SUM, its conditions included, has the same groups and sums over it as over
 // the postings, with its joins and expressions worked out once per sum instead of once per posting.
-// None when `textos` name CREDI, DEBIT or LANCAMENTOS, or no diary column.
-std::optional<std::string> DiarioSomado(const std::string& textos, const std::string& doDiario);
+// The columns of `semVariantes` are summed without their lengths. None when `textos` name CREDI,
+// DEBIT or LANCAMENTOS, or no diary column.
+std::optional<std::string> DiarioSomado(const std::string& textos, const std::string& doDiario,
+                                        const ColunasSemVariantes& semVariantes = {});
 
 // A group whose texts differ in their trailing blanks alone shows one of them, which over the sums
 // need not be the one the query over the postings shows: the column VariantesEmBranco of this
 // expression is 0 for a group whose every item of `colunas` has one length, and a reading with any
-// other must be read over the postings.
-std::string VariantesDaSelecao(const std::string& colunas);
+// other must be read over the postings. An item that is a plain diary column of `semVariantes` is
+// not tested.
+std::string VariantesDaSelecao(const std::string& colunas, const ColunasSemVariantes& semVariantes = {});
 
 // The grouped query "SELECT <colunas><SomasDoDiario> FROM CONDIA_TCE <juncoes>WHERE <doPlano><doDiario>
 // <resto>" (`doDiario` the conditions on the diary's own columns, `resto` its GROUP BY and ORDER BY)
 // over the diary summed first (DiarioSomado), with the column VariantesEmBranco at the end.
 std::optional<std::string> SomadaAntesDasJuncoes(const std::string& colunas, const std::string& juncoes,
                                                  const std::string& doPlano, const std::string& doDiario,
-                                                 const std::string& resto);
+                                                 const std::string& resto,
+                                                 const ColunasSemVariantes& semVariantes = {});
 
 // One pass over the period read for several builders whose accounts meet (the same postings would be
 // fetched and sorted once per builder): grouped by every column any of them selects, with these
@@ -104,8 +109,10 @@ struct LeituraConjunta {
 };
 // The query of that reading and each pass's share of it: `saldo` is the condition of the opening
 // balances and the movement, `movimento` that of the movement (the first day on), `doDiario` the
-// other conditions of every pass (its date and entity).
+// other conditions of every pass (its date and entity). A key that is a plain diary column of
+// `semVariantes` gets 0 for VARIANTES_K<k>.
 LeituraConjunta ConsultaConjunta(const std::vector<PassoConjunto>& passos, const std::string& saldo,
-                                 const std::string& movimento, const std::string& doDiario);
+                                 const std::string& movimento, const std::string& doDiario,
+                                 const ColunasSemVariantes& semVariantes = {});
 
 }  // namespace audesp::contascorrentes

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
@@ -27,7 +28,7 @@ std::string formataTotal(const Decimal& valor) { return TdmMensais::FormataValor
 
 // The module's total against the diary's, both at two decimals: with an entity and a difference,
 // the memo block (its heading lines, then both totals and a rule) and false.
-bool confereTotais(ContextoContaCorrente& ctx, const char* sqlModulo, const char* sqlDiario,
+bool confereTotais(ContextoContaCorrente& ctx, const std::string& sqlModulo, const std::string& sqlDiario,
                    std::initializer_list<const char*> cabecalho)
 {
     TdmMensais& dm = *ctx.Mensais;
@@ -88,14 +89,21 @@ bool VerificaNaturezaInvertida(ContextoContaCorrente& ctx, std::string_view cont
     return balco.field("D_C").asText() != natureza;
 }
 
+bool AteOFimDoExercicio(const ContextoContaCorrente& ctx)
+{
+    int ano = 0;
+    return TryStrToInt(ctx.Exercicio, ano) && !(ctx.Fim < Date(ano, 12, 31));
+}
+
 bool ConfereReceitaOrcamentaria(ContextoContaCorrente& ctx)
 {
+    const std::string data = AteOFimDoExercicio(ctx) ? "DATAE+0" : "DATAE";
     return confereTotais(ctx,
                          "SELECT SUM(VAREC) TOTAL FROM RECEIT INNER JOIN RECDIS ON RECDIS.FICHA=RECEIT.FICHA WHERE "
                          "RECEIT.DTLAN<=:DATAFINAL AND EXTRA='N' AND RECDIS.EMPRESA=:ENTIDADE",
-                         "SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE WHERE DATAE<=:DATAFINAL AND "
-                         "(CONDIA_TCE.BALCO LIKE '6212%' OR CONDIA_TCE.BALCO LIKE '6213%') AND IE <= 32 AND "
-                         "CONDIA_TCE.UG=:ENTIDADE",
+                         "SELECT SUM(CREDI)-SUM(DEBIT) TOTAL FROM CONDIA_TCE WHERE " + data +
+                             "<=:DATAFINAL AND (CONDIA_TCE.BALCO LIKE '6212%' OR CONDIA_TCE.BALCO LIKE '6213%') AND "
+                             "IE <= 32 AND CONDIA_TCE.UG=:ENTIDADE",
                          {"Receitas orçamentárias lançadas até o periodo não estão atualizadas no diário Razão. ",
                           "Efetue novamente no diário razão os lançamentos de rotina do periodo ! ",
                           "-----------------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------------"});
@@ -149,6 +157,7 @@ void NaTravaDoDiario(ContextoContaCorrente& ctx, const std::string& empresa, con
     TdmMensais& dm = *ctx.Mensais;
     db::Connection& conexao = dm.Conexao();
     ctx.LeiturasDoPeriodo.clear();
+    ctx.DiarioSemVariantes.reset();
     db::TransactionScope transacao(conexao);
     const bool travada = !Trim(empresa).empty();
     const bool conjunto = ctx.Execucao.conjunto;

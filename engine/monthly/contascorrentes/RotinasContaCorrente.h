@@ -31,6 +31,11 @@ void ZeraSaldoAnterior(ContextoContaCorrente& ctx);
 bool VerificaNaturezaInvertida(ContextoContaCorrente& ctx, std::string_view conta, std::string_view natureza,
                                const Decimal& valor);
 
+// The period ends on the last day of the exercise: a reading up to its end takes every posting of
+// an exercise database, which the date index cannot narrow (the database would walk the whole index
+// and intersect it with the account index for nothing).
+bool AteOFimDoExercicio(const ContextoContaCorrente& ctx);
+
 // The budget revenue collected up to DataFinal against the diary's revenue accounts; the memo
 // block of the difference and false when they differ. True at once without an entity.
 bool ConfereReceitaOrcamentaria(ContextoContaCorrente& ctx);

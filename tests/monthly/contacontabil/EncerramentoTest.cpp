@@ -226,8 +226,9 @@ TEST_F(EncerramentoTest, FalhaAoContarAsFinalizacoesARefazerEhMostradaEPassaAdia
 {
     encerramento(14);
     finalizacao(1, "4.0.0.1");
-    // Only the count of the finalisations to redo reads the event column.
-    conexao().executeScript("ALTER TABLE CONDIA_TCE DROP EVENTO;");
+    // Only the count of the finalisations to redo reads the event column (the index of values
+    // ending in a blank goes with it).
+    conexao().executeScript("DROP INDEX IDX_CONDIA_TCE_BRANCO_AO_FIM; ALTER TABLE CONDIA_TCE DROP EVENTO;");
     EXPECT_THROW(gera(), db::DbError);
 
     ASSERT_FALSE(tela.dialogos.empty());

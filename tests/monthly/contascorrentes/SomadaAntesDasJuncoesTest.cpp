@@ -1,7 +1,8 @@
 // The opening balances' query with the postings summed before its joins and expressions, against the
 // same query as the builders wrote it: the same groups with the same sums on a diary whose keys and
 // amounts are NULL, whose postings fall outside the conditions and whose chart holds an account twice;
-// a group whose texts differ in their trailing blanks alone is told apart.
+// a group whose texts differ in their trailing blanks alone is told apart. Each is read both with every
+// column tested for such texts and with the columns that the diary shows free of them left untested.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 namespace audesp::teste {
 namespace {
 
+using contascorrentes::ColunasSemVariantes;
+using contascorrentes::LeColunasSemVariantes;
 using contascorrentes::SomadaAntesDasJuncoes;
 using contascorrentes::SomasDoDiario;
 
@@ -121,18 +124,24 @@ TEST_F(SomadaAntesDasJuncoesTest, OsMesmosGruposComAsMesmasSomasQueAConsultaPorL
     };
     for (const Lancamento& l : lancamentos) lanca(l);
 
-    const std::optional<std::string> somada = SomadaAntesDasJuncoes(Colunas, Juncoes, DoPlano, DoDiario, Resto);
-    ASSERT_TRUE(somada.has_value());
     const std::string porLancamento = "SELECT " + Colunas + std::string(SomasDoDiario) + " FROM CONDIA_TCE " + Juncoes +
                                       "WHERE " + DoPlano + DoDiario + Resto;
     const auto esperadas = linhas(porLancamento);
     EXPECT_EQ(esperadas.size(), 4u);
-    auto lidas = linhas(*somada);
-    for (auto& linha : lidas) {
-        EXPECT_EQ(linha.back(), "0") << "no texts apart in trailing blanks alone";
-        linha.pop_back();
+    const ColunasSemVariantes semVariantes = LeColunasSemVariantes(conexao());
+    EXPECT_TRUE(semVariantes.count("NDOC"));
+    EXPECT_FALSE(semVariantes.count("CONVENIO_TIPO")) << "its value of two blanks";
+    for (const ColunasSemVariantes& dispensadas : {ColunasSemVariantes{}, semVariantes}) {
+        const std::optional<std::string> somada =
+            SomadaAntesDasJuncoes(Colunas, Juncoes, DoPlano, DoDiario, Resto, dispensadas);
+        ASSERT_TRUE(somada.has_value());
+        auto lidas = linhas(*somada);
+        for (auto& linha : lidas) {
+            EXPECT_EQ(linha.back(), "0") << "no texts apart in trailing blanks alone";
+            linha.pop_back();
+        }
+        EXPECT_EQ(lidas, esperadas) << dispensadas.size() << " columns untested";
     }
-    EXPECT_EQ(lidas, esperadas);
 }
 
 // The query by posting shows one of the texts of a group that differ in trailing blanks alone (a
@@ -144,14 +153,21 @@ TEST_F(SomadaAntesDasJuncoesTest, GrupoDeTextosQueSoDiferemNosBrancosDoFimEhApon
     lanca({"622920101", "2022-03-01", 4, 1, t("10"), t("04"), t("01"), nulo, t("1"), t("7"), t("1.00"), nulo});
     lanca({"622920101", "2022-03-02", 4, 1, t("10"), t("04"), t("01 "), nulo, t("1"), t("7"), t("2.00"), nulo});
     lanca({"622920101", "2022-03-03", 4, 1, t("11"), t("04"), t("01"), nulo, t("1"), t("7"), t("4.00"), nulo});
-    const std::optional<std::string> somada = SomadaAntesDasJuncoes(Colunas, Juncoes, DoPlano, DoDiario, Resto);
-    ASSERT_TRUE(somada.has_value());
-    const auto lidas = linhas(*somada);
-    ASSERT_EQ(lidas.size(), 2u) << "one group of the texts as the query by posting groups them";
-    EXPECT_EQ(lidas[0][1], "10");
-    EXPECT_NE(lidas[0].back(), "0");
-    EXPECT_EQ(lidas[1][1], "11");
-    EXPECT_EQ(lidas[1].back(), "0");
+    const auto apontados = [&](const ColunasSemVariantes& dispensadas) {
+        const std::optional<std::string> somada =
+            SomadaAntesDasJuncoes(Colunas, Juncoes, DoPlano, DoDiario, Resto, dispensadas);
+        std::vector<std::string> saida;
+        if (!somada) return saida;
+        for (const auto& linha : linhas(*somada)) saida.push_back(linha[1] + (linha.back() == "0" ? "" : " apontado"));
+        return saida;
+    };
+    const ColunasSemVariantes semVariantes = LeColunasSemVariantes(conexao());
+    EXPECT_FALSE(semVariantes.count("FONGRUPO"));
+    const std::vector<std::string> esperados{"10 apontado", "11"};
+    EXPECT_EQ(apontados({}), esperados);
+    EXPECT_EQ(apontados(semVariantes), esperados);
+    // Left untested, the source of the group would pass for one value.
+    EXPECT_EQ(apontados({"FONGRUPO"}), (std::vector<std::string>{"10", "11"}));
 }
 
 TEST_F(SomadaAntesDasJuncoesTest, SemColunaDoDiarioOuComAsSomasNomeadasNaoHaConsulta)
