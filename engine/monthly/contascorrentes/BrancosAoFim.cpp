@@ -1,9 +1,9 @@
 #include "monthly/contascorrentes/BrancosAoFim.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
+#include "common/Texto.h"
 #include "data/Valores.h"
 
 namespace audesp::contascorrentes {
@@ -24,30 +24,29 @@ std::string semBrancos(std::string_view texto)
     return saida;
 }
 
+// The diary's text columns in the order of their bits in the index.
+constexpr std::string_view ColunasCobertas =
+    "EVENTO GRUPO DISCRI BALCO BALCOC VINGRUPO VINCODIGO VINCODIGO_DET FONGRUPO FONINDUSO FONCODIGO "
+    "FONRO NATCONTRAPARTIDA CODRE CDPODER CDORGAO CODLO CDCATEC CDFUNCAO CDSUBFUNCAO CDPROGRAMA "
+    "CDPROJATIV NDOC ANO_DOC TPEM_NDOC MES CONTA CONTA_XML DVCONTA_XML BANCO AGENCIA DVAGENCIA FORN_TIPO "
+    "FORN_IDENT NUMEROATO TIPOATO LICIT NUMLIC REGIMEDESPESA CONVENIO_TIPO CONTRATO_TIPO GRUPO_DES "
+    "AD_PERIODO NUMCONV ANO_CONV NUMCONTRATO CONTRATO ANO_CONTRATO PROCESSO CODCONTRIBUICAO";
+
 bool indiceDosBrancosAtivo(db::Connection& conexao)
 {
-    const db::QueryResult r = conexao.query(
-        "SELECT I.RDB$EXPRESSION_SOURCE FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = 'CONDIA_TCE' AND "
-        "I.RDB$INDEX_NAME = :NOME AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0",
-        db::Params{{"NOME", std::string(NomeDoIndice)}});
+    const db::QueryResult r =
+        conexao.query("SELECT I.RDB$EXPRESSION_SOURCE FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = 'CONDIA_TCE' AND "
+                      "I.RDB$INDEX_NAME = :NOME AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0",
+                      db::Params{{"NOME", std::string(NomeDoIndice)}});
     if (r.rows.empty() || db::isNull(r.rows[0][0])) return false;
     return semBrancos(data::textoDe(r.rows[0][0])) == "(" + semBrancos(ExpressaoDosBrancosAoFim()) + ")";
 }
 
 }  // namespace
 
-const std::vector<std::string_view>& TextosDoIndiceDeBrancos()
+const std::vector<std::string>& TextosDoIndiceDeBrancos()
 {
-    static const std::vector<std::string_view> colunas{
-        "EVENTO",        "GRUPO",         "DISCRI",          "BALCO",       "BALCOC",    "VINGRUPO",
-        "VINCODIGO",     "VINCODIGO_DET", "FONGRUPO",        "FONINDUSO",   "FONCODIGO", "FONRO",
-        "NATCONTRAPARTIDA", "CODRE",      "CDPODER",         "CDORGAO",     "CODLO",     "CDCATEC",
-        "CDFUNCAO",      "CDSUBFUNCAO",   "CDPROGRAMA",      "CDPROJATIV",  "NDOC",      "ANO_DOC",
-        "TPEM_NDOC",     "MES",           "CONTA",           "CONTA_XML",   "DVCONTA_XML", "BANCO",
-        "AGENCIA",       "DVAGENCIA",     "FORN_TIPO",       "FORN_IDENT",  "NUMEROATO", "TIPOATO",
-        "LICIT",         "NUMLIC",        "REGIMEDESPESA",   "CONVENIO_TIPO", "CONTRATO_TIPO", "GRUPO_DES",
-        "AD_PERIODO",    "NUMCONV",       "ANO_CONV",        "NUMCONTRATO", "CONTRATO",  "ANO_CONTRATO",
-        "PROCESSO",      "CODCONTRIBUICAO"};
+    static const std::vector<std::string> colunas = Divide(ColunasCobertas, ' ');
     return colunas;
 }
 
@@ -55,9 +54,8 @@ std::string ExpressaoDosBrancosAoFim()
 {
     std::string soma;
     std::uint64_t bit = 1;
-    for (std::string_view coluna : TextosDoIndiceDeBrancos()) {
-        soma += (soma.empty() ? "IIF(" : " + IIF(") + std::string(coluna) + " LIKE '% ', " + std::to_string(bit) +
-                ", 0)";
+    for (const std::string& coluna : TextosDoIndiceDeBrancos()) {
+        soma += (soma.empty() ? "IIF(" : " + IIF(") + coluna + " LIKE '% ', " + std::to_string(bit) + ", 0)";
         bit <<= 1;
     }
     return "NULLIF(" + soma + ", 0)";
@@ -72,8 +70,7 @@ ColunasSemVariantes LeColunasSemVariantes(db::Connection& conexao)
     if (!indiceDosBrancosAtivo(conexao)) return semVariantes;
 
     const std::string expressao = ExpressaoDosBrancosAoFim();
-    const std::string proxima =
-        "SELECT MIN(" + expressao + ") FROM CONDIA_TCE WHERE " + expressao + " > :ULTIMA";
+    const std::string proxima = "SELECT MIN(" + expressao + ") FROM CONDIA_TCE WHERE " + expressao + " > :ULTIMA";
     std::int64_t comBranco = 0;
     std::int64_t ultima = 0;
     for (int passo = 0; passo <= MaximoDeCombinacoes; ++passo) {
@@ -81,7 +78,7 @@ ColunasSemVariantes LeColunasSemVariantes(db::Connection& conexao)
         if (db::isNull(combinacao)) {
             const auto& cobertas = TextosDoIndiceDeBrancos();
             for (std::size_t i = 0; i < cobertas.size(); ++i) {
-                const std::string nome(cobertas[i]);
+                const std::string& nome = cobertas[i];
                 if ((comBranco & (std::int64_t{1} << i)) == 0 && textos.count(nome)) semVariantes.insert(nome);
             }
             return semVariantes;

@@ -16,7 +16,7 @@ using ColunasSemVariantes = std::set<std::string>;
 
 // The text columns of the diary that the index of values ending in a blank covers, in the order of
 // their bits (db/schema/119_indices_pacote_4.sql).
-const std::vector<std::string_view>& TextosDoIndiceDeBrancos();
+const std::vector<std::string>& TextosDoIndiceDeBrancos();
 
 // The index's expression: the sum of the bits of the columns whose value ends in a blank, NULL for a
 // posting with none.

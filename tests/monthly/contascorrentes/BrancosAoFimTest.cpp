@@ -89,15 +89,15 @@ TEST_F(BrancosAoFimTest, SoAsColunasComValorTerminadoEmBrancoGuardamOTeste)
         {"blanks alone", {{{"VINCODIGO_DET", "   "}}}, {"VINCODIGO_DET"}},
         // The server drops the blanks beyond a column's size: what it stores ends in none.
         {"blanks beyond the size", {{{"BANCO", "001 "}}}, {}},
-        {"the first and the last bit", {{{"EVENTO", "E "}}, {{"CODCONTRIBUICAO", "1 "}}}, {"EVENTO", "CODCONTRIBUICAO"}},
+        {"the first and the last bit",
+         {{{"EVENTO", "E "}}, {{"CODCONTRIBUICAO", "1 "}}},
+         {"EVENTO", "CODCONTRIBUICAO"}},
         {"two columns of one posting and one of another",
          {{{"BANCO", "01 "}, {"AGENCIA", "12 "}}, {{"PROCESSO", "P "}, {"NDOC", "X"}}},
          {"BANCO", "AGENCIA", "PROCESSO"}},
         {"the same combination twice", {{{"BANCO", "1 "}}, {{"BANCO", "2 "}}}, {"BANCO"}},
         {"the account itself", {{{"BALCO", "111110100 "}}}, {"BALCO"}},
-        {"a blank inside or before, an empty text",
-         {{{"NDOC", "A B"}, {"FORN_IDENT", " 12"}, {"CODRE", ""}}},
-         {}},
+        {"a blank inside or before, an empty text", {{{"NDOC", "A B"}, {"FORN_IDENT", " 12"}, {"CODRE", ""}}}, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);
@@ -129,7 +129,8 @@ TEST_F(BrancosAoFimTest, SemOIndiceOuComOutraExpressaoCadaTextoGuardaOTeste)
     conexao().execute("DROP INDEX IDX_CONDIA_TCE_BRANCO_AO_FIM");
     EXPECT_EQ(testadas(), textosDoDiario());
 
-    conexao().execute("CREATE INDEX IDX_CONDIA_TCE_BRANCO_AO_FIM ON CONDIA_TCE COMPUTED BY (IIF(NDOC LIKE '% ', 1, 0))");
+    conexao().execute(
+        "CREATE INDEX IDX_CONDIA_TCE_BRANCO_AO_FIM ON CONDIA_TCE COMPUTED BY (IIF(NDOC LIKE '% ', 1, 0))");
     EXPECT_EQ(testadas(), textosDoDiario());
 
     conexao().execute("DROP INDEX IDX_CONDIA_TCE_BRANCO_AO_FIM");
