@@ -258,7 +258,10 @@ std::string ConstrutorContaCorrente::marcadorNoPlano() const
     return "CONPLA_TCE.ESPECIFIC LIKE '%" + tipo_.marcador() + "%' ";
 }
 
-bool ConstrutorContaCorrente::ateOFimDoExercicio() const { return AteOFimDoExercicio(ctx_); }
+std::string ConstrutorContaCorrente::dataAteOFim() const
+{
+    return contasDoMarcador_.semIndiceDeData || AteOFimDoExercicio(ctx_) ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE";
+}
 
 Date ConstrutorContaCorrente::inicioDaVerificacao() const { return ctx_.Execucao.mes > 12 ? ctx_.Fim : ctx_.Inicio; }
 
@@ -501,9 +504,7 @@ std::optional<std::string> ConstrutorContaCorrente::consultaDoPeriodo(const std:
         ", " + soma(doMovimento, "CREDI", "CREDI") + ", " + soma(doMovimento, "DEBIT", "DEBIT");
     if (vazias) cabeca += ", " + conta(verificadas) + " SEM_DETALHE";
     const std::string doDiario =
-        contasDoMarcador_.doSaldoAnterior + " AND " +
-        (contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE") +
-        "<=:DATAFINAL" + ctx_.FiltroEntidade;
+        contasDoMarcador_.doSaldoAnterior + " AND " + dataAteOFim() + "<=:DATAFINAL" + ctx_.FiltroEntidade;
     std::string cauda = diarioAntesDoPlano(juncoes.texto) + "WHERE " +
                         (juncoes.semPlano ? std::string("1=1") : marcadorNoPlano()) + doDiario + " AND (" + lidas +
                         ") GROUP BY " + agrupamento;
@@ -643,13 +644,11 @@ std::optional<LeituraSequencial> ConstrutorContaCorrente::leComOutroTipo(const P
     for (const auto& [nome, valor] : parceiro.contasDoMarcador_.parametros.items()) p.set("PARCEIRO_" + nome, valor);
     const std::string contasDoParceiro =
         SubstituiTodos(parceiro.contasDoMarcador_.doSaldoAnterior, ":CONTA_", ":PARCEIRO_CONTA_");
-    const std::string data =
-        contasDoMarcador_.semIndiceDeData || ateOFimDoExercicio() ? "CONDIA_TCE.DATAE+0" : "CONDIA_TCE.DATAE";
     const LeituraConjunta leitura =
         ConsultaConjunta({{plano.itens, "1=1" + contasDoMarcador_.doSaldoAnterior, verificadas(vazias)},
                           {doParceiro.itens, "1=1" + contasDoParceiro, parceiro.verificadas(vaziasDoParceiro)}},
                          ctx_.IeSaldoAnterior, "CONDIA_TCE.DATAE>=:DATAINICIAL",
-                         data + "<=:DATAFINAL" + ctx_.FiltroEntidade, semVariantes());
+                         dataAteOFim() + "<=:DATAFINAL" + ctx_.FiltroEntidade, semVariantes());
     db::QueryResult conjunta;
     try {
         conjunta = conexao().query(leitura.sql, p);

@@ -138,10 +138,9 @@ private:
     // The first day of the check of missing details: in the closing months the period begins the day
     // after the closing date, and the closing postings checked are those of the closing date itself.
     Date inicioDaVerificacao() const;
-    // The period ends on the last day of the exercise: a reading up to its end takes every posting of
-    // an exercise database, which the date index cannot narrow (the database would walk the whole
-    // index and intersect it with the account index for nothing).
-    bool ateOFimDoExercicio() const;
+    // The diary's date as a reading up to DATAFINAL tests it: kept from the date index when the
+    // marker's accounts are read without it or the period ends with the exercise (AteOFimDoExercicio).
+    std::string dataAteOFim() const;
     // parametros() and those of the marker's accounts, for the queries whose condition is marcador().
     db::Params parametrosDoDiario() const;
     // The opening balances by key, the first row of each key as `sql` orders them; read by
