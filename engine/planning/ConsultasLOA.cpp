@@ -140,24 +140,22 @@ AcoesLidas LeAcoes(db::Connection& conexao, const CodigosDoTribunal& tribunal)
     db::Cursor c(conexao, "SELECT CODACAO, TIPO_LANC, CODLEI, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
                           "PROJATIV, CODPROG, META1, META2, META3, META4 FROM PPA_ACOES");
     while (c.next()) {
-        AcaoLida a;
+        AcaoLida& a = lidas.acoes.emplace_back();
         a.codacao = c.asInt64(0);
         a.tipo = TextoComparado(c, 1);
         a.codlei = ValorOuNulo(c, 2);
         planejamento::LeClassificacao(a, tribunal, c, 3);
         a.codprog = InteiroOuNulo(c, 10);
         for (int i = 0; i < 4; ++i) a.meta[static_cast<std::size_t>(i)] = c.asDecimal(11 + i);  // NULL as zero
-        lidas.acoes.push_back(std::move(a));
     }
     db::Cursor x(conexao, "SELECT CODACAO, CODACAOALT, SITUACAO, CODLEI, META1, META2, META3, META4 FROM PPA_ACAOALT");
     while (x.next()) {
-        AlteracaoLida a;
+        AlteracaoLida& a = lidas.alteracoes.emplace_back();
         a.codacao = x.asInt64(0);
         a.codacaoalt = x.asInt64(1);
         a.situacao = Trim(x.textView(2));
         a.codlei = ValorOuNulo(x, 3);
         for (int i = 0; i < 4; ++i) a.meta[static_cast<std::size_t>(i)] = x.asDecimal(4 + i);
-        lidas.alteracoes.push_back(std::move(a));
     }
     std::sort(lidas.alteracoes.begin(), lidas.alteracoes.end(), [](const AlteracaoLida& a, const AlteracaoLida& b) {
         return a.codacao != b.codacao ? a.codacao < b.codacao : a.codacaoalt < b.codacaoalt;
@@ -180,28 +178,28 @@ PlanoDeAcoes MontaPlano(const AcoesLidas& lidas, const std::vector<ProgramaDoPla
     // Each action is one row (its key) of a program of the plan (the key of PPA_PROGRAMA): the
     // program's number and the court codes are looked up here, not joined by the server per action.
     const auto programas = PorCodigo(programasDoPlano);
+    plano.acoes.reserve(lidas.acoes.size());
+    plano.alteracoes.reserve(lidas.alteracoes.size());
     for (const AcaoLida& lida : lidas.acoes) {
         if (vigencia.excluida(db::Value(lida.codacao))) continue;
         const auto programa = lida.codprog ? programas.find(*lida.codprog) : programas.end();
         if (programa == programas.end()) continue;
-        AcaoDoPlano a;
+        AcaoDoPlano& a = plano.acoes.emplace_back();
         a.codacao = static_cast<int>(lida.codacao);
         a.tipo = lida.tipo.texto();
         a.emVigor = TipoE(lida.tipo, "NV") || (TipoE(lida.tipo, "IN") && vigencia.leiAplica(lida.codlei));
         a.chave = Chave(lida.ug, lida.uo, lida.ue, lida.funcao.texto(), lida.subfuncao.texto(),
                         programa->second->programa.texto(), lida.projativ.texto());
         a.meta = lida.meta;
-        plano.acoes.push_back(std::move(a));
     }
     std::sort(plano.acoes.begin(), plano.acoes.end(),
               [](const AcaoDoPlano& a, const AcaoDoPlano& b) { return a.codacao < b.codacao; });
     for (const AlteracaoLida& lida : lidas.alteracoes) {
-        AlteracaoDoPlano x;
+        AlteracaoDoPlano& x = plano.alteracoes.emplace_back();
         x.codacao = static_cast<int>(lida.codacao);
         x.situacao = lida.situacao;
         x.leiAplica = vigencia.leiAplica(lida.codlei);
         x.meta = lida.meta;
-        plano.alteracoes.push_back(std::move(x));
     }
     for (std::size_t n = 0; n < plano.acoes.size(); ++n) plano.acoesDaChave[plano.acoes[n].chave].push_back(n);
     for (std::size_t n = 0; n < plano.alteracoes.size(); ++n)

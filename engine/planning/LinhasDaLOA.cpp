@@ -86,7 +86,8 @@ std::vector<FichaOrcada> LeFichasOrcadas(db::Connection& conexao, const CodigosD
     db::Cursor c(conexao, "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROJATIV, CODLO, CFPRO, "
                           "PROGRAMA, DOTAC FROM DESORC");
     while (c.next()) {
-        FichaOrcada f;
+        // Filled in place: a sheet is large, and moving each into the list costs as much as reading it.
+        FichaOrcada& f = fichas.emplace_back();
         f.ficha = c.asInt64(0);
         LeClassificacao(f, tribunal, c, 1);
         f.textoDaFicha = std::to_string(f.ficha);
@@ -95,7 +96,6 @@ std::vector<FichaOrcada> LeFichasOrcadas(db::Connection& conexao, const CodigosD
         f.cfpro = c.asText(9);
         f.programa = TextoComparado(c, 10);
         f.dotac = c.asDecimal(11);  // NULL as zero
-        fichas.push_back(std::move(f));
     }
     return fichas;
 }
