@@ -7,6 +7,11 @@
 // sides taking turns. A document should stay within twice its fetch and grow with the programs, not
 // with their square.
 //
+// Each document is then measured once more against a second reference: the same fetch followed by
+// libxml2's own writer saving the same document (read beforehand from the file the program wrote, so
+// the reference builds no tree) in the same encoding, which shows what writing the document costs
+// on the platform's XML library before any of the program's work.
+//
 // The schema scripts are read from db/schema beside this file, or from $AUDESP_SOURCE_DIR/db/schema.
 
 #include "BancoDoBench.h"
@@ -17,9 +22,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include "data/TDM.h"
 #include "planning/GeradorLOA.h"
@@ -28,6 +37,7 @@
 #include "run/PonteTela.h"
 #include "settings/Sessao.h"
 #include "support/TdmDeTeste.h"
+#include "xml/LibXml.h"
 
 namespace {
 
@@ -118,6 +128,29 @@ const std::string LeituraDoOrcamento =
     "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO, CFPRO, PROGRAMA, PROJATIV, FUNCAO, SUBFUNCAO, DOTAC FROM "
     "DESORC";
 
+// The document the program wrote, read back whole (blank text between elements dropped, as the writer
+// indents anew).
+XmlDocPtr LeDocumento(const fs::path& arquivo)
+{
+    XmlDocPtr documento(
+        xmlReadFile(arquivo.c_str(), nullptr,
+                    XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!documento) {
+        std::fprintf(stderr, "não foi possível ler %s\n", arquivo.c_str());
+        std::exit(1);
+    }
+    return documento;
+}
+
+// libxml2's own writer saving `documento`, indented, in ISO-8859-1 as the program's files are.
+void SalvaPelaLibxml(xmlDoc* documento, const fs::path& arquivo)
+{
+    if (xmlSaveFormatFileEnc(arquivo.c_str(), documento, "ISO-8859-1", 1) < 0) {
+        std::fprintf(stderr, "não foi possível gravar %s\n", arquivo.c_str());
+        std::exit(1);
+    }
+}
+
 class Cidade {
 public:
     explicit Cidade(int programas) : pasta_("planejamento-" + std::to_string(programas))
@@ -155,6 +188,7 @@ public:
 
     fs::path banco() const { return pasta_ / "CIDADE.FDB"; }
     fs::path pastaXml() const { return pasta_ / "xml"; }
+    fs::path copiaDaLibxml() const { return pasta_ / "libxml2.xml"; }
 
     // The initial document, or the updated one of the second period (to 31 August, the amending law
     // in force).
@@ -205,16 +239,24 @@ int main()
             for (const std::string& sql : alemDoPlano) cru.busca(sql);
         };
         const std::string sufixo = " de " + std::to_string(programas) + " programas";
-        bench::Compara(
-            "PPA inicial" + sufixo, [&] { cidade.gera<GeradorPPA>(); }, [&] { lePlano({LeituraDosProjetos}); });
-        bench::Compara(
-            "PPA atualizado" + sufixo, [&] { cidade.gera<GeradorPPA>(PacotePlanejamento::Atualizado); },
-            [&] { lePlano({LeituraDasAlteracoesDasAcoes}); });
-        bench::Compara(
-            "LOA inicial" + sufixo, [&] { cidade.gera<GeradorLOA>(); },
-            [&] {
-                lePlano({LeituraDasAlteracoesDasAcoes, LeituraDoOrcamento});
+        // Each document against its fetch, then against its fetch and libxml2 saving the same document.
+        const auto mede = [&](const std::string& nome, const std::function<void()>& gera, const std::string& arquivo,
+                              const std::vector<std::string>& alemDoPlano) {
+            bench::Compara(nome + sufixo, gera, [&] { lePlano(alemDoPlano); });
+            const XmlDocPtr escrito = LeDocumento(cidade.pastaXml() / arquivo);
+            bench::Compara(nome + sufixo + ", leitura e libxml2", gera, [&] {
+                lePlano(alemDoPlano);
+                SalvaPelaLibxml(escrito.get(), cidade.copiaDaLibxml());
             });
+        };
+        const auto inicial = PacotePlanejamento::Inicial, atualizado = PacotePlanejamento::Atualizado;
+        mede("PPA inicial", [&] { cidade.gera<GeradorPPA>(); }, GeradorPPA::NomeDoArquivo(inicial, "2024", 0),
+             {LeituraDosProjetos});
+        mede("PPA atualizado", [&] { cidade.gera<GeradorPPA>(atualizado); },
+             GeradorPPA::NomeDoArquivo(atualizado, "2024", 2), {LeituraDasAlteracoesDasAcoes});
+        mede("LOA inicial", [&] { cidade.gera<GeradorLOA>(); }, GeradorLOA::NomeDoArquivo(inicial, "2024", 0),
+             {LeituraDasAlteracoesDasAcoes, LeituraDoOrcamento});
+        fs::remove(cidade.copiaDaLibxml());
         std::printf("  linhas do memo %d (a última: %s), arquivos:", cidade.linhasDoMemo(),
                     cidade.ultimaDoMemo().c_str());
         for (const auto& e : fs::directory_iterator(cidade.pastaXml()))
