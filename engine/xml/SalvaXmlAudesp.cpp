@@ -923,6 +923,16 @@ private:
     std::string bytes_;
 };
 
+// The lines of a file of the kind `tipo`, written to `bytes` line by line or, where no rule changes
+// them, a stretch at a time.
+LinhasDoArquivo LinhasParaOsBytes(std::string_view tipo, const Fabricante& fabricante, const std::string& versao,
+                                  BytesDoArquivo& bytes)
+{
+    return LinhasDoArquivo(
+        tipo, fabricante, versao, [&bytes](std::string_view linha, bool simples) { bytes.linha(linha, simples); },
+        [&bytes](std::string_view bloco) { return bytes.bloco(bloco); });
+}
+
 // Writes the file from the text that `alimenta` hands to a LinhasDoArquivo, and answers the notes.
 template <class Alimenta>
 std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string_view tipo, const AutoriaXml& autoria,
@@ -931,10 +941,7 @@ std::vector<std::string> grava(const std::filesystem::path& arquivo, std::string
     std::vector<std::string> avisos;
     GravaArquivoAtomico(arquivo, [&](const EscreveBytes& escreve) {
         BytesDoArquivo bytes(escreve);
-        LinhasDoArquivo linhas(
-            tipo, autoria.fabricante, RetornaVersao(),
-            [&bytes](std::string_view linha, bool simples) { bytes.linha(linha, simples); },
-            [&bytes](std::string_view bloco) { return bytes.bloco(bloco); });
+        LinhasDoArquivo linhas = LinhasParaOsBytes(tipo, autoria.fabricante, RetornaVersao(), bytes);
         alimenta(linhas);
         bytes.descarrega();
         avisos = linhas.avisos();
@@ -1021,10 +1028,7 @@ private:
     {
         gravacao_.emplace(arquivo_);
         bytes_.emplace(escreve_);
-        linhas_.emplace(
-            tipo_, fabricante_, versao_,
-            [this](std::string_view linha, bool simples) { bytes_->linha(linha, simples); },
-            [this](std::string_view bloco) { return bytes_->bloco(bloco); });
+        linhas_.emplace(LinhasParaOsBytes(tipo_, fabricante_, versao_, *bytes_));
     }
 
     std::filesystem::path arquivo_;
