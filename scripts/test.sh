@@ -13,8 +13,12 @@ bash scripts/install-deps.sh
 build=${AUDESP_BUILD_DIR:-build}
 jobs=${AUDESP_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
+# The same optimised code as RelWithDebInfo, without its debug information: with it the two build
+# folders take about 11 GB, which a CI machine's disk may not have; without it, a fraction of that.
+sem_depuracao=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+  "-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG")
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build" -G Ninja "${sem_depuracao[@]}"
 cmake --build "$build" --parallel "$jobs"
 LC_ALL=C ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600
 echo "== A suíte inteira outra vez, sob LC_ALL=pt_BR.UTF-8 =="
@@ -79,7 +83,7 @@ devolve_modos
 trap - EXIT
 
 engine="$build-engine"
-cmake -S . -B "$engine" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$engine" -G Ninja "${sem_depuracao[@]}" \
   -DAUDESP_DESKTOP=OFF -DAUDESP_BENCH=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON --no-warn-unused-cli
 cmake --build "$engine" --parallel "$jobs"
 ctest --test-dir "$engine" --output-on-failure --parallel "$jobs" --timeout 600
