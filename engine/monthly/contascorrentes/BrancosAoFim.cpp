@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <optional>
 
 #include "common/Texto.h"
 #include "data/Valores.h"
@@ -61,6 +62,27 @@ std::string ExpressaoDosBrancosAoFim()
     return "NULLIF(" + soma + ", 0)";
 }
 
+namespace {
+
+// The bits of every covered column that holds a value ending in a blank, each combination asked of
+// the index in turn; none when the postings show more combinations than are worth asking.
+std::optional<std::int64_t> colunasComBranco(db::Connection& conexao)
+{
+    const std::string expressao = ExpressaoDosBrancosAoFim();
+    const std::string proxima = "SELECT MIN(" + expressao + ") FROM CONDIA_TCE WHERE " + expressao + " > :ULTIMA";
+    std::int64_t comBranco = 0;
+    std::int64_t ultima = 0;
+    for (int passo = 0; passo <= MaximoDeCombinacoes; ++passo) {
+        const db::Value combinacao = conexao.scalar(proxima, db::Params{{"ULTIMA", ultima}});
+        if (db::isNull(combinacao)) return comBranco;
+        ultima = data::inteiroDe(combinacao);
+        comBranco |= ultima;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 ColunasSemVariantes LeColunasSemVariantes(db::Connection& conexao)
 {
     ColunasSemVariantes semVariantes;
@@ -68,24 +90,11 @@ ColunasSemVariantes LeColunasSemVariantes(db::Connection& conexao)
     for (const db::ColumnInfo& coluna : conexao.query("SELECT FIRST 0 * FROM CONDIA_TCE").columns)
         (coluna.type == db::FieldType::Text ? textos : semVariantes).insert(coluna.field);
     if (!indiceDosBrancosAtivo(conexao)) return semVariantes;
-
-    const std::string expressao = ExpressaoDosBrancosAoFim();
-    const std::string proxima = "SELECT MIN(" + expressao + ") FROM CONDIA_TCE WHERE " + expressao + " > :ULTIMA";
-    std::int64_t comBranco = 0;
-    std::int64_t ultima = 0;
-    for (int passo = 0; passo <= MaximoDeCombinacoes; ++passo) {
-        const db::Value combinacao = conexao.scalar(proxima, db::Params{{"ULTIMA", ultima}});
-        if (db::isNull(combinacao)) {
-            const auto& cobertas = TextosDoIndiceDeBrancos();
-            for (std::size_t i = 0; i < cobertas.size(); ++i) {
-                const std::string& nome = cobertas[i];
-                if ((comBranco & (std::int64_t{1} << i)) == 0 && textos.count(nome)) semVariantes.insert(nome);
-            }
-            return semVariantes;
-        }
-        ultima = data::inteiroDe(combinacao);
-        comBranco |= ultima;
-    }
+    const std::optional<std::int64_t> comBranco = colunasComBranco(conexao);
+    if (!comBranco) return semVariantes;
+    const auto& cobertas = TextosDoIndiceDeBrancos();
+    for (std::size_t i = 0; i < cobertas.size(); ++i)
+        if ((*comBranco & (std::int64_t{1} << i)) == 0 && textos.count(cobertas[i])) semVariantes.insert(cobertas[i]);
     return semVariantes;
 }
 
