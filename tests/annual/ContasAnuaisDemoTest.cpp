@@ -6,6 +6,7 @@
 #include "AnualTeste.h"
 #include "CidadeDemonstracao.h"
 #include "common/Charset.h"
+#include "support/ArquivosRevisados.h"
 #include "support/LeituraXml.h"
 #include "xml/ValidadorXsd.h"
 
@@ -128,6 +129,18 @@ TEST_F(ContasAnuaisDemoTest, OsQuatroDocumentosMarcadosEscrevemOsQuatroArquivos)
                             "AUDESP_PRECATORIOS_ISOLADO_2022.XML", "AUDESP_RELATORIOATIVIDADES_ISOLADO_2022.XML"}))
         << ::testing::PrintToString(tela.textosDosDialogos());
     for (const std::string& a : arquivos) EXPECT_TRUE(std::filesystem::exists(pastaXml() / a)) << a;
+}
+
+// The demo town's annual documents, byte for byte: the four documents of the town hall alone and the
+// balance sheets of the whole town, written with the clock set, against the reviewed files of
+// tests/annual/esperados.
+TEST_F(ContasAnuaisDemoTest, CadaDocumentoEhOsMesmosBytesQueSeuArquivoRevisado)
+{
+    executa({0, "1", {0, 1, 2, 3}});
+    executa({1, {}, {0}});
+    ComparaComOsRevisados(ArquivosDaPasta(pastaXml()),
+                          std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/annual/esperados",
+                          PastaDosObtidos("anual"));
 }
 
 }  // namespace

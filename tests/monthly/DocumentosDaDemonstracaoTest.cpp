@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Charset.h"
+#include "monthly/EtapasDoPrograma.h"
 #include "support/ArquivosRevisados.h"
 #include "support/LeituraXml.h"
 
@@ -39,6 +40,33 @@ TEST_F(DocumentosDaDemonstracaoTest, CadaDocumentoEhOsMesmosBytesQueSeuArquivoRe
     EXPECT_TRUE(gerados.contains("BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML")) << nomes;
     EXPECT_TRUE(gerados.contains("BALANCETE-ISOLADO_2022_04_Abril_CONTA-CONTABIL_A.XML")) << nomes;
     ComparaComOsRevisados(gerados, PastaEsperados(), PastaDosObtidos());
+}
+
+// The pension documents of the months in which the demo town has something of each: February (the
+// revenue statement without the employer's contribution), March (both statements, the quarter),
+// April (the instalment agreements and their movement), August (the movement's negative
+// declaration), each with the boxes the window allows in that month.
+TEST_F(DocumentosDaDemonstracaoTest, OsDocumentosDaPrevidenciaSaoOsMesmosBytesQueSeusArquivosRevisados)
+{
+    for (int numeroDoMes : {2, 3, 4, 8}) {
+        TdmMensais& m = mensaisCom({});
+        m.Etapas = EtapasDoPrograma();
+        m.ANOSCHEMA = "2022";
+        mes(numeroDoMes);
+        m.Marca(DocumentoMensal::Previdencia);
+        for (int p = 0; p < QuantidadeDocumentosPrevidencia; ++p) {
+            const auto d = static_cast<DocumentoPrevidencia>(p);
+            const bool trimestral = numeroDoMes % 3 == 0, quadrimestral = numeroDoMes % 4 == 0;
+            const bool permitido = d == DocumentoPrevidencia::Rentabilidade ? trimestral
+                                   : d == DocumentoPrevidencia::CadParcRPPS || d == DocumentoPrevidencia::MovParcRPPS
+                                       ? quadrimestral
+                                       : true;
+            m.Marca(d, permitido);
+        }
+        tela.limpaMemo();
+        m.GerarXML();
+    }
+    ComparaComOsRevisados(documentosGerados(), PastaEsperados() / "previdencia", PastaDosObtidos("previdencia"));
 }
 
 // The records of a registrations file: each as its element name, the text of its first child and its

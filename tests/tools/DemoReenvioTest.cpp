@@ -3,6 +3,7 @@
 #include "CidadeDemonstracao.h"
 #include "ReenvioTeste.h"
 #include "support/Arquivos.h"
+#include "support/ArquivosRevisados.h"
 #include "support/EntidadesDaDemonstracao.h"
 #include "support/LeituraXml.h"
 #include "tools/reenvio/ReenvioEntidade.h"
@@ -36,6 +37,17 @@ TEST_F(DemoReenvioTest, OReenvioDoConsorcioEscreveSoOsRegistrosDeAbril)
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.caminho("ListaCadastros")),
               (std::vector<std::string>{"CodigoAplicacao", "CredorFornecedorDevedor", "HistoricoEmpenho",
                                         "ContratoInicial"}));
+}
+
+// The consortium's resend of April, byte for byte, against its reviewed file in tests/tools/esperados.
+TEST_F(DemoReenvioTest, OReenvioDoConsorcioEhOsMesmosBytesQueSeuArquivoRevisado)
+{
+    PonteTela ponte(tela);
+    ExecucaoReenvioEntidade execucao(dm(), {3, "9", "9", "9 CONSÓRCIO"});
+    execucao.executa(ponte);
+    ComparaComOsRevisados(ArquivosDaPasta(pastaXml()),
+                          std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/tools/esperados",
+                          PastaDosObtidos("reenvio"));
 }
 
 }  // namespace
