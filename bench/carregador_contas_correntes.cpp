@@ -55,7 +55,7 @@ public:
     std::string ultima;
 };
 
-class TelaMuda : public carga::TelaCarga {
+class TelaMuda : public TelaDeEspera {
 public:
     void mostraAguarde(const std::string&, bool) override {}
     void legendaAguarde(const std::string&) override {}

@@ -29,12 +29,14 @@ namespace fs = std::filesystem;
 constexpr int Itens = 500000;
 
 // The viewer's window without a window: no dialog is ever shown, no wait window.
-class ValidacaoSemTela : public TelaDaValidacao {
+class ValidacaoSemTela : public TelaDeEspera {
 public:
-    std::string EscolhePastaXsd() override { return {}; }
-    std::string EscolheArquivoXsd() override { return {}; }
-    void Aguarde(const std::string&) override {}
-    void FimDaEspera() override {}
+    void mostraAguarde(const std::string&, bool) override {}
+    void legendaAguarde(const std::string&) override {}
+    void fechaAguarde() override {}
+    void processaEventos() override {}
+    std::optional<std::filesystem::path> escolhePasta(const std::string&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> escolheArquivo(const std::string&) override { return std::nullopt; }
 };
 
 // The document in <pasta>/xml, the unit's schemas in <pasta>/dadoscontabeis (where the document's

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "desktop/common/TForm.h"
-#include "desktop/loader/TelaCargaQt.h"
+#include "desktop/common/TelaDeEsperaQt.h"
 #include "loader/CarregaXml.h"
 
 class QComboBox;
@@ -36,7 +36,7 @@ public:
     ~TFrmCarregaXML() override;
 
     audesp::carga::CarregaXml& carga() { return *carga_; }
-    TelaCargaQt& tela() { return tela_; }
+    TelaDeEsperaQt& tela() { return tela_; }
 
     // The callers' switches (set from the mode).
     bool XMLANTERIOR = false;
@@ -97,7 +97,7 @@ private:
     void focaControle(audesp::carga::Controle controle);
     audesp::carga::EscolhaDaCarga escolha() const;
 
-    TelaCargaQt tela_;
+    TelaDeEsperaQt tela_;
     std::unique_ptr<audesp::carga::CarregaXml> carga_;
     std::array<int, 14> imagens_{};
     bool emExecucao_ = false;

@@ -144,10 +144,7 @@ bool ExecucaoAnual::verifica(PonteTela& ponte)
         "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
     if (municipio.falha) return aviso(ponte, *municipio.falha);
     municipio_ = municipio.codigo;
-    if (campo(2).empty())
-        return aviso(ponte, "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
-                            "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil referente a "
-                            "este controle contábil!");
+    if (const auto falha = EntidadeContabilIndefinida(campo(2))) return aviso(ponte, *falha);
     dados_.TCE = dm_.RETORNA_ENTIDADE(pedido_.entidade);
     if (const auto falha = VerificaPastaDeSaida(diretorio_, ponte, TextosPastaMensal())) return aviso(ponte, *falha);
     ponte.limpa();

@@ -8,6 +8,7 @@
 
 #include "annual/TdmAuxiliar.h"
 #include "run/ExecucaoDocumentos.h"
+#include "services/TTela.h"
 
 namespace audesp {
 
@@ -15,10 +16,8 @@ class ExecucaoAnual;
 
 // The annual window's own controls that a run drives besides its screen: the generate button and
 // "&Imprimir Balanços".
-class ControlesAnual {
+class ControlesAnual : public BotaoGerar {
 public:
-    virtual ~ControlesAnual() = default;
-    virtual void mostraBotaoGerar(bool mostrar) = 0;
     virtual void mostraBotaoImprimir(bool mostrar) = 0;
 };
 

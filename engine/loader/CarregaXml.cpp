@@ -144,7 +144,7 @@ private:
     int descritor_ = -1;
 };
 
-CarregaXml::CarregaXml(TDM& dm, TelaCarga& tela, ModoCarga modo)
+CarregaXml::CarregaXml(TDM& dm, TelaDeEspera& tela, ModoCarga modo)
     : dm_(dm), tela_(tela), modo_(modo), catec_(dm.ConexaoPCASP, StrToIntDef(dm.CADCLI().Exercicio(), 0))
 {
 }

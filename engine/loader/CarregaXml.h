@@ -14,8 +14,8 @@
 #include "loader/ApagaTabela.h"
 #include "loader/ConversoesCarga.h"
 #include "loader/PreparaXml.h"
-#include "loader/TelaCarga.h"
 #include "loader/ValidacaoEmParalelo.h"
+#include "services/TelaDeEspera.h"
 #include "xml/ValidadorXsd.h"
 
 namespace audesp {
@@ -82,7 +82,7 @@ struct ResultadoDaConfirmacao {
 // Values typed by the user or read from the file reach SQL only as bound parameters.
 class CarregaXml {
 public:
-    CarregaXml(TDM& dm, TelaCarga& tela, ModoCarga modo = ModoCarga::Normal);
+    CarregaXml(TDM& dm, TelaDeEspera& tela, ModoCarga modo = ModoCarga::Normal);
     ~CarregaXml();
     CarregaXml(const CarregaXml&) = delete;
     CarregaXml& operator=(const CarregaXml&) = delete;
@@ -142,7 +142,7 @@ private:
     ChaveDaCarga chave(const EscolhaDaCarga& e);
 
     TDM& dm_;
-    TelaCarga& tela_;
+    TelaDeEspera& tela_;
     ModoCarga modo_;
     VerificaCatec catec_;
     CacheDeEsquemas esquemas_;

@@ -38,7 +38,7 @@ bool zero(const std::string& texto)
 
 }  // namespace
 
-PercorreXml::PercorreXml(TDM& dm, TelaCarga& tela, const ParametrosDoPercurso& parametros, VerificaCatec& catec)
+PercorreXml::PercorreXml(TDM& dm, TelaDeEspera& tela, const ParametrosDoPercurso& parametros, VerificaCatec& catec)
     : dm_(dm), tela_(tela), p_(parametros), catec_(catec), copia_(dm, parametros.chave.anoAnterior), depara_(dm.Conexao)
 {
     ENTIDADEKOVA = p_.chave.entidade;

@@ -16,8 +16,8 @@
 #include "loader/CopiaRegistro.h"
 #include "loader/GravadorDeTabela.h"
 #include "loader/MapasDeCarga.h"
-#include "loader/TelaCarga.h"
 #include "loader/ValidacaoEmParalelo.h"
+#include "services/TelaDeEspera.h"
 
 namespace audesp {
 class TDM;
@@ -69,7 +69,7 @@ struct ParametrosDoPercurso {
 // back then.
 class PercorreXml {
 public:
-    PercorreXml(TDM& dm, TelaCarga& tela, const ParametrosDoPercurso& parametros, VerificaCatec& catec);
+    PercorreXml(TDM& dm, TelaDeEspera& tela, const ParametrosDoPercurso& parametros, VerificaCatec& catec);
     ~PercorreXml();
     PercorreXml(const PercorreXml&) = delete;
     PercorreXml& operator=(const PercorreXml&) = delete;
@@ -130,7 +130,7 @@ private:
     std::optional<std::string> tipoDaConta(const std::string& conta);
 
     TDM& dm_;
-    TelaCarga& tela_;
+    TelaDeEspera& tela_;
     ParametrosDoPercurso p_;
     VerificaCatec& catec_;
     ContextoDaCopia copia_;

@@ -261,10 +261,8 @@ bool VerificacaoMensal::configuracoes()
     dm_.SIAFI = municipio.codigo;
     if (municipio.falha) return para(*municipio.falha);
     dm_.ANULAREPNUM = dm_.DM().QrCliente.field("ANULAREPNUM").asText() == "S";
-    if (Trim(dm_.DM().QrCliente.field("EMPRESA").asText()).empty())
-        return para(
-            "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" "
-            "\"Informações da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!");
+    if (const auto falha = EntidadeContabilIndefinida(dm_.DM().QrCliente.field("EMPRESA").asText()))
+        return para(*falha);
     dm_.TCE = std::to_string(dm_.RETORNA_ENTIDADE(dm_.ENTIDADE));
     if (const auto falha = VerificaPastaDeSaida(dm_.CAM, dm_.ponte(), TextosPastaMensal())) return para(*falha);
     return true;

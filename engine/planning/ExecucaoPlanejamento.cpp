@@ -135,10 +135,7 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         return aviso(ponte, MensagemDoErro(e));
     }
     const std::string empresa = cliente.rows.empty() ? "" : Trim(data::textoDe(cliente.rows[0][1]));
-    if (empresa.empty())
-        return aviso(ponte, "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu "
-                            "\"Parametros\" \"Informações da Entidade\" e especifique a Entidade Contábil referente a "
-                            "este controle contábil!");
+    if (const auto falha = EntidadeContabilIndefinida(empresa)) return aviso(ponte, *falha);
     const ConfiguracaoAudesp audesp = dm_.sessaoDoModulo().Audesp();
     const std::string cnpj = dm_.sessaoDoModulo().CNPJCliente;
     diretorio_ = audesp.DiretorioXml(cnpj, ano_);

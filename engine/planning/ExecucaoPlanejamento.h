@@ -6,19 +6,18 @@
 
 #include "planning/ItensPlanejamento.h"
 #include "run/ExecucaoDocumentos.h"
+#include "services/TTela.h"
 
 namespace audesp {
 
 class TdmInicial;
 
 // The planning window's own controls that a run drives besides its screen (TTela): the generate and
-// cancel buttons, and the focus a failed check moves.
-class ControlesPlanejamento {
+// cancel buttons ("&Gerar Arquivos" shown and "Cancela&r" hidden, or the other way round while a run
+// works), and the focus a failed check moves.
+class ControlesPlanejamento : public BotaoGerar {
 public:
     enum class Controle { ListaItens, TipoPacote, Quadrimestre };
-    virtual ~ControlesPlanejamento() = default;
-    // "&Gerar Arquivos" shown and "Cancela&r" hidden (true), or the other way round while a run works.
-    virtual void mostraBotaoGerar(bool mostrar) = 0;
     virtual void foca(Controle controle) = 0;
 };
 

@@ -23,6 +23,13 @@ const char* const UnidadesSemCodigo =
 
 }  // namespace
 
+std::optional<std::string> EntidadeContabilIndefinida(const std::string& empresaDoCliente)
+{
+    if (!Trim(empresaDoCliente).empty()) return std::nullopt;
+    return "A entidade contábil não foi definida! Entre no módulo Orçamento ou Contas no menu \"Parametros\" "
+           "\"Informações da Entidade\" e especifique a Entidade Contábil referente a este controle contábil!";
+}
+
 TextosCodigosDoTribunal TextosCodigosMensais()
 {
     return {"Existem empresas sem especificação do codigo audesp fornecido pelo TCE. Entre na opção "

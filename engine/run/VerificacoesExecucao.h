@@ -29,6 +29,10 @@ TextosCodigosDoTribunal TextosCodigosMensais();
 // account) without its court code.
 std::optional<std::string> RegistroSemCodigoDoTribunal(db::Connection& conexao, const TextosCodigosDoTribunal& textos);
 
+// The client's accounting entity (CADCLI.EMPRESA as the family read it), or the text that stops the
+// run when none is defined.
+std::optional<std::string> EntidadeContabilIndefinida(const std::string& empresaDoCliente);
+
 // The municipality code of the settings' SIAFI_CODIGO text (characters 30 to 33), or the text that
 // stops the run: the settings' own for a code that is not four digits (`invalido`), `textoSemCodigo`
 // for none.

@@ -90,16 +90,23 @@ public:
                                     Botao padrao) = 0;
 };
 
+// The generate button of a run window, which the run hides while it works and shows again at its end
+// (with it, the window's own cancel button the other way round).
+class BotaoGerar {
+public:
+    virtual ~BotaoGerar() = default;
+    virtual void mostraBotaoGerar(bool mostrar) = 0;
+};
+
 // The controls only the monthly window has: the seven part selectors of the current accounts, the
 // elapsed-time display and the generate button that the run hides while it works.
-class TTelaMensal : public TTela {
+class TTelaMensal : public TTela, public BotaoGerar {
 public:
     // Whether the part selector `numero` (1 to 7) is ticked.
     virtual bool parteMarcada(int numero) const = 0;
     // Starts the elapsed-time display from now, or stops it.
     virtual void ativaCronometro(bool ativo) = 0;
-    // Shows or hides the generate button; showing it clears the cancel request.
-    virtual void mostraBotaoGerar(bool mostrar) = 0;
+    // Showing the generate button also clears the cancel request.
 };
 
 }  // namespace audesp

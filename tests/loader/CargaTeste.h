@@ -12,7 +12,7 @@
 #include "data/TDM.h"
 #include "loader/CarregaXml.h"
 #include "loader/PercorreXml.h"
-#include "loader/TelaCarga.h"
+#include "services/TelaDeEspera.h"
 #include "settings/Sessao.h"
 #include "support/BancoDeTeste.h"
 #include "support/DialogosGravados.h"
@@ -22,7 +22,7 @@ namespace audesp::teste {
 
 // The loader's screen in a test: it records the wait window's captions and answers the choosers
 // with scripted paths (none when no answer is queued).
-class TelaCargaGravada : public carga::TelaCarga {
+class TelaCargaGravada : public TelaDeEspera {
 public:
     void mostraAguarde(const std::string& legenda, bool fontePequena) override;
     void legendaAguarde(const std::string& legenda) override;

@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -39,7 +40,6 @@ namespace {
 using audesp::TipoDialogo;
 
 const QString FiltroXml = QStringLiteral("Arquivos XML (*.xml *.XML)");
-const QString FiltroXsd = QStringLiteral("*.XSD");
 const char* const ListaDeRecentes = "ARQAUDESPRECENTE.XML";
 
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
@@ -515,16 +515,19 @@ void TFormXmlEdit::BtnComparaClick() { abreFerramenta(true); }
 
 void TFormXmlEdit::RzBitBtn1Click() { abreFerramenta(false); }
 
-std::string TFormXmlEdit::EscolhePastaXsd()
+std::optional<std::filesystem::path> TFormXmlEdit::escolhePasta(const std::string& titulo)
 {
-    return s(dialogoDePasta(QStringLiteral("Selecione a Pasta onde os arquivos XML serão salvos")));
+    const QString pasta = dialogoDePasta(q(titulo));
+    if (pasta.isEmpty()) return std::nullopt;
+    return std::filesystem::path(s(pasta));
 }
 
-std::string TFormXmlEdit::EscolheArquivoXsd()
+std::optional<std::filesystem::path> TFormXmlEdit::escolheArquivo(const std::string& filtro)
 {
-    const QString escolhido = dialogoDeArquivo(FiltroXsd, QString());
+    const QString escolhido = dialogoDeArquivo(q(filtro), QString());
     filtro_.clear();  // the next XML dialog offers every file
-    return s(escolhido);
+    if (escolhido.isEmpty()) return std::nullopt;
+    return std::filesystem::path(s(escolhido));
 }
 
 std::unique_ptr<TFrmAguarde> TFormXmlEdit::espera(const std::string& texto)
@@ -535,6 +538,15 @@ std::unique_ptr<TFrmAguarde> TFormXmlEdit::espera(const std::string& texto)
     return janela;
 }
 
-void TFormXmlEdit::Aguarde(const std::string& texto) { aguarde_ = espera(texto); }
+void TFormXmlEdit::mostraAguarde(const std::string& legenda, bool) { aguarde_ = espera(legenda); }
 
-void TFormXmlEdit::FimDaEspera() { aguarde_.reset(); }
+void TFormXmlEdit::legendaAguarde(const std::string& legenda)
+{
+    if (!aguarde_) return;
+    aguarde_->Label1->setText(q(legenda));
+    aguarde_->atualiza();
+}
+
+void TFormXmlEdit::fechaAguarde() { aguarde_.reset(); }
+
+void TFormXmlEdit::processaEventos() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -29,7 +29,7 @@ class TDM;
 // validated against the court's XSD of its kind and printed as a data report; and the two companion
 // tools of the suite that compare monthly files. Modal; it changes no file but AUDESP.INI's XSD
 // folder, when the user chooses one.
-class TFormXmlEdit : public TForm, private audesp::TelaDaValidacao {
+class TFormXmlEdit : public TForm, private audesp::TelaDeEspera {
     Q_OBJECT
 public:
     explicit TFormXmlEdit(audesp::TDM& dm, QWidget* parent = nullptr);
@@ -84,11 +84,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // TelaDaValidacao
-    std::string EscolhePastaXsd() override;
-    std::string EscolheArquivoXsd() override;
-    void Aguarde(const std::string& texto) override;
-    void FimDaEspera() override;
+    // TelaDeEspera
+    void mostraAguarde(const std::string& legenda, bool fontePequena = false) override;
+    void legendaAguarde(const std::string& legenda) override;
+    void fechaAguarde() override;
+    void processaEventos() override;
+    std::optional<std::filesystem::path> escolhePasta(const std::string& titulo) override;
+    std::optional<std::filesystem::path> escolheArquivo(const std::string& filtro) override;
 
     // The wait window with the text, shown until the object goes.
     std::unique_ptr<TFrmAguarde> espera(const std::string& texto);

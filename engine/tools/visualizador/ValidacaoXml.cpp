@@ -14,13 +14,13 @@ namespace fs = std::filesystem;
 // The wait window while the object lives (also when the step fails).
 class Espera {
 public:
-    Espera(TelaDaValidacao& tela, const std::string& texto) : tela_(tela) { tela_.Aguarde(texto); }
-    ~Espera() { tela_.FimDaEspera(); }
+    Espera(TelaDeEspera& tela, const std::string& texto) : tela_(tela) { tela_.mostraAguarde(texto); }
+    ~Espera() { tela_.fechaAguarde(); }
     Espera(const Espera&) = delete;
     Espera& operator=(const Espera&) = delete;
 
 private:
-    TelaDaValidacao& tela_;
+    TelaDeEspera& tela_;
 };
 
 // While the object lives, the files a schema imports or includes are never read from the network.
@@ -99,7 +99,7 @@ std::string MensagemArquivoInvalido(const ErroDeValidacao& erro)
 int ColunaDaSelecao(const ErroDeValidacao& erro) { return std::max(1, erro.coluna - 3); }
 
 ValidacaoXml::ValidacaoXml(ConfiguracaoAudesp& audespIni, const NomeSchemaAudesp& nomes, CacheDeEsquemas& cache,
-                           Dialogos& dialogos, TelaDaValidacao& tela)
+                           Dialogos& dialogos, TelaDeEspera& tela)
     : audespIni_(audespIni), nomes_(nomes), cache_(cache), dialogos_(dialogos), tela_(tela)
 {
 }
@@ -111,10 +111,10 @@ std::string ValidacaoXml::PastaXsd()
     std::error_code erro;
     if (!pasta.empty() && fs::is_directory(pasta, erro)) return pasta;
     dialogos_.MostraAviso("Indique a pasta se encontram os XSDs audesp está instalado!", TipoDialogo::mtWarning);
-    const std::string escolhida = tela_.EscolhePastaXsd();
-    if (escolhida.empty()) return {};
-    audespIni_.GravaPastaXsd(escolhida);
-    return escolhida;
+    const auto escolhida = tela_.escolhePasta("Selecione a Pasta onde os arquivos XML serão salvos");
+    if (!escolhida || escolhida->empty()) return {};
+    audespIni_.GravaPastaXsd(escolhida->string());
+    return escolhida->string();
 }
 
 ValidacaoXml::Veredito ValidacaoXml::Valida(const fs::path& documento)
@@ -149,7 +149,7 @@ fs::path ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::
         break;
     }
     dialogos_.MostraAviso("Localize o arquivo " + esquema.procurado, TipoDialogo::mtWarning);
-    return tela_.EscolheArquivoXsd();
+    return tela_.escolheArquivo("*.XSD").value_or(fs::path{});
 }
 
 std::optional<ErroDeValidacao> ValidacaoXml::validaCom(const fs::path& documento, const fs::path& esquema)

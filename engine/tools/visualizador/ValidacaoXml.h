@@ -4,25 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "services/TelaDeEspera.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "settings/Dialogos.h"
 #include "settings/NomeSchema.h"
 #include "xml/ValidadorXsd.h"
 
 namespace audesp {
-
-// What the XML viewer's validation asks of its window.
-class TelaDaValidacao {
-public:
-    virtual ~TelaDaValidacao() = default;
-    // The folder dialog of the XSD folder; empty when cancelled.
-    virtual std::string EscolhePastaXsd() = 0;
-    // The file dialog with the filter "*.XSD"; empty when cancelled.
-    virtual std::string EscolheArquivoXsd() = 0;
-    // The wait window with the text, until FimDaEspera.
-    virtual void Aguarde(const std::string& texto) = 0;
-    virtual void FimDaEspera() = 0;
-};
 
 // Where the schema of a document is: none named, a file found, or a file the user is to locate
 // ("Localize o arquivo " + `procurado`).
@@ -51,7 +39,7 @@ int ColunaDaSelecao(const ErroDeValidacao& erro);
 class ValidacaoXml {
 public:
     ValidacaoXml(ConfiguracaoAudesp& audespIni, const NomeSchemaAudesp& nomes, CacheDeEsquemas& cache,
-                 Dialogos& dialogos, TelaDaValidacao& tela);
+                 Dialogos& dialogos, TelaDeEspera& tela);
 
     // The XSD folder of AUDESP.INI ([PATH] XSDOFICIAL). Empty, asking nothing, when AUDESP.INI does
     // not exist; when it names no existing folder, the warning "Indique a pasta se encontram os XSDs
@@ -83,7 +71,7 @@ private:
     const NomeSchemaAudesp& nomes_;
     CacheDeEsquemas& cache_;
     Dialogos& dialogos_;
-    TelaDaValidacao& tela_;
+    TelaDeEspera& tela_;
 };
 
 }  // namespace audesp

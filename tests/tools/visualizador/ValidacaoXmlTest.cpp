@@ -37,7 +37,7 @@ std::string Documento(const std::string& localizacao, bool valido = true)
 }
 
 // The viewer's window: scripted answers of its two dialogs, the wait texts it showed.
-class TelaGravada : public TelaDaValidacao {
+class TelaGravada : public TelaDeEspera {
 public:
     std::string pastaEscolhida;
     std::string arquivoEscolhido;
@@ -46,22 +46,27 @@ public:
     std::vector<std::string> esperas;
     int esperasAbertas = 0;
 
-    std::string EscolhePastaXsd() override
+    std::optional<fs::path> escolhePasta(const std::string&) override
     {
         ++pedidosDePasta;
-        return pastaEscolhida;
+        if (pastaEscolhida.empty()) return std::nullopt;
+        return fs::path(pastaEscolhida);
     }
-    std::string EscolheArquivoXsd() override
+    std::optional<fs::path> escolheArquivo(const std::string& filtro) override
     {
+        EXPECT_EQ(filtro, "*.XSD");
         ++pedidosDeArquivo;
-        return arquivoEscolhido;
+        if (arquivoEscolhido.empty()) return std::nullopt;
+        return fs::path(arquivoEscolhido);
     }
-    void Aguarde(const std::string& texto) override
+    void mostraAguarde(const std::string& texto, bool) override
     {
         esperas.push_back(texto);
         ++esperasAbertas;
     }
-    void FimDaEspera() override { --esperasAbertas; }
+    void legendaAguarde(const std::string&) override {}
+    void fechaAguarde() override { --esperasAbertas; }
+    void processaEventos() override {}
 };
 
 // A town's files: AUDESP.INI naming the XSD folder (laid out as the court's), a documents folder.

@@ -5,18 +5,18 @@
 #include <functional>
 #include <memory>
 
-#include "loader/TelaCarga.h"
+#include "services/TelaDeEspera.h"
 
 class QWidget;
 class TFrmAguarde;
 
-// What the loader shows and asks besides its message boxes, over the loader window: the wait
+// What a long task shows and asks besides its message boxes, over its window: the wait
 // window TFrmAguarde (Label1 carries the caption), the processing of pending events (user input
 // excluded, so nothing re-enters the load), the folder dialog and the open dialog.
-class TelaCargaQt : public audesp::carga::TelaCarga {
+class TelaDeEsperaQt : public audesp::TelaDeEspera {
 public:
-    explicit TelaCargaQt(QWidget* janela);
-    ~TelaCargaQt() override;
+    explicit TelaDeEsperaQt(QWidget* janela);
+    ~TelaDeEsperaQt() override;
 
     void mostraAguarde(const std::string& legenda, bool fontePequena) override;
     void legendaAguarde(const std::string& legenda) override;

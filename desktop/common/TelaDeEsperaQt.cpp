@@ -1,4 +1,4 @@
-#include "desktop/loader/TelaCargaQt.h"
+#include "desktop/common/TelaDeEsperaQt.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -6,7 +6,7 @@
 
 #include "desktop/common/TFrmAguarde.h"
 
-TelaCargaQt::TelaCargaQt(QWidget* janela) : janela_(janela)
+TelaDeEsperaQt::TelaDeEsperaQt(QWidget* janela) : janela_(janela)
 {
     dialogoDePasta = [this](const QString& titulo) { return QFileDialog::getExistingDirectory(janela_, titulo); };
     dialogoDeArquivo = [this](const QString& filtro) {
@@ -14,9 +14,9 @@ TelaCargaQt::TelaCargaQt(QWidget* janela) : janela_(janela)
     };
 }
 
-TelaCargaQt::~TelaCargaQt() = default;
+TelaDeEsperaQt::~TelaDeEsperaQt() = default;
 
-void TelaCargaQt::mostraAguarde(const std::string& legenda, bool fontePequena)
+void TelaDeEsperaQt::mostraAguarde(const std::string& legenda, bool fontePequena)
 {
     if (!aguarde_) aguarde_ = std::make_unique<TFrmAguarde>(janela_);
     if (fontePequena) {
@@ -28,25 +28,25 @@ void TelaCargaQt::mostraAguarde(const std::string& legenda, bool fontePequena)
     aguarde_->mostra();
 }
 
-void TelaCargaQt::legendaAguarde(const std::string& legenda)
+void TelaDeEsperaQt::legendaAguarde(const std::string& legenda)
 {
     if (!aguarde_) return;
     aguarde_->Label1->setText(QString::fromStdString(legenda));
     aguarde_->atualiza();
 }
 
-void TelaCargaQt::fechaAguarde() { aguarde_.reset(); }
+void TelaDeEsperaQt::fechaAguarde() { aguarde_.reset(); }
 
-void TelaCargaQt::processaEventos() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void TelaDeEsperaQt::processaEventos() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-std::optional<std::filesystem::path> TelaCargaQt::escolhePasta(const std::string& titulo)
+std::optional<std::filesystem::path> TelaDeEsperaQt::escolhePasta(const std::string& titulo)
 {
     const QString pasta = dialogoDePasta(QString::fromStdString(titulo));
     if (pasta.isEmpty()) return std::nullopt;
     return std::filesystem::path(pasta.toStdString());
 }
 
-std::optional<std::filesystem::path> TelaCargaQt::escolheArquivo(const std::string& filtro)
+std::optional<std::filesystem::path> TelaDeEsperaQt::escolheArquivo(const std::string& filtro)
 {
     const QString arquivo = dialogoDeArquivo(QString::fromStdString(filtro));
     if (arquivo.isEmpty()) return std::nullopt;

@@ -4,24 +4,24 @@
 #include <optional>
 #include <string>
 
-namespace audesp::carga {
+namespace audesp {
 
-// What the loader shows and asks besides its message boxes (those go through the session's
-// dialogs): the wait window with its caption, the processing of pending window messages during a
-// long load, and the two choosers of the file preparation. The desktop implements it over the
-// loader window; tests with a recorder and scripted answers.
-class TelaCarga {
+// What a long task outside a run's panel (the loader, the XML viewer's opening and validation) shows
+// and asks besides its message boxes: the wait window with its caption, the processing of pending
+// window messages while it works, and the folder and file choosers. The desktop implements it over
+// the task's window; tests with a recorder and scripted answers.
+class TelaDeEspera {
 public:
-    virtual ~TelaCarga() = default;
+    virtual ~TelaDeEspera() = default;
 
     // Shows the wait window with the caption (the window is created when none is shown), without
-    // waiting. `fontePequena`: the caption in a small font (registrations).
+    // waiting. `fontePequena`: the caption in a small font.
     virtual void mostraAguarde(const std::string& legenda, bool fontePequena = false) = 0;
     // Changes the caption of the wait window that is shown; nothing when none is.
     virtual void legendaAguarde(const std::string& legenda) = 0;
     // Frees the wait window; nothing when none is shown.
     virtual void fechaAguarde() = 0;
-    // Lets the windows repaint while the load goes on.
+    // Lets the windows repaint while the task goes on.
     virtual void processaEventos() = 0;
 
     // The folder dialog with its title; the chosen folder, or none when the user cancelled.
@@ -30,4 +30,4 @@ public:
     virtual std::optional<std::filesystem::path> escolheArquivo(const std::string& filtro) = 0;
 };
 
-}  // namespace audesp::carga
+}  // namespace audesp
