@@ -78,6 +78,8 @@ QIcon TelaQt::IconeStatus(StatusArquivo status)
         return estilo->standardIcon(QStyle::SP_BrowserReload);
     case StatusArquivo::Aviso:
         return estilo->standardIcon(QStyle::SP_MessageBoxWarning);
+    case StatusArquivo::NadaADeclarar:
+        return estilo->standardIcon(QStyle::SP_MessageBoxInformation);
     }
     return {};
 }

@@ -6,8 +6,10 @@
 
 namespace audesp {
 
-// The state image of a row of a run's file list.
-enum class StatusArquivo : int { Erro = 0, Concluido = 1, EmAndamento = 2, Aviso = 3 };
+// The state image of a row of a run's file list: the document failed and wrote no file; its file was
+// written; it is being filled; its file was written with gaps of the data; it wrote a declaration that
+// there is nothing to declare, or there was nothing to send (no other file written).
+enum class StatusArquivo : int { Erro = 0, Concluido = 1, EmAndamento = 2, Aviso = 3, NadaADeclarar = 4 };
 
 // The two progress bars of a run: the current step's and the whole run's.
 enum class BarraProgresso { Etapa, Total };
