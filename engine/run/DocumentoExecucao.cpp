@@ -97,14 +97,18 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
     ponte_.alteraLabel(nome_);
     ponte_.processaEventos();
     try {
-        if (anterior_ == ArquivoAnterior::ApagadoAoIniciar && std::filesystem::exists(arquivo_))
-            std::filesystem::remove(arquivo_);
+        if (anterior_ == ArquivoAnterior::ApagadoAoIniciar) apagaAnterior();
         etapas();
     } catch (const ErroArquivo& erro) {
         ponte_.arquivoNaoGravado(erro, avisoDeGravacao_);
     } catch (const std::exception& e) {
         RelataErro(ponte_, MensagemDoErro(e));
     }
+}
+
+void DocumentoExecucao::apagaAnterior()
+{
+    if (std::filesystem::exists(arquivo_)) std::filesystem::remove(arquivo_);
 }
 
 void DocumentoExecucao::etapa(const std::string& no, int total)
@@ -132,12 +136,19 @@ void DocumentoExecucao::salva(const std::string& tipoEscritor)
     avisaEtapasComErro();
 }
 
-void DocumentoExecucao::avisaEtapasComErro()
+void DocumentoExecucao::nadaADeclarar()
+{
+    trocaStatusDasEtapas(StatusArquivo::Concluido, StatusArquivo::NadaADeclarar);
+}
+
+void DocumentoExecucao::avisaEtapasComErro() { trocaStatusDasEtapas(StatusArquivo::Erro, StatusArquivo::Aviso); }
+
+void DocumentoExecucao::trocaStatusDasEtapas(StatusArquivo de, StatusArquivo para)
 {
     if (primeiraLinha_ < 0) return;
     TTela& tela = ponte_.tela();
     for (int i = primeiraLinha_; i < tela.quantidadeLinhas(); ++i)
-        if (tela.linha(i).status == StatusArquivo::Erro) tela.alteraStatus(i, StatusArquivo::Aviso);
+        if (tela.linha(i).status == de) tela.alteraStatus(i, para);
 }
 
 }  // namespace audesp

@@ -91,11 +91,15 @@ public:
     DocumentoExecucao(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,
                       AutoriaXml autoria, ArquivoAnterior anterior = ArquivoAnterior::Mantido);
 
-    // Shows the file's name (and, for a family that says so, deletes its old file), then runs
-    // `etapas` guarded: an exception stops them, a file the writer could not write is reported by
+    // Shows the file's name (and, for a family that says so, deletes its old file, `apagaAnterior`),
+    // then runs `etapas` guarded: an exception stops them, a file the writer could not write is reported by
     // the bridge (arquivoNaoGravado), any other std::exception as `RelataErro`. Nothing passes on
     // but EncerramentoSilencioso.
     void gera(const std::function<void()>& etapas);
+    // Deletes the old file of the document's name, when there is one: at the start for a family
+    // that says so, or from a step once it knows what the document will hold. Throws
+    // std::filesystem::filesystem_error.
+    void apagaAnterior();
 
     // A new step row `no` of `total` parts, in progress.
     void etapa(const std::string& no, int total);
@@ -135,6 +139,10 @@ public:
     // The file is then on disk, so a step row of this document that logged gaps of the data shows
     // the warning state, not the error state of a file that could not be created.
     void salva(const std::string& tipoEscritor = "");
+    // The document declares nothing: it wrote the declaration that there is nothing to declare, or
+    // had nothing to send and wrote no file. Its rows that show done take the state of their own, so
+    // that the done state stands only for a file on disk with data.
+    void nadaADeclarar();
 
     // The cause a failed save always names before the writer's own error (PonteTela::arquivoNaoGravado).
     void avisoDeGravacao(std::string aviso) { avisoDeGravacao_ = std::move(aviso); }
@@ -146,6 +154,8 @@ public:
 
 private:
     void avisaEtapasComErro();
+    // The step rows of this document in state `de` take state `para`.
+    void trocaStatusDasEtapas(StatusArquivo de, StatusArquivo para);
 
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;

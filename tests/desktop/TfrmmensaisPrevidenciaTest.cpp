@@ -107,6 +107,36 @@ TEST_F(TfrmmensaisPrevidenciaTest, CaixasDosFundosEArquivosDoMesDeDemonstracao)
     EXPECT_EQ(audesp::data::inteiroDe(c.scalar("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'FUNDOINV'")), 0);
 }
 
+// Regression: in March of the demo no fund is due and no movement is entered, yet the fund rows of
+// the file list showed the done state of a written file. The registry writes nothing and the
+// movements only the negative declaration: their rows have the state of their own.
+TEST_F(TfrmmensaisPrevidenciaTest, MarcoSemFundosNaoMostraArquivoGravado)
+{
+    prepara("03");
+    audesp::demo::PreencheFundos(conexao(), 2022);
+    ASSERT_NE(abre(), nullptr);
+    Tfrmmensais& janela = *this->janela;
+    janela.RzMes->setCurrentIndex(2);
+    janela.COMBOTIPO->setCurrentIndex(0);
+    janela.item(DocumentoMensal::Previdencia)->setCheckState(Qt::Checked);
+    for (DocumentoPrevidencia d : {DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov})
+        QTest::mouseClick(janela.caixa(d), Qt::LeftButton);
+    QTest::mouseClick(janela.btngerar, Qt::LeftButton);
+
+    const auto pasta = cidade.pasta() / "xml";
+    EXPECT_FALSE(std::filesystem::exists(pasta / "FUNDO_INVESTIMENTO_CADASTRO_2022_03_ENT_1.XML"));
+    EXPECT_TRUE(std::filesystem::exists(pasta / "FUNDO_INVESTIMENTO_MOVIMENTO_2022_03_ENT_1.XML"));
+    const audesp::TTela& tela = janela.tela();
+    int linhasDosFundos = 0;
+    for (int i = 0; i < tela.quantidadeLinhas(); ++i) {
+        const audesp::LinhaArquivo linha = tela.linha(i);
+        if (linha.arquivo.find("Fundo de Investimento") == std::string::npos) continue;
+        ++linhasDosFundos;
+        EXPECT_EQ(linha.status, audesp::StatusArquivo::NadaADeclarar) << linha.arquivo << " | " << linha.descricao;
+    }
+    EXPECT_EQ(linhasDosFundos, 4);
+}
+
 // The monthly window of the program on the demo town's instalment agreements: the two instalment
 // boxes under "INSTIT. PREVIDÊNCIA", refused outside the periods' closing months, and an April run
 // for the town hall that writes both documents and books the pension package.

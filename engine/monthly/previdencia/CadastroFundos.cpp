@@ -61,37 +61,51 @@ class EscritaCadastro {
 public:
     EscritaCadastro(TdmMensais& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), contexto_(contexto), ponte_(ponte),
-          arquivo_(DocumentoPrevidencia::FundoInvestCad, contexto, ponte, dm.DM().Autoria)
+          arquivo_(DocumentoPrevidencia::FundoInvestCad, contexto, ponte, dm.DM().Autoria, Leitura::NasEtapas)
     {
     }
 
     void executa()
     {
-        if (semEnquadramento()) return;
+        bool semEnquadramento = false;
+        if (!LeAntesDoDocumento(DocumentoPrevidencia::FundoInvestCad, ponte_,
+                                [&] { semEnquadramento = haFundoSemEnquadramento(); }))
+            return;
+        if (semEnquadramento) {
+            recusaSemEnquadramento();
+            return;
+        }
         arquivo_.gera([this] { etapas(); });
     }
 
 private:
+    bool haFundoSemEnquadramento()
+    {
+        return !dm_.Conexao().query("SELECT FIRST 1 1 FROM TABFUNDOINVEST WHERE RENDAFIXA IS NULL").rows.empty();
+    }
+
     // The registry holds a fund without framing (in any entity and month): the warning, and its text in
     // the memo; nothing else happens.
-    bool semEnquadramento()
+    void recusaSemEnquadramento()
     {
-        if (dm_.Conexao().query("SELECT FIRST 1 1 FROM TABFUNDOINVEST WHERE RENDAFIXA IS NULL").rows.empty())
-            return false;
         ponte_.mensagem(std::string(SemEnquadramento[0]) + QuebraLinha() + SemEnquadramento[1], "Atenção",
                         TipoDialogo::mtWarning);
         for (const char* linha : SemEnquadramento) ponte_.adicionaLinhaMemo(linha);
-        return true;
     }
 
+    // A read that failed leaves its "ERRO: " line and the earlier file as it was; a month without a
+    // fund to send deletes the earlier file and writes none, its rows saying there was nothing to send.
     void etapas()
     {
         raiz_ = arquivo_.inicia<cfi::TXMLCadastrosFundosInvestimento_t>();
         db::TClientDataSet& fundos = dm_.cds.QRGERAL;
         abreFundos(fundos);
+        if (!fundos.active()) return;
+        arquivo_.lido();
         if (arquivo_.cancelado()) return;
-        if (!fundos.active() || fundos.isEmpty()) {
-            if (fundos.active()) ponte_.alteraStatus(StatusArquivo::Concluido);
+        if (fundos.isEmpty()) {
+            ponte_.alteraStatus(StatusArquivo::Concluido);
+            arquivo_.nadaADeclarar();
             return;
         }
         for (fundos.first(); !fundos.eof(); fundos.next()) {
@@ -122,6 +136,12 @@ private:
         comErro_ = true;
     }
 
+    // A code or count of the fund; a negative one is a gap of the data.
+    void contagem(ElementosDoFundo& e, std::string_view campo, std::int64_t valor, std::string_view rotulo)
+    {
+        if (!e.gravaSemSinal(campo, valor)) erro("Cadastro: " + CampoNegativo(rotulo) + noFundo());
+    }
+
     std::string codigoDoFundo() const { return dm_.cds.QRGERAL.field("COD_TCE").asText(); }
     std::string noFundo() const { return " (Código Fundo: " + codigoDoFundo() + ")"; }
 
@@ -132,7 +152,7 @@ private:
         const bool inclusao = tipo == "I";
         ElementosDoFundo e(inclusao ? *raiz_->GetCadastroFundoInvestimento()->Add()
                                     : static_cast<TXMLNode&>(*raiz_->GetAlteracaoCadastroFundoInvestimento()->Add()));
-        e.grava("Codigo", std::int64_t{fundo.field("COD_TCE").asInt64()});
+        contagem(e, "Codigo", fundo.field("COD_TCE").asInt64(), "Cód.Audesp");
         for (const Parte& parte : Partes) escreveParte(e, parte, fundo.field("CODFI").asInt64(), inclusao);
         if (inclusao)
             escreveIdentidade(e, fundo);
@@ -144,7 +164,7 @@ private:
             e.grava(campo, QuantiaDe(fundo.field(ColunaDaQuantia(campo))));
         const std::int64_t enquadramento = fundo.field("RENDAFIXA").asInt64();
         if (enquadramento >= 315 && enquadramento <= 318) e.grava("Moeda", fundo.field("MOEDA").asText());
-        e.grava("QuantidadeCotistas", fundo.field("QTDCOTISTAS").asInt64());
+        contagem(e, "QuantidadeCotistas", fundo.field("QTDCOTISTAS").asInt64(), "Qtd. Cotistas");
         escrevePrazo(e, fundo);
         if (inclusao) escreveAplicacaoInicial(e, fundo);
         escreveObservacao(e, fundo.field("OBSERVACAO").asText());
@@ -182,7 +202,8 @@ private:
         id.grava("Numero", std::string_view(digitos));
         g.grava("Nome" + grupo, linha.field(parte.nome).asText());
         if (parte.total) g.grava("TotalPatrimonio" + grupo, QuantiaDe(linha.field(parte.total)));
-        g.grava("TempoAtuacao" + grupo, linha.field("TEMPOATUACAO").asInt64());
+        if (!g.gravaSemSinal("TempoAtuacao" + grupo, linha.field("TEMPOATUACAO").asInt64()))
+            erro("Cadastro (" + grupo + "): " + CampoNegativo("Tempo Atuação (Meses)") + noFundo());
         linha.close();
     }
 

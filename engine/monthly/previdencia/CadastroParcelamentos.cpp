@@ -1,6 +1,5 @@
 #include "monthly/previdencia/CadastroParcelamentos.h"
 
-#include <exception>
 #include <string>
 
 #include "data/TDM.h"
@@ -37,10 +36,10 @@ public:
 
 private:
     // The agreements of the period, read before anything is written: a period without them keeps an
-    // older file. A failed query is the run's "ERRO: " row, and nothing more.
+    // older file, and so does a read that failed (its "ERRO: " line).
     bool abreAcordos(db::TClientDataSet& acordos)
     {
-        try {
+        return LeAntesDoDocumento(DocumentoPrevidencia::CadParcRPPS, ponte_, [&] {
             acordos.close();
             acordos.setCommandText(
                 "SELECT * FROM ADP_CADDPARC WHERE EMPRESA = :EMPRESA AND SUBSTRING(MESENVIO FROM 1 FOR 2) = :MES "
@@ -49,17 +48,12 @@ private:
                                           {"MES", MesComDoisDigitos(contexto_)},
                                           {"EXERC", contexto_.ano()}};
             acordos.open();
-            return true;
-        } catch (const std::exception& e) {
-            RelataErro(ponte_, MensagemDoErro(e));
-            return false;
-        }
+        });
     }
 
     void semAcordos()
     {
-        ponte_.alteraLabel(std::string(Declaracao(DocumentoPrevidencia::CadParcRPPS).rotulo));
-        ponte_.insere("Descritor");
+        LinhaDoDescritor(DocumentoPrevidencia::CadParcRPPS, ponte_);
         ponte_.alteraStatus(StatusArquivo::Erro);
         ponte_.adicionaLinhaMemo("Cadastro de Parcelamentos não foram definidos para o " +
                                  TextoDoQuadrimestre(MesComDoisDigitos(contexto_)) +
@@ -86,6 +80,7 @@ private:
     void escreveAcordo(db::TClientDataSet& a)
     {
         ElementosDoFundo e(*raiz_->GetCadastrodeParcelamentocomRPPS()->Add());
+        linhas_.semSinal(a.field("CODAUDESP"), "Número do Parcelamento");
         linhas_.grava(e, "NumerodoParcelamento", a.field("CODAUDESP").asInt64(), "Número do Parcelamento: ");
         if (EmBranco(a.field("VLRPARC"))) linhas_.falta("Vlr.Total do Novo Parcelamento não pode ser vazio!!!");
         linhas_.grava(e, "ValorTotaldoNovoParcelamento", QuantiaDe(a.field("VLRPARC")),
@@ -93,6 +88,7 @@ private:
         linhas_.grava(e, "DatadoParcelamento", DataDe(a.field("DTPARC")), "Data do Parcelamento: ");
         linhas_.grava(e, "DatadoVencimentodaPrimeiraParcela", DataDe(a.field("DTPARCVENC")),
                       "Data de Venc. da 1ª Parcela: ");
+        linhas_.semSinal(a.field("QTDPARC"), "Quantidade de Parcelas");
         linhas_.grava(e, "QuantidadedeParcelas", InteiroDe(a.field("QTDPARC")), "Quantidade de Parcelas: ");
         const std::string observacao = a.field("OBS").asText();
         if (!EmBranco(a.field("OBS"))) linhas_.grava(e, "Observacao", std::string_view(observacao), "");

@@ -1,7 +1,6 @@
 #include "monthly/previdencia/Demonstrativo.h"
 
 #include <cstdint>
-#include <exception>
 
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -19,24 +18,17 @@ Demonstrativo::Demonstrativo(TdmMensais& dm, DocumentoPrevidencia documento, con
 
 bool Demonstrativo::le(std::string_view tabela, const std::string& semLinha)
 {
-    std::string erro;
-    try {
+    const bool lida = LeAntesDoDocumento(documento_, ponte_, [&] {
         linha_.close();
         linha_.setCommandText("SELECT A.* FROM " + std::string(tabela) +
                               " A WHERE A.EMPRESA = :EMPRESA AND A.MESREF = :MES");
         linha_.params() =
             db::Params{{"EMPRESA", std::int64_t{contexto_.entidade}}, {"MES", MesComDoisDigitos(contexto_)}};
         linha_.open();
-        if (!linha_.isEmpty()) return true;
-    } catch (const std::exception& e) {
-        erro = MensagemDoErro(e);
-    }
-    ponte_.alteraLabel(std::string(Declaracao(documento_).rotulo));
-    ponte_.insere("Descritor");
-    if (!erro.empty()) {
-        RelataErro(ponte_, erro);
-        return false;
-    }
+    });
+    if (!lida) return false;
+    if (!linha_.isEmpty()) return true;
+    LinhaDoDescritor(documento_, ponte_);
     ponte_.alteraStatus(StatusArquivo::Erro);
     ponte_.adicionaLinhaMemo(semLinha);
     return false;

@@ -4,6 +4,11 @@
 
 namespace audesp::previdencia {
 
+std::string CampoNegativo(std::string_view rotulo)
+{
+    return "Campo \"" + std::string(rotulo) + "\" não pode ser negativo";
+}
+
 Decimal QuantiaDe(const db::Field& campo)
 {
     if (campo.isNull()) return Decimal();

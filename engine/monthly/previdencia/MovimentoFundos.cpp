@@ -32,7 +32,7 @@ class EscritaMovimento {
 public:
     EscritaMovimento(TdmMensais& dm, const ContextoExecucao& contexto, PonteTela& ponte)
         : dm_(dm), contexto_(contexto), ponte_(ponte),
-          arquivo_(DocumentoPrevidencia::FundoInvestMov, contexto, ponte, dm.DM().Autoria)
+          arquivo_(DocumentoPrevidencia::FundoInvestMov, contexto, ponte, dm.DM().Autoria, Leitura::NasEtapas)
     {
     }
 
@@ -42,16 +42,21 @@ public:
     }
 
 private:
+    // A read that failed leaves its "ERRO: " line and nothing else: no negative declaration, the
+    // earlier file as it was.
     void etapas()
     {
         raiz_ = arquivo_.inicia<fim::TXMLFundosInvestimento_t>();
         db::TClientDataSet& movimentos = dm_.cds.QRGERAL;
         abreMovimentos(movimentos);
+        if (!movimentos.active()) return;
+        arquivo_.lido();
         if (arquivo_.cancelado()) return;
-        if (!movimentos.active() || movimentos.isEmpty()) {
+        const bool negativa = movimentos.isEmpty();
+        if (negativa) {
             raiz_->SetDeclaracaoNegativa("Nenhum dado a declarar");
             ponte_.adicionaLinhaMemo("Não foi informada nenhuma movimentação de Fundo de Investimento");
-            if (movimentos.active()) ponte_.alteraStatus(StatusArquivo::Concluido);
+            ponte_.alteraStatus(StatusArquivo::Concluido);
         } else {
             for (movimentos.first(); !movimentos.eof(); movimentos.next()) {
                 if (arquivo_.cancelado()) return;
@@ -62,6 +67,7 @@ private:
         }
         if (arquivo_.cancelado()) return;
         arquivo_.salva();
+        if (negativa) arquivo_.nadaADeclarar();
     }
 
     void abreMovimentos(db::TClientDataSet& movimentos)
@@ -99,7 +105,8 @@ private:
     {
         confereCadastro(m);
         ElementosDoFundo e(*raiz_->GetFundoInvestimento()->Add());
-        e.grava("Codigo", m.field("COD_TCE").asInt64());
+        if (!e.gravaSemSinal("Codigo", m.field("COD_TCE").asInt64()))
+            erro("Cadastro: " + CampoNegativo("Cód.Audesp") + noFundo(m));
         for (const auto& [campo, coluna] : QuantiasIniciais) e.grava(campo, QuantiaDe(m.field(coluna)));
         e.grava("NumeroDocumentoAPR", m.field("NUMERODOCUMENTOAPR").asText());
         const std::string enquadramento = m.field("RENDAFIXA").asText();
@@ -120,16 +127,17 @@ private:
         e.grava("Observacao", std::string_view(observacao));
     }
 
-    // A count or an amount the court requires: 0 and a memo line when it is empty.
+    // A count or an amount the court requires: 0 and a memo line when it is empty; a count has no
+    // sign.
     void escreveObrigatorio(ElementosDoFundo& e, db::TClientDataSet& m, const char* campo, const char* coluna,
                             const char* rotulo)
     {
         const db::Field& valor = m.field(coluna);
         if (valor.isNull()) erro(std::string("Movimento: Campo \"") + rotulo + "\" deve ser informado" + noFundo(m));
-        if (std::string_view(campo) == "QuantidadeCotistas")
-            e.grava(campo, valor.isNull() ? std::int64_t{0} : valor.asInt64());
-        else
+        if (std::string_view(campo) != "QuantidadeCotistas")
             e.grava(campo, QuantiaDe(valor));
+        else if (!e.gravaSemSinal(campo, valor.isNull() ? std::int64_t{0} : valor.asInt64()))
+            erro("Movimento: " + CampoNegativo(rotulo) + noFundo(m));
     }
 
     TdmMensais& dm_;

@@ -52,18 +52,19 @@ public:
 
     void executa()
     {
-        arquivo_.gera([this] { etapas(); });
+        db::TClientDataSet& movimentos = dm_.cds.QRGERAL;
+        if (!LeAntesDoDocumento(DocumentoPrevidencia::MovParcRPPS, ponte_, [&] { abreMovimentos(movimentos); })) return;
+        arquivo_.gera([&] { etapas(movimentos); });
     }
 
 private:
-    void etapas()
+    void etapas(db::TClientDataSet& movimentos)
     {
-        db::TClientDataSet& movimentos = dm_.cds.QRGERAL;
-        abreMovimentos(movimentos);
         raiz_ = arquivo_.inicia<par::TXMLParcelamentoscomRPPS_t>();
         if (arquivo_.cancelado()) return;
         ponte_.processaEventos();
-        if (movimentos.isEmpty())
+        const bool negativa = movimentos.isEmpty();
+        if (negativa)
             declaracaoNegativa();
         else
             for (movimentos.first(); !movimentos.eof(); movimentos.next()) {
@@ -72,11 +73,12 @@ private:
             }
         if (arquivo_.cancelado()) return;
         arquivo_.salva();
+        if (negativa) arquivo_.nadaADeclarar();
     }
 
-    // The movements of the period whose agreement is the entity's; a failure stops the document
-    // (the frame's "ERRO: " row), so no negative declaration stands for movements that could not be
-    // read.
+    // The movements of the period whose agreement is the entity's, read before the document starts:
+    // movements that could not be read stop it at their "ERRO: " line, so no negative declaration
+    // stands for them and the earlier file stays.
     void abreMovimentos(db::TClientDataSet& movimentos)
     {
         movimentos.close();
@@ -92,6 +94,7 @@ private:
     {
         par::IXMLParcelamentocomRPPS_t item = raiz_->GetParcelamentocomRPPS()->Add();
         ElementosDoFundo e(*item);
+        linhas_.semSinal(m.field("CODAUDESP"), "Número do Parcelamento");
         linhas_.grava(e, "NumerodoParcelamento", m.field("CODAUDESP").asInt64(), "Número do Parcelamento: ");
         for (const Quantia& q : AntesDasParcelas) escreveQuantia(e, m, q);
         escreveParcelas(item, m.field("ID").asInt64());
@@ -118,7 +121,10 @@ private:
             item->SetDeclaracaoNaoHouveParcelasPagas("Não houve parcelas pagas.");
         } else {
             auto numeros = item->GetNumerodasParcelasPagasnoQuadrimestre()->GetNumeroParcela();
-            for (parcelas.first(); !parcelas.eof(); parcelas.next()) numeros->Add(parcelas.field("NPARC").asInteger());
+            for (parcelas.first(); !parcelas.eof(); parcelas.next()) {
+                linhas_.semSinal(parcelas.field("NPARC"), "Número da Parcela Paga");
+                numeros->Add(parcelas.field("NPARC").asInteger());
+            }
         }
         parcelas.close();
     }

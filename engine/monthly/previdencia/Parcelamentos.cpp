@@ -24,6 +24,11 @@ void LinhasDoParcelamento::falta(const std::string& linhaMemo)
     comErro_ = true;
 }
 
+void LinhasDoParcelamento::semSinal(const db::Field& campo, std::string_view assunto)
+{
+    if (!campo.isNull() && campo.asInt64() < 0) falta(std::string(assunto) + " não pode ser menor que zero!!!");
+}
+
 void LinhasDoParcelamento::linha(const std::string& descricao)
 {
     ponte_.insere(descricao);

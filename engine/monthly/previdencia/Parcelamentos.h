@@ -32,6 +32,9 @@ public:
 
     // A gap of the data: its memo line, and the document's state turns to error.
     void falta(const std::string& linhaMemo);
+    // A number whose court type has no sign (the agreement's number, the count of instalments, a paid
+    // instalment): below zero it is a gap, "<assunto> não pode ser menor que zero!!!".
+    void semSinal(const db::Field& campo, std::string_view assunto);
     // A file-list row with the document's state.
     void linha(const std::string& descricao);
     // Writes `campo` and, with a label, adds its row: the label and the text written.

@@ -1,5 +1,6 @@
 #include "monthly/previdencia/QuadroPrevidencia.h"
 
+#include <exception>
 #include <utility>
 
 namespace audesp::previdencia {
@@ -35,10 +36,28 @@ std::string NomeDoArquivo(const DeclaracaoPrevidencia& declaracao, const Context
            std::to_string(contexto.entidade) + ".XML";
 }
 
+void LinhaDoDescritor(DocumentoPrevidencia documento, PonteTela& ponte)
+{
+    ponte.alteraLabel(std::string(Declaracao(documento).rotulo));
+    ponte.insere("Descritor");
+}
+
+bool LeAntesDoDocumento(DocumentoPrevidencia documento, PonteTela& ponte, const std::function<void()>& leitura)
+{
+    try {
+        leitura();
+        return true;
+    } catch (const std::exception& e) {
+        LinhaDoDescritor(documento, ponte);
+        RelataErro(ponte, MensagemDoErro(e));
+        return false;
+    }
+}
+
 ArquivoPrevidencia::ArquivoPrevidencia(DocumentoPrevidencia documento, const ContextoExecucao& contexto,
-                                       PonteTela& ponte, AutoriaXml autoria)
-    : declaracao_(Declaracao(documento)), documento_(contexto, ponte, NomeDoArquivo(declaracao_, contexto),
-                                                     std::move(autoria), ArquivoAnterior::ApagadoAoIniciar)
+                                       PonteTela& ponte, AutoriaXml autoria, Leitura leitura)
+    : declaracao_(Declaracao(documento)), leitura_(leitura),
+      documento_(contexto, ponte, NomeDoArquivo(declaracao_, contexto), std::move(autoria))
 {
     documento_.avisoDeGravacao(std::string(AvisoDoColetor));
 }
@@ -46,9 +65,15 @@ ArquivoPrevidencia::ArquivoPrevidencia(DocumentoPrevidencia documento, const Con
 void ArquivoPrevidencia::gera(const std::function<void()>& etapas)
 {
     documento_.gera([&] {
+        if (leitura_ == Leitura::AntesDoDocumento) documento_.apagaAnterior();
         ponte().alteraLabel(std::string(declaracao_.rotulo));
         etapas();
     });
+}
+
+void ArquivoPrevidencia::lido()
+{
+    if (leitura_ == Leitura::NasEtapas) documento_.apagaAnterior();
 }
 
 bool ArquivoPrevidencia::cancelado()

@@ -6,6 +6,9 @@
 // "<prefix><year>_<MM>_ENT_<entity>.XML" in the run's folder, its old file deleted first, the root
 // with the unit's namespaces and schema location, the "Descritor" row, the cancel point before the
 // save and the save with the document's writer tag.
+//
+// A read that fails is never taken for a month with nothing to declare: the document stops at the
+// run's "ERRO: " line, declares nothing and leaves the earlier file of its name as it was.
 
 #include <functional>
 #include <string>
@@ -37,14 +40,30 @@ std::string NomeDoArquivo(const DeclaracaoPrevidencia& declaracao, const Context
 inline constexpr std::string_view AvisoDoColetor =
     "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
 
+// The step label of a document and its "Descritor" row, for a document that stops before its file
+// starts.
+void LinhaDoDescritor(DocumentoPrevidencia documento, PonteTela& ponte);
+
+// A read that comes before the document starts: `leitura` run, true when it did not throw. When it
+// throws (a missing column, a lost connection): the document's "Descritor" row, the "ERRO: " line
+// with the database's text and false, so that the document writes nothing.
+bool LeAntesDoDocumento(DocumentoPrevidencia documento, PonteTela& ponte, const std::function<void()>& leitura);
+
+// Where a document reads its rows: before it starts (LeAntesDoDocumento; the old file goes when the
+// document starts), or in its steps after the Descritor (the old file goes only once `lido` says the
+// rows were read).
+enum class Leitura { AntesDoDocumento, NasEtapas };
+
 class ArquivoPrevidencia {
 public:
     ArquivoPrevidencia(DocumentoPrevidencia documento, const ContextoExecucao& contexto, PonteTela& ponte,
-                       AutoriaXml autoria);
+                       AutoriaXml autoria, Leitura leitura = Leitura::AntesDoDocumento);
 
-    // The old file deleted, then the steps guarded as DocumentoExecucao::gera; the step label is the
-    // document's.
+    // The steps guarded as DocumentoExecucao::gera, the old file deleted first when the rows were
+    // read before; the step label is the document's.
     void gera(const std::function<void()>& etapas);
+    // The rows were read in the steps: the old file is deleted now.
+    void lido();
 
     // The root of class Raiz and the "Descritor" row: the five generic children, and the month when
     // the document's Descritor carries it (its class has no month element otherwise).
@@ -65,12 +84,15 @@ public:
     bool cancelado();
     // The document written with its writer tag (a failed save names the collector and the error).
     void salva();
+    // The negative declaration written, or nothing to send: the document's rows say so.
+    void nadaADeclarar() { documento_.nadaADeclarar(); }
 
     DocumentoExecucao& documento() { return documento_; }
     PonteTela& ponte() const { return documento_.ponte(); }
 
 private:
     const DeclaracaoPrevidencia& declaracao_;
+    Leitura leitura_;
     DocumentoExecucao documento_;
 };
 

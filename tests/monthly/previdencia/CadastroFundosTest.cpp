@@ -542,6 +542,128 @@ TEST_F(CadastroFundosTest, MesSemFundosNaoEscreveArquivoEApagaODeUmaExecucaoAnte
     EXPECT_EQ(reservasDoMes(), 0);
 }
 
+// Regression: the rows of a registry with no fund to send showed the done state of a written file,
+// and so did those of the movements' negative declaration.
+TEST_F(CadastroFundosTest, SemNadaAEnviarAsLinhasMostravamArquivoGravado)
+{
+    Fundo outroMes(1, 501);
+    outroMes.mesAnoEnvio = "04/2022";
+    fundo(outroMes);
+    executa();
+
+    ASSERT_FALSE(std::filesystem::exists(arquivoCadastro()));
+    ASSERT_TRUE(std::filesystem::exists(arquivoMovimento())) << "the negative declaration is written";
+    std::vector<std::string> linhas;
+    for (const LinhaArquivo& l : tela.linhas())
+        linhas.push_back(l.arquivo + " | " + l.descricao + " | " + std::to_string(static_cast<int>(l.status)));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Cadastro de Fundo de Investimento | Descritor | 4",
+                                                "Cadastro de Fundo de Investimento | CadastroFundo | 4",
+                                                "Movimento de Fundo de Investimento | Descritor | 4",
+                                                "Movimento de Fundo de Investimento | MovimentoFundo | 4"}));
+}
+
+// A read of a fund document that fails, by the table case's statement that breaks it.
+struct CasoLeitura {
+    const char* nome;
+    std::vector<std::string> quebra;
+    bool cadastro;  // the registry's read fails, else the movements'
+};
+
+class LeituraQueFalhaTest : public PrevidenciaTeste, public ::testing::WithParamInterface<CasoLeitura> {};
+
+// Regression: a failed read of the movements wrote "Nenhum dado a declarar" over the month's earlier
+// file, and a failed read of the registry deleted its earlier file.
+TEST_P(LeituraQueFalhaTest, LeituraQueFalhaNaoDeclaraNadaEGuardaOArquivoAnterior)
+{
+    const CasoLeitura& c = GetParam();
+    fundo(Fundo(1, 501));
+    movimento(Movimento(1, 1));
+    std::filesystem::create_directories(pastaXml());
+    const std::filesystem::path anterior = c.cadastro ? arquivoCadastro() : arquivoMovimento();
+    grava(anterior, "ANTIGO");
+    for (const std::string& sql : c.quebra) conexao().execute(sql);
+    executa();
+
+    ASSERT_FALSE(memo().empty());
+    EXPECT_THAT(memo().front(), ::testing::StartsWith("ERRO: "));
+    for (const std::string& linha : memo())
+        EXPECT_EQ(linha.find("Não foi informada nenhuma movimentação"), std::string::npos) << linha;
+    EXPECT_EQ(conteudo(anterior), "ANTIGO") << "the earlier file stays as it was";
+    const std::string documento =
+        c.cadastro ? "Cadastro de Fundo de Investimento" : "Movimento de Fundo de Investimento";
+    std::vector<std::string> linhas;
+    for (const LinhaArquivo& l : tela.linhas())
+        if (l.arquivo == documento) linhas.push_back(l.descricao + " | " + std::to_string(static_cast<int>(l.status)));
+    EXPECT_THAT(linhas, ElementsAre("Descritor | 0"));
+    EXPECT_TRUE(std::filesystem::exists(c.cadastro ? arquivoMovimento() : arquivoCadastro()))
+        << "the other document is written";
+    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(reservasDoMes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeituraQueFalhaTest,
+                         ::testing::Values(CasoLeitura{"Cadastro",
+                                                       {"DROP INDEX IDX_TABFUNDOINVEST_ENVIO",
+                                                        "ALTER TABLE TABFUNDOINVEST DROP MESANOENVIO"},
+                                                       true},
+                                           CasoLeitura{"Movimento", {"DROP TABLE TABFUNDOINVESTMOV"}, false}),
+                         [](const ::testing::TestParamInfo<CasoLeitura>& info) {
+                             return std::string(info.param.nome);
+                         });
+
+// A code or count whose court type has no sign, made negative by the case's statement.
+struct CasoNegativo {
+    const char* nome;
+    const char* sql;
+    std::vector<std::string> linhas;
+    bool cadastro;  // the registry's file holds the value, else the movements'
+};
+
+class ContagemNegativaTest : public PrevidenciaTeste, public ::testing::WithParamInterface<CasoNegativo> {};
+
+// Regression: a negative count was written and the run ended "com sucesso", a file the court refuses.
+TEST_P(ContagemNegativaTest, ContagemNegativaEraEscritaEAExecucaoTerminavaComSucesso)
+{
+    const CasoNegativo& c = GetParam();
+    fundo(Fundo(1, 501));
+    parte("TABFUNDOINVCUSTOD", 1, "00.000.000/0001-91", "BANCO CUSTODIANTE");
+    movimento(Movimento(1, 1));
+    conexao().execute(c.sql);
+    executa();
+
+    EXPECT_EQ(memo(), c.linhas);
+    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(reservasDoMes(), 0);
+    const auto arquivo = c.cadastro ? arquivoCadastro() : arquivoMovimento();
+    EXPECT_TRUE(std::filesystem::exists(arquivo)) << "the file is written all the same";
+    EXPECT_THAT(errosDeValidacao(arquivo, c.cadastro ? "CadastrosFundosInvestimento.xsd" : "FundosInvestimento.xsd"),
+                Not(IsEmpty()))
+        << "the value the line names is the one the court's type refuses";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ContagemNegativaTest,
+    ::testing::Values(
+        CasoNegativo{"CotistasDoCadastro",
+                     "UPDATE TABFUNDOINVEST SET QTDCOTISTAS = -3",
+                     {"Cadastro: Campo \"Qtd. Cotistas\" não pode ser negativo (Código Fundo: 501)"},
+                     true},
+        CasoNegativo{"TempoDeAtuacao",
+                     "UPDATE TABFUNDOINVCUSTOD SET TEMPOATUACAO = -1",
+                     {"Cadastro (Custodiante): Campo \"Tempo Atuação (Meses)\" não pode ser negativo (Código Fundo: "
+                      "501)"},
+                     true},
+        CasoNegativo{"CodigoDoFundo",
+                     "UPDATE TABFUNDOINVEST SET COD_TCE = -501",
+                     {"Cadastro: Campo \"Cód.Audesp\" não pode ser negativo (Código Fundo: -501)",
+                      "Cadastro: Campo \"Cód.Audesp\" não pode ser negativo (Código Fundo: -501)"},
+                     true},
+        CasoNegativo{"CotistasDoMovimento",
+                     "UPDATE TABFUNDOINVESTMOV SET QTDCOTISTAS = -2",
+                     {"Movimento: Campo \"Qtd. Cotistas\" não pode ser negativo (Código Fundo: 501)"},
+                     false}),
+    [](const ::testing::TestParamInfo<CasoNegativo>& info) { return std::string(info.param.nome); });
+
 TEST_F(CadastroFundosTest, CancelarAntesDeSalvarNaoDeixaArquivo)
 {
     fundo(Fundo(1, 501));

@@ -188,7 +188,8 @@ TEST_F(MovimentoParcelamentosTest, SemMovimentoDoPeriodoADeclaracaoNegativaDepoi
     EXPECT_EQ(xml->texto("Descritor/gen:MesExercicio"), "4");
     EXPECT_EQ(xml->texto("Declaracao"), "Não havia nenhum parcelamento vigente no quadrimestre de referência.");
     EXPECT_THAT(memo(), IsEmpty()) << "the negative declaration is no error";
-    EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Descritor=1", "=1"}));
+    EXPECT_EQ(linhasQueComecamCom(""), (std::vector<std::string>{"Descritor=4", "=4"}))
+        << "a negative declaration's rows have their own state, not the done of a file with data";
     EXPECT_THAT(errosDeValidacao(arquivoDoMovimento(), "ParcelamentoscomRPPS.xsd"), IsEmpty());
     EXPECT_EQ(reservasDoMes(), 1);
 }
@@ -212,6 +213,67 @@ TEST_F(MovimentoParcelamentosTest, ConsultaQueFalhaNaoEscreveNenhumDosDois)
     EXPECT_FALSE(std::filesystem::exists(arquivoDoMovimento()));
     EXPECT_EQ(reservasDoMes(), 0);
 }
+
+// Regression: a movement table that could not be read deleted the movement's earlier file, and the
+// error state of both reads went to a row of another document.
+TEST_F(MovimentoParcelamentosTest, ConsultaQueFalhaGuardaOsArquivosAnterioresEMarcaOProprioDescritor)
+{
+    mensais().Marca(DocumentoPrevidencia::CadParcRPPS);
+    std::filesystem::create_directories(pastaXml());
+    std::ofstream(arquivoDoCadastro()) << "anterior";
+    std::ofstream(arquivoDoMovimento()) << "anterior";
+    for (const char* tabela : {"ADP_MOVDPARC_DET", "ADP_MOVDPARC", "ADP_CADDPARC"})
+        conexao().execute(std::string("DROP TABLE ") + tabela);
+    executa();
+
+    EXPECT_EQ(ConteudoDoArquivo(arquivoDoCadastro()), "anterior");
+    EXPECT_EQ(ConteudoDoArquivo(arquivoDoMovimento()), "anterior") << "the movement's older file stays too";
+    std::vector<std::string> linhas;
+    for (const LinhaArquivo& l : tela.linhas())
+        linhas.push_back(l.arquivo + " | " + l.descricao + " | " + std::to_string(static_cast<int>(l.status)));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Cadastro de Parcelamentos com RPPS | Descritor | 0",
+                                                "Parcelamentos com RPPS | Descritor | 0"}));
+}
+
+// A number whose court type has no sign, made negative by the case's statement.
+struct CasoSemSinal {
+    const char* nome;
+    const char* sql;
+    std::vector<std::string> linhas;
+};
+
+class NumeroNegativoTest : public DocumentosParcelamentosTeste, public ::testing::WithParamInterface<CasoSemSinal> {};
+
+// Regression: a negative number was written in both documents and the run ended "com sucesso".
+TEST_P(NumeroNegativoTest, NumeroNegativoEraEscritoEAExecucaoTerminavaComSucesso)
+{
+    const CasoSemSinal& c = GetParam();
+    acordo(Acordo(1, 7));
+    movimentoDoAcordo(MovimentoAcordo(10, 1));
+    parcelaPaga(10, 34);
+    conexao().execute(c.sql);
+    executa();
+
+    EXPECT_EQ(memo(), c.linhas);
+    EXPECT_TRUE(std::filesystem::exists(arquivoDoCadastro())) << "the files are written all the same";
+    EXPECT_TRUE(std::filesystem::exists(arquivoDoMovimento()));
+    EXPECT_EQ(reservasDoMes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NumeroNegativoTest,
+                         ::testing::Values(CasoSemSinal{"NumeroDoParcelamento",
+                                                        "UPDATE ADP_CADDPARC SET CODAUDESP = -7",
+                                                        {"Número do Parcelamento não pode ser menor que zero!!!",
+                                                         "Número do Parcelamento não pode ser menor que zero!!!"}},
+                                           CasoSemSinal{"QuantidadeDeParcelas",
+                                                        "UPDATE ADP_CADDPARC SET QTDPARC = -60",
+                                                        {"Quantidade de Parcelas não pode ser menor que zero!!!"}},
+                                           CasoSemSinal{"ParcelaPaga",
+                                                        "UPDATE ADP_MOVDPARC_DET SET NPARC = -34",
+                                                        {"Número da Parcela Paga não pode ser menor que zero!!!"}}),
+                         [](const ::testing::TestParamInfo<CasoSemSinal>& info) {
+                             return std::string(info.param.nome);
+                         });
 
 }  // namespace
 }  // namespace audesp::teste
