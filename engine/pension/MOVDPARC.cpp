@@ -233,6 +233,8 @@ FamiliaMOVDPARC::FamiliaMOVDPARC(TDMPrevidencia& modulo)
     };
     Cds.afterOpen = [this](db::Dataset&) { reabreParcelas(true); };
     Cds.afterScroll = [this](db::Dataset&) { reabreParcelas(false); };
+    // A new movement starts without instalments: its list is not the one of the row it was added on.
+    Cds.afterInsert = [this](db::Dataset&) { reabreParcelas(false); };
     // The movement's ID comes from its sequence as the row is sent; its instalments follow it.
     auto chave = Cds.beforeUpdateRecord;
     Cds.beforeUpdateRecord = [this, chave](db::Dataset& linha, db::UpdateKind tipo, bool& aplicado) {

@@ -155,6 +155,28 @@ TEST_F(JanelaDoMovimentoDeParcelamentos, ParcelasPagasNaGradeGravadasComOMovimen
     EXPECT_EQ(parcelas(j), (std::vector<int>{34, 35})) << "as parcelas do movimento gravado";
 }
 
+// Regression: a new movement showed the paid instalments of the movement the list stood on until it
+// was saved.
+TEST_F(JanelaDoMovimentoDeParcelamentos, NovoMovimentoMostravaAsParcelasDeOutro)
+{
+    banco().execute("INSERT INTO ADP_MOVDPARC_DET (ID, ID_MOVDPARC, NPARC, PK_ADP_MOVDPARC_DET, DB) SELECT 0, ID, 12, "
+                    "0, 1 FROM ADP_MOVDPARC");
+    TFrmMovDParc j;
+    j.LEmpresa = 1;
+    ativa(j);
+    ASSERT_EQ(parcelas(j), (std::vector<int>{12})) << "the stored movement's instalment";
+
+    QTest::mouseClick(j.BtnIncluir, Qt::LeftButton);
+    EXPECT_TRUE(parcelas(j).empty()) << "a new movement has none yet";
+    adiciona(j, QStringLiteral("7"));
+    EXPECT_EQ(parcelas(j), (std::vector<int>{7}));
+
+    QTest::mouseClick(j.BtnCancel, Qt::LeftButton);
+    EXPECT_EQ(parcelas(j), (std::vector<int>{12})) << "the stored movement's again";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_MOVDPARC_DET"), 1);
+    EXPECT_TRUE(dialogos->chamadas.empty());
+}
+
 TEST_F(JanelaDoMovimentoDeParcelamentos, AlterarNaoBuscaOSaldoEAVerificacaoFocaOCampo)
 {
     TFrmMovDParc j;
