@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "dbclient/Dataset.h"
+#include "pension/ColunasDoAnoAnterior.h"
 #include "pension/TDMPrevidencia.h"
 #include "settings/Sessao.h"
 
@@ -99,6 +100,9 @@ constexpr const char* ConsultaRegistro =
 constexpr const char* ConsultaAnoAnterior =
     "select a.id, a.codaudesp, a.empresa, a.dtparc, a.dtparcvenc, a.qtdparc, a.obs, a.mesenvio from adp_caddparc a "
     "where a.empresa = :EMPRESA";
+// The columns the copy reads of the previous exercise's agreements, as ConsultaAnoAnterior names them.
+const ColunasLidas ColunasDoAnoAnterior[] = {
+    {TabelaCADDPARC, {"ID", "CODAUDESP", "EMPRESA", "DTPARC", "DTPARCVENC", "QTDPARC", "OBS", "MESENVIO"}}};
 constexpr const char* ArquivoDeAjuda = "help_caddparc.html";
 
 const TopicoDeAjuda TopicosDeAjuda[] = {
@@ -290,6 +294,8 @@ ResultadoOperacao FamiliaCADDPARC::ImportaAnoAnt()
         const std::string arquivo = "KOVA" + std::to_string(exercicio - 1) + ".FDB";
         if (!TestaConexao(dm.sessaoDoModulo().Suite(), arquivo, "BA"))
             return ResultadoOperacao::Aviso("Não foi possível conectar com o Banco de Dados do Exercício Anterior!!!");
+        if (const auto faltam = ColunasQueFaltam(dm.ConexaoAnt, ColunasDoAnoAnterior); !faltam.empty())
+            return ResultadoOperacao::Aviso(BancoAnteriorDesatualizado(faltam));
         copiaDoAnoAnterior();
         modulo().IniciaTransacao();
         ResultadoOperacao r{false, "Importação efetuada com sucesso!!!", TipoDialogo::mtInformation};

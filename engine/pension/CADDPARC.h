@@ -78,8 +78,9 @@ public:
     // Refuses, before the question, an agreement that has movements; otherwise the family's delete.
     ResultadoOperacao Excluir() override;
     // Copies the entity's agreements of "KOVA" + (exercise - 1) + ".FDB" (suite path code "BA") whose
-    // number the entity lacks, without VLRPARC, in one transaction. Never ok: the message always
-    // tells the outcome. The previous connection is closed at the end in every outcome.
+    // number the entity lacks, without VLRPARC, in one transaction; a previous database that lacks a
+    // column the copy reads is refused, naming it, and nothing is copied. Never ok: the message
+    // always tells the outcome. The previous connection is closed at the end in every outcome.
     ResultadoOperacao ImportaAnoAnt();
     // The help page of the key, written as "help_caddparc.html"; its address.
     std::string Ajuda(std::string_view ATipo);

@@ -1,11 +1,14 @@
 #include "pension/CadastroFundos.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "common/Texto.h"
 #include "data/Valores.h"
+#include "pension/ColunasDoAnoAnterior.h"
 #include "pension/Enquadramentos.h"
+#include "pension/ExclusaoDoRegistro.h"
 #include "pension/PesquisasFundos.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
@@ -46,6 +49,33 @@ constexpr const char* ColunasImportadas[] = {
     "MESANOENVIO", "TIPOENVIO",    "FUNDOTIPO",      "PRAZORESGATETIPO", "PRAZORESGATEDT",  "OBSERVACAO",
     "MOEDA",
 };
+
+// The sequence that GEN_PK draws every table's key from.
+constexpr const char* SequenciaDasChaves = "GEN_PK_GERAL";
+
+// Every column the import reads of the previous database: the fund's keys, entity, court code and
+// framing and the copied columns; each party's key, fund code and copied columns.
+std::vector<ColunasLidas> ColunasDaImportacao()
+{
+    std::vector<ColunasLidas> lidas;
+    ColunasLidas fundo{TabelaFundo, {"CODFI", "PK_TABFUNDOINVEST", "EMPRESA", "COD_TCE", "RENDAFIXA"}};
+    fundo.colunas.insert(fundo.colunas.end(), std::begin(ColunasImportadas), std::end(ColunasImportadas));
+    lidas.push_back(std::move(fundo));
+    for (const DeclaracaoParte& d : PartesDoFundo()) {
+        ColunasLidas parte{d.tabela, {d.chave, "CODFI", d.nome, d.documento, "TEMPOATUACAO"}};
+        if (d.parte == Parte::Gestor) parte.colunas.emplace_back("CODTIP");
+        if (d.patrimonio) parte.colunas.emplace_back(d.patrimonio);
+        lidas.push_back(std::move(parte));
+    }
+    return lidas;
+}
+
+// Brings `sequencia` past `chave` (never back), so that no key it gives again is one already stored.
+void AvancaAlem(db::Connection& conexao, const char* sequencia, std::int64_t chave)
+{
+    const std::int64_t atual = conexao.genId(sequencia, 0);
+    if (atual < chave) conexao.genId(sequencia, chave - atual);
+}
 
 class LinhaAnterior {
 public:
@@ -91,7 +121,7 @@ void CancelaEdicao(db::Dataset& ds)
 CadastroFundos::CadastroFundos(TDM& dm)
     : TdmBase(dm), CdsLista("CdsLista"), CdsFundo("CdsFundo"), CdsCust("CdsCust"), CdsCorretora("CdsCorretora"),
       CdsConsult("CdsConsult"), CdsAdm("CdsAdm"), CdsGestor("CdsGestor"), CdsDistr("CdsDistr"),
-      CDSRelatorio("CDSRelatorio")
+      CDSRelatorio("CDSRelatorio"), transacao_(dm)
 {
     AnexaConexao({&CdsLista, &CDSRelatorio});
     CdsLista.setContext(DM().ContextoDataSet());
@@ -135,14 +165,7 @@ CadastroFundos::CadastroFundos(TDM& dm)
     };
 }
 
-CadastroFundos::~CadastroFundos()
-{
-    CdsLista.afterScroll = nullptr;
-    try {
-        if (DM().TransacaoGlobal.Ativa()) DM().TransacaoGlobal.Rollback();
-    } catch (...) {
-    }
-}
+CadastroFundos::~CadastroFundos() { CdsLista.afterScroll = nullptr; }
 
 void CadastroFundos::preparaConjunto(db::TClientDataSet& ds, const char* tabela)
 {
@@ -321,8 +344,8 @@ CadastroFundos::Gravacao CadastroFundos::Salva()
         dialogos().MostraMensagem(falha->mensagem, TipoDialogo::mtWarning, Botoes::OK());
         return {false, falha};
     }
-    TTransacao& transacao = DM().TransacaoGlobal;
     try {
+        TransacaoDoModulo::Operacao operacao(transacao_);
         if (OP == "I" && pkFundo_ant == 0) {
             pkFundo_ant = static_cast<int>(Conexao().genId("GEN_TABFUNDOINVEST"));
             pkFundo_atu = novaChave(TabelaFundo);
@@ -334,9 +357,11 @@ CadastroFundos::Gravacao CadastroFundos::Salva()
         for (Parte p : {Parte::Gestor, Parte::Administradora, Parte::Distribuidor, Parte::Consultoria, Parte::Corretora,
                         Parte::Custodiante})
             GravaPendente(DataSetDaParte(p));
-        if (!transacao.Ativa()) transacao.Inicia(Conexao());
-        if (aplica() > 0) return {};
-        transacao.Commit();
+        if (aplica() > 0) {
+            operacao.mantem();
+            return {};
+        }
+        operacao.confirma();
         const std::int64_t salvo = pkFundo_atu;
         pkFundo_ant = 0;
         pkFundo_atu = 0;
@@ -345,10 +370,6 @@ CadastroFundos::Gravacao CadastroFundos::Salva()
         dialogos().MostraMensagem("Registro Salvo com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
         return {true, {}};
     } catch (const std::exception& e) {
-        try {
-            if (transacao.Ativa()) transacao.Rollback();
-        } catch (...) {
-        }
         dialogos().MostraMensagem(std::string("Erro ao Salvar o Registro!!!") + QuebraLinha() + "Erro: " + e.what(),
                                   TipoDialogo::mtError, Botoes::OK());
         return {};
@@ -357,7 +378,7 @@ CadastroFundos::Gravacao CadastroFundos::Salva()
 
 void CadastroFundos::Cancela()
 {
-    if (DM().TransacaoGlobal.Ativa()) DM().TransacaoGlobal.Rollback();
+    transacao_.desfaz();
     CancelaEdicao(CdsFundo);
     for (db::Dataset* ds : Partes()) CancelaEdicao(*ds);
     OP.clear();
@@ -368,61 +389,33 @@ void CadastroFundos::Cancela()
 
 bool CadastroFundos::Exclui()
 {
-    if (!CdsLista.active() || CdsLista.isEmpty()) {
-        dialogos().MostraMensagem("Não há registros para Excluir!!!", TipoDialogo::mtWarning, Botoes::OK());
-        return false;
-    }
-    if (dialogos().PerguntaComTitulo("Atenção", "Deseja realmente excluir o registro?", TipoDialogo::mtConfirmation,
-                                     Botoes::SimNao(), Botao::mbNo) != ResultadoModal::mrYes)
-        return false;
-    const int codfi = CdsFundo.field("CODFI").asInteger();
-    if (!Conexao()
-             .query("SELECT FIRST 1 1 FROM TABFUNDOINVESTMOV WHERE CODFI = :CODFI",
-                    db::Params{{"CODFI", std::int64_t{codfi}}})
-             .rows.empty()) {
-        dialogos().MostraMensagem("Não foi possível excluir este fundo de investimento pois existe movimentação!!!",
-                                  TipoDialogo::mtWarning, Botoes::OK());
-        return false;
-    }
-    return excluiFundoAtual();
+    PassosDaExclusao passos;
+    passos.recusa = [this]() -> std::optional<std::string> {
+        if (Conexao()
+                .query("SELECT FIRST 1 1 FROM TABFUNDOINVESTMOV WHERE CODFI = :CODFI",
+                       db::Params{{"CODFI", CdsFundo.field("CODFI").asInt64()}})
+                .rows.empty())
+            return std::nullopt;
+        return "Não foi possível excluir este fundo de investimento pois existe movimentação!!!";
+    };
+    passos.exclui = [this] { return excluiFundoAtual(); };
+    passos.recarrega = [this] { CarregaFundoAtual(); };
+    passos.reabreLista = [this] { AbreLista(); };
+    return ExcluiRegistroAtual(*this, CdsLista, transacao_, passos);
 }
 
-// Every row of the six parties goes with the fund, not only the current one.
-bool CadastroFundos::excluiFundoAtual()
+// Every row of the six parties goes with the fund, not only the current one: the parties first.
+int CadastroFundos::excluiFundoAtual()
 {
-    TTransacao& transacao = DM().TransacaoGlobal;
-    auto desfaz = [&] {
-        try {
-            if (transacao.Ativa()) transacao.Rollback();
-            CarregaFundoAtual();
-        } catch (...) {
-        }
-    };
-    try {
-        if (!transacao.Ativa()) transacao.Inicia(Conexao());
-        for (db::Dataset* ds : Partes()) {
-            ds->first();
-            while (!ds->isEmpty()) ds->remove();
-        }
-        if (!CdsFundo.isEmpty()) CdsFundo.remove();
-        int recusadas = 0;
-        aplicaPartes(recusadas);
-        if (recusadas == 0 && CdsFundo.changeCount() > 0) recusadas += CdsFundo.applyUpdates();
-        if (recusadas > 0) {
-            desfaz();
-            dialogos().MostraMensagem("Erro ao Excluir o Registro!!!", TipoDialogo::mtInformation, Botoes::OK());
-            return false;
-        }
-        transacao.Commit();
-        AbreLista();
-        dialogos().MostraMensagem("Registro Excluído com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
-        return true;
-    } catch (const std::exception& e) {
-        desfaz();
-        dialogos().MostraMensagem(std::string("Erro ao Excluir o Registro!!!") + QuebraLinha() + "Erro: " + e.what(),
-                                  TipoDialogo::mtError, Botoes::OK());
-        return false;
+    for (db::Dataset* ds : Partes()) {
+        ds->first();
+        while (!ds->isEmpty()) ds->remove();
     }
+    if (!CdsFundo.isEmpty()) CdsFundo.remove();
+    int recusadas = 0;
+    aplicaPartes(recusadas);
+    if (recusadas == 0 && CdsFundo.changeCount() > 0) recusadas += CdsFundo.applyUpdates();
+    return recusadas;
 }
 
 void CadastroFundos::AjustaSequencias()
@@ -458,7 +451,6 @@ bool CadastroFundos::Importa()
             }
         }
     } desconecta{anterior};
-    TTransacao& transacao = DM().TransacaoGlobal;
     auto informa = [this](const std::string& texto) {
         dialogos().MostraAvisoComTitulo("Atenção", texto, TipoDialogo::mtInformation);
     };
@@ -473,6 +465,10 @@ bool CadastroFundos::Importa()
                                       Botoes::OK());
             return false;
         }
+        if (const auto faltam = ColunasQueFaltam(anterior, ColunasDaImportacao()); !faltam.empty()) {
+            dialogos().MostraMensagem(BancoAnteriorDesatualizado(faltam), TipoDialogo::mtInformation, Botoes::OK());
+            return false;
+        }
     } catch (const std::exception& e) {
         informa(std::string("Erro ao Efetuar a Importação!!!") + QuebraLinha() + e.what());
         return false;
@@ -480,34 +476,33 @@ bool CadastroFundos::Importa()
     importando_ = true;
     recusas_.clear();
     try {
+        TransacaoDoModulo::Operacao operacao(transacao_);
         CdsLista.close();
         abreVazios();
         std::set<std::pair<std::string, std::string>> atuais;
         for (const auto& linha : Conexao().query("SELECT COD_TCE, EMPRESA FROM TABFUNDOINVEST ORDER BY COD_TCE").rows)
             atuais.emplace(data::textoDe(linha[0]), data::textoDe(linha[1]));
         const db::QueryResult fundos = anterior.query("SELECT * FROM TABFUNDOINVEST");
+        std::int64_t maiorChave = 0;
         for (std::size_t i = 0; i < fundos.rows.size(); ++i) {
             const LinhaAnterior fundo(fundos, i);
             if (atuais.count({data::textoDe(fundo.valor("COD_TCE")), data::textoDe(fundo.valor("EMPRESA"))})) continue;
-            importaFundo(fundos, i, exercicio == 2022);
+            maiorChave = std::max(maiorChave, importaFundo(fundos, i, exercicio == 2022));
         }
-        if (!transacao.Ativa()) transacao.Inicia(Conexao());
-        const int recusadas = aplica();
-        if (recusadas > 0) {
-            transacao.Rollback();
+        // The copied rows keep their keys from the previous exercise: the keys drawn from now on
+        // pass them, or the next fund saved could get one of them.
+        AvancaAlem(Conexao(), SequenciaDasChaves, maiorChave);
+        if (aplica() > 0) {
+            operacao.desfaz();
             std::string texto = "Erro ao Efetuar a Importação!!!";
             for (const std::string& r : recusas_) texto += QuebraLinha() + r;
             informa(texto);
         } else {
-            transacao.Commit();
+            operacao.confirma();
             informa("Importação efetuada com Sucesso!!!");
             importado = true;
         }
     } catch (const std::exception& e) {
-        try {
-            if (transacao.Ativa()) transacao.Rollback();
-        } catch (...) {
-        }
         informa(std::string("Erro ao Efetuar a Importação!!!") + QuebraLinha() + e.what());
     }
     importando_ = false;
@@ -523,8 +518,8 @@ bool CadastroFundos::Importa()
 
 // A previous fund the current year lacks, with every row of its six parties: a new CODFI, the
 // previous keys kept, the columns copied when they are not blank (MOEDA too, so a fund framed abroad
-// keeps its currency).
-void CadastroFundos::importaFundo(const db::QueryResult& fundos, std::size_t i, bool para2022)
+// keeps its currency). Answers the highest key it kept.
+std::int64_t CadastroFundos::importaFundo(const db::QueryResult& fundos, std::size_t i, bool para2022)
 {
     const LinhaAnterior anterior(fundos, i);
     pkFundo_ant = static_cast<int>(Conexao().genId("GEN_TABFUNDOINVEST"));
@@ -538,6 +533,7 @@ void CadastroFundos::importaFundo(const db::QueryResult& fundos, std::size_t i, 
     if (anterior.preenchido("RENDAFIXA"))
         CdsFundo.field(para2022 ? "RENDAFIXA_ANT" : "RENDAFIXA").setValue(anterior.valor("RENDAFIXA"));
     CdsFundo.post();
+    std::int64_t maiorChave = pkFundo_atu;
     const db::Params doFundo{{"CODFI", anterior.inteiro("CODFI")}};
     for (Parte p : {Parte::Administradora, Parte::Consultoria, Parte::Corretora, Parte::Custodiante,
                     Parte::Distribuidor, Parte::Gestor}) {
@@ -549,6 +545,7 @@ void CadastroFundos::importaFundo(const db::QueryResult& fundos, std::size_t i, 
             const LinhaAnterior parte(linhas, j);
             ds.append();
             ds.field(d.chave).setInteger(parte.inteiro(d.chave));
+            maiorChave = std::max(maiorChave, parte.inteiro(d.chave));
             ds.field("CODFI").setInteger(pkFundo_ant);
             ds.field("FK_TABFUNDOINVEST").setInteger(pkFundo_atu);
             parte.copia(ds, d.nome);
@@ -559,6 +556,7 @@ void CadastroFundos::importaFundo(const db::QueryResult& fundos, std::size_t i, 
             ds.post();
         }
     }
+    return maiorChave;
 }
 
 bool CadastroFundos::AbreRelatorio()

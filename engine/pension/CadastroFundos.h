@@ -9,6 +9,7 @@
 #include "data/TdmBase.h"
 #include "dbclient/TClientDataSet.h"
 #include "pension/PartesDoFundo.h"
+#include "pension/TransacaoDoModulo.h"
 #include "pension/VerificacoesFundo.h"
 
 namespace audesp {
@@ -84,10 +85,12 @@ public:
     bool EntidadeExiste(int empresa);
 
     // The import of the previous exercise's registry ("KOVA" + year - 1 + ".FDB", path code "DA"):
-    // the code sequences brought above the stored codes, then every fund whose (COD_TCE, EMPRESA) the
-    // current year lacks, with its parties, in one transaction; into 2022 the framing moves to
-    // RENDAFIXA_ANT. A refused row rolls everything back with "Erro ao Efetuar a Importação!!!" and
-    // the refusals. True when the import committed.
+    // the code sequences brought above the stored codes; a previous database that lacks a column the
+    // copy reads is refused, naming them, and nothing is copied; then every fund whose (COD_TCE,
+    // EMPRESA) the current year lacks, with its parties, in one transaction; into 2022 the framing
+    // moves to RENDAFIXA_ANT. The copied rows keep their keys, and GEN_PK's sequence is brought past
+    // them. A refused row rolls everything back with "Erro ao Efetuar a Importação!!!" and the
+    // refusals. True when the import committed.
     bool Importa();
     // Brings every code sequence of the fund tables and of the movements above the highest code
     // stored: the next code drawn is the highest plus one (0 for an empty table), whatever the
@@ -106,9 +109,10 @@ private:
     int aplica();
     void aplicaPartes(int& recusadas);
     void reportaRecusa(const db::DbError& erro);
-    bool excluiFundoAtual();
-    void importaFundo(const db::QueryResult& fundos, std::size_t i, bool para2022);
+    int excluiFundoAtual();
+    std::int64_t importaFundo(const db::QueryResult& fundos, std::size_t i, bool para2022);
 
+    TransacaoDoModulo transacao_;
     bool importando_ = false;
     std::vector<std::string> recusas_;
 };

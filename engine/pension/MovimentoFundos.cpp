@@ -3,6 +3,7 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "pension/Enquadramentos.h"
+#include "pension/ExclusaoDoRegistro.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
 #include "settings/Sessao.h"
@@ -20,17 +21,9 @@ std::string Rotulo(std::string_view codTce, std::string_view nome)
     return "Cód.Audesp :" + std::string(codTce) + "-" + std::string(nome);
 }
 
-void Desfaz(TTransacao& transacao)
-{
-    try {
-        if (transacao.Ativa()) transacao.Rollback();
-    } catch (...) {
-    }
-}
-
 }  // namespace
 
-MovimentoFundos::MovimentoFundos(TDM& dm) : TdmBase(dm), CdsLista("CdsLista"), CdsMov("CdsMov")
+MovimentoFundos::MovimentoFundos(TDM& dm) : TdmBase(dm), CdsLista("CdsLista"), CdsMov("CdsMov"), transacao_(dm)
 {
     AnexaConexao({&CdsLista, &CdsMov});
     CdsLista.setContext(DM().ContextoDataSet());
@@ -60,11 +53,7 @@ MovimentoFundos::MovimentoFundos(TDM& dm) : TdmBase(dm), CdsLista("CdsLista"), C
     };
 }
 
-MovimentoFundos::~MovimentoFundos()
-{
-    CdsLista.afterScroll = nullptr;
-    Desfaz(DM().TransacaoGlobal);
-}
+MovimentoFundos::~MovimentoFundos() { CdsLista.afterScroll = nullptr; }
 
 void MovimentoFundos::AbreLista(std::optional<int> codmov)
 {
@@ -185,17 +174,18 @@ MovimentoFundos::Gravacao MovimentoFundos::Salva()
         dialogos().MostraMensagem(falha->mensagem, TipoDialogo::mtWarning, Botoes::OK());
         return {false, falha};
     }
-    TTransacao& transacao = DM().TransacaoGlobal;
     try {
+        TransacaoDoModulo::Operacao operacao(transacao_);
         if (CdsMov.state() == db::DatasetState::Edit || CdsMov.state() == db::DatasetState::Insert) CdsMov.post();
-        if (!transacao.Ativa()) transacao.Inicia(Conexao());
-        if (CdsMov.changeCount() > 0 && CdsMov.applyUpdates() > 0) return {};
-        transacao.Commit();
+        if (CdsMov.changeCount() > 0 && CdsMov.applyUpdates() > 0) {
+            operacao.mantem();
+            return {};
+        }
+        operacao.confirma();
         AbreLista();
         dialogos().MostraMensagem("Registro Salvo com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
         return {true, {}};
     } catch (const std::exception& e) {
-        Desfaz(transacao);
         dialogos().MostraMensagem(std::string("Erro ao Salvar o Registro!!!") + QuebraLinha() + "Erro: " + e.what(),
                                   TipoDialogo::mtError, Botoes::OK());
         return {};
@@ -204,41 +194,21 @@ MovimentoFundos::Gravacao MovimentoFundos::Salva()
 
 void MovimentoFundos::Cancela()
 {
-    Desfaz(DM().TransacaoGlobal);
+    transacao_.abandona();
     if (CdsMov.state() == db::DatasetState::Edit || CdsMov.state() == db::DatasetState::Insert) CdsMov.cancel();
     CarregaMovimentoAtual();
 }
 
 bool MovimentoFundos::Exclui()
 {
-    if (!CdsLista.active() || CdsLista.isEmpty()) {
-        dialogos().MostraMensagem("Não há registros para Excluir!!!", TipoDialogo::mtWarning, Botoes::OK());
-        return false;
-    }
-    if (dialogos().PerguntaComTitulo("Atenção", "Deseja realmente excluir o registro?", TipoDialogo::mtConfirmation,
-                                     Botoes::SimNao(), Botao::mbNo) != ResultadoModal::mrYes)
-        return false;
-    TTransacao& transacao = DM().TransacaoGlobal;
-    try {
-        if (!transacao.Ativa()) transacao.Inicia(Conexao());
+    PassosDaExclusao passos;
+    passos.exclui = [this] {
         if (!CdsMov.isEmpty()) CdsMov.remove();
-        if (CdsMov.changeCount() > 0 && CdsMov.applyUpdates() > 0) {
-            Desfaz(transacao);
-            CarregaMovimentoAtual();
-            dialogos().MostraMensagem("Erro ao Excluir o Registro!!!", TipoDialogo::mtInformation, Botoes::OK());
-            return false;
-        }
-        transacao.Commit();
-        AbreLista();
-        dialogos().MostraMensagem("Registro Excluído com Sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
-        return true;
-    } catch (const std::exception& e) {
-        Desfaz(transacao);
-        CarregaMovimentoAtual();
-        dialogos().MostraMensagem(std::string("Erro ao Excluir o Registro!!!") + QuebraLinha() + "Erro: " + e.what(),
-                                  TipoDialogo::mtError, Botoes::OK());
-        return false;
-    }
+        return CdsMov.changeCount() > 0 ? CdsMov.applyUpdates() : 0;
+    };
+    passos.recarrega = [this] { CarregaMovimentoAtual(); };
+    passos.reabreLista = [this] { AbreLista(); };
+    return ExcluiRegistroAtual(*this, CdsLista, transacao_, passos);
 }
 
 bool MovimentoFundos::PrecisaReenquadrar()

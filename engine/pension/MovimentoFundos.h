@@ -7,6 +7,7 @@
 #include "common/Decimal.h"
 #include "data/TdmBase.h"
 #include "dbclient/TClientDataSet.h"
+#include "pension/TransacaoDoModulo.h"
 #include "pension/VerificacoesFundo.h"
 
 namespace audesp {
@@ -76,6 +77,8 @@ public:
 
 private:
     void abreMovimento(int codmov);
+
+    TransacaoDoModulo transacao_;
 };
 
 }  // namespace audesp

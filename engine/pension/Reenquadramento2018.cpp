@@ -8,19 +8,8 @@
 #include "settings/Sessao.h"
 
 namespace audesp {
-namespace {
 
-void Desfaz(TTransacao& transacao)
-{
-    try {
-        if (transacao.Ativa()) transacao.Rollback();
-    } catch (...) {
-    }
-}
-
-}  // namespace
-
-Reenquadramento2018::Reenquadramento2018(TDM& dm) : TdmBase(dm), CdsTp("CdsTp")
+Reenquadramento2018::Reenquadramento2018(TDM& dm) : TdmBase(dm), CdsTp("CdsTp"), transacao_(dm)
 {
     AnexaConexao({&CdsTp});
     CdsTp.setContext(DM().ContextoDataSet());
@@ -51,8 +40,6 @@ Reenquadramento2018::Reenquadramento2018(TDM& dm) : TdmBase(dm), CdsTp("CdsTp")
         return db::ReconcileAction::Skip;
     };
 }
-
-Reenquadramento2018::~Reenquadramento2018() { Desfaz(DM().TransacaoGlobal); }
 
 void Reenquadramento2018::Abre()
 {
@@ -89,16 +76,17 @@ bool Reenquadramento2018::Confirma()
             return false;
         }
     }
-    TTransacao& transacao = DM().TransacaoGlobal;
     try {
-        if (!transacao.Ativa()) transacao.Inicia(Conexao());
-        if (CdsTp.changeCount() > 0 && CdsTp.applyUpdates() > 0) return false;
-        transacao.Commit();
+        TransacaoDoModulo::Operacao operacao(transacao_);
+        if (CdsTp.changeCount() > 0 && CdsTp.applyUpdates() > 0) {
+            operacao.mantem();
+            return false;
+        }
+        operacao.confirma();
         dialogos().MostraMensagem("Alteração efetuada com sucesso!!!", TipoDialogo::mtInformation, Botoes::OK());
         CdsTp.close();
         return true;
     } catch (const std::exception& e) {
-        Desfaz(transacao);
         dialogos().MostraMensagem(std::string("Erro ao Gravar!!!") + "\r" + e.what(), TipoDialogo::mtError,
                                   Botoes::OK());
         return false;
@@ -108,7 +96,7 @@ bool Reenquadramento2018::Confirma()
 void Reenquadramento2018::Cancela()
 {
     CdsTp.close();
-    Desfaz(DM().TransacaoGlobal);
+    transacao_.abandona();
 }
 
 }  // namespace audesp

@@ -2,6 +2,7 @@
 
 #include "data/TdmBase.h"
 #include "dbclient/TClientDataSet.h"
+#include "pension/TransacaoDoModulo.h"
 
 namespace audesp {
 
@@ -12,8 +13,6 @@ namespace audesp {
 class Reenquadramento2018 : public TdmBase {
 public:
     explicit Reenquadramento2018(TDM& dm);
-    // An open TransacaoGlobal is rolled back.
-    ~Reenquadramento2018() override;
 
     db::TClientDataSet CdsTp;
 
@@ -25,8 +24,12 @@ public:
     // TransacaoGlobal and committed only when all were accepted ("Alteração efetuada com sucesso!!!",
     // the dataset closed). True when saved.
     bool Confirma();
-    // Cancelar or closing: the dataset closed, an open TransacaoGlobal rolled back.
+    // Cancelar or closing: the dataset closed, an open TransacaoGlobal rolled back (as it is when
+    // the module goes).
     void Cancela();
+
+private:
+    TransacaoDoModulo transacao_;
 };
 
 }  // namespace audesp

@@ -49,7 +49,8 @@ std::string HtmlDaAjuda(const TopicoDeAjuda& topico)
 }
 
 TDMPrevidencia::TDMPrevidencia(TDM& dm)
-    : dm_(dm), log_(dm.Bancos().atual), CdsAux("CdsAux"), DRPA(*this), DREI(*this), CADDPARC(*this), MOVDPARC(*this)
+    : dm_(dm), log_(dm.Bancos().atual), transacao_(dm), CdsAux("CdsAux"), DRPA(*this), DREI(*this), CADDPARC(*this),
+      MOVDPARC(*this)
 {
     CdsAux.setConnection(&dm.Conexao);
 }
@@ -60,29 +61,10 @@ TDMPrevidencia::~TDMPrevidencia()
     CdsDREI.close();
     CdsCADDParc.close();
     CdsMovDParc.close();
-    try {
-        DesfazTransacao();
-    } catch (...) {
-    }
     if (!pastaAjuda_.empty()) {
         std::error_code ignorado;
         std::filesystem::remove_all(pastaAjuda_, ignorado);
     }
-}
-
-void TDMPrevidencia::IniciaTransacao()
-{
-    if (!dm_.TransacaoGlobal.Ativa()) dm_.TransacaoGlobal.Inicia(dm_.Conexao, db::Isolation::ReadCommitted);
-}
-
-void TDMPrevidencia::ConfirmaTransacao()
-{
-    if (dm_.TransacaoGlobal.Ativa()) dm_.TransacaoGlobal.Commit();
-}
-
-void TDMPrevidencia::DesfazTransacao()
-{
-    if (dm_.TransacaoGlobal.Ativa()) dm_.TransacaoGlobal.Rollback();
 }
 
 std::string TDMPrevidencia::RetornaExercicio()

@@ -15,6 +15,7 @@
 #include "pension/DRPA.h"
 #include "pension/FamiliaPrevidencia.h"
 #include "pension/MOVDPARC.h"
+#include "pension/TransacaoDoModulo.h"
 
 namespace audesp {
 
@@ -39,6 +40,8 @@ private:
     // First, so the families find the connection and the log when they are made.
     TDM& dm_;
     TdmLog log_;
+    // Ends, as the module goes and after its families, what a failed path left open.
+    TransacaoDoModulo transacao_;
 
 public:
     // The entity (column EMPRESA) whose rows the datasets show.
@@ -102,10 +105,11 @@ public:
 
     // --- for the families ---
     // Begins TransacaoGlobal (read committed) when the main connection is in none; joins otherwise.
-    void IniciaTransacao();
-    // Commits, or rolls back, TransacaoGlobal when it holds a transaction; nothing otherwise.
-    void ConfirmaTransacao();
-    void DesfazTransacao();
+    void IniciaTransacao() { transacao_.inicia(); }
+    // Commits, or rolls back, TransacaoGlobal when it holds a transaction; nothing otherwise. Throw
+    // db::DbError.
+    void ConfirmaTransacao() { transacao_.confirma(); }
+    void DesfazTransacao() { transacao_.desfaz(); }
     // The exercise year of the client record (CADCLI.MEXER) as text.
     std::string RetornaExercicio();
     // A new key of `tabela` from the database (procedure GEN_PK). Throws db::DbError.

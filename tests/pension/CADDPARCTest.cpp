@@ -318,6 +318,23 @@ TEST_F(ImportacaoDoCadastro, CopiaUmaVezSemValorEDesconectaAoFim)
     EXPECT_FALSE(dm().ConexaoAnt.isOpen());
 }
 
+// Regression: a previous database without a column the copy reads stopped it with the server's own
+// text; it is refused in the system's words, naming the column, and nothing is copied.
+TEST_F(ParcelamentosDoModuloTeste, BancoAnteriorSemColunaDaCopiaEhRecusadoPeloNome)
+{
+    grava(bancoAnterior(), Parcelamento{.codaudesp = 20});
+    bancoAnterior().execute("DROP INDEX IDX_ADP_CADDPARC_ENVIO");
+    bancoAnterior().execute("ALTER TABLE ADP_CADDPARC DROP MESENVIO");
+    publicaAnterior();
+    const ResultadoOperacao r = modulo().CADDPARC_ImportaAnoAnt();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.FMsg, "Banco do exercício anterior não esta atualizado!!!\rFaltam no banco do exercício anterior: "
+                      "ADP_CADDPARC.MESENVIO.");
+    EXPECT_EQ(r.FTMsg, TipoDialogo::mtWarning);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM ADP_CADDPARC"), 0);
+    EXPECT_FALSE(dm().ConexaoAnt.isOpen());
+}
+
 TEST_F(ParcelamentosDoModuloTeste, ImportacaoSemOBancoAnteriorAvisaENaoMexeNoRegistro)
 {
     grava(Parcelamento{.codaudesp = 5});

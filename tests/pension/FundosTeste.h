@@ -56,6 +56,12 @@ protected:
     void preencheMovimento(int codfi, const std::string& mes);
 
     int conta(const std::string& sql);
+    // The fund modules made so far go, as when their windows close.
+    void descartaModulos()
+    {
+        movimento_.reset();
+        cadastro_.reset();
+    }
     int linhasDeLog(const std::string& tabela, const std::string& acao);
 
     Sessao sessao_;

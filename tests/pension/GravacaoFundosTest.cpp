@@ -184,5 +184,61 @@ TEST_F(GravacaoFundos, ExcluirLevaOFundoETodasAsLinhasDeSuasPartes)
     EXPECT_EQ(linhasDeLog("TABFUNDOINVCUSTOD", "EXCLUIU"), 3);
 }
 
+// The delete that the two fund windows share, refused by the database at the record's own row.
+struct CasoExclusaoRecusada {
+    const char* nome;
+    const char* tabela;  // whose delete the database refuses
+    bool movimento;      // the movements' window, else the registry's
+};
+
+class ExclusaoRecusada : public FundosTeste, public ::testing::WithParamInterface<CasoExclusaoRecusada> {};
+
+// Whatever the delete applied before the refusal (the fund's parties go first) is undone with it.
+TEST_P(ExclusaoRecusada, NadaDaExclusaoFicaEORegistroERecarregado)
+{
+    const CasoExclusaoRecusada& c = GetParam();
+    grava({.codfi = 5, .nome = "FUNDO A"});
+    conexao().execute("INSERT INTO TABFUNDOINVCUSTOD (CODFICUSTOD, CODFI, PK_TABFUNDOINVCUSTOD, DB, FK_TABFUNDOINVEST, "
+                      "NOMECUSTODIANTE) VALUES (1, 5, 1, 1, 50, 'CUSTODIANTE')");
+    if (c.movimento) movimentoDe(5, "02", 3);
+    conexao().execute("CREATE EXCEPTION E_RECUSA_TESTE 'Exclusão recusada'");
+    conexao().execute(std::string("CREATE TRIGGER T_RECUSA_TESTE FOR ") + c.tabela +
+                      " BEFORE DELETE AS BEGIN EXCEPTION E_RECUSA_TESTE; END");
+    dialogos().responde(ResultadoModal::mrYes);
+    const bool excluido = c.movimento ? movimento().Exclui() : cadastro().Exclui();
+
+    EXPECT_FALSE(excluido);
+    ASSERT_FALSE(mensagens().empty());
+    EXPECT_EQ(mensagens().back(), "Erro ao Excluir o Registro!!!");
+    EXPECT_FALSE(dm().TransacaoGlobal.Ativa());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVEST"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVCUSTOD"), 1) << "the parties deleted first are back";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVESTMOV"), c.movimento ? 1 : 0);
+    EXPECT_FALSE(c.movimento ? movimento().CdsMov.isEmpty() : cadastro().CdsCust.isEmpty())
+        << "the current record is reloaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Janelas, ExclusaoRecusada,
+                         ::testing::Values(CasoExclusaoRecusada{"Cadastro", "TABFUNDOINVEST", false},
+                                           CasoExclusaoRecusada{"Movimento", "TABFUNDOINVESTMOV", true}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A module that goes with a row still pending rolls back what it left open in TransacaoGlobal.
+TEST_F(GravacaoFundos, ModuloQueSaiDesfazOQueFicouPendente)
+{
+    grava({.codfi = 5, .nome = "FUNDO A"});
+    conexao().execute("CREATE EXCEPTION E_RECUSA_TESTE 'Movimento recusado'");
+    conexao().execute("CREATE TRIGGER T_RECUSA_TESTE FOR TABFUNDOINVESTMOV BEFORE INSERT AS BEGIN "
+                      "EXCEPTION E_RECUSA_TESTE; END");
+    movimento().AbreLista();
+    ASSERT_TRUE(movimento().Inclui());
+    preencheMovimento(5, "03");
+    EXPECT_FALSE(movimento().Salva().gravado) << ::testing::PrintToString(mensagens());
+    ASSERT_TRUE(dm().TransacaoGlobal.Ativa()) << "the refused row waits in the open transaction";
+    descartaModulos();
+    EXPECT_FALSE(dm().TransacaoGlobal.Ativa());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVESTMOV"), 0);
+}
+
 }  // namespace
 }  // namespace audesp::teste

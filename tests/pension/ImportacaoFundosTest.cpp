@@ -122,6 +122,75 @@ TEST_F(ImportacaoFundos, BancoAnteriorSemCodigoDoTribunal)
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVEST"), 0);
 }
 
+// Regression: the imported rows kept keys that GEN_PK could give again, so that the next new fund
+// was refused with "Registro já cadastrado!".
+TEST_F(ImportacaoFundos, ChavesImportadasNaoVoltamNoProximoFundo)
+{
+    anoAnteriorComTresFundos();
+    publicaAnterior();
+    // The next key GEN_PK gives is the first imported fund's (110).
+    conexao().genId("GEN_PK_GERAL", 109 - conexao().genId("GEN_PK_GERAL", 0));
+    ASSERT_TRUE(cadastro().Importa()) << ::testing::PrintToString(mensagens());
+    limpaMensagens();
+
+    cadastro().Inclui();
+    preencheFundo("C", "55.666.777/0001-88");
+    preencheParte(Parte::Custodiante, "CUSTÓDIA NOVA", "66.777.888/0001-99");
+    ASSERT_TRUE(cadastro().Salva().gravado) << ::testing::PrintToString(mensagens());
+    EXPECT_EQ(mensagens(), std::vector<std::string>{"Registro Salvo com Sucesso!!!"});
+    EXPECT_GT(conta("SELECT PK_TABFUNDOINVEST FROM TABFUNDOINVEST WHERE CNPJ = '55.666.777/0001-88'"), 120)
+        << "above every imported key, the parties' included";
+    EXPECT_GT(conta("SELECT PK_TABFUNDOINVCUSTOD FROM TABFUNDOINVCUSTOD WHERE NOMECUSTODIANTE = 'CUSTÓDIA NOVA'"), 120);
+    EXPECT_EQ(texto("SELECT PK_TABFUNDOINVEST FROM TABFUNDOINVEST WHERE NOMEFUNDO = 'FUNDO ANTERIOR A'"), "110")
+        << "the imported fund keeps its key";
+}
+
+// A sequence already past the imported keys is not brought back.
+TEST_F(ImportacaoFundos, SequenciaDasChavesNuncaVolta)
+{
+    anoAnteriorComTresFundos();
+    publicaAnterior();
+    conexao().genId("GEN_PK_GERAL", 5000 - conexao().genId("GEN_PK_GERAL", 0));
+    ASSERT_TRUE(cadastro().Importa());
+    EXPECT_EQ(conexao().genId("GEN_PK_GERAL", 0), 5000);
+}
+
+// A column the copy reads that the previous database lacks, by the case's statement.
+struct CasoColunaAusente {
+    const char* nome;
+    std::vector<std::string> sql;
+    const char* falta;
+};
+
+class ColunaAusenteTest : public ImportacaoFundos, public ::testing::WithParamInterface<CasoColunaAusente> {};
+
+// Regression: the import reported "Importação efetuada com Sucesso!!!" and brought the funds
+// without the values of the column the previous database lacked.
+TEST_P(ColunaAusenteTest, ImportavaSemAColunaEDiziaSucesso)
+{
+    const CasoColunaAusente& c = GetParam();
+    anoAnteriorComTresFundos();
+    for (const std::string& sql : c.sql) bancoAnterior().execute(sql);
+    publicaAnterior();
+    EXPECT_FALSE(cadastro().Importa());
+    EXPECT_EQ(mensagens(), std::vector<std::string>{"Banco do exercício anterior não esta atualizado!!!\r"
+                                                    "Faltam no banco do exercício anterior: " +
+                                                    std::string(c.falta) + "."});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVEST"), 0) << "nothing is copied";
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVCUSTOD"), 0);
+    EXPECT_FALSE(dm().TransacaoGlobal.Ativa());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ColunaAusenteTest,
+    ::testing::Values(
+        CasoColunaAusente{"NomeDoFundo", {"ALTER TABLE TABFUNDOINVEST DROP NOMEFUNDO"}, "TABFUNDOINVEST.NOMEFUNDO"},
+        CasoColunaAusente{"DuasColunas",
+                          {"ALTER TABLE TABFUNDOINVEST DROP MOEDA", "ALTER TABLE TABFUNDOINVGESTOR DROP CODTIP"},
+                          "TABFUNDOINVEST.MOEDA, TABFUNDOINVGESTOR.CODTIP"},
+        CasoColunaAusente{"TabelaDaCorretora", {"DROP TABLE TABFUNDOINVCORRET"}, "TABFUNDOINVCORRET"}),
+    [](const ::testing::TestParamInfo<CasoColunaAusente>& info) { return std::string(info.param.nome); });
+
 // A party key that the current year already holds is refused: nothing of the import stays.
 TEST_F(ImportacaoFundos, LinhaRecusadaDesfazAImportacaoInteira)
 {
