@@ -30,13 +30,6 @@ struct PedidoAnual {
     std::vector<int> documentos;
 };
 
-// What the annual documents share of a run besides the run context: the chosen entity's court code
-// (TCE, 0 when none), its TABEMPRESA.CODAUDESP read in group mode (none when not read or empty).
-struct DadosAnuais {
-    int TCE = 0;
-    std::optional<int> CODAUDESP;
-};
-
 // One annual document as the window's check list offers it: its index in the list, its caption,
 // its court document, its file-name prefix and its generator (none: not built, not offered).
 struct DocumentoAnual {
@@ -59,7 +52,9 @@ DesfechosExecucao DesfechosAnuais();
 // the settings and the output folder, each stopping the run with its warning before anything is
 // written, then the ticked documents in the order of the check list. In group mode (CADCLI
 // ADP_TIPOBALANC 'G') an entity of the package without a court code, or a CONJUNTO package without a
-// chosen entity's code, stops the run before the first document with a message naming it.
+// chosen entity's code, stops the run before the first document with a message naming it. The
+// checks work out the run's context once: the entity as a number, its court codes, the code the
+// documents' Descritor names and the client's switches (ContextoAnual).
 class ExecucaoAnual : public FamiliaDocumentos {
 public:
     ExecucaoAnual(TdmAuxiliar& dm, PedidoAnual pedido, ControlesAnual* controles = nullptr,
@@ -73,8 +68,6 @@ public:
     void restauraControles(PonteTela& ponte) override;
 
     TdmAuxiliar& dm() { return dm_; }
-    const PedidoAnual& pedido() const { return pedido_; }
-    const DadosAnuais& dados() const { return dados_; }
     ControlesAnual* controles() { return controles_; }
     // The package text of a package index ("ISOLADO", "CONJUNTO"; empty for none).
     static std::string Pacote(int indice);
@@ -82,15 +75,13 @@ public:
 private:
     bool aviso(PonteTela& ponte, const std::string& texto);
     std::optional<std::string> entidadeSemCodigo();
+    void entidadesDoDescritor();
 
     TdmAuxiliar& dm_;
     PedidoAnual pedido_;
     ControlesAnual* controles_;
     std::vector<DocumentoAnual> documentos_;
-    DadosAnuais dados_;
-    int ano_ = 0;
-    bool porCodigo_ = false;
-    std::string diretorio_, municipio_;
+    ContextoExecucao contexto_;
 };
 
 }  // namespace audesp

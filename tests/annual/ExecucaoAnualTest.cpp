@@ -158,6 +158,43 @@ TEST_F(ExecucaoAnualTest, IsoladoEscreveODescritorAnualEOsQuatroBalancos)
     EXPECT_NE(linhaDe("      Total das Variações Passivas.......: 317,50"), -1);
 }
 
+// The court code each Descritor names, worked out once by the run's checks: the package's (the chosen
+// entity, the client's for CONJUNTO, the chosen entity's code in group mode), the balance sheets the
+// chosen entity's court code before it.
+TEST_F(ExecucaoAnualTest, EntidadeDoDescritorPorPacoteEModo)
+{
+    const struct {
+        const char* caso;
+        bool grupo;
+        PedidoAnual pedido;
+        const char* balanco;
+        const char* contratos;
+    } casos[] = {
+        {"isolado da câmara", false, Pedido(0, "2", {0, 1}), "6292", "6292"},
+        {"conjunto sem entidade", false, Pedido(1, "", {0, 1}), "6291", "6291"},
+        {"conjunto com a câmara escolhida", false, Pedido(1, "2", {0, 1}), "6292", "6291"},
+        {"grupo, câmara com o código da prefeitura", true, Pedido(0, "2", {0, 1}), "6291", "6291"},
+        {"grupo, conjunto pela câmara", true, Pedido(1, "2", {0, 1}), "6292", "6292"},
+    };
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        fechaDiario();
+        if (caso.grupo) {
+            grupoPorCodigo();
+            if (caso.pedido.pacote == 0) conexao().execute("UPDATE TABEMPRESA SET CODAUDESP = 6291 WHERE EMPRESA = 2");
+        }
+        tela = {};
+        executa(caso.pedido);
+        const std::string pacote = ExecucaoAnual::Pacote(caso.pedido.pacote);
+        EXPECT_EQ(le("AUDESP_BALANCO_" + pacote + "_2023.XML")->texto("bal:Descritor/gen:Entidade"), caso.balanco)
+            << caso.caso << ::testing::PrintToString(dialogos());
+        EXPECT_EQ(le("AUDESP_CONTRATOCONCESSAO_" + pacote + "_2023.XML")->texto("cont:Descritor/gen:Entidade"),
+                  caso.contratos)
+            << caso.caso;
+    }
+}
+
 TEST_F(ExecucaoAnualTest, ConjuntoUmElementoPorEntidadeEOLogDeImpressaoAgrupado)
 {
     fechaDiario();
