@@ -231,7 +231,7 @@ void TFrmAnual::btngerarClick()
 void TFrmAnual::BtnImpClick(const QString& arquivo)
 {
     auto fonte = std::make_shared<audesp::relatorio::FonteTabela>(std::vector<std::string>{"Entidade", "Descr"});
-    for (const audesp::LinhaImpressao& l : dmAuxiliar_->CdsImp.linhas())
+    for (const audesp::LinhaImpressao& l : dmAuxiliar_->CdsImp(audesp::documentos::Balancos).linhas())
         fonte->adiciona({audesp::db::Value{l.Entidade}, audesp::db::Value{l.Descr}});
     audesp::relatorio::Dados dados;
     dados.define("CdsImp", fonte);

@@ -21,8 +21,9 @@ MontanteAnual::MontanteAnual(const Decimal& valor)
     linha = FormatDecimal("0.00", quatroCasas, FormatoBrasileiro());
 }
 
-EscritaAnual::EscritaAnual(ExecucaoAnual& execucao, const ContextoExecucao& contexto, PonteTela& ponte)
-    : execucao_(execucao), contexto_(contexto), ponte_(ponte)
+EscritaAnual::EscritaAnual(ExecucaoAnual& execucao, const DocumentoTribunal& documento,
+                           const ContextoExecucao& contexto, PonteTela& ponte)
+    : execucao_(execucao), documentoTribunal_(documento), contexto_(contexto), ponte_(ponte)
 {
 }
 
@@ -48,7 +49,7 @@ db::Connection& EscritaAnual::conexao() { return dm().Conexao(); }
 
 ControlesAnual* EscritaAnual::controles() { return execucao_.controles(); }
 
-LogImpressao& EscritaAnual::log() { return dm().CdsImp; }
+LogImpressao& EscritaAnual::log() { return dm().CdsImp(documentoTribunal_); }
 
 AutoriaXml EscritaAnual::autoria() { return dm().DM().Autoria; }
 

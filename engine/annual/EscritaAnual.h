@@ -24,12 +24,14 @@ struct MontanteAnual {
     std::string linha;
 };
 
-// One run of an annual document's generator on the documents' common frame: the print log emptied,
+// One run of an annual document's generator on the documents' common frame: its print log emptied,
 // the old file deleted, the root with its namespaces and schema location, the annual Descritor
 // naming the package's court code (as the run's checks worked it out), the body, the save.
 class EscritaAnual {
 public:
-    EscritaAnual(ExecucaoAnual& execucao, const ContextoExecucao& contexto, PonteTela& ponte);
+    // `documento`: the court document written, whose print log takes the step lines.
+    EscritaAnual(ExecucaoAnual& execucao, const DocumentoTribunal& documento, const ContextoExecucao& contexto,
+                 PonteTela& ponte);
 
 protected:
     // The document of root class Raiz in the file `nomeArquivo`, `titulo` in the step label; `corpo`
@@ -67,7 +69,7 @@ protected:
     TdmAuxiliar& dm();
     db::Connection& conexao();
     ControlesAnual* controles();
-    // The print log of the run.
+    // The print log of the document.
     LogImpressao& log();
     const ContextoExecucao& contexto() const { return contexto_; }
     PonteTela& ponte() { return ponte_; }
@@ -76,6 +78,7 @@ private:
     AutoriaXml autoria();
 
     ExecucaoAnual& execucao_;
+    const DocumentoTribunal& documentoTribunal_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
     DocumentoExecucao* documento_ = nullptr;

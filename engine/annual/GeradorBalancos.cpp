@@ -216,7 +216,7 @@ std::string GeradorBalancos::NomeDoArquivo(const std::string& pacote, const std:
 
 void GeradorBalancos::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    EscritaBalancos(execucao_, contexto, ponte).executa();
+    EscritaBalancos(execucao_, documentos::Balancos, contexto, ponte).executa();
 }
 
 }  // namespace audesp

@@ -243,7 +243,7 @@ std::string GeradorRelatorioAtividades::NomeDoArquivo(const std::string& pacote,
 
 void GeradorRelatorioAtividades::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    EscritaRelatorio(execucao_, contexto, ponte).executa();
+    EscritaRelatorio(execucao_, documentos::RelatorioAtividades, contexto, ponte).executa();
 }
 
 }  // namespace audesp

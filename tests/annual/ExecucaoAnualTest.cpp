@@ -208,7 +208,7 @@ TEST_F(ExecucaoAnualTest, ConjuntoUmElementoPorEntidadeEOLogDeImpressaoAgrupado)
         if (LeituraXml::nome(n) == "bal:BalancosEntidade")
             codigos.push_back(LeituraXml::texto(LeituraXml::filho(n, "bal:EntidadeCtb")));
     EXPECT_EQ(codigos, (std::vector<std::string>{"6291", "6292"}));
-    const auto& log = auxiliar().CdsImp.linhas();
+    const auto& log = auxiliar().CdsImp(documentos::Balancos).linhas();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().Entidade, "Entidade: CAMARA MUNICIPAL");
     EXPECT_EQ(log.front().Descr, "");
