@@ -112,6 +112,19 @@ TEST_F(TFrmAnualTest, EscolhaDaEntidade)
     EXPECT_TRUE(j.PnEntidade->isVisible());
 }
 
+// Regression: the entity's edit had no label.
+TEST_F(TFrmAnualTest, CampoDaEntidadeNaoTinhaRotulo)
+{
+    janela->ComboTipo->setCurrentIndex(0);
+    ASSERT_TRUE(janela->editempresa->isVisible());
+    const QLabel* rotulo = nullptr;
+    for (const QLabel* l : janela->findChildren<QLabel*>())
+        if (l->buddy() == janela->editempresa) rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Entidade"));
+    EXPECT_TRUE(rotulo->isVisible());
+}
+
 TEST_F(TFrmAnualTest, VerificacoesComOsSeusTextos)
 {
     marcaBalancos();
