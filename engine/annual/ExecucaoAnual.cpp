@@ -68,6 +68,7 @@ DesfechosExecucao DesfechosAnuais()
     d.comNotas = d.comErros;
     d.naoGerado.texto.clear();
     d.cancelado = {"Operação Cancelada!!!", "Atenção", TipoDialogo::mtWarning};
+    d.errosAntesDoCancelamento = true;
     for (LinhaDesfecho* linha :
          {&d.sucesso, &d.comErros, &d.nadaGeradoComErros, &d.comNotas, &d.naoGerado, &d.nadaGerado, &d.cancelado})
         linha->limpaCancelamento = true;

@@ -45,7 +45,8 @@ const std::vector<DocumentoAnual>& DocumentosAnuais();
 
 // The annual run's outcome table: "Arquivos gerados com sucesso!" (information), "Existem Arquivos
 // Gerados com Erro!!!" + carriage return + "Verifique o Log de Erros!!!" (error icon, the log's page)
-// whenever the error log has a line, "Operação Cancelada!!!" for a cancel.
+// whenever the error log has a line, "Operação Cancelada!!!" for a cancel (after the error text when
+// the error log has a line).
 DesfechosExecucao DesfechosAnuais();
 
 // The annual accounts run on the run frame: the checks of the package, the entity, the court codes,

@@ -300,6 +300,40 @@ TEST_F(ExecucaoAnualTest, CancelamentoNoMeioNaoDeixaArquivo)
     EXPECT_FALSE(controles.botaoImprimirVisivel);
 }
 
+// Regression: a cancel after a document written with errors showed "Operação Cancelada!!!" alone.
+// The error end comes first, then the cancel; during the balance sheets (which stop at once) as well
+// as during a later document (which runs to its end, the next one not started).
+TEST_F(ExecucaoAnualTest, CancelamentoDepoisDeErrosPerdiaOFimComErro)
+{
+    const struct {
+        const char* caso;
+        const char* cancelaEm;  // the file name the step label shows when "Cancelar" is pressed
+        bool balancoGravado;
+    } casos[] = {
+        {"nos contratos", "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML", true},
+        {"nos balanços, depois de um valor ausente", "      Dotação Atualizada....................: 1.000,00", false},
+    };
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        fechaDiario();
+        conexao().execute("DELETE FROM RECEIT");
+        conexao().execute("DELETE FROM RECDIS");
+        tela = {};
+        tela.aoProcessarEventos = [&] {
+            const bool naLinha = !tela.linhas().empty() && tela.linhas().back().descricao == caso.cancelaEm;
+            if (tela.label() == caso.cancelaEm || naLinha) tela.pedeCancelamento();
+        };
+        executa(Pedido(0, "1", {0, 1, 2}));
+        EXPECT_EQ(dialogos(), (std::vector<std::string>{ComErro, "Operação Cancelada!!!"})) << caso.caso;
+        EXPECT_EQ(tela.pagina, 1) << caso.caso;
+        EXPECT_EQ(tela.memo().front(), "Receita Prevista não encontrada!!!") << caso.caso;
+        EXPECT_EQ(existe(Isolado), caso.balancoGravado) << caso.caso;
+        EXPECT_FALSE(existe("AUDESP_PRECATORIOS_ISOLADO_2023.XML")) << caso.caso;
+        EXPECT_TRUE(controles.botaoGerarVisivel) << caso.caso;
+    }
+}
+
 TEST(DocumentosAnuais, NaOrdemDaListaComOsGeradoresConstruidos)
 {
     const auto& d = DocumentosAnuais();
