@@ -86,23 +86,32 @@ std::string ExecucaoAnual::Pacote(int indice) { return indice == 0 ? "ISOLADO" :
 
 std::vector<DocumentoGerado> ExecucaoAnual::executa(PonteTela& ponte)
 {
-    std::vector<TipoDocumento> tabela;
+    tabela_.clear();
     std::vector<std::string> marcados;
     for (const DocumentoAnual& d : documentos_) {
-        tabela.push_back({d.titulo, d.titulo, d.documento, d.prefixoArquivo, "", d.gerador ? d.gerador(*this) : nullptr,
-                          ArquivoAnterior::ApagadoAoIniciar});
+        tabela_.push_back({d.titulo, d.titulo, d.documento, d.prefixoArquivo, "",
+                           d.gerador ? d.gerador(*this) : nullptr, ArquivoAnterior::ApagadoAoIniciar});
         if (std::find(pedido_.documentos.begin(), pedido_.documentos.end(), d.indice) != pedido_.documentos.end())
             marcados.push_back(d.titulo);
     }
+    feitos_.clear();
     ExecucaoDocumentos execucao(*this, ponte);
     try {
-        return execucao.executa(tabela, marcados);
+        return execucao.executa(tabela_, marcados);
     } catch (const EncerramentoSilencioso&) {
         // A cancel seen inside a document: its file was deleted and is not written.
-        execucao.julga({});
-        return {};
+    } catch (const std::exception& e) {
+        // An error outside a document's guard (a lost connection during the run's checks or a
+        // document's own check before it starts): told as a document's error, without a row of its own.
+        const std::string texto = MensagemDoErro(e);
+        ponte.adicionaLinhaMemo("ERRO: " + texto);
+        ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
     }
+    execucao.julga(feitos_);
+    return feitos_;
 }
+
+void ExecucaoAnual::depois(const DocumentoGerado& gerado, PonteTela&) { feitos_.push_back(gerado); }
 
 bool ExecucaoAnual::aviso(PonteTela& ponte, const std::string& texto)
 {

@@ -61,10 +61,13 @@ public:
     ExecucaoAnual(TdmAuxiliar& dm, PedidoAnual pedido, ControlesAnual* controles = nullptr,
                   std::vector<DocumentoAnual> documentos = DocumentosAnuais());
 
+    // The run: what each document built came to. Nothing passes on: an error outside a document
+    // (a lost connection) ends the run with its memo line, its box and the error end.
     std::vector<DocumentoGerado> executa(PonteTela& ponte);
 
     bool verifica(PonteTela& ponte) override;
     ContextoExecucao contexto() override;
+    void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
 
@@ -82,6 +85,8 @@ private:
     PedidoAnual pedido_;
     ControlesAnual* controles_;
     std::vector<DocumentoAnual> documentos_;
+    std::vector<TipoDocumento> tabela_;
+    std::vector<DocumentoGerado> feitos_;  // the documents of the run so far
     ContextoExecucao contexto_;
 };
 

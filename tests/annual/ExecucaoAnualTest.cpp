@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -331,6 +332,58 @@ TEST_F(ExecucaoAnualTest, CancelamentoDepoisDeErrosPerdiaOFimComErro)
         EXPECT_EQ(existe(Isolado), caso.balancoGravado) << caso.caso;
         EXPECT_FALSE(existe("AUDESP_PRECATORIOS_ISOLADO_2023.XML")) << caso.caso;
         EXPECT_TRUE(controles.botaoGerarVisivel) << caso.caso;
+    }
+}
+
+// Regression: a connection lost during the run let the engine's "connection shutdown" leave the run.
+// It ends as a failed document does: the Portuguese text in the error log and its box, the error end,
+// no file half-written; a document that had started has lost its old file, one that had not keeps it.
+TEST_F(ExecucaoAnualTest, ConexaoPerdidaDeixavaEscaparOErroDoBanco)
+{
+    enum Estado { Antigo, Novo, Ausente };
+    const struct {
+        const char* caso;
+        const char* derrubaEm;  // empty: before the run; "*": at the run's first cancel point; else a file's label
+        std::array<Estado, 4> arquivos;
+    } casos[] = {
+        {"antes das verificações", "", {Antigo, Antigo, Antigo, Antigo}},
+        {"antes do primeiro documento", "*", {Antigo, Antigo, Antigo, Antigo}},
+        {"no início dos contratos", "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML", {Novo, Ausente, Ausente, Antigo}},
+    };
+    const std::array<std::string, 4> nomes{Isolado, "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML",
+                                           "AUDESP_PRECATORIOS_ISOLADO_2023.XML",
+                                           "AUDESP_RELATORIOATIVIDADES_ISOLADO_2023.XML"};
+    const std::string perdida = "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente.";
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        fechaDiario();
+        for (const std::string& nome : nomes) std::ofstream(pastaXml() / nome) << "antigo";
+        tela = {};
+        const db::Value sessao = auxiliar().Conexao().scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+        bool derrubada = false;
+        const auto derruba = [&] {
+            derrubada = true;
+            conexao().execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", sessao}});
+        };
+        const std::string em = caso.derrubaEm;
+        if (em.empty()) derruba();
+        tela.aoProcessarEventos = [&] {
+            if (!derrubada && (em == "*" || tela.label() == em)) derruba();
+        };
+        EXPECT_NO_THROW(executa(Pedido(0, "1", {0, 1, 2, 3}))) << caso.caso;
+        const std::vector<std::string> textos = dialogos();
+        ASSERT_GE(textos.size(), 2u) << caso.caso;
+        EXPECT_EQ(textos.back(), ComErro) << caso.caso;
+        for (size_t i = 0; i + 1 < textos.size(); ++i) EXPECT_EQ(textos[i], perdida) << caso.caso;
+        ASSERT_FALSE(tela.memo().empty()) << caso.caso;
+        for (const std::string& linha : tela.memo()) EXPECT_EQ(linha, "ERRO: " + perdida) << caso.caso;
+        EXPECT_EQ(tela.pagina, 1) << caso.caso;
+        EXPECT_TRUE(controles.botaoGerarVisivel) << caso.caso;
+        for (size_t i = 0; i < nomes.size(); ++i) {
+            const Estado estado = !existe(nomes[i]) ? Ausente : arquivo(nomes[i]) == "antigo" ? Antigo : Novo;
+            EXPECT_EQ(estado, caso.arquivos[i]) << caso.caso << ": " << nomes[i];
+        }
     }
 }
 
