@@ -43,6 +43,16 @@ protected:
         return std::make_unique<LeituraXml>(latin1ToUtf8(arquivo(nome)));
     }
     bool existe(const std::string& nome) const { return std::filesystem::exists(pastaXml() / nome); }
+    // Ends the run's attachment as a lost server does, the first time it is called.
+    std::function<void()> derrubaConexao()
+    {
+        const db::Value sessao = auxiliar().Conexao().scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+        return [this, sessao, derrubada = false]() mutable {
+            if (derrubada) return;
+            derrubada = true;
+            conexao().execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", sessao}});
+        };
+    }
     int linhaDe(const std::string& texto) const
     {
         for (size_t i = 0; i < tela.linhas().size(); ++i)
@@ -360,16 +370,11 @@ TEST_F(ExecucaoAnualTest, ConexaoPerdidaDeixavaEscaparOErroDoBanco)
         fechaDiario();
         for (const std::string& nome : nomes) std::ofstream(pastaXml() / nome) << "antigo";
         tela = {};
-        const db::Value sessao = auxiliar().Conexao().scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
-        bool derrubada = false;
-        const auto derruba = [&] {
-            derrubada = true;
-            conexao().execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", sessao}});
-        };
+        auto derruba = derrubaConexao();
         const std::string em = caso.derrubaEm;
         if (em.empty()) derruba();
         tela.aoProcessarEventos = [&] {
-            if (!derrubada && (em == "*" || tela.label() == em)) derruba();
+            if (em == "*" || tela.label() == em) derruba();
         };
         EXPECT_NO_THROW(executa(Pedido(0, "1", {0, 1, 2, 3}))) << caso.caso;
         const std::vector<std::string> textos = dialogos();
@@ -384,6 +389,41 @@ TEST_F(ExecucaoAnualTest, ConexaoPerdidaDeixavaEscaparOErroDoBanco)
             const Estado estado = !existe(nomes[i]) ? Ausente : arquivo(nomes[i]) == "antigo" ? Antigo : Novo;
             EXPECT_EQ(estado, caso.arquivos[i]) << caso.caso << ": " << nomes[i];
         }
+    }
+}
+
+// A document that fails after it started leaves no file of its name: the old file goes when it
+// starts, so that it cannot be taken for this year's.
+TEST_F(ExecucaoAnualTest, DocumentoQueFalhaNaoDeixaOArquivoAnterior)
+{
+    const char* const contratos = "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML";
+    const char* const precatorios = "AUDESP_PRECATORIOS_ISOLADO_2023.XML";
+    const struct {
+        const char* caso;
+        int documento;
+        const char* arquivo;
+        const char* semColuna;  // a column the document reads, dropped; none: the connection is lost
+    } casos[] = {
+        {"contratos sem a coluna do objeto", 1, contratos, "ALTER TABLE CONTRATOS DROP OBJETO_COMPLETO"},
+        {"contratos com a conexão perdida", 1, contratos, nullptr},
+        {"precatórios sem a coluna da ação", 2, precatorios, "ALTER TABLE DIVIDA DROP PROC_JUD_NUM"},
+        {"precatórios com a conexão perdida", 2, precatorios, nullptr},
+    };
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        std::ofstream(pastaXml() / caso.arquivo) << "antigo";
+        if (caso.semColuna) conexao().execute(caso.semColuna);
+        tela = {};
+        auto derruba = derrubaConexao();
+        tela.aoProcessarEventos = [&] {
+            if (!caso.semColuna && tela.label() == caso.arquivo) derruba();
+        };
+        executa(Pedido(0, "1", {caso.documento}));
+        EXPECT_FALSE(existe(caso.arquivo)) << caso.caso;
+        ASSERT_FALSE(tela.memo().empty()) << caso.caso;
+        EXPECT_EQ(tela.memo().front().rfind("ERRO: ", 0), 0u) << caso.caso << ": " << tela.memo().front();
+        EXPECT_EQ(dialogos().back(), ComErro) << caso.caso;
     }
 }
 
