@@ -85,7 +85,12 @@ void TFrmAnual::montaEscolhas()
 
     PnEntidade = new QFrame(this);
     PnEntidade->setObjectName(QStringLiteral("PnEntidade"));
-    auto* entidade = new QHBoxLayout(PnEntidade);
+    auto* painelEntidade = new QVBoxLayout(PnEntidade);
+    auto* rotulo = new QLabel(QStringLiteral("Entidade"), PnEntidade);
+    rotulo->setObjectName(QStringLiteral("lblEntidade"));
+    painelEntidade->addWidget(rotulo);
+    auto* entidade = new QHBoxLayout;
+    painelEntidade->addLayout(entidade);
     editempresa = new QLineEdit(PnEntidade);
     editempresa->setObjectName(QStringLiteral("editempresa"));
     // Digits only, typed or pasted.
@@ -99,6 +104,7 @@ void TFrmAnual::montaEscolhas()
     entidade->addWidget(editempresa);
     entidade->addWidget(btnconsultaPre);
     entidade->addWidget(labelempresa, 1);
+    rotulo->setBuddy(editempresa);
     PnEntidade->hide();
     linha->addWidget(PnEntidade, 1);
 
@@ -231,7 +237,7 @@ void TFrmAnual::btngerarClick()
 void TFrmAnual::BtnImpClick(const QString& arquivo)
 {
     auto fonte = std::make_shared<audesp::relatorio::FonteTabela>(std::vector<std::string>{"Entidade", "Descr"});
-    for (const audesp::LinhaImpressao& l : dmAuxiliar_->CdsImp.linhas())
+    for (const audesp::LinhaImpressao& l : dmAuxiliar_->CdsImp(audesp::documentos::Balancos).linhas())
         fonte->adiciona({audesp::db::Value{l.Entidade}, audesp::db::Value{l.Descr}});
     audesp::relatorio::Dados dados;
     dados.define("CdsImp", fonte);

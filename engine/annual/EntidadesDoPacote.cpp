@@ -18,10 +18,13 @@ std::optional<int> Codigo(const db::Value& v)
 
 db::Value Opcional(std::optional<int> v) { return v ? db::Value{std::int64_t{*v}} : db::Value{}; }
 
+// The chosen entity as a statement binds it: NULL, which matches no entity, when none was chosen.
+db::Value Escolhida(int entidade) { return Opcional(entidade == 0 ? std::nullopt : std::optional<int>(entidade)); }
+
 }  // namespace
 
-std::vector<EntidadePacote> EntidadesDoPacote(db::Connection& conexao, bool conjunto, bool porCodigo,
-                                              const std::string& entidade, std::optional<int> codigo)
+std::vector<EntidadePacote> EntidadesDoPacote(db::Connection& conexao, bool conjunto, bool porCodigo, int entidade,
+                                              std::optional<int> codigo)
 {
     const std::string colunas = "SELECT A.EMPRESA, A.NOME, A.CODAUDESP FROM TABEMPRESA A ";
     std::string sql;
@@ -37,7 +40,7 @@ std::vector<EntidadePacote> EntidadesDoPacote(db::Connection& conexao, bool conj
         p.set("CODIGO", Opcional(codigo));
     } else {
         sql = colunas + "WHERE A.EMPRESA = :EMPRESA";
-        p.set("EMPRESA", std::int64_t{StrToIntDef(Trim(entidade), -1)});
+        p.set("EMPRESA", Escolhida(entidade));
     }
     std::vector<EntidadePacote> entidades;
     for (const auto& r : conexao.query(sql + " ORDER BY A.EMPRESA", p).rows)
@@ -53,8 +56,7 @@ std::optional<int> CodigoDoConjunto(db::Connection& conexao)
     return r.rows.empty() ? std::nullopt : Codigo(r.rows[0][0]);
 }
 
-int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, const std::string& entidade,
-                      std::optional<int> codigo)
+int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, int entidade, std::optional<int> codigo)
 {
     if (porCodigo) return codigo.value_or(0);
     if (conjunto) return CodigoDoConjunto(conexao).value_or(0);
@@ -62,15 +64,14 @@ int CodigoDoDescritor(db::Connection& conexao, bool conjunto, bool porCodigo, co
     return escolhida.empty() ? 0 : escolhida.front().CODAUDESP.value_or(0);
 }
 
-std::string CondicaoDaEntidade(const std::string& alias, bool porCodigo, const std::string& entidade,
-                               std::optional<int> codigo, db::Params& p)
+std::string CondicaoDaEntidade(const std::string& alias, bool porCodigo, int entidade, std::optional<int> codigo,
+                               db::Params& p)
 {
     if (porCodigo) {
         p.set("CODAUDESP", Opcional(codigo));
         return " AND " + alias + ".CODAUDESP = :CODAUDESP ";
     }
-    int empresa = 0;
-    p.set("EMPRESA", TryStrToInt(Trim(entidade), empresa) ? db::Value{std::int64_t{empresa}} : db::Value{});
+    p.set("EMPRESA", Escolhida(entidade));
     return " AND " + alias + ".EMPRESA = :EMPRESA ";
 }
 

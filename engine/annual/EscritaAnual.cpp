@@ -21,8 +21,9 @@ MontanteAnual::MontanteAnual(const Decimal& valor)
     linha = FormatDecimal("0.00", quatroCasas, FormatoBrasileiro());
 }
 
-EscritaAnual::EscritaAnual(ExecucaoAnual& execucao, const ContextoExecucao& contexto, PonteTela& ponte)
-    : execucao_(execucao), contexto_(contexto), ponte_(ponte)
+EscritaAnual::EscritaAnual(ExecucaoAnual& execucao, const DocumentoTribunal& documento,
+                           const ContextoExecucao& contexto, PonteTela& ponte)
+    : execucao_(execucao), documentoTribunal_(documento), contexto_(contexto), ponte_(ponte)
 {
 }
 
@@ -39,20 +40,17 @@ void EscritaAnual::verificada(const std::string& texto, bool falta, const std::s
 
 std::string EscritaAnual::condicaoDaEntidade(const std::string& alias, db::Params& p) const
 {
-    return CondicaoDaEntidade(alias, contexto_.porCodigoAudesp, execucao_.pedido().entidade,
-                              execucao_.dados().CODAUDESP, p);
+    return CondicaoDaEntidade(alias, contexto_.porCodigoAudesp, contexto_.entidade, contexto_.anual.codigoAudesp, p);
 }
 
-db::Connection& EscritaAnual::conexao() { return execucao_.dm().Conexao(); }
+TdmAuxiliar& EscritaAnual::dm() { return execucao_.dm(); }
 
-int EscritaAnual::codigoDoDescritor()
-{
-    return CodigoDoDescritor(conexao(), contexto_.conjunto, contexto_.porCodigoAudesp, execucao_.pedido().entidade,
-                             execucao_.dados().CODAUDESP);
-}
+db::Connection& EscritaAnual::conexao() { return dm().Conexao(); }
 
-LogImpressao& EscritaAnual::log() { return execucao_.dm().CdsImp; }
+ControlesAnual* EscritaAnual::controles() { return execucao_.controles(); }
 
-AutoriaXml EscritaAnual::autoria() { return execucao_.dm().DM().Autoria; }
+LogImpressao& EscritaAnual::log() { return dm().CdsImp(documentoTribunal_); }
+
+AutoriaXml EscritaAnual::autoria() { return dm().DM().Autoria; }
 
 }  // namespace audesp

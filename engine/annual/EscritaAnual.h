@@ -8,6 +8,7 @@
 
 namespace audesp {
 
+class ControlesAnual;
 class ExecucaoAnual;
 
 // A step line of an annual document: a new row of `documento` in the state given, kept by the
@@ -23,34 +24,37 @@ struct MontanteAnual {
     std::string linha;
 };
 
-// One run of an annual document's generator on the documents' common frame: the print log emptied,
+// One run of an annual document's generator on the documents' common frame: its print log emptied,
 // the old file deleted, the root with its namespaces and schema location, the annual Descritor
-// naming the package's court code, the body, the save.
+// naming the package's court code (as the run's checks worked it out), the body, the save.
 class EscritaAnual {
 public:
-    EscritaAnual(ExecucaoAnual& execucao, const ContextoExecucao& contexto, PonteTela& ponte);
+    // `documento`: the court document written, whose print log takes the step lines.
+    EscritaAnual(ExecucaoAnual& execucao, const DocumentoTribunal& documento, const ContextoExecucao& contexto,
+                 PonteTela& ponte);
 
 protected:
     // The document of root class Raiz in the file `nomeArquivo`, `titulo` in the step label; `corpo`
-    // builds the body on the root.
+    // builds the body on the root. Whether its file was written.
     template <class Raiz, class Corpo>
-    void gera(const std::string& nomeArquivo, const std::string& titulo, const XmlEsquema& esquema,
+    bool gera(const std::string& nomeArquivo, const std::string& titulo, const XmlEsquema& esquema,
               const std::string& nomeSchema, const std::string& tipoDocumento, const Corpo& corpo)
     {
         log().limpa();
-        ContextoExecucao c = contexto_;
-        c.entidadeAudesp = codigoDoDescritor();
-        DocumentoExecucao documento(c, ponte_, nomeArquivo, autoria(), ArquivoAnterior::ApagadoAoIniciar);
+        DocumentoExecucao documento(contexto_, ponte_, nomeArquivo, autoria(), ArquivoAnterior::ApagadoAoIniciar);
         documento_ = &documento;
+        bool gravado = false;
         documento.gera([&] {
             ponte_.alteraLabel(titulo);
-            auto raiz = documento.template inicia<Raiz>(esquema, nomeSchema, tipoDocumento, c.exercicio + 1);
-            raiz->GetDescritor()->SetAnoReferencia(c.exercicio);
+            auto raiz = documento.template inicia<Raiz>(esquema, nomeSchema, tipoDocumento, contexto_.exercicio + 1);
+            raiz->GetDescritor()->SetAnoReferencia(contexto_.exercicio);
             documento.concluiEtapa();
             corpo(raiz);
             documento.salva();
+            gravado = true;
         });
         documento_ = nullptr;
+        return gravado;
     }
 
     // A step line in the state given.
@@ -62,16 +66,19 @@ protected:
     // bound in `p` (CondicaoDaEntidade).
     std::string condicaoDaEntidade(const std::string& alias, db::Params& p) const;
 
+    TdmAuxiliar& dm();
     db::Connection& conexao();
+    ControlesAnual* controles();
+    // The print log of the document.
+    LogImpressao& log();
     const ContextoExecucao& contexto() const { return contexto_; }
     PonteTela& ponte() { return ponte_; }
 
 private:
-    int codigoDoDescritor();
-    LogImpressao& log();
     AutoriaXml autoria();
 
     ExecucaoAnual& execucao_;
+    const DocumentoTribunal& documentoTribunal_;
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
     DocumentoExecucao* documento_ = nullptr;

@@ -20,17 +20,17 @@ namespace audesp {
 
 namespace {
 
-std::optional<std::int64_t> Numero(const std::string& texto)
+std::optional<int> Numero(const std::string& texto)
 {
     int n = 0;
     if (!TryStrToInt(Trim(texto), n)) return std::nullopt;
     return n;
 }
 
-std::string NomeDaEntidade(db::Connection& conexao, std::int64_t empresa)
+std::string NomeDaEntidade(db::Connection& conexao, int empresa)
 {
     const db::Value nome =
-        conexao.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA", {{"EMPRESA", empresa}});
+        conexao.scalar("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = :EMPRESA", {{"EMPRESA", std::int64_t{empresa}}});
     return std::to_string(empresa) + " - " + Trim(data::textoDe(nome));
 }
 
@@ -68,6 +68,7 @@ DesfechosExecucao DesfechosAnuais()
     d.comNotas = d.comErros;
     d.naoGerado.texto.clear();
     d.cancelado = {"Operação Cancelada!!!", "Atenção", TipoDialogo::mtWarning};
+    d.errosAntesDoCancelamento = true;
     for (LinhaDesfecho* linha :
          {&d.sucesso, &d.comErros, &d.nadaGeradoComErros, &d.comNotas, &d.naoGerado, &d.nadaGerado, &d.cancelado})
         linha->limpaCancelamento = true;
@@ -85,23 +86,32 @@ std::string ExecucaoAnual::Pacote(int indice) { return indice == 0 ? "ISOLADO" :
 
 std::vector<DocumentoGerado> ExecucaoAnual::executa(PonteTela& ponte)
 {
-    std::vector<TipoDocumento> tabela;
+    tabela_.clear();
     std::vector<std::string> marcados;
     for (const DocumentoAnual& d : documentos_) {
-        tabela.push_back({d.titulo, d.titulo, d.documento, d.prefixoArquivo, "", d.gerador ? d.gerador(*this) : nullptr,
-                          ArquivoAnterior::ApagadoAoIniciar});
+        tabela_.push_back({d.titulo, d.titulo, d.documento, d.prefixoArquivo, "",
+                           d.gerador ? d.gerador(*this) : nullptr, ArquivoAnterior::ApagadoAoIniciar});
         if (std::find(pedido_.documentos.begin(), pedido_.documentos.end(), d.indice) != pedido_.documentos.end())
             marcados.push_back(d.titulo);
     }
+    feitos_.clear();
     ExecucaoDocumentos execucao(*this, ponte);
     try {
-        return execucao.executa(tabela, marcados);
+        return execucao.executa(tabela_, marcados);
     } catch (const EncerramentoSilencioso&) {
         // A cancel seen inside a document: its file was deleted and is not written.
-        execucao.julga({});
-        return {};
+    } catch (const std::exception& e) {
+        // An error outside a document's guard (a lost connection during the run's checks or a
+        // document's own check before it starts): told as a document's error, without a row of its own.
+        const std::string texto = MensagemDoErro(e);
+        ponte.adicionaLinhaMemo("ERRO: " + texto);
+        ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
     }
+    execucao.julga(feitos_);
+    return feitos_;
 }
+
+void ExecucaoAnual::depois(const DocumentoGerado& gerado, PonteTela&) { feitos_.push_back(gerado); }
 
 bool ExecucaoAnual::aviso(PonteTela& ponte, const std::string& texto)
 {
@@ -116,37 +126,44 @@ bool ExecucaoAnual::verifica(PonteTela& ponte)
     ponte.mostraPagina(0);
     db::Connection& conexao = dm_.Conexao();
     const db::QueryResult cliente =
-        conexao.query("SELECT FIRST 1 MEXER, ADP_TIPOBALANC, EMPRESA FROM CADCLI ORDER BY CODIGO");
+        conexao.query("SELECT FIRST 1 MEXER, ADP_TIPOBALANC, EMPRESA, ADP_SOMAMETA FROM CADCLI ORDER BY CODIGO");
     const auto campo = [&](int i) {
         return cliente.rows.empty() ? std::string() : Trim(data::textoDe(cliente.rows[0][i]));
     };
-    ano_ = StrToIntDef(campo(0).substr(0, 4), 0);
+    ContextoExecucao& c = contexto_;
+    c = {};
+    c.exercicio = StrToIntDef(campo(0).substr(0, 4), 0);
+    c.anoLayout = CalculaAnoLayout(c.exercicio);
+    c.indicePacote = pedido_.pacote;
+    c.pacote = Pacote(pedido_.pacote);
+    c.conjunto = pedido_.pacote == 1;
+    c.hoje = dm_.sessaoDoModulo().Hoje();
+    c.anual.somaMetas = campo(3) == "S";
     if (pedido_.pacote < 0) return aviso(ponte, "Selecione o tipo de pacote a ser gerado!!!");
     if (pedido_.pacote == 0 && Trim(pedido_.entidade).empty())
         return aviso(ponte, "Selecione a Entidade para Gerar o Movimento Isolado!!!");
-    porCodigo_ = campo(1) == "G";
-    dados_ = {};
-    if (porCodigo_ && !Trim(pedido_.entidade).empty())
-        if (const auto numero = Numero(pedido_.entidade)) {
-            const db::Value codigo =
-                conexao.scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA", {{"EMPRESA", *numero}});
-            if (!std::holds_alternative<std::monostate>(codigo))
-                dados_.CODAUDESP = static_cast<int>(data::inteiroDe(codigo));
-        }
+    c.porCodigoAudesp = campo(1) == "G";
+    c.entidade = static_cast<int>(Numero(pedido_.entidade).value_or(0));
+    if (c.porCodigoAudesp && c.entidade != 0) {
+        const db::Value codigo = conexao.scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                                                {{"EMPRESA", std::int64_t{c.entidade}}});
+        if (!std::holds_alternative<std::monostate>(codigo))
+            c.anual.codigoAudesp = static_cast<int>(data::inteiroDe(codigo));
+    }
     TextosCodigosDoTribunal codigos;
     codigos.entidades = TextosCodigosMensais().entidades;
     if (const auto falha = RegistroSemCodigoDoTribunal(conexao, codigos)) return aviso(ponte, *falha);
     const ConfiguracaoAudesp audesp = dm_.sessaoDoModulo().Audesp();
     const std::string cnpj = dm_.sessaoDoModulo().CNPJCliente;
-    diretorio_ = audesp.DiretorioXml(cnpj, std::to_string(ano_));
+    c.pastaSaida = audesp.DiretorioXml(cnpj, c.ano());
     const CodigoDoMunicipio municipio = MunicipioDasConfiguracoes(
         audesp.SiafiCodigo(cnpj),
         "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
     if (municipio.falha) return aviso(ponte, *municipio.falha);
-    municipio_ = municipio.codigo;
+    c.municipio = municipio.codigo;
     if (const auto falha = EntidadeContabilIndefinida(campo(2))) return aviso(ponte, *falha);
-    dados_.TCE = dm_.RETORNA_ENTIDADE(pedido_.entidade);
-    if (const auto falha = VerificaPastaDeSaida(diretorio_, ponte, TextosPastaMensal())) return aviso(ponte, *falha);
+    c.anual.entidadeDoBalanco = dm_.RETORNA_ENTIDADE(pedido_.entidade);
+    if (const auto falha = VerificaPastaDeSaida(c.pastaSaida, ponte, TextosPastaMensal())) return aviso(ponte, *falha);
     ponte.limpa();
     ponte.atualizaProgresso(BarraProgresso::Total, 0, -1, false, false);
     const bool algum = std::any_of(documentos_.begin(), documentos_.end(), [this](const DocumentoAnual& d) {
@@ -155,39 +172,35 @@ bool ExecucaoAnual::verifica(PonteTela& ponte)
     });
     if (!algum) return aviso(ponte, "Nenhuma opção foi selecionada para Geração do XML!!!");
     if (const auto falha = entidadeSemCodigo()) return aviso(ponte, *falha);
+    entidadesDoDescritor();
     return true;
 }
 
 std::optional<std::string> ExecucaoAnual::entidadeSemCodigo()
 {
-    if (!porCodigo_) return std::nullopt;
+    const ContextoExecucao& c = contexto_;
+    if (!c.porCodigoAudesp) return std::nullopt;
     db::Connection& conexao = dm_.Conexao();
-    const auto numero = Numero(pedido_.entidade);
-    if (numero && !dados_.CODAUDESP) return SemCodigo(NomeDaEntidade(conexao, *numero));
+    if (c.entidade != 0 && !c.anual.codigoAudesp) return SemCodigo(NomeDaEntidade(conexao, c.entidade));
     if (pedido_.pacote != 1) return std::nullopt;
-    if (!dados_.CODAUDESP)
+    if (!c.anual.codigoAudesp)
         return std::string("Selecione a Entidade cujo código Audesp identifica o pacote CONJUNTO!!!");
-    for (const EntidadePacote& e : EntidadesDoPacote(conexao, true, true, {}, dados_.CODAUDESP))
+    for (const EntidadePacote& e : EntidadesDoPacote(conexao, true, true, 0, c.anual.codigoAudesp))
         if (!e.CODAUDESP) return SemCodigo(std::to_string(e.EMPRESA) + " - " + e.NOME);
     return std::nullopt;
 }
 
-ContextoExecucao ExecucaoAnual::contexto()
+// The court code the documents' Descritor names, and the balance sheets' own: the chosen entity's
+// code (TCE) when it has one.
+void ExecucaoAnual::entidadesDoDescritor()
 {
-    ContextoExecucao c;
-    c.exercicio = ano_;
-    c.entidade = static_cast<int>(Numero(pedido_.entidade).value_or(0));
-    c.entidadeAudesp = dados_.TCE;
-    c.municipio = municipio_;
-    c.indicePacote = pedido_.pacote;
-    c.pacote = Pacote(pedido_.pacote);
-    c.anoLayout = CalculaAnoLayout(ano_);
-    c.porCodigoAudesp = porCodigo_;
-    c.conjunto = pedido_.pacote == 1;
-    c.pastaSaida = diretorio_;
-    c.hoje = dm_.sessaoDoModulo().Hoje();
-    return c;
+    ContextoExecucao& c = contexto_;
+    c.entidadeAudesp =
+        CodigoDoDescritor(dm_.Conexao(), c.conjunto, c.porCodigoAudesp, c.entidade, c.anual.codigoAudesp);
+    if (c.anual.entidadeDoBalanco == 0) c.anual.entidadeDoBalanco = c.entidadeAudesp;
 }
+
+ContextoExecucao ExecucaoAnual::contexto() { return contexto_; }
 
 void ExecucaoAnual::iniciaControles(PonteTela&)
 {

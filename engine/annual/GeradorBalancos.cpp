@@ -42,70 +42,47 @@ const std::array<ValorOrcamentario, 4> Orcamentarios{{
 Decimal Montante(const Decimal& valor) { return valor.round(4, Arredondamento::MeioPar); }
 
 // One run of the generator.
-class EscritaBalancos {
+class EscritaBalancos : public EscritaAnual {
 public:
-    EscritaBalancos(ExecucaoAnual& execucao, const ContextoExecucao& contexto, PonteTela& ponte)
-        : execucao_(execucao), dm_(execucao.dm()), contexto_(contexto), ponte_(ponte)
-    {
-    }
+    using EscritaAnual::EscritaAnual;
 
     void executa()
     {
-        dm_.CdsImp.limpa();
-        if (ControlesAnual* c = execucao_.controles()) c->mostraBotaoImprimir(false);
+        log().limpa();
+        if (ControlesAnual* c = controles()) c->mostraBotaoImprimir(false);
         if (!diarioFinalizado()) {
-            const std::string texto = "Diário não Finalizado em 31/12/" + contexto_.ano() + "!!!";
-            ponte_.mensagem(texto, "", TipoDialogo::mtInformation);
-            ponte_.adicionaLinhaMemo(texto);
+            const std::string texto = "Diário não Finalizado em 31/12/" + contexto().ano() + "!!!";
+            ponte().mensagem(texto, "", TipoDialogo::mtInformation);
+            ponte().adicionaLinhaMemo(texto);
             return;
         }
-        ContextoExecucao c = contexto_;
-        c.entidadeAudesp = entidadeDoDescritor();
-        DocumentoExecucao documento(c, ponte_, GeradorBalancos::NomeDoArquivo(c.pacote, c.ano()), dm_.DM().Autoria,
-                                    ArquivoAnterior::ApagadoAoIniciar);
-        documento_ = &documento;
-        documento.gera([&] {
-            ponte_.alteraLabel("Dados de Balanço");
-            auto raiz = documento.inicia<bal::TXMLBalancosType>(
-                bal::esquema, CalculaNomeSchema(c.exercicio).BALANCOS,
-                c.conjunto ? "Dados de Balanços Conjuntos" : "Dados de Balanços Isolados", c.exercicio + 1);
-            raiz->GetDescritor()->SetAnoReferencia(c.exercicio);
-            documento.concluiEtapa();
-            entidades(raiz);
-            documento.salva();
-            if (ControlesAnual* controles = execucao_.controles()) controles->mostraBotaoImprimir(true);
-        });
+        const ContextoExecucao& c = contexto();
+        const bool gravado = gera<bal::TXMLBalancosType>(
+            GeradorBalancos::NomeDoArquivo(c.pacote, c.ano()), "Dados de Balanço", bal::esquema,
+            CalculaNomeSchema(c.exercicio).BALANCOS,
+            c.conjunto ? "Dados de Balanços Conjuntos" : "Dados de Balanços Isolados", [this](const auto& raiz) {
+                // The balance sheets name the chosen entity's court code, where it has one, before the package's.
+                raiz->GetDescritor()->SetEntidade(contexto().anual.entidadeDoBalanco);
+                entidades(raiz);
+            });
+        if (ControlesAnual* controles = this->controles(); gravado && controles) controles->mostraBotaoImprimir(true);
     }
 
 private:
     bool diarioFinalizado()
     {
-        return !dm_.Conexao()
+        return !conexao()
                     .query("SELECT FIRST 1 1 FROM CONDIA_TCE WHERE IE > 32 AND DATAE = :FIM",
-                           {{"FIM", Date(contexto_.exercicio, 12, 31)}})
+                           {{"FIM", Date(contexto().exercicio, 12, 31)}})
                     .rows.empty();
-    }
-
-    int entidadeDoDescritor()
-    {
-        const DadosAnuais& d = execucao_.dados();
-        if (d.TCE != 0) return d.TCE;
-        return CodigoDoDescritor(dm_.Conexao(), contexto_.conjunto, contexto_.porCodigoAudesp,
-                                 execucao_.pedido().entidade, d.CODAUDESP);
-    }
-
-    // A step line that the print log keeps, in the state given.
-    void linha(const std::string& texto, StatusArquivo status = StatusArquivo::Concluido)
-    {
-        LinhaAnual(*documento_, dm_.CdsImp, texto, status);
     }
 
     // After each value: the bar advances, the window takes its clicks, a cancel ends the run.
     void pontoDeCancelamento()
     {
-        ponte_.atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
-        ponte_.processaEventos();
-        if (ponte_.cancela()) throw EncerramentoSilencioso{};
+        ponte().atualizaProgresso(BarraProgresso::Etapa, -1, -1, true, false);
+        ponte().processaEventos();
+        if (ponte().cancela()) throw EncerramentoSilencioso{};
     }
 
     // The value shown in its step line, as the element takes it.
@@ -120,21 +97,21 @@ private:
     using Total = void (TdmAuxiliar::*)(int, const FiltroAnual&);
     Decimal primeira(Total total)
     {
-        (dm_.*total)(contexto_.exercicio, filtro_);
-        return dm_.SaldoDaPrimeiraLinha();
+        (dm().*total)(contexto().exercicio, filtro_);
+        return dm().SaldoDaPrimeiraLinha();
     }
     Decimal todas(Total total)
     {
-        (dm_.*total)(contexto_.exercicio, filtro_);
-        return dm_.SomaDosSaldos();
+        (dm().*total)(contexto().exercicio, filtro_);
+        return dm().SomaDosSaldos();
     }
 
     void entidades(const XmlRef<bal::TXMLBalancosType>& raiz)
     {
-        const bool porCodigo = contexto_.porCodigoAudesp;
-        const auto lista = EntidadesDoPacote(dm_.Conexao(), contexto_.conjunto, porCodigo, execucao_.pedido().entidade,
-                                             execucao_.dados().CODAUDESP);
-        if (!contexto_.conjunto && porCodigo) {
+        const ContextoExecucao& c = contexto();
+        const bool porCodigo = c.porCodigoAudesp;
+        const auto lista = EntidadesDoPacote(conexao(), c.conjunto, porCodigo, c.entidade, c.anual.codigoAudesp);
+        if (!c.conjunto && porCodigo) {
             // The entities of one court code are one accounting entity.
             if (lista.empty()) return;
             std::string nomes;
@@ -150,9 +127,10 @@ private:
         linha(titulo);
         auto item = raiz->GetBalancosEntidade()->Add();
         item->SetEntidadeCtb(e.CODAUDESP.value_or(0));
-        filtro_ = contexto_.porCodigoAudesp ? FiltroAnual::DoCodigo(e.CODAUDESP) : FiltroAnual::DaEntidade(e.EMPRESA);
+        const ContextoExecucao& c = contexto();
+        filtro_ = c.porCodigoAudesp ? FiltroAnual::DoCodigo(e.CODAUDESP) : FiltroAnual::DaEntidade(e.EMPRESA);
         orcamentario(item->GetBalancoOrcamentario());
-        const Anexo13A anexo(dm_.Conexao(), contexto_.exercicio, contexto_.porCodigoAudesp, {e.EMPRESA, e.CODAUDESP});
+        const Anexo13A anexo(conexao(), c.exercicio, c.porCodigoAudesp, {e.EMPRESA, e.CODAUDESP});
         financeiro(item->GetBalancoFinanceiro(), anexo);
         patrimonial(item->GetBalancoPatrimonial());
         variacoes(item->GetDemVariacoesPatrimoniais());
@@ -160,7 +138,7 @@ private:
 
     void orcamentario(const XmlRef<bal::TXMLBalancoOrcamentarioType>& o)
     {
-        dm_.receita_despesa(filtro_, contexto_.exercicio);
+        dm().receita_despesa(filtro_, contexto().exercicio);
         linha("BALANÇO ORÇAMENTÁRIO");
         const auto grava = [&](const char* cod, const std::string& texto) {
             const std::string c = cod;
@@ -170,19 +148,19 @@ private:
             if (c == "4") o->SetTotalDespesaEmpenhada(texto);
         };
         for (const ValorOrcamentario& v : Orcamentarios) {
-            if (const std::optional<Decimal> saldo = dm_.SaldoDoCodigo(v.cod)) {
+            if (const std::optional<Decimal> saldo = dm().SaldoDoCodigo(v.cod)) {
                 grava(v.cod, valor(v.prefixo, *saldo));
                 continue;
             }
             grava(v.cod, "0.00");
             linha(v.semValor, StatusArquivo::Erro);
-            ponte_.adicionaLinhaMemo(v.erro);
+            ponte().adicionaLinhaMemo(v.erro);
             erroOrcamento_ = true;
             pontoDeCancelamento();
         }
-        ponte_.alteraStatus(erroOrcamento_ ? StatusArquivo::Erro : StatusArquivo::Concluido);
-        ponte_.processaEventos();
-        if (ponte_.cancela()) throw EncerramentoSilencioso{};
+        ponte().alteraStatus(erroOrcamento_ ? StatusArquivo::Erro : StatusArquivo::Concluido);
+        ponte().processaEventos();
+        if (ponte().cancela()) throw EncerramentoSilencioso{};
     }
 
     void financeiro(const XmlRef<bal::TXMLBalancoFinanceiroType>& f, const Anexo13A& anexo)
@@ -225,11 +203,6 @@ private:
         v->SetResultadoEconomico(valor("      Resultado Econômico................: ", ativas - passivas));
     }
 
-    ExecucaoAnual& execucao_;
-    TdmAuxiliar& dm_;
-    const ContextoExecucao& contexto_;
-    PonteTela& ponte_;
-    DocumentoExecucao* documento_ = nullptr;
     FiltroAnual filtro_;
     bool erroOrcamento_ = false;
 };
@@ -243,7 +216,7 @@ std::string GeradorBalancos::NomeDoArquivo(const std::string& pacote, const std:
 
 void GeradorBalancos::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    EscritaBalancos(execucao_, contexto, ponte).executa();
+    EscritaBalancos(execucao_, documentos::Balancos, contexto, ponte).executa();
 }
 
 }  // namespace audesp

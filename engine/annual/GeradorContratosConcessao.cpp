@@ -184,7 +184,7 @@ std::string GeradorContratosConcessao::NomeDoArquivo(const std::string& pacote, 
 
 void GeradorContratosConcessao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    EscritaContratos(execucao_, contexto, ponte).executa();
+    EscritaContratos(execucao_, documentos::ContratosConcessao, contexto, ponte).executa();
 }
 
 }  // namespace audesp

@@ -152,7 +152,7 @@ std::string GeradorPrecatorios::DescricaoDoTipo(int codigo)
 
 void GeradorPrecatorios::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    EscritaPrecatorios(execucao_, contexto, ponte).executa();
+    EscritaPrecatorios(execucao_, documentos::MapaPrecatorios, contexto, ponte).executa();
 }
 
 }  // namespace audesp

@@ -3,8 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "annual/EntidadesDoPacote.h"
-#include "annual/ExecucaoAnual.h"
+#include "annual/EscritaAnual.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -78,78 +77,40 @@ struct AcaoDoOrcamento {
 };
 
 // One run of the generator.
-class EscritaRelatorio {
+class EscritaRelatorio : public EscritaAnual {
 public:
-    EscritaRelatorio(ExecucaoAnual& execucao, const ContextoExecucao& contexto, PonteTela& ponte)
-        : execucao_(execucao), dm_(execucao.dm()), contexto_(contexto), ponte_(ponte)
-    {
-    }
+    using EscritaAnual::EscritaAnual;
 
     void executa()
     {
-        const std::optional<int> entidade = EntidadeEscolhida();
-        if (!entidade || !temAcaoDaLDO(*entidade)) {
-            ponte_.mensagem(std::string(SemPlano[0]) + "\r" + SemPlano[1], "", TipoDialogo::mtInformation);
-            for (const char* linha : SemPlano) ponte_.adicionaLinhaMemo(linha);
+        const ContextoExecucao& c = contexto();
+        if (c.entidade == 0 || !temAcaoDaLDO(c.entidade)) {
+            ponte().mensagem(std::string(SemPlano[0]) + "\r" + SemPlano[1], "", TipoDialogo::mtInformation);
+            for (const char* linha : SemPlano) ponte().adicionaLinhaMemo(linha);
             return;
         }
-        dm_.CdsImp.limpa();
-        TdmInicial inicial(dm_.DM());
+        TdmInicial inicial(dm().DM());
         inicial_ = &inicial;
-        somaDasAcoes_ = somaMetas();
-        filtro_ = contexto_.porCodigoAudesp ? FiltroAnual::DoCodigo(execucao_.dados().CODAUDESP)
-                                            : FiltroAnual::DaEntidade(*entidade);
-        ContextoExecucao c = contexto_;
-        c.entidadeAudesp = CodigoDoDescritor(dm_.Conexao(), c.conjunto, c.porCodigoAudesp, execucao_.pedido().entidade,
-                                             execucao_.dados().CODAUDESP);
-        DocumentoExecucao documento(c, ponte_, GeradorRelatorioAtividades::NomeDoArquivo(c.pacote, c.ano()),
-                                    dm_.DM().Autoria, ArquivoAnterior::ApagadoAoIniciar);
-        documento_ = &documento;
-        documento.gera([&] {
-            ponte_.alteraLabel(Titulo);
-            raiz_ = documento.inicia<rel::TXMLRelatorioAtividades_t>(
-                rel::esquema, CalculaNomeSchema(c.exercicio).RELATORIO_ATIVIDADES, Titulo, c.exercicio + 1);
-            raiz_->GetDescritor()->SetAnoReferencia(c.exercicio);
-            documento.concluiEtapa();
-            indicadores();
-            acoes();
-            documento.salva();
-        });
+        filtro_ = c.porCodigoAudesp ? FiltroAnual::DoCodigo(c.anual.codigoAudesp) : FiltroAnual::DaEntidade(c.entidade);
+        gera<rel::TXMLRelatorioAtividades_t>(GeradorRelatorioAtividades::NomeDoArquivo(c.pacote, c.ano()), Titulo,
+                                             rel::esquema, CalculaNomeSchema(c.exercicio).RELATORIO_ATIVIDADES, Titulo,
+                                             [this](const auto& raiz) {
+                                                 raiz_ = raiz;
+                                                 indicadores();
+                                                 acoes();
+                                             });
     }
 
 private:
-    std::optional<int> EntidadeEscolhida() const
-    {
-        int numero = 0;
-        if (!TryStrToInt(Trim(execucao_.pedido().entidade), numero)) return std::nullopt;
-        return numero;
-    }
-
     // A planning action of the entity whose program belongs to the LDO.
     bool temAcaoDaLDO(int entidade)
     {
-        return !dm_.Conexao()
+        return !conexao()
                     .query("SELECT FIRST 1 PPA_ACOES.CODACAO FROM PPA_ACOES INNER JOIN PPA_PROGRAMA ON "
                            "PPA_PROGRAMA.PK_PPA_PROGRAMA = PPA_ACOES.FK_PPA_PROGRAMA WHERE PPA_ACOES.EMPRESA = "
                            ":EMPRESA AND PPA_PROGRAMA.LDO = 'S'",
                            {{"EMPRESA", std::int64_t{entidade}}})
                     .rows.empty();
-    }
-
-    // CADCLI.ADP_SOMAMETA 'S': the execution rows of an action are summed; any other value takes the
-    // first row.
-    bool somaMetas()
-    {
-        const db::Value soma = dm_.Conexao().scalar("SELECT FIRST 1 ADP_SOMAMETA FROM CADCLI ORDER BY CODIGO");
-        return Trim(data::textoDe(soma)) == "S";
-    }
-
-    // A step line of the document, which the print log keeps, in the state given.
-    void linha(const std::string& texto, StatusArquivo status = StatusArquivo::Concluido)
-    {
-        documento_->etapa(texto, 1);
-        dm_.CdsImp.insere(texto);
-        ponte_.alteraStatus(status);
     }
 
     // The realized value in the element pair and the step lines, or, when there is none, empty
@@ -165,7 +126,7 @@ private:
             return;
         }
         for (const std::string& l : {std::string(), falta, std::string(ComoInformar[0]), std::string(ComoInformar[1])})
-            ponte_.adicionaLinhaMemo(l);
+            ponte().adicionaLinhaMemo(l);
         linha("          Qtd.Realizada: Não Informado", StatusArquivo::Erro);
         linha("          Justificativa: Não Informado", StatusArquivo::Erro);
     }
@@ -173,7 +134,7 @@ private:
     db::QueryResult consulta(const std::string& sql, db::Params parametros = {})
     {
         filtro_.vincula(parametros);
-        return dm_.Conexao().query(sql, parametros);
+        return conexao().query(sql, parametros);
     }
 
     void indicadores()
@@ -185,12 +146,12 @@ private:
             filtro_.condicao() + " ORDER BY DESDIS.PROGRAMA, TABPROGRAMA.NOME");
         // Every realized goal value in one statement, by goal: the first row of a goal counts.
         std::map<std::string, Realizado> metas;
-        for (const auto& r : dm_.Conexao()
+        for (const auto& r : conexao()
                                  .query("SELECT CODMETA, INDICEDEZ, JUSTIF FROM PPA_METAS_EXEC ORDER BY CODMETA, "
                                         "PK_PPA_METAS_EXEC")
                                  .rows)
             metas.emplace(data::textoDe(r[0]), Realizado{Quantidade(r[1]), data::textoDe(r[2])});
-        const Date fimDoAno(contexto_.exercicio, 12, 31);
+        const Date fimDoAno(contexto().exercicio, 12, 31);
         for (const auto& p : programas.rows) {
             const std::string PROGRAMA = data::textoDe(p[0]);
             auto programa = raiz_->GetListaProgramasAcoes()->GetPrograma()->Add();
@@ -261,22 +222,16 @@ private:
         if (r.rows.empty()) return std::nullopt;
         const auto& primeira = r.rows.front();
         const std::string justificativa = data::textoDe(primeira[2]);
-        if (!somaDasAcoes_) return Realizado{Quantidade(primeira[1]), justificativa};
+        if (!contexto().anual.somaMetas) return Realizado{Quantidade(primeira[1]), justificativa};
         double soma = 0;
         for (const auto& linha : r.rows)
             if (data::inteiroDe(linha[0]) == data::inteiroDe(primeira[0])) soma += Flutuante(linha[1]);
         return Realizado{Quantidade(db::Value{soma}), justificativa};
     }
 
-    ExecucaoAnual& execucao_;
-    TdmAuxiliar& dm_;
-    const ContextoExecucao& contexto_;
-    PonteTela& ponte_;
     TdmInicial* inicial_ = nullptr;
-    DocumentoExecucao* documento_ = nullptr;
     XmlRef<rel::TXMLRelatorioAtividades_t> raiz_;
     FiltroAnual filtro_;
-    bool somaDasAcoes_ = false;
 };
 
 }  // namespace
@@ -288,7 +243,7 @@ std::string GeradorRelatorioAtividades::NomeDoArquivo(const std::string& pacote,
 
 void GeradorRelatorioAtividades::gera(const ContextoExecucao& contexto, PonteTela& ponte)
 {
-    EscritaRelatorio(execucao_, contexto, ponte).executa();
+    EscritaRelatorio(execucao_, documentos::RelatorioAtividades, contexto, ponte).executa();
 }
 
 }  // namespace audesp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "common/Decimal.h"
 #include "data/TdmBase.h"
 #include "dbclient/Connection.h"
+#include "xml/DocumentosTribunal.h"
 
 namespace audesp {
 
@@ -36,11 +38,11 @@ struct LinhaImpressao {
     std::string Descr;
 };
 
-// The print log of the annual run (CdsImp): the step lines of the last document built, grouped by
-// the entity line before them and kept in the order of the groups' texts.
+// The print log of an annual document (CdsImp): the step lines of its last run, grouped by the
+// entity line before them and kept in the order of the groups' texts.
 class LogImpressao {
 public:
-    // Empties the log (each document does at its start); the current group stays.
+    // Empties the log (its document does at its start); the current group stays.
     void limpa() { linhas_.clear(); }
     // The step line `descricao` as the log takes it: none for "Descritor"; a line with "Entidade:"
     // opens a group (when its first 30 characters differ from the current group's) and has no text
@@ -52,13 +54,13 @@ public:
 
 private:
     std::vector<LinhaImpressao> linhas_;
-    std::string ENTXML_;  // never cleared: a later document's details join the last group
+    std::string ENTXML_;  // never cleared: a later run's details join the last group
 };
 
 // The annual accounts' data module: the year's totals of the balance sheets, read from the diary of
 // the year (CONDIA_TCE, with the chart CONPLA_TCE where a total says so, always with TABEMPRESA on
 // the line's entity) and from the budget, the court-code lookup of an entity, two helpers, and the
-// print log of the annual run.
+// print logs of the annual documents.
 //
 // Each total leaves its rows in QrGeral (column SALDO; COD and SALDO_FINAL for the budget one),
 // replacing the previous result. The year and the entities are bound parameters (the year as the
@@ -68,7 +70,9 @@ public:
     explicit TdmAuxiliar(TDM& dm);
 
     db::QueryResult QrGeral;
-    LogImpressao CdsImp;
+    // The print log of `documento`: each annual document keeps its own, so that "&Imprimir Balanços"
+    // prints the balance sheets' lines whatever document the run built after them.
+    LogImpressao& CdsImp(const DocumentoTribunal& documento) { return CdsImp_[&documento]; }
 
     // The four budget values, rows COD "1" (updated revenue forecast), "2" (revenue collected), "3"
     // (updated appropriation, no EXTRA condition) and "4" (committed expense).
@@ -111,6 +115,8 @@ public:
 
 private:
     void abre(const std::string& sql, int ano, const FiltroAnual& filtro);
+
+    std::map<const DocumentoTribunal*, LogImpressao> CdsImp_;
 };
 
 }  // namespace audesp

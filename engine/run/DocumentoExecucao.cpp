@@ -5,6 +5,7 @@
 
 #include "common/ErroArquivo.h"
 #include "dbclient/DbError.h"
+#include "services/TrataErro.h"
 #include "xml/SalvaXmlAudesp.h"
 
 namespace audesp {
@@ -24,7 +25,10 @@ void Escreve(PonteTela& ponte, const TXMLDocument& documento, const std::filesys
 
 std::string MensagemDoErro(const std::exception& e)
 {
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e); db && !db->serverText().empty()) return db->serverText();
+    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) {
+        if (auto traduzido = TraduzErro(e)) return *traduzido;
+        if (!db->serverText().empty()) return db->serverText();
+    }
     return e.what();
 }
 

@@ -33,8 +33,9 @@ namespace audesp {
 // std::exception, so that no document's guard takes it for an error.
 struct EncerramentoSilencioso {};
 
-// The text of an error as a run shows it: the server's own text for a database error (the
-// statement stays in the details), the message of any other.
+// The text of an error as a run shows it: for a database error its Portuguese text where the error
+// translator knows it (a lost connection, a lock, a key), else the server's own text (the statement
+// stays in the details); the message of any other.
 std::string MensagemDoErro(const std::exception& e);
 
 // The "ERRO: " row of an error that stopped a document: the current row gets the error state, the

@@ -115,7 +115,11 @@ Desfecho ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
     };
     const bool algumGravado =
         std::any_of(gerados.begin(), gerados.end(), [](const DocumentoGerado& g) { return g.gravado(); });
-    if (ponte_.cancela()) return termina(Desfecho::Cancelado);
+    if (ponte_.cancela()) {
+        if (d.errosAntesDoCancelamento && !ponte_.memoVazio())
+            mostra(d.linha(algumGravado ? Desfecho::ComErros : Desfecho::NadaGeradoComErros));
+        return termina(Desfecho::Cancelado);
+    }
     if (familia_.soNotasDoEscritor()) return termina(Desfecho::ComNotas);
     if (!ponte_.memoVazio()) return termina(algumGravado ? Desfecho::ComErros : Desfecho::NadaGeradoComErros);
     if (familia_.interrompida()) return termina(Desfecho::Interrompido);

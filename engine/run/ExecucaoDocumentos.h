@@ -60,6 +60,9 @@ struct DesfechosExecucao {
     LinhaDesfecho naoGerado{"Nenhum arquivo foi registrado, pois não foi gerado o arquivo "};
     LinhaDesfecho nadaGerado{"Nenhum arquivo foi gerado!"};
     LinhaDesfecho cancelado{"Operação cancelada pelo usuário!"};
+    // Whether a cancelled run that logged errors shows its error end first (comErros, or
+    // nadaGeradoComErros when nothing was written), so that the user learns of both.
+    bool errosAntesDoCancelamento = false;
 
     // The row of `desfecho`; NaoRegistrado has an empty one.
     const LinhaDesfecho& linha(Desfecho desfecho) const;

@@ -28,6 +28,15 @@ struct ContextoMensal {
     std::string campoEntidadeAudesp = " CONDIA_TCE.UG ";
 };
 
+// What the annual run adds to its context, worked out by its checks: in group mode the chosen
+// entity's TABEMPRESA.CODAUDESP, the court code the balance sheets' Descritor names, and the
+// planning module's switch of the activity report (CADCLI.ADP_SOMAMETA).
+struct ContextoAnual {
+    std::optional<int> codigoAudesp;  // none when not read or empty
+    int entidadeDoBalanco = 0;        // the chosen entity's court code, else the package's (entidadeAudesp)
+    bool somaMetas = false;           // ADP_SOMAMETA 'S': the execution rows of an action are summed
+};
+
 // What every generator of a run knows of it, worked out once by the run after its checks: the
 // exercise, the entity and its court code, the month or period and the package with its flags, the
 // output folder, "today" and the base of the court's namespaces. Generators read it instead of the
@@ -48,6 +57,7 @@ struct ContextoExecucao {
     Date hoje;                     // the date of the documents (DataCriacaoXML)
     std::string baseNamespace{NamespaceBaseAudesp};
     ContextoMensal mensal;  // the monthly run's own; left empty by the other families
+    ContextoAnual anual;    // the annual run's own; left empty by the other families
 
     // The exercise as the file names and the documents' texts write it.
     std::string ano() const { return std::to_string(exercicio); }

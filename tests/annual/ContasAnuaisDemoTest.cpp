@@ -13,8 +13,8 @@
 namespace audesp::teste {
 namespace {
 
-// The annual run on the demo town of 2022: the diary closed on 31 December, the budget of the town
-// hall and the chamber.
+// The annual run on the demo town of 2022: the diary closed on 31 December; of its six entities only
+// the town hall has revenue budget rows.
 class ContasAnuaisDemoTest : public AnualTeste {
 protected:
     int ano() const override { return 2022; }
@@ -26,17 +26,49 @@ protected:
                               db::Params{{"E", std::int64_t{empresa}}, {"C", std::int64_t{codigo}}});
         demo::PreencheCidadeDeDemonstracao(conexao(), parametros(), plano(), ano());
     }
+
+    // The values of one budget element of the balance sheets in `nome`, entity by entity.
+    std::vector<std::string> orcamentarios(const std::string& nome, const std::string& elemento) const
+    {
+        const LeituraXml xml(latin1ToUtf8(arquivo(nome)));
+        std::vector<std::string> valores;
+        for (xmlNode* n : LeituraXml::filhos(xml.raiz()))
+            if (LeituraXml::nome(n) == "bal:BalancosEntidade")
+                valores.push_back(
+                    LeituraXml::texto(LeituraXml::filho(LeituraXml::filho(n, "bal:BalancoOrcamentario"), elemento)));
+        return valores;
+    }
 };
 
+// The town hall's balance sheets alone: its revenue forecast and collection found, the run ends with
+// the success message.
+TEST_F(ContasAnuaisDemoTest, BalancosDaPrefeituraTerminamComSucesso)
+{
+    executa({0, "1", {0}});
+    EXPECT_EQ(tela.textosDosDialogos(), std::vector<std::string>{"Arquivos gerados com sucesso!"});
+    EXPECT_TRUE(tela.memo().empty()) << ::testing::PrintToString(tela.memo());
+    EXPECT_EQ(orcamentarios("AUDESP_BALANCO_ISOLADO_2022.XML", "bal:ReceitaPrevistaAtualizada"),
+              std::vector<std::string>{"13000000.00"});
+    EXPECT_EQ(orcamentarios("AUDESP_BALANCO_ISOLADO_2022.XML", "bal:TotalReceitaArrecadada"),
+              std::vector<std::string>{"100130.72"});
+}
+
+// The whole town: one element per entity; the five entities without revenue budget rows each log
+// their two missing revenue values, so the run ends with the error message.
 TEST_F(ContasAnuaisDemoTest, EscreveOsBalancosDasEntidades)
 {
     executa({1, {}, {0}});
     const std::string texto = arquivo("AUDESP_BALANCO_CONJUNTO_2022.XML");
     ASSERT_FALSE(texto.empty()) << ::testing::PrintToString(tela.textosDosDialogos());
-    const std::vector<std::string> memo = tela.memo();
-    EXPECT_TRUE(std::all_of(memo.begin(), memo.end(), [](const std::string& l) {
-        return l == "Receita Prevista não encontrada!!!" || l == "Receita Arrecadada não encontrada!!!";
-    })) << ::testing::PrintToString(memo);
+    std::vector<std::string> semReceita;
+    for (int i = 0; i < 5; ++i)
+        semReceita.insert(semReceita.end(),
+                          {"Receita Prevista não encontrada!!!", "Receita Arrecadada não encontrada!!!"});
+    EXPECT_EQ(tela.memo(), semReceita);
+    EXPECT_EQ(tela.textosDosDialogos(),
+              std::vector<std::string>{"Existem Arquivos Gerados com Erro!!!\rVerifique o Log de Erros!!!"});
+    EXPECT_EQ(orcamentarios("AUDESP_BALANCO_CONJUNTO_2022.XML", "bal:ReceitaPrevistaAtualizada"),
+              (std::vector<std::string>{"13000000.00", "0.00", "0.00", "0.00", "0.00", "0.00"}));
     const LeituraXml xml(latin1ToUtf8(texto));
     std::vector<std::string> codigos;
     for (xmlNode* n : LeituraXml::filhos(xml.raiz()))

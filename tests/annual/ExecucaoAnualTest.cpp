@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,6 +43,16 @@ protected:
         return std::make_unique<LeituraXml>(latin1ToUtf8(arquivo(nome)));
     }
     bool existe(const std::string& nome) const { return std::filesystem::exists(pastaXml() / nome); }
+    // Ends the run's attachment as a lost server does, the first time it is called.
+    std::function<void()> derrubaConexao()
+    {
+        const db::Value sessao = auxiliar().Conexao().scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+        return [this, sessao, derrubada = false]() mutable {
+            if (derrubada) return;
+            derrubada = true;
+            conexao().execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", {{"ID", sessao}});
+        };
+    }
     int linhaDe(const std::string& texto) const
     {
         for (size_t i = 0; i < tela.linhas().size(); ++i)
@@ -158,6 +169,43 @@ TEST_F(ExecucaoAnualTest, IsoladoEscreveODescritorAnualEOsQuatroBalancos)
     EXPECT_NE(linhaDe("      Total das Variações Passivas.......: 317,50"), -1);
 }
 
+// The court code each Descritor names, worked out once by the run's checks: the package's (the chosen
+// entity, the client's for CONJUNTO, the chosen entity's code in group mode), the balance sheets the
+// chosen entity's court code before it.
+TEST_F(ExecucaoAnualTest, EntidadeDoDescritorPorPacoteEModo)
+{
+    const struct {
+        const char* caso;
+        bool grupo;
+        PedidoAnual pedido;
+        const char* balanco;
+        const char* contratos;
+    } casos[] = {
+        {"isolado da câmara", false, Pedido(0, "2", {0, 1}), "6292", "6292"},
+        {"conjunto sem entidade", false, Pedido(1, "", {0, 1}), "6291", "6291"},
+        {"conjunto com a câmara escolhida", false, Pedido(1, "2", {0, 1}), "6292", "6291"},
+        {"grupo, câmara com o código da prefeitura", true, Pedido(0, "2", {0, 1}), "6291", "6291"},
+        {"grupo, conjunto pela câmara", true, Pedido(1, "2", {0, 1}), "6292", "6292"},
+    };
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        fechaDiario();
+        if (caso.grupo) {
+            grupoPorCodigo();
+            if (caso.pedido.pacote == 0) conexao().execute("UPDATE TABEMPRESA SET CODAUDESP = 6291 WHERE EMPRESA = 2");
+        }
+        tela = {};
+        executa(caso.pedido);
+        const std::string pacote = ExecucaoAnual::Pacote(caso.pedido.pacote);
+        EXPECT_EQ(le("AUDESP_BALANCO_" + pacote + "_2023.XML")->texto("bal:Descritor/gen:Entidade"), caso.balanco)
+            << caso.caso << ::testing::PrintToString(dialogos());
+        EXPECT_EQ(le("AUDESP_CONTRATOCONCESSAO_" + pacote + "_2023.XML")->texto("cont:Descritor/gen:Entidade"),
+                  caso.contratos)
+            << caso.caso;
+    }
+}
+
 TEST_F(ExecucaoAnualTest, ConjuntoUmElementoPorEntidadeEOLogDeImpressaoAgrupado)
 {
     fechaDiario();
@@ -171,7 +219,7 @@ TEST_F(ExecucaoAnualTest, ConjuntoUmElementoPorEntidadeEOLogDeImpressaoAgrupado)
         if (LeituraXml::nome(n) == "bal:BalancosEntidade")
             codigos.push_back(LeituraXml::texto(LeituraXml::filho(n, "bal:EntidadeCtb")));
     EXPECT_EQ(codigos, (std::vector<std::string>{"6291", "6292"}));
-    const auto& log = auxiliar().CdsImp.linhas();
+    const auto& log = auxiliar().CdsImp(documentos::Balancos).linhas();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().Entidade, "Entidade: CAMARA MUNICIPAL");
     EXPECT_EQ(log.front().Descr, "");
@@ -261,6 +309,122 @@ TEST_F(ExecucaoAnualTest, CancelamentoNoMeioNaoDeixaArquivo)
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação Cancelada!!!"});
     EXPECT_TRUE(controles.botaoGerarVisivel);
     EXPECT_FALSE(controles.botaoImprimirVisivel);
+}
+
+// Regression: a cancel after a document written with errors showed "Operação Cancelada!!!" alone.
+// The error end comes first, then the cancel; during the balance sheets (which stop at once) as well
+// as during a later document (which runs to its end, the next one not started).
+TEST_F(ExecucaoAnualTest, CancelamentoDepoisDeErrosPerdiaOFimComErro)
+{
+    const struct {
+        const char* caso;
+        const char* cancelaEm;  // the file name the step label shows when "Cancelar" is pressed
+        bool balancoGravado;
+    } casos[] = {
+        {"nos contratos", "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML", true},
+        {"nos balanços, depois de um valor ausente", "      Dotação Atualizada....................: 1.000,00", false},
+    };
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        fechaDiario();
+        conexao().execute("DELETE FROM RECEIT");
+        conexao().execute("DELETE FROM RECDIS");
+        tela = {};
+        tela.aoProcessarEventos = [&] {
+            const bool naLinha = !tela.linhas().empty() && tela.linhas().back().descricao == caso.cancelaEm;
+            if (tela.label() == caso.cancelaEm || naLinha) tela.pedeCancelamento();
+        };
+        executa(Pedido(0, "1", {0, 1, 2}));
+        EXPECT_EQ(dialogos(), (std::vector<std::string>{ComErro, "Operação Cancelada!!!"})) << caso.caso;
+        EXPECT_EQ(tela.pagina, 1) << caso.caso;
+        EXPECT_EQ(tela.memo().front(), "Receita Prevista não encontrada!!!") << caso.caso;
+        EXPECT_EQ(existe(Isolado), caso.balancoGravado) << caso.caso;
+        EXPECT_FALSE(existe("AUDESP_PRECATORIOS_ISOLADO_2023.XML")) << caso.caso;
+        EXPECT_TRUE(controles.botaoGerarVisivel) << caso.caso;
+    }
+}
+
+// Regression: a connection lost during the run let the engine's "connection shutdown" leave the run.
+// It ends as a failed document does: the Portuguese text in the error log and its box, the error end,
+// no file half-written; a document that had started has lost its old file, one that had not keeps it.
+TEST_F(ExecucaoAnualTest, ConexaoPerdidaDeixavaEscaparOErroDoBanco)
+{
+    enum Estado { Antigo, Novo, Ausente };
+    const struct {
+        const char* caso;
+        const char* derrubaEm;  // empty: before the run; "*": at the run's first cancel point; else a file's label
+        std::array<Estado, 4> arquivos;
+    } casos[] = {
+        {"antes das verificações", "", {Antigo, Antigo, Antigo, Antigo}},
+        {"antes do primeiro documento", "*", {Antigo, Antigo, Antigo, Antigo}},
+        {"no início dos contratos", "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML", {Novo, Ausente, Ausente, Antigo}},
+    };
+    const std::array<std::string, 4> nomes{Isolado, "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML",
+                                           "AUDESP_PRECATORIOS_ISOLADO_2023.XML",
+                                           "AUDESP_RELATORIOATIVIDADES_ISOLADO_2023.XML"};
+    const std::string perdida = "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente.";
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        fechaDiario();
+        for (const std::string& nome : nomes) std::ofstream(pastaXml() / nome) << "antigo";
+        tela = {};
+        auto derruba = derrubaConexao();
+        const std::string em = caso.derrubaEm;
+        if (em.empty()) derruba();
+        tela.aoProcessarEventos = [&] {
+            if (em == "*" || tela.label() == em) derruba();
+        };
+        EXPECT_NO_THROW(executa(Pedido(0, "1", {0, 1, 2, 3}))) << caso.caso;
+        const std::vector<std::string> textos = dialogos();
+        ASSERT_GE(textos.size(), 2u) << caso.caso;
+        EXPECT_EQ(textos.back(), ComErro) << caso.caso;
+        for (size_t i = 0; i + 1 < textos.size(); ++i) EXPECT_EQ(textos[i], perdida) << caso.caso;
+        ASSERT_FALSE(tela.memo().empty()) << caso.caso;
+        for (const std::string& linha : tela.memo()) EXPECT_EQ(linha, "ERRO: " + perdida) << caso.caso;
+        EXPECT_EQ(tela.pagina, 1) << caso.caso;
+        EXPECT_TRUE(controles.botaoGerarVisivel) << caso.caso;
+        for (size_t i = 0; i < nomes.size(); ++i) {
+            const Estado estado = !existe(nomes[i]) ? Ausente : arquivo(nomes[i]) == "antigo" ? Antigo : Novo;
+            EXPECT_EQ(estado, caso.arquivos[i]) << caso.caso << ": " << nomes[i];
+        }
+    }
+}
+
+// A document that fails after it started leaves no file of its name: the old file goes when it
+// starts, so that it cannot be taken for this year's.
+TEST_F(ExecucaoAnualTest, DocumentoQueFalhaNaoDeixaOArquivoAnterior)
+{
+    const char* const contratos = "AUDESP_CONTRATOCONCESSAO_ISOLADO_2023.XML";
+    const char* const precatorios = "AUDESP_PRECATORIOS_ISOLADO_2023.XML";
+    const struct {
+        const char* caso;
+        int documento;
+        const char* arquivo;
+        const char* semColuna;  // a column the document reads, dropped; none: the connection is lost
+    } casos[] = {
+        {"contratos sem a coluna do objeto", 1, contratos, "ALTER TABLE CONTRATOS DROP OBJETO_COMPLETO"},
+        {"contratos com a conexão perdida", 1, contratos, nullptr},
+        {"precatórios sem a coluna da ação", 2, precatorios, "ALTER TABLE DIVIDA DROP PROC_JUD_NUM"},
+        {"precatórios com a conexão perdida", 2, precatorios, nullptr},
+    };
+    for (const auto& caso : casos) {
+        TearDown();
+        SetUp();
+        std::ofstream(pastaXml() / caso.arquivo) << "antigo";
+        if (caso.semColuna) conexao().execute(caso.semColuna);
+        tela = {};
+        auto derruba = derrubaConexao();
+        tela.aoProcessarEventos = [&] {
+            if (!caso.semColuna && tela.label() == caso.arquivo) derruba();
+        };
+        executa(Pedido(0, "1", {caso.documento}));
+        EXPECT_FALSE(existe(caso.arquivo)) << caso.caso;
+        ASSERT_FALSE(tela.memo().empty()) << caso.caso;
+        EXPECT_EQ(tela.memo().front().rfind("ERRO: ", 0), 0u) << caso.caso << ": " << tela.memo().front();
+        EXPECT_EQ(dialogos().back(), ComErro) << caso.caso;
+    }
 }
 
 TEST(DocumentosAnuais, NaOrdemDaListaComOsGeradoresConstruidos)

@@ -279,7 +279,8 @@ TEST_F(RelatorioAtividadesTest, IsoladoEscreveProgramasComAsMetasDoFimDoAnoEAsAc
     }
     // The print log keeps every line but the Descritor.
     std::vector<std::string> impressas;
-    for (const LinhaImpressao& l : auxiliar().CdsImp.linhas()) impressas.push_back(l.Descr);
+    for (const LinhaImpressao& l : auxiliar().CdsImp(documentos::RelatorioAtividades).linhas())
+        impressas.push_back(l.Descr);
     ASSERT_EQ(impressas.size(), esperadas.size() - 1);
     EXPECT_EQ(impressas.front(), "Indicadores");
     EXPECT_EQ(impressas.back(), "          Justificativa: Não Informado");
@@ -360,7 +361,7 @@ TEST_F(RelatorioAtividadesTest, SemPlanoDaLdoRecusaSemTocarNoArquivoNemNoLogDeIm
         SetUp();
         caso.prepara(*this);
         std::ofstream(pastaXml() / caso.arquivo) << "antigo";
-        auxiliar().CdsImp.insere("linha do documento anterior");
+        auxiliar().CdsImp(documentos::RelatorioAtividades).insere("linha do documento anterior");
         tela = {};
         for (const DocumentoGerado& d : executa(caso.pedido)) EXPECT_FALSE(d.gravado()) << caso.caso;
         EXPECT_EQ(dialogos(), (std::vector<std::string>{std::string(Recusa[0]) + "\r" + Recusa[1], ComErro}))
@@ -368,8 +369,9 @@ TEST_F(RelatorioAtividadesTest, SemPlanoDaLdoRecusaSemTocarNoArquivoNemNoLogDeIm
         EXPECT_EQ(tela.memo(), (std::vector<std::string>{Recusa[0], Recusa[1]})) << caso.caso;
         EXPECT_TRUE(tela.linhas().empty()) << caso.caso;
         EXPECT_EQ(arquivo(caso.arquivo), "antigo") << caso.caso;
-        ASSERT_EQ(auxiliar().CdsImp.linhas().size(), 1u) << caso.caso;
-        EXPECT_EQ(auxiliar().CdsImp.linhas()[0].Descr, "linha do documento anterior") << caso.caso;
+        ASSERT_EQ(auxiliar().CdsImp(documentos::RelatorioAtividades).linhas().size(), 1u) << caso.caso;
+        EXPECT_EQ(auxiliar().CdsImp(documentos::RelatorioAtividades).linhas()[0].Descr, "linha do documento anterior")
+            << caso.caso;
     }
 }
 
@@ -382,8 +384,9 @@ TEST_F(RelatorioAtividadesTest, RecusaDepoisDosBalancosMantemOLogDosBalancos)
     EXPECT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_BALANCO_ISOLADO_2023.XML"));
     EXPECT_FALSE(std::filesystem::exists(pastaXml() / Isolado));
     EXPECT_EQ(dialogos().back(), ComErro);
-    ASSERT_FALSE(auxiliar().CdsImp.linhas().empty());
-    EXPECT_EQ(auxiliar().CdsImp.linhas().back().Descr, "      Resultado Econômico................: 0,00");
+    ASSERT_FALSE(auxiliar().CdsImp(documentos::Balancos).linhas().empty());
+    EXPECT_EQ(auxiliar().CdsImp(documentos::Balancos).linhas().back().Descr,
+              "      Resultado Econômico................: 0,00");
     EXPECT_TRUE(controles.botaoImprimirVisivel);
 }
 

@@ -58,6 +58,14 @@ protected:
     }
     std::filesystem::path pastaXml() const { return cidade.pasta() / "xml"; }
     void marcaBalancos() { janela->CkAnual->item(0)->setCheckState(Qt::Checked); }
+    // The text of what "&Imprimir Balanços" prints.
+    QString imprimeBalancos()
+    {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("balancos.pdf"));
+        janela->BtnImpClick(pdf);
+        return textoDoPdf(pdf);
+    }
 };
 
 TEST_F(TFrmAnualTest, OfereceSoOsDocumentosConstruidos)
@@ -104,6 +112,19 @@ TEST_F(TFrmAnualTest, EscolhaDaEntidade)
     EXPECT_TRUE(j.PnEntidade->isVisible());
 }
 
+// Regression: the entity's edit had no label.
+TEST_F(TFrmAnualTest, CampoDaEntidadeNaoTinhaRotulo)
+{
+    janela->ComboTipo->setCurrentIndex(0);
+    ASSERT_TRUE(janela->editempresa->isVisible());
+    const QLabel* rotulo = nullptr;
+    for (const QLabel* l : janela->findChildren<QLabel*>())
+        if (l->buddy() == janela->editempresa) rotulo = l;
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Entidade"));
+    EXPECT_TRUE(rotulo->isVisible());
+}
+
 TEST_F(TFrmAnualTest, VerificacoesComOsSeusTextos)
 {
     marcaBalancos();
@@ -131,15 +152,31 @@ TEST_F(TFrmAnualTest, GeraOsBalancosEImprimeOLogPorEntidade)
     EXPECT_TRUE(janela->BtnImp->isVisible());
     EXPECT_TRUE(janela->btngerar->isVisible());
 
-    QTemporaryDir pasta;
-    const QString pdf = pasta.filePath(QStringLiteral("balancos.pdf"));
-    janela->BtnImpClick(pdf);
-    const QString texto = textoDoPdf(pdf);
+    const QString texto = imprimeBalancos();
     esperaContem(texto,
                  {QStringLiteral("Entidade: CÂMARA MUNICIPAL DE TESTE"),
                   QStringLiteral("Entidade: PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("BALANÇO FINANCEIRO"),
                   QStringLiteral("Total das Variações Ativas..........: 250,00")});
     EXPECT_LT(texto.indexOf(QStringLiteral("CÂMARA")), texto.indexOf(QStringLiteral("PREFEITURA")));
+}
+
+// Regression: after a run of the four documents "&Imprimir Balanços" printed the lines of the last
+// document built; it prints the balance sheets'.
+TEST_F(TFrmAnualTest, ImprimirBalancosDepoisDosQuatroDocumentosMostravaOUltimoDocumento)
+{
+    janela->ComboTipo->setCurrentIndex(0);
+    for (int i = 0; i < janela->CkAnual->count(); ++i) janela->CkAnual->item(i)->setCheckState(Qt::Checked);
+    QTest::mouseClick(janela->btngerar, Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(pastaXml() / "AUDESP_PRECATORIOS_ISOLADO_2022.XML"))
+        << testing::PrintToString(mensagens);
+    ASSERT_TRUE(janela->BtnImp->isVisible());
+
+    const QString texto = imprimeBalancos();
+    esperaContem(texto,
+                 {QStringLiteral("Entidade: PREFEITURA MUNICIPAL DE TESTE"), QStringLiteral("BALANÇO FINANCEIRO"),
+                  QStringLiteral("Total das Variações Ativas..........: 250,00")});
+    for (const QString& outro : {QStringLiteral("Contratos Inicial"), QStringLiteral("Declaração Negativa")})
+        EXPECT_EQ(texto.indexOf(outro), -1) << outro.toStdString();
 }
 
 TEST_F(TFrmAnualTest, CancelarAntesDoDocumentoNaoEscreveArquivo)
