@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "desktop/common/AppException.h"
 #include "desktop/common/JanelaDeExecucao.h"
@@ -172,6 +173,19 @@ JanelaDeExecucao* TFrmPrincipalAudesp::janelaDeExecucao() const
     return qobject_cast<JanelaDeExecucao*>(tarefaAtual());
 }
 
+bool TFrmPrincipalAudesp::algumaExecucao() const
+{
+    const auto janelas = findChildren<JanelaDeExecucao*>();
+    return std::any_of(janelas.cbegin(), janelas.cend(), [](const JanelaDeExecucao* j) { return j->executando(); });
+}
+
+bool TFrmPrincipalAudesp::event(QEvent* evento)
+{
+    if (evento->type() != JanelaDeExecucao::EventoExecucaoMudou()) return QMainWindow::event(evento);
+    setEmExecucao(algumaExecucao());
+    return true;
+}
+
 QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widget() : nullptr; }
 
 bool TFrmPrincipalAudesp::fechaTarefa()
@@ -202,8 +216,6 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
         return false;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* execucao = qobject_cast<JanelaDeExecucao*>(janela))
-        connect(execucao, &JanelaDeExecucao::execucaoMudou, this, &TFrmPrincipalAudesp::setEmExecucao);
     auto* sub = area_->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A task window that closes itself takes its MDI frame with it.

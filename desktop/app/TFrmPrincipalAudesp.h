@@ -54,7 +54,7 @@ public:
     // or has a dialog open stays.
     bool fechaTarefa();
 
-    // A run of the task window started or ended: the task buttons and "Sair" wait for its end.
+    // A run started or ended: the task buttons and "Sair" wait for its end.
     void setEmExecucao(bool emExecucao);
     bool emExecucao() const { return emExecucao_; }
 
@@ -75,6 +75,8 @@ public slots:
     bool encerrando() const { return encerrando_; }
 
 protected:
+    // A run of a window of the program (the task window or one shown over it) started or ended.
+    bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -82,6 +84,7 @@ private:
     void atualizaBotoes();
     bool desligadoNoModoCompras(const QString& nome) const;
     JanelaDeExecucao* janelaDeExecucao() const;
+    bool algumaExecucao() const;
     void fechaPorSinal();
 
     Opcoes opcoes_;

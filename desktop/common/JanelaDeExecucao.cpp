@@ -1,43 +1,80 @@
 #include "desktop/common/JanelaDeExecucao.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "desktop/common/EscolhaEntidade.h"
 #include "desktop/common/TelaQt.h"
+#include "settings/Sessao.h"
 
 namespace {
 
-// The window counts as running while it lives, however the run ends.
-class DuranteAExecucao {
+using audesp::Botao;
+using audesp::Botoes;
+using audesp::ResultadoModal;
+
+// The dialogs of a program that is ending: nothing is shown, and a question answers as its box
+// closed without a click would (No where it offers No).
+class DialogosMudos : public audesp::Dialogos {
 public:
-    DuranteAExecucao(bool& executando, QPushButton* gerar, const std::function<void(bool)>& avisa)
-        : executando_(executando), gerar_(gerar), avisa_(avisa)
+    void MostraMensagem(const std::string&, audesp::TipoDialogo, Botoes) override {}
+    ResultadoModal Pergunta(const std::string&, audesp::TipoDialogo, Botoes botoes, Botao) override
     {
-        executando_ = true;
-        gerar_->setEnabled(false);
-        avisa_(true);
+        return botoes.contem(Botao::mbNo) ? ResultadoModal::mrNo : ResultadoModal::mrCancel;
     }
-    ~DuranteAExecucao()
+    ResultadoModal PerguntaComRotulos(const std::string&, const std::string&, audesp::TipoDialogo,
+                                      const std::vector<audesp::BotaoRotulado>&, Botao) override
     {
-        executando_ = false;
-        gerar_->setEnabled(true);
-        avisa_(false);
+        return ResultadoModal::mrCancel;
     }
-    DuranteAExecucao(const DuranteAExecucao&) = delete;
-    DuranteAExecucao& operator=(const DuranteAExecucao&) = delete;
+};
+
+// Ends a local event loop when the window it watches is hidden (closed).
+class FimAoEsconder : public QObject {
+public:
+    explicit FimAoEsconder(QEventLoop& laco) : laco_(laco) {}
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide) laco_.quit();
+        return false;
+    }
 
 private:
-    bool& executando_;
-    QPushButton* gerar_;
-    const std::function<void(bool)>& avisa_;
+    QEventLoop& laco_;
 };
 
 }  // namespace
 
+// The session's dialogs mute while it lives; the ones it replaced come back after.
+struct JanelaDeExecucao::Silencio {
+    Silencio() : anteriores(audesp::sessao().dialogos)
+    {
+        audesp::sessao().dialogos = std::make_shared<DialogosMudos>();
+    }
+    ~Silencio() { audesp::sessao().dialogos = anteriores; }
+    Silencio(const Silencio&) = delete;
+    Silencio& operator=(const Silencio&) = delete;
+
+    std::shared_ptr<audesp::Dialogos> anteriores;
+};
+
+QEvent::Type JanelaDeExecucao::EventoExecucaoMudou()
+{
+    static const auto tipo = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return tipo;
+}
+
 JanelaDeExecucao::JanelaDeExecucao(Cancelamento cancelamento, QWidget* parent)
-    : QWidget(parent), cancelamento_(cancelamento)
+    : QWidget(parent), cancelamento_(cancelamento), aguarde_(AguardeOFim)
+{
+}
+
+JanelaDeExecucao::JanelaDeExecucao(Cancelamento cancelamento, std::string aguarde, QWidget* parent)
+    : QWidget(parent), cancelamento_(cancelamento), aguarde_(std::move(aguarde))
 {
 }
 
@@ -66,18 +103,39 @@ PainelDaExecucao* JanelaDeExecucao::montaPainel(PainelDaExecucao::Opcoes opcoes)
     return painel;
 }
 
+JanelaDeExecucao::Execucao::Execucao(JanelaDeExecucao& janela) : janela_(janela) { janela_.mudaExecucao(true); }
+
+JanelaDeExecucao::Execucao::~Execucao() { janela_.mudaExecucao(false); }
+
+void JanelaDeExecucao::mudaExecucao(bool executando)
+{
+    executando_ = executando;
+    if (!executando) silencio_.reset();
+    if (btngerar) btngerar->setEnabled(!executando);
+    QEvent evento(EventoExecucaoMudou());
+    for (QObject* acima = parent(); acima; acima = acima->parent()) QCoreApplication::sendEvent(acima, &evento);
+}
+
 void JanelaDeExecucao::executa(const std::function<void()>& execucao)
 {
     if (executando_) return;
-    const std::function<void(bool)> avisa = [this](bool executando) { emit execucaoMudou(executando); };
-    const DuranteAExecucao durante(executando_, btngerar, avisa);
+    const Execucao durante(*this);
     execucao();
+}
+
+void JanelaDeExecucao::pedeCancelamento()
+{
+    if (tela_) tela_->pedeCancelamento();
 }
 
 void JanelaDeExecucao::pedeEncerramento()
 {
     encerramento_ = true;
-    tela_->pedeEncerramento(cancelamento_ == Cancelamento::Permitido);
+    if (executando_ && !silencio_) silencio_ = std::make_unique<Silencio>();
+    if (tela_)
+        tela_->pedeEncerramento(cancelamento_ == Cancelamento::Permitido);
+    else if (cancelamento_ == Cancelamento::Permitido)
+        pedeCancelamento();
 }
 
 void JanelaDeExecucao::closeEvent(QCloseEvent* evento)
@@ -95,7 +153,48 @@ void JanelaDeExecucao::recusaFechar()
 {
     if (encerramento_) return;  // the program's end waits for the run without a word
     if (cancelamento_ == Cancelamento::Permitido)
-        tela_->pedeCancelamento();
+        pedeCancelamento();
+    else if (tela_)
+        tela_->mensagem(aguarde_, "Atenção", audesp::TipoDialogo::mtWarning);
     else
-        tela_->mensagem(AguardeOFim, "Atenção", audesp::TipoDialogo::mtWarning);
+        audesp::MostraMensagem(aguarde_, audesp::TipoDialogo::mtWarning, Botoes::OK());
+}
+
+bool JanelaDeExecucao::sobreExecucaoQueEncerra() const
+{
+    for (const QWidget* abaixo = parentWidget(); abaixo; abaixo = abaixo->parentWidget())
+        if (const auto* janela = qobject_cast<const JanelaDeExecucao*>(abaixo);
+            janela && janela->executando() && janela->encerramentoPedido())
+            return true;
+    return false;
+}
+
+void JanelaDeExecucao::exibeModal()
+{
+    if (sobreExecucaoQueEncerra()) return;
+    setWindowFlag(Qt::Window);
+    setWindowModality(Qt::ApplicationModal);
+    centraSobreOPai();
+    QEventLoop laco;
+    FimAoEsconder fim(laco);
+    installEventFilter(&fim);
+    show();
+    if (isVisible()) laco.exec();
+    removeEventFilter(&fim);
+}
+
+// As a dialog is placed: over the middle of its parent's window, inside the screen.
+void JanelaDeExecucao::centraSobreOPai()
+{
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* monitor = sobre ? sobre->screen() : screen();
+    const QRect area = monitor ? monitor->availableGeometry() : QRect();
+    QRect alvo(QPoint(), size());
+    alvo.moveCenter(sobre ? sobre->frameGeometry().center() : area.center());
+    if (area.isValid()) {
+        alvo.moveLeft(std::max(area.left(), std::min(alvo.left(), area.right() + 1 - alvo.width())));
+        alvo.moveTop(std::max(area.top(), std::min(alvo.top(), area.bottom() + 1 - alvo.height())));
+    }
+    move(alvo.topLeft());
 }
