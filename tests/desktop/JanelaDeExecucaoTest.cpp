@@ -1,14 +1,17 @@
 // The run windows on their one base, opened by the main window on the test town: while a
-// procurement, planning or monthly run works, the task buttons and "Sair" wait for it, and closing
-// the main window or SIGTERM never frees the window under its run. The run ends or is cancelled as
-// its window says, nothing is half booked, and the program then ends.
+// procurement, planning or monthly run, a load of the loader, a trial-balance check or a validation
+// of the XML viewer works, the task buttons and "Sair" wait for it, and closing the main window or
+// SIGTERM never frees the window under its run. The run ends or is cancelled as its window says,
+// nothing is half booked, and the program then ends.
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -17,9 +20,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
+#include "CargaTestSupport.h"
 #include "CidadeTeste.h"
+#include "DemoCarregador.h"
 #include "DemoDispensas.h"
 #include "DemoLicitacoes.h"
 #include "DemoPlanejamento.h"
@@ -31,6 +37,7 @@
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/JanelaDeExecucao.h"
 #include "desktop/common/TelaQt.h"
+#include "desktop/loader/TFrmCarregaXML.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/planning/Tfrminicial.h"
 #include "desktop/procurement/TFrmLicitacao.h"
@@ -86,6 +93,29 @@ protected:
     {
         return audesp::data::inteiroDe(cidade.banco.connection().scalar(sql));
     }
+    std::string texto(const std::string& sql) { return audesp::data::textoDe(cidade.banco.connection().scalar(sql)); }
+    // The XSD folder of the program's own schemas, for the loader and the viewer.
+    void preparaEsquemas()
+    {
+        const auto pasta = cidade.pasta() / "xsd";
+        audesp::demo::CopiaEsquemasDoPrograma(std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", pasta, 2022);
+        inicio->dm()->sessaoDoModulo().Audesp().GravaPastaXsd(pasta.string());
+    }
+    // Runs `acao` with the window shown modally over the program, from inside its event loop.
+    template <class Janela>
+    void naJanelaModal(std::function<void(Janela&)> acao)
+    {
+        QTimer::singleShot(0, principal, [acao] {
+            auto* janela = qobject_cast<Janela*>(QApplication::activeModalWidget());
+            if (!janela) {
+                ADD_FAILURE() << "the window is not shown modally";
+                return;
+            }
+            acao(*janela);
+        });
+    }
+    // What the session's dialogs showed.
+    std::vector<std::string> caixas() { return dialogos->textos(); }
     void gravaMensagens(JanelaDeExecucao& j)
     {
         j.tela().mostraMensagem = [this](const std::string& texto, const std::string&, audesp::TipoDialogo) {
@@ -282,6 +312,39 @@ TEST_P(JanelaDeExecucaoTest, DialogoDaJanelaVaiAntesDaJanela)
     j->editempresa->setText(QStringLiteral("1"));
     QTest::mouseClick(j->RzBitBtn3, Qt::LeftButton);
     EXPECT_TRUE(voltouComAJanela) << "the window outlived its dialog";
+    confereOFimDoPrograma();
+}
+
+// A load cannot be cancelled: asked to end while it works, it goes on to its end and commits, and
+// only then does the loader (shown over the monthly window) close and the program end.
+TEST_P(JanelaDeExecucaoTest, CargaTerminaAntesDeOProgramaAcabar)
+{
+    preparaEsquemas();
+    const auto documento = cidade.pasta() / "camara.xml";
+    std::ofstream(documento, std::ios::binary) << audesp::teste::DocumentoDaCamara();
+    QTest::mouseClick(principal->botao(QStringLiteral("BTNMOVIMENTOS")), Qt::LeftButton);
+    auto* mensal = qobject_cast<Tfrmmensais*>(principal->tarefaAtual());
+    ASSERT_NE(mensal, nullptr);
+    naJanelaModal<TFrmCarregaXML>([&](TFrmCarregaXML& carga) {
+        carga.escolheArquivoXml = [&] { return QString::fromStdString(documento.string()); };
+        QTest::mouseClick(carga.BtnIncluir, Qt::LeftButton);
+        carga.ArqRef->setCurrentIndex(2);
+        carga.MesRef->setCurrentIndex(4);
+        carga.EdtEntidade->setText(QStringLiteral("2"));
+        carga.EdtEntidadeExit();
+        QTest::mouseClick(carga.btnlocal, Qt::LeftButton);
+        QTimer::singleShot(0, &carga, [this] { pedeOFim(); });  // served while the load works
+        QTest::mouseClick(carga.BtnOk, Qt::LeftButton);
+        if (!sinal()) QTest::mouseClick(carga.BtnCancel, Qt::LeftButton);  // the user closes it afterwards
+    });
+    QTest::mouseClick(mensal->RzBitBtn2, Qt::LeftButton);
+
+    confereBotoesDuranteAExecucao();
+    const std::vector<std::string> esperadas = {TFrmCarregaXML::AguardeACarga,
+                                                "Registros do XML Gravados com Sucesso!!!"};
+    EXPECT_EQ(caixas(), sinal() ? std::vector<std::string>() : esperadas);
+    EXPECT_EQ(texto("SELECT ORGAO || '|' || SALDOFINAL FROM ADP_CCR_ORGAOCONCESSOR"), "6291|4800.00")
+        << "the load went on to its end";
     confereOFimDoPrograma();
 }
 

@@ -97,7 +97,7 @@ void TFrmReenvioEntidade::btngerarClick()
 void TFrmReenvioEntidade::RzBitBtn2Click()
 {
     TFrmCarregaXML janela(dm_, audesp::carga::ModoCarga::Reenvio, this);
-    janela.exec();
+    janela.exibeModal();
 }
 
 void TFrmReenvioEntidade::RzBitBtn3Click()
