@@ -15,13 +15,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
+#include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include "CargaTestSupport.h"
 #include "CidadeTeste.h"
@@ -29,6 +31,7 @@
 #include "DemoDispensas.h"
 #include "DemoLicitacoes.h"
 #include "DemoPlanejamento.h"
+#include "DemoRegrasBalancete.h"
 #include "EstruturaOrcamentaria.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
@@ -41,9 +44,12 @@
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/planning/Tfrminicial.h"
 #include "desktop/procurement/TFrmLicitacao.h"
+#include "desktop/trialbalance/TFrmTesteBalancete.h"
+#include "desktop/trialbalance/TelaInconsistenciasQt.h"
 #include "run/PonteTela.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
+#include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace {
 
@@ -78,6 +84,7 @@ protected:
         audesp::demo::PreencheDispensas(c, 2022);
         audesp::demo::PreencheEstruturaOrcamentaria(c);
         audesp::demo::PreenchePlanejamento(c, 2022);
+        preencheCidade(c);
         std::filesystem::create_directories(xml());
         cidade.escreveAudespIni(std::string("[") + CidadeTeste::Cnpj + "]\r\nDIR2022=" + xml().string() +
                                 "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
@@ -87,6 +94,8 @@ protected:
         principal->show();
     }
     void TearDown() override { inicio.reset(); }
+    // What a fixture adds to the town before the program starts.
+    virtual void preencheCidade(audesp::db::Connection&) {}
 
     std::filesystem::path xml() const { return cidade.pasta() / "xml"; }
     std::int64_t conta(const std::string& sql)
@@ -349,6 +358,87 @@ TEST_P(JanelaDeExecucaoTest, CargaTerminaAntesDeOProgramaAcabar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoTest, testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
+                         [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
+
+// The rules' screen of a trial-balance window that calls `acao` once, on the window's thread, while
+// the rules' thread waits there for its first call (the state "checking" shown).
+class GanchoDasRegras : public audesp::TelaInconsistencias {
+public:
+    GanchoDasRegras(audesp::TelaInconsistencias& tela, std::function<void()> acao) : tela_(tela), acao_(std::move(acao))
+    {
+    }
+    bool chamado = false;
+
+    void Sincroniza(const std::function<void()>& chamada) override
+    {
+        const bool dasRegras = QThread::currentThread() != QCoreApplication::instance()->thread();
+        tela_.Sincroniza([&] {
+            chamada();
+            if (!dasRegras || chamado) return;
+            chamado = true;
+            acao_();
+        });
+    }
+    bool TemMemo() const override { return tela_.TemMemo(); }
+    void LimpaMemo() override { tela_.LimpaMemo(); }
+    void EscreveMemo(const std::string& linha) override { tela_.EscreveMemo(linha); }
+    bool TemEstado() const override { return tela_.TemEstado(); }
+    void MostraEstado(const std::string& legenda, audesp::CorRgb cor, int figura) override
+    {
+        tela_.MostraEstado(legenda, cor, figura);
+    }
+    bool TemPaginas() const override { return tela_.TemPaginas(); }
+    void MostraPagina(int pagina) override { tela_.MostraPagina(pagina); }
+
+private:
+    audesp::TelaInconsistencias& tela_;
+    std::function<void()> acao_;
+};
+
+// The town with the demo's entity of the trial-balance rules, whose March breaks a few, and the
+// trial-balance checks window opened as the task window.
+class JanelaDeExecucaoBalanceteTest : public JanelaDeExecucaoTest {
+protected:
+    std::unique_ptr<audesp::TDmBalanceteAUDESP> balancete;
+    std::unique_ptr<GanchoDasRegras> gancho;
+
+    void preencheCidade(audesp::db::Connection& c) override { audesp::demo::preencheRegrasBalancete(c, 2022); }
+    void TearDown() override
+    {
+        JanelaDeExecucaoTest::TearDown();  // the window waits for its rules and detaches first
+        balancete.reset();
+    }
+};
+
+// The check of the rules cannot be cancelled: asked to end while the rules work on their thread, it
+// goes on until they have shown their final state, and only then does the program end.
+TEST_P(JanelaDeExecucaoBalanceteTest, VerificacaoTerminaAntesDeOProgramaAcabar)
+{
+    balancete = std::make_unique<audesp::TDmBalanceteAUDESP>(*inicio->dm());
+    auto* j = new TFrmTesteBalancete(*inicio->dm(), *balancete);
+    ASSERT_TRUE(principal->abreTarefa(j));
+    const QPointer<TFrmTesteBalancete> viva(j);
+    gancho = std::make_unique<GanchoDasRegras>(j->tela(), [this] { pedeOFim(); });
+    balancete->_InconsTela = gancho.get();
+    j->EDITEMPRESA->setText(QString::number(audesp::demo::EntidadeRegrasBalancete));
+    j->RzMes->setCurrentIndex(3);
+    j->COMBOTIPO->setCurrentIndex(0);
+    QTest::mouseClick(j->BtnRecalcular, Qt::LeftButton);
+    QTest::mouseClick(j->BtnVisualizar, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gancho->chamado && (viva.isNull() || !viva->executando()); }, 60000))
+        << "the rules end";
+
+    confereBotoesDuranteAExecucao();
+    const std::vector<std::string> esperadas = {TFrmTesteBalancete::AguardeAVerificacao,
+                                                "Foram encontradas inconsistencias, favor verificar."};
+    EXPECT_EQ(caixas(), sinal() ? std::vector<std::string>() : esperadas);
+    if (!sinal()) {
+        EXPECT_EQ(viva->lblInconsistencias->text(), QStringLiteral("Foram encontradas inconsistências"));
+    }
+    confereOFimDoPrograma();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoBalanceteTest, testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
 
 // SIGTERM while the run's question "Cancelar?" waits for a click: the box goes without one and the
