@@ -17,20 +17,54 @@ using audesp::Botao;
 using audesp::Botoes;
 using audesp::ResultadoModal;
 
-// The dialogs of a program that is ending: nothing is shown, and a question answers as its box
-// closed without a click would (No where it offers No).
-class DialogosMudos : public audesp::Dialogos {
+// The session's dialogs while a run works: the program's own ones, which any code the run calls
+// reaches through the session at the moment it asks or holds since the run began, until the
+// program's end mutes them (nothing is shown, and a question answers as its box closed without a
+// click would: No where it offers No).
+class DialogosDaExecucao : public audesp::Dialogos {
 public:
-    void MostraMensagem(const std::string&, audesp::TipoDialogo, Botoes) override {}
-    ResultadoModal Pergunta(const std::string&, audesp::TipoDialogo, Botoes botoes, Botao) override
+    explicit DialogosDaExecucao(std::shared_ptr<audesp::Dialogos> programa) : programa_(std::move(programa)) {}
+    bool mudos = false;
+
+    void MostraMensagem(const std::string& texto, audesp::TipoDialogo tipo, Botoes botoes) override
+    {
+        if (!mudos) programa_->MostraMensagem(texto, tipo, botoes);
+    }
+    ResultadoModal Pergunta(const std::string& texto, audesp::TipoDialogo tipo, Botoes botoes, Botao padrao) override
+    {
+        return mudos ? semClique(botoes) : programa_->Pergunta(texto, tipo, botoes, padrao);
+    }
+    void MostraAviso(const std::string& texto, audesp::TipoDialogo tipo) override
+    {
+        if (!mudos) programa_->MostraAviso(texto, tipo);
+    }
+    void MostraMensagemComDetalhe(const std::string& texto, const std::string& detalhe,
+                                  audesp::TipoDialogo tipo) override
+    {
+        if (!mudos) programa_->MostraMensagemComDetalhe(texto, detalhe, tipo);
+    }
+    void MostraAvisoComTitulo(const std::string& titulo, const std::string& texto, audesp::TipoDialogo tipo) override
+    {
+        if (!mudos) programa_->MostraAvisoComTitulo(titulo, texto, tipo);
+    }
+    ResultadoModal PerguntaComTitulo(const std::string& titulo, const std::string& texto, audesp::TipoDialogo tipo,
+                                     Botoes botoes, Botao padrao) override
+    {
+        return mudos ? semClique(botoes) : programa_->PerguntaComTitulo(titulo, texto, tipo, botoes, padrao);
+    }
+    ResultadoModal PerguntaComRotulos(const std::string& titulo, const std::string& texto, audesp::TipoDialogo tipo,
+                                      const std::vector<audesp::BotaoRotulado>& botoes, Botao padrao) override
+    {
+        return mudos ? ResultadoModal::mrCancel : programa_->PerguntaComRotulos(titulo, texto, tipo, botoes, padrao);
+    }
+
+private:
+    static ResultadoModal semClique(Botoes botoes)
     {
         return botoes.contem(Botao::mbNo) ? ResultadoModal::mrNo : ResultadoModal::mrCancel;
     }
-    ResultadoModal PerguntaComRotulos(const std::string&, const std::string&, audesp::TipoDialogo,
-                                      const std::vector<audesp::BotaoRotulado>&, Botao) override
-    {
-        return ResultadoModal::mrCancel;
-    }
+
+    std::shared_ptr<audesp::Dialogos> programa_;
 };
 
 // Ends a local event loop when the window it watches is hidden (closed).
@@ -49,17 +83,24 @@ private:
 
 }  // namespace
 
-// The session's dialogs mute while it lives; the ones it replaced come back after.
-struct JanelaDeExecucao::Silencio {
-    Silencio() : anteriores(audesp::sessao().dialogos)
+// The run's dialogs in the session while it lives (when the session has any); the program's own
+// come back after.
+struct JanelaDeExecucao::DialogosDaSessao {
+    DialogosDaSessao() : programa(audesp::sessao().dialogos)
     {
-        audesp::sessao().dialogos = std::make_shared<DialogosMudos>();
+        if (!programa) return;
+        daExecucao = std::make_shared<DialogosDaExecucao>(programa);
+        audesp::sessao().dialogos = daExecucao;
     }
-    ~Silencio() { audesp::sessao().dialogos = anteriores; }
-    Silencio(const Silencio&) = delete;
-    Silencio& operator=(const Silencio&) = delete;
+    ~DialogosDaSessao()
+    {
+        if (programa) audesp::sessao().dialogos = programa;
+    }
+    DialogosDaSessao(const DialogosDaSessao&) = delete;
+    DialogosDaSessao& operator=(const DialogosDaSessao&) = delete;
 
-    std::shared_ptr<audesp::Dialogos> anteriores;
+    std::shared_ptr<audesp::Dialogos> programa;
+    std::shared_ptr<DialogosDaExecucao> daExecucao;
 };
 
 QEvent::Type JanelaDeExecucao::EventoExecucaoMudou()
@@ -110,7 +151,10 @@ JanelaDeExecucao::Execucao::~Execucao() { janela_.mudaExecucao(false); }
 void JanelaDeExecucao::mudaExecucao(bool executando)
 {
     executando_ = executando;
-    if (!executando) silencio_.reset();
+    if (executando)
+        dialogos_ = std::make_unique<DialogosDaSessao>();
+    else
+        dialogos_.reset();
     if (btngerar) btngerar->setEnabled(!executando);
     QEvent evento(EventoExecucaoMudou());
     for (QObject* acima = parent(); acima; acima = acima->parent()) QCoreApplication::sendEvent(acima, &evento);
@@ -131,7 +175,7 @@ void JanelaDeExecucao::pedeCancelamento()
 void JanelaDeExecucao::pedeEncerramento()
 {
     encerramento_ = true;
-    if (executando_ && !silencio_) silencio_ = std::make_unique<Silencio>();
+    if (dialogos_ && dialogos_->daExecucao) dialogos_->daExecucao->mudos = true;
     if (tela_)
         tela_->pedeEncerramento(cancelamento_ == Cancelamento::Permitido);
     else if (cancelamento_ == Cancelamento::Permitido)

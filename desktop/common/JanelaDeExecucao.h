@@ -19,7 +19,8 @@ class TelaQt;
 //
 // A window either composes the run's panel (montaPainel: PainelDaExecucao with its screen, through
 // which the run talks), or has controls of its own and talks through the session's dialogs (the
-// loader, the trial-balance checks, the XML viewer). Each time a run starts or ends the window sends
+// loader, the trial-balance checks, the XML viewer). While a run works the session's dialogs are the
+// run's, which the program's end mutes. Each time a run starts or ends the window sends
 // the event `EventoExecucaoMudou` to every ancestor, so the main window hears of the runs of the
 // windows shown over its task window as well as of its own; it tells a window from
 // `pedeEncerramento` that the program is ending by a signal of the system.
@@ -96,7 +97,7 @@ protected:
     void closeEvent(QCloseEvent* evento) final;
 
 private:
-    struct Silencio;
+    struct DialogosDaSessao;
 
     void recusaFechar();
     void mudaExecucao(bool executando);
@@ -108,5 +109,5 @@ private:
     TelaQt* tela_ = nullptr;
     bool executando_ = false;
     bool encerramento_ = false;
-    std::unique_ptr<Silencio> silencio_;  // the session's dialogs mute while an ending run works
+    std::unique_ptr<DialogosDaSessao> dialogos_;  // the session's dialogs while the run works
 };
