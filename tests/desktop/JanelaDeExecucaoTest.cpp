@@ -44,6 +44,7 @@
 #include "desktop/monthly/Tfrmmensais.h"
 #include "desktop/planning/Tfrminicial.h"
 #include "desktop/procurement/TFrmLicitacao.h"
+#include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "desktop/trialbalance/TelaInconsistenciasQt.h"
 #include "run/PonteTela.h"
@@ -439,6 +440,61 @@ TEST_P(JanelaDeExecucaoBalanceteTest, VerificacaoTerminaAntesDeOProgramaAcabar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoBalanceteTest, testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
+                         [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
+
+// Opening a file in the XML viewer and validating it cannot be cancelled: asked to end while the
+// file is read, the viewer goes on to the end, and only then does it (shown over the main window)
+// close and the program end.
+class JanelaDeExecucaoDoVisualizadorTest : public JanelaDeExecucaoTest {
+protected:
+    std::filesystem::path documento;
+
+    void SetUp() override
+    {
+        JanelaDeExecucaoTest::SetUp();
+        preparaEsquemas();
+        documento = xml() / "BALANCETE-ISOLADO_2022_04_Abril_Cadastros-Contabeis_A.XML";
+        std::filesystem::copy_file(
+            std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/monthly/esperados" / documento.filename(), documento);
+    }
+    // Opens the viewer from the main window and does `acao` there, the program asked to end while
+    // the file is read; then checks the buttons, the boxes and the program's end.
+    void leNoVisualizador(const std::function<void(TFormXmlEdit&)>& acao, std::vector<std::string> caixasDoFim)
+    {
+        naJanelaModal<TFormXmlEdit>([&](TFormXmlEdit& visualizador) {
+            visualizador.dialogoDeArquivo = [&](const QString&, const QString&) {
+                return QString::fromStdString(documento.string());
+            };
+            QTimer::singleShot(0, &visualizador, [this] { pedeOFim(); });  // served while the file is read
+            acao(visualizador);
+            if (!sinal()) visualizador.close();  // the user closes it afterwards
+        });
+        QTest::mouseClick(principal->botao(QStringLiteral("BTNABRIRXML")), Qt::LeftButton);
+
+        confereBotoesDuranteAExecucao();
+        caixasDoFim.insert(caixasDoFim.begin(), TFormXmlEdit::AguardeALeitura);
+        EXPECT_EQ(caixas(), sinal() ? std::vector<std::string>() : caixasDoFim);
+        confereOFimDoPrograma();
+    }
+};
+
+TEST_P(JanelaDeExecucaoDoVisualizadorTest, AberturaTerminaAntesDeOProgramaAcabar)
+{
+    leNoVisualizador([](TFormXmlEdit& v) { QTest::mouseClick(v.BitBtn1, Qt::LeftButton); }, {});
+}
+
+TEST_P(JanelaDeExecucaoDoVisualizadorTest, ValidacaoTerminaAntesDeOProgramaAcabar)
+{
+    leNoVisualizador(
+        [this](TFormXmlEdit& v) {
+            v.EditXmlFile->setEditText(QString::fromStdString(documento.string()));
+            QTest::mouseClick(v.BitBtn2, Qt::LeftButton);
+        },
+        {"Arquivo validado!"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoDoVisualizadorTest,
+                         testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
 
 // SIGTERM while the run's question "Cancelar?" waits for a click: the box goes without one and the
