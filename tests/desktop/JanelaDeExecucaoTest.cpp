@@ -529,6 +529,49 @@ TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCancelarAbertoFechaACaixaECancel
     confereOFimDoPrograma();
 }
 
+// SIGTERM while a window shown over the run waits for the user (the loader over the monthly run):
+// that window closes, no other opens over the ending run, and the run stops at its next cancel point.
+TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCarregadorSobreAExecucaoFechaOCarregador)
+{
+    audesp::teste::EtapasGravadas etapas;
+    Tfrmmensais* j = nullptr;
+    bool continuou = true;
+    bool reaberto = false;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        naJanelaModal<TFrmCarregaXML>([this](TFrmCarregaXML& carga) {
+            pedeOFim();
+            if (!carga.isVisible()) return;
+            ADD_FAILURE() << "the window over the run still waits for the user";
+            carga.close();
+        });
+        {
+            TFrmCarregaXML carga(dm.DM(), audesp::carga::ModoCarga::AnoAnterior, j);
+            carga.exibeModal();  // until the program's end closes it
+        }
+        TFrmCarregaXML outra(dm.DM(), audesp::carga::ModoCarga::AnoAnterior, j);
+        QTimer::singleShot(0, &outra, [&] {
+            reaberto = true;
+            outra.close();
+        });
+        outra.exibeModal();
+        continuou = dm.CONTINUA();
+    });
+    j = abre(new Tfrmmensais(*inicio->dm(), etapas.etapas()));
+    j->RzMes->setCurrentIndex(4);
+    j->COMBOTIPO->setCurrentIndex(0);
+    j->item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
+    j->item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
+    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+
+    EXPECT_FALSE(reaberto) << "nothing opens over a run the program's end waits for";
+    EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
+    EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
+    EXPECT_TRUE(mensagens.empty()) << ::testing::PrintToString(mensagens);
+    EXPECT_TRUE(caixas().empty()) << ::testing::PrintToString(caixas());
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
+    confereOFimDoPrograma();
+}
+
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoComCaixaTest, testing::Values(Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
 
