@@ -52,7 +52,8 @@ public:
     bool abreTarefa(const FabricaTarefa& fabrica);
     QWidget* tarefaAtual() const;
     // Closes the task window; true when none is left open. A window that refuses (during its run)
-    // or has a dialog open stays.
+    // stays, and nothing closes while a dialog or a window is shown modally over the program (one
+    // whose run works is asked to close, and answers as its guard does).
     bool fechaTarefa();
 
     // A run started or ended: the task buttons and "Sair" wait for its end.

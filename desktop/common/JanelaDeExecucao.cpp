@@ -17,10 +17,10 @@ using audesp::Botao;
 using audesp::Botoes;
 using audesp::ResultadoModal;
 
-// The session's dialogs while a run works: the program's own ones, which any code the run calls
-// reaches through the session at the moment it asks or holds since the run began, until the
-// program's end mutes them (nothing is shown, and a question answers as its box closed without a
-// click would: No where it offers No).
+// The session's dialogs while a run works: everything goes to the program's own dialogs until the
+// program's end mutes them; then nothing is shown, and a question answers as its box closed without
+// a click would (No where it offers No). Code that took the session's dialogs after the run began
+// is muted with the rest.
 class DialogosDaExecucao : public audesp::Dialogos {
 public:
     explicit DialogosDaExecucao(std::shared_ptr<audesp::Dialogos> programa) : programa_(std::move(programa)) {}
