@@ -48,6 +48,7 @@
 #include "desktop/trialbalance/TFrmTesteBalancete.h"
 #include "desktop/trialbalance/TelaInconsistenciasQt.h"
 #include "run/PonteTela.h"
+#include "settings/Sessao.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
 #include "trialbalance/TDmBalanceteAUDESP.h"
@@ -574,5 +575,44 @@ TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCarregadorSobreAExecucaoFechaOCa
 
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoComCaixaTest, testing::Values(Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
+
+// A window with controls of its own whose run cannot be cancelled, for the base itself.
+class JanelaPropria : public JanelaDeExecucao {
+public:
+    JanelaPropria() : JanelaDeExecucao(Cancelamento::Impossivel, "Aguarde o fim!", nullptr) {}
+    using JanelaDeExecucao::executa;
+};
+
+// Closing the window during its run says to wait, through the session's dialogs. Once the program's
+// end is asked, those dialogs are mute until the run has ended, also for code that took them
+// before: nothing is shown, a question answers as its box closed without a click would, and the
+// window refuses to close without a word. Afterwards the program's own dialogs are back.
+TEST(JanelaDeExecucaoSemPainelTest, FimDoProgramaEmudeceOsDialogosDaSessaoAteOFimDaExecucao)
+{
+    using audesp::Botao;
+    using audesp::Botoes;
+    using audesp::TipoDialogo;
+    audesp::teste::InstalaDialogosGravados dialogos;
+    JanelaPropria janela;
+    janela.show();
+    std::vector<ResultadoModal> respostas;
+    janela.executa([&] {
+        audesp::Dialogos& daExecucao = audesp::DialogosDaSessao();
+        EXPECT_FALSE(janela.close());
+        janela.pedeEncerramento();
+        EXPECT_FALSE(janela.close());
+        daExecucao.MostraAviso("depois do pedido", TipoDialogo::mtInformation);
+        audesp::MostraMensagemComDetalhe("depois do pedido", "detalhe", TipoDialogo::mtError);
+        respostas = {daExecucao.Pergunta("Sim ou não?", TipoDialogo::mtConfirmation, Botoes::SimNao(), Botao::mbYes),
+                     audesp::Pergunta("Ok?", TipoDialogo::mtConfirmation, Botoes::OKCancela(), Botao::mbOK),
+                     audesp::PerguntaComRotulos("AUDESP", "Qual?", TipoDialogo::mtInformation,
+                                                {{Botao::mbYes, "&CONTA"}, {Botao::mbNo, "&TAG"}}, Botao::mbYes)};
+    });
+    EXPECT_EQ(respostas,
+              (std::vector<ResultadoModal>{ResultadoModal::mrNo, ResultadoModal::mrCancel, ResultadoModal::mrCancel}));
+    audesp::MostraAviso("depois da execução", TipoDialogo::mtInformation);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{"Aguarde o fim!", "depois da execução"}));
+    EXPECT_TRUE(janela.close()) << "the run has ended";
+}
 
 }  // namespace
