@@ -280,7 +280,7 @@ void InicioAudesp::abreVisualizadorXml()
     // The viewer is no task window: the open one closes first (it may refuse, during its run).
     if (!janela_->fechaTarefa()) return;
     TFormXmlEdit visualizador(*dm_, janela_.get());
-    visualizador.exec();
+    visualizador.exibeModal();
 }
 
 void InicioAudesp::abreColetor()

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "desktop/common/AppException.h"
 #include "desktop/common/JanelaDeExecucao.h"
@@ -162,24 +162,58 @@ void TFrmPrincipalAudesp::setEmExecucao(bool emExecucao)
 {
     emExecucao_ = emExecucao;
     atualizaBotoes();
-    // The run a signal found working has ended: the program's end goes on from the event loop, once
-    // the run's window has left its handler.
-    if (!emExecucao && encerrando_) QTimer::singleShot(0, this, [this] { fechaPorSinal(); });
+    if (!emExecucao) continuaEncerramento();
 }
 
-JanelaDeExecucao* TFrmPrincipalAudesp::janelaDeExecucao() const
+void TFrmPrincipalAudesp::continuaEncerramento()
 {
-    return qobject_cast<JanelaDeExecucao*>(tarefaAtual());
+    // The run a signal found working has ended: the program's end goes on from the event loop, once
+    // the run's window has left its handler.
+    if (!encerrando_ || encerramentoAgendado_) return;
+    encerramentoAgendado_ = true;
+    QTimer::singleShot(0, this, [this] {
+        encerramentoAgendado_ = false;
+        encerraPorSinal();
+    });
+}
+
+bool TFrmPrincipalAudesp::algumaExecucao() const
+{
+    const auto janelas = findChildren<JanelaDeExecucao*>();
+    return std::any_of(janelas.cbegin(), janelas.cend(), [](const JanelaDeExecucao* j) { return j->executando(); });
+}
+
+bool TFrmPrincipalAudesp::pedeEncerramentoDasExecucoes()
+{
+    bool alguma = false;
+    for (JanelaDeExecucao* janela : findChildren<JanelaDeExecucao*>()) {
+        if (!janela->executando()) continue;
+        janela->pedeEncerramento();
+        alguma = true;
+    }
+    return alguma;
+}
+
+bool TFrmPrincipalAudesp::event(QEvent* evento)
+{
+    if (evento->type() != JanelaDeExecucao::EventoExecucaoMudou()) return QMainWindow::event(evento);
+    setEmExecucao(algumaExecucao());
+    // A run shown over another one has ended: its window is the next to go.
+    continuaEncerramento();
+    return true;
 }
 
 QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widget() : nullptr; }
 
 bool TFrmPrincipalAudesp::fechaTarefa()
 {
+    // A window or dialog open over the task window runs inside the handler that opened it, which
+    // must not find its window gone; a window of its own whose run works answers as its guard does.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* janela = qobject_cast<JanelaDeExecucao*>(modal); janela && janela->executando()) janela->close();
+        return false;
+    }
     if (!atual_) return true;
-    // A dialog open over the task window runs inside the handler that opened it, which must not
-    // find its window gone.
-    if (QApplication::activeModalWidget()) return false;
     QPointer<QMdiSubWindow> fechando = atual_;
     if (fechando->widget() && !fechando->close()) return false;
     delete fechando.data();  // freed now, not later: the next task window may need its resources
@@ -202,8 +236,6 @@ bool TFrmPrincipalAudesp::abreTarefa(QWidget* janela)
         return false;
     }
     janela->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* execucao = qobject_cast<JanelaDeExecucao*>(janela))
-        connect(execucao, &JanelaDeExecucao::execucaoMudou, this, &TFrmPrincipalAudesp::setEmExecucao);
     auto* sub = area_->addSubWindow(janela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A task window that closes itself takes its MDI frame with it.
@@ -221,11 +253,15 @@ void TFrmPrincipalAudesp::encerraPorSinal()
 {
     encerrando_ = true;
     QWidget* dialogo = QApplication::activeModalWidget();
-    JanelaDeExecucao* janela = janelaDeExecucao();
-    if (janela && janela->executando()) {
-        janela->pedeEncerramento();  // the program closes once the run has ended (setEmExecucao)
-        // A box of the run waiting for a click goes without one (a question answers No).
-        if (auto* caixa = qobject_cast<QMessageBox*>(dialogo)) caixa->reject();
+    if (pedeEncerramentoDasExecucoes()) {
+        // The program closes once the runs have ended (event). Nothing over a run waits for a click:
+        // a box or a chooser goes without one (a question answers No), a window of its own whose
+        // run is not the one working closes.
+        if (auto* janela = qobject_cast<JanelaDeExecucao*>(dialogo)) {
+            if (!janela->executando()) janela->close();
+        } else if (auto* caixa = qobject_cast<QDialog*>(dialogo)) {
+            caixa->reject();
+        }
         return;
     }
     if (dialogo) {

@@ -13,8 +13,9 @@ class QLabel;
 class JanelaDeExecucao;
 
 // The program's main window: the task buttons and one task window at a time, maximized inside its
-// MDI area. While the run of a task window works, the buttons that open a task window and "Sair"
-// are off, and the task window refuses to close.
+// MDI area. While the run of a window of the program works (the task window's, or that of a window
+// shown over it: the loader, the XML viewer, the entity resend), the buttons that open a task window
+// and "Sair" are off, and closing asks that window, which refuses as its guard says.
 class TFrmPrincipalAudesp : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,10 +52,11 @@ public:
     bool abreTarefa(const FabricaTarefa& fabrica);
     QWidget* tarefaAtual() const;
     // Closes the task window; true when none is left open. A window that refuses (during its run)
-    // or has a dialog open stays.
+    // stays, and nothing closes while a dialog or a window is shown modally over the program (one
+    // whose run works is asked to close, and answers as its guard does).
     bool fechaTarefa();
 
-    // A run of the task window started or ended: the task buttons and "Sair" wait for its end.
+    // A run started or ended: the task buttons and "Sair" wait for its end.
     void setEmExecucao(bool emExecucao);
     bool emExecucao() const { return emExecucao_; }
 
@@ -67,21 +69,28 @@ public:
 
 public slots:
     void BTNSAIRClick();
-    // The program's end by a signal of the system: as "Sair", but a run in progress stops at its next
-    // cancel point without questions (a run that cannot be cancelled goes on to its end; a box of
-    // the run waiting for a click goes without one), and once it has ended the program closes; a
-    // dialog open over the task window is closed first.
+    // The program's end by a signal of the system: as "Sair", but every run in progress stops at its
+    // next cancel point without questions (a run that cannot be cancelled goes on to its end; a box
+    // or chooser of the run waiting for a click goes without one, a window shown over the run that
+    // does not work itself closes), and once they have ended the program closes; a dialog open over
+    // the task window is closed first.
     void encerraPorSinal();
     bool encerrando() const { return encerrando_; }
 
 protected:
+    // A run of a window of the program (the task window or one shown over it) started or ended.
+    bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     QPushButton* criaBotao(const char* nome, const QString& texto);
     void atualizaBotoes();
     bool desligadoNoModoCompras(const QString& nome) const;
-    JanelaDeExecucao* janelaDeExecucao() const;
+    // Whether the run of a window of the program works (the task window's, or one shown over it).
+    bool algumaExecucao() const;
+    // Tells every window whose run works that the program is ending; false when none works.
+    bool pedeEncerramentoDasExecucoes();
+    void continuaEncerramento();
     void fechaPorSinal();
 
     Opcoes opcoes_;
@@ -92,5 +101,6 @@ private:
     QHash<QString, std::function<void()>> acoes_;
     bool emExecucao_ = false;
     bool encerrando_ = false;
+    bool encerramentoAgendado_ = false;
     QLabel* exercicio_ = nullptr;
 };

@@ -18,6 +18,10 @@ public:
 
     explicit TForm(QWidget* parent = nullptr);
 
+    // What the window class does each time a window of the suite is shown (the usage event, the
+    // resource-link edit), for a window of the suite that is not a dialog.
+    static void AoMostrar(QWidget& janela, const QShowEvent& evento);
+
 protected:
     void showEvent(QShowEvent* evento) override;
 };

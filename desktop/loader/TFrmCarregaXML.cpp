@@ -1,6 +1,5 @@
 #include "desktop/loader/TFrmCarregaXML.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -21,6 +20,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/TForm.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "settings/Dialogos.h"
 
@@ -51,11 +51,11 @@ constexpr int LinhasNoMemo = 200000;
 }  // namespace
 
 TFrmCarregaXML::TFrmCarregaXML(audesp::TDM& dm, ModoCarga modo, QWidget* parent)
-    : TForm(parent), tela_(this), carga_(std::make_unique<audesp::carga::CarregaXml>(dm, tela_, modo))
+    : JanelaDeExecucao(Cancelamento::Impossivel, AguardeACarga, parent), tela_(this),
+      carga_(std::make_unique<audesp::carga::CarregaXml>(dm, tela_, modo))
 {
     setObjectName(QStringLiteral("FrmCarregaXML"));
     setWindowTitle(QStringLiteral("Carregar XML das Entidades"));
-    setModal(true);
     XMLANTERIOR = modo == ModoCarga::AnoAnterior;
     if (modo == ModoCarga::Reenvio) CADASTRO = "S";
 
@@ -215,7 +215,8 @@ void TFrmCarregaXML::mostraImagem(int mes, int indice)
 void TFrmCarregaXML::showEvent(QShowEvent* evento)
 {
     FormShow();
-    TForm::showEvent(evento);
+    JanelaDeExecucao::showEvent(evento);
+    TForm::AoMostrar(*this, *evento);
 }
 
 void TFrmCarregaXML::FormShow()
@@ -225,35 +226,26 @@ void TFrmCarregaXML::FormShow()
     BtnExcluir->hide();
 }
 
-void TFrmCarregaXML::closeEvent(QCloseEvent* evento)
-{
-    if (emExecucao_) {
-        evento->ignore();
-        return;
-    }
-    TForm::closeEvent(evento);
-}
-
 void TFrmCarregaXML::keyPressEvent(QKeyEvent* evento)
 {
     // Escape answers Cancelar, as the button's key.
     if (evento->key() == Qt::Key_Escape) {
-        if (!emExecucao_) BtnCancelClick();
+        if (!executando()) BtnCancelClick();
         return;
     }
-    TForm::keyPressEvent(evento);
+    JanelaDeExecucao::keyPressEvent(evento);
 }
 
 bool TFrmCarregaXML::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == EdtEntidade && evento->type() == QEvent::FocusOut && !emExecucao_) {
+    if (objeto == EdtEntidade && evento->type() == QEvent::FocusOut && !executando()) {
         try {
             EdtEntidadeExit();
         } catch (...) {
             AppException(std::current_exception());
         }
     }
-    return TForm::eventFilter(objeto, evento);
+    return JanelaDeExecucao::eventFilter(objeto, evento);
 }
 
 void TFrmCarregaXML::habilitaEscolhas(bool incluir)
@@ -294,7 +286,7 @@ void TFrmCarregaXML::ociosa()
 
 void TFrmCarregaXML::btnincluirClick()
 {
-    if (emExecucao_) return;
+    if (executando()) return;
     OPERACAO = "I";
     habilitaEscolhas(true);
     const QSignalBlocker a(ArqRef);
@@ -315,14 +307,14 @@ void TFrmCarregaXML::btnincluirClick()
 
 void TFrmCarregaXML::BtnExcluirClick()
 {
-    if (emExecucao_) return;
+    if (executando()) return;
     OPERACAO = "E";
     habilitaEscolhas(false);
 }
 
 void TFrmCarregaXML::LocEmpresaClick()
 {
-    if (emExecucao_) return;
+    if (executando()) return;
     if (const auto entidade = pesquisaEntidade()) {
         EdtEntidade->setText(q(entidade->empresa));
         LblEntidade->setText(q(entidade->nome));
@@ -394,7 +386,7 @@ void TFrmCarregaXML::mostraTexto(const std::string& texto)
 
 void TFrmCarregaXML::btnlocalClick()
 {
-    if (emExecucao_) return;
+    if (executando()) return;
     const QString escolhido = escolheArquivoXml();
     if (!escolhido.isEmpty()) EdtLocal->setText(escolhido);
     if (audesp::Trim(EdtLocal->text().toStdString()).empty()) return;
@@ -436,17 +428,16 @@ void TFrmCarregaXML::focaControle(Controle controle)
 
 void TFrmCarregaXML::BtnOkClick()
 {
-    if (emExecucao_ || !BtnOk->isEnabled()) return;
-    emExecucao_ = true;
+    if (executando() || !BtnOk->isEnabled()) return;
     audesp::carga::ResultadoDaConfirmacao r;
-    try {
-        r = carga_->Confirma(escolha());
-    } catch (...) {
-        emExecucao_ = false;
-        tela_.fechaAguarde();
-        throw;
-    }
-    emExecucao_ = false;
+    executa([&] {
+        try {
+            r = carga_->Confirma(escolha());
+        } catch (...) {
+            tela_.fechaAguarde();
+            throw;
+        }
+    });
     if (r.textoDoArquivo) mostraTexto(*r.textoDoArquivo);
     if (r.concluida) ociosa();
     if (r.ocultaPainel) PMeses->hide();
@@ -455,10 +446,10 @@ void TFrmCarregaXML::BtnOkClick()
 
 void TFrmCarregaXML::BtnCancelClick()
 {
-    if (emExecucao_) return;
+    if (executando()) return;
     if (BtnIncluir->isEnabled()) {
         PMeses->hide();
-        reject();
+        close();
         return;
     }
     ociosa();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/common/TForm.h"
+#include "desktop/common/JanelaDeExecucao.h"
 #include "desktop/common/TelaDeEsperaQt.h"
 #include "loader/CarregaXml.h"
 
@@ -26,11 +26,17 @@ class TDM;
 // balance or current accounts) of one entity of the town into the database, or deletes such a
 // load, through the loader engine (CarregaXml). Modal; opened by the monthly window (normal mode),
 // by the one-entity resend window (registrations only) and by the monthly run (the previous
-// exercise's final closing of the current accounts). While a road runs the window takes no input,
-// so nothing re-enters it.
-class TFrmCarregaXML : public TForm {
+// exercise's final closing of the current accounts), each time shown on its own (exibeModal). A
+// Confirmar is the window's run, which cannot be cancelled: while it works the window takes no input,
+// so nothing re-enters it, and closing it says to wait for its end.
+class TFrmCarregaXML : public JanelaDeExecucao {
     Q_OBJECT
 public:
+    // What closing the window says while a Confirmar works.
+    static constexpr const char* AguardeACarga =
+        "A operação com os registros do XML está em andamento e não pode ser interrompida! Aguarde o seu "
+        "término para fechar a janela.";
+
     TFrmCarregaXML(audesp::TDM& dm, audesp::carga::ModoCarga modo = audesp::carga::ModoCarga::Normal,
                    QWidget* parent = nullptr);
     ~TFrmCarregaXML() override;
@@ -82,7 +88,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -100,5 +105,4 @@ private:
     TelaDeEsperaQt tela_;
     std::unique_ptr<audesp::carga::CarregaXml> carga_;
     std::array<int, 14> imagens_{};
-    bool emExecucao_ = false;
 };

@@ -137,7 +137,7 @@ Tfrmmensais::Tfrmmensais(audesp::TDM& dm, audesp::EtapasMensais etapas, QWidget*
     // The run's load of the previous exercise's final closing shows the loader over this window.
     audesp::InstalaJanelaAnoAnterior(etapas_, [this](audesp::TdmMensais& m) {
         TFrmCarregaXML carga(m.DM(), audesp::carga::ModoCarga::AnoAnterior, this);
-        carga.exec();
+        carga.exibeModal();
     });
 
     pesquisaEntidade = [this] {
@@ -511,7 +511,7 @@ void Tfrmmensais::RzBitBtn1Click()
 void Tfrmmensais::RzBitBtn2Click()
 {
     TFrmCarregaXML janela(dm_, audesp::carga::ModoCarga::Normal, this);
-    janela.exec();
+    janela.exibeModal();
 }
 
 void Tfrmmensais::RzBitBtn3Click()

@@ -1,7 +1,6 @@
 #include "desktop/trialbalance/TFrmTesteBalancete.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 #include "dbclient/FieldConvert.h"
 #include "desktop/common/AppException.h"
 #include "desktop/common/DatasetModel.h"
+#include "desktop/common/TForm.h"
 #include "desktop/trialbalance/ImpressaoBalanceteQt.h"
 #include "desktop/trialbalance/TelaInconsistenciasQt.h"
 #include "trialbalance/TDmBalanceteAUDESP.h"
@@ -40,7 +40,7 @@ QTableView* criaGrid(const QString& nome, QWidget* pai)
 
 TFrmTesteBalancete::TFrmTesteBalancete(audesp::TDM& dm, audesp::TDmBalanceteAUDESP& modulo,
                                        std::unique_ptr<audesp::ImpressaoBalancete> impressao, QWidget* parent)
-    : TForm(parent), dm_(dm), modulo_(modulo),
+    : JanelaDeExecucao(Cancelamento::Impossivel, AguardeAVerificacao, parent), dm_(dm), modulo_(modulo),
       impressao_(impressao ? std::move(impressao) : std::make_unique<ImpressaoBalanceteQt>(dm, this)),
       figuras_(TelaInconsistenciasQt::FigurasPadrao()), tela_(new TelaInconsistenciasQt(this))
 {
@@ -132,6 +132,7 @@ TFrmTesteBalancete::~TFrmTesteBalancete()
     // The run's calls come to this window's thread: it keeps taking them until the run ends.
     while (modulo_.InconsistenciasEmAndamento()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     modulo_.AguardaInconsistencias();
+    verificacao_.reset();
     modulo_._InconsTela = nullptr;
     modulo_.Impressao = nullptr;
     modulo_._BloquearFunc = {};
@@ -139,13 +140,10 @@ TFrmTesteBalancete::~TFrmTesteBalancete()
     GridErros->setModel(nullptr);
 }
 
-void TFrmTesteBalancete::closeEvent(QCloseEvent* evento)
+void TFrmTesteBalancete::showEvent(QShowEvent* evento)
 {
-    if (modulo_.InconsistenciasEmAndamento()) {
-        evento->ignore();
-        return;
-    }
-    TForm::closeEvent(evento);
+    JanelaDeExecucao::showEvent(evento);
+    TForm::AoMostrar(*this, *evento);
 }
 
 void TFrmTesteBalancete::bloqueia(bool liberado)
@@ -160,18 +158,25 @@ void TFrmTesteBalancete::bloqueia(bool liberado)
         modeloErros_ = std::make_unique<DatasetModel>(modulo_.CDSERROS);
         GridErros->setModel(modeloErros_.get());
     }
+    if (liberado && !modulo_.InconsistenciasEmAndamento()) verificacao_.reset();
 }
 
 void TFrmTesteBalancete::recalcula()
 {
-    modulo_.CALCULA_BALANCETE(RzMes->currentIndex(), COMBOTIPO->currentIndex(), EDITEMPRESA->text().toStdString());
+    executa([this] {
+        modulo_.CALCULA_BALANCETE(RzMes->currentIndex(), COMBOTIPO->currentIndex(), EDITEMPRESA->text().toStdString());
+    });
 }
 
 void TFrmTesteBalancete::visualiza()
 {
+    if (executando()) return;
+    auto execucao = std::make_unique<Execucao>(*this);
     const bool daEntidade = COMBOTIPO->currentIndex() == 0;
     modulo_.VISUALIZAR(daEntidade ? EDITEMPRESA->text().toStdString() : std::string(), RzMes->currentIndex(),
                        COMBOTIPO->currentIndex(), false, {}, daEntidade, chkAnaliseOrigemExtra->isChecked());
+    // The rules go on on their own thread: the run lasts until they have shown their final state.
+    if (modulo_.InconsistenciasEmAndamento()) verificacao_ = std::move(execucao);
 }
 
 std::string TFrmTesteBalancete::nomeDaEntidade() const

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <memory>
 
-#include "desktop/common/TForm.h"
+#include "desktop/common/JanelaDeExecucao.h"
 
 namespace audesp {
 class ImpressaoBalancete;
@@ -13,7 +13,6 @@ class TDmBalanceteAUDESP;
 }  // namespace audesp
 class DatasetModel;
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,10 +26,17 @@ class TelaInconsistenciasQt;
 // window of this module shows the trial balance. It takes an entity, a month and a kind of trial
 // balance, recalculates the month, shows it (VISUALIZAR, which starts the consistency rules on
 // their own thread) and prints it. Its memo, state label, state image and pages are attached to
-// the rules; while they run the window is blocked and cannot be closed.
-class TFrmTesteBalancete : public TForm {
+// the rules. The recalculation and the check (from "Visualizar" until the rules have shown their
+// final state) are the window's run, which cannot be cancelled: meanwhile the window is blocked,
+// and closing it says to wait for the end.
+class TFrmTesteBalancete : public JanelaDeExecucao {
     Q_OBJECT
 public:
+    // What closing the window says while the trial balance is being checked.
+    static constexpr const char* AguardeAVerificacao =
+        "A verificação do balancete está em andamento e não pode ser interrompida! Aguarde o seu término para "
+        "fechar a janela.";
+
     // `impressao`: the desktop side of the printing (the program's ImpressaoBalanceteQt when null).
     TFrmTesteBalancete(audesp::TDM& dm, audesp::TDmBalanceteAUDESP& modulo,
                        std::unique_ptr<audesp::ImpressaoBalancete> impressao = nullptr, QWidget* parent = nullptr);
@@ -54,7 +60,7 @@ public:
     TelaInconsistenciasQt& tela() { return *tela_; }
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void recalcula();
@@ -69,4 +75,5 @@ private:
     QList<QPixmap> figuras_;
     TelaInconsistenciasQt* tela_;
     std::unique_ptr<DatasetModel> modeloBalancete_, modeloErros_;
+    std::unique_ptr<Execucao> verificacao_;  // the run while the rules work on their thread
 };

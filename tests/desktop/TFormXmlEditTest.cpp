@@ -420,7 +420,7 @@ TEST_F(TFormXmlEditTest, BotaoDaJanelaPrincipalAbreOVisualizador)
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* visualizador = qobject_cast<TFormXmlEdit*>(w); visualizador && visualizador->isVisible())
-                visualizador->reject();
+                visualizador->close();
     });
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(principal->tarefaAtual(), nullptr);

@@ -1,8 +1,6 @@
 #include "desktop/tools/reenvio/TFrmReenvioEntidade.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,24 +16,6 @@
 #include "desktop/loader/TFrmCarregaXML.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "desktop/tools/reenvio/TFrmRelacionaReenvio.h"
-
-namespace {
-
-// Ends a local event loop when the window it watches is hidden (closed).
-class FimAoEsconder : public QObject {
-public:
-    explicit FimAoEsconder(QEventLoop& laco) : laco_(laco) {}
-    bool eventFilter(QObject*, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Hide) laco_.quit();
-        return false;
-    }
-
-private:
-    QEventLoop& laco_;
-};
-
-}  // namespace
 
 TFrmReenvioEntidade::TFrmReenvioEntidade(audesp::TDM& dm, QWidget* parent)
     : JanelaDeExecucao(Cancelamento::Impossivel, parent), dm_(dm)
@@ -96,13 +76,7 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(audesp::TDM& dm, QWidget* parent)
 void TFrmReenvioEntidade::Exibe(audesp::TDM& dm, QWidget* pai)
 {
     TFrmReenvioEntidade janela(dm, pai);
-    janela.setWindowFlag(Qt::Window);
-    janela.setWindowModality(Qt::ApplicationModal);
-    QEventLoop laco;
-    FimAoEsconder fim(laco);
-    janela.installEventFilter(&fim);
-    janela.show();
-    laco.exec();
+    janela.exibeModal();
 }
 
 audesp::PedidoReenvioEntidade TFrmReenvioEntidade::pedido() const
@@ -123,7 +97,7 @@ void TFrmReenvioEntidade::btngerarClick()
 void TFrmReenvioEntidade::RzBitBtn2Click()
 {
     TFrmCarregaXML janela(dm_, audesp::carga::ModoCarga::Reenvio, this);
-    janela.exec();
+    janela.exibeModal();
 }
 
 void TFrmReenvioEntidade::RzBitBtn3Click()

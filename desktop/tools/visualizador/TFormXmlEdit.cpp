@@ -25,6 +25,7 @@
 #include "data/TDM.h"
 #include "desktop/common/AbrePrograma.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/TForm.h"
 #include "desktop/common/TFrmAguarde.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "settings/Sessao.h"
@@ -104,11 +105,11 @@ void adicionaNo(const xmlNode* no, QTreeWidgetItem* pai)
 
 }  // namespace
 
-TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent) : TForm(parent), dm_(dm), filtro_(FiltroXml)
+TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
+    : JanelaDeExecucao(Cancelamento::Impossivel, AguardeALeitura, parent), dm_(dm), filtro_(FiltroXml)
 {
     setObjectName(QStringLiteral("FormXmlEdit"));
     setWindowTitle(QStringLiteral("Editor de Xml"));
-    setModal(true);
     resize(1000, 700);
     auto* layout = new QVBoxLayout(this);
     auto* titulo = new QLabel(QStringLiteral("Editor de XML"), this);
@@ -238,7 +239,8 @@ TFormXmlEdit::~TFormXmlEdit() = default;
 
 void TFormXmlEdit::showEvent(QShowEvent* evento)
 {
-    TForm::showEvent(evento);
+    JanelaDeExecucao::showEvent(evento);
+    TForm::AoMostrar(*this, *evento);
     if (mostrada_) return;
     mostrada_ = true;
     guardSlot([this] { FormShow(); })();
@@ -276,11 +278,13 @@ void TFormXmlEdit::btnLoadClick()
                              TipoDialogo::mtWarning);
         return;
     }
-    {
-        const auto aguarde = espera("Carregando Arquivo...");
-        MemoXml->setPlainText(textoDoArquivo(caminho));
-    }
-    mostraEstadoDaAnalise();
+    executa([&] {
+        {
+            const auto aguarde = espera("Carregando Arquivo...");
+            MemoXml->setPlainText(textoDoArquivo(caminho));
+        }
+        mostraEstadoDaAnalise();
+    });
 }
 
 void TFormXmlEdit::BitBtn1Click()
@@ -315,7 +319,7 @@ bool TFormXmlEdit::eventFilter(QObject* objeto, QEvent* evento)
         guardSlot([this] { BTNCONSULTAClick(); })();
         return true;
     }
-    return TForm::eventFilter(objeto, evento);
+    return JanelaDeExecucao::eventFilter(objeto, evento);
 }
 
 void TFormXmlEdit::keyPressEvent(QKeyEvent* evento)
@@ -324,9 +328,13 @@ void TFormXmlEdit::keyPressEvent(QKeyEvent* evento)
         guardSlot([this] { BTNCONSULTAClick(); })();
         return;
     }
-    // Enter in the search edit searches; it never closes the window.
+    // Enter in the search edit searches; it never closes the window. Escape closes it, as a dialog's.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return;
-    TForm::keyPressEvent(evento);
+    if (evento->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    JanelaDeExecucao::keyPressEvent(evento);
 }
 
 void TFormXmlEdit::BTNCONSULTAClick()
@@ -399,8 +407,10 @@ void TFormXmlEdit::BitBtn2Click()
         BitBtn1Click();
         return;
     }
-    const auto veredito = validacao().Valida(s(arquivoEscolhido()));
-    if (veredito.erro) Find(veredito.erro->linha - 1, audesp::ColunaDaSelecao(*veredito.erro));
+    executa([this] {
+        const auto veredito = validacao().Valida(s(arquivoEscolhido()));
+        if (veredito.erro) Find(veredito.erro->linha - 1, audesp::ColunaDaSelecao(*veredito.erro));
+    });
 }
 
 void TFormXmlEdit::BitBtn3Click()

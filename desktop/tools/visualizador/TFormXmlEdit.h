@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "desktop/common/TForm.h"
+#include "desktop/common/JanelaDeExecucao.h"
 #include "report/Definicao.h"
 #include "report/FonteDados.h"
 #include "report/RelatoriosXml.h"
@@ -27,11 +27,17 @@ class TDM;
 
 // "Editor de Xml": any AUDESP document file opened read-only as text, searched, shown as a tree,
 // validated against the court's XSD of its kind and printed as a data report; and the two companion
-// tools of the suite that compare monthly files. Modal; it changes no file but AUDESP.INI's XSD
-// folder, when the user chooses one.
-class TFormXmlEdit : public TForm, private audesp::TelaDeEspera {
+// tools of the suite that compare monthly files. Shown on its own (exibeModal); it changes no file
+// but AUDESP.INI's XSD folder, when the user chooses one. Opening a file and validating it are the
+// window's run, which cannot be cancelled: closing the window meanwhile says to wait for its end.
+class TFormXmlEdit : public JanelaDeExecucao, private audesp::TelaDeEspera {
     Q_OBJECT
 public:
+    // What closing the window says while a file is opened or validated.
+    static constexpr const char* AguardeALeitura =
+        "A leitura do arquivo XML está em andamento e não pode ser interrompida! Aguarde o seu término para "
+        "fechar a janela.";
+
     explicit TFormXmlEdit(audesp::TDM& dm, QWidget* parent = nullptr);
     ~TFormXmlEdit() override;
 
