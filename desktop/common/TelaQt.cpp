@@ -34,9 +34,12 @@ QWidget* paiDosDialogos()
 QMessageBox* caixa(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo, audesp::Botoes botoes,
                    audesp::Botao padrao)
 {
-    // An empty caption is the plain dialog: no icon, the application's name.
-    QMessageBox* c = DialogosQt::CriaCaixa(texto, titulo.empty() ? audesp::TipoDialogo::mtCustom : tipo, botoes, padrao,
-                                           paiDosDialogos());
+    // An empty caption is the plain dialog: the application's name, and no icon but the information
+    // one (the run's plain messages of success carry it).
+    const bool simples = titulo.empty() && tipo != audesp::TipoDialogo::mtInformation;
+    QMessageBox* c =
+        DialogosQt::CriaCaixa(texto, simples ? audesp::TipoDialogo::mtCustom : tipo, botoes, padrao, paiDosDialogos());
+    if (titulo.empty()) c->setWindowTitle(DialogosQt::Titulo(audesp::TipoDialogo::mtCustom));
     if (!titulo.empty()) c->setWindowTitle(q(titulo));
     return c;
 }
