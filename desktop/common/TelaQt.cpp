@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <chrono>
 
 #include "desktop/common/DialogosQt.h"
 #include "desktop/controls/TEvTimeEdit.h"
@@ -67,6 +68,11 @@ TelaQt::TelaQt(Controles controles, QObject* parent) : QObject(parent), c_(contr
                                   : audesp::ResultadoModal::mrNo;
     };
     if (c_.btnCancelar) c_.btnCancelar->hide();
+    relogio = [] {
+        using namespace std::chrono;
+        return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    if (c_.Timer1) connect(c_.Timer1, &QTimer::timeout, this, &TelaQt::tempoMudou);
 }
 
 QIcon TelaQt::IconeStatus(StatusArquivo status)
@@ -180,8 +186,30 @@ void TelaQt::ativaCronometro(bool ativo)
         return;
     }
     inicio_ = QDateTime::currentDateTime();
+    inicioDoCronometro_ = relogio();
+    esperado_ = 0;
     if (c_.EditTempo) c_.EditTempo->setTimeValue(inicio_);
     c_.Timer1->start();
+    emit tempoMudou();  // from zero now, not the last run's time until the first tick
+}
+
+int TelaQt::decorrido() const
+{
+    const qint64 agora = esperas_ > 0 ? inicioDaEspera_ : relogio();
+    return static_cast<int>(std::max<qint64>(0, agora - inicioDoCronometro_ - esperado_) / 1000);
+}
+
+void TelaQt::esperaOClique(const std::function<void()>& mostra)
+{
+    if (esperas_++ == 0) inicioDaEspera_ = relogio();
+    struct FimDaEspera {
+        TelaQt& tela;
+        ~FimDaEspera()
+        {
+            if (--tela.esperas_ == 0) tela.esperado_ += tela.relogio() - tela.inicioDaEspera_;
+        }
+    } fim{*this};
+    mostra();
 }
 
 void TelaQt::mostraBotaoGerar(bool mostrar)
@@ -207,18 +235,20 @@ void TelaQt::processaEventos() { QCoreApplication::processEvents(); }
 
 void TelaQt::mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)
 {
-    if (!encerrar_) mostraMensagem(texto, titulo, tipo);
+    if (!encerrar_) esperaOClique([&] { mostraMensagem(texto, titulo, tipo); });
 }
 
 void TelaQt::mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
                                 audesp::TipoDialogo tipo)
 {
-    if (!encerrar_) mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
+    if (!encerrar_) esperaOClique([&] { mostraMensagemComDetalhe(texto, detalhe, titulo, tipo); });
 }
 
 audesp::ResultadoModal TelaQt::pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                         audesp::Botao padrao)
 {
     if (encerrar_) return audesp::ResultadoModal::mrNo;
-    return fazPergunta(texto, titulo, botoes, padrao);
+    auto resposta = audesp::ResultadoModal::mrNo;
+    esperaOClique([&] { resposta = fazPergunta(texto, titulo, botoes, padrao); });
+    return resposta;
 }
