@@ -283,10 +283,6 @@ void Tfrmmensais::montaExecucao(QWidget* pai)
     panelParte->hide();
 
     PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-                      {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-                      {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
-                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
     opcoes.linhaDeBotoes = {evfim, evinicio, evtime, panelParte};
     opcoes.inicio = evinicio;
     opcoes.partes = partes;

@@ -2,7 +2,8 @@
 // the windows its buttons open, and every other window as the program opens it. Each one fits: no
 // minimum size larger than the room it gets (the screen; for a task window, the main window's area),
 // and nothing of it placed off the screen. On every page of every window, each grid's column titles
-// are as wide as their text and readable against their background in the header's palette.
+// are as wide as their text and readable against their background in the header's palette; every
+// run window explains the states of its file list with one legend.
 // A window class of desktop/ that this test neither opens nor lists as a base fails it.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
@@ -33,7 +36,9 @@
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
+#include "desktop/common/PainelDaExecucao.h"
 #include "desktop/common/TFrmAguarde.h"
+#include "desktop/common/TelaQt.h"
 #include "desktop/loader/TFrmCarregaXML.h"
 #include "desktop/lookups/PesquisasDeReenvio.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
@@ -115,6 +120,32 @@ std::string ClasseDe(const QWidget& janela)
     const std::unique_ptr<char, void (*)(void*)> nome(
         abi::__cxa_demangle(typeid(janela).name(), nullptr, nullptr, &estado), std::free);
     return estado == 0 ? nome.get() : typeid(janela).name();
+}
+
+// The legend of every run window: each state of the file list as the engine uses it, with the
+// system's caption where one fits it.
+const std::vector<std::pair<audesp::StatusArquivo, std::string>> LegendaDosEstados{
+    {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+    {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
+    {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
+    {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
+    {audesp::StatusArquivo::NadaADeclarar, "Nada a Declarar ou a Enviar"},
+};
+
+// The legend a run's panel shows: each picture with the caption beside it, in their order.
+std::vector<std::pair<QImage, std::string>> LegendaMostrada(const PainelDaExecucao& painel)
+{
+    std::vector<std::pair<QImage, std::string>> legenda;
+    const QLabel* figura = nullptr;
+    for (const QLabel* rotulo : painel.findChildren<QLabel*>()) {
+        if (!rotulo->pixmap().isNull()) {
+            figura = rotulo;
+        } else if (figura) {
+            legenda.emplace_back(figura->pixmap().toImage(), rotulo->text().toStdString());
+            figura = nullptr;
+        }
+    }
+    return legenda;
 }
 
 // The windows' bases, never opened as they are.
@@ -254,6 +285,7 @@ protected:
                 << "placed at " << lugar.x() << "," << lugar.y() << " " << lugar.width() << "x" << lugar.height();
         }
         examinaGrades(janela);
+        for (const PainelDaExecucao* painel : janela.findChildren<PainelDaExecucao*>()) examinaLegenda(*painel);
         for (QTabWidget* paginas : janela.findChildren<QTabWidget*>()) {
             const int atual = paginas->currentIndex();
             for (int p = 0; p < paginas->count(); ++p) {
@@ -274,6 +306,20 @@ protected:
             audesp::teste::ConfereLarguraDosTitulos(*titulos);
             audesp::teste::ConfereCoresDosTitulos(*titulos);
         }
+    }
+
+    // The legend's captions in their order, each beside the picture of its state.
+    static void examinaLegenda(const PainelDaExecucao& painel)
+    {
+        std::vector<std::string> esperadas, mostradas;
+        for (const auto& [estado, texto] : LegendaDosEstados) esperadas.push_back(texto);
+        for (const auto& [figura, texto] : LegendaMostrada(painel)) {
+            mostradas.push_back(texto);
+            for (const auto& [estado, legenda] : LegendaDosEstados)
+                EXPECT_TRUE(legenda != texto || figura == TelaQt::IconeStatus(estado).pixmap(16, 16).toImage())
+                    << "another picture beside \"" << texto << "\"";
+        }
+        EXPECT_EQ(mostradas, esperadas);
     }
 
     // Runs `acao`; each modal window that it opens (other than `propria`, a modal window being shown)
