@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -21,6 +20,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "settings/Dialogos.h"
 
@@ -82,7 +82,7 @@ TFrmCarregaXML::TFrmCarregaXML(audesp::TDM& dm, ModoCarga modo, QWidget* parent)
                                               pesquisa.cdsLocEmpresa().field("NOME").asText()};
     };
     escolheArquivoXml = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), EdtLocal->text(), QStringLiteral("*.xml"));
+        return EscolheArquivoParaAbrir(this, QString(), EdtLocal->text(), QStringLiteral("*.xml"));
     };
     ociosa();
 }
