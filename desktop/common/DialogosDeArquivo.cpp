@@ -21,60 +21,50 @@ public:
         const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (papel != Qt::DisplayRole || !arquivos) return QIdentityProxyModel::data(indice, papel);
         const QModelIndex origem = mapToSource(indice);
-        if (indice.column() == ColunaData) return QLocale().toString(arquivos->lastModified(origem), QLocale::ShortFormat);
+        if (indice.column() == ColunaData)
+            return QLocale().toString(arquivos->lastModified(origem), QLocale::ShortFormat);
         if (indice.column() == ColunaTamanho && !arquivos->isDir(origem))
             return QLocale().formattedDataSize(arquivos->size(origem));
         return QIdentityProxyModel::data(indice, papel);
     }
 };
 
-QString escolhido(QFileDialog& dialogo)
+// Qt's own dialog over the list in the program's locale, at `caminho` (a folder or a file): the path
+// chosen, or nothing.
+QString escolhe(QWidget* pai, const QString& titulo, const QString& caminho, const QString& filtro,
+                QFileDialog::FileMode modo, QFileDialog::AcceptMode aceite)
 {
-    if (dialogo.exec() != QDialog::Accepted) return {};
-    return dialogo.selectedFiles().value(0);
-}
-
-// Qt's own dialog over the list in the program's locale, at `caminho` (a folder or a file).
-void prepara(QFileDialog& dialogo, const QString& caminho, const QString& filtro)
-{
+    QFileDialog dialogo(pai, titulo);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setProxyModel(new ListaNoLocale(&dialogo));
+    dialogo.setFileMode(modo);
+    dialogo.setAcceptMode(aceite);
+    if (modo == QFileDialog::Directory) dialogo.setOption(QFileDialog::ShowDirsOnly);
     if (!filtro.isEmpty()) dialogo.setNameFilter(filtro);
     const QFileInfo onde(caminho);
-    if (caminho.isEmpty()) return;
     if (onde.isDir()) {
         dialogo.setDirectory(caminho);
-        return;
+    } else if (!caminho.isEmpty()) {
+        dialogo.setDirectory(onde.path());
+        dialogo.selectFile(onde.fileName());
     }
-    if (!onde.path().isEmpty()) dialogo.setDirectory(onde.path());
-    dialogo.selectFile(onde.fileName());
+    if (dialogo.exec() != QDialog::Accepted) return {};
+    return dialogo.selectedFiles().value(0);
 }
 
 }  // namespace
 
 QString EscolheArquivoParaAbrir(QWidget* pai, const QString& titulo, const QString& pasta, const QString& filtro)
 {
-    QFileDialog dialogo(pai, titulo);
-    prepara(dialogo, pasta, filtro);
-    dialogo.setFileMode(QFileDialog::ExistingFile);
-    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
-    return escolhido(dialogo);
+    return escolhe(pai, titulo, pasta, filtro, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 }
 
 QString EscolheArquivoParaSalvar(QWidget* pai, const QString& titulo, const QString& arquivo, const QString& filtro)
 {
-    QFileDialog dialogo(pai, titulo);
-    prepara(dialogo, arquivo, filtro);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    return escolhido(dialogo);
+    return escolhe(pai, titulo, arquivo, filtro, QFileDialog::AnyFile, QFileDialog::AcceptSave);
 }
 
 QString EscolhePasta(QWidget* pai, const QString& titulo, const QString& pasta)
 {
-    QFileDialog dialogo(pai, titulo);
-    prepara(dialogo, pasta, {});
-    dialogo.setFileMode(QFileDialog::Directory);
-    dialogo.setOption(QFileDialog::ShowDirsOnly);
-    return escolhido(dialogo);
+    return escolhe(pai, titulo, pasta, {}, QFileDialog::Directory, QFileDialog::AcceptOpen);
 }

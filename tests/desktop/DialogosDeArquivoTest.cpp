@@ -60,8 +60,7 @@ TEST_F(DialogosDeArquivoTest, OArquivoDaCargaMostraDataETamanhoEmPortugues)
     ASSERT_TRUE(escrito.open(QIODevice::WriteOnly));
     escrito.write(QByteArray(2048, 'x'));
     escrito.flush();  // before the date: the write would change it
-    ASSERT_TRUE(
-        escrito.setFileTime(QDateTime(QDate(2022, 12, 28), QTime(10, 30)), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(escrito.setFileTime(QDateTime(QDate(2022, 12, 28), QTime(10, 30)), QFileDevice::FileModificationTime));
     escrito.close();
 
     TFrmCarregaXML janela(*inicio.dm());
