@@ -46,6 +46,8 @@ void TitulosDasGrades::acompanha(QHeaderView* cabecalho)
     if (cabecalho->property(Acompanhado).toBool()) return;
     cabecalho->setProperty(Acompanhado, true);
     connect(cabecalho, &QHeaderView::sectionCountChanged, cabecalho, [cabecalho] { ajustaDepois(cabecalho); });
+    // The sort mark takes room beside the title.
+    connect(cabecalho, &QHeaderView::sortIndicatorChanged, cabecalho, [cabecalho] { ajustaDepois(cabecalho); });
 }
 
 bool TitulosDasGrades::eventFilter(QObject* objeto, QEvent* evento)

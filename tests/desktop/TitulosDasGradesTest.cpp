@@ -1,6 +1,7 @@
 // The program's watch over the column titles of every grid (installed by the application object the
-// window tests share): columns as wide as their titles when the grid is shown and whenever its
-// columns are laid out again, after the code that laid them out; the user's own widths kept.
+// window tests share): columns as wide as their titles when the grid is shown, whenever its columns
+// are laid out again (after the code that laid them out) and when one is sorted; the user's own
+// widths kept.
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,18 @@ TEST_F(TitulosDasGradesTest, ColunasDispostasDeNovoOuEstreitadasPelaJanelaSeAjus
     outro.setHorizontalHeaderLabels({Longo, QStringLiteral("Valor")});
     grade.setModel(&outro);
     grade.setColumnWidth(0, 40);
+    QApplication::processEvents();
+    audesp::teste::ConfereLarguraDosTitulos(titulos());
+}
+
+TEST_F(TitulosDasGradesTest, AMarcaDaOrdemNaoCortaOsTitulos)
+{
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Mês"), QStringLiteral("Cód.Audesp"), QStringLiteral("CNPJ")});
+    grade.setModel(&modelo);
+    grade.show();
+    QApplication::processEvents();
+    titulos().setSortIndicatorShown(true);
+    titulos().setSortIndicator(1, Qt::AscendingOrder);
     QApplication::processEvents();
     audesp::teste::ConfereLarguraDosTitulos(titulos());
 }
