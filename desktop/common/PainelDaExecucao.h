@@ -34,10 +34,11 @@ struct ControlesDaExecucao {
 
 // What a task window that runs documents shows of its run, below its own choices: the log pages
 // "Log Arquivos" (the file list) and "Log Erros" (the error memo and "Imprimir Erros"), the legend
-// of the file states (the same in every run window, "Legenda"), the step label, the step and overall bars, and the row
-// that ends with the generate and cancel buttons; and the run's screen (TelaQt) over them. The cancel button asks the
-// run to cancel; the window connects the generate and print buttons to its own handlers and places
-// its own widgets at the start of the row of buttons (`linhaDeBotoes`).
+// of the file states (the same in every run window, "Legenda"), the step label, the step and overall
+// bars, and the row that ends with the generate and cancel buttons; and the run's screen (TelaQt)
+// over them. The cancel button asks the run to cancel; the window connects the generate and print
+// buttons to its own handlers and places its own widgets at the start of the row of buttons
+// (`linhaDeBotoes`).
 class PainelDaExecucao : public QWidget, public ControlesDaExecucao {
     Q_OBJECT
 public:

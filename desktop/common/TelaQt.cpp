@@ -40,8 +40,7 @@ QMessageBox* caixa(const std::string& texto, const std::string& titulo, audesp::
     const bool simples = titulo.empty() && tipo != audesp::TipoDialogo::mtInformation;
     QMessageBox* c =
         DialogosQt::CriaCaixa(texto, simples ? audesp::TipoDialogo::mtCustom : tipo, botoes, padrao, paiDosDialogos());
-    if (titulo.empty()) c->setWindowTitle(DialogosQt::Titulo(audesp::TipoDialogo::mtCustom));
-    if (!titulo.empty()) c->setWindowTitle(q(titulo));
+    c->setWindowTitle(titulo.empty() ? DialogosQt::Titulo(audesp::TipoDialogo::mtCustom) : q(titulo));
     return c;
 }
 

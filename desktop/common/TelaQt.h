@@ -21,9 +21,10 @@ class TEvTimeEdit;
 // The screen of a long run over a task window's widgets: the step label, the file list (a tree of
 // one level: caption, "Regs.", "Descrição" and the state icon), the step and overall progress bars,
 // the error memo, the log pages, the seven part selectors, the elapsed-time timer with its start-time
-// edit (the window shows decorrido() on tempoMudou), and the generate and cancel buttons that share one
-// place (hiding the generate button shows the cancel button). Events are processed in processaEventos, so the window
-// stays responsive and the cancel button can be pressed in the middle of a step.
+// edit (the window shows decorrido() on tempoMudou), and the generate and cancel buttons that share
+// one place (hiding the generate button shows the cancel button). Events are processed in
+// processaEventos, so the window stays responsive and the cancel button can be pressed in the middle
+// of a step.
 class TelaQt : public QObject, public audesp::TTelaMensal {
     Q_OBJECT
 public:
