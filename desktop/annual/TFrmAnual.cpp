@@ -137,10 +137,6 @@ void TFrmAnual::montaExecucao()
     BtnImp->setObjectName(QStringLiteral("BtnImp"));
     BtnImp->hide();
     PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-                      {audesp::StatusArquivo::Aviso, "Dados incorretos no arquivo XML"},
-                      {audesp::StatusArquivo::Erro, "Problemas ao Recuperar os Dados"},
-                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
     opcoes.linhaDeBotoes = {BtnImp};
     auto* painel = montaPainel(std::move(opcoes));
     RzPageControl1->setCurrentIndex(0);

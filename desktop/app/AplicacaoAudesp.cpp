@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "desktop/common/AppException.h"
+#include "desktop/common/TitulosDasGrades.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ public:
 
 }  // namespace
 
-AplicacaoAudesp::AplicacaoAudesp(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacaoAudesp::AplicacaoAudesp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    installEventFilter(new TitulosDasGrades(this));
+}
 
 void AplicacaoAudesp::instalaTraducoes()
 {

@@ -8,7 +8,8 @@
 
 // The program's application object. The windows catch their exceptions where Qt calls them (see
 // guardSlot); one that escapes an event handler all the same ends here, in a Portuguese dialog,
-// and the program goes on (known database messages translated).
+// and the program goes on (known database messages translated). Every grid's column titles fit their
+// columns (TitulosDasGrades).
 class AplicacaoAudesp : public QApplication {
     Q_OBJECT
 public:

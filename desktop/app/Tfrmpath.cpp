@@ -1,7 +1,6 @@
 #include "desktop/app/Tfrmpath.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -20,6 +19,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/reports/ExportaExcel.h"
 #include "desktop/reports/TdmFuncDBGrid.h"
 #include "settings/Dialogos.h"
@@ -97,7 +97,8 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
     edtXsd = campoComBotao(this, form, QStringLiteral("Diretório dos arquivos XSD:"), "edtXsd", pasta);
     edtColetor =
         campoComBotao(this, form, QStringLiteral("Programa Coletor Audesp:"), "edtColetor", [this](QLineEdit* e) {
-            const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Coletor Audesp"), e->text());
+            const QString arquivo =
+                EscolheArquivoParaAbrir(this, QStringLiteral("Coletor Audesp"), e->text(), QString());
             if (!arquivo.isEmpty()) e->setText(arquivo);
         });
     layout->addLayout(form);
@@ -133,9 +134,9 @@ Tfrmpath::Tfrmpath(audesp::TDM& dm, TdmFuncDBGrid* kit, QWidget* parent) : QWidg
                                            audesp::Botoes::OK());
             }));
     connect(BtnExcel, &QPushButton::clicked, this, guardSlot([this] {
-                const QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar Entidades"),
-                                                                     QStringLiteral("Entidades.xlsx"),
-                                                                     QStringLiteral("Planilha do Excel (*.xlsx)"));
+                const QString arquivo = EscolheArquivoParaSalvar(this, QStringLiteral("Exportar Entidades"),
+                                                                 QStringLiteral("Entidades.xlsx"),
+                                                                 QStringLiteral("Planilha do Excel (*.xlsx)"));
                 if (!arquivo.isEmpty()) exportaEntidades(arquivo);
             }));
     connect(BtnFechar, &QPushButton::clicked, this, guardSlot([this] { close(); }));
@@ -161,7 +162,7 @@ QTableView* Tfrmpath::criaAbaCodigos(const audesp::TabelaCodigosAudesp& tabela, 
 
 QString Tfrmpath::escolhePasta(const QString& atual)
 {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Escolha o diretório"), atual);
+    return EscolhePasta(this, QStringLiteral("Escolha o diretório"), atual);
 }
 
 void Tfrmpath::carrega()

@@ -2,8 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -94,7 +97,46 @@ QPushButton* adicionaBotao(QMessageBox& caixa, Botao b, const QString& texto, Bo
 // The width and cursor of the suite's relabelled buttons.
 constexpr int LarguraBotaoRotulado = 80;
 
+// A message box at least as wide as its caption needs on the title bar. Qt widens a box for its
+// caption by 50 pixels only, fewer than the title bar's icon and buttons take: a short message cut
+// its caption ("Audesp (L…out 2022)").
+class CaixaDeMensagem : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        reservaOTitulo();
+        QMessageBox::showEvent(evento);  // sizes the box from its layout
+    }
+
+private:
+    void reservaOTitulo()
+    {
+        auto* grade = qobject_cast<QGridLayout*>(layout());
+        if (!grade) return;
+        const int largura = DialogosQt::LarguraDoTitulo(windowTitle());
+        if (reserva_) {
+            reserva_->changeSize(largura, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            grade->invalidate();
+            return;
+        }
+        reserva_ = new QSpacerItem(largura, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        grade->addItem(reserva_, grade->rowCount(), 0, 1, grade->columnCount());
+    }
+
+    QSpacerItem* reserva_ = nullptr;  // owned by the layout
+};
+
 }  // namespace
+
+int DialogosQt::LarguraDoTitulo(const QString& titulo)
+{
+    QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+    fonte.setBold(true);
+    return QFontMetrics(fonte).horizontalAdvance(titulo) + ReservaDaBarraDeTitulo;
+}
 
 QString DialogosQt::Titulo(TipoDialogo tipo)
 {
@@ -147,7 +189,7 @@ QString DialogosQt::TextoBotao(Botao botao)
 QMessageBox* DialogosQt::CriaCaixa(const std::string& texto, TipoDialogo tipo, audesp::Botoes botoes, Botao padrao,
                                    QWidget* pai)
 {
-    auto* caixa = new QMessageBox(icone(tipo), Titulo(tipo), textoDaMensagem(texto), QMessageBox::NoButton, pai);
+    auto* caixa = new CaixaDeMensagem(icone(tipo), Titulo(tipo), textoDaMensagem(texto), QMessageBox::NoButton, pai);
     caixa->setObjectName(QStringLiteral("MensagemAudesp"));
     if (botoes.vazio()) botoes = audesp::Botoes::OK();
     for (Botao b : TodosOsBotoes) {
@@ -197,8 +239,8 @@ audesp::ResultadoModal DialogosQt::PerguntaComRotulos(const std::string& titulo,
                                                       TipoDialogo tipo,
                                                       const std::vector<audesp::BotaoRotulado>& botoes, Botao padrao)
 {
-    auto caixa = std::make_unique<QMessageBox>(icone(tipo), QString::fromStdString(titulo), textoDaMensagem(texto),
-                                               QMessageBox::NoButton, paiDoDialogo());
+    auto caixa = std::make_unique<CaixaDeMensagem>(icone(tipo), QString::fromStdString(titulo), textoDaMensagem(texto),
+                                                   QMessageBox::NoButton, paiDoDialogo());
     caixa->setObjectName(QStringLiteral("MensagemAudesp"));
     for (const audesp::BotaoRotulado& b : botoes) {
         // One role for all keeps them in the order given.

@@ -27,11 +27,16 @@ public:
                                               const std::vector<audesp::BotaoRotulado>& botoes,
                                               audesp::Botao padrao) override;
 
+    // What a title bar takes beside its caption: the window's icon, its buttons and their margins.
+    static constexpr int ReservaDaBarraDeTitulo = 160;
+    // The width a window needs for the whole caption on its title bar.
+    static int LarguraDoTitulo(const QString& titulo);
     // The caption of a kind of dialog.
     static QString Titulo(audesp::TipoDialogo tipo);
     // The Portuguese text of a button.
     static QString TextoBotao(audesp::Botao botao);
-    // The message box of a dialog, not yet shown (object name "MensagemAudesp").
+    // The message box of a dialog, not yet shown (object name "MensagemAudesp"); when shown, it is at
+    // least LarguraDoTitulo of its caption wide, whatever caption it was given meanwhile.
     static QMessageBox* CriaCaixa(const std::string& texto, audesp::TipoDialogo tipo, audesp::Botoes botoes,
                                   audesp::Botao padrao, QWidget* pai);
 };

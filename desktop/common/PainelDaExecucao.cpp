@@ -71,18 +71,34 @@ void PainelDaExecucao::montaPaginas(bool rotuloDosErros)
     static_cast<QVBoxLayout*>(layout())->addWidget(RzPageControl1, 1);
 }
 
+const std::vector<PainelDaExecucao::Legenda>& PainelDaExecucao::LegendaDosEstados()
+{
+    using audesp::StatusArquivo;
+    static const std::vector<Legenda> legenda{
+        {StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
+        {StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
+        {StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
+        {StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
+        {StatusArquivo::NadaADeclarar, "Nada a Declarar ou a Enviar"},
+    };
+    return legenda;
+}
+
 void PainelDaExecucao::montaRodape(const Opcoes& opcoes)
 {
     auto* caixa = static_cast<QVBoxLayout*>(layout());
-    auto* legenda = new QHBoxLayout;
-    for (const Legenda& item : opcoes.legenda) {
-        auto* icone = new QLabel(this);
+    auto* legenda = new QWidget(this);
+    legenda->setObjectName(QStringLiteral("Legenda"));
+    auto* itens = new QHBoxLayout(legenda);
+    itens->setContentsMargins(0, 0, 0, 0);
+    for (const Legenda& item : LegendaDosEstados()) {
+        auto* icone = new QLabel(legenda);
         icone->setPixmap(TelaQt::IconeStatus(item.status).pixmap(16, 16));
-        legenda->addWidget(icone);
-        legenda->addWidget(new QLabel(QString::fromUtf8(item.texto), this));
+        itens->addWidget(icone);
+        itens->addWidget(new QLabel(QString::fromUtf8(item.texto), legenda));
     }
-    legenda->addStretch();
-    caixa->addLayout(legenda);
+    itens->addStretch();
+    caixa->addWidget(legenda);
 
     lblarqatu = new QLabel(QStringLiteral("Status"), this);
     lblarqatu->setObjectName(QStringLiteral("lblarqatu"));

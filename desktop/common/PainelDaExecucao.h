@@ -34,10 +34,11 @@ struct ControlesDaExecucao {
 
 // What a task window that runs documents shows of its run, below its own choices: the log pages
 // "Log Arquivos" (the file list) and "Log Erros" (the error memo and "Imprimir Erros"), the legend
-// of the file states, the step label, the step and overall bars, and the row that ends with the
-// generate and cancel buttons; and the run's screen (TelaQt) over them. The cancel button asks the
-// run to cancel; the window connects the generate and print buttons to its own handlers and places
-// its own widgets at the start of the row of buttons (`linhaDeBotoes`).
+// of the file states (the same in every run window, "Legenda"), the step label, the step and overall
+// bars, and the row that ends with the generate and cancel buttons; and the run's screen (TelaQt)
+// over them. The cancel button asks the run to cancel; the window connects the generate and print
+// buttons to its own handlers and places its own widgets at the start of the row of buttons
+// (`linhaDeBotoes`).
 class PainelDaExecucao : public QWidget, public ControlesDaExecucao {
     Q_OBJECT
 public:
@@ -45,9 +46,11 @@ public:
         audesp::StatusArquivo status;
         const char* texto;
     };
+    // The legend of every run window, in its order: each state of the file list as the engine uses it
+    // (audesp::StatusArquivo) with its caption.
+    static const std::vector<Legenda>& LegendaDosEstados();
+
     struct Opcoes {
-        // The file states the legend explains, in its order.
-        std::vector<Legenda> legenda;
         // The caption "Erros encontrados" above the memo.
         bool rotuloDosErros = true;
         // The overall bar shown under the step bar (hidden otherwise: the run may still set it).

@@ -1,16 +1,16 @@
 #include "desktop/common/TelaDeEsperaQt.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 
+#include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/common/TFrmAguarde.h"
 
 TelaDeEsperaQt::TelaDeEsperaQt(QWidget* janela) : janela_(janela)
 {
-    dialogoDePasta = [this](const QString& titulo) { return QFileDialog::getExistingDirectory(janela_, titulo); };
+    dialogoDePasta = [this](const QString& titulo) { return EscolhePasta(janela_, titulo); };
     dialogoDeArquivo = [this](const QString& filtro) {
-        return QFileDialog::getOpenFileName(janela_, QString(), QString(), filtro);
+        return EscolheArquivoParaAbrir(janela_, QString(), QString(), filtro);
     };
 }
 

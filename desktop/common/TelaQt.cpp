@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <chrono>
 
 #include "desktop/common/DialogosQt.h"
 #include "desktop/controls/TEvTimeEdit.h"
@@ -34,10 +35,12 @@ QWidget* paiDosDialogos()
 QMessageBox* caixa(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo, audesp::Botoes botoes,
                    audesp::Botao padrao)
 {
-    // An empty caption is the plain dialog: no icon, the application's name.
-    QMessageBox* c = DialogosQt::CriaCaixa(texto, titulo.empty() ? audesp::TipoDialogo::mtCustom : tipo, botoes, padrao,
-                                           paiDosDialogos());
-    if (!titulo.empty()) c->setWindowTitle(q(titulo));
+    // An empty caption is the plain dialog: the application's name, and no icon but the information
+    // one (the run's plain messages of success carry it).
+    const bool simples = titulo.empty() && tipo != audesp::TipoDialogo::mtInformation;
+    QMessageBox* c =
+        DialogosQt::CriaCaixa(texto, simples ? audesp::TipoDialogo::mtCustom : tipo, botoes, padrao, paiDosDialogos());
+    c->setWindowTitle(titulo.empty() ? DialogosQt::Titulo(audesp::TipoDialogo::mtCustom) : q(titulo));
     return c;
 }
 
@@ -64,6 +67,11 @@ TelaQt::TelaQt(Controles controles, QObject* parent) : QObject(parent), c_(contr
                                   : audesp::ResultadoModal::mrNo;
     };
     if (c_.btnCancelar) c_.btnCancelar->hide();
+    relogio = [] {
+        using namespace std::chrono;
+        return static_cast<qint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
+    if (c_.Timer1) connect(c_.Timer1, &QTimer::timeout, this, &TelaQt::tempoMudou);
 }
 
 QIcon TelaQt::IconeStatus(StatusArquivo status)
@@ -177,8 +185,30 @@ void TelaQt::ativaCronometro(bool ativo)
         return;
     }
     inicio_ = QDateTime::currentDateTime();
+    inicioDoCronometro_ = relogio();
+    esperado_ = 0;
     if (c_.EditTempo) c_.EditTempo->setTimeValue(inicio_);
     c_.Timer1->start();
+    emit tempoMudou();  // from zero now, not the last run's time until the first tick
+}
+
+int TelaQt::decorrido() const
+{
+    const qint64 agora = esperas_ > 0 ? inicioDaEspera_ : relogio();
+    return static_cast<int>(std::max<qint64>(0, agora - inicioDoCronometro_ - esperado_) / 1000);
+}
+
+void TelaQt::esperaOClique(const std::function<void()>& mostra)
+{
+    if (esperas_++ == 0) inicioDaEspera_ = relogio();
+    struct FimDaEspera {
+        TelaQt& tela;
+        ~FimDaEspera()
+        {
+            if (--tela.esperas_ == 0) tela.esperado_ += tela.relogio() - tela.inicioDaEspera_;
+        }
+    } fim{*this};
+    mostra();
 }
 
 void TelaQt::mostraBotaoGerar(bool mostrar)
@@ -204,18 +234,20 @@ void TelaQt::processaEventos() { QCoreApplication::processEvents(); }
 
 void TelaQt::mensagem(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)
 {
-    if (!encerrar_) mostraMensagem(texto, titulo, tipo);
+    if (!encerrar_) esperaOClique([&] { mostraMensagem(texto, titulo, tipo); });
 }
 
 void TelaQt::mensagemComDetalhe(const std::string& texto, const std::string& detalhe, const std::string& titulo,
                                 audesp::TipoDialogo tipo)
 {
-    if (!encerrar_) mostraMensagemComDetalhe(texto, detalhe, titulo, tipo);
+    if (!encerrar_) esperaOClique([&] { mostraMensagemComDetalhe(texto, detalhe, titulo, tipo); });
 }
 
 audesp::ResultadoModal TelaQt::pergunta(const std::string& texto, const std::string& titulo, audesp::Botoes botoes,
                                         audesp::Botao padrao)
 {
     if (encerrar_) return audesp::ResultadoModal::mrNo;
-    return fazPergunta(texto, titulo, botoes, padrao);
+    auto resposta = audesp::ResultadoModal::mrNo;
+    esperaOClique([&] { resposta = fazPergunta(texto, titulo, botoes, padrao); });
+    return resposta;
 }

@@ -21,9 +21,10 @@ class TEvTimeEdit;
 // The screen of a long run over a task window's widgets: the step label, the file list (a tree of
 // one level: caption, "Regs.", "Descrição" and the state icon), the step and overall progress bars,
 // the error memo, the log pages, the seven part selectors, the elapsed-time timer with its start-time
-// edit, and the generate and cancel buttons that share one place (hiding the generate button shows
-// the cancel button). Events are processed in processaEventos, so the window stays responsive and the
-// cancel button can be pressed in the middle of a step.
+// edit (the window shows decorrido() on tempoMudou), and the generate and cancel buttons that share
+// one place (hiding the generate button shows the cancel button). Events are processed in
+// processaEventos, so the window stays responsive and the cancel button can be pressed in the middle
+// of a step.
 class TelaQt : public QObject, public audesp::TTelaMensal {
     Q_OBJECT
 public:
@@ -88,6 +89,13 @@ public:
     }
     bool executando() const { return executando_; }
     QDateTime inicio() const { return inicio_; }
+    // The whole seconds the run has taken since the elapsed-time display started, the waits of its
+    // boxes and questions for a click left out (the display stands still while one is open).
+    int decorrido() const;
+
+    // The clock of the elapsed time, in milliseconds from any origin, never going back (tests replace
+    // it).
+    std::function<qint64()> relogio;
 
     // How messages and questions are shown: message boxes with the run's captions; tests replace them.
     std::function<void(const std::string& texto, const std::string& titulo, audesp::TipoDialogo tipo)> mostraMensagem;
@@ -102,15 +110,23 @@ signals:
     // The generate button was hidden (a run's documents started) or shown again; the main window
     // hears of a window's run from JanelaDeExecucao.
     void execucaoMudou(bool executando);
+    // The elapsed time is due on the display: its display started from zero, or a tick of the timer.
+    void tempoMudou();
 
 private:
     QProgressBar* barra(audesp::BarraProgresso barra) const;
+    // Shows a box or question; the time it waits for a click does not count as the run's.
+    void esperaOClique(const std::function<void()>& mostra);
 
     Controles c_;
     std::vector<std::string> memo_;
     audesp::Progresso etapa_;
     audesp::Progresso total_;
     QDateTime inicio_;
+    qint64 inicioDoCronometro_ = 0;
+    qint64 esperado_ = 0;  // the waits for a click since then
+    qint64 inicioDaEspera_ = 0;
+    int esperas_ = 0;  // the boxes open now, one over another
     bool cancelar_ = false;
     bool encerrar_ = false;
     bool executando_ = false;

@@ -1,7 +1,6 @@
 #include "desktop/loader/TFrmCarregaXML.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
@@ -20,6 +19,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/common/TForm.h"
 #include "desktop/lookups/TFrmPesquisaEmpresa.h"
 #include "settings/Dialogos.h"
@@ -82,7 +82,7 @@ TFrmCarregaXML::TFrmCarregaXML(audesp::TDM& dm, ModoCarga modo, QWidget* parent)
                                               pesquisa.cdsLocEmpresa().field("NOME").asText()};
     };
     escolheArquivoXml = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), EdtLocal->text(), QStringLiteral("*.xml"));
+        return EscolheArquivoParaAbrir(this, QString(), EdtLocal->text(), QStringLiteral("*.xml"));
     };
     ociosa();
 }

@@ -283,10 +283,6 @@ void Tfrmmensais::montaExecucao(QWidget* pai)
     panelParte->hide();
 
     PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-                      {audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-                      {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"},
-                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
     opcoes.linhaDeBotoes = {evfim, evinicio, evtime, panelParte};
     opcoes.inicio = evinicio;
     opcoes.partes = partes;
@@ -301,7 +297,7 @@ void Tfrmmensais::montaExecucao(QWidget* pai)
 
     connect(BitBtn1, &QPushButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
     connect(btngerar, &QPushButton::clicked, this, guardSlot([this] { btngerarClick(); }));
-    connect(Timer1, &QTimer::timeout, this, guardSlot([this] { Timer1Timer(); }));
+    connect(&tela(), &TelaQt::tempoMudou, this, guardSlot([this] { Timer1Timer(); }));
     connect(Criarxmlparcialmente1, &QAction::triggered, this, guardSlot([this] { Criarxmlparcialmente1Click(); }));
 }
 
@@ -483,8 +479,7 @@ void Tfrmmensais::BtnCancelarClick() { tela().pedeCancelamento(); }
 void Tfrmmensais::Timer1Timer()
 {
     const QDateTime agora = QDateTime::currentDateTime();
-    const qint64 segundos = tela().inicio().isValid() ? std::max<qint64>(0, tela().inicio().secsTo(agora)) : 0;
-    evfim->setTimeValue(QDateTime(agora.date(), QTime(0, 0).addSecs(static_cast<int>(segundos % 86400))));
+    evfim->setTimeValue(QDateTime(agora.date(), QTime(0, 0).addSecs(tela().decorrido() % 86400)));
     evtime->setTimeValue(agora);
 }
 

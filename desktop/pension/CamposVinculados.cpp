@@ -266,9 +266,7 @@ DatasetModel* MontaGrade(QTableView* grade, audesp::db::Dataset& ds,
     grade->verticalHeader()->hide();
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setStyleSheet(
-        QStringLiteral("QTableView::item:selected { background-color: rgb(247,222,156); color: black; } "
-                       "QHeaderView::section { color: white; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                       "stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
+        QStringLiteral("QTableView::item:selected { background-color: rgb(247,222,156); color: black; }"));
     auto ajustaColunas = [grade, modelo, &ds, titulos] {
         if (!ds.active()) return;
         for (int c = 0; c < modelo->columnCount(); ++c)

@@ -45,9 +45,13 @@ void Avisa(const std::string& texto)
     audesp::TDM::DM().dialogos().MostraMensagem(texto, audesp::TipoDialogo::mtWarning, audesp::Botoes::OK());
 }
 
+// The framings' texts are long: the list takes the width the form gives it instead of its longest
+// text's (which made the window wider than the screen); the open list still shows them whole.
 void PreencheEnquadramentos(QComboBox* lista, std::span<const audesp::Enquadramento> tabela)
 {
     for (const auto& e : tabela) lista->addItem(QString::fromUtf8(e.texto), QString::number(e.codigo));
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lista->setMinimumContentsLength(40);
 }
 
 QWidget* FocoDe(QWidget* w)

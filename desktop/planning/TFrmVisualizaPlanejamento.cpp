@@ -1,6 +1,5 @@
 #include "desktop/planning/TFrmVisualizaPlanejamento.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "common/Texto.h"
+#include "desktop/common/DialogosDeArquivo.h"
 #include "settings/Dialogos.h"
 
 using audesp::PaginaPlanejamento;
@@ -189,7 +189,7 @@ TFrmVisualizaPlanejamento::TFrmVisualizaPlanejamento(QWidget* parent, const QStr
     setObjectName(QStringLiteral("FrmVisualizaPlanejamento"));
     setWindowTitle(QStringLiteral("Visualiza Arquivos Planejamento"));
     escolheArquivo = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), this->pastaDosArquivos, QStringLiteral("XML (*.xml)"));
+        return EscolheArquivoParaAbrir(this, QString(), this->pastaDosArquivos, QStringLiteral("XML (*.xml)"));
     };
     auto* v = new QVBoxLayout(this);
     PageControl1 = new QTabWidget(this);

@@ -113,10 +113,6 @@ void Tfrminicial::montaExecucao()
             }));
 
     PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{audesp::StatusArquivo::Erro, "Problemas ao Criar o Arquivo XML"},
-                      {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
-                      {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"}};
     opcoes.rotuloDosErros = false;
     opcoes.barraTotal = false;  // the run's overall bar, which this window does not show
     opcoes.linhaDeBotoes = {RzBitBtn1};

@@ -27,9 +27,7 @@ TFrmAudespXML::TFrmAudespXML(audesp::TDM& dm, QWidget* parent) : QDialog(parent)
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setStyleSheet(
-        QStringLiteral("QTableView { background: white; } QHeaderView::section { color: white; background: "
-                       "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(83,166,167), stop:1 rgb(64,128,128)); }"));
+    DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
     DBRichEdit1 = new QTextEdit(this);
     DBRichEdit1->setObjectName(QStringLiteral("DBRichEdit1"));
     DBRichEdit1->setReadOnly(true);

@@ -102,9 +102,6 @@ void TFrmLicitacao::montaLista()
 void TFrmLicitacao::montaExecucao()
 {
     PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-                      {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"}};
     auto* painel = montaPainel(std::move(opcoes));
     RzPageControl1->setTabPosition(QTabWidget::South);
     static_cast<QVBoxLayout*>(layout())->addWidget(painel, 1);

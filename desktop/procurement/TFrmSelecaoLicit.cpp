@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -87,6 +88,17 @@ bool EhDataValida(const audesp::db::Value& valor)
 
 // True for a cell of the list's state column.
 constexpr int PapelColunaEstado = Qt::UserRole + 1;
+
+// The rows a list shows at least, whatever room its search panel takes.
+constexpr int LinhasVisiveis = 10;
+
+// The height of a grid with room for `linhas` rows under its titles (a row's height for the titles:
+// the grid has no columns yet) and its horizontal scroll bar.
+int AlturaParaLinhas(const QTableView* grid, int linhas)
+{
+    return (linhas + 1) * grid->verticalHeader()->defaultSectionSize() +
+           grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth();
+}
 
 // Draws a cell of the state column as its icon alone: its letter stays in the model, where the
 // printed list and the kit's search read it.
@@ -349,6 +361,7 @@ void TFrmSelecaoLicit::montaAba(int pagina)
         "QTableView { background: white; selection-background-color: rgb(247,222,156); selection-color: black; }"));
     a->grid->horizontalHeader()->setSectionsClickable(true);
     a->grid->setItemDelegate(new DelegadoSelecao(a->grid));
+    a->grid->setMinimumHeight(AlturaParaLinhas(a->grid, LinhasVisiveis));
     corpo->addWidget(a->grid, 1);
     layout->addLayout(corpo, 1);
 

@@ -15,6 +15,17 @@
 
 namespace audesp::teste {
 
+// The demo town built in the folder `demo` and the program's start-up on it, not yet started.
+inline std::unique_ptr<InicioAudesp> InicioNaDemonstracao(const std::filesystem::path& demo)
+{
+    demo::ConstroiCidadeDeDemonstracao(
+        demo, {AUDESP_SCHEMA_DIR, std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", PastaDoExecutavel()});
+    LinhaComando linha;
+    linha.arquivoIni = demo / "KOVA.INI";
+    linha.parametros = {"ok"};
+    return std::make_unique<InicioAudesp>(linha);
+}
+
 // The demo town built in a temporary folder and the program started on it, as the README's first
 // command does, with the dialogs recorded.
 class DemonstracaoIniciada : public testing::Test {
@@ -26,13 +37,7 @@ protected:
     std::filesystem::path demo() const { return pasta / "demo"; }
     void SetUp() override
     {
-        demo::ConstroiCidadeDeDemonstracao(
-            demo(),
-            {AUDESP_SCHEMA_DIR, std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd", PastaDoExecutavel()});
-        LinhaComando linha;
-        linha.arquivoIni = demo() / "KOVA.INI";
-        linha.parametros = {"ok"};
-        inicio = std::make_unique<InicioAudesp>(linha);
+        inicio = InicioNaDemonstracao(demo());
         ASSERT_NE(inicio->inicia(), nullptr);
     }
     // The stand-in of the PPA/LDO module stays beside the test program: every demo town writes the

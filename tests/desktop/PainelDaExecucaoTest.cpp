@@ -31,10 +31,7 @@ QStringList textos(const QWidget& w)
 TEST(PainelDaExecucaoTest, PaginasComNomesETextosDaExecucao)
 {
     QWidget janela;
-    PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-                      {StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"}};
-    auto* p = new PainelDaExecucao(std::move(opcoes), &janela);
+    auto* p = new PainelDaExecucao({}, &janela);
     janela.show();
     EXPECT_EQ(janela.findChild<QTabWidget*>(QStringLiteral("RzPageControl1")), p->RzPageControl1);
     EXPECT_EQ(janela.findChild<QTreeWidget*>(QStringLiteral("lstArqs")), p->lstArqs);
@@ -50,10 +47,14 @@ TEST(PainelDaExecucaoTest, PaginasComNomesETextosDaExecucao)
     EXPECT_EQ(p->BtnCancelar->text(), QStringLiteral("Cancela&r"));
     EXPECT_FALSE(p->BtnCancelar->isVisible()) << "the cancel button shows only while a run goes";
     EXPECT_EQ(p->lblarqatu->text(), QStringLiteral("Status"));
-    const QStringList legenda = textos(janela);
-    EXPECT_TRUE(legenda.contains(QStringLiteral("Dados incorretos no arquivo XML")));
-    EXPECT_TRUE(legenda.contains(QStringLiteral("Arquivo Gerado com Sucesso")));
-    EXPECT_FALSE(legenda.contains(QStringLiteral("Arquivo sendo Preenchido"))) << "only the states the window names";
+    // One legend for every run window: each state as the engine uses it.
+    const QWidget* legenda = janela.findChild<QWidget*>(QStringLiteral("Legenda"));
+    ASSERT_NE(legenda, nullptr);
+    EXPECT_EQ(textos(*legenda), (QStringList{QString(), QStringLiteral("Arquivo Gerado com Sucesso"), QString(),
+                                             QStringLiteral("Dados incorretos no arquivo XML"), QString(),
+                                             QStringLiteral("Problemas ao Recuperar os Dados"), QString(),
+                                             QStringLiteral("Arquivo sendo Preenchido"), QString(),
+                                             QStringLiteral("Nada a Declarar ou a Enviar")}));
 }
 
 TEST(PainelDaExecucaoTest, EscolhasDaJanelaMontamOuOmitemCancelarBarraTotalERotulo)

@@ -29,6 +29,7 @@
 
 #include "CidadeTeste.h"
 #include "DemoSelecaoLicit.h"
+#include "TitulosNaTela.h"
 #include "common/Charset.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -850,6 +851,22 @@ TEST_F(TFrmSelecaoLicitTest, ColumnTitlesOfTheEightListsFollowThePlatformsPalett
             << paleta.color(QPalette::Button).name().toStdString();
         const QRgb texto = paleta.color(QPalette::ButtonText).rgb();
         EXPECT_GT(cores[texto], 0) << "no title pixel in " << paleta.color(QPalette::ButtonText).name().toStdString();
+    }
+}
+
+// Each list shows its column titles whole (they were clipped on both sides: the centred title of a
+// column narrower than it) and room for ten rows under the search panel (it had three).
+TEST_F(TFrmSelecaoLicitTest, NoListClipsItsColumnTitlesOrShowsOnlyThreeRows)
+{
+    const auto j = janela();
+    for (int p = 0; p < j->PgSeleciona->count(); ++p) {
+        SCOPED_TRACE(j->PgSeleciona->tabText(p).toStdString());
+        j->PgSeleciona->setCurrentIndex(p);
+        QApplication::processEvents();
+        QTableView* g = j->grid(p);
+        ASSERT_GT(g->horizontalHeader()->count(), 0);
+        audesp::teste::ConfereLarguraDosTitulos(*g->horizontalHeader());
+        EXPECT_GE(g->viewport()->height() / g->verticalHeader()->defaultSectionSize(), 10);
     }
 }
 

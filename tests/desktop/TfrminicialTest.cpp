@@ -143,7 +143,7 @@ TEST_F(TfrminicialTest, ControlesComSeusNomesELegendas)
     EXPECT_EQ(j.RzBitBtn1->text(), QStringLiteral("&Visualizar Arquivos Planejamento"));
     QStringList legendas;
     for (const QLabel* l : j.findChildren<QLabel*>()) legendas << l->text();
-    for (const char* legenda : {"Problemas ao Criar o Arquivo XML", "Arquivo Gerado com Sucesso",
+    for (const char* legenda : {"Dados incorretos no arquivo XML", "Arquivo Gerado com Sucesso",
                                 "Arquivo sendo Preenchido", "Problemas ao Recuperar os Dados"})
         EXPECT_TRUE(legendas.contains(QString::fromUtf8(legenda))) << legenda;
 }

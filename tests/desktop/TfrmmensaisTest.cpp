@@ -32,6 +32,7 @@
 #include "desktop/app/SinaisDeEncerramento.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/common/TelaQt.h"
+#include "desktop/controls/TEvTimeEdit.h"
 #include "desktop/monthly/Tfrmmensais.h"
 #include "support/DialogosGravados.h"
 #include "support/EtapasGravadas.h"
@@ -576,6 +577,36 @@ TEST_F(TfrmmensaisTest, SigtermDuranteAExecucaoEsperavaUmCliqueEmOperacaoCancela
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
     QCoreApplication::processEvents();  // the program's end goes on from the event loop
     EXPECT_FALSE(principal->isVisible()) << "the program ends";
+}
+
+// The elapsed time shows the run's own work: the minute a question waits for its click does not
+// count (it counted), and a new run starts from 00:00:00 (the last run's time stayed until the
+// first tick of the timer).
+TEST_F(TfrmmensaisTest, TempoDecorridoContavaAEsperaDasCaixasEComecavaComOTempoDaExecucaoAnterior)
+{
+    Tfrmmensais& j = abre();
+    qint64 agora = 5'000'000;
+    j.tela().relogio = [&] { return agora; };
+    j.tela().fazPergunta = [&](const std::string&, const std::string&, audesp::Botoes, audesp::Botao) {
+        agora += 60'000;
+        return ResultadoModal::mrYes;
+    };
+    std::vector<std::string> noInicio;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+        noInicio.push_back(j.evfim->text().toStdString());
+        agora += 2'000;
+        dm.PerguntaDialog("Continuar?", "Atenção");
+        agora += 1'500;
+        j.Timer1Timer();  // a tick
+    });
+    j.RzMes->setCurrentIndex(4);
+    j.COMBOTIPO->setCurrentIndex(0);
+    for (int execucao = 0; execucao < 2; ++execucao) {
+        marca(j, DocumentoMensal::ContaContabil);
+        j.btngerarClick();
+        EXPECT_EQ(j.evfim->text().toStdString(), "00:00:03");
+    }
+    EXPECT_EQ(noInicio, (std::vector<std::string>{"00:00:00", "00:00:00"}));
 }
 
 }  // namespace

@@ -58,10 +58,6 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(audesp::TDM& dm, QWidget* parent)
     RzBitBtn3 = new QPushButton(QStringLiteral("Relaciona Cadastros"), this);
     RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
     PainelDaExecucao::Opcoes opcoes;
-    opcoes.legenda = {{audesp::StatusArquivo::Erro, "Dados incorretos no arquivo XML"},
-                      {audesp::StatusArquivo::Concluido, "Arquivo Gerado com Sucesso"},
-                      {audesp::StatusArquivo::EmAndamento, "Arquivo sendo Preenchido"},
-                      {audesp::StatusArquivo::Aviso, "Problemas ao Recuperar os Dados"}};
     opcoes.cancelar = false;
     opcoes.linhaDeBotoes = {RzBitBtn2, RzBitBtn3};
     layout->addWidget(montaPainel(std::move(opcoes)), 1);

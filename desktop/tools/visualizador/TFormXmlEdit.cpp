@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +24,7 @@
 #include "data/TDM.h"
 #include "desktop/common/AbrePrograma.h"
 #include "desktop/common/AppException.h"
+#include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/common/TForm.h"
 #include "desktop/common/TFrmAguarde.h"
 #include "desktop/reports/ImprimeRelatorio.h"
@@ -209,11 +209,9 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
     layout->addWidget(xmlBar);
 
     dialogoDeArquivo = [this](const QString& filtro, const QString& pasta) {
-        return QFileDialog::getOpenFileName(this, QString(), pasta, filtro);
+        return EscolheArquivoParaAbrir(this, QString(), pasta, filtro);
     };
-    dialogoDePasta = [this](const QString& tituloDialogo) {
-        return QFileDialog::getExistingDirectory(this, tituloDialogo);
-    };
+    dialogoDePasta = [this](const QString& tituloDialogo) { return EscolhePasta(this, tituloDialogo); };
     imprime = [](const audesp::relatorio::Definicao& relatorio, const audesp::relatorio::Dados& dados) {
         ImprimeRelatorio(relatorio, dados);
     };

@@ -1,7 +1,6 @@
 #include "desktop/tools/visualizador/TfrmAtualizarPrefixosComArqAnt.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,6 +10,7 @@
 #include <QToolButton>
 
 #include "desktop/common/AppException.h"
+#include "desktop/common/DialogosDeArquivo.h"
 #include "desktop/common/NavegacaoPorTeclas.h"
 #include "settings/Dialogos.h"
 #include "tools/visualizador/AtualizaPrefixos.h"
@@ -54,7 +54,7 @@ TfrmAtualizarPrefixosComArqAnt::TfrmAtualizarPrefixosComArqAnt(audesp::Dialogos&
     resize(600, 160);
 
     dialogoDeArquivo = [this](const QString& filtro, const QString& pasta) {
-        return QFileDialog::getOpenFileName(this, QString(), pasta, filtro);
+        return EscolheArquivoParaAbrir(this, QString(), pasta, filtro);
     };
     connect(sbArqNovo, &QToolButton::clicked, this, guardSlot([this] { escolhe(edArqNovo); }));
     connect(sbArqAnt, &QToolButton::clicked, this, guardSlot([this] { escolhe(edArqAnt); }));

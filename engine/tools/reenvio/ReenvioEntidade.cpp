@@ -337,7 +337,7 @@ std::string NomeArquivoReenvioEntidade(const std::string& entidadeDigitada, cons
 ExecucaoReenvioEntidade::ExecucaoReenvioEntidade(TDM& dm, PedidoReenvioEntidade pedido)
     : dm_(dm), pedido_(std::move(pedido))
 {
-    desfechos.sucesso = {"Arquivo Gerado com Sucesso!!!", ""};
+    desfechos.sucesso = {"Arquivo Gerado com Sucesso!!!", "", TipoDialogo::mtInformation};
     // An error of the document was shown where it stopped; nothing follows it.
     desfechos.nadaGeradoComErros.texto.clear();
     desfechos.naoGerado.texto.clear();
