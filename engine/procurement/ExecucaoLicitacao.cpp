@@ -8,7 +8,6 @@
 #include "data/TDM.h"
 #include "procurement/ArquivoDoLote.h"
 #include "procurement/TiposLicitacao.h"
-#include "run/DocumentoExecucao.h"
 #include "run/VerificacoesExecucao.h"
 #include "services/TrataErro.h"
 
@@ -31,6 +30,7 @@ DesfechosExecucao DesfechosLicitacao()
     d.naoGerado.texto.clear();
     d.comNotas.texto = "Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou "
                        "substituídos: verifique a aba \"Log Erros\"!";
+    d.excecao = {"Erro ao Gerar o xml!", "Atenção", TipoDialogo::mtError};
     return d;
 }
 
@@ -63,13 +63,7 @@ std::vector<DocumentoGerado> ExecucaoLicitacao::executa(const PedidoLicitacao& p
     pedido_ = pedido;
     std::vector<std::string> marcados;
     for (int linha : pedido.linhas) marcados.push_back(std::to_string(linha));
-    try {
-        return ExecucaoDocumentos(*this, ponte).executa(tabela_, marcados);
-    } catch (const std::exception& e) {
-        ponte.alteraStatus(StatusArquivo::Erro);
-        ponte.mensagem("Erro ao Gerar o xml!" + QuebraLinha() + MensagemDoErro(e), "Atenção", TipoDialogo::mtError);
-        throw;
-    }
+    return ExecucaoDocumentos(*this, ponte).executa(tabela_, marcados);
 }
 
 bool ExecucaoLicitacao::para(PonteTela& ponte, const std::string& texto)
