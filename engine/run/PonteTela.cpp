@@ -168,6 +168,8 @@ void PonteTela::arquivoNaoGravado(const ErroArquivo& erro, const std::string& av
                               TipoDialogo::mtWarning);
 }
 
+void PonteTela::registroRecusado(const std::exception& erro) { adicionaLinhaMemo("ERRO: " + TextoDoErro(erro)); }
+
 std::vector<std::string> PonteTela::retiraArquivosGravados()
 {
     std::vector<std::string> gravados;

@@ -81,6 +81,11 @@ public:
     // error, which names the file.
     void arquivoNaoGravado(const ErroArquivo& erro, const std::string& aviso = {});
 
+    // A row the database refused while the run stored it: a line "ERRO: " + the error's Portuguese text
+    // (TextoDoErro) in the error log, no box; the run goes on and its step decides what the refusal
+    // costs. One line per refused row.
+    void registroRecusado(const std::exception& erro);
+
     // What a generator reports when its document is on disk: only a reported file counts as written.
     void arquivoGravado(const std::string& caminho) { gravados_.push_back(caminho); }
     // The files reported since the last call, and forgets them.

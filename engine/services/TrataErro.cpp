@@ -9,7 +9,6 @@
 
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
-#include "settings/Dialogos.h"
 
 namespace audesp {
 
@@ -313,19 +312,27 @@ std::optional<std::string> TraduzErro(const std::exception& erro)
     }
 }
 
+std::string TextoDoErro(const std::exception& erro) { return TraduzErro(erro).value_or(TextoTecnico(erro)); }
+
 namespace {
 
-bool mostra(const std::optional<std::string>& mensagem, std::string_view textoErro)
+bool mostra(Dialogos& dialogos, const std::optional<std::string>& mensagem, std::string_view textoErro)
 {
     if (!mensagem) return false;
-    MostraMensagemComDetalhe(*mensagem, std::string(textoErro), TipoDialogo::mtWarning);
+    dialogos.MostraMensagemComDetalhe(*mensagem, std::string(textoErro), TipoDialogo::mtWarning);
     return true;
 }
 
 }  // namespace
 
-bool TrataErro(std::string_view textoErro) { return mostra(TraduzErro(textoErro), textoErro); }
+bool TrataErro(Dialogos& dialogos, std::string_view textoErro)
+{
+    return mostra(dialogos, TraduzErro(textoErro), textoErro);
+}
 
-bool TrataErro(const std::exception& erro) { return mostra(TraduzErro(erro), TextoTecnico(erro)); }
+bool TrataErro(Dialogos& dialogos, const std::exception& erro)
+{
+    return mostra(dialogos, TraduzErro(erro), TextoTecnico(erro));
+}
 
 }  // namespace audesp

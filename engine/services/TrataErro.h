@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/CodigosDoErro.h"
+#include "settings/Dialogos.h"
 
 namespace audesp {
 
@@ -36,12 +37,16 @@ std::optional<std::string> TraduzErro(const std::exception& erro);
 // server text, without the lines of context added while it unwound), what() otherwise.
 std::string TextoTecnico(const std::exception& erro);
 
-// Shows the translation of an error text in a warning dialog (the session's dialogs), with the text
-// itself as the dialog's detail, and tells whether the text was recognised; an unknown text shows
-// nothing and gives false.
-// Throws std::logic_error when the session has no dialogs installed and the text was recognised.
-bool TrataErro(std::string_view textoErro);
+// The text an error is told by: its translation (TraduzErro), or its technical text when none is
+// known. Never throws but std::bad_alloc.
+std::string TextoDoErro(const std::exception& erro);
+
+// Shows the translation of an error text in a warning box of `dialogos` (the calling module's), with
+// the text itself as the box's detail, and tells whether the text was recognised; an unknown text
+// shows nothing and gives false. A run tells such an error as a line of its own instead
+// (PonteTela::registroRecusado). Throws what the dialogs throw.
+bool TrataErro(Dialogos& dialogos, std::string_view textoErro);
 // The same for an exception, recognised by its codes where it has them.
-bool TrataErro(const std::exception& erro);
+bool TrataErro(Dialogos& dialogos, const std::exception& erro);
 
 }  // namespace audesp
