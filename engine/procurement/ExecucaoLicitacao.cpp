@@ -139,7 +139,7 @@ void ExecucaoLicitacao::recuperaLotes(PonteTela& ponte)
         recuperados = RecuperaLotesInterrompidos(dados_.conexao(), pasta);
     } catch (const std::exception& e) {
         ponte.mensagem("Não foi possível conferir os arquivos de lotes interrompidos da pasta " + pasta + ": " +
-                           TraduzErro(e).value_or(TextoTecnico(e)),
+                           TextoDoErro(e),
                        "Atenção", TipoDialogo::mtWarning);
         return;
     }

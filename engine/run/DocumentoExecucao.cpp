@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/ErroArquivo.h"
+#include "common/OperacoesArquivo.h"
 #include "dbclient/DbError.h"
 #include "xml/SalvaXmlAudesp.h"
 
@@ -72,7 +73,7 @@ std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXML
         const std::string registrado = temporario.caminho().string();
         temporario.mantem();
         ponte.alteraStatus(StatusArquivo::Erro);
-        ponte.adicionaLinhaMemo(registro.semNome(registrado, *nome, erro.message()));
+        ponte.adicionaLinhaMemo(registro.semNome(registrado, *nome, MotivoDoErro(erro)));
         return std::nullopt;
     }
     temporario.mantem();
@@ -97,8 +98,7 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
     ponte_.alteraLabel(nome_);
     ponte_.processaEventos();
     try {
-        if (anterior_ == ArquivoAnterior::ApagadoAoIniciar && std::filesystem::exists(arquivo_))
-            std::filesystem::remove(arquivo_);
+        if (anterior_ == ArquivoAnterior::ApagadoAoIniciar) ApagaArquivo(arquivo_);
         etapas();
     } catch (const ErroArquivo& erro) {
         ponte_.arquivoNaoGravado(erro, avisoDeGravacao_);
