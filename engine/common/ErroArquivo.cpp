@@ -9,7 +9,8 @@ std::string MotivoDoErro(const std::error_code& codigo)
 {
     const bool doSistema = codigo.category() == std::generic_category() || codigo.category() == std::system_category();
     if (doSistema)
-        if (const std::string_view motivo = MotivoDoSistema(codigo.value()); !motivo.empty()) return std::string(motivo);
+        if (const std::string_view motivo = MotivoDoSistema(codigo.value()); !motivo.empty())
+            return std::string(motivo);
     return "O sistema operacional recusou a operação (erro " + std::to_string(codigo.value()) + ")!";
 }
 

@@ -77,6 +77,10 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     ponte.atualizaProgresso(BarraProgresso::Total, 0, -1, false, false);
     ponte.atualizaProgresso(BarraProgresso::Etapa, 0, -1, false, false);
     if (Trim(pedido_.entidade).empty()) return para(ponte, "Informe a Entidade!");
+    // The one place where the typed code becomes the run's number.
+    int entidade = 0;
+    if (!TryStrToInt(Trim(pedido_.entidade), entidade))
+        return para(ponte, "Código de entidade inválido: " + pedido_.entidade);
     db::Connection& conexao = dados_.conexao();
     const TextosCodigosDoTribunal codigos{
         "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção \"Configurações "
@@ -97,9 +101,8 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     if (pedido_.linhas.empty()) return para(ponte, "Selecione um dos arquivos que deseja gerar!");
     recuperaLotes(ponte);
 
-    const auto codigo =
-        conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
-                      db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(Trim(pedido_.entidade)))}});
+    const auto codigo = conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                                      db::Params{{"EMPRESA", std::int64_t{entidade}}});
     int entidadeAudesp = 0;
     if (!codigo.rows.empty())
         if (const auto* valor = std::get_if<std::int64_t>(&codigo.rows.front().front()))
@@ -107,7 +110,7 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 
     contexto_ = ContextoExecucao{};
     contexto_.exercicio = StrToInt(ambiente_.exercicio);
-    contexto_.entidade = StrToInt(Trim(pedido_.entidade));
+    contexto_.entidade = entidade;
     contexto_.entidadeAudesp = entidadeAudesp;
     contexto_.municipio = municipio;
     contexto_.pastaSaida = pasta;

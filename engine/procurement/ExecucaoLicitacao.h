@@ -12,8 +12,8 @@
 
 namespace audesp {
 
-// What the procurement window asks for: the entity code as typed and the ticked rows of its check
-// list (row numbers of TiposLicitacao).
+// What the procurement window asks for: the entity code as typed (the run makes it its number, or
+// refuses it) and the ticked rows of its check list (row numbers of TiposLicitacao).
 struct PedidoLicitacao {
     std::string entidade;
     std::vector<int> linhas;
@@ -57,7 +57,8 @@ std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 DesfechosExecucao DesfechosLicitacao();
 
 // The procurement family on the run frame: the checks of the window's generate button in their
-// order and with their texts (entity, entities without their court code, municipality code - one
+// order and with their texts (entity - one that is not a number is refused -, entities without their
+// court code, municipality code - one
 // that is not four digits is refused with the settings' own text -, output
 // folder - offering to create it -, a ticked row), the entity's court code, one GeradorLicitacao per
 // built row of the kinds table in the table's order, and the final texts. Nothing is booked by the

@@ -203,9 +203,9 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     PreencheDescritorDoNo(*raiz, std::string_view(AnoLayoutLicitacaoFixo), tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
-    const ConsultaLicitacao consulta =
-        tipo_.consulta != nullptr ? tipo_.consulta(std::to_string(contexto.entidade))
-                                  : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, std::to_string(contexto.entidade));
+    const ConsultaLicitacao consulta = tipo_.consulta != nullptr
+                                           ? tipo_.consulta(contexto.entidade)
+                                           : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, contexto.entidade);
     ponte.abreConsulta(std::string(tipo_.etapa), principal, consulta.sql, consulta.parametros);
     if (!principal.active()) {
         // The bridge showed the failure; a selection that could not be read is no empty one.

@@ -23,8 +23,9 @@ public:
         __user_cap_data_struct sem[2] = {antes_[0], antes_[1]};
         sem[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
         if (syscall(SYS_capset, &cabecalho_, sem) != 0) throw std::runtime_error("capset falhou");
-        std::filesystem::permissions(pasta_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                 std::filesystem::perms::others_write,
+        std::filesystem::permissions(pasta_,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
                                      std::filesystem::perm_options::remove);
     }
     ~PastaSomenteLeitura()
