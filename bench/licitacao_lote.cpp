@@ -296,9 +296,9 @@ void loteCru(bench::ClienteCru& cru, const Tipo& tipo, const ContextoExecucao& c
              const std::string& usuario)
 {
     const TipoLicitacao& linha = TiposLicitacao()[static_cast<std::size_t>(tipo.linha)];
-    const ConsultaLicitacao principal =
-        linha.consulta != nullptr ? linha.consulta(std::to_string(contexto.entidade))
-                                  : TAUDESP_LicSQL::sql_lic(linha.tipoDocumento, std::to_string(contexto.entidade));
+    const ConsultaLicitacao principal = linha.consulta != nullptr
+                                            ? linha.consulta(contexto.entidade)
+                                            : TAUDESP_LicSQL::sql_lic(linha.tipoDocumento, contexto.entidade);
     bench::ClienteCru::Lote lote(cru);
     const auto executa = [&](const ConsultaLicitacao& c) {
         const Posicional p = posicional(c);

@@ -11,6 +11,7 @@
 #include "desktop/common/TFrmAguarde.h"
 #include "services/TrataErro.h"
 #include "settings/Dialogos.h"
+#include "settings/Sessao.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void TFrmArmazenado::BtnOkClick()
         try {
             pronto = meses_.Confirma();
         } catch (const audesp::db::DbError& e) {
-            if (!audesp::TrataErro(e))
+            if (!audesp::TrataErro(audesp::DialogosDaSessao(), e))
                 audesp::MostraMensagem(e.serverText(), audesp::TipoDialogo::mtError, audesp::Botoes::OK());
         }
         DBGrid3->setEnabled(true);

@@ -28,9 +28,7 @@ constexpr off_t kInicioDaGravacao = off_t{1} << 20;
 
 [[noreturn]] void falha(const fs::path& arquivo, int erro)
 {
-    throw ErroArquivo("Não foi possível gravar o arquivo " + arquivo.string() + ": " +
-                          std::generic_category().message(erro),
-                      arquivo, std::error_code(erro, std::generic_category()));
+    throw ErroArquivo::DoSistema("gravar", arquivo, std::error_code(erro, std::generic_category()));
 }
 
 // Closes a descriptor at the end of the scope.
@@ -199,6 +197,7 @@ GravacaoAtomica::GravacaoAtomica(const fs::path& arquivo) : estado_(std::make_un
     const fs::path& destino = estado_->destino;
     struct stat atual {};
     const bool existe = ::stat(destino.c_str(), &atual) == 0;
+    if (existe && S_ISDIR(atual.st_mode)) falha(arquivo, EISDIR);  // refused before anything is written
     if (existe) recusaSomenteLeitura(arquivo, atual);
 
     removeTemporariosAbandonados(destino.has_parent_path() ? destino.parent_path() : ".", destino);

@@ -17,8 +17,9 @@ namespace audesp {
 // Hidden temporaries of the same target (".<name>.XXXXXX") that a killed save left behind are
 // removed; one that another save is writing right now (it holds a lock on it) is left alone.
 //
-// Throws ErroArquivo ("Não foi possível gravar o arquivo <path>: <reason>") when the folder is
-// missing or not writable, the disk is full or the target cannot be replaced, and ("O arquivo
+// Throws ErroArquivo ("Não foi possível gravar o arquivo <path>: <reason>", the reason in Portuguese:
+// MotivoDoErro) when the folder is missing or not writable, the disk is full or the target cannot be
+// replaced (a folder stands in its place), and ("O arquivo
 // <path> está marcado como somente leitura; ...") when the file has no write permission bit at all:
 // a read-only file is never replaced, not even by a user who could.
 void GravaArquivoAtomico(const std::filesystem::path& arquivo, std::string_view conteudo);

@@ -243,22 +243,20 @@ void TDM::AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, T
             CdsArqAudesp.post();
             CdsArqAudesp.next();
         }
-        TransacaoGlobal.Inicia(Conexao);
-        const int recusadas = CdsArqAudesp.applyUpdates(-1);
-        if (recusadas > 0) {
-            TransacaoGlobal.Rollback();
+        // All of the queue or, when the database refuses a row, none of it; a caller's transaction is
+        // joined and left to its owner.
+        int recusadas = 0;
+        {
+            db::TransactionScope transacao(Conexao);
+            recusadas = CdsArqAudesp.applyUpdates(-1);
+            if (recusadas == 0) transacao.commit();
+        }
+        if (recusadas > 0)
             dialogos().MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() +
                                           "O banco de dados recusou " + std::to_string(recusadas) +
                                           " registro(s); nenhum foi gravado.",
                                       TipoDialogo::mtError, Botoes::OK());
-            return;
-        }
-        TransacaoGlobal.Commit();
     } catch (const std::exception& e) {
-        try {
-            if (TransacaoGlobal.Ativa()) TransacaoGlobal.Rollback();
-        } catch (...) {
-        }
         dialogos().MostraMensagem("Erro ao Gravar Log dos Arquivos !!!" + QuebraLinha() + e.what(),
                                   TipoDialogo::mtError, Botoes::OK());
     }

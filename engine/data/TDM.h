@@ -125,11 +125,12 @@ public:
     // (the database gives the real one). Throws db::DbError.
     void AbreArqAudesp();
     // Stores the file at `arquivo` in every queued row of CdsArqAudesp (in TABELA;CHAVE order, with
-    // DATA and HORA) and applies the rows in TransacaoGlobal: committed when every row was written,
-    // rolled back otherwise. Nothing when the queue is closed. A failure is shown as
-    // "Erro ao Gravar Log dos Arquivos !!!" + line break + its text and is not passed on; so are rows
-    // the database refused (nothing is stored then). An empty queue reads no file. The queue is
-    // closed at the end in every case.
+    // DATA and HORA) and applies the rows in a transaction of its own: committed when every row was
+    // written, rolled back otherwise; inside a transaction of the caller (TransacaoGlobal included) it
+    // undoes only its own rows and leaves the caller's transaction open. Nothing when the queue is closed. A failure is
+    // shown as "Erro ao Gravar Log dos Arquivos !!!" + line break + its text and is not passed on; so are rows the
+    // database refused (nothing is stored then). An empty queue reads no file. The queue is closed at the end in every
+    // case.
     void AUDESP4_CARREGA_ARQ(const std::filesystem::path& arquivo, Date data, Time hora);
     // Drops the queued rows without storing them: a generator whose run ends without a file calls it,
     // so that no row is ever stored with the file of another document.

@@ -104,11 +104,13 @@ void TdmMensais::preparaDatasets()
     CdsFiltro.setFieldDefs({db::FieldDef::text("BALCO", 20)});
     CdsDescritor.setUpdateTableName("DESCRITOR");
 
-    CdsTabela.onUpdateError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) { TrataErro(erro); };
+    CdsTabela.onUpdateError = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
+        trataRegistroRecusado(erro);
+    };
     CdsTabAnt.beforeClose = [](db::Dataset& d) { d.setIndexFieldNames(""); };
 
-    const auto cancelaOuCorrige = [](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
-        TrataErro(erro);
+    const auto cancelaOuCorrige = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
+        TrataErro(dialogos(), erro);
         return tipo == db::UpdateKind::Delete ? db::ReconcileAction::Cancel : db::ReconcileAction::Correct;
     };
     const auto avisaEPula = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
@@ -209,6 +211,15 @@ void TdmMensais::preparaDatasets()
 void TdmMensais::mostraErroDeReconciliacao(const db::DbError& erro)
 {
     dialogos().MostraMensagem(avisoDeReconciliacao(erro), TipoDialogo::mtWarning, Botoes::OK());
+}
+
+void TdmMensais::trataRegistroRecusado(const db::DbError& erro)
+{
+    // The stored rows of a step are applied only while a run has the module's screen.
+    if (tela)
+        ponte().registroRecusado(erro);
+    else
+        TrataErro(dialogos(), erro);
 }
 
 void TdmMensais::exigeTela() const

@@ -282,6 +282,9 @@ private:
     void exigeTela() const;
     void carregaCache(db::TClientDataSet& cache, const std::string& sql, const std::string& indice);
     void mostraErroDeReconciliacao(const db::DbError& erro);
+    // A stored row of a step that the database refused: a line of the run on the module's screen, a
+    // box of the module's dialogs (TrataErro) when it has none.
+    void trataRegistroRecusado(const db::DbError& erro);
     std::optional<Date> moveTravaDaEntidade(const Date& fim, bool semTravaGrava);
     void tiraTravaCliente(const char* campo, std::string& X);
     void poeTravaCliente(const char* campo, std::string& X);

@@ -320,7 +320,7 @@ void CadastroFundos::reportaRecusa(const db::DbError& erro)
         recusas_.push_back(TraduzErro(erro).value_or(erro.what()));
         return;
     }
-    if (!TrataErro(erro)) dialogos().MostraMensagem(erro.what(), TipoDialogo::mtError, Botoes::OK());
+    if (!TrataErro(dialogos(), erro)) dialogos().MostraMensagem(erro.what(), TipoDialogo::mtError, Botoes::OK());
 }
 
 void CadastroFundos::aplicaPartes(int& recusadas)

@@ -48,7 +48,7 @@ MovimentoFundos::MovimentoFundos(TDM& dm) : TdmBase(dm), CdsLista("CdsLista"), C
         Log().GravaLogDataSet(sessaoDoModulo().KOVA_Login, TabelaMovimento, ds, tipo);
     };
     CdsMov.onReconcileError = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind tipo) {
-        if (!TrataErro(erro)) dialogos().MostraMensagem(erro.what(), TipoDialogo::mtError, Botoes::OK());
+        if (!TrataErro(dialogos(), erro)) dialogos().MostraMensagem(erro.what(), TipoDialogo::mtError, Botoes::OK());
         return tipo == db::UpdateKind::Delete ? db::ReconcileAction::Cancel : db::ReconcileAction::Skip;
     };
 }

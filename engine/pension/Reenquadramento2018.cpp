@@ -36,7 +36,7 @@ Reenquadramento2018::Reenquadramento2018(TDM& dm) : TdmBase(dm), CdsTp("CdsTp"),
         Log().GravaLogDataSet(sessaoDoModulo().KOVA_Login, "TABFUNDOINVEST", ds, tipo);
     };
     CdsTp.onReconcileError = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
-        if (!TrataErro(erro)) dialogos().MostraMensagem(erro.what(), TipoDialogo::mtError, Botoes::OK());
+        if (!TrataErro(dialogos(), erro)) dialogos().MostraMensagem(erro.what(), TipoDialogo::mtError, Botoes::OK());
         return db::ReconcileAction::Skip;
     };
 }

@@ -224,7 +224,7 @@ void Acumula(std::array<Decimal, 4>& m, const std::array<Decimal, 4>& mais)
     for (std::size_t i = 0; i < 4; ++i) m[i] += mais[i];
 }
 
-// The goals of an initial-budget classification at 1 January by the rule of SOMAMETA.
+// The goals of an initial-budget classification at 1 January by the goal rule `somaMeta`.
 std::array<Decimal, 4> MetasIniciais(const PlanoDeAcoes& plano, const std::string& chave, bool somaMeta)
 {
     std::array<Decimal, 4> m{};
@@ -528,7 +528,8 @@ void RETORNA_METASLOA(TdmInicial& dm, const std::string& PROGRAMA, const Date& D
 
 std::map<std::string, std::vector<MetaPPA>> METASLOA(TdmInicial& dm, const Date& DATA)
 {
-    return ConsultasLOA(dm).METASLOA(DATA);
+    // The plan's goals in force at a date, whatever the goal rule.
+    return ConsultasLOA(dm, ContextoPlanejamento{}).METASLOA(DATA);
 }
 
 void METASLOA_DO_PROGRAMA(TdmInicial& dm, const std::map<std::string, std::vector<MetaPPA>>& metas,
@@ -686,7 +687,7 @@ void ConsultasLOA::RETORNA_DADOSACOESLOA(int ano)
         d.PROJATIV = f.projativ.texto();
         d.VALOR1 = g.total;
         d.FUNCIONAL = Chave(d.ORGAO, d.UO, d.UE, d.FUNCAO, d.SUBFUNCAO, d.PROGRAMA, d.PROJATIV);
-        d.META1 = MetasIniciais(plano, d.FUNCIONAL, dm_.SOMAMETA)[static_cast<std::size_t>(ano)];
+        d.META1 = MetasIniciais(plano, d.FUNCIONAL, planejamento_.somaMeta)[static_cast<std::size_t>(ano)];
         dm_.Sumario.TOTALACAO += d.VALOR1;
         CdsDadosAcao.push_back(std::move(d));
     }
@@ -906,7 +907,7 @@ std::optional<Decimal> ConsultasLOA::MetaDaAcao(const std::string& PROGRAMA, con
     const auto n = static_cast<std::size_t>(ano);
     const auto emVigor = [](const AlteracaoDoPlano& x) { return x.leiAplica; };
     Decimal meta;
-    if (dm_.SOMAMETA) {
+    if (planejamento_.somaMeta) {
         plano.paraCadaAcao(chave, [&](const AcaoDoPlano& a) {
             if (a.emVigor) meta += a.meta[n] + SomaAlteracoes(plano, a.codacao, emVigor)[n];
             return true;

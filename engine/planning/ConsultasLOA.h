@@ -96,7 +96,8 @@ int AnoDaLDO(TdmInicial& dm);
 // here as the server would.
 class ConsultasLOA {
 public:
-    explicit ConsultasLOA(TdmInicial& dm) : dm_(dm) {}
+    // The goals follow the run's goal rule `planejamento` (ContextoPlanejamento::somaMeta).
+    ConsultasLOA(TdmInicial& dm, const ContextoPlanejamento& planejamento) : dm_(dm), planejamento_(planejamento) {}
 
     // ---- initial budget ----
     // The programs of the initial budget (dm.CdsPrograma), continued first (program kind
@@ -105,7 +106,7 @@ public:
     // table is kept, with an empty kind, at the end. Sets Sumario's QTDPROGRAMAS and TOTALPROGRAMA.
     void RETORNA_PROGRAMALOAINICIAL();
     // The initial budget by classification (CdsDadosAcao), with the goal of the plan year `ano`
-    // (0..3) taken at 1 January of the exercise by the rule of dm.SOMAMETA; adds the allocations to
+    // (0..3) taken at 1 January of the exercise by the run's goal rule; adds the allocations to
     // Sumario's TOTALACAO and sets QTDDADOSACAO.
     void RETORNA_DADOSACOESLOA(int ano);
     std::vector<DadosAcaoLOA> CdsDadosAcao;
@@ -141,7 +142,7 @@ public:
     // The actions of program PROGRAMA with their balance up to `dtfim`.
     std::vector<AcaoLOAAtual> BUSCA_LOA(const std::string& PROGRAMA, const Date& dtfim);
     // The goal, in plan year `ano`, of the action of program PROGRAMA at `dtfim`, by the rule of
-    // dm.SOMAMETA: the sum over the plan's actions of the classification with their amendments, or
+    // the run's goal rule: the sum over the plan's actions of the classification with their amendments, or
     // the goal of the first action with one (zero when none).
     // None when the goal is taken from one action and no action has one.
     std::optional<Decimal> MetaDaAcao(const std::string& PROGRAMA, const AcaoLOAAtual& acao, int ano,
@@ -167,6 +168,7 @@ private:
     const AcoesLidas& acoesLidas();
 
     TdmInicial& dm_;
+    ContextoPlanejamento planejamento_;
     std::shared_ptr<const PlanoDeAcoes> plano_;
     Date dataDoPlano_;
     std::shared_ptr<const planejamento::CodigosDoTribunal> tribunal_;

@@ -7,6 +7,7 @@
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "planning/TdmInicial.h"
+#include "planning/ValoresPlanejamento.h"
 #include "run/DocumentoExecucao.h"
 #include "run/VerificacoesExecucao.h"
 #include "settings/ConfiguracaoAudesp.h"
@@ -111,7 +112,8 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
     const db::QueryResult cliente =
         dm_.Conexao().query("SELECT FIRST 1 ADP_SOMAMETA, EMPRESA FROM CADCLI ORDER BY CODIGO");
     const std::string somaMeta = cliente.rows.empty() ? "" : Trim(data::textoDe(cliente.rows[0][0]));
-    dm_.SOMAMETA = somaMeta != "P";
+    somaMeta_ = somaMeta != "P";
+    const std::optional<int> empresa = cliente.rows.empty() ? std::nullopt : planejamento::CodigoDe(cliente.rows[0][1]);
     ponte.mostraPagina(0);
     ponte.processaEventos();
     sucesso_ = false;  // every check below that ends the run leaves it so
@@ -134,8 +136,8 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         ponte.adicionaLinhaMemo("ERRO: " + MensagemDoErro(e));
         return aviso(ponte, MensagemDoErro(e));
     }
-    const std::string empresa = cliente.rows.empty() ? "" : Trim(data::textoDe(cliente.rows[0][1]));
-    if (const auto falha = EntidadeContabilIndefinida(empresa)) return aviso(ponte, *falha);
+    if (const auto falha = EntidadeContabilIndefinida(empresa ? std::to_string(*empresa) : std::string()))
+        return aviso(ponte, *falha);
     const ConfiguracaoAudesp audesp = dm_.sessaoDoModulo().Audesp();
     const std::string cnpj = dm_.sessaoDoModulo().CNPJCliente;
     diretorio_ = audesp.DiretorioXml(cnpj, ano_);
@@ -144,7 +146,7 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         "O código SIAFI do municipio não foi informado! Entre em \"Configurações Iniciais\" e informe!");
     if (municipio.invalido) return aviso(ponte, *municipio.falha);
     municipio_ = municipio.codigo;
-    entidade_ = std::to_string(dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte));
+    entidadeAudesp_ = dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte);
     empresa_ = empresa;
     if (municipio.falha) return aviso(ponte, *municipio.falha);
     if (const auto falha = VerificaPastaDeSaida(
@@ -155,7 +157,7 @@ bool ExecucaoPlanejamento::verifica(PonteTela& ponte)
         return aviso(ponte, *falha);
     ponte.limpa();
     // An entity the court code lookup did not find keeps its line for this run's log.
-    if (entidade_ == "0") dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte);
+    if (entidadeAudesp_ == 0) dm_.RETORNA_ENTIDADE(empresa, "MODULO CONTAS:", ponte);
     sucesso_ = true;
     return true;
 }
@@ -164,8 +166,8 @@ ContextoExecucao ExecucaoPlanejamento::contexto()
 {
     ContextoExecucao c;
     c.exercicio = StrToIntDef(ano_, 0);
-    c.entidade = StrToIntDef(empresa_, 0);
-    c.entidadeAudesp = StrToInt(entidade_);
+    c.entidade = empresa_.value_or(0);
+    c.entidadeAudesp = entidadeAudesp_;
     c.municipio = municipio_;
     c.periodo = MesDoQuadrimestre(pedido_.quadrimestre);
     c.mes = c.periodo.empty() ? 0 : pedido_.quadrimestre + 1;
@@ -174,6 +176,7 @@ ContextoExecucao ExecucaoPlanejamento::contexto()
     c.pastaSaida = diretorio_;
     c.anoLayout = dm_.sessaoDoModulo().AnoLayout;
     c.hoje = dm_.sessaoDoModulo().Hoje();
+    c.planejamento.somaMeta = somaMeta_;
     return c;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ public:
     const std::string& Ano() const { return ano_; }
     const std::string& DiretorioXML() const { return diretorio_; }
     const std::string& CodigoMunicipio() const { return municipio_; }
-    const std::string& CodigoEntidade() const { return entidade_; }
+    int CodigoEntidade() const { return entidadeAudesp_; }
 
 private:
     const ItemPlanejamento* item(const TipoDocumento& tipo) const;
@@ -84,7 +85,10 @@ private:
     PedidoPlanejamento pedido_;
     ControlesPlanejamento* controles_;
     std::vector<ItemPlanejamento> itens_;
-    std::string ano_, diretorio_, municipio_, entidade_, empresa_;
+    std::string ano_, diretorio_, municipio_;
+    std::optional<int> empresa_;  // CADCLI.EMPRESA, the client's accounting entity
+    int entidadeAudesp_ = 0;      // its court code
+    bool somaMeta_ = true;        // CADCLI.ADP_SOMAMETA other than 'P' (ContextoPlanejamento::somaMeta)
     bool sucesso_ = true;
     bool encerrada_ = false;
     std::string faltou_;  // what a missing piece of the suite left out: the line of every item after it

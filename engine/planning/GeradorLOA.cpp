@@ -96,7 +96,7 @@ void PreencheAcao(const Acao& acao, const std::optional<int>& orgao, const std::
 class EscritaLOAInicial {
 public:
     EscritaLOAInicial(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte, std::size_t pedaco)
-        : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
+        : dm_(dm), consultas_(dm, contexto.planejamento), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
           documento_(contexto, ponte, GeradorLOA::NomeDoArquivo(PacotePlanejamento::Inicial, contexto.ano(), 0),
                      dm.DM().Autoria)
     {
@@ -237,7 +237,7 @@ private:
 class EscritaLOAAtual {
 public:
     EscritaLOAAtual(TdmInicial& dm, const ContextoExecucao& contexto, PonteTela& ponte, std::size_t pedaco)
-        : dm_(dm), consultas_(dm), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
+        : dm_(dm), consultas_(dm, contexto.planejamento), contexto_(contexto), ponte_(ponte), pedaco_(pedaco),
           documento_(contexto, ponte,
                      GeradorLOA::NomeDoArquivo(PacotePlanejamento::Atualizado, contexto.ano(), contexto.mes),
                      dm.DM().Autoria)

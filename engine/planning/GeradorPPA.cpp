@@ -138,7 +138,7 @@ private:
         const std::string mes = D::atualizado ? contexto_.periodo : std::string();
         const std::string ano = D::atualizado ? contexto_.ano() : std::string();
         dm_.RETORNA_PROGRAMA(PecaPlanejamento::PPA, modo, mes, ano, plano_);
-        dm_.RETORNA_DADOSACAO(PecaPlanejamento::PPA, modo, mes, ano, plano_);
+        dm_.RETORNA_DADOSACAO(contexto_.planejamento, PecaPlanejamento::PPA, modo, mes, ano, plano_);
         dm_.RETORNA_RECEITA();
         etapa("Sumario", D::atualizado ? 4 : 1);
         auto s = D::conteudo(raiz_)->GetSumarioPPA();

@@ -519,16 +519,18 @@ std::vector<TdmInicial::LinhaAcao> TdmInicial::alteracoesDasAcoes(planejamento::
     return linhas;
 }
 
-void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
-                                   const std::string& ANO)
+void TdmInicial::RETORNA_DADOSACAO(const ContextoPlanejamento& planejamento, PecaPlanejamento PPALDO,
+                                   ModoPlanejamento TIPO, const std::string& MES, const std::string& ANO)
 {
     planejamento::PlanoLido plano(Conexao());
-    RETORNA_DADOSACAO(PPALDO, TIPO, MES, ANO, plano);
+    RETORNA_DADOSACAO(planejamento, PPALDO, TIPO, MES, ANO, plano);
 }
 
-void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
-                                   const std::string& ANO, planejamento::PlanoLido& plano)
+void TdmInicial::RETORNA_DADOSACAO(const ContextoPlanejamento& planejamento, PecaPlanejamento PPALDO,
+                                   ModoPlanejamento TIPO, const std::string& MES, const std::string& ANO,
+                                   planejamento::PlanoLido& plano)
 {
+    const bool somaMeta = planejamento.somaMeta;
     using Acao = planejamento::PlanoLido::Acao;
     CdsDadosAcao.clear();
     Sumario.QTDDADOSACAO = 0;
@@ -556,7 +558,7 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
     } else {
         base = linhasDeAcoes(
             plano, [&](const Acao& a) { return a.tipoLanc == "NV" && plano.temProjeto(a.projativ); }, colunaDaPeca);
-        if (!SOMAMETA) {
+        if (!somaMeta) {
             std::stable_sort(base.begin(), base.end(),
                              [](const LinhaAcao& a, const LinhaAcao& b) { return a.ano[0] < b.ano[0]; });
             outrasMetas = linhasDeAcoes(
@@ -566,7 +568,7 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
     // The representative action of a key: the lowest key with goals; in mode A, else the lowest key.
     // The updated plan takes its goals from the lines themselves.
     std::unordered_map<std::string, std::vector<const LinhaAcao*>> metasPorFuncional;
-    if (!SOMAMETA)
+    if (!somaMeta)
         for (const LinhaAcao& m : atualizado ? base : outrasMetas) metasPorFuncional[m.funcional].push_back(&m);
     const auto representante = [&](const std::string& funcional) -> const LinhaAcao* {
         const auto achadas = metasPorFuncional.find(funcional);
@@ -590,7 +592,7 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
             d.FUNCIONAL = l.funcional;
             if (atualizado) d.CODACAO = l.codacao;
             d.VALOR = l.ano;
-            if (SOMAMETA) {
+            if (somaMeta) {
                 d.META = l.meta;
             } else if (const LinhaAcao* m = representante(l.funcional)) {
                 d.CODACAOMETA = m->codacao;
@@ -603,7 +605,7 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         DadosAcaoPPA& linha = CdsDadosAcao[achada->second];
         for (std::size_t i = 0; i < 4; ++i) {
             linha.VALOR[i] += l.ano[i];
-            if (SOMAMETA) linha.META[i] += l.meta[i];
+            if (somaMeta) linha.META[i] += l.meta[i];
         }
     }
     if (atualizado) {
@@ -613,14 +615,14 @@ void TdmInicial::RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIP
         std::unordered_map<int, std::vector<const LinhaAcao*>> porAcao;
         for (const LinhaAcao& a : alteracoes) {
             porChave[a.funcional].push_back(&a);
-            if (!SOMAMETA) porAcao[a.codacao].push_back(&a);
+            if (!somaMeta) porAcao[a.codacao].push_back(&a);
         }
         for (DadosAcaoPPA& d : CdsDadosAcao) {
             if (const auto daChave = porChave.find(d.FUNCIONAL); daChave != porChave.end())
                 for (const LinhaAcao* a : daChave->second)
                     for (std::size_t i = 0; i < 4; ++i) {
                         d.VALOR[i] += a->ano[i];
-                        if (SOMAMETA) d.META[i] += a->meta[i];
+                        if (somaMeta) d.META[i] += a->meta[i];
                     }
             if (const auto daAcao = porAcao.find(d.CODACAOMETA); daAcao != porAcao.end())
                 for (const LinhaAcao* a : daAcao->second)
@@ -689,24 +691,21 @@ bool TdmInicial::VERIFICA_CODIGO_APLICACAO(const std::string& X, const std::stri
     return false;
 }
 
-int TdmInicial::RETORNA_ENTIDADE(const std::string& E, const std::string& MODULO, PonteTela& ponte)
+int TdmInicial::RETORNA_ENTIDADE(std::optional<int> E, const std::string& MODULO, PonteTela& ponte)
 {
-    if (Trim(E).empty()) {
+    if (!E) {
         ponte.adicionaLinhaMemo(MODULO + " SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL");
         return 0;
     }
-    std::int64_t empresa = 0;
-    const db::QueryResult r =
-        TryStrToInt64(Trim(E), empresa)
-            ? Conexao().query("SELECT CODAUDESP FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA AND ("
-                              "EXISTS (SELECT 1 FROM DESORC D WHERE D.EMPRESA = T.EMPRESA) OR "
-                              "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) OR "
-                              "EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA) OR "
-                              "EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA))",
-                              db::Params{{"EMPRESA", empresa}})
-            : db::QueryResult{};
+    const db::QueryResult r = Conexao().query("SELECT CODAUDESP FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA AND ("
+                                              "EXISTS (SELECT 1 FROM DESORC D WHERE D.EMPRESA = T.EMPRESA) OR "
+                                              "EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = T.EMPRESA) OR "
+                                              "EXISTS (SELECT 1 FROM DESCON D WHERE D.EMPRESA = T.EMPRESA) OR "
+                                              "EXISTS (SELECT 1 FROM PPA_ACOES D WHERE D.EMPRESA = T.EMPRESA))",
+                                              db::Params{{"EMPRESA", std::int64_t{*E}}});
     if (r.rows.empty()) {
-        ponte.adicionaLinhaMemo(MODULO + "-> ENTIDADE: " + E + " NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS");
+        ponte.adicionaLinhaMemo(MODULO + "-> ENTIDADE: " + std::to_string(*E) +
+                                " NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS");
         return 0;
     }
     return CodigoDe(r.rows[0][0]).value_or(0);

@@ -13,6 +13,7 @@
 #include "data/TdmBase.h"
 #include "dbclient/Connection.h"
 #include "planning/PlanoLido.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 
@@ -92,8 +93,8 @@ DatasQuadrimestre DatasDoQuadrimestre(const std::string& MES, const std::string&
                                       std::optional<Date> inicio = std::nullopt);
 
 // The planning data module: the results the planning queries fill (programs, goals, action data,
-// revenue, the summary), the goal option SOMAMETA, the mapping of the LDO's year onto the plan's year
-// columns, and the court-code lookups of the planning run.
+// revenue, the summary), the mapping of the LDO's year onto the plan's year columns, and the
+// court-code lookups of the planning run; the goal rule is the run's (ContextoPlanejamento).
 //
 // Every query reads the main connection of TDM and writes nothing. Every value a query compares
 // (keys, dates) is a bound parameter, dates are DATE values, amounts exact decimals. Each query
@@ -102,10 +103,6 @@ DatasQuadrimestre DatasDoQuadrimestre(const std::string& MES, const std::string&
 class TdmInicial : public TdmBase {
 public:
     explicit TdmInicial(TDM& dm);
-
-    // True: the goal quantities of all actions of one key are summed; false: the goals of one
-    // representative action are taken. Set by the planning run from CADCLI.ADP_SOMAMETA.
-    bool SOMAMETA = true;
 
     std::vector<ProgramaPPA> CdsPrograma;
     std::vector<MetaPPA> CdsMetasPPA;
@@ -146,11 +143,11 @@ public:
                                                   std::optional<Date> DTFIM, bool ATEMES,
                                                   planejamento::PlanoLido& plano);
     // The action data of the piece (CdsDadosAcao, Sumario's QTDDADOSACAO and TOTALACAO); mode A up to
-    // the period's last day.
-    void RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES = {},
-                           const std::string& ANO = {});
-    void RETORNA_DADOSACAO(PecaPlanejamento PPALDO, ModoPlanejamento TIPO, const std::string& MES,
-                           const std::string& ANO, planejamento::PlanoLido& plano);
+    // the period's last day; the goals by the run's goal rule (ContextoPlanejamento::somaMeta).
+    void RETORNA_DADOSACAO(const ContextoPlanejamento& planejamento, PecaPlanejamento PPALDO, ModoPlanejamento TIPO,
+                           const std::string& MES = {}, const std::string& ANO = {});
+    void RETORNA_DADOSACAO(const ContextoPlanejamento& planejamento, PecaPlanejamento PPALDO, ModoPlanejamento TIPO,
+                           const std::string& MES, const std::string& ANO, planejamento::PlanoLido& plano);
     // The revenue estimate by category, deduction kind and administration (CdsReceita, ordered by
     // CODIGO, RECEITADEDUCAO, TIPO; Sumario's TOTALRECEITA without the deductions).
     void RETORNA_RECEITA();
@@ -163,8 +160,8 @@ public:
     bool VERIFICA_CODIGO_APLICACAO(const std::string& X, const std::string& ONDE, PonteTela& ponte, int DADOSERRO);
     // The court code of entity E among the entities with activity; 0 with the memo line
     // MODULO + "-> ENTIDADE: " + E + " NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS" when it is not
-    // there, or MODULO + " SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL" when E is empty.
-    int RETORNA_ENTIDADE(const std::string& E, const std::string& MODULO, PonteTela& ponte);
+    // there, or MODULO + " SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL" when there is no E.
+    int RETORNA_ENTIDADE(std::optional<int> E, const std::string& MODULO, PonteTela& ponte);
 
     // 1 January of the exercise of the client record (CADCLI.MEXER).
     Date InicioDoExercicio();

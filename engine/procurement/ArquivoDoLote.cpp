@@ -9,6 +9,7 @@
 
 #include "common/Charset.h"
 #include "common/LeituraArquivo.h"
+#include "common/OperacoesArquivo.h"
 #include "procurement/TiposLicitacao.h"
 
 namespace audesp {
@@ -117,7 +118,7 @@ void ArquivoDoLote::trava()
 
 void ArquivoDoLote::renomeia(const fs::path& novo)
 {
-    fs::rename(caminho_, novo);
+    RenomeiaArquivo(caminho_, novo);
     caminho_ = novo;
 }
 

@@ -26,7 +26,8 @@ public:
     // Takes the lock on the written file, so that no other run takes it for an abandoned one.
     void trava();
     void gravado() override { trava(); }
-    // Renames the file; throws std::filesystem::filesystem_error when it cannot.
+    // Renames the file; throws ErroArquivo (which file, to which name and why, in Portuguese) when it
+    // cannot, and the file keeps its name.
     void renomeia(const std::filesystem::path& novo);
     // The file stays where it is when the object goes.
     void mantem() override { caminho_.clear(); }

@@ -32,17 +32,6 @@ std::int64_t Inteiro64Contrato(const db::Field& campo)
     return texto.empty() ? 0 : StrToInt64(texto);
 }
 
-std::int64_t EntidadeContrato(std::string_view entidade)
-{
-    const std::string t = Trim(entidade);
-    if (t.empty()) return -1;
-    std::int64_t valor = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-    if (erro != std::errc() || fim != t.data() + t.size())
-        throw std::invalid_argument("Código de entidade inválido: " + std::string(entidade));
-    return valor;
-}
-
 std::string JuncoesDaLiquidacao(const CaminhoContrato& e)
 {
     return " JOIN DESPES B ON B.PKEMP = A.PKEMP JOIN CADLICITACAO C ON C.NLICITACAO = B.NUMLIC" +

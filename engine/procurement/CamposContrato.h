@@ -26,10 +26,6 @@ inline constexpr Arredondamento ArredondamentoContrato = Arredondamento::MeioPar
 std::int32_t InteiroContrato(const db::Field& campo);
 std::int64_t Inteiro64Contrato(const db::Field& campo);
 
-// The entity code of the window as a bound value: -1 (no entity) when empty. Throws
-// std::invalid_argument ("Código de entidade inválido: <texto>") for a text that is not an integer.
-std::int64_t EntidadeContrato(std::string_view entidade);
-
 // A fiscal document source N of the invoice and payment selections: its table and the expressions
 // of its number, kind, description, date and value.
 struct FonteDocumentoFiscal {

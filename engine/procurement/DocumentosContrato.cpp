@@ -14,17 +14,6 @@ void Avisa(PreenchimentoLicitacao& registro, const Aviso& aviso, std::string_vie
     if (aviso.linhaVazia) registro.logSemProcesso({});
 }
 
-std::int64_t EmpresaDoTexto(std::string_view texto)
-{
-    const std::string t = Trim(texto);
-    if (t.empty()) return -1;
-    std::int64_t valor = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-    if (erro != std::errc() || fim != t.data() + t.size())
-        throw std::invalid_argument("Código de entidade inválido: " + std::string(texto));
-    return valor;
-}
-
 Decimal ValorDoCampo(const db::Field& campo)
 {
     if (campo.isNull()) return Decimal();

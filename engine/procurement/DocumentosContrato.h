@@ -27,10 +27,6 @@ struct Aviso {
 // marks the step line with the error state and sets the run's error flag.
 void Avisa(PreenchimentoLicitacao& registro, const Aviso& aviso, std::string_view chave);
 
-// The entity code as typed, for the queries: -1 when empty (no entity). Throws
-// std::invalid_argument ("Código de entidade inválido: <texto>") for a text that is not an integer.
-std::int64_t EmpresaDoTexto(std::string_view texto);
-
 // An amount of the court: the column's value made a four-decimal amount (halves to even); written
 // with two decimals (halves to even again) by the model's VALOR accessors. NULL reads as 0.
 Decimal ValorDoCampo(const db::Field& campo);

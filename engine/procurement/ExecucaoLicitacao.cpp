@@ -8,7 +8,6 @@
 #include "data/TDM.h"
 #include "procurement/ArquivoDoLote.h"
 #include "procurement/TiposLicitacao.h"
-#include "run/DocumentoExecucao.h"
 #include "run/VerificacoesExecucao.h"
 #include "services/TrataErro.h"
 
@@ -31,6 +30,7 @@ DesfechosExecucao DesfechosLicitacao()
     d.naoGerado.texto.clear();
     d.comNotas.texto = "Arquivo(s) Gerado(s) com Sucesso, com os caracteres que o arquivo não comporta removidos ou "
                        "substituídos: verifique a aba \"Log Erros\"!";
+    d.excecao = {"Erro ao Gerar o xml!", "Atenção", TipoDialogo::mtError};
     return d;
 }
 
@@ -63,13 +63,7 @@ std::vector<DocumentoGerado> ExecucaoLicitacao::executa(const PedidoLicitacao& p
     pedido_ = pedido;
     std::vector<std::string> marcados;
     for (int linha : pedido.linhas) marcados.push_back(std::to_string(linha));
-    try {
-        return ExecucaoDocumentos(*this, ponte).executa(tabela_, marcados);
-    } catch (const std::exception& e) {
-        ponte.alteraStatus(StatusArquivo::Erro);
-        ponte.mensagem("Erro ao Gerar o xml!" + QuebraLinha() + MensagemDoErro(e), "Atenção", TipoDialogo::mtError);
-        throw;
-    }
+    return ExecucaoDocumentos(*this, ponte).executa(tabela_, marcados);
 }
 
 bool ExecucaoLicitacao::para(PonteTela& ponte, const std::string& texto)
@@ -83,6 +77,10 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     ponte.atualizaProgresso(BarraProgresso::Total, 0, -1, false, false);
     ponte.atualizaProgresso(BarraProgresso::Etapa, 0, -1, false, false);
     if (Trim(pedido_.entidade).empty()) return para(ponte, "Informe a Entidade!");
+    // The one place where the typed code becomes the run's number.
+    int entidade = 0;
+    if (!TryStrToInt(Trim(pedido_.entidade), entidade))
+        return para(ponte, "Código de entidade inválido: " + pedido_.entidade);
     db::Connection& conexao = dados_.conexao();
     const TextosCodigosDoTribunal codigos{
         "Existem Entidades sem especificação do código audesp fornecido pelo TCE. Entre na opção \"Configurações "
@@ -103,9 +101,8 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
     if (pedido_.linhas.empty()) return para(ponte, "Selecione um dos arquivos que deseja gerar!");
     recuperaLotes(ponte);
 
-    const auto codigo =
-        conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
-                      db::Params{{"EMPRESA", static_cast<std::int64_t>(StrToInt(Trim(pedido_.entidade)))}});
+    const auto codigo = conexao.query("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                                      db::Params{{"EMPRESA", std::int64_t{entidade}}});
     int entidadeAudesp = 0;
     if (!codigo.rows.empty())
         if (const auto* valor = std::get_if<std::int64_t>(&codigo.rows.front().front()))
@@ -113,7 +110,7 @@ bool ExecucaoLicitacao::verifica(PonteTela& ponte)
 
     contexto_ = ContextoExecucao{};
     contexto_.exercicio = StrToInt(ambiente_.exercicio);
-    contexto_.entidade = StrToInt(Trim(pedido_.entidade));
+    contexto_.entidade = entidade;
     contexto_.entidadeAudesp = entidadeAudesp;
     contexto_.municipio = municipio;
     contexto_.pastaSaida = pasta;
@@ -145,7 +142,7 @@ void ExecucaoLicitacao::recuperaLotes(PonteTela& ponte)
         recuperados = RecuperaLotesInterrompidos(dados_.conexao(), pasta);
     } catch (const std::exception& e) {
         ponte.mensagem("Não foi possível conferir os arquivos de lotes interrompidos da pasta " + pasta + ": " +
-                           TraduzErro(e).value_or(TextoTecnico(e)),
+                           TextoDoErro(e),
                        "Atenção", TipoDialogo::mtWarning);
         return;
     }

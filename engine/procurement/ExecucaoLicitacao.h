@@ -12,8 +12,8 @@
 
 namespace audesp {
 
-// What the procurement window asks for: the entity code as typed and the ticked rows of its check
-// list (row numbers of TiposLicitacao).
+// What the procurement window asks for: the entity code as typed (the run makes it its number, or
+// refuses it) and the ticked rows of its check list (row numbers of TiposLicitacao).
 struct PedidoLicitacao {
     std::string entidade;
     std::vector<int> linhas;
@@ -51,18 +51,20 @@ struct LinhaDaLista {
 std::vector<LinhaDaLista> LinhasDaLista(bool modoCompras);
 
 // The procurement run's outcome table: "Arquivo(s) Gerado(s) com Sucesso!" (information icon) also
-// when nothing was there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, and a text of its own
-// (with the log's page) when the only memo lines are the writer's notes.
+// when nothing was there to send, "Existem Arquivo(s) Gerado(s) com Erro!" with any memo line, a text of its own
+// (with the log's page) when the only memo lines are the writer's notes, and "Erro ao Gerar o xml!" (error
+// icon) with the text of an exception that ended the run.
 DesfechosExecucao DesfechosLicitacao();
 
 // The procurement family on the run frame: the checks of the window's generate button in their
-// order and with their texts (entity, entities without their court code, municipality code - one
+// order and with their texts (entity - one that is not a number is refused -, entities without their
+// court code, municipality code - one
 // that is not four digits is refused with the settings' own text -, output
 // folder - offering to create it -, a ticked row), the entity's court code, one GeradorLicitacao per
 // built row of the kinds table in the table's order, and the final texts. Nothing is booked by the
-// family: every generator marks and archives its own lot. An exception that escapes a generator is
-// shown ("Erro ao Gerar o xml!", a line break and its text), marks the current step line with the
-// error state and passes on; the kinds after it do not run.
+// family: every generator marks and archives its own lot. An exception that escapes a check or a
+// generator ends the run with the table's "excecao" row (its text, a line break and the error's, the
+// current step line in the error state) and passes on; the kinds after it do not run.
 class ExecucaoLicitacao : public FamiliaDocumentos {
 public:
     ExecucaoLicitacao(DadosLicitacao& dados, AmbienteLicitacao ambiente);

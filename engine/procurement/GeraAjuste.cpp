@@ -80,7 +80,7 @@ constexpr std::string_view ColunasDaSelecao =
 
 constexpr std::string_view ValorLiquido = "CAST(E.VADEM - COALESCE(E.ANULA, 0) AS NUMERIC(14,2))";
 
-db::Params comEmpresa(std::string_view entidade) { return db::Params{{"EMPRESA", EmpresaDoTexto(entidade)}}; }
+db::Params comEmpresa(int entidade) { return db::Params{{"EMPRESA", std::int64_t{entidade}}}; }
 
 ConsultaLicitacao contratosDoInstrumento(std::int64_t codajuste)
 {
@@ -164,7 +164,7 @@ ConsultaLicitacao assinantesDaNota(std::int64_t pkemp, std::string_view lado)
             db::Params{{"PKEMP", pkemp}, {"LADO", std::string(lado)}}};
 }
 
-ConsultaLicitacao notasDoInstrumento(std::int64_t codajuste, std::string_view entidade)
+ConsultaLicitacao notasDoInstrumento(std::int64_t codajuste, int entidade)
 {
     return {"SELECT E.PKEMP, A.CODAJUSTE, A.NUMAJUSTE, F.AUDESP_TIPO AS TIPODOCFORNECEDOR,"
             " F.AUDESP_NUMERO AS DOCFORNECEDOR, F.NOME AS NOMEFORNECEDOR, E.NEMPG AS NUMNOTAEMPENHO,"
@@ -181,7 +181,7 @@ ConsultaLicitacao notasDoInstrumento(std::int64_t codajuste, std::string_view en
                 " WHERE A.CODAJUSTE = :CODAJUSTE AND A.INSTRUMENTO = 'E' AND L.ENVIOU_TCE = 'S' AND " +
                 std::string(ValorLiquido) +
                 " > 0 AND L.EMPRESA = A.EMPRESA AND L.EMPRESA = :EMPRESA AND A.ENVIOU = 'X' ORDER BY E.NEMPG",
-            db::Params{{"CODAJUSTE", codajuste}, {"EMPRESA", EmpresaDoTexto(entidade)}}};
+            db::Params{{"CODAJUSTE", codajuste}, {"EMPRESA", std::int64_t{entidade}}}};
 }
 
 // The same supplier: the same CODIF, or the first ten characters of both INSMF (never two NULLs).
@@ -524,7 +524,7 @@ private:
 
 }  // namespace
 
-ConsultaLicitacao SelecaoAjusteContrato(std::string_view entidade)
+ConsultaLicitacao SelecaoAjusteContrato(int entidade)
 {
     return {std::string(ColunasDaSelecao) +
                 " JOIN CONTRATOS K ON K.AJUSTE_AUDESP = A.CODAJUSTE"
@@ -533,7 +533,7 @@ ConsultaLicitacao SelecaoAjusteContrato(std::string_view entidade)
             comEmpresa(entidade)};
 }
 
-ConsultaLicitacao SelecaoAjusteEmpenho(std::string_view entidade)
+ConsultaLicitacao SelecaoAjusteEmpenho(int entidade)
 {
     return {std::string(ColunasDaSelecao) +
                 " JOIN DESPES E ON E.AJUSTE_AUDESP = A.CODAJUSTE JOIN DESFOR F ON F.CODIF = E.CODIF"
@@ -560,8 +560,8 @@ void PreencheAjusteEmpenho(PreenchimentoLicitacao& registro)
     auto instrumento = novoInstrumento(registro);
     preencheLicitacao(registro, instrumento, SemCodigoLicitacaoEmpenho);
     db::TClientDataSet& notas = registro.aux2();
-    registro.abre(notas, notasDoInstrumento(registro.principal().field("CODAJUSTE").asInt64(),
-                                            std::to_string(registro.contexto().entidade)));
+    registro.abre(notas,
+                  notasDoInstrumento(registro.principal().field("CODAJUSTE").asInt64(), registro.contexto().entidade));
     for (notas.first(); !notas.eof(); notas.next())
         NotaDoInstrumento(registro, instrumento->GetNotaEmpenhoDocSimilar()->Add()).preenche();
     notas.close();

@@ -16,8 +16,8 @@ class PreenchimentoLicitacao;
 
 // The main selections, for the entity code as typed (std::invalid_argument for a code that is no
 // integer).
-ConsultaLicitacao SelecaoAjusteContrato(std::string_view entidade);
-ConsultaLicitacao SelecaoAjusteEmpenho(std::string_view entidade);
+ConsultaLicitacao SelecaoAjusteContrato(int entidade);
+ConsultaLicitacao SelecaoAjusteEmpenho(int entidade);
 
 // Fills the current instrument of the main selection: its bid, then its contracts (queueing the
 // sending rows of their commitments) or its commitment notes (queueing the rows and the archive row

@@ -34,10 +34,9 @@ std::string selecao(const FonteDocumentoFiscal& n, const CaminhoContrato& e)
 
 }  // namespace
 
-ConsultaLicitacao ConsultaDocumentoFiscal(std::string_view entidade)
+ConsultaLicitacao ConsultaDocumentoFiscal(int entidade)
 {
-    return {SelecoesDocumentoFiscal(&selecao) + " ORDER BY 3, 1, 7",
-            db::Params{{"EMPRESA", EntidadeContrato(entidade)}}};
+    return {SelecoesDocumentoFiscal(&selecao) + " ORDER BY 3, 1, 7", db::Params{{"EMPRESA", std::int64_t{entidade}}}};
 }
 
 void PreencheDocumentoFiscal(PreenchimentoLicitacao& r)

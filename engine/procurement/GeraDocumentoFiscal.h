@@ -12,7 +12,7 @@ class PreenchimentoLicitacao;
 // (VIEWLIQ.ENVIOU_DOC_TCE 'X'), under sent commitments, contracts and bids: one row per note (NOTA)
 // or other fiscal document (VIEWLIQ_DOCFISCAL) of the liquidation, in NUMAJUSTE order. Throws
 // std::invalid_argument for an entity code that is not an integer.
-ConsultaLicitacao ConsultaDocumentoFiscal(std::string_view entidade);
+ConsultaLicitacao ConsultaDocumentoFiscal(int entidade);
 
 // One "ns1:ArrayDocumentoFiscal" of the current row: the contract's code and the fiscal document with
 // its commitment and measurement. A missing commitment or document date is a memo line. Throws

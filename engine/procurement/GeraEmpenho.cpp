@@ -17,7 +17,7 @@ constexpr std::string_view ValorLiquido = "CAST(A.VADEM - COALESCE(A.ANULA, 0) A
 
 }  // namespace
 
-ConsultaLicitacao SelecaoEmpenho(std::string_view entidade)
+ConsultaLicitacao SelecaoEmpenho(int entidade)
 {
     return {"SELECT A.PKEMP, B.EMPRESA, A.PROCLIC, C.CODTCE, F.CODAJUSTE, F.NUMAJUSTE, A.NEMPG AS NUMNOTAEMPENHO,"
             " A.DATAE AS NOTAEMPENHODT, COALESCE(A.FRG, B.FONGRUPO) AS FONGRUPO, " +
@@ -33,7 +33,7 @@ ConsultaLicitacao SelecaoEmpenho(std::string_view entidade)
                 " WHERE T.CONTRATO = A.CONTRATO AND T.TERMO = A.TERMO AND COALESCE(T.ENVIOU_TCE, 'N') = 'S'))"
                 " AND " +
                 std::string(ValorLiquido) + " > 0 ORDER BY A.NEMPG",
-            db::Params{{"EMPRESA", EmpresaDoTexto(entidade)}}};
+            db::Params{{"EMPRESA", std::int64_t{entidade}}}};
 }
 
 void PreencheEmpenho(PreenchimentoLicitacao& registro)

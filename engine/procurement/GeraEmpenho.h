@@ -15,7 +15,7 @@ class PreenchimentoLicitacao;
 
 // The main selection, for the entity code as typed (std::invalid_argument for a code that is no
 // integer).
-ConsultaLicitacao SelecaoEmpenho(std::string_view entidade);
+ConsultaLicitacao SelecaoEmpenho(int entidade);
 
 // Fills the current commitment of the main selection. Throws ErroConversao for a contract number
 // (NUMAJUSTE) that is no integer: the run ends with nothing stored and the window reports it.

@@ -294,7 +294,7 @@ void Execucao::medicao(Secao& s)
 
 }  // namespace
 
-ConsultaLicitacao ConsultaExecucao(std::string_view entidade)
+ConsultaLicitacao ConsultaExecucao(int entidade)
 {
     return {"SELECT A.*, B.NUMAJUSTE, C.PROCLIC, C.CODTCE AS CodigoLicitacao, L.TIPOOBJETOTCE"
             " FROM AJUSTE_AUDESP_EXECUCAO A"
@@ -304,7 +304,7 @@ ConsultaLicitacao ConsultaExecucao(std::string_view entidade)
             " WHERE B.ENVIOU = 'S' AND C.ENVIOU_TCE = 'S' AND A.ENVIOU_TCE = 'X' AND C.EMPRESA = B.EMPRESA"
             " AND C.EMPRESA = :EMPRESA"
             " ORDER BY A.ID",
-            db::Params{{"EMPRESA", EntidadeContrato(entidade)}}};
+            db::Params{{"EMPRESA", std::int64_t{entidade}}}};
 }
 
 void PreencheExecucao(PreenchimentoLicitacao& registro) { Execucao(registro).preenche(); }

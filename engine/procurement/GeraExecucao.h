@@ -12,7 +12,7 @@ class PreenchimentoLicitacao;
 // every column of AJUSTE_AUDESP_EXECUCAO, the contract's NUMAJUSTE, the bid's PROCLIC and CODTCE
 // (CodigoLicitacao) and the kind of object TIPOOBJETOTCE of its purchasing record, in ID order.
 // Throws std::invalid_argument for an entity code that is not an integer.
-ConsultaLicitacao ConsultaExecucao(std::string_view entidade);
+ConsultaLicitacao ConsultaExecucao(int entidade);
 
 // One "ns3:ArrayExecucao" of the current execution: the contract's code and the section of the bid's
 // kind of object (goods and services, of information technology, works) with the common block, the

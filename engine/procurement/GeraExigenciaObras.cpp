@@ -158,7 +158,7 @@ private:
 
 }  // namespace
 
-ConsultaLicitacao SelecaoExigenciaObras(std::string_view entidade)
+ConsultaLicitacao SelecaoExigenciaObras(int entidade)
 {
     // The contract's whole code: cut to seven characters it no longer finds its works in CONTRATOS_OBRA.
     return {colunas("CAST(K.CODIGO AS VARCHAR(20))") +
@@ -170,7 +170,7 @@ ConsultaLicitacao SelecaoExigenciaObras(std::string_view entidade)
                 " JOIN AJUSTE_AUDESP A ON A.CODAJUSTE = E.AJUSTE_AUDESP"
                 " JOIN CADLICITACAO L ON L.NLICITACAO = E.NUMLIC" +
                 std::string(Enviados) + " ORDER BY 1, 2, 3, 4, 5",
-            db::Params{{"EMPRESA", EmpresaDoTexto(entidade)}}};
+            db::Params{{"EMPRESA", std::int64_t{entidade}}}};
 }
 
 bool VerificaObrasPorContrato(PreenchimentoLicitacao& registro)

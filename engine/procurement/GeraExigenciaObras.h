@@ -16,7 +16,7 @@ class PreenchimentoLicitacao;
 
 // The main selection, for the entity code as typed (std::invalid_argument for a code that is no
 // integer).
-ConsultaLicitacao SelecaoExigenciaObras(std::string_view entidade);
+ConsultaLicitacao SelecaoExigenciaObras(int entidade);
 
 // The pass before the fill: one message for every contract of the selection with several works;
 // false when there is any.

@@ -43,9 +43,9 @@ const char* const Retencao = "SELECT FIRST 1 1 FROM DESCSUB A JOIN RECDIS B ON B
 
 }  // namespace
 
-ConsultaLicitacao ConsultaPagamento(std::string_view entidade)
+ConsultaLicitacao ConsultaPagamento(int entidade)
 {
-    return {SelecoesDocumentoFiscal(&selecao) + " ORDER BY 2, 7", db::Params{{"EMPRESA", EntidadeContrato(entidade)}}};
+    return {SelecoesDocumentoFiscal(&selecao) + " ORDER BY 2, 7", db::Params{{"EMPRESA", std::int64_t{entidade}}}};
 }
 
 void PreenchePagamento(PreenchimentoLicitacao& r)

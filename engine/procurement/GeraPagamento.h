@@ -13,7 +13,7 @@ class PreenchimentoLicitacao;
 // contracts and bids: one row per note (NOTA) or other fiscal document (VIEWLIQ_DOCFISCAL) of the
 // liquidation, by commitment and payment. Throws std::invalid_argument for an entity code that is
 // not an integer.
-ConsultaLicitacao ConsultaPagamento(std::string_view entidade);
+ConsultaLicitacao ConsultaPagamento(int entidade);
 
 // One "ns1:ArrayPagamento" of the current row: the contract's code and "ns1:Pagto" with the
 // commitment, the fiscal document, the paid value and date and whether a social-security retention

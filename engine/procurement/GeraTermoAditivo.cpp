@@ -52,16 +52,16 @@ const TabelaEnvio CodigoDoAditamento{"CONTRATOSADITAMENTO", "CODIGO", {{"CODTCE"
 
 constexpr std::string_view ValorLiquido = "CAST(A.VADEM - COALESCE(A.ANULA, 0) AS NUMERIC(14,2))";
 
-ConsultaLicitacao maiorCodigo(std::string_view entidade)
+ConsultaLicitacao maiorCodigo(int entidade)
 {
     return {"SELECT MAX(CAST(A.CODTCE AS BIGINT)) AS CODTCE FROM CONTRATOSADITAMENTO A"
             " JOIN CONTRATOS B ON B.CODIGO = A.CONTRATO JOIN AJUSTE_AUDESP C ON C.CODAJUSTE = B.AJUSTE_AUDESP"
             " JOIN CADLICITACAO D ON D.NLICITACAO = C.NLICITACAO"
             " WHERE B.EMPRESA = :EMPRESA AND C.ENVIOU = 'S' AND A.CODTCE LIKE :ANO AND D.ENVIOU_TCE = 'S'",
-            db::Params{{"EMPRESA", EmpresaDoTexto(entidade)}, {"ANO", std::string(AnoLayoutLicitacaoFixo) + "%"}}};
+            db::Params{{"EMPRESA", std::int64_t{entidade}}, {"ANO", std::string(AnoLayoutLicitacaoFixo) + "%"}}};
 }
 
-ConsultaLicitacao notasDoAditivo(const std::string& contrato, const std::string& termo, std::string_view entidade)
+ConsultaLicitacao notasDoAditivo(const std::string& contrato, const std::string& termo, int entidade)
 {
     return {"SELECT A.PKEMP, A.NEMPG AS NUMNOTAEMPENHO, A.DATAE AS NOTAEMPENHODT, " + std::string(ValorLiquido) +
                 " AS NOTAEMPENHOVALOR, COALESCE(A.FRG, B.FONGRUPO) AS FONGRUPO"
@@ -74,7 +74,7 @@ ConsultaLicitacao notasDoAditivo(const std::string& contrato, const std::string&
                 " AND COALESCE(E.ENVIOU_TCE, 'N') = 'X' AND " +
                 std::string(ValorLiquido) +
                 " > 0 AND A.CONTRATO = :CONTRATO AND A.TERMO = :TERMO AND D.EMPRESA = :EMPRESA ORDER BY A.NEMPG",
-            db::Params{{"CONTRATO", contrato}, {"TERMO", termo}, {"EMPRESA", EmpresaDoTexto(entidade)}}};
+            db::Params{{"CONTRATO", contrato}, {"TERMO", termo}, {"EMPRESA", std::int64_t{entidade}}}};
 }
 
 ConsultaLicitacao publicacoesDoAditivo(const std::string& contrato, const std::string& codigo)
@@ -178,7 +178,7 @@ private:
         std::int64_t& ultimo = r_.ultimoNumero;
         if (ultimo == 0) {
             db::TClientDataSet& q = r_.aux1();
-            r_.abre(q, maiorCodigo(std::to_string(r_.contexto().entidade)));
+            r_.abre(q, maiorCodigo(r_.contexto().entidade));
             const db::Field& maior = q.field("CODTCE");
             ultimo = maior.isNull() ? StrToInt64(std::string(AnoLayoutLicitacaoFixo) + "000000000") : maior.asInt64();
             q.close();
@@ -217,7 +217,7 @@ private:
     void notas(tad::IXMLArrayTermoAditivo_t e)
     {
         db::TClientDataSet& q = r_.aux1();
-        r_.abre(q, notasDoAditivo(contrato_, termo_, std::to_string(r_.contexto().entidade)));
+        r_.abre(q, notasDoAditivo(contrato_, termo_, r_.contexto().entidade));
         if (q.isEmpty()) e->SetNotaEmpenhoDocSimilarNao("N");
         for (q.first(); !q.eof(); q.next()) {
             const std::string numero = TextoDoCampo(q.field("NUMNOTAEMPENHO"));
@@ -256,7 +256,7 @@ private:
 
 }  // namespace
 
-ConsultaLicitacao SelecaoTermoAditivo(std::string_view entidade)
+ConsultaLicitacao SelecaoTermoAditivo(int entidade)
 {
     return {
         "SELECT A.CODIGO AS CODIGOTERMO, A.CONTRATO, A.TERMO, A.DTLAN AS DTTERMO, D.NUMAJUSTE,"
@@ -273,7 +273,7 @@ ConsultaLicitacao SelecaoTermoAditivo(std::string_view entidade)
         " WHERE C.ENVIOU_TCE = 'S' AND D.ENVIOU = 'S' AND B.EMPRESA = D.EMPRESA AND B.EMPRESA = :EMPRESA"
         " AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT FIRST 1 CAST(X.MEXER AS INTEGER) FROM CADCLI X ORDER BY X.CODIGO)"
         " AND COALESCE(A.ENVIOU_TCE, 'N') = 'X' ORDER BY A.CODIGO",
-        db::Params{{"EMPRESA", EmpresaDoTexto(entidade)}}};
+        db::Params{{"EMPRESA", std::int64_t{entidade}}}};
 }
 
 void PreencheTermoAditivo(PreenchimentoLicitacao& registro)

@@ -19,7 +19,7 @@ struct LinhaEnvio;
 
 // The main selection, for the entity code as typed (std::invalid_argument for a code that is no
 // integer).
-ConsultaLicitacao SelecaoTermoAditivo(std::string_view entidade);
+ConsultaLicitacao SelecaoTermoAditivo(int entidade);
 
 // Fills the current amendment of the main selection: its code, number, kind, dates, commitment
 // notes (queueing their sending rows), publications and signers, with the six checks and the

@@ -1,9 +1,11 @@
 #include "procurement/GeradorLicitacao.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Charset.h"
+#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/LeituraArquivo.h"
 #include "common/Texto.h"
@@ -22,14 +24,6 @@ namespace audesp {
 namespace {
 
 constexpr std::size_t TamanhoValorEnvio = 20;
-
-// The Portuguese sentence of a known error (by its codes first: a row another user holds names its
-// table), the technical text otherwise.
-std::string textoDoErro(const std::exception& e)
-{
-    if (auto traduzido = TraduzErro(e)) return *traduzido;
-    return TextoTecnico(e);
-}
 
 std::string valorDe(const LinhaEnvio& linha, const ValoresEnvio& valores)
 {
@@ -209,9 +203,9 @@ void GeradorLicitacao::gera(const ContextoExecucao& contexto, PonteTela& ponte)
     PreencheDescritorDoNo(*raiz, std::string_view(AnoLayoutLicitacaoFixo), tipo_.tipoDocumento, contexto);
 
     db::TClientDataSet& principal = dados_.QrGeral;
-    const ConsultaLicitacao consulta =
-        tipo_.consulta != nullptr ? tipo_.consulta(std::to_string(contexto.entidade))
-                                  : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, std::to_string(contexto.entidade));
+    const ConsultaLicitacao consulta = tipo_.consulta != nullptr
+                                           ? tipo_.consulta(contexto.entidade)
+                                           : TAUDESP_LicSQL::sql_lic(tipo_.tipoDocumento, contexto.entidade);
     ponte.abreConsulta(std::string(tipo_.etapa), principal, consulta.sql, consulta.parametros);
     if (!principal.active()) {
         // The bridge showed the failure; a selection that could not be read is no empty one.
@@ -284,6 +278,8 @@ int GeradorLicitacao::registraEnvio(ArquivoDoLote& temporario, const ContextoExe
 {
     db::Connection& conexao = dados_.conexao();
     ValoresEnvio numerados{contexto.hoje, 0};
+    // A file that could not take the lot's name is a file's failure, told once the booking is undone.
+    std::optional<ErroArquivo> semNomeDoLote;
     try {
         db::TransactionScope transacao(conexao);
         numerados.lote = NumeraLote(conexao, tipo_.origemLote, tipo_.colunaLote);
@@ -305,17 +301,26 @@ int GeradorLicitacao::registraEnvio(ArquivoDoLote& temporario, const ContextoExe
                            {"ARQUIVO", conteudo}});
         // Named for its lot before the commit: a run that ends between the commit and the lot name
         // leaves a file the next run finds (RecuperaLotesInterrompidos).
-        temporario.renomeia(temporario.caminho().parent_path() /
-                            NomeTemporarioDoLote(tipo_.arquivoBase, numerados.lote));
-        transacao.commit();
+        try {
+            temporario.renomeia(temporario.caminho().parent_path() /
+                                NomeTemporarioDoLote(tipo_.arquivoBase, numerados.lote));
+            transacao.commit();
+        } catch (const ErroArquivo& e) {
+            semNomeDoLote = e;
+        }
     } catch (const RecusaDoEnvio& e) {
         falha(ponte, e.what());
         ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtError);
         return 0;
     } catch (const std::exception& e) {
-        const std::string texto = textoDoErro(e);
+        const std::string texto = TextoDoErro(e);
         falha(ponte, MensagemFalhaEnvio(tipo_.variante, texto));
         ponte.mensagem(MensagemFalhaEnvio(tipo_.variante, texto), "Atenção", TipoDialogo::mtError);
+        return 0;
+    }
+    if (semNomeDoLote) {
+        erro_ = true;
+        ponte.arquivoNaoGravado(*semNomeDoLote);
         return 0;
     }
     return numerados.lote;

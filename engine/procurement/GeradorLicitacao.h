@@ -131,7 +131,8 @@ private:
     // The file through the frame's per-document booking (SalvaRegistrando).
     void grava(TXMLDocument& documento, const ContextoExecucao& contexto, PonteTela& ponte);
     // The lot, the marks, the archive rows, the audit and the lot's temporary name of the file in one
-    // transaction; the lot, or 0 when the booking failed (a memo line and a message said why).
+    // transaction; the lot, or 0 when the booking failed (a memo line and a message said why; a file
+    // that could not take the lot's temporary name is told as the file's failure, arquivoNaoGravado).
     int registraEnvio(ArquivoDoLote& temporario, const ContextoExecucao& contexto, PonteTela& ponte);
     void falha(PonteTela& ponte, const std::string& linha);
 

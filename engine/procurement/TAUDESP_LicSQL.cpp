@@ -50,17 +50,6 @@ std::string semItemSemLote(std::string_view numlic)
            " AND IL.LOTELIC IS NULL)";
 }
 
-int entidadeDoTexto(std::string_view texto)
-{
-    const std::string t = Trim(texto);
-    if (t.empty()) return -1;
-    int valor = 0;
-    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
-    if (erro != std::errc() || fim != t.data() + t.size())
-        throw std::invalid_argument("Código de entidade inválido: " + std::string(texto));
-    return valor;
-}
-
 ConsultaLicitacao comNumlic(std::string sql, int numlic)
 {
     return {std::move(sql), db::Params{{"NUMLIC", static_cast<std::int64_t>(numlic)}}};
@@ -133,9 +122,8 @@ ConsultaLicitacao TAUDESP_LicSQL::sql_maxLoteEnvioTCE()
     return {"SELECT MAX(COALESCE(LOTEENVIO_TCE, 0)) AS LOTEENVIO_TCE FROM CADLICITACAO", {}};
 }
 
-ConsultaLicitacao TAUDESP_LicSQL::sql_lic(std::string_view vTipoDocumento, std::string_view vEMPRESA)
+ConsultaLicitacao TAUDESP_LicSQL::sql_lic(std::string_view vTipoDocumento, int vEMPRESA)
 {
-    const int empresa = entidadeDoTexto(vEMPRESA);
     const std::string tipo = Trim(vTipoDocumento);
     const std::string quantidadeLotes =
         "CASE WHEN " + global("L") + " AND " + semItemSemLote("L.NUMLIC") +
@@ -243,7 +231,7 @@ ConsultaLicitacao TAUDESP_LicSQL::sql_lic(std::string_view vTipoDocumento, std::
         condicaoDoTipo(tipo) +
         " AND LA.EMPRESA = :EMPRESA AND LA.ENVIOU_TCE = 'X'"
         " ORDER BY L.EMPRESA, L.ANO, L.NUMLIC";
-    return {std::move(sql), db::Params{{"EMPRESA", static_cast<std::int64_t>(empresa)}}};
+    return {std::move(sql), db::Params{{"EMPRESA", std::int64_t{vEMPRESA}}}};
 }
 
 namespace {

@@ -31,10 +31,8 @@ public:
     static ConsultaLicitacao sql_maxLoteEnvioTCE();
     // The bids of the entity marked for sending ('X') for one document type, ordered by entity,
     // year and NUMLIC. The price-registry type adds DISCR10, the text of the registry's end date
-    // (its validity is worked out by the generator, bid by bid). `vEMPRESA` is the entity code as
-    // typed: empty reads as -1 (no entity); throws std::invalid_argument
-    // ("Código de entidade inválido: <texto>") for a text that is not an integer.
-    static ConsultaLicitacao sql_lic(std::string_view vTipoDocumento, std::string_view vEMPRESA);
+    // (its validity is worked out by the generator, bid by bid). `vEMPRESA` is the run's entity code.
+    static ConsultaLicitacao sql_lic(std::string_view vTipoDocumento, int vEMPRESA);
     static ConsultaLicitacao sql_publicacaoLic(int vNUMLIC);
     // The designation acts of the bid's commissions, and their members: a commission linked without
     // a member (LICITCOMISS.CODIGO NULL) gives all its members, linked with one only that one.

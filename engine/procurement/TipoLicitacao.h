@@ -49,7 +49,7 @@ enum class ArgumentosGerador {
 // Fills one record of the main query into the document: a row's generator is the frame plus this.
 using PreencheRegistro = void (*)(PreenchimentoLicitacao& registro);
 // The main query of a kind for the entity code as typed.
-using ConsultaPrincipal = ConsultaLicitacao (*)(std::string_view entidade);
+using ConsultaPrincipal = ConsultaLicitacao (*)(int entidade);
 // A pass over the whole main query before any record is filled: false ends the run without a file
 // (the pass logged why).
 using PreVerificacao = bool (*)(PreenchimentoLicitacao& registro);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/ErroArquivo.h"
+#include "common/OperacoesArquivo.h"
 #include "dbclient/DbError.h"
 #include "services/TrataErro.h"
 #include "xml/SalvaXmlAudesp.h"
@@ -76,7 +77,7 @@ std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXML
         const std::string registrado = temporario.caminho().string();
         temporario.mantem();
         ponte.alteraStatus(StatusArquivo::Erro);
-        ponte.adicionaLinhaMemo(registro.semNome(registrado, *nome, erro.message()));
+        ponte.adicionaLinhaMemo(registro.semNome(registrado, *nome, MotivoDoErro(erro)));
         return std::nullopt;
     }
     temporario.mantem();
@@ -110,10 +111,7 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
     }
 }
 
-void DocumentoExecucao::apagaAnterior()
-{
-    if (std::filesystem::exists(arquivo_)) std::filesystem::remove(arquivo_);
-}
+void DocumentoExecucao::apagaAnterior() { ApagaArquivo(arquivo_); }
 
 void DocumentoExecucao::etapa(const std::string& no, int total)
 {

@@ -75,7 +75,7 @@ struct RegistroPorDocumento {
 // recent files and count as written. Answers the final path and whether the writer left notes;
 // nullopt when nothing was kept: a file the writer could not write (arquivoNaoGravado), a failed
 // booking, or a booked file that could not take its name (the current row in error, the memo line of
-// `semNome`; the file stays where it is).
+// `semNome` with the cause in Portuguese, MotivoDoErro; the file stays where it is).
 struct DocumentoRegistrado {
     std::filesystem::path caminho;
     bool comNotas = false;
@@ -92,14 +92,14 @@ public:
     DocumentoExecucao(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,
                       AutoriaXml autoria, ArquivoAnterior anterior = ArquivoAnterior::Mantido);
 
-    // Shows the file's name (and, for a family that says so, deletes its old file, `apagaAnterior`),
-    // then runs `etapas` guarded: an exception stops them, a file the writer could not write is reported by
-    // the bridge (arquivoNaoGravado), any other std::exception as `RelataErro`. Nothing passes on
-    // but EncerramentoSilencioso.
+    // Shows the file's name (and, for a family that says so, deletes its old file: apagaAnterior), then
+    // runs `etapas` guarded: an exception stops them, a file that could not be deleted or written is
+    // reported by the bridge (arquivoNaoGravado), any other std::exception as `RelataErro`. Nothing
+    // passes on but EncerramentoSilencioso.
     void gera(const std::function<void()>& etapas);
     // Deletes the old file of the document's name, when there is one: at the start for a family
-    // that says so, or from a step once it knows what the document will hold. Throws
-    // std::filesystem::filesystem_error.
+    // that says so, or from a step once it knows what the document will hold. Throws ErroArquivo
+    // (ApagaArquivo), which the guard of `gera` reports.
     void apagaAnterior();
 
     // A new step row `no` of `total` parts, in progress.

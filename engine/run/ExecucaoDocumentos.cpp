@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/Texto.h"
+#include "run/DocumentoExecucao.h"
+
 namespace audesp {
 
 namespace {
@@ -47,6 +50,21 @@ bool CanceladoEntreDocumentos(PonteTela& ponte)
 
 std::vector<DocumentoGerado> ExecucaoDocumentos::executa(std::span<const TipoDocumento> tabela,
                                                          const std::vector<std::string>& marcados)
+{
+    try {
+        return percorre(tabela, marcados);
+    } catch (const std::exception& e) {
+        const LinhaDesfecho& excecao = familia_.desfechos.excecao;
+        if (!excecao.texto.empty()) {
+            ponte_.alteraStatus(StatusArquivo::Erro);
+            mostra(excecao, QuebraLinha() + MensagemDoErro(e));
+        }
+        throw;
+    }
+}
+
+std::vector<DocumentoGerado> ExecucaoDocumentos::percorre(std::span<const TipoDocumento> tabela,
+                                                          const std::vector<std::string>& marcados)
 {
     ponte_.defineCancelamento(false);
     if (!familia_.verifica(ponte_)) return {};

@@ -48,7 +48,10 @@ struct LinhaDesfecho {
 // The outcome table a family fills (its defaults are the monthly family's texts). The "NaoGerado"
 // text is followed by the captions of the kinds that wrote no file and "!"; an empty one makes such a
 // kind no failure (a family whose kinds write nothing when there is nothing to send), and the run is
-// then judged as if it had not run.
+// then judged as if it had not run. The "excecao" row is the end of a run that an exception of a
+// check, a hook or a generator ended: its text is followed by a line break and the error's own text
+// (MensagemDoErro), and the current row gets the error state; an empty one shows nothing (the family or
+// its window tells it).
 struct DesfechosExecucao {
     LinhaDesfecho sucesso{"Arquivos gerados com sucesso!"};
     LinhaDesfecho comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção",
@@ -60,6 +63,7 @@ struct DesfechosExecucao {
     LinhaDesfecho naoGerado{"Nenhum arquivo foi registrado, pois não foi gerado o arquivo "};
     LinhaDesfecho nadaGerado{"Nenhum arquivo foi gerado!"};
     LinhaDesfecho cancelado{"Operação cancelada pelo usuário!"};
+    LinhaDesfecho excecao{};
     // Whether a cancelled run that logged errors shows its error end first (comErros, or
     // nadaGeradoComErros when nothing was written), so that the user learns of both.
     bool errosAntesDoCancelamento = false;
@@ -119,8 +123,8 @@ public:
 
     // Runs the kinds `marcados` (by TipoDocumento::tipo) of `tabela`; kinds without a generator are
     // never built. Returns what each built kind came to. The cancel flag is cleared at the start. An
-    // exception of a generator or a hook passes on after the controls were given back; nothing is
-    // booked then.
+    // exception of a check, a generator or a hook passes on after the controls were given back and the
+    // family's "excecao" row was shown; nothing is booked then.
     std::vector<DocumentoGerado> executa(std::span<const TipoDocumento> tabela,
                                          const std::vector<std::string>& marcados);
 
@@ -130,6 +134,8 @@ public:
     Desfecho julga(const std::vector<DocumentoGerado>& gerados);
 
 private:
+    std::vector<DocumentoGerado> percorre(std::span<const TipoDocumento> tabela,
+                                          const std::vector<std::string>& marcados);
     void mostra(const LinhaDesfecho& linha, const std::string& complemento = {});
 
     FamiliaDocumentos& familia_;

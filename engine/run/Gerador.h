@@ -37,6 +37,14 @@ struct ContextoAnual {
     bool somaMetas = false;           // ADP_SOMAMETA 'S': the execution rows of an action are summed
 };
 
+// What the planning run adds to its context, worked out by its checks: the goal rule of the client
+// record (CADCLI.ADP_SOMAMETA), which the queries of the plan's action data and of the budget law read.
+struct ContextoPlanejamento {
+    // True: the goal quantities of all actions of one key are summed; false ('P'): the goals of one
+    // representative action are taken.
+    bool somaMeta = true;
+};
+
 // What every generator of a run knows of it, worked out once by the run after its checks: the
 // exercise, the entity and its court code, the month or period and the package with its flags, the
 // output folder, "today" and the base of the court's namespaces. Generators read it instead of the
@@ -56,8 +64,9 @@ struct ContextoExecucao {
     std::string pastaSaida;        // the output folder, with its trailing separator
     Date hoje;                     // the date of the documents (DataCriacaoXML)
     std::string baseNamespace{NamespaceBaseAudesp};
-    ContextoMensal mensal;  // the monthly run's own; left empty by the other families
-    ContextoAnual anual;    // the annual run's own; left empty by the other families
+    ContextoMensal mensal;              // the monthly run's own; left empty by the other families
+    ContextoAnual anual;                // the annual run's own; left empty by the other families
+    ContextoPlanejamento planejamento;  // the planning run's own; left as it is by the other families
 
     // The exercise as the file names and the documents' texts write it.
     std::string ano() const { return std::to_string(exercicio); }

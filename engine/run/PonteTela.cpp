@@ -16,9 +16,9 @@ std::string mensagemDe(const std::exception& e)
     return e.what();
 }
 
-// Why the writer failed, in Portuguese: a file another program holds open (the court's collector
-// reads the files of the output folder), a condition the error translator knows, the writer's own
-// text when it carries no system error (it is Portuguese), else a hint at the folder.
+// Why the file could not be written or deleted, in Portuguese: a file another program holds open (the
+// court's collector reads the files of the output folder), a condition the error translator knows,
+// the writer's own text when it carries no system error (it is Portuguese), else a hint at the folder.
 std::string motivoDaFalhaDeGravacao(const ErroArquivo& erro)
 {
     const int codigo = erro.codigo().value();
@@ -161,12 +161,14 @@ void PonteTela::arquivoNaoGravado(const ErroArquivo& erro, const std::string& av
                                   TipoDialogo::mtWarning);
         return;
     }
-    const std::string arquivo = "Não foi possível gravar o arquivo " + erro.caminho().string();
+    const std::string& arquivo = erro.falha();
     const std::string motivo = motivoDaFalhaDeGravacao(erro);
     adicionaLinhaMemo("ERRO: " + arquivo + ": " + motivo);
     tela_->mensagemComDetalhe(arquivo + "!" + QuebraLinha() + QuebraLinha() + motivo, TextoTecnico(erro), "Atenção",
                               TipoDialogo::mtWarning);
 }
+
+void PonteTela::registroRecusado(const std::exception& erro) { adicionaLinhaMemo("ERRO: " + TextoDoErro(erro)); }
 
 std::vector<std::string> PonteTela::retiraArquivosGravados()
 {

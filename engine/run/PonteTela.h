@@ -73,13 +73,19 @@ public:
     // Raises or clears the run's cancel flag (the start of a run clears it).
     void defineCancelamento(bool cancelado);
 
-    // What a generator does when the writer could not write its document: the current row gets the
-    // error state, the memo "ERRO: " + the message and a warning box "Atenção" says which file could
-    // not be written and why (the system's error under its details). The collector's text stands
-    // only where another program holds the file. Nothing counts as written.
+    // What a generator does when the writer could not write its document (or its old file could not
+    // be deleted): the current row gets the error state, the memo "ERRO: " + the message and a warning
+    // box "Atenção" says what could not be done to which file (ErroArquivo::falha) and why, in
+    // Portuguese (the error's own text under its details). The collector's text stands only where
+    // another program holds the file. Nothing counts as written.
     // A family whose documents always name a cause (`aviso`) shows it followed by the writer's own
     // error, which names the file.
     void arquivoNaoGravado(const ErroArquivo& erro, const std::string& aviso = {});
+
+    // A row the database refused while the run stored it: a line "ERRO: " + the error's Portuguese text
+    // (TextoDoErro) in the error log, no box; the run goes on and its step decides what the refusal
+    // costs. One line per refused row.
+    void registroRecusado(const std::exception& erro);
 
     // What a generator reports when its document is on disk: only a reported file counts as written.
     void arquivoGravado(const std::string& caminho) { gravados_.push_back(caminho); }

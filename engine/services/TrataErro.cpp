@@ -9,7 +9,6 @@
 
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
-#include "settings/Dialogos.h"
 
 namespace audesp {
 
@@ -36,11 +35,9 @@ constexpr std::string_view kRegistroBloqueado =
     "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!";
 constexpr std::string_view kAlteracaoConcorrente =
     "O registro foi alterado por outro usuário ao mesmo tempo. Tente novamente!";
-constexpr std::string_view kDiscoCheio = "Não há espaço livre no disco para gravar o arquivo!";
-constexpr std::string_view kDiscoSomenteLeitura = "O disco ou a pasta de destino é somente leitura!";
-constexpr std::string_view kSemPermissao = "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!";
-constexpr std::string_view kArquivoGrandeDemais =
-    "O arquivo passou do tamanho que o disco ou o sistema aceita para um arquivo: não há espaço para gravá-lo!";
+constexpr std::string_view kDiscoCheio = MotivoDoSistema(ENOSPC);
+constexpr std::string_view kDiscoSomenteLeitura = MotivoDoSistema(EROFS);
+constexpr std::string_view kSemPermissao = MotivoDoSistema(EACCES);
 constexpr std::string_view kSemMemoria =
     "Não há memória suficiente para concluir a operação! Feche outros programas e tente novamente.";
 constexpr std::string_view kSemRecursos =
@@ -103,12 +100,7 @@ constexpr TraducaoPorCodigo kTraducoesPorCodigo[] = {
     {kGdsLoginRecusado, 0, kLoginRecusado},
     {kGdsFalhaDaConexao, 0, kServidorInacessivel},
     {kGdsHostDesconhecido, 0, kServidorInacessivel},
-    {0, ENOSPC, kDiscoCheio},
-    {0, EFBIG, kArquivoGrandeDemais},
     {0, ENOMEM, kSemMemoria},
-    {0, EROFS, kDiscoSomenteLeitura},
-    {0, EACCES, kSemPermissao},
-    {0, EPERM, kSemPermissao},
 };
 
 template <typename T>
@@ -117,6 +109,7 @@ bool contem(const std::vector<T>& codigos, T codigo)
     return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
 }
 
+// The rows of the table first, then the cause of a failed file call (MotivoDoSistema).
 std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c, std::string_view texto)
 {
     for (const TraducaoPorCodigo& t : kTraducoesPorCodigo) {
@@ -125,6 +118,8 @@ std::optional<std::string> traducaoPorCodigo(const CodigosDoErro& c, std::string
         if (!t.textoDoMotor.empty() && texto.find(t.textoDoMotor) == std::string_view::npos) continue;
         return std::string(t.mensagem);
     }
+    for (const int numero : c.sistema)
+        if (const std::string_view motivo = MotivoDoSistema(numero); !motivo.empty()) return std::string(motivo);
     return std::nullopt;
 }
 
@@ -139,9 +134,9 @@ std::vector<int> numeroDoSistema(const std::error_code& codigo)
 
 CodigosDoErro codigosDe(const std::exception& erro)
 {
+    // The database layer's errors and ErroArquivo.
     if (const auto* e = dynamic_cast<const ErroComCodigos*>(&erro)) return e->codigosDoErro();
     if (const auto* e = dynamic_cast<const std::system_error*>(&erro)) return {{}, numeroDoSistema(e->code())};
-    if (const auto* e = dynamic_cast<const ErroArquivo*>(&erro)) return {{}, numeroDoSistema(e->codigo())};
     return {};
 }
 
@@ -313,19 +308,27 @@ std::optional<std::string> TraduzErro(const std::exception& erro)
     }
 }
 
+std::string TextoDoErro(const std::exception& erro) { return TraduzErro(erro).value_or(TextoTecnico(erro)); }
+
 namespace {
 
-bool mostra(const std::optional<std::string>& mensagem, std::string_view textoErro)
+bool mostra(Dialogos& dialogos, const std::optional<std::string>& mensagem, std::string_view textoErro)
 {
     if (!mensagem) return false;
-    MostraMensagemComDetalhe(*mensagem, std::string(textoErro), TipoDialogo::mtWarning);
+    dialogos.MostraMensagemComDetalhe(*mensagem, std::string(textoErro), TipoDialogo::mtWarning);
     return true;
 }
 
 }  // namespace
 
-bool TrataErro(std::string_view textoErro) { return mostra(TraduzErro(textoErro), textoErro); }
+bool TrataErro(Dialogos& dialogos, std::string_view textoErro)
+{
+    return mostra(dialogos, TraduzErro(textoErro), textoErro);
+}
 
-bool TrataErro(const std::exception& erro) { return mostra(TraduzErro(erro), TextoTecnico(erro)); }
+bool TrataErro(Dialogos& dialogos, const std::exception& erro)
+{
+    return mostra(dialogos, TraduzErro(erro), TextoTecnico(erro));
+}
 
 }  // namespace audesp

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/CodigosDoErro.h"
+#include "settings/Dialogos.h"
 
 namespace audesp {
 
@@ -22,9 +23,10 @@ std::optional<std::string> TraduzErro(std::string_view textoErro);
 // The codes first: a database file that is missing, without permission or on a full or read-only
 // disk, a lock or update conflict, a database opened by another program, an integer overflow, the
 // server out of memory, a record erased by the same operation, a refused login, a server that does
-// not answer or is not found, a full or read-only disk, a file past the size limit, no memory and a
-// refused permission of the system's files. Then the text, as above, for what the codes do not
-// settle (Firebird's own texts are always English). Never throws.
+// not answer or is not found, no memory, and the causes of a failed file call that MotivoDoSistema
+// knows (a full or read-only disk, a file past the size limit, a refused permission, a folder in the
+// file's place...). Then the text, as above, for what the codes do not settle (Firebird's own texts
+// are always English). Never throws.
 std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosDoErro& codigos);
 
 // An exception with its codes: an ErroComCodigos (the database layer's errors: the server's status
@@ -33,15 +35,20 @@ std::optional<std::string> TraduzErro(std::string_view textoErro, const CodigosD
 // connection's wait, or changed meanwhile) names the table of the statement, when the error gives it. Never throws.
 std::optional<std::string> TraduzErro(const std::exception& erro);
 // The technical text TraduzErro(erro) reads: the text an ErroComCodigos came with (a database error's
-// server text, without the lines of context added while it unwound), what() otherwise.
+// server text, without the lines of context added while it unwound; a file error's system text in the
+// system's own words), what() otherwise.
 std::string TextoTecnico(const std::exception& erro);
 
-// Shows the translation of an error text in a warning dialog (the session's dialogs), with the text
-// itself as the dialog's detail, and tells whether the text was recognised; an unknown text shows
-// nothing and gives false.
-// Throws std::logic_error when the session has no dialogs installed and the text was recognised.
-bool TrataErro(std::string_view textoErro);
+// The text an error is told by: its translation (TraduzErro), or its technical text when none is
+// known. Never throws but std::bad_alloc.
+std::string TextoDoErro(const std::exception& erro);
+
+// Shows the translation of an error text in a warning box of `dialogos` (the calling module's), with
+// the text itself as the box's detail, and tells whether the text was recognised; an unknown text
+// shows nothing and gives false. A run tells such an error as a line of its own instead
+// (PonteTela::registroRecusado). Throws what the dialogs throw.
+bool TrataErro(Dialogos& dialogos, std::string_view textoErro);
 // The same for an exception, recognised by its codes where it has them.
-bool TrataErro(const std::exception& erro);
+bool TrataErro(Dialogos& dialogos, const std::exception& erro);
 
 }  // namespace audesp

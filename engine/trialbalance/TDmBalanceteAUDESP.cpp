@@ -569,8 +569,8 @@ void TDmBalanceteAUDESP::preparaQryBalancete()
                                       TipoDialogo::mtInformation, Botoes::OK());
         return db::PostErrorAction::Fail;
     };
-    qryBalancete.onReconcileError = [](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
-        TrataErro(erro);
+    qryBalancete.onReconcileError = [this](db::Dataset&, const db::DbError& erro, db::UpdateKind) {
+        TrataErro(dm_.dialogos(), erro);
         return db::ReconcileAction::Skip;
     };
 }

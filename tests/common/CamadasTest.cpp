@@ -248,6 +248,12 @@ TEST(CamadasTest, ASideDoorToTheProgramSessionIsPointedOutWithItsFileAndLine)
         {"engine/data/TDM.cpp", "    ::MostraMensagemComDetalhe(texto, detalhe, tipo);", "MostraMensagemComDetalhe"},
         {"engine/xml/Escrita.cpp", "    const auto& s = sessao();", "sessao()"},
         {"engine/loader/Carga.h", "    Sessao& s = sessao(); // the program's", "sessao()"},
+        {"engine/planning/Execucao.cpp", "    MostraAviso(texto, TipoDialogo::mtWarning);", "MostraAviso"},
+        {"engine/pension/Fundos.cpp", "    if (Pergunta(texto, tipo, b, p) == r) return;", "Pergunta"},
+        {"engine/annual/Anual.cpp", "    (void)ConfiguracaoAudesp::DaSessao().Coletor();",
+         "ConfiguracaoAudesp::DaSessao"},
+        {"engine/tools/reenvio/Reenvio.cpp", "    const auto r = PerguntaComRotulos(t, texto, tipo, b, p);",
+         "PerguntaComRotulos"},
     };
     for (const auto& caso : casos) {
         PastaTemporaria pasta;
@@ -255,6 +261,39 @@ TEST(CamadasTest, ASideDoorToTheProgramSessionIsPointedOutWithItsFileAndLine)
         const auto violacoes = portasLateraisDaSessao(pasta.caminho());
         esperaSoALinha3(violacoes, caso.arquivo, caso.chamada, "chama");
     }
+}
+
+// Every folder whose sources have a module (a class on TdmBase, a call of a module's dialogs or
+// session) is one the side-door check reads, and no other: planning, pension, annual and tools were
+// left out of it.
+TEST(CamadasTest, AsPastasComModuloEramSoAsPrimeirasSeis)
+{
+    EXPECT_EQ(pastasComModulo(), pastasQueTemModulo(AUDESP_SOURCE_DIR));
+}
+
+// The README's list of the folders that have a module is the check's.
+TEST(CamadasTest, TheReadmeNamesTheFoldersThatHaveAModule)
+{
+    std::ifstream readme(fs::path(AUDESP_SOURCE_DIR) / "README.md");
+    std::stringstream texto;
+    texto << readme.rdbuf();
+    const std::string tudo = std::regex_replace(texto.str(), std::regex(R"(\s+)"), " ");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(tudo, m, std::regex(R"(The folders that have a module \(([^)]*)\))")));
+    std::set<std::string> listadas;
+    std::istringstream nomes(std::regex_replace(m[1].str(), std::regex("[`,]"), " "));
+    for (std::string nome; nomes >> nome;) listadas.insert(nome);
+    EXPECT_EQ(listadas, pastasComModulo());
+}
+
+// The free message functions are those settings/Dialogos.h declares: PerguntaComRotulos was left out.
+TEST(CamadasTest, TheFreeDialogFunctionsAreReadFromTheirHeader)
+{
+    const auto funcoes = funcoesDeDialogoLivres(AUDESP_SOURCE_DIR);
+    for (const char* funcao : {"MostraMensagem", "Pergunta", "MostraAviso", "MostraMensagemComDetalhe",
+                               "MostraAvisoComTitulo", "PerguntaComTitulo", "PerguntaComRotulos"})
+        EXPECT_TRUE(funcoes.count(funcao)) << funcao;
+    EXPECT_FALSE(funcoes.count("ResultadoDoBotao")) << "it shows nothing";
 }
 
 // A module's own dialogs, a run's screen, the session's own unit, the folders without a module and

@@ -72,6 +72,16 @@ protected:
         fila.post();
     }
 
+    // The database refuses every archive row of TABELA 'RECUSA'.
+    void recusaOArquivoDaTabelaRecusa()
+    {
+        conexao().executeScript("CREATE EXCEPTION E_RECUSA 'linha recusada';\n"
+                                "SET TERM ^ ;\n"
+                                "CREATE TRIGGER TBI_RECUSA FOR AUDESP4_ARQUIVOS ACTIVE BEFORE INSERT POSITION 10 AS\n"
+                                "BEGIN IF (NEW.TABELA = 'RECUSA') THEN EXCEPTION E_RECUSA; END^\n"
+                                "SET TERM ; ^\n");
+    }
+
     Sessao sessao_;
     teste::InstalaDialogosGravados dialogos_{sessao_};
     std::unique_ptr<teste::BancoPlano> plano_;
@@ -240,11 +250,7 @@ TEST_F(TDMTest, CarregaArqComAFilaVaziaNaoLeOArquivo)
 
 TEST_F(TDMTest, CarregaArqDesfazTudoQuandoUmaLinhaERecusada)
 {
-    conexao().executeScript("CREATE EXCEPTION E_RECUSA 'linha recusada';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER TBI_RECUSA FOR AUDESP4_ARQUIVOS ACTIVE BEFORE INSERT POSITION 10 AS\n"
-                            "BEGIN IF (NEW.TABELA = 'RECUSA') THEN EXCEPTION E_RECUSA; END^\n"
-                            "SET TERM ; ^\n");
+    recusaOArquivoDaTabelaRecusa();
     const fs::path arquivo = pasta() / "AJUSTE.xml";
     escreveBytes(arquivo, "<Ajuste/>");
     enfileira("AJUSTE_AUDESP", "1");
@@ -258,6 +264,30 @@ TEST_F(TDMTest, CarregaArqDesfazTudoQuandoUmaLinhaERecusada)
     EXPECT_FALSE(dm().CdsArqAudesp.active());
     ASSERT_EQ(dialogos_->chamadas.size(), 1u) << "a refused archive is not reported as success";
     EXPECT_EQ(dialogos_->chamadas[0].texto.rfind("Erro ao Gravar Log dos Arquivos !!!\r", 0), 0u);
+}
+
+// The archive joined the transaction the caller held in TransacaoGlobal and then ended it: a stored
+// queue committed the caller's work, a refused one rolled it back.
+TEST_F(TDMTest, CarregaArqTerminavaATransacaoDoChamador)
+{
+    recusaOArquivoDaTabelaRecusa();
+    const fs::path arquivo = pasta() / "AJUSTE.xml";
+    escreveBytes(arquivo, "<Ajuste/>");
+    for (const char* tabela : {"AJUSTE_AUDESP", "RECUSA"}) {
+        SCOPED_TRACE(tabela);
+        dm().TransacaoGlobal.Inicia(dm().Conexao);
+        dm().Conexao.execute("UPDATE CADCLI SET EST = 'RJ'");
+        enfileira(tabela, "1");
+
+        dm().AUDESP4_CARREGA_ARQ(arquivo, Date(2023, 5, 4), Time(10, 0, 0));
+
+        ASSERT_TRUE(dm().TransacaoGlobal.Ativa()) << "the caller's transaction is the caller's to end";
+        EXPECT_EQ(textoDe(dm().Conexao.scalar("SELECT EST FROM CADCLI")), "RJ") << "the caller's work is kept";
+        dm().TransacaoGlobal.Rollback();
+        EXPECT_EQ(textoDe(conexao().scalar("SELECT EST FROM CADCLI")), "SP");
+        EXPECT_EQ(inteiroDe(conexao().scalar("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS")), 0);
+    }
+    EXPECT_EQ(dialogos_->textos().size(), 1u) << "only the refused queue is told";
 }
 
 TEST_F(TDMTest, CarregaArqComArquivoIlegivelMostraOErroEFechaAFila)

@@ -16,6 +16,21 @@ protected:
         conexao().execute("INSERT INTO DESORC (PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, CODLO) VALUES "
                           "(-1, 1, 1, '01', '02', '01', '0102001')");
     }
+
+    // The entity 2 of the diary lock's list removed, a removal the database refuses.
+    TdmMensais& removeEntidadeRecusada()
+    {
+        conexao().executeScript("CREATE EXCEPTION E_TESTE_EMPRESA 'Entidade em uso!';\n"
+                                "SET TERM ^ ;\n"
+                                "CREATE TRIGGER TBD_TESTE_EMPRESA FOR TABEMPRESA ACTIVE BEFORE DELETE POSITION 0 AS\n"
+                                "BEGIN EXCEPTION E_TESTE_EMPRESA; END^\n"
+                                "SET TERM ; ^\n");
+        TdmMensais& m = mensais();
+        m.CdsEnt.params() = db::Params{{"COD", std::int64_t{2}}};
+        m.CdsEnt.open();
+        m.CdsEnt.remove();
+        return m;
+    }
 };
 
 TEST_F(DatasetsMensaisTest, ListasDeEntidadesEUnidadesNaoAceitamLinhasNovas)
@@ -52,20 +67,25 @@ TEST_F(DatasetsMensaisTest, CodigoDaUnidadeOrcamentariaChegaASuaUnidade00)
 
 TEST_F(DatasetsMensaisTest, ExclusaoRecusadaNaEntidadeDaTravaVoltaAoConjunto)
 {
-    conexao().executeScript("CREATE EXCEPTION E_TESTE_EMPRESA 'Entidade em uso!';\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER TBD_TESTE_EMPRESA FOR TABEMPRESA ACTIVE BEFORE DELETE POSITION 0 AS\n"
-                            "BEGIN EXCEPTION E_TESTE_EMPRESA; END^\n"
-                            "SET TERM ; ^\n");
-    TdmMensais& m = mensais();
-    m.CdsEnt.params() = db::Params{{"COD", std::int64_t{2}}};
-    m.CdsEnt.open();
-    m.CdsEnt.remove();
+    TdmMensais& m = removeEntidadeRecusada();
     EXPECT_EQ(m.CdsEnt.applyUpdates(-1), 1);
     EXPECT_EQ(m.CdsEnt.recordCount(), 1) << "a refused deletion is cancelled";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = 2"), 1);
     ASSERT_FALSE(sessaoDialogos->chamadas.empty());
     EXPECT_NE(sessaoDialogos->chamadas.back().texto.find("Entidade em uso!"), std::string::npos);
+}
+
+// The box of the refused row went through the program's session, past the module's dialogs.
+TEST_F(DatasetsMensaisTest, CaixaDoRegistroRecusadoIaPelaSessaoDoPrograma)
+{
+    TdmMensais& m = removeEntidadeRecusada();
+    const InstalaDialogosGravados doPrograma;  // the program's session only, apart from the module's
+
+    EXPECT_EQ(m.CdsEnt.applyUpdates(-1), 1);
+
+    ASSERT_EQ(sessaoDialogos->chamadas.size(), 1u);
+    EXPECT_EQ(sessaoDialogos->chamadas[0].texto, "Entidade em uso!");
+    EXPECT_TRUE(doPrograma.gravador()->chamadas.empty()) << testing::PrintToString(doPrograma.gravador()->textos());
 }
 
 TEST_F(DatasetsMensaisTest, AlteracaoRecusadaNaListaDeEntidadesAvisaECancela)

@@ -6,7 +6,19 @@
 namespace audesp::teste {
 namespace {
 
-using GravacaoFundos = FundosTeste;
+class GravacaoFundos : public FundosTeste {
+protected:
+    // A fund being entered with a broker that the database refuses (by its name, "RECUSADA").
+    void incluiComCorretoraRecusada()
+    {
+        conexao().execute("CREATE EXCEPTION E_RECUSA_TESTE 'Corretora recusada'");
+        conexao().execute("CREATE TRIGGER T_RECUSA_TESTE FOR TABFUNDOINVCORRET BEFORE INSERT AS BEGIN "
+                          "IF (NEW.NOMECORRETORA = 'RECUSADA') THEN EXCEPTION E_RECUSA_TESTE; END");
+        cadastro().Inclui();
+        preencheFundo();
+        preencheParte(Parte::Corretora, "RECUSADA", "33.444.555/0001-66");
+    }
+};
 
 TEST_F(GravacaoFundos, NovoFundoComUmaParteGravaSeteLinhasComChavesCodigosELog)
 {
@@ -107,12 +119,7 @@ TEST_F(GravacaoFundos, AlterarFundoDeEnquadramentoAntigoPedeNovoEnvio)
 // A row the database refuses stays pending in the open transaction; the next Confirmar applies it.
 TEST_F(GravacaoFundos, LinhaRecusadaFicaPendenteEUmaNovaGravacaoAAplica)
 {
-    conexao().execute("CREATE EXCEPTION E_RECUSA_TESTE 'Corretora recusada'");
-    conexao().execute("CREATE TRIGGER T_RECUSA_TESTE FOR TABFUNDOINVCORRET BEFORE INSERT AS BEGIN "
-                      "IF (NEW.NOMECORRETORA = 'RECUSADA') THEN EXCEPTION E_RECUSA_TESTE; END");
-    cadastro().Inclui();
-    preencheFundo();
-    preencheParte(Parte::Corretora, "RECUSADA", "33.444.555/0001-66");
+    incluiComCorretoraRecusada();
     const auto primeira = cadastro().Salva();
     EXPECT_FALSE(primeira.gravado);
     EXPECT_FALSE(primeira.falha);
@@ -131,6 +138,18 @@ TEST_F(GravacaoFundos, LinhaRecusadaFicaPendenteEUmaNovaGravacaoAAplica)
         << "the second save keeps the code of the first";
     EXPECT_EQ(data::textoDe(conexao().scalar("SELECT NOMECORRETORA FROM TABFUNDOINVCORRET")), "CORRETORA ACEITA");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM TABFUNDOINVCUSTOD"), 1);
+}
+
+// The box of the refused row went through the program's session, past the module's dialogs.
+TEST_F(GravacaoFundos, CaixaDoRegistroRecusadoIaPelaSessaoDoPrograma)
+{
+    incluiComCorretoraRecusada();
+    const InstalaDialogosGravados doPrograma;  // the program's session only, apart from the module's
+
+    EXPECT_FALSE(cadastro().Salva().gravado);
+
+    EXPECT_EQ(mensagens(), std::vector<std::string>{"Corretora recusada"});
+    EXPECT_TRUE(doPrograma.gravador()->chamadas.empty()) << testing::PrintToString(doPrograma.gravador()->textos());
 }
 
 TEST_F(GravacaoFundos, CancelarDesfazOQueFicouPendente)

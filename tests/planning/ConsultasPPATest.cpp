@@ -93,7 +93,7 @@ TEST_P(Vigencia, EntradaEmVigorNaDataDeReferencia)
         presente = !dm.CdsPrograma.empty();
         break;
     case Entrada::Acao:
-        dm.RETORNA_DADOSACAO(c.peca, c.modo, "08", "2024");
+        dm.RETORNA_DADOSACAO(ContextoPlanejamento{}, c.peca, c.modo, "08", "2024");
         presente = !dm.CdsDadosAcao.empty();
         break;
     case Entrada::Meta:
@@ -176,8 +176,7 @@ TEST_P(Funcional, AcoesDaMesmaClassificacaoFormamUmaLinha)
     acao({.codacao = 102, .codprog = 10, .codlei = 1, .metas = {"7", "7", "7", "7"}, .anos = {"25", "1", "0", "0"}});
     alteracaoAcao(1, 101, 10, 2, "AL", {"1", "0", "0", "0"}, {"10", "0", "0", "0"});
     TdmInicial& dm = inicial();
-    dm.SOMAMETA = c.somaMeta;
-    dm.RETORNA_DADOSACAO(PecaPlanejamento::PPA, c.modo, "08", "2024");
+    dm.RETORNA_DADOSACAO(ContextoPlanejamento{c.somaMeta}, PecaPlanejamento::PPA, c.modo, "08", "2024");
     ASSERT_EQ(dm.CdsDadosAcao.size(), 1u);
     const DadosAcaoPPA& d = dm.CdsDadosAcao[0];
     EXPECT_EQ(d.FUNCIONAL, "6291.2.20.0001.2001");
@@ -226,8 +225,8 @@ TEST_F(Consultas, CadaLinhaDoAtualizadoSomaSoAsAlteracoesDaSuaClassificacao)
     for (const Caso c : {Caso{true, "12"}, Caso{false, "8"}}) {
         SCOPED_TRACE(c.somaMeta ? "soma as metas" : "metas da primeira ação");
         TdmInicial& dm = inicial();
-        dm.SOMAMETA = c.somaMeta;
-        dm.RETORNA_DADOSACAO(PecaPlanejamento::PPA, ModoPlanejamento::A, "08", "2024");
+        dm.RETORNA_DADOSACAO(ContextoPlanejamento{c.somaMeta}, PecaPlanejamento::PPA, ModoPlanejamento::A, "08",
+                             "2024");
         ASSERT_EQ(dm.CdsDadosAcao.size(), 2u);
         EXPECT_EQ(dm.CdsDadosAcao[0].PROJATIV, "2001");
         EXPECT_EQ(dm.CdsDadosAcao[0].VALOR[0], Decimal(181));
@@ -249,7 +248,7 @@ TEST_F(Consultas, AcaoSemCodigoDoTribunalNaoJuntaAcoesDeProgramasDiferentes)
     acao({.codacao = 200, .codprog = 10, .orgao = "03", .projativ = "2002", .anos = {"10", "0", "0", "0"}});
     acao({.codacao = 300, .codprog = 20, .orgao = "03", .projativ = "2003", .anos = {"20", "0", "0", "0"}});
     TdmInicial& dm = inicial();
-    dm.RETORNA_DADOSACAO(PecaPlanejamento::PPA, ModoPlanejamento::I);
+    dm.RETORNA_DADOSACAO(ContextoPlanejamento{}, PecaPlanejamento::PPA, ModoPlanejamento::I);
     ASSERT_EQ(dm.CdsDadosAcao.size(), 2u);
     EXPECT_EQ(dm.CdsDadosAcao[0].FUNCIONAL, "6291...0001.2002");
     EXPECT_EQ(dm.CdsDadosAcao[1].FUNCIONAL, "6291...0002.2003");
@@ -409,9 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Consultas, EntidadeSemAtividadeOuSemCodigoDeixaLinha)
 {
     PonteTela ponte(tela);
-    EXPECT_EQ(inicial().RETORNA_ENTIDADE("1", "MODULO CONTAS:", ponte), 6291);
-    EXPECT_EQ(inicial().RETORNA_ENTIDADE("9", "MODULO CONTAS:", ponte), 0);
-    EXPECT_EQ(inicial().RETORNA_ENTIDADE("", "MODULO CONTAS:", ponte), 0);
+    EXPECT_EQ(inicial().RETORNA_ENTIDADE(1, "MODULO CONTAS:", ponte), 6291);
+    EXPECT_EQ(inicial().RETORNA_ENTIDADE(9, "MODULO CONTAS:", ponte), 0);
+    EXPECT_EQ(inicial().RETORNA_ENTIDADE(std::nullopt, "MODULO CONTAS:", ponte), 0);
     EXPECT_EQ(tela.memo(),
               (std::vector<std::string>{"MODULO CONTAS:-> ENTIDADE: 9 NÃO ENCONTRADA NAS CONFIGURAÇÕES INICIAIS",
                                         "MODULO CONTAS: SEM ESPECIFICAÇÃO DA ENTIDADE CONTÁBIL"}));

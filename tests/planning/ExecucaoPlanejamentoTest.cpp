@@ -21,6 +21,7 @@ const char* const SemPacote = "Especifique primeiramente o tipo de pacote!";
 // what the test asked and reports its file written.
 struct Chamadas {
     std::vector<std::string> lista;
+    std::vector<bool> somaMeta;  // the goal rule of the context each call received
     std::function<void(int, PonteTela&)> acao;
     bool semArquivo = false;  // the doubles report no file (their guard stopped them)
 };
@@ -35,6 +36,7 @@ public:
     {
         chamadas_.lista.push_back(std::to_string(indice_) + (pacote_ == PacotePlanejamento::Inicial ? " I " : " A ") +
                                   contexto.periodo);
+        chamadas_.somaMeta.push_back(contexto.planejamento.somaMeta);
         ponte.alteraLabel("ITEM" + std::to_string(indice_) + ".XML");
         ponte.insere("Descritor");
         if (chamadas_.acao) chamadas_.acao(indice_, ponte);
@@ -335,7 +337,8 @@ TEST_F(ExecucaoPlanejamentoTest, SomaMetaDoRegistroDoCliente)
     for (const auto& [valor, esperado] : {std::pair{"P", false}, std::pair{"S", true}}) {
         conexao().execute("UPDATE CADCLI SET ADP_SOMAMETA = :V", db::Params{{"V", std::string(valor)}});
         executaFalsos({0, -1, {3}});
-        EXPECT_EQ(inicial().SOMAMETA, esperado) << valor;
+        ASSERT_FALSE(chamadas.somaMeta.empty()) << valor;
+        EXPECT_EQ(chamadas.somaMeta.back(), esperado) << valor;
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "PlanejamentoTeste.h"
 #include "planning/GeradorPPA.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "xml/EscritorXsd.h"
 #include "xml/ValidadorXsd.h"
@@ -316,6 +319,42 @@ TEST_F(GeradorPPATest, ConsultaQueFalhaNaoGravaArquivoEOProximoItemRoda)
     EXPECT_EQ("ERRO: " + tela.dialogos[0].texto, tela.memo()[0]);
     EXPECT_EQ(tela.dialogos[1].texto,
               "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+}
+
+// The PPA goes to its file as it is produced: a read-only output folder, or a folder where its file
+// should be, stops it with the file's name and the cause in Portuguese (the cause of a folder in the
+// way was a hint at a missing folder), and what was there stays.
+TEST_F(GeradorPPATest, PpaQueNaoPodeSerGravadoDizQualArquivoEPorQue)
+{
+    const std::filesystem::path ppa = pastaXml() / "AUDESP_PPA_INICIAL_2024_A.XML";
+    for (const bool pastaNoLugar : {false, true}) {
+        SCOPED_TRACE(pastaNoLugar ? "pasta no lugar do arquivo" : "pasta somente leitura");
+        tela = TelaGravada{};
+        std::filesystem::remove_all(ppa);
+        if (pastaNoLugar)
+            std::filesystem::create_directories(ppa / "dentro");
+        else
+            PastaTemporaria::grava(ppa, "anterior");
+        {
+            std::optional<PastaSomenteLeitura> somenteLeitura;
+            if (!pastaNoLugar) somenteLeitura.emplace(pastaXml());
+            executa({0, -1, {1}});
+        }
+        ASSERT_FALSE(tela.memo().empty());
+        EXPECT_EQ(tela.memo().back(),
+                  "ERRO: Não foi possível gravar o arquivo " + ppa.string() + ": " +
+                      (pastaNoLugar ? "Há uma pasta com o nome do arquivo!"
+                                    : "O sistema não tem permissão para gravar ou ler o arquivo ou a "
+                                      "pasta!"));
+        if (pastaNoLugar)
+            EXPECT_TRUE(std::filesystem::is_directory(ppa / "dentro"));
+        else
+            EXPECT_EQ(arquivo("AUDESP_PPA_INICIAL_2024_A.XML"), "anterior");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pastaXml()), std::filesystem::directory_iterator()),
+                  1)
+            << "no temporary file is left";
+    }
+    std::filesystem::remove_all(ppa);
 }
 
 // The program's own schemas of the two declarations (the road the validation of a folder of files

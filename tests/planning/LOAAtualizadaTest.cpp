@@ -128,7 +128,7 @@ TEST_F(LOAAtualizadaTest, AsSeisColunasDoAnexo)
         {4, "500", 2, ""},
     };
     decreto(1, "15", Date(2024, 3, 1), "D");
-    ConsultasLOA consultas(inicial());
+    ConsultasLOA consultas(inicial(), ContextoPlanejamento{});
     int nlanc = 0;
     for (const Caso& caso : casos) {
         conexao().execute("DELETE FROM DESALD");

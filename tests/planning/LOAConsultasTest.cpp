@@ -88,7 +88,7 @@ protected:
 
 TEST_F(LOAConsultasTest, ProgramasComoOServidorAgrupaSomaEOrdena)
 {
-    ConsultasLOA consultas(inicial());
+    ConsultasLOA consultas(inicial(), ContextoPlanejamento{});
     consultas.RETORNA_PROGRAMALOAINICIAL();
     std::vector<std::string> lidos;
     for (const ProgramaPPA& p : inicial().CdsPrograma) {
@@ -115,7 +115,7 @@ TEST_F(LOAConsultasTest, ProgramasComoOServidorAgrupaSomaEOrdena)
 
 TEST_F(LOAConsultasTest, AcoesComoOServidorAgrupaSomaEOrdena)
 {
-    ConsultasLOA consultas(inicial());
+    ConsultasLOA consultas(inicial(), ContextoPlanejamento{});
     consultas.RETORNA_DADOSACOESLOA(2);
     std::vector<std::string> lidas;
     for (const DadosAcaoLOA& d : consultas.CdsDadosAcao)
@@ -138,7 +138,7 @@ TEST_F(LOAConsultasTest, AcoesComoOServidorAgrupaSomaEOrdena)
 
 TEST_F(LOAConsultasTest, ForaDaLdoComoOServidor)
 {
-    ConsultasLOA consultas(inicial());
+    ConsultasLOA consultas(inicial(), ContextoPlanejamento{});
     EXPECT_EQ(consultas.ProgramasForaDaLDO(),
               linhasDoServidor("SELECT DISTINCT D.PROGRAMA FROM DESORC D WHERE D.PROGRAMA IS NOT NULL AND NOT EXISTS "
                                "(SELECT 1 FROM PPA_PROGRAMA P WHERE P.PROGRAMA = D.PROGRAMA AND P.LDO = 'S') ORDER BY "
@@ -175,7 +175,7 @@ TEST_F(LOAConsultasTest, MetasComoOServidorSomaEOrdena)
     alteracaoMeta(1, 1, 3, "AL", {"0.5", "0", "0", "0", "2", "0"});
     alteracaoMeta(2, 1, 4, "AL", {"100", "0", "0", "0", "100", "0"});
     const Date data(2024, 1, 1);
-    const auto metas = ConsultasLOA(inicial()).METASLOA(data);
+    const auto metas = ConsultasLOA(inicial(), ContextoPlanejamento{}).METASLOA(data);
     std::map<std::string, std::vector<std::string>> lidas;
     for (const auto& [programa, lista] : metas)
         for (const MetaPPA& m : lista) {

@@ -177,12 +177,10 @@ TEST_F(LOAInicialTest, MetaDaAcaoSomadaOuDaPrimeiraAcaoComMeta)
     funcional(101, "04", "122");
     lei(3, "ALT", "AL", "3400", Date(2023, 5, 1), Date(2023, 6, 1));
     alteracaoAcao(1, 100, 10, 3, "AL", {"0", "0", "0.5", "0"});
-    inicial().SOMAMETA = true;
-    ConsultasLOA soma(inicial());
+    ConsultasLOA soma(inicial(), ContextoPlanejamento{true});
     soma.RETORNA_DADOSACOESLOA(2);
     EXPECT_EQ(soma.CdsDadosAcao[0].META1.toString(2), "9.50");
-    inicial().SOMAMETA = false;
-    ConsultasLOA primeira(inicial());
+    ConsultasLOA primeira(inicial(), ContextoPlanejamento{false});
     primeira.RETORNA_DADOSACOESLOA(2);
     EXPECT_EQ(primeira.CdsDadosAcao[0].META1.toString(2), "3.50");
 }
@@ -204,7 +202,6 @@ TEST_F(LOAInicialTest, MetaSomadaSoDasAcoesEmVigorEm1DeJaneiro)
         {"excluída por lei que vigora no dia", "NV", "EX", Date(2024, 1, 1), "3.00"},
         {"excluída por lei que vigora depois", "NV", "EX", Date(2024, 6, 1), "9.00"},
     };
-    inicial().SOMAMETA = true;
     for (const Caso& caso : casos) {
         for (const char* sql : {"DELETE FROM PPA_ACAOALT", "DELETE FROM PPA_ACOES WHERE CODACAO = 101",
                                 "DELETE FROM PPA_CADASTRO WHERE CODLEI = 3"})
@@ -218,7 +215,7 @@ TEST_F(LOAInicialTest, MetaSomadaSoDasAcoesEmVigorEm1DeJaneiro)
               .metas = {"0", "0", "6", "0"}});
         funcional(101, "04", "122");
         if (*caso.situacao != '\0') alteracaoAcao(1, 101, 10, 3, caso.situacao);
-        ConsultasLOA consultas(inicial());
+        ConsultasLOA consultas(inicial(), ContextoPlanejamento{true});
         consultas.RETORNA_DADOSACOESLOA(2);
         ASSERT_FALSE(consultas.CdsDadosAcao.empty()) << caso.nome;
         EXPECT_EQ(consultas.CdsDadosAcao[0].META1.toString(2), caso.esperado) << caso.nome;
@@ -235,8 +232,7 @@ TEST_F(LOAInicialTest, SemSomaMetaAPrimeiraAcaoComMetaNoAno2SomaSuasAlteracoes)
     alteracaoAcao(1, 100, 10, 3, "AL", {"0", "2", "0", "0"});
     alteracaoAcao(2, 100, 10, 4, "AL", {"0", "100", "0", "0"});  // its law applies after 1 January
     conexao().execute("UPDATE PPA_CADASTRO SET ANOINI = 2023 WHERE CODLEI = 2");
-    inicial().SOMAMETA = false;
-    ConsultasLOA c(inicial());
+    ConsultasLOA c(inicial(), ContextoPlanejamento{false});
     c.RETORNA_DADOSACOESLOA(AnoDaLDO(inicial()));
     EXPECT_EQ(c.CdsDadosAcao[0].META1.toString(2), "7.00");
 }

@@ -88,8 +88,7 @@ TEST_F(PlanoInicialLido, AsLinhasSoTemAcoesDoPrimeiroPlanoComProjeto)
          {Caso{true, "6291.2.20.0001.2001 125.00 1.00 2 0"}, Caso{false, "6291.2.20.0001.2001 125.00 1.00 5 101"}}) {
         SCOPED_TRACE(c.somaMeta ? "metas somadas" : "metas de uma ação");
         TdmInicial& dm = inicial();
-        dm.SOMAMETA = c.somaMeta;
-        dm.RETORNA_DADOSACAO(PecaPlanejamento::PPA, ModoPlanejamento::I);
+        dm.RETORNA_DADOSACAO(ContextoPlanejamento{c.somaMeta}, PecaPlanejamento::PPA, ModoPlanejamento::I);
         EXPECT_EQ(Linhas(dm), std::vector<std::string>{c.linha});
         EXPECT_EQ(dm.Sumario.QTDDADOSACAO, 1);
         EXPECT_EQ(dm.Sumario.TOTALACAO, D("126"));
@@ -176,7 +175,7 @@ TEST_F(PlanoAtualizadoLido, AsLinhasSomamAsAlteracoesEmVigorDaSuaClassificacao)
     for (const Caso& c : {Caso{PecaPlanejamento::PPA, "510"}, Caso{PecaPlanejamento::LDO, "3"}}) {
         SCOPED_TRACE(c.peca == PecaPlanejamento::PPA ? "PPA" : "LDO");
         TdmInicial& dm = inicial();
-        dm.RETORNA_DADOSACAO(c.peca, ModoPlanejamento::A, "08", "2024");
+        dm.RETORNA_DADOSACAO(ContextoPlanejamento{}, c.peca, ModoPlanejamento::A, "08", "2024");
         EXPECT_EQ(Linhas(dm), (std::vector<std::string>{"6291.2.20.0001.2001 437.00 3.00 0 0",
                                                         "6291.2.20.0001.2003 70.00 0.00 0 0"}))
             << "2001: 100 + 20 + 40 (100, 102, 104) and 1 + 4 + 16 + 256 (amendments 1, 3, 5 and 9)";

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "LicitacaoTeste.h"
+#include "procurement/ExecucaoLicitacao.h"
 #include "procurement/TAUDESP_LicSQL.h"
 
 namespace audesp::teste {
@@ -45,31 +46,44 @@ TEST_F(Consultas, AsLicitacoesDoTipoMarcadasDaEntidade)
          "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC, EMPRESA, ENVIOU_TCE) VALUES (4, 4, 1, 'X')"});
     struct Caso {
         std::string_view tipo;
-        const char* entidade;
+        int entidade;
         std::vector<std::int64_t> esperados;
     };
     const Caso casos[] = {
-        {TipoDocRegistroPrecoSim, "1", {1}},
-        {TipoDocRegistroPrecoSim, " 2 ", {2}},
-        {TipoDocRegistroPrecoSim, "", {}},
-        {"OUTRO-DOCUMENTO", "1", {}},
+        {TipoDocRegistroPrecoSim, 1, {1}},
+        {TipoDocRegistroPrecoSim, 2, {2}},
+        {TipoDocRegistroPrecoSim, 0, {}},  // a package without an entity
+        {"OUTRO-DOCUMENTO", 1, {}},
         // Closed, not an adhesion (CARONA NULL reads 'N'), no modality (not a direct contracting).
-        {TipoDocRegistroPrecoNao, "1", {4}},
-        {TipoDocContratacaoDireta, "1", {}},
+        {TipoDocRegistroPrecoNao, 1, {4}},
+        {TipoDocContratacaoDireta, 1, {}},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tipo) + " / " + caso.entidade);
+        SCOPED_TRACE(std::string(caso.tipo) + " / " + std::to_string(caso.entidade));
         EXPECT_EQ(numlics(TAUDESP_LicSQL::sql_lic(caso.tipo, caso.entidade)), caso.esperados);
     }
-    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, "1"), "SituacaoLicitacao"), "11");
-    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, "1"), "COMPRA"), "COMPRASERVICOS");
-    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, "1"), "LRF"), "NE");
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, 1), "SituacaoLicitacao"), "11");
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, 1), "COMPRA"), "COMPRASERVICOS");
+    EXPECT_EQ(coluna(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, 1), "LRF"), "NE");
 }
 
+// The typed code becomes the run's number once, before any query: a text that is not a number (or
+// passes the range of one) is refused with its warning, and nothing is read, written or marked. It
+// used to end the run with the library's English ("'12a' is not a valid integer value").
 TEST_F(Consultas, EntidadeQueNaoEhNumeroRecusadaAntesDaConsulta)
 {
-    EXPECT_THROW(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, "1 OR 1=1"), std::invalid_argument);
-    EXPECT_THROW(TAUDESP_LicSQL::sql_lic(TipoDocRegistroPrecoSim, "12a"), std::invalid_argument);
+    for (const char* typed : {"1 OR 1=1", "12a", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        tela = TelaGravada{};
+        ExecucaoLicitacao execucao(
+            *dados, AmbienteLicitacao{ConfiguracaoAudesp(pasta() / "AUDESP.INI"), "11222333000144", "2023", Hoje});
+        EXPECT_TRUE(execucao.executa(PedidoLicitacao{typed, {1}}, *ponte).empty());
+        EXPECT_EQ(tela.textosDosDialogos(),
+                  std::vector<std::string>{"Código de entidade inválido: " + std::string(typed)});
+        EXPECT_TRUE(tela.linhas().empty());
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM AUDESP4_ARQUIVOS"), 0);
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "X");
 }
 
 TEST_F(Consultas, TipoDeJulgamento)

@@ -39,7 +39,7 @@ protected:
         GeradorLicitacao gerador(tipo, *dados);
         TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
         XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.documento->esquema, "AUDESP4_LIC_REG_NAO3_2018_A");
-        const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, "1");
+        const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, 1);
         db::TClientDataSet& bids = dados->QrGeral;
         bids.close();
         bids.setCommandText(consulta.sql);

@@ -420,7 +420,7 @@ TEST_P(LicRegNao1Mensagens, MensagemExataEValorSubstituto)
     GeradorLicitacao gerador(tipo, *dados);
     TXMLDocument documento{TXMLDocument::Opcoes{true, false}};
     XmlRef<TXMLNode> raiz = IniciaDocumento(documento, *tipo.documento->esquema, "AUDESP4_LIC_REG_NAO1_2023_A");
-    const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, "1");
+    const ConsultaLicitacao consulta = TAUDESP_LicSQL::sql_lic(tipo.tipoDocumento, 1);
     db::TClientDataSet& bids = dados->QrGeral;
     bids.setCommandText(consulta.sql);
     bids.params() = consulta.parametros;

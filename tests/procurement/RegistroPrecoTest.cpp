@@ -14,6 +14,7 @@
 #include "procurement/ArquivoDoLote.h"
 #include "procurement/TiposLicitacao.h"
 #include "support/LeituraXml.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "xml/ValidadorXsd.h"
 
@@ -180,6 +181,60 @@ TEST_F(RegistroPreco, MarcasGravadasAntesDoArquivo)
     ASSERT_EQ(tela.memo().size(), 1u);
     EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: Não foi possível gravar o arquivo ")) << tela.memo()[0];
     nadaMudou();
+}
+
+// A read-only output folder: the lot's file cannot be made; the file and the cause are told in
+// Portuguese, and nothing is booked.
+TEST_F(RegistroPreco, PastaSomenteLeituraNaoGravaNemMarca)
+{
+    {
+        const PastaSomenteLeitura somenteLeitura(saida());
+        gera();
+    }
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: Não foi possível gravar o arquivo " +
+                                           (saida() / "~AUDESP4_0_REGISTRO_PRECO.XML.").string()))
+        << tela.memo()[0];
+    EXPECT_TRUE(tela.memo()[0].ends_with(".tmp: O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!"))
+        << tela.memo()[0];
+    nadaMudou();
+}
+
+// Regression: a folder that held the lot's temporary name made the booking end with the system's
+// English text ("filesystem error: cannot rename: Is a directory"). The rename is told as the file's
+// failure, in Portuguese, and the booking is undone.
+TEST_F(RegistroPreco, NomeTemporarioDoLoteOcupadoSaiaEmIngles)
+{
+    const fs::path ocupado = saida() / "~AUDESP4_0_REGISTRO_PRECO_LT1.XML.tmp";
+    fs::create_directories(ocupado / "dentro");
+    const auto gerados = gera();
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_TRUE(tela.memo()[0].starts_with("ERRO: Não foi possível renomear o arquivo " +
+                                           (saida() / "~AUDESP4_0_REGISTRO_PRECO.XML.").string()))
+        << tela.memo()[0];
+    EXPECT_TRUE(tela.memo()[0].ends_with(".tmp para " + ocupado.string() + ": Há uma pasta com o nome do arquivo!"))
+        << tela.memo()[0];
+    EXPECT_TRUE(mostrou("Existem Arquivo(s) Gerado(s) com Erro!"));
+    EXPECT_FALSE(gerados[0].gravado());
+    EXPECT_TRUE(fs::is_directory(ocupado / "dentro"));
+    fs::remove_all(ocupado);
+    nadaMudou();
+}
+
+// Regression: a folder that held the lot's name left the booked file under its temporary name with
+// the system's English cause in the memo; the cause is Portuguese.
+TEST_F(RegistroPreco, NomeDoLoteOcupadoSaiaEmIngles)
+{
+    fs::create_directories(arquivoDoLote(1));
+    const auto gerados = gera();
+    const fs::path registrado = saida() / "~AUDESP4_0_REGISTRO_PRECO_LT1.XML.tmp";
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"ERRO: O arquivo " + registrado.string() +
+                                                    " foi registrado no lote 1, mas não pôde receber o nome "
+                                                    "AUDESP4_0_REGISTRO_PRECO_LT1.XML: Há uma pasta com o nome do "
+                                                    "arquivo!"});
+    EXPECT_FALSE(gerados[0].gravado());
+    EXPECT_TRUE(fs::exists(registrado));
+    EXPECT_EQ(valor("SELECT ENVIOU_TCE FROM CADLICITACAO WHERE NUMLIC = 1"), "S") << "booked in lot 1";
 }
 
 // A refused sending update used to leave the updates before it and the file behind.

@@ -1,10 +1,12 @@
 // The outcome table of each family, as a table of cases: a fake family with the family's table runs
-// one kind that ends in each of the run's situations, and the final message, its caption and icon,
-// the log page and the cancel flag after it are those of the family's row.
+// one kind that ends in each of the run's situations (an exception of its generator among them), and
+// the final message, its caption and icon, the log page and the cancel flag after it are those of the
+// family's row.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "planning/ExecucaoPlanejamento.h"
 #include "procurement/ExecucaoLicitacao.h"
@@ -22,7 +24,8 @@ enum class Situacao {
     Interrompida,
     TipoSemArquivo,
     NadaExecutado,
-    Limpa
+    Limpa,
+    Excecao
 };
 
 class GeradorDaSituacao : public Gerador {
@@ -31,6 +34,7 @@ public:
     void gera(const ContextoExecucao&, PonteTela& ponte) override
     {
         ponte.insere("Descritor");
+        if (s_ == Situacao::Excecao) throw std::runtime_error("falha de teste");
         if (s_ == Situacao::Cancelada) ponte.defineCancelamento(true);
         if (s_ == Situacao::MemoComArquivo || s_ == Situacao::MemoSemArquivo) ponte.adicionaLinhaMemo("ERRO: X");
         if (s_ == Situacao::SoNotasDoEscritor) ponte.adicionaLinhaMemo("Caractere de controle removido");
@@ -74,6 +78,7 @@ constexpr auto I = TipoDialogo::mtInformation;
 const char* const LogErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
 const char* const SucessoLicitacao = "Arquivo(s) Gerado(s) com Sucesso!";
 const char* const ErroLicitacao = "Existem Arquivo(s) Gerado(s) com Erro!";
+constexpr auto E = TipoDialogo::mtError;
 
 const Caso Casos[] = {
     {"Mensal", Mensal, Situacao::Cancelada, "Operação cancelada pelo usuário!", "Atenção", W, false, false},
@@ -86,6 +91,7 @@ const Caso Casos[] = {
      "Nenhum arquivo foi registrado, pois não foi gerado o arquivo DOCUMENTO!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::NadaExecutado, "Nenhum arquivo foi gerado!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::Limpa, "Arquivos gerados com sucesso!", "Atenção", W, false, false},
+    {"Mensal", Mensal, Situacao::Excecao, "", "", W, false, false},
 
     {"Planejamento", DesfechosPlanejamento, Situacao::Cancelada, "Operação Cancelada pelo Usuário!", "Atenção", W,
      false, true},
@@ -99,6 +105,7 @@ const Caso Casos[] = {
     {"Planejamento", DesfechosPlanejamento, Situacao::NadaExecutado, "Arquivos gerados com sucesso!", "OK", I, false,
      true},
     {"Planejamento", DesfechosPlanejamento, Situacao::Limpa, "Arquivos gerados com sucesso!", "OK", I, false, true},
+    {"Planejamento", DesfechosPlanejamento, Situacao::Excecao, "", "", W, false, true},
 
     {"Licitacao", DesfechosLicitacao, Situacao::Cancelada, "Operação cancelada pelo usuário!", "Atenção", W, false,
      false},
@@ -112,6 +119,8 @@ const Caso Casos[] = {
     {"Licitacao", DesfechosLicitacao, Situacao::TipoSemArquivo, SucessoLicitacao, "Atenção", I, false, false},
     {"Licitacao", DesfechosLicitacao, Situacao::NadaExecutado, SucessoLicitacao, "Atenção", I, false, false},
     {"Licitacao", DesfechosLicitacao, Situacao::Limpa, SucessoLicitacao, "Atenção", I, false, false},
+    {"Licitacao", DesfechosLicitacao, Situacao::Excecao, "Erro ao Gerar o xml!\rfalha de teste", "Atenção", E, false,
+     false},
 };
 
 class DesfechosDasFamiliasTest : public ::testing::TestWithParam<Caso> {};
@@ -125,7 +134,10 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
     const std::vector<TipoDocumento> tabela{
         {"DOC", "DOCUMENTO", nullptr, "DOC.XML", "DOC", std::make_shared<GeradorDaSituacao>(caso.situacao)}};
 
-    ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+    if (caso.situacao == Situacao::Excecao)
+        EXPECT_THROW(ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"}), std::runtime_error);
+    else
+        ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
 
     if (*caso.texto) {
         ASSERT_EQ(tela.dialogos.size(), 1u);
@@ -136,6 +148,9 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
         EXPECT_TRUE(tela.dialogos.empty()) << tela.dialogos[0].texto;
     }
     EXPECT_EQ(tela.pagina, caso.paginaDoLog ? 1 : 0);
+    if (caso.situacao == Situacao::Excecao) {
+        EXPECT_EQ(tela.linhas().back().status, *caso.texto ? StatusArquivo::Erro : StatusArquivo::EmAndamento);
+    }
     if (caso.situacao == Situacao::Cancelada) {
         EXPECT_EQ(ponte.cancela(), !caso.cancelamentoLimpo);
     }
@@ -144,7 +159,8 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
 std::string NomeDoCaso(const ::testing::TestParamInfo<Caso>& info)
 {
     static const char* const nomes[] = {"Cancelada",    "SoNotasDoEscritor", "MemoComArquivo", "MemoSemArquivo",
-                                        "Interrompida", "TipoSemArquivo",    "NadaExecutado",  "Limpa"};
+                                        "Interrompida", "TipoSemArquivo",    "NadaExecutado",  "Limpa",
+                                        "Excecao"};
     return std::string(info.param.familia) + "_" + nomes[static_cast<int>(info.param.situacao)];
 }
 

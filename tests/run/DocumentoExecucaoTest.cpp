@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+
+#include "common/Texto.h"
 
 #include "run/DocumentoExecucao.h"
 #include "run/ExecucaoDocumentos.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "support/TelaGravada.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
@@ -142,6 +146,113 @@ TEST_P(DocumentoExecucaoTest, OArquivoAsLinhasEODesfechoDoDocumento)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DocumentoExecucaoTest, ::testing::ValuesIn(Casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// --- a file that cannot be deleted or written -----------------------------------------------------
+
+// The generator of a document that deletes its old file first or keeps it, with or without the
+// cause its family always names before the file's error (the pension documents').
+class GeradorDoArquivo : public Gerador {
+public:
+    GeradorDoArquivo(ArquivoAnterior anterior, std::string aviso) : anterior_(anterior), aviso_(std::move(aviso)) {}
+    void gera(const ContextoExecucao& contexto, PonteTela& ponte) override
+    {
+        DocumentoExecucao documento(contexto, ponte, "DOC.XML", AutoriaXml{}, anterior_);
+        if (!aviso_.empty()) documento.avisoDeGravacao(aviso_);
+        documento.gera([&] {
+            documento.inicia<cad::TXMLCadastrosContabeis_t>(cad::esquema, "AUDESP_CADASTROSCONTABEIS_2022_A",
+                                                            "CADASTROS-CONTABEIS");
+            documento.concluiEtapa();
+            documento.salva();
+        });
+    }
+
+private:
+    ArquivoAnterior anterior_;
+    std::string aviso_;
+};
+
+struct FalhaDeArquivo {
+    const char* nome;
+    ArquivoAnterior anterior;
+    bool pastaNoLugar;  // a folder of the document's name; otherwise an old file in a read-only folder
+    const char* aviso;
+    const char* acao;  // what could not be done to the file
+    const char* motivo;
+};
+
+const char* const SemPermissao = "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!";
+const char* const PastaNoLugar = "Há uma pasta com o nome do arquivo!";
+const char* const Coletor = "Verifique se o coletor audesp esteja sendo executado! Feche-o e tente novamente!";
+
+const FalhaDeArquivo FalhasDeArquivo[] = {
+    {"ApagarNumaPastaSomenteLeitura", ArquivoAnterior::ApagadoAoIniciar, false, "", "apagar", SemPermissao},
+    {"ApagarComUmaPastaNoLugar", ArquivoAnterior::ApagadoAoIniciar, true, "", "apagar", PastaNoLugar},
+    {"GravarNumaPastaSomenteLeitura", ArquivoAnterior::Mantido, false, "", "gravar", SemPermissao},
+    {"GravarComUmaPastaNoLugar", ArquivoAnterior::Mantido, true, "", "gravar", PastaNoLugar},
+    {"ApagarComOAvisoDaFamilia", ArquivoAnterior::ApagadoAoIniciar, false, Coletor, "apagar", SemPermissao},
+    {"GravarComOAvisoDaFamilia", ArquivoAnterior::Mantido, true, Coletor, "gravar", PastaNoLugar},
+};
+
+class FalhaDeArquivoTest : public ::testing::TestWithParam<FalhaDeArquivo> {};
+
+// Regression: a read-only output folder gave the library's own English ("filesystem error: cannot
+// remove: Permission denied [...]") when a document deleted its old file. Every failure to delete or
+// write the document's file names the file, what could not be done and why, in Portuguese, in the
+// memo and in the box; nothing counts as written and what was there stays.
+TEST_P(FalhaDeArquivoTest, ApagarOuGravarComFalhaFalavaIngles)
+{
+    const FalhaDeArquivo& caso = GetParam();
+    PastaTemporaria pasta;
+    const fs::path arquivo = pasta / "DOC.XML";
+    if (caso.pastaNoLugar)
+        fs::create_directories(arquivo / "dentro");
+    else
+        PastaTemporaria::grava(arquivo, "antigo");
+    TelaGravada tela;
+    PonteTela ponte(tela);
+    FamiliaFalsa familia(pasta.caminho().string() + "/");
+    std::vector<TipoDocumento> tabela{{"DOC", "DOCUMENTO", &documentos::CadastrosContabeis, "DOC.XML", "DOC",
+                                       std::make_shared<GeradorDoArquivo>(caso.anterior, caso.aviso), caso.anterior}};
+
+    std::vector<DocumentoGerado> gerados;
+    {
+        std::optional<PastaSomenteLeitura> somenteLeitura;
+        if (!caso.pastaNoLugar) somenteLeitura.emplace(pasta.caminho());
+        gerados = ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+    }
+
+    const std::string falha = "Não foi possível " + std::string(caso.acao) + " o arquivo " + arquivo.string();
+    const std::string erro = falha + ": " + caso.motivo;
+    ASSERT_EQ(tela.memo().size(), 1u);
+    ASSERT_FALSE(tela.dialogos.empty());
+    if (*caso.aviso) {
+        EXPECT_EQ(tela.memo()[0], "ERRO: " + std::string(caso.aviso) + " " + erro);
+        EXPECT_EQ(tela.dialogos[0].texto, caso.aviso + QuebraLinha() + QuebraLinha() + erro);
+    } else {
+        EXPECT_EQ(tela.memo()[0], "ERRO: " + erro);
+        EXPECT_EQ(tela.dialogos[0].texto, falha + "!" + QuebraLinha() + QuebraLinha() + caso.motivo);
+    }
+    EXPECT_EQ(tela.dialogos[0].titulo, "Atenção");
+    // A save that failed marks its document's step row; a delete comes before any row.
+    if (caso.anterior == ArquivoAnterior::Mantido) {
+        ASSERT_FALSE(tela.linhas().empty());
+        EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+    } else {
+        EXPECT_TRUE(tela.linhas().empty());
+    }
+    ASSERT_EQ(gerados.size(), 1u);
+    EXPECT_FALSE(gerados[0].gravado());
+    if (caso.pastaNoLugar)
+        EXPECT_TRUE(fs::is_directory(arquivo / "dentro")) << "a folder is never deleted";
+    else
+        EXPECT_EQ(PastaTemporaria::le(arquivo), "antigo");
+    EXPECT_EQ(pasta.quantidadeDeEntradas(), 1u) << "no temporary file is left";
+    EXPECT_EQ(tela.textosDosDialogos().back(),
+              "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FalhaDeArquivoTest, ::testing::ValuesIn(FalhasDeArquivo),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // A generator that ends the whole run silently is no error of its document: it passes the guard.

@@ -243,15 +243,15 @@ TEST(TrataErroArquivos, ExcelAndSystemErrorsShowedTechnicalEnglish)
 
 TEST(TrataErroArquivos, TheDialogShowsTheSentenceWithTheTechnicalTextAsDetail)
 {
-    teste::InstalaDialogosGravados dialogos;
+    teste::DialogosGravados dialogos;
     const std::string tecnico = "I/O error during \"lock\" operation for file \"/b/K.FDB\"\n"
                                 "-Database already opened with engine instance, incompatible with current";
-    ASSERT_TRUE(TrataErro(tecnico));
-    ASSERT_EQ(dialogos->chamadas.size(), 1u);
-    EXPECT_EQ(dialogos->chamadas[0].texto.find("Database"), std::string::npos) << "no English in the sentence";
-    EXPECT_EQ(dialogos->chamadas[0].detalhe, tecnico);
-    EXPECT_FALSE(TrataErro("something nobody knows"));
-    EXPECT_EQ(dialogos->chamadas.size(), 1u);
+    ASSERT_TRUE(TrataErro(dialogos, tecnico));
+    ASSERT_EQ(dialogos.chamadas.size(), 1u);
+    EXPECT_EQ(dialogos.chamadas[0].texto.find("Database"), std::string::npos) << "no English in the sentence";
+    EXPECT_EQ(dialogos.chamadas[0].detalhe, tecnico);
+    EXPECT_FALSE(TrataErro(dialogos, "something nobody knows"));
+    EXPECT_EQ(dialogos.chamadas.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "services/TrataErro.h"
 #include "support/DialogosGravados.h"
 #include "support/SessaoPreservada.h"
@@ -92,24 +94,37 @@ TEST(TraduzErro, UnknownTextsAreNotRecognised)
         EXPECT_FALSE(TraduzErro(texto).has_value()) << texto;
 }
 
-class TrataErroTest : public SessaoPreservada {};
+// The box goes through the dialogs the caller hands over (its module's), never through the program's
+// session, which keeps its own recorder here to show that it is not reached.
+class TrataErroTest : public SessaoPreservada {
+protected:
+    teste::InstalaDialogosGravados doPrograma;
+    teste::DialogosGravados dialogos;
+};
 
 TEST_F(TrataErroTest, ShowsTheTranslationOnceAndTellsItWasRecognised)
 {
-    teste::InstalaDialogosGravados dialogos;
-    EXPECT_TRUE(TrataErro("lock conflict on no wait transaction"));
-    ASSERT_EQ(dialogos->chamadas.size(), 1u);
-    EXPECT_EQ(dialogos->chamadas[0].texto,
+    EXPECT_TRUE(TrataErro(dialogos, "lock conflict on no wait transaction"));
+    ASSERT_EQ(dialogos.chamadas.size(), 1u);
+    EXPECT_EQ(dialogos.chamadas[0].texto,
               "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!");
-    EXPECT_EQ(dialogos->chamadas[0].tipo, TipoDialogo::mtWarning);
-    EXPECT_EQ(dialogos->chamadas[0].botoes, Botoes::OK());
+    EXPECT_EQ(dialogos.chamadas[0].tipo, TipoDialogo::mtWarning);
+    EXPECT_EQ(dialogos.chamadas[0].botoes, Botoes::OK());
+    EXPECT_TRUE(doPrograma->chamadas.empty());
 }
 
 TEST_F(TrataErroTest, AnUnknownTextShowsNothing)
 {
-    teste::InstalaDialogosGravados dialogos;
-    EXPECT_FALSE(TrataErro("Token unknown - line 1, column 8"));
-    EXPECT_TRUE(dialogos->chamadas.empty());
+    EXPECT_FALSE(TrataErro(dialogos, "Token unknown - line 1, column 8"));
+    EXPECT_TRUE(dialogos.chamadas.empty());
+    EXPECT_TRUE(doPrograma->chamadas.empty());
+}
+
+TEST(TextoDoErro, TheTranslationOrTheTechnicalText)
+{
+    EXPECT_EQ(TextoDoErro(std::runtime_error("lock conflict on no wait transaction")),
+              "O registro está bloqueado por outro usuário. Tente novamente em alguns instantes!");
+    EXPECT_EQ(TextoDoErro(std::runtime_error("Token unknown - line 1, column 8")), "Token unknown - line 1, column 8");
 }
 
 }  // namespace

@@ -182,7 +182,42 @@ std::vector<Violacao> violacoesDeCamada(const fs::path& raiz, const RegrasCamada
 
 std::set<std::string> pastasComModulo()
 {
-    return {"trialbalance", "data", "loader", "monthly", "procurement", "rules"};
+    return {"annual",   "data",        "loader", "monthly", "pension",
+            "planning", "procurement", "rules",  "tools",   "trialbalance"};
+}
+
+std::set<std::string> pastasQueTemModulo(const fs::path& raiz)
+{
+    static const std::regex modulo(R"(\bpublic\s+TdmBase\b|\bdialogos\(\)|\bsessaoDoModulo\(\))");
+    std::set<std::string> pastas;
+    const auto motor = raiz / "engine";
+    for (const auto& e : fs::recursive_directory_iterator(motor)) {
+        if (!e.is_regular_file() || !ehFonte(e.path())) continue;
+        const auto rel = fs::relative(e.path(), motor);
+        if (std::distance(rel.begin(), rel.end()) < 2) continue;
+        std::ifstream in(e.path());
+        for (std::string linha; std::getline(in, linha);)
+            if (std::regex_search(linha, modulo)) {
+                pastas.insert(rel.begin()->string());
+                break;
+            }
+    }
+    return pastas;
+}
+
+std::set<std::string> funcoesDeDialogoLivres(const fs::path& raiz)
+{
+    // A declaration at the namespace's level (not indented, as a class's members are) of a function that
+    // shows a message or asks.
+    static const std::regex livre(R"(^(?:void|ResultadoModal)\s+((?:Mostra|Pergunta)\w*)\s*\()");
+    std::ifstream in(raiz / "engine/settings/Dialogos.h");
+    if (!in) throw std::runtime_error("Diálogos do motor não encontrados em " + raiz.string());
+    std::set<std::string> funcoes;
+    for (std::string linha; std::getline(in, linha);) {
+        std::smatch m;
+        if (std::regex_search(linha, m, livre)) funcoes.insert(m[1]);
+    }
+    return funcoes;
 }
 
 namespace {
@@ -200,9 +235,12 @@ std::vector<Violacao> portasLateraisDaSessao(const fs::path& raiz)
 {
     static const std::regex daSessao(R"(\bsessao\(\))");
     // A free call: not a member's (after ".", "->" or a class's "::"), with or without the namespace.
-    static const std::regex doPrograma(
-        R"((?:^|[^\w.>:])((?:audesp)?::)?(DialogosDaSessao|MostraMensagem|MostraMensagemComDetalhe|MostraAviso|)"
-        R"(MostraAvisoComTitulo|Pergunta|PerguntaComTitulo)\s*\(|\bConfiguracaoAudesp::DaSessao\s*\()");
+    static const std::regex doPrograma = [] {
+        std::string nomes = "DialogosDaSessao";
+        for (const std::string& funcao : funcoesDeDialogoLivres(AUDESP_SOURCE_DIR)) nomes += "|" + funcao;
+        return std::regex(R"((?:^|[^\w.>:])((?:audesp)?::)?()" + nomes +
+                          R"()\s*\(|\bConfiguracaoAudesp::DaSessao\s*\()");
+    }();
     const auto motor = raiz / "engine";
     const auto comModulo = pastasComModulo();
     std::vector<Violacao> violacoes;

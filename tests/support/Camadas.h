@@ -55,11 +55,18 @@ std::vector<Violacao> violacoesDeCamada(const std::filesystem::path& raiz, const
 // The engine folders that have a module of their own (on the main data module): they reach the
 // program's session only through it.
 std::set<std::string> pastasComModulo();
+// The engine folders under `raiz` whose sources have a module: a class on TdmBase, or a call of a
+// module's dialogs or session (`dialogos()`, `sessaoDoModulo()`).
+std::set<std::string> pastasQueTemModulo(const std::filesystem::path& raiz);
+
+// The free message functions of settings/Dialogos.h (under `raiz`), by name: the program session's
+// dialogs for code without a module of its own.
+std::set<std::string> funcoesDeDialogoLivres(const std::filesystem::path& raiz);
 
 // Every call under `raiz`/engine that reaches the program's session past the module that owns one:
 // `sessao()` outside the session's own unit (settings/Sessao), and, in the folders that have a
-// module, the program session's dialogs (DialogosDaSessao() and the free message functions of
-// settings/Dialogos) and ConfiguracaoAudesp::DaSessao(). A module's own dialogs (`dialogos()`, a
+// module, the program session's dialogs (DialogosDaSessao() and the free message functions of the
+// project's settings/Dialogos.h) and ConfiguracaoAudesp::DaSessao(). A module's own dialogs (`dialogos()`, a
 // run's screen) and text after `//` do not count. Each is named with its source, line and the call
 // (in `include`).
 std::vector<Violacao> portasLateraisDaSessao(const std::filesystem::path& raiz);

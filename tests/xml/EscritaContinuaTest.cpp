@@ -5,6 +5,7 @@
 
 #include "common/ErroArquivo.h"
 #include "support/LimiteDeTamanho.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/AUDESP_CADASTROSCONTABEIS_2014_A.h"
@@ -256,6 +257,30 @@ TEST_F(EscritaContinua, AFileThatCannotBeWrittenIsReportedWhenTheDocumentIsSaved
     }));
     EXPECT_THROW(SalvaXmlAudesp(documento, arquivo, "", autoria), ErroArquivo);
     std::filesystem::permissions(arquivo, std::filesystem::perms::owner_all);
+    EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
+    EXPECT_TRUE(temporarios().empty());
+}
+
+// On the streamed road too, a read-only output folder is told in Portuguese when the document is
+// saved (the temporary file could not be made at the first piece).
+TEST_F(EscritaContinua, AReadOnlyFolderWasToldInTheSystemsEnglish)
+{
+    const auto arquivo = pasta / "BALANCETE.XML";
+    PastaTemporaria::grava(arquivo, "documento anterior");
+    TXMLDocument documento;
+    {
+        const teste::PastaSomenteLeitura somenteLeitura(pasta.caminho());
+        Balancete(documento, 500,
+                  [&](XmlRef<TXMLNode> dono) { SalvaXmlAudespAoProduzir(documento, dono, arquivo, "", autoria, 0); });
+        try {
+            SalvaXmlAudesp(documento, arquivo, "", autoria);
+            FAIL() << "no exception";
+        } catch (const ErroArquivo& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo " + arquivo.string() +
+                                                 ": O sistema não tem permissão para gravar ou ler o arquivo ou a "
+                                                 "pasta!");
+        }
+    }
     EXPECT_EQ(PastaTemporaria::le(arquivo), "documento anterior");
     EXPECT_TRUE(temporarios().empty());
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 #include "common/ErroArquivo.h"
 #include "common/Texto.h"
 #include "support/LimiteDeTamanho.h"
+#include "support/PastaSomenteLeitura.h"
 #include "support/PastaTemporaria.h"
 #include "xml/SalvaXmlAudesp.h"
 
@@ -112,6 +114,45 @@ TEST_F(SalvaXmlAudespTest, AFileThatCannotBeWrittenRaisesNamingThePathAndRecords
     } catch (const ErroArquivo& e) {
         EXPECT_NE(std::string(e.what()).find(semPasta.string()), std::string::npos) << e.what();
         EXPECT_TRUE(std::string(e.what()).starts_with("Não foi possível gravar o arquivo")) << e.what();
+    }
+    EXPECT_TRUE(recentes.empty());
+}
+
+// Regression: the cause of a file that could not be written was the system's English text
+// ("Permission denied", "Is a directory"). It is Portuguese, after the file's name, for a read-only
+// output folder and for a folder that stands where the file should be; the old file stays.
+TEST_F(SalvaXmlAudespTest, TheCauseOfAFailedWriteWasTheSystemsEnglishText)
+{
+    struct Caso {
+        const char* nome;
+        bool pastaNoLugar;  // a folder of the file's name; otherwise the folder is read-only
+        const char* motivo;
+    };
+    for (const Caso& caso :
+         {Caso{"pasta somente leitura", false, "O sistema não tem permissão para gravar ou ler o arquivo ou a pasta!"},
+          Caso{"pasta no lugar do arquivo", true, "Há uma pasta com o nome do arquivo!"}}) {
+        SCOPED_TRACE(caso.nome);
+        PastaTemporaria saida;
+        const auto alvo = saida / "CONCILIACOES_2024_03.XML";
+        if (caso.pastaNoLugar)
+            std::filesystem::create_directory(alvo);
+        else
+            PastaTemporaria::grava(alvo, "documento anterior");
+        std::optional<teste::PastaSomenteLeitura> somenteLeitura;
+        if (!caso.pastaNoLugar) somenteLeitura.emplace(saida.caminho());
+        try {
+            SalvaXmlAudesp({"<?xml version=\"1.0\"?>", "<Raiz/>"}, alvo, "", autoria);
+            FAIL() << "no exception";
+        } catch (const ErroArquivo& e) {
+            EXPECT_EQ(std::string(e.what()), "Não foi possível gravar o arquivo " + alvo.string() + ": " + caso.motivo);
+            EXPECT_EQ(e.falha(), "Não foi possível gravar o arquivo " + alvo.string());
+        }
+        somenteLeitura.reset();
+        if (caso.pastaNoLugar)
+            EXPECT_TRUE(std::filesystem::is_directory(alvo));
+        else
+            EXPECT_EQ(PastaTemporaria::le(alvo), "documento anterior");
+        EXPECT_EQ(saida.quantidadeDeEntradas(), 1u) << "no temporary file is left";
     }
     EXPECT_TRUE(recentes.empty());
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/Formatacao.h"
+#include "common/OperacoesArquivo.h"
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "dbclient/Dataset.h"
@@ -46,7 +47,7 @@ void removeNomesAntigos(const ContextoExecucao& contexto, bool reenvio)
                                      contexto.periodo + "_Cadastros-Contabeis_A.XML"};
     for (const std::string& nome : nomes) {
         const fs::path antigo = fs::path(contexto.pastaSaida) / nome;
-        if (fs::exists(antigo)) fs::remove(antigo);
+        ApagaArquivo(antigo);
     }
 }
 
@@ -165,7 +166,6 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& conte
         dm.MsgDialog("Informe o mês de referência!", "Atenção", TipoDialogo::mtWarning);
         return;
     }
-    removeNomesAntigos(contexto, reenvio);
     const std::string nome =
         NomeArquivoCadastros(contexto.pacote, contexto.anoLayout, contexto.mes, contexto.periodo, reenvio);
     dm.alteraLabel(nome);
@@ -174,6 +174,7 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& conte
     dm.Insere("Descritor");
     dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
     try {
+        removeNomesAntigos(contexto, reenvio);
         TXMLDocument documento;
         cad::IXMLCadastrosContabeis_t raiz =
             IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema, contexto.baseNamespace);

@@ -15,7 +15,6 @@
 #include "monthly/contascorrentes/LeituraDoPeriodo.h"
 #include "monthly/contascorrentes/LeituraSequencial.h"
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
-#include "services/TrataErro.h"
 
 namespace audesp::contascorrentes {
 
@@ -927,7 +926,7 @@ int ConstrutorContaCorrente::gravaRegistros(const std::vector<RegistroContaCorre
             insere.execute(linha);
         } catch (const db::DbError& erro) {
             ++recusados;
-            TrataErro(erro);
+            dm_.ponte().registroRecusado(erro);
         }
     }
     return recusados;

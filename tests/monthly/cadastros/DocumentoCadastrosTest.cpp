@@ -266,6 +266,21 @@ TEST_F(DocumentoCadastrosTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetor)
     EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
 }
 
+// Regression: a file of an earlier version's name that could not be deleted (a folder of that name)
+// left the document with the library's English text; it is the document's error, in Portuguese.
+TEST_F(DocumentoCadastrosTest, NomeAntigoQueNaoPodeSerApagadoSaiaEmIngles)
+{
+    const auto antigo = pastaXml() / "BALANCETE-ISOLADO_2022_Maio_Cadastros-Contabeis_A.XML";
+    std::filesystem::create_directories(antigo / "dentro");
+    gera();
+    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.memo()[0],
+              "ERRO: Não foi possível apagar o arquivo " + antigo.string() + ": Há uma pasta com o nome do arquivo!");
+    EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+    EXPECT_FALSE(std::filesystem::exists(arquivo()));
+    EXPECT_TRUE(std::filesystem::is_directory(antigo / "dentro")) << "a folder is never deleted";
+}
+
 // The file name was once appended to the output folder as it stood, so a folder written without
 // its final separator received a file beside it.
 TEST_F(DocumentoCadastrosTest, PastaDeSaidaSemSeparadorNoFimRecebeOArquivo)

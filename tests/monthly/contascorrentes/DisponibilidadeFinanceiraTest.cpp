@@ -383,17 +383,19 @@ TEST_F(DisponibilidadeFinanceiraTest, GravacaoRecusadaMantemAsLinhasAnterioresDo
     executa();
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|9.00|9.00|D"})
         << "the month keeps the rows it had";
+    // The refused row is a line of the run, translated, not a box per row.
     EXPECT_EQ(tela.memo(),
               (std::vector<std::string>{
+                  "ERRO: linha recusada",
                   "DISPONIBILIDADE(1): ERRO AO GRAVAR A TABELA DE DISPONIBILIDADE (ADP_CCR_DISPONIBILIDADE)!",
                   "(1)DisponibilidadeFinanceira: NENHUM ITEM FOI INCLUÍDO NO ARQUIVO, POIS A GRAVAÇÃO DA TABELA "
                   "ADP_CCR_DISPONIBILIDADE FOI RECUSADA!"}));
     EXPECT_EQ(mensais().ERROR, 1);
     EXPECT_EQ(lista().back(), "(1)DisponibilidadeFinanceira 0");
-    ASSERT_FALSE(sessaoDialogos->chamadas.empty()) << "the refused row is shown by the error translator";
-    EXPECT_EQ(sessaoDialogos->chamadas.back().detalhe.find("linha recusada") != std::string::npos ||
-                  sessaoDialogos->chamadas.back().texto.find("linha recusada") != std::string::npos,
-              true);
+    for (const auto& chamada : sessaoDialogos->chamadas)
+        EXPECT_EQ(chamada.texto.find("linha recusada"), std::string::npos) << "no box for the refused row";
+    for (const std::string& texto : dialogos())
+        EXPECT_EQ(texto.find("linha recusada"), std::string::npos) << "no box for the refused row";
     LeituraXml xml(documento(Parte1));
     EXPECT_EQ(itens(xml, "DisponibilidadeFinanceira").size(), 0u) << "the table's rows are the previous run's";
 }

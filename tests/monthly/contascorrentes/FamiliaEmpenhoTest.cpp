@@ -413,11 +413,14 @@ TEST_P(FamiliaEmpenhoTest, GravacaoRecusadaDesfazOMesComAMensagemDoTipo)
     lancaNaNatureza(5, 4, "8", Date(2022, 5, 6), "1.00");
     executaMes(5);
 
-    EXPECT_EQ(tela.memo(), (std::vector<std::string>{t.gravacao, t.legenda +
-                                                                     std::string(": NENHUM ITEM FOI INCLUÍDO NO "
-                                                                                 "ARQUIVO, POIS A GRAVAÇÃO DA "
-                                                                                 "TABELA ") +
-                                                                     t.tabela + " FOI RECUSADA!"}));
+    // Each refused row is a line of the run (the month's two rows), then the kind's own lines.
+    const std::string recusada = "ERRO: linha recusada pelo teste";
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{recusada, recusada, t.gravacao,
+                                                     t.legenda +
+                                                         std::string(": NENHUM ITEM FOI INCLUÍDO NO "
+                                                                     "ARQUIVO, POIS A GRAVAÇÃO DA "
+                                                                     "TABELA ") +
+                                                         t.tabela + " FOI RECUSADA!"}));
     EXPECT_EQ(linhaDaLista(), t.legenda + std::string(" 0"));
     EXPECT_EQ(gravadas(t.tabela, "05").size(), 1u) << "the month stored before stays as it was";
 }
