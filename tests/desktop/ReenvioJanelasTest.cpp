@@ -232,6 +232,11 @@ TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorSoListaDepoisDaPesquisa)
 {
     TFrmPesqFornecedor j;
     j.show();
+    // The list of options once showed "&2- Razão Social" with its ampersand.
+    QStringList opcoes;
+    for (int i = 0; i < j.rgOpcoes->count(); ++i) opcoes << j.rgOpcoes->itemText(i);
+    EXPECT_EQ(opcoes, (QStringList{QStringLiteral("1- Código"), QStringLiteral("2- Razão Social"),
+                                   QStringLiteral("3- Nome Fantasia"), QStringLiteral("4- CNPJ/CPF")}));
     EXPECT_EQ(j.conjunto().recordCount(), 0);
     j.rgOpcoes->setCurrentIndex(0);
     EXPECT_FALSE(j.rbContem->isEnabled());
