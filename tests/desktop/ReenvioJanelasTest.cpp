@@ -461,7 +461,10 @@ TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)
     EXPECT_TRUE(mensal.RzBitBtn3->isEnabled());
     const auto aberta = [&] {
         QString nome;
-        QTimer::singleShot(0, [&] {
+        // The timer goes with its guard: a click that opened no window leaves none behind to fire in
+        // the next test (it once kept a reference to this local, gone by then).
+        QObject guarda;
+        QTimer::singleShot(0, &guarda, [&] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
             nome = w->objectName();
