@@ -480,4 +480,41 @@ TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)
     EXPECT_EQ(aberta(), QStringLiteral("frmReenvio"));
 }
 
+// The entity resend once opened at the top left of the screen, over the main window's buttons, with
+// no month chosen: it opens over the monthly window with the monthly window's month.
+TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeAbreSobreOMensalComOMesDele)
+{
+    Tfrmmensais mensal(dm());
+    mensal.setGeometry(500, 300, 900, 700);
+    mensal.show();
+    mensal.COMBOTIPO->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    struct Caso {
+        int mesDoMensal;  // position in the monthly window's list
+        int mesDoReenvio;
+    };
+    for (const Caso caso : {Caso{3, 3}, Caso{12, 12}, Caso{13, -1}}) {
+        SCOPED_TRACE(caso.mesDoMensal);
+        mensal.RzMes->setCurrentIndex(caso.mesDoMensal);
+        QCoreApplication::processEvents();  // the monthly window's layout for the month
+        int mes = -2;
+        QRect onde, sobre;
+        QObject guarda;
+        QTimer::singleShot(0, &guarda, [&] {
+            auto* w = qobject_cast<TFrmReenvioEntidade*>(QApplication::activeModalWidget());
+            if (!w) return;
+            mes = w->RzMes->currentIndex();
+            onde = w->frameGeometry();
+            sobre = QRect(mensal.mapToGlobal(QPoint(0, 0)), mensal.size());
+            w->close();
+        });
+        mensal.RzBitBtn3->click();
+        EXPECT_EQ(mes, caso.mesDoReenvio);
+        // The frame the system adds once the window shows moves its middle by a few pixels.
+        EXPECT_LE((onde.center() - sobre.center()).manhattanLength(), 8)
+            << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height() << " over " << sobre.x()
+            << "," << sobre.y() << " " << sobre.width() << "x" << sobre.height();
+    }
+}
+
 }  // namespace

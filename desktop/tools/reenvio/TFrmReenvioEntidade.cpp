@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Texto.h"
 #include "data/TDM.h"
@@ -34,6 +36,25 @@ public:
 private:
     QEventLoop& laco_;
 };
+
+// A top-level window over the middle of `pai` (a window inside the main window's workspace
+// included), kept inside the available part of the screen.
+void CentraSobre(QWidget& janela, const QWidget& pai)
+{
+    // The size the window shows with: its layout's minimum may be more than the size it was given.
+    janela.resize(janela.size().expandedTo(janela.minimumSizeHint()));
+    const QRect sobre(pai.mapToGlobal(QPoint(0, 0)), pai.size());
+    QRect destino(QPoint(0, 0), janela.frameGeometry().size());
+    destino.moveCenter(sobre.center());
+    if (const QScreen* tela = pai.screen()) {
+        const QRect livre = tela->availableGeometry();
+        destino.moveLeft(
+            std::clamp(destino.left(), livre.left(), std::max(livre.left(), livre.right() - destino.width())));
+        destino.moveTop(
+            std::clamp(destino.top(), livre.top(), std::max(livre.top(), livre.bottom() - destino.height())));
+    }
+    janela.move(destino.topLeft());
+}
 
 }  // namespace
 
@@ -93,11 +114,13 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(audesp::TDM& dm, QWidget* parent)
     connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn3Click(); }));
 }
 
-void TFrmReenvioEntidade::Exibe(audesp::TDM& dm, QWidget* pai)
+void TFrmReenvioEntidade::Exibe(audesp::TDM& dm, QWidget* pai, int mes)
 {
     TFrmReenvioEntidade janela(dm, pai);
     janela.setWindowFlag(Qt::Window);
     janela.setWindowModality(Qt::ApplicationModal);
+    if (mes >= 0 && mes < janela.RzMes->count()) janela.RzMes->setCurrentIndex(mes);
+    if (pai) CentraSobre(janela, *pai);
     QEventLoop laco;
     FimAoEsconder fim(laco);
     janela.installEventFilter(&fim);
