@@ -584,8 +584,10 @@ TEST_F(InicioTest, SigtermNaPartidaDeixavaOProgramaRodandoSemJanela)
         std::raise(SIGTERM);
         return QSize(1920, 1080);
     };
-    // Should the program go on to its event loop all the same, the loop ends at once with 99.
-    QTimer::singleShot(0, [] { QCoreApplication::exit(99); });
+    // Should the program go on to its event loop all the same, the loop ends at once with 99. The
+    // timer goes with the test: left behind, it ended every event loop of the tests after it.
+    QObject guarda;
+    QTimer::singleShot(0, &guarda, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(ExecutaPrograma(programa), 0);
     EXPECT_TRUE(levantado);
     EXPECT_FALSE(programa.janela() && programa.janela()->isVisible()) << "no window was shown";
