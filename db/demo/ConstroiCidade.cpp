@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CidadeDemonstracao.h"
+#include "DemoCadastros.h"
 #include "DemoCarregador.h"
 #include "DemoContratos.h"
 #include "DemoExecucoes.h"
@@ -172,6 +173,7 @@ void PreencheComprasDaCidade(Connection& exercicio, Connection& plano, int ano)
     PreencheExecucoes(exercicio, ano);
     CompletaSelecaoLicit(exercicio, ano);
     PreencheContratos(exercicio, ano);
+    EmiteNoDiarioOsEmpenhosQueFaltam(exercicio, ano);
     exercicio.execute("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC = 101");
     exercicio.execute("UPDATE CADLICITACAO SET ENVIOU_TCE = NULL WHERE NLICITACAO = 101");
     exercicio.execute("UPDATE AJUSTE_AUDESP_EXECUCAO SET ENVIOU_TCE = NULL WHERE ID = 102");

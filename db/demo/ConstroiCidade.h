@@ -19,7 +19,8 @@ struct OrigemDaCidade {
 };
 
 // The demo town's procurement after its bids, in the builder's order: the selection workspace's
-// records, the executions, what only the program's demonstration adds and the contract phase; then
+// records, the executions, what only the program's demonstration adds and the contract phase, with
+// the issue of their commitments in the diary (EmiteNoDiarioOsEmpenhosQueFaltam); then
 // the records whose documents the run refuses (the bid 000101 without its data, the execution 102
 // without its receipt) are left unchosen, so that every record chosen for sending writes its file.
 // Throws db::DbError.

@@ -6,6 +6,8 @@
 
 #include "common/DataHora.h"
 #include "common/Decimal.h"
+#include "common/Texto.h"
+#include "data/Valores.h"
 
 namespace audesp::demo {
 
@@ -190,10 +192,12 @@ void empenho(db::Connection& c, std::int64_t chave, const char* numero, const ch
             {"PRODU", texto(historico)}});
 }
 
-// The issue of an ordinary commitment in the diary: the budget's control of commitments issued
-// against the commitments to settle, with what the current account of commitments issued reads
-// (the cabinet's unit, the supplier of the commitments, no bidding).
-void emissaoNoDiario(db::Connection& c, const char* numero, const Date& data, int exercicio)
+// The issue of a commitment of the cabinet's sheet in the diary: the budget's control of
+// commitments issued against the commitments to settle, with what the current account of
+// commitments issued reads (the cabinet's unit, the commitment's court type and creditor, no
+// bidding).
+void emissaoNoDiario(db::Connection& c, const std::string& numero, const Date& data, int exercicio,
+                     const char* valor = "1500.00", const char* tipo = "1", const std::string& cnpj = "12345678000195")
 {
     for (const auto& [balco, titulo, natureza] :
          {std::tuple{"522920101", "EMPENHOS POR EMISSÃO", "D"}, std::tuple{"622920101", "EMPENHOS A LIQUIDAR", "C"}})
@@ -204,12 +208,12 @@ void emissaoNoDiario(db::Connection& c, const char* numero, const Date& data, in
                         {"D_C", texto(natureza)},
                         {"TIPO", texto("A")},
                         {"INVERTE_SALDO", texto("N")}});
-    lanca(c, data, "522920101", "622920101", "1500.00",
-          {{"NDOC", texto(numero)},
+    lanca(c, data, "522920101", "622920101", valor,
+          {{"NDOC", Value{numero}},
            {"ANO_DOC", Value{std::to_string(exercicio)}},
-           {"TPEM_NDOC", texto("1")},
+           {"TPEM_NDOC", texto(tipo)},
            {"FORN_TIPO", texto("01")},
-           {"FORN_IDENT", texto("12345678000195")},
+           {"FORN_IDENT", Value{cnpj}},
            {"CODLO", texto("020101")},
            {"CDFUNCAO", texto("04")},
            {"CDSUBFUNCAO", texto("122")},
@@ -339,6 +343,29 @@ void contratos(db::Connection& c, int exercicio)
 }
 
 }  // namespace
+
+void EmiteNoDiarioOsEmpenhosQueFaltam(db::Connection& conexao, int exercicio)
+{
+    // The court's commitment types: ordinary, estimated, global.
+    const auto tipo = [](const std::string& tpem) { return tpem == "ES" ? "2" : tpem == "GL" ? "3" : "1"; };
+    const db::QueryResult faltam = conexao.query(
+        "SELECT D.NEMPG, D.DATAE, D.VADEM, D.TPEM, F.INSMF FROM DESPES D JOIN DESDIS S ON S.FICHA = D.FICHA LEFT JOIN "
+        "DESFOR F ON F.CODIF = D.CODIF WHERE S.FICHA = :FICHA AND S.EXTRA = 'N' AND D.TPEM IN ('OR', 'GL', 'ES', "
+        "'AD') AND D.VADEM > 0 AND COALESCE(D.REFORCO, 'N') <> 'S' AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE C WHERE "
+        "C.BALCO = '522920101' AND C.UG = :UG AND C.NDOC = D.NEMPG) ORDER BY D.DATAE, D.PKEMP",
+        Params{{"FICHA", inteiro(FichaDoGabinete)}, {"UG", inteiro(Prefeitura)}});
+    // The fillers before this one gave some entries their keys themselves: the generator goes past them.
+    conexao.scalar("SELECT GEN_ID(GEN_CONDIA_TCE, MAXVALUE(0, (SELECT COALESCE(MAX(SEQUENCIA), 0) FROM CONDIA_TCE) - "
+                   "GEN_ID(GEN_CONDIA_TCE, 0))) FROM RDB$DATABASE");
+    for (const auto& linha : faltam.rows) {
+        const std::string valor = data::decimalDe(linha[2]).toString(2);
+        // A commitment without a supplier's CNPJ is issued to the cabinet's stationer, as April's are.
+        std::string cnpj = SoNumeros(data::textoDe(linha[4]));
+        if (cnpj.size() != 14) cnpj = "12345678000195";
+        emissaoNoDiario(conexao, Trim(data::textoDe(linha[0])), *data::dataDe(linha[1]), exercicio, valor.c_str(),
+                        tipo(Trim(data::textoDe(linha[3]))), cnpj);
+    }
+}
 
 void Insere(db::Connection& conexao, const std::string& tabela, const db::Params& valores)
 {

@@ -231,6 +231,8 @@ void JanelaDeExecucao::exibeModal()
 void JanelaDeExecucao::centraSobreOPai()
 {
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
+    // The size the window shows with: its layout's minimum may be more than the size it was given.
+    resize(size().expandedTo(minimumSizeHint()));
     const QWidget* sobre = parentWidget() ? parentWidget()->window() : nullptr;
     const QScreen* monitor = sobre ? sobre->screen() : screen();
     const QRect area = monitor ? monitor->availableGeometry() : QRect();

@@ -73,8 +73,9 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(QWidget* parent)
     QHBoxLayout* linha = LinhaDeFiltro(*this);
     rgOpcoes = new QComboBox(this);
     rgOpcoes->setObjectName(QStringLiteral("rgOpcoes"));
-    rgOpcoes->addItems({QStringLiteral("&1- Código"), QStringLiteral("&2- Razão Social"),
-                        QStringLiteral("&3- Nome Fantasia"), QStringLiteral("&4- CNPJ/CPF")});
+    // A list's entries have no keyboard mnemonic: an "&" would show as it is.
+    rgOpcoes->addItems({QStringLiteral("1- Código"), QStringLiteral("2- Razão Social"),
+                        QStringLiteral("3- Nome Fantasia"), QStringLiteral("4- CNPJ/CPF")});
     rgOpcoes->setCurrentIndex(1);
     rbComeca = new QRadioButton(QStringLiteral("&4- Começa"), this);
     rbContem = new QRadioButton(QStringLiteral("&5- Contém"), this);

@@ -512,7 +512,8 @@ void Tfrmmensais::RzBitBtn2Click()
 void Tfrmmensais::RzBitBtn3Click()
 {
     if (COMBOTIPO->currentIndex() == 1) {
-        TFrmReenvioEntidade::Exibe(dm_, this);
+        // The resend's months are the twelve and the closing ("13"); the final closing has none.
+        TFrmReenvioEntidade::Exibe(dm_, this, mes() <= audesp::QuantidadeMesesReenvioEntidade ? mes() - 1 : -1);
         return;
     }
     TfrmReenvio janela(dm_, this);

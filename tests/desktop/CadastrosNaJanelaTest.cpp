@@ -77,6 +77,9 @@ TEST_F(CadastrosNaJanelaTest, GerarCadastrosDeAbrilGravaOArquivoEMostraOsErrosDo
     EXPECT_EQ(janela.lstArqs->topLevelItemCount(), 9);
     EXPECT_TRUE(
         janela.Memo1->toPlainText().contains(QStringLiteral("ERRO:CONTA BANCARIA DUPLICADA - CONTA:23456 DV:7")));
+    EXPECT_TRUE(janela.Memo1->toPlainText().contains(
+        QStringLiteral("ERRO:CADASTRO FORNECEDOR - DOCUMENTO ESTRANGEIRO INVÁLIDO(US-778899) COD:7005")))
+        << "the foreign supplier's document, which the court's special identification refuses";
     ASSERT_FALSE(mensagens.empty());
     EXPECT_EQ(mensagens.back(), "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!");
     EXPECT_EQ(audesp::data::inteiroDe(cidade.banco.connection().scalar("SELECT COUNT(*) FROM DESCRITOR")), 0);

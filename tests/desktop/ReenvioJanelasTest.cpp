@@ -232,6 +232,11 @@ TEST_F(ReenvioJanelasTest, PesquisaDeFornecedorSoListaDepoisDaPesquisa)
 {
     TFrmPesqFornecedor j;
     j.show();
+    // The list of options once showed "&2- Razão Social" with its ampersand.
+    QStringList opcoes;
+    for (int i = 0; i < j.rgOpcoes->count(); ++i) opcoes << j.rgOpcoes->itemText(i);
+    EXPECT_EQ(opcoes, (QStringList{QStringLiteral("1- Código"), QStringLiteral("2- Razão Social"),
+                                   QStringLiteral("3- Nome Fantasia"), QStringLiteral("4- CNPJ/CPF")}));
     EXPECT_EQ(j.conjunto().recordCount(), 0);
     j.rgOpcoes->setCurrentIndex(0);
     EXPECT_FALSE(j.rbContem->isEnabled());
@@ -456,7 +461,10 @@ TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)
     EXPECT_TRUE(mensal.RzBitBtn3->isEnabled());
     const auto aberta = [&] {
         QString nome;
-        QTimer::singleShot(0, [&] {
+        // The timer goes with its guard: a click that opened no window leaves none behind to fire in
+        // the next test (it once kept a reference to this local, gone by then).
+        QObject guarda;
+        QTimer::singleShot(0, &guarda, [&] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
             nome = w->objectName();
@@ -470,6 +478,43 @@ TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)
     EXPECT_EQ(aberta(), QStringLiteral("FrmReenvioEntidade"));
     mensal.COMBOTIPO->setCurrentIndex(0);
     EXPECT_EQ(aberta(), QStringLiteral("frmReenvio"));
+}
+
+// The entity resend once opened at the top left of the screen, over the main window's buttons, with
+// no month chosen: it opens over the monthly window with the monthly window's month.
+TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeAbreSobreOMensalComOMesDele)
+{
+    Tfrmmensais mensal(dm());
+    mensal.setGeometry(500, 300, 900, 700);
+    mensal.show();
+    mensal.COMBOTIPO->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    struct Caso {
+        int mesDoMensal;  // position in the monthly window's list
+        int mesDoReenvio;
+    };
+    for (const Caso caso : {Caso{3, 3}, Caso{12, 12}, Caso{13, -1}}) {
+        SCOPED_TRACE(caso.mesDoMensal);
+        mensal.RzMes->setCurrentIndex(caso.mesDoMensal);
+        QCoreApplication::processEvents();  // the monthly window's layout for the month
+        int mes = -2;
+        QRect onde, sobre;
+        QObject guarda;
+        QTimer::singleShot(0, &guarda, [&] {
+            auto* w = qobject_cast<TFrmReenvioEntidade*>(QApplication::activeModalWidget());
+            if (!w) return;
+            mes = w->RzMes->currentIndex();
+            onde = w->frameGeometry();
+            sobre = QRect(mensal.mapToGlobal(QPoint(0, 0)), mensal.size());
+            w->close();
+        });
+        mensal.RzBitBtn3->click();
+        EXPECT_EQ(mes, caso.mesDoReenvio);
+        // The frame the system adds once the window shows moves its middle by a few pixels.
+        EXPECT_LE((onde.center() - sobre.center()).manhattanLength(), 8)
+            << onde.x() << "," << onde.y() << " " << onde.width() << "x" << onde.height() << " over " << sobre.x()
+            << "," << sobre.y() << " " << sobre.width() << "x" << sobre.height();
+    }
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ TEST_F(DemoReenvioTest, OReenvioDoConsorcioEscreveSoOsRegistrosDeAbril)
     ASSERT_TRUE(gerados[0].gravado());
     const LeituraXml xml(DocumentoGravado(pastaXml() / NomeArquivoReenvioEntidade("9", "2022", "Abril")));
     ASSERT_NE(xml.raiz(), nullptr);
-    // The consortium has no budget, expense, bank or plan rows: the entity list knows no court code.
-    EXPECT_EQ(LeituraXml::texto(xml.caminho("Descritor/gen:Entidade")), "0");
+    // The consortium has no budget, expense, bank or plan rows: its court code is its own, not the
+    // entity list's (which once gave 0).
+    EXPECT_EQ(LeituraXml::texto(xml.caminho("Descritor/gen:Entidade")), "6295");
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.caminho("ListaCadastros")),
               (std::vector<std::string>{"CodigoAplicacao", "CredorFornecedorDevedor", "HistoricoEmpenho",
                                         "ContratoInicial"}));

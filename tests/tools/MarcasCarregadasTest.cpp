@@ -31,8 +31,13 @@ protected:
     static std::string codigos(const db::QueryResult& r)
     {
         std::string t;
-        const auto i = static_cast<std::size_t>(data::indiceColuna(r, "CODIGO"));
-        for (const auto& l : r.rows) t += (t.empty() ? "" : " ") + Trim(data::textoDe(l[i]));
+        const int i = data::indiceColuna(r, "CODIGO");
+        if (i < 0) {
+            ADD_FAILURE() << "no column "
+                          << "CODIGO";
+            return t;
+        }
+        for (const auto& l : r.rows) t += (t.empty() ? "" : " ") + Trim(data::textoDe(l[static_cast<std::size_t>(i)]));
         return t;
     }
 };

@@ -144,7 +144,7 @@ TEST_F(MarcasReenvioTest, TodosOsEmpenhosDeixamDeForaAnulacoesValoresNaoPositivo
     EXPECT_EQ(marcas(empenhos), "1 4 ALTERACAO|2 4 ALTERACAO|3 - -|4 - -|5 - -|6 - -");
     const db::QueryResult lista = ListaMarcadosParaReenvio(conexao(), empenhos, 4);
     ASSERT_EQ(lista.rows.size(), 2u);
-    EXPECT_EQ(Trim(data::textoDe(lista.rows[0][static_cast<std::size_t>(data::indiceColuna(lista, "HISTORICO"))])),
+    EXPECT_EQ(Trim(data::textoDe(lista.rows[0].at(static_cast<std::size_t>(data::indiceColuna(lista, "HISTORICO"))))),
               "MATERIAL");
 }
 

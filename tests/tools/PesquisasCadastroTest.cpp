@@ -56,8 +56,12 @@ protected:
     static std::string coluna(const db::QueryResult& r, const char* nome)
     {
         std::string t;
-        const auto i = static_cast<std::size_t>(data::indiceColuna(r, nome));
-        for (const auto& l : r.rows) t += (t.empty() ? "" : " ") + Trim(data::textoDe(l[i]));
+        const int i = data::indiceColuna(r, nome);
+        if (i < 0) {
+            ADD_FAILURE() << "no column " << nome;
+            return t;
+        }
+        for (const auto& l : r.rows) t += (t.empty() ? "" : " ") + Trim(data::textoDe(l[static_cast<std::size_t>(i)]));
         return t;
     }
 };

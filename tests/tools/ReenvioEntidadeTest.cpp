@@ -139,6 +139,7 @@ TEST_F(ReenvioEntidadeTest, EscreveSoOsRegistrosMarcadosDaEntidadeNoMesNaOrdemDa
                   "OperacaoCadastro"}));
     xmlNode* lista = xml.caminho("ListaCadastros");
     const auto itens = LeituraXml::filhos(lista);
+    ASSERT_EQ(itens.size(), 5u);
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itens[0], "CodigoAplicacaoFixoFUNDEB")), "220");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itens[0], "CodigoAplicacaoVariavelFUNDEB")), "12");
     EXPECT_EQ(LeituraXml::texto(LeituraXml::filho(itens[1], "CodigoAplicacaoVariavel")), "0");
@@ -280,7 +281,7 @@ TEST_F(ReenvioEntidadeTest, SemMarcasOArquivoTemSoODescritorEOsDoisAvisos)
     ASSERT_NE(xml.raiz(), nullptr);
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.raiz()), std::vector<std::string>{"Descritor"});
     EXPECT_EQ(tela.textosDosDialogos().size(), 2u);
-    EXPECT_EQ(tela.linhas().size(), 10u);
+    ASSERT_EQ(tela.linhas().size(), 10u);
     EXPECT_EQ(tela.linhas()[1].registros, "0");
 }
 
@@ -293,14 +294,35 @@ TEST_F(ReenvioEntidadeTest, EncerramentoLeAMarca13EONomeTemOBrancoAntesDaExtensa
     EXPECT_NE(DocumentoGravado(esperado).find("<InscricaoGenerica>"), std::string::npos);
 }
 
-TEST_F(ReenvioEntidadeTest, EntidadeDigitadaComZerosNoNomeESemCodigoDoTribunalNoDescritor)
+// Entity 8 has no budget, expense, bank or plan rows, so the entity list does not hold it: its court
+// code was once written as 0, which the court refuses.
+TEST_F(ReenvioEntidadeTest, EntidadeForaDaListaDeEntidadesLevaSeuCodigoDoTribunalNoDescritor)
 {
     carrega("ADP_CAD_GENERICA", 1, 8, "04", {{"TIPO", "09"}, {"NUMERO", "1"}});
     executa(3, "008", "8");
     const LeituraXml xml(DocumentoGravado(arquivo("Abril", "008")));
     ASSERT_NE(xml.raiz(), nullptr);
-    EXPECT_EQ(LeituraXml::texto(xml.caminho("Descritor/gen:Entidade")), "0");
-    EXPECT_EQ(LeituraXml::filhos(xml.caminho("ListaCadastros")).size(), 1u);
+    EXPECT_EQ(LeituraXml::texto(xml.caminho("Descritor/gen:Entidade")), "7008");
+    EXPECT_EQ(LeituraXml::filhos(xml.caminho("ListaCadastros")).size(), 1u) << "the file is named as typed";
+}
+
+TEST_F(ReenvioEntidadeTest, EntidadeSemCodigoDoTribunalEhRecusadaAntesDeComecarOArquivo)
+{
+    carrega("ADP_CAD_GENERICA", 1, 8, "04", {{"TIPO", "09"}, {"NUMERO", "1"}});
+    std::ofstream(arquivo("Abril", "8"), std::ios::binary) << "anterior";
+    for (const char* codigo : {"NULL", "0", "32768"}) {
+        SCOPED_TRACE(codigo);
+        conexao().execute(std::string("UPDATE TABEMPRESA SET CODAUDESP = ") + codigo + " WHERE EMPRESA = 8");
+        tela.dialogos.clear();
+        const auto gerados = executa(3, "8", "8");
+        EXPECT_TRUE(gerados.empty());
+        EXPECT_EQ(tela.textosDosDialogos(),
+                  std::vector<std::string>{"A entidade 8 - FUNDO DE PREVIDENCIA não tem o código Audesp informado! "
+                                           "Entre na opção \"Configurações Iniciais\" e informe o código Audesp da "
+                                           "entidade!"});
+        EXPECT_EQ(ConteudoDoArquivo(arquivo("Abril", "8")), "anterior");
+        EXPECT_TRUE(tela.linhas().empty());
+    }
 }
 
 TEST_F(ReenvioEntidadeTest, NumeroSemDigitosParaComAMensagemDoRegistroENaoDeixaArquivo)
@@ -314,6 +336,7 @@ TEST_F(ReenvioEntidadeTest, NumeroSemDigitosParaComAMensagemDoRegistroENaoDeixaA
     EXPECT_FALSE(fs::exists(arquivo()));
     EXPECT_EQ(tela.textosDosDialogos(), std::vector<std::string>{"ContratoInicial, registro 7: o valor \"S/N\" de "
                                                                  "NUMEROCONTRATO não tem dígitos."});
+    ASSERT_FALSE(tela.linhas().empty());
     EXPECT_EQ(tela.linhas().back().descricao, "ContratoInicial");
     EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
 }

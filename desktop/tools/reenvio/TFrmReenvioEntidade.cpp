@@ -69,9 +69,10 @@ TFrmReenvioEntidade::TFrmReenvioEntidade(audesp::TDM& dm, QWidget* parent)
     connect(RzBitBtn3, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn3Click(); }));
 }
 
-void TFrmReenvioEntidade::Exibe(audesp::TDM& dm, QWidget* pai)
+void TFrmReenvioEntidade::Exibe(audesp::TDM& dm, QWidget* pai, int mes)
 {
     TFrmReenvioEntidade janela(dm, pai);
+    if (mes >= 0 && mes < janela.RzMes->count()) janela.RzMes->setCurrentIndex(mes);
     janela.exibeModal();
 }
 

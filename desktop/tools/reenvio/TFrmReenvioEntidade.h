@@ -25,8 +25,9 @@ class TFrmReenvioEntidade : public JanelaDeExecucao {
 public:
     explicit TFrmReenvioEntidade(audesp::TDM& dm, QWidget* parent = nullptr);
 
-    // Shows the window modally over `pai` until it is closed.
-    static void Exibe(audesp::TDM& dm, QWidget* pai);
+    // Shows the window modally, centred over `pai` and on its screen, until it is closed, with the
+    // month of position `mes` of its list chosen (-1: none).
+    static void Exibe(audesp::TDM& dm, QWidget* pai, int mes = -1);
 
     audesp::PedidoReenvioEntidade pedido() const;
     void btngerarClick();

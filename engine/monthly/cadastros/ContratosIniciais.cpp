@@ -15,7 +15,7 @@ namespace {
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 
 const char* const Colunas =
-    "SELECT DISTINCT SUBSTRING(A.CODIGO FROM 1 FOR 4) NUMEROCONTRATO, A.CONTRATO_XML, A.CODIGO, B.CODTIP, B.DOC_XML, "
+    "SELECT DISTINCT A.CONTRATO_XML, A.CODIGO, B.CODTIP, B.DOC_XML, "
     "B.ESTRANGEIRO, B.ESTRANGEIRO_DOC, A.ANO ANOCONTRATO, A.TIPOCO TIPOCONTRATACAO, B.CODTIP TIPODOCUMENTO, "
     "COALESCE(B.INSMF, CAST(A.CODIF AS VARCHAR(20))) NUMERODOCUMENTO, SUBSTRING(A.CODIGO FROM 1 FOR 4) || '/' || "
     "EXTRACT(YEAR FROM A.DTASSI) PROCESSO, A.OBJETO, A.DTASSI DATAASSINATURA, A.VIGENF VIGENCIA, "
@@ -63,11 +63,13 @@ void modalidade(ContextoCadastros& ctx, const db::Dataset& registro, cad::IXMLCo
 
 bool ContratosPeloNumeroXml(const ContextoCadastros& ctx) { return ctx.execucao.mensal.carregaXml || ctx.ano > 2021; }
 
-std::string NumeroDoContrato(const ContextoCadastros& ctx, const db::Dataset& registro)
+std::string NumeroDoContrato(ContextoCadastros& ctx, const db::Dataset& registro, const std::string& erro)
 {
     const std::string xml = campo::texto(registro, "CONTRATO_XML");
     if (ContratosPeloNumeroXml(ctx) && !Trim(xml).empty()) return xml;
-    return campo::aparado(registro, "NUMEROCONTRATO");
+    const NumeroDeContrato doCodigo = NumeroDoCodigoDeContrato(campo::texto(registro, "CODIGO"));
+    if (!doCodigo.naForma) ctx.erroNoMemo(erro + ForaDaFormaDoContrato);
+    return doCodigo.numero;
 }
 
 std::string ContratosIniciais::consulta(ContextoCadastros& ctx, db::Params& params)
@@ -92,18 +94,23 @@ std::string ContratosIniciais::consulta(ContextoCadastros& ctx, db::Params& para
 
 void ContratosIniciais::escreve(ContextoCadastros& ctx, db::Dataset& registro)
 {
-    const std::string numeroContrato = campo::aparado(registro, "NUMEROCONTRATO");
+    const std::string codigo = campo::texto(registro, "CODIGO");
+    const std::string numeroContrato = NumeroDoCodigoDeContrato(codigo).numero;
     const std::string anoContrato = campo::texto(registro, "ANOCONTRATO");
-    const std::string contrato = campo::texto(registro, "NUMEROCONTRATO") + "/" + anoContrato;
+    const std::string contrato = numeroContrato + "/" + anoContrato;
     cad::IXMLContratoInicial_t item = ctx.lista()->GetContratoInicial()->Add();
 
     cad::IXMLNumeroContrato_t_gen numero = item->GetNumero();
-    numero->SetNumero(NumeroDoContrato(ctx, registro));
+    numero->SetNumero(NumeroDoContrato(ctx, registro, Erro + codigo));
     const int ano = campo::inteiro(registro, "ANOCONTRATO");
     numero->SetAno(ano);
     if (ano < 1970) ctx.erroNoMemo(Erro + contrato + " COM O ANO DO CONTRATO INVÁLIDO");
     item->SetTipoContratacao(campo::inteiro(registro, "TIPOCONTRATACAO"));
-    EscreveIdentificacao(item->GetIdentificacaoContratado(), contratado(ctx, registro));
+    const Identificacao identificacao = contratado(ctx, registro);
+    EscreveIdentificacao(item->GetIdentificacaoContratado(), identificacao);
+    if (identificacao.codigo == "10" && !NumeroEspecialAceito(identificacao.numero))
+        ctx.erroNoMemo(Erro + contrato + " COM O DOCUMENTO ESTRANGEIRO DO CONTRATADO INVÁLIDO(" + identificacao.numero +
+                       ")" + SoDigitosNoDocumentoEstrangeiro);
     item->SetNumeroProcessoNoOrgao(
         numeroContrato + "/" +
         (ContratosPeloNumeroXml(ctx)

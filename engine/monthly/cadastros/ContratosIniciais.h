@@ -23,8 +23,9 @@ public:
 // entity files or the exercise is after 2021.
 bool ContratosPeloNumeroXml(const ContextoCadastros& ctx);
 
-// The number of a contract (columns CONTRATO_XML and NUMEROCONTRATO of the record): the number of
-// the entity files when ContratosPeloNumeroXml and it is filled, else the suite's number.
-std::string NumeroDoContrato(const ContextoCadastros& ctx, const db::Dataset& registro);
+// The number of a contract (columns CONTRATO_XML and CODIGO of the record): the number of the entity
+// files when ContratosPeloNumeroXml and it is filled, else the number of the suite's code
+// (NumeroDoCodigoDeContrato); a code out of its shape is the error `erro` + ForaDaFormaDoContrato.
+std::string NumeroDoContrato(ContextoCadastros& ctx, const db::Dataset& registro, const std::string& erro);
 
 }  // namespace audesp

@@ -48,14 +48,19 @@ void identificaCredor(Registro& r, cad::IXMLIdentificacaoIndividual_t_gen id, bo
 {
     const std::string documento = SoNumeros(r.texto("INSMF"));
     const std::string codigo = r.texto("CODIF");
+    const std::string nome = r.texto("NOME");
     if (documento.size() < 10) {
-        if (estrangeiro)
-            Identifica(id->GetIdentificacaoEspecial(), "10", r.texto("ESTRANGEIRO_DOC"));
-        else
+        if (!estrangeiro) {
             Identifica(id->GetIdentificacaoEspecial(), "03", SoNumeros(codigo));
+            return;
+        }
+        const std::string estrangeiroDoc = r.texto("ESTRANGEIRO_DOC");
+        Identifica(id->GetIdentificacaoEspecial(), "10", estrangeiroDoc);
+        if (!NumeroEspecialAceito(estrangeiroDoc))
+            r.erro("ERRO:CADASTRO FORNECEDOR - DOCUMENTO ESTRANGEIRO INVÁLIDO(" + estrangeiroDoc + ") COD:" + codigo +
+                   " NOME:" + nome + SoDigitosNoDocumentoEstrangeiro);
         return;
     }
-    const std::string nome = r.texto("NOME");
     if (documento.size() > 13) {
         Identifica(id->GetCNPJ(), "01", PreencheZeros(14, documento));
         if (documento.size() != 14)

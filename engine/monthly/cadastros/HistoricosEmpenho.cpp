@@ -7,6 +7,7 @@
 #include "dbclient/Dataset.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/cadastros/ContextoCadastros.h"
+#include "monthly/cadastros/RegrasCadastros.h"
 
 namespace audesp {
 
@@ -57,10 +58,17 @@ void contrato(ContextoCadastros& ctx, db::Dataset& registro, cad::IXMLHistoricoE
 {
     const std::string codigo = campo::texto(registro, "CONTRATO");
     const std::string xml = campo::texto(registro, "CONTRATO_XML");
+    const std::string noEmpenho =
+        " INFORMADO NO EMPENHO N.º '" + campo::texto(registro, "NEMPG") + "/" + campo::texto(registro, "TPEM") + "'";
     cad::IXMLNumeroContrato_t_gen numero = item->GetNumeroContrato();
-    const std::size_t tamanho = ContaCaracteres(codigo);
-    // The contract codes end in a slash and the year's two digits: 0012/24 is the contract 0012.
-    numero->SetNumero(!Trim(xml).empty() ? xml : Trim(PrimeirosCaracteres(codigo, tamanho > 3 ? tamanho - 3 : 0)));
+    if (!Trim(xml).empty()) {
+        numero->SetNumero(xml);
+    } else {
+        const NumeroDeContrato doCodigo = NumeroDoCodigoDeContrato(codigo);
+        numero->SetNumero(doCodigo.numero);
+        if (!doCodigo.naForma)
+            ctx.erroNoMemo("ERRO: MÓDULO CONTAS- CONTRATO N.º " + codigo + noEmpenho + ForaDaFormaDoContrato + "!!!");
+    }
     numero->SetAno(registro.field("ANO").isNull() ? 0 : campo::inteiro(registro, "ANO"));
 
     db::TClientDataSet& contratos = ctx.dm.cds.cdsAux;
@@ -71,9 +79,8 @@ void contrato(ContextoCadastros& ctx, db::Dataset& registro, cad::IXMLHistoricoE
     contratos.params() = db::Params{{"CODIGO", codigo}};
     contratos.open();
     if (contratos.isEmpty())
-        ctx.erroNoMemo("ERRO: MÓDULO CONTAS- CONTRATO N.º " + codigo + " INFORMADO NO EMPENHO N.º '" +
-                       campo::texto(registro, "NEMPG") + "/" + campo::texto(registro, "TPEM") +
-                       "' NÃO ENCONTRADO NA TABELA DE CADASTRO DE CONTRATOS!!!");
+        ctx.erroNoMemo("ERRO: MÓDULO CONTAS- CONTRATO N.º " + codigo + noEmpenho +
+                       " NÃO ENCONTRADO NA TABELA DE CADASTRO DE CONTRATOS!!!");
     else if (campo::aparado(registro, "ANO").empty())
         ctx.erroNoMemo("ERRO: MÓDULO CONTAS- ANO DO CONTRATO N.º " + codigo + " NÃO PODE SER VAZIO!!!");
 }

@@ -1,5 +1,6 @@
 #include "monthly/cadastros/RegrasCadastros.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -65,6 +66,29 @@ std::string NumeroDoConvenio(std::string_view numero, bool comoGravado)
 {
     const std::string digitos = SoNumeros(numero);
     return comoGravado || digitos.empty() ? std::string(numero) : digitos;
+}
+
+NumeroDeContrato NumeroDoCodigoDeContrato(std::string_view codigo)
+{
+    const std::size_t barra = codigo.find('/');
+    NumeroDeContrato n;
+    n.numero = Trim(codigo.substr(0, barra));
+    n.naForma = barra != std::string_view::npos && NumeroContratoAceito(n.numero);
+    return n;
+}
+
+bool NumeroContratoAceito(std::string_view numero)
+{
+    const auto aceito = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    };
+    return !numero.empty() && numero.size() <= 12 && std::all_of(numero.begin(), numero.end(), aceito);
+}
+
+bool NumeroEspecialAceito(std::string_view numero)
+{
+    return !numero.empty() && numero.size() <= 20 &&
+           std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int CodigoModalidade(std::string_view modalidade)

@@ -35,6 +35,31 @@ std::string FormataNumeroAno(std::string_view texto, std::string_view ano);
 // as stored); as stored when `comoGravado`.
 std::string NumeroDoConvenio(std::string_view numero, bool comoGravado);
 
+// The number of a contract of the suite's code "number/year" (0012/24, 3001/2022): the part before
+// the first "/", trimmed (the whole code, trimmed, when it has no "/"). `naForma` tells whether the
+// code has that shape with a number the court's contract number takes (NumeroContratoAceito).
+struct NumeroDeContrato {
+    std::string numero;
+    bool naForma = false;
+};
+NumeroDeContrato NumeroDoCodigoDeContrato(std::string_view codigo);
+
+// What the registrations document adds to a contract code's line in the error log when the code is
+// not in that shape.
+inline constexpr const char* ForaDaFormaDoContrato =
+    " FORA DO FORMATO NÚMERO/ANO (O NÚMERO DEVE TER DE 1 A 12 LETRAS, DÍGITOS OU HÍFENS)";
+
+// Whether the court's contract number (NumeroContrato_t) takes `numero`: 1 to 12 of the letters A to
+// Z (either case), the digits and "-".
+bool NumeroContratoAceito(std::string_view numero);
+
+// Whether the court's number of a special identification takes `numero`: 1 to 20 digits.
+bool NumeroEspecialAceito(std::string_view numero);
+
+// The end of the error log's line of a foreign document that the court's special identification
+// does not take.
+inline constexpr const char* SoDigitosNoDocumentoEstrangeiro = " - O TRIBUNAL SÓ ACEITA DE 1 A 20 DÍGITOS";
+
 // The court's modality code of a contract from its modality text (case-insensitive): empty 9,
 // dispensa 5, inexigibilidade 6, outro 9, concurso 1, convite 2, tomada de preços 3, concorrência
 // 4, pregão 7, BEC 8, leilão 11, anything else 0.

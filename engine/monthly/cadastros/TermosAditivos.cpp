@@ -92,7 +92,7 @@ std::string TermosAditivos::consulta(ContextoCadastros& ctx, db::Params& params)
         std::string(ColunasDoTermo) +
         (convenios ? "B.NUMCONV NUMEROCONVENIO, B.ANO ANOCONVENIO FROM CADCONVADITAMENTO A INNER JOIN CADCONV B ON "
                      "B.CONVENIO = A.CONVENIO WHERE "
-                   : "A.CONTRATO, B.CONTRATO_XML, SUBSTRING(A.CONTRATO FROM 1 FOR 4) NUMEROCONTRATO, B.ANO "
+                   : "A.CONTRATO, B.CONTRATO_XML, B.ANO "
                      "ANOCONTRATO, B.CODIGO FROM CONTRATOSADITAMENTO A INNER JOIN CONTRATOS B ON B.CODIGO = "
                      "A.CONTRATO WHERE ");
     const std::string entidade = ctx.filtroEntidade("B.EMPRESA", params);
@@ -120,7 +120,7 @@ void TermosAditivos::escreve(ContextoCadastros& ctx, db::Dataset& registro)
         t.numero = NumeroDoConvenio(campo::texto(registro, "NUMEROCONVENIO"), numeroComoGravado_);
         t.ano = campo::inteiroOuZero(registro, "ANOCONVENIO");
     } else {
-        t.numero = NumeroDoContrato(ctx, registro);
+        t.numero = NumeroDoContrato(ctx, registro, erro + " NO TERMO ADITIVO " + Trim(t.numeroTermo));
         t.ano = campo::inteiroOuZero(registro, "ANOCONTRATO");
     }
     const std::string descricao = campo::texto(registro, "DESCRICAO");

@@ -25,7 +25,7 @@ extern const Pesquisa PesquisaDeAditamentosContrato;
 extern const Pesquisa PesquisaDeAditamentosConvenio;
 
 // --- suppliers ("Pesquisa Fornecedor") ---
-// The search options "&1- Código", "&2- Razão Social", "&3- Nome Fantasia", "&4- CNPJ/CPF".
+// The search options "1- Código", "2- Razão Social", "3- Nome Fantasia", "4- CNPJ/CPF".
 enum class OpcaoFornecedor { Codigo = 0, RazaoSocial = 1, NomeFantasia = 2, Documento = 3 };
 // CODIF as CODIGO, NOME, NOM_FANT as NOME_FANTASIA, INSMF, CEPCI as CIDADE, by NOME. A blank text
 // lists every supplier; the code is compared with LIKE as typed; the names upper-cased and the

@@ -379,14 +379,28 @@ bool ExecucaoReenvioEntidade::verifica(PonteTela& ponte)
                                            "informe o código SIAFI do município!");
     if (municipio.falha) return aviso(*municipio.falha, "Atenção");
     municipio_ = municipio.codigo;
+    if (const auto falha = codigoDoTribunal()) return aviso(*falha, "Atenção");
     if (const auto falha = VerificaPastaDeSaida(pasta_, ponte, TextosPastaMensal())) return aviso(*falha, "Atenção");
-    db::TClientDataSet& entidades = dm_.CdsEntidade;
-    if (!entidades.active()) entidades.open();
-    entidadeAudesp_ = entidades.locate("EMPRESA", {db::Value{std::int64_t{StrToInt(pedido_.entidade)}}})
-                          ? StrToIntDef(Trim(entidades.field("CODAUDESP").asText()), 0)
-                          : 0;
     ponte.limpa();
     return true;
+}
+
+// The entity's own court code, whether or not the entity list (entities with budget, expense, bank or
+// plan rows) holds the entity: the entities resent are mostly those without such rows.
+std::optional<std::string> ExecucaoReenvioEntidade::codigoDoTribunal()
+{
+    const db::QueryResult r =
+        dm_.Conexao.query("SELECT NOME, CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :EMPRESA",
+                          db::Params{{"EMPRESA", std::int64_t{StrToInt(Trim(pedido_.entidade))}}});
+    const std::int64_t codigo = r.rows.empty() ? 0 : data::inteiroDe(r.rows[0][1]);
+    if (codigo >= 1 && codigo <= MaiorCodigoDeEntidade) {
+        entidadeAudesp_ = static_cast<int>(codigo);
+        return std::nullopt;
+    }
+    const std::string nome = r.rows.empty() ? std::string() : Trim(data::textoDe(r.rows[0][0]));
+    return "A entidade " + Trim(pedido_.entidade) + " - " + nome +
+           " não tem o código Audesp informado! Entre na opção \"Configurações Iniciais\" e informe o código Audesp "
+           "da entidade!";
 }
 
 ContextoExecucao ExecucaoReenvioEntidade::contexto()

@@ -48,7 +48,8 @@ struct PedidoReenvioEntidade {
 
 // The entity resend on the run frame: one document, the CadastrosContabeis of one other entity for
 // one month, from the rows of its loaded registrations (ADP_CAD_*) marked for that month. Its checks:
-// a month, an accepted entity, the municipality code of the settings, the output folder. The
+// a month, an accepted entity, the municipality code of the settings, the entity's court code
+// (TABEMPRESA.CODAUDESP, 1 to 32767), the output folder. The
 // document starts by deleting the file of its name, so a failed run leaves no file that could be
 // taken for the current one; the new file is written through the writer's temporary file. Its steps:
 // "Descritor", then one row per section with the section's record count. An error of the data (a
@@ -66,6 +67,11 @@ public:
     void aposSucesso(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
 
 private:
+    // The largest court code of an entity.
+    static constexpr std::int64_t MaiorCodigoDeEntidade = 32767;
+    // Takes the entity's court code, or answers the text that stops the run when it has none.
+    std::optional<std::string> codigoDoTribunal();
+
     TDM& dm_;
     PedidoReenvioEntidade pedido_;
     std::string ano_, pasta_, municipio_;

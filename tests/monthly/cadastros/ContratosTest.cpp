@@ -42,6 +42,16 @@ protected:
         insere("CONTRATOS", p);
         if (uso) lancaNoDiario(*uso, {{"CONTRATO", codigo}, {"BALCO", balco}}, ug);
     }
+    // Amendment 01 of the contract, dated 20 May.
+    void termo(const std::string& contrato)
+    {
+        insere("CONTRATOSADITAMENTO", {{"CODIGO", std::string("A1")},
+                                       {"CONTRATO", contrato},
+                                       {"TERMO", std::string("01")},
+                                       {"DTLAN", Date(2022, 5, 20)},
+                                       {"DESCRICAO", std::string("PRORROGAÇÃO")},
+                                       {"VALOR", Decimal(0)}});
+    }
     int ano = 2022;
 };
 
@@ -163,6 +173,93 @@ TEST_F(ContratosTest, DatasDoContratoConferidas)
     EXPECT_EQ(em(lista[1], "DataTermino"), "2051-12-31") << "reported and still written";
 }
 
+// The number of the suite's code, as the court's contract number takes it: the part before the "/"
+// (once its first four characters, so that 12/2022 went as 12/2).
+struct CasoCodigo {
+    const char* nome;
+    const char* codigo;
+    const char* numero;
+    const char* processo;
+    bool naForma;
+};
+
+class CodigoDoContratoTest : public ContratosTest, public testing::WithParamInterface<CasoCodigo> {};
+
+TEST_P(CodigoDoContratoTest, NumeroAntesDaBarra)
+{
+    const CasoCodigo& c = GetParam();
+    contrato({}, c.codigo);
+    gera();
+    const auto doc = le();
+    const xmlNode* item = unico(*doc, "ContratoInicial");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(em(item, "Numero/gen:Numero"), c.numero);
+    EXPECT_EQ(em(item, "NumeroProcessoNoOrgao"), c.processo);
+    EXPECT_EQ(tela.memo(), c.naForma ? std::vector<std::string>{}
+                                     : std::vector<std::string>{std::string(Erro) + c.codigo +
+                                                                " FORA DO FORMATO NÚMERO/ANO (O NÚMERO DEVE TER DE 1 "
+                                                                "A 12 LETRAS, DÍGITOS OU HÍFENS)"});
+}
+
+const CasoCodigo CasosCodigo[] = {
+    {"AnoDeDoisDigitos", "0012/22", "0012", "0012/2022", true},
+    {"AnoDeQuatroDigitos", "3001/2022", "3001", "3001/2022", true},
+    {"NumeroCurto", "12/2022", "12", "12/2022", true},
+    {"NumeroComLetrasEHifen", "CT-12/22", "CT-12", "CT-12/2022", true},
+    {"NumeroDeDozeCaracteres", "123456789012/22", "123456789012", "123456789012/2022", true},
+    {"NumeroDeTrezeCaracteres", "1234567890123/22", "1234567890123", "1234567890123/2022", false},
+    {"SemBarra", "CT12", "CT12", "CT12/2022", false},
+    {"NumeroComPonto", "12.5/22", "12.5", "12.5/2022", false},
+    {"SemNumeroAntesDaBarra", "/22", "", "/2022", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, CodigoDoContratoTest, testing::ValuesIn(CasosCodigo),
+                         [](const testing::TestParamInfo<CasoCodigo>& info) { return std::string(info.param.nome); });
+
+TEST_F(ContratosTest, ComONumeroDosArquivosDaEntidadeOCodigoNaoEhConferido)
+{
+    contrato({{"CONTRATO_XML", std::string("CT-12")}}, "CT12");
+    gera();
+    const auto doc = le();
+    EXPECT_EQ(em(unico(*doc, "ContratoInicial"), "Numero/gen:Numero"), "CT-12");
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{});
+}
+
+// The commitment's history, the contract and its amendment name the contract 3001/2022 by one number
+// (the history once wrote 3001/2, the contract 3001).
+TEST_F(ContratosTest, HistoricoContratoETermoLevamOMesmoNumero)
+{
+    cadastraFicha();
+    contrato({}, "3001/2022");
+    insere("DESPES", {{"PKEMP", std::int64_t{1}},
+                      {"FICHA", std::int64_t{10}},
+                      {"NEMPG", std::string("40")},
+                      {"TPEM", std::string("OR")},
+                      {"DATAE", Date(2022, 5, 12)},
+                      {"VADEM", Decimal(100)},
+                      {"CONTRATO", std::string("3001/2022")},
+                      {"PRODU", std::string("AQUISIÇÃO DE MATERIAL DE CONSUMO")}});
+    termo("3001/2022");
+    gera();
+    const auto doc = le();
+    EXPECT_EQ(em(unico(*doc, "HistoricoEmpenho"), "NumeroContrato/gen:Numero"), "3001");
+    EXPECT_EQ(em(unico(*doc, "ContratoInicial"), "Numero/gen:Numero"), "3001");
+    EXPECT_EQ(em(unico(*doc, "TermosAditivosContrato"), "NumeroContrato/gen:Numero"), "3001");
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{});
+}
+
+TEST_F(ContratosTest, TermoDeUmContratoForaDoFormatoVaiAoLogErros)
+{
+    contrato({}, "CT12", std::nullopt);
+    termo("CT12");
+    gera();
+    const auto doc = le();
+    EXPECT_EQ(em(unico(*doc, "TermosAditivosContrato"), "NumeroContrato/gen:Numero"), "CT12");
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{std::string(Erro) +
+                                                    "CT12 NO TERMO ADITIVO 01 FORA DO FORMATO NÚMERO/ANO (O NÚMERO "
+                                                    "DEVE TER DE 1 A 12 LETRAS, DÍGITOS OU HÍFENS)"});
+}
+
 TEST_F(ContratosTest, ContratadoEstrangeiroOuSemDocumento)
 {
     contratado(502, {{"CODTIP", std::string("03")},
@@ -181,6 +278,10 @@ TEST_F(ContratosTest, ContratadoEstrangeiroOuSemDocumento)
     EXPECT_EQ(em(lista[1], "IdentificacaoContratado/gen:IdentificacaoEspecial/@Tipo"), "03");
     EXPECT_EQ(em(lista[1], "IdentificacaoContratado/gen:IdentificacaoEspecial/gen:Numero"), "503")
         << "without a document, the contract's supplier code";
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{std::string(Erro) +
+                                                    "0012/2022 COM O DOCUMENTO ESTRANGEIRO DO CONTRATADO "
+                                                    "INVÁLIDO(PASS-77) - O TRIBUNAL SÓ ACEITA DE 1 A 20 DÍGITOS"})
+        << "the court's special identification takes digits only";
 }
 
 TEST_F(ContratosTest, SoEntraOContratoDoExercicioComOPrimeiroLancamentoDeContratosNoMes)

@@ -43,6 +43,35 @@ INSTANTIATE_TEST_SUITE_P(Casos, FormataNumeroAnoTest, testing::ValuesIn(CasosNum
                              return std::string(info.param.nome);
                          });
 
+struct CasoCodigoContrato {
+    const char* nome;
+    const char* codigo;
+    const char* numero;
+    bool naForma;
+};
+
+class NumeroDoCodigoDeContratoTest : public testing::TestWithParam<CasoCodigoContrato> {};
+
+TEST_P(NumeroDoCodigoDeContratoTest, ParteAntesDaBarraNoTipoDoTribunal)
+{
+    const NumeroDeContrato n = NumeroDoCodigoDeContrato(GetParam().codigo);
+    EXPECT_EQ(n.numero, GetParam().numero);
+    EXPECT_EQ(n.naForma, GetParam().naForma);
+}
+
+const CasoCodigoContrato CasosCodigoContrato[] = {
+    {"BrancosEmVoltaDoNumeroSaem", " 0012 /24", "0012", true},
+    {"SoAPrimeiraBarraSepara", "12/2022/A", "12", true},
+    {"LetraAcentuadaOTribunalRecusa", "AÇÃO/22", "AÇÃO", false},
+    {"BrancoNoMeioOTribunalRecusa", "12 A/22", "12 A", false},
+    {"Vazio", "", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, NumeroDoCodigoDeContratoTest, testing::ValuesIn(CasosCodigoContrato),
+                         [](const testing::TestParamInfo<CasoCodigoContrato>& info) {
+                             return std::string(info.param.nome);
+                         });
+
 struct CasoRegra {
     const char* nome;
     const char* grupo;
