@@ -3,13 +3,16 @@
 #include "common/ErroArquivo.h"
 #include "xml/ErroXml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
 #include <cerrno>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace audesp {
@@ -107,6 +110,57 @@ private:
     xmlStructuredErrorFunc anterior_;
     void* contextoAnterior_;
 };
+
+// Where the document declares a DOCTYPE, found by reading it only up to its root element: the parser
+// stops at the declaration (before its internal subset, so nothing of it is read) or at the root.
+struct Prologo {
+    std::optional<ErroDeValidacao> doctype;
+};
+
+void notaDoctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) noexcept
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(contexto);
+    static_cast<Prologo*>(ctxt->_private)->doctype = ErroDeValidacao{
+        xmlSAX2GetLineNumber(contexto), xmlSAX2GetColumnNumber(contexto), "declaração DOCTYPE não é aceita"};
+    xmlStopParser(ctxt);
+}
+
+void paraNaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                const xmlChar**) noexcept
+{
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
+}
+
+void ignoraErro(void*, xmlErrorPtr) noexcept {}
+
+struct LiberaContextoDoParser {
+    void operator()(xmlParserCtxtPtr contexto) const { xmlFreeParserCtxt(contexto); }
+};
+
+// The DOCTYPE the document declares before its root, with the line and column where it stands;
+// none when it declares none (an error of form before the root is left to the validation).
+std::optional<ErroDeValidacao> doctypeDoPrologo(const std::filesystem::path& documento)
+{
+    std::ifstream entrada(documento, std::ios::binary);
+    xmlSAXHandler sax{};
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.internalSubset = notaDoctype;
+    sax.startElementNs = paraNaRaiz;
+    sax.serror = ignoraErro;
+    Prologo prologo;
+    std::unique_ptr<xmlParserCtxt, LiberaContextoDoParser> ctxt(
+        xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, documento.c_str()));
+    if (!ctxt) throw std::bad_alloc();
+    ctxt->_private = &prologo;
+    xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET);
+    char parte[16384];
+    while (ctxt->instate != XML_PARSER_EOF && entrada) {
+        entrada.read(parte, sizeof parte);
+        const auto lidos = static_cast<int>(entrada.gcount());
+        if (xmlParseChunk(ctxt.get(), parte, lidos, lidos == 0) != 0 || lidos == 0) break;
+    }
+    return prologo.doctype;
+}
 
 struct LiberaContextoDeCompilacao {
     void operator()(xmlSchemaParserCtxtPtr contexto) const { xmlSchemaFreeParserCtxt(contexto); }
@@ -234,6 +288,12 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
                                       std::atomic<bool>* achouErro) const
 {
     exigeLeitura(documento);
+    if (auto doctype = doctypeDoPrologo(documento)) {
+        if (achouErro != nullptr) achouErro->store(true, std::memory_order_release);
+        ResultadoValidacao resultado;
+        resultado.erros.push_back(std::move(*doctype));
+        return resultado;
+    }
     std::unique_ptr<xmlSchemaValidCtxt, LiberaContextoDeValidacao> validacao(xmlSchemaNewValidCtxt(esquema_.get()));
     if (!validacao) throw std::bad_alloc();
     std::unique_ptr<xmlTextReader, LiberaLeitor> leitor(xmlReaderForFile(documento.c_str(), nullptr, XML_PARSE_NONET));
@@ -251,7 +311,8 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
     int lido = 1;
     while (lido == 1 && !coletor.falha) {
         lido = xmlTextReaderRead(leitor.get());
-        // Its entities are never expanded: the document is refused at its DOCTYPE.
+        // Its entities are never expanded: the document is refused at its DOCTYPE (found in the
+        // prologue already unless its encoding hid it there).
         if (lido == 1 && xmlTextReaderNodeType(leitor.get()) == XML_READER_TYPE_DOCUMENT_TYPE) {
             coletor.avisaErro();
             coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),

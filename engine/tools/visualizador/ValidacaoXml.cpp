@@ -2,6 +2,8 @@
 
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
+
 #include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/TiposDeDocumentoXml.h"
 
@@ -92,7 +94,7 @@ EsquemaDoDocumento EsquemaDaLocalizacao(const fs::path& documento, const std::st
 std::string MensagemArquivoInvalido(const ErroDeValidacao& erro)
 {
     return "Arquivo inválido! \rLINHA:" + std::to_string(erro.linha) + "\r" +
-           "CARACTER NA POSIÇÃO:" + std::to_string(erro.coluna - 2) + "\r" +
+           "CARACTER NA POSIÇÃO:" + std::to_string(std::max(1, erro.coluna - 2)) + "\r" +
            "CAUSA DO ERRO:" + (erro.explicacao.empty() ? erro.causa : erro.explicacao);
 }
 

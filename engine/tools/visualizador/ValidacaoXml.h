@@ -30,7 +30,7 @@ EsquemaDoDocumento EsquemaDaLocalizacao(const std::filesystem::path& documento, 
                                         const std::string& pastaXsd, const NomeSchemaAudesp& nomes);
 
 // The warning of an invalid file: "Arquivo inválido! \rLINHA:" + line + "\rCARACTER NA POSIÇÃO:" +
-// (column - 2) + "\rCAUSA DO ERRO:" + the cause (its Portuguese explanation when there is one).
+// (column - 2, at least 1) + "\rCAUSA DO ERRO:" + the cause (its Portuguese explanation when there is one).
 std::string MensagemArquivoInvalido(const ErroDeValidacao& erro);
 // The 1-based column of the memo line whose character the window selects: column - 3, at least 1.
 int ColunaDaSelecao(const ErroDeValidacao& erro);

@@ -143,6 +143,33 @@ TEST_F(ValidacaoXmlTest, MensagemEColunaDoErroSeguemALinhaEAPosicao)
     explicado.explicacao = "O valor 'dois' do elemento Item não é válido";
     EXPECT_NE(MensagemArquivoInvalido(explicado).find("CAUSA DO ERRO:O valor 'dois'"), std::string::npos);
     EXPECT_EQ(ColunaDaSelecao({1, 2, "x"}), 1) << "never before the line's start";
+    for (const int coluna : {0, 1, 2, 3})
+        EXPECT_NE(MensagemArquivoInvalido({1, coluna, "x"}).find("\rCARACTER NA POSIÇÃO:1\r"), std::string::npos)
+            << "column " << coluna;
+}
+
+// Regression: an empty file showed "CARACTER NA POSIÇÃO:-1", and a DOCTYPE was reported at the
+// file's last line. The message names the line the fault is on, and a position of at least 1.
+TEST_F(ValidacaoXmlTest, PosicaoNegativaEDoctypeNaUltimaLinha)
+{
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    std::string comDoctype = Documento("proprio.xsd");
+    comDoctype.insert(comDoctype.find("<Raiz"), "<!DOCTYPE Raiz>\n");
+    for (int i = 0; i < 200; ++i) comDoctype.insert(comDoctype.find("</Raiz>"), "  <Item>3</Item>\n");
+    struct Caso {
+        const char* nome;
+        std::string texto;
+        const char* inicio;
+    };
+    const Caso casos[] = {
+        {"vazio", "", "Arquivo inválido! \rLINHA:1\rCARACTER NA POSIÇÃO:1\r"},
+        {"DOCTYPE", comDoctype, "Arquivo inválido! \rLINHA:2\r"},
+    };
+    for (const Caso& c : casos) {
+        const auto r = validacao().Valida(documento(c.texto));
+        ASSERT_TRUE(r.erro.has_value()) << c.nome;
+        EXPECT_EQ(veredito().texto.rfind(c.inicio, 0), 0u) << c.nome << ": " << veredito().texto;
+    }
 }
 
 TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
