@@ -260,7 +260,7 @@ TEST_F(TFormXmlEditTest, XsdQueFaltaPedidoEDepoisODialogoMostraTodosOsArquivos)
     EXPECT_EQ(dialogos->chamadas[0].texto,
               "Localize o arquivo " + xsd().string() + "/conciliacoes/AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A.XSD");
     EXPECT_EQ(dialogosDeArquivo.back().first, QStringLiteral("*.XSD"));
-    EXPECT_EQ(ultimo().texto, "Arquivo validado!") << "validated for its form only";
+    EXPECT_EQ(ultimo().texto, "Arquivo bem formado! O esquema (XSD) não foi verificado.") << "its form only";
     EXPECT_TRUE(j.filtroDoDialogo().isEmpty());
     escolhe(j, arquivo(Cadastros));
     EXPECT_TRUE(dialogosDeArquivo.back().first.isEmpty());

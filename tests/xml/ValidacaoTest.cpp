@@ -171,7 +171,7 @@ TEST_F(Validacao, ErrosComunsDoEsquemaTemExplicacaoEmPortugues)
         EXPECT_EQ(resultado.erros[0].explicacao, c.explicacao) << resultado.erros[0].causa;
         EXPECT_TRUE(resultado.erros[0].causa.starts_with("Element '")) << resultado.erros[0].causa;
         // Regression: it was reported where the parser had read to, the file's last line.
-    EXPECT_EQ(resultado.erros[0].linha, 2) << "the declaration's line";
+        EXPECT_EQ(resultado.erros[0].linha, 2) << "the declaration's line";
     }
     EXPECT_EQ(ExplicaErroDeEsquema(XML_SCHEMAV_CVC_ELT_1, "Element 'x': No matching global declaration"), "");
 }

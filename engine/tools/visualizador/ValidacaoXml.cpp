@@ -131,27 +131,31 @@ ValidacaoXml::Veredito ValidacaoXml::Valida(const fs::path& documento)
     if (!leitura.raiz) {
         veredito.erro = leitura.erro;
     } else {
-        veredito.esquema = esquemaParaValidar(documento, leitura.raiz->localizacao, pastaXsd);
+        const EsquemaEscolhido esquema = esquemaParaValidar(documento, leitura.raiz->localizacao, pastaXsd);
+        veredito.esquema = esquema.arquivo;
+        veredito.esquemaRecusado = esquema.recusado;
         veredito.erro = validaCom(documento, veredito.esquema);
     }
     mostraVeredito(veredito);
     return veredito;
 }
 
-fs::path ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::string& localizacao,
-                                          const std::string& pastaXsd)
+ValidacaoXml::EsquemaEscolhido
+ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::string& localizacao, const std::string& pastaXsd)
 {
     const EsquemaDoDocumento esquema = EsquemaDaLocalizacao(documento, localizacao, pastaXsd, nomes_);
     switch (esquema.situacao) {
     case EsquemaDoDocumento::Situacao::SemLocalizacao:
         return {};
     case EsquemaDoDocumento::Situacao::Encontrado:
-        return esquema.arquivo;
+        return {esquema.arquivo};
     case EsquemaDoDocumento::Situacao::Procurar:
         break;
     }
     dialogos_.MostraAviso("Localize o arquivo " + esquema.procurado, TipoDialogo::mtWarning);
-    return tela_.escolheArquivo("*.XSD").value_or(fs::path{});
+    const auto escolhido = tela_.escolheArquivo("*.XSD");
+    if (!escolhido) return {{}, true};
+    return {*escolhido};
 }
 
 std::optional<ErroDeValidacao> ValidacaoXml::validaCom(const fs::path& documento, const fs::path& esquema)
@@ -170,7 +174,9 @@ std::optional<ErroDeValidacao> ValidacaoXml::validaCom(const fs::path& documento
 
 void ValidacaoXml::mostraVeredito(const Veredito& veredito)
 {
-    if (!veredito.erro)
+    if (!veredito.erro && veredito.esquemaRecusado)
+        dialogos_.MostraAviso(EsquemaNaoVerificado, TipoDialogo::mtWarning);
+    else if (!veredito.erro)
         dialogos_.MostraAviso("Arquivo validado!", TipoDialogo::mtInformation);
     else
         dialogos_.MostraAviso(MensagemArquivoInvalido(*veredito.erro), TipoDialogo::mtWarning);

@@ -222,19 +222,32 @@ TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
     EXPECT_EQ(r.esquema, pasta / "escolhido.xsd");
 }
 
-TEST_F(ValidacaoXmlTest, CancelarOXsdValidaSoAFormacao)
+// Regression: a cancelled schema dialog ended in "Arquivo validado!" although only the form was
+// checked; the verdict says so, and a file that breaks is still invalid.
+TEST_F(ValidacaoXmlTest, CancelarOXsdDiziaArquivoValidado)
 {
-    const auto r = validacao().Valida(documento(Documento("../nenhum/NENHUM.XSD", false)));
+    auto v = validacao();
+    const auto r = v.Valida(documento(Documento("../nenhum/NENHUM.XSD", false)));
     EXPECT_EQ(dialogos.chamadas.front().texto, "Localize o arquivo ../nenhum/NENHUM.XSD");
     EXPECT_FALSE(r.erro.has_value()) << "well formed: nothing more to find without a schema";
     EXPECT_TRUE(r.esquema.empty());
-    EXPECT_EQ(veredito().texto, "Arquivo validado!");
+    EXPECT_TRUE(r.esquemaRecusado);
+    EXPECT_EQ(veredito().texto, "Arquivo bem formado! O esquema (XSD) não foi verificado.");
+    EXPECT_EQ(veredito().tipo, TipoDialogo::mtWarning);
+
+    std::string quebrado = Documento("../nenhum/NENHUM.XSD");
+    quebrado.replace(quebrado.find("</Item>"), 7, "</Itm>");
+    const auto q = v.Valida(documento(quebrado));
+    ASSERT_TRUE(q.erro.has_value());
+    EXPECT_EQ(veredito().texto.rfind("Arquivo inválido! \rLINHA:3\r", 0), 0u) << veredito().texto;
 }
 
 TEST_F(ValidacaoXmlTest, SemLocalizacaoSoAFormacaoSemPedirXsd)
 {
     auto v = validacao();
-    EXPECT_FALSE(v.Valida(documento(Documento(""))).erro.has_value());
+    const auto semLocalizacao = v.Valida(documento(Documento("")));
+    EXPECT_FALSE(semLocalizacao.erro.has_value());
+    EXPECT_FALSE(semLocalizacao.esquemaRecusado);
     EXPECT_EQ(dialogos.textos(), std::vector<std::string>{"Arquivo validado!"});
 
     const auto quebrado = v.Valida(documento("<?xml version=\"1.0\"?>\n<Raiz>\n  <Item>1</Itm>\n</Raiz>\n"));
