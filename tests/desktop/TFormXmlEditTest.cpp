@@ -139,6 +139,19 @@ TEST_F(TFormXmlEditTest, AbrePeloDialogoNaPastaDoAnoEPelaListaDeRecentes)
     EXPECT_TRUE(dialogos->chamadas.empty());
 }
 
+// Regression: a path typed into the file's edit and Enter opened nothing.
+TEST_F(TFormXmlEditTest, CaminhoDigitadoEEnterNaoAbriaOArquivo)
+{
+    TFormXmlEdit& j = abre();
+    j.EditXmlFile->setFocus();
+    QTest::keyClicks(j.EditXmlFile->lineEdit(), q(arquivo(Conciliacao)));
+    QTest::keyClick(j.EditXmlFile->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<ConciliacoesBancarias")));
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogos->chamadas.empty()) << testing::PrintToString(dialogos->textos());
+    EXPECT_TRUE(j.isVisible()) << "Enter does not close the window";
+}
+
 TEST_F(TFormXmlEditTest, ArquivoQueFaltaEAvisado)
 {
     TFormXmlEdit& j = abre();

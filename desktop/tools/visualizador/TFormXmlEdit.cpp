@@ -220,6 +220,7 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent) : TForm(parent), dm
 
     connect(BitBtn1, &QToolButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
     connect(EditXmlFile, &QComboBox::activated, this, guardSlot([this](int) { btnLoadClick(); }));
+    connect(EditXmlFile->lineEdit(), &QLineEdit::returnPressed, this, guardSlot([this] { btnLoadClick(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guardSlot([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guardSlot([this] { BitBtn3Click(); }));
     connect(BtnCompara, &QPushButton::clicked, this, guardSlot([this] { BtnComparaClick(); }));
@@ -324,7 +325,7 @@ void TFormXmlEdit::keyPressEvent(QKeyEvent* evento)
         guardSlot([this] { BTNCONSULTAClick(); })();
         return;
     }
-    // Enter in the search edit searches; it never closes the window.
+    // Enter in the search edit searches, in the file's edit opens the file; it never closes the window.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return;
     TForm::keyPressEvent(evento);
 }
