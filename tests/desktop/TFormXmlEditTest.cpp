@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +237,33 @@ TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
     EXPECT_EQ(raiz->child(0)->text(0), QStringLiteral("Descritor"));
     EXPECT_EQ(raiz->child(0)->child(0)->text(0), QStringLiteral("gen:AnoExercicio"));
     EXPECT_EQ(raiz->child(0)->child(0)->text(1), QStringLiteral("2022"));
+}
+
+// Regression: the element column was about 75 px wide and cut the names.
+TEST_F(TFormXmlEditTest, ColunaDosElementosCortavaOsNomes)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Cadastros));
+    j.PageControl1->setCurrentIndex(1);
+    QTreeWidget* arvore = j.XmlBrowser;
+    // The widest name shown, with the indentation of its depth: what the column must hold.
+    const auto largura = [&] {
+        int maior = 0;
+        const QFontMetrics medida(arvore->font());
+        const std::function<void(QTreeWidgetItem*, int)> mede = [&](QTreeWidgetItem* item, int nivel) {
+            maior = std::max(maior, arvore->indentation() * (nivel + 1) + medida.horizontalAdvance(item->text(0)));
+            if (item->isExpanded())
+                for (int i = 0; i < item->childCount(); ++i) mede(item->child(i), nivel + 1);
+        };
+        mede(arvore->topLevelItem(0), 0);
+        return maior;
+    };
+    EXPECT_GE(arvore->columnWidth(0), largura());
+    // A deeper branch opened: the column follows its names.
+    QTreeWidgetItem* raiz = arvore->topLevelItem(0);
+    for (int i = 0; i < raiz->childCount(); ++i)
+        for (int k = 0; k < raiz->child(i)->childCount(); ++k) arvore->expandItem(raiz->child(i)->child(k));
+    EXPECT_GE(arvore->columnWidth(0), largura());
 }
 
 TEST_F(TFormXmlEditTest, ValidaOArquivoDaCidadeEApontaOErroDaCopiaQuebrada)

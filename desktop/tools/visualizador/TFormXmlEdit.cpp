@@ -189,6 +189,10 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent) : TForm(parent), dm
     XmlBrowser->setObjectName(QStringLiteral("XmlBrowser"));
     XmlBrowser->setHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Valor")});
     XmlBrowser->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The element column as wide as the names shown, as branches open and close.
+    const auto ajustaColunaDosElementos = [this] { XmlBrowser->resizeColumnToContents(0); };
+    connect(XmlBrowser, &QTreeWidget::expanded, this, ajustaColunaDosElementos);
+    connect(XmlBrowser, &QTreeWidget::collapsed, this, ajustaColunaDosElementos);
     layoutArvore->addWidget(XmlBrowser);
     PageControl1->addTab(paginaArvore, QStringLiteral("Ver XML"));
     layout->addWidget(PageControl1, 1);
@@ -385,6 +389,7 @@ void TFormXmlEdit::mostraArvore()
     auto* item = new QTreeWidgetItem(XmlBrowser, {textoDoNo(raiz)});
     adicionaNo(raiz, item);
     XmlBrowser->expandToDepth(1);
+    XmlBrowser->resizeColumnToContents(0);
 }
 
 audesp::ValidacaoXml TFormXmlEdit::validacao()
