@@ -88,7 +88,7 @@ int main()
     ValidacaoXml validacao(audespIni, nomes, cache, dialogos, tela);
     bool valido = false;
     const auto visualizador = [&] {
-        (void)PrimeiroErroDeFormacao(arquivos.documento());  // the parse state of the opened file
+        (void)PrimeiroErroDeFormacao(arquivos.documento()).erro;  // the parse state of the opened file
         const ValidacaoXml::Veredito veredito = validacao.Valida(arquivos.documento());
         valido = !veredito.erro && veredito.esquema == arquivos.esquema();
     };

@@ -1,11 +1,11 @@
 #include "xml/ValidadorXsd.h"
 
 #include "common/ErroArquivo.h"
+#include "xml/AnaliseSax.h"
 #include "xml/ErroXml.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
@@ -18,6 +18,9 @@
 namespace audesp {
 
 namespace {
+
+// How often a validation asks its caller whether to go on.
+constexpr unsigned NosEntrePerguntas = 4096;
 
 std::string semQuebraNoFim(const char* mensagem)
 {
@@ -113,16 +116,11 @@ private:
 
 // Where the document declares a DOCTYPE, found by reading it only up to its root element: the parser
 // stops at the declaration (before its internal subset, so nothing of it is read) or at the root.
-struct Prologo {
-    std::optional<ErroDeValidacao> doctype;
-};
-
 void notaDoctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) noexcept
 {
-    auto* ctxt = static_cast<xmlParserCtxtPtr>(contexto);
-    static_cast<Prologo*>(ctxt->_private)->doctype = ErroDeValidacao{
+    *static_cast<std::optional<ErroDeValidacao>*>(AnaliseSax::Dados(contexto)) = ErroDeValidacao{
         xmlSAX2GetLineNumber(contexto), xmlSAX2GetColumnNumber(contexto), "declaração DOCTYPE não é aceita"};
-    xmlStopParser(ctxt);
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
 }
 
 void paraNaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
@@ -133,33 +131,18 @@ void paraNaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*, 
 
 void ignoraErro(void*, xmlErrorPtr) noexcept {}
 
-struct LiberaContextoDoParser {
-    void operator()(xmlParserCtxtPtr contexto) const { xmlFreeParserCtxt(contexto); }
-};
-
 // The DOCTYPE the document declares before its root, with the line and column where it stands;
 // none when it declares none (an error of form before the root is left to the validation).
 std::optional<ErroDeValidacao> doctypeDoPrologo(const std::filesystem::path& documento)
 {
-    std::ifstream entrada(documento, std::ios::binary);
     xmlSAXHandler sax{};
-    sax.initialized = XML_SAX2_MAGIC;
     sax.internalSubset = notaDoctype;
     sax.startElementNs = paraNaRaiz;
     sax.serror = ignoraErro;
-    Prologo prologo;
-    std::unique_ptr<xmlParserCtxt, LiberaContextoDoParser> ctxt(
-        xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, documento.c_str()));
-    if (!ctxt) throw std::bad_alloc();
-    ctxt->_private = &prologo;
-    xmlCtxtUseOptions(ctxt.get(), XML_PARSE_NONET);
-    char parte[16384];
-    while (ctxt->instate != XML_PARSER_EOF && entrada) {
-        entrada.read(parte, sizeof parte);
-        const auto lidos = static_cast<int>(entrada.gcount());
-        if (xmlParseChunk(ctxt.get(), parte, lidos, lidos == 0) != 0 || lidos == 0) break;
-    }
-    return prologo.doctype;
+    std::optional<ErroDeValidacao> doctype;
+    AnaliseSax analise(sax, &doctype, documento);
+    AnalisaArquivo(analise, documento);
+    return doctype;
 }
 
 struct LiberaContextoDeCompilacao {
@@ -285,7 +268,7 @@ EsquemaXsd::EsquemaXsd(const std::filesystem::path& arquivo) : arquivo_(arquivo)
 }
 
 ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, std::size_t limiteDeErros,
-                                      std::atomic<bool>* achouErro) const
+                                      std::atomic<bool>* achouErro, const std::function<bool()>& continua) const
 {
     exigeLeitura(documento);
     if (auto doctype = doctypeDoPrologo(documento)) {
@@ -309,7 +292,11 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
         throw ErroXml(ErroXml::Categoria::EsquemaInvalido,
                       "O esquema " + arquivo_.string() + " não pôde ser aplicado a " + documento.string());
     int lido = 1;
-    while (lido == 1 && !coletor.falha) {
+    for (unsigned nos = 1; lido == 1 && !coletor.falha; ++nos) {
+        if (continua && nos % NosEntrePerguntas == 0 && !continua()) {
+            coletor.resultado.interrompida = true;
+            return std::move(coletor.resultado);
+        }
         lido = xmlTextReaderRead(leitor.get());
         // Its entities are never expanded: the document is refused at its DOCTYPE (found in the
         // prologue already unless its encoding hid it there).

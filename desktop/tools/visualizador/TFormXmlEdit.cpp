@@ -300,7 +300,7 @@ void TFormXmlEdit::BitBtn1Click()
 
 void TFormXmlEdit::mostraEstadoDaAnalise()
 {
-    const auto erro = audesp::PrimeiroErroDeFormacao(s(arquivoEscolhido()));
+    const auto erro = audesp::PrimeiroErroDeFormacao(s(arquivoEscolhido())).erro;
     painelEstado->setText(erro ? QStringLiteral("Error in: %1.%2").arg(erro->linha).arg(erro->coluna)
                                : QStringLiteral("OK"));
     painelErro->setText(erro ? q(erro->causa) : QString());

@@ -161,7 +161,7 @@ ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::string& l
 std::optional<ErroDeValidacao> ValidacaoXml::validaCom(const fs::path& documento, const fs::path& esquema)
 {
     const Espera espera(tela_, "Validando...");
-    if (esquema.empty()) return PrimeiroErroDeFormacao(documento);
+    if (esquema.empty()) return PrimeiroErroDeFormacao(documento).erro;
     std::shared_ptr<const EsquemaXsd> compilado;
     {
         const SemRede semRede;

@@ -69,13 +69,13 @@ TEST(LeituraDaRaiz, ArquivoLidoSoAteARaizEErroAntesDelaComLinha)
 
 TEST(LeituraDaRaiz, PrimeiroErroDeFormacaoComLinhaEColuna)
 {
-    EXPECT_FALSE(PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</b>\n</a>\n").has_value());
-    const auto erro = PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</c>\n</a>\n");
+    EXPECT_FALSE(PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</b>\n</a>\n").erro.has_value());
+    const auto erro = PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</c>\n</a>\n").erro;
     ASSERT_TRUE(erro.has_value());
     EXPECT_EQ(erro->linha, 2);
     EXPECT_GT(erro->coluna, 0);
     EXPECT_FALSE(erro->causa.empty());
-    EXPECT_TRUE(PrimeiroErroDeFormacaoDoTexto("").has_value()) << "an empty text is no document";
+    EXPECT_TRUE(PrimeiroErroDeFormacaoDoTexto("").erro.has_value()) << "an empty text is no document";
 }
 
 }  // namespace
