@@ -3,83 +3,122 @@
 #include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <new>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "common/ErroArquivo.h"
 
 namespace audesp {
 
-AnaliseSax::AnaliseSax(const xmlSAXHandler& sax, void* dados, const std::filesystem::path& nome)
+// Where the parser's bytes come from: a file or a text, with the caller's question between pieces.
+// Nothing thrown crosses libxml2: a failure is kept and thrown once the parser returned.
+struct AnaliseSax::Fonte {
+    std::ifstream arquivo;
+    std::filesystem::path caminho;
+    std::string_view texto;
+    const std::function<bool()>* continua = nullptr;
+    std::size_t desdeAPergunta = 0;
+    bool interrompida = false;
+    bool falhou = false;
+
+    int le(char* destino, int tamanho) noexcept
+    {
+        if (interrompida || falhou) return -1;
+        try {
+            if (desdeAPergunta >= PedacoDaAnalise) {
+                desdeAPergunta = 0;
+                if (*continua && !(*continua)()) {
+                    interrompida = true;
+                    return -1;
+                }
+            }
+            std::size_t lidos = 0;
+            if (arquivo.is_open()) {
+                arquivo.read(destino, tamanho);
+                if (arquivo.bad()) {
+                    falhou = true;
+                    return -1;
+                }
+                lidos = static_cast<std::size_t>(arquivo.gcount());
+            } else {
+                lidos = std::min(texto.size(), static_cast<std::size_t>(tamanho));
+                std::memcpy(destino, texto.data(), lidos);
+                texto.remove_prefix(lidos);
+            }
+            desdeAPergunta += lidos;
+            return static_cast<int>(lidos);
+        } catch (...) {
+            interrompida = true;  // the caller's question failed: the reading ends, no verdict
+            return -1;
+        }
+    }
+};
+
+namespace {
+
+int leDaFonte(void* fonte, char* destino, int tamanho)
+{
+    return static_cast<AnaliseSax::Fonte*>(fonte)->le(destino, tamanho);
+}
+
+int fechaFonte(void*) { return 0; }
+
+ErroArquivo falhaDeLeitura(const std::filesystem::path& arquivo)
+{
+    return ErroArquivo("Não foi possível ler o arquivo " + arquivo.string() + ": " +
+                           std::error_code(errno, std::generic_category()).message(),
+                       arquivo);
+}
+
+}  // namespace
+
+AnaliseSax::AnaliseSax(const xmlSAXHandler& sax, void* dados) : sax_(sax), dados_(dados)
+{
+    sax_.initialized = XML_SAX2_MAGIC;
+}
+
+AnaliseSax::~AnaliseSax() = default;
+
+bool AnaliseSax::AnalisaArquivo(const std::filesystem::path& arquivo, const std::function<bool()>& continua)
+{
+    Fonte fonte;
+    fonte.arquivo.open(arquivo, std::ios::binary);
+    if (!fonte.arquivo) throw falhaDeLeitura(arquivo);
+    fonte.caminho = arquivo;
+    fonte.continua = &continua;
+    const bool inteira = analisa(fonte);
+    if (fonte.falhou) throw falhaDeLeitura(arquivo);
+    return inteira;
+}
+
+bool AnaliseSax::AnalisaTexto(std::string_view texto, const std::function<bool()>& continua)
+{
+    Fonte fonte;
+    fonte.texto = texto;
+    fonte.continua = &continua;
+    return analisa(fonte);
+}
+
+bool AnaliseSax::analisa(Fonte& fonte)
 {
     xmlInitParser();
-    xmlSAXHandler copia = sax;
-    copia.initialized = XML_SAX2_MAGIC;
-    contexto_.reset(xmlCreatePushParserCtxt(&copia, nullptr, nullptr, 0, nome.empty() ? nullptr : nome.c_str()));
+    contexto_.reset(xmlCreateIOParserCtxt(&sax_, nullptr, leDaFonte, fechaFonte, &fonte, XML_CHAR_ENCODING_NONE));
     if (!contexto_) throw std::bad_alloc();
-    contexto_->_private = dados;
+    contexto_->_private = dados_;
     xmlCtxtUseOptions(contexto_.get(), XML_PARSE_NONET);
+    xmlParseDocument(contexto_.get());
+    return !fonte.interrompida;
 }
 
-bool AnaliseSax::Analisa(std::string_view parte)
-{
-    while (!parada_ && !parte.empty()) {
-        // xmlParseChunk takes an int: a piece larger than that goes in several.
-        const std::size_t agora = std::min<std::size_t>(parte.size(), PedacoDaAnalise);
-        parada_ = xmlParseChunk(contexto_.get(), parte.data(), static_cast<int>(agora), 0) != 0 ||
-                  contexto_->instate == XML_PARSER_EOF;
-        parte.remove_prefix(agora);
-    }
-    return !parada_;
-}
+bool AnaliseSax::BemFormado() const { return contexto_ && contexto_->wellFormed != 0; }
 
-bool AnaliseSax::Termina()
-{
-    if (parada_) return false;
-    parada_ = true;
-    return xmlParseChunk(contexto_.get(), nullptr, 0, 1) == 0;
-}
+int AnaliseSax::Linha() const { return contexto_ ? xmlSAX2GetLineNumber(contexto_.get()) : 1; }
 
-int AnaliseSax::Linha() const { return xmlSAX2GetLineNumber(contexto_.get()); }
-
-int AnaliseSax::Coluna() const { return xmlSAX2GetColumnNumber(contexto_.get()); }
-
-bool AnalisaArquivo(AnaliseSax& analise, const std::filesystem::path& arquivo, const std::function<bool()>& continua)
-{
-    std::ifstream entrada(arquivo, std::ios::binary);
-    const auto falha = [&] {
-        return ErroArquivo("Não foi possível ler o arquivo " + arquivo.string() + ": " +
-                               std::error_code(errno, std::generic_category()).message(),
-                           arquivo);
-    };
-    if (!entrada) throw falha();
-    std::vector<char> parte(PedacoDaAnalise);
-    while (true) {
-        entrada.read(parte.data(), static_cast<std::streamsize>(parte.size()));
-        if (entrada.bad()) throw falha();
-        const auto lidos = static_cast<std::size_t>(entrada.gcount());
-        if (lidos == 0) break;
-        if (!analise.Analisa({parte.data(), lidos})) return true;
-        if (continua && !continua()) return false;
-    }
-    analise.Termina();
-    return true;
-}
-
-bool AnalisaTexto(AnaliseSax& analise, std::string_view texto, const std::function<bool()>& continua)
-{
-    while (!texto.empty()) {
-        const std::string_view parte = texto.substr(0, PedacoDaAnalise);
-        texto.remove_prefix(parte.size());
-        if (!analise.Analisa(parte)) return true;
-        if (continua && !continua()) return false;
-    }
-    analise.Termina();
-    return true;
-}
+int AnaliseSax::Coluna() const { return contexto_ ? xmlSAX2GetColumnNumber(contexto_.get()) : 1; }
 
 }  // namespace audesp

@@ -9,46 +9,48 @@
 
 namespace audesp {
 
-// A document read by libxml2's push parser a piece at a time with the caller's SAX callbacks, and
-// nothing else: no tree is kept, nothing is read from the network, no DTD is loaded and no entity
-// is expanded (the handler has none of the callbacks that would do it unless the caller gives them).
-// The callbacks receive the parser's context; `Dados` gives back what the caller handed in.
+// A document read by libxml2's parser with the caller's SAX callbacks, and nothing else: no tree is
+// kept, nothing is read from the network, no DTD is loaded and no entity is expanded (the handler
+// has none of the callbacks that would do it unless the caller gives them). The callbacks receive
+// the parser's context; `Dados` gives back what the caller handed in. A callback may stop the parser
+// (xmlStopParser); the reading then ends there.
 class AnaliseSax {
 public:
-    // Throws std::bad_alloc when libxml2 cannot create its parser.
-    AnaliseSax(const xmlSAXHandler& sax, void* dados, const std::filesystem::path& nome = {});
+    AnaliseSax(const xmlSAXHandler& sax, void* dados);
+    ~AnaliseSax();
+    AnaliseSax(const AnaliseSax&) = delete;
+    AnaliseSax& operator=(const AnaliseSax&) = delete;
 
-    // Gives the next piece; false once the parser stopped (an error of form, or a callback stopped it).
-    bool Analisa(std::string_view parte);
-    // The document ended; false when the parser had stopped or stops now.
-    bool Termina();
+    // Reads the file, or the text, to its end or to where the parser stopped. `continua`, when given,
+    // is asked after each PedacoDaAnalise bytes; its false ends the reading there. Returns false when
+    // the reading was interrupted so (what the callbacks saw after that is no verdict). Throws
+    // ErroArquivo when the file cannot be opened or read; std::bad_alloc when libxml2 cannot create
+    // its parser. Each object reads once.
+    bool AnalisaArquivo(const std::filesystem::path& arquivo, const std::function<bool()>& continua = {});
+    bool AnalisaTexto(std::string_view texto, const std::function<bool()>& continua = {});
 
-    // Whether what was given so far is well-formed, and where the parser is (line and column from 1).
-    bool BemFormado() const { return contexto_->wellFormed != 0; }
+    // After the reading: whether what was read is well-formed, and where the parser ended (line and
+    // column from 1).
+    bool BemFormado() const;
     int Linha() const;
     int Coluna() const;
 
     static void* Dados(void* contexto) { return static_cast<xmlParserCtxtPtr>(contexto)->_private; }
 
+    struct Fonte;  // where the parser's bytes come from (defined with the reading)
+
 private:
+    bool analisa(Fonte& fonte);
+
     struct LiberaContexto {
         void operator()(xmlParserCtxtPtr contexto) const { xmlFreeParserCtxt(contexto); }
     };
+    xmlSAXHandler sax_;
+    void* dados_;
     std::unique_ptr<xmlParserCtxt, LiberaContexto> contexto_;
-    bool parada_ = false;
 };
 
-// Gives the file to `analise` a piece at a time until the parser stops or the file ends (then
-// Termina). `continua`, when given, is asked between pieces; its false ends the reading there.
-// Returns false when the reading was interrupted so. Throws ErroArquivo when the file cannot be
-// opened or read.
-bool AnalisaArquivo(AnaliseSax& analise, const std::filesystem::path& arquivo,
-                    const std::function<bool()>& continua = {});
-
-// The same over a text held in memory.
-bool AnalisaTexto(AnaliseSax& analise, std::string_view texto, const std::function<bool()>& continua = {});
-
-// The size of the pieces given to the parser.
+// How many bytes the parser reads between two questions to `continua`.
 inline constexpr std::size_t PedacoDaAnalise = 1 << 20;
 
 }  // namespace audesp

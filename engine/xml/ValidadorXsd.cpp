@@ -140,8 +140,7 @@ std::optional<ErroDeValidacao> doctypeDoPrologo(const std::filesystem::path& doc
     sax.startElementNs = paraNaRaiz;
     sax.serror = ignoraErro;
     std::optional<ErroDeValidacao> doctype;
-    AnaliseSax analise(sax, &doctype, documento);
-    AnalisaArquivo(analise, documento);
+    AnaliseSax(sax, &doctype).AnalisaArquivo(documento);
     return doctype;
 }
 

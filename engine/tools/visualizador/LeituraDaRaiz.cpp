@@ -52,7 +52,6 @@ void notaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar* uri
               int, const xmlChar** valores) noexcept
 {
     auto* leitura = static_cast<Leitura*>(AnaliseSax::Dados(contexto));
-    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
     try {
         RaizDoDocumento raiz;
         if (uri != nullptr) raiz.namespaceDaRaiz = reinterpret_cast<const char*>(uri);
@@ -70,6 +69,8 @@ void notaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar* uri
     } catch (...) {
         leitura->erro = ErroDeValidacao{xmlSAX2GetLineNumber(contexto), 1, "Memória insuficiente"};
     }
+    // Only now: stopping frees the input the values point into.
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
 }
 
 // Reads through `analisa` with the handler: errors of form always, the root when `raiz`.
@@ -123,23 +124,22 @@ std::string ParteDaLocalizacao(std::string_view schemaLocation)
 
 LeituraDaRaiz LeRaiz(const std::filesystem::path& documento)
 {
-    return raizLida(vazio(documento), [&](AnaliseSax& analise) { return AnalisaArquivo(analise, documento); });
+    return raizLida(vazio(documento), [&](AnaliseSax& analise) { return analise.AnalisaArquivo(documento); });
 }
 
 LeituraDaRaiz LeRaizDoTexto(std::string_view texto)
 {
-    return raizLida(texto.empty(), [&](AnaliseSax& analise) { return AnalisaTexto(analise, texto); });
+    return raizLida(texto.empty(), [&](AnaliseSax& analise) { return analise.AnalisaTexto(texto); });
 }
 
 Formacao PrimeiroErroDeFormacao(const std::filesystem::path& documento, const std::function<bool()>& continua)
 {
-    return formacao(vazio(documento),
-                    [&](AnaliseSax& analise) { return AnalisaArquivo(analise, documento, continua); });
+    return formacao(vazio(documento), [&](AnaliseSax& analise) { return analise.AnalisaArquivo(documento, continua); });
 }
 
 Formacao PrimeiroErroDeFormacaoDoTexto(std::string_view texto, const std::function<bool()>& continua)
 {
-    return formacao(texto.empty(), [&](AnaliseSax& analise) { return AnalisaTexto(analise, texto, continua); });
+    return formacao(texto.empty(), [&](AnaliseSax& analise) { return analise.AnalisaTexto(texto, continua); });
 }
 
 }  // namespace audesp
