@@ -3,6 +3,7 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/TiposDeDocumentoXml.h"
@@ -134,7 +135,7 @@ ValidacaoXml::Veredito ValidacaoXml::Valida(const fs::path& documento)
         const EsquemaEscolhido esquema = esquemaParaValidar(documento, leitura.raiz->localizacao, pastaXsd);
         veredito.esquema = esquema.arquivo;
         veredito.esquemaRecusado = esquema.recusado;
-        veredito.erro = validaCom(documento, veredito.esquema);
+        validaCom(documento, veredito);
     }
     mostraVeredito(veredito);
     return veredito;
@@ -158,23 +159,36 @@ ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::string& l
     return {*escolhido};
 }
 
-std::optional<ErroDeValidacao> ValidacaoXml::validaCom(const fs::path& documento, const fs::path& esquema)
+void ValidacaoXml::validaCom(const fs::path& documento, Veredito& veredito)
 {
     const Espera espera(tela_, "Validando...");
-    if (esquema.empty()) return PrimeiroErroDeFormacao(documento).erro;
+    PausaDaTarefa pausa(tela_);
+    if (veredito.esquema.empty()) {
+        Formacao formacao = PrimeiroErroDeFormacao(documento, [&] { return pausa.continua(); });
+        veredito.erro = std::move(formacao.erro);
+        veredito.cancelada = formacao.interrompida;
+        return;
+    }
     std::shared_ptr<const EsquemaXsd> compilado;
     {
         const SemRede semRede;
-        compilado = cache_.Esquema(esquema);
+        compilado = cache_.Esquema(veredito.esquema);
     }
-    ResultadoValidacao resultado = compilado->Valida(documento, 1);
-    if (resultado.Valido()) return std::nullopt;
-    return resultado.erros.front();
+    // The verdict names the first error: the validation ends there.
+    std::atomic<bool> achouErro{false};
+    ResultadoValidacao resultado =
+        compilado->Valida(documento, 1, &achouErro, [&] { return !achouErro.load() && pausa.continua(); });
+    if (!resultado.erros.empty())
+        veredito.erro = std::move(resultado.erros.front());
+    else
+        veredito.cancelada = resultado.interrompida;
 }
 
 void ValidacaoXml::mostraVeredito(const Veredito& veredito)
 {
-    if (!veredito.erro && veredito.esquemaRecusado)
+    if (veredito.cancelada)
+        dialogos_.MostraAviso(OperacaoCancelada, TipoDialogo::mtWarning);
+    else if (!veredito.erro && veredito.esquemaRecusado)
         dialogos_.MostraAviso(EsquemaNaoVerificado, TipoDialogo::mtWarning);
     else if (!veredito.erro)
         dialogos_.MostraAviso("Arquivo validado!", TipoDialogo::mtInformation);
