@@ -4,15 +4,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/tools/visualizador/ModeloArvoreXml.h"
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "support/DialogosGravados.h"
@@ -47,6 +49,7 @@ constexpr const char* Conciliacao = "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
 constexpr const char* ContaContabil = "BALANCETE-ISOLADO_2022_04_Abril_CONTA-CONTABIL_A.XML";
 
 QString q(const fs::path& caminho) { return QString::fromStdString(caminho.string()); }
+std::string texto(const QModelIndex& item) { return item.data().toString().toStdString(); }
 
 // The test town with the demo's XSD folder and output folder: three of the files the demo's monthly
 // run writes (as reviewed) beside the broken copy the demo builder leaves there.
@@ -106,10 +109,8 @@ protected:
     };
     static Selecao selecao(const TFormXmlEdit& j)
     {
-        QTextCursor c = j.MemoXml->textCursor();
-        const QString texto = c.selectedText();
-        c.setPosition(c.selectionStart());
-        return {c.blockNumber(), c.positionInBlock() + 1, texto};
+        const VisaoDoTexto::Posicao inicio = std::min(j.MemoXml->ancora(), j.MemoXml->cursor());
+        return {inicio.linha, inicio.coluna + 1, j.MemoXml->textoSelecionado()};
     }
 };
 
@@ -182,7 +183,7 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     TFormXmlEdit& j = abre();
     escolhe(j, arquivo(audesp::demo::DocumentoComErroDaCidade));
     j.Edit1->setText(QStringLiteral("codigoaplicacaofixo"));
-    j.MemoXml->moveCursor(QTextCursor::Start);
+    j.MemoXml->moveCursor({0, 0});
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(selecao(j), (Selecao{18, 8, QStringLiteral("C")}));
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
@@ -190,7 +191,7 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     EXPECT_TRUE(dialogos->chamadas.empty());
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(ultimo().texto, "Fim da busca!");
-    EXPECT_EQ(j.MemoXml->textCursor().blockNumber(), 1) << "the next search starts at the third line";
+    EXPECT_EQ(j.MemoXml->cursor().linha, 1) << "the next search starts at the third line";
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(selecao(j).linha, 18);
 
@@ -230,13 +231,15 @@ TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
     j.PageControl1->setCurrentIndex(1);
     EXPECT_EQ(j.PageControl1->currentIndex(), 1);
     EXPECT_EQ(j.lblArquivo->text(), q(arquivo(Cadastros)));
-    ASSERT_EQ(j.XmlBrowser->topLevelItemCount(), 1);
-    const QTreeWidgetItem* raiz = j.XmlBrowser->topLevelItem(0);
-    EXPECT_TRUE(raiz->text(0).startsWith(QStringLiteral("CadastrosContabeis"))) << raiz->text(0).toStdString();
-    ASSERT_GE(raiz->childCount(), 2);
-    EXPECT_EQ(raiz->child(0)->text(0), QStringLiteral("Descritor"));
-    EXPECT_EQ(raiz->child(0)->child(0)->text(0), QStringLiteral("gen:AnoExercicio"));
-    EXPECT_EQ(raiz->child(0)->child(0)->text(1), QStringLiteral("2022"));
+    const QAbstractItemModel* arvore = j.XmlBrowser->model();
+    ASSERT_EQ(arvore->rowCount(), 1);
+    const QModelIndex raiz = arvore->index(0, 0);
+    EXPECT_TRUE(raiz.data().toString().startsWith(QStringLiteral("CadastrosContabeis"))) << texto(raiz);
+    ASSERT_GE(arvore->rowCount(raiz), 2);
+    const QModelIndex descritor = arvore->index(0, 0, raiz);
+    EXPECT_EQ(descritor.data().toString(), QStringLiteral("Descritor"));
+    EXPECT_EQ(arvore->index(0, 0, descritor).data().toString(), QStringLiteral("gen:AnoExercicio"));
+    EXPECT_EQ(arvore->index(0, 1, descritor).data().toString(), QStringLiteral("2022"));
 }
 
 // Regression: the element column was about 75 px wide and cut the names.
@@ -245,24 +248,27 @@ TEST_F(TFormXmlEditTest, ColunaDosElementosCortavaOsNomes)
     TFormXmlEdit& j = abre();
     escolhe(j, arquivo(Cadastros));
     j.PageControl1->setCurrentIndex(1);
-    QTreeWidget* arvore = j.XmlBrowser;
+    QTreeView* arvore = j.XmlBrowser;
+    const QAbstractItemModel* modelo = arvore->model();
     // The widest name shown, with the indentation of its depth: what the column must hold.
     const auto largura = [&] {
         int maior = 0;
         const QFontMetrics medida(arvore->font());
-        const std::function<void(QTreeWidgetItem*, int)> mede = [&](QTreeWidgetItem* item, int nivel) {
-            maior = std::max(maior, arvore->indentation() * (nivel + 1) + medida.horizontalAdvance(item->text(0)));
-            if (item->isExpanded())
-                for (int i = 0; i < item->childCount(); ++i) mede(item->child(i), nivel + 1);
+        const std::function<void(const QModelIndex&, int)> mede = [&](const QModelIndex& item, int nivel) {
+            maior =
+                std::max(maior, arvore->indentation() * (nivel + 1) + medida.horizontalAdvance(item.data().toString()));
+            if (arvore->isExpanded(item))
+                for (int i = 0; i < modelo->rowCount(item); ++i) mede(modelo->index(i, 0, item), nivel + 1);
         };
-        mede(arvore->topLevelItem(0), 0);
+        mede(modelo->index(0, 0), 0);
         return maior;
     };
     EXPECT_GE(arvore->columnWidth(0), largura());
     // A deeper branch opened: the column follows its names.
-    QTreeWidgetItem* raiz = arvore->topLevelItem(0);
-    for (int i = 0; i < raiz->childCount(); ++i)
-        for (int k = 0; k < raiz->child(i)->childCount(); ++k) arvore->expandItem(raiz->child(i)->child(k));
+    const QModelIndex raiz = modelo->index(0, 0);
+    for (int i = 0; i < modelo->rowCount(raiz); ++i)
+        for (int k = 0; k < modelo->rowCount(modelo->index(i, 0, raiz)); ++k)
+            arvore->expand(modelo->index(k, 0, modelo->index(i, 0, raiz)));
     EXPECT_GE(arvore->columnWidth(0), largura());
 }
 
@@ -435,6 +441,173 @@ TEST(TFormXmlEditNaDemonstracao, ValidaUmArquivoEApontaOErroDoOutro)
     ASSERT_EQ(dialogos->chamadas.size(), 2u) << testing::PrintToString(dialogos->textos());
     EXPECT_EQ(dialogos->chamadas[0].texto, "Arquivo validado!");
     EXPECT_EQ(dialogos->chamadas[1].texto.rfind("Arquivo inválido! \rLINHA:13\r", 0), 0u);
+}
+
+// Regression: a click on the tree's tab without a file gave its warning twice (the click and the
+// tab's change each asked).
+TEST_F(TFormXmlEditTest, AbaDaArvoreSemArquivoAvisavaDuasVezes)
+{
+    TFormXmlEdit& j = abre();
+    QTabBar* abas = j.PageControl1->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Nenhum arquivo para exibir!"});
+    EXPECT_EQ(j.PageControl1->currentIndex(), 0);
+}
+
+// A current-account document of about 15 MB (three pieces of the reading and more): the demo's first
+// item repeated before the demo's items, the entity of the last copy not a number.
+class TFormXmlEditArquivoGrandeTest : public TFormXmlEditTest {
+protected:
+    static constexpr int Copias = 30000;
+    fs::path grande() const { return xml() / "CONTAS-CORRENTES-GRANDE.XML"; }
+    std::uintmax_t tamanho = 0;
+    int linhas = 0;
+    int linhaDoErro = 0;  // 1-based
+    int registros = 0;
+
+    void SetUp() override
+    {
+        TFormXmlEditTest::SetUp();
+        const std::string modelo = PastaTemporaria::le(Esperados / ContasCorrentes);
+        const std::size_t inicio = modelo.find('\n', modelo.find("<ContasCorrentes>")) + 1;
+        const std::string fimDoItem = "</DisponibilidadeFinanceira>\r\n";
+        const std::string item = modelo.substr(inicio, modelo.find(fimDoItem, inicio) + fimDoItem.size() - inicio);
+        std::string texto = modelo.substr(0, inicio);
+        for (int i = 1; i < Copias; ++i) texto += item;
+        linhaDoErro = 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n')) +
+                      static_cast<int>(std::count(
+                          item.begin(), item.begin() + static_cast<std::ptrdiff_t>(item.find("<Entidade>")), '\n'));
+        std::string comErro = item;
+        comErro.replace(comErro.find("<Entidade>6291<"), 14, "<Entidade>ENTIDADEERRADA");
+        texto += comErro + modelo.substr(inicio);
+        PastaTemporaria::grava(grande(), texto);
+        tamanho = texto.size();
+        linhas = 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+        // The records: the items right under ContasCorrentes, four blanks in.
+        for (std::size_t p = inicio - 1; (p = texto.find("\n    <", p)) != std::string::npos; ++p)
+            if (texto[p + 6] != '/') ++registros;
+    }
+    // The peak resident memory of the process since the last zeraPico, in bytes.
+    static double picoDeMemoria()
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string linha; std::getline(status, linha);)
+            if (linha.rfind("VmHWM:", 0) == 0) return std::atof(linha.c_str() + 6) * 1024;
+        return 0;
+    }
+    static void zeraPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    // The wait window's "Cancelar", while one is up.
+    static QPushButton* cancelar()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal ? modal->findChild<QPushButton*>(QStringLiteral("btnCancelarEspera")) : nullptr;
+    }
+};
+
+// The old road loaded the whole text into a text box (200 MB took two minutes and 2.7 GB): the text
+// is read a piece at a time, its first screen shown while the rest is read, in memory of about its
+// size.
+TEST_F(TFormXmlEditArquivoGrandeTest, ArquivoGrandeMostraAPrimeiraTelaLogoEOcupaPoucoMais)
+{
+    TFormXmlEdit& j = abre();
+    ASSERT_GT(tamanho, 3 * audesp::TextoDoArquivo::PedacoDaLeitura);
+    // At each pause of the open: the first screen while the file is still being read.
+    bool primeiraTelaAntesDoFim = false, esperaComCancelar = false;
+    QTimer pausas;
+    pausas.setInterval(0);
+    QObject::connect(&pausas, &QTimer::timeout, [&] {
+        const auto& texto = j.MemoXml->texto();
+        primeiraTelaAntesDoFim = primeiraTelaAntesDoFim || (texto && !texto->Completo() && j.MemoXml->linhas() > 30);
+        esperaComCancelar = esperaComCancelar || cancelar() != nullptr;
+    });
+    pausas.start();
+    zeraPico();
+    const double antes = picoDeMemoria();
+    escolhe(j, grande());
+    const double acrescimo = picoDeMemoria() - antes;
+    pausas.stop();
+    EXPECT_TRUE(primeiraTelaAntesDoFim);
+    EXPECT_TRUE(esperaComCancelar);
+    EXPECT_EQ(j.MemoXml->linhas(), linhas);
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogos->chamadas.empty()) << testing::PrintToString(dialogos->textos());
+    EXPECT_LT(acrescimo, 3.0 * static_cast<double>(tamanho))
+        << "the open took " << acrescimo / 1e6 << " MB for a file of " << tamanho / 1e6 << " MB";
+}
+
+// Search, the error's selection after a validation, the tree and the report keep working on it: the
+// tree holds only the branches opened, a batch of children at a time.
+TEST_F(TFormXmlEditArquivoGrandeTest, BuscaValidacaoArvoreERelatorioNoArquivoGrande)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, grande());
+    j.Edit1->setText(QStringLiteral("entidadeerrada"));
+    j.MemoXml->moveCursor({0, 0});
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(selecao(j), (Selecao{linhaDoErro - 1, 17, QStringLiteral("E")}));
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: %1.18").arg(linhaDoErro));
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(ultimo().texto, "Fim da busca!");
+
+    dialogos->chamadas.clear();
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u) << testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(ultimo().texto.rfind("Arquivo inválido! \rLINHA:" + std::to_string(linhaDoErro) + "\r", 0), 0u)
+        << ultimo().texto;
+    EXPECT_EQ(selecao(j).linha, linhaDoErro - 1);
+
+    j.PageControl1->setCurrentIndex(1);
+    QAbstractItemModel* arvore = j.XmlBrowser->model();
+    const QModelIndex raiz = arvore->index(0, 0);
+    ASSERT_EQ(arvore->rowCount(raiz), 2);
+    const QModelIndex lista = arvore->index(1, 0, raiz);
+    EXPECT_EQ(lista.data().toString(), QStringLiteral("ContasCorrentes"));
+    EXPECT_EQ(arvore->rowCount(lista), static_cast<int>(ModeloArvoreXml::Lote)) << "one batch of its items";
+    ASSERT_TRUE(arvore->canFetchMore(lista));
+    arvore->fetchMore(lista);
+    EXPECT_EQ(arvore->rowCount(lista), 2 * static_cast<int>(ModeloArvoreXml::Lote));
+    while (arvore->canFetchMore(lista)) arvore->fetchMore(lista);
+    EXPECT_EQ(arvore->rowCount(lista), registros);
+    EXPECT_EQ(arvore->rowCount(arvore->index(0, 0, lista)), 0) << "an item not opened holds nothing yet";
+
+    int impressos = 0;
+    j.imprime = [&](const audesp::relatorio::Definicao&, const audesp::relatorio::Dados&) {
+        impressos = j.relatorios().Qrb.recordCount();
+    };
+    dialogos->responde(ResultadoModal::mrYes);
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(impressos, registros);
+}
+
+// "Cancelar" in the wait window stops the open (nothing shown) and the validation (no verdict), each
+// with "Operação Cancelada!!!".
+TEST_F(TFormXmlEditArquivoGrandeTest, CancelarInterrompeAAberturaEAValidacao)
+{
+    TFormXmlEdit& j = abre();
+    QTimer clique;
+    clique.setInterval(0);
+    QObject::connect(&clique, &QTimer::timeout, [&] {
+        if (QPushButton* botao = cancelar()) {
+            clique.stop();
+            QTest::mouseClick(botao, Qt::LeftButton);
+        }
+    });
+    clique.start();
+    escolhe(j, grande());
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Operação Cancelada!!!"});
+    EXPECT_EQ(j.MemoXml->linhas(), 0);
+    EXPECT_TRUE(j.painelEstado->text().isEmpty());
+
+    clique.start();
+    dialogos->chamadas.clear();
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Operação Cancelada!!!"});
+
+    // Nothing is left asking to cancel: the next open goes to its end.
+    dialogos->chamadas.clear();
+    escolhe(j, grande());
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogos->chamadas.empty());
 }
 
 // "XSD" appears only when the program runs in design mode.

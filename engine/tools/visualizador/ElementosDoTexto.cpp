@@ -18,7 +18,10 @@ bool fimDoNome(char c) { return branco(c) || c == '/' || c == '>' || c == '='; }
 // A walk over the text's bytes. Every step stops at the text's end.
 class Varredura {
 public:
-    Varredura(const TextoDoArquivo& texto, std::size_t de) : bytes_(texto.Bytes()), umByte_(texto.UmBytePorCaractere()), p_(de) {}
+    Varredura(const TextoDoArquivo& texto, std::size_t de)
+        : bytes_(texto.Bytes()), umByte_(texto.UmBytePorCaractere()), p_(de)
+    {
+    }
 
     std::size_t posicao() const { return p_; }
     bool noFim() const { return p_ >= bytes_.size(); }
@@ -110,7 +113,8 @@ public:
             if (e == std::string_view::npos) break;
             texto.remove_prefix(e);
             const auto pontoEVirgula = texto.find(';');
-            const std::string_view nome = texto.substr(1, pontoEVirgula == std::string_view::npos ? 0 : pontoEVirgula - 1);
+            const std::string_view nome =
+                texto.substr(1, pontoEVirgula == std::string_view::npos ? 0 : pontoEVirgula - 1);
             if (const auto caractere = referencia(nome)) {
                 appendUtf8(r, *caractere);
                 texto.remove_prefix(pontoEVirgula + 1);
@@ -142,7 +146,8 @@ private:
         const bool hexa = nome[1] == 'x';
         const std::string_view digitos = nome.substr(hexa ? 2 : 1);
         std::uint32_t valor = 0;
-        const auto [fim, erro] = std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, hexa ? 16 : 10);
+        const auto [fim, erro] =
+            std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, hexa ? 16 : 10);
         if (erro != std::errc() || fim != digitos.data() + digitos.size() || valor == 0 || valor > 0x10FFFF)
             return std::nullopt;
         return static_cast<char32_t>(valor);
@@ -163,7 +168,8 @@ private:
         passa(std::string_view(&aspas, 1));
         const std::string_view valor = bytes_.substr(inicioDoValor, p_ - 1 - inicioDoValor);
         if (nome == "xmlns" || nome.starts_with("xmlns:")) return;
-        if (const auto doisPontos = nome.find(':'); doisPontos != std::string_view::npos) nome.remove_prefix(doisPontos + 1);
+        if (const auto doisPontos = nome.find(':'); doisPontos != std::string_view::npos)
+            nome.remove_prefix(doisPontos + 1);
         std::string normalizado = utf8ComReferencias(valor);
         for (char& c : normalizado)
             if (branco(c)) c = ' ';

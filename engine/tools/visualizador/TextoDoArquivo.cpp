@@ -72,8 +72,8 @@ bool TextoDoArquivo::LeMais()
     // Within the room reserved for the file's size (a string grown past it would double), unless the
     // file grew since it was opened.
     if (antes == bytes_.capacity() && entrada_.peek() == std::char_traits<char>::eof()) return termina();
-    const std::size_t pedido = antes < bytes_.capacity() ? std::min(PedacoDaLeitura, bytes_.capacity() - antes)
-                                                         : PedacoDaLeitura;
+    const std::size_t pedido =
+        antes < bytes_.capacity() ? std::min(PedacoDaLeitura, bytes_.capacity() - antes) : PedacoDaLeitura;
     bytes_.resize(antes + pedido);
     entrada_.read(bytes_.data() + antes, static_cast<std::streamsize>(pedido));
     if (entrada_.bad()) {
@@ -217,10 +217,10 @@ std::optional<TextoDoArquivo::Ocorrencia> TextoDoArquivo::Procura(std::string_vi
                 std::upper_bound(inicios_.begin(), inicios_.end(), static_cast<std::uint64_t>(em)) - inicios_.begin() -
                 1);
             const std::string_view antes = texto.substr(inicios_[linha], em - inicios_[linha]);
-            const auto coluna = umByte_ ? antes.size()
-                                        : static_cast<std::size_t>(std::count_if(antes.begin(), antes.end(), [](char c) {
-                                              return !continuacao(static_cast<unsigned char>(c));
-                                          }));
+            const auto coluna =
+                umByte_ ? antes.size() : static_cast<std::size_t>(std::count_if(antes.begin(), antes.end(), [](char c) {
+                    return !continuacao(static_cast<unsigned char>(c));
+                }));
             return Ocorrencia{linha, coluna + 1};
         }
         if (em == proximaMinuscula) proximaMinuscula = proximo(primeiro, em + 1);

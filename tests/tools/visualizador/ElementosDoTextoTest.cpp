@@ -78,7 +78,8 @@ TEST_F(ElementosDoTextoTest, RaizEFilhosComoAArvoreOsMostra)
 TEST_F(ElementosDoTextoTest, FilhosAosPoucos)
 {
     std::string bytes = "<Lista>";
-    for (int i = 0; i < 25; ++i) bytes += "<Item n=\"" + std::to_string(i) + "\"><Sub>" + std::to_string(i) + "</Sub></Item>";
+    for (int i = 0; i < 25; ++i)
+        bytes += "<Item n=\"" + std::to_string(i) + "\"><Sub>" + std::to_string(i) + "</Sub></Item>";
     const TextoDoArquivo t = texto(bytes + "</Lista>");
     const auto raiz = RaizDoTexto(t);
     ASSERT_TRUE(raiz.has_value());
@@ -95,7 +96,8 @@ TEST_F(ElementosDoTextoTest, FilhosAosPoucos)
 
 TEST_F(ElementosDoTextoTest, TextoDeUmBytePorCaractere)
 {
-    const TextoDoArquivo t = texto("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A x=\"Gest\xE3o\"><B>P\xFA" "blica</B></A>");
+    const TextoDoArquivo t = texto("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A x=\"Gest\xE3o\"><B>P\xFA"
+                                   "blica</B></A>");
     const auto raiz = RaizDoTexto(t);
     ASSERT_TRUE(raiz.has_value());
     EXPECT_EQ(raiz->rotulo, "A x=\"Gestão\"");

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/ErroArquivo.h"
 #include "VisualizadorTestSupport.h"
+#include "common/ErroArquivo.h"
 #include "support/PastaTemporaria.h"
 #include "tools/visualizador/TextoDoArquivo.h"
 
@@ -67,15 +67,15 @@ TEST_F(TextoDoArquivoTest, CrLfEntreDoisPedacos)
 TEST_F(TextoDoArquivoTest, PrimeiroPedacoJaTemSuasLinhas)
 {
     std::string bytes;
-    for (int i = 0; bytes.size() < 3 * TextoDoArquivo::PedacoDaLeitura; ++i) bytes += "<Item>" + std::to_string(i) + "</Item>\n";
+    for (int i = 0; bytes.size() < 3 * TextoDoArquivo::PedacoDaLeitura; ++i)
+        bytes += "<Item>" + std::to_string(i) + "</Item>\n";
     PastaTemporaria::grava(pasta / "grande.xml", bytes);
     TextoDoArquivo t(pasta / "grande.xml");
     ASSERT_TRUE(t.LeMais());
     EXPECT_FALSE(t.Completo());
     EXPECT_GT(t.Linhas(), 1000u);
     EXPECT_EQ(t.Linha(1), "<Item>1</Item>");
-    while (t.LeMais()) {
-    }
+    while (t.LeMais()) {}
     EXPECT_EQ(t.Bytes(), bytes);
     EXPECT_TRUE(t.IgualAoDisco());
     PastaTemporaria::grava(pasta / "grande.xml", "<a/>");
@@ -84,7 +84,8 @@ TEST_F(TextoDoArquivoTest, PrimeiroPedacoJaTemSuasLinhas)
 
 TEST_F(TextoDoArquivoTest, CodificacaoDaDeclaracao)
 {
-    const TextoDoArquivo latin1 = texto(std::string(DeclaracaoLatin1) + "<a>Gest\xE3o \x93P\xFA" "blica\x94</a>");
+    const TextoDoArquivo latin1 = texto(std::string(DeclaracaoLatin1) + "<a>Gest\xE3o \x93P\xFA"
+                                                                        "blica\x94</a>");
     EXPECT_TRUE(latin1.UmBytePorCaractere());
     EXPECT_EQ(latin1.Caracteres(1), 23u);
     EXPECT_EQ(latin1.Trecho(1, 3, 6), "Gestão") << "one byte a character";
@@ -105,15 +106,16 @@ TEST_F(TextoDoArquivoTest, ProcuraSemCaixaAPartirDaLinha)
 {
     using O = TextoDoArquivo::Ocorrencia;
     for (const bool latin1 : {true, false}) {
-        const std::string declaracao =
-            latin1 ? DeclaracaoLatin1 : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const std::string declaracao = latin1 ? DeclaracaoLatin1 : "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         const std::string corpo = "<a>\n  <b>ÁGUA e gestão</b>\n  <c>Gestão</c>\n  <d>x</d>\n</a>";
         std::string bytes = declaracao;
         if (latin1) {
             for (std::size_t i = 0; i < corpo.size(); ++i) {
                 const auto c = static_cast<unsigned char>(corpo[i]);
-                if (c == 0xC3) bytes += static_cast<char>(static_cast<unsigned char>(corpo[++i]) + 0x40);
-                else bytes += corpo[i];
+                if (c == 0xC3)
+                    bytes += static_cast<char>(static_cast<unsigned char>(corpo[++i]) + 0x40);
+                else
+                    bytes += corpo[i];
             }
         } else {
             bytes += corpo;

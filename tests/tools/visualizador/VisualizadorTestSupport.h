@@ -15,8 +15,7 @@ inline TextoDoArquivo TextoLido(const std::filesystem::path& arquivo, const std:
 {
     PastaTemporaria::grava(arquivo, bytes);
     TextoDoArquivo texto(arquivo);
-    while (texto.LeMais()) {
-    }
+    while (texto.LeMais()) {}
     return texto;
 }
 
