@@ -80,9 +80,25 @@ ErroArquivo falhaDeLeitura(const std::filesystem::path& arquivo)
 AnaliseSax::AnaliseSax(const xmlSAXHandler& sax, void* dados) : sax_(sax), dados_(dados)
 {
     sax_.initialized = XML_SAX2_MAGIC;
+    // The entities the document declares are known (a reference to one is no error), from a document
+    // of its declarations alone; none is loaded (that would take the options or the callbacks that
+    // read an external subset or substitute entities, which are not given).
+    if (!sax_.startDocument) sax_.startDocument = xmlSAX2StartDocument;
+    if (!sax_.internalSubset) sax_.internalSubset = xmlSAX2InternalSubset;
+    sax_.entityDecl = xmlSAX2EntityDecl;
+    sax_.getEntity = xmlSAX2GetEntity;
+    sax_.getParameterEntity = xmlSAX2GetParameterEntity;
 }
 
-AnaliseSax::~AnaliseSax() = default;
+AnaliseSax::~AnaliseSax() { liberaDeclaracoes(); }
+
+void AnaliseSax::liberaDeclaracoes()
+{
+    if (contexto_ && contexto_->myDoc) {
+        xmlFreeDoc(contexto_->myDoc);
+        contexto_->myDoc = nullptr;
+    }
+}
 
 bool AnaliseSax::AnalisaArquivo(const std::filesystem::path& arquivo, const std::function<bool()>& continua)
 {
@@ -107,11 +123,13 @@ bool AnaliseSax::AnalisaTexto(std::string_view texto, const std::function<bool()
 bool AnaliseSax::analisa(Fonte& fonte)
 {
     xmlInitParser();
+    liberaDeclaracoes();
     contexto_.reset(xmlCreateIOParserCtxt(&sax_, nullptr, leDaFonte, fechaFonte, &fonte, XML_CHAR_ENCODING_NONE));
     if (!contexto_) throw std::bad_alloc();
     contexto_->_private = dados_;
     xmlCtxtUseOptions(contexto_.get(), XML_PARSE_NONET);
     xmlParseDocument(contexto_.get());
+    liberaDeclaracoes();
     return !fonte.interrompida;
 }
 

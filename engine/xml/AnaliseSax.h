@@ -10,10 +10,10 @@
 namespace audesp {
 
 // A document read by libxml2's parser with the caller's SAX callbacks, and nothing else: no tree is
-// kept, nothing is read from the network, no DTD is loaded and no entity is expanded (the handler
-// has none of the callbacks that would do it unless the caller gives them). The callbacks receive
-// the parser's context; `Dados` gives back what the caller handed in. A callback may stop the parser
-// (xmlStopParser); the reading then ends there.
+// kept, nothing is read from the network, no external DTD or entity is loaded and no entity is
+// substituted (the entities the document declares are only known, so that a reference to one is no
+// error). The callbacks receive the parser's context; `Dados` gives back what the caller handed in.
+// A callback may stop the parser (xmlStopParser); the reading then ends there.
 class AnaliseSax {
 public:
     AnaliseSax(const xmlSAXHandler& sax, void* dados);
@@ -41,6 +41,7 @@ public:
 
 private:
     bool analisa(Fonte& fonte);
+    void liberaDeclaracoes();
 
     struct LiberaContexto {
         void operator()(xmlParserCtxtPtr contexto) const { xmlFreeParserCtxt(contexto); }

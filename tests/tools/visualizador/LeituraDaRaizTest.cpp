@@ -78,5 +78,22 @@ TEST(LeituraDaRaiz, PrimeiroErroDeFormacaoComLinhaEColuna)
     EXPECT_TRUE(PrimeiroErroDeFormacaoDoTexto("").erro.has_value()) << "an empty text is no document";
 }
 
+// The entities a document declares are known without being loaded: a reference to one is well-formed,
+// one to an entity it never declares is not.
+TEST(LeituraDaRaiz, EntidadesDeclaradasNaoSaoErroDeFormacao)
+{
+    struct Caso {
+        const char* texto;
+        bool erro;
+    };
+    const Caso casos[] = {
+        {"<!DOCTYPE a [<!ENTITY e \"x\"><!ENTITY % p \"y\">]>\n<a>&e;&amp;&#65;</a>", false},
+        {"<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///nao/existe.txt\">]>\n<a>&f;</a>", false},
+        {"<a>&g;</a>", true},
+        {"<!DOCTYPE a [<!ENTITY e \"x\">]>\n<a>&g;</a>", true},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(PrimeiroErroDeFormacaoDoTexto(c.texto).erro.has_value(), c.erro) << c.texto;
+}
+
 }  // namespace
 }  // namespace audesp::teste
