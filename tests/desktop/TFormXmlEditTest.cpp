@@ -34,6 +34,7 @@
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "support/DialogosGravados.h"
+#include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
 
 namespace {
@@ -441,6 +442,57 @@ TEST(TFormXmlEditNaDemonstracao, ValidaUmArquivoEApontaOErroDoOutro)
     ASSERT_EQ(dialogos->chamadas.size(), 2u) << testing::PrintToString(dialogos->textos());
     EXPECT_EQ(dialogos->chamadas[0].texto, "Arquivo validado!");
     EXPECT_EQ(dialogos->chamadas[1].texto.rfind("Arquivo inválido! \rLINHA:13\r", 0), 0u);
+}
+
+// A registrations file whose DOCTYPE names a DTD of the network, a parameter entity of the network
+// and external entities (a local file, an address of the network): opening it, its tree, its
+// validation and its report ask nothing of the network and show nothing of the outside text.
+TEST_F(TFormXmlEditTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQueEstaFora)
+{
+    audesp::teste::OuvinteHttp ouvinte;
+    const std::string segredo = "SEGREDO-DE-FORA";
+    PastaTemporaria::grava(cidade.pasta() / "segredo.txt", segredo);
+    std::string texto = PastaTemporaria::le(Esperados / Cadastros);
+    texto.insert(texto.find("<CadastrosContabeis"),
+                 "<!DOCTYPE CadastrosContabeis SYSTEM \"" + ouvinte.url("/audesp.dtd") + "\" [\n" +
+                     "  <!ENTITY % remota SYSTEM \"" + ouvinte.url("/parametro.dtd") + "\">\n  %remota;\n" +
+                     "  <!ENTITY segredo SYSTEM \"file://" + (cidade.pasta() / "segredo.txt").string() + "\">\n" +
+                     "  <!ENTITY distante SYSTEM \"" + ouvinte.url("/entidade.xml") + "\">\n]>\n");
+    texto.replace(texto.find("<NomeCodigoAplicacao>SUS<"), 24, "<NomeCodigoAplicacao>&segredo;&distante;");
+    const fs::path hostil = xml() / "HOSTIL_Cadastros-Contabeis.XML";
+    PastaTemporaria::grava(hostil, texto);
+
+    TFormXmlEdit& j = abre();
+    std::vector<QString> vistos;
+    escolhe(j, hostil);
+    vistos.push_back(j.MemoXml->toPlainText());
+    vistos.push_back(j.painelErro->text());
+    j.PageControl1->setCurrentIndex(1);
+    QAbstractItemModel* arvore = j.XmlBrowser->model();
+    const std::function<void(const QModelIndex&)> percorre = [&](const QModelIndex& item) {
+        while (arvore->canFetchMore(item)) arvore->fetchMore(item);
+        for (int i = 0; i < arvore->rowCount(item); ++i) {
+            vistos.push_back(arvore->index(i, 0, item).data().toString());
+            vistos.push_back(arvore->index(i, 1, item).data().toString());
+            percorre(arvore->index(i, 0, item));
+        }
+    };
+    percorre({});
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    j.imprime = [&](const audesp::relatorio::Definicao&, const audesp::relatorio::Dados&) {
+        auto& qrb = j.relatorios().Qrb;
+        for (qrb.first(); !qrb.eof(); qrb.next()) vistos.push_back(q(qrb.field("CAMPOS").asText()));
+    };
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    for (const std::string& t : dialogos->textos()) vistos.push_back(q(t));
+
+    EXPECT_TRUE(ouvinte.pedidos().empty()) << testing::PrintToString(ouvinte.pedidos());
+    for (const QString& visto : vistos) EXPECT_FALSE(visto.contains(q(segredo))) << visto.toStdString();
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<NomeCodigoAplicacao>&segredo;&distante;<")));
+    EXPECT_NE(std::find(vistos.begin(), vistos.end(), QStringLiteral("&segredo;&distante;")), vistos.end())
+        << "the tree shows the references as written";
+    EXPECT_EQ(dialogos->chamadas.front().texto.rfind("Arquivo inválido! \rLINHA:9\r", 0), 0u)
+        << "the validation refuses the DOCTYPE at its line";
 }
 
 // Regression: a click on the tree's tab without a file gave its warning twice (the click and the

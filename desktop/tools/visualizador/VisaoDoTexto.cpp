@@ -96,8 +96,8 @@ QString VisaoDoTexto::textoSelecionado() const
         const int inicio = l == de.linha ? de.coluna : 0;
         const int fim = l == ate.linha ? ate.coluna : caracteres(l);
         if (l > de.linha) texto += QLatin1Char('\n');
-        texto += QString::fromStdString(
-            texto_->Trecho(static_cast<std::size_t>(l), static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio)));
+        texto += QString::fromStdString(texto_->Trecho(static_cast<std::size_t>(l), static_cast<std::size_t>(inicio),
+                                                       static_cast<std::size_t>(fim - inicio)));
     }
     return texto;
 }
@@ -153,9 +153,8 @@ void VisaoDoTexto::paintEvent(QPaintEvent*)
     const auto x = [&](int coluna) { return Margem + (coluna - coluna0) * largura; };
     for (int r = 0; r <= linhasNaTela() && primeira + r < linhas(); ++r) {
         const int l = primeira + r, y = r * altura;
-        const QString trecho = QString::fromStdString(texto_->Trecho(static_cast<std::size_t>(l),
-                                                                     static_cast<std::size_t>(coluna0),
-                                                                     static_cast<std::size_t>(colunas)));
+        const QString trecho = QString::fromStdString(texto_->Trecho(
+            static_cast<std::size_t>(l), static_cast<std::size_t>(coluna0), static_cast<std::size_t>(colunas)));
         pintor.setPen(cores.color(QPalette::Text));
         pintor.drawText(x(coluna0), y + subida, trecho);
         if (de == ate || l < de.linha || l > ate.linha) continue;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "VisualizadorTestSupport.h"
+#include "data/CamposDocumentoXml.h"
 #include "support/DialogosGravados.h"
 #include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
+#include "tools/visualizador/ElementosDoTexto.h"
+#include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/ValidacaoXml.h"
 
 namespace audesp::teste {
@@ -206,6 +211,47 @@ TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
     EXPECT_FALSE(r.erro.has_value());
     EXPECT_EQ(r.esquema, documentos / "com_import.xsd");
     EXPECT_TRUE(ouvinte.pedidos().empty());
+}
+
+// A document whose DOCTYPE names a DTD of the network, a parameter entity of the network and external
+// entities (a local file, an address of the network): every reading of the viewer (the root, the
+// form, the validation with and without a schema, the tree, the report) asks nothing of the network
+// and shows nothing of the outside text.
+TEST_F(ValidacaoXmlTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQueEstaFora)
+{
+    OuvinteHttp ouvinte;
+    const std::string segredo = "SEGREDO-DE-FORA";
+    PastaTemporaria::grava(pasta / "segredo.txt", segredo);
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    const auto hostil = [&](const std::string& localizacao) {
+        std::string texto = Documento(localizacao);
+        texto.insert(texto.find("<Raiz"), "<!DOCTYPE Raiz SYSTEM \"" + ouvinte.url("/audesp.dtd") +
+                                              "\" [\n  <!ENTITY % remota SYSTEM \"" + ouvinte.url("/parametro.dtd") +
+                                              "\">\n  %remota;\n  <!ENTITY segredo SYSTEM \"file://" +
+                                              (pasta / "segredo.txt").string() + "\">\n  <!ENTITY distante SYSTEM \"" +
+                                              ouvinte.url("/entidade.xml") + "\">\n]>\n");
+        texto.replace(texto.find("<Item>1</Item>"), 14, "<Item>&segredo;</Item><Item>&distante;</Item>");
+        return texto;
+    };
+    const fs::path comEsquema = documento(hostil("proprio.xsd"), "com_esquema.xml");
+    const fs::path semEsquema = documento(hostil(""), "sem_esquema.xml");
+    std::vector<std::string> vistos;
+    ASSERT_TRUE(LeRaiz(comEsquema).raiz.has_value());
+    for (const fs::path& arquivo : {comEsquema, semEsquema}) {
+        if (const auto erro = PrimeiroErroDeFormacao(arquivo).erro) vistos.push_back(erro->causa);
+        validacao().Valida(arquivo);
+        db::Dataset qrb("Qrb");
+        CamposDocumentoXml(arquivo, qrb);
+        for (qrb.first(); !qrb.eof(); qrb.next()) vistos.push_back(qrb.field("CAMPOS").asText());
+        const TextoDoArquivo texto = TextoLido(pasta / "lido.xml", PastaTemporaria::le(arquivo));
+        const auto raiz = RaizDoTexto(texto);
+        ASSERT_TRUE(raiz.has_value());
+        for (const ElementoDoTexto& e : FilhosNoTexto(texto, *raiz, raiz->conteudo, 100)) vistos.push_back(e.valor);
+    }
+    for (const std::string& texto : dialogos.textos()) vistos.push_back(texto);
+    EXPECT_TRUE(ouvinte.pedidos().empty()) << testing::PrintToString(ouvinte.pedidos());
+    for (const std::string& texto : vistos) EXPECT_EQ(texto.find(segredo), std::string::npos) << texto;
+    EXPECT_NE(std::find(vistos.begin(), vistos.end(), "&segredo;"), vistos.end()) << "shown as written";
 }
 
 TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
