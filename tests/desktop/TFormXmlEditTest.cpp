@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -202,6 +204,42 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(ultimo().texto, "Fim da busca!");
     EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: 2.1"));
+}
+
+// The text is selected with Shift and the keys or with the mouse, copied with Ctrl+C; the status bar
+// follows the caret.
+TEST_F(TFormXmlEditTest, TextoSelecionadoPeloTecladoEPeloMouseECopiado)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Cadastros));
+    VisaoDoTexto* texto = j.MemoXml;
+    texto->setFocus();
+    const int linha = 12;  // "    <gen:Entidade>6291</gen:Entidade>"
+    texto->moveCursor({linha, 0});
+    QTest::keyClick(texto, Qt::Key_End);
+    EXPECT_EQ(texto->cursor(), (VisaoDoTexto::Posicao{linha, static_cast<int>(texto->linha(linha).size())}));
+    QTest::keyClick(texto, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(texto, Qt::Key_Right);
+    for (int i = 0; i < 14; ++i) QTest::keyClick(texto, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(texto->textoSelecionado(), QStringLiteral("<gen:Entidade>"));
+    QTest::keyClick(texto, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(texto->textoSelecionado(), QStringLiteral("<gen:Entidade>6291</gen:Entidade>\n    <gen:Municipio"));
+    QTest::keyClick(texto, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), texto->textoSelecionado());
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: %1.19").arg(linha + 2));
+
+    // A click puts the caret under it, a Shift click selects up to it.
+    texto->verticalScrollBar()->setValue(0);
+    texto->horizontalScrollBar()->setValue(0);
+    const QFontMetrics medida(texto->font());
+    const auto ponto = [&](int l, int c) {
+        return QPoint(3 + c * medida.horizontalAdvance(QLatin1Char('M')), l * medida.lineSpacing() + 2);
+    };
+    QTest::mouseClick(texto->viewport(), Qt::LeftButton, {}, ponto(linha, 4));
+    EXPECT_EQ(texto->cursor(), (VisaoDoTexto::Posicao{linha, 4}));
+    QTest::mouseClick(texto->viewport(), Qt::LeftButton, Qt::ShiftModifier, ponto(linha, 8));
+    EXPECT_EQ(texto->textoSelecionado(), QStringLiteral("<gen"));
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: %1.9").arg(linha + 1));
 }
 
 // A file that is no well-formed document: the memo shows it, the status bar where it breaks, and

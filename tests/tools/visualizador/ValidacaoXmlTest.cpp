@@ -71,7 +71,11 @@ public:
     }
     void legendaAguarde(const std::string&) override {}
     void fechaAguarde() override { --esperasAbertas; }
-    void processaEventos() override {}
+    void processaEventos() override { ++pausas; }
+    bool cancelamentoPedido() const override { return cancelar && pausas > 0; }
+
+    int pausas = 0;
+    bool cancelar = false;  // the user's cancel, seen from the first pause on
 };
 
 // A town's files: AUDESP.INI naming the XSD folder (laid out as the court's), a documents folder.
@@ -252,6 +256,31 @@ TEST_F(ValidacaoXmlTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQue
     EXPECT_TRUE(ouvinte.pedidos().empty()) << testing::PrintToString(ouvinte.pedidos());
     for (const std::string& texto : vistos) EXPECT_EQ(texto.find(segredo), std::string::npos) << texto;
     EXPECT_NE(std::find(vistos.begin(), vistos.end(), "&segredo;"), vistos.end()) << "shown as written";
+}
+
+// The user's cancel stops a validation, against a schema or of the form alone, with
+// "Operação Cancelada!!!" and no verdict; the pauses let the window repaint.
+TEST_F(ValidacaoXmlTest, CancelarInterrompeAValidacao)
+{
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    for (const char* localizacao : {"proprio.xsd", ""}) {
+        std::string texto = Documento(localizacao);
+        std::string itens;
+        for (int i = 0; i < 80000; ++i) itens += "  <Item>" + std::to_string(i) + "</Item>\n";  // past a piece
+        texto.insert(texto.find("</Raiz>"), itens);
+        tela.pausas = 0;
+        tela.cancelar = true;
+        const auto r = validacao().Valida(documento(texto));
+        EXPECT_TRUE(r.cancelada) << localizacao;
+        EXPECT_FALSE(r.erro.has_value()) << localizacao;
+        EXPECT_EQ(veredito().texto, "Operação Cancelada!!!") << localizacao;
+        EXPECT_GT(tela.pausas, 0) << localizacao;
+        EXPECT_EQ(tela.esperasAbertas, 0) << localizacao;
+
+        tela.cancelar = false;
+        EXPECT_FALSE(validacao().Valida(documento(texto)).cancelada) << localizacao;
+        EXPECT_EQ(veredito().texto, "Arquivo validado!") << localizacao;
+    }
 }
 
 TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
