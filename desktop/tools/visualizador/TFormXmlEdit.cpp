@@ -235,6 +235,16 @@ void TFormXmlEdit::btnLoadClick()
     modeloArvore_->mostra(nullptr);
     lblArquivo->clear();
     MemoXml->mostra(nullptr);
+    mostraEstadoDaAnalise();
+    // A reading that fails or is cancelled leaves nothing of the file on the screen.
+    struct SemTextoSeNaoTerminar {
+        VisaoDoTexto* texto;
+        bool terminou = false;
+        ~SemTextoSeNaoTerminar()
+        {
+            if (!terminou) texto->mostra(nullptr);
+        }
+    } semTexto{MemoXml};
     auto lido = leArquivo(caminho, [this](const std::shared_ptr<audesp::TextoDoArquivo>& texto) {
         if (MemoXml->texto() != texto)
             MemoXml->mostra(texto);
@@ -242,11 +252,10 @@ void TFormXmlEdit::btnLoadClick()
             MemoXml->atualiza();
     });
     if (!lido) {
-        MemoXml->mostra(nullptr);
-        mostraEstadoDaAnalise();
         mostraCancelamento();
         return;
     }
+    semTexto.terminou = true;
     aberto_ = std::move(lido);
     mostraEstadoDaAnalise();
 }
