@@ -669,9 +669,9 @@ TEST_F(TFormXmlEditArquivoGrandeTest, BuscaValidacaoArvoreERelatorioNoArquivoGra
     EXPECT_EQ(impressos, registros);
 }
 
-// "Cancelar" in the wait window stops the open (nothing shown) and the validation (no verdict), each
-// with "Operação Cancelada!!!".
-TEST_F(TFormXmlEditArquivoGrandeTest, CancelarInterrompeAAberturaEAValidacao)
+// "Cancelar" in the wait window stops the open (nothing shown), the validation (no verdict) and the
+// report (nothing printed), each with "Operação Cancelada!!!".
+TEST_F(TFormXmlEditArquivoGrandeTest, CancelarInterrompeAAberturaAValidacaoEORelatorio)
 {
     TFormXmlEdit& j = abre();
     QTimer clique;
@@ -698,6 +698,14 @@ TEST_F(TFormXmlEditArquivoGrandeTest, CancelarInterrompeAAberturaEAValidacao)
     escolhe(j, grande());
     EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
     EXPECT_TRUE(dialogos->chamadas.empty());
+
+    // The report: nothing printed.
+    dialogos->responde(ResultadoModal::mrYes);
+    clique.start();
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto, "Operação Cancelada!!!");
+    EXPECT_TRUE(relatoriosImpressos.empty());
+    EXPECT_FALSE(j.relatorios().Qrb.active());
 }
 
 // "XSD" appears only when the program runs in design mode.

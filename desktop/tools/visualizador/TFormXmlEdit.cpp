@@ -426,19 +426,19 @@ void TFormXmlEdit::BitBtn3Click()
     const QString caminho = arquivoEscolhido();
     std::string localizacao;
     cancelado_ = false;
+    audesp::Formacao formacao;
     {
         const auto aguarde = espera("Carregando Arquivo...");
         audesp::PausaDaTarefa pausa(*this);
-        const audesp::Formacao formacao =
-            abertoEAtual() ? audesp::Formacao{aberto_->erroDeFormacao}
-                           : audesp::PrimeiroErroDeFormacao(s(caminho), [&] { return pausa.continua(); });
-        if (formacao.interrompida) {
-            mostraCancelamento();
-            return;
-        }
+        formacao = abertoEAtual() ? audesp::Formacao{aberto_->erroDeFormacao}
+                                  : audesp::PrimeiroErroDeFormacao(s(caminho), [&] { return pausa.continua(); });
         if (formacao.erro) throw documentoInvalido(caminho, *formacao.erro);
-        const auto raiz = audesp::LeRaiz(s(caminho));
-        if (raiz.raiz) localizacao = raiz.raiz->localizacao;
+        if (!formacao.interrompida)
+            if (const auto raiz = audesp::LeRaiz(s(caminho)); raiz.raiz) localizacao = raiz.raiz->localizacao;
+    }
+    if (formacao.interrompida) {
+        mostraCancelamento();
+        return;
     }
     relatorios_.DefineArquivo(s(caminho));
     if (!QFileInfo(caminho).isFile()) {
@@ -488,6 +488,7 @@ void TFormXmlEdit::BitBtn3Click()
     case RelatorioDoDocumento::NaoEsperado:
         return;
     }
+    bool montado = false;
     {
         const auto aguarde = espera("Montando relatório...");
         audesp::PausaDaTarefa pausa(*this);
@@ -495,12 +496,15 @@ void TFormXmlEdit::BitBtn3Click()
         qrb.close();
         qrb.setFiltered(false);
         qrb.setFilterText("");
-        if (!audesp::CamposDocumentoXml(s(caminho), qrb, [&] { return pausa.continua(); })) {
-            mostraCancelamento();
-            return;
+        montado = audesp::CamposDocumentoXml(s(caminho), qrb, [&] { return pausa.continua(); });
+        if (montado) {
+            qrb.setIndexFieldNames(indice);
+            qrb.first();
         }
-        qrb.setIndexFieldNames(indice);
-        qrb.first();
+    }
+    if (!montado) {
+        mostraCancelamento();
+        return;
     }
     if (tipo == RelatorioDoDocumento::Planejamento)
         if (const auto titulo = audesp::TituloDoPlanejamento(s(caminho))) relatorios_.DefineTipo(*titulo);
