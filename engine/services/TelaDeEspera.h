@@ -9,8 +9,9 @@ namespace audesp {
 
 // What a long task outside a run's panel (the loader, the XML viewer's opening and validation) shows
 // and asks besides its message boxes: the wait window with its caption, the processing of pending
-// window messages while it works, and the folder and file choosers. The desktop implements it over
-// the task's window; tests with a recorder and scripted answers.
+// window messages while it works, whether the user asked it to stop, and the folder and file
+// choosers. The desktop implements it over the task's window; tests with a recorder and scripted
+// answers.
 class TelaDeEspera {
 public:
     virtual ~TelaDeEspera() = default;
