@@ -1,24 +1,40 @@
-// Opening and validating a current-account document of 500,000 items through the XML viewer's road
-// (the root read for its schema location, the parse state of the opened file, the schema found by
-// the location and the document validated as a stream), next to `xmllint --stream --noout --schema`
-// on the same file and schema, and next to a plain read of the file into memory (the floor of any
-// road); the sides take turns (bench/Comparacao.h). Under each line: the file's size and each side's
-// rate at its median time.
+// The XML viewer's window on a large current-account document, as the program writes it: the file
+// opened through the window ("Carregando Arquivo...": its text, then its parse state) and validated
+// ("Validar": the root read for its schema location, the schema found by it and compiled, the document
+// read as a stream), next to `xmllint --stream --noout --schema` on the same file and schema, and next
+// to a plain read of the file into memory (the floor of any road); the sides take turns
+// (bench/Comparacao.h). The window's peak memory is printed beside the file's size: the process's
+// peak resident memory during its road (a window of its own each time), and how much of it the road
+// added to the idle process; then the time the window took to paint its first screen.
+//
+// About 200 MB (360,000 items), or $AUDESP_BENCH_ITENS items (a quick run: 20000). The file is written
+// by a child process, so that the writer's memory is not the window's.
 
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "BancoDoBench.h"
 #include "Comparacao.h"
 #include "DocumentoContasCorrentes.h"
-#include "TelaMensalMuda.h"
 #include "Xmllint.h"
 #include "common/LeituraArquivo.h"
-#include "settings/ConfiguracaoAudesp.h"
+#include "data/TDM.h"
+#include "desktop/tools/visualizador/TFormXmlEdit.h"
+#include "settings/Sessao.h"
+#include "support/TdmDeTeste.h"
 #include "tools/visualizador/LeituraDaRaiz.h"
-#include "tools/visualizador/ValidacaoXml.h"
 #include "xml/EscritorXsd.h"
 
 namespace {
@@ -26,85 +42,184 @@ namespace {
 using namespace audesp;
 namespace fs = std::filesystem;
 
-constexpr int Itens = 500000;
+constexpr const char* Cnpj = "46.351.026/0001-85";
 
-// The viewer's window without a window: no dialog is ever shown, no wait window.
-class ValidacaoSemTela : public TelaDeEspera {
-public:
-    void mostraAguarde(const std::string&, bool) override {}
-    void legendaAguarde(const std::string&) override {}
-    void fechaAguarde() override {}
-    void processaEventos() override {}
-    std::optional<std::filesystem::path> escolhePasta(const std::string&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> escolheArquivo(const std::string&) override { return std::nullopt; }
-};
+int itens()
+{
+    const char* pedido = std::getenv("AUDESP_BENCH_ITENS");
+    return pedido != nullptr && std::atoi(pedido) > 0 ? std::atoi(pedido) : 360000;
+}
+
+// The document written in a child process: the writer holds its tree whole, the window must not pay
+// for it.
+bool escreveEmOutroProcesso(const fs::path& arquivo, int quantos)
+{
+    const pid_t filho = fork();
+    if (filho == 0) {
+        bench::EscreveContasCorrentes(arquivo, quantos, 0, CalculaNomeSchema(2024).CONTASCORRENTES);
+        std::_Exit(0);
+    }
+    int status = 0;
+    return filho > 0 && waitpid(filho, &status, 0) == filho && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // The document in <pasta>/xml, the unit's schemas in <pasta>/dadoscontabeis (where the document's
-// relative location leads), AUDESP.INI naming <pasta> as the XSD folder; removed at the end.
+// relative location leads), AUDESP.INI naming <pasta> as the XSD folder.
 class Arquivos {
 public:
-    Arquivos() : pasta_(fs::temp_directory_path() / ("bench_visualizador_" + std::to_string(getpid())))
+    explicit Arquivos(const fs::path& pasta) : pasta_(pasta)
     {
         fs::create_directories(pasta_ / "xml");
         fs::create_directories(pasta_ / "dadoscontabeis");
-        bench::EscreveContasCorrentes(documento(), Itens, 0, CalculaNomeSchema(2024).CONTASCORRENTES);
+        if (!escreveEmOutroProcesso(documento(), itens())) throw std::runtime_error("o documento não foi escrito");
         const auto& unidade = AUDESP_CONTASCORRENTES_2021_A::unidade;
         for (const ArquivoXsd& xsd : EscreveXsd(unidade))
             std::ofstream(pasta_ / "dadoscontabeis" / xsd.nome) << xsd.texto;
         // The main schema also under the name the document's location gives.
         const std::string localizacao = LeRaiz(documento()).raiz.value().localizacao;
-        const fs::path nomeNaLocalizacao = fs::path(localizacao).filename();
-        esquema_ = pasta_ / "dadoscontabeis" / nomeNaLocalizacao;
+        esquema_ = pasta_ / "dadoscontabeis" / fs::path(localizacao).filename();
         fs::copy_file(pasta_ / "dadoscontabeis" / (std::string(unidade.nome) + ".xsd"), esquema_,
                       fs::copy_options::overwrite_existing);
-        std::ofstream(pasta_ / "AUDESP.INI") << "[PATH]\r\nXSDOFICIAL=" << pasta_.string() << "\r\n";
-    }
-    ~Arquivos()
-    {
-        std::error_code erro;
-        fs::remove_all(pasta_, erro);
+        std::ofstream(pasta_ / "KOVA.INI") << "[KOVA]\r\nANO=2024\r\nTERMINAL_SERVICE=N\r\n";
+        std::ofstream(pasta_ / "AUDESP.INI") << "[" << Cnpj << "]\r\nDIR2024=" << (pasta_ / "xml").string()
+                                             << "/\r\n[PATH]\r\nXSDOFICIAL=" << pasta_.string() << "\r\n";
     }
     fs::path documento() const { return pasta_ / "xml" / "CONTAS-CORRENTES.XML"; }
     const fs::path& esquema() const { return esquema_; }
-    fs::path audespIni() const { return pasta_ / "AUDESP.INI"; }
 
 private:
     fs::path pasta_;
     fs::path esquema_;
 };
 
-double megabytes(const fs::path& arquivo) { return static_cast<double>(fs::file_size(arquivo)) / 1e6; }
+// The window's boxes: none shown, the last text kept (the verdict).
+class DialogosDoBench : public Dialogos {
+public:
+    void MostraMensagem(const std::string& texto, TipoDialogo, Botoes) override { ultimo = texto; }
+    ResultadoModal Pergunta(const std::string& texto, TipoDialogo, Botoes, Botao) override
+    {
+        ultimo = texto;
+        return ResultadoModal::mrNo;
+    }
+    std::string ultimo;
+};
+
+// The main data module on an empty database of the program's tables, the session given the bench's
+// files.
+class Modulo {
+public:
+    explicit Modulo(const fs::path& pasta, std::shared_ptr<DialogosDoBench> dialogos)
+    {
+        conexao_ = bench::CriaBanco(pasta / "VISUALIZADOR.FDB", "db/schema");
+        conexao_->execute("UPDATE CADCLI SET CLNT1 = 'PREFEITURA MUNICIPAL', CGC = '" + std::string(Cnpj) +
+                          "', MEXER = '2024', EST = 'SP', EMPRESA = 1");
+        sessao().ArquivoKovaIni = pasta / "KOVA.INI";
+        sessao().CNPJCliente = Cnpj;
+        sessao().KOVA_Login = "BENCH";
+        sessao().dialogos = std::move(dialogos);
+        BancosTDM b;
+        b.atual = b.anterior = b.pcasp = b.tce = bench::ParametrosDoBanco(pasta / "VISUALIZADOR.FDB");
+        b.pastaDados = pasta;
+        dm_ = std::make_unique<teste::TdmDeTeste>(b, sessao());
+    }
+    ~Modulo()
+    {
+        dm_.reset();
+        conexao_.reset();
+    }
+    TDM& dm() { return *dm_; }
+
+private:
+    std::unique_ptr<db::Connection> conexao_;
+    std::unique_ptr<teste::TdmDeTeste> dm_;
+};
+
+double campoDeStatusMB(const char* campo)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string linha; std::getline(status, linha);)
+        if (linha.rfind(campo, 0) == 0) return std::atof(linha.c_str() + std::strlen(campo) + 1) / 1024.0;
+    return 0;
+}
+
+// The peak resident memory from now on: the kernel's high-water mark started again.
+void zeraPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double picoMB() { return campoDeStatusMB("VmHWM"); }
+
+// The time from `inicia` to the text view's first paint with lines in it.
+class PrimeiraTela : public QObject {
+public:
+    void inicia(QWidget* visao)
+    {
+        relogio_.start();
+        visao_ = visao;
+        segundos = -1;
+        visao->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && segundos < 0 && objeto == visao_ &&
+            static_cast<TFormXmlEdit*>(visao_->window())->MemoXml->linhas() > 0)
+            segundos = static_cast<double>(relogio_.nsecsElapsed()) / 1e9;
+        return false;
+    }
+    double segundos = -1;
+
+private:
+    QElapsedTimer relogio_;
+    QWidget* visao_ = nullptr;
+};
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    Arquivos arquivos;
-    ConfiguracaoAudesp audespIni(arquivos.audespIni());
-    const NomeSchemaAudesp nomes = CalculaNomeSchema(2024);
-    CacheDeEsquemas cache;  // one per viewer window: the schema compiled on the first validation
-    bench::DialogosMudos dialogos;
-    ValidacaoSemTela tela;
-    ValidacaoXml validacao(audespIni, nomes, cache, dialogos, tela);
-    bool valido = false;
-    const auto visualizador = [&] {
-        (void)PrimeiroErroDeFormacao(arquivos.documento());  // the parse state of the opened file
-        const ValidacaoXml::Veredito veredito = validacao.Valida(arquivos.documento());
-        valido = !veredito.erro && veredito.esquema == arquivos.esquema();
+    bench::PastaDoBench pasta("visualizador");
+    const Arquivos arquivos(pasta);  // before any thread: the writer runs in a fork
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    auto dialogos = std::make_shared<DialogosDoBench>();
+    Modulo modulo(pasta, dialogos);
+    const double mb = static_cast<double>(fs::file_size(arquivos.documento())) / 1e6;
+
+    bool valido = true;
+    double picoJanela = 0, parado = 0, primeiraTela = 0;  // of the round that added the most
+    PrimeiraTela tela;
+    const auto janela = [&] {
+        zeraPico();
+        const double antes = picoMB();
+        {
+            TFormXmlEdit j(modulo.dm());
+            j.resize(1200, 800);
+            j.show();
+            QApplication::processEvents();
+            tela.inicia(j.MemoXml->viewport());
+            j.EditXmlFile->setEditText(QString::fromStdString(arquivos.documento().string()));
+            j.btnLoadClick();
+            j.BitBtn2Click();
+            valido = valido && dialogos->ultimo == "Arquivo validado!";
+        }
+        if (picoMB() - antes >= picoJanela - parado) {
+            picoJanela = picoMB();
+            parado = antes;
+        }
+        primeiraTela = std::max(primeiraTela, tela.segundos);
     };
     int saida = 0;
-    std::size_t bytes = 0;
-    const double mb = megabytes(arquivos.documento());
-    const bench::Tempos xmllint = bench::Compara("visualizador: abrir e validar x xmllint --stream", visualizador, [&] {
+    const bench::Tempos xmllint = bench::Compara("visualizador: abrir e validar x xmllint --stream", janela, [&] {
         saida = bench::RodaXmllint(arquivos.esquema(), arquivos.documento());
     });
     if (saida < 0) std::printf("  xmllint não pôde ser executado\n");
-    std::printf("  %.1f MB; visualizador %.1f MB/s (%s); xmllint %.1f MB/s, saída %d\n", mb,
-                mb / bench::Mediana(xmllint.projeto), valido ? "válido" : "INVÁLIDO", mb / bench::Mediana(xmllint.base),
-                saida);
-    const bench::Tempos leitura = bench::Compara("visualizador: abrir e validar x leitura simples", visualizador,
+    std::printf("  %.1f MB; janela %.1f MB/s (%s), primeira tela em %.3f s; xmllint %.1f MB/s, saída %d\n", mb,
+                mb / bench::Mediana(xmllint.projeto), valido ? "válido" : "INVÁLIDO", primeiraTela,
+                mb / bench::Mediana(xmllint.base), saida);
+    std::printf("  memória da janela: pico %.0f MB (%.2f vezes o arquivo), %.0f MB acima dos %.0f MB do processo "
+                "parado (%.2f vezes o arquivo)\n",
+                picoJanela, picoJanela / mb, picoJanela - parado, parado, (picoJanela - parado) / mb);
+    std::size_t bytes = 0;
+    const bench::Tempos leitura = bench::Compara("visualizador: abrir e validar x leitura simples", janela,
                                                  [&] { bytes = LeArquivo(arquivos.documento()).size(); });
-    std::printf("  %.1f MB; visualizador %.1f MB/s; leitura simples %.1f MB/s (%zu bytes)\n", mb,
+    std::printf("  %.1f MB; janela %.1f MB/s; leitura simples %.1f MB/s (%zu bytes)\n", mb,
                 mb / bench::Mediana(leitura.projeto), mb / bench::Mediana(leitura.base), bytes);
     return valido && saida == 0 ? 0 : 1;
 }

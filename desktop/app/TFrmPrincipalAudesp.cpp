@@ -16,6 +16,7 @@
 
 #include "desktop/common/AppException.h"
 #include "desktop/common/JanelaDeExecucao.h"
+#include "desktop/common/TFrmAguarde.h"
 
 namespace {
 
@@ -205,12 +206,25 @@ bool TFrmPrincipalAudesp::event(QEvent* evento)
 
 QWidget* TFrmPrincipalAudesp::tarefaAtual() const { return atual_ ? atual_->widget() : nullptr; }
 
+namespace {
+
+// The window whose run works that `widget` is, or whose run's wait window it is.
+JanelaDeExecucao* JanelaQueExecuta(QWidget* widget)
+{
+    if (qobject_cast<TFrmAguarde*>(widget)) widget = widget->parentWidget();
+    auto* janela = qobject_cast<JanelaDeExecucao*>(widget);
+    return janela && janela->executando() ? janela : nullptr;
+}
+
+}  // namespace
+
 bool TFrmPrincipalAudesp::fechaTarefa()
 {
     // A window or dialog open over the task window runs inside the handler that opened it, which
-    // must not find its window gone; a window of its own whose run works answers as its guard does.
+    // must not find its window gone; a window of its own whose run works (or the wait window of its
+    // run) answers as its guard does.
     if (QWidget* modal = QApplication::activeModalWidget()) {
-        if (auto* janela = qobject_cast<JanelaDeExecucao*>(modal); janela && janela->executando()) janela->close();
+        if (JanelaDeExecucao* janela = JanelaQueExecuta(modal)) janela->close();
         return false;
     }
     if (!atual_) return true;
@@ -257,6 +271,8 @@ void TFrmPrincipalAudesp::encerraPorSinal()
         // The program closes once the runs have ended (event). Nothing over a run waits for a click:
         // a box or a chooser goes without one (a question answers No), a window of its own whose
         // run is not the one working closes.
+        // The wait window of a working run stays: the run was told to end and takes it away.
+        if (qobject_cast<TFrmAguarde*>(dialogo)) return;
         if (auto* janela = qobject_cast<JanelaDeExecucao*>(dialogo)) {
             if (!janela->executando()) janela->close();
         } else if (auto* caixa = qobject_cast<QDialog*>(dialogo)) {

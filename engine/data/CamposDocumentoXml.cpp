@@ -1,12 +1,18 @@
 #include "data/CamposDocumentoXml.h"
 
+#include <libxml/xmlreader.h>
+
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "common/ErroArquivo.h"
 #include "common/Formatacao.h"
 #include "common/Texto.h"
+#include "xml/ErroXml.h"
 
 namespace audesp {
 
@@ -34,11 +40,7 @@ std::string texto(const xmlNode* no)
     return Trim(t);
 }
 
-bool ehConteiner(const xmlNode* no)
-{
-    const std::string_view nome = nomeLocal(no);
-    return nome == "ContasCorrentes" || nome == "ListaCadastros";
-}
+bool ehConteiner(std::string_view nome) { return nome == "ContasCorrentes" || nome == "ListaCadastros"; }
 
 // What one record collects while its subtree is walked.
 struct Registro {
@@ -101,23 +103,81 @@ void gravaRegistro(const xmlNode* no, int posicao, db::Dataset& qrb)
     qrb.post();
 }
 
+struct LiberaLeitor {
+    void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
+};
+
+// The first error of form the reader reports: line and cause.
+void anotaPrimeiroErro(void* dados, xmlErrorPtr erro) noexcept
+{
+    auto* primeiro = static_cast<std::string*>(dados);
+    if (erro == nullptr || erro->level < XML_ERR_ERROR || !primeiro->empty()) return;
+    try {
+        *primeiro = "linha " + std::to_string(erro->line) + ": " + Trim(erro->message != nullptr ? erro->message : "");
+    } catch (...) {
+        // out of memory while keeping the text: the reader's failed read still ends the walk
+    }
+}
+
 }  // namespace
 
-void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb)
+bool CamposDocumentoXml(const std::filesystem::path& arquivo, db::Dataset& qrb, const std::function<bool()>& continua)
 {
-    if (!documento || !ehElemento(documento)) throw std::invalid_argument("O documento XML não tem elemento raiz!");
+    if (!std::ifstream(arquivo, std::ios::binary))
+        throw ErroArquivo("Não foi possível ler o arquivo " + arquivo.string(), arquivo);
+    xmlInitParser();
+    std::unique_ptr<xmlTextReader, LiberaLeitor> leitor(xmlReaderForFile(arquivo.c_str(), nullptr, XML_PARSE_NONET));
+    if (!leitor) throw std::bad_alloc();
+    std::string primeiroErro;
+    xmlTextReaderSetStructuredErrorHandler(leitor.get(), anotaPrimeiroErro, &primeiroErro);
+    struct FechaSeFalhar {
+        db::Dataset& qrb;
+        bool concluido = false;
+        ~FechaSeFalhar()
+        {
+            if (!concluido) qrb.close();
+        }
+    } fecha{qrb};
     defineCampos(qrb);
     int posicao = 0;
-    for (const xmlNode* filho = documento->children; filho; filho = filho->next) {
-        if (!ehElemento(filho) || nomeLocal(filho) == "Descritor") continue;
-        if (!ehConteiner(filho)) {
-            gravaRegistro(filho, ++posicao, qrb);
+    bool temRaiz = false;
+    int lido = xmlTextReaderRead(leitor.get());
+    while (lido == 1) {
+        if (xmlTextReaderNodeType(leitor.get()) != XML_READER_TYPE_ELEMENT) {
+            lido = xmlTextReaderRead(leitor.get());
             continue;
         }
-        for (const xmlNode* item = filho->children; item; item = item->next)
-            if (ehElemento(item)) gravaRegistro(item, ++posicao, qrb);
+        temRaiz = true;
+        const int profundidade = xmlTextReaderDepth(leitor.get());
+        const std::string_view nome = reinterpret_cast<const char*>(xmlTextReaderConstLocalName(leitor.get()));
+        // The root and the list containers are walked into; the descriptor is passed over; any other
+        // element below them is a record (the walk goes into containers only, so an element two deep
+        // is a container's item).
+        if (profundidade == 0 || (profundidade == 1 && ehConteiner(nome))) {
+            lido = xmlTextReaderRead(leitor.get());
+            continue;
+        }
+        if (profundidade == 1 && nome == "Descritor") {
+            lido = xmlTextReaderNext(leitor.get());
+            continue;
+        }
+        const xmlNode* registro = xmlTextReaderExpand(leitor.get());
+        if (registro == nullptr) {
+            lido = -1;
+            break;
+        }
+        gravaRegistro(registro, ++posicao, qrb);
+        if (continua && !continua()) return false;
+        lido = xmlTextReaderNext(leitor.get());
     }
+    if (!temRaiz) throw std::invalid_argument("O documento XML não tem elemento raiz!");
+    if (lido < 0 || !primeiroErro.empty())
+        throw ErroXml(ErroXml::Categoria::DocumentoInvalido, "O arquivo " + arquivo.string() +
+                                                                 " não é um documento XML válido" +
+                                                                 (primeiroErro.empty() ? "" : ": " + primeiroErro));
     qrb.first();
+    fecha.concluido = true;
+    return true;
 }
 
 }  // namespace audesp

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <libxml/tree.h>
+#include <filesystem>
+#include <functional>
 
 #include "dbclient/Dataset.h"
 
@@ -21,10 +22,16 @@ namespace audesp {
 // The records are the elements below the document element, except the descriptor (Descritor); the
 // children of a list container (ContasCorrentes, ListaCadastros) are records themselves.
 //
-// `documento` is the document element; the dataset is given the fields above and created anew (the
-// caller closes it before each call); it ends on its first row. Throws std::invalid_argument
-// "O documento XML não tem elemento raiz!" without a document element; db::DbError from the dataset.
-void CamposDocumentoXml(const xmlNode* documento, db::Dataset& qrb);
+// The document is read from its file as a stream, one record held at a time, so that a file of any
+// size flattens in memory of about its rows (never the network, never a DTD, no entity expanded).
+// The dataset is given the fields above and created anew (the caller closes it before each call); it
+// ends on its first row. `continua`, when given, is asked between records; its false stops the
+// flattening, the dataset closed, and the answer is false. Throws std::invalid_argument
+// "O documento XML não tem elemento raiz!" without a document element, ErroXml (DocumentoInvalido)
+// naming the file, the line and the cause for a document that is not well-formed, ErroArquivo when
+// the file cannot be read (the dataset closed in each case); db::DbError from the dataset.
+bool CamposDocumentoXml(const std::filesystem::path& arquivo, db::Dataset& qrb,
+                        const std::function<bool()>& continua = {});
 
 inline constexpr int TamanhoCampos = 4000;
 

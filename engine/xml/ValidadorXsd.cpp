@@ -1,8 +1,10 @@
 #include "xml/ValidadorXsd.h"
 
 #include "common/ErroArquivo.h"
+#include "xml/AnaliseSax.h"
 #include "xml/ErroXml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
@@ -10,11 +12,15 @@
 #include <cerrno>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace audesp {
 
 namespace {
+
+// How often a validation asks its caller whether to go on.
+constexpr unsigned NosEntrePerguntas = 4096;
 
 std::string semQuebraNoFim(const char* mensagem)
 {
@@ -107,6 +113,36 @@ private:
     xmlStructuredErrorFunc anterior_;
     void* contextoAnterior_;
 };
+
+// Where the document declares a DOCTYPE, found by reading it only up to its root element: the parser
+// stops at the declaration (before its internal subset, so nothing of it is read) or at the root.
+void notaDoctype(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*) noexcept
+{
+    *static_cast<std::optional<ErroDeValidacao>*>(AnaliseSax::Dados(contexto)) = ErroDeValidacao{
+        xmlSAX2GetLineNumber(contexto), xmlSAX2GetColumnNumber(contexto), "declaração DOCTYPE não é aceita"};
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
+}
+
+void paraNaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+                const xmlChar**) noexcept
+{
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
+}
+
+void ignoraErro(void*, xmlErrorPtr) noexcept {}
+
+// The DOCTYPE the document declares before its root, with the line and column where it stands;
+// none when it declares none (an error of form before the root is left to the validation).
+std::optional<ErroDeValidacao> doctypeDoPrologo(const std::filesystem::path& documento)
+{
+    xmlSAXHandler sax{};
+    sax.internalSubset = notaDoctype;
+    sax.startElementNs = paraNaRaiz;
+    sax.serror = ignoraErro;
+    std::optional<ErroDeValidacao> doctype;
+    AnaliseSax(sax, &doctype).AnalisaArquivo(documento);
+    return doctype;
+}
 
 struct LiberaContextoDeCompilacao {
     void operator()(xmlSchemaParserCtxtPtr contexto) const { xmlSchemaFreeParserCtxt(contexto); }
@@ -231,9 +267,15 @@ EsquemaXsd::EsquemaXsd(const std::filesystem::path& arquivo) : arquivo_(arquivo)
 }
 
 ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, std::size_t limiteDeErros,
-                                      std::atomic<bool>* achouErro) const
+                                      std::atomic<bool>* achouErro, const std::function<bool()>& continua) const
 {
     exigeLeitura(documento);
+    if (auto doctype = doctypeDoPrologo(documento)) {
+        if (achouErro != nullptr) achouErro->store(true, std::memory_order_release);
+        ResultadoValidacao resultado;
+        resultado.erros.push_back(std::move(*doctype));
+        return resultado;
+    }
     std::unique_ptr<xmlSchemaValidCtxt, LiberaContextoDeValidacao> validacao(xmlSchemaNewValidCtxt(esquema_.get()));
     if (!validacao) throw std::bad_alloc();
     std::unique_ptr<xmlTextReader, LiberaLeitor> leitor(xmlReaderForFile(documento.c_str(), nullptr, XML_PARSE_NONET));
@@ -249,9 +291,14 @@ ResultadoValidacao EsquemaXsd::Valida(const std::filesystem::path& documento, st
         throw ErroXml(ErroXml::Categoria::EsquemaInvalido,
                       "O esquema " + arquivo_.string() + " não pôde ser aplicado a " + documento.string());
     int lido = 1;
-    while (lido == 1 && !coletor.falha) {
+    for (unsigned nos = 1; lido == 1 && !coletor.falha; ++nos) {
+        if (continua && nos % NosEntrePerguntas == 0 && !continua()) {
+            coletor.resultado.interrompida = true;
+            return std::move(coletor.resultado);
+        }
         lido = xmlTextReaderRead(leitor.get());
-        // Its entities are never expanded: the document is refused at its DOCTYPE.
+        // Its entities are never expanded: the document is refused at its DOCTYPE (found in the
+        // prologue already unless its encoding hid it there).
         if (lido == 1 && xmlTextReaderNodeType(leitor.get()) == XML_READER_TYPE_DOCUMENT_TYPE) {
             coletor.avisaErro();
             coletor.resultado.erros.push_back({xmlTextReaderGetParserLineNumber(leitor.get()),

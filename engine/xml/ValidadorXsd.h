@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,7 +36,8 @@ std::string ExplicaErroDeEsquema(int codigo, std::string_view mensagem);
 struct ResultadoValidacao {
     std::vector<ErroDeValidacao> erros;  // in document order
     std::size_t errosNaoGuardados = 0;   // found past the limit of kept errors
-    bool Valido() const { return erros.empty(); }
+    bool interrompida = false;           // stopped by the caller before the document's end
+    bool Valido() const { return erros.empty() && !interrompida; }
 };
 
 // An XSD compiled once and then used for any number of documents (the compiled schema is only read
@@ -58,8 +60,10 @@ public:
     // declaration names. Throws ErroArquivo when the document cannot be opened; a failure inside a
     // libxml2 callback is kept there and thrown after libxml2 returns. `achouErro`, when given, is set
     // as soon as the first error is found, for a caller that watches the validation from another thread.
+    // `continua`, when given, is asked every few thousand nodes; its false stops the validation there
+    // (`interrompida`, with the errors found so far).
     ResultadoValidacao Valida(const std::filesystem::path& documento, std::size_t limiteDeErros = 10000,
-                              std::atomic<bool>* achouErro = nullptr) const;
+                              std::atomic<bool>* achouErro = nullptr, const std::function<bool()>& continua = {}) const;
 
 private:
     struct LiberaEsquema {

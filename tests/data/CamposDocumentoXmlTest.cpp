@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "data/CamposDocumentoXml.h"
-#include "support/LeituraXml.h"
+#include "support/PastaTemporaria.h"
+#include "xml/ErroXml.h"
 
 namespace audesp::teste {
 namespace {
@@ -53,11 +54,20 @@ std::vector<Linha> linhas(db::Dataset& qrb)
     return r;
 }
 
-TEST(CamposDocumentoXml, CadaRegistroDoDocumentoViraUmaLinhaComConteESaldo)
+class CamposDocumentoXmlTest : public testing::Test {
+protected:
+    PastaTemporaria pasta;
+    std::filesystem::path arquivo(const std::string& texto, const std::string& nome = "doc.xml")
+    {
+        PastaTemporaria::grava(pasta / nome, texto);
+        return pasta / nome;
+    }
+};
+
+TEST_F(CamposDocumentoXmlTest, CadaRegistroDoDocumentoViraUmaLinhaComConteESaldo)
 {
-    const LeituraXml documento(ContasCorrentes);
     db::Dataset qrb("Qrb");
-    CamposDocumentoXml(documento.raiz(), qrb);
+    EXPECT_TRUE(CamposDocumentoXml(arquivo(ContasCorrentes), qrb));
     EXPECT_EQ(qrb.recNo(), 1);
     EXPECT_EQ(
         linhas(qrb),
@@ -78,22 +88,47 @@ TEST(CamposDocumentoXml, CadaRegistroDoDocumentoViraUmaLinhaComConteESaldo)
     EXPECT_EQ(qrb.recordCount(), 1) << "the account-balance report's filter";
 }
 
-TEST(CamposDocumentoXml, RegistrosNaRaizLidosDeNovoSubstituemOsAnteriores)
+TEST_F(CamposDocumentoXmlTest, RegistrosNaRaizLidosDeNovoSubstituemOsAnteriores)
 {
-    const LeituraXml balancete(R"(<BalanceteContabilGeral>
+    const auto balancete = arquivo(R"(<BalanceteContabilGeral>
       <Descritor><AnoExercicio>2022</AnoExercicio></Descritor>
       <MovimentoMensal><CodigoContabil><ContaContabil>111110100</ContaContabil><EntidadeCtb>1</EntidadeCtb></CodigoContabil>
         <MovimentoContabil><SaldoFinal>-10.50</SaldoFinal><NatFinal>D</NatFinal></MovimentoContabil></MovimentoMensal>
       <DeclaracaoNegativa>N</DeclaracaoNegativa>
-    </BalanceteContabilGeral>)");
+    </BalanceteContabilGeral>)",
+                                   "balancete.xml");
     db::Dataset qrb("Qrb");
-    CamposDocumentoXml(LeituraXml(ContasCorrentes).raiz(), qrb);
+    CamposDocumentoXml(arquivo(ContasCorrentes), qrb);
     qrb.close();
-    CamposDocumentoXml(balancete.raiz(), qrb);
+    CamposDocumentoXml(balancete, qrb);
     EXPECT_EQ(linhas(qrb),
               (std::vector<Linha>{{"MovimentoMensal", "EntidadeCtb: 1; NatFinal: D", "111110100", "-10.50", 1},
                                   {"DeclaracaoNegativa", "DeclaracaoNegativa: N", "", "NULL", 2}}));
-    EXPECT_THROW(CamposDocumentoXml(nullptr, qrb), std::invalid_argument);
+    qrb.close();
+    EXPECT_THROW(CamposDocumentoXml(arquivo("<?xml version=\"1.0\"?>\n<!-- nada -->\n", "vazio.xml"), qrb),
+                 std::invalid_argument);
+}
+
+// A document read as a stream: one that breaks after its first records leaves no rows, and a caller
+// that stops it gets the dataset closed.
+TEST_F(CamposDocumentoXmlTest, DocumentoQuebradoOuInterrompidoNaoDeixaLinhas)
+{
+    std::string quebrado = ContasCorrentes;
+    quebrado.replace(quebrado.rfind("</ContasCorrentes>"), 18, "</Outro>");
+    db::Dataset qrb("Qrb");
+    try {
+        CamposDocumentoXml(arquivo(quebrado), qrb);
+        FAIL() << "no error";
+    } catch (const ErroXml& erro) {
+        EXPECT_EQ(erro.categoria(), ErroXml::Categoria::DocumentoInvalido);
+        EXPECT_NE(std::string(erro.what()).find("não é um documento XML válido: linha 22: "), std::string::npos)
+            << erro.what();
+    }
+    EXPECT_FALSE(qrb.active());
+    int perguntas = 0;
+    EXPECT_FALSE(CamposDocumentoXml(arquivo(ContasCorrentes), qrb, [&] { return ++perguntas < 2; }));
+    EXPECT_EQ(perguntas, 2) << "asked after each record";
+    EXPECT_FALSE(qrb.active());
 }
 
 }  // namespace

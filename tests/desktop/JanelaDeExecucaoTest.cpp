@@ -443,9 +443,9 @@ TEST_P(JanelaDeExecucaoBalanceteTest, VerificacaoTerminaAntesDeOProgramaAcabar)
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoBalanceteTest, testing::Values(Fim::FechaAJanelaPrincipal, Fim::Sigterm),
                          [](const testing::TestParamInfo<Fim>& info) { return NomeDoFim(info.param); });
 
-// Opening a file in the XML viewer and validating it cannot be cancelled: asked to end while the
-// file is read, the viewer goes on to the end, and only then does it (shown over the main window)
-// close and the program end.
+// Opening a file in the XML viewer and validating it can be cancelled: asked to end while the file
+// is read, the viewer stops there ("Operação Cancelada!!!", no box once the program ends by a
+// signal), and only then does it (shown over the main window) close and the program end.
 class JanelaDeExecucaoDoVisualizadorTest : public JanelaDeExecucaoTest {
 protected:
     std::filesystem::path documento;
@@ -473,7 +473,6 @@ protected:
         QTest::mouseClick(principal->botao(QStringLiteral("BTNABRIRXML")), Qt::LeftButton);
 
         confereBotoesDuranteAExecucao();
-        caixasDoFim.insert(caixasDoFim.begin(), TFormXmlEdit::AguardeALeitura);
         EXPECT_EQ(caixas(), sinal() ? std::vector<std::string>() : caixasDoFim);
         confereOFimDoPrograma();
     }
@@ -481,7 +480,7 @@ protected:
 
 TEST_P(JanelaDeExecucaoDoVisualizadorTest, AberturaTerminaAntesDeOProgramaAcabar)
 {
-    leNoVisualizador([](TFormXmlEdit& v) { QTest::mouseClick(v.BitBtn1, Qt::LeftButton); }, {});
+    leNoVisualizador([](TFormXmlEdit& v) { QTest::mouseClick(v.BitBtn1, Qt::LeftButton); }, {"Operação Cancelada!!!"});
 }
 
 TEST_P(JanelaDeExecucaoDoVisualizadorTest, ValidacaoTerminaAntesDeOProgramaAcabar)
@@ -491,7 +490,7 @@ TEST_P(JanelaDeExecucaoDoVisualizadorTest, ValidacaoTerminaAntesDeOProgramaAcaba
             v.EditXmlFile->setEditText(QString::fromStdString(documento.string()));
             QTest::mouseClick(v.BitBtn2, Qt::LeftButton);
         },
-        {"Arquivo validado!"});
+        {"Operação Cancelada!!!"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Fins, JanelaDeExecucaoDoVisualizadorTest,

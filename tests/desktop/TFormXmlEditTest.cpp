@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +32,11 @@
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/app/TFrmPrincipalAudesp.h"
 #include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/tools/visualizador/ModeloArvoreXml.h"
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "settings/ConfiguracaoAudesp.h"
 #include "support/DialogosGravados.h"
+#include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
 
 namespace {
@@ -46,6 +52,7 @@ constexpr const char* Conciliacao = "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
 constexpr const char* ContaContabil = "BALANCETE-ISOLADO_2022_04_Abril_CONTA-CONTABIL_A.XML";
 
 QString q(const fs::path& caminho) { return QString::fromStdString(caminho.string()); }
+std::string texto(const QModelIndex& item) { return item.data().toString().toStdString(); }
 
 // The test town with the demo's XSD folder and output folder: three of the files the demo's monthly
 // run writes (as reviewed) beside the broken copy the demo builder leaves there.
@@ -105,10 +112,8 @@ protected:
     };
     static Selecao selecao(const TFormXmlEdit& j)
     {
-        QTextCursor c = j.MemoXml->textCursor();
-        const QString texto = c.selectedText();
-        c.setPosition(c.selectionStart());
-        return {c.blockNumber(), c.positionInBlock() + 1, texto};
+        const VisaoDoTexto::Posicao inicio = std::min(j.MemoXml->ancora(), j.MemoXml->cursor());
+        return {inicio.linha, inicio.coluna + 1, j.MemoXml->textoSelecionado()};
     }
 };
 
@@ -137,6 +142,19 @@ TEST_F(TFormXmlEditTest, AbrePeloDialogoNaPastaDoAnoEPelaListaDeRecentes)
     EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<gen:Entidade>62X1</gen:Entidade>")));
     EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("Gestão Pública"))) << "read as ISO-8859-1";
     EXPECT_TRUE(dialogos->chamadas.empty());
+}
+
+// Regression: a path typed into the file's edit and Enter opened nothing.
+TEST_F(TFormXmlEditTest, CaminhoDigitadoEEnterNaoAbriaOArquivo)
+{
+    TFormXmlEdit& j = abre();
+    j.EditXmlFile->setFocus();
+    QTest::keyClicks(j.EditXmlFile->lineEdit(), q(arquivo(Conciliacao)));
+    QTest::keyClick(j.EditXmlFile->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<ConciliacoesBancarias")));
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogos->chamadas.empty()) << testing::PrintToString(dialogos->textos());
+    EXPECT_TRUE(j.isVisible()) << "Enter does not close the window";
 }
 
 TEST_F(TFormXmlEditTest, ArquivoQueFaltaEAvisado)
@@ -168,7 +186,7 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     TFormXmlEdit& j = abre();
     escolhe(j, arquivo(audesp::demo::DocumentoComErroDaCidade));
     j.Edit1->setText(QStringLiteral("codigoaplicacaofixo"));
-    j.MemoXml->moveCursor(QTextCursor::Start);
+    j.MemoXml->moveCursor({0, 0});
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(selecao(j), (Selecao{18, 8, QStringLiteral("C")}));
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
@@ -176,7 +194,7 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     EXPECT_TRUE(dialogos->chamadas.empty());
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(ultimo().texto, "Fim da busca!");
-    EXPECT_EQ(j.MemoXml->textCursor().blockNumber(), 1) << "the next search starts at the third line";
+    EXPECT_EQ(j.MemoXml->cursor().linha, 1) << "the next search starts at the third line";
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(selecao(j).linha, 18);
 
@@ -186,6 +204,42 @@ TEST_F(TFormXmlEditTest, F3DeLinhaEmLinhaEAvisoDoFim)
     QTest::keyClick(j.MemoXml, Qt::Key_F3);
     EXPECT_EQ(ultimo().texto, "Fim da busca!");
     EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: 2.1"));
+}
+
+// The text is selected with Shift and the keys or with the mouse, copied with Ctrl+C; the status bar
+// follows the caret.
+TEST_F(TFormXmlEditTest, TextoSelecionadoPeloTecladoEPeloMouseECopiado)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Cadastros));
+    VisaoDoTexto* texto = j.MemoXml;
+    texto->setFocus();
+    const int linha = 12;  // "    <gen:Entidade>6291</gen:Entidade>"
+    texto->moveCursor({linha, 0});
+    QTest::keyClick(texto, Qt::Key_End);
+    EXPECT_EQ(texto->cursor(), (VisaoDoTexto::Posicao{linha, static_cast<int>(texto->linha(linha).size())}));
+    QTest::keyClick(texto, Qt::Key_Home);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(texto, Qt::Key_Right);
+    for (int i = 0; i < 14; ++i) QTest::keyClick(texto, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(texto->textoSelecionado(), QStringLiteral("<gen:Entidade>"));
+    QTest::keyClick(texto, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(texto->textoSelecionado(), QStringLiteral("<gen:Entidade>6291</gen:Entidade>\n    <gen:Municipio"));
+    QTest::keyClick(texto, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), texto->textoSelecionado());
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: %1.19").arg(linha + 2));
+
+    // A click puts the caret under it, a Shift click selects up to it.
+    texto->verticalScrollBar()->setValue(0);
+    texto->horizontalScrollBar()->setValue(0);
+    const QFontMetrics medida(texto->font());
+    const auto ponto = [&](int l, int c) {
+        return QPoint(3 + c * medida.horizontalAdvance(QLatin1Char('M')), l * medida.lineSpacing() + 2);
+    };
+    QTest::mouseClick(texto->viewport(), Qt::LeftButton, {}, ponto(linha, 4));
+    EXPECT_EQ(texto->cursor(), (VisaoDoTexto::Posicao{linha, 4}));
+    QTest::mouseClick(texto->viewport(), Qt::LeftButton, Qt::ShiftModifier, ponto(linha, 8));
+    EXPECT_EQ(texto->textoSelecionado(), QStringLiteral("<gen"));
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: %1.9").arg(linha + 1));
 }
 
 // A file that is no well-formed document: the memo shows it, the status bar where it breaks, and
@@ -216,13 +270,45 @@ TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
     j.PageControl1->setCurrentIndex(1);
     EXPECT_EQ(j.PageControl1->currentIndex(), 1);
     EXPECT_EQ(j.lblArquivo->text(), q(arquivo(Cadastros)));
-    ASSERT_EQ(j.XmlBrowser->topLevelItemCount(), 1);
-    const QTreeWidgetItem* raiz = j.XmlBrowser->topLevelItem(0);
-    EXPECT_TRUE(raiz->text(0).startsWith(QStringLiteral("CadastrosContabeis"))) << raiz->text(0).toStdString();
-    ASSERT_GE(raiz->childCount(), 2);
-    EXPECT_EQ(raiz->child(0)->text(0), QStringLiteral("Descritor"));
-    EXPECT_EQ(raiz->child(0)->child(0)->text(0), QStringLiteral("gen:AnoExercicio"));
-    EXPECT_EQ(raiz->child(0)->child(0)->text(1), QStringLiteral("2022"));
+    const QAbstractItemModel* arvore = j.XmlBrowser->model();
+    ASSERT_EQ(arvore->rowCount(), 1);
+    const QModelIndex raiz = arvore->index(0, 0);
+    EXPECT_TRUE(raiz.data().toString().startsWith(QStringLiteral("CadastrosContabeis"))) << texto(raiz);
+    ASSERT_GE(arvore->rowCount(raiz), 2);
+    const QModelIndex descritor = arvore->index(0, 0, raiz);
+    EXPECT_EQ(descritor.data().toString(), QStringLiteral("Descritor"));
+    EXPECT_EQ(arvore->index(0, 0, descritor).data().toString(), QStringLiteral("gen:AnoExercicio"));
+    EXPECT_EQ(arvore->index(0, 1, descritor).data().toString(), QStringLiteral("2022"));
+}
+
+// Regression: the element column was about 75 px wide and cut the names.
+TEST_F(TFormXmlEditTest, ColunaDosElementosCortavaOsNomes)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, arquivo(Cadastros));
+    j.PageControl1->setCurrentIndex(1);
+    QTreeView* arvore = j.XmlBrowser;
+    const QAbstractItemModel* modelo = arvore->model();
+    // The widest name shown, with the indentation of its depth: what the column must hold.
+    const auto largura = [&] {
+        int maior = 0;
+        const QFontMetrics medida(arvore->font());
+        const std::function<void(const QModelIndex&, int)> mede = [&](const QModelIndex& item, int nivel) {
+            maior =
+                std::max(maior, arvore->indentation() * (nivel + 1) + medida.horizontalAdvance(item.data().toString()));
+            if (arvore->isExpanded(item))
+                for (int i = 0; i < modelo->rowCount(item); ++i) mede(modelo->index(i, 0, item), nivel + 1);
+        };
+        mede(modelo->index(0, 0), 0);
+        return maior;
+    };
+    EXPECT_GE(arvore->columnWidth(0), largura());
+    // A deeper branch opened: the column follows its names.
+    const QModelIndex raiz = modelo->index(0, 0);
+    for (int i = 0; i < modelo->rowCount(raiz); ++i)
+        for (int k = 0; k < modelo->rowCount(modelo->index(i, 0, raiz)); ++k)
+            arvore->expand(modelo->index(k, 0, modelo->index(i, 0, raiz)));
+    EXPECT_GE(arvore->columnWidth(0), largura());
 }
 
 TEST_F(TFormXmlEditTest, ValidaOArquivoDaCidadeEApontaOErroDaCopiaQuebrada)
@@ -260,7 +346,7 @@ TEST_F(TFormXmlEditTest, XsdQueFaltaPedidoEDepoisODialogoMostraTodosOsArquivos)
     EXPECT_EQ(dialogos->chamadas[0].texto,
               "Localize o arquivo " + xsd().string() + "/conciliacoes/AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A.XSD");
     EXPECT_EQ(dialogosDeArquivo.back().first, QStringLiteral("*.XSD"));
-    EXPECT_EQ(ultimo().texto, "Arquivo validado!") << "validated for its form only";
+    EXPECT_EQ(ultimo().texto, "Arquivo bem formado! O esquema (XSD) não foi verificado.") << "its form only";
     EXPECT_TRUE(j.filtroDoDialogo().isEmpty());
     escolhe(j, arquivo(Cadastros));
     EXPECT_TRUE(dialogosDeArquivo.back().first.isEmpty());
@@ -394,6 +480,232 @@ TEST(TFormXmlEditNaDemonstracao, ValidaUmArquivoEApontaOErroDoOutro)
     ASSERT_EQ(dialogos->chamadas.size(), 2u) << testing::PrintToString(dialogos->textos());
     EXPECT_EQ(dialogos->chamadas[0].texto, "Arquivo validado!");
     EXPECT_EQ(dialogos->chamadas[1].texto.rfind("Arquivo inválido! \rLINHA:13\r", 0), 0u);
+}
+
+// A registrations file whose DOCTYPE names a DTD of the network, a parameter entity of the network
+// and external entities (a local file, an address of the network): opening it, its tree, its
+// validation and its report ask nothing of the network and show nothing of the outside text.
+TEST_F(TFormXmlEditTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQueEstaFora)
+{
+    audesp::teste::OuvinteHttp ouvinte;
+    const std::string segredo = "SEGREDO-DE-FORA";
+    PastaTemporaria::grava(cidade.pasta() / "segredo.txt", segredo);
+    std::string texto = PastaTemporaria::le(Esperados / Cadastros);
+    texto.insert(texto.find("<CadastrosContabeis"),
+                 "<!DOCTYPE CadastrosContabeis SYSTEM \"" + ouvinte.url("/audesp.dtd") + "\" [\n" +
+                     "  <!ENTITY % remota SYSTEM \"" + ouvinte.url("/parametro.dtd") + "\">\n  %remota;\n" +
+                     "  <!ENTITY segredo SYSTEM \"file://" + (cidade.pasta() / "segredo.txt").string() + "\">\n" +
+                     "  <!ENTITY distante SYSTEM \"" + ouvinte.url("/entidade.xml") + "\">\n]>\n");
+    texto.replace(texto.find("<NomeCodigoAplicacao>SUS<"), 24, "<NomeCodigoAplicacao>&segredo;&distante;");
+    const fs::path hostil = xml() / "HOSTIL_Cadastros-Contabeis.XML";
+    PastaTemporaria::grava(hostil, texto);
+
+    TFormXmlEdit& j = abre();
+    std::vector<QString> vistos;
+    escolhe(j, hostil);
+    vistos.push_back(j.MemoXml->toPlainText());
+    vistos.push_back(j.painelErro->text());
+    j.PageControl1->setCurrentIndex(1);
+    QAbstractItemModel* arvore = j.XmlBrowser->model();
+    const std::function<void(const QModelIndex&)> percorre = [&](const QModelIndex& item) {
+        while (arvore->canFetchMore(item)) arvore->fetchMore(item);
+        for (int i = 0; i < arvore->rowCount(item); ++i) {
+            vistos.push_back(arvore->index(i, 0, item).data().toString());
+            vistos.push_back(arvore->index(i, 1, item).data().toString());
+            percorre(arvore->index(i, 0, item));
+        }
+    };
+    percorre({});
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    j.imprime = [&](const audesp::relatorio::Definicao&, const audesp::relatorio::Dados&) {
+        auto& qrb = j.relatorios().Qrb;
+        for (qrb.first(); !qrb.eof(); qrb.next()) vistos.push_back(q(qrb.field("CAMPOS").asText()));
+    };
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    for (const std::string& t : dialogos->textos()) vistos.push_back(q(t));
+
+    EXPECT_TRUE(ouvinte.pedidos().empty()) << testing::PrintToString(ouvinte.pedidos());
+    for (const QString& visto : vistos) EXPECT_FALSE(visto.contains(q(segredo))) << visto.toStdString();
+    EXPECT_TRUE(j.MemoXml->toPlainText().contains(QStringLiteral("<NomeCodigoAplicacao>&segredo;&distante;<")));
+    EXPECT_NE(std::find(vistos.begin(), vistos.end(), QStringLiteral("&segredo;&distante;")), vistos.end())
+        << "the tree shows the references as written";
+    EXPECT_EQ(dialogos->chamadas.front().texto.rfind("Arquivo inválido! \rLINHA:9\r", 0), 0u)
+        << "the validation refuses the DOCTYPE at its line";
+}
+
+// Regression: a click on the tree's tab without a file gave its warning twice (the click and the
+// tab's change each asked).
+TEST_F(TFormXmlEditTest, AbaDaArvoreSemArquivoAvisavaDuasVezes)
+{
+    TFormXmlEdit& j = abre();
+    QTabBar* abas = j.PageControl1->tabBar();
+    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(1).center());
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Nenhum arquivo para exibir!"});
+    EXPECT_EQ(j.PageControl1->currentIndex(), 0);
+}
+
+// A current-account document of about 15 MB (three pieces of the reading and more): the demo's first
+// item repeated before the demo's items, the entity of the last copy not a number.
+class TFormXmlEditArquivoGrandeTest : public TFormXmlEditTest {
+protected:
+    static constexpr int Copias = 30000;
+    fs::path grande() const { return xml() / "CONTAS-CORRENTES-GRANDE.XML"; }
+    std::uintmax_t tamanho = 0;
+    int linhas = 0;
+    int linhaDoErro = 0;  // 1-based
+    int registros = 0;
+
+    void SetUp() override
+    {
+        TFormXmlEditTest::SetUp();
+        const std::string modelo = PastaTemporaria::le(Esperados / ContasCorrentes);
+        const std::size_t inicio = modelo.find('\n', modelo.find("<ContasCorrentes>")) + 1;
+        const std::string fimDoItem = "</DisponibilidadeFinanceira>\r\n";
+        const std::string item = modelo.substr(inicio, modelo.find(fimDoItem, inicio) + fimDoItem.size() - inicio);
+        std::string texto = modelo.substr(0, inicio);
+        for (int i = 1; i < Copias; ++i) texto += item;
+        linhaDoErro = 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n')) +
+                      static_cast<int>(std::count(
+                          item.begin(), item.begin() + static_cast<std::ptrdiff_t>(item.find("<Entidade>")), '\n'));
+        std::string comErro = item;
+        comErro.replace(comErro.find("<Entidade>6291<"), 14, "<Entidade>ENTIDADEERRADA");
+        texto += comErro + modelo.substr(inicio);
+        PastaTemporaria::grava(grande(), texto);
+        tamanho = texto.size();
+        linhas = 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+        // The records: the items right under ContasCorrentes, four blanks in.
+        for (std::size_t p = inicio - 1; (p = texto.find("\n    <", p)) != std::string::npos; ++p)
+            if (texto[p + 6] != '/') ++registros;
+    }
+    // The peak resident memory of the process since the last zeraPico, in bytes.
+    static double picoDeMemoria()
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string linha; std::getline(status, linha);)
+            if (linha.rfind("VmHWM:", 0) == 0) return std::atof(linha.c_str() + 6) * 1024;
+        return 0;
+    }
+    static void zeraPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    // The wait window's "Cancelar", while one is up.
+    static QPushButton* cancelar()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal ? modal->findChild<QPushButton*>(QStringLiteral("btnCancelarEspera")) : nullptr;
+    }
+};
+
+// The old road loaded the whole text into a text box (200 MB took two minutes and 2.7 GB): the text
+// is read a piece at a time, its first screen shown while the rest is read, in memory of about its
+// size.
+TEST_F(TFormXmlEditArquivoGrandeTest, ArquivoGrandeMostraAPrimeiraTelaLogoEOcupaPoucoMais)
+{
+    TFormXmlEdit& j = abre();
+    ASSERT_GT(tamanho, 3 * audesp::TextoDoArquivo::PedacoDaLeitura);
+    // At each pause of the open: the first screen while the file is still being read.
+    bool primeiraTelaAntesDoFim = false, esperaComCancelar = false;
+    QTimer pausas;
+    pausas.setInterval(0);
+    QObject::connect(&pausas, &QTimer::timeout, [&] {
+        const auto& texto = j.MemoXml->texto();
+        primeiraTelaAntesDoFim = primeiraTelaAntesDoFim || (texto && !texto->Completo() && j.MemoXml->linhas() > 30);
+        esperaComCancelar = esperaComCancelar || cancelar() != nullptr;
+    });
+    pausas.start();
+    zeraPico();
+    const double antes = picoDeMemoria();
+    escolhe(j, grande());
+    const double acrescimo = picoDeMemoria() - antes;
+    pausas.stop();
+    EXPECT_TRUE(primeiraTelaAntesDoFim);
+    EXPECT_TRUE(esperaComCancelar);
+    EXPECT_EQ(j.MemoXml->linhas(), linhas);
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogos->chamadas.empty()) << testing::PrintToString(dialogos->textos());
+    EXPECT_LT(acrescimo, 3.0 * static_cast<double>(tamanho))
+        << "the open took " << acrescimo / 1e6 << " MB for a file of " << tamanho / 1e6 << " MB";
+}
+
+// Search, the error's selection after a validation, the tree and the report keep working on it: the
+// tree holds only the branches opened, a batch of children at a time.
+TEST_F(TFormXmlEditArquivoGrandeTest, BuscaValidacaoArvoreERelatorioNoArquivoGrande)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, grande());
+    j.Edit1->setText(QStringLiteral("entidadeerrada"));
+    j.MemoXml->moveCursor({0, 0});
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(selecao(j), (Selecao{linhaDoErro - 1, 17, QStringLiteral("E")}));
+    EXPECT_EQ(j.painelPosicao->text(), QStringLiteral("Pos: %1.18").arg(linhaDoErro));
+    QTest::keyClick(j.MemoXml, Qt::Key_F3);
+    EXPECT_EQ(ultimo().texto, "Fim da busca!");
+
+    dialogos->chamadas.clear();
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    ASSERT_EQ(dialogos->chamadas.size(), 1u) << testing::PrintToString(dialogos->textos());
+    EXPECT_EQ(ultimo().texto.rfind("Arquivo inválido! \rLINHA:" + std::to_string(linhaDoErro) + "\r", 0), 0u)
+        << ultimo().texto;
+    EXPECT_EQ(selecao(j).linha, linhaDoErro - 1);
+
+    j.PageControl1->setCurrentIndex(1);
+    QAbstractItemModel* arvore = j.XmlBrowser->model();
+    const QModelIndex raiz = arvore->index(0, 0);
+    ASSERT_EQ(arvore->rowCount(raiz), 2);
+    const QModelIndex lista = arvore->index(1, 0, raiz);
+    EXPECT_EQ(lista.data().toString(), QStringLiteral("ContasCorrentes"));
+    EXPECT_EQ(arvore->rowCount(lista), static_cast<int>(ModeloArvoreXml::Lote)) << "one batch of its items";
+    ASSERT_TRUE(arvore->canFetchMore(lista));
+    arvore->fetchMore(lista);
+    EXPECT_EQ(arvore->rowCount(lista), 2 * static_cast<int>(ModeloArvoreXml::Lote));
+    while (arvore->canFetchMore(lista)) arvore->fetchMore(lista);
+    EXPECT_EQ(arvore->rowCount(lista), registros);
+    EXPECT_EQ(arvore->rowCount(arvore->index(0, 0, lista)), 0) << "an item not opened holds nothing yet";
+
+    int impressos = 0;
+    j.imprime = [&](const audesp::relatorio::Definicao&, const audesp::relatorio::Dados&) {
+        impressos = j.relatorios().Qrb.recordCount();
+    };
+    dialogos->responde(ResultadoModal::mrYes);
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(impressos, registros);
+}
+
+// "Cancelar" in the wait window stops the open (nothing shown), the validation (no verdict) and the
+// report (nothing printed), each with "Operação Cancelada!!!".
+TEST_F(TFormXmlEditArquivoGrandeTest, CancelarInterrompeAAberturaAValidacaoEORelatorio)
+{
+    TFormXmlEdit& j = abre();
+    QTimer clique;
+    clique.setInterval(0);
+    QObject::connect(&clique, &QTimer::timeout, [&] {
+        if (QPushButton* botao = cancelar()) {
+            clique.stop();
+            QTest::mouseClick(botao, Qt::LeftButton);
+        }
+    });
+    clique.start();
+    escolhe(j, grande());
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Operação Cancelada!!!"});
+    EXPECT_EQ(j.MemoXml->linhas(), 0);
+    EXPECT_TRUE(j.painelEstado->text().isEmpty());
+
+    clique.start();
+    dialogos->chamadas.clear();
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Operação Cancelada!!!"});
+
+    // Nothing is left asking to cancel: the next open goes to its end.
+    dialogos->chamadas.clear();
+    escolhe(j, grande());
+    EXPECT_EQ(j.painelEstado->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialogos->chamadas.empty());
+
+    // The report: nothing printed.
+    dialogos->responde(ResultadoModal::mrYes);
+    clique.start();
+    QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
+    EXPECT_EQ(ultimo().texto, "Operação Cancelada!!!");
+    EXPECT_TRUE(relatoriosImpressos.empty());
+    EXPECT_FALSE(j.relatorios().Qrb.active());
 }
 
 // "XSD" appears only when the program runs in design mode.

@@ -170,7 +170,8 @@ TEST_F(Validacao, ErrosComunsDoEsquemaTemExplicacaoEmPortugues)
         ASSERT_EQ(resultado.erros.size(), 1u) << c.corpo;
         EXPECT_EQ(resultado.erros[0].explicacao, c.explicacao) << resultado.erros[0].causa;
         EXPECT_TRUE(resultado.erros[0].causa.starts_with("Element '")) << resultado.erros[0].causa;
-        EXPECT_GE(resultado.erros[0].linha, 2) << "where the declaration ends";
+        // Regression: it was reported where the parser had read to, the file's last line.
+        EXPECT_EQ(resultado.erros[0].linha, 2) << "the declaration's line";
     }
     EXPECT_EQ(ExplicaErroDeEsquema(XML_SCHEMAV_CVC_ELT_1, "Element 'x': No matching global declaration"), "");
 }
@@ -205,7 +206,8 @@ TEST_F(Validacao, EntidadeReferidaMilharesDeVezesCresciaOValidador)
     const ResultadoValidacao resultado = esquema.Valida(arquivo);
     ASSERT_EQ(resultado.erros.size(), 1u);
     EXPECT_EQ(resultado.erros[0].causa, "declaração DOCTYPE não é aceita");
-    EXPECT_GE(resultado.erros[0].linha, 2) << "where the declaration ends";
+    // Regression: it was reported where the parser had read to, the file's last line.
+    EXPECT_EQ(resultado.erros[0].linha, 2) << "the declaration's line";
 }
 
 TEST_F(Validacao, ErrorsPastTheLimitAreCountedNotKept)

@@ -1,23 +1,21 @@
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 
-#include <libxml/parser.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStringDecoder>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "data/CamposDocumentoXml.h"
@@ -28,13 +26,12 @@
 #include "desktop/common/TForm.h"
 #include "desktop/common/TFrmAguarde.h"
 #include "desktop/reports/ImprimeRelatorio.h"
+#include "desktop/tools/visualizador/ModeloArvoreXml.h"
 #include "settings/Sessao.h"
 #include "tools/visualizador/ArquivosRecentes.h"
 #include "tools/visualizador/FerramentasDeComparacao.h"
-#include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/RelatorioDoDocumento.h"
 #include "xml/ErroXml.h"
-#include "xml/LibXml.h"
 
 namespace {
 
@@ -46,67 +43,17 @@ const char* const ListaDeRecentes = "ARQAUDESPRECENTE.XML";
 QString q(const std::string& texto) { return QString::fromStdString(texto); }
 std::string s(const QString& texto) { return texto.toStdString(); }
 
-// The file's text in the encoding its declaration names (ISO-8859-1, the court's, or UTF-8).
-QString textoDoArquivo(const QString& caminho)
+// The failure of the tree or the report on a file that is not a well-formed document.
+audesp::ErroXml documentoInvalido(const QString& caminho, const audesp::ErroDeValidacao& erro)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Não foi possível ler o arquivo " + s(caminho) + ": " + s(arquivo.errorString()));
-    const QByteArray bytes = arquivo.readAll();
-    const QByteArray declaracao = bytes.left(bytes.indexOf("?>") + 1).toUpper();
-    QString texto = declaracao.contains("ISO-8859-1") || declaracao.contains("LATIN1") ? QString::fromLatin1(bytes)
-                                                                                       : QString::fromUtf8(bytes);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return texto;
-}
-
-// The document read whole for its tree and its report: no network, no entity expanded. Throws
-// ErroXml for a file that is not a well-formed document.
-audesp::XmlDocPtr documentoDoArquivo(const QString& caminho)
-{
-    audesp::XmlDocPtr documento(xmlReadFile(QFile::encodeName(caminho).constData(), nullptr, XML_PARSE_NONET));
-    if (!documento || !xmlDocGetRootElement(documento.get())) {
-        const xmlError* erro = xmlGetLastError();
-        throw audesp::ErroXml(audesp::ErroXml::Categoria::DocumentoInvalido,
-                              "O arquivo " + s(caminho) + " não é um documento XML válido" +
-                                  (erro && erro->message ? std::string(": ") + erro->message : std::string()));
-    }
-    return documento;
-}
-
-QString textoDoNo(const xmlNode* no)
-{
-    QString nome = QString::fromUtf8(reinterpret_cast<const char*>(no->name));
-    if (no->ns && no->ns->prefix) nome = QString::fromUtf8(reinterpret_cast<const char*>(no->ns->prefix)) + ':' + nome;
-    for (const xmlAttr* a = no->properties; a; a = a->next) {
-        audesp::XmlCharPtr valor(xmlNodeListGetString(no->doc, a->children, 1));
-        nome += QStringLiteral(" %1=\"%2\"")
-                    .arg(QString::fromUtf8(reinterpret_cast<const char*>(a->name)),
-                         QString::fromUtf8(valor ? reinterpret_cast<const char*>(valor.get()) : ""));
-    }
-    return nome;
-}
-
-// One tree item per element, its text beside it when it holds only text.
-void adicionaNo(const xmlNode* no, QTreeWidgetItem* pai)
-{
-    for (const xmlNode* filho = no->children; filho; filho = filho->next) {
-        if (filho->type != XML_ELEMENT_NODE) continue;
-        auto* item = new QTreeWidgetItem(pai, {textoDoNo(filho)});
-        const bool soTexto = filho->children && !filho->children->next && filho->children->type == XML_TEXT_NODE;
-        if (soTexto) {
-            audesp::XmlCharPtr texto(xmlNodeGetContent(filho));
-            item->setText(1, QString::fromUtf8(reinterpret_cast<const char*>(texto.get())).trimmed());
-        } else {
-            adicionaNo(filho, item);
-        }
-    }
+    return audesp::ErroXml(audesp::ErroXml::Categoria::DocumentoInvalido,
+                           "O arquivo " + s(caminho) + " não é um documento XML válido: " + erro.causa);
 }
 
 }  // namespace
 
 TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
-    : JanelaDeExecucao(Cancelamento::Impossivel, AguardeALeitura, parent), dm_(dm), filtro_(FiltroXml)
+    : JanelaDeExecucao(Cancelamento::Permitido, {}, parent), dm_(dm), filtro_(FiltroXml)
 {
     setObjectName(QStringLiteral("FormXmlEdit"));
     setWindowTitle(QStringLiteral("Editor de Xml"));
@@ -164,13 +111,11 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    MemoXml = new QPlainTextEdit(PageControl1);
+    MemoXml = new VisaoDoTexto(PageControl1);
     MemoXml->setObjectName(QStringLiteral("MemoXml"));
-    MemoXml->setReadOnly(true);
-    MemoXml->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    MemoXml->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
+    courier.setFixedPitch(true);
     courier.setBold(true);
     MemoXml->setFont(courier);
     MemoXml->installEventFilter(this);
@@ -186,10 +131,17 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
     linhaRotulo->addWidget(lblArquivo, 1);
     linhaRotulo->addWidget(BitBtn5);
     layoutArvore->addLayout(linhaRotulo);
-    XmlBrowser = new QTreeWidget(paginaArvore);
+    XmlBrowser = new QTreeView(paginaArvore);
     XmlBrowser->setObjectName(QStringLiteral("XmlBrowser"));
-    XmlBrowser->setHeaderLabels({QStringLiteral("Elemento"), QStringLiteral("Valor")});
     XmlBrowser->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    XmlBrowser->setUniformRowHeights(true);
+    modeloArvore_ = new ModeloArvoreXml(XmlBrowser);
+    XmlBrowser->setModel(modeloArvore_);
+    // The element column as wide as the names shown, as branches open, close and grow.
+    const auto ajustaColunaDosElementos = [this] { XmlBrowser->resizeColumnToContents(0); };
+    connect(XmlBrowser, &QTreeView::expanded, this, ajustaColunaDosElementos);
+    connect(XmlBrowser, &QTreeView::collapsed, this, ajustaColunaDosElementos);
+    connect(modeloArvore_, &QAbstractItemModel::rowsInserted, this, ajustaColunaDosElementos);
     layoutArvore->addWidget(XmlBrowser);
     PageControl1->addTab(paginaArvore, QStringLiteral("Ver XML"));
     layout->addWidget(PageControl1, 1);
@@ -219,14 +171,18 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
 
     connect(BitBtn1, &QToolButton::clicked, this, guardSlot([this] { BitBtn1Click(); }));
     connect(EditXmlFile, &QComboBox::activated, this, guardSlot([this](int) { btnLoadClick(); }));
+    connect(EditXmlFile->lineEdit(), &QLineEdit::returnPressed, this, guardSlot([this] { btnLoadClick(); }));
     connect(BitBtn2, &QPushButton::clicked, this, guardSlot([this] { BitBtn2Click(); }));
     connect(BitBtn3, &QPushButton::clicked, this, guardSlot([this] { BitBtn3Click(); }));
     connect(BtnCompara, &QPushButton::clicked, this, guardSlot([this] { BtnComparaClick(); }));
     connect(RzBitBtn1, &QPushButton::clicked, this, guardSlot([this] { RzBitBtn1Click(); }));
     connect(BTNCONSULTA, &QToolButton::clicked, this, guardSlot([this] { BTNCONSULTAClick(); }));
     connect(Edit1, &QLineEdit::returnPressed, this, guardSlot([this] { BTNCONSULTAClick(); }));
-    connect(MemoXml, &QPlainTextEdit::cursorPositionChanged, this, [this] { mostraPosicao(); });
-    connect(PageControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int pagina) { paginaMuda(pagina); });
+    connect(MemoXml, &VisaoDoTexto::cursorMudou, this, [this] { mostraPosicao(); });
+    // A click on the tab already shown (the tab's change does the rest).
+    connect(PageControl1->tabBar(), &QTabBar::tabBarClicked, this, guardSlot([this](int pagina) {
+                if (pagina == PageControl1->currentIndex()) paginaMuda(pagina);
+            }));
     connect(PageControl1, &QTabWidget::currentChanged, this, guardSlot([this](int pagina) {
                 if (pagina == 1 && !paginaMuda(pagina)) PageControl1->setCurrentIndex(0);
             }));
@@ -277,12 +233,71 @@ void TFormXmlEdit::btnLoadClick()
         return;
     }
     executa([&] {
-        {
-            const auto aguarde = espera("Carregando Arquivo...");
-            MemoXml->setPlainText(textoDoArquivo(caminho));
+        aberto_.reset();
+        modeloArvore_->mostra(nullptr);
+        lblArquivo->clear();
+        MemoXml->mostra(nullptr);
+        mostraEstadoDaAnalise();
+        // A reading that fails or is cancelled leaves nothing of the file on the screen.
+        struct SemTextoSeNaoTerminar {
+            VisaoDoTexto* texto;
+            bool terminou = false;
+            ~SemTextoSeNaoTerminar()
+            {
+                if (!terminou) texto->mostra(nullptr);
+            }
+        } semTexto{MemoXml};
+        auto lido = leArquivo(caminho, [this](const std::shared_ptr<audesp::TextoDoArquivo>& texto) {
+            if (MemoXml->texto() != texto)
+                MemoXml->mostra(texto);
+            else
+                MemoXml->atualiza();
+        });
+        if (!lido) {
+            mostraCancelamento();
+            return;
         }
+        semTexto.terminou = true;
+        aberto_ = std::move(lido);
         mostraEstadoDaAnalise();
     });
+}
+
+std::optional<TFormXmlEdit::ArquivoLido>
+TFormXmlEdit::leArquivo(const QString& caminho,
+                        const std::function<void(const std::shared_ptr<audesp::TextoDoArquivo>&)>& aCadaPedaco)
+{
+    cancelado_ = false;
+    const auto aguarde = espera("Carregando Arquivo...");
+    audesp::PausaDaTarefa pausa(*this);
+    ArquivoLido lido{std::make_shared<audesp::TextoDoArquivo>(s(caminho)), {}};
+    for (bool mais = true; mais;) {
+        mais = lido.texto->LeMais();
+        if (aCadaPedaco) aCadaPedaco(lido.texto);
+        if (!pausa.continua()) return std::nullopt;
+    }
+    audesp::Formacao formacao =
+        audesp::PrimeiroErroDeFormacaoDoTexto(lido.texto->Bytes(), [&] { return pausa.continua(); });
+    if (formacao.interrompida) return std::nullopt;
+    lido.erroDeFormacao = std::move(formacao.erro);
+    return lido;
+}
+
+bool TFormXmlEdit::abertoEAtual() const
+{
+    return aberto_ && aberto_->texto->Arquivo() == std::filesystem::path(s(arquivoEscolhido())) &&
+           aberto_->texto->IgualAoDisco();
+}
+
+std::optional<TFormXmlEdit::ArquivoLido> TFormXmlEdit::arquivoAtual()
+{
+    if (abertoEAtual()) return aberto_;
+    return leArquivo(arquivoEscolhido(), {});
+}
+
+void TFormXmlEdit::mostraCancelamento()
+{
+    dm_.dialogos().MostraAviso(audesp::OperacaoCancelada, TipoDialogo::mtWarning);
 }
 
 void TFormXmlEdit::BitBtn1Click()
@@ -297,17 +312,17 @@ void TFormXmlEdit::BitBtn1Click()
 
 void TFormXmlEdit::mostraEstadoDaAnalise()
 {
-    const auto erro = audesp::PrimeiroErroDeFormacao(s(arquivoEscolhido()));
-    painelEstado->setText(erro ? QStringLiteral("Error in: %1.%2").arg(erro->linha).arg(erro->coluna)
-                               : QStringLiteral("OK"));
+    const auto* erro = aberto_ && aberto_->erroDeFormacao ? &*aberto_->erroDeFormacao : nullptr;
+    painelEstado->setText(!aberto_ ? QString()
+                          : erro   ? QStringLiteral("Error in: %1.%2").arg(erro->linha).arg(erro->coluna)
+                                   : QStringLiteral("OK"));
     painelErro->setText(erro ? q(erro->causa) : QString());
 }
 
 void TFormXmlEdit::mostraPosicao()
 {
-    const QTextCursor cursor = MemoXml->textCursor();
-    painelPosicao->setText(
-        QStringLiteral("Pos: %1.%2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    const VisaoDoTexto::Posicao cursor = MemoXml->cursor();
+    painelPosicao->setText(QStringLiteral("Pos: %1.%2").arg(cursor.linha + 1).arg(cursor.coluna + 1));
 }
 
 bool TFormXmlEdit::eventFilter(QObject* objeto, QEvent* evento)
@@ -326,7 +341,8 @@ void TFormXmlEdit::keyPressEvent(QKeyEvent* evento)
         guardSlot([this] { BTNCONSULTAClick(); })();
         return;
     }
-    // Enter in the search edit searches; it never closes the window. Escape closes it, as a dialog's.
+    // Enter in the search edit searches, in the file's edit opens the file; it never closes the window.
+    // Escape closes it, as a dialog's.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return;
     if (evento->key() == Qt::Key_Escape) {
         close();
@@ -337,34 +353,24 @@ void TFormXmlEdit::keyPressEvent(QKeyEvent* evento)
 
 void TFormXmlEdit::BTNCONSULTAClick()
 {
-    const QString procurado = Edit1->text();
-    QTextDocument* texto = MemoXml->document();
-    if (!procurado.isEmpty()) {
-        for (QTextBlock bloco = MemoXml->textCursor().block().next(); bloco.isValid(); bloco = bloco.next()) {
-            const int posicao = bloco.text().indexOf(procurado, 0, Qt::CaseInsensitive);
-            if (posicao < 0) continue;
-            Find(bloco.blockNumber(), posicao + 1);
-            return;
-        }
+    const auto& texto = MemoXml->texto();
+    const auto achado =
+        texto ? texto->Procura(s(Edit1->text()), static_cast<std::size_t>(MemoXml->cursor().linha) + 1) : std::nullopt;
+    if (achado) {
+        Find(static_cast<int>(achado->linha), static_cast<int>(achado->coluna));
+        return;
     }
     dm_.dialogos().MostraAviso("Fim da busca!", TipoDialogo::mtWarning);
-    const QTextBlock segunda = texto->findBlockByNumber(1);
-    if (segunda.isValid()) {
-        QTextCursor cursor(segunda);
-        MemoXml->setTextCursor(cursor);
-    }
+    if (MemoXml->linhas() > 1) MemoXml->moveCursor({1, 0});
 }
 
 void TFormXmlEdit::Find(int linha, int coluna)
 {
-    const QTextBlock bloco = MemoXml->document()->findBlockByNumber(linha);
-    if (linha < 0 || !bloco.isValid()) return;
-    QTextCursor cursor(bloco);
-    const int deslocamento = std::clamp(coluna - 1, 0, std::max(0, bloco.length() - 2));
-    cursor.setPosition(bloco.position() + deslocamento);
-    cursor.setPosition(bloco.position() + deslocamento + 1, QTextCursor::KeepAnchor);
+    if (linha < 0 || linha >= MemoXml->linhas()) return;
+    const int tamanho = static_cast<int>(MemoXml->texto()->Caracteres(static_cast<std::size_t>(linha)));
+    const int deslocamento = std::clamp(coluna - 1, 0, std::max(0, tamanho - 1));
     MemoXml->setFocus();
-    MemoXml->setTextCursor(cursor);
+    MemoXml->seleciona({linha, deslocamento}, {linha, std::min(deslocamento + 1, tamanho)});
 }
 
 bool TFormXmlEdit::paginaMuda(int pagina)
@@ -383,13 +389,19 @@ bool TFormXmlEdit::paginaMuda(int pagina)
 
 void TFormXmlEdit::mostraArvore()
 {
-    XmlBrowser->clear();
-    lblArquivo->setText(arquivoEscolhido());
-    const audesp::XmlDocPtr documento = documentoDoArquivo(arquivoEscolhido());
-    const xmlNode* raiz = xmlDocGetRootElement(documento.get());
-    auto* item = new QTreeWidgetItem(XmlBrowser, {textoDoNo(raiz)});
-    adicionaNo(raiz, item);
+    const QString caminho = arquivoEscolhido();
+    lblArquivo->setText(caminho);
+    modeloArvore_->mostra(nullptr);
+    const auto lido = arquivoAtual();
+    if (!lido) {
+        lblArquivo->clear();  // read again at the next visit
+        mostraCancelamento();
+        return;
+    }
+    if (lido->erroDeFormacao) throw documentoInvalido(caminho, *lido->erroDeFormacao);
+    modeloArvore_->mostra(lido->texto);
     XmlBrowser->expandToDepth(1);
+    XmlBrowser->resizeColumnToContents(0);
 }
 
 audesp::ValidacaoXml TFormXmlEdit::validacao()
@@ -406,6 +418,7 @@ void TFormXmlEdit::BitBtn2Click()
         return;
     }
     executa([this] {
+        cancelado_ = false;
         const auto veredito = validacao().Valida(s(arquivoEscolhido()));
         if (veredito.erro) Find(veredito.erro->linha - 1, audesp::ColunaDaSelecao(*veredito.erro));
     });
@@ -421,13 +434,21 @@ void TFormXmlEdit::BitBtn3Click()
     }
     validacao().PastaXsd();
     const QString caminho = arquivoEscolhido();
-    audesp::XmlDocPtr documento;
     std::string localizacao;
+    cancelado_ = false;
+    audesp::Formacao formacao;
     {
         const auto aguarde = espera("Carregando Arquivo...");
-        documento = documentoDoArquivo(caminho);
-        const auto raiz = audesp::LeRaiz(s(caminho));
-        if (raiz.raiz) localizacao = raiz.raiz->localizacao;
+        audesp::PausaDaTarefa pausa(*this);
+        formacao = abertoEAtual() ? audesp::Formacao{aberto_->erroDeFormacao}
+                                  : audesp::PrimeiroErroDeFormacao(s(caminho), [&] { return pausa.continua(); });
+        if (formacao.erro) throw documentoInvalido(caminho, *formacao.erro);
+        if (!formacao.interrompida)
+            if (const auto raiz = audesp::LeRaiz(s(caminho)); raiz.raiz) localizacao = raiz.raiz->localizacao;
+    }
+    if (formacao.interrompida) {
+        mostraCancelamento();
+        return;
     }
     relatorios_.DefineArquivo(s(caminho));
     if (!QFileInfo(caminho).isFile()) {
@@ -477,15 +498,23 @@ void TFormXmlEdit::BitBtn3Click()
     case RelatorioDoDocumento::NaoEsperado:
         return;
     }
+    bool montado = false;
     {
         const auto aguarde = espera("Montando relatório...");
+        audesp::PausaDaTarefa pausa(*this);
         auto& qrb = relatorios_.Qrb;
         qrb.close();
         qrb.setFiltered(false);
         qrb.setFilterText("");
-        audesp::CamposDocumentoXml(xmlDocGetRootElement(documento.get()), qrb);
-        qrb.setIndexFieldNames(indice);
-        qrb.first();
+        montado = audesp::CamposDocumentoXml(s(caminho), qrb, [&] { return pausa.continua(); });
+        if (montado) {
+            qrb.setIndexFieldNames(indice);
+            qrb.first();
+        }
+    }
+    if (!montado) {
+        mostraCancelamento();
+        return;
     }
     if (tipo == RelatorioDoDocumento::Planejamento)
         if (const auto titulo = audesp::TituloDoPlanejamento(s(caminho))) relatorios_.DefineTipo(*titulo);
@@ -541,7 +570,12 @@ std::optional<std::filesystem::path> TFormXmlEdit::escolheArquivo(const std::str
 std::unique_ptr<TFrmAguarde> TFormXmlEdit::espera(const std::string& texto)
 {
     auto janela = std::make_unique<TFrmAguarde>(this);
+    janela->setWindowModality(Qt::ApplicationModal);  // while it works, only "Cancelar" takes a click
     janela->Label1->setText(q(texto));
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), janela.get());
+    cancelar->setObjectName(QStringLiteral("btnCancelarEspera"));
+    janela->layout()->addWidget(cancelar);
+    connect(cancelar, &QPushButton::clicked, this, [this] { pedeCancelamento(); });
     janela->mostra();
     return janela;
 }
@@ -557,4 +591,10 @@ void TFormXmlEdit::legendaAguarde(const std::string& legenda)
 
 void TFormXmlEdit::fechaAguarde() { aguarde_.reset(); }
 
-void TFormXmlEdit::processaEventos() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void TFormXmlEdit::processaEventos()
+{
+    // The user's input only while the modal wait window is up, so that nothing but its "Cancelar"
+    // can be clicked in the middle of a task.
+    const bool esperando = qobject_cast<TFrmAguarde*>(QApplication::activeModalWidget()) != nullptr;
+    QApplication::processEvents(esperando ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}

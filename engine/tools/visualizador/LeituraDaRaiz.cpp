@@ -1,26 +1,18 @@
 #include "tools/visualizador/LeituraDaRaiz.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
-#include <libxml/xmlreader.h>
 
-#include <fstream>
-#include <memory>
+#include <string>
+#include <system_error>
 
-#include "common/ErroArquivo.h"
 #include "common/Texto.h"
+#include "xml/AnaliseSax.h"
 #include "xml/XmlTipo.h"
 
 namespace audesp {
 
 namespace {
-
-// No network, no external DTD, no entity expanded.
-constexpr int OpcoesDeLeitura = XML_PARSE_NONET;
-
-struct LiberaLeitor {
-    void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
-};
-using Leitor = std::unique_ptr<xmlTextReader, LiberaLeitor>;
 
 std::string semQuebraNoFim(const char* mensagem)
 {
@@ -29,83 +21,96 @@ std::string semQuebraNoFim(const char* mensagem)
     return texto;
 }
 
-// Keeps the first error of form the reader reports.
-void anotaPrimeiro(void* dados, xmlErrorPtr erro) noexcept
+// What a reading keeps: the first error of form (the parser stops there) and, when asked for, the
+// root element (the parser stops at it).
+struct Leitura {
+    std::optional<ErroDeValidacao> erro;
+    std::optional<RaizDoDocumento> raiz;
+};
+
+void notaPrimeiroErro(void* contexto, xmlErrorPtr erro) noexcept
 {
-    auto* primeiro = static_cast<std::optional<ErroDeValidacao>*>(dados);
-    if (erro == nullptr || erro->level < XML_ERR_ERROR || primeiro->has_value()) return;
+    if (erro == nullptr || erro->level < XML_ERR_ERROR) return;
+    auto* leitura = static_cast<Leitura*>(AnaliseSax::Dados(contexto));
+    if (leitura->erro) return;
     try {
-        *primeiro = ErroDeValidacao{erro->line, erro->int2, semQuebraNoFim(erro->message)};
+        leitura->erro = ErroDeValidacao{erro->line, erro->int2, semQuebraNoFim(erro->message)};
     } catch (...) {
-        // out of memory while keeping the text: the reader's failed read still ends the walk
+        // out of memory while keeping the text: the stopped parser still ends the reading
     }
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
 }
 
-Leitor abreArquivo(const std::filesystem::path& documento)
+std::string texto(const xmlChar* inicio, const xmlChar* fim)
 {
-    if (!std::ifstream(documento, std::ios::binary))
-        throw ErroArquivo("Não foi possível ler o arquivo " + documento.string(), documento);
-    xmlInitParser();
-    Leitor leitor(xmlReaderForFile(documento.c_str(), nullptr, OpcoesDeLeitura));
-    if (!leitor) throw std::bad_alloc();
-    return leitor;
+    return std::string(reinterpret_cast<const char*>(inicio), static_cast<std::size_t>(fim - inicio));
 }
 
-// None for an empty text, which libxml2 does not read.
-Leitor abreTexto(std::string_view texto)
+// The root: its namespace and the xsi attributes that locate its schema (each attribute comes as
+// local name, prefix, namespace, start and end of its value).
+void notaRaiz(void* contexto, const xmlChar*, const xmlChar*, const xmlChar* uri, int, const xmlChar**, int atributos,
+              int, const xmlChar** valores) noexcept
 {
-    if (texto.empty()) return nullptr;
-    xmlInitParser();
-    Leitor leitor(xmlReaderForMemory(texto.data(), static_cast<int>(texto.size()), nullptr, nullptr, OpcoesDeLeitura));
-    if (!leitor) throw std::bad_alloc();
-    return leitor;
-}
-
-std::string atributoXsi(xmlTextReaderPtr leitor, const char* nome)
-{
-    xmlChar* valor = xmlTextReaderGetAttributeNs(leitor, reinterpret_cast<const xmlChar*>(nome),
-                                                 reinterpret_cast<const xmlChar*>(NamespaceInstanciaXsd.data()));
-    if (valor == nullptr) return {};
-    std::string texto(reinterpret_cast<const char*>(valor));
-    xmlFree(valor);
-    return texto;
-}
-
-LeituraDaRaiz leRaiz(Leitor leitor)
-{
-    LeituraDaRaiz leitura;
-    if (!leitor) {
-        leitura.erro = ErroDeValidacao{1, 1, "Documento vazio"};
-        return leitura;
-    }
-    xmlTextReaderSetStructuredErrorHandler(leitor.get(), anotaPrimeiro, &leitura.erro);
-    int lido = 0;
-    while ((lido = xmlTextReaderRead(leitor.get())) == 1) {
-        if (xmlTextReaderNodeType(leitor.get()) != XML_READER_TYPE_ELEMENT) continue;
+    auto* leitura = static_cast<Leitura*>(AnaliseSax::Dados(contexto));
+    try {
         RaizDoDocumento raiz;
-        if (const xmlChar* ns = xmlTextReaderConstNamespaceUri(leitor.get()))
-            raiz.namespaceDaRaiz = reinterpret_cast<const char*>(ns);
-        raiz.localizacao = ParteDaLocalizacao(atributoXsi(leitor.get(), "schemaLocation"));
-        if (raiz.localizacao.empty()) raiz.localizacao = Trim(atributoXsi(leitor.get(), "noNamespaceSchemaLocation"));
-        leitura.raiz = std::move(raiz);
-        return leitura;
+        if (uri != nullptr) raiz.namespaceDaRaiz = reinterpret_cast<const char*>(uri);
+        std::string schemaLocation, semNamespace;
+        for (int i = 0; i < atributos; ++i) {
+            const xmlChar* const* a = valores + 5 * i;
+            if (a[2] == nullptr || NamespaceInstanciaXsd != reinterpret_cast<const char*>(a[2])) continue;
+            const std::string_view nome = reinterpret_cast<const char*>(a[0]);
+            if (nome == "schemaLocation") schemaLocation = texto(a[3], a[4]);
+            if (nome == "noNamespaceSchemaLocation") semNamespace = texto(a[3], a[4]);
+        }
+        raiz.localizacao = ParteDaLocalizacao(schemaLocation);
+        if (raiz.localizacao.empty()) raiz.localizacao = Trim(semNamespace);
+        leitura->raiz = std::move(raiz);
+    } catch (...) {
+        leitura->erro = ErroDeValidacao{xmlSAX2GetLineNumber(contexto), 1, "Memória insuficiente"};
     }
-    if (!leitura.erro) leitura.erro = ErroDeValidacao{1, 1, "Documento sem elemento raiz"};
+    // Only now: stopping frees the input the values point into.
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(contexto));
+}
+
+// Reads through `analisa` with the handler: errors of form always, the root when `raiz`.
+Leitura le(bool raiz, const std::function<bool(AnaliseSax&)>& analisa, bool& interrompida)
+{
+    xmlSAXHandler sax{};
+    sax.serror = notaPrimeiroErro;
+    if (raiz) sax.startElementNs = notaRaiz;
+    Leitura leitura;
+    AnaliseSax analise(sax, &leitura);
+    interrompida = !analisa(analise);
+    if (!interrompida && !leitura.erro && !leitura.raiz && !analise.BemFormado())
+        leitura.erro = ErroDeValidacao{analise.Linha(), analise.Coluna(), "Documento mal formado"};
     return leitura;
 }
 
-std::optional<ErroDeValidacao> primeiroErro(Leitor leitor)
+bool vazio(const std::filesystem::path& documento)
 {
-    if (!leitor) return ErroDeValidacao{1, 1, "Documento vazio"};
-    std::optional<ErroDeValidacao> erro;
-    xmlTextReaderSetStructuredErrorHandler(leitor.get(), anotaPrimeiro, &erro);
-    int lido = 0;
-    bool temRaiz = false;
-    while ((lido = xmlTextReaderRead(leitor.get())) == 1)
-        temRaiz = temRaiz || xmlTextReaderNodeType(leitor.get()) == XML_READER_TYPE_ELEMENT;
-    if (lido < 0 && !erro) erro = ErroDeValidacao{0, 0, "Documento mal formado"};
-    if (!erro && !temRaiz) erro = ErroDeValidacao{1, 1, "Documento sem elemento raiz"};
-    return erro;
+    std::error_code erro;
+    return std::filesystem::file_size(documento, erro) == 0 && !erro;
+}
+
+const ErroDeValidacao DocumentoVazio{1, 1, "Documento vazio"};
+
+LeituraDaRaiz raizLida(bool semTexto, const std::function<bool(AnaliseSax&)>& analisa)
+{
+    if (semTexto) return {std::nullopt, DocumentoVazio};
+    bool interrompida = false;
+    Leitura leitura = le(true, analisa, interrompida);
+    if (!leitura.raiz && !leitura.erro) leitura.erro = ErroDeValidacao{1, 1, "Documento sem elemento raiz"};
+    return {std::move(leitura.raiz), std::move(leitura.erro)};
+}
+
+Formacao formacao(bool semTexto, const std::function<bool(AnaliseSax&)>& analisa)
+{
+    if (semTexto) return {DocumentoVazio};
+    Formacao resultado;
+    Leitura leitura = le(false, analisa, resultado.interrompida);
+    if (!resultado.interrompida) resultado.erro = std::move(leitura.erro);
+    return resultado;
 }
 
 }  // namespace
@@ -117,18 +122,24 @@ std::string ParteDaLocalizacao(std::string_view schemaLocation)
     return Trim(schemaLocation.substr(i));
 }
 
-LeituraDaRaiz LeRaiz(const std::filesystem::path& documento) { return leRaiz(abreArquivo(documento)); }
-
-LeituraDaRaiz LeRaizDoTexto(std::string_view texto) { return leRaiz(abreTexto(texto)); }
-
-std::optional<ErroDeValidacao> PrimeiroErroDeFormacao(const std::filesystem::path& documento)
+LeituraDaRaiz LeRaiz(const std::filesystem::path& documento)
 {
-    return primeiroErro(abreArquivo(documento));
+    return raizLida(vazio(documento), [&](AnaliseSax& analise) { return analise.AnalisaArquivo(documento); });
 }
 
-std::optional<ErroDeValidacao> PrimeiroErroDeFormacaoDoTexto(std::string_view texto)
+LeituraDaRaiz LeRaizDoTexto(std::string_view texto)
 {
-    return primeiroErro(abreTexto(texto));
+    return raizLida(texto.empty(), [&](AnaliseSax& analise) { return analise.AnalisaTexto(texto); });
+}
+
+Formacao PrimeiroErroDeFormacao(const std::filesystem::path& documento, const std::function<bool()>& continua)
+{
+    return formacao(vazio(documento), [&](AnaliseSax& analise) { return analise.AnalisaArquivo(documento, continua); });
+}
+
+Formacao PrimeiroErroDeFormacaoDoTexto(std::string_view texto, const std::function<bool()>& continua)
+{
+    return formacao(texto.empty(), [&](AnaliseSax& analise) { return analise.AnalisaTexto(texto, continua); });
 }
 
 }  // namespace audesp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,9 @@ struct RaizDoDocumento {
 // The part of an xsi:schemaLocation value after its namespace.
 std::string ParteDaLocalizacao(std::string_view schemaLocation);
 
-// Reads the document only up to its root element (never the network, never an external entity).
-// Throws ErroArquivo when the file cannot be opened; a document that breaks before its root gives
-// the error instead.
+// Reads the document only up to its root element (never the network, never a DTD or an entity).
+// Throws ErroArquivo when the file cannot be read; a document that breaks before its root gives the
+// error instead.
 struct LeituraDaRaiz {
     std::optional<RaizDoDocumento> raiz;
     std::optional<ErroDeValidacao> erro;
@@ -31,9 +32,15 @@ struct LeituraDaRaiz {
 LeituraDaRaiz LeRaiz(const std::filesystem::path& documento);
 LeituraDaRaiz LeRaizDoTexto(std::string_view texto);
 
-// The first error of form of the whole document, read as a stream without a schema; none for a
-// well-formed one. Throws ErroArquivo when the file cannot be opened.
-std::optional<ErroDeValidacao> PrimeiroErroDeFormacao(const std::filesystem::path& documento);
-std::optional<ErroDeValidacao> PrimeiroErroDeFormacaoDoTexto(std::string_view texto);
+// The first error of form of the whole document, read a piece at a time without a schema (no tree
+// kept, no DTD read, no entity expanded); none for a well-formed one. `continua`, when given, is asked
+// between pieces; its false stops the reading (`interrompida`, no error). Throws ErroArquivo when the
+// file cannot be read.
+struct Formacao {
+    std::optional<ErroDeValidacao> erro;
+    bool interrompida = false;
+};
+Formacao PrimeiroErroDeFormacao(const std::filesystem::path& documento, const std::function<bool()>& continua = {});
+Formacao PrimeiroErroDeFormacaoDoTexto(std::string_view texto, const std::function<bool()>& continua = {});
 
 }  // namespace audesp

@@ -2,6 +2,9 @@
 
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
+#include <atomic>
+
 #include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/TiposDeDocumentoXml.h"
 
@@ -92,7 +95,7 @@ EsquemaDoDocumento EsquemaDaLocalizacao(const fs::path& documento, const std::st
 std::string MensagemArquivoInvalido(const ErroDeValidacao& erro)
 {
     return "Arquivo inválido! \rLINHA:" + std::to_string(erro.linha) + "\r" +
-           "CARACTER NA POSIÇÃO:" + std::to_string(erro.coluna - 2) + "\r" +
+           "CARACTER NA POSIÇÃO:" + std::to_string(std::max(1, erro.coluna - 2)) + "\r" +
            "CAUSA DO ERRO:" + (erro.explicacao.empty() ? erro.causa : erro.explicacao);
 }
 
@@ -129,46 +132,66 @@ ValidacaoXml::Veredito ValidacaoXml::Valida(const fs::path& documento)
     if (!leitura.raiz) {
         veredito.erro = leitura.erro;
     } else {
-        veredito.esquema = esquemaParaValidar(documento, leitura.raiz->localizacao, pastaXsd);
-        veredito.erro = validaCom(documento, veredito.esquema);
+        const EsquemaEscolhido esquema = esquemaParaValidar(documento, leitura.raiz->localizacao, pastaXsd);
+        veredito.esquema = esquema.arquivo;
+        veredito.esquemaRecusado = esquema.recusado;
+        validaCom(documento, veredito);
     }
     mostraVeredito(veredito);
     return veredito;
 }
 
-fs::path ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::string& localizacao,
-                                          const std::string& pastaXsd)
+ValidacaoXml::EsquemaEscolhido
+ValidacaoXml::esquemaParaValidar(const fs::path& documento, const std::string& localizacao, const std::string& pastaXsd)
 {
     const EsquemaDoDocumento esquema = EsquemaDaLocalizacao(documento, localizacao, pastaXsd, nomes_);
     switch (esquema.situacao) {
     case EsquemaDoDocumento::Situacao::SemLocalizacao:
         return {};
     case EsquemaDoDocumento::Situacao::Encontrado:
-        return esquema.arquivo;
+        return {esquema.arquivo};
     case EsquemaDoDocumento::Situacao::Procurar:
         break;
     }
     dialogos_.MostraAviso("Localize o arquivo " + esquema.procurado, TipoDialogo::mtWarning);
-    return tela_.escolheArquivo("*.XSD").value_or(fs::path{});
+    const auto escolhido = tela_.escolheArquivo("*.XSD");
+    if (!escolhido) return {{}, true};
+    return {*escolhido};
 }
 
-std::optional<ErroDeValidacao> ValidacaoXml::validaCom(const fs::path& documento, const fs::path& esquema)
+void ValidacaoXml::validaCom(const fs::path& documento, Veredito& veredito)
 {
     const Espera espera(tela_, "Validando...");
-    if (esquema.empty()) return PrimeiroErroDeFormacao(documento);
+    PausaDaTarefa pausa(tela_);
+    if (veredito.esquema.empty()) {
+        Formacao formacao = PrimeiroErroDeFormacao(documento, [&] { return pausa.continua(); });
+        veredito.erro = std::move(formacao.erro);
+        veredito.cancelada = formacao.interrompida || (!veredito.erro && tela_.cancelamentoPedido());
+        return;
+    }
     std::shared_ptr<const EsquemaXsd> compilado;
     {
         const SemRede semRede;
-        compilado = cache_.Esquema(esquema);
+        compilado = cache_.Esquema(veredito.esquema);
     }
-    ResultadoValidacao resultado = compilado->Valida(documento, 1);
-    if (resultado.Valido()) return std::nullopt;
-    return resultado.erros.front();
+    // The verdict names the first error: the validation ends there.
+    std::atomic<bool> achouErro{false};
+    ResultadoValidacao resultado =
+        compilado->Valida(documento, 1, &achouErro, [&] { return !achouErro.load() && pausa.continua(); });
+    // A small document is asked nothing between its pieces: a cancel pressed meanwhile counts at the end.
+    if (!resultado.erros.empty())
+        veredito.erro = std::move(resultado.erros.front());
+    else
+        veredito.cancelada = resultado.interrompida || tela_.cancelamentoPedido();
 }
 
 void ValidacaoXml::mostraVeredito(const Veredito& veredito)
 {
-    if (!veredito.erro)
+    if (veredito.cancelada)
+        dialogos_.MostraAviso(OperacaoCancelada, TipoDialogo::mtWarning);
+    else if (!veredito.erro && veredito.esquemaRecusado)
+        dialogos_.MostraAviso(EsquemaNaoVerificado, TipoDialogo::mtWarning);
+    else if (!veredito.erro)
         dialogos_.MostraAviso("Arquivo validado!", TipoDialogo::mtInformation);
     else
         dialogos_.MostraAviso(MensagemArquivoInvalido(*veredito.erro), TipoDialogo::mtWarning);

@@ -30,8 +30,14 @@ EsquemaDoDocumento EsquemaDaLocalizacao(const std::filesystem::path& documento, 
                                         const std::string& pastaXsd, const NomeSchemaAudesp& nomes);
 
 // The warning of an invalid file: "Arquivo inválido! \rLINHA:" + line + "\rCARACTER NA POSIÇÃO:" +
-// (column - 2) + "\rCAUSA DO ERRO:" + the cause (its Portuguese explanation when there is one).
+// (column - 2, at least 1) + "\rCAUSA DO ERRO:" + the cause (its Portuguese explanation when there is one).
 std::string MensagemArquivoInvalido(const ErroDeValidacao& erro);
+// What the viewer says when the user stopped a long task.
+inline constexpr const char* OperacaoCancelada = "Operação Cancelada!!!";
+
+// The verdict on a well-formed document whose schema the user did not locate.
+inline constexpr const char* EsquemaNaoVerificado = "Arquivo bem formado! O esquema (XSD) não foi verificado.";
+
 // The 1-based column of the memo line whose character the window selects: column - 3, at least 1.
 int ColunaDaSelecao(const ErroDeValidacao& erro);
 
@@ -47,24 +53,34 @@ public:
     // cancelled one gives an empty result.
     std::string PastaXsd();
 
-    // What validation found: the error (none for a valid file) and the schema used (empty: none).
+    // What validation found: the error (none for a valid file) and the schema used (empty: none);
+    // `esquemaRecusado` when the user cancelled the schema's file dialog, so that only the form was
+    // checked; `cancelada` when the user stopped the validation before an error was found.
     struct Veredito {
         std::optional<ErroDeValidacao> erro;
         std::filesystem::path esquema;
+        bool esquemaRecusado = false;
+        bool cancelada = false;
     };
     // Validates the document against the schema of its kind and shows the verdict ("Arquivo
-    // validado!" or MensagemArquivoInvalido): the XSD folder (asked for when unset), the root read,
-    // the schema found or asked for through the file dialog (a cancel validates without schema), the
-    // document read as a stream under "Validando...". A document that breaks before its root is
+    // validado!", EsquemaNaoVerificado when the schema dialog was cancelled, MensagemArquivoInvalido,
+    // or OperacaoCancelada when the user stopped it): the XSD folder (asked for when unset), the root
+    // read, the schema found or asked for through the file dialog (a cancel checks the form alone),
+    // the document read as a stream under "Validando..." up to its first error, the window's events
+    // processed now and then and its cancel asked for. A document that breaks before its root is
     // reported as invalid at that error. Throws ErroArquivo when the document cannot be read and what
     // EsquemaXsd throws for a schema that does not compile.
     Veredito Valida(const std::filesystem::path& documento);
 
 private:
-    std::filesystem::path esquemaParaValidar(const std::filesystem::path& documento, const std::string& localizacao,
-                                             const std::string& pastaXsd);
-    std::optional<ErroDeValidacao> validaCom(const std::filesystem::path& documento,
-                                             const std::filesystem::path& esquema);
+    // The schema to validate with; none when the location names none or the user cancelled its dialog.
+    struct EsquemaEscolhido {
+        std::filesystem::path arquivo;
+        bool recusado = false;
+    };
+    EsquemaEscolhido esquemaParaValidar(const std::filesystem::path& documento, const std::string& localizacao,
+                                        const std::string& pastaXsd);
+    void validaCom(const std::filesystem::path& documento, Veredito& veredito);
     void mostraVeredito(const Veredito& veredito);
 
     ConfiguracaoAudesp& audespIni_;

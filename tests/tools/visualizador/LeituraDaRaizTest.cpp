@@ -69,13 +69,30 @@ TEST(LeituraDaRaiz, ArquivoLidoSoAteARaizEErroAntesDelaComLinha)
 
 TEST(LeituraDaRaiz, PrimeiroErroDeFormacaoComLinhaEColuna)
 {
-    EXPECT_FALSE(PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</b>\n</a>\n").has_value());
-    const auto erro = PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</c>\n</a>\n");
+    EXPECT_FALSE(PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</b>\n</a>\n").erro.has_value());
+    const auto erro = PrimeiroErroDeFormacaoDoTexto("<a>\n  <b>texto</c>\n</a>\n").erro;
     ASSERT_TRUE(erro.has_value());
     EXPECT_EQ(erro->linha, 2);
     EXPECT_GT(erro->coluna, 0);
     EXPECT_FALSE(erro->causa.empty());
-    EXPECT_TRUE(PrimeiroErroDeFormacaoDoTexto("").has_value()) << "an empty text is no document";
+    EXPECT_TRUE(PrimeiroErroDeFormacaoDoTexto("").erro.has_value()) << "an empty text is no document";
+}
+
+// The entities a document declares are known without being loaded: a reference to one is well-formed,
+// one to an entity it never declares is not.
+TEST(LeituraDaRaiz, EntidadesDeclaradasNaoSaoErroDeFormacao)
+{
+    struct Caso {
+        const char* texto;
+        bool erro;
+    };
+    const Caso casos[] = {
+        {"<!DOCTYPE a [<!ENTITY e \"x\"><!ENTITY % p \"y\">]>\n<a>&e;&amp;&#65;</a>", false},
+        {"<!DOCTYPE a [<!ENTITY f SYSTEM \"file:///nao/existe.txt\">]>\n<a>&f;</a>", false},
+        {"<a>&g;</a>", true},
+        {"<!DOCTYPE a [<!ENTITY e \"x\">]>\n<a>&g;</a>", true},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(PrimeiroErroDeFormacaoDoTexto(c.texto).erro.has_value(), c.erro) << c.texto;
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "VisualizadorTestSupport.h"
+#include "data/CamposDocumentoXml.h"
 #include "support/DialogosGravados.h"
 #include "support/OuvinteHttp.h"
 #include "support/PastaTemporaria.h"
+#include "tools/visualizador/ElementosDoTexto.h"
+#include "tools/visualizador/LeituraDaRaiz.h"
 #include "tools/visualizador/ValidacaoXml.h"
 
 namespace audesp::teste {
@@ -66,7 +71,11 @@ public:
     }
     void legendaAguarde(const std::string&) override {}
     void fechaAguarde() override { --esperasAbertas; }
-    void processaEventos() override {}
+    void processaEventos() override { ++pausas; }
+    bool cancelamentoPedido() const override { return cancelar && pausas > 0; }
+
+    int pausas = 0;
+    bool cancelar = false;  // the user's cancel, seen from the first pause on
 };
 
 // A town's files: AUDESP.INI naming the XSD folder (laid out as the court's), a documents folder.
@@ -143,6 +152,33 @@ TEST_F(ValidacaoXmlTest, MensagemEColunaDoErroSeguemALinhaEAPosicao)
     explicado.explicacao = "O valor 'dois' do elemento Item não é válido";
     EXPECT_NE(MensagemArquivoInvalido(explicado).find("CAUSA DO ERRO:O valor 'dois'"), std::string::npos);
     EXPECT_EQ(ColunaDaSelecao({1, 2, "x"}), 1) << "never before the line's start";
+    for (const int coluna : {0, 1, 2, 3})
+        EXPECT_NE(MensagemArquivoInvalido({1, coluna, "x"}).find("\rCARACTER NA POSIÇÃO:1\r"), std::string::npos)
+            << "column " << coluna;
+}
+
+// Regression: an empty file showed "CARACTER NA POSIÇÃO:-1", and a DOCTYPE was reported at the
+// file's last line. The message names the line the fault is on, and a position of at least 1.
+TEST_F(ValidacaoXmlTest, PosicaoNegativaEDoctypeNaUltimaLinha)
+{
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    std::string comDoctype = Documento("proprio.xsd");
+    comDoctype.insert(comDoctype.find("<Raiz"), "<!DOCTYPE Raiz>\n");
+    for (int i = 0; i < 200; ++i) comDoctype.insert(comDoctype.find("</Raiz>"), "  <Item>3</Item>\n");
+    struct Caso {
+        const char* nome;
+        std::string texto;
+        const char* inicio;
+    };
+    const Caso casos[] = {
+        {"vazio", "", "Arquivo inválido! \rLINHA:1\rCARACTER NA POSIÇÃO:1\r"},
+        {"DOCTYPE", comDoctype, "Arquivo inválido! \rLINHA:2\r"},
+    };
+    for (const Caso& c : casos) {
+        const auto r = validacao().Valida(documento(c.texto));
+        ASSERT_TRUE(r.erro.has_value()) << c.nome;
+        EXPECT_EQ(veredito().texto.rfind(c.inicio, 0), 0u) << c.nome << ": " << veredito().texto;
+    }
 }
 
 TEST_F(ValidacaoXmlTest, LocalizacaoQueNomeiaUmArquivoValidaContraEle)
@@ -181,6 +217,72 @@ TEST_F(ValidacaoXmlTest, EsquemaQueImportaDaRedeNaoBuscaNada)
     EXPECT_TRUE(ouvinte.pedidos().empty());
 }
 
+// A document whose DOCTYPE names a DTD of the network, a parameter entity of the network and external
+// entities (a local file, an address of the network): every reading of the viewer (the root, the
+// form, the validation with and without a schema, the tree, the report) asks nothing of the network
+// and shows nothing of the outside text.
+TEST_F(ValidacaoXmlTest, DoctypeDaRedeOuEntidadeExternaNaoBuscaNadaNemMostraOQueEstaFora)
+{
+    OuvinteHttp ouvinte;
+    const std::string segredo = "SEGREDO-DE-FORA";
+    PastaTemporaria::grava(pasta / "segredo.txt", segredo);
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    const auto hostil = [&](const std::string& localizacao) {
+        std::string texto = Documento(localizacao);
+        texto.insert(texto.find("<Raiz"), "<!DOCTYPE Raiz SYSTEM \"" + ouvinte.url("/audesp.dtd") +
+                                              "\" [\n  <!ENTITY % remota SYSTEM \"" + ouvinte.url("/parametro.dtd") +
+                                              "\">\n  %remota;\n  <!ENTITY segredo SYSTEM \"file://" +
+                                              (pasta / "segredo.txt").string() + "\">\n  <!ENTITY distante SYSTEM \"" +
+                                              ouvinte.url("/entidade.xml") + "\">\n]>\n");
+        texto.replace(texto.find("<Item>1</Item>"), 14, "<Item>&segredo;</Item><Item>&distante;</Item>");
+        return texto;
+    };
+    const fs::path comEsquema = documento(hostil("proprio.xsd"), "com_esquema.xml");
+    const fs::path semEsquema = documento(hostil(""), "sem_esquema.xml");
+    std::vector<std::string> vistos;
+    ASSERT_TRUE(LeRaiz(comEsquema).raiz.has_value());
+    for (const fs::path& arquivo : {comEsquema, semEsquema}) {
+        if (const auto erro = PrimeiroErroDeFormacao(arquivo).erro) vistos.push_back(erro->causa);
+        validacao().Valida(arquivo);
+        db::Dataset qrb("Qrb");
+        CamposDocumentoXml(arquivo, qrb);
+        for (qrb.first(); !qrb.eof(); qrb.next()) vistos.push_back(qrb.field("CAMPOS").asText());
+        const TextoDoArquivo texto = TextoLido(pasta / "lido.xml", PastaTemporaria::le(arquivo));
+        const auto raiz = RaizDoTexto(texto);
+        ASSERT_TRUE(raiz.has_value());
+        for (const ElementoDoTexto& e : FilhosNoTexto(texto, *raiz, raiz->conteudo, 100)) vistos.push_back(e.valor);
+    }
+    for (const std::string& texto : dialogos.textos()) vistos.push_back(texto);
+    EXPECT_TRUE(ouvinte.pedidos().empty()) << testing::PrintToString(ouvinte.pedidos());
+    for (const std::string& texto : vistos) EXPECT_EQ(texto.find(segredo), std::string::npos) << texto;
+    EXPECT_NE(std::find(vistos.begin(), vistos.end(), "&segredo;"), vistos.end()) << "shown as written";
+}
+
+// The user's cancel stops a validation, against a schema or of the form alone, with
+// "Operação Cancelada!!!" and no verdict; the pauses let the window repaint.
+TEST_F(ValidacaoXmlTest, CancelarInterrompeAValidacao)
+{
+    PastaTemporaria::grava(documentos / "proprio.xsd", EsquemaTeste);
+    for (const char* localizacao : {"proprio.xsd", ""}) {
+        std::string texto = Documento(localizacao);
+        std::string itens;
+        for (int i = 0; i < 80000; ++i) itens += "  <Item>" + std::to_string(i) + "</Item>\n";  // past a piece
+        texto.insert(texto.find("</Raiz>"), itens);
+        tela.pausas = 0;
+        tela.cancelar = true;
+        const auto r = validacao().Valida(documento(texto));
+        EXPECT_TRUE(r.cancelada) << localizacao;
+        EXPECT_FALSE(r.erro.has_value()) << localizacao;
+        EXPECT_EQ(veredito().texto, "Operação Cancelada!!!") << localizacao;
+        EXPECT_GT(tela.pausas, 0) << localizacao;
+        EXPECT_EQ(tela.esperasAbertas, 0) << localizacao;
+
+        tela.cancelar = false;
+        EXPECT_FALSE(validacao().Valida(documento(texto)).cancelada) << localizacao;
+        EXPECT_EQ(veredito().texto, "Arquivo validado!") << localizacao;
+    }
+}
+
 TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
 {
     PastaTemporaria::grava(pasta / "escolhido.xsd", EsquemaTeste);
@@ -195,19 +297,32 @@ TEST_F(ValidacaoXmlTest, XsdQueFaltaEPedidoEOEscolhidoValida)
     EXPECT_EQ(r.esquema, pasta / "escolhido.xsd");
 }
 
-TEST_F(ValidacaoXmlTest, CancelarOXsdValidaSoAFormacao)
+// Regression: a cancelled schema dialog ended in "Arquivo validado!" although only the form was
+// checked; the verdict says so, and a file that breaks is still invalid.
+TEST_F(ValidacaoXmlTest, CancelarOXsdDiziaArquivoValidado)
 {
-    const auto r = validacao().Valida(documento(Documento("../nenhum/NENHUM.XSD", false)));
+    auto v = validacao();
+    const auto r = v.Valida(documento(Documento("../nenhum/NENHUM.XSD", false)));
     EXPECT_EQ(dialogos.chamadas.front().texto, "Localize o arquivo ../nenhum/NENHUM.XSD");
     EXPECT_FALSE(r.erro.has_value()) << "well formed: nothing more to find without a schema";
     EXPECT_TRUE(r.esquema.empty());
-    EXPECT_EQ(veredito().texto, "Arquivo validado!");
+    EXPECT_TRUE(r.esquemaRecusado);
+    EXPECT_EQ(veredito().texto, "Arquivo bem formado! O esquema (XSD) não foi verificado.");
+    EXPECT_EQ(veredito().tipo, TipoDialogo::mtWarning);
+
+    std::string quebrado = Documento("../nenhum/NENHUM.XSD");
+    quebrado.replace(quebrado.find("</Item>"), 7, "</Itm>");
+    const auto q = v.Valida(documento(quebrado));
+    ASSERT_TRUE(q.erro.has_value());
+    EXPECT_EQ(veredito().texto.rfind("Arquivo inválido! \rLINHA:3\r", 0), 0u) << veredito().texto;
 }
 
 TEST_F(ValidacaoXmlTest, SemLocalizacaoSoAFormacaoSemPedirXsd)
 {
     auto v = validacao();
-    EXPECT_FALSE(v.Valida(documento(Documento(""))).erro.has_value());
+    const auto semLocalizacao = v.Valida(documento(Documento("")));
+    EXPECT_FALSE(semLocalizacao.erro.has_value());
+    EXPECT_FALSE(semLocalizacao.esquemaRecusado);
     EXPECT_EQ(dialogos.textos(), std::vector<std::string>{"Arquivo validado!"});
 
     const auto quebrado = v.Valida(documento("<?xml version=\"1.0\"?>\n<Raiz>\n  <Item>1</Itm>\n</Raiz>\n"));

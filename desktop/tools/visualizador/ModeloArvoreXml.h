@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <memory>
+#include <vector>
+
+#include "tools/visualizador/ElementosDoTexto.h"
+
+// The viewer's tree of a document's elements (column 0 the element with its attributes, column 1 its
+// text when it holds only text), read from the text as its branches are unfolded: a branch's children
+// come ModeloArvoreXml::Lote at a time, the next ones when the view asks for more (scrolling to the
+// end of the branch), so a document of any size shows only what was opened.
+class ModeloArvoreXml : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    static constexpr std::size_t Lote = 1000;
+
+    explicit ModeloArvoreXml(QObject* parent = nullptr);
+    ~ModeloArvoreXml() override;
+
+    // The tree of the text (none: empty), only its root read.
+    void mostra(std::shared_ptr<const audesp::TextoDoArquivo> texto);
+
+    QModelIndex index(int linha, int coluna, const QModelIndex& pai = {}) const override;
+    QModelIndex parent(const QModelIndex& indice) const override;
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
+    bool hasChildren(const QModelIndex& pai = {}) const override;
+    bool canFetchMore(const QModelIndex& pai) const override;
+    void fetchMore(const QModelIndex& pai) override;
+
+private:
+    struct No {
+        audesp::ElementoDoTexto elemento;
+        No* pai = nullptr;
+        int linha = 0;
+        std::vector<std::unique_ptr<No>> filhos;
+        bool completo = false;  // every child read
+    };
+    No* no(const QModelIndex& indice) const;
+
+    std::shared_ptr<const audesp::TextoDoArquivo> texto_;
+    std::unique_ptr<No> raiz_;
+};
