@@ -16,8 +16,6 @@
 #include "monthly/cadastros/HistoricosEmpenho.h"
 #include "monthly/cadastros/TermosAditivos.h"
 #include "run/DocumentoExecucao.h"
-#include "xml/InicioDocumento.h"
-#include "xml/TXMLDocument.h"
 
 namespace audesp {
 
@@ -165,28 +163,20 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& conte
         dm.MsgDialog("Informe o mês de referência!", "Atenção", TipoDialogo::mtWarning);
         return;
     }
-    removeNomesAntigos(contexto, reenvio);
-    const std::string nome =
-        NomeArquivoCadastros(contexto.pacote, contexto.anoLayout, contexto.mes, contexto.periodo, reenvio);
-    dm.alteraLabel(nome);
-    dm.ProcessaMensagens();
-    dm.atualizaProgressBar(BarraProgresso::Etapa, -1, 1, false, false);
-    dm.Insere("Descritor");
-    dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
-    try {
-        TXMLDocument documento;
-        cad::IXMLCadastrosContabeis_t raiz =
-            IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema, contexto.baseNamespace);
-        dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
-        PreencheDescritor(raiz->GetDescritor(), ano, "CADASTROS-CONTABEIS", contexto);
-        dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);
+    DocumentoExecucao documento(
+        contexto, dm.ponte(),
+        NomeArquivoCadastros(contexto.pacote, contexto.anoLayout, contexto.mes, contexto.periodo, reenvio),
+        dm.DM().Autoria);
+    documento.mantemEstadoDasEtapas();
+    documento.gera([&] {
+        removeNomesAntigos(contexto, reenvio);
+        auto raiz = documento.inicia<cad::TXMLCadastrosContabeis_t>(cad::esquema, schema, "CADASTROS-CONTABEIS", ano);
+        documento.concluiEtapa();
         ContextoCadastros ctx(dm, contexto, reenvio, ano, raiz);
         if (ctx.mes == 1 && !contexto.mensal.carregaXml) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);
         if (!escreveTipos(ctx)) return;
-        SalvaDocumento(dm.ponte(), documento, fs::path(contexto.pastaSaida) / nome, "", dm.DM().Autoria);
-    } catch (const std::exception& e) {
-        RelataErro(dm.ponte(), MensagemDoErro(e));
-    }
+        documento.salva();
+    });
 }
 
 }  // namespace audesp

@@ -1,7 +1,6 @@
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 
 #include <array>
-#include <filesystem>
 #include <stdexcept>
 
 #include "common/Formatacao.h"
@@ -11,7 +10,6 @@
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
 #include "run/DocumentoExecucao.h"
-#include "xml/InicioDocumento.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 
 namespace audesp {
@@ -96,16 +94,23 @@ public:
     void executa()
     {
         prepara();
-        montaDescritor();
-        DesfazSeAberta desfaz(dm_.TD);
-        if (!leContasDoMes()) return;
-        if (dm_.cds.QRGERAL.isEmpty()) {
-            dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
-        } else if (!gravaStaging()) {
-            return;
-        }
-        if (!escreveConciliacoes()) return;
-        salvaEConclui();
+        DocumentoExecucao documento(contexto_, dm_.ponte(), nomeDoArquivo(), dm_.DM().Autoria);
+        documento.rotulo(complemento_ ? "Complemento de Conciliação Bancária" : "Conciliações Bancárias Mensais");
+        documento.mantemEstadoDasEtapas();
+        documento_ = &documento;
+        documento.gera([this] {
+            dm_.CdsDescon.close();
+            montaDescritor();
+            DesfazSeAberta desfaz(dm_.TD);
+            if (!leContasDoMes()) return;
+            if (dm_.cds.QRGERAL.isEmpty()) {
+                dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+            } else if (!gravaStaging()) {
+                return;
+            }
+            if (!escreveConciliacoes()) return;
+            salvaEConclui();
+        });
     }
 
 private:
@@ -118,8 +123,7 @@ private:
     bool complemento_ = false;
     bool erro_ = false;
     int statusFinal_ = static_cast<int>(StatusArquivo::Concluido);
-    std::filesystem::path arquivo_;
-    TXMLDocument documento_{TXMLDocument::Opcoes{true, true}};
+    DocumentoExecucao* documento_ = nullptr;  // the document while it is built
     con::IXMLConciliacoesBancarias_t raiz_;
 
     db::Params parametros() const
@@ -137,7 +141,7 @@ private:
         erro_ = true;
     }
 
-    // 1. Grouped mode, complement or not, the step label and the file.
+    // 1. Grouped mode, and complement or not.
     void prepara()
     {
         TDM& dm = dm_.DM();
@@ -148,28 +152,22 @@ private:
             data::inteiroDe(dm_.Conexao().scalar("SELECT COUNT(*) FROM DESCON D WHERE " + condicaoContas(agrupado_) +
                                                      " AND " + condicaoSituacao("E"),
                                                  parametros())) > 0;
-        dm_.alteraLabel(complemento_ ? "Complemento de Conciliação Bancária" : "Conciliações Bancárias Mensais");
-        arquivo_ = std::filesystem::path(contexto_.pastaSaida) /
-                   ((complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + contexto_.ano() + "_" +
-                    mes_ + "_ENT_" + std::to_string(contexto_.entidade) + ".XML");
-        dm_.CdsDescon.close();
+    }
+
+    std::string nomeDoArquivo() const
+    {
+        return (complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + contexto_.ano() + "_" +
+               mes_ + "_ENT_" + std::to_string(contexto_.entidade) + ".XML";
     }
 
     // 2. The root with its namespaces and schema, and the Descritor.
     void montaDescritor()
     {
-        const ContextoExecucao& contexto = contexto_;
-        const std::string schema = documentos::ConciliacoesBancarias.NomeSchema(CalculaNomeSchema(contexto.exercicio));
-        raiz_ =
-            IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, schema, contexto.baseNamespace);
-        dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
-        dm_.Insere("Descritor");
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
-        auto descritor = raiz_->GetDescritor();
-        PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, contexto);
-        descritor->SetMesExercicio(contexto_.mes);
-        dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+        raiz_ = documento_->inicia<con::TXMLConciliacoesBancarias_t>(
+            con::esquema, documentos::ConciliacoesBancarias.NomeSchema(CalculaNomeSchema(contexto_.exercicio)),
+            complemento_ ? TipoComplemento : TipoMensal, exercicio_);
+        raiz_->GetDescritor()->SetMesExercicio(contexto_.mes);
+        documento_->concluiEtapa();
     }
 
     // 3. The selected accounts the procedure returns for the month, and their balances. False when
@@ -396,10 +394,10 @@ private:
         if (erro_) {
             dm_.TD.Rollback();
             dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-            salva();
+            documento_->salva();
             return;
         }
-        if (!salva()) return;
+        documento_->salva();
         try {
             dm_.TD.Commit();
         } catch (const std::exception&) {
@@ -526,9 +524,6 @@ private:
         dm_.Conexao().execute("UPDATE DESCON SET TRAVA_CONCILIA = :FIM WHERE CONTA = :CONTA",
                               db::Params{{"CONTA", conta}, {"FIM", fim_}});
     }
-
-    // The file replaces the previous one only once it is written whole.
-    bool salva() { return SalvaDocumento(dm_.ponte(), documento_, arquivo_, "", dm_.DM().Autoria); }
 };
 
 }  // namespace

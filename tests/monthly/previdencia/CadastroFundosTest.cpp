@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/Charset.h"
@@ -161,6 +162,19 @@ TEST_F(CadastroFundosTest, ExecucaoLimpaReservaOMesEEscreveAsDuasLinhasDaLista)
                                                 "Cadastro de Fundo de Investimento | CadastroFundo | 1",
                                                 "Movimento de Fundo de Investimento | Descritor | 1",
                                                 "Movimento de Fundo de Investimento | MovimentoFundo | 1"}));
+}
+
+// Regression: the pension documents were saved without the wait text the monthly documents show.
+TEST_F(CadastroFundosTest, CadaDocumentoMostraOTextoDeEsperaEnquantoEhSalvo)
+{
+    fundo(Fundo(1, 501));
+    movimento(Movimento(1, 1));
+    executa();
+
+    ASSERT_EQ(ultimoDialogo(), Sucesso);
+    EXPECT_EQ(std::count(tela.labels.begin(), tela.labels.end(), "Salvando Arquivo..."), 2)
+        << ::testing::PrintToString(tela.labels);
+    EXPECT_EQ(tela.labels.back(), "Movimento de Fundo de Investimento") << "the document's label comes back";
 }
 
 struct CasoParte {
