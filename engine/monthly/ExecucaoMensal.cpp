@@ -343,7 +343,7 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
     return achou;
 }
 
-void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
+int ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
 {
     std::vector<std::int64_t> entidades;
     if (dm_.GERA_CODIGO_AUDESP) {
@@ -354,6 +354,7 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
     } else {
         entidades.push_back(*dm_.codigoEntidade());
     }
+    int recusadas = 0;
     db::TClientDataSet& descritor = dm_.CdsDescritor;
     for (std::int64_t entidade : entidades) {
         descritor.close();
@@ -362,7 +363,6 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
         descritor.params() = db::Params{{"ENTIDADE", entidade}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}, {"TIPO", tipo}};
         descritor.open();
         if (!descritor.isEmpty()) continue;
-        if (!dm_.TD.Ativa()) dm_.TD.Inicia(dm_.Conexao());
         descritor.append();
         descritor.field("PK_DESCRITOR").setInteger(-1);
         descritor.field("ENTIDADE_KOVA").setInteger(entidade);
@@ -371,46 +371,52 @@ void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
         descritor.field("TIPO").setText(tipo);
         if (tipo == "CONTABIL" || tipo == "CORRENTE") descritor.field("ARMAZENADO").setText("N");
         descritor.post();
-        dm_.ERROR += descritor.applyUpdates(-1);
+        recusadas += descritor.applyUpdates(-1);
     }
     descritor.close();
+    return recusadas;
+}
+
+bool ExecucaoMensal::gravaLinhasDescritor(const std::vector<DocumentoGerado>& gerados)
+{
+    try {
+        int recusadas = 0;
+        for (const DocumentoGerado& g : gerados)
+            if (g.gravado()) recusadas += gravaDescritorDoTipo(g.tipo->chaveRegistro);
+        return recusadas == 0;
+    } catch (const std::exception&) {
+        dm_.CdsDescritor.close();
+        return false;
+    }
 }
 
 bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
 {
-    dm_.ERROR = 0;
     travaAlterada_.reset();
-    try {
-        if (!dm_.TD.Ativa()) dm_.TD.Inicia(dm_.Conexao());
-        for (const DocumentoGerado& g : gerados)
-            if (g.gravado()) gravaDescritorDoTipo(g.tipo->chaveRegistro);
-    } catch (const std::exception&) {
-        ++dm_.ERROR;
-    }
-    if (dm_.ERROR != 0) {
-        try {
-            dm_.TD.Rollback();
-        } catch (...) {
+    // The rows and the lock move in one transaction of the booking's own, rolled back when the scope
+    // ends uncommitted: a month is never booked with its lock unmoved. The refusal is told after.
+    std::optional<std::string> recusa;
+    std::string titulo;
+    {
+        db::TransactionScope transacao(dm_.Conexao());
+        if (!gravaLinhasDescritor(gerados)) {
+            recusa = "Erro ao Gravar a Tabela Descritor!";
+            titulo = "Erro";
+        } else {
+            try {
+                const std::optional<Date> trava =
+                    moveATrava(gerados) ? dm_.MoveTravaDiario(dm_.ENTIDADE) : std::nullopt;
+                transacao.commit();
+                travaAlterada_ = trava;
+            } catch (const ErroTravaDiario& e) {
+                recusa = e.what();
+                titulo = "SEGURANÇA AUDESP";
+            }
         }
-        dm_.CdsDescritor.close();
-        dm_.MsgDialog("Erro ao Gravar a Tabela Descritor!", "Erro", TipoDialogo::mtError);
-        return false;
     }
-    // The lock moves in the booking's transaction: a month is never booked with its lock unmoved.
-    try {
-        if (moveATrava(gerados)) travaAlterada_ = dm_.MoveTravaDiario(dm_.ENTIDADE);
-    } catch (const ErroTravaDiario& e) {
-        dm_.TD.Rollback();
-        travaAlterada_.reset();
-        dm_.MsgDialog(e.what(), "SEGURANÇA AUDESP", TipoDialogo::mtError);
-        return false;
-    } catch (...) {
-        dm_.TD.Rollback();
-        travaAlterada_.reset();
-        throw;
-    }
-    dm_.TD.Commit();
-    return true;
+    if (!recusa) return true;
+    dm_.MsgDialog(*recusa, titulo, TipoDialogo::mtError);
+    return false;
 }
 
 }  // namespace audesp

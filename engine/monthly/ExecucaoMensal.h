@@ -62,7 +62,11 @@ private:
     bool memoComErros();
     bool verificaDetalhamentoEncerramento();
     bool gravaDescritor(const std::vector<DocumentoGerado>& gerados);
-    void gravaDescritorDoTipo(const std::string& tipo);
+    // The month's DESCRITOR rows of the written kinds inside the booking's transaction; false when
+    // the table refused one or the writes failed.
+    bool gravaLinhasDescritor(const std::vector<DocumentoGerado>& gerados);
+    // The rows of `tipo`, one per entity of the run that has none yet; the number of refused rows.
+    int gravaDescritorDoTipo(const std::string& tipo);
     // Whether the run wrote a document that moves the diary lock (the trial balance or the current
     // accounts).
     bool moveATrava(const std::vector<DocumentoGerado>& gerados) const;

@@ -1,6 +1,7 @@
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Formatacao.h"
@@ -59,24 +60,6 @@ std::string condicaoDoGrupo()
     return condicao;
 }
 
-// Rolls back the step's transaction when the step ends with it still open (a cancel, an error).
-class DesfazSeAberta {
-public:
-    explicit DesfazSeAberta(TTransacao& td) : td_(td) {}
-    ~DesfazSeAberta()
-    {
-        try {
-            td_.Rollback();
-        } catch (...) {
-        }
-    }
-    DesfazSeAberta(const DesfazSeAberta&) = delete;
-    DesfazSeAberta& operator=(const DesfazSeAberta&) = delete;
-
-private:
-    TTransacao& td_;
-};
-
 Decimal decimalDe(const db::Value& valor)
 {
     if (const auto* d = std::get_if<Decimal>(&valor)) return *d;
@@ -101,15 +84,17 @@ public:
         documento.gera([this] {
             dm_.CdsDescon.close();
             montaDescritor();
-            DesfazSeAberta desfaz(dm_.TD);
-            if (!leContasDoMes()) return;
+            // The step's transaction: a cancel or an error rolls back what it holds as the steps end,
+            // before the failure is told.
+            std::optional<db::TransactionScope> transacao;
+            if (!leContasDoMes(transacao)) return;
             if (dm_.cds.QRGERAL.isEmpty()) {
                 dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
-            } else if (!gravaStaging()) {
+            } else if (!gravaStaging(transacao)) {
                 return;
             }
-            if (!escreveConciliacoes()) return;
-            salvaEConclui();
+            if (!escreveConciliacoes(transacao)) return;
+            salvaEConclui(transacao);
         });
     }
 
@@ -172,9 +157,9 @@ private:
 
     // 3. The selected accounts the procedure returns for the month, and their balances. False when
     // the step ends here (a cancel, or the accounts could not be read: the bridge logged it).
-    bool leContasDoMes()
+    bool leContasDoMes(std::optional<db::TransactionScope>& transacao)
     {
-        dm_.TD.Inicia(dm_.Conexao());
+        transacao.emplace(dm_.Conexao());
         dm_.sql("DomicilioBancario",
                 "SELECT DISTINCT C.CONTA FROM CONCILIA(:DTFIM) C INNER JOIN DESCON D ON D.CONTA = C.CONTA WHERE " +
                     condicaoContas(agrupado_) + " AND " + condicaoSituacao("S") + " ORDER BY C.CONTA",
@@ -220,7 +205,7 @@ private:
     }
 
     // 4. The staging of every account of the month, committed as a whole. False when the step ends.
-    bool gravaStaging()
+    bool gravaStaging(std::optional<db::TransactionScope>& transacao)
     {
         abreVazio(dm_.CdsConcilia, "SELECT * FROM ADP_CONCILIA WHERE EXERC = -1");
         abreVazio(dm_.CdsConciliaMov, "SELECT * FROM ADP_CONCILIAMOV WHERE EXERC = -1");
@@ -243,11 +228,12 @@ private:
         if (cancelado()) return false;
         const int recusados = dm_.CdsConcilia.applyUpdates(-1) + dm_.CdsConciliaMov.applyUpdates(-1);
         if (recusados > 0) {
-            dm_.TD.Rollback();
+            transacao.reset();  // rolled back
             falhou();
             return false;
         }
-        dm_.TD.Commit();
+        transacao->commit();
+        transacao.reset();
         return true;
     }
 
@@ -353,7 +339,7 @@ private:
 
     // 5. One "Conciliacao" per bank group of the staging and its checks; the marks of the agreeing
     // accounts wait in the step's transaction. False when the step ends without a file (a cancel).
-    bool escreveConciliacoes()
+    bool escreveConciliacoes(std::optional<db::TransactionScope>& transacao)
     {
         statusFinal_ = static_cast<int>(StatusArquivo::Concluido);
         dm_.ProcessaMensagens();
@@ -375,7 +361,7 @@ private:
                               agrupamento);
         grupos.params() = parametros();
         grupos.open();
-        dm_.TD.Inicia(dm_.Conexao());
+        if (!transacao) transacao.emplace(dm_.Conexao());  // the marks join the reading's when there was no staging
         int escritas = 0;
         for (grupos.first(); !grupos.eof() && !cancelado(); grupos.next()) {
             dm_.ProcessaMensagens();
@@ -389,22 +375,19 @@ private:
 
     // 6. The file, and then the marks of the agreeing accounts: an account is never marked sent
     // without its document on disk. With a memo line of this step the marks are undone.
-    void salvaEConclui()
+    void salvaEConclui(std::optional<db::TransactionScope>& transacao)
     {
         if (erro_) {
-            dm_.TD.Rollback();
+            transacao.reset();  // rolled back
             dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
             documento_->salva();
             return;
         }
         documento_->salva();
         try {
-            dm_.TD.Commit();
+            transacao->commit();
         } catch (const std::exception&) {
-            try {
-                dm_.TD.Rollback();
-            } catch (...) {
-            }
+            transacao.reset();  // what the commit left is rolled back
             falhou();
             return;
         }
