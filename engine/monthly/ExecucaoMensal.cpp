@@ -77,7 +77,20 @@ std::vector<std::string> TabelasContaCorrenteDoEncerramento()
     return tabelas;
 }
 
-ExecucaoMensal::ExecucaoMensal(TdmMensais& dm) : dm_(dm) {}
+ExecucaoMensal::ExecucaoMensal(TdmMensais& dm, PedidoMensal pedido)
+    : dm_(dm), pedido_(std::move(pedido)), contexto_(ContextoDoPedido(pedido_, dm.sessaoDoModulo()))
+{
+}
+
+bool ExecucaoMensal::marcado(DocumentoMensal documento) const
+{
+    return pedido_.pede(documento) && dm_.Etapas.disponivel(documento);
+}
+
+bool ExecucaoMensal::marcado(DocumentoPrevidencia documento) const
+{
+    return pedido_.pede(documento) && dm_.Etapas.disponivel(documento);
+}
 
 std::vector<TipoDocumento> ExecucaoMensal::tabela()
 {
@@ -101,8 +114,8 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
     const std::vector<TipoDocumento> tipos = tabela();
     std::vector<std::string> marcados;
     for (int d = 0; d < QuantidadeDocumentosMensais; ++d)
-        if (dm_.Marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
-    const auto mesDaExecucao = TomaMesDaExecucao(dm_);  // held until the run ends
+        if (marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
+    const auto mesDaExecucao = TomaMesDaExecucao(dm_, contexto_);  // held until the run ends
     if (!mesDaExecucao) return {};
     return ExecucaoDocumentos(*this, dm_.ponte()).executa(tipos, marcados);
 }
@@ -110,20 +123,20 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
 bool ExecucaoMensal::verifica(PonteTela& ponte)
 {
     try {
-        return VerificacaoMensal(dm_).executa();
+        return VerificacaoMensal(dm_, *this, contexto_).executa();
     } catch (const ErroConfiguracao& e) {
         ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtWarning);
         return false;
     }
 }
 
-ContextoExecucao ExecucaoMensal::contexto() { return dm_.Contexto(); }
+ContextoExecucao ExecucaoMensal::contexto() { return contexto_; }
 
 std::vector<const TipoDocumento*> ExecucaoMensal::ordem(std::span<const TipoDocumento> tabela,
                                                         const std::vector<std::string>& marcados)
 {
     std::vector<const TipoDocumento*> ordem = FamiliaDocumentos::ordem(tabela, marcados);
-    if (dm_.Mes() != 14) return ordem;
+    if (contexto_.mes != 14) return ordem;
     // In the final closing the current accounts come before the trial balance.
     const auto posicao = [&](DocumentoMensal d) {
         return std::find_if(ordem.begin(), ordem.end(), [&](const TipoDocumento* t) { return documento(*t) == d; });
@@ -153,7 +166,7 @@ bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
         return true;
     case DocumentoMensal::ContaContabil:
         dm_.reabreCliente();
-        if (dm_.CONJUNTO) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
+        if (contexto_.conjunto) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
         return !memoComErros();
     case DocumentoMensal::ContaCorrente:
         dm_.reabreCliente();
@@ -164,7 +177,7 @@ bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
             if (dm_.Etapas.cargaAnoAnterior) dm_.Etapas.cargaAnoAnterior->carrega(dm_);
             return false;
         }
-        if (dm_.CONJUNTO) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
+        if (contexto_.conjunto) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
         return !memoComErros();
     case DocumentoMensal::Conciliacao:
     case DocumentoMensal::Previdencia:
@@ -204,7 +217,7 @@ void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         FechaCodigos fecha(dm_, false);
         bool primeiro = true;
         for (DocumentoPrevidencia d : OrdemPrevidencia) {
-            if (!dm_.Marcado(d)) continue;
+            if (!execucao_.marcado(d)) continue;
             if (!primeiro && CanceladoEntreDocumentos(ponte)) return;
             primeiro = false;
             dm_.Etapas.etapa(d)(dm_, contexto);
@@ -218,13 +231,13 @@ bool ExecucaoMensal::temReenvioPerguntado()
 {
     return temReenvio() &&
            dm_.PerguntaDialog("Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de " +
-                                  dm_.ComboMesText + "?",
+                                  contexto_.periodo + "?",
                               "Atenção") == ResultadoModal::mrYes;
 }
 
 void ExecucaoMensal::conclui(const std::vector<DocumentoGerado>&, PonteTela&)
 {
-    if (dm_.Marcado(DocumentoMensal::ContaContabil) || dm_.Marcado(DocumentoMensal::ContaCorrente))
+    if (marcado(DocumentoMensal::ContaContabil) || marcado(DocumentoMensal::ContaCorrente))
         verificaDetalhamentoEncerramento();
 }
 
@@ -256,11 +269,11 @@ bool ExecucaoMensal::memoComErros()
 
 void ExecucaoMensal::apagaDescritor(const std::string& tipo, bool todasDoCodigo)
 {
-    db::Params p{{"TIPO", tipo}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}};
+    db::Params p{{"TIPO", tipo}, {"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}};
     TSQLQuery& q = dm_.sqlAtualiza;
     q.close();
     q.setCommandText("DELETE FROM DESCRITOR WHERE TIPO = :TIPO AND MES = :MES AND EXERC = :ANO AND " +
-                     dm_.condicaoEntidades("ENTIDADE_KOVA", p, todasDoCodigo));
+                     CondicaoEntidades(contexto_, "ENTIDADE_KOVA", p, todasDoCodigo));
     q.params() = p;
     q.ExecSQL();
 }
@@ -272,17 +285,18 @@ bool ExecucaoMensal::temReenvio()
         if (tabela != TabelasReenvio[0]) sql += " OR ";
         sql += "EXISTS (SELECT 1 FROM " + std::string(tabela) + " WHERE TRIM(REENVIO) = :MES)";
     }
-    return data::inteiroDe(dm_.Conexao().scalar(sql, db::Params{{"MES", std::to_string(dm_.Mes())}})) > 0;
+    return data::inteiroDe(dm_.Conexao().scalar(sql, db::Params{{"MES", std::to_string(contexto_.mes)}})) > 0;
 }
 
 void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std::string& rotulo, bool incluiSemCodigo)
 {
-    db::Params p{{"FIM", dm_.fimDoMes()}, {"TIPO", tipo}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}};
+    db::Params p{
+        {"FIM", FimDoMes(contexto_)}, {"TIPO", tipo}, {"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}};
     std::string codigo;
-    if (dm_.GERA_CODIGO_AUDESP) {
+    if (contexto_.porCodigoAudesp) {
         codigo = incluiSemCodigo ? " AND (E.CODAUDESP <> :CODAUDESP OR E.CODAUDESP IS NULL)"
                                  : " AND E.CODAUDESP <> :CODAUDESP";
-        p.set("CODAUDESP", dm_.valorCodAudesp());
+        p.set("CODAUDESP", CodigoAudespDoContexto(contexto_));
     }
     const auto r = dm_.Conexao().query(
         "SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE COALESCE(E.TIPO, 0) <> 1 AND E.EMPRESA IS DISTINCT FROM "
@@ -299,20 +313,20 @@ void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std
 bool ExecucaoMensal::faltaAnoAnterior()
 {
     if (dm_.DM().QrCliente.field("CONSIDERA_ANOANT").asText() == "N") return false;
-    const std::string anterior = std::to_string(StrToInt(dm_.Ano) - 1);
+    const std::string anterior = std::to_string(contexto_.exercicio - 1);
     const auto quantos = dm_.Conexao().scalar(
         "SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :ANTERIOR AND MES = '14'",
-        db::Params{{"ENTIDADE", *dm_.codigoEntidade()}, {"ANTERIOR", anterior}});
+        db::Params{{"ENTIDADE", std::int64_t{contexto_.entidade}}, {"ANTERIOR", anterior}});
     return data::inteiroDe(quantos) == 0;
 }
 
 bool ExecucaoMensal::verificaDetalhamentoEncerramento()
 {
-    if (dm_.Mes() != 13) return false;
-    db::Params p{{"ANO", std::int64_t{StrToInt(dm_.Ano)}}};
+    if (contexto_.mes != 13) return false;
+    db::Params p{{"ANO", std::int64_t{contexto_.exercicio}}};
     const auto zeradas =
         dm_.Conexao().query("SELECT BALCO, UG FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) = :ANO AND IE < 34 AND " +
-                                dm_.condicaoEntidades("UG", p, false) +
+                                CondicaoEntidades(contexto_, "UG", p, false) +
                                 " GROUP BY BALCO, UG HAVING SUM(CAST(COALESCE(DEBIT, 0) AS NUMERIC(18,2))) - "
                                 "SUM(CAST(COALESCE(CREDI, 0) AS NUMERIC(18,2))) = 0 ORDER BY BALCO, UG",
                             p);
@@ -326,7 +340,7 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
         detalhe.setCommandText("SELECT CONTACONTABIL, ENTIDADE_KOVA FROM " + tabela +
                                " WHERE MES = '13' AND EXERC = :ANO AND CAST(SALDOFINAL AS DOUBLE PRECISION) <> 0 AND "
                                "ENTIDADE_KOVA = :ENTIDADE");
-        detalhe.params() = db::Params{{"ANO", dm_.Ano}, {"ENTIDADE", *dm_.codigoEntidade()}};
+        detalhe.params() = db::Params{{"ANO", contexto_.ano()}, {"ENTIDADE", std::int64_t{contexto_.entidade}}};
         detalhe.open();
         detalhe.setIndexFieldNames("CONTACONTABIL;ENTIDADE_KOVA");
         for (const auto& conta : zeradas.rows) {
@@ -346,13 +360,13 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
 int ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
 {
     std::vector<std::int64_t> entidades;
-    if (dm_.GERA_CODIGO_AUDESP) {
+    if (contexto_.porCodigoAudesp) {
         const auto r =
             dm_.Conexao().query("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP ORDER BY EMPRESA",
-                                db::Params{{"CODAUDESP", dm_.valorCodAudesp()}});
+                                db::Params{{"CODAUDESP", CodigoAudespDoContexto(contexto_)}});
         for (const auto& linha : r.rows) entidades.push_back(data::inteiroDe(linha[0]));
     } else {
-        entidades.push_back(*dm_.codigoEntidade());
+        entidades.push_back(contexto_.entidade);
     }
     int recusadas = 0;
     db::TClientDataSet& descritor = dm_.CdsDescritor;
@@ -360,14 +374,15 @@ int ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
         descritor.close();
         descritor.setCommandText("SELECT * FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND "
                                  "EXERC = :ANO AND TIPO = :TIPO");
-        descritor.params() = db::Params{{"ENTIDADE", entidade}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}, {"TIPO", tipo}};
+        descritor.params() = db::Params{
+            {"ENTIDADE", entidade}, {"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}, {"TIPO", tipo}};
         descritor.open();
         if (!descritor.isEmpty()) continue;
         descritor.append();
         descritor.field("PK_DESCRITOR").setInteger(-1);
         descritor.field("ENTIDADE_KOVA").setInteger(entidade);
-        descritor.field("MES").setText(dm_.MM());
-        descritor.field("EXERC").setText(dm_.Ano);
+        descritor.field("MES").setText(MesComDoisDigitos(contexto_));
+        descritor.field("EXERC").setText(contexto_.ano());
         descritor.field("TIPO").setText(tipo);
         if (tipo == "CONTABIL" || tipo == "CORRENTE") descritor.field("ARMAZENADO").setText("N");
         descritor.post();
@@ -404,8 +419,7 @@ bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
             titulo = "Erro";
         } else {
             try {
-                const std::optional<Date> trava =
-                    moveATrava(gerados) ? dm_.MoveTravaDiario(dm_.ENTIDADE) : std::nullopt;
+                const std::optional<Date> trava = moveATrava(gerados) ? dm_.MoveTravaDiario(contexto_) : std::nullopt;
                 transacao.commit();
                 travaAlterada_ = trava;
             } catch (const ErroTravaDiario& e) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/DataHora.h"
+#include "monthly/ContextoMensal.h"
 #include "monthly/EtapasMensais.h"
 #include "run/ExecucaoDocumentos.h"
 
@@ -28,8 +29,8 @@ std::vector<std::string> TabelasContaCorrenteDoEncerramento();
 // controls are put back at the end, also when a generator throws (the exception then passes on).
 class ExecucaoMensal : public FamiliaDocumentos {
 public:
-    explicit ExecucaoMensal(TdmMensais& dm);
-    // The run of the module's state; what each kind came to.
+    ExecucaoMensal(TdmMensais& dm, PedidoMensal pedido);
+    // The run of the request; what each kind came to.
     std::vector<DocumentoGerado> executa();
 
     bool verifica(PonteTela& ponte) override;
@@ -46,6 +47,9 @@ public:
 
     // Whether a registration carries the month's resend mark and the user asks for its resend.
     bool temReenvioPerguntado();
+    // Whether the request ticks the document and the module has its generator.
+    bool marcado(DocumentoMensal documento) const;
+    bool marcado(DocumentoPrevidencia documento) const;
 
 private:
     DocumentoMensal documento(const TipoDocumento& tipo) const;
@@ -72,6 +76,9 @@ private:
     bool moveATrava(const std::vector<DocumentoGerado>& gerados) const;
 
     TdmMensais& dm_;
+    const PedidoMensal pedido_;
+    // The run's context: the request's, completed by the checks.
+    ContextoExecucao contexto_;
     // The date of the lock moved with the booking, for the message after the success text.
     std::optional<Date> travaAlterada_;
 };

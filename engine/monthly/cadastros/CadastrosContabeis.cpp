@@ -24,16 +24,6 @@ namespace {
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 namespace fs = std::filesystem;
 
-int exercicio(TdmMensais& dm)
-{
-    db::TClientDataSet& cliente = dm.DM().QrCliente;
-    cliente.close();
-    cliente.open();
-    const std::string ano = Trim(cliente.field("MEXER").asText());
-    cliente.close();
-    return StrToInt(ano);
-}
-
 // The names earlier versions gave the same document.
 void removeNomesAntigos(const ContextoExecucao& contexto, bool reenvio)
 {
@@ -157,8 +147,7 @@ std::string NomeArquivoCadastros(const std::string& pacote, const std::string& a
 
 void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& contexto, bool reenvio)
 {
-    const int ano = exercicio(dm);
-    const std::string schema = "AUDESP_CADASTROSCONTABEIS_" + contexto.anoLayout + "_A";
+    const int ano = contexto.exercicio;
     if (contexto.periodo.empty()) {
         dm.MsgDialog("Informe o mês de referência!", "Atenção", TipoDialogo::mtWarning);
         return;
@@ -170,7 +159,8 @@ void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& conte
     documento.mantemEstadoDasEtapas();
     documento.gera([&] {
         removeNomesAntigos(contexto, reenvio);
-        auto raiz = documento.inicia<cad::TXMLCadastrosContabeis_t>(cad::esquema, schema, "CADASTROS-CONTABEIS", ano);
+        auto raiz = documento.inicia<cad::TXMLCadastrosContabeis_t>(
+            cad::esquema, contexto.mensal.esquemas.CADASTROSCONTABEIS, "CADASTROS-CONTABEIS", ano);
         documento.concluiEtapa();
         ContextoCadastros ctx(dm, contexto, reenvio, ano, raiz);
         if (ctx.mes == 1 && !contexto.mensal.carregaXml) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);

@@ -70,7 +70,8 @@ Decimal decimalDe(const db::Value& valor)
 class GeracaoConciliacao {
 public:
     GeracaoConciliacao(TdmMensais& dm, const ContextoExecucao& contexto)
-        : dm_(dm), contexto_(contexto), fim_(FimDoMes(contexto)), mes_(MesComDoisDigitos(contexto))
+        : dm_(dm), contexto_(contexto), fim_(FimDoMes(contexto)), mes_(MesComDoisDigitos(contexto)),
+          exercicio_(contexto.ano()), agrupado_(contexto.porCodigoAudesp)
     {
     }
 
@@ -103,8 +104,8 @@ private:
     const ContextoExecucao& contexto_;
     const Date fim_;
     const std::string mes_;
-    std::string exercicio_;
-    bool agrupado_ = false;
+    const std::string exercicio_;
+    const bool agrupado_;  // the by-code mode: the accounts of every entity of the court code
     bool complemento_ = false;
     bool erro_ = false;
     int statusFinal_ = static_cast<int>(StatusArquivo::Concluido);
@@ -126,13 +127,9 @@ private:
         erro_ = true;
     }
 
-    // 1. Grouped mode, and complement or not.
+    // 1. Complement or not.
     void prepara()
     {
-        TDM& dm = dm_.DM();
-        dm.AbreCliente();
-        exercicio_ = Trim(dm.QrCliente.field("MEXER").asText());
-        agrupado_ = data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 ADP_TIPOBALANC FROM CADCLI")) == "G";
         complemento_ =
             data::inteiroDe(dm_.Conexao().scalar("SELECT COUNT(*) FROM DESCON D WHERE " + condicaoContas(agrupado_) +
                                                      " AND " + condicaoSituacao("E"),
@@ -149,7 +146,7 @@ private:
     void montaDescritor()
     {
         raiz_ = documento_->inicia<con::TXMLConciliacoesBancarias_t>(
-            con::esquema, documentos::ConciliacoesBancarias.NomeSchema(CalculaNomeSchema(contexto_.exercicio)),
+            con::esquema, documentos::ConciliacoesBancarias.NomeSchema(contexto_.mensal.esquemas),
             complemento_ ? TipoComplemento : TipoMensal, exercicio_);
         raiz_->GetDescritor()->SetMesExercicio(contexto_.mes);
         documento_->concluiEtapa();

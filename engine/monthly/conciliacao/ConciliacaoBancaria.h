@@ -31,7 +31,7 @@ namespace audesp {
 // document frame (DocumentoExecucao): a file that cannot be written is reported through
 // PonteTela::arquivoNaoGravado, any other failure after the start as "ERRO: " + its text (the step's
 // transaction rolled back first); either ends the step with nothing marked. A failure of the first
-// reads (the client record, the grouped mode, the complement) passes on.
+// read (whether the document is the complement) passes on.
 class ConciliacaoBancaria {
 public:
     // At the last day of the run's month.

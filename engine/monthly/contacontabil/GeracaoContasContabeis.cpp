@@ -69,7 +69,7 @@ public:
 
     void gera()
     {
-        if (!leExercicio()) return;
+        if (!temMes()) return;
         inicioDoPeriodo_ = inicioDoMes();
         if (contexto_.mes >= 13 && !encerramento()) return;
         removeNomesAntigos();
@@ -82,13 +82,8 @@ public:
 private:
     // --- before any file is touched ---
 
-    bool leExercicio()
+    bool temMes()
     {
-        db::TClientDataSet& cliente = dm_.DM().QrCliente;
-        cliente.close();
-        cliente.open();
-        exercicio_ = Trim(cliente.field("MEXER").asText());
-        cliente.close();
         if (!Trim(contexto_.periodo).empty()) return true;
         dm_.MsgDialog("Informe o mês de referência!", Atencao, TipoDialogo::mtWarning);
         return false;
@@ -96,7 +91,7 @@ private:
 
     Date inicioDoMes() const
     {
-        const int ano = StrToInt(exercicio_);
+        const int ano = contexto_.exercicio;
         const int mes = contexto_.mes;
         if (mes > 12) return Date(ano, 12, 31);
         return InicioDoMovimentoDoMes(mes, ano);
@@ -185,14 +180,17 @@ private:
         dm_.DM().GravaLogPcasp(MesComDoisDigitos(contexto_), "XML_CONTABIL");
     }
 
-    std::string nomeDoEsquema()
+    const std::string& nomeDoEsquema() const
     {
-        const int mes = contexto_.mes;
-        if (mes == 13 || mes == 14)
-            return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + contexto_.anoLayout + "_A";
-        const std::string nome = "AUDESP_CONTASCONTABEIS_" + contexto_.anoLayout + "_A";
-        dm_.SCHEMA_CONTACONT = nome;
-        return nome;
+        const NomeSchemaAudesp& nomes = contexto_.mensal.esquemas;
+        switch (contexto_.mes) {
+        case 13:
+            return nomes.CONTASCONTABEIS_13;
+        case 14:
+            return nomes.CONTASCONTABEIS_14;
+        default:
+            return nomes.CONTASCONTABEIS;
+        }
     }
 
     std::string tipoDoDocumento() const
@@ -210,7 +208,7 @@ private:
     void montaCabecalho()
     {
         raiz_ = documento_->inicia<cb::TXMLBalanceteContabilGeral_t>(cb::esquema, nomeDoEsquema(), tipoDoDocumento(),
-                                                                     exercicio_);
+                                                                     contexto_.ano());
         raiz_->GetDescritor()->SetMesExercicio(contexto_.mes);
     }
 
@@ -413,7 +411,6 @@ private:
 
     TdmMensais& dm_;
     const ContextoExecucao& contexto_;
-    std::string exercicio_;
     Date inicioDoPeriodo_;
     std::optional<PacoteContasContabeis> pacote_;
     static constexpr std::size_t MaximoDeLancamentosListados = 100;

@@ -27,13 +27,13 @@ using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
 
 void aviso(TdmMensais& dm, const std::string& mensagem) { dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning); }
 
-// The client's exercise and its switches of details by resource-link code.
-void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx)
+// The run's exercise and the client's switches of details by resource-link code.
+void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx, const ContextoExecucao& contexto)
 {
     db::TClientDataSet& cliente = dm.DM().QrCliente;
     if (!cliente.active()) cliente.open();
-    ctx.Exercicio = Trim(cliente.field("MEXER").asText());
-    const int ano = StrToIntDef(ctx.Exercicio, 0);
+    ctx.Exercicio = contexto.ano();
+    const int ano = contexto.exercicio;
     const auto sim = [&](const char* coluna) {
         if (ano < 2008) return false;
         if (ano < 2010) return true;
@@ -186,14 +186,16 @@ std::string sufixoDoMes(int mes, const char* normal, const char* mes13, const ch
 
 // The document's root with its namespaces, schema location and Descritor, and its one list of
 // current accounts.
-void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, DocumentoExecucao& documento)
+void criaDocumento(ContextoContaCorrente& ctx, DocumentoExecucao& documento)
 {
     const ContextoExecucao& contexto = ctx.Execucao;
     const int mes = contexto.mes;
-    const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + contexto.anoLayout + "_A";
-    if (mes <= 12) dm.SCHEMA_CONTACORR = base;
+    const NomeSchemaAudesp& nomes = contexto.mensal.esquemas;
     auto raiz = documento.inicia<TXMLCCDetalheMovimentoMensal_t>(
-        AUDESP_CONTASCORRENTES_2021_A::esquema, base,
+        AUDESP_CONTASCORRENTES_2021_A::esquema,
+        mes == 13   ? nomes.CONTASCORRENTES_13
+        : mes == 14 ? nomes.CONTASCORRENTES_14
+                    : nomes.CONTASCORRENTES,
         contexto.pacote +
             sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE", "-ENCERRAMENTO-14-CONTA-CORRENTE"),
         ctx.Exercicio);
@@ -264,7 +266,7 @@ void geraDocumento(TdmMensais& dm, const ContextoExecucao& contexto, ContextoCon
         aviso(dm, "Marcar apenas 1 parte por vez!");
         return;
     }
-    criaDocumento(dm, ctx, documento);
+    criaDocumento(ctx, documento);
     const std::string tipoEscritor = sufixoDoMes(contexto.mes, "", "_13", "_14");
     documento.gravaAoProduzir(ctx.ListaContasCorrentes, tipoEscritor);
     leChaves(dm, ctx);
@@ -348,12 +350,12 @@ std::string NomeArquivoContasCorrentes(const ContextoExecucao& contexto)
            "_CONTAS-CORRENTES_A.XML";
 }
 
-std::optional<int> ParteEscolhida(const TdmMensais& dm)
+std::optional<int> ParteEscolhida(const ContextoExecucao& contexto)
 {
     int marcadas = 0;
     int parte = 0;
     for (int n = 1; n <= 7; ++n)
-        if (dm.verificaCheckBox(n)) {
+        if (contexto.mensal.partes[static_cast<std::size_t>(n - 1)]) {
             ++marcadas;
             parte = n;
         }
@@ -366,13 +368,13 @@ void ContasCorrentes::contasCorrentes(TdmMensais& dm, const ContextoExecucao& co
 {
     ContextoContaCorrente ctx;
     ctx.Mensais = &dm;
-    leCliente(dm, ctx);
+    leCliente(dm, ctx, contexto);
     if (contexto.periodo.empty()) {
         aviso(dm, "Informe o mês de referência!");
         return;
     }
     const std::string nome = NomeArquivoContasCorrentes(contexto);
-    const std::optional<int> parte = ParteEscolhida(dm);
+    const std::optional<int> parte = ParteEscolhida(contexto);
     DocumentoExecucao documento(contexto, dm.ponte(),
                                 nome + (parte.value_or(0) == 0 ? std::string() : "_Parte" + std::to_string(*parte)),
                                 dm.DM().Autoria);

@@ -36,7 +36,7 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, const ContextoExecucao& execucao
 
 // The name of the document's file (without the part suffix).
 std::string NomeArquivoContasCorrentes(const ContextoExecucao& contexto);
-// The ticked part: 0 for all seven, 1 to 7 for one alone; none for any other choice.
-std::optional<int> ParteEscolhida(const TdmMensais& dm);
+// The ticked part of the run: 0 for all seven, 1 to 7 for one alone; none for any other choice.
+std::optional<int> ParteEscolhida(const ContextoExecucao& contexto);
 
 }  // namespace audesp::contascorrentes

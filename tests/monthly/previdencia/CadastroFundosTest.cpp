@@ -329,7 +329,7 @@ TEST_P(EnquadramentoDoCadastroTest, EnquadramentoEMoeda)
     f.tipoEnvio = c.tipoEnvio;
     f.moeda = "EURO";
     fundo(f);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -385,7 +385,7 @@ TEST_P(PrazoDeResgateTest, PrazoPeloTipoESeusLimites)
     f.prazo = c.prazo;
     f.prazoData = c.data;
     fundo(f);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -431,7 +431,7 @@ TEST_F(CadastroFundosTest, DataDaAplicacaoVaziaEhUmaLinhaENaoUmaDataInventada)
     Fundo f(1, 501);
     f.aplicacao = std::nullopt;
     fundo(f);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -450,7 +450,7 @@ TEST_F(CadastroFundosTest, ObservacaoPeloTamanho)
         f.observacao = observacao;
         fundo(f);
     }
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -480,7 +480,7 @@ TEST_F(CadastroFundosTest, SoOsFundosDoMesDaEntidadeEInclusoesAntesDasAlteracoes
     Fundo semTipo(6, 506);
     semTipo.tipoEnvio = "X";
     fundo(semTipo);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -548,7 +548,7 @@ TEST_F(CadastroFundosTest, PreVerificacaoSemEnquadramentoRecusavaSoComACaixaEOMe
 TEST_F(CadastroFundosTest, MesSemFundosNaoEscreveArquivoEApagaODeUmaExecucaoAnterior)
 {
     grava(arquivoCadastro(), "ANTIGO");
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     EXPECT_FALSE(std::filesystem::exists(arquivoCadastro()));
@@ -575,7 +575,7 @@ TEST_F(CadastroFundosTest, CancelarAntesDeSalvarNaoDeixaArquivo)
 TEST_F(CadastroFundosTest, FalhaAoSalvarMostraOColetorEOErroDoEscritor)
 {
     fundo(Fundo(1, 501));
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     // Once the registry's query ran, the output folder gives way to a plain file: the save cannot
     // create its file.
     const std::filesystem::path guardada = pasta() / "xml-guardada";
