@@ -159,32 +159,32 @@ void ExecucaoMensal::restauraControles(PonteTela&)
     dm_.mostraBotaoGerar(true);
 }
 
-bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
+std::optional<DocumentoPulado> ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
 {
     switch (documento(tipo)) {
     case DocumentoMensal::Cadastros:
-        return true;
+        return std::nullopt;
     case DocumentoMensal::ContaContabil:
         dm_.reabreCliente();
         if (contexto_.conjunto) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
-        return !memoComErros();
+        return pulaComErros(tipo);
     case DocumentoMensal::ContaCorrente:
         dm_.reabreCliente();
         if (faltaAnoAnterior()) {
-            dm_.MsgDialog(
-                "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!",
-                "Atenção", TipoDialogo::mtWarning);
+            const std::string texto =
+                "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!";
+            dm_.MsgDialog(texto, "Atenção", TipoDialogo::mtWarning);
             if (dm_.Etapas.cargaAnoAnterior) dm_.Etapas.cargaAnoAnterior->carrega(dm_);
-            return false;
+            return DocumentoPulado{"O arquivo " + tipo.titulo + " não foi gerado: " + texto};
         }
         if (contexto_.conjunto) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
-        return !memoComErros();
+        return pulaComErros(tipo);
     case DocumentoMensal::Conciliacao:
     case DocumentoMensal::Previdencia:
         dm_.reabreCliente();
-        return !memoComErros();
+        return pulaComErros(tipo);
     }
-    return true;
+    return std::nullopt;
 }
 
 void ExecucaoMensal::depois(const DocumentoGerado& gerado, PonteTela&)
@@ -260,11 +260,12 @@ bool ExecucaoMensal::moveATrava(const std::vector<DocumentoGerado>& gerados) con
     });
 }
 
-bool ExecucaoMensal::memoComErros()
+std::optional<DocumentoPulado> ExecucaoMensal::pulaComErros(const TipoDocumento& tipo)
 {
-    if (dm_.MemoVazio()) return false;
+    if (dm_.MemoVazio()) return std::nullopt;
     dm_.ControlaAba(1);
-    return true;
+    return DocumentoPulado{"O arquivo " + tipo.titulo +
+                           " não foi gerado, pois os erros acima no \"Log Erros\" devem ser corrigidos antes."};
 }
 
 void ExecucaoMensal::apagaDescritor(const std::string& tipo, bool todasDoCodigo)

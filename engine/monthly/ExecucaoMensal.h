@@ -22,8 +22,9 @@ std::vector<std::string> TabelasContaCorrenteDoEncerramento();
 // The monthly family on the run frame: its table of kinds (TiposMensais with the generators of the
 // module's EtapasMensais), the pre-run checks (VerificacaoMensal, a refused setting included), the
 // order (registrations and their resend; in month 14 the current accounts before the trial balance,
-// otherwise the other way round; conciliation; the pension documents), the skips of a kind (the
-// memo already has lines, the previous exercise's closing is missing), the final-closing detail
+// otherwise the other way round; conciliation; the pension documents), the kinds it leaves out,
+// each with its reason (the memo already has lines, the previous exercise's closing is missing;
+// the skeleton lists and names them), the final-closing detail
 // check of month 13, and the booking: a kind's earlier DESCRITOR rows go once its new file is
 // written, the new rows of a clean run in one transaction, then the diary lock moves. The window's
 // controls are put back at the end, also when a generator throws (the exception then passes on).
@@ -39,7 +40,7 @@ public:
                                             const std::vector<std::string>& marcados) override;
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
-    bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
+    std::optional<DocumentoPulado> antes(const TipoDocumento& tipo, PonteTela& ponte) override;
     void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
     void conclui(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
     bool registra(const std::vector<DocumentoGerado>& gerados, PonteTela& ponte) override;
@@ -62,8 +63,8 @@ private:
     // Deletes the month's DESCRITOR rows of `tipo` of the entity (with `todasDoCodigo` in the by-code
     // mode of every entity of its AUDESP code), one statement committed by itself.
     void apagaDescritor(const std::string& tipo, bool todasDoCodigo);
-    // When the memo already has lines: shows it and answers true (the document is skipped).
-    bool memoComErros();
+    // When the memo already has lines: shows it and leaves `tipo` out of the run, saying why.
+    std::optional<DocumentoPulado> pulaComErros(const TipoDocumento& tipo);
     bool verificaDetalhamentoEncerramento();
     bool gravaDescritor(const std::vector<DocumentoGerado>& gerados);
     // The month's DESCRITOR rows of the written kinds inside the booking's transaction; false when

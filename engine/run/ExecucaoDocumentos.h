@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,13 +10,22 @@
 
 namespace audesp {
 
-// What one document kind of a run came to: whether its generator ran, and the files it reported
-// written (only those count; a generator that stopped with a message wrote nothing).
+// What one document kind of a run came to: whether its generator ran, the files it reported written
+// (only those count; a generator that stopped with a message wrote nothing), and whether the family
+// left it out of this run (DocumentoPulado).
 struct DocumentoGerado {
     const TipoDocumento* tipo = nullptr;
     bool executado = false;
     std::vector<std::string> arquivos;
+    bool pulado = false;
     bool gravado() const { return !arquivos.empty(); }
+};
+
+// Why a family leaves a ticked kind out of a run: the memo line that says so, and the state of the
+// kind's row in the file list (error, or warning).
+struct DocumentoPulado {
+    std::string motivo;
+    StatusArquivo estado = StatusArquivo::Erro;
 };
 
 // The outcomes of a run, judged on this run alone in this order: cancelled; files written whose only
@@ -48,7 +58,8 @@ struct LinhaDesfecho {
 // The outcome table a family fills (its defaults are the monthly family's texts). The "NaoGerado"
 // text is followed by the captions of the kinds that wrote no file and "!"; an empty one makes such a
 // kind no failure (a family whose kinds write nothing when there is nothing to send), and the run is
-// then judged as if it had not run.
+// then judged as if it had not run. The "pulados" text, followed by the captions of the kinds the
+// family left out and "!", is a line after the final message of a run that left any out.
 struct DesfechosExecucao {
     LinhaDesfecho sucesso{"Arquivos gerados com sucesso!"};
     LinhaDesfecho comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção",
@@ -60,6 +71,7 @@ struct DesfechosExecucao {
     LinhaDesfecho naoGerado{"Nenhum arquivo foi registrado, pois não foi gerado o arquivo "};
     LinhaDesfecho nadaGerado{"Nenhum arquivo foi gerado!"};
     LinhaDesfecho cancelado{"Operação cancelada pelo usuário!"};
+    std::string pulados = naoGerado.texto;
 
     // The row of `desfecho`; NaoRegistrado has an empty one.
     const LinhaDesfecho& linha(Desfecho desfecho) const;
@@ -83,8 +95,11 @@ public:
     // however the run ends.
     virtual void iniciaControles(PonteTela&) {}
     virtual void restauraControles(PonteTela&) {}
-    // Before a kind's generator: false skips the kind in this run (the family said why).
-    virtual bool antes(const TipoDocumento&, PonteTela&) { return true; }
+    // Before a kind's generator: nothing builds it; a DocumentoPulado leaves it out of this run, and
+    // the skeleton tells it (the kind's row in the file list in the state given, the memo line, the
+    // kind named by the final message), unless the check ended the whole run with its own warning
+    // (`interrompida`).
+    virtual std::optional<DocumentoPulado> antes(const TipoDocumento&, PonteTela&) { return std::nullopt; }
     // After a kind's generator returned (whether or not it wrote its file).
     virtual void depois(const DocumentoGerado&, PonteTela&) {}
     // After the last document, before the outcome: the family's final checks (memo lines).
@@ -128,6 +143,8 @@ public:
 
 private:
     void mostra(const LinhaDesfecho& linha, const std::string& complemento = {});
+    // The row and the memo line of a kind the family left out of the run.
+    void relataPulado(const TipoDocumento& tipo, const DocumentoPulado& pulado);
 
     FamiliaDocumentos& familia_;
     PonteTela& ponte_;

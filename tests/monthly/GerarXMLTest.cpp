@@ -23,6 +23,16 @@ const std::vector<std::string> TodasAsEtapas = {"cadastros N",
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+// The line after the final message that names the ticked documents the run left out.
+std::string Deixados(const std::string& titulos)
+{
+    return "\rNenhum arquivo foi registrado, pois não foi gerado o arquivo " + titulos + "!";
+}
+// The memo line of a document left out because the memo already holds errors.
+std::string PuladoPorErros(const std::string& titulo)
+{
+    return "O arquivo " + titulo + " não foi gerado, pois os erros acima no \"Log Erros\" devem ser corrigidos antes.";
+}
 // A run that wrote no file never says "Arquivos gerados".
 const char* const NadaGeradoComErros =
     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
@@ -74,7 +84,19 @@ TEST_F(GerarXMLTest, LinhaNoLogPulaOsDocumentosSeguintesNaoGravaDescritorENemMov
     mensais().GerarXML(pedido);
 
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(),
+              ComErros + Deixados("CONTA-CONTABIL, CONTA-CORRENTE, CONCILIAÇÃO BANCÁRIA, INSTIT. PREVIDÊNCIA"));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"FORNECEDOR 12 SEM CNPJ", PuladoPorErros("CONTA-CONTABIL"),
+                                        PuladoPorErros("CONTA-CORRENTE"), PuladoPorErros("CONCILIAÇÃO BANCÁRIA"),
+                                        PuladoPorErros("INSTIT. PREVIDÊNCIA")}));
+    std::vector<std::string> linhas;
+    for (const LinhaArquivo& l : tela.linhas())
+        linhas.push_back(l.arquivo + " | " + l.descricao + " | " + std::to_string(static_cast<int>(l.status)));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"CONTA-CONTABIL | Não gerado | 0", "CONTA-CORRENTE | Não gerado | 0",
+                                                "CONCILIAÇÃO BANCÁRIA | Não gerado | 0",
+                                                "INSTIT. PREVIDÊNCIA | Não gerado | 0"}))
+        << "a row in the error state for each document left out";
     EXPECT_EQ(tela.pagina, 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the rebuilt kind was deleted and is not booked";
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
@@ -113,10 +135,12 @@ TEST_F(GerarXMLTest, ConsultaQueFalhaNaEtapaViraLinhaDeErroENaoInterrompeAExecuc
     mensais().GerarXML(pedido);
 
     EXPECT_TRUE(voltou);
-    ASSERT_EQ(tela.linhas().size(), 1u) << "the failing query adds no row";
+    ASSERT_EQ(tela.linhas().size(), 2u) << "the failing query adds no row; the current accounts left out do";
     EXPECT_EQ(tela.linhas()[0].arquivo, "BALANCETE_2022_05.XML");
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro) << "the row of the step before turns to error";
-    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.linhas()[1].arquivo, "CONTA-CORRENTE");
+    ASSERT_EQ(tela.memo().size(), 2u);
+    EXPECT_EQ(tela.memo()[1], PuladoPorErros("CONTA-CORRENTE"));
     EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u);
     EXPECT_NE(tela.memo()[0].find("TABELA_QUE_NAO_EXISTE"), std::string::npos);
     ASSERT_GE(tela.dialogos.size(), 2u);
@@ -125,7 +149,7 @@ TEST_F(GerarXMLTest, ConsultaQueFalhaNaEtapaViraLinhaDeErroENaoInterrompeAExecuc
     EXPECT_EQ(tela.dialogos[0].tipo, TipoDialogo::mtWarning);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"})
         << "the memo line skips the next document";
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(), ComErros + Deixados("CONTA-CORRENTE"));
 }
 
 TEST_F(GerarXMLTest, Mes14ConstroiAContaCorrenteAntesDoBalanceteEOErroDelaPulaOBalancete)
@@ -269,7 +293,11 @@ TEST_F(GerarXMLTest, DescritorSemLinhaDaContaCorrenteQuandoOAnoAnteriorNaoFoiCar
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "CargaAnoAnterior"}));
     EXPECT_EQ(dialogos().front(),
               "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!");
-    EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 05 2022"});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"O arquivo CONTA-CORRENTE não foi gerado: Existem XMLs "
+                                                    "(Conta-Corrente) da Entidade referente ao exercício anterior que "
+                                                    "não foram carregados!"});
+    EXPECT_EQ(ultimoDialogo(), ComErros + Deixados("CONTA-CORRENTE"));
+    EXPECT_TRUE(tiposDoDescritor(*this).empty()) << "a run that leaves a ticked document out books nothing";
 
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '14', "
                       "'2021', 'CONTABIL')");
@@ -335,10 +363,11 @@ TEST_F(GerarXMLTest, PacoteConjuntoListaAsEntidadesSemOBalanceteIsoladoDoMes)
     pacote(1);
     marca({DocumentoMensal::ContaContabil});
     mensais().GerarXML(pedido);
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
-                                                    "TESTE não foi gerado para o Mês de Referencia"});
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
+                                                     "TESTE não foi gerado para o Mês de Referencia",
+                                                     PuladoPorErros("CONTA-CONTABIL")}));
     EXPECT_TRUE(etapas.chamadas().empty());
-    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros + Deixados("CONTA-CONTABIL"));
 }
 
 TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)

@@ -22,7 +22,8 @@ enum class Situacao {
     Interrompida,
     TipoSemArquivo,
     NadaExecutado,
-    Limpa
+    Limpa,
+    Pulado
 };
 
 class GeradorDaSituacao : public Gerador {
@@ -46,9 +47,11 @@ public:
     FamiliaDaSituacao(DesfechosExecucao tabela, Situacao s) : s_(s) { desfechos = std::move(tabela); }
     bool verifica(PonteTela&) override { return true; }
     ContextoExecucao contexto() override { return {}; }
-    bool antes(const TipoDocumento&, PonteTela&) override
+    std::optional<DocumentoPulado> antes(const TipoDocumento&, PonteTela&) override
     {
-        return s_ != Situacao::Interrompida && s_ != Situacao::NadaExecutado;
+        if (s_ == Situacao::Pulado) return DocumentoPulado{"DOCUMENTO não foi gerado."};
+        if (s_ == Situacao::Interrompida) return DocumentoPulado{};
+        return std::nullopt;
     }
     bool interrompida() const override { return s_ == Situacao::Interrompida; }
     bool soNotasDoEscritor() const override { return s_ == Situacao::SoNotasDoEscritor; }
@@ -86,6 +89,10 @@ const Caso Casos[] = {
      "Nenhum arquivo foi registrado, pois não foi gerado o arquivo DOCUMENTO!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::NadaExecutado, "Nenhum arquivo foi gerado!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::Limpa, "Arquivos gerados com sucesso!", "Atenção", W, false, false},
+    {"Mensal", Mensal, Situacao::Pulado,
+     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\rNenhum arquivo foi "
+     "registrado, pois não foi gerado o arquivo DOCUMENTO!",
+     "Atenção", W, true, false},
 
     {"Planejamento", DesfechosPlanejamento, Situacao::Cancelada, "Operação Cancelada pelo Usuário!", "Atenção", W,
      false, true},
@@ -125,7 +132,10 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
     const std::vector<TipoDocumento> tabela{
         {"DOC", "DOCUMENTO", nullptr, "DOC.XML", "DOC", std::make_shared<GeradorDaSituacao>(caso.situacao)}};
 
-    ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+    // Nothing runs when nothing is ticked.
+    ExecucaoDocumentos(familia, ponte)
+        .executa(tabela, caso.situacao == Situacao::NadaExecutado ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{"DOC"});
 
     if (*caso.texto) {
         ASSERT_EQ(tela.dialogos.size(), 1u);
@@ -143,8 +153,9 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
 
 std::string NomeDoCaso(const ::testing::TestParamInfo<Caso>& info)
 {
-    static const char* const nomes[] = {"Cancelada",    "SoNotasDoEscritor", "MemoComArquivo", "MemoSemArquivo",
-                                        "Interrompida", "TipoSemArquivo",    "NadaExecutado",  "Limpa"};
+    static const char* const nomes[] = {"Cancelada",      "SoNotasDoEscritor", "MemoComArquivo", "MemoSemArquivo",
+                                        "Interrompida",   "TipoSemArquivo",    "NadaExecutado",  "Limpa",
+                                        "DocumentoPulado"};
     return std::string(info.param.familia) + "_" + nomes[static_cast<int>(info.param.situacao)];
 }
 
