@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "dbclient/DbError.h"
 #include "monthly/ExclusividadeDoMes.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/VerificacaoMensal.h"
@@ -63,6 +64,17 @@ private:
     DocumentoMensal documento_;
 };
 
+// Whether the database still answers the module after one of its errors.
+bool bancoResponde(db::Connection& conexao)
+{
+    try {
+        conexao.scalar("SELECT 1 FROM RDB$DATABASE");
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
 const DocumentoPrevidencia OrdemPrevidencia[] = {
     DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov, DocumentoPrevidencia::RecFundoInvest,
     DocumentoPrevidencia::Rentabilidade,  DocumentoPrevidencia::CadParcRPPS,    DocumentoPrevidencia::MovParcRPPS};
@@ -117,7 +129,24 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
         if (marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
     const auto mesDaExecucao = TomaMesDaExecucao(dm_, contexto_);  // held until the run ends
     if (!mesDaExecucao) return {};
-    return ExecucaoDocumentos(*this, dm_.ponte()).executa(tipos, marcados);
+    PonteTela& ponte = dm_.ponte();
+    ExecucaoDocumentos execucao(*this, ponte);
+    feitos_.clear();
+    emDocumentos_ = false;
+    try {
+        return execucao.executa(tipos, marcados);
+    } catch (const db::DbError& e) {
+        // A check's error, and one the database survived, pass on with nothing booked; a database
+        // lost once the documents began (a dropped connection) ends the run as a failed run ends,
+        // judged on what was done.
+        if (!emDocumentos_ || bancoResponde(dm_.Conexao())) throw;
+        const std::string texto = MensagemDoErro(e);
+        ponte.adicionaLinhaMemo("ERRO: " + texto);
+        ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+        feitos_.push_back({nullptr, false, ponte.retiraArquivosGravados()});
+        execucao.julga(feitos_);
+        return feitos_;
+    }
 }
 
 bool ExecucaoMensal::verifica(PonteTela& ponte)
@@ -149,6 +178,7 @@ std::vector<const TipoDocumento*> ExecucaoMensal::ordem(std::span<const TipoDocu
 
 void ExecucaoMensal::iniciaControles(PonteTela&)
 {
+    emDocumentos_ = true;
     dm_.TimerAtivo(true);
     dm_.mostraBotaoGerar(false);
 }
@@ -189,6 +219,7 @@ std::optional<DocumentoPulado> ExecucaoMensal::antes(const TipoDocumento& tipo, 
 
 void ExecucaoMensal::depois(const DocumentoGerado& gerado, PonteTela&)
 {
+    feitos_.push_back(gerado);
     if (gerado.tipo == nullptr || !gerado.gravado()) return;
     // The month's earlier booking of the kind goes once its new file is on disk: the registrations
     // and the trial balance of every entity of the AUDESP code in the by-code mode, the others of

@@ -27,7 +27,10 @@ std::vector<std::string> TabelasContaCorrenteDoEncerramento();
 // the skeleton lists and names them), the final-closing detail
 // check of month 13, and the booking: a kind's earlier DESCRITOR rows go once its new file is
 // written, the new rows of a clean run in one transaction, then the diary lock moves. The window's
-// controls are put back at the end, also when a generator throws (the exception then passes on).
+// controls are put back at the end, also when a generator throws. A database lost once the
+// documents began (a dropped connection) ends the run as a failed one: the Portuguese text of its
+// error in the memo and a box, the final message of what was done, nothing booked; any other
+// exception passes on.
 class ExecucaoMensal : public FamiliaDocumentos {
 public:
     ExecucaoMensal(TdmMensais& dm, PedidoMensal pedido);
@@ -80,6 +83,9 @@ private:
     const PedidoMensal pedido_;
     // The run's context: the request's, completed by the checks.
     ContextoExecucao contexto_;
+    // What the kinds came to so far, for the judgement of a run a database failure ended.
+    std::vector<DocumentoGerado> feitos_;
+    bool emDocumentos_ = false;  // the checks passed and the documents began
     // The date of the lock moved with the booking, for the message after the success text.
     std::optional<Date> travaAlterada_;
 };

@@ -110,8 +110,11 @@ public:
     // file written, the DESCRITOR rows of the written kinds in one transaction and the diary lock
     // moved to the month's end after the trial balance or the current accounts. A kind's earlier
     // DESCRITOR rows go only once its new file is written.
-    // Throws std::logic_error when no screen is set; an exception of a generator passes on after the
-    // controls were restored (timer stopped, generate button shown) and nothing was booked.
+    // Throws std::logic_error when no screen is set. A database lost once the documents began (a
+    // dropped connection) ends the run as a failed one: the Portuguese text of its error in the memo
+    // and a box, the final message of what was done, nothing booked. Any other exception of a
+    // generator passes on after the controls were restored (timer stopped, generate button shown)
+    // and nothing was booked.
     void GerarXML(const PedidoMensal& pedido);
 
     // What a generator reports once its file is on disk: only reported files book their kind.

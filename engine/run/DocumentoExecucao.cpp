@@ -10,12 +10,6 @@
 
 namespace audesp {
 
-std::string MensagemDoErro(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e); db && !db->serverText().empty()) return db->serverText();
-    return e.what();
-}
-
 void RelataErro(PonteTela& ponte, const std::string& texto)
 {
     ponte.alteraStatus(StatusArquivo::Erro);

@@ -33,10 +33,6 @@ namespace audesp {
 // std::exception, so that no document's guard takes it for an error.
 struct EncerramentoSilencioso {};
 
-// The text of an error as a run shows it: the server's own text for a database error (the
-// statement stays in the details), the message of any other.
-std::string MensagemDoErro(const std::exception& e);
-
 // The "ERRO: " row of an error that stopped a document: the current row gets the error state, the
 // memo "ERRO: " + the text and a warning box "Atenção" shows the text.
 void RelataErro(PonteTela& ponte, const std::string& texto);

@@ -75,7 +75,8 @@ TEST_F(TfrmmensaisDemonstracaoTest, DocumentosDeixadosDeForaTemLinhaMotivoENomeN
     j.COMBOTIPO->setCurrentIndex(0);
     j.editempresa->setText(QStringLiteral("1"));
     j.editempresaExit();
-    for (DocumentoMensal d : {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente})
+    for (DocumentoMensal d :
+         {DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente})
         j.item(d)->setCheckState(Qt::Checked);
     QTest::mouseClick(j.btngerar, Qt::LeftButton);
 
