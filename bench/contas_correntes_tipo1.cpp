@@ -62,15 +62,18 @@ public:
         TdmMensais& m = *mensais_;
         m.tela = &tela_;
         m.Verificacoes = std::make_shared<RegrasQueAceitam>();
-        m.ENTIDADE = "1";
-        m.ComboMesIndex = 11;
-        m.ComboMesText = "Dezembro";
-        m.GERA_ISOLADO = m.gravatabela = true;
-        m.CAMPO_ENTIDADE_AUDESP = " CONDIA_TCE.UG ";
+        PedidoMensal dezembro;
+        dezembro.entidade = 1;
+        dezembro.mes = 12;
+        dezembro.textoMes = "Dezembro";
+        execucao_ = ContextoDoPedido(dezembro, m.sessaoDoModulo());
+        execucao_.mensal.isolado = true;
     }
     ~Cidade() { mensais_.reset(); }
 
     TdmMensais& mensais() { return *mensais_; }
+    // The run context of December for entity 1, the builders storing their rows.
+    const ContextoExecucao& execucao() const { return execucao_; }
     fs::path banco() const { return cidade_.banco(); }
     int linhasDoMemo() const { return tela_.linhasDoMemo; }
 
@@ -106,6 +109,7 @@ private:
 
     bench::CidadeGrande cidade_;
     std::unique_ptr<TdmMensais> mensais_;
+    ContextoExecucao execucao_;
     bench::TelaMuda tela_;
 };
 
@@ -151,7 +155,7 @@ std::pair<int, std::size_t> executaDezembro(const Construtor& c)
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
     ctx.Exercicio = "2022";
-    contascorrentes::PreparaPeriodo(ctx, m.Contexto(), std::nullopt);
+    contascorrentes::PreparaPeriodo(ctx, cidade().execucao(), std::nullopt);
     ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
     const int memoAntes = cidade().linhasDoMemo();
     contascorrentes::ConstrutorContaCorrente(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(c.tipo),

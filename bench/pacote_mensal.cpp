@@ -147,18 +147,14 @@ public:
         m.tela = &tela_;
         tela_.resposta = ResultadoModal::mrYes;
         m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
-        m.ENTIDADE = "1";
-        m.CNPJ_CLI = Cnpj;
-        m.ANOSCHEMA = "2022";
-        m.ComboMesIndex = mes - 1;
-        m.ComboMesText = nome;
-        m.ComboTipoIndex = 0;
-        m.ComboTipoText = "BALANCETE-ISOLADO";
-        m.GERA_ISOLADO = true;
-        m.gravatabela = true;
-        m.Marca(DocumentoMensal::ContaContabil);
-        m.Marca(DocumentoMensal::ContaCorrente);
-        m.GerarXML();
+        PedidoMensal pedido;
+        pedido.entidade = 1;
+        pedido.mes = mes;
+        pedido.textoMes = nome;
+        pedido.pacote = 0;
+        pedido.textoPacote = "BALANCETE-ISOLADO";
+        pedido.documentos = {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente};
+        m.GerarXML(pedido);
     }
     const std::string& ultimaDoMemo() const { return tela_.ultimaDoMemo; }
 

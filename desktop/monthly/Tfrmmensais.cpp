@@ -305,7 +305,6 @@ audesp::TdmMensais& Tfrmmensais::dmMensais()
 {
     if (!dmMensais_) {
         dmMensais_ = std::make_unique<audesp::TdmMensais>(dm_, etapas_);
-        dmMensais_->GERA_CODIGO_AUDESP = false;
         dmMensais_->tela = &tela();
         dmMensais_->Armazenado = std::make_shared<DialogoArmazenadoQt>(dm_, this);
         dmMensais_->Verificacoes = std::make_shared<audesp::VerificacoesCadastroPadrao>();
@@ -455,7 +454,7 @@ audesp::PedidoMensal Tfrmmensais::pedido() const
     p.textoMes = RzMes->currentText().toStdString();
     p.pacote = COMBOTIPO->currentIndex();
     p.textoPacote = COMBOTIPO->currentText().toStdString();
-    p.entidade = entidade_;
+    p.entidade = audesp::StrToIntDef(entidade_, 0);
     for (std::size_t parte = 0; parte < partes.size(); ++parte) p.partes[parte] = partes[parte]->isChecked();
     for (int d = 0; d < audesp::QuantidadeDocumentosMensais; ++d)
         if (item(static_cast<DocumentoMensal>(d)) && escolhas_.marcado(static_cast<DocumentoMensal>(d)))

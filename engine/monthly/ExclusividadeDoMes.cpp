@@ -69,15 +69,15 @@ std::string MensagemMesEmUso(const std::string& textoMes, const std::string& exe
            "novamente.";
 }
 
-std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm)
+std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm, const ContextoExecucao& contexto)
 {
-    const auto entidade = dm.codigoEntidade();
+    const std::int64_t entidade = contexto.entidade;
     // A suite database whose scripts do not yet carry the table runs as before, without the key.
-    if (!entidade || !dm.Conexao().relationExists(TabelaDasExecucoes)) return ExclusividadeDoMes::Nenhuma();
+    if (entidade == 0 || !dm.Conexao().relationExists(TabelaDasExecucoes)) return ExclusividadeDoMes::Nenhuma();
     const std::string exercicio = dm.Cliente().exercicio;
-    auto exclusividade = ExclusividadeDoMes::Toma(dm.Conexao().params(), exercicio, dm.Mes(), *entidade);
+    auto exclusividade = ExclusividadeDoMes::Toma(dm.Conexao().params(), exercicio, contexto.mes, entidade);
     if (!exclusividade)
-        dm.MsgDialog(MensagemMesEmUso(dm.ComboMesText, exercicio, *entidade), "Atenção", TipoDialogo::mtWarning);
+        dm.MsgDialog(MensagemMesEmUso(contexto.periodo, exercicio, entidade), "Atenção", TipoDialogo::mtWarning);
     return exclusividade;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dbclient/Connection.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 
@@ -35,12 +36,13 @@ private:
     std::unique_ptr<db::Connection> conexao_;
 };
 
-// The month of the module's run, held for the run: the exercise of the client record, the run's
-// month and entity; one that holds nothing when the entity code is not a number (the run's checks
-// refuse it) or when the database has no table AUDESP_EXECUCAO_MES (the run goes on as before). Nothing, after the
-// Portuguese message naming the month on the run's screen, when another run holds it. Throws db::DbError on any other
-// failure of the database.
-std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm);
+// The month of the run of `contexto` (its month, its caption and its entity, before the checks),
+// held for the run: the exercise of the client record, the month and the entity; one that holds
+// nothing when the run names no entity (the run's checks refuse it) or when the database has no table
+// AUDESP_EXECUCAO_MES (the run goes on as before). Nothing, after the Portuguese message naming the
+// month on the run's screen, when another run holds it. Throws db::DbError on any other failure of
+// the database.
+std::optional<ExclusividadeDoMes> TomaMesDaExecucao(TdmMensais& dm, const ContextoExecucao& contexto);
 
 // The message of a month another run holds ("Janeiro/2022" for the month's text and exercise).
 std::string MensagemMesEmUso(const std::string& textoMes, const std::string& exercicio, std::int64_t entidade);

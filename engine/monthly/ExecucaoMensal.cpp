@@ -6,6 +6,7 @@
 #include "common/Texto.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
+#include "dbclient/DbError.h"
 #include "monthly/ExclusividadeDoMes.h"
 #include "monthly/TdmMensais.h"
 #include "monthly/VerificacaoMensal.h"
@@ -63,6 +64,17 @@ private:
     DocumentoMensal documento_;
 };
 
+// Whether the database still answers the module after one of its errors.
+bool bancoResponde(db::Connection& conexao)
+{
+    try {
+        conexao.scalar("SELECT 1 FROM RDB$DATABASE");
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
 const DocumentoPrevidencia OrdemPrevidencia[] = {
     DocumentoPrevidencia::FundoInvestCad, DocumentoPrevidencia::FundoInvestMov, DocumentoPrevidencia::RecFundoInvest,
     DocumentoPrevidencia::Rentabilidade,  DocumentoPrevidencia::CadParcRPPS,    DocumentoPrevidencia::MovParcRPPS};
@@ -77,7 +89,20 @@ std::vector<std::string> TabelasContaCorrenteDoEncerramento()
     return tabelas;
 }
 
-ExecucaoMensal::ExecucaoMensal(TdmMensais& dm) : dm_(dm) {}
+ExecucaoMensal::ExecucaoMensal(TdmMensais& dm, PedidoMensal pedido)
+    : dm_(dm), pedido_(std::move(pedido)), contexto_(ContextoDoPedido(pedido_, dm.sessaoDoModulo()))
+{
+}
+
+bool ExecucaoMensal::marcado(DocumentoMensal documento) const
+{
+    return pedido_.pede(documento) && dm_.Etapas.disponivel(documento);
+}
+
+bool ExecucaoMensal::marcado(DocumentoPrevidencia documento) const
+{
+    return pedido_.pede(documento) && dm_.Etapas.disponivel(documento);
+}
 
 std::vector<TipoDocumento> ExecucaoMensal::tabela()
 {
@@ -101,29 +126,46 @@ std::vector<DocumentoGerado> ExecucaoMensal::executa()
     const std::vector<TipoDocumento> tipos = tabela();
     std::vector<std::string> marcados;
     for (int d = 0; d < QuantidadeDocumentosMensais; ++d)
-        if (dm_.Marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
-    const auto mesDaExecucao = TomaMesDaExecucao(dm_);  // held until the run ends
+        if (marcado(static_cast<DocumentoMensal>(d))) marcados.push_back(tipos[static_cast<std::size_t>(d)].tipo);
+    const auto mesDaExecucao = TomaMesDaExecucao(dm_, contexto_);  // held until the run ends
     if (!mesDaExecucao) return {};
-    return ExecucaoDocumentos(*this, dm_.ponte()).executa(tipos, marcados);
+    PonteTela& ponte = dm_.ponte();
+    ExecucaoDocumentos execucao(*this, ponte);
+    feitos_.clear();
+    emDocumentos_ = false;
+    try {
+        return execucao.executa(tipos, marcados);
+    } catch (const db::DbError& e) {
+        // A check's error, and one the database survived, pass on with nothing booked; a database
+        // lost once the documents began (a dropped connection) ends the run as a failed run ends,
+        // judged on what was done.
+        if (!emDocumentos_ || bancoResponde(dm_.Conexao())) throw;
+        const std::string texto = MensagemDoErro(e);
+        ponte.adicionaLinhaMemo("ERRO: " + texto);
+        ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
+        feitos_.push_back({nullptr, false, ponte.retiraArquivosGravados()});
+        execucao.julga(feitos_);
+        return feitos_;
+    }
 }
 
 bool ExecucaoMensal::verifica(PonteTela& ponte)
 {
     try {
-        return VerificacaoMensal(dm_).executa();
+        return VerificacaoMensal(dm_, *this, contexto_).executa();
     } catch (const ErroConfiguracao& e) {
         ponte.mensagem(e.what(), "Atenção", TipoDialogo::mtWarning);
         return false;
     }
 }
 
-ContextoExecucao ExecucaoMensal::contexto() { return dm_.Contexto(); }
+ContextoExecucao ExecucaoMensal::contexto() { return contexto_; }
 
 std::vector<const TipoDocumento*> ExecucaoMensal::ordem(std::span<const TipoDocumento> tabela,
                                                         const std::vector<std::string>& marcados)
 {
     std::vector<const TipoDocumento*> ordem = FamiliaDocumentos::ordem(tabela, marcados);
-    if (dm_.Mes() != 14) return ordem;
+    if (contexto_.mes != 14) return ordem;
     // In the final closing the current accounts come before the trial balance.
     const auto posicao = [&](DocumentoMensal d) {
         return std::find_if(ordem.begin(), ordem.end(), [&](const TipoDocumento* t) { return documento(*t) == d; });
@@ -136,6 +178,7 @@ std::vector<const TipoDocumento*> ExecucaoMensal::ordem(std::span<const TipoDocu
 
 void ExecucaoMensal::iniciaControles(PonteTela&)
 {
+    emDocumentos_ = true;
     dm_.TimerAtivo(true);
     dm_.mostraBotaoGerar(false);
 }
@@ -146,36 +189,37 @@ void ExecucaoMensal::restauraControles(PonteTela&)
     dm_.mostraBotaoGerar(true);
 }
 
-bool ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
+std::optional<DocumentoPulado> ExecucaoMensal::antes(const TipoDocumento& tipo, PonteTela&)
 {
     switch (documento(tipo)) {
     case DocumentoMensal::Cadastros:
-        return true;
+        return std::nullopt;
     case DocumentoMensal::ContaContabil:
         dm_.reabreCliente();
-        if (dm_.CONJUNTO) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
-        return !memoComErros();
+        if (contexto_.conjunto) listaEntidadesSemArquivo("CONTABIL", "XML Conta-Contábil Isolado da Entidade ", false);
+        return pulaComErros(tipo);
     case DocumentoMensal::ContaCorrente:
         dm_.reabreCliente();
         if (faltaAnoAnterior()) {
-            dm_.MsgDialog(
-                "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!",
-                "Atenção", TipoDialogo::mtWarning);
+            const std::string texto =
+                "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!";
+            dm_.MsgDialog(texto, "Atenção", TipoDialogo::mtWarning);
             if (dm_.Etapas.cargaAnoAnterior) dm_.Etapas.cargaAnoAnterior->carrega(dm_);
-            return false;
+            return DocumentoPulado{"O arquivo " + tipo.titulo + " não foi gerado: " + texto};
         }
-        if (dm_.CONJUNTO) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
-        return !memoComErros();
+        if (contexto_.conjunto) listaEntidadesSemArquivo("CORRENTE", "XML Conta-Corrente Isolado da Entidade ", true);
+        return pulaComErros(tipo);
     case DocumentoMensal::Conciliacao:
     case DocumentoMensal::Previdencia:
         dm_.reabreCliente();
-        return !memoComErros();
+        return pulaComErros(tipo);
     }
-    return true;
+    return std::nullopt;
 }
 
 void ExecucaoMensal::depois(const DocumentoGerado& gerado, PonteTela&)
 {
+    feitos_.push_back(gerado);
     if (gerado.tipo == nullptr || !gerado.gravado()) return;
     // The month's earlier booking of the kind goes once its new file is on disk: the registrations
     // and the trial balance of every entity of the AUDESP code in the by-code mode, the others of
@@ -204,7 +248,7 @@ void GeradorDoTipo::gera(const ContextoExecucao& contexto, PonteTela& ponte)
         FechaCodigos fecha(dm_, false);
         bool primeiro = true;
         for (DocumentoPrevidencia d : OrdemPrevidencia) {
-            if (!dm_.Marcado(d)) continue;
+            if (!execucao_.marcado(d)) continue;
             if (!primeiro && CanceladoEntreDocumentos(ponte)) return;
             primeiro = false;
             dm_.Etapas.etapa(d)(dm_, contexto);
@@ -218,13 +262,13 @@ bool ExecucaoMensal::temReenvioPerguntado()
 {
     return temReenvio() &&
            dm_.PerguntaDialog("Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de " +
-                                  dm_.ComboMesText + "?",
+                                  contexto_.periodo + "?",
                               "Atenção") == ResultadoModal::mrYes;
 }
 
 void ExecucaoMensal::conclui(const std::vector<DocumentoGerado>&, PonteTela&)
 {
-    if (dm_.Marcado(DocumentoMensal::ContaContabil) || dm_.Marcado(DocumentoMensal::ContaCorrente))
+    if (marcado(DocumentoMensal::ContaContabil) || marcado(DocumentoMensal::ContaCorrente))
         verificaDetalhamentoEncerramento();
 }
 
@@ -247,20 +291,21 @@ bool ExecucaoMensal::moveATrava(const std::vector<DocumentoGerado>& gerados) con
     });
 }
 
-bool ExecucaoMensal::memoComErros()
+std::optional<DocumentoPulado> ExecucaoMensal::pulaComErros(const TipoDocumento& tipo)
 {
-    if (dm_.MemoVazio()) return false;
+    if (dm_.MemoVazio()) return std::nullopt;
     dm_.ControlaAba(1);
-    return true;
+    return DocumentoPulado{"O arquivo " + tipo.titulo +
+                           " não foi gerado, pois os erros acima no \"Log Erros\" devem ser corrigidos antes."};
 }
 
 void ExecucaoMensal::apagaDescritor(const std::string& tipo, bool todasDoCodigo)
 {
-    db::Params p{{"TIPO", tipo}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}};
+    db::Params p{{"TIPO", tipo}, {"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}};
     TSQLQuery& q = dm_.sqlAtualiza;
     q.close();
     q.setCommandText("DELETE FROM DESCRITOR WHERE TIPO = :TIPO AND MES = :MES AND EXERC = :ANO AND " +
-                     dm_.condicaoEntidades("ENTIDADE_KOVA", p, todasDoCodigo));
+                     CondicaoEntidades(contexto_, "ENTIDADE_KOVA", p, todasDoCodigo));
     q.params() = p;
     q.ExecSQL();
 }
@@ -272,17 +317,18 @@ bool ExecucaoMensal::temReenvio()
         if (tabela != TabelasReenvio[0]) sql += " OR ";
         sql += "EXISTS (SELECT 1 FROM " + std::string(tabela) + " WHERE TRIM(REENVIO) = :MES)";
     }
-    return data::inteiroDe(dm_.Conexao().scalar(sql, db::Params{{"MES", std::to_string(dm_.Mes())}})) > 0;
+    return data::inteiroDe(dm_.Conexao().scalar(sql, db::Params{{"MES", std::to_string(contexto_.mes)}})) > 0;
 }
 
 void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std::string& rotulo, bool incluiSemCodigo)
 {
-    db::Params p{{"FIM", dm_.fimDoMes()}, {"TIPO", tipo}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}};
+    db::Params p{
+        {"FIM", FimDoMes(contexto_)}, {"TIPO", tipo}, {"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}};
     std::string codigo;
-    if (dm_.GERA_CODIGO_AUDESP) {
+    if (contexto_.porCodigoAudesp) {
         codigo = incluiSemCodigo ? " AND (E.CODAUDESP <> :CODAUDESP OR E.CODAUDESP IS NULL)"
                                  : " AND E.CODAUDESP <> :CODAUDESP";
-        p.set("CODAUDESP", dm_.valorCodAudesp());
+        p.set("CODAUDESP", CodigoAudespDoContexto(contexto_));
     }
     const auto r = dm_.Conexao().query(
         "SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE COALESCE(E.TIPO, 0) <> 1 AND E.EMPRESA IS DISTINCT FROM "
@@ -299,20 +345,20 @@ void ExecucaoMensal::listaEntidadesSemArquivo(const std::string& tipo, const std
 bool ExecucaoMensal::faltaAnoAnterior()
 {
     if (dm_.DM().QrCliente.field("CONSIDERA_ANOANT").asText() == "N") return false;
-    const std::string anterior = std::to_string(StrToInt(dm_.Ano) - 1);
+    const std::string anterior = std::to_string(contexto_.exercicio - 1);
     const auto quantos = dm_.Conexao().scalar(
         "SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND EXERC = :ANTERIOR AND MES = '14'",
-        db::Params{{"ENTIDADE", *dm_.codigoEntidade()}, {"ANTERIOR", anterior}});
+        db::Params{{"ENTIDADE", std::int64_t{contexto_.entidade}}, {"ANTERIOR", anterior}});
     return data::inteiroDe(quantos) == 0;
 }
 
 bool ExecucaoMensal::verificaDetalhamentoEncerramento()
 {
-    if (dm_.Mes() != 13) return false;
-    db::Params p{{"ANO", std::int64_t{StrToInt(dm_.Ano)}}};
+    if (contexto_.mes != 13) return false;
+    db::Params p{{"ANO", std::int64_t{contexto_.exercicio}}};
     const auto zeradas =
         dm_.Conexao().query("SELECT BALCO, UG FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) = :ANO AND IE < 34 AND " +
-                                dm_.condicaoEntidades("UG", p, false) +
+                                CondicaoEntidades(contexto_, "UG", p, false) +
                                 " GROUP BY BALCO, UG HAVING SUM(CAST(COALESCE(DEBIT, 0) AS NUMERIC(18,2))) - "
                                 "SUM(CAST(COALESCE(CREDI, 0) AS NUMERIC(18,2))) = 0 ORDER BY BALCO, UG",
                             p);
@@ -326,7 +372,7 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
         detalhe.setCommandText("SELECT CONTACONTABIL, ENTIDADE_KOVA FROM " + tabela +
                                " WHERE MES = '13' AND EXERC = :ANO AND CAST(SALDOFINAL AS DOUBLE PRECISION) <> 0 AND "
                                "ENTIDADE_KOVA = :ENTIDADE");
-        detalhe.params() = db::Params{{"ANO", dm_.Ano}, {"ENTIDADE", *dm_.codigoEntidade()}};
+        detalhe.params() = db::Params{{"ANO", contexto_.ano()}, {"ENTIDADE", std::int64_t{contexto_.entidade}}};
         detalhe.open();
         detalhe.setIndexFieldNames("CONTACONTABIL;ENTIDADE_KOVA");
         for (const auto& conta : zeradas.rows) {
@@ -343,74 +389,80 @@ bool ExecucaoMensal::verificaDetalhamentoEncerramento()
     return achou;
 }
 
-void ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
+int ExecucaoMensal::gravaDescritorDoTipo(const std::string& tipo)
 {
     std::vector<std::int64_t> entidades;
-    if (dm_.GERA_CODIGO_AUDESP) {
+    if (contexto_.porCodigoAudesp) {
         const auto r =
             dm_.Conexao().query("SELECT EMPRESA FROM TABEMPRESA WHERE CODAUDESP = :CODAUDESP ORDER BY EMPRESA",
-                                db::Params{{"CODAUDESP", dm_.valorCodAudesp()}});
+                                db::Params{{"CODAUDESP", CodigoAudespDoContexto(contexto_)}});
         for (const auto& linha : r.rows) entidades.push_back(data::inteiroDe(linha[0]));
     } else {
-        entidades.push_back(*dm_.codigoEntidade());
+        entidades.push_back(contexto_.entidade);
     }
+    int recusadas = 0;
     db::TClientDataSet& descritor = dm_.CdsDescritor;
     for (std::int64_t entidade : entidades) {
         descritor.close();
         descritor.setCommandText("SELECT * FROM DESCRITOR WHERE ENTIDADE_KOVA = :ENTIDADE AND MES = :MES AND "
                                  "EXERC = :ANO AND TIPO = :TIPO");
-        descritor.params() = db::Params{{"ENTIDADE", entidade}, {"MES", dm_.MM()}, {"ANO", dm_.Ano}, {"TIPO", tipo}};
+        descritor.params() = db::Params{
+            {"ENTIDADE", entidade}, {"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}, {"TIPO", tipo}};
         descritor.open();
         if (!descritor.isEmpty()) continue;
-        if (!dm_.TD.Ativa()) dm_.TD.Inicia(dm_.Conexao());
         descritor.append();
         descritor.field("PK_DESCRITOR").setInteger(-1);
         descritor.field("ENTIDADE_KOVA").setInteger(entidade);
-        descritor.field("MES").setText(dm_.MM());
-        descritor.field("EXERC").setText(dm_.Ano);
+        descritor.field("MES").setText(MesComDoisDigitos(contexto_));
+        descritor.field("EXERC").setText(contexto_.ano());
         descritor.field("TIPO").setText(tipo);
         if (tipo == "CONTABIL" || tipo == "CORRENTE") descritor.field("ARMAZENADO").setText("N");
         descritor.post();
-        dm_.ERROR += descritor.applyUpdates(-1);
+        recusadas += descritor.applyUpdates(-1);
     }
     descritor.close();
+    return recusadas;
+}
+
+bool ExecucaoMensal::gravaLinhasDescritor(const std::vector<DocumentoGerado>& gerados)
+{
+    try {
+        int recusadas = 0;
+        for (const DocumentoGerado& g : gerados)
+            if (g.gravado()) recusadas += gravaDescritorDoTipo(g.tipo->chaveRegistro);
+        return recusadas == 0;
+    } catch (const std::exception&) {
+        dm_.CdsDescritor.close();
+        return false;
+    }
 }
 
 bool ExecucaoMensal::gravaDescritor(const std::vector<DocumentoGerado>& gerados)
 {
-    dm_.ERROR = 0;
     travaAlterada_.reset();
-    try {
-        if (!dm_.TD.Ativa()) dm_.TD.Inicia(dm_.Conexao());
-        for (const DocumentoGerado& g : gerados)
-            if (g.gravado()) gravaDescritorDoTipo(g.tipo->chaveRegistro);
-    } catch (const std::exception&) {
-        ++dm_.ERROR;
-    }
-    if (dm_.ERROR != 0) {
-        try {
-            dm_.TD.Rollback();
-        } catch (...) {
+    // The rows and the lock move in one transaction of the booking's own, rolled back when the scope
+    // ends uncommitted: a month is never booked with its lock unmoved. The refusal is told after.
+    std::optional<std::string> recusa;
+    std::string titulo;
+    {
+        db::TransactionScope transacao(dm_.Conexao());
+        if (!gravaLinhasDescritor(gerados)) {
+            recusa = "Erro ao Gravar a Tabela Descritor!";
+            titulo = "Erro";
+        } else {
+            try {
+                const std::optional<Date> trava = moveATrava(gerados) ? dm_.MoveTravaDiario(contexto_) : std::nullopt;
+                transacao.commit();
+                travaAlterada_ = trava;
+            } catch (const ErroTravaDiario& e) {
+                recusa = e.what();
+                titulo = "SEGURANÇA AUDESP";
+            }
         }
-        dm_.CdsDescritor.close();
-        dm_.MsgDialog("Erro ao Gravar a Tabela Descritor!", "Erro", TipoDialogo::mtError);
-        return false;
     }
-    // The lock moves in the booking's transaction: a month is never booked with its lock unmoved.
-    try {
-        if (moveATrava(gerados)) travaAlterada_ = dm_.MoveTravaDiario(dm_.ENTIDADE);
-    } catch (const ErroTravaDiario& e) {
-        dm_.TD.Rollback();
-        travaAlterada_.reset();
-        dm_.MsgDialog(e.what(), "SEGURANÇA AUDESP", TipoDialogo::mtError);
-        return false;
-    } catch (...) {
-        dm_.TD.Rollback();
-        travaAlterada_.reset();
-        throw;
-    }
-    dm_.TD.Commit();
-    return true;
+    if (!recusa) return true;
+    dm_.MsgDialog(*recusa, titulo, TipoDialogo::mtError);
+    return false;
 }
 
 }  // namespace audesp

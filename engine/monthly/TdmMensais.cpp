@@ -227,97 +227,10 @@ void TdmMensais::exigeTela() const
     if (!tela) throw std::logic_error("A execução mensal não tem tela definida.");
 }
 
-std::string TdmMensais::MM() const { return PreencheZeros(2, std::to_string(Mes())); }
-
-void TdmMensais::Marca(DocumentoMensal documento, bool marcado)
-{
-    documentos_[static_cast<std::size_t>(documento)] = marcado;
-}
-
-void TdmMensais::Marca(DocumentoPrevidencia documento, bool marcado)
-{
-    previdencia_[static_cast<std::size_t>(documento)] = marcado;
-}
-
-bool TdmMensais::Marcado(DocumentoMensal documento) const
-{
-    return documentos_[static_cast<std::size_t>(documento)] && Etapas.disponivel(documento);
-}
-
-bool TdmMensais::Marcado(DocumentoPrevidencia documento) const
-{
-    return documentos_[static_cast<std::size_t>(DocumentoMensal::Previdencia)] &&
-           previdencia_[static_cast<std::size_t>(documento)] && Etapas.disponivel(documento);
-}
-
-std::optional<std::int64_t> TdmMensais::codigoEntidade() const { return inteiro(ENTIDADE); }
-
-std::string TdmMensais::condicaoEntidades(std::string_view coluna, db::Params& params, bool todasDoCodigo) const
-{
-    if (todasDoCodigo && GERA_CODIGO_AUDESP) {
-        params.set("CODAUDESP", valorCodAudesp());
-        return NasEntidadesDoCodigo(coluna, ":CODAUDESP");
-    }
-    const auto codigo = codigoEntidade();
-    params.set("ENTIDADE", codigo ? db::Value{*codigo} : db::Value{});
-    return NaEntidade(coluna, ":ENTIDADE");
-}
-
-db::Value TdmMensais::valorCodAudesp() const
-{
-    const auto codigo = inteiro(CODAUDESP);
-    return codigo ? db::Value{*codigo} : db::Value{};
-}
-
-Date TdmMensais::fimDoMes() const
-{
-    const int ano = StrToInt(Ano);
-    const int mes = Mes();
-    return UltimoDiaDoMes(mes > 12 ? 12 : mes, ano);
-}
-
 void TdmMensais::GerarXML(const PedidoMensal& pedido)
 {
     exigeTela();
-    ENTIDADE = pedido.entidade;
-    ComboMesIndex = pedido.mes - 1;
-    ComboMesText = pedido.textoMes;
-    ComboTipoIndex = pedido.pacote;
-    ComboTipoText = pedido.textoPacote;
-    CONJUNTO = pedido.pacote == 1;
-    GERA_ISOLADO = pedido.pacote == 0 || pedido.pacote == 1;
-    CONSOLIDADO = false;
-    gravatabela = true;
-    documentos_ = {};
-    previdencia_ = {};
-    for (DocumentoMensal d : pedido.documentos) Marca(d);
-    for (DocumentoPrevidencia d : pedido.previdencia) Marca(d);
-    partes_ = pedido.partes;
-    CNPJ_CLI = Cliente().cgc;
-    const Sessao& s = sessaoDoModulo();
-    ANOSCHEMA = s.AnoLayout;
-    SCHEMA_CONTACORR = s.NomeSchema.CONTASCORRENTES;
-    SCHEMA_CONTACONT = s.NomeSchema.CONTASCONTABEIS;
-    SCHEMA_FUNDO_CAD = s.NomeSchema.CADASTRO_FUNDOS_INVESTIMENTO;
-    SCHEMA_FUNDO_MOV = s.NomeSchema.FUNDOS_INVESTIMENTO;
-    SCHEMA_FUNDO_REC_PREV = s.NomeSchema.DRPR;
-    SCHEMA_RENTABILIDADE_PREV = s.NomeSchema.DREI;
-    SCHEMA_CADASTRO_PARC_RPPS = s.NomeSchema.CADASTRO_PARCELAMENTOS_RPPS;
-    SCHEMA_MOVIMENTO_PARC_RPPS = s.NomeSchema.PARCELAMENTOS_RPPS;
-    SCHEMA_CONCILIA_MENSAL = s.NomeSchema.CONCILIACOESBANCARIASMENSAIS;
-    try {
-        GerarXML();
-    } catch (...) {
-        partes_.reset();
-        throw;
-    }
-    partes_.reset();
-}
-
-void TdmMensais::GerarXML()
-{
-    exigeTela();
-    ExecucaoMensal(*this).executa();
+    ExecucaoMensal(*this, pedido).executa();
 }
 
 // --- the bridge ---
@@ -330,33 +243,6 @@ PonteTela& TdmMensais::ponte() const
     else
         ponte_->usaTela(*tela);
     return *ponte_;
-}
-
-ContextoExecucao TdmMensais::Contexto()
-{
-    ContextoExecucao c;
-    c.exercicio = StrToIntDef(Trim(Ano), 0);
-    c.entidade = static_cast<int>(codigoEntidade().value_or(0));
-    c.entidadeAudesp = Trim(TCE).empty() ? 0 : StrToInt(Trim(TCE));  // none worked out yet: 0
-    c.municipio = SIAFI;
-    c.mes = Mes();
-    c.periodo = ComboMesText;
-    c.indicePacote = ComboTipoIndex;
-    c.pacote = ComboTipoText;
-    c.anoLayout = ANOSCHEMA;
-    c.porCodigoAudesp = GERA_CODIGO_AUDESP;
-    c.conjunto = CONJUNTO;
-    c.pastaSaida = CAM;
-    c.hoje = sessaoDoModulo().Hoje();
-    c.mensal.codigoAudesp = inteiro(CODAUDESP);
-    c.mensal.isolado = GERA_ISOLADO;
-    c.mensal.somenteLeitura = CONSOLIDADO;
-    c.mensal.gravaTabelas = gravatabela;
-    c.mensal.verificaDetalhamento = VERIFICA_DETALHAMENTO;
-    c.mensal.carregaXml = CARREGA_XML;
-    c.mensal.anulacaoRepeteNumero = ANULAREPNUM;
-    if (!Trim(CAMPO_ENTIDADE_AUDESP).empty()) c.mensal.campoEntidadeAudesp = CAMPO_ENTIDADE_AUDESP;
-    return c;
 }
 
 void TdmMensais::ArquivoGravado(const std::string& caminho) { ponte().arquivoGravado(caminho); }
@@ -393,19 +279,11 @@ ResultadoModal TdmMensais::PerguntaDialog(const std::string& Msg, const std::str
 
 void TdmMensais::ControlaAba(int TabIndex) { ponte().mostraPagina(TabIndex); }
 
-bool TdmMensais::verificaCheckBox(int numero) const
-{
-    exigeTela();
-    if (partes_) return numero >= 1 && numero <= 7 && (*partes_)[static_cast<std::size_t>(numero - 1)];
-    return tela->parteMarcada(numero);
-}
-
 bool TdmMensais::MemoVazio() const { return ponte().memoVazio(); }
 
 void TdmMensais::TimerAtivo(bool Ativa)
 {
     exigeTela();
-    if (Ativa) TempoInicial = DateTime::now();
     tela->ativaCronometro(Ativa);
 }
 
@@ -578,7 +456,7 @@ void TdmMensais::VER_ERRO(const std::string& E)
                       (tabela.empty() ? "" : " NA TABELA " + tabela));
 }
 
-std::string TdmMensais::FORMATA(const std::string& E) const { return FormataNumeroAno(E, Ano); }
+std::string TdmMensais::FORMATA(const std::string& E, const std::string& Ano) { return FormataNumeroAno(E, Ano); }
 
 // --- diary locks ---
 
@@ -588,7 +466,7 @@ void TdmMensais::reabreCliente()
     DM().QrCliente.open();
 }
 
-std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTravaGrava)
+std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTravaGrava, bool conjunto)
 {
     if (CdsEnt.isEmpty()) return std::nullopt;
     const db::Field& trava = CdsEnt.field("TRAVADIARIO");
@@ -597,7 +475,7 @@ std::optional<Date> TdmMensais::moveTravaDaEntidade(const Date& fim, bool semTra
     const bool vazia = trava.isNull();
     if (vazia && !semTravaGrava) return std::nullopt;
     if (!vazia && trava.asDate() > fim) return std::nullopt;
-    if (CONJUNTO) {
+    if (conjunto) {
         TSQLQuery& q = query.qrAtualiza;
         q.close();
         q.setCommandText("UPDATE TABEMPRESA SET TRAVADIARIO = :TRAVA WHERE (GERA_AUDESP = 'S' OR EMPRESA = (SELECT "
@@ -627,23 +505,21 @@ void TdmMensais::AvisaTravaAlterada(const Date& fim)
               "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
 }
 
-void TdmMensais::TRAVA_DIARIO_ENTIDADE(const std::string& ENT)
+void TdmMensais::TRAVA_DIARIO_ENTIDADE(const ContextoExecucao& contexto)
 {
-    if (const auto fim = MoveTravaDiario(ENT)) AvisaTravaAlterada(*fim);
+    if (const auto fim = MoveTravaDiario(contexto)) AvisaTravaAlterada(*fim);
 }
 
-std::optional<Date> TdmMensais::MoveTravaDiario(const std::string& ENT)
+std::optional<Date> TdmMensais::MoveTravaDiario(const ContextoExecucao& contexto)
 {
     std::optional<Date> movida;
-    const int mes = Mes();
+    const int mes = contexto.mes;
     if (mes >= 1 && mes <= 13) {
-        reabreCliente();
-        Ano = DM().QrCliente.field("MEXER").asText();
         CdsEnt.close();
-        const auto codigo = inteiro(ENT);
-        CdsEnt.params() = db::Params{{"COD", codigo ? db::Value{*codigo} : db::Value{}}};
+        CdsEnt.params() =
+            db::Params{{"COD", contexto.entidade != 0 ? db::Value{std::int64_t{contexto.entidade}} : db::Value{}}};
         CdsEnt.open();
-        movida = moveTravaDaEntidade(fimDoMes(), mes <= 12);
+        movida = moveTravaDaEntidade(FimDoMes(contexto), mes <= 12, contexto.conjunto);
     }
     TSQLQuery& q = query.qrAtualiza;
     q.close();
@@ -687,15 +563,14 @@ void TdmMensais::POE_TRAVADIARIO(std::string& X) { poeTravaCliente("TRAVADIARIO"
 
 void TdmMensais::LIBERA_TRAVA() {}
 
-void TdmMensais::TRAVA_DIARIO()
+void TdmMensais::TRAVA_DIARIO(const ContextoExecucao& contexto)
 {
-    const int mes = Mes();
+    const int mes = contexto.mes;
     if (mes < 1 || mes > 13) return;
     db::TClientDataSet& cliente = DM().CdsCliente;
     cliente.close();
     cliente.open();
-    Ano = cliente.field("MEXER").asText();
-    const Date fim = fimDoMes();
+    const Date fim = FimDoMes(contexto);
     const db::Field& trava = cliente.field("TRAVADIARIO");
     const bool vazia = trava.isNull();
     if ((vazia && mes == 13) || (!vazia && trava.asDate() > fim)) return;
@@ -703,10 +578,7 @@ void TdmMensais::TRAVA_DIARIO()
     cliente.field("TRAVADIARIO").setDate(fim);
     cliente.post();
     cliente.applyUpdates(-1);
-    if (!vazia)
-        MsgDialog("Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"" + fim.toDDMMYYYY() +
-                      "\"!",
-                  "SEGURANÇA AUDESP", TipoDialogo::mtWarning);
+    if (!vazia) AvisaTravaAlterada(fim);
 }
 
 // --- what the window reads ---

@@ -13,6 +13,7 @@
 #include "common/Formatacao.h"
 #include "data/TdmBase.h"
 #include "dbclient/TClientDataSet.h"
+#include "monthly/ContextoMensal.h"
 #include "monthly/EtapasMensais.h"
 #include "monthly/VerificacoesCadastro.h"
 #include "run/PonteTela.h"
@@ -54,83 +55,33 @@ struct ClienteMensal {
     std::string exercicio;  // MEXER
 };
 
-// What the monthly window asks of a run: the month (1..14, 0 none) and its caption, the package
-// (-1 none, 0 isolated BALANCETE-ISOLADO, 1 consolidated BALANCETE-CONJUNTO) and its caption, the
-// entity code, the ticked documents and pension boxes, and the ticked parts "Parte 1".."Parte 7" of
-// the current accounts.
-struct PedidoMensal {
-    int mes = 0;
-    std::string textoMes;
-    int pacote = -1;
-    std::string textoPacote;
-    std::string entidade;
-    std::vector<DocumentoMensal> documentos;
-    std::vector<DocumentoPrevidencia> previdencia;
-    std::array<bool, 7> partes{true, true, true, true, true, true, true};
-};
-
-// The monthly engine: the state of a run (set from the window's request), the run's datasets, the
-// bridge through which every document generator reports (file list, progress, error memo,
-// questions, cancel, files written), the code lookups and checks of the generators, the diary-lock
-// moves and the run itself (GerarXML) on the run frame.
-//
-// One run at a time, on the caller's thread; the screen (`tela`) must be set before a run. Amounts
-// are formatted with the run's own separators (point for decimals, comma for thousands: Formato),
-// never with a process-wide locale, so nothing outside the engine changes during a run.
 // The entity's row refused the move of its diary lock (another user holds or changed it).
 class ErroTravaDiario : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// The monthly engine: the run's datasets, the bridge through which every document generator reports
+// (file list, progress, error memo, questions, cancel, files written), the code lookups and checks of
+// the generators, the diary-lock moves and the run itself (GerarXML) on the run frame. The run's
+// state is its request and its context (ExecucaoMensal), never fields of the module.
+//
+// One run at a time, on the caller's thread; the screen (`tela`) must be set before a run. Amounts
+// are formatted with the run's own separators (point for decimals, comma for thousands: Formato),
+// never with a process-wide locale, so nothing outside the engine changes during a run.
 class TdmMensais : public TdmBase {
 public:
     // Prepares the datasets on the main data module's connections. Throws nothing.
     explicit TdmMensais(TDM& dm, EtapasMensais etapas = {});
     ~TdmMensais() override;
 
-    // --- the run's choices (set from the request by GerarXML; tests may set them directly) ---
-    std::string ENTIDADE;  // entity code of the run (TABEMPRESA.EMPRESA)
-    std::string CNPJ_CLI;  // CADCLI.CGC: the section of AUDESP.INI
-    std::string ComboMesText;
-    int ComboMesIndex = -1;  // 0..13; the month is the index + 1
-    std::string ComboTipoText;
-    int ComboTipoIndex = -1;  // -1 none, 0 isolated (BALANCETE-ISOLADO), 1 consolidated (BALANCETE-CONJUNTO)
-    // The ticked documents of the run.
-    void Marca(DocumentoMensal documento, bool marcado = true);
-    void Marca(DocumentoPrevidencia documento, bool marcado = true);
-    std::string ANOSCHEMA;
-    std::string SCHEMA_CONTACORR, SCHEMA_CONTACONT, SCHEMA_FUNDO_CAD, SCHEMA_FUNDO_MOV, SCHEMA_FUNDO_REC_PREV,
-        SCHEMA_CONCILIA_MENSAL, SCHEMA_RENTABILIDADE_PREV, SCHEMA_CADASTRO_PARC_RPPS, SCHEMA_MOVIMENTO_PARC_RPPS;
-    // Package flags, set from the package of the request.
-    bool CONJUNTO = false;      // consolidated package
-    bool GERA_ISOLADO = false;  // set by both package choices
-    bool CONSOLIDADO = false;   // the read-back-only mode; no choice of the window sets it
-    bool gravatabela = false;   // the steps store their grouped rows
     TTelaMensal* tela = nullptr;
     // The bridge over `tela` (std::logic_error when no screen is set).
     PonteTela& ponte() const;
-    // The run context of the module's state, the one place where its texts become numbers:
-    // exercise, entity and its court code (ErroConversao when TCE is not a number), month, package
-    // and its flags, output folder, the session's "today" and the monthly switches. The document
-    // generators read the run from it, never from these fields.
-    ContextoExecucao Contexto();
 
-    // --- what the run works out (its checks; the run context carries it to the documents) ---
-    std::string CAM;                    // output folder: AUDESP.INI [CNPJ_CLI] DIR<year>
-    std::string SIAFI;                  // municipality code: characters 30 to 33 of SIAFI_CODIGO
-    std::string TCE;                    // AUDESP code of the entity (RETORNA_ENTIDADE)
-    std::string CODAUDESP;              // TABEMPRESA.CODAUDESP of the entity in the by-code mode
-    std::string CAMPO_ENTIDADE_AUDESP;  // " CONDIA_TCE.UG ", or " TABEMPRESA.CODAUDESP " in the by-code mode
-    std::string BANCO, UF;              // working fields of the steps
-    std::string Ano;                    // exercise year (CADCLI.MEXER) read at the start of a run
-    bool ANULAREPNUM = false;
-    bool CARREGA_XML = false;
-    bool GERA_CODIGO_AUDESP = false;     // CADCLI.ADP_TIPOBALANC "G": every entity of the chosen AUDESP code
-    bool VERIFICA_DETALHAMENTO = false;  // month above 12
-    bool CALCULA_MESMO_CODAUDESP = false;
+    // --- working fields of the steps ---
+    std::string BANCO, UF;
     int ERROR = 0;  // refused rows of the last apply
-    DateTime TempoInicial;
     TCds cds;
     TQuery query;
 
@@ -152,25 +103,20 @@ public:
     std::shared_ptr<DialogoArmazenado> Armazenado;
 
     // --- the run ---
-    // One monthly run for the request: its choices become the run's state (entity, month, package
-    // and its flags, ticked documents, client CNPJ, schema names of the session), then GerarXML().
+    // One monthly run for the request on the run frame (ExecucaoMensal): the month held for the run,
+    // the pre-run checks (each stops with its message before anything is built, a refused setting
+    // too), which work out the rest of the run's context, the ticked documents in their order, and,
+    // when nothing was cancelled, the memo stayed empty and every document that ran reported its
+    // file written, the DESCRITOR rows of the written kinds in one transaction and the diary lock
+    // moved to the month's end after the trial balance or the current accounts. A kind's earlier
+    // DESCRITOR rows go only once its new file is written.
+    // Throws std::logic_error when no screen is set. A database lost once the documents began (a
+    // dropped connection) ends the run as a failed one: the Portuguese text of its error in the memo
+    // and a box, the final message of what was done, nothing booked. Any other exception of a
+    // generator passes on after the controls were restored (timer stopped, generate button shown)
+    // and nothing was booked.
     void GerarXML(const PedidoMensal& pedido);
-    // One monthly run for the run's state, on the run frame (ExecucaoMensal): the pre-run checks
-    // (each stops with its message before anything is built, a refused setting too), the ticked
-    // documents in their order, and, when nothing was cancelled, the memo stayed empty and every
-    // document that ran reported its file written, the DESCRITOR rows of the written kinds in one
-    // transaction and the diary lock moved to the month's end after the trial balance or the
-    // current accounts. A kind's earlier DESCRITOR rows go only once its new file is written.
-    // Throws std::logic_error when no screen is set; an exception of a generator passes on after the
-    // controls were restored (timer stopped, generate button shown) and nothing was booked.
-    void GerarXML();
 
-    // The month of the run (1..14) and its two-digit text.
-    int Mes() const { return ComboMesIndex + 1; }
-    std::string MM() const;
-    // Whether a document kind is ticked and has a step.
-    bool Marcado(DocumentoMensal documento) const;
-    bool Marcado(DocumentoPrevidencia documento) const;
     // What a generator reports once its file is on disk: only reported files book their kind.
     void ArquivoGravado(const std::string& caminho);
 
@@ -191,8 +137,6 @@ public:
     // A Yes/No question, No the default button.
     ResultadoModal PerguntaDialog(const std::string& Msg, const std::string& Titulo);
     void ControlaAba(int TabIndex);
-    // Whether the part "Parte `numero`" (1 to 7) is ticked: the request's parts, or the screen's.
-    bool verificaCheckBox(int numero) const;
     bool MemoVazio() const;
     void TimerAtivo(bool Ativa);
     void mostraBotaoGerar(bool Mostrar);
@@ -230,17 +174,19 @@ public:
     bool DEVOLVE_CODRE(std::string& X);
     bool DEVOLVE_CATEC(std::string& X, bool APENAS_ANALITICO, const std::string& BALCO);
     void VER_ERRO(const std::string& E);
-    std::string FORMATA(const std::string& E) const;
+    // A number with its year ("5/98") with the year in four digits, the century of the exercise `Ano`.
+    static std::string FORMATA(const std::string& E, const std::string& Ano);
 
     // --- diary locks ---
-    // Moves the lock date of ENT (all AUDESP entities for the consolidated package) to the month's
-    // end, forward only, with the "SEGURANÇA AUDESP" message; then clears the client-level locks.
-    void TRAVA_DIARIO_ENTIDADE(const std::string& ENT);
+    // Moves the lock date of the run's entity (all AUDESP entities for the consolidated package) to
+    // the end of the run's month, forward only, with the "SEGURANÇA AUDESP" message; then clears the
+    // client-level locks.
+    void TRAVA_DIARIO_ENTIDADE(const ContextoExecucao& contexto);
     // The writes of TRAVA_DIARIO_ENTIDADE without its message, inside the caller's transaction when
     // there is one: the date the message names when the lock moved from an earlier date. Throws
     // ErroTravaDiario when the entity's row refused the new lock (nothing is written then by a
     // caller that rolls back), and db::DbError.
-    std::optional<Date> MoveTravaDiario(const std::string& ENT);
+    std::optional<Date> MoveTravaDiario(const ContextoExecucao& contexto);
     // The "SEGURANÇA AUDESP" message of a lock moved to `fim`.
     void AvisaTravaAlterada(const Date& fim);
     void TIRA_TRAVA(std::string& X);
@@ -248,7 +194,8 @@ public:
     void TIRA_TRAVADIARIO(std::string& X);
     void POE_TRAVADIARIO(std::string& X);
     void LIBERA_TRAVA();
-    void TRAVA_DIARIO();
+    // Moves the client-level diary lock to the end of the run's month, forward only.
+    void TRAVA_DIARIO(const ContextoExecucao& contexto);
 
     // --- what the window reads ---
     // The entities that generate AUDESP files plus the client's own entity.
@@ -265,16 +212,6 @@ public:
     // The output folder of the exercise for the session's client.
     std::string PastaSaida(const std::string& exercicio) const;
 
-    // --- services of the run's checks and hooks (VerificacaoMensal, ExecucaoMensal) ---
-    // The entity of the run as a number; none when ENTIDADE is not an entity code.
-    std::optional<std::int64_t> codigoEntidade() const;
-    // The condition on `coluna` that selects the entity of the run, or with `todasDoCodigo` in the
-    // by-code mode every entity of its AUDESP code; its parameters go into `params`.
-    std::string condicaoEntidades(std::string_view coluna, db::Params& params, bool todasDoCodigo) const;
-    // CODAUDESP as a parameter value (NULL when it is not a number).
-    db::Value valorCodAudesp() const;
-    // The last day of the run's month in the exercise (31 December for months 13 and 14).
-    Date fimDoMes() const;
     void reabreCliente();
 
 private:
@@ -285,15 +222,11 @@ private:
     // A stored row of a step that the database refused: a line of the run on the module's screen, a
     // box of the module's dialogs (TrataErro) when it has none.
     void trataRegistroRecusado(const db::DbError& erro);
-    std::optional<Date> moveTravaDaEntidade(const Date& fim, bool semTravaGrava);
+    std::optional<Date> moveTravaDaEntidade(const Date& fim, bool semTravaGrava, bool conjunto);
     void tiraTravaCliente(const char* campo, std::string& X);
     void poeTravaCliente(const char* campo, std::string& X);
 
     mutable std::optional<PonteTela> ponte_;
-    // The parts of the request; none when the run was not started by a request (the screen's then).
-    std::optional<std::array<bool, 7>> partes_;
-    std::array<bool, QuantidadeDocumentosMensais> documentos_{};
-    std::array<bool, QuantidadeDocumentosPrevidencia> previdencia_{};
 };
 
 }  // namespace audesp

@@ -9,6 +9,7 @@
 #include "data/TDM.h"
 #include "data/TravaDiario.h"
 #include "data/Valores.h"
+#include "monthly/ExecucaoMensal.h"
 #include "monthly/MesesArmazenados.h"
 #include "monthly/TdmMensais.h"
 #include "run/VerificacoesExecucao.h"
@@ -22,10 +23,10 @@ const std::string CR = QuebraLinha();
 
 // The first day of the run's month (after the closing months, the first day after the exercise):
 // with one exercise per database, the diary's rows of the earlier months are those dated before it.
-Date inicioDoMes(const TdmMensais& dm)
+Date inicioDoMes(const ContextoExecucao& contexto)
 {
-    const int ano = StrToInt(dm.Ano);
-    return dm.Mes() <= 12 ? Date(ano, dm.Mes(), 1) : Date(ano + 1, 1, 1);
+    const int ano = contexto.exercicio;
+    return contexto.mes <= 12 ? Date(ano, contexto.mes, 1) : Date(ano + 1, 1, 1);
 }
 
 std::string texto(const db::QueryResult& r, std::size_t linha, std::size_t coluna)
@@ -78,19 +79,19 @@ bool VerificacaoMensal::executa()
     if (!versoesDosLancamentos()) return false;
     removeEncerramentosForaDeData();
     const db::Field* carrega = dm_.DM().QrCliente.findField("CARREGA_XML");
-    dm_.CARREGA_XML = carrega && carrega->asText() == "S";
+    contexto_.mensal.carregaXml = carrega && carrega->asText() == "S";
     preparaBarraTotal();
     if (!leAno() || !codigosAudesp() || !configuracoes()) return false;
     dm_.limpaTela();
     if (!pacote() || !encerramentoDeDezembro()) return false;
-    dm_.VERIFICA_DETALHAMENTO = dm_.Mes() > 12;
+    contexto_.mensal.verificaDetalhamento = contexto_.mes > 12;
     if (!contasContabeisOuCorrentes()) return true;
     return lancamentosDoMes() && armazenamento();
 }
 
 bool VerificacaoMensal::contasContabeisOuCorrentes() const
 {
-    return dm_.Marcado(DocumentoMensal::ContaContabil) || dm_.Marcado(DocumentoMensal::ContaCorrente);
+    return execucao_.marcado(DocumentoMensal::ContaContabil) || execucao_.marcado(DocumentoMensal::ContaCorrente);
 }
 
 bool VerificacaoMensal::para(const std::string& mensagem)
@@ -122,31 +123,33 @@ bool VerificacaoMensal::existe(const std::string& deOnde, const db::Params& para
 
 std::string VerificacaoMensal::doEntidade(db::Params& params, bool todasDoCodigo)
 {
-    return " AND " + dm_.condicaoEntidades("CONDIA_TCE.UG", params, todasDoCodigo) +
+    return " AND " + CondicaoEntidades(contexto_, "CONDIA_TCE.UG", params, todasDoCodigo) +
            " AND CONDIA_TCE.VINCODIGO IS NOT NULL";
 }
 
 bool VerificacaoMensal::entidade()
 {
-    if (!dm_.codigoEntidade()) return para("Selecione a Entidade para Gerar o Movimento Isolado!!!");
+    if (contexto_.entidade == 0) return para("Selecione a Entidade para Gerar o Movimento Isolado!!!");
     return true;
 }
 
 void VerificacaoMensal::identificaEntidade()
 {
-    dm_.CAMPO_ENTIDADE_AUDESP = " CONDIA_TCE.UG ";
-    dm_.GERA_CODIGO_AUDESP = dm_.DM().QrCliente.field("ADP_TIPOBALANC").asText() == "G";
-    if (!dm_.GERA_CODIGO_AUDESP) return;
-    dm_.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
-    dm_.CODAUDESP = data::textoDe(dm_.Conexao().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE",
-                                                       db::Params{{"ENTIDADE", *dm_.codigoEntidade()}}));
+    contexto_.mensal.campoEntidadeAudesp = " CONDIA_TCE.UG ";
+    contexto_.porCodigoAudesp = dm_.DM().QrCliente.field("ADP_TIPOBALANC").asText() == "G";
+    if (!contexto_.porCodigoAudesp) return;
+    contexto_.mensal.campoEntidadeAudesp = " TABEMPRESA.CODAUDESP ";
+    const db::Value codigo = dm_.Conexao().scalar("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = :ENTIDADE",
+                                                  db::Params{{"ENTIDADE", std::int64_t{contexto_.entidade}}});
+    contexto_.mensal.codigoAudesp =
+        db::isNull(codigo) ? std::nullopt : std::optional<std::int64_t>(data::inteiroDe(codigo));
 }
 
 bool VerificacaoMensal::versoesDosLancamentos()
 {
-    if (dm_.ComboTipoIndex != 0 || !contasContabeisOuCorrentes()) return true;
-    const int mes = dm_.Mes();
-    db::Params p{{"ENTIDADE", *dm_.codigoEntidade()}};
+    if (contexto_.indicePacote != 0 || !contasContabeisOuCorrentes()) return true;
+    const int mes = contexto_.mes;
+    db::Params p{{"ENTIDADE", std::int64_t{contexto_.entidade}}};
     if (mes == 13 && existe("CONDIA_TCE WHERE FONGRUPO = '919' AND IE IN (32, 33) AND UG = :ENTIDADE", p))
         return paraInformando(
             "Lançamento de Encerramento efetuada com uma versão desatualizada dos Eventos Contábeis!!!" + CR + CR +
@@ -155,7 +158,7 @@ bool VerificacaoMensal::versoesDosLancamentos()
     const auto r = dm_.Conexao().query(
         "SELECT FIRST 1 COALESCE(VRS_EVENTO, 0) EVENTO, COALESCE(VRS_EXE, '0') VRS_EXE FROM PCASP_LOG "
         "WHERE REF = :REF AND TIPO_LANC = :TIPO ORDER BY SEQ DESC",
-        db::Params{{"REF", dm_.MM()}, {"TIPO", std::string(mes <= 12 ? "ROTINA" : "FINAL")}});
+        db::Params{{"REF", MesComDoisDigitos(contexto_)}, {"TIPO", std::string(mes <= 12 ? "ROTINA" : "FINAL")}});
     // A closing month whose closing was never posted has no version to be outdated.
     if (mes > 12 && r.rows.empty() &&
         !existe(mes == 13 ? "CONDIA_TCE WHERE IE IN (32, 33) AND UG = :ENTIDADE"
@@ -202,14 +205,15 @@ void VerificacaoMensal::removeEncerramentosForaDeData()
     // through that index where it exists (without it, the same rows by a scan).
     const std::string sql =
         "DELETE FROM CONDIA_TCE WHERE IIF(IE >= 32, IE, NULL) IN (33, 34) AND DATAE <> :DEZEMBRO AND " +
-        dm_.condicaoEntidades("UG", p, true);
+        CondicaoEntidades(contexto_, "UG", p, true);
     // Lifting the lock, deleting and putting the lock back form one transaction: a failure leaves
     // the diary and its lock as they were.
     db::TransactionScope transacao(dm_.Conexao());
     std::string trava;
-    DestravaDiario(dm_.Conexao(), "TDO", dm_.ENTIDADE, dm_.CONJUNTO, trava);
+    const std::string entidade = std::to_string(contexto_.entidade);
+    DestravaDiario(dm_.Conexao(), "TDO", entidade, contexto_.conjunto, trava);
     dm_.Conexao().execute(sql, p);
-    TravaDiario(dm_.Conexao(), "TDO", dm_.ENTIDADE, trava, dm_.CONJUNTO);
+    TravaDiario(dm_.Conexao(), "TDO", entidade, trava, contexto_.conjunto);
     transacao.commit();
 }
 
@@ -222,7 +226,7 @@ void VerificacaoMensal::preparaBarraTotal()
                                                       {DocumentoMensal::Conciliacao, 1},
                                                       {DocumentoMensal::Previdencia, 1}};
     for (const auto& [documento, quantidade] : partes)
-        if (dm_.Marcado(documento)) dm_.incrementaProgressBar(BarraProgresso::Total, quantidade);
+        if (execucao_.marcado(documento)) dm_.incrementaProgressBar(BarraProgresso::Total, quantidade);
     dm_.decrementaProgressBar(BarraProgresso::Total, 1);
     dm_.ControlaAba(0);
 }
@@ -235,7 +239,7 @@ bool VerificacaoMensal::leAno()
         q.setCommandText("SELECT MEXER FROM CADCLI");
         q.params() = {};
         q.open();
-        dm_.Ano = Trim(q.field("MEXER").asText());
+        contexto_.exercicio = StrToIntDef(Trim(q.field("MEXER").asText()), 0);
         return true;
     } catch (const std::exception& e) {
         const auto* erro = dynamic_cast<const db::DbError*>(&e);
@@ -254,30 +258,32 @@ bool VerificacaoMensal::codigosAudesp()
 
 bool VerificacaoMensal::configuracoes()
 {
-    dm_.CAM = dm_.CAMINHO(dm_.CNPJ_CLI, "DIR" + dm_.Ano);
+    const std::string cnpj = dm_.DM().QrCliente.field("CGC").asText();
+    contexto_.pastaSaida = dm_.CAMINHO(cnpj, "DIR" + contexto_.ano());
     const CodigoDoMunicipio municipio = MunicipioDasConfiguracoes(
-        dm_.CAMINHO(dm_.CNPJ_CLI, "SIAFI_CODIGO"),
+        dm_.CAMINHO(cnpj, "SIAFI_CODIGO"),
         "O código SIAFI não foi definido! Entre nas configurações iniciais e informe o código SIAFI do município!");
-    dm_.SIAFI = municipio.codigo;
+    contexto_.municipio = municipio.codigo;
     if (municipio.falha) return para(*municipio.falha);
-    dm_.ANULAREPNUM = dm_.DM().QrCliente.field("ANULAREPNUM").asText() == "S";
+    contexto_.mensal.anulacaoRepeteNumero = dm_.DM().QrCliente.field("ANULAREPNUM").asText() == "S";
     if (const auto falha = EntidadeContabilIndefinida(dm_.DM().QrCliente.field("EMPRESA").asText()))
         return para(*falha);
-    dm_.TCE = std::to_string(dm_.RETORNA_ENTIDADE(dm_.ENTIDADE));
-    if (const auto falha = VerificaPastaDeSaida(dm_.CAM, dm_.ponte(), TextosPastaMensal())) return para(*falha);
+    contexto_.entidadeAudesp = dm_.RETORNA_ENTIDADE(std::to_string(contexto_.entidade));
+    if (const auto falha = VerificaPastaDeSaida(contexto_.pastaSaida, dm_.ponte(), TextosPastaMensal()))
+        return para(*falha);
     return true;
 }
 
 bool VerificacaoMensal::pacote()
 {
-    if (dm_.ComboTipoIndex == -1) return para("Informe o tipo de pacote a ser gerado!");
+    if (contexto_.indicePacote == -1) return para("Informe o tipo de pacote a ser gerado!");
     return true;
 }
 
 bool VerificacaoMensal::encerramentoDeDezembro()
 {
-    if (dm_.Mes() != 12) return true;
-    const db::Params p{{"DEZEMBRO", Date(StrToInt(dm_.Ano), 12, 31)}};
+    if (contexto_.mes != 12) return true;
+    const db::Params p{{"DEZEMBRO", Date(contexto_.exercicio, 12, 31)}};
     if (!existe("CONDIA_TCE WHERE IE IN (33, 34) AND DATAE = :DEZEMBRO", p))
         return para("Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!");
     return true;
@@ -285,7 +291,7 @@ bool VerificacaoMensal::encerramentoDeDezembro()
 
 bool VerificacaoMensal::lancamentosDoMes()
 {
-    const int mes = dm_.Mes();
+    const int mes = contexto_.mes;
     const std::string semDetalhe = "(CONDIA_TCE.VINCODIGO_DET IS NULL OR CONDIA_TCE.VINCODIGO_DET STARTING WITH ' ')";
     if (mes == 1) {
         const auto haLancamento = [&](const std::string& condicao) {
@@ -309,8 +315,8 @@ bool VerificacaoMensal::lancamentosDoMes()
         // One exercise per database: the month is its range of dates, which the date index serves.
         periodo = "CONDIA_TCE.DATAE BETWEEN :INICIO_MES AND :FIM_MES";
         aRefazer = "CONDIA_TCE.IE > 2 AND CONDIA_TCE.IE < 30";
-        p.set("INICIO_MES", inicioDoMes(dm_));
-        p.set("FIM_MES", dm_.fimDoMes());
+        p.set("INICIO_MES", inicioDoMes(contexto_));
+        p.set("FIM_MES", FimDoMes(contexto_));
     }
     const auto r = dm_.Conexao().query(
         "SELECT D.VINGRUPO, D.VINCODIGO, D.VINCODIGO_DET, (SELECT FIRST 1 V.DETALHA_AUDESP FROM VINCODIGO V WHERE "
@@ -355,9 +361,9 @@ std::string VerificacaoMensal::contrapartidasDeVP(db::Params& params)
 
 bool VerificacaoMensal::armazenamento()
 {
-    db::Params p{{"MES", dm_.MM()}, {"ANO", dm_.Ano}};
+    db::Params p{{"MES", MesComDoisDigitos(contexto_)}, {"ANO", contexto_.ano()}};
     const std::string tipos = "D.TIPO IN ('CONTABIL', 'CORRENTE') AND D.EXERC = :ANO";
-    const std::string entidades = dm_.condicaoEntidades("D.ENTIDADE_KOVA", p, true);
+    const std::string entidades = CondicaoEntidades(contexto_, "D.ENTIDADE_KOVA", p, true);
     if (conta("SELECT COUNT(*) FROM DESCRITOR D WHERE " + tipos + " AND D.MES = :MES AND D.ARMAZENADO = 'S' AND " +
                   entidades,
               p) > 0 &&
@@ -365,21 +371,22 @@ bool VerificacaoMensal::armazenamento()
         return false;
 
     // In the by-code mode the earlier months looked for are the stored ones.
-    const std::string armazenado = dm_.GERA_CODIGO_AUDESP ? "D.ARMAZENADO = 'S'" : "COALESCE(D.ARMAZENADO, 'N') = 'N'";
+    const std::string armazenado =
+        contexto_.porCodigoAudesp ? "D.ARMAZENADO = 'S'" : "COALESCE(D.ARMAZENADO, 'N') = 'N'";
     const auto anteriores = dm_.Conexao().query(
         "SELECT FIRST 1 T.CODAUDESP FROM DESCRITOR D INNER JOIN TABEMPRESA T ON T.EMPRESA = D.ENTIDADE_KOVA WHERE " +
             tipos + " AND D.MES < :MES AND " + armazenado + " AND " + entidades + " ORDER BY D.MES",
         p);
     if (!anteriores.rows.empty() && dm_.Armazenado)
-        dm_.Armazenado->mostra(dm_.MM(), texto(anteriores, 0, 0), dm_.CONJUNTO);
+        dm_.Armazenado->mostra(MesComDoisDigitos(contexto_), texto(anteriores, 0, 0), contexto_.conjunto);
 
-    db::Params q{{"INICIO_MES", inicioDoMes(dm_)}};
-    const std::string ugs = dm_.condicaoEntidades("C.UG", q, true);
+    db::Params q{{"INICIO_MES", inicioDoMes(contexto_)}};
+    const std::string ugs = CondicaoEntidades(contexto_, "C.UG", q, true);
     const std::string dasContas = contrapartidasDeVP(q);
     // From December on the earlier months are nearly the whole exercise, which the date index would
     // walk for nothing next to the index of the postings without the nature.
     const std::string antesDoMes =
-        dm_.Mes() >= 12 && !dasContas.empty() ? "C.DATAE+0 < :INICIO_MES" : "C.DATAE < :INICIO_MES";
+        contexto_.mes >= 12 && !dasContas.empty() ? "C.DATAE+0 < :INICIO_MES" : "C.DATAE < :INICIO_MES";
     if (existe("CONDIA_TCE C WHERE " + antesDoMes +
                    " AND C.IE < 30 AND "
                    "(C.BALCO STARTING WITH '3' OR C.BALCO STARTING WITH '4') AND (C.NATCONTRAPARTIDA IS NULL OR "

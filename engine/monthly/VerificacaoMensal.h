@@ -4,9 +4,11 @@
 #include <string>
 
 #include "dbclient/Connection.h"
+#include "run/Gerador.h"
 
 namespace audesp {
 
+class ExecucaoMensal;
 class TdmMensais;
 
 // The preparation and the pre-run checks of a monthly run, in their order: the entity and its AUDESP
@@ -15,10 +17,15 @@ class TdmMensais;
 // units, the settings (municipality code, output folder), the package, the December closing, the
 // month's entries and detail codes, the storage state of the months and the counterpart natures.
 // A failing check shows its message through the run's screen and stops the run before anything is
-// built. Database errors pass on.
+// built. What the checks work out (the exercise, the entity's court codes and the by-code mode, the
+// municipality, the output folder, the client's switches, the closings' detail check) goes into the
+// run's context. Database errors pass on.
 class VerificacaoMensal {
 public:
-    explicit VerificacaoMensal(TdmMensais& dm) : dm_(dm) {}
+    VerificacaoMensal(TdmMensais& dm, const ExecucaoMensal& execucao, ContextoExecucao& contexto)
+        : dm_(dm), execucao_(execucao), contexto_(contexto)
+    {
+    }
 
     // True when the run may build its documents.
     bool executa();
@@ -53,6 +60,8 @@ private:
     std::string doEntidade(db::Params& params, bool todasDoCodigo = false);
 
     TdmMensais& dm_;
+    const ExecucaoMensal& execucao_;
+    ContextoExecucao& contexto_;
 };
 
 }  // namespace audesp

@@ -206,21 +206,21 @@ void ExecucaoPlanejamento::encerra(PonteTela& ponte, const std::string& texto, C
     encerrada_ = true;
 }
 
-bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
+std::optional<DocumentoPulado> ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
 {
     if (encerrada_) {
         if (!faltou_.empty()) ponte.adicionaLinhaMemo(tipo.titulo + ": " + faltou_);
-        return false;
+        return DocumentoPulado{};
     }
     const ItemPlanejamento& declaracao = *item(tipo);
     if (pedido_.pacote < 0 && !declaracao.semPacoteEhInicial) {
         encerra(ponte, "Especifique primeiramente o tipo de pacote!", ControlesPlanejamento::Controle::TipoPacote);
-        return false;
+        return DocumentoPulado{};
     }
     const PacotePlanejamento pacote = PacoteDoItem(declaracao, pedido_.pacote);
     if (pacote == PacotePlanejamento::Atualizado && MesDoQuadrimestre(pedido_.quadrimestre).empty()) {
         encerra(ponte, "Informe o Quadrimestre de referência!", ControlesPlanejamento::Controle::Quadrimestre);
-        return false;
+        return DocumentoPulado{};
     }
     if (const std::optional<RequisitoAusente> falta = declaracao.requisito ? declaracao.requisito(dm_) : std::nullopt) {
         // Said once; the line names the missing piece for this item and each one it leaves out.
@@ -229,14 +229,14 @@ bool ExecucaoPlanejamento::antes(const TipoDocumento& tipo, PonteTela& ponte)
         encerrada_ = true;
         faltou_ = falta->motivo;
         ponte.adicionaLinhaMemo(tipo.titulo + ": " + faltou_);
-        return false;
+        return DocumentoPulado{};
     }
     if (declaracao.verifica && !declaracao.verifica(dm_, pacote, ponte)) {
         sucesso_ = false;
         encerrada_ = true;
-        return false;
+        return DocumentoPulado{};
     }
-    return true;
+    return std::nullopt;
 }
 
 bool ExecucaoPlanejamento::interrompida() const { return !sucesso_; }

@@ -65,7 +65,9 @@ public:
     ContextoExecucao contexto() override;
     void iniciaControles(PonteTela& ponte) override;
     void restauraControles(PonteTela& ponte) override;
-    bool antes(const TipoDocumento& tipo, PonteTela& ponte) override;
+    // A check of an item that fails ends the whole run with its warning (interrompida): the item and
+    // those after it are left out without a row of their own.
+    std::optional<DocumentoPulado> antes(const TipoDocumento& tipo, PonteTela& ponte) override;
     void depois(const DocumentoGerado& gerado, PonteTela& ponte) override;
     bool interrompida() const override;
 

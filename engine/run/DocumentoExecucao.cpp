@@ -6,32 +6,10 @@
 #include "common/ErroArquivo.h"
 #include "common/OperacoesArquivo.h"
 #include "dbclient/DbError.h"
-#include "services/TrataErro.h"
+#include "run/RotuloTemporario.h"
 #include "xml/SalvaXmlAudesp.h"
 
 namespace audesp {
-
-namespace {
-
-// The writer's notes as memo lines, then the file reported written.
-void Escreve(PonteTela& ponte, const TXMLDocument& documento, const std::filesystem::path& arquivo,
-             std::string_view tipoEscritor, const AutoriaXml& autoria)
-{
-    for (const std::string& nota : SalvaXmlAudesp(documento, arquivo, tipoEscritor, autoria))
-        ponte.adicionaLinhaMemo(nota);
-    ponte.arquivoGravado(arquivo.string());
-}
-
-}  // namespace
-
-std::string MensagemDoErro(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) {
-        if (auto traduzido = TraduzErro(e)) return *traduzido;
-        if (!db->serverText().empty()) return db->serverText();
-    }
-    return e.what();
-}
 
 void RelataErro(PonteTela& ponte, const std::string& texto)
 {
@@ -40,24 +18,13 @@ void RelataErro(PonteTela& ponte, const std::string& texto)
     ponte.mensagem(texto, "Atenção", TipoDialogo::mtWarning);
 }
 
-bool SalvaDocumento(PonteTela& ponte, const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                    std::string_view tipoEscritor, const AutoriaXml& autoria)
-{
-    try {
-        Escreve(ponte, documento, arquivo, tipoEscritor, autoria);
-        return true;
-    } catch (const ErroArquivo& erro) {
-        ponte.arquivoNaoGravado(erro);
-        return false;
-    }
-}
-
 std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXMLDocument& documento,
                                                     ArquivoProvisorio& temporario, std::string_view tipoEscritor,
                                                     const AutoriaXml& autoria, const RegistroPorDocumento& registro)
 {
     bool comNotas = false;
     try {
+        const RotuloTemporario aguarde(ponte, TextoSalvando);
         for (const std::string& nota : GravaXmlAudesp(documento, temporario.caminho(), tipoEscritor, autoria)) {
             ponte.adicionaLinhaMemo(nota);
             comNotas = true;
@@ -91,15 +58,14 @@ std::optional<DocumentoRegistrado> SalvaRegistrando(PonteTela& ponte, const TXML
 
 DocumentoExecucao::DocumentoExecucao(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,
                                      AutoriaXml autoria, ArquivoAnterior anterior)
-    : contexto_(contexto), ponte_(ponte), nome_(nomeArquivo),
-      arquivo_(std::filesystem::path(contexto.pastaSaida) / nomeArquivo), autoria_(std::move(autoria)),
-      anterior_(anterior)
+    : contexto_(contexto), ponte_(ponte), arquivo_(std::filesystem::path(contexto.pastaSaida) / nomeArquivo),
+      rotulo_(nomeArquivo), autoria_(std::move(autoria)), anterior_(anterior)
 {
 }
 
 void DocumentoExecucao::gera(const std::function<void()>& etapas)
 {
-    ponte_.alteraLabel(nome_);
+    ponte_.alteraLabel(rotulo_);
     ponte_.processaEventos();
     try {
         if (anterior_ == ArquivoAnterior::ApagadoAoIniciar) apagaAnterior();
@@ -107,7 +73,10 @@ void DocumentoExecucao::gera(const std::function<void()>& etapas)
     } catch (const ErroArquivo& erro) {
         ponte_.arquivoNaoGravado(erro, avisoDeGravacao_);
     } catch (const std::exception& e) {
-        RelataErro(ponte_, MensagemDoErro(e));
+        if (relato_)
+            relato_(e);
+        else
+            RelataErro(ponte_, MensagemDoErro(e));
     }
 }
 
@@ -134,7 +103,12 @@ void DocumentoExecucao::gravaAoProduzir(XmlRef<TXMLNode> dono, const std::string
 
 void DocumentoExecucao::salva(const std::string& tipoEscritor)
 {
-    Escreve(ponte_, documento_, arquivo_, tipoEscritor, autoria_);
+    {
+        const RotuloTemporario aguarde(ponte_, TextoSalvando);
+        for (const std::string& nota : SalvaXmlAudesp(documento_, arquivo_, tipoEscritor, autoria_))
+            ponte_.adicionaLinhaMemo(nota);
+    }
+    ponte_.arquivoGravado(arquivo_.string());
     avisaEtapasComErro();
 }
 
@@ -143,7 +117,10 @@ void DocumentoExecucao::nadaADeclarar()
     trocaStatusDasEtapas(StatusArquivo::Concluido, StatusArquivo::NadaADeclarar);
 }
 
-void DocumentoExecucao::avisaEtapasComErro() { trocaStatusDasEtapas(StatusArquivo::Erro, StatusArquivo::Aviso); }
+void DocumentoExecucao::avisaEtapasComErro()
+{
+    if (etapasComErroViramAviso_) trocaStatusDasEtapas(StatusArquivo::Erro, StatusArquivo::Aviso);
+}
 
 void DocumentoExecucao::trocaStatusDasEtapas(StatusArquivo de, StatusArquivo para)
 {

@@ -33,21 +33,9 @@ namespace audesp {
 // std::exception, so that no document's guard takes it for an error.
 struct EncerramentoSilencioso {};
 
-// The text of an error as a run shows it: for a database error its Portuguese text where the error
-// translator knows it (a lost connection, a lock, a key), else the server's own text (the statement
-// stays in the details); the message of any other.
-std::string MensagemDoErro(const std::exception& e);
-
 // The "ERRO: " row of an error that stopped a document: the current row gets the error state, the
 // memo "ERRO: " + the text and a warning box "Atenção" shows the text.
 void RelataErro(PonteTela& ponte, const std::string& texto);
-
-// The one save of a court document: writes `documento` to `arquivo` through the court's file writer
-// (its temporary file replaces the old one only when complete), adds its notes as memo lines and
-// reports the file written once it is on disk. A file the writer could not write goes to
-// `PonteTela::arquivoNaoGravado` and false is answered; nothing counts as written then.
-bool SalvaDocumento(PonteTela& ponte, const TXMLDocument& documento, const std::filesystem::path& arquivo,
-                    std::string_view tipoEscritor, const AutoriaXml& autoria);
 
 // The temporary file of a document booked per document, which the family names and holds: the
 // writer writes to `caminho`, `gravado` follows once it is written (a lock the family takes), and
@@ -92,15 +80,27 @@ public:
     DocumentoExecucao(const ContextoExecucao& contexto, PonteTela& ponte, const std::string& nomeArquivo,
                       AutoriaXml autoria, ArquivoAnterior anterior = ArquivoAnterior::Mantido);
 
-    // Shows the file's name (and, for a family that says so, deletes its old file: apagaAnterior), then
-    // runs `etapas` guarded: an exception stops them, a file that could not be deleted or written is
-    // reported by the bridge (arquivoNaoGravado), any other std::exception as `RelataErro`. Nothing
-    // passes on but EncerramentoSilencioso.
+    // Shows the step label (the file's name unless `rotulo` gave another; for a family that says so,
+    // deletes the old file: apagaAnterior), then runs `etapas` guarded: an exception stops them, a file
+    // that could not be deleted or written is reported by the bridge (arquivoNaoGravado), any other
+    // std::exception as `RelataErro` or as `relataFalhas` said. Nothing passes on but
+    // EncerramentoSilencioso.
     void gera(const std::function<void()>& etapas);
     // Deletes the old file of the document's name, when there is one: at the start for a family
     // that says so, or from a step once it knows what the document will hold. Throws ErroArquivo
     // (ApagaArquivo), which the guard of `gera` reports.
     void apagaAnterior();
+
+    // The step label while the document is built, when it is not its file's name (a caption of the
+    // document, or the name without a suffix its file carries).
+    void rotulo(std::string texto) { rotulo_ = std::move(texto); }
+    // How the guard tells a failure of the steps that is not the writer's, for a document whose
+    // messages are its own (the text, whether the row shows it): RelataErro of MensagemDoErro unless
+    // given.
+    void relataFalhas(std::function<void(const std::exception&)> relato) { relato_ = std::move(relato); }
+    // The step rows that logged errors keep their error state once the file is written (the monthly
+    // documents' rows tell which registration or step the memo lines are about).
+    void mantemEstadoDasEtapas() { etapasComErroViramAviso_ = false; }
 
     // A new step row `no` of `total` parts, in progress.
     void etapa(const std::string& no, int total);
@@ -135,10 +135,13 @@ public:
                          std::size_t pedaco = kPedacoDoArquivo);
     static constexpr std::size_t kPedacoDoArquivo = PedacoDoArquivoXml;
 
-    // Writes the file (SalvaDocumento); a file the writer could not write throws its ErroArquivo, so
-    // that the guard of `gera` reports it and the steps stop. `tipoEscritor` is the writer's kind tag.
-    // The file is then on disk, so a step row of this document that logged gaps of the data shows
-    // the warning state, not the error state of a file that could not be created.
+    // Writes the file through the court's file writer (its temporary file replaces the old one only
+    // when complete) with the wait text "Salvando Arquivo..." as the step label meanwhile, adds the
+    // writer's notes as memo lines and reports the file written once it is on disk. A file the writer
+    // could not write throws its ErroArquivo, so that the guard of `gera` reports it and the steps
+    // stop; nothing counts as written then. `tipoEscritor` is the writer's kind tag. The file is then
+    // on disk, so a step row of this document that logged gaps of the data shows the warning state,
+    // not the error state of a file that could not be created (unless mantemEstadoDasEtapas).
     void salva(const std::string& tipoEscritor = "");
     // The document declares nothing: it wrote the declaration that there is nothing to declare, or
     // had nothing to send and wrote no file. Its rows that show done take the state of their own, so
@@ -160,11 +163,13 @@ private:
 
     const ContextoExecucao& contexto_;
     PonteTela& ponte_;
-    std::string nome_;
     std::filesystem::path arquivo_;
+    std::string rotulo_;
     AutoriaXml autoria_;
     ArquivoAnterior anterior_;
     std::string avisoDeGravacao_;
+    std::function<void(const std::exception&)> relato_;
+    bool etapasComErroViramAviso_ = true;
     TXMLDocument documento_;
     int primeiraLinha_ = -1;  // the first step row of this document
 };

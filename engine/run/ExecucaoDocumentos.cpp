@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Texto.h"
-#include "run/DocumentoExecucao.h"
 
 namespace audesp {
 
@@ -77,7 +76,12 @@ std::vector<DocumentoGerado> ExecucaoDocumentos::percorre(std::span<const TipoDo
         if (CanceladoEntreDocumentos(ponte_)) break;
         DocumentoGerado gerado{tipo, false, {}};
         ponte_.retiraArquivosGravados();
-        if (familia_.antes(*tipo, ponte_)) {
+        if (const std::optional<DocumentoPulado> pulado = familia_.antes(*tipo, ponte_)) {
+            if (!familia_.interrompida()) {
+                relataPulado(*tipo, *pulado);
+                gerado.pulado = true;
+            }
+        } else {
             gerado.executado = true;
             tipo->gerador->gera(contexto, ponte_);
             gerado.arquivos = ponte_.retiraArquivosGravados();
@@ -117,6 +121,15 @@ const LinhaDesfecho& DesfechosExecucao::linha(Desfecho desfecho) const
     return sucesso;
 }
 
+void ExecucaoDocumentos::relataPulado(const TipoDocumento& tipo, const DocumentoPulado& pulado)
+{
+    ponte_.alteraLabel(tipo.titulo);
+    ponte_.atualizaProgresso(BarraProgresso::Etapa, 0, 0, false, false);
+    ponte_.insere("Não gerado");
+    ponte_.alteraStatus(pulado.estado);
+    ponte_.adicionaLinhaMemo(pulado.motivo);
+}
+
 void ExecucaoDocumentos::mostra(const LinhaDesfecho& linha, const std::string& complemento)
 {
     if (!linha.texto.empty()) ponte_.mensagem(linha.texto + complemento, linha.titulo, linha.icone);
@@ -127,8 +140,13 @@ void ExecucaoDocumentos::mostra(const LinhaDesfecho& linha, const std::string& c
 Desfecho ExecucaoDocumentos::julga(const std::vector<DocumentoGerado>& gerados)
 {
     const DesfechosExecucao& d = familia_.desfechos;
+    std::string pulados;
+    for (const DocumentoGerado& g : gerados)
+        if (g.pulado) pulados += (pulados.empty() ? "" : ", ") + g.tipo->titulo;
+    // The kinds left out are named after whatever the run ends with.
+    const std::string deixados = pulados.empty() ? std::string() : QuebraLinha() + d.pulados + pulados + "!";
     const auto termina = [&](Desfecho desfecho, const std::string& complemento = {}) {
-        mostra(d.linha(desfecho), complemento);
+        mostra(d.linha(desfecho), complemento + deixados);
         return desfecho;
     };
     const bool algumGravado =

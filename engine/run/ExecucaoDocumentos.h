@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,13 +10,22 @@
 
 namespace audesp {
 
-// What one document kind of a run came to: whether its generator ran, and the files it reported
-// written (only those count; a generator that stopped with a message wrote nothing).
+// What one document kind of a run came to: whether its generator ran, the files it reported written
+// (only those count; a generator that stopped with a message wrote nothing), and whether the family
+// left it out of this run (DocumentoPulado).
 struct DocumentoGerado {
     const TipoDocumento* tipo = nullptr;
     bool executado = false;
     std::vector<std::string> arquivos;
+    bool pulado = false;
     bool gravado() const { return !arquivos.empty(); }
+};
+
+// Why a family leaves a ticked kind out of a run: the memo line that says so, and the state of the
+// kind's row in the file list (error, or warning).
+struct DocumentoPulado {
+    std::string motivo;
+    StatusArquivo estado = StatusArquivo::Erro;
 };
 
 // The outcomes of a run, judged on this run alone in this order: cancelled; files written whose only
@@ -51,7 +61,8 @@ struct LinhaDesfecho {
 // then judged as if it had not run. The "excecao" row is the end of a run that an exception of a
 // check, a hook or a generator ended: its text is followed by a line break and the error's own text
 // (MensagemDoErro), and the current row gets the error state; an empty one shows nothing (the family or
-// its window tells it).
+// its window tells it). The "pulados" text, followed by the captions of the kinds the family left out
+// and "!", is a line after the final message of a run that left any out.
 struct DesfechosExecucao {
     LinhaDesfecho sucesso{"Arquivos gerados com sucesso!"};
     LinhaDesfecho comErros{"Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!", "Atenção",
@@ -67,6 +78,7 @@ struct DesfechosExecucao {
     // Whether a cancelled run that logged errors shows its error end first (comErros, or
     // nadaGeradoComErros when nothing was written), so that the user learns of both.
     bool errosAntesDoCancelamento = false;
+    std::string pulados = naoGerado.texto;
 
     // The row of `desfecho`; NaoRegistrado has an empty one.
     const LinhaDesfecho& linha(Desfecho desfecho) const;
@@ -90,8 +102,11 @@ public:
     // however the run ends.
     virtual void iniciaControles(PonteTela&) {}
     virtual void restauraControles(PonteTela&) {}
-    // Before a kind's generator: false skips the kind in this run (the family said why).
-    virtual bool antes(const TipoDocumento&, PonteTela&) { return true; }
+    // Before a kind's generator: nothing builds it; a DocumentoPulado leaves it out of this run, and
+    // the skeleton tells it (the kind's row in the file list in the state given, the memo line, the
+    // kind named by the final message), unless the check ended the whole run with its own warning
+    // (`interrompida`).
+    virtual std::optional<DocumentoPulado> antes(const TipoDocumento&, PonteTela&) { return std::nullopt; }
     // After a kind's generator returned (whether or not it wrote its file).
     virtual void depois(const DocumentoGerado&, PonteTela&) {}
     // After the last document, before the outcome: the family's final checks (memo lines).
@@ -137,6 +152,8 @@ private:
     std::vector<DocumentoGerado> percorre(std::span<const TipoDocumento> tabela,
                                           const std::vector<std::string>& marcados);
     void mostra(const LinhaDesfecho& linha, const std::string& complemento = {});
+    // The row and the memo line of a kind the family left out of the run.
+    void relataPulado(const TipoDocumento& tipo, const DocumentoPulado& pulado);
 
     FamiliaDocumentos& familia_;
     PonteTela& ponte_;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "common/DataHora.h"
+#include "settings/NomeSchema.h"
 #include "xml/DocumentosTribunal.h"
 #include "xml/XmlTipo.h"
 
@@ -13,10 +15,11 @@ namespace audesp {
 
 class PonteTela;
 
-// What the monthly run adds to its context, worked out by its checks: the entity's AUDESP code
-// (TABEMPRESA.CODAUDESP) of the by-code mode, the package's modes, the closings' detail check, the
-// client's switches (CADCLI.CARREGA_XML, CADCLI.ANULAREPNUM) and the diary's column that names the
-// entity in the current accounts' queries.
+// What the monthly run adds to its context: from its request the package's modes, the ticked parts
+// of the current accounts and the schema names of its documents; from its checks the entity's AUDESP
+// code (TABEMPRESA.CODAUDESP) of the by-code mode, the closings' detail check, the client's switches
+// (CADCLI.CARREGA_XML, CADCLI.ANULAREPNUM) and the diary's column that names the entity in the
+// current accounts' queries.
 struct ContextoMensal {
     std::optional<std::int64_t> codigoAudesp;  // none when the checks read none
     bool isolado = false;                      // an isolated or consolidated package was chosen
@@ -26,6 +29,8 @@ struct ContextoMensal {
     bool carregaXml = false;                   // the client loads the other entities' files
     bool anulacaoRepeteNumero = false;         // an annulment repeats its commitment's number
     std::string campoEntidadeAudesp = " CONDIA_TCE.UG ";
+    std::array<bool, 7> partes{true, true, true, true, true, true, true};  // "Parte 1".."Parte 7"
+    NomeSchemaAudesp esquemas;                                             // the session's names for the layout year
 };
 
 // What the annual run adds to its context, worked out by its checks: in group mode the chosen

@@ -10,12 +10,6 @@ namespace audesp {
 
 namespace {
 
-std::string mensagemDe(const std::exception& e)
-{
-    if (const auto* db = dynamic_cast<const db::DbError*>(&e)) return db->serverText();
-    return e.what();
-}
-
 // Why the file could not be written or deleted, in Portuguese: a file another program holds open (the
 // court's collector reads the files of the output folder), a condition the error translator knows,
 // the writer's own text when it carries no system error (it is Portuguese), else a hint at the folder.
@@ -30,6 +24,14 @@ std::string motivoDaFalhaDeGravacao(const ErroArquivo& erro)
 }
 
 }  // namespace
+
+std::string MensagemDoErro(const std::exception& e)
+{
+    const auto* db = dynamic_cast<const db::DbError*>(&e);
+    if (!db) return e.what();
+    if (auto traduzido = TraduzErro(e)) return *traduzido;
+    return db->serverText().empty() ? std::string(e.what()) : db->serverText();
+}
 
 void PonteTela::alteraLabel(const std::string& texto) { tela_->alteraLabel(texto); }
 
@@ -97,7 +99,7 @@ void PonteTela::abreConsulta(const std::string& no, db::TClientDataSet& consulta
         insere(no);
         alteraStatus(StatusArquivo::EmAndamento);
     } catch (const std::exception& e) {
-        const std::string texto = mensagemDe(e);
+        const std::string texto = MensagemDoErro(e);
         alteraStatus(StatusArquivo::Erro);
         adicionaLinhaMemo("ERRO: " + texto);
         mensagem(texto, "Atenção", TipoDialogo::mtWarning);

@@ -9,6 +9,11 @@
 
 namespace audesp {
 
+// The text of an error as a run shows it: for a database error the Portuguese text of a condition
+// the error translator knows (a lost connection, a lock conflict...), else the server's own text
+// (the statement stays in the details); the message of any other error.
+std::string MensagemDoErro(const std::exception& e);
+
 // The bridge through which a run and its generators talk to the run's screen: the step label, the
 // file-list rows (the current row is the one the last `insere` added), the two progress bars, the
 // error memo, the log pages, the questions, the cancel request and the files a generator wrote.

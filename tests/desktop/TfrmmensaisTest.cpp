@@ -195,7 +195,7 @@ TEST_F(TfrmmensaisTest, PacoteIsoladoComVariasEntidadesMostraAEscolhaDaEntidade)
     EXPECT_TRUE(j.PnEntidade->isVisible());
     EXPECT_EQ(j.editempresa->text(), QStringLiteral("1"));
     EXPECT_EQ(j.labelempresa->text(), QStringLiteral("PREFEITURA MUNICIPAL DE TESTE"));
-    EXPECT_EQ(j.pedido().entidade, "1");
+    EXPECT_EQ(j.pedido().entidade, 1);
     EXPECT_NE(j.pedido().pacote, -1) << "a package is chosen";
     EXPECT_EQ(j.pedido().pacote, 0) << "the isolated package";
     EXPECT_EQ(habilitados(j), (std::vector<bool>{true, true, true, true, true}));
@@ -303,7 +303,7 @@ TEST_F(TfrmmensaisTest, CodigoDaEntidadeSoDigitosEForaDasEntidadesAbreAPesquisa)
     EXPECT_EQ(j.editempresa->text(), QStringLiteral("2"));
     j.editempresaExit();
     EXPECT_EQ(j.NENTIDADE->text(), QStringLiteral("2 CÂMARA MUNICIPAL DE TESTE"));
-    EXPECT_EQ(j.pedido().entidade, "2");
+    EXPECT_EQ(j.pedido().entidade, 2);
     EXPECT_EQ(pesquisas, 0);
 
     cidade.banco.connection().execute(
@@ -311,12 +311,12 @@ TEST_F(TfrmmensaisTest, CodigoDaEntidadeSoDigitosEForaDasEntidadesAbreAPesquisa)
     j.editempresa->setText(QStringLiteral("9"));
     j.editempresaExit();
     EXPECT_EQ(pesquisas, 1) << "an entity that generates no AUDESP file opens the lookup";
-    EXPECT_EQ(j.pedido().entidade, "2") << "the entity chosen in the lookup";
+    EXPECT_EQ(j.pedido().entidade, 2) << "the entity chosen in the lookup";
     EXPECT_EQ(j.editempresa->text(), QStringLiteral("2"));
 
     j.editempresa->clear();
     j.editempresaExit();
-    EXPECT_EQ(j.pedido().entidade, "");
+    EXPECT_EQ(j.pedido().entidade, 0) << "no entity";
     EXPECT_FALSE(j.pnlNENTIDADE->isVisible());
 }
 
@@ -332,7 +332,9 @@ TEST_F(TfrmmensaisTest, GerarPelaJanelaPrincipalBloqueiaSeusBotoesDuranteAExecuc
     ASSERT_TRUE(principal->abreTarefa(j));
     std::vector<bool> botoesDuranteAExecucao;
     bool cronometro = false;
-    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm) {
+    std::string esquema;
+    etapas.aoChamar("ContasContabeis", [&](audesp::TdmMensais& dm, const audesp::ContextoExecucao& contexto) {
+        esquema = contexto.mensal.esquemas.CONTASCONTABEIS;
         for (const char* b : {"BTNCONFIG", "BTNPLANEJAMENTO", "BTNMOVIMENTOS", "BTNCOLETOR"})
             botoesDuranteAExecucao.push_back(principal->botao(QString::fromLatin1(b))->isEnabled());
         cronometro = j->Timer1->isActive();
@@ -358,7 +360,7 @@ TEST_F(TfrmmensaisTest, GerarPelaJanelaPrincipalBloqueiaSeusBotoesDuranteAExecuc
     EXPECT_EQ(j->lstArqs->topLevelItem(0)->text(0), QStringLiteral("CONTAS_CONTABEIS.XML"));
     EXPECT_EQ(mensagensDaExecucao.front(), "Arquivos gerados com sucesso!");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONTABIL' AND MES = '05'"), 1);
-    EXPECT_EQ(j->dmMensais().SCHEMA_CONTACONT, "AUDESP_CONTASCONTABEIS_2022_A");
+    EXPECT_EQ(esquema, "AUDESP_CONTASCONTABEIS_2022_A") << "the session's schema name in the run's context";
 }
 
 TEST_F(TfrmmensaisTest, CancelarDuranteAExecucaoPerguntaENaoFechaAJanela)

@@ -48,21 +48,19 @@ std::vector<std::string> itensDoDocumento(const std::filesystem::path& arquivo, 
     return itens;
 }
 
-// The monthly run of April for the entity and package (isolated or consolidated), with the
-// program's steps and registration rules, its documents left to the caller to tick.
-void abrilDaEntidade(TdmMensais& m, TelaGravada& tela, const std::string& entidade, bool conjunto)
+// The request of the monthly run of April for the entity and package (isolated or consolidated), its
+// documents left to the caller to tick; the module runs it with the program's registration rules.
+PedidoMensal abrilDaEntidade(TdmMensais& m, TelaGravada& tela, int entidade, bool conjunto)
 {
     m.tela = &tela;
     m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
-    m.ENTIDADE = entidade;
-    m.CNPJ_CLI = "46.351.026/0001-85";
-    m.ComboMesIndex = 3;
-    m.ComboMesText = "Abril";
-    m.ComboTipoIndex = conjunto ? 1 : 0;
-    m.ComboTipoText = conjunto ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
-    m.ANOSCHEMA = "2022";
-    m.CONJUNTO = conjunto;
-    m.GERA_ISOLADO = m.gravatabela = true;
+    PedidoMensal pedido;
+    pedido.entidade = entidade;
+    pedido.mes = 4;
+    pedido.textoMes = "Abril";
+    pedido.pacote = conjunto ? 1 : 0;
+    pedido.textoPacote = conjunto ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
+    return pedido;
 }
 
 class IdaEVoltaTest : public CargaTeste {
@@ -81,16 +79,15 @@ protected:
         c.execute("UPDATE CONDIA_TCE SET FONGRUPO = '01' WHERE UG = 2 AND FONGRUPO = '001'");
         escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\nSIAFI_CODIGO=" +
                          std::string(29, '0') + "6291\r\n[PATH]\r\nXSDOFICIAL=" + pastaXsd().string() + "\r\n");
-        for (int parte = 1; parte <= 7; ++parte) telaMensal.marcaParte(parte);
     }
 
     // The current-account document of April for the entity and package, by the program's monthly run.
-    void geraContasCorrentes(const std::string& entidade, bool conjunto)
+    void geraContasCorrentes(int entidade, bool conjunto)
     {
         TdmMensais m(dm(), EtapasDoPrograma());
-        abrilDaEntidade(m, telaMensal, entidade, conjunto);
-        m.Marca(DocumentoMensal::ContaCorrente);
-        m.GerarXML();
+        PedidoMensal pedido = abrilDaEntidade(m, telaMensal, entidade, conjunto);
+        pedido.documentos = {DocumentoMensal::ContaCorrente};
+        m.GerarXML(pedido);
     }
 
     TelaGravada telaMensal;
@@ -101,7 +98,7 @@ protected:
 // consolidated package then emits the chamber's items exactly as the chamber's document had them.
 TEST_F(IdaEVoltaTest, DocumentoDaCamaraCarregadoVoltaIgualNoPacoteConjunto)
 {
-    geraContasCorrentes("2", false);
+    geraContasCorrentes(2, false);
     const auto daCamara = pasta() / "camara_abril.xml";
     std::filesystem::rename(pasta() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML", daCamara);
     const std::vector<std::string> itens = itensDoDocumento(daCamara);
@@ -125,7 +122,7 @@ TEST_F(IdaEVoltaTest, DocumentoDaCamaraCarregadoVoltaIgualNoPacoteConjunto)
     ASSERT_TRUE(carga.Confirma(escolha).concluida) << ::testing::PrintToString(dialogos->textos());
     EXPECT_EQ(carga.VANTOREL, "S");
 
-    geraContasCorrentes("1", true);
+    geraContasCorrentes(1, true);
     const auto conjunto = pasta() / "BALANCETE-CONJUNTO_2022_04_Abril_CONTAS-CORRENTES_A.XML";
     ASSERT_TRUE(std::filesystem::exists(conjunto)) << telaMensal.textoMemo();
     EXPECT_EQ(itensDoDocumento(conjunto, "6292"), itens);
@@ -143,24 +140,22 @@ protected:
         demo::PreencheCidadeDeDemonstracao(c, parametros(), plano(), 2022);
         escreveAudespIni("[46.351.026/0001-85]\r\nDIR2022=" + pasta().string() + "/\r\nSIAFI_CODIGO=" +
                          std::string(29, '0') + "6291\r\n[PATH]\r\nXSDOFICIAL=" + pastaXsd().string() + "\r\n");
-        for (int parte = 1; parte <= 7; ++parte) telaMensal.marcaParte(parte);
     }
 
     // April's registrations, trial balance and current accounts of the entity, isolated, by the
     // program's monthly run.
-    void geraAbril(const std::string& entidade)
+    void geraAbril(int entidade)
     {
         TdmMensais m(dm(), EtapasDoPrograma());
-        abrilDaEntidade(m, telaMensal, entidade, false);
-        m.Marca(DocumentoMensal::ContaContabil);
-        m.Marca(DocumentoMensal::ContaCorrente);
-        m.GerarXML();
+        PedidoMensal pedido = abrilDaEntidade(m, telaMensal, entidade, false);
+        pedido.documentos = {DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente};
+        m.GerarXML(pedido);
         TdmMensais cadastros(dm(), EtapasDoPrograma());
-        abrilDaEntidade(cadastros, telaMensal, entidade, false);
-        cadastros.Marca(DocumentoMensal::Cadastros);
-        if (entidade == "1") telaMensal.responde(ResultadoModal::mrYes);  // the supplier without a name is deleted
+        pedido = abrilDaEntidade(cadastros, telaMensal, entidade, false);
+        pedido.documentos = {DocumentoMensal::Cadastros};
+        if (entidade == 1) telaMensal.responde(ResultadoModal::mrYes);  // the supplier without a name is deleted
         telaMensal.responde(ResultadoModal::mrNo);  // not the resend of the demo's marked registrations
-        cadastros.GerarXML();
+        cadastros.GerarXML(pedido);
     }
 
     std::filesystem::path arquivo(const std::string& documento) const
@@ -218,7 +213,7 @@ std::size_t contaElementos(const xmlNode* no, const std::string& nome)
 // nature used to be dropped while the load said success.
 TEST_F(DemoIdaEVoltaTest, AbrilDaCamaraValidaNoEsquemaEVoltaLinhaPorLinha)
 {
-    for (const std::string entidade : {"1", "2"}) {
+    for (const int entidade : {1, 2}) {
         geraAbril(entidade);
         const std::filesystem::path esquemas = std::filesystem::path(AUDESP_SOURCE_DIR) / "tests/xml/xsd";
         for (const auto& [documento, esquema] :
@@ -267,11 +262,11 @@ TEST_F(DemoIdaEVoltaTest, ConciliacaoDeJaneiroValidaNoEsquema)
         conexao().execute("INSERT INTO DESCON_CONCILIA (CONTA, MES, SIT) VALUES (:CONTA, '01', 'S')",
                           db::Params{{"CONTA", std::string(conta)}});
     TdmMensais m(dm(), EtapasDoPrograma());
-    abrilDaEntidade(m, telaMensal, "1", false);
-    m.ComboMesIndex = 0;
-    m.ComboMesText = "Janeiro";
-    m.Marca(DocumentoMensal::Conciliacao);
-    m.GerarXML();
+    PedidoMensal pedido = abrilDaEntidade(m, telaMensal, 1, false);
+    pedido.mes = 1;
+    pedido.textoMes = "Janeiro";
+    pedido.documentos = {DocumentoMensal::Conciliacao};
+    m.GerarXML(pedido);
     const auto arquivo = pasta() / "AUDESP_CONCILIACAO_2022_01_ENT_1.XML";
     ASSERT_TRUE(std::filesystem::exists(arquivo)) << telaMensal.textoMemo();
     const ResultadoValidacao r = EsquemaXsd(std::filesystem::path(AUDESP_SOURCE_DIR) /

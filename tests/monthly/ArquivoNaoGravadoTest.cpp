@@ -29,15 +29,14 @@ protected:
     {
         mensais().Etapas.usa(documento, EtapasDoPrograma());
         marca({documento});
-        mensais().GerarXML();
+        mensais().GerarXML(pedido);
     }
 };
 
 TEST_F(ArquivoNaoGravadoTest, DuasPartesMarcadasNaoContamComoContaCorrenteGravada)
 {
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-31' WHERE EMPRESA = 1");  // the diary reaches May's end
-    tela.marcaParte(1);
-    tela.marcaParte(2);
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte, parte <= 2);
     geraComOGeradorDoPrograma(DocumentoMensal::ContaCorrente);
 
     EXPECT_TRUE(mostrou("Marcar apenas 1 parte por vez!")) << ::testing::PrintToString(tela.memo());
@@ -49,8 +48,8 @@ TEST_F(ArquivoNaoGravadoTest, DuasPartesMarcadasNaoContamComoContaCorrenteGravad
 
 TEST_F(ArquivoNaoGravadoTest, SemMesDeReferenciaNaoRegistraOMes00)
 {
-    mensais().ComboMesIndex = -1;
-    mensais().ComboMesText.clear();
+    pedido.mes = 0;
+    pedido.textoMes.clear();
     geraComOGeradorDoPrograma(DocumentoMensal::Cadastros);
 
     EXPECT_TRUE(mostrou("Informe o mês de referência!"));
@@ -96,7 +95,7 @@ TEST_F(ReexecucaoTest, ReexecucaoCanceladaMantemORegistroAnteriorEATrava)
     });
     etapas.naoGrava("ContasContabeis");
     tela.responde(ResultadoModal::mrYes);  // "Cancelar?"
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(ultimoDialogo(), "Operação cancelada pelo usuário!");
     EXPECT_EQ(armazenados(), 2) << "the month stays booked as the court has it";
@@ -107,7 +106,7 @@ TEST_F(ReexecucaoTest, ReexecucaoNumaPastaQueNaoAceitaOArquivoMantemORegistroAnt
 {
     etapas.aoChamar("ContasContabeis",
                     [](TdmMensais&) { throw ErroArquivo("Não foi possível gravar o arquivo.", "/sem/permissao.XML"); });
-    EXPECT_THROW(mensais().GerarXML(), ErroArquivo);
+    EXPECT_THROW(mensais().GerarXML(pedido), ErroArquivo);
     EXPECT_EQ(armazenados(), 2);
     EXPECT_EQ(trava(), "30/04/2022");
     EXPECT_TRUE(tela.botaoGerarVisivel);
@@ -116,7 +115,7 @@ TEST_F(ReexecucaoTest, ReexecucaoNumaPastaQueNaoAceitaOArquivoMantemORegistroAnt
 TEST_F(ReexecucaoTest, SoOTipoGravadoSubstituiSeuRegistroAnterior)
 {
     etapas.naoGrava("contasCorrentes");
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(ultimoDialogo(), "Nenhum arquivo foi registrado, pois não foi gerado o arquivo CONTA-CORRENTE!");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CONTABIL'"), 0)
@@ -131,7 +130,7 @@ TEST_F(ArquivoNaoGravadoTest, CodigoDoMunicipioQueNaoTemQuatroDigitosParaAExecuc
     escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() +
                      "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "62A1\r\n");
     marca({DocumentoMensal::ContaContabil});
-    EXPECT_NO_THROW(mensais().GerarXML());
+    EXPECT_NO_THROW(mensais().GerarXML(pedido));
 
     EXPECT_TRUE(etapas.chamadas().empty());
     ASSERT_EQ(tela.dialogos.size(), 1u);
@@ -147,8 +146,7 @@ constexpr const char* TextoDoColetor =
 TEST_F(ArquivoNaoGravadoTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetorEDiziaArquivosGerados)
 {
     // A folder holds the file's name: the program's file cannot take its place.
-    const auto alvo = pastaXml() / NomeArquivoCadastros(mensais().ComboTipoText, mensais().ANOSCHEMA, 5,
-                                                        mensais().ComboMesText, false);
+    const auto alvo = pastaXml() / NomeArquivoCadastros(pedido.textoPacote, "2022", 5, pedido.textoMes, false);
     const auto ocupado = alvo / "ocupado";
     std::filesystem::create_directories(ocupado);
     geraComOGeradorDoPrograma(DocumentoMensal::Cadastros);

@@ -191,7 +191,7 @@ TEST_F(ConsultasTest, CodigosDoPlanoSaoLidosUmaVezERelidosEmCadaExecucao)
         achou.push_back(dm.DEVOLVE_CODRE(codigo));
     });
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(achou, (std::vector<bool>{true, true})) << "cached for the rest of the document";
     EXPECT_FALSE(mensais().CdsLocReceita.active()) << "closed after the current accounts";
 }
@@ -225,8 +225,7 @@ class FormataTest : public MensalTeste, public testing::WithParamInterface<Numer
 
 TEST_P(FormataTest, NumeroBarraAnoDeQuatroDigitos)
 {
-    mensais().Ano = "2022";
-    EXPECT_EQ(mensais().FORMATA(GetParam().texto), GetParam().esperado);
+    EXPECT_EQ(TdmMensais::FORMATA(GetParam().texto, "2022"), GetParam().esperado);
 }
 
 const NumeroAno NumerosAnos[] = {

@@ -20,11 +20,9 @@ void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes, std::opti
     TdmMensais& m = mensaisCom({});
     m.Etapas = EtapasDoPrograma();
     m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
-    m.ANOSCHEMA = "2022";
-    m.SCHEMA_CONCILIA_MENSAL = "AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A";
     mes(numeroDoMes);
     marca({documento});
-    for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte);
     if (documento == DocumentoMensal::Cadastros)
         tela.responde(ResultadoModal::mrNo);  // keep the demo's supplier without a name
     if (reenvio) tela.responde(*reenvio);
@@ -32,7 +30,7 @@ void DemoMensalTeste::gera(DocumentoMensal documento, int numeroDoMes, std::opti
     if (documento == DocumentoMensal::ContaContabil)
         tela.responde(ResultadoModal::mrYes);  // recalculate the month's balances the run before stored
     tela.limpaMemo();
-    m.GerarXML();
+    m.GerarXML(pedido);
 }
 
 std::map<std::string, std::string> DemoMensalTeste::documentosGerados() const { return ArquivosDaPasta(pastaXml()); }

@@ -51,9 +51,8 @@ TEST_F(DocumentosDaDemonstracaoTest, OsDocumentosDaPrevidenciaSaoOsMesmosBytesQu
     for (int numeroDoMes : {2, 3, 4, 8}) {
         TdmMensais& m = mensaisCom({});
         m.Etapas = EtapasDoPrograma();
-        m.ANOSCHEMA = "2022";
         mes(numeroDoMes);
-        m.Marca(DocumentoMensal::Previdencia);
+        marca(DocumentoMensal::Previdencia, true);
         for (int p = 0; p < QuantidadeDocumentosPrevidencia; ++p) {
             const auto d = static_cast<DocumentoPrevidencia>(p);
             const bool trimestral = numeroDoMes % 3 == 0, quadrimestral = numeroDoMes % 4 == 0;
@@ -61,10 +60,10 @@ TEST_F(DocumentosDaDemonstracaoTest, OsDocumentosDaPrevidenciaSaoOsMesmosBytesQu
                                    : d == DocumentoPrevidencia::CadParcRPPS || d == DocumentoPrevidencia::MovParcRPPS
                                        ? quadrimestral
                                        : true;
-            m.Marca(d, permitido);
+            marca(d, permitido);
         }
         tela.limpaMemo();
-        m.GerarXML();
+        m.GerarXML(pedido);
     }
     ComparaComOsRevisados(documentosGerados(), PastaEsperados() / "previdencia", PastaDosObtidos("previdencia"));
 }

@@ -54,7 +54,7 @@ TEST_F(DuasExecucoesTest, DuasExecucoesDoMesmoMesGravavamAsLinhasDuasVezes)
     auto outraEstacao = ExclusividadeDoMes::Toma(parametros(), "2022", 5, 1);
     ASSERT_TRUE(outraEstacao.has_value());
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_TRUE(etapas.chamadas().empty()) << ::testing::PrintToString(etapas.chamadas());
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0);
@@ -66,7 +66,7 @@ TEST_F(DuasExecucoesTest, DuasExecucoesDoMesmoMesGravavamAsLinhasDuasVezes)
 
     outraEstacao.reset();
     tela.dialogos.clear();
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "contasCorrentes"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE MES = '05'"), 2);
 }
@@ -78,7 +78,7 @@ TEST_F(DuasExecucoesTest, OutroMesDaEntidadeSegueAoLado)
     auto camara = ExclusividadeDoMes::Toma(parametros(), "2022", 5, 2);
     ASSERT_TRUE(abril && camara);
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE MES = '05'"), 1);
 }
@@ -88,7 +88,7 @@ TEST_F(DuasExecucoesTest, BancoSemATabelaDaChaveGeraComoAntes)
 {
     conexao().execute("DROP TABLE AUDESP_EXECUCAO_MES");
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE MES = '05'"), 1);
 }
@@ -120,7 +120,7 @@ TEST_P(EsperaLimitadaTest, ExecucaoEsperavaSemFimPorRegistroDeOutraConexao)
     marca({DocumentoMensal::ContaCorrente});
     std::string mensagem;
     try {
-        mensais().GerarXML();
+        mensais().GerarXML(pedido);
     } catch (const std::exception& e) {
         mensagem = TraduzErro(e).value_or(e.what());
     }

@@ -23,6 +23,16 @@ const std::vector<std::string> TodasAsEtapas = {"cadastros N",
 
 const char* const Sucesso = "Arquivos gerados com sucesso!";
 const char* const ComErros = "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!";
+// The line after the final message that names the ticked documents the run left out.
+std::string Deixados(const std::string& titulos)
+{
+    return "\rNenhum arquivo foi registrado, pois não foi gerado o arquivo " + titulos + "!";
+}
+// The memo line of a document left out because the memo already holds errors.
+std::string PuladoPorErros(const std::string& titulo)
+{
+    return "O arquivo " + titulo + " não foi gerado, pois os erros acima no \"Log Erros\" devem ser corrigidos antes.";
+}
 // A run that wrote no file never says "Arquivos gerados".
 const char* const NadaGeradoComErros =
     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!";
@@ -46,7 +56,7 @@ TEST_F(GerarXMLTest, LogVazioGravaUmDescritorPorTipoConstruidoEMoveATravaAoFimDo
                       "'2022', 'CADASTRO')");
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
            DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(etapas.chamadas(), TodasAsEtapas);
     EXPECT_EQ(tiposDoDescritor(*this),
@@ -71,10 +81,22 @@ TEST_F(GerarXMLTest, LinhaNoLogPulaOsDocumentosSeguintesNaoGravaDescritorENemMov
     etapas.aoChamar("cadastros", [](TdmMensais& dm) { dm.adicionaLinhaMemo("FORNECEDOR 12 SEM CNPJ"); });
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente,
            DocumentoMensal::Conciliacao, DocumentoMensal::Previdencia});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(),
+              ComErros + Deixados("CONTA-CONTABIL, CONTA-CORRENTE, CONCILIAÇÃO BANCÁRIA, INSTIT. PREVIDÊNCIA"));
+    EXPECT_EQ(tela.memo(),
+              (std::vector<std::string>{"FORNECEDOR 12 SEM CNPJ", PuladoPorErros("CONTA-CONTABIL"),
+                                        PuladoPorErros("CONTA-CORRENTE"), PuladoPorErros("CONCILIAÇÃO BANCÁRIA"),
+                                        PuladoPorErros("INSTIT. PREVIDÊNCIA")}));
+    std::vector<std::string> linhas;
+    for (const LinhaArquivo& l : tela.linhas())
+        linhas.push_back(l.arquivo + " | " + l.descricao + " | " + std::to_string(static_cast<int>(l.status)));
+    EXPECT_EQ(linhas, (std::vector<std::string>{"CONTA-CONTABIL | Não gerado | 0", "CONTA-CORRENTE | Não gerado | 0",
+                                                "CONCILIAÇÃO BANCÁRIA | Não gerado | 0",
+                                                "INSTIT. PREVIDÊNCIA | Não gerado | 0"}))
+        << "a row in the error state for each document left out";
     EXPECT_EQ(tela.pagina, 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the rebuilt kind was deleted and is not booked";
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
@@ -88,7 +110,7 @@ TEST_F(GerarXMLTest, DescritorGravadoNumaSoTransacao)
                             "BEGIN IF (NEW.TIPO = 'CONCILIA') THEN EXCEPTION E_TESTE_DESCRITOR; END^\n"
                             "SET TERM ; ^\n");
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaContabil, DocumentoMensal::Conciliacao});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(ultimoDialogo(), "Erro ao Gravar a Tabela Descritor!");
     EXPECT_EQ(tela.dialogos.back().titulo, "Erro");
@@ -110,13 +132,15 @@ TEST_F(GerarXMLTest, ConsultaQueFalhaNaEtapaViraLinhaDeErroENaoInterrompeAExecuc
         voltou = true;
     });
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_TRUE(voltou);
-    ASSERT_EQ(tela.linhas().size(), 1u) << "the failing query adds no row";
+    ASSERT_EQ(tela.linhas().size(), 2u) << "the failing query adds no row; the current accounts left out do";
     EXPECT_EQ(tela.linhas()[0].arquivo, "BALANCETE_2022_05.XML");
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro) << "the row of the step before turns to error";
-    ASSERT_EQ(tela.memo().size(), 1u);
+    EXPECT_EQ(tela.linhas()[1].arquivo, "CONTA-CORRENTE");
+    ASSERT_EQ(tela.memo().size(), 2u);
+    EXPECT_EQ(tela.memo()[1], PuladoPorErros("CONTA-CORRENTE"));
     EXPECT_EQ(tela.memo()[0].rfind("ERRO: ", 0), 0u);
     EXPECT_NE(tela.memo()[0].find("TABELA_QUE_NAO_EXISTE"), std::string::npos);
     ASSERT_GE(tela.dialogos.size(), 2u);
@@ -125,7 +149,7 @@ TEST_F(GerarXMLTest, ConsultaQueFalhaNaEtapaViraLinhaDeErroENaoInterrompeAExecuc
     EXPECT_EQ(tela.dialogos[0].tipo, TipoDialogo::mtWarning);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"})
         << "the memo line skips the next document";
-    EXPECT_EQ(ultimoDialogo(), ComErros);
+    EXPECT_EQ(ultimoDialogo(), ComErros + Deixados("CONTA-CORRENTE"));
 }
 
 TEST_F(GerarXMLTest, Mes14ConstroiAContaCorrenteAntesDoBalanceteEOErroDelaPulaOBalancete)
@@ -133,7 +157,7 @@ TEST_F(GerarXMLTest, Mes14ConstroiAContaCorrenteAntesDoBalanceteEOErroDelaPulaOB
     mes(14);
     registraRotina("14", "FINAL", 2600);
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"contasCorrentes", "ContasContabeis"}));
     EXPECT_EQ(ultimoDialogo(), Sucesso) << "month 14 leaves the lock alone: no lock message";
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
@@ -141,7 +165,7 @@ TEST_F(GerarXMLTest, Mes14ConstroiAContaCorrenteAntesDoBalanceteEOErroDelaPulaOB
 
     etapas.aoChamar("contasCorrentes", [](TdmMensais& dm) { dm.adicionaLinhaMemo("SALDO INVERTIDO"); });
     tela.limpaMemo();
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"contasCorrentes", "ContasContabeis", "contasCorrentes"}));
     EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 14 2022"})
         << "the rebuilt kind lost its row, the skipped one kept it";
@@ -158,7 +182,7 @@ TEST_F(GerarXMLTest, CancelamentoConfirmadoNumaEtapaNaoComecaOutroDocumento)
     });
     tela.responde(ResultadoModal::mrYes);
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Conciliacao});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
     const auto textos = dialogos();
@@ -177,7 +201,7 @@ TEST_F(GerarXMLTest, CancelamentoEntreDocumentosNaoComecaOProximo)
         tela.aoProcessarEventos = [this] { tela.pedeCancelamento(); };  // pressed after the step returned
     });
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"})
         << "no question between documents";
@@ -190,7 +214,7 @@ TEST_F(GerarXMLTest, CancelamentoEntreDocumentosDaPrevidenciaNaoComecaOProximo)
         tela.aoProcessarEventos = [this] { tela.pedeCancelamento(); };  // pressed after the document returned
     });
     marca({DocumentoMensal::Previdencia});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"FundoInvestCad 05 2022", "FundoInvestMov 05 2022"}));
     EXPECT_EQ(dialogos(), std::vector<std::string>{"Operação cancelada pelo usuário!"})
         << "no question between documents";
@@ -207,7 +231,7 @@ TEST_F(GerarXMLTest, CancelamentoRecusadoLimpaOPedidoEAExecucaoSegue)
     });
     tela.responde(ResultadoModal::mrNo);
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "contasCorrentes"}));
     EXPECT_EQ(dialogos().front(), "Cancelar?");
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 2);
@@ -246,14 +270,14 @@ TEST_F(GerarXMLTest, SeparadorEhOPontoDuranteAExecucaoENadaMudaDepoisTambemNaFal
         formatado = dm.FormataValor("#,##0.00", Decimal::parse("1234.5")) + " " + dm.FormataValor("0.00", Decimal(-7));
     });
     marca({DocumentoMensal::ContaContabil});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(formatado, "1,234.50 -7.00");
     EXPECT_EQ(comLocaleGlobal(1.5), "1,5");
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), cAntes);
 
     etapas.aoChamar("contasCorrentes", [](TdmMensais&) { throw std::runtime_error("falha do construtor"); });
     marca({DocumentoMensal::ContaCorrente});
-    EXPECT_THROW(mensais().GerarXML(), std::runtime_error);
+    EXPECT_THROW(mensais().GerarXML(pedido), std::runtime_error);
     EXPECT_EQ(comLocaleGlobal(1.5), "1,5");
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), cAntes);
     EXPECT_FALSE(tela.cronometroAtivo) << "the controls are restored after the failure";
@@ -265,15 +289,19 @@ TEST_F(GerarXMLTest, DescritorSemLinhaDaContaCorrenteQuandoOAnoAnteriorNaoFoiCar
 {
     conexao().execute("UPDATE CADCLI SET CONSIDERA_ANOANT = 'S'");
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "CargaAnoAnterior"}));
     EXPECT_EQ(dialogos().front(),
               "Existem XMLs (Conta-Corrente) da Entidade referente ao exercício anterior que não foram carregados!");
-    EXPECT_EQ(tiposDoDescritor(*this), std::vector<std::string>{"CONTABIL N 1 05 2022"});
+    EXPECT_EQ(tela.memo(), std::vector<std::string>{"O arquivo CONTA-CORRENTE não foi gerado: Existem XMLs "
+                                                    "(Conta-Corrente) da Entidade referente ao exercício anterior que "
+                                                    "não foram carregados!"});
+    EXPECT_EQ(ultimoDialogo(), ComErros + Deixados("CONTA-CORRENTE"));
+    EXPECT_TRUE(tiposDoDescritor(*this).empty()) << "a run that leaves a ticked document out books nothing";
 
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 1, '14', "
                       "'2021', 'CONTABIL')");
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas().back(), "contasCorrentes");
 }
 
@@ -286,16 +314,19 @@ TEST_F(GerarXMLTest, ModoPorCodigoAudespApagaEGravaDescritorDasEntidadesDoCodigo
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) VALUES (-1, "
                       "3, '05', '2022', 'CORRENTE', 'N')");
     std::int64_t correnteDa3 = 0;
-    etapas.aoChamar("contasCorrentes", [&](TdmMensais& dm) {
-        EXPECT_EQ(dm.CAMPO_ENTIDADE_AUDESP, " TABEMPRESA.CODAUDESP ");
+    bool porCodigo = false;
+    etapas.aoChamar("contasCorrentes", [&](TdmMensais& dm, const ContextoExecucao& contexto) {
+        porCodigo = contexto.porCodigoAudesp;
+        EXPECT_EQ(contexto.mensal.campoEntidadeAudesp, " TABEMPRESA.CODAUDESP ");
+        EXPECT_EQ(contexto.mensal.codigoAudesp, std::optional<std::int64_t>{6291});
         correnteDa3 = data::inteiroDe(
             dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE ENTIDADE_KOVA = 3 AND TIPO = 'CORRENTE'"));
         EXPECT_EQ(data::inteiroDe(dm.Conexao().scalar("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO'")), 0);
     });
     marca({DocumentoMensal::Cadastros, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
-    EXPECT_TRUE(mensais().GERA_CODIGO_AUDESP);
+    EXPECT_TRUE(porCodigo);
     EXPECT_EQ(correnteDa3, 1) << "CORRENTE is deleted for the chosen entity only";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CADASTRO'"), 2);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR WHERE TIPO = 'CORRENTE'"), 2);
@@ -307,13 +338,13 @@ TEST_F(GerarXMLTest, ReenvioPerguntadoSoQuandoUmCadastroTemAMarcaDoMes)
     conexao().execute("INSERT INTO VINGRUPO (VINGRUPO) VALUES ('110')");
     conexao().execute("INSERT INTO VINCODIGO (VINGRUPO, VINCODIGO, REENVIO) VALUES ('110', '000', '4')");
     marca({DocumentoMensal::Cadastros});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
 
     conexao().execute(
         "INSERT INTO DESFOR (CODIF, NOME, REENVIO, TIPOREENVIO) VALUES (12, 'FORNECEDOR', '5', 'ALTERACAO')");
     tela.responde(ResultadoModal::mrYes);
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "cadastros N", "cadastros S"}));
     const auto textos = dialogos();  // one copy: both iterators into the same vector
     EXPECT_NE(std::find(textos.begin(), textos.end(),
@@ -329,14 +360,14 @@ TEST_F(GerarXMLTest, PacoteConjuntoListaAsEntidadesSemOBalanceteIsoladoDoMes)
     conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP) VALUES (5, 'FUNDAÇÃO', 4, 6295)");
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 5, '05', "
                       "'2022', 'CONTABIL')");
-    mensais().ComboTipoIndex = 1;
-    mensais().CONJUNTO = true;
+    pacote(1);
     marca({DocumentoMensal::ContaContabil});
-    mensais().GerarXML();
-    EXPECT_EQ(tela.memo(), std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
-                                                    "TESTE não foi gerado para o Mês de Referencia"});
+    mensais().GerarXML(pedido);
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{"XML Conta-Contábil Isolado da Entidade 2-CÂMARA MUNICIPAL DE "
+                                                     "TESTE não foi gerado para o Mês de Referencia",
+                                                     PuladoPorErros("CONTA-CONTABIL")}));
     EXPECT_TRUE(etapas.chamadas().empty());
-    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros);
+    EXPECT_EQ(ultimoDialogo(), NadaGeradoComErros + Deixados("CONTA-CONTABIL"));
 }
 
 TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
@@ -352,7 +383,7 @@ TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
                                       "SALDOFINAL) VALUES (1, '13', '2022', ") +
                           linha + ")");
     marca({DocumentoMensal::ContaContabil});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     const std::string regua(126, '=');
     EXPECT_EQ(tela.memo(), (std::vector<std::string>{regua,
                                                      "CONTA CONTÁBIL 111110100 COM SALDO 0.00 POSSUI DETALHAMENTO COM "
@@ -364,36 +395,42 @@ TEST_F(GerarXMLTest, EncerramentoParcialApontaContaZeradaComDetalheComSaldo)
 
 TEST_F(GerarXMLTest, PedidoDaJanelaDefineMesPacoteEntidadeTiposEPartesDaExecucao)
 {
-    PedidoMensal pedido;
-    pedido.mes = 5;
-    pedido.textoMes = "Maio";
-    pedido.pacote = 1;
-    pedido.textoPacote = "BALANCETE-CONJUNTO";
-    pedido.entidade = "1";
-    pedido.documentos = {DocumentoMensal::ContaContabil};
-    pedido.partes = {false, false, true, false, false, false, false};
-    mensais().ComboMesIndex = -1;  // what the request replaces
-    mensais().ENTIDADE.clear();
-    bool viu = false;
-    etapas.aoChamar("ContasContabeis", [&viu](TdmMensais& dm) {
-        viu = true;
-        EXPECT_EQ(dm.MM(), "05");
-        EXPECT_EQ(dm.ENTIDADE, "1");
-        EXPECT_TRUE(dm.CONJUNTO);
-        EXPECT_TRUE(dm.GERA_ISOLADO);
-        EXPECT_EQ(dm.CNPJ_CLI, MensalTeste::Cnpj);
-        EXPECT_TRUE(dm.verificaCheckBox(3));
-        EXPECT_FALSE(dm.verificaCheckBox(1));
-    });
+    PedidoMensal daJanela;
+    daJanela.mes = 5;
+    daJanela.textoMes = "Maio";
+    daJanela.pacote = 1;
+    daJanela.textoPacote = "BALANCETE-CONJUNTO";
+    daJanela.entidade = 1;
+    daJanela.documentos = {DocumentoMensal::ContaContabil};
+    daJanela.partes = {false, false, true, false, false, false, false};
+    std::vector<ContextoExecucao> vistos;
+    etapas.aoChamar("ContasContabeis",
+                    [&vistos](TdmMensais&, const ContextoExecucao& contexto) { vistos.push_back(contexto); });
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO) VALUES (-1, 2, '05', "
                       "'2022', 'CONTABIL')");
-    mensais().GerarXML(pedido);
+    mensais().GerarXML(daJanela);
 
-    EXPECT_TRUE(viu);
+    ASSERT_EQ(vistos.size(), 1u);
+    const ContextoExecucao& c = vistos[0];
+    EXPECT_EQ(MesComDoisDigitos(c), "05");
+    EXPECT_EQ(c.periodo, "Maio");
+    EXPECT_EQ(c.entidade, 1);
+    EXPECT_TRUE(c.conjunto);
+    EXPECT_TRUE(c.mensal.isolado);
+    EXPECT_EQ(c.pacote, "BALANCETE-CONJUNTO");
+    EXPECT_TRUE(c.mensal.partes[2]);
+    EXPECT_FALSE(c.mensal.partes[0]);
+    EXPECT_EQ(c.pastaSaida, pastaXml().string() + "/") << "the folder of the client's CNPJ in AUDESP.INI";
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "only the requested kind";
     EXPECT_EQ(ultimoDialogo(),
               "Trava de segurança contra alterações no DIÁRIO-AUDESP foi alterada até \"31/05/2022\"!");
-    EXPECT_FALSE(mensais().verificaCheckBox(3)) << "after the run the parts are the screen's again";
+
+    marca({DocumentoMensal::ContaContabil});
+    mensais().GerarXML(pedido);
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos[1].mensal.partes, (std::array<bool, 7>{true, true, true, true, true, true, true}))
+        << "the next request's parts, nothing of the one before";
+    EXPECT_FALSE(vistos[1].conjunto);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "settings/Sessao.h"
 #include "support/TdmDeTeste.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace audesp::teste {
@@ -37,6 +38,17 @@ void MensalTeste::SetUp()
     sessao_.ArquivoKovaIni = pasta() / "KOVA.INI";
     sessao_.CNPJCliente = Cnpj;
     sessao_.KOVA_Login = "TESTE";
+    pedidoInicial();
+}
+
+void MensalTeste::pedidoInicial()
+{
+    const std::array<bool, 7> partes = pedido.partes;
+    pedido = PedidoMensal{};
+    pedido.entidade = 1;
+    pedido.partes = partes;
+    mes(5);
+    pacote(0);
 }
 
 void MensalTeste::TearDown()
@@ -59,61 +71,99 @@ TDM& MensalTeste::dm()
 
 TdmMensais& MensalTeste::mensais()
 {
-    if (!mensais_) mensaisCom({});
+    if (!mensais_) criaMensais({});
     return *mensais_;
 }
 
 TdmMensais& MensalTeste::mensaisCom(const std::vector<std::string>& nomes)
 {
+    pedidoInicial();
+    return criaMensais(nomes);
+}
+
+TdmMensais& MensalTeste::criaMensais(const std::vector<std::string>& nomes)
+{
     mensais_.reset();
     mensais_ = std::make_unique<TdmMensais>(dm(), nomes.empty() ? etapas.etapas() : etapas.somente(nomes));
-    TdmMensais& m = *mensais_;
-    m.tela = &tela;
-    m.ENTIDADE = "1";
-    m.CNPJ_CLI = Cnpj;
-    m.ComboMesIndex = 4;
-    m.ComboMesText = "Maio";
-    m.ComboTipoIndex = 0;
-    m.ComboTipoText = "BALANCETE-ISOLADO";
-    m.GERA_ISOLADO = true;
-    m.gravatabela = true;
-    return m;
+    mensais_->tela = &tela;
+    return *mensais_;
 }
 
 void MensalTeste::marca(std::initializer_list<DocumentoMensal> documentos)
 {
-    TdmMensais& m = mensais();
     for (DocumentoMensal d : documentos) {
-        m.Marca(d);
+        marca(d, true);
         if (d == DocumentoMensal::Previdencia)
-            for (int p = 0; p < QuantidadeDocumentosPrevidencia; ++p) m.Marca(static_cast<DocumentoPrevidencia>(p));
+            for (int p = 0; p < QuantidadeDocumentosPrevidencia; ++p) marca(static_cast<DocumentoPrevidencia>(p));
     }
+}
+
+void MensalTeste::marca(DocumentoMensal documento, bool marcado)
+{
+    auto& documentos = pedido.documentos;
+    documentos.erase(std::remove(documentos.begin(), documentos.end(), documento), documentos.end());
+    if (marcado) documentos.push_back(documento);
+}
+
+void MensalTeste::marca(DocumentoPrevidencia documento, bool marcado)
+{
+    auto& caixas = pedido.previdencia;
+    caixas.erase(std::remove(caixas.begin(), caixas.end(), documento), caixas.end());
+    if (marcado) caixas.push_back(documento);
+}
+
+void MensalTeste::marcaParte(int numero, bool marcada)
+{
+    if (numero >= 1 && numero <= 7) pedido.partes[static_cast<std::size_t>(numero - 1)] = marcada;
+}
+
+void MensalTeste::pacote(int indice)
+{
+    pedido.pacote = indice;
+    pedido.textoPacote = indice == 1 ? "BALANCETE-CONJUNTO" : "BALANCETE-ISOLADO";
+}
+
+ContextoExecucao MensalTeste::contexto()
+{
+    ContextoExecucao c = ContextoDoPedido(pedido, mensais().sessaoDoModulo());
+    c.exercicio = apurado.exercicio;
+    c.entidadeAudesp = apurado.entidadeAudesp;
+    c.municipio = apurado.municipio;
+    c.pastaSaida = apurado.pastaSaida.empty() ? pastaXml().string() + "/" : apurado.pastaSaida;
+    c.porCodigoAudesp = apurado.porCodigoAudesp;
+    c.mensal.codigoAudesp = apurado.codigoAudesp;
+    c.mensal.campoEntidadeAudesp = apurado.porCodigoAudesp ? " TABEMPRESA.CODAUDESP " : " CONDIA_TCE.UG ";
+    c.mensal.verificaDetalhamento = c.mes > 12;
+    c.mensal.carregaXml = apurado.carregaXml;
+    c.mensal.anulacaoRepeteNumero = apurado.anulacaoRepeteNumero;
+    c.mensal.somenteLeitura = apurado.somenteLeitura;
+    c.mensal.gravaTabelas = apurado.gravaTabelas;
+    if (apurado.isolado) c.mensal.isolado = *apurado.isolado;
+    return c;
 }
 
 ContextoExecucao MensalTeste::contextoETrocaOsCampos()
 {
-    TdmMensais& m = mensais();
-    const ContextoExecucao contexto = m.Contexto();
-    m.ENTIDADE = "2";
-    m.ComboMesIndex = 11;
-    m.ComboMesText.clear();
-    m.ComboTipoIndex = 1;
-    m.ComboTipoText = "BALANCETE-CONJUNTO";
-    m.CONJUNTO = m.CONSOLIDADO = true;
-    m.GERA_ISOLADO = m.gravatabela = false;
-    m.ANOSCHEMA = "1999";
-    m.CAM = (pasta() / "outra").string();
-    m.TCE = "TCE";
-    m.SIAFI.clear();
-    m.GERA_CODIGO_AUDESP = true;
-    m.CODAUDESP = "6291";
-    m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
-    m.VERIFICA_DETALHAMENTO = true;
-    m.CARREGA_XML = !m.CARREGA_XML;
-    m.ANULAREPNUM = !m.ANULAREPNUM;
+    const ContextoExecucao c = contexto();
+    pedido.entidade = 2;
+    mes(12);
+    pedido.textoMes.clear();
+    pacote(1);
+    apurado.exercicio = 1999;
+    apurado.entidadeAudesp = 0;
+    apurado.municipio.clear();
+    apurado.pastaSaida = (pasta() / "outra").string();
+    apurado.porCodigoAudesp = true;
+    apurado.codigoAudesp = 6291;
+    apurado.carregaXml = !apurado.carregaXml;
+    apurado.anulacaoRepeteNumero = !apurado.anulacaoRepeteNumero;
+    apurado.somenteLeitura = true;
+    apurado.gravaTabelas = false;
+    conexao().execute("UPDATE CADCLI SET MEXER = '1999', ADP_TIPOBALANC = 'G'");
+    dm().QrCliente.close();  // a document that reads the client record reads it anew
     tela.limpaLista();
     tela.limpaMemo();
-    return contexto;
+    return c;
 }
 
 void MensalTeste::mes(int numero)
@@ -132,8 +182,8 @@ void MensalTeste::mes(int numero)
                                         "Dezembro",
                                         "13º Encerramento Parcial",
                                         "14º Encerramento Final"};
-    mensais().ComboMesIndex = numero - 1;
-    mensais().ComboMesText = nomes[numero - 1];
+    pedido.mes = numero;
+    pedido.textoMes = nomes[numero - 1];
 }
 
 void MensalTeste::lanca(int ie, const Date& data, const std::string& balco, const std::string& vingrupo,

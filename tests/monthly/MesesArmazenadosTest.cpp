@@ -162,7 +162,7 @@ TEST_F(MesesArmazenadosTest, ExecucaoAbreODialogoQuandoHaMesAnteriorNaoArmazenad
     mensais().Armazenado = dialogo;
     conexao().execute("UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = 'C'");
     marca({DocumentoMensal::ContaContabil});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(dialogo->chamadas, std::vector<std::string>{"05 6291"}) << "the month 04 of entity 1 is not stored";
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
 }

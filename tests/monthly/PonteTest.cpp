@@ -1,4 +1,5 @@
 #include "MensalTeste.h"
+#include "monthly/contascorrentes/ContasCorrentes.h"
 
 namespace audesp::teste {
 namespace {
@@ -86,15 +87,16 @@ TEST_F(PonteTest, ContadoresDaBarraTotalEPaginasEPartes)
     EXPECT_EQ(tela.progresso(BarraProgresso::Total).total, 7);
     m.ControlaAba(1);
     EXPECT_EQ(tela.pagina, 1);
-    tela.marcaParte(3);
-    EXPECT_TRUE(m.verificaCheckBox(3));
-    EXPECT_FALSE(m.verificaCheckBox(4));
+    for (int n = 1; n <= 7; ++n) marcaParte(n, n == 3);
+    EXPECT_EQ(contascorrentes::ParteEscolhida(contexto()), std::optional<int>{3});
+    marcaParte(4);
+    EXPECT_EQ(contascorrentes::ParteEscolhida(contexto()), std::nullopt);
 }
 
 TEST_F(PonteTest, SemTelaAExecucaoNaoComeca)
 {
     mensais().tela = nullptr;
-    EXPECT_THROW(mensais().GerarXML(), std::logic_error);
+    EXPECT_THROW(mensais().GerarXML(pedido), std::logic_error);
     EXPECT_THROW(mensais().adicionaLinhaMemo("x"), std::logic_error);
 }
 

@@ -15,7 +15,7 @@ TEST_F(RegistroDoMesTest, SoAContaCorrenteConstruidaEhRegistradaEATravaVaiAoFimD
     conexao().execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, ARMAZENADO) "
                       "VALUES (-1, 1, '04', '2022', 'CONTABIL', 'S')");
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
     std::vector<std::string> descritor;
@@ -34,7 +34,7 @@ TEST_F(RegistroDoMesTest, FalhaDeUmaEtapaNaoRegistraNadaENemMoveATrava)
 {
     etapas.aoChamar("contasCorrentes", [](TdmMensais& dm) { dm.adicionaLinhaMemo("SALDO DIFERENTE"); });
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"ContasContabeis", "contasCorrentes"}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the trial balance built before the finding is not booked";
@@ -53,7 +53,7 @@ TEST_F(RegistroDoMesTest, TravaRecusadaDeixavaOMesRegistradoComATravaParada)
                             "IF (NEW.TRAVADIARIO > '2022-04-30') THEN EXCEPTION E_TRAVA_EM_USO; END^\n"
                             "SET TERM ; ^\n");
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "the booking went back with the lock";
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");

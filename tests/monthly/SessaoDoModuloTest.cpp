@@ -23,7 +23,7 @@ TEST_F(SessaoDoModuloTest, TheMonthlyRunReadsTheSessionHandedToTheDataModule)
     EXPECT_EQ(sessao().CNPJCliente, "") << "the program's session is not the module's";
 
     TdmMensais m(modulo, etapas.etapas());
-    EXPECT_EQ(m.Contexto().hoje, Date(2022, 6, 15));
+    EXPECT_EQ(ContextoDoPedido(PedidoMensal{}, m.sessaoDoModulo()).hoje, Date(2022, 6, 15));
     EXPECT_EQ(m.PastaSaida("2022"), pastaXml().string() + "/");
     EXPECT_EQ(m.AtivaExercicio(), "2022");
     EXPECT_EQ(propria.AnoExercicioIni, "1999") << "a data module writes no session field";

@@ -23,8 +23,8 @@ TEST_P(TravaDiarioEntidadeTest, MoveATravaParaOFimDoMesSoParaFrente)
                       db::Params{{"T", *t.antes ? db::Value{Date::parse(t.antes)} : db::Value{}}});
     conexao().execute("UPDATE CADCLI SET TRAVA = '2022-01-31', TRAVADIARIO = '2022-01-31'");
     mes(t.mes);
-    mensais().CONJUNTO = t.conjunto;
-    mensais().TRAVA_DIARIO_ENTIDADE("1");
+    pacote(t.conjunto ? 1 : 0);
+    mensais().TRAVA_DIARIO_ENTIDADE(contexto());
 
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), t.depois);
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2"), t.depoisDa2);
@@ -80,27 +80,27 @@ TEST_F(TravasTest, TravaDiarioDoClienteSoAvanca)
 {
     TdmMensais& m = mensais();
     conexao().execute("UPDATE CADCLI SET TRAVADIARIO = NULL");
-    m.TRAVA_DIARIO();
+    m.TRAVA_DIARIO(contexto());
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM CADCLI"), "31/05/2022");
     EXPECT_TRUE(tela.dialogos.empty());
 
     conexao().execute("UPDATE CADCLI SET TRAVADIARIO = '2022-06-30'");
-    m.TRAVA_DIARIO();
+    m.TRAVA_DIARIO(contexto());
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM CADCLI"), "30/06/2022");
 
     mes(13);
-    m.TRAVA_DIARIO();
+    m.TRAVA_DIARIO(contexto());
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM CADCLI"), "31/12/2022");
     EXPECT_EQ(tela.dialogos.size(), 1u);
     conexao().execute("UPDATE CADCLI SET TRAVADIARIO = NULL");
-    m.TRAVA_DIARIO();
+    m.TRAVA_DIARIO(contexto());
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM CADCLI"), "") << "month 13 leaves an empty lock empty";
 }
 
 TEST_F(TravasTest, ExecucaoSemBalanceteNemContaCorrenteNuncaMoveATrava)
 {
     marca({DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(ultimoDialogo(), "Arquivos gerados com sucesso!");
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
 }

@@ -30,7 +30,7 @@ TEST_P(VerificacaoParaTest, ParaComAMensagemAntesDeConstruirQualquerCoisa)
 {
     marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente, DocumentoMensal::Cadastros});
     GetParam().prepara(*this);
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 
     EXPECT_EQ(ultimoDialogo(), GetParam().mensagem);
     EXPECT_TRUE(etapas.chamadas().empty()) << "no document is built";
@@ -43,7 +43,7 @@ TEST_P(VerificacaoParaTest, ParaComAMensagemAntesDeConstruirQualquerCoisa)
 }
 
 const Parada Paradas[] = {
-    {"SemEntidade", [](MensalTeste& t) { t.mensais().ENTIDADE = " "; },
+    {"SemEntidade", [](MensalTeste& t) { t.pedido.entidade = 0; },
      "Selecione a Entidade para Gerar o Movimento Isolado!!!"},
     {"EncerramentoComFonte919",
      [](MensalTeste& t) {
@@ -128,7 +128,7 @@ const Parada Paradas[] = {
          t.tela.responde(ResultadoModal::mrNo);
      },
      "Operação cancelada, devido o diretório onde serão salvos os arquivos xml, não existir!"},
-    {"SemPacote", [](MensalTeste& t) { t.mensais().ComboTipoIndex = -1; }, "Informe o tipo de pacote a ser gerado!"},
+    {"SemPacote", [](MensalTeste& t) { t.pedido.pacote = -1; }, "Informe o tipo de pacote a ser gerado!"},
     {"DezembroSemFinalizacao", [](MensalTeste& t) { comMes(t, 12, "ROTINA", 2500); },
      "Efetue a Finalização do Diário antes de efetuar o envio do mês de dezembro!"},
     {"AberturaPatrimonialSemDetalhe",
@@ -180,7 +180,7 @@ TEST_P(DetalhamentoTest, DetalheDoDiarioConfereComOVinculo)
             db::Params{{"G", std::string(d.grupo)}, {"C", std::string(d.codigo)}, {"D", std::string(d.detalhaAudesp)}});
     lanca(5, Date(2022, 5, 10), "111110100", d.grupo, d.codigo, d.detalhe);
     marca({DocumentoMensal::ContaContabil});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     const bool parou = ultimoDialogo() == "Efetue novamente o lançamento de rotina para o Mês!!!";
     EXPECT_EQ(parou, d.errado);
     EXPECT_EQ(etapas.chamadas().empty(), d.errado);
@@ -219,7 +219,7 @@ TEST_P(VersaoDoProgramaTest, PerguntaSoParaVersoesAntigasDe8E9)
     registraRotina("05", "ROTINA", 2500, GetParam().versao);
     marca({DocumentoMensal::ContaContabil});
     if (GetParam().pergunta) tela.responde(ResultadoModal::mrYes);
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     ASSERT_FALSE(tela.dialogos.empty());
     EXPECT_EQ(tela.dialogos.front().pergunta, GetParam().pergunta);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"}) << "Yes goes on with the run";
@@ -242,7 +242,7 @@ TEST_F(VerificacaoMensalTest, EncerramentosForaDe31DeDezembroSaoApagadosMesmoQua
     lanca(34, Date(2022, 12, 31), "111110100");
     lanca(33, Date(2022, 6, 30), "111110100", "110", "000", "0000", 2);
     escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\n");  // no SIAFI
-    mensais().GerarXML();  // no document ticked: nothing else is checked
+    mensais().GerarXML(pedido);  // no document ticked: nothing else is checked
 
     EXPECT_EQ(
         ultimoDialogo(),
@@ -272,7 +272,7 @@ TEST_F(VerificacaoMensalTest, SoOsEncerramentos33E34ForaDe31DeDezembroSaoApagado
         if (!comIndice) conexao().execute("ALTER INDEX IDX_CONDIA_TCE_ENCERRAMENTO INACTIVE");
         for (const Caso& c : casos) lanca(c.ie, c.data, "111110100");
         escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR2022=" + pastaXml().string() + "/\r\n");  // no SIAFI
-        mensais().GerarXML();
+        mensais().GerarXML(pedido);
 
         std::vector<std::string> ficaram;
         for (const Caso& c : casos)
@@ -294,7 +294,7 @@ TEST_F(VerificacaoMensalTest, TravaDoDiarioVoltaQuandoAExclusaoDosEncerramentosF
                             "BEGIN EXCEPTION E_TESTE_DIARIO; END^\n"
                             "SET TERM ; ^\n");
     marca({DocumentoMensal::Cadastros});
-    EXPECT_THROW(mensais().GerarXML(), db::DbError);
+    EXPECT_THROW(mensais().GerarXML(pedido), db::DbError);
     EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022") << "the lock is not lost";
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE IE = 33"), 1);
     EXPECT_TRUE(etapas.chamadas().empty());
@@ -308,14 +308,17 @@ TEST_F(VerificacaoMensalTest, PastaInexistenteCriadaQuandoOUsuarioAceita)
                      "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     marca({DocumentoMensal::Cadastros});
     tela.responde(ResultadoModal::mrYes);
-    mensais().GerarXML();
+    std::optional<ContextoExecucao> visto;
+    etapas.aoChamar("cadastros", [&visto](TdmMensais&, const ContextoExecucao& contexto) { visto = contexto; });
+    mensais().GerarXML(pedido);
     EXPECT_EQ(tela.dialogos.front().texto,
               "O diretório " + nova.string() + "/ onde serão salvos os arquivos XML não existe! Deseja criar?");
     EXPECT_TRUE(std::filesystem::is_directory(nova));
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"cadastros N"});
-    EXPECT_EQ(mensais().CAM, nova.string() + "/");
-    EXPECT_EQ(mensais().SIAFI, "6291");
-    EXPECT_EQ(mensais().TCE, "6291");
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(visto->pastaSaida, nova.string() + "/");
+    EXPECT_EQ(visto->municipio, "6291");
+    EXPECT_EQ(visto->entidadeAudesp, 6291);
 }
 
 TEST_F(VerificacaoMensalTest, SemContaContabilNemCorrenteNaoVerificaLancamentosNemArmazenamento)
@@ -323,7 +326,7 @@ TEST_F(VerificacaoMensalTest, SemContaContabilNemCorrenteNaoVerificaLancamentosN
     lanca(5, Date(2022, 5, 10), "111110100", "110", "000", "");  // would stop a trial-balance run
     mes(6);                                                      // and no routine log for June
     marca({DocumentoMensal::Cadastros, DocumentoMensal::Conciliacao});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), (std::vector<std::string>{"cadastros N", "Conciliacao 30.06.2022"}));
     EXPECT_EQ(ultimoDialogo(), "Arquivos gerados com sucesso!");
 }
@@ -334,12 +337,12 @@ TEST_F(VerificacaoMensalTest, MesJaArmazenadoSoContinuaComSim)
                       "(-1, 1, '05', '2022', 'CORRENTE', 'S')");
     marca({DocumentoMensal::ContaContabil});
     tela.responde(ResultadoModal::mrNo);
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(ultimoDialogo(), "O Mês selecionado esta com o audesp armazenado, deseja continuar?");
     EXPECT_TRUE(etapas.chamadas().empty());
 
     tela.responde(ResultadoModal::mrYes);
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
 }
 
@@ -349,7 +352,7 @@ TEST_F(VerificacaoMensalTest, ContrapartidaDeVPSemNaturezaParaComLinhaNoLog)
     lanca(5, Date(2022, 4, 10), "311110100");
     lanca(5, Date(2022, 5, 10), "311110100");  // the month itself does not count
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(tela.memo(),
               std::vector<std::string>{"Erro: Existe informações de natureza de contrapartida de VP não preenchidas "});
     EXPECT_EQ(tela.pagina, 1);
@@ -362,7 +365,7 @@ TEST_F(VerificacaoMensalTest, OutraEntidadeSemNaturezaNaoConta)
     conexao().execute("INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, ESPECIFIC) VALUES (-1, '311110100', 'VPD (36)')");
     lanca(5, Date(2022, 4, 10), "311110100", "110", "000", "0000", 2);
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_TRUE(tela.memo().empty());
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"contasCorrentes"});
 }
@@ -392,7 +395,7 @@ TEST_P(NaturezaDaContrapartidaTest, SoAsContasDeVPComAMarcaSemNatureza)
         "UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = :N WHERE BALCO = :B",
         db::Params{{"N", c.natureza ? db::Value{*c.natureza} : db::Value{}}, {"B", std::string(c.balco)}});
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(!tela.memo().empty(), c.para) << ::testing::PrintToString(tela.memo());
     EXPECT_EQ(etapas.chamadas().empty(), c.para);
 }
@@ -430,7 +433,7 @@ TEST_P(NaturezaEmDezembroTest, OsMesesAnterioresSaoORestoDoExercicio)
         conexao().execute("UPDATE CONDIA_TCE SET NATCONTRAPARTIDA = :N WHERE BALCO = '311110100'",
                           db::Params{{"N", std::string(c.natureza)}});
     marca({DocumentoMensal::ContaCorrente});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
     EXPECT_EQ(!tela.memo().empty(), c.para) << ::testing::PrintToString(tela.memo());
     EXPECT_EQ(etapas.chamadas().empty(), c.para);
 }

@@ -6,6 +6,7 @@
 #include "data/Valores.h"
 #include "planning/ConsultasCadastroPlanejamento.h"
 #include "planning/GeradorCadastroPlanejamento.h"
+#include "run/RotuloTemporario.h"
 #include "support/Arquivos.h"
 #include "support/LeituraXml.h"
 #include "support/PastaTemporaria.h"
@@ -164,10 +165,10 @@ TEST_F(CadastroPlanejamentoTest, TerceiroQuadrimestreEReenvioNaMesmaExecucao)
     gera(1, 2, {4, 0});
     EXPECT_TRUE(existe("AUDESP_CADASTRO_PLANEJAMENTO_03QUAD.XML"));
     EXPECT_TRUE(existe(ArquivoReenvio));
-    // The registry runs first, then its resend.
+    // The registry runs first, then its resend (each shows the wait text while it is saved).
     std::vector<std::string> arquivos;
     for (const std::string& l : tela.labels)
-        if (arquivos.empty() || arquivos.back() != l) arquivos.push_back(l);
+        if (l != TextoSalvando && (arquivos.empty() || arquivos.back() != l)) arquivos.push_back(l);
     EXPECT_EQ(arquivos, (std::vector<std::string>{"AUDESP_CADASTRO_PLANEJAMENTO_03QUAD.XML", ArquivoReenvio}));
 }
 

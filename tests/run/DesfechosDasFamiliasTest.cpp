@@ -25,7 +25,8 @@ enum class Situacao {
     TipoSemArquivo,
     NadaExecutado,
     Limpa,
-    Excecao
+    Excecao,
+    Pulado
 };
 
 class GeradorDaSituacao : public Gerador {
@@ -50,9 +51,11 @@ public:
     FamiliaDaSituacao(DesfechosExecucao tabela, Situacao s) : s_(s) { desfechos = std::move(tabela); }
     bool verifica(PonteTela&) override { return true; }
     ContextoExecucao contexto() override { return {}; }
-    bool antes(const TipoDocumento&, PonteTela&) override
+    std::optional<DocumentoPulado> antes(const TipoDocumento&, PonteTela&) override
     {
-        return s_ != Situacao::Interrompida && s_ != Situacao::NadaExecutado;
+        if (s_ == Situacao::Pulado) return DocumentoPulado{"DOCUMENTO não foi gerado."};
+        if (s_ == Situacao::Interrompida) return DocumentoPulado{};
+        return std::nullopt;
     }
     bool interrompida() const override { return s_ == Situacao::Interrompida; }
     bool soNotasDoEscritor() const override { return s_ == Situacao::SoNotasDoEscritor; }
@@ -92,6 +95,10 @@ const Caso Casos[] = {
     {"Mensal", Mensal, Situacao::NadaExecutado, "Nenhum arquivo foi gerado!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::Limpa, "Arquivos gerados com sucesso!", "Atenção", W, false, false},
     {"Mensal", Mensal, Situacao::Excecao, "", "", W, false, false},
+    {"Mensal", Mensal, Situacao::Pulado,
+     "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!\rNenhum arquivo foi "
+     "registrado, pois não foi gerado o arquivo DOCUMENTO!",
+     "Atenção", W, true, false},
 
     {"Planejamento", DesfechosPlanejamento, Situacao::Cancelada, "Operação Cancelada pelo Usuário!", "Atenção", W,
      false, true},
@@ -134,10 +141,13 @@ TEST_P(DesfechosDasFamiliasTest, AMensagemFinalEhALinhaDaTabelaDaFamilia)
     const std::vector<TipoDocumento> tabela{
         {"DOC", "DOCUMENTO", nullptr, "DOC.XML", "DOC", std::make_shared<GeradorDaSituacao>(caso.situacao)}};
 
+    // Nothing runs when nothing is ticked.
+    const std::vector<std::string> marcados =
+        caso.situacao == Situacao::NadaExecutado ? std::vector<std::string>{} : std::vector<std::string>{"DOC"};
     if (caso.situacao == Situacao::Excecao)
-        EXPECT_THROW(ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"}), std::runtime_error);
+        EXPECT_THROW(ExecucaoDocumentos(familia, ponte).executa(tabela, marcados), std::runtime_error);
     else
-        ExecucaoDocumentos(familia, ponte).executa(tabela, {"DOC"});
+        ExecucaoDocumentos(familia, ponte).executa(tabela, marcados);
 
     if (*caso.texto) {
         ASSERT_EQ(tela.dialogos.size(), 1u);
@@ -160,7 +170,7 @@ std::string NomeDoCaso(const ::testing::TestParamInfo<Caso>& info)
 {
     static const char* const nomes[] = {"Cancelada",    "SoNotasDoEscritor", "MemoComArquivo", "MemoSemArquivo",
                                         "Interrompida", "TipoSemArquivo",    "NadaExecutado",  "Limpa",
-                                        "Excecao"};
+                                        "Excecao",      "DocumentoPulado"};
     return std::string(info.param.familia) + "_" + nomes[static_cast<int>(info.param.situacao)];
 }
 

@@ -267,5 +267,59 @@ TEST(DocumentoExecucao, EncerramentoSilenciosoPassaPelaGuarda)
     EXPECT_EQ(tela.labels, std::vector<std::string>{"DOC.XML"});
 }
 
+// The save shows the wait text as the step label while the file is written, for every family, and
+// gives the document's label back after it, so that no later row takes the wait text as its caption.
+TEST(DocumentoExecucao, SalvarMostraOTextoDeEsperaEDevolveORotuloDoDocumento)
+{
+    PastaTemporaria pasta;
+    TelaGravada tela;
+    PonteTela ponte(tela);
+    ContextoExecucao contexto;
+    contexto.pastaSaida = pasta.caminho().string() + "/";
+    DocumentoExecucao documento(contexto, ponte, "DOC_Parte1.XML", AutoriaXml{});
+    documento.rotulo("DOC.XML");
+    documento.gera([&] {
+        documento.inicia<cad::TXMLCadastrosContabeis_t>(cad::esquema, "AUDESP_CADASTROSCONTABEIS_2022_A",
+                                                        "CADASTROS-CONTABEIS");
+        documento.concluiEtapa();
+        documento.salva();
+        documento.etapa("Depois", 1);
+    });
+    EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
+    EXPECT_EQ(tela.labels, (std::vector<std::string>{"DOC.XML", "Salvando Arquivo...", "DOC.XML"}));
+    ASSERT_EQ(tela.linhas().size(), 2u);
+    EXPECT_EQ(tela.linhas()[1].arquivo, "DOC.XML");
+    EXPECT_TRUE(fs::exists(pasta / "DOC_Parte1.XML")) << "the file takes its own name, the label another";
+    EXPECT_EQ(ponte.retiraArquivosGravados(), std::vector<std::string>{(pasta / "DOC_Parte1.XML").string()});
+}
+
+// The temporary file of a document booked per document, kept where the writer left it.
+class Provisorio : public ArquivoProvisorio {
+public:
+    explicit Provisorio(fs::path caminho) : caminho_(std::move(caminho)) {}
+    const fs::path& caminho() const override { return caminho_; }
+    void mantem() override {}
+
+private:
+    fs::path caminho_;
+};
+
+TEST(DocumentoExecucao, SalvarRegistrandoTambemMostraOTextoDeEspera)
+{
+    PastaTemporaria pasta;
+    TelaGravada tela;
+    PonteTela ponte(tela);
+    ponte.alteraLabel("LOTE.XML");
+    TXMLDocument documento;
+    IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, "AUDESP_CADASTROSCONTABEIS_2022_A");
+    Provisorio temporario(pasta / "LOTE.tmp");
+    const RegistroPorDocumento registro{
+        [] { return std::optional<std::string>("LOTE.XML"); },
+        [](const std::string&, const std::string&, const std::string&) { return std::string(); }};
+    ASSERT_TRUE(SalvaRegistrando(ponte, documento, temporario, "", AutoriaXml{}, registro));
+    EXPECT_EQ(tela.labels, (std::vector<std::string>{"LOTE.XML", "Salvando Arquivo...", "LOTE.XML"}));
+    EXPECT_TRUE(fs::exists(pasta / "LOTE.XML"));
+}
+
 }  // namespace
 }  // namespace audesp::teste

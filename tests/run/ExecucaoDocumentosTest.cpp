@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "run/ExecucaoDocumentos.h"
@@ -57,6 +58,12 @@ public:
         controlesTomados = false;
         ++devolucoes;
     }
+    std::optional<DocumentoPulado> antes(const TipoDocumento& tipo, PonteTela&) override
+    {
+        const auto pulo = pulados.find(tipo.tipo);
+        if (pulo == pulados.end()) return std::nullopt;
+        return pulo->second;
+    }
     bool registra(const std::vector<DocumentoGerado>& gerados, PonteTela&) override
     {
         for (const DocumentoGerado& g : gerados)
@@ -65,6 +72,7 @@ public:
     }
 
     std::string recusa;
+    std::map<std::string, DocumentoPulado> pulados;  // the kinds the family leaves out, by kind
     bool controlesTomados = false;
     int devolucoes = 0;
     std::vector<std::string> registrados;
@@ -98,6 +106,32 @@ private:
 protected:
     std::vector<TipoDocumento> tabela;
 };
+
+// Regression: a kind the family left out of the run (its check before the kind) went without a trace:
+// no row, no memo line, and the final message named the documents written alone.
+TEST_F(ExecucaoDocumentosTest, TipoDeixadoDeForaPelaFamiliaSumiaSemLinhaSemMotivoESemNomeNaMensagem)
+{
+    familia.pulados["DOC-A"] = DocumentoPulado{"DOCUMENTO A não foi gerado: falta o cadastro."};
+    familia.pulados["DOC-B"] = DocumentoPulado{"DOCUMENTO B ficou para depois.", StatusArquivo::Aviso};
+    const auto gerados = executa();
+
+    EXPECT_TRUE(chamadas.empty()) << "neither generator runs";
+    ASSERT_EQ(gerados.size(), 2u);
+    EXPECT_TRUE(gerados[0].pulado && !gerados[0].executado && !gerados[0].gravado());
+    ASSERT_EQ(tela.linhas().size(), 2u);
+    EXPECT_EQ(tela.linhas()[0].arquivo, "DOCUMENTO A");
+    EXPECT_EQ(tela.linhas()[0].descricao, "Não gerado");
+    EXPECT_EQ(tela.linhas()[0].registros, "0");
+    EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
+    EXPECT_EQ(tela.linhas()[1].status, StatusArquivo::Aviso);
+    EXPECT_EQ(tela.memo(), (std::vector<std::string>{"DOCUMENTO A não foi gerado: falta o cadastro.",
+                                                     "DOCUMENTO B ficou para depois."}));
+    ASSERT_EQ(tela.dialogos.size(), 1u);
+    EXPECT_EQ(tela.dialogos[0].texto, "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log "
+                                      "Erros\"!\rNenhum arquivo foi registrado, pois não foi gerado o arquivo "
+                                      "DOCUMENTO A, DOCUMENTO B!");
+    EXPECT_TRUE(familia.registrados.empty());
+}
 
 TEST_F(ExecucaoDocumentosTest, TiposMarcadosNaOrdemDaTabelaComSuasLinhasERegistroDoQueFoiGravado)
 {

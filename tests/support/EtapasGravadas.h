@@ -25,15 +25,18 @@ public:
     EtapasMensais somente(const std::vector<std::string>& nomes) const;
 
     void aoChamar(const std::string& nome, std::function<void(TdmMensais&)> acao);
+    // The same with the run context the step receives.
+    void aoChamar(const std::string& nome, std::function<void(TdmMensais&, const ContextoExecucao&)> acao);
     // The step of that name stops without writing its file.
     void naoGrava(const std::string& nome) { registro_->semArquivo.insert(nome); }
     const std::vector<std::string>& chamadas() const { return registro_->chamadas; }
 
     struct Registro {
         std::vector<std::string> chamadas;
-        std::map<std::string, std::function<void(TdmMensais&)>> acoes;
+        std::map<std::string, std::function<void(TdmMensais&, const ContextoExecucao&)>> acoes;
         std::set<std::string> semArquivo;
-        void chama(const std::string& nome, const std::string& argumentos, TdmMensais& dm);
+        void chama(const std::string& nome, const std::string& argumentos, TdmMensais& dm,
+                   const ContextoExecucao& contexto);
     };
 
 private:

@@ -17,8 +17,6 @@
 #include "monthly/cadastros/HistoricosEmpenho.h"
 #include "monthly/cadastros/TermosAditivos.h"
 #include "run/DocumentoExecucao.h"
-#include "xml/InicioDocumento.h"
-#include "xml/TXMLDocument.h"
 
 namespace audesp {
 
@@ -26,16 +24,6 @@ namespace {
 
 namespace cad = AUDESP_CADASTROSCONTABEIS_2014_A;
 namespace fs = std::filesystem;
-
-int exercicio(TdmMensais& dm)
-{
-    db::TClientDataSet& cliente = dm.DM().QrCliente;
-    cliente.close();
-    cliente.open();
-    const std::string ano = Trim(cliente.field("MEXER").asText());
-    cliente.close();
-    return StrToInt(ano);
-}
 
 // The names earlier versions gave the same document.
 void removeNomesAntigos(const ContextoExecucao& contexto, bool reenvio)
@@ -160,34 +148,26 @@ std::string NomeArquivoCadastros(const std::string& pacote, const std::string& a
 
 void CadastrosContabeis::cadastros(TdmMensais& dm, const ContextoExecucao& contexto, bool reenvio)
 {
-    const int ano = exercicio(dm);
-    const std::string schema = "AUDESP_CADASTROSCONTABEIS_" + contexto.anoLayout + "_A";
+    const int ano = contexto.exercicio;
     if (contexto.periodo.empty()) {
         dm.MsgDialog("Informe o mês de referência!", "Atenção", TipoDialogo::mtWarning);
         return;
     }
-    const std::string nome =
-        NomeArquivoCadastros(contexto.pacote, contexto.anoLayout, contexto.mes, contexto.periodo, reenvio);
-    dm.alteraLabel(nome);
-    dm.ProcessaMensagens();
-    dm.atualizaProgressBar(BarraProgresso::Etapa, -1, 1, false, false);
-    dm.Insere("Descritor");
-    dm.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
-    try {
+    DocumentoExecucao documento(
+        contexto, dm.ponte(),
+        NomeArquivoCadastros(contexto.pacote, contexto.anoLayout, contexto.mes, contexto.periodo, reenvio),
+        dm.DM().Autoria);
+    documento.mantemEstadoDasEtapas();
+    documento.gera([&] {
         removeNomesAntigos(contexto, reenvio);
-        TXMLDocument documento;
-        cad::IXMLCadastrosContabeis_t raiz =
-            IniciaDocumento<cad::TXMLCadastrosContabeis_t>(documento, cad::esquema, schema, contexto.baseNamespace);
-        dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
-        PreencheDescritor(raiz->GetDescritor(), ano, "CADASTROS-CONTABEIS", contexto);
-        dm.atualizaProgressBar(BarraProgresso::Etapa, -1, -1, false, true);
+        auto raiz = documento.inicia<cad::TXMLCadastrosContabeis_t>(
+            cad::esquema, contexto.mensal.esquemas.CADASTROSCONTABEIS, "CADASTROS-CONTABEIS", ano);
+        documento.concluiEtapa();
         ContextoCadastros ctx(dm, contexto, reenvio, ano, raiz);
         if (ctx.mes == 1 && !contexto.mensal.carregaXml) CORRIGE_DOCUMENTOS_FORNECEDORES(dm);
         if (!escreveTipos(ctx)) return;
-        SalvaDocumento(dm.ponte(), documento, fs::path(contexto.pastaSaida) / nome, "", dm.DM().Autoria);
-    } catch (const std::exception& e) {
-        RelataErro(dm.ponte(), MensagemDoErro(e));
-    }
+        documento.salva();
+    });
 }
 
 }  // namespace audesp

@@ -20,10 +20,10 @@ class TdmMensais;
 //
 // Everything is reported through the run's bridge: one file-list row per kind with its record count
 // and status, memo lines for the inconsistencies. A refusal at a "Cancelar?" between kinds ends the
-// document without saving it. A failure after the file-list row of the Descritor (a database or
-// conversion error, a file that cannot be written) gives that row status 0, the memo line
-// "ERRO: " + the message and a warning box, leaves no file, and returns normally; failures before it
-// (the client record) pass on. The file replaces one of the same name; older name forms of the same
+// document without saving it. The document is built on the run's document frame (DocumentoExecucao):
+// a failure once its label is shown (a database or conversion error, a file that cannot be written)
+// gives the current row status 0, the memo line "ERRO: " + the message and a warning box, leaves no
+// file, and returns normally. The file replaces one of the same name; older name forms of the same
 // month and mode are deleted first.
 class CadastrosContabeis final {
 public:

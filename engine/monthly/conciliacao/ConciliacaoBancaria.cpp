@@ -1,7 +1,7 @@
 #include "monthly/conciliacao/ConciliacaoBancaria.h"
 
 #include <array>
-#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Formatacao.h"
@@ -11,7 +11,6 @@
 #include "monthly/TdmMensais.h"
 #include "monthly/conciliacao/DadosConciliacao.h"
 #include "run/DocumentoExecucao.h"
-#include "xml/InicioDocumento.h"
 #include "xml/tribunal/AUDESP_CONCILIACOESBANCARIASMENSAIS_2013_A.h"
 
 namespace audesp {
@@ -61,24 +60,6 @@ std::string condicaoDoGrupo()
     return condicao;
 }
 
-// Rolls back the step's transaction when the step ends with it still open (a cancel, an error).
-class DesfazSeAberta {
-public:
-    explicit DesfazSeAberta(TTransacao& td) : td_(td) {}
-    ~DesfazSeAberta()
-    {
-        try {
-            td_.Rollback();
-        } catch (...) {
-        }
-    }
-    DesfazSeAberta(const DesfazSeAberta&) = delete;
-    DesfazSeAberta& operator=(const DesfazSeAberta&) = delete;
-
-private:
-    TTransacao& td_;
-};
-
 Decimal decimalDe(const db::Value& valor)
 {
     if (const auto* d = std::get_if<Decimal>(&valor)) return *d;
@@ -89,23 +70,33 @@ Decimal decimalDe(const db::Value& valor)
 class GeracaoConciliacao {
 public:
     GeracaoConciliacao(TdmMensais& dm, const ContextoExecucao& contexto)
-        : dm_(dm), contexto_(contexto), fim_(FimDoMes(contexto)), mes_(MesComDoisDigitos(contexto))
+        : dm_(dm), contexto_(contexto), fim_(FimDoMes(contexto)), mes_(MesComDoisDigitos(contexto)),
+          exercicio_(contexto.ano()), agrupado_(contexto.porCodigoAudesp)
     {
     }
 
     void executa()
     {
         prepara();
-        montaDescritor();
-        DesfazSeAberta desfaz(dm_.TD);
-        if (!leContasDoMes()) return;
-        if (dm_.cds.QRGERAL.isEmpty()) {
-            dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
-        } else if (!gravaStaging()) {
-            return;
-        }
-        if (!escreveConciliacoes()) return;
-        salvaEConclui();
+        DocumentoExecucao documento(contexto_, dm_.ponte(), nomeDoArquivo(), dm_.DM().Autoria);
+        documento.rotulo(complemento_ ? "Complemento de Conciliação Bancária" : "Conciliações Bancárias Mensais");
+        documento.mantemEstadoDasEtapas();
+        documento_ = &documento;
+        documento.gera([this] {
+            dm_.CdsDescon.close();
+            montaDescritor();
+            // The step's transaction: a cancel or an error rolls back what it holds as the steps end,
+            // before the failure is told.
+            std::optional<db::TransactionScope> transacao;
+            if (!leContasDoMes(transacao)) return;
+            if (dm_.cds.QRGERAL.isEmpty()) {
+                dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+            } else if (!gravaStaging(transacao)) {
+                return;
+            }
+            if (!escreveConciliacoes(transacao)) return;
+            salvaEConclui(transacao);
+        });
     }
 
 private:
@@ -113,13 +104,12 @@ private:
     const ContextoExecucao& contexto_;
     const Date fim_;
     const std::string mes_;
-    std::string exercicio_;
-    bool agrupado_ = false;
+    const std::string exercicio_;
+    const bool agrupado_;  // the by-code mode: the accounts of every entity of the court code
     bool complemento_ = false;
     bool erro_ = false;
     int statusFinal_ = static_cast<int>(StatusArquivo::Concluido);
-    std::filesystem::path arquivo_;
-    TXMLDocument documento_{TXMLDocument::Opcoes{true, true}};
+    DocumentoExecucao* documento_ = nullptr;  // the document while it is built
     con::IXMLConciliacoesBancarias_t raiz_;
 
     db::Params parametros() const
@@ -137,46 +127,36 @@ private:
         erro_ = true;
     }
 
-    // 1. Grouped mode, complement or not, the step label and the file.
+    // 1. Complement or not.
     void prepara()
     {
-        TDM& dm = dm_.DM();
-        dm.AbreCliente();
-        exercicio_ = Trim(dm.QrCliente.field("MEXER").asText());
-        agrupado_ = data::textoDe(dm_.Conexao().scalar("SELECT FIRST 1 ADP_TIPOBALANC FROM CADCLI")) == "G";
         complemento_ =
             data::inteiroDe(dm_.Conexao().scalar("SELECT COUNT(*) FROM DESCON D WHERE " + condicaoContas(agrupado_) +
                                                      " AND " + condicaoSituacao("E"),
                                                  parametros())) > 0;
-        dm_.alteraLabel(complemento_ ? "Complemento de Conciliação Bancária" : "Conciliações Bancárias Mensais");
-        arquivo_ = std::filesystem::path(contexto_.pastaSaida) /
-                   ((complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + contexto_.ano() + "_" +
-                    mes_ + "_ENT_" + std::to_string(contexto_.entidade) + ".XML");
-        dm_.CdsDescon.close();
+    }
+
+    std::string nomeDoArquivo() const
+    {
+        return (complemento_ ? "AUDESP_CONCILIACAO_COMPLEMENTO_" : "AUDESP_CONCILIACAO_") + contexto_.ano() + "_" +
+               mes_ + "_ENT_" + std::to_string(contexto_.entidade) + ".XML";
     }
 
     // 2. The root with its namespaces and schema, and the Descritor.
     void montaDescritor()
     {
-        const ContextoExecucao& contexto = contexto_;
-        const std::string schema = documentos::ConciliacoesBancarias.NomeSchema(CalculaNomeSchema(contexto.exercicio));
-        raiz_ =
-            IniciaDocumento<con::TXMLConciliacoesBancarias_t>(documento_, con::esquema, schema, contexto.baseNamespace);
-        dm_.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
-        dm_.Insere("Descritor");
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::EmAndamento));
-        auto descritor = raiz_->GetDescritor();
-        PreencheDescritor(descritor, exercicio_, complemento_ ? TipoComplemento : TipoMensal, contexto);
-        descritor->SetMesExercicio(contexto_.mes);
-        dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+        raiz_ = documento_->inicia<con::TXMLConciliacoesBancarias_t>(
+            con::esquema, documentos::ConciliacoesBancarias.NomeSchema(contexto_.mensal.esquemas),
+            complemento_ ? TipoComplemento : TipoMensal, exercicio_);
+        raiz_->GetDescritor()->SetMesExercicio(contexto_.mes);
+        documento_->concluiEtapa();
     }
 
     // 3. The selected accounts the procedure returns for the month, and their balances. False when
     // the step ends here (a cancel, or the accounts could not be read: the bridge logged it).
-    bool leContasDoMes()
+    bool leContasDoMes(std::optional<db::TransactionScope>& transacao)
     {
-        dm_.TD.Inicia(dm_.Conexao());
+        transacao.emplace(dm_.Conexao());
         dm_.sql("DomicilioBancario",
                 "SELECT DISTINCT C.CONTA FROM CONCILIA(:DTFIM) C INNER JOIN DESCON D ON D.CONTA = C.CONTA WHERE " +
                     condicaoContas(agrupado_) + " AND " + condicaoSituacao("S") + " ORDER BY C.CONTA",
@@ -222,7 +202,7 @@ private:
     }
 
     // 4. The staging of every account of the month, committed as a whole. False when the step ends.
-    bool gravaStaging()
+    bool gravaStaging(std::optional<db::TransactionScope>& transacao)
     {
         abreVazio(dm_.CdsConcilia, "SELECT * FROM ADP_CONCILIA WHERE EXERC = -1");
         abreVazio(dm_.CdsConciliaMov, "SELECT * FROM ADP_CONCILIAMOV WHERE EXERC = -1");
@@ -245,11 +225,12 @@ private:
         if (cancelado()) return false;
         const int recusados = dm_.CdsConcilia.applyUpdates(-1) + dm_.CdsConciliaMov.applyUpdates(-1);
         if (recusados > 0) {
-            dm_.TD.Rollback();
+            transacao.reset();  // rolled back
             falhou();
             return false;
         }
-        dm_.TD.Commit();
+        transacao->commit();
+        transacao.reset();
         return true;
     }
 
@@ -355,7 +336,7 @@ private:
 
     // 5. One "Conciliacao" per bank group of the staging and its checks; the marks of the agreeing
     // accounts wait in the step's transaction. False when the step ends without a file (a cancel).
-    bool escreveConciliacoes()
+    bool escreveConciliacoes(std::optional<db::TransactionScope>& transacao)
     {
         statusFinal_ = static_cast<int>(StatusArquivo::Concluido);
         dm_.ProcessaMensagens();
@@ -377,7 +358,7 @@ private:
                               agrupamento);
         grupos.params() = parametros();
         grupos.open();
-        dm_.TD.Inicia(dm_.Conexao());
+        if (!transacao) transacao.emplace(dm_.Conexao());  // the marks join the reading's when there was no staging
         int escritas = 0;
         for (grupos.first(); !grupos.eof() && !cancelado(); grupos.next()) {
             dm_.ProcessaMensagens();
@@ -391,22 +372,19 @@ private:
 
     // 6. The file, and then the marks of the agreeing accounts: an account is never marked sent
     // without its document on disk. With a memo line of this step the marks are undone.
-    void salvaEConclui()
+    void salvaEConclui(std::optional<db::TransactionScope>& transacao)
     {
         if (erro_) {
-            dm_.TD.Rollback();
+            transacao.reset();  // rolled back
             dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-            salva();
+            documento_->salva();
             return;
         }
-        if (!salva()) return;
+        documento_->salva();
         try {
-            dm_.TD.Commit();
+            transacao->commit();
         } catch (const std::exception&) {
-            try {
-                dm_.TD.Rollback();
-            } catch (...) {
-            }
+            transacao.reset();  // what the commit left is rolled back
             falhou();
             return;
         }
@@ -526,9 +504,6 @@ private:
         dm_.Conexao().execute("UPDATE DESCON SET TRAVA_CONCILIA = :FIM WHERE CONTA = :CONTA",
                               db::Params{{"CONTA", conta}, {"FIM", fim_}});
     }
-
-    // The file replaces the previous one only once it is written whole.
-    bool salva() { return SalvaDocumento(dm_.ponte(), documento_, arquivo_, "", dm_.DM().Autoria); }
 };
 
 }  // namespace

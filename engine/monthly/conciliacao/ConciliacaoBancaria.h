@@ -27,9 +27,11 @@ namespace audesp {
 // A cancel before the file is written ends the step with nothing committed by it and no file. A
 // staging the database refuses, or a failed commit of the marks, shows the plain message "Erro ao
 // Gerar o XML!!!!" and puts it in the memo, so the run records no document (a refused staging
-// writes no file). Inconsistencies of the data are memo lines. A file that cannot be written is
-// reported through PonteTela::arquivoNaoGravado and ends the step with nothing marked; database
-// errors elsewhere pass on (the step's transaction rolled back).
+// writes no file). Inconsistencies of the data are memo lines. The document is built on the run's
+// document frame (DocumentoExecucao): a file that cannot be written is reported through
+// PonteTela::arquivoNaoGravado, any other failure after the start as "ERRO: " + its text (the step's
+// transaction rolled back first); either ends the step with nothing marked. A failure of the first
+// read (whether the document is the complement) passes on.
 class ConciliacaoBancaria {
 public:
     // At the last day of the run's month.

@@ -1,14 +1,14 @@
 #include "monthly/contacontabil/AbreFormBalancete.h"
 
 #include "monthly/TdmMensais.h"
-#include "monthly/contacontabil/RotuloTemporario.h"
+#include "run/RotuloTemporario.h"
 #include "trialbalance/TDmBalanceteAUDESP.h"
 
 namespace audesp {
 
 bool abreFormBalancete(TdmMensais& dm, int Mes, int Tipo, const std::string& ENTIDADE)
 {
-    RotuloTemporario rotulo(dm);
+    RotuloTemporario rotulo(dm.ponte());
     TDmBalanceteAUDESP modulo(dm.DM());
     modulo.Tag = TDmBalanceteAUDESP::TagDoMensal;
     modulo.Andamento.etapa = [&dm](const std::string& texto) { dm.alteraLabel(texto); };

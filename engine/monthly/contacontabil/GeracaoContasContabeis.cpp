@@ -14,11 +14,8 @@
 #include "monthly/contacontabil/FiltroContasEncerramento.h"
 #include "monthly/contacontabil/MovimentoContabil.h"
 #include "monthly/contacontabil/PacoteContasContabeis.h"
-#include "monthly/contacontabil/RotuloTemporario.h"
 #include "run/DocumentoExecucao.h"
 #include "trialbalance/DataDoEncerramento.h"
-#include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
 #include "xml/tribunal/UContasContabeis.h"
 
 namespace audesp {
@@ -65,17 +62,6 @@ std::string LancamentosComFalha(bool planoVazio, const std::string& escopo)
            completo;
 }
 
-// The step's failure handling from the header on: an error becomes the memo line "ERRO: ...", the
-// state 0 of the current file-list row and a message; the step then ends without a file.
-class FalhaDaEtapa {
-public:
-    explicit FalhaDaEtapa(TdmMensais& dm) : dm_(dm) {}
-    void trata(const std::exception& e) { RelataErro(dm_.ponte(), MensagemDoErro(e)); }
-
-private:
-    TdmMensais& dm_;
-};
-
 // One trial-balance document: the working values of one call.
 class DocumentoContasContabeis {
 public:
@@ -83,27 +69,21 @@ public:
 
     void gera()
     {
-        if (!leExercicio()) return;
+        if (!temMes()) return;
         inicioDoPeriodo_ = inicioDoMes();
         if (contexto_.mes >= 13 && !encerramento()) return;
-        arquivos();
-        try {
-            geraDocumento();
-        } catch (const std::exception& e) {
-            FalhaDaEtapa(dm_).trata(e);
-        }
+        removeNomesAntigos();
+        DocumentoExecucao documento(contexto_, dm_.ponte(), nomeDoArquivo(), dm_.DM().Autoria);
+        documento.mantemEstadoDasEtapas();
+        documento_ = &documento;
+        documento.gera([this] { geraDocumento(); });
     }
 
 private:
     // --- before any file is touched ---
 
-    bool leExercicio()
+    bool temMes()
     {
-        db::TClientDataSet& cliente = dm_.DM().QrCliente;
-        cliente.close();
-        cliente.open();
-        exercicio_ = Trim(cliente.field("MEXER").asText());
-        cliente.close();
         if (!Trim(contexto_.periodo).empty()) return true;
         dm_.MsgDialog("Informe o mês de referência!", Atencao, TipoDialogo::mtWarning);
         return false;
@@ -111,7 +91,7 @@ private:
 
     Date inicioDoMes() const
     {
-        const int ano = StrToInt(exercicio_);
+        const int ano = contexto_.exercicio;
         const int mes = contexto_.mes;
         if (mes > 12) return Date(ano, 12, 31);
         return InicioDoMovimentoDoMes(mes, ano);
@@ -171,32 +151,23 @@ private:
                contexto_.periodo + "_CONTA-CONTABIL_A.XML";
     }
 
-    std::filesystem::path naPasta(const std::string& nome) const
-    {
-        return std::filesystem::path(contexto_.pastaSaida) / nome;
-    }
-
-    void arquivos()
+    // The names earlier versions gave the same document.
+    void removeNomesAntigos()
     {
         for (const std::string& antigo :
              {contexto_.pacote + "_CONTASCONTABEIS_" + contexto_.anoLayout + "_A_" + contexto_.periodo + ".XML",
               contexto_.pacote + "_" + contexto_.anoLayout + "_" + contexto_.periodo + "_CONTA-CONTABIL_A.XML"}) {
             std::error_code erro;
-            std::filesystem::remove(naPasta(antigo), erro);
+            std::filesystem::remove(std::filesystem::path(contexto_.pastaSaida) / antigo, erro);
         }
-        dm_.alteraLabel(nomeDoArquivo());
-        dm_.ProcessaMensagens();
-        dm_.atualizaProgressBar(BarraProgresso::Etapa, -1, 1, false, false);
     }
 
     // --- the document ---
 
     void geraDocumento()
     {
-        dm_.Insere("Descritor");
         montaCabecalho();
-        dm_.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+        documento_->concluiEtapa();
         if (!dm_.CONTINUA()) return;
         if (!balanceteDoMes()) return;
         confereLancamentos();
@@ -205,18 +176,21 @@ private:
         consultaBalancete(filtro);
         if (!itens()) return;
         dm_.alteraStatusXML(static_cast<int>(erro_ ? StatusArquivo::Erro : StatusArquivo::Concluido));
-        if (!salva()) return;
+        documento_->salva(tipoDoArquivo());
         dm_.DM().GravaLogPcasp(MesComDoisDigitos(contexto_), "XML_CONTABIL");
     }
 
-    std::string nomeDoEsquema()
+    const std::string& nomeDoEsquema() const
     {
-        const int mes = contexto_.mes;
-        if (mes == 13 || mes == 14)
-            return "AUDESP_CONTASCONTABEIS_" + std::to_string(mes) + "_" + contexto_.anoLayout + "_A";
-        const std::string nome = "AUDESP_CONTASCONTABEIS_" + contexto_.anoLayout + "_A";
-        dm_.SCHEMA_CONTACONT = nome;
-        return nome;
+        const NomeSchemaAudesp& nomes = contexto_.mensal.esquemas;
+        switch (contexto_.mes) {
+        case 13:
+            return nomes.CONTASCONTABEIS_13;
+        case 14:
+            return nomes.CONTASCONTABEIS_14;
+        default:
+            return nomes.CONTASCONTABEIS;
+        }
     }
 
     std::string tipoDoDocumento() const
@@ -233,12 +207,9 @@ private:
 
     void montaCabecalho()
     {
-        const ContextoExecucao& contexto = contexto_;
-        raiz_ = IniciaDocumento<cb::TXMLBalanceteContabilGeral_t>(documento_, cb::esquema, nomeDoEsquema(),
-                                                                  contexto.baseNamespace);
-        auto descritor = raiz_->GetDescritor();
-        PreencheDescritor(descritor, exercicio_, tipoDoDocumento(), contexto);
-        descritor->SetMesExercicio(contexto_.mes);
+        raiz_ = documento_->inicia<cb::TXMLBalanceteContabilGeral_t>(cb::esquema, nomeDoEsquema(), tipoDoDocumento(),
+                                                                     contexto_.ano());
+        raiz_->GetDescritor()->SetMesExercicio(contexto_.mes);
     }
 
     // --- the balance of the month ---
@@ -405,7 +376,7 @@ private:
     bool itens()
     {
         db::TClientDataSet& q = dm_.cds.QRGERAL;
-        SalvaXmlAudespAoProduzir(documento_, raiz_, naPasta(nomeDoArquivo()), tipoDoArquivo(), dm_.DM().Autoria);
+        documento_->gravaAoProduzir(raiz_, tipoDoArquivo());
         auto lista = raiz_->GetMovimentoMensal();
         int linha = 0;
         for (q.first(); !q.eof(); q.next()) {
@@ -438,20 +409,13 @@ private:
         return mes == 13 ? "_13" : (mes == 14 ? "_14" : "");
     }
 
-    bool salva()
-    {
-        RotuloTemporario aguarde(dm_, "Salvando Arquivo...");
-        return SalvaDocumento(dm_.ponte(), documento_, naPasta(nomeDoArquivo()), tipoDoArquivo(), dm_.DM().Autoria);
-    }
-
     TdmMensais& dm_;
     const ContextoExecucao& contexto_;
-    std::string exercicio_;
     Date inicioDoPeriodo_;
     std::optional<PacoteContasContabeis> pacote_;
     static constexpr std::size_t MaximoDeLancamentosListados = 100;
     bool erro_ = false;
-    TXMLDocument documento_;
+    DocumentoExecucao* documento_ = nullptr;  // the document while it is built
     cb::IXMLBalanceteContabilGeral_t raiz_;
 };
 

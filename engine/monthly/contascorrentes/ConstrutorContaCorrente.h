@@ -53,18 +53,18 @@ struct RegistroContaCorrente {
 // the run's switches), on the run's TdmMensais and the document's ContextoContaCorrente.
 //
 //   1. pre-steps: the type's hook;
-//   2. with GERA_ISOLADO, the postings of the period whose required details are empty (sets ErroTag
+//   2. with a package (mensal.isolado), the postings of the period whose required details are empty (sets ErroTag
 //      from what it finds: the only stage that clears it, but for the types whose descriptor clears
 //      it again after stage 3);
-//   3. with VERIFICA_DETALHAMENTO, the details that are not zero on accounts whose balance is;
-//   4. with gravatabela and GERA_ISOLADO, the month's rows of the entity, in one transaction: the
+//   3. with mensal.verificaDetalhamento, the details that are not zero on accounts whose balance is;
+//   4. with mensal.gravaTabelas and a package, the month's rows of the entity, in one transaction: the
 //      month's old rows deleted, the opening balances and the movement read from the diary, one row
 //      per movement row, stored at once; a refused store rolls everything back (the old rows stay)
 //      with the type's message. Then the month's rows whose four amounts are zero are deleted;
 //   5. per stored row (inside 4): the inverted nature and, with VerificaSaldo, the opening balance
 //      against the final balance of the latest earlier month that holds the key (messages and key
 //      of the row's own sheet when the hooks give one);
-//   6. with CONJUNTO or GERA_ISOLADO, one item per stored row of the month (every entity's rows in
+//   6. with the consolidated package or a package, one item per stored row of the month (every entity's rows in
 //      the joint package), elements in the order of the schema; then the builder's file-list row
 //      gets state 0 when ErroTag is set, else 1, and the closing block after an inverted nature.
 //

@@ -17,9 +17,6 @@
 #include "monthly/contascorrentes/RotinasContaCorrente.h"
 #include "monthly/contascorrentes/TiposContaCorrente.h"
 #include "run/DocumentoExecucao.h"
-#include "xml/InicioDocumento.h"
-#include "xml/SalvaXmlAudesp.h"
-#include "xml/TXMLDocument.h"
 #include "xml/tribunal/AUDESP_CONTASCORRENTES_2021_A.h"
 
 namespace audesp::contascorrentes {
@@ -30,13 +27,13 @@ using AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t;
 
 void aviso(TdmMensais& dm, const std::string& mensagem) { dm.MsgDialog(mensagem, "Atenção", TipoDialogo::mtWarning); }
 
-// The client's exercise and its switches of details by resource-link code.
-void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx)
+// The run's exercise and the client's switches of details by resource-link code.
+void leCliente(TdmMensais& dm, ContextoContaCorrente& ctx, const ContextoExecucao& contexto)
 {
     db::TClientDataSet& cliente = dm.DM().QrCliente;
     if (!cliente.active()) cliente.open();
-    ctx.Exercicio = Trim(cliente.field("MEXER").asText());
-    const int ano = StrToIntDef(ctx.Exercicio, 0);
+    ctx.Exercicio = contexto.ano();
+    const int ano = contexto.exercicio;
     const auto sim = [&](const char* coluna) {
         if (ano < 2008) return false;
         if (ano < 2010) return true;
@@ -187,24 +184,23 @@ std::string sufixoDoMes(int mes, const char* normal, const char* mes13, const ch
     return mes == 13 ? mes13 : mes == 14 ? mes14 : normal;
 }
 
-// The document with its namespaces, schema location and Descritor.
-void criaDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, TXMLDocument& documento)
+// The document's root with its namespaces, schema location and Descritor, and its one list of
+// current accounts.
+void criaDocumento(ContextoContaCorrente& ctx, DocumentoExecucao& documento)
 {
-    dm.Insere("Descritor");
     const ContextoExecucao& contexto = ctx.Execucao;
     const int mes = contexto.mes;
-    const std::string base = "AUDESP_CONTASCORRENTES_" + sufixoDoMes(mes, "", "13_", "14_") + contexto.anoLayout + "_A";
-    if (mes <= 12) dm.SCHEMA_CONTACORR = base;
-    auto raiz = IniciaDocumento<TXMLCCDetalheMovimentoMensal_t>(documento, AUDESP_CONTASCORRENTES_2021_A::esquema, base,
-                                                                contexto.baseNamespace);
-    auto descritor = raiz->GetDescritor();
-    PreencheDescritor(descritor, ctx.Exercicio,
-                      contexto.pacote + sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE",
-                                                    "-ENCERRAMENTO-14-CONTA-CORRENTE"),
-                      contexto);
-    descritor->SetMesExercicio(mes);
-    dm.atualizaProgressBar(BarraProgresso::Etapa, 1, -1, false, false);
-    dm.alteraStatusXML(static_cast<int>(StatusArquivo::Concluido));
+    const NomeSchemaAudesp& nomes = contexto.mensal.esquemas;
+    auto raiz = documento.inicia<TXMLCCDetalheMovimentoMensal_t>(
+        AUDESP_CONTASCORRENTES_2021_A::esquema,
+        mes == 13   ? nomes.CONTASCORRENTES_13
+        : mes == 14 ? nomes.CONTASCORRENTES_14
+                    : nomes.CONTASCORRENTES,
+        contexto.pacote +
+            sufixoDoMes(mes, "-CONTA-CORRENTE", "-ENCERRAMENTO-13-CONTA-CORRENTE", "-ENCERRAMENTO-14-CONTA-CORRENTE"),
+        ctx.Exercicio);
+    raiz->GetDescritor()->SetMesExercicio(mes);
+    documento.concluiEtapa();
     ctx.ListaContasCorrentes = raiz->GetContasCorrentes()->Add();
 }
 
@@ -247,32 +243,46 @@ bool executaConstrutores(TdmMensais& dm, ContextoContaCorrente& ctx, int parte)
     return true;
 }
 
-void geraDocumento(TdmMensais& dm, ContextoContaCorrente& ctx, const std::string& nome)
+// The steps of the document once its label is shown: the period of a closing month, the diary's
+// repairs and checks, the Descritor, the builders of the chosen part streamed to the file, the save
+// and its PCASP_LOG row.
+void geraDocumento(TdmMensais& dm, const ContextoExecucao& contexto, ContextoContaCorrente& ctx,
+                   DocumentoExecucao& documento, const std::optional<int>& parte)
 {
+    std::optional<Date> encerramento;
+    if (contexto.mes > 12) {
+        encerramento = EncerramentoDaExecucao(dm, contexto);
+        if (!encerramento) {
+            aviso(dm, "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
+                      "balancete!");
+            return;
+        }
+    }
+    PreparaPeriodo(ctx, contexto, encerramento);
+    apagaFormasAntigas(contexto);
     reparaDiario(dm, ctx);
     if (!VerificaTravaDiario(ctx)) return;
-    const std::optional<int> parte = ParteEscolhida(dm);
     if (!parte) {
         aviso(dm, "Marcar apenas 1 parte por vez!");
         return;
     }
-    TXMLDocument documento;
-    criaDocumento(dm, ctx, documento);
-    const ContextoExecucao& contexto = ctx.Execucao;
-    const std::filesystem::path caminho = std::filesystem::path(contexto.pastaSaida) /
-                                          (nome + (*parte == 0 ? std::string() : "_Parte" + std::to_string(*parte)));
+    criaDocumento(ctx, documento);
     const std::string tipoEscritor = sufixoDoMes(contexto.mes, "", "_13", "_14");
-    SalvaXmlAudespAoProduzir(documento, ctx.ListaContasCorrentes, caminho, tipoEscritor, dm.DM().Autoria);
+    documento.gravaAoProduzir(ctx.ListaContasCorrentes, tipoEscritor);
     leChaves(dm, ctx);
     if (!executaConstrutores(dm, ctx, *parte)) return;
     if (contexto.mensal.somenteLeitura) dm.atualizaProgressBar(BarraProgresso::Total, -1, -1, true, false);
     dm.ProcessaMensagens();
-    if (!SalvaDocumento(dm.ponte(), documento, caminho, tipoEscritor, dm.DM().Autoria)) return;
+    documento.salva(tipoEscritor);
     dm.DM().GravaLogPcasp(MesComDoisDigitos(contexto), "XML_CORRENTE");
 }
 
+// A failure of the document's steps, told once: a missing field through VER_ERRO, one its place
+// already told (FalhaRelatada) not again, anything else as "ERRO: " + its text in the memo and a
+// message box.
 void reportaFalha(TdmMensais& dm, const std::exception& e)
 {
+    if (dynamic_cast<const FalhaRelatada*>(&e)) return;
     const std::string original = e.what();
     if (original.find("Field") != std::string::npos && Maiusculas(original).find("NOT FOUND") != std::string::npos) {
         dm.VER_ERRO(original);
@@ -340,12 +350,12 @@ std::string NomeArquivoContasCorrentes(const ContextoExecucao& contexto)
            "_CONTAS-CORRENTES_A.XML";
 }
 
-std::optional<int> ParteEscolhida(const TdmMensais& dm)
+std::optional<int> ParteEscolhida(const ContextoExecucao& contexto)
 {
     int marcadas = 0;
     int parte = 0;
     for (int n = 1; n <= 7; ++n)
-        if (dm.verificaCheckBox(n)) {
+        if (contexto.mensal.partes[static_cast<std::size_t>(n - 1)]) {
             ++marcadas;
             parte = n;
         }
@@ -358,38 +368,23 @@ void ContasCorrentes::contasCorrentes(TdmMensais& dm, const ContextoExecucao& co
 {
     ContextoContaCorrente ctx;
     ctx.Mensais = &dm;
-    leCliente(dm, ctx);
+    leCliente(dm, ctx, contexto);
     if (contexto.periodo.empty()) {
         aviso(dm, "Informe o mês de referência!");
         return;
     }
-    std::optional<Date> encerramento;
-    if (contexto.mes > 12) {
-        try {
-            encerramento = EncerramentoDaExecucao(dm, contexto);
-        } catch (const std::exception& e) {
-            reportaFalha(dm, e);
-            return;
-        }
-        if (!encerramento) {
-            aviso(dm, "Não foi encontrado nenhum lançamento de finalização! Portanto não será possível calcular o "
-                      "balancete!");
-            return;
-        }
-    }
-    PreparaPeriodo(ctx, contexto, encerramento);
-
-    apagaFormasAntigas(contexto);
     const std::string nome = NomeArquivoContasCorrentes(contexto);
-    dm.alteraLabel(nome);
-    dm.ProcessaMensagens();
-    dm.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
-    try {
-        geraDocumento(dm, ctx, nome);
-    } catch (const FalhaRelatada&) {
-    } catch (const std::exception& e) {
-        reportaFalha(dm, e);
-    }
+    const std::optional<int> parte = ParteEscolhida(contexto);
+    DocumentoExecucao documento(contexto, dm.ponte(),
+                                nome + (parte.value_or(0) == 0 ? std::string() : "_Parte" + std::to_string(*parte)),
+                                dm.DM().Autoria);
+    documento.rotulo(nome);
+    documento.mantemEstadoDasEtapas();
+    documento.relataFalhas([&dm](const std::exception& e) { reportaFalha(dm, e); });
+    documento.gera([&] {
+        dm.atualizaProgressBar(BarraProgresso::Etapa, 0, 1, false, false);
+        geraDocumento(dm, contexto, ctx, documento, parte);
+    });
 }
 
 }  // namespace audesp::contascorrentes

@@ -18,9 +18,11 @@ namespace audesp::contascorrentes {
 // (one transaction: a failure leaves the diary and its lock as they were); the diary must reach the
 // month's end; one part or all seven must be ticked ("Marcar apenas 1 parte por vez!"). After it:
 // the file through SalvaXmlAudesp (tag "_13"/"_14" in the closing months) and the PCASP_LOG row
-// XML_CORRENTE. A cancel between builders ends the document silently. A failure from the repairs
-// on is reported once (a missing field through VER_ERRO, anything else as "ERRO: " + its text in the
-// memo and a message box) and ends the document without a file; it never passes on.
+// XML_CORRENTE. A cancel between builders ends the document silently. The document is built on the
+// run's document frame (DocumentoExecucao): a failure from the closing date on is reported once (a
+// file the writer could not write through PonteTela::arquivoNaoGravado, a missing field through
+// VER_ERRO, anything else as "ERRO: " + its text in the memo and a message box) and ends the
+// document without a file; it never passes on.
 class ContasCorrentes {
 public:
     void contasCorrentes(TdmMensais& dm, const ContextoExecucao& contexto);
@@ -34,7 +36,7 @@ void PreparaPeriodo(ContextoContaCorrente& ctx, const ContextoExecucao& execucao
 
 // The name of the document's file (without the part suffix).
 std::string NomeArquivoContasCorrentes(const ContextoExecucao& contexto);
-// The ticked part: 0 for all seven, 1 to 7 for one alone; none for any other choice.
-std::optional<int> ParteEscolhida(const TdmMensais& dm);
+// The ticked part of the run: 0 for all seven, 1 to 7 for one alone; none for any other choice.
+std::optional<int> ParteEscolhida(const ContextoExecucao& contexto);
 
 }  // namespace audesp::contascorrentes

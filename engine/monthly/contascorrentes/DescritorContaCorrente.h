@@ -23,7 +23,7 @@ struct RegistroContaCorrente;
 // lookup keys and its item elements. The frame runs the same six stages for every type from this
 // sheet; what a sheet cannot say goes into the type's hooks (GanchosContaCorrente).
 //
-// Query fragments may hold "{UG}", replaced by the run's entity column (CAMPO_ENTIDADE_AUDESP). The
+// Query fragments may hold "{UG}", replaced by the run's entity column (mensal.campoEntidadeAudesp). The
 // frame writes the rest of each query itself:
 //   check:    SELECT SEQUENCIA, EVENTO, GRUPO, IE, DISCRI, <selecaoVerificacao> FROM CONDIA_TCE
 //             JOIN CONPLA_TCE <juncoesVerificacao> WHERE <marker> FiltroConta FiltroVerificacao <dates>

@@ -121,7 +121,7 @@ private:
     void abreFundos(db::TClientDataSet& fundos)
     {
         db::Params p{{"MES", MesComDoisDigitos(contexto_)}, {"EXERC", contexto_.ano()}};
-        const std::string entidades = dm_.condicaoEntidades("A.EMPRESA", p, true);
+        const std::string entidades = CondicaoEntidades(contexto_, "A.EMPRESA", p, true);
         ponte_.abreConsulta("CadastroFundo", fundos,
                             "SELECT A.* FROM TABFUNDOINVEST A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA "
                             "WHERE SUBSTRING(A.MESANOENVIO FROM 1 FOR 2) = :MES AND "

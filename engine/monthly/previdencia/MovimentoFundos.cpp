@@ -73,7 +73,7 @@ private:
     void abreMovimentos(db::TClientDataSet& movimentos)
     {
         db::Params p{{"MES", MesComDoisDigitos(contexto_)}};
-        const std::string entidades = dm_.condicaoEntidades("C.EMPRESA", p, true);
+        const std::string entidades = CondicaoEntidades(contexto_, "C.EMPRESA", p, true);
         ponte_.abreConsulta("MovimentoFundo", movimentos,
                             "SELECT A.*, B.RENDAFIXA, B.PRAZORESGATETIPO, B.COD_TCE FROM TABFUNDOINVESTMOV A "
                             "INNER JOIN TABFUNDOINVEST B ON B.CODFI = A.CODFI "

@@ -72,7 +72,7 @@ public:
     {
         const ContextoExecucao& c = documento_.contexto();
         XmlRef<Raiz> raiz = documento_.inicia<Raiz>(*declaracao_.documento->esquema,
-                                                    declaracao_.documento->NomeSchema(CalculaNomeSchema(c.exercicio)),
+                                                    declaracao_.documento->NomeSchema(c.mensal.esquemas),
                                                     std::string(declaracao_.tipoDocumento));
         if constexpr (requires { raiz->GetDescritor()->SetMesExercicio(c.mes); })
             if (declaracao_.descritorComMes) raiz->GetDescritor()->SetMesExercicio(c.mes);

@@ -11,8 +11,7 @@ protected:
     void SetUp() override
     {
         CadastrosTeste::SetUp();
-        mensais().CONJUNTO = true;
-        mensais().ComboTipoText = "BALANCETE-CONJUNTO";
+        pacote(1);
         cadastraUmDeCada();
     }
     void carregado(const std::string& tabela, db::Params colunas, const std::string& mes = "05")

@@ -10,22 +10,15 @@ namespace audesp::teste {
 void CadastrosTeste::SetUp()
 {
     MensalTeste::SetUp();
-    TdmMensais& m = mensais();
-    m.CAM = pastaXml().string() + "/";
-    m.SIAFI = "6291";
-    m.TCE = "6291";
-    m.ANOSCHEMA = "2022";
-    m.Ano = "2022";
-    m.Verificacoes = regras;
+    mensais().Verificacoes = regras;
     sessao().Relogio = [] { return DateTime{Date(2022, 6, 10), Time()}; };
 }
 
-void CadastrosTeste::gera(bool reenvio) { CadastrosContabeis().cadastros(mensais(), mensais().Contexto(), reenvio); }
+void CadastrosTeste::gera(bool reenvio) { CadastrosContabeis().cadastros(mensais(), contexto(), reenvio); }
 
 std::filesystem::path CadastrosTeste::arquivo(bool reenvio) const
 {
-    const TdmMensais& m = const_cast<CadastrosTeste*>(this)->mensais();
-    return pastaXml() / NomeArquivoCadastros(m.ComboTipoText, m.ANOSCHEMA, m.Mes(), m.ComboMesText, reenvio);
+    return pastaXml() / NomeArquivoCadastros(pedido.textoPacote, "2022", pedido.mes, pedido.textoMes, reenvio);
 }
 
 std::unique_ptr<LeituraXml> CadastrosTeste::le(bool reenvio) const

@@ -171,7 +171,7 @@ TEST_F(CodigosAplicacaoTest, SoEntraOVinculoUsadoPelaPrimeiraVezNoMesPelaEntidad
     gera();
     EXPECT_EQ(codigosEscritos(), std::vector<std::string>{"220/0001"});
 
-    mensais().ENTIDADE.clear();
+    pedido.entidade = 0;
     gera();
     EXPECT_EQ(codigosEscritos(), (std::vector<std::string>{"220/0001", "220/0003"})) << "no entity: every entity";
 }

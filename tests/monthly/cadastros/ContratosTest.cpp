@@ -137,7 +137,7 @@ TEST_F(ContratosTest, AntesDe2022ONumeroEOProcessoVemDoCodigoDoContrato)
 {
     ano = 2021;
     conexao().execute("UPDATE CADCLI SET MEXER = '2021'");
-    mensais().Ano = "2021";
+    apurado.exercicio = 2021;
     contrato({{"CONTRATO_XML", std::string("CT-0012")}}, "0012/98", Date(2021, 5, 9));
     gera();
     const auto doc = le();
@@ -147,7 +147,7 @@ TEST_F(ContratosTest, AntesDe2022ONumeroEOProcessoVemDoCodigoDoContrato)
     EXPECT_EQ(em(item, "NumeroProcessoNoOrgao"), "0012/1998") << "the last four of 0012/98 as number and year";
     EXPECT_EQ(em(item, "DespesaComLicitacao/aux:NumeroLicitacao"), "12/2022");
 
-    mensais().CARREGA_XML = true;
+    apurado.carregaXml = true;
     gera();
     const auto comArquivos = le();
     EXPECT_EQ(em(unico(*comArquivos, "ContratoInicial"), "NumeroProcessoNoOrgao"), "0012/2021")

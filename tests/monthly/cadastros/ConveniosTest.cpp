@@ -181,7 +181,7 @@ TEST_P(FavorecidoTest, IdentificacaoPeloDocumento)
                       {"DOC_XML", c.docXml ? db::Value{std::string(c.docXml)} : db::Value{}},
                       {"NOME", std::string("FAVORECIDO")}});
     convenio({{"CODIF", std::int64_t{777}}});
-    mensais().CARREGA_XML = c.carregaXml;
+    apurado.carregaXml = c.carregaXml;
     gera();
     const auto doc = le();
     const xmlNode* item = unico(*doc, "ConvenioInicial");

@@ -28,7 +28,7 @@ void criaArquivo(const std::filesystem::path& caminho) { std::ofstream(caminho) 
 TEST_F(DocumentoCadastrosTest, DescritorSemMesEOsNoveTiposNaOrdem)
 {
     cadastraUmDeCada();
-    mensais().CARREGA_XML = true;  // supplier 502, of type 05, becomes a generic registration
+    apurado.carregaXml = true;  // supplier 502, of type 05, becomes a generic registration
     gera();
     const auto doc = le();
 
@@ -138,7 +138,7 @@ TEST_F(DocumentoCadastrosTest, DocumentoGravadoEntraNosRecentesDoModuloDeDados)
 
 TEST_F(DocumentoCadastrosTest, SemMesDeReferenciaAvisaENaoGrava)
 {
-    mensais().ComboMesText.clear();
+    pedido.textoMes.clear();
     gera();
     ASSERT_EQ(tela.dialogos.size(), 1u);
     EXPECT_EQ(tela.dialogos[0].texto, "Informe o mês de referência!");
@@ -189,9 +189,9 @@ TEST_F(DocumentoCadastrosTest, CancelarEntreOsTiposSoParaComSim)
     EXPECT_EQ(itens(*le(), "CodigoAplicacao").size(), 1u) << "a No goes on with every kind";
 }
 
-// The document follows the run context it is given: the module's own run fields, set to another
-// entity, month, package, folder and switches after the context was built, change nothing.
-TEST_F(DocumentoCadastrosTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoModulo)
+// The document follows the run context it is given: the request, what the checks worked out and the
+// client record (its exercise, the by-code mode) changed after the context was built change nothing.
+TEST_F(DocumentoCadastrosTest, DocumentoSegueOContextoDaExecucaoNaoOCadastroDoCliente)
 {
     cadastraUmDeCada();
     gera();
@@ -239,7 +239,7 @@ TEST_F(DocumentoCadastrosTest, NomeComAspasTipograficasEuroEControleSoEmLatin1)
 // period is worked out.
 TEST_F(DocumentoCadastrosTest, FalhaDepoisDoDescritorMarcaALinhaAvisaENaoGrava)
 {
-    mensais().ComboMesIndex = 14;
+    pedido.mes = 15;
     gera();
     ASSERT_EQ(tela.linhas().size(), 1u);
     EXPECT_EQ(tela.linhas()[0].status, StatusArquivo::Erro);
@@ -255,7 +255,7 @@ TEST_F(DocumentoCadastrosTest, ArquivoQueNaoPodeSerGravadoCulpavaOColetor)
 {
     const auto pastaQueEhArquivo = pasta() / "ocupado";
     criaArquivo(pastaQueEhArquivo);
-    mensais().CAM = pastaQueEhArquivo.string();
+    apurado.pastaSaida = pastaQueEhArquivo.string();
     gera();
     ASSERT_EQ(tela.dialogos.size(), 1u) << "one box that says which file and why";
     EXPECT_TRUE(tela.dialogos[0].texto.starts_with("Não foi possível gravar o arquivo " + pastaQueEhArquivo.string()))
@@ -276,7 +276,7 @@ TEST_F(DocumentoCadastrosTest, NomeAntigoQueNaoPodeSerApagadoSaiaEmIngles)
     ASSERT_EQ(tela.memo().size(), 1u);
     EXPECT_EQ(tela.memo()[0],
               "ERRO: Não foi possível apagar o arquivo " + antigo.string() + ": Há uma pasta com o nome do arquivo!");
-    EXPECT_EQ(tela.linhas().back().status, StatusArquivo::Erro);
+    EXPECT_TRUE(tela.linhas().empty()) << "the old names go before the document's first row";
     EXPECT_FALSE(std::filesystem::exists(arquivo()));
     EXPECT_TRUE(std::filesystem::is_directory(antigo / "dentro")) << "a folder is never deleted";
 }
@@ -285,7 +285,7 @@ TEST_F(DocumentoCadastrosTest, NomeAntigoQueNaoPodeSerApagadoSaiaEmIngles)
 // its final separator received a file beside it.
 TEST_F(DocumentoCadastrosTest, PastaDeSaidaSemSeparadorNoFimRecebeOArquivo)
 {
-    mensais().CAM = pastaXml().string();
+    apurado.pastaSaida = pastaXml().string();
     gera();
     EXPECT_TRUE(std::filesystem::exists(arquivo()));
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});

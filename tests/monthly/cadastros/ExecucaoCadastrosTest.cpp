@@ -19,7 +19,7 @@ protected:
     {
         TdmMensais& m = mensais();
         m.Etapas = EtapasDoPrograma();
-        m.Marca(DocumentoMensal::Cadastros);
+        marca({DocumentoMensal::Cadastros});
         return m;
     }
     std::int64_t descritores()
@@ -31,7 +31,7 @@ protected:
 TEST_F(ExecucaoCadastrosTest, ExecucaoMensalGravaODocumentoERegistraNoDescritor)
 {
     cadastraUmDeCada();
-    programa().GerarXML();
+    programa().GerarXML(pedido);
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
     EXPECT_EQ(itens(*le(), "CodigoAplicacao").size(), 1u);
     EXPECT_EQ(descritores(), 1);
@@ -42,7 +42,7 @@ TEST_F(ExecucaoCadastrosTest, InconsistenciaDoCadastroDeixaODocumentoSemDescrito
 {
     cadastraUmDeCada();
     conexao().execute("UPDATE DESFOR SET INSMF = '1234567890' WHERE CODIF = 501");
-    programa().GerarXML();
+    programa().GerarXML(pedido);
     EXPECT_EQ(tela.memo().size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(arquivo())) << "the document is written";
     EXPECT_EQ(descritores(), 0) << "but not recorded";
@@ -56,13 +56,13 @@ TEST_F(ExecucaoCadastrosTest, ReenvioDoMesSoComSim)
     const std::string pergunta = "Deseja Gerar o Arquivo de Reenvio dos Cadastros Contábeis referente ao Mês de Maio?";
 
     tela.responde(ResultadoModal::mrNo);
-    programa().GerarXML();
+    programa().GerarXML(pedido);
     EXPECT_EQ(tela.textosDosDialogos().front(), pergunta);
     EXPECT_FALSE(std::filesystem::exists(arquivo(true)));
 
     tela.dialogos.clear();
     tela.responde(ResultadoModal::mrYes);
-    programa().GerarXML();
+    programa().GerarXML(pedido);
     EXPECT_EQ(tela.textosDosDialogos().front(), pergunta);
     const auto reenvio = le(true);
     EXPECT_EQ(em(unico(*reenvio, "CredorFornecedorDevedor"), "OperacaoCadastro"), "ALTERACAO");

@@ -44,7 +44,7 @@ class IdentificacaoDoFornecedorTest : public FornecedoresTest, public testing::W
 TEST_P(IdentificacaoDoFornecedorTest, TipoNumeroEMemo)
 {
     const CasoIdentificacao& c = GetParam();
-    mensais().CARREGA_XML = c.carregaXml;
+    apurado.carregaXml = c.carregaXml;
     fornecedor({{"CODTIP", opcional(c.codtip)},
                 {"INSMF", opcional(c.insmf)},
                 {"ESTRANGEIRO", opcional(c.estrangeiro)},
@@ -489,7 +489,7 @@ TEST_F(FornecedoresTest, CorrecaoDosDocumentosSoEmJaneiroESemArquivosDeEntidade)
     gera();
     EXPECT_EQ(documento(801), "12345678909") << "May";
     mes(1);
-    mensais().CARREGA_XML = true;
+    apurado.carregaXml = true;
     gera();
     EXPECT_EQ(documento(801), "12345678909") << "the client loads entity files";
 }

@@ -51,7 +51,7 @@ class NumeroDoEmpenhoTest : public HistoricosEmpenhoTest, public testing::WithPa
 TEST_P(NumeroDoEmpenhoTest, SufixoDosNumerosRepetidos)
 {
     const CasoNumero& c = GetParam();
-    mensais().ANULAREPNUM = c.anulacoesRepetem;
+    apurado.anulacaoRepeteNumero = c.anulacoesRepetem;
     for (int n = 0; n < c.anteriores; ++n)
         empenho(100 + n, c.nempgAnteriores, c.tpem, {{"DATAE", Date(2022, 3, 1 + n)}});
     empenho(200, c.nempgAnteriores, c.tpem, {{"DATAE", Date(2022, 5, 20)}});  // a later one does not count

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "common/ErroArquivo.h"
+#include "monthly/conciliacao/ConciliacaoBancaria.h"
 #include "xml/ValidadorXsd.h"
 
 namespace audesp::teste {
@@ -40,6 +41,35 @@ std::string conteudo(const std::filesystem::path& arquivo)
 {
     std::ifstream entrada(arquivo, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(entrada), {});
+}
+
+// The document follows the run context it is given: the request, what the checks worked out and the
+// client record (its exercise, the by-code mode of CADCLI.ADP_TIPOBALANC) changed after the context
+// was built change nothing.
+TEST_F(ConciliacaoBancariaTest, DocumentoSegueOContextoDaExecucaoNaoOCadastroDoCliente)
+{
+    contaBancaria("100");
+    ConciliacaoTeste::Conta camara{"200"};
+    camara.empresa = 2;
+    camara.contaXml = "22222";
+    contaBancaria(camara);
+    conexao().execute("UPDATE TABEMPRESA SET CODAUDESP = 6291 WHERE EMPRESA = 2");
+    for (const char* c : {"100", "200"}) {
+        movimentoConciliado(c, maio(2), "100.00", "0");
+        escolhe(c);
+    }
+    executa();
+    ASSERT_EQ(ultimoDialogo(), Sucesso) << tela.textoMemo();
+    const std::string esperado = conteudo(arquivoMensal());
+    std::filesystem::remove(arquivoMensal());
+    conexao().execute("UPDATE DESCON_CONCILIA SET SIT = 'S'");
+    conexao().execute("UPDATE DESCON SET TRAVA_CONCILIA = NULL");
+    const ContextoExecucao contexto = contextoETrocaOsCampos();
+    ConciliacaoBancaria().Conciliacao(mensais(), contexto);
+
+    ASSERT_TRUE(std::filesystem::exists(arquivoMensal())) << tela.textoMemo();
+    EXPECT_EQ(conteudo(arquivoMensal()), esperado) << "the town hall's account alone, of May 2022";
+    EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
 }
 
 TEST_F(ConciliacaoBancariaTest, MesQueConfereEscreveODocumentoMarcaAContaEnviadaETravaAteOFimDoMes)

@@ -20,7 +20,6 @@ void ConciliacaoTeste::SetUp()
     MensalTeste::SetUp();
     sessao().Relogio = [] { return DateTime{Date(2022, 6, 10), Time(9, 30, 0)}; };
     mensais().Etapas.usa(DocumentoMensal::Conciliacao, EtapasDoPrograma());
-    mensais().SCHEMA_CONCILIA_MENSAL = "AUDESP_CONCILIACOESBANCARIASMENSAIS_2022_A";
     marca({DocumentoMensal::Conciliacao});
 }
 
@@ -92,7 +91,7 @@ void ConciliacaoTeste::escolhe(const std::string& conta, const std::string& mes,
                       db::Params{{"CONTA", conta}, {"MES", mes}, {"SIT", sit}});
 }
 
-void ConciliacaoTeste::executa() { mensais().GerarXML(); }
+void ConciliacaoTeste::executa() { mensais().GerarXML(pedido); }
 
 std::unique_ptr<LeituraXml> ConciliacaoTeste::le(const std::filesystem::path& arquivo) const
 {

@@ -53,7 +53,6 @@ void ContaContabilTeste::SetUp()
     }
     TdmMensais& m = mensais();
     m.Etapas.usa(DocumentoMensal::ContaContabil, EtapasDoPrograma());
-    m.ANOSCHEMA = "2022";
 }
 
 void ContaContabilTeste::lancamento(int ug, int ie, const Date& data, const std::string& debito,
@@ -97,24 +96,16 @@ void ContaContabilTeste::linhaDoBalancete(int mes, int ug, const std::string& ba
                                  {"ISF", isf}});
 }
 
-void ContaContabilTeste::pacote(int indice)
-{
-    TdmMensais& m = mensais();
-    m.ComboTipoIndex = indice;
-    m.ComboTipoText = indice == 0 ? "BALANCETE-ISOLADO" : "BALANCETE-CONJUNTO";
-    m.CONJUNTO = indice == 1;
-}
-
 void ContaContabilTeste::gera()
 {
     marca({DocumentoMensal::ContaContabil});
-    mensais().GerarXML();
+    mensais().GerarXML(pedido);
 }
 
 std::filesystem::path ContaContabilTeste::arquivo()
 {
-    TdmMensais& m = mensais();
-    return pastaXml() / (m.ComboTipoText + "_2022_" + m.MM() + "_" + m.ComboMesText + "_CONTA-CONTABIL_A.XML");
+    return pastaXml() / (pedido.textoPacote + "_2022_" + MesComDoisDigitos(contexto()) + "_" + pedido.textoMes +
+                         "_CONTA-CONTABIL_A.XML");
 }
 
 LeituraXml ContaContabilTeste::leitura()

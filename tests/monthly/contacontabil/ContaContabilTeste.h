@@ -27,9 +27,6 @@ public:
     void linhaDoBalancete(int mes, int ug, const std::string& balco, const std::string& saldoInicial,
                           const std::string& credito, const std::string& debito, const std::string& saldoFinal,
                           const std::string& isf = "-");
-    // The package: 0 isolated, 1 consolidated.
-    void pacote(int indice);
-
     // Ticks the trial balance and runs the month.
     void gera();
 

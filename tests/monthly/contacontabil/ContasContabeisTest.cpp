@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "monthly/contacontabil/ContaContabilTeste.h"
+#include "monthly/contacontabil/GeracaoContasContabeis.h"
+#include "support/Arquivos.h"
 #include "support/PastaTemporaria.h"
 #include "xml/ValidadorXsd.h"
 
@@ -49,6 +51,25 @@ std::vector<std::string> perguntas(const TelaGravada& tela)
     return textos;
 }
 
+// The document follows the run context it is given: the request, what the checks worked out and the
+// client record (its exercise, the by-code mode) changed after the context was built change nothing.
+TEST_F(ContasContabeisTest, DocumentoSegueOContextoDaExecucaoNaoOCadastroDoCliente)
+{
+    diarioDeMaio();
+    gera();
+    ASSERT_TRUE(gerado()) << tela.textoMemo();
+    const std::string esperado = DocumentoGravado(arquivo());
+    const std::filesystem::path destino = arquivo();
+    std::filesystem::remove(destino);
+    const ContextoExecucao contexto = contextoETrocaOsCampos();
+    tela.responde(ResultadoModal::mrNo);  // the month's balance stays as calculated
+    GeracaoContasContabeis().ContasContabeis(mensais(), contexto);
+
+    ASSERT_TRUE(std::filesystem::exists(destino)) << tela.textoMemo();
+    EXPECT_EQ(DocumentoGravado(destino), esperado);
+    EXPECT_TRUE(tela.memo().empty()) << tela.memo().front();
+}
+
 TEST_F(ContasContabeisTest, MesSemBalanceteCalculaSemPerguntarEGravaODocumento)
 {
     diarioDeMaio();
@@ -88,7 +109,7 @@ TEST_F(ContasContabeisTest, MesSemBalanceteCalculaSemPerguntarEGravaODocumento)
         << texto.substr(0, 600);
     EXPECT_EQ(LeituraXml::atributo(xml.raiz(), "schemaLocation"),
               "http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis ../dadoscontabeis/AUDESP_CONTASCONTABEIS_2022_A.XSD");
-    EXPECT_EQ(mensais().SCHEMA_CONTACONT, "AUDESP_CONTASCONTABEIS_2022_A");
+    EXPECT_EQ(contexto().mensal.esquemas.CONTASCONTABEIS, "AUDESP_CONTASCONTABEIS_2022_A") << "the run's name";
     EXPECT_EQ(LeituraXml::nomesDosFilhos(xml.caminho("Descritor")),
               (std::vector<std::string>{"gen:AnoExercicio", "gen:TipoDocumento", "gen:Entidade", "gen:Municipio",
                                         "gen:DataCriacaoXML", "gen:MesExercicio"}));
@@ -410,7 +431,7 @@ TEST_F(ContasContabeisTest, CalculoRecusadoNaoGravaDocumentoVazioNemRegistraNemM
 
 TEST_F(ContasContabeisTest, SemMesDeReferenciaPedeOMesENaoComeca)
 {
-    mensais().ComboMesText = "";
+    pedido.textoMes.clear();
     gera();
     ASSERT_FALSE(dialogosComTitulo("Atenção").empty());
     EXPECT_EQ(dialogosComTitulo("Atenção").front().texto, "Informe o mês de referência!");

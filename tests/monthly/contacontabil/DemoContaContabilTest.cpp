@@ -74,7 +74,7 @@ class DocumentoDaDemoTest : public DemoContaContabilTest, public ::testing::With
 
 TEST_P(DocumentoDaDemoTest, MesDaDemonstracaoGeraOBalanceteSemErros)
 {
-    mensais().ENTIDADE = GetParam().entidade;
+    pedido.entidade = std::stoi(GetParam().entidade);
     mes(GetParam().mes);
     gera();
 
@@ -112,7 +112,7 @@ TEST_F(DemoContaContabilTest, LancamentoNuloOuDeContaDesconhecidaNaoImpediaORegi
                           std::to_string(c.sequencia) + ", " + c.valores + ")");
     conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES "
                       "(900006, 1, 4, '2022-01-13', '999999999', 0, 10)");
-    mensais().ENTIDADE = "2";
+    pedido.entidade = 2;
     mes(1);
     gera();
 
@@ -202,7 +202,7 @@ TEST_P(LancamentosComFalhaTest, ContaForaDoPlanoEmQualquerPontoDaSuaOrdem)
                                 ": corrija o lançamento e gere o arquivo novamente.");
     }
     ASSERT_EQ(linhasDaFormaSimples(), esperadas);
-    mensais().ENTIDADE = "2";
+    pedido.entidade = 2;
     mes(1);
     gera();
 
@@ -221,7 +221,7 @@ TEST_P(LancamentosComFalhaTest, PlanoVazioListaOsPrimeirosCemLancamentos)
     conexao().execute("DELETE FROM CONPLA_TCE");
     const std::vector<std::string> esperadas = linhasDaFormaSimples();
     ASSERT_EQ(esperadas.size(), 101u);
-    mensais().ENTIDADE = "2";
+    pedido.entidade = 2;
     mes(1);
     gera();
 

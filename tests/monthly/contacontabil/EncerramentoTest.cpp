@@ -18,7 +18,7 @@ protected:
     void encerramento(int mesDoArquivo)
     {
         mes(mesDoArquivo);
-        registraRotina(mensais().MM(), "FINAL", 2600);
+        registraRotina(MesComDoisDigitos(contexto()), "FINAL", 2600);
     }
     void finalizacao(int ug, const std::string& evento)
     {
@@ -127,8 +127,9 @@ TEST_P(MesDeEncerramentoTest, DescritorERaizDoMes)
               std::string("http://www.tce.sp.gov.br/audesp/xml/dadoscontabeis ../dadoscontabeis/") + c.esquema +
                   ".XSD");
     EXPECT_EQ(contas(), (std::vector<std::string>{"111110101", "211110100"}));
-    EXPECT_EQ(
-        conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CONTABIL' AND REF = '" + mensais().MM() + "'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CONTABIL' AND REF = '" +
+                    MesComDoisDigitos(contexto()) + "'"),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,7 @@ std::vector<std::string> ordenadas(std::vector<std::string> linhas)
 void ContaCorrenteDetalhadaTeste::SetUp()
 {
     ContaCorrenteTeste::SetUp();
-    for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte, parte == parte_);
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte, parte == parte_);
 }
 
 void ContaCorrenteDetalhadaTeste::cadastraConta(const std::string& balco, const std::string& dc,
@@ -102,7 +102,6 @@ std::string ContaCorrenteDetalhadaTeste::posta(const Postagem& p)
 void ContaCorrenteDetalhadaTeste::executaMes(int numero)
 {
     mes(numero);
-    mensais().VERIFICA_DETALHAMENTO = numero > 12;
     executa();
 }
 

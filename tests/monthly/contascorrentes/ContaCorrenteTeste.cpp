@@ -29,15 +29,8 @@ void ContaCorrenteTeste::SetUp()
                        {"DC", std::string(k.dc)},
                        {"ESPECIFIC", std::string(k.especific)},
                        {"D14", k.detalha14 ? db::Value{std::string(k.detalha14)} : db::Value{}}});
-    for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
-    TdmMensais& m = mensais();
-    m.Verificacoes = regras;
-    m.ANOSCHEMA = "2022";
-    m.Ano = "2022";
-    m.CAM = pastaXml().string() + "/";
-    m.SIAFI = "6291";
-    m.TCE = "6291";
-    m.CAMPO_ENTIDADE_AUDESP = " CONDIA_TCE.UG ";
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte);
+    mensais().Verificacoes = regras;
 }
 
 void ContaCorrenteTeste::lanca(const Lancamento& l)
@@ -61,12 +54,7 @@ void ContaCorrenteTeste::lanca(const Lancamento& l)
                    {"ORGAO", l.orgao ? db::Value{*l.orgao} : db::Value{}}});
 }
 
-void ContaCorrenteTeste::executa()
-{
-    // As the run's checks set it before the documents.
-    mensais().VERIFICA_DETALHAMENTO = mensais().Mes() > 12;
-    contascorrentes::ContasCorrentes().contasCorrentes(mensais(), mensais().Contexto());
-}
+void ContaCorrenteTeste::executa() { contascorrentes::ContasCorrentes().contasCorrentes(mensais(), contexto()); }
 
 std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, const std::string& mes)
 {
@@ -99,8 +87,8 @@ std::vector<std::string> ContaCorrenteTeste::linhas(const std::string& tabela, c
 
 std::filesystem::path ContaCorrenteTeste::arquivo(const std::string& sufixo) const
 {
-    TdmMensais& m = const_cast<ContaCorrenteTeste*>(this)->mensais();
-    return pastaXml() / (contascorrentes::NomeArquivoContasCorrentes(m.Contexto()) + sufixo);
+    return pastaXml() /
+           (contascorrentes::NomeArquivoContasCorrentes(const_cast<ContaCorrenteTeste*>(this)->contexto()) + sufixo);
 }
 
 std::string ContaCorrenteTeste::documento(const std::string& sufixo) const { return DocumentoGravado(arquivo(sufixo)); }

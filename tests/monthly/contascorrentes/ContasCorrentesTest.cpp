@@ -1,6 +1,7 @@
 #include "ContaCorrenteTeste.h"
 
 #include "dbclient/FieldConvert.h"
+#include "support/Arquivos.h"
 
 #include <fstream>
 
@@ -33,7 +34,7 @@ TEST_P(PeriodoTest, TextosEDatasDoPeriodo)
     ContextoContaCorrente ctx;
     ctx.Mensais = &mensais();
     ctx.Exercicio = "2024";
-    contascorrentes::PreparaPeriodo(ctx, mensais().Contexto(), c.encerramento);
+    contascorrentes::PreparaPeriodo(ctx, contexto(), c.encerramento);
     EXPECT_EQ(ctx.DataInicial, c.inicial);
     EXPECT_EQ(ctx.DataFinal, c.final);
     EXPECT_EQ(ctx.FiltroConta.empty(), c.mes != 14);
@@ -75,7 +76,7 @@ TEST_P(PartesTest, PartesMarcadasNoNomeDoArquivo)
 {
     const CasoPartes& c = GetParam();
     for (int parte = 1; parte <= 7; ++parte)
-        tela.marcaParte(parte, std::find(c.partes.begin(), c.partes.end(), parte) != c.partes.end());
+        marcaParte(parte, std::find(c.partes.begin(), c.partes.end(), parte) != c.partes.end());
     conexao().execute("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, IE, DATAE, BALCO, DEBIT, CREDI, VINGRUPO, VINCODIGO, "
                       "VINCODIGO_DET) VALUES (-1, 1, 4, '2022-05-02', '111110100', 1, 0, '001', '001', '0000')");
     executa();
@@ -110,12 +111,13 @@ TEST_F(ContasCorrentesTest, NomeAtualDoArquivoEFormasAntigasApagadas)
     EXPECT_FALSE(std::filesystem::exists(antiga2));
     EXPECT_EQ(tela.labels.front(), "BALANCETE-ISOLADO_2022_03_Março_CONTAS-CORRENTES_A.XML");
     EXPECT_EQ(texto("SELECT REF FROM PCASP_LOG WHERE TIPO_LANC = 'XML_CORRENTE'"), "03");
-    EXPECT_EQ(mensais().SCHEMA_CONTACORR, "AUDESP_CONTASCORRENTES_2022_A");
+    EXPECT_NE(DocumentoGravado(arquivo()).find("/AUDESP_CONTASCORRENTES_2022_A.XSD\""), std::string::npos)
+        << "the schema name of the run";
 }
 
-// The document follows the run context it is given: the module's own run fields, set to another
-// entity, month, package, folder and switches after the context was built, change nothing.
-TEST_F(ContasCorrentesTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoModulo)
+// The document follows the run context it is given: the request, what the checks worked out and the
+// client record (its exercise, the by-code mode) changed after the context was built change nothing.
+TEST_F(ContasCorrentesTest, DocumentoSegueOContextoDaExecucaoNaoOCadastroDoCliente)
 {
     lanca({.data = Date(2022, 5, 2), .debito = "10.00"});
     lanca({.data = Date(2022, 5, 3), .credito = "4.00", .ug = 2});
@@ -134,7 +136,7 @@ TEST_F(ContasCorrentesTest, DocumentoSegueOContextoDaExecucaoNaoOsCamposDoModulo
 
 TEST_F(ContasCorrentesTest, SemMesOuSemEncerramentoNaoHaDocumento)
 {
-    mensais().ComboMesText.clear();
+    pedido.textoMes.clear();
     executa();
     EXPECT_EQ(ultimoDialogo(), "Informe o mês de referência!");
     mes(13);
@@ -165,14 +167,14 @@ TEST_F(ContasCorrentesTest, EncerramentoDeOutraEntidadeCortavaOMes13)
 // beside it (and left the old names in it).
 TEST_F(ContasCorrentesTest, PastaSemSeparadorFinalGravavaOArquivoAoLado)
 {
-    mensais().CAM = pastaXml().string();
+    apurado.pastaSaida = pastaXml().string();
     const auto antiga = pastaXml() / "BALANCETE-ISOLADO_2022_Maio_CONTAS-CORRENTES_A.XML";
     std::ofstream(antiga) << "<x/>";
     executa();
     EXPECT_TRUE(std::filesystem::exists(arquivo()));
     EXPECT_FALSE(std::filesystem::exists(antiga));
-    EXPECT_FALSE(std::filesystem::exists(pastaXml().string() +
-                                         contascorrentes::NomeArquivoContasCorrentes(mensais().Contexto())));
+    EXPECT_FALSE(
+        std::filesystem::exists(pastaXml().string() + contascorrentes::NomeArquivoContasCorrentes(contexto())));
 }
 
 TEST_F(ContasCorrentesTest, DiarioDesatualizadoNaoGeraODocumento)
@@ -287,11 +289,11 @@ TEST_F(ContasCorrentesTest, FalhaNoReparoDoDiarioDeixaATravaComoEstava)
 
 TEST_F(ContasCorrentesTest, FalhaAoGravarOArquivoCulpavaOColetorEFicaSemLogPcasp)
 {
-    mensais().CAM = (pasta() / "sem-pasta" / "").string();
+    apurado.pastaSaida = (pasta() / "sem-pasta" / "").string();
     executa();
     ASSERT_EQ(tela.dialogos.size(), 1u) << ::testing::PrintToString(dialogos());
     const auto& aviso = tela.dialogos.back();
-    EXPECT_TRUE(aviso.texto.starts_with("Não foi possível gravar o arquivo " + mensais().CAM)) << aviso.texto;
+    EXPECT_TRUE(aviso.texto.starts_with("Não foi possível gravar o arquivo " + apurado.pastaSaida)) << aviso.texto;
     EXPECT_EQ(aviso.texto.find("coletor"), std::string::npos) << aviso.texto;
     EXPECT_EQ(aviso.titulo, "Atenção");
     ASSERT_FALSE(tela.memo().empty());
@@ -327,7 +329,7 @@ TEST_F(ContasCorrentesTest, CampoQueATabelaNaoTemVaiParaOErroDeEstrutura)
         "MES, EXERC, CONTACONTABIL, SALDOINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL) VALUES "
         "(-1, 0, 1, 6291, '05', '2022', '111110100', 1, 0, 0, 1)");
     c.executeScript("ALTER TABLE ADP_CCR_DISPONIBILIDADE DROP FONTERECURSOS;");
-    mensais().gravatabela = false;
+    apurado.gravaTabelas = false;
     executa();
     ASSERT_FALSE(tela.dialogos.empty());
     EXPECT_EQ(tela.dialogos.back().titulo, "ERRO DE ESTRUTURA");

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ContaCorrenteTeste::SetUp();
-        for (int parte = 2; parte <= 7; ++parte) tela.marcaParte(parte, false);
+        for (int parte = 2; parte <= 7; ++parte) marcaParte(parte, false);
         mes(5);
     }
 

@@ -112,10 +112,8 @@ protected:
         conexao().execute("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, GERA_AUDESP, TRAVADIARIO) VALUES "
                           "(3, 'AUTARQUIA', 3, 6291, 'S', '2022-03-31')");
         conexao().executeScript(ProcedimentoQueRegistra);
-        TdmMensais& m = mensais();
-        m.GERA_CODIGO_AUDESP = true;
-        m.CODAUDESP = "6291";
-        m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+        apurado.porCodigoAudesp = true;
+        apurado.codigoAudesp = 6291;
     }
 
     // Each call as "entity month origin lock1 lock3" ("-" for a cleared lock).

@@ -40,7 +40,7 @@ TEST_F(DemoCC10a21Test, DocumentoDeAbrilTemItensDosTiposDezAVinteEUm)
     };
     mes(4);
     for (const Parte& parte : partes) {
-        for (int p = 1; p <= 7; ++p) tela.marcaParte(p, p == parte.numero);
+        for (int p = 1; p <= 7; ++p) marcaParte(p, p == parte.numero);
         executa();
         LeituraXml xml(documento("_Parte" + std::to_string(parte.numero)));
         for (const char* lista : parte.listas) EXPECT_EQ(itens(xml, lista).size(), 1u) << lista;

@@ -31,11 +31,10 @@ TEST_F(DemoCC2a9Test, DocumentoDeAbrilTemItensDosTiposDoisANove)
 
     TdmMensais& m = mensais();
     m.Etapas = EtapasDoPrograma();
-    m.ANOSCHEMA = "2022";
     mes(4);
     marca({DocumentoMensal::ContaCorrente});
-    for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
-    m.GerarXML();
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte);
+    m.GerarXML(pedido);
 
     const LeituraXml xml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();

@@ -23,17 +23,10 @@ TEST_F(DemoContasCorrentesTest, ExecucaoMensalDoProgramaGeraOsItensDosDoisTipos)
 
     TdmMensais m(dm(), EtapasDoPrograma());
     m.tela = &tela;
-    m.ENTIDADE = "1";
-    m.CNPJ_CLI = Cnpj;
-    m.ComboMesIndex = 3;
-    m.ComboMesText = "Abril";
-    m.ComboTipoIndex = 0;
-    m.ComboTipoText = "BALANCETE-ISOLADO";
-    m.ANOSCHEMA = "2022";
-    m.GERA_ISOLADO = m.gravatabela = true;
-    m.Marca(DocumentoMensal::ContaCorrente);
-    for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
-    m.GerarXML();
+    mes(4);
+    marca(DocumentoMensal::ContaCorrente, true);
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte);
+    m.GerarXML(pedido);
 
     const LeituraXml xml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     ASSERT_NE(xml.raiz(), nullptr) << tela.textoMemo();

@@ -31,7 +31,7 @@ protected:
 TEST_P(DetalhamentoNoEncerramentoTest, DetalhesNaoZeradosDeContaZeradaPelaLinhaDoTipo)
 {
     const CasoDetalhamento& c = GetParam();
-    for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte, parte == c.parte);
+    for (int parte = 1; parte <= 7; ++parte) marcaParte(parte, parte == c.parte);
     chavesDoCliente({{"VINC_AUDESP", c.vinculo}, {"VINC_PREVRECORC_AUDESP", c.vinculo}});
     cadastraUnidadeOrcamentaria();
     cadastraConta(c.conta, c.natureza, c.marcador);

@@ -7,7 +7,7 @@ namespace audesp::teste {
 
 void DetalhesContaCorrenteTeste::parte(int numero)
 {
-    for (int n = 1; n <= 7; ++n) tela.marcaParte(n, n == numero);
+    for (int n = 1; n <= 7; ++n) marcaParte(n, n == numero);
     parteMarcada = numero;
 }
 
@@ -48,11 +48,7 @@ void DetalhesContaCorrenteTeste::categorias(std::initializer_list<std::pair<cons
     plano().close();
 }
 
-void DetalhesContaCorrenteTeste::gera()
-{
-    mensais().VERIFICA_DETALHAMENTO = mensais().Mes() > 12;
-    executa();
-}
+void DetalhesContaCorrenteTeste::gera() { executa(); }
 
 std::vector<std::string> DetalhesContaCorrenteTeste::gravadas(const std::string& tabela, const std::string& colunas)
 {
@@ -61,7 +57,7 @@ std::vector<std::string> DetalhesContaCorrenteTeste::gravadas(const std::string&
     for (const std::string& nome : nomes) lista += (lista.empty() ? "" : ", ") + nome;
     const db::QueryResult r =
         conexao().query("SELECT " + lista + " FROM " + tabela + " WHERE MES = :MES AND EXERC = '2022' ORDER BY CODIGO",
-                        db::Params{{"MES", mensais().MM()}});
+                        db::Params{{"MES", MesComDoisDigitos(contexto())}});
     std::vector<std::string> saida;
     for (const auto& linha : r.rows) {
         std::string texto;

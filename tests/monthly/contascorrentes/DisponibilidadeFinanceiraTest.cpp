@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ContaCorrenteTeste::SetUp();
-        for (int parte = 2; parte <= 7; ++parte) tela.marcaParte(parte, false);
+        for (int parte = 2; parte <= 7; ++parte) marcaParte(parte, false);
         // Part 1 also runs types 2 to 8: the town's second cash account is left to type 1 alone.
         conexao().execute("UPDATE CONPLA_TCE SET ESPECIFIC = '(1)' WHERE BALCO = '111110200'");
     }
@@ -117,7 +117,7 @@ TEST_F(DisponibilidadeFinanceiraTest, LinhasComOsQuatroValoresZeradosSaemDoMesED
                       "ENTIDADE_AUDESP, MES, EXERC, FONTERECURSOS, CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, "
                       "NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (0, -1, 1, 6291, "
                       "'05', '2022', '05', '1100000', '111110100', 0, 'D', 0, 0, 0, 'D')");
-    mensais().gravatabela = false;
+    apurado.gravaTabelas = false;
     executa();
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|40.00|40.00|D"})
         << "a run that does not store still cleans the month";
@@ -431,8 +431,7 @@ TEST_F(DisponibilidadeFinanceiraTest, PacoteConjuntoEmiteAsLinhasDeTodasAsEntida
     EXPECT_EQ(itens(LeituraXml(documento(Parte1)), "DisponibilidadeFinanceira").size(), 1u)
         << "the isolated package emits the entity's own rows";
 
-    mensais().CONJUNTO = true;
-    mensais().ComboTipoText = "BALANCETE-CONJUNTO";
+    pacote(1);
     executa();
     LeituraXml xml(documento(Parte1));
     const auto itensDoTipo = itens(xml, "DisponibilidadeFinanceira");
@@ -480,10 +479,8 @@ TEST_F(DisponibilidadeFinanceiraTest, PorCodigoAudespAsEntidadesDoCodigoFormamUm
     lanca({.data = Date(2022, 5, 3), .debito = "10.00"});
     lanca({.data = Date(2022, 5, 4), .debito = "5.00", .ug = 3});
     lanca({.data = Date(2022, 5, 4), .debito = "7.00", .ug = 2});
-    TdmMensais& m = mensais();
-    m.GERA_CODIGO_AUDESP = true;
-    m.CODAUDESP = "6291";
-    m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+    apurado.porCodigoAudesp = true;
+    apurado.codigoAudesp = 6291;
     executa();
     EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"01|1100000|111110100|0.00|D|0.00|15.00|15.00|D"})
         << "stored under the town hall of the code; the chamber's posting is another code";
@@ -503,11 +500,9 @@ TEST_F(DisponibilidadeFinanceiraTest, PorCodigoAudespOutraEntidadeDoCodigoAcumul
               "(3, 'FUNDO', 2, 6291, 'S', '2022-12-31')");
     lanca({.data = Date(2022, 5, 3), .debito = "10.00"});
     lanca({.data = Date(2022, 5, 4), .debito = "5.00", .ug = 3});
-    TdmMensais& m = mensais();
-    m.ENTIDADE = "3";
-    m.GERA_CODIGO_AUDESP = true;
-    m.CODAUDESP = "6291";
-    m.CAMPO_ENTIDADE_AUDESP = " TABEMPRESA.CODAUDESP ";
+    pedido.entidade = 3;
+    apurado.porCodigoAudesp = true;
+    apurado.codigoAudesp = 6291;
     for (int vez = 1; vez <= 2; ++vez) {
         executa();
         EXPECT_EQ(linhas(Tabela, "05"), std::vector<std::string>{"E3:01|1100000|111110100|0.00|D|0.00|15.00|15.00|D"})
@@ -525,9 +520,9 @@ TEST_F(DisponibilidadeFinanceiraTest, ModoSoDeLeituraEmiteAsLinhasGuardadasSemGr
                               "MOVIMENTOCREDITO, MOVIMENTODEBITO, SALDOFINAL, NATFINAL) VALUES (-1, 0, ") +
                   linha + ", '05', '2022', '111110100', 1, 'D', 0, 0, 1, 'D')");
     lanca({.data = Date(2022, 5, 3), .debito = "40.00"});
-    TdmMensais& m = mensais();
-    m.GERA_ISOLADO = m.gravatabela = false;
-    m.CONJUNTO = m.CONSOLIDADO = true;
+    pacote(1);
+    apurado.isolado = apurado.gravaTabelas = false;
+    apurado.somenteLeitura = true;
     const auto antes = linhas(Tabela, "05");
     executa();
     EXPECT_EQ(linhas(Tabela, "05"), antes) << "nothing is computed nor stored";

@@ -69,12 +69,11 @@ protected:
         TdmMensais& m = mensais();
         m.Etapas = EtapasDoPrograma();
         m.Verificacoes = std::make_shared<VerificacoesCadastroPadrao>();
-        m.ANOSCHEMA = "2022";
         mes(numero);
         marca({DocumentoMensal::ContaContabil, DocumentoMensal::ContaCorrente});
-        for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
+        for (int parte = 1; parte <= 7; ++parte) marcaParte(parte);
         tela.limpaMemo();
-        m.GerarXML();
+        m.GerarXML(pedido);
         return tela.memo();
     }
 
@@ -83,11 +82,10 @@ protected:
     {
         TdmMensais& m = mensais();
         m.Etapas = EtapasDoPrograma();
-        m.ANOSCHEMA = "2022";
         mes(4);
         marca({DocumentoMensal::ContaCorrente});
-        for (int parte = 1; parte <= 7; ++parte) tela.marcaParte(parte);
-        m.GerarXML();
+        for (int parte = 1; parte <= 7; ++parte) marcaParte(parte);
+        m.GerarXML(pedido);
         return LeituraXml(DocumentoGravado(pastaXml() / "BALANCETE-ISOLADO_2022_04_Abril_CONTAS-CORRENTES_A.XML"));
     }
 };

@@ -177,8 +177,7 @@ TEST_F(DotacaoOrcamentariaTest, CodigoDeAplicacaoDeZerosDeOutraEntidadeNaoSaiNoP
         "CODIGOAPLICACAO, CONTACONTABIL, SALDOINICIAL, NATINICIAL, MOVIMENTOCREDITO, MOVIMENTODEBITO, "
         "SALDOFINAL, NATFINAL) VALUES (0, -1, 2, 6292, '05', '2022', 6292, 20101, 2010101, '01', '031', "
         "'0001', '2002', '31901100', '001', '000000', '522110100', 10, 'D', 0, 5, 15, 'D')");
-    mensais().CONJUNTO = true;
-    mensais().ComboTipoText = "BALANCETE-CONJUNTO";
+    pacote(1);
     executaMes(5);
     EXPECT_EQ(
         itensDoDocumento("DotacaoOrcamentaria"),

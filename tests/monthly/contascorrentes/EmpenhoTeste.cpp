@@ -79,29 +79,27 @@ void EmpenhoTeste::lanca(const LancamentoDetalhado& l)
 
 void EmpenhoTeste::parte(int numero)
 {
-    for (int p = 1; p <= 7; ++p) tela.marcaParte(p, p == numero);
+    for (int p = 1; p <= 7; ++p) marcaParte(p, p == numero);
     parteMarcada = numero;
 }
 
 void EmpenhoTeste::executaMes(int numero)
 {
     mes(numero);
-    mensais().VERIFICA_DETALHAMENTO = numero > 12;
     executa();
 }
 
 void EmpenhoTeste::executaConstrutor(int numero)
 {
     TdmMensais& m = mensais();
-    m.VERIFICA_DETALHAMENTO = m.Mes() > 12;
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
     ctx.Exercicio = "2022";
     std::optional<Date> encerramento;
-    if (m.Mes() > 12)
+    if (pedido.mes > 12)
         encerramento =
             data::dataDe(conexao().scalar("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE IE=34 ORDER BY DATAE"));
-    contascorrentes::PreparaPeriodo(ctx, m.Contexto(), encerramento);
+    contascorrentes::PreparaPeriodo(ctx, contexto(), encerramento);
     TXMLDocument documento;
     auto raiz = documento.GetDocBinding<AUDESP_CONTASCORRENTES_2021_A::TXMLCCDetalheMovimentoMensal_t>(
         "DetalheMovimentoMensal");

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         ContaCorrenteTeste::SetUp();
-        for (int parte = 1; parte <= 6; ++parte) tela.marcaParte(parte, false);
+        for (int parte = 1; parte <= 6; ++parte) marcaParte(parte, false);
         mes(2);
     }
 
@@ -24,7 +24,7 @@ protected:
 
     std::vector<std::string> linhasOrdenadas()
     {
-        auto l = linhas(Tabela, mensais().MM());
+        auto l = linhas(Tabela, MesComDoisDigitos(contexto()));
         std::sort(l.begin(), l.end());
         return l;
     }

@@ -81,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "6291|7|71||2022|2022-05-10|631900000|0.00|C|9.00|0.00|9.00|C"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// The run's entity typed with a leading zero is still the entity of the diary's rows.
+// The run's entity typed with a leading zero is still the entity of the diary's rows (the window's
+// request takes the typed code as a number).
 TEST_F(EmpenhoTeste, EntidadeComZeroAEsquerdaNaoTornaOsEmpenhosDeOutraEntidade)
 {
-    mensais().ENTIDADE = "01";
+    pedido.entidade = StrToIntDef("01", 0);
     lanca(LancamentoDetalhado{.balco = contaDoTipo(15), .debito = "8.00"});
     executaMes(5);
     EXPECT_EQ(tela.memo(), std::vector<std::string>{});
@@ -95,7 +96,7 @@ TEST_F(EmpenhoTeste, EntidadeComZeroAEsquerdaNaoTornaOsEmpenhosDeOutraEntidade)
 // The check of the commitment's entity, on one movement row of UG 2 read as the storing reads it.
 struct Posse {
     const char* nome;
-    std::string entidade;
+    int entidade;  // 0: none
     int pacote;
     bool porCodigoAudesp;
     bool relata;
@@ -109,12 +110,12 @@ TEST_P(EntidadeDoEmpenhoTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoD
 {
     const Posse& p = GetParam();
     TdmMensais& m = mensais();
-    m.ENTIDADE = p.entidade;
-    m.ComboTipoIndex = p.pacote;
-    m.GERA_CODIGO_AUDESP = p.porCodigoAudesp;
+    pedido.entidade = p.entidade;
+    pedido.pacote = p.pacote;
+    apurado.porCodigoAudesp = p.porCodigoAudesp;
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
-    ctx.Execucao = m.Contexto();
+    ctx.Execucao = contexto();
     contascorrentes::ConstrutorContaCorrente construtor(m, ctx, *contascorrentes::TipoContaCorrentePorNumero(15),
                                                         *contascorrentes::DescritorDoTipo(15));
     contascorrentes::LeituraSequencial movimento(
@@ -135,11 +136,11 @@ TEST_P(EntidadeDoEmpenhoTest, EmpenhoDeOutraEntidadeSoEhRelatadoNoPacoteIsoladoD
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EntidadeDoEmpenhoTest,
-                         testing::Values(Posse{"IsoladoDeOutraEntidade", "1", 0, false, true},
-                                         Posse{"MesmaEntidadeComZero", "02", 0, false, false},
-                                         Posse{"PacoteConjunto", "1", 1, false, false},
-                                         Posse{"PorCodigoAudesp", "1", 0, true, false},
-                                         Posse{"SemEntidade", "", 0, false, false}),
+                         testing::Values(Posse{"IsoladoDeOutraEntidade", 1, 0, false, true},
+                                         Posse{"MesmaEntidade", 2, 0, false, false},
+                                         Posse{"PacoteConjunto", 1, 1, false, false},
+                                         Posse{"PorCodigoAudesp", 1, 0, true, false},
+                                         Posse{"SemEntidade", 0, 0, false, false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

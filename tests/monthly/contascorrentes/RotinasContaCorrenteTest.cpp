@@ -44,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Casos, NaturezaSaldoTest,
 
 using RotinasContaCorrenteTest = ContaCorrenteTeste;
 
-ContextoContaCorrente contexto(TdmMensais& m)
+ContextoContaCorrente documentoDe(TdmMensais& m, const ContextoExecucao& execucao)
 {
     ContextoContaCorrente ctx;
     ctx.Mensais = &m;
-    ctx.Execucao = m.Contexto();
+    ctx.Execucao = execucao;
     ctx.Exercicio = "2022";
     return ctx;
 }
@@ -58,7 +58,7 @@ TEST_F(RotinasContaCorrenteTest, ZeraSaldoAnteriorSoNosMesesDePeriodoProprio)
     for (const auto& [numero, zera] :
          std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {12, true}, {13, true}, {14, false}}) {
         mes(numero);
-        ContextoContaCorrente ctx = contexto(mensais());
+        ContextoContaCorrente ctx = documentoDe(mensais(), contexto());
         ctx.CreditoPeriodo = Decimal::parse("10.50");
         ctx.DebitoPeriodo = Decimal::parse("3");
         ZeraSaldoAnterior(ctx);
@@ -71,7 +71,7 @@ TEST_F(RotinasContaCorrenteTest, NaturezaInvertidaSoDe2014NumaContaQueNaoInverte
 {
     conexao().execute(
         "INSERT INTO CONPLA_TCE (PK_CONPLA_TCE, BALCO, D_C, INVERTE_SALDO) VALUES (-1, '211119900', 'C', 'S')");
-    ContextoContaCorrente ctx = contexto(mensais());
+    ContextoContaCorrente ctx = documentoDe(mensais(), contexto());
     EXPECT_TRUE(VerificaNaturezaInvertida(ctx, "111110100", "C", Decimal::parse("5.00")));
     EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "111110100", "D", Decimal::parse("5.00")));
     EXPECT_FALSE(VerificaNaturezaInvertida(ctx, "111110100", "C", Decimal::parse("0.004"))) << "0.00 at two decimals";
@@ -84,8 +84,8 @@ TEST_F(RotinasContaCorrenteTest, NaturezaInvertidaSoDe2014NumaContaQueNaoInverte
 TEST_F(RotinasContaCorrenteTest, TravaDoDiarioAntesDoFimDoMesImpedeODocumento)
 {
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = '2022-05-30' WHERE EMPRESA = 1");
-    ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
+    ContextoContaCorrente ctx = documentoDe(mensais(), contexto());
+    PreparaPeriodo(ctx, contexto(), std::nullopt);
     EXPECT_FALSE(VerificaTravaDiario(ctx));
     EXPECT_EQ(tela.memo(),
               (std::vector<std::string>{"--------LANÇAMENTOS DO DIÁRIO-AUDESP ESTÃO DESATUALIZADOS-------------",
@@ -103,7 +103,7 @@ TEST_F(RotinasContaCorrenteTest, TravaDoDiarioAntesDoFimDoMesImpedeODocumento)
     EXPECT_TRUE(VerificaTravaDiario(ctx));
     conexao().execute("UPDATE TABEMPRESA SET TRAVA = NULL WHERE EMPRESA = 1");
     mes(13);
-    ctx.Execucao = mensais().Contexto();
+    ctx.Execucao = contexto();
     EXPECT_TRUE(VerificaTravaDiario(ctx)) << "the closing months are not checked";
 }
 
@@ -120,8 +120,8 @@ TEST_F(RotinasContaCorrenteTest, TotaisDaReceitaEDaDespesaContraODiario)
         "INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM, TPEM, REFORCO) VALUES (2, 20, '2022-05-04', 50, 'OR', 'S')");
     lanca(Lancamento{.data = Date(2022, 5, 3), .balco = "522920101", .debito = "699.99"});
 
-    ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
+    ContextoContaCorrente ctx = documentoDe(mensais(), contexto());
+    PreparaPeriodo(ctx, contexto(), std::nullopt);
     EXPECT_TRUE(ConfereReceitaOrcamentaria(ctx));
     EXPECT_FALSE(ConfereDespesaEmpenhada(ctx));
     EXPECT_EQ(tela.memo(),
@@ -131,8 +131,8 @@ TEST_F(RotinasContaCorrenteTest, TotaisDaReceitaEDaDespesaContraODiario)
                   "-----------------TOTAL ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------------",
                   "MODULO CONTAS        =700.00", "MÓDULO DIÁRIO-AUDESP =699.99", std::string(71, '-')}));
 
-    mensais().ENTIDADE.clear();
-    ctx.Execucao = mensais().Contexto();
+    pedido.entidade = 0;
+    ctx.Execucao = contexto();
     EXPECT_TRUE(ConfereDespesaEmpenhada(ctx)) << "no entity: nothing to compare";
 }
 
@@ -144,8 +144,8 @@ TEST_F(RotinasContaCorrenteTest, CodigoDeReceitaComPontosPerdeOsPontosEmTodasAsE
     lanca(Lancamento{.data = Date(2022, 1, 1), .balco = "621300000"});
     c.execute("UPDATE CONDIA_TCE SET CODRE = '1.1.1.2.50.01' WHERE BALCO = '621200000'");
     c.execute("UPDATE CONDIA_TCE SET CODRE = '' WHERE BALCO = '621300000'");
-    ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
+    ContextoContaCorrente ctx = documentoDe(mensais(), contexto());
+    PreparaPeriodo(ctx, contexto(), std::nullopt);
     VerificaCodigoReceitaAbertura(ctx);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM CONDIA_TCE WHERE CODRE = '11125001'"), 2);
     EXPECT_EQ(dialogos(), std::vector<std::string>{"O Código de receita na abertura não foi informado para a conta "
@@ -166,8 +166,8 @@ TEST_F(RotinasContaCorrenteTest, CodigosDeReceitaEmBrancoDoGrupoNoveESemPontos)
         c.execute("UPDATE CONDIA_TCE SET CODRE = :C WHERE BALCO = :B",
                   db::Params{{"C", std::string(codigo)}, {"B", std::string(conta)}});
     }
-    ContextoContaCorrente ctx = contexto(mensais());
-    PreparaPeriodo(ctx, mensais().Contexto(), std::nullopt);
+    ContextoContaCorrente ctx = documentoDe(mensais(), contexto());
+    PreparaPeriodo(ctx, contexto(), std::nullopt);
     VerificaCodigoReceitaAbertura(ctx);
     EXPECT_EQ(dialogos(), std::vector<std::string>{"O Código de receita na abertura não foi informado para a conta "
                                                    "621200000! Entre no Diário-Audesp lançamento inicial manutenção e "

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/Charset.h"
@@ -163,6 +164,19 @@ TEST_F(CadastroFundosTest, ExecucaoLimpaReservaOMesEEscreveAsDuasLinhasDaLista)
                                                 "Movimento de Fundo de Investimento | MovimentoFundo | 1"}));
 }
 
+// Regression: the pension documents were saved without the wait text the monthly documents show.
+TEST_F(CadastroFundosTest, CadaDocumentoMostraOTextoDeEsperaEnquantoEhSalvo)
+{
+    fundo(Fundo(1, 501));
+    movimento(Movimento(1, 1));
+    executa();
+
+    ASSERT_EQ(ultimoDialogo(), Sucesso);
+    EXPECT_EQ(std::count(tela.labels.begin(), tela.labels.end(), "Salvando Arquivo..."), 2)
+        << ::testing::PrintToString(tela.labels);
+    EXPECT_EQ(tela.labels.back(), "Movimento de Fundo de Investimento") << "the document's label comes back";
+}
+
 struct CasoParte {
     const char* nome;
     std::string tabela;
@@ -315,7 +329,7 @@ TEST_P(EnquadramentoDoCadastroTest, EnquadramentoEMoeda)
     f.tipoEnvio = c.tipoEnvio;
     f.moeda = "EURO";
     fundo(f);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -371,7 +385,7 @@ TEST_P(PrazoDeResgateTest, PrazoPeloTipoESeusLimites)
     f.prazo = c.prazo;
     f.prazoData = c.data;
     fundo(f);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -417,7 +431,7 @@ TEST_F(CadastroFundosTest, DataDaAplicacaoVaziaEhUmaLinhaENaoUmaDataInventada)
     Fundo f(1, 501);
     f.aplicacao = std::nullopt;
     fundo(f);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -436,7 +450,7 @@ TEST_F(CadastroFundosTest, ObservacaoPeloTamanho)
         f.observacao = observacao;
         fundo(f);
     }
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -466,7 +480,7 @@ TEST_F(CadastroFundosTest, SoOsFundosDoMesDaEntidadeEInclusoesAntesDasAlteracoes
     Fundo semTipo(6, 506);
     semTipo.tipoEnvio = "X";
     fundo(semTipo);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     const auto xml = le(arquivoCadastro());
@@ -534,7 +548,7 @@ TEST_F(CadastroFundosTest, PreVerificacaoSemEnquadramentoRecusavaSoComACaixaEOMe
 TEST_F(CadastroFundosTest, MesSemFundosNaoEscreveArquivoEApagaODeUmaExecucaoAnterior)
 {
     grava(arquivoCadastro(), "ANTIGO");
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     executa();
 
     EXPECT_FALSE(std::filesystem::exists(arquivoCadastro()));
@@ -683,7 +697,7 @@ TEST_F(CadastroFundosTest, CancelarAntesDeSalvarNaoDeixaArquivo)
 TEST_F(CadastroFundosTest, FalhaAoSalvarMostraOColetorEOErroDoEscritor)
 {
     fundo(Fundo(1, 501));
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
     // Once the registry's query ran, the output folder gives way to a plain file: the save cannot
     // create its file.
     const std::filesystem::path guardada = pasta() / "xml-guardada";

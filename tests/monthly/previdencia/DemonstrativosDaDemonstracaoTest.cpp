@@ -23,13 +23,12 @@ protected:
     {
         TdmMensais& m = mensaisCom({});
         m.Etapas = EtapasDoPrograma();
-        m.ANOSCHEMA = "2022";
         mes(numeroDoMes);
-        m.Marca(DocumentoMensal::Previdencia);
-        m.Marca(DocumentoPrevidencia::RecFundoInvest);
-        m.Marca(DocumentoPrevidencia::Rentabilidade, numeroDoMes % 3 == 0);
+        marca(DocumentoMensal::Previdencia, true);
+        marca(DocumentoPrevidencia::RecFundoInvest);
+        marca(DocumentoPrevidencia::Rentabilidade, numeroDoMes % 3 == 0);
         tela.limpaMemo();
-        m.GerarXML();
+        m.GerarXML(pedido);
     }
     std::filesystem::path arquivo(const std::string& sigla, const std::string& mes) const
     {

@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         PrevidenciaTeste::SetUp();
-        mensais().Marca(DocumentoPrevidencia::FundoInvestCad, false);
-        mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
+        marca(DocumentoPrevidencia::FundoInvestCad, false);
+        marca(DocumentoPrevidencia::FundoInvestMov, false);
     }
 
     void drpa(const std::string& mes, const Quantias& q = QuantiasDoMes, const std::string& obs = {}, int empresa = 1)
@@ -69,14 +69,13 @@ protected:
     // Only `documento` of the pension documents ticked, then a whole run.
     void executaSomente(DocumentoPrevidencia documento)
     {
-        mensais().Marca(documento);
+        marca(documento);
         executa();
     }
 
     void exercicio(int ano)
     {
         conexao().execute("UPDATE CADCLI SET MEXER = :ANO", db::Params{{"ANO", std::to_string(ano)}});
-        mensais().Ano = std::to_string(ano);
         escreveAudespIni(std::string("[") + Cnpj + "]\r\nDIR" + std::to_string(ano) + "=" + pastaXml().string() +
                          "/\r\nSIAFI_CODIGO=" + std::string(29, '0') + "6291\r\n");
     }
@@ -363,7 +362,7 @@ TEST_F(DemonstrativosTest, UmDemonstrativoSemLinhaNaoImpedeOSeguinte)
 {
     mes(6);
     drei("06");
-    mensais().Marca(DocumentoPrevidencia::RecFundoInvest);
+    marca(DocumentoPrevidencia::RecFundoInvest);
     executaSomente(DocumentoPrevidencia::Rentabilidade);
 
     EXPECT_FALSE(std::filesystem::exists(arquivoDrpr("06")));

@@ -13,10 +13,10 @@ void DocumentosParcelamentosTeste::SetUp()
 {
     PrevidenciaTeste::SetUp();
     mes(4);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestCad, false);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov, false);
-    mensais().Marca(DocumentoPrevidencia::CadParcRPPS);
-    mensais().Marca(DocumentoPrevidencia::MovParcRPPS);
+    marca(DocumentoPrevidencia::FundoInvestCad, false);
+    marca(DocumentoPrevidencia::FundoInvestMov, false);
+    marca(DocumentoPrevidencia::CadParcRPPS);
+    marca(DocumentoPrevidencia::MovParcRPPS);
 }
 
 void DocumentosParcelamentosTeste::acordo(const Acordo& a)

@@ -59,8 +59,8 @@ public:
         return pastaXml() / ("MOV_PARCELAMENTO_RPPS_2022_" + mes + "_ENT_1.XML");
     }
     // Only one of the two documents in the run.
-    void soCadastro() { mensais().Marca(DocumentoPrevidencia::MovParcRPPS, false); }
-    void soMovimento() { mensais().Marca(DocumentoPrevidencia::CadParcRPPS, false); }
+    void soCadastro() { marca(DocumentoPrevidencia::MovParcRPPS, false); }
+    void soMovimento() { marca(DocumentoPrevidencia::CadParcRPPS, false); }
     // The file-list rows of the run whose description starts with `inicio`, as "description=state".
     std::vector<std::string> linhasQueComecamCom(const std::string& inicio) const;
 };

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         PrevidenciaTeste::SetUp();
-        mensais().Marca(DocumentoPrevidencia::FundoInvestCad, false);
+        marca(DocumentoPrevidencia::FundoInvestCad, false);
     }
 };
 

@@ -198,7 +198,7 @@ TEST_F(MovimentoParcelamentosTest, SemMovimentoDoPeriodoADeclaracaoNegativaDepoi
 // negative declaration standing for movements that were never read.
 TEST_F(MovimentoParcelamentosTest, ConsultaQueFalhaNaoEscreveNenhumDosDois)
 {
-    mensais().Marca(DocumentoPrevidencia::CadParcRPPS);
+    marca(DocumentoPrevidencia::CadParcRPPS);
     std::filesystem::create_directories(pastaXml());
     std::ofstream(arquivoDoCadastro()) << "anterior";
     for (const char* tabela : {"ADP_MOVDPARC_DET", "ADP_MOVDPARC", "ADP_CADDPARC"})
@@ -218,7 +218,7 @@ TEST_F(MovimentoParcelamentosTest, ConsultaQueFalhaNaoEscreveNenhumDosDois)
 // error state of both reads went to a row of another document.
 TEST_F(MovimentoParcelamentosTest, ConsultaQueFalhaGuardaOsArquivosAnterioresEMarcaOProprioDescritor)
 {
-    mensais().Marca(DocumentoPrevidencia::CadParcRPPS);
+    marca(DocumentoPrevidencia::CadParcRPPS);
     std::filesystem::create_directories(pastaXml());
     std::ofstream(arquivoDoCadastro()) << "anterior";
     std::ofstream(arquivoDoMovimento()) << "anterior";

@@ -20,9 +20,9 @@ void PrevidenciaTeste::SetUp()
     MensalTeste::SetUp();
     sessao().Relogio = [] { return DateTime{Date(2022, 6, 10), Time(9, 30, 0)}; };
     mensais().Etapas.usa(DocumentoMensal::Previdencia, EtapasDoPrograma());
-    mensais().Marca(DocumentoMensal::Previdencia);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestCad);
-    mensais().Marca(DocumentoPrevidencia::FundoInvestMov);
+    marca(DocumentoMensal::Previdencia, true);
+    marca(DocumentoPrevidencia::FundoInvestCad);
+    marca(DocumentoPrevidencia::FundoInvestMov);
 }
 
 void PrevidenciaTeste::fundo(const Fundo& f)

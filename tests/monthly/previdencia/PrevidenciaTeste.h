@@ -61,7 +61,7 @@ public:
     void movimento(const Movimento& m);
 
     // A whole monthly run of the ticked pension documents.
-    void executa() { mensais().GerarXML(); }
+    void executa() { mensais().GerarXML(pedido); }
 
     std::filesystem::path arquivoCadastro(const std::string& mes = "05") const
     {

@@ -2,24 +2,27 @@
 
 #include <string>
 
+#include "run/PonteTela.h"
+
 namespace audesp {
 
-class TdmMensais;
+// The text every document shows as the step label while its file is saved.
+inline constexpr const char* TextoSalvando = "Salvando Arquivo...";
 
-// Gives the run's status label its present text back when the scope ends, however it ends, so that
+// Gives the run's step label its present text back when the scope ends, however it ends, so that
 // a wait text shown in between (the calculation's steps, "Salvando Arquivo...") does not become the
 // caption of the next file-list row.
 class RotuloTemporario {
 public:
-    explicit RotuloTemporario(TdmMensais& dm);
+    explicit RotuloTemporario(PonteTela& ponte);
     // Shows `texto` at once and lets the screen repaint.
-    RotuloTemporario(TdmMensais& dm, const std::string& texto);
+    RotuloTemporario(PonteTela& ponte, const std::string& texto);
     ~RotuloTemporario();
     RotuloTemporario(const RotuloTemporario&) = delete;
     RotuloTemporario& operator=(const RotuloTemporario&) = delete;
 
 private:
-    TdmMensais& dm_;
+    PonteTela& ponte_;
     std::string anterior_;
 };
 

@@ -1,0 +1,62 @@
+// A monthly run with the pension documents whose attachment to the database is lost in the middle.
+
+#include "monthly/previdencia/PrevidenciaTeste.h"
+
+#include <filesystem>
+
+#include "data/Valores.h"
+
+namespace audesp::teste {
+namespace {
+
+const char* const ConexaoPerdida = "A conexão com o banco de dados foi perdida! Feche o sistema e entre novamente.";
+
+class ConexaoPerdidaTest : public PrevidenciaTeste {
+protected:
+    // Ends the module's attachment from the test's own, as the server does when it drops a client,
+    // once the run's label is `rotulo`.
+    void derrubaAConexaoEm(const std::string& rotulo)
+    {
+        const std::int64_t id = data::inteiroDe(dm().Conexao.scalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        tela.aoProcessarEventos = [this, rotulo, id, derrubada = false]() mutable {
+            if (derrubada || tela.label() != rotulo) return;
+            derrubada = true;
+            conexao().execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID", db::Params{{"ID", id}});
+        };
+    }
+    static bool emIngles(const std::string& texto) { return texto.find("connection shutdown") != std::string::npos; }
+};
+
+// Regression: the lost connection's exception left GerarXML, and the user saw the engine's English
+// "connection shutdown" (also in the memo of each pension document).
+TEST_F(ConexaoPerdidaTest, ConexaoPerdidaNaPrevidenciaSaiaDoGerarXMLEmIngles)
+{
+    fundo(Fundo(1, 501));
+    movimento(Movimento(1, 1));
+    derrubaAConexaoEm("Cadastro de Fundo de Investimento");
+
+    ASSERT_NO_THROW(executa());
+
+    for (const std::string& linha : tela.memo()) EXPECT_FALSE(emIngles(linha)) << linha;
+    for (const std::string& texto : dialogos()) EXPECT_FALSE(emIngles(texto)) << texto;
+    EXPECT_NE(std::find(tela.memo().begin(), tela.memo().end(), std::string("ERRO: ") + ConexaoPerdida),
+              tela.memo().end())
+        << ::testing::PrintToString(tela.memo());
+    const auto textos = dialogos();
+    EXPECT_NE(std::find(textos.begin(), textos.end(), ConexaoPerdida), textos.end())
+        << ::testing::PrintToString(textos);
+    const std::string fim = ultimoDialogo();
+    EXPECT_TRUE(fim == "Nenhum arquivo foi gerado, verifique os erros encontrados na aba \"Log Erros\"!" ||
+                fim == "Arquivos gerados, verifique os erros encontrados na aba \"Log Erros\"!")
+        << "the outcome table's end: " << fim;
+    EXPECT_TRUE(tela.botaoGerarVisivel);
+    EXPECT_FALSE(tela.cronometroAtivo);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 0) << "nothing booked";
+    EXPECT_EQ(texto("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"), "30/04/2022");
+    EXPECT_FALSE(std::filesystem::exists(arquivoCadastro())) << "the document in progress leaves no file";
+    for (const auto& f : std::filesystem::directory_iterator(pastaXml()))
+        EXPECT_EQ(f.path().extension(), ".XML") << "no temporary file is left: " << f.path();
+}
+
+}  // namespace
+}  // namespace audesp::teste
