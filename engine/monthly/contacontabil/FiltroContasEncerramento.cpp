@@ -50,13 +50,13 @@ private:
 
     void niveisDasContasCorrentes(const std::string& tabela)
     {
-        const CondicaoSql entidades = pacote_.nasEntidades("Z.ENTIDADE_KOVA");
+        CondicaoSql entidades = pacote_.nasEntidades("Z.ENTIDADE_KOVA");
+        entidades.parametros.set("EXERC", std::to_string(pacote_.exercicio));
         std::string sql;
         for (int nivel = 1; nivel <= 7; ++nivel) {
             if (nivel > 1) sql += " UNION ";
             sql += "SELECT DISTINCT Y.N" + std::to_string(nivel) + " AS BALCO FROM " + tabela +
-                   " Z LEFT JOIN CONPLA_TCE Y ON Y.BALCO = Z.CONTACONTABIL WHERE Z.MES = '14' AND Z.EXERC = "
-                   "(SELECT CADCLI.MEXER FROM CADCLI)" +
+                   " Z LEFT JOIN CONPLA_TCE Y ON Y.BALCO = Z.CONTACONTABIL WHERE Z.MES = '14' AND Z.EXERC = :EXERC" +
                    entidades.texto;
         }
         for (const auto& linha : dm_.Conexao().query(sql, entidades.parametros).rows) adiciona(data::textoDe(linha[0]));

@@ -12,6 +12,7 @@ PacoteContasContabeis PacoteContasContabeis::DaExecucao(const ContextoExecucao& 
 {
     PacoteContasContabeis p;
     p.indice = contexto.indicePacote;
+    p.exercicio = contexto.exercicio;
     p.geraCodigoAudesp = contexto.porCodigoAudesp;
     if (contexto.entidade == 0)
         throw std::invalid_argument("Entidade inválida para o balancete: \"" + std::to_string(contexto.entidade) +

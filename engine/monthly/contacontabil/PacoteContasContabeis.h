@@ -15,6 +15,7 @@ namespace audesp {
 // consolidated package (index 1, and the index 2 that no window sets) reads every entity.
 struct PacoteContasContabeis {
     int indice = 0;
+    int exercicio = 0;              // the run's exercise (CADCLI.MEXER, read by the run's checks)
     bool geraCodigoAudesp = false;  // CADCLI.ADP_TIPOBALANC "G"
     std::int64_t entidade = 0;
     std::optional<std::int64_t> codigoAudesp;  // TABEMPRESA.CODAUDESP of the entity in the by-code mode
