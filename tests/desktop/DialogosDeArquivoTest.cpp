@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractProxyModel>
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QTreeView>
 
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "desktop/app/AplicacaoAudesp.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/loader/TFrmCarregaXML.h"
@@ -67,16 +66,15 @@ TEST_F(DialogosDeArquivoTest, OArquivoDaCargaMostraDataETamanhoEmPortugues)
     janela.show();
     janela.EdtLocal->setText(QString::fromStdString(pasta.string()));
     QString data, tamanho, tituloDaData;
-    QTimer::singleShot(0, [&] {
-        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialogo) return;
-        data = naLista(*dialogo, arquivo, 3);
-        tamanho = naLista(*dialogo, arquivo, 1);
-        tituloDaData = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QFileDialog>([&](QFileDialog& dialogo) {
+        data = naLista(dialogo, arquivo, 3);
+        tamanho = naLista(dialogo, arquivo, 1);
+        tituloDaData = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))
                            ->model()
                            ->headerData(3, Qt::Horizontal)
                            .toString();
-        dialogo->reject();
+        dialogo.reject();
     });
     EXPECT_TRUE(janela.escolheArquivoXml().isEmpty()) << "cancelled";
     EXPECT_EQ(data.toStdString(), "28/12/2022 10:30");

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 
+#include "QuandoAbrir.h"
 #include "desktop/common/DialogosQt.h"
 
 namespace {
@@ -22,26 +20,23 @@ struct Visto {
     QStringList botoes;
     QString padrao;
     bool botoesLargosComMao = false;  // every button at least 80 wide, with the hand cursor
+    // The wait for the box goes with the record it fills in.
+    audesp::teste::QuandoAbrir quandoAbrir;
 };
 
 // Waits for the modal message box, notes what it shows and presses the button with the text.
 void pressionaQuandoAbrir(const QString& textoBotao, Visto& visto)
 {
-    QTimer::singleShot(0, [textoBotao, &visto] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa) {
-            pressionaQuandoAbrir(textoBotao, visto);
-            return;
-        }
-        visto.titulo = caixa->windowTitle();
-        visto.texto = caixa->text();
-        for (auto* b : caixa->buttons()) visto.botoes << b->text();
-        visto.padrao = caixa->defaultButton() ? caixa->defaultButton()->text() : QString();
+    visto.quandoAbrir.modal<QMessageBox>([textoBotao, &visto](QMessageBox& caixa) {
+        visto.titulo = caixa.windowTitle();
+        visto.texto = caixa.text();
+        for (auto* b : caixa.buttons()) visto.botoes << b->text();
+        visto.padrao = caixa.defaultButton() ? caixa.defaultButton()->text() : QString();
         visto.botoesLargosComMao = true;
-        for (auto* b : caixa->buttons())
+        for (auto* b : caixa.buttons())
             visto.botoesLargosComMao =
                 visto.botoesLargosComMao && b->minimumWidth() >= 80 && b->cursor().shape() == Qt::PointingHandCursor;
-        for (auto* b : caixa->buttons())
+        for (auto* b : caixa.buttons())
             if (b->text() == textoBotao) b->click();
     });
 }
@@ -124,9 +119,8 @@ TEST(DialogosQtTest, PerguntaComRotulosMostraOsRotulosNaOrdemEDevolveOBotaoQueRe
         EXPECT_EQ(visto.padrao, QStringLiteral("&CONTA"));
         EXPECT_TRUE(visto.botoesLargosComMao);
     }
-    QTimer::singleShot(0, [] {
-        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) caixa->reject();
-    });
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QMessageBox>([](QMessageBox& caixa) { caixa.reject(); });
     EXPECT_EQ(dialogos.PerguntaComRotulos("AUDESP", "Agrupar?", TipoDialogo::mtInformation, botoes, Botao::mbYes),
               ResultadoModal::mrCancel);
 }

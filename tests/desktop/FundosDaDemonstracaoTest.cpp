@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +11,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include "DemonstracaoIniciada.h"
+#include "QuandoAbrir.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "desktop/controls/TEvNumEdit.h"
@@ -73,12 +72,11 @@ TEST_F(FundosDaDemonstracaoTest, ImportaOAnoAnteriorLancaUmMovimentoEMostraORela
     impressao.CbMes->setCurrentIndex(7);
     int linhas = -1;
     QString titulo;
-    QTimer::singleShot(0, [&] {
-        if (auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            titulo = previa->windowTitle();
-            linhas = impressao.modulo().CDS.recordCount();
-            previa->reject();
-        }
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QPrintPreviewDialog>([&](QPrintPreviewDialog& previa) {
+        titulo = previa.windowTitle();
+        linhas = impressao.modulo().CDS.recordCount();
+        previa.reject();
     });
     QTest::mouseClick(impressao.BtnOk, Qt::LeftButton);
     EXPECT_EQ(titulo, QStringLiteral("Visualização - Movimentações do Fundo de Investimentos"));

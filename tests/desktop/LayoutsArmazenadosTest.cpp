@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -12,12 +11,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <memory>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/reports/EditorLayout.h"
 #include "desktop/reports/TdmRelatorios.h"
@@ -36,18 +35,10 @@ using namespace audesp::relatorio;
 using audesp::db::Bytes;
 using audesp::db::Params;
 
-// Runs `acao` on the layout manager once it is the modal window (looking for it a limited number
-// of times, so that a manager that never opens leaves nothing pending).
-void quandoGerenciadorAbrir(std::function<void(QDialog&)> acao, int tentativas = 200)
+// Runs `acao` on the layout manager once it is the modal window.
+void quandoGerenciadorAbrir(audesp::teste::QuandoAbrir& quandoAbrir, std::function<void(QDialog&)> acao)
 {
-    QTimer::singleShot(0, [acao, tentativas] {
-        auto* janela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!janela || janela->objectName() != QLatin1String("FrmGerenciadorLayout")) {
-            if (tentativas > 0) quandoGerenciadorAbrir(acao, tentativas - 1);
-            return;
-        }
-        acao(*janela);
-    });
+    quandoAbrir.modal<QDialog>(std::move(acao), QStringLiteral("FrmGerenciadorLayout"));
 }
 
 void confirma(QDialog& janela) { janela.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
@@ -66,6 +57,7 @@ protected:
     audesp::teste::TestDatabase banco;
     TdmRelatorios relatorios{nullptr, [this] { return std::optional<LayoutsArmazenados>(banco.connection()); }};
     audesp::teste::BalanceteDeTeste balancete;
+    audesp::teste::QuandoAbrir quandoAbrir;
 
     // A stored layout of the sample trial balance with its title moved and its subtotal hidden.
     std::string layoutMovido(double x)
@@ -157,7 +149,7 @@ TEST_F(LayoutsArmazenadosTest, ListaDoGridGuardaOLayoutArmazenadoQueEscondeUmaCo
 TEST_F(LayoutsArmazenadosTest, GerenciadorGravaOLayoutDesenhadoEOAplicaAoRelatorio)
 {
     audesp::sessao().KOVA_Usuario = "Maria da Silva";
-    quandoGerenciadorAbrir([](QDialog& janela) {
+    quandoGerenciadorAbrir(quandoAbrir, [](QDialog& janela) {
         janela.findChild<QLineEdit*>(QStringLiteral("edtDescricao"))->setText(QStringLiteral("Paisagem"));
         janela.findChild<QCheckBox*>(QStringLiteral("ckPadrao"))->setChecked(true);
         janela.findChild<QComboBox*>(QStringLiteral("cbOrientacao"))->setCurrentIndex(1);
@@ -194,7 +186,7 @@ TEST_F(LayoutsArmazenadosTest, GerenciadorGravaOLayoutDesenhadoEOAplicaAoRelator
 
 TEST_F(LayoutsArmazenadosTest, GerenciadorCanceladoNaoMudaORelatorio)
 {
-    quandoGerenciadorAbrir([](QDialog& janela) {
+    quandoGerenciadorAbrir(quandoAbrir, [](QDialog& janela) {
         janela.findChild<QComboBox*>(QStringLiteral("cbOrientacao"))->setCurrentIndex(1);
         janela.reject();
     });
@@ -214,7 +206,7 @@ TEST_F(LayoutsArmazenadosTest, TrocaDoLayoutNaoEscreveNaPastaTemporariaComum)
     const QString nome = QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".rtm");
     const QString armadilha = QDir(QDir::tempPath()).filePath(QStringLiteral("RELTMP_") + nome);
     ASSERT_TRUE(QFile::link(vitima, armadilha));
-    quandoGerenciadorAbrir([](QDialog& janela) {
+    quandoGerenciadorAbrir(quandoAbrir, [](QDialog& janela) {
         janela.findChild<QComboBox*>(QStringLiteral("cbOrientacao"))->setCurrentIndex(1);
         confirma(janela);
     });
@@ -238,7 +230,8 @@ TEST(TrocaDeLayoutTest, DiscoCheioAvisaEMantemOLayoutDoRelatorio)
     balancete.relatorio.elemento("ppTitulo").x = 42;
     Definicao r = balancete.relatorio;
     bool abriu = false;
-    quandoGerenciadorAbrir([&](QDialog& janela) {
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoGerenciadorAbrir(quandoAbrir, [&](QDialog& janela) {
         abriu = true;
         janela.reject();
     });

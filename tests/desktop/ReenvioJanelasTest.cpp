@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -13,10 +12,10 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
@@ -461,14 +460,10 @@ TEST_F(ReenvioJanelasTest, BotaoDoMensalAbreAJanelaDoPacote)
     EXPECT_TRUE(mensal.RzBitBtn3->isEnabled());
     const auto aberta = [&] {
         QString nome;
-        // The timer goes with its guard: a click that opened no window leaves none behind to fire in
-        // the next test (it once kept a reference to this local, gone by then).
-        QObject guarda;
-        QTimer::singleShot(0, &guarda, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            nome = w->objectName();
-            w->close();
+        audesp::teste::QuandoAbrir quandoAbrir;
+        quandoAbrir.modal<QWidget>([&](QWidget& w) {
+            nome = w.objectName();
+            w.close();
         });
         mensal.RzBitBtn3->click();
         return nome;
@@ -499,14 +494,12 @@ TEST_F(ReenvioJanelasTest, ReenvioDaEntidadeAbreSobreOMensalComOMesDele)
         QCoreApplication::processEvents();  // the monthly window's layout for the month
         int mes = -2;
         QRect onde, sobre;
-        QObject guarda;
-        QTimer::singleShot(0, &guarda, [&] {
-            auto* w = qobject_cast<TFrmReenvioEntidade*>(QApplication::activeModalWidget());
-            if (!w) return;
-            mes = w->RzMes->currentIndex();
-            onde = w->frameGeometry();
+        audesp::teste::QuandoAbrir quandoAbrir;
+        quandoAbrir.modal<TFrmReenvioEntidade>([&](TFrmReenvioEntidade& w) {
+            mes = w.RzMes->currentIndex();
+            onde = w.frameGeometry();
             sobre = QRect(mensal.mapToGlobal(QPoint(0, 0)), mensal.size());
-            w->close();
+            w.close();
         });
         mensal.RzBitBtn3->click();
         EXPECT_EQ(mes, caso.mesDoReenvio);

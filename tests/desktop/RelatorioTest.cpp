@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
@@ -8,9 +7,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "TextoPdf.h"
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
@@ -188,12 +187,11 @@ TEST(RelatorioTest, PreviaMostraTodasAsPaginasDoRelatorio)
     for (int i = 1; i <= 130; ++i) b.conta("3 RECEITA", std::to_string(3000 + i), "Receita", "1");
     int paginas = -1;
     QString titulo;
-    QTimer::singleShot(0, [&] {
-        auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(previa, nullptr);
-        titulo = previa->windowTitle();
-        if (auto* widget = previa->findChild<QPrintPreviewWidget*>()) paginas = widget->pageCount();
-        previa->reject();
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QPrintPreviewDialog>([&](QPrintPreviewDialog& previa) {
+        titulo = previa.windowTitle();
+        if (auto* widget = previa.findChild<QPrintPreviewWidget*>()) paginas = widget->pageCount();
+        previa.reject();
     });
     ImprimeRelatorio(b.relatorio, b.dados, QString(), QStringLiteral("DEMONSTRATIVO ANALITICO (BALANCETE MENSAL)"));
     EXPECT_EQ(paginas, 3);

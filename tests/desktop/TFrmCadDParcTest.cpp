@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "ParcelamentosNaCidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvDateEdit.h"
@@ -148,12 +148,11 @@ TEST_F(JanelaDoCadastroDeParcelamentos, MenuParcelamentoComRppsAbreAsJanelasNaEn
         ASSERT_NE(acao, nullptr);
         QString visto;
         int entidade = -1;
-        QTimer::singleShot(0, [&] {
-            if (auto* j = qobject_cast<TFrmDeclaracaoPrevidencia*>(QApplication::activeModalWidget())) {
-                visto = j->lblTitulo->text();
-                entidade = j->LEmpresa;
-                j->BtnSair->click();
-            }
+        audesp::teste::QuandoAbrir quandoAbrir;
+        quandoAbrir.modal<TFrmDeclaracaoPrevidencia>([&](TFrmDeclaracaoPrevidencia& j) {
+            visto = j.lblTitulo->text();
+            entidade = j.LEmpresa;
+            j.BtnSair->click();
         });
         acao->trigger();
         EXPECT_EQ(visto, titulo);

@@ -16,10 +16,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <fstream>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/controls/TEvDateEdit.h"
@@ -289,11 +289,10 @@ TEST_F(JanelasDeFundos, RelatorioDoMesMostraAPreviaEAvisaNoMesVazio)
     EXPECT_EQ(dialogos->textos(), std::vector<std::string>{"Não existem movimentações no mês de JUNHO !"});
     dialogo.CbMes->setCurrentIndex(1);
     QString titulo;
-    QTimer::singleShot(0, [&] {
-        if (auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            titulo = previa->windowTitle();
-            previa->reject();
-        }
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QPrintPreviewDialog>([&](QPrintPreviewDialog& previa) {
+        titulo = previa.windowTitle();
+        previa.reject();
     });
     QTest::mouseClick(dialogo.BtnOk, Qt::LeftButton);
     EXPECT_TRUE(titulo.startsWith(QStringLiteral("Visualização - "))) << titulo.toStdString();
@@ -381,11 +380,10 @@ TEST_F(JanelasDeFundos, MenuPrevidenciaAbreOsMovimentosDosFundos)
     ASSERT_NE(acao, nullptr);
     EXPECT_EQ(acao->text(), QStringLiteral("Fundo de Investimento"));
     QString aberta;
-    QTimer::singleShot(0, [&] {
-        if (auto* movimentos = qobject_cast<TFrmRIRPP*>(QApplication::activeModalWidget())) {
-            aberta = movimentos->lblTitulo->text();
-            movimentos->BtnSair->click();
-        }
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<TFrmRIRPP>([&](TFrmRIRPP& movimentos) {
+        aberta = movimentos.lblTitulo->text();
+        movimentos.BtnSair->click();
     });
     acao->trigger();
     EXPECT_EQ(aberta, QStringLiteral("   MOVIMENTAÇÕES DO FUNDO DE INVESTIMENTO"));

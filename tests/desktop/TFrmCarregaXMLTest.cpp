@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -8,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <fstream>
@@ -16,6 +14,7 @@
 #include "CargaTestSupport.h"
 #include "CidadeTeste.h"
 #include "DemoCarregador.h"
+#include "QuandoAbrir.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
@@ -190,12 +189,11 @@ TEST_F(JanelaDeCarga, JanelaMensalAbreOCarregador)
     EXPECT_EQ(mensal.RzBitBtn2->text(), QStringLiteral("Carrega XML Entidades"));
 
     QString titulo;
-    const auto fechaACarga = [&titulo] {
-        QTimer::singleShot(0, [&titulo] {
-            if (auto* carga = qobject_cast<TFrmCarregaXML*>(QApplication::activeModalWidget())) {
-                titulo = carga->PnTitulo->text();
-                carga->close();
-            }
+    audesp::teste::QuandoAbrir quandoAbrir;
+    const auto fechaACarga = [&] {
+        quandoAbrir.modal<TFrmCarregaXML>([&titulo](TFrmCarregaXML& carga) {
+            titulo = carga.PnTitulo->text();
+            carga.close();
         });
     };
     fechaACarga();

@@ -10,11 +10,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "common/Texto.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
@@ -230,11 +230,10 @@ TEST_F(JanelasDeDeclaracoes, JanelaDeAjudaMostraAPaginaDaChave)
     j.LEmpresa = 1;
     ativa(j);
     QString texto;
-    QTimer::singleShot(0, [&] {
-        if (auto* ajuda = qobject_cast<TFrmAjudaPadrao*>(QApplication::activeModalWidget())) {
-            texto = ajuda->Crm->toPlainText();
-            ajuda->BtnSair->click();
-        }
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<TFrmAjudaPadrao>([&](TFrmAjudaPadrao& ajuda) {
+        texto = ajuda.Crm->toPlainText();
+        ajuda.BtnSair->click();
     });
     QTest::mouseClick(j.findChild<QToolButton*>(QStringLiteral("btnhelpreferencia")), Qt::LeftButton);
     EXPECT_TRUE(texto.contains(QStringLiteral("Período de referência"))) << texto.toStdString();
@@ -304,12 +303,11 @@ TEST_F(JanelasDeDeclaracoes, MenuPrevidenciaAbreAsDeclaracoesNaEntidadeDaJanelaM
         EXPECT_EQ(acao->text(), QString::fromUtf8(c.texto));
         QString titulo;
         int entidade = -1;
-        QTimer::singleShot(0, [&] {
-            if (auto* j = qobject_cast<TFrmDeclaracaoPrevidencia*>(QApplication::activeModalWidget())) {
-                titulo = j->lblTitulo->text();
-                entidade = j->LEmpresa;
-                j->BtnSair->click();
-            }
+        audesp::teste::QuandoAbrir quandoAbrir;
+        quandoAbrir.modal<TFrmDeclaracaoPrevidencia>([&](TFrmDeclaracaoPrevidencia& j) {
+            titulo = j.lblTitulo->text();
+            entidade = j.LEmpresa;
+            j.BtnSair->click();
         });
         acao->trigger();
         EXPECT_EQ(titulo, c.titulo);

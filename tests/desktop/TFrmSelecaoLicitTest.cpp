@@ -20,15 +20,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <map>
 
 #include "CidadeTeste.h"
 #include "DemoSelecaoLicit.h"
+#include "QuandoAbrir.h"
 #include "TitulosNaTela.h"
 #include "common/Charset.h"
 #include "common/Texto.h"
@@ -723,20 +722,18 @@ TEST_F(TFrmSelecaoLicitTest, ViewerOpensOnTheAmendmentsKeysAndShowsTheStoredFile
     int linhasVistas = -1;
     QString texto;
     bool aberto = false;
-    std::function<void(int)> quandoAbrir = [&](int tentativas) {
-        QTimer::singleShot(0, [&, tentativas] {
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.janela(
+        [&]() -> TFrmAudespXML* {
             auto* v = j->findChild<TFrmAudespXML*>();
-            if (!v || !v->isVisible()) {
-                if (tentativas > 0) quandoAbrir(tentativas - 1);
-                return;
-            }
+            return v && v->isVisible() ? v : nullptr;
+        },
+        [&](TFrmAudespXML& v) {
             aberto = true;
-            linhasVistas = v->DBGrid1->model()->rowCount();
-            texto = v->DBRichEdit1->toPlainText();
-            v->close();
+            linhasVistas = v.DBGrid1->model()->rowCount();
+            texto = v.DBRichEdit1->toPlainText();
+            v.close();
         });
-    };
-    quandoAbrir(200);
     filho<QAction>(*j, "AditivoVisualizarXMLsGerados")->trigger();
     ASSERT_TRUE(aberto);
     EXPECT_EQ(linhasVistas, 1);

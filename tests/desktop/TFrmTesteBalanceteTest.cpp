@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -12,10 +11,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include "CidadeTeste.h"
 #include "DemoRegrasBalancete.h"
+#include "QuandoAbrir.h"
 #include "TextoPdf.h"
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
@@ -187,11 +186,10 @@ TEST_F(TFrmTesteBalanceteTest, BalanceteImpressoEmPdfTrazAsLinhasDoMesEOForneced
     verifica(j);
 
     QString pergunta;
-    QTimer::singleShot(0, [&] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(caixa, nullptr);
-        pergunta = caixa->windowTitle() + QStringLiteral("|") + caixa->text();
-        for (QAbstractButton* b : caixa->buttons())
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QMessageBox>([&](QMessageBox& caixa) {
+        pergunta = caixa.windowTitle() + QStringLiteral("|") + caixa.text();
+        for (QAbstractButton* b : caixa.buttons())
             if (b->text() == QStringLiteral("&Sim")) b->click();
     });
     dialogos->responde(ResultadoModal::mrNo);  // the transparency portal: not now

@@ -11,13 +11,13 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 
 #include "CidadeTeste.h"
 #include "DemoLOA.h"
 #include "DemoPlanejamento.h"
 #include "EstruturaOrcamentaria.h"
+#include "QuandoAbrir.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
 #include "desktop/planning/TFrmVisualizaPlanejamento.h"
@@ -230,11 +230,10 @@ TEST_F(TFrmVisualizaPlanejamentoTest, CabeNaTelaComALoaAtualizadaAbertaEMostraOs
 TEST_F(TFrmVisualizaPlanejamentoTest, ODialogoDeArquivosComecaNaPastaDoExercicio)
 {
     QString pasta = QStringLiteral("<não aberto>");
-    QTimer::singleShot(0, [&] {
-        if (auto* v = qobject_cast<TFrmVisualizaPlanejamento*>(QApplication::activeModalWidget())) {
-            pasta = v->pastaDosArquivos;
-            v->reject();
-        }
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<TFrmVisualizaPlanejamento>([&](TFrmVisualizaPlanejamento& v) {
+        pasta = v.pastaDosArquivos;
+        v.reject();
     });
     QTest::mouseClick(janela->RzBitBtn1, Qt::LeftButton);
     EXPECT_EQ(pasta.toStdString(), pastaXml().string() + "/");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "CidadeTeste.h"
+#include "QuandoAbrir.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/common/TelaQt.h"
@@ -149,22 +149,19 @@ TEST(TelaQtTest, MensagemSemTituloEhACaixaSimplesComOK)
     TelaQt tela(w.controles());
     QString titulo;
     bool temIcone = true;
-    QTimer::singleShot(0, [&] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(caixa, nullptr);
-        titulo = caixa->windowTitle();
-        temIcone = caixa->icon() != QMessageBox::NoIcon;
-        caixa->accept();
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<QMessageBox>([&](QMessageBox& caixa) {
+        titulo = caixa.windowTitle();
+        temIcone = caixa.icon() != QMessageBox::NoIcon;
+        caixa.accept();
     });
     tela.mensagem("Texto", "", audesp::TipoDialogo::mtError);
     EXPECT_FALSE(temIcone) << "the kind is ignored without a caption";
     EXPECT_NE(titulo, QStringLiteral("Erro"));
 
-    QTimer::singleShot(0, [&] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(caixa, nullptr);
-        titulo = caixa->windowTitle();
-        caixa->findChild<QPushButton*>(QStringLiteral("btn6"))->click();
+    quandoAbrir.modal<QMessageBox>([&](QMessageBox& caixa) {
+        titulo = caixa.windowTitle();
+        caixa.findChild<QPushButton*>(QStringLiteral("btn6"))->click();
     });
     EXPECT_EQ(tela.pergunta("Cancelar?", "Atenção", audesp::Botoes::SimNao(), audesp::Botao::mbNo),
               audesp::ResultadoModal::mrYes);
