@@ -27,6 +27,7 @@
 #include "ConstroiCidade.h"
 #include "DemoCarregador.h"
 #include "DemoVisualizador.h"
+#include "QuandoAbrir.h"
 #include "TextoPdf.h"
 #include "data/TDM.h"
 #include "desktop/app/InicioAudesp.h"
@@ -729,11 +730,8 @@ TEST_F(TFormXmlEditTest, BotaoDaJanelaPrincipalAbreOVisualizador)
     ASSERT_NE(botao, nullptr);
     EXPECT_TRUE(botao->isEnabled());
     EXPECT_TRUE(principal->botao(QStringLiteral("BTNXSD"))->isHidden()) << "only in design mode";
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* visualizador = qobject_cast<TFormXmlEdit*>(w); visualizador && visualizador->isVisible())
-                visualizador->close();
-    });
+    audesp::teste::QuandoAbrir quandoAbrir;
+    quandoAbrir.modal<TFormXmlEdit>([](TFormXmlEdit& visualizador) { visualizador.close(); });
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(principal->tarefaAtual(), nullptr);
 }
