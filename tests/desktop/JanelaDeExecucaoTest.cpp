@@ -143,6 +143,15 @@ protected:
             return r;
         };
     }
+    // May of the isolated package, the trial balance and the current accounts ticked, "Gerar Arquivos".
+    static void geraOBalanceteEAsContasCorrentesDeMaio(Tfrmmensais& j)
+    {
+        j.RzMes->setCurrentIndex(4);
+        j.COMBOTIPO->setCurrentIndex(0);
+        j.item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
+        j.item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
+        QTest::mouseClick(j.btngerar, Qt::LeftButton);
+    }
     template <class Janela>
     Janela* abre(Janela* janela)
     {
@@ -287,11 +296,7 @@ TEST_P(JanelaDeExecucaoTest, MensalCanceladaNoProximoPontoSemRegistrarNada)
     });
     respostas.push_back(ResultadoModal::mrYes);
     j = abre(new Tfrmmensais(*inicio->dm(), etapas.etapas()));
-    j->RzMes->setCurrentIndex(4);
-    j->COMBOTIPO->setCurrentIndex(0);
-    j->item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
-    j->item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
-    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    geraOBalanceteEAsContasCorrentesDeMaio(*j);
 
     confereBotoesDuranteAExecucao();
     EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
@@ -516,11 +521,7 @@ TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCancelarAbertoFechaACaixaECancel
         mensagens.push_back(texto);
     };
     ASSERT_TRUE(principal->abreTarefa(j));
-    j->RzMes->setCurrentIndex(4);
-    j->COMBOTIPO->setCurrentIndex(0);
-    j->item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
-    j->item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
-    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    geraOBalanceteEAsContasCorrentesDeMaio(*j);
 
     EXPECT_FALSE(continuou) << "the run stops where it asked";
     EXPECT_EQ(etapas.chamadas(), std::vector<std::string>{"ContasContabeis"});
@@ -557,11 +558,7 @@ TEST_P(JanelaDeExecucaoComCaixaTest, SigtermComOCarregadorSobreAExecucaoFechaOCa
         continuou = dm.CONTINUA();
     });
     j = abre(new Tfrmmensais(*inicio->dm(), etapas.etapas()));
-    j->RzMes->setCurrentIndex(4);
-    j->COMBOTIPO->setCurrentIndex(0);
-    j->item(audesp::DocumentoMensal::ContaContabil)->setCheckState(Qt::Checked);
-    j->item(audesp::DocumentoMensal::ContaCorrente)->setCheckState(Qt::Checked);
-    QTest::mouseClick(j->btngerar, Qt::LeftButton);
+    geraOBalanceteEAsContasCorrentesDeMaio(*j);
 
     EXPECT_FALSE(reaberto) << "nothing opens over a run the program's end waits for";
     EXPECT_FALSE(continuou) << "the run stops at its next cancel point";
