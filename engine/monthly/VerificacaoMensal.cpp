@@ -77,11 +77,12 @@ bool VerificacaoMensal::executa()
     if (!entidade()) return false;
     identificaEntidade();
     if (!versoesDosLancamentos()) return false;
+    leExercicio();
     removeEncerramentosForaDeData();
     const db::Field* carrega = dm_.DM().QrCliente.findField("CARREGA_XML");
     contexto_.mensal.carregaXml = carrega && carrega->asText() == "S";
     preparaBarraTotal();
-    if (!leAno() || !codigosAudesp() || !configuracoes()) return false;
+    if (!codigosAudesp() || !configuracoes()) return false;
     dm_.limpaTela();
     if (!pacote() || !encerramentoDeDezembro()) return false;
     contexto_.mensal.verificaDetalhamento = contexto_.mes > 12;
@@ -199,8 +200,7 @@ bool VerificacaoMensal::versoesDosLancamentos()
 
 void VerificacaoMensal::removeEncerramentosForaDeData()
 {
-    const int ano = StrToInt(dm_.DM().QrCliente.field("MEXER").asText());
-    db::Params p{{"DEZEMBRO", Date(ano, 12, 31)}};
+    db::Params p{{"DEZEMBRO", Date(contexto_.exercicio, 12, 31)}};
     // The kind written as the closing entries' index expression, so that the database reads them
     // through that index where it exists (without it, the same rows by a scan).
     const std::string sql =
@@ -231,23 +231,10 @@ void VerificacaoMensal::preparaBarraTotal()
     dm_.ControlaAba(0);
 }
 
-bool VerificacaoMensal::leAno()
+// The client record was reopened as the checks began: the run's exercise is read from it once.
+void VerificacaoMensal::leExercicio()
 {
-    try {
-        db::TClientDataSet& q = dm_.cds.QRGERAL;
-        q.close();
-        q.setCommandText("SELECT MEXER FROM CADCLI");
-        q.params() = {};
-        q.open();
-        contexto_.exercicio = StrToIntDef(Trim(q.field("MEXER").asText()), 0);
-        return true;
-    } catch (const std::exception& e) {
-        const auto* erro = dynamic_cast<const db::DbError*>(&e);
-        const std::string mensagem = erro ? erro->serverText() : e.what();
-        dm_.alteraStatusXML(static_cast<int>(StatusArquivo::Erro));
-        dm_.adicionaLinhaMemo("ERRO: " + mensagem);
-        return para(mensagem);
-    }
+    contexto_.exercicio = StrToInt(Trim(dm_.DM().QrCliente.field("MEXER").asText()));
 }
 
 bool VerificacaoMensal::codigosAudesp()

@@ -34,9 +34,9 @@ private:
     bool entidade();
     void identificaEntidade();
     bool versoesDosLancamentos();
+    void leExercicio();
     void removeEncerramentosForaDeData();
     void preparaBarraTotal();
-    bool leAno();
     bool codigosAudesp();
     bool configuracoes();
     bool pacote();
