@@ -33,6 +33,15 @@ void MarcaNaPrefeitura(db::Connection& c)
     c.execute("UPDATE DESPES SET REENVIO = '4', TIPOREENVIO = 'INCLUSAO' WHERE PKEMP = 7102");
 }
 
+// The booking a load of the consortium's March file writes (a file of another producer), which the
+// loader's month panel reads.
+void AnotaCargaDeMarco(db::Connection& c, int exercicio)
+{
+    c.execute("INSERT INTO DESCRITOR (PK_DESCRITOR, ENTIDADE_KOVA, MES, EXERC, TIPO, VANTOREL) VALUES (-1, :E, '03', "
+              ":EXERC, 'CADASTRO', 'N')",
+              Params{{"E", Consorcio}, {"EXERC", std::to_string(exercicio)}});
+}
+
 }  // namespace
 
 void PreencheReenvio(db::Connection& c, int exercicio)
@@ -76,6 +85,7 @@ void PreencheReenvio(db::Connection& c, int exercicio)
                {"OBJETO", std::string("EXAMES LABORATORIAIS")},
                {"DATAASSINATURA", ano + "-03-01"},
                {"DATATERMINO", ano + "-12-31"}});
+    AnotaCargaDeMarco(c, exercicio);
 }
 
 }  // namespace audesp::demo

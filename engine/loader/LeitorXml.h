@@ -10,8 +10,10 @@
 namespace audesp::carga {
 
 // libxml2's streaming reader as the loader opens its documents: the network and external entities
-// never reached, the encoding as CodificacaoDeLeitura says, and the first error kept (with its line,
-// column and cause) instead of printed; no exception crosses the reader's callbacks.
+// never reached, the bytes decoded as DecodificaComoOPrograma says, and every error libxml2 raises on
+// this thread while the reader lives (the parser's, an encoding conversion's, a failed read of the
+// file) kept instead of printed, the first one with its line, column and cause. No exception crosses
+// libxml2's callbacks. The object must live and die on the thread that made it.
 class LeitorXml {
 public:
     struct Erro {
@@ -24,24 +26,37 @@ public:
     static LeitorXml DoArquivo(const std::filesystem::path& arquivo);
     static LeitorXml DaMemoria(std::string_view texto);
 
+    LeitorXml(LeitorXml&&) noexcept;
+    LeitorXml& operator=(LeitorXml&&) = delete;
+    ~LeitorXml();
+
     xmlTextReaderPtr get() const { return leitor_.get(); }
     const Erro& erro() const { return *erro_; }
-    // "(linha L, coluna C): causa" of the first error.
-    std::string DescricaoDoErro() const;
+    // "(linha L, coluna C): causa" of the first error; without one, `semErro` at the place where the
+    // reader stands. The place is the reader's when libxml2 gave none (a conversion or a read error).
+    std::string DescricaoDoErro(std::string_view semErro = {}) const;
 
 private:
+    struct Entrada;
+    class ErrosNoLeitor;
     struct Libera {
         void operator()(xmlTextReaderPtr leitor) const { xmlFreeTextReader(leitor); }
     };
-    explicit LeitorXml(xmlTextReaderPtr leitor);
+    LeitorXml(std::unique_ptr<Entrada> entrada, const char* url, std::string_view inicio);
 
+    // Declared in this order so that the reader goes first, then the input it reads, then the errors.
     std::unique_ptr<Erro> erro_;
+    std::unique_ptr<ErrosNoLeitor> erros_;
+    std::unique_ptr<Entrada> entrada_;
     std::unique_ptr<xmlTextReader, Libera> leitor_;
 };
 
-// The encoding the loader reads a document in: Windows-1252 for one declared ISO-8859-1 (its
-// superset, in which this suite writes its documents), else the declared one (null). `inicio` is
-// the beginning of the document.
-const char* CodificacaoDeLeitura(std::string_view inicio);
+// Whether the loader decodes a document as the program reads its own: true for one declared
+// ISO-8859-1, whose bytes are read as Windows-1252 (its superset, in which older documents of this
+// suite were written), every byte one character, the five bytes Windows-1252 leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) the control characters of the same number, as ISO-8859-1 has them and as
+// the schema validation reads them; no byte is refused. Otherwise the declared encoding is libxml2's.
+// `inicio` is the beginning of the document.
+bool DecodificaComoOPrograma(std::string_view inicio);
 
 }  // namespace audesp::carga

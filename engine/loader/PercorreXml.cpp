@@ -53,16 +53,21 @@ void PercorreXml::PERCORRE_XML(const std::filesystem::path& arquivo)
     LeitorXml xml = LeitorXml::DoArquivo(arquivo);
     xmlTextReaderPtr leitor = xml.get();
     std::vector<std::string> nomes;
+    // The document was read whole only once its root element has ended: a reader that stops before
+    // (a byte it cannot decode, a cut file, a failed read) never ends the walk as the document's end.
+    bool raizEncerrada = false;
     int lido = xmlTextReaderRead(leitor);
     while (lido == 1 && SITUACAO != 99 && !documentoRecusado()) {
-        if (xmlTextReaderNodeType(leitor) == XML_READER_TYPE_ELEMENT) {
-            const int profundidade = xmlTextReaderDepth(leitor);
+        const int tipo = xmlTextReaderNodeType(leitor);
+        const int profundidade = xmlTextReaderDepth(leitor);
+        if (tipo == XML_READER_TYPE_ELEMENT) {
             const xmlNode* no = xmlTextReaderCurrentNode(leitor);
             const std::string nome = NomeDoElemento(no);
             nomes.resize(static_cast<std::size_t>(profundidade) + 1);
             nomes.back() = nome;
             if (profundidade == 0) {
                 if (!verificaRaiz(nome)) break;
+                raizEncerrada = xmlTextReaderIsEmptyElement(leitor) == 1;
             } else if (!(profundidade == 1 && secao(nome))) {
                 // Everything but the root and the record sections is read whole, one element at a time.
                 const xmlNode* expandido = xmlTextReaderExpand(leitor);
@@ -71,12 +76,15 @@ void PercorreXml::PERCORRE_XML(const std::filesystem::path& arquivo)
                 lido = xmlTextReaderNext(leitor);
                 continue;
             }
+        } else if (tipo == XML_READER_TYPE_END_ELEMENT && profundidade == 0) {
+            raizEncerrada = true;
         }
         lido = xmlTextReaderRead(leitor);
     }
-    if (SITUACAO != 99 && (lido < 0 || xml.erro().houve))
-        throw ErroCarga("O arquivo " + arquivo.string() + " não pôde ser lido " + xml.DescricaoDoErro());
     if (SITUACAO == 99) return;
+    if (lido != 0 || !raizEncerrada || xml.erro().houve)
+        throw ErroCarga("O arquivo " + arquivo.string() + " não pôde ser lido " +
+                        xml.DescricaoDoErro("o arquivo terminou antes do fim do documento"));
     encerraLinhaDoBalancete();
     removeCargaAnterior();
 }

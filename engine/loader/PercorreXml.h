@@ -63,8 +63,11 @@ struct ParametrosDoPercurso {
 //     soon as the validation has found an error, and waits for the validation's end before it shows
 //     a message or asks the question: a document the schema refuses gets no message of the walk.
 //
-// The document is read as a stream: only one record (or header block) is held at a time. Throws
-// ErroCarga for a document that cannot be read or a column a table lacks, ErroConversao for a text
+// The document is read as a stream (LeitorXml): only one record (or header block) is held at a time.
+// A reading that ends before the root element's end, whatever stopped it, is no end of the document:
+// the walk throws then, naming the line where the reading stopped, and whatever it removed or wrote
+// goes with the caller's rollback. Throws ErroCarga for a document that cannot be read (so) or a
+// column a table lacks, ErroConversao for a text
 // a rule cannot read as a number, db::DbError from the removal and the look-ups; the caller rolls
 // back then.
 class PercorreXml {

@@ -10,16 +10,19 @@
 #include <QToolButton>
 
 #include <fstream>
+#include <set>
 
 #include "CargaTestSupport.h"
 #include "CidadeTeste.h"
 #include "DemoCarregador.h"
+#include "DemonstracaoIniciada.h"
 #include "QuandoAbrir.h"
 #include "data/TDM.h"
 #include "data/Valores.h"
 #include "desktop/app/InicioAudesp.h"
 #include "desktop/loader/TFrmCarregaXML.h"
 #include "desktop/monthly/Tfrmmensais.h"
+#include "loader/MapasDeCarga.h"
 #include "monthly/CargaXmlAnoAnterior.h"
 #include "support/DialogosGravados.h"
 
@@ -65,6 +68,16 @@ bool ociosa(const TFrmCarregaXML& j)
            j.MesRef->currentIndex() == -1 && j.EdtEntidade->text().isEmpty() && j.EdtLocal->text().isEmpty();
 }
 
+// Inserir, the kind and the month chosen (their items' indexes), the entity code typed and left.
+void insereDaEntidade(TFrmCarregaXML& janela, int tipo, int mes, const QString& entidade)
+{
+    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
+    janela.ArqRef->setCurrentIndex(tipo);
+    janela.MesRef->setCurrentIndex(mes);
+    janela.EdtEntidade->setText(entidade);
+    janela.EdtEntidadeExit();
+}
+
 // Idle at opening; Inserir and Excluir open their modes, Cancelar brings it back; Cancelar when idle
 // closes the window.
 TEST_F(JanelaDeCarga, ModosInserirExcluirECancelar)
@@ -103,11 +116,7 @@ TEST_F(JanelaDeCarga, CarregaUmArquivoPelaJanela)
     TFrmCarregaXML janela(*inicio.dm());
     janela.escolheArquivoXml = [&] { return QString::fromStdString(caminho.string()); };
     janela.show();
-    QTest::mouseClick(janela.BtnIncluir, Qt::LeftButton);
-    janela.ArqRef->setCurrentIndex(2);
-    janela.MesRef->setCurrentIndex(4);
-    janela.EdtEntidade->setText(QStringLiteral("2"));
-    janela.EdtEntidadeExit();
+    insereDaEntidade(janela, 2, 4, QStringLiteral("2"));
     EXPECT_EQ(janela.LblEntidade->text(), QStringLiteral("CÂMARA MUNICIPAL DE TESTE"));
     EXPECT_TRUE(janela.PMeses->isVisible());
     EXPECT_EQ(janela.LBL->text(), QStringLiteral("Meses Carregados (Conta-Corrente)"));
@@ -205,6 +214,39 @@ TEST_F(JanelaDeCarga, JanelaMensalAbreOCarregador)
     ASSERT_TRUE(mensal.dmMensais().Etapas.cargaAnoAnterior);
     mensal.dmMensais().Etapas.cargaAnoAnterior->carrega(mensal.dmMensais());
     EXPECT_EQ(titulo, QStringLiteral("   Carregar XML do exercício anterior"));
+}
+
+// The loader window on the demo town, as the README's walk meets it.
+class CargaNaDemonstracao : public audesp::teste::DemonstracaoIniciada {};
+
+// Regression: the demo wrote the consortium's (entity 9) registrations of March without the booking a
+// load writes, so the month panel showed every month of its registrations not loaded, while the
+// README walks through their resend as loaded. The panel shows March loaded and no other month; and
+// whatever the demo holds as loaded rows of a month and kind is booked as a load books it.
+TEST_F(CargaNaDemonstracao, MesesDosCadastrosDoConsorcioApareciamTodosSemCarga)
+{
+    TFrmCarregaXML janela(*inicio->dm());
+    janela.show();
+    insereDaEntidade(janela, 0, 3, QStringLiteral("9"));
+    EXPECT_TRUE(janela.LblEntidade->text().startsWith(QStringLiteral("CONSÓRCIO INTERMUNICIPAL")));
+    ASSERT_TRUE(janela.PMeses->isVisible());
+    EXPECT_EQ(janela.LBL->text(), QStringLiteral("Meses Carregados (Cadastros)"));
+    for (int mes = 1; mes <= 14; ++mes) EXPECT_EQ(janela.imagemDoMes(mes), mes == 3 ? 2 : 1) << "month " << mes;
+
+    const std::pair<std::span<const audesp::carga::MapaDeRegistro>, const char*> tipos[] = {
+        {audesp::carga::MapasDeCadastros(), "CADASTRO"}, {audesp::carga::MapasDeContasCorrentes(), "CORRENTE"}};
+    for (const auto& [mapas, tipo] : tipos) {
+        std::set<std::string> tabelas;
+        for (const auto& mapa : mapas) tabelas.emplace(mapa.tabela);
+        for (const std::string& tabela : tabelas) {
+            const auto semDescritor = banco().query(
+                "SELECT DISTINCT T.ENTIDADE_KOVA, T.MES, T.EXERC FROM " + tabela +
+                    " T WHERE NOT EXISTS (SELECT 1 FROM DESCRITOR D WHERE D.ENTIDADE_KOVA = T.ENTIDADE_KOVA AND D.MES "
+                    "= T.MES AND D.EXERC = T.EXERC AND D.TIPO = :TIPO)",
+                audesp::db::Params{{"TIPO", std::string(tipo)}});
+            EXPECT_TRUE(semDescritor.rows.empty()) << tabela << " holds a month without its booking";
+        }
+    }
 }
 
 }  // namespace

@@ -121,7 +121,12 @@ std::filesystem::path CargaTeste::arquivoXml(const std::string& nome, const std:
 CargaTeste::Percurso CargaTeste::percorre(const std::string& texto, carga::TipoArquivoXml tipo, int mes,
                                           std::int64_t entidade, bool anoAnterior, bool fazMscDepara)
 {
-    const auto arquivo = arquivoXml("percurso.xml", texto);
+    return percorreArquivo(arquivoXml("percurso.xml", texto), tipo, mes, entidade, anoAnterior, fazMscDepara);
+}
+
+CargaTeste::Percurso CargaTeste::percorreArquivo(const std::filesystem::path& arquivo, carga::TipoArquivoXml tipo,
+                                                 int mes, std::int64_t entidade, bool anoAnterior, bool fazMscDepara)
+{
     carga::ParametrosDoPercurso p;
     p.chave.entidade = entidade;
     p.chave.mes = mes;

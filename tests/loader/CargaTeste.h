@@ -85,6 +85,9 @@ public:
     };
     Percurso percorre(const std::string& texto, carga::TipoArquivoXml tipo, int mes = 5, std::int64_t entidade = 2,
                       bool anoAnterior = false, bool fazMscDepara = false);
+    // The same walk of what stands at `arquivo`.
+    Percurso percorreArquivo(const std::filesystem::path& arquivo, carga::TipoArquivoXml tipo, int mes = 5,
+                             std::int64_t entidade = 2, bool anoAnterior = false, bool fazMscDepara = false);
 
     // The rows of a query, each as its columns' texts joined by "|".
     std::vector<std::string> linhas(const std::string& sql, const db::Params& params = {});

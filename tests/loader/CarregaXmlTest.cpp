@@ -184,6 +184,47 @@ TEST_F(CarregaXmlTest, ErroDoEsquemaEraOInglesDaLibxml2)
     }
 }
 
+// The five bytes that Windows-1252 leaves without a character.
+class ByteIndefinidoTest : public CarregaXmlTest, public testing::WithParamInterface<unsigned char> {};
+
+// Regression: in a file declared ISO-8859-1 a byte that Windows-1252 leaves undefined passed the
+// validation (which reads the file as ISO-8859-1), but the walk's reader refused it and stopped there
+// as at the document's end: the earlier load was removed, the month booked and success shown, and
+// not one item loaded. The walk decodes the file as the program reads and writes its own documents:
+// the byte is the control character of its number, as the validation read it, every item loads, and
+// the program writes the loaded text back as the file's byte.
+TEST_P(ByteIndefinidoTest, EsvaziavaACargaDadaComoSucesso)
+{
+    cargaAnterior();
+    const char byte = static_cast<char>(GetParam());
+    const std::string caractere = win1252ToUtf8(std::string(1, byte));
+    ASSERT_EQ(caractere, latin1ToUtf8(std::string(1, byte))) << "ISO-8859-1 reads it as the same character";
+    const std::string documento = DocumentoContasCorrentes(
+        disponibilidade("01") + disponibilidade("A" + caractere + "B") + disponibilidade("03"));
+    ASSERT_NE(documento.find(std::string("A") + byte + "B"), std::string::npos) << "the byte is in the file";
+    const auto arquivo = arquivoXml("CAMARA_MAIO.xml", documento);
+    // Chosen in the window, the file is taken as well formed and shown with the same character.
+    EXPECT_NE(carga().EscolheArquivo(arquivo).TextoUtf8().find("A" + caractere + "B"), std::string::npos);
+    dialogos->responde(ResultadoModal::mrYes);
+    const auto r = carga().Confirma(escolha(arquivo));
+    EXPECT_TRUE(r.concluida);
+    EXPECT_EQ(dialogos->textos(), (std::vector<std::string>{LoadQuestion, "Registros do XML Gravados com Sucesso!!!"}));
+    EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|N"});
+    ASSERT_EQ(fontes(), (std::vector<std::string>{"01", "A" + caractere + "B", "03"}));
+
+    const auto escrito = pasta() / "escrito.xml";
+    SalvaXmlAudespTexto("<?xml version=\"1.0\"?>\n<Raiz><FonteRecursos>" + fontes()[1] + "</FonteRecursos></Raiz>",
+                        escrito, "", AutoriaXml{});
+    EXPECT_NE(PastaTemporaria::le(escrito).find(std::string("<FonteRecursos>A") + byte + "B</FonteRecursos>"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows1252, ByteIndefinidoTest, testing::Values(0x81, 0x8D, 0x8F, 0x90, 0x9D),
+                         [](const testing::TestParamInfo<unsigned char>& i) {
+                             static constexpr char Hexa[] = "0123456789ABCDEF";
+                             return std::string("Byte") + Hexa[i.param >> 4] + Hexa[i.param & 0xF];
+                         });
+
 // A document of another entity passes the schema and is refused by the walk: its one message, asked
 // nothing before (the check that refuses the file comes before the question), and the previous
 // load and its DESCRITOR row stay.
@@ -361,6 +402,34 @@ TEST_F(CarregaXmlTest, DocumentoRecusadoPeloEsquemaNaoDeixaNadaDoPercurso)
         EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"}) << c.nome;
         EXPECT_FALSE(dm().Conexao.inTransaction()) << c.nome;
         EXPECT_FALSE(tela.aguardeAberto) << c.nome;
+    }
+}
+
+// A document whose reading stops after many items (cut short, or a byte its declared encoding lacks):
+// the load is refused with the validation's messages, whatever the walk had written is rolled back,
+// the earlier load and its booking stay, and no success is shown.
+TEST_F(CarregaXmlTest, LeituraQueParaAntesDoFimNaoApagaNemAnotaNada)
+{
+    cargaAnterior();
+    const std::string completo = DocumentoContasCorrentes(muitosItens() + disponibilidade("@"));
+    std::string byteRecusado = completo;
+    byteRecusado.replace(byteRecusado.find("ISO-8859-1"), 10, "windows-1252");
+    byteRecusado[byteRecusado.find('@')] = '\x81';
+    const std::pair<const char*, std::string> casos[] = {
+        {"cortado", completo.substr(0, completo.find('@'))},
+        {"byte que a codificação declarada não tem", byteRecusado},
+    };
+    for (const auto& [nome, documento] : casos) {
+        dialogos->chamadas.clear();
+        if (dialogos->respostasPendentes() == 0) dialogos->responde(ResultadoModal::mrYes);
+        const auto r = carga().Confirma(escolha(arquivoXml("CAMARA_MAIO.xml", documento)));
+        EXPECT_FALSE(r.concluida) << nome;
+        ASSERT_FALSE(dialogos->textos().empty()) << nome;
+        EXPECT_TRUE(dialogos->textos().front().starts_with("Arquivo inválido! \rLINHA:")) << nome;
+        EXPECT_EQ(dialogos->textos().back(), "Operação Cancelada!!!\rArquivo com Erros, verifique!!!") << nome;
+        EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"}) << nome;
+        EXPECT_EQ(descritores(), std::vector<std::string>{"2|05|2022|CORRENTE|S"}) << nome;
+        EXPECT_FALSE(dm().Conexao.inTransaction()) << nome;
     }
 }
 

@@ -1,6 +1,14 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "CargaTeste.h"
+#include "loader/ErroCarga.h"
+#include "support/Arquivos.h"
 
 namespace audesp::teste {
 namespace {
@@ -339,6 +347,130 @@ TEST_F(PercorreXmlTest, EntidadeIncorporadaRegistraAsChavesDoDeParaMsc)
     EXPECT_EQ(linhas("SELECT FONGRUPO, VINGRUPO, VINCODIGO, FONTE_STN FROM MSC_DEPARA_FONTE"),
               std::vector<std::string>{"01|110|000|1500"});
     EXPECT_EQ(linhas("SELECT CATEC, CATEC_STN FROM MSC_DEPARA_CATEC"), std::vector<std::string>{"3.3.90.39.00|"});
+}
+
+// What the process writes to stderr goes to `arquivo` while the object lives.
+class SaidaDeErrosCapturada {
+public:
+    explicit SaidaDeErrosCapturada(std::filesystem::path arquivo) : arquivo_(std::move(arquivo))
+    {
+        std::fflush(stderr);
+        anterior_ = ::dup(STDERR_FILENO);
+        const int destino = ::open(arquivo_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ::dup2(destino, STDERR_FILENO);
+        ::close(destino);
+    }
+    ~SaidaDeErrosCapturada() { devolve(); }
+    SaidaDeErrosCapturada(const SaidaDeErrosCapturada&) = delete;
+    SaidaDeErrosCapturada& operator=(const SaidaDeErrosCapturada&) = delete;
+
+    // What was written; stderr is the process's again from here.
+    std::string texto()
+    {
+        devolve();
+        return ConteudoDoArquivo(arquivo_);
+    }
+
+private:
+    void devolve()
+    {
+        if (anterior_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(anterior_, STDERR_FILENO);
+        ::close(anterior_);
+        anterior_ = -1;
+    }
+
+    std::filesystem::path arquivo_;
+    int anterior_ = -1;
+};
+
+// Three items of the chamber, each on a line of its own (the second on line 3); the second's funding
+// source is "@", for a case to put its bytes there.
+std::string tresItens()
+{
+    const auto item = [](const std::string& fonte) {
+        return "<DisponibilidadeFinanceira>" + e("Entidade", "6292") + e("FonteRecursos", fonte) +
+               e("CodigoAplicacao", "1100000") + Movimento() + "</DisponibilidadeFinanceira>";
+    };
+    return DocumentoContasCorrentes(item("01") + "\n" + item("@") + "\n" + item("03"));
+}
+
+// A document whose reading stops in the second item, or right after it.
+struct Interrupcao {
+    const char* nome;
+    std::string documento;
+};
+
+std::ostream& operator<<(std::ostream& os, const Interrupcao& i) { return os << i.nome; }
+
+Interrupcao byteQueAConversaoRecusa()
+{
+    // Declared Windows-1252, the byte 0x81 is none of its characters.
+    std::string d = tresItens();
+    d.replace(d.find("ISO-8859-1"), 10, "windows-1252");
+    d[d.find('@')] = '\x81';
+    return {"ByteQueAConversaoRecusa", d};
+}
+
+Interrupcao cortadoDentroDoRegistro()
+{
+    const std::string d = tresItens();
+    return {"CortadoDentroDeUmRegistro", d.substr(0, d.find('@'))};
+}
+
+Interrupcao cortadoEntreRegistros()
+{
+    const std::string d = tresItens();
+    const std::string fim = "</DisponibilidadeFinanceira>\n";
+    return {"CortadoEntreDoisRegistros", d.substr(0, d.find(fim, d.find('@')) + fim.size())};
+}
+
+class LeituraInterrompidaTest : public PercorreXmlTest, public testing::WithParamInterface<Interrupcao> {};
+
+// Regression: a reader that stopped before the document's end (a byte its conversion refused) ended
+// the walk as at the document's end, libxml2's error on stderr alone: the earlier load was removed
+// and the rest of the file never read, and the load went on to be booked. A reading that stops before
+// the root element's end is a failure of the file, naming the line where it stopped; the caller's
+// rollback keeps the earlier load, and nothing of libxml2 reaches stderr.
+TEST_P(LeituraInterrompidaTest, EhFalhaDoArquivoComSuaLinhaENuncaOFimDoDocumento)
+{
+    cargaAnterior();
+    SaidaDeErrosCapturada stderrDoPercurso(pasta() / "stderr.txt");
+    try {
+        percorre(GetParam().documento, TipoArquivoXml::ContasCorrentes);
+        ADD_FAILURE() << "the walk ended as at the document's end";
+    } catch (const carga::ErroCarga& erro) {
+        const std::string mensagem = erro.what();
+        EXPECT_TRUE(mensagem.starts_with("O arquivo " + (pasta() / "percurso.xml").string() +
+                                         " não pôde ser lido (linha 3, coluna "))
+            << mensagem;
+    }
+    EXPECT_EQ(stderrDoPercurso.texto(), "");
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM DESCRITOR"), 1);
+    EXPECT_TRUE(dialogos->textos().empty()) << "the road says it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeituraInterrompidaTest,
+                         testing::Values(byteQueAConversaoRecusa(), cortadoDentroDoRegistro(), cortadoEntreRegistros()),
+                         [](const testing::TestParamInfo<Interrupcao>& i) { return std::string(i.param.nome); });
+
+// A file that cannot be read (here a folder in its place) is a failure with its cause in Portuguese.
+TEST_F(PercorreXmlTest, LeituraQueFalhaDizACausa)
+{
+    cargaAnterior();
+    const auto pastaNoLugar = pasta() / "pasta.xml";
+    std::filesystem::create_directory(pastaNoLugar);
+    SaidaDeErrosCapturada stderrDoPercurso(pasta() / "stderr.txt");
+    try {
+        percorreArquivo(pastaNoLugar, TipoArquivoXml::ContasCorrentes);
+        ADD_FAILURE() << "no error";
+    } catch (const carga::ErroCarga& erro) {
+        EXPECT_NE(std::string(erro.what()).find("falha na leitura do arquivo: "), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(stderrDoPercurso.texto(), "");
+    EXPECT_EQ(fontes(), std::vector<std::string>{"ANTIGA"});
 }
 
 }  // namespace
