@@ -5,7 +5,11 @@
 // to a plain read of the file into memory (the floor of any road); the sides take turns
 // (bench/Comparacao.h). The window's peak memory is printed beside the file's size: the process's
 // peak resident memory during its road (a window of its own each time), and how much of it the road
-// added to the idle process; then the time the window took to paint its first screen.
+// added to the idle process; then the time the window took to paint its first screen. Then the tree
+// tab on the open document: its first ten records unfolded one after the other, each as the user sees
+// it (the window's pending work done and the tree painted), next to the bare reading of what they
+// show (the records' children read from the text); the window's peak memory meanwhile, and how many
+// records the tree read.
 //
 // About 200 MB (360,000 items), or $AUDESP_BENCH_ITENS items (a quick run: 20000). The file is written
 // by a child process, so that the writer's memory is not the window's.
@@ -14,6 +18,10 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,9 +39,11 @@
 #include "Xmllint.h"
 #include "common/LeituraArquivo.h"
 #include "data/TDM.h"
+#include "desktop/tools/visualizador/ModeloArvoreXml.h"
 #include "desktop/tools/visualizador/TFormXmlEdit.h"
 #include "settings/Sessao.h"
 #include "support/TdmDeTeste.h"
+#include "tools/visualizador/ElementosDoTexto.h"
 #include "tools/visualizador/LeituraDaRaiz.h"
 #include "xml/EscritorXsd.h"
 
@@ -170,6 +180,76 @@ private:
     QWidget* visao_ = nullptr;
 };
 
+constexpr int Desdobrados = 10;
+
+// The records' list in the tree: the root's last child.
+QModelIndex ListaDosRegistros(const QAbstractItemModel& arvore)
+{
+    const QModelIndex raiz = arvore.index(0, 0);
+    return arvore.index(arvore.rowCount(raiz) - 1, 0, raiz);
+}
+
+// The same list found in the text (read once, as the tree tab read it when shown).
+ElementoDoTexto ListaDosRegistros(const TextoDoArquivo& texto)
+{
+    const ElementoDoTexto raiz = RaizDoTexto(texto).value();
+    return FilhosNoTexto(texto, raiz, raiz.conteudo, ModeloArvoreXml::Lote).back();
+}
+
+// The bare road to what the unfolds show: the list's first records and the children of each (how many).
+std::vector<std::size_t> FilhosDosPrimeirosRegistros(const TextoDoArquivo& texto, const ElementoDoTexto& lista)
+{
+    std::vector<std::size_t> filhos;
+    for (const ElementoDoTexto& registro : FilhosNoTexto(texto, lista, lista.conteudo, Desdobrados))
+        filhos.push_back(FilhosNoTexto(texto, registro, registro.conteudo, ModeloArvoreXml::Lote).size());
+    return filhos;
+}
+
+// The tree tab on the open document: the first records unfolded, each as the user sees it; the peak
+// memory of the rounds, whole and above the window with the tree shown, and what the tree read. Whether
+// the tree showed the children the text holds.
+bool DesdobraRegistros(TFormXmlEdit& janela, double mb)
+{
+    janela.PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QTreeView& arvore = *janela.XmlBrowser;
+    const QAbstractItemModel& modelo = *arvore.model();
+    const auto& texto = *janela.MemoXml->texto();
+    const ElementoDoTexto lista = ListaDosRegistros(texto);
+    std::vector<std::size_t> base, mostrados;  // each record's children
+    int lidos = 0;                             // the records the tree read
+    double pico = 0, acima = 0;
+    const auto desdobra = [&] {
+        zeraPico();
+        const double antes = picoMB();
+        const QModelIndex registros = ListaDosRegistros(modelo);
+        mostrados.clear();
+        for (int i = 0; i < Desdobrados; ++i) {
+            const QModelIndex registro = modelo.index(i, 0, registros);
+            arvore.expand(registro);
+            QApplication::processEvents();
+            arvore.viewport()->repaint();
+            mostrados.push_back(static_cast<std::size_t>(modelo.rowCount(registro)));
+        }
+        pico = std::max(pico, picoMB());
+        acima = std::max(acima, picoMB() - antes);
+        lidos = modelo.rowCount(registros);
+    };
+    // Each round on the tree as the tab shows it: read again, nothing unfolded.
+    const auto arvoreNova = [&] {
+        janela.BitBtn5->click();
+        QApplication::processEvents();
+    };
+    bench::Compara(
+        "visualizador: desdobrar 10 registros x leitura", desdobra,
+        [&] { base = FilhosDosPrimeirosRegistros(texto, lista); }, 3, arvoreNova);
+    const bool iguais = mostrados == base;
+    std::printf("  %.1f MB; a árvore leu %d registros (%s); pico %.0f MB (%.2f vezes o arquivo), %.0f MB acima da "
+                "janela com a árvore mostrada\n",
+                mb, lidos, iguais ? "os filhos da leitura" : "FILHOS DIFERENTES", pico, pico / mb, acima);
+    return iguais;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -221,5 +301,15 @@ int main(int argc, char** argv)
                                                  [&] { bytes = LeArquivo(arquivos.documento()).size(); });
     std::printf("  %.1f MB; janela %.1f MB/s; leitura simples %.1f MB/s (%zu bytes)\n", mb,
                 mb / bench::Mediana(leitura.projeto), mb / bench::Mediana(leitura.base), bytes);
-    return valido && saida == 0 ? 0 : 1;
+    bool arvoreCerta = false;
+    {
+        TFormXmlEdit j(modulo.dm());
+        j.resize(1200, 800);
+        j.show();
+        QApplication::processEvents();
+        j.EditXmlFile->setEditText(QString::fromStdString(arquivos.documento().string()));
+        j.btnLoadClick();
+        arvoreCerta = DesdobraRegistros(j, mb);
+    }
+    return valido && saida == 0 && arvoreCerta ? 0 : 1;
 }

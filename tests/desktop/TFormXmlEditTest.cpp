@@ -282,6 +282,43 @@ TEST_F(TFormXmlEditTest, AbaDaArvoreRecusadaSemArquivo)
     EXPECT_EQ(arvore->index(0, 1, descritor).data().toString(), QStringLiteral("2022"));
 }
 
+// A branch followed by another reads its next batch when its end comes into view, and nothing of the
+// other one; the element column widens to the longer name the batch brings.
+TEST_F(TFormXmlEditTest, RamoSeguidoDeOutroLeOLoteSeguinteQuandoSeuFimAparece)
+{
+    const int lote = static_cast<int>(ModeloArvoreXml::Lote), itens = lote + 500;
+    const QString nomeLongo = QStringLiteral("ItemDoSegundoLoteComUmNomeMuitoMaisLongoQueOsOutros");
+    std::string documento = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Listas>\n";
+    for (const std::string lista : {"Primeira", "Segunda"}) {
+        documento += "  <" + lista + ">\n";
+        for (int i = 0; i < itens; ++i) {
+            const std::string item = i == itens - 1 ? nomeLongo.toStdString() : "Item";
+            documento += "    <" + item + ">" + std::to_string(i) + "</" + item + ">\n";
+        }
+        documento += "  </" + lista + ">\n";
+    }
+    documento += "</Listas>\n";
+    const fs::path listas = xml() / "LISTAS.XML";
+    PastaTemporaria::grava(listas, documento);
+    TFormXmlEdit& j = abre();
+    escolhe(j, listas);
+    j.PageControl1->setCurrentIndex(1);
+    QTreeView* arvore = j.XmlBrowser;
+    const QAbstractItemModel* modelo = arvore->model();
+    const QModelIndex primeira = modelo->index(0, 0, modelo->index(0, 0)),
+                      segunda = modelo->index(1, 0, modelo->index(0, 0));
+    ASSERT_EQ(modelo->rowCount(primeira), lote);
+    ASSERT_EQ(modelo->rowCount(segunda), lote);
+    arvore->scrollTo(modelo->index(lote / 2, 0, primeira));
+    EXPECT_EQ(modelo->rowCount(primeira), lote) << "its end is not on the screen yet";
+    arvore->scrollTo(modelo->index(lote - 1, 0, primeira), QAbstractItemView::PositionAtCenter);
+    EXPECT_EQ(modelo->rowCount(primeira), itens);
+    EXPECT_EQ(modelo->index(itens - 1, 1, primeira).data().toString(), QString::number(itens - 1));
+    EXPECT_EQ(modelo->rowCount(segunda), lote);
+    EXPECT_GE(arvore->columnWidth(0),
+              3 * arvore->indentation() + QFontMetrics(arvore->font()).horizontalAdvance(nomeLongo));
+}
+
 // Regression: the element column was about 75 px wide and cut the names.
 TEST_F(TFormXmlEditTest, ColunaDosElementosCortavaOsNomes)
 {
@@ -654,10 +691,14 @@ TEST_F(TFormXmlEditArquivoGrandeTest, BuscaValidacaoArvoreERelatorioNoArquivoGra
     const QModelIndex lista = arvore->index(1, 0, raiz);
     EXPECT_EQ(lista.data().toString(), QStringLiteral("ContasCorrentes"));
     EXPECT_EQ(arvore->rowCount(lista), static_cast<int>(ModeloArvoreXml::Lote)) << "one batch of its items";
-    ASSERT_TRUE(arvore->canFetchMore(lista));
-    arvore->fetchMore(lista);
+    // Each time the end of the list comes into view, its next batch is read.
+    j.XmlBrowser->setCurrentIndex(raiz);
+    QTest::keyClick(j.XmlBrowser, Qt::Key_End);
     EXPECT_EQ(arvore->rowCount(lista), 2 * static_cast<int>(ModeloArvoreXml::Lote));
-    while (arvore->canFetchMore(lista)) arvore->fetchMore(lista);
+    for (int lidos = 0; lidos != arvore->rowCount(lista);) {
+        lidos = arvore->rowCount(lista);
+        QTest::keyClick(j.XmlBrowser, Qt::Key_End);
+    }
     EXPECT_EQ(arvore->rowCount(lista), registros);
     EXPECT_EQ(arvore->rowCount(arvore->index(0, 0, lista)), 0) << "an item not opened holds nothing yet";
 
@@ -668,6 +709,54 @@ TEST_F(TFormXmlEditArquivoGrandeTest, BuscaValidacaoArvoreERelatorioNoArquivoGra
     dialogos->responde(ResultadoModal::mrYes);
     QTest::mouseClick(j.BitBtn3, Qt::LeftButton);
     EXPECT_EQ(impressos, registros);
+}
+
+// Regression: sizing the element column after every unfold and every batch laid the tree out again,
+// which read the next batch of each open branch, batch after batch, until the whole document was in
+// the tree (10 s and 5 GB for the first unfold of a 200 MB file). Unfolding a record reads that
+// record's children and nothing else, however long the window then runs.
+TEST_F(TFormXmlEditArquivoGrandeTest, DesdobrarUmRegistroLiaODocumentoInteiro)
+{
+    TFormXmlEdit& j = abre();
+    escolhe(j, grande());
+    j.PageControl1->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QTreeView* arvore = j.XmlBrowser;
+    const auto* modelo = qobject_cast<const ModeloArvoreXml*>(arvore->model());
+    ASSERT_NE(modelo, nullptr);
+    // Every element the tree holds: what was read of the document.
+    const std::function<int(const QModelIndex&)> lidos = [&](const QModelIndex& item) {
+        int total = modelo->rowCount(item);
+        for (int i = 0; i < modelo->rowCount(item); ++i) total += lidos(modelo->index(i, 0, item));
+        return total;
+    };
+    // What the window does by itself meanwhile: its pending layouts and paints.
+    const auto deixaAJanelaTrabalhar = [&] {
+        for (int vez = 0; vez < 20; ++vez) {
+            QApplication::processEvents();
+            arvore->viewport()->repaint();
+        }
+    };
+    deixaAJanelaTrabalhar();
+    const QModelIndex lista = modelo->index(1, 0, modelo->index(0, 0));
+    ASSERT_EQ(lista.data().toString(), QStringLiteral("ContasCorrentes"));
+    ASSERT_EQ(modelo->rowCount(lista), static_cast<int>(ModeloArvoreXml::Lote)) << "one batch of its items";
+    const int antes = lidos({});
+
+    for (const int registro : {0, 1}) {
+        const QModelIndex item = modelo->index(registro, 0, lista);
+        const QRect linha = arvore->visualRect(item);
+        ASSERT_TRUE(arvore->viewport()->rect().contains(linha.center())) << "record " << registro << " on the screen";
+        QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {},
+                          QPoint(linha.left() - arvore->indentation() / 2, linha.center().y()));
+        ASSERT_TRUE(arvore->isExpanded(item)) << "record " << registro;
+        deixaAJanelaTrabalhar();
+        EXPECT_GT(modelo->rowCount(item), 0) << "record " << registro;
+        EXPECT_FALSE(modelo->faltamFilhos(item)) << "the record's children are all read";
+    }
+    const QModelIndex primeiro = modelo->index(0, 0, lista), segundo = modelo->index(1, 0, lista);
+    EXPECT_EQ(modelo->rowCount(lista), static_cast<int>(ModeloArvoreXml::Lote)) << "no second batch of the records";
+    EXPECT_EQ(lidos({}), antes + lidos(primeiro) + lidos(segundo)) << "nothing read but the two records' children";
 }
 
 // "Cancelar" in the wait window stops the open (nothing shown), the validation (no verdict) and the

@@ -70,10 +70,15 @@ bool ModeloArvoreXml::hasChildren(const QModelIndex& pai) const
     return pai.column() == 0 && no(pai)->elemento.temFilhos;
 }
 
-bool ModeloArvoreXml::canFetchMore(const QModelIndex& pai) const
+bool ModeloArvoreXml::faltamFilhos(const QModelIndex& pai) const
 {
     const No* n = no(pai);
     return n && pai.column() == 0 && !n->completo;
+}
+
+bool ModeloArvoreXml::canFetchMore(const QModelIndex& pai) const
+{
+    return faltamFilhos(pai) && no(pai)->filhos.empty();
 }
 
 void ModeloArvoreXml::fetchMore(const QModelIndex& pai)

@@ -8,8 +8,8 @@
 
 // The viewer's tree of a document's elements (column 0 the element with its attributes, column 1 its
 // text when it holds only text), read from the text as its branches are unfolded: a branch's children
-// come ModeloArvoreXml::Lote at a time, the next ones when the view asks for more (scrolling to the
-// end of the branch), so a document of any size shows only what was opened.
+// come ModeloArvoreXml::Lote at a time, the next ones when the branch's end comes into view
+// (VisaoDaArvore), so a document of any size shows only what was opened.
 class ModeloArvoreXml : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -28,8 +28,15 @@ public:
     QVariant data(const QModelIndex& indice, int papel = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation orientacao, int papel = Qt::DisplayRole) const override;
     bool hasChildren(const QModelIndex& pai = {}) const override;
+    // Whether the view may read the branch's children by itself: only while none is read. Qt's tree
+    // asks every open branch that can fetch more at each of its layouts, and an unfold asks twice, so a
+    // branch begun reads its next batch only when fetchMore is called for it (VisaoDaArvore does, at
+    // the branch's end).
     bool canFetchMore(const QModelIndex& pai) const override;
+    // Reads the branch's next batch of children.
     void fetchMore(const QModelIndex& pai) override;
+    // Whether the branch has children still to read.
+    bool faltamFilhos(const QModelIndex& pai) const;
 
 private:
     struct No {

@@ -27,6 +27,7 @@
 #include "desktop/common/TFrmAguarde.h"
 #include "desktop/reports/ImprimeRelatorio.h"
 #include "desktop/tools/visualizador/ModeloArvoreXml.h"
+#include "desktop/tools/visualizador/VisaoDaArvore.h"
 #include "settings/Sessao.h"
 #include "tools/visualizador/ArquivosRecentes.h"
 #include "tools/visualizador/FerramentasDeComparacao.h"
@@ -131,17 +132,12 @@ TFormXmlEdit::TFormXmlEdit(audesp::TDM& dm, QWidget* parent)
     linhaRotulo->addWidget(lblArquivo, 1);
     linhaRotulo->addWidget(BitBtn5);
     layoutArvore->addLayout(linhaRotulo);
-    XmlBrowser = new QTreeView(paginaArvore);
+    auto* arvore = new VisaoDaArvore(paginaArvore);
+    XmlBrowser = arvore;
     XmlBrowser->setObjectName(QStringLiteral("XmlBrowser"));
     XmlBrowser->setEditTriggers(QAbstractItemView::NoEditTriggers);
     XmlBrowser->setUniformRowHeights(true);
-    modeloArvore_ = new ModeloArvoreXml(XmlBrowser);
-    XmlBrowser->setModel(modeloArvore_);
-    // The element column as wide as the names shown, as branches open, close and grow.
-    const auto ajustaColunaDosElementos = [this] { XmlBrowser->resizeColumnToContents(0); };
-    connect(XmlBrowser, &QTreeView::expanded, this, ajustaColunaDosElementos);
-    connect(XmlBrowser, &QTreeView::collapsed, this, ajustaColunaDosElementos);
-    connect(modeloArvore_, &QAbstractItemModel::rowsInserted, this, ajustaColunaDosElementos);
+    modeloArvore_ = &arvore->modelo();
     layoutArvore->addWidget(XmlBrowser);
     PageControl1->addTab(paginaArvore, QStringLiteral("Ver XML"));
     layout->addWidget(PageControl1, 1);
@@ -401,7 +397,6 @@ void TFormXmlEdit::mostraArvore()
     if (lido->erroDeFormacao) throw documentoInvalido(caminho, *lido->erroDeFormacao);
     modeloArvore_->mostra(lido->texto);
     XmlBrowser->expandToDepth(1);
-    XmlBrowser->resizeColumnToContents(0);
 }
 
 audesp::ValidacaoXml TFormXmlEdit::validacao()
