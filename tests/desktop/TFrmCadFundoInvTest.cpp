@@ -282,7 +282,7 @@ TEST_F(JanelasDeFundos, CancelarAbandonaUmCnpjRepetidoSemRepetirOAviso)
                  {"typed and left, then Esc", false, true, true},
                  {"typed, then Cancelar", false, false, false},
                  {"typed, then Esc", false, false, true},
-                 {"the stored one changed, then Cancelar", true, false, false}};
+                 {"Alterar on the stored duplicate, then Cancelar", true, false, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         CaixasNaTela caixas;
